@@ -1,0 +1,162 @@
+#include "rules/core/json.h"
+
+#include <QCborValue>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+std::string describe(const QString& path, const QString& message) {
+  if (path.isEmpty()) return message.toStdString();
+  return (path + QStringLiteral(": ") + message).toStdString();
+}
+
+QString typeName(const QJsonValue& value) {
+  switch (value.type()) {
+    case QJsonValue::Null: return QStringLiteral("null");
+    case QJsonValue::Bool: return QStringLiteral("a boolean");
+    case QJsonValue::Double: return QStringLiteral("a number");
+    case QJsonValue::String: return QStringLiteral("a string");
+    case QJsonValue::Array: return QStringLiteral("an array");
+    case QJsonValue::Object: return QStringLiteral("an object");
+    case QJsonValue::Undefined: return QStringLiteral("nothing");
+  }
+  return QStringLiteral("unknown");
+}
+
+[[noreturn]] void mismatch(const QString& path, const QString& expected, const QJsonValue& found) {
+  throw DecodingError(path, QStringLiteral("Expected %1 but found %2 instead.").arg(expected, typeName(found)));
+}
+
+}  // namespace
+
+DecodingError::DecodingError(const QString& p, const QString& m)
+    : std::runtime_error(describe(p, m)), path(p), message(m) {}
+
+EncodingError::EncodingError(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+namespace Json {
+
+QJsonValue parse(const QByteArray& utf8) {
+  // QJsonDocument only takes objects and arrays at the top; wrap to accept scalars too.
+  QJsonParseError error{};
+  const QByteArray wrapped = QByteArrayLiteral("[") + utf8 + QByteArrayLiteral("\n]");
+  const QJsonDocument doc = QJsonDocument::fromJson(wrapped, &error);
+  if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1) {
+    throw DecodingError(QString(), QStringLiteral("The given data was not valid JSON (%1).").arg(error.errorString()));
+  }
+  return doc.array().at(0);
+}
+
+QByteArray serialize(const QJsonValue& value) {
+  if (value.isObject()) return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+  if (value.isArray()) return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+  QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+  return wrapped.mid(1, wrapped.size() - 2);
+}
+
+QString childPath(const QString& path, const QString& key) {
+  return path.isEmpty() ? key : path + QLatin1Char('.') + key;
+}
+
+QString indexPath(const QString& path, qsizetype index) {
+  return path + QStringLiteral("[%1]").arg(index);
+}
+
+qint64 toInteger(const QJsonValue& value, const QString& path) {
+  if (!value.isDouble()) mismatch(path, QStringLiteral("an integer"), value);
+  // Integers written without a fraction are held exactly by Qt 6.
+  const QCborValue exact = QCborValue::fromJsonValue(value);
+  if (exact.isInteger()) return exact.toInteger();
+  const double d = value.toDouble();
+  constexpr double kLimit = 9223372036854775808.0;  // 2^63
+  if (!std::isfinite(d) || std::floor(d) != d || d < -kLimit || d >= kLimit) {
+    throw DecodingError(path, QStringLiteral("Parsed JSON number <%1> does not fit in Int.").arg(d, 0, 'g', 17));
+  }
+  return static_cast<qint64>(d);
+}
+
+double toDouble(const QJsonValue& value, const QString& path) {
+  if (!value.isDouble()) mismatch(path, QStringLiteral("a number"), value);
+  const double d = value.toDouble();
+  if (!std::isfinite(d)) throw DecodingError(path, QStringLiteral("Number is not finite."));
+  return d;
+}
+
+bool toBool(const QJsonValue& value, const QString& path) {
+  if (!value.isBool()) mismatch(path, QStringLiteral("a boolean"), value);
+  return value.toBool();
+}
+
+QString toString(const QJsonValue& value, const QString& path) {
+  if (!value.isString()) mismatch(path, QStringLiteral("a string"), value);
+  return value.toString();
+}
+
+QJsonObject toObject(const QJsonValue& value, const QString& path) {
+  if (!value.isObject()) mismatch(path, QStringLiteral("an object"), value);
+  return value.toObject();
+}
+
+QJsonArray toArray(const QJsonValue& value, const QString& path) {
+  if (!value.isArray()) mismatch(path, QStringLiteral("an array"), value);
+  return value.toArray();
+}
+
+QJsonValue fromDouble(double value) {
+  if (!std::isfinite(value)) {
+    throw EncodingError(QStringLiteral("Unable to encode the non-finite number %1 in JSON.").arg(value));
+  }
+  return QJsonValue(value);
+}
+
+Reader::Reader(const QJsonValue& value, QString path) : object_(toObject(value, path)), path_(std::move(path)) {}
+
+bool Reader::has(const QString& key) const {
+  auto it = object_.constFind(key);
+  return it != object_.constEnd() && !it->isNull() && !it->isUndefined();
+}
+
+QJsonValue Reader::value(const QString& key) const {
+  auto it = object_.constFind(key);
+  if (it == object_.constEnd() || it->isUndefined()) {
+    throw DecodingError(pathOf(key), QStringLiteral("No value associated with key \"%1\".").arg(key));
+  }
+  if (it->isNull()) {
+    throw DecodingError(pathOf(key), QStringLiteral("Expected a value but found null instead."));
+  }
+  return *it;
+}
+
+qint64 Reader::integer(const QString& key) const { return toInteger(value(key), pathOf(key)); }
+double Reader::number(const QString& key) const { return toDouble(value(key), pathOf(key)); }
+bool Reader::boolean(const QString& key) const { return toBool(value(key), pathOf(key)); }
+QString Reader::string(const QString& key) const { return toString(value(key), pathOf(key)); }
+QJsonObject Reader::objectValue(const QString& key) const { return toObject(value(key), pathOf(key)); }
+QJsonArray Reader::array(const QString& key) const { return toArray(value(key), pathOf(key)); }
+
+std::optional<qint64> Reader::optInteger(const QString& key) const {
+  if (!has(key)) return std::nullopt;
+  return integer(key);
+}
+std::optional<double> Reader::optNumber(const QString& key) const {
+  if (!has(key)) return std::nullopt;
+  return number(key);
+}
+std::optional<bool> Reader::optBoolean(const QString& key) const {
+  if (!has(key)) return std::nullopt;
+  return boolean(key);
+}
+std::optional<QString> Reader::optString(const QString& key) const {
+  if (!has(key)) return std::nullopt;
+  return string(key);
+}
+
+Writer& Writer::set(const QString& key, const QJsonValue& value) {
+  object_.insert(key, value);
+  return *this;
+}
+
+}  // namespace Json
