@@ -32,6 +32,13 @@ struct EncodingError : std::runtime_error {
   explicit EncodingError(const QString& message);
 };
 
+// Record coding convention: every record T has
+//   QJsonValue toJson(const T&);                       (free function, overloaded)
+//   template <> T fromJson<T>(const QJsonValue&, const QString& path);
+// declared in the record's own header.
+template <class T>
+T fromJson(const QJsonValue& value, const QString& path = QString());
+
 namespace Json {
 
 // Parses a whole document (object, array or scalar). Throws DecodingError on bad syntax.
@@ -100,6 +107,21 @@ class Reader {
     out.reserve(arr.size());
     for (qsizetype i = 0; i < arr.size(); ++i) out.append(decoder(arr.at(i), indexPath(pathOf(key), i)));
     return out;
+  }
+
+  // Records through their fromJson<T> specialisation.
+  template <class T>
+  T get(const QString& key) const {
+    return fromJson<T>(value(key), pathOf(key));
+  }
+  template <class T>
+  std::optional<T> opt(const QString& key) const {
+    if (!has(key)) return std::nullopt;
+    return get<T>(key);
+  }
+  template <class T>
+  QList<T> listOf(const QString& key) const {
+    return list(key, [](const QJsonValue& v, const QString& p) { return fromJson<T>(v, p); });
   }
 
   // Optional members: absent when missing or null, else as strict as required.
