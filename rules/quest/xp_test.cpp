@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/core/loc.h"
+
 namespace {
 
 TEST(Xp, CurveValues) {
@@ -51,6 +53,12 @@ TEST(Xp, TitlesFollowTheHighestThresholdReached) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(Xp::titleForLevel(c.level, c.mode), QString::fromUtf8(c.title)) << c.level;
+}
+
+TEST(Xp, TitlesFallBackToFrenchWhereALanguageLacksThem) {
+  const QString title =
+      Loc::withLanguage(QStringLiteral("en"), [] { return Xp::titleForLevel(12, RPGMode::comic); });
+  EXPECT_EQ(title, QString::fromUtf8("Cerveau Sur-Caféiné"));
 }
 
 TEST(LevelInfo, JsonRequiresEveryMember) {
