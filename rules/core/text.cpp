@@ -5,6 +5,7 @@
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace Text {
@@ -99,6 +100,9 @@ QList<qsizetype> graphemeBoundaries(const QString& text) {
 }  // namespace
 
 QString fold(const QString& text) {
+  // Plain ASCII (most keywords and many titles) has nothing to decompose.
+  if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+    return text.toLower();
   static const UNormalizer2* const nfdNormalizer = nfdInstance();
   static const UNormalizer2* const nfcNormalizer = nfcInstance();
   const QString decomposed = normalize(text, nfdNormalizer);

@@ -13,6 +13,7 @@ TEST(Text, FoldRegressionTable) {
     const char* out;
   } cases[] = {
       {"École", "ecole"},
+      {"RDV Dentiste 14h", "rdv dentiste 14h"},
       {"Été", "ete"},
       {"E\xCC\x81t\xC3\xA9", "ete"},  // decomposed input folds the same
       {"Œuvre", "œuvre"},
