@@ -19,7 +19,8 @@ QDateTime readInstant(const QString& text) {
   bool ok = false;
   const double seconds = text.toDouble(&ok);
   if (ok && std::isfinite(seconds)) return Instant{seconds}.toDateTime();
-  throw UsageError(QStringLiteral("--now must be an ISO 8601 date-time with an offset, or seconds since 2001"));
+  throw UsageError(
+      QStringLiteral("--now must be an ISO 8601 date-time with an offset, or seconds since 2001"));
 }
 
 QJsonValue recurrenceJson(const ParsedRecurrence& r, const QTimeZone& zone) {
