@@ -1,11 +1,9 @@
 // quickadd: one quick-add sentence read as an event.
 #include <QJsonArray>
 #include <QJsonObject>
-#include <cmath>
 
 #include "rules/calendar/quick_parse.h"
 #include "rules/core/calendar_time.h"
-#include "rules/core/instant.h"
 #include "rules/core/loc.h"
 #include "tools/kelvara-dev/command.h"
 
@@ -13,14 +11,11 @@ namespace {
 
 using namespace kelvara_dev;
 
-// An ISO 8601 date-time with its offset, or seconds since 2001-01-01 UTC.
 QDateTime readInstant(const QString& text) {
   if (auto instant = CalendarTime::parseIso8601(text)) return *instant;
-  bool ok = false;
-  const double seconds = text.toDouble(&ok);
-  if (ok && std::isfinite(seconds)) return Instant{seconds}.toDateTime();
   throw UsageError(
-      QStringLiteral("--now must be an ISO 8601 date-time with an offset, or seconds since 2001"));
+      QStringLiteral("\"%1\" is not an ISO 8601 date-time with an offset (2025-05-21T15:00:00+02:00)")
+          .arg(text));
 }
 
 QJsonValue recurrenceJson(const ParsedRecurrence& r, const QTimeZone& zone) {
@@ -62,7 +57,7 @@ int run(Invocation& call) {
   const QDateTime now = readInstant(call.option(QStringLiteral("now")));
   const QString zoneId = call.option(QStringLiteral("tz"));
   const auto zone = CalendarTime::zoneFromId(zoneId);
-  if (!zone) throw UsageError(QStringLiteral("unknown time zone %1").arg(zoneId));
+  if (!zone) throw UsageError(QStringLiteral("unknown time zone \"%1\"").arg(zoneId));
   const QString language = call.optionalOption(QStringLiteral("lang")).value_or(QStringLiteral("fr"));
   if (language != QLatin1String("fr") && language != QLatin1String("en")) {
     throw UsageError(QStringLiteral("--lang must be fr or en"));
