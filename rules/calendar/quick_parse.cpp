@@ -29,6 +29,9 @@ bool isWordSeparator(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || 
 
 Sentence splitWords(const QString& text, qsizetype end) {
   Sentence s;
+  s.typed.reserve(16);
+  s.normalised.reserve(16);
+  s.starts.reserve(16);
   qsizetype i = 0;
   while (i < end) {
     if (isWordSeparator(text.at(i))) {

@@ -93,7 +93,12 @@ std::optional<QString> readCalendarHint(Sentence& s) {
     const QString& word = s.typed.at(i);
     if (!s.isFree(i) || !word.startsWith(u'/')) continue;
     // The slash must be a character of its own, followed by at least one more.
-    if (Text::graphemeCount(word) < 2 || Text::prefixGraphemes(word, 1) != QLatin1String("/")) continue;
+    // An ASCII unit after it never joins it, so only other texts need segmenting.
+    if (word.size() < 2) continue;
+    if (word.at(1).unicode() >= 0x80 &&
+        (Text::graphemeCount(word) < 2 || Text::prefixGraphemes(word, 1) != QLatin1String("/"))) {
+      continue;
+    }
     s.claim(i, Kind::calendar);
     return word.mid(1);
   }
