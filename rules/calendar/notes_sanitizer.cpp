@@ -4,13 +4,11 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "rules/calendar/kelvara_event_metadata.h"
 #include "rules/core/text.h"
 
 namespace NotesSanitizer {
 namespace {
-
-const QString kBeginMarker = QStringLiteral("<!-- KELVARA-METADATA");
-const QString kEndMarker = QStringLiteral("KELVARA-METADATA-END -->");
 
 QRegularExpression pattern(const QString& source) {
   return QRegularExpression(source, QRegularExpression::UseUnicodePropertiesOption);
@@ -20,12 +18,14 @@ QRegularExpression pattern(const QString& source) {
 QString trimWhite(const QString& text) { return Text::trimWhitespaceKeepingLineEnds(text); }
 
 QString removeMetadataBlocks(QString text) {
+  const QString beginMarker = KelvaraEventMetadata::beginMarker();
+  const QString endMarker = KelvaraEventMetadata::endMarker();
   for (;;) {
-    const qsizetype begin = text.indexOf(kBeginMarker);
+    const qsizetype begin = text.indexOf(beginMarker);
     if (begin < 0) return text;
-    const qsizetype end = text.indexOf(kEndMarker, begin);
+    const qsizetype end = text.indexOf(endMarker, begin);
     if (end < 0) return text;
-    text.remove(begin, end + kEndMarker.size() - begin);
+    text.remove(begin, end + endMarker.size() - begin);
   }
 }
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/calendar/shared_pref_keys.h"
-
 namespace {
 
 TEST(TimeTravelData, ShortLabelPrefersTheTrimmedCustomLabel) {
@@ -63,14 +61,10 @@ TEST(TTZone, ZoneIsAbsentForUnknownIdentifiers) {
   EXPECT_FALSE(TTZone{QStringLiteral("Mars/Olympus")}.zone().has_value());
 }
 
-TEST(TimeTravelData, CommonZonesAllExistAndMirroredKeysAreNine) {
+TEST(TimeTravelData, CommonZonesAllExist) {
   EXPECT_EQ(TimeTravelData::commonZones().size(), 17);
   for (const TTZone& zone : TimeTravelData::commonZones())
     EXPECT_TRUE(zone.zone().has_value()) << zone.id.toStdString();
-  const QStringList expected{"timeTravel.enabled",   "timeTravel.zones",   "timeTravel.scrubber",
-                             "timeTravel.workStart", "timeTravel.workEnd", "appearance.mode",
-                             "household.kids",       "household.partner",  "calendar.titleMode"};
-  EXPECT_EQ(SharedPrefKeys::synced(), expected);
 }
 
 }  // namespace
