@@ -1,0 +1,17 @@
+#include "platform/paths/temporary_app_folders.h"
+
+#include "platform/paths/files.h"
+
+TemporaryAppFolders::TemporaryAppFolders() = default;
+
+QString TemporaryAppFolders::configDir() const {
+  const QString dir = dir_.path() + QStringLiteral("/config/Kelvara");
+  Files::ensurePrivateDir(dir);
+  return dir;
+}
+
+QString TemporaryAppFolders::dataDir() const {
+  const QString dir = dir_.path() + QStringLiteral("/data/Kelvara");
+  Files::ensurePrivateDir(dir);
+  return dir;
+}
