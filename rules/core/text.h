@@ -10,7 +10,8 @@ namespace Text {
 
 // Locale-free fold: canonical NFD (not NFKD), non-spacing marks (Mn) dropped,
 // recomposed to NFC, then full lower-casing (QString::toLower, never a locale).
-// "École" -> "ecole", "Œuvre" -> "œuvre", "Straße" -> "straße".
+// "École" -> "ecole", "Œuvre" -> "œuvre", "Straße" -> "straße", "ﬁ" stays.
+// Every Mn goes, so an emoji loses its variation selector U+FE0F too.
 QString fold(const QString& text);
 
 // Full lower/upper casing, locale-free.
