@@ -145,6 +145,9 @@ TEST(Tovik, CountersBeyondWhatPlayCanReachAreRefused) {
     EXPECT_EQ(decodeFailurePath<Tovik>(with(json, key, QJsonValue(limit + 1))), key);
     EXPECT_EQ(decodeFailurePath<Tovik>(with(json, key, QJsonValue(std::numeric_limits<qint64>::min()))), key);
   }
+  QJsonObject stats = json.toObject().value("stats").toObject();
+  stats.insert("chaos", std::numeric_limits<qint64>::max());
+  EXPECT_EQ(decodeFailurePath<Tovik>(with(json, "stats", stats)), "stats.chaos");
 }
 
 TEST(Tovik, NonFiniteDoubleFailsEncodingInsteadOfWritingNull) {

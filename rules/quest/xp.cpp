@@ -2,21 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "rules/core/loc.h"
 #include "rules/core/numeric.h"
+#include "rules/core/saturating.h"
 #include "rules/quest/xp_titles.h"
 
 namespace Xp {
 
 qint64 xpForLevel(qint64 level) {
   const double l = static_cast<double>(std::max<qint64>(level, 0));
-  return Numeric::roundedInt(80.0 * std::pow(l, 1.5) + 40.0 * l);
+  // Far beyond any reachable level the cost no longer fits: it stays at the top.
+  return Numeric::roundHalfAway(80.0 * std::pow(l, 1.5) + 40.0 * l)
+      .value_or(std::numeric_limits<qint64>::max());
 }
 
 qint64 totalXpToReach(qint64 level) {
   qint64 total = 0;
-  for (qint64 k = 1; k < level; ++k) total += xpForLevel(k);
+  for (qint64 k = 1; k < level && total < std::numeric_limits<qint64>::max(); ++k) {
+    total = Numeric::saturatingAdd(total, xpForLevel(k));
+  }
   return total;
 }
 

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "rules/core/loc.h"
 
 namespace {
 
 TEST(Xp, CurveValues) {
-  const std::pair<qint64, qint64> perLevel[] = {{0, 0},     {1, 120},   {2, 306},    {3, 536},  {4, 800},
-                                                {5, 1094},  {6, 1416},  {7, 1762},   {8, 2130}, {9, 2520},
-                                                {10, 2930}, {20, 7955}, {30, 14345}, {-3, 0}};
+  const std::pair<qint64, qint64> perLevel[] = {
+      {0, 0},     {1, 120},   {2, 306},    {3, 536},  {4, 800},
+      {5, 1094},  {6, 1416},  {7, 1762},   {8, 2130}, {9, 2520},
+      {10, 2930}, {20, 7955}, {30, 14345}, {-3, 0},   {qint64(1) << 62, std::numeric_limits<qint64>::max()}};
   for (auto [level, xp] : perLevel) EXPECT_EQ(Xp::xpForLevel(level), xp) << level;
   const std::pair<qint64, qint64> totals[] = {{-1, 0},  {0, 0},    {1, 0},      {2, 120},    {3, 426},
                                               {4, 962}, {5, 1762}, {10, 10684}, {20, 61310}, {30, 168626}};
