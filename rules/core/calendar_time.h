@@ -11,7 +11,7 @@
 
 namespace CalendarTime {
 
-// "yyyy-MM-dd" of the instant's local date in zone.
+// "yyyy-MM-dd" of the instant's local date in zone ("" for an invalid instant).
 QString dayKey(const QDateTime& instant, const QTimeZone& zone);
 QString dayKey(const QDate& date);
 // Parses "yyyy-MM-dd" strictly (exactly that shape, a real date).
@@ -34,33 +34,40 @@ int minute(const QDateTime& instant, const QTimeZone& zone);
 // The wall-clock resolver. A time in a spring-forward gap moves to the next
 // existing time (02:30 on 2025-03-30 in Europe/Paris -> 03:00); a repeated time
 // takes its first occurrence (02:30 on 2025-10-26 -> 02:30+02:00).
+// The result is expressed in zone; an invalid time counts as midnight.
 QDateTime resolveWallClock(const QDate& date, const QTime& time, const QTimeZone& zone);
 
 // Start of the local day (resolved like any wall time).
 QDateTime startOfDay(const QDate& date, const QTimeZone& zone);
 QDateTime startOfDay(const QDateTime& instant, const QTimeZone& zone);
 
-// Adds calendar days in the zone, keeping the wall-clock time (resolved).
+// Adds calendar days in the zone, keeping the wall-clock time (resolved: a
+// time that falls in a gap on the new day becomes the end of the gap).
 QDateTime addingDays(const QDateTime& instant, qint64 days, const QTimeZone& zone);
-// Sets the wall-clock hour and minute on the instant's local day.
+// Sets the wall-clock hour and minute on the instant's local day (resolved);
+// an hour outside 0...23 or a minute outside 0...59 gives an invalid QDateTime.
 QDateTime settingTime(const QDateTime& instant, int hour, int minute, const QTimeZone& zone);
 
-// Swift-style rollover date construction: day 30 of February is 1 March, month
-// 13 is January of the next year, day 0 is the last day of the previous month.
-// Built from the first of the year and added. nullopt when out of Qt's range.
+// Rollover date construction: day 30 of February is 1 March, month 13 is
+// January of the next year, month 0 is December of the previous year, day 0 is
+// the last day of the previous month. Built from the first of the year and
+// added. nullopt for years beyond +-1,000,000 and for Qt's missing year 0.
 std::optional<QDate> dateByRollover(qint64 year, qint64 month, qint64 day);
 
 // Whole calendar days from a to b (local dates in zone); negative when b is before a.
 qint64 daysBetween(const QDateTime& a, const QDateTime& b, const QTimeZone& zone);
 qint64 daysBetween(const QDate& a, const QDate& b);
 
-// Strict ISO 8601 / RFC 3339 date-time: requires date, time and an offset
-// ("Z" or "+hh:mm"); fractional seconds allowed. Anything else is nullopt.
+// Strict ISO 8601 / RFC 3339 date-time, "yyyy-MM-ddTHH:mm:ss[.fff...]" then
+// "Z" or "+hh:mm"/"-hh:mm", ASCII digits only; fractional seconds are cut to
+// the millisecond. Anything else (no time, no offset, "+0200", a lower-case
+// "t" or "z", 24:00, a leap second) is nullopt. The result is in UTC.
 std::optional<QDateTime> parseIso8601(const QString& text);
-// "2025-03-30T03:00:00+02:00" in the zone (or "Z" for UTC).
+// "2025-03-30T03:00:00+02:00" in the zone, whole seconds; "Z" whenever the
+// offset is zero.
 QString formatIso8601(const QDateTime& instant, const QTimeZone& zone);
 
-// A zone from an IANA id; nullopt when unknown.
+// A zone from an IANA id the system lists (or "UTC"); nullopt otherwise.
 std::optional<QTimeZone> zoneFromId(const QString& ianaId);
 
 }  // namespace CalendarTime

@@ -10,7 +10,10 @@ namespace Format {
 
 using Arg = std::variant<QString, qint64>;
 
-// Unknown or missing placeholders are left as written.
+// Sequential placeholders take the arguments in order; "%2$@" takes the second
+// whatever came before. Each argument is written in its own form (a number in
+// decimal, a text as is) whichever placeholder names it. Unknown placeholders
+// and those without an argument are left as written.
 QString format(const QString& pattern, const QList<Arg>& args);
 
 }  // namespace Format

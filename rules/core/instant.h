@@ -12,10 +12,11 @@ struct Instant {
 
   double secondsSinceReference = 0;
 
-  static Instant fromDateTime(const QDateTime& dateTime);  // millisecond precision
+  // Millisecond precision; an invalid date-time gives NaN, which no JSON accepts.
+  static Instant fromDateTime(const QDateTime& dateTime);
   static Instant fromUnixSeconds(double seconds) { return {seconds - kUnixOffset}; }
   double unixSeconds() const { return secondsSinceReference + kUnixOffset; }
-  QDateTime toDateTime() const;  // UTC, rounded to the millisecond
+  QDateTime toDateTime() const;  // UTC, rounded to the millisecond; invalid when not finite
 
   Instant addingSeconds(double seconds) const { return {secondsSinceReference + seconds}; }
   double secondsSince(Instant other) const { return secondsSinceReference - other.secondsSinceReference; }

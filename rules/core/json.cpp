@@ -15,19 +15,27 @@ std::string describe(const QString& path, const QString& message) {
 
 QString typeName(const QJsonValue& value) {
   switch (value.type()) {
-    case QJsonValue::Null: return QStringLiteral("null");
-    case QJsonValue::Bool: return QStringLiteral("a boolean");
-    case QJsonValue::Double: return QStringLiteral("a number");
-    case QJsonValue::String: return QStringLiteral("a string");
-    case QJsonValue::Array: return QStringLiteral("an array");
-    case QJsonValue::Object: return QStringLiteral("an object");
-    case QJsonValue::Undefined: return QStringLiteral("nothing");
+    case QJsonValue::Null:
+      return QStringLiteral("null");
+    case QJsonValue::Bool:
+      return QStringLiteral("a boolean");
+    case QJsonValue::Double:
+      return QStringLiteral("a number");
+    case QJsonValue::String:
+      return QStringLiteral("a string");
+    case QJsonValue::Array:
+      return QStringLiteral("an array");
+    case QJsonValue::Object:
+      return QStringLiteral("an object");
+    case QJsonValue::Undefined:
+      return QStringLiteral("nothing");
   }
   return QStringLiteral("unknown");
 }
 
 [[noreturn]] void mismatch(const QString& path, const QString& expected, const QJsonValue& found) {
-  throw DecodingError(path, QStringLiteral("Expected %1 but found %2 instead.").arg(expected, typeName(found)));
+  throw DecodingError(path,
+                      QStringLiteral("Expected %1 but found %2 instead.").arg(expected, typeName(found)));
 }
 
 }  // namespace
@@ -45,7 +53,8 @@ QJsonValue parse(const QByteArray& utf8) {
   const QByteArray wrapped = QByteArrayLiteral("[") + utf8 + QByteArrayLiteral("\n]");
   const QJsonDocument doc = QJsonDocument::fromJson(wrapped, &error);
   if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1) {
-    throw DecodingError(QString(), QStringLiteral("The given data was not valid JSON (%1).").arg(error.errorString()));
+    throw DecodingError(QString(),
+                        QStringLiteral("The given data was not valid JSON (%1).").arg(error.errorString()));
   }
   return doc.array().at(0);
 }
@@ -61,9 +70,7 @@ QString childPath(const QString& path, const QString& key) {
   return path.isEmpty() ? key : path + QLatin1Char('.') + key;
 }
 
-QString indexPath(const QString& path, qsizetype index) {
-  return path + QStringLiteral("[%1]").arg(index);
-}
+QString indexPath(const QString& path, qsizetype index) { return path + QStringLiteral("[%1]").arg(index); }
 
 qint64 toInteger(const QJsonValue& value, const QString& path) {
   if (!value.isDouble()) mismatch(path, QStringLiteral("an integer"), value);
@@ -73,7 +80,8 @@ qint64 toInteger(const QJsonValue& value, const QString& path) {
   const double d = value.toDouble();
   constexpr double kLimit = 9223372036854775808.0;  // 2^63
   if (!std::isfinite(d) || std::floor(d) != d || d < -kLimit || d >= kLimit) {
-    throw DecodingError(path, QStringLiteral("Parsed JSON number <%1> does not fit in Int.").arg(d, 0, 'g', 17));
+    throw DecodingError(path,
+                        QStringLiteral("Parsed JSON number <%1> does not fit in Int.").arg(d, 0, 'g', 17));
   }
   return static_cast<qint64>(d);
 }
@@ -112,7 +120,8 @@ QJsonValue fromDouble(double value) {
   return QJsonValue(value);
 }
 
-Reader::Reader(const QJsonValue& value, QString path) : object_(toObject(value, path)), path_(std::move(path)) {}
+Reader::Reader(const QJsonValue& value, QString path)
+    : object_(toObject(value, path)), path_(std::move(path)) {}
 
 bool Reader::has(const QString& key) const {
   auto it = object_.constFind(key);

@@ -156,7 +156,9 @@ class Writer {
  public:
   Writer& set(const QString& key, const QJsonValue& value);
   Writer& set(const QString& key, const QString& value) { return set(key, QJsonValue(value)); }
-  Writer& set(const QString& key, const char* value) { return set(key, QJsonValue(QString::fromUtf8(value))); }
+  Writer& set(const QString& key, const char* value) {
+    return set(key, QJsonValue(QString::fromUtf8(value)));
+  }
   Writer& set(const QString& key, qint64 value) { return set(key, QJsonValue(value)); }
   Writer& set(const QString& key, int value) { return set(key, QJsonValue(qint64(value))); }
   Writer& set(const QString& key, bool value) { return set(key, QJsonValue(value)); }

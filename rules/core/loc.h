@@ -1,10 +1,14 @@
 #pragma once
 // Localisation lookup. French is the language of the code: every user-facing
-// text is a French literal paired with a dotted key. Another language looks the
-// key up in the table compiled into the resources (":/ambrel/i18n/<lang>.json",
-// only for languages in the compiled-in list) and falls back to the French text.
+// text is a French literal paired with a dotted key. A language beginning with
+// "fr" ("fr", "fr-CA", "fr_FR") returns the literal without any lookup. Another
+// language is matched exactly as written ("EN" is not "en") against the tables
+// compiled into the resources (availableLanguages); its table's entry for the
+// key wins, and a missing entry or a language without a table gives the French
+// text. Tables load once, safely under concurrent first use.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 
@@ -26,7 +30,9 @@ void setAppLanguage(const std::optional<QString>& language);  // thread-safe
 QStringList availableLanguages();
 
 // Binds a language for the current thread until destroyed; restores the
-// previous binding. Nests.
+// previous binding. Nests. An absent or empty language leaves the application
+// language in force. The binding belongs to the thread: work handed to another
+// thread (or a coroutine resumed there) must bind it again.
 class LanguageScope {
  public:
   explicit LanguageScope(std::optional<QString> language);

@@ -23,11 +23,14 @@ std::optional<qint64> checkedAdd(qint64 a, qint64 b);
 std::optional<qint64> checkedSub(qint64 a, qint64 b);
 std::optional<qint64> checkedMul(qint64 a, qint64 b);
 
-// Shortest text that reads back to the same double ("1e-05", "48", "0.1").
-// Whole numbers get no ".0" here; see swiftDescription.
-QString shortestText(double value);
-// Swift's description of a Double: shortest round-trip, whole numbers with ".0"
-// ("1700000000.0", "48.0", "1e-05", "inf", "nan").
+// Swift's description of a Double: the shortest digits that read back to the
+// same double, in decimal form from 1e-4 up to 2^53 with ".0" on whole numbers
+// ("1700000000.0", "48.0", "0.0001", "-0.0"), in exponent form outside
+// ("1e-05", "1.5e+16"); "inf", "-inf", "nan". Use it where a rule writes a
+// double as text.
 QString swiftDescription(double value);
+// The same text without the ".0" of whole numbers ("48", "1700000000",
+// "0.1", "1e-05").
+QString shortestText(double value);
 
 }  // namespace Numeric

@@ -2,6 +2,7 @@
 // Unicode text semantics the rules rely on: one definition of each, used everywhere.
 // Texts are QString (UTF-16); "characters" means grapheme clusters.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +10,8 @@ namespace Text {
 
 // Locale-free fold: canonical NFD (not NFKD), non-spacing marks (Mn) dropped,
 // recomposed to NFC, then full lower-casing (QString::toLower, never a locale).
-// "École" -> "ecole", "Œuvre" -> "œuvre", "Straße" -> "straße".
+// "École" -> "ecole", "Œuvre" -> "œuvre", "Straße" -> "straße", "ﬁ" stays.
+// Every Mn goes, so an emoji loses its variation selector U+FE0F too.
 QString fold(const QString& text);
 
 // Full lower/upper casing, locale-free.
@@ -17,22 +19,30 @@ QString lowercased(const QString& text);
 QString uppercased(const QString& text);
 
 // The three trims. Pick the one the rule names.
-QString trimWhitespaceAndNewlines(const QString& text);  // Unicode white space incl. line ends
-QString trimSpacesAndTabs(const QString& text);          // U+0020 and U+0009 only
-QString trimWhitespaceKeepingLineEnds(const QString& text);  // Unicode white space except CR, LF, U+0085, U+2028, U+2029
+// Unicode White_Space, line ends included (the platform's "white space and
+// newlines": space separators, U+0009...U+000D, U+0085, U+2028, U+2029).
+QString trimWhitespaceAndNewlines(const QString& text);
+// U+0020 and U+0009 only: a no-break space stays.
+QString trimSpacesAndTabs(const QString& text);
+// Unicode White_Space without the line ends of isNewline: the space separators
+// (U+0020, U+00A0, U+2000...U+200A, U+202F, U+3000 ...) and the tab. This is the
+// platform's "whitespace set without line breaks".
+QString trimWhitespaceKeepingLineEnds(const QString& text);
 
-// Grapheme clusters (extended, emoji ZWJ sequences count as one).
+// Extended grapheme clusters (ICU's segmenter): an emoji ZWJ sequence, a
+// flag, a letter with its combining marks and CR LF each count as one.
 int graphemeCount(const QString& text);
 QStringList graphemes(const QString& text);
-// The first `count` grapheme clusters of text.
+// The first `count` grapheme clusters of text (all of it when shorter; "" when count <= 0).
 QString prefixGraphemes(const QString& text, int count);
 
-// Canonical equivalence: Swift's String ==.
+// Canonical equivalence: texts that differ only in composition are equal.
 QString nfc(const QString& text);
 QString nfd(const QString& text);
 bool canonicallyEqual(const QString& a, const QString& b);
 
-// Order by Unicode scalar values (not UTF-16 units). Returns <0, 0, >0.
+// Order by Unicode scalar values (not UTF-16 units), on the texts as given
+// (normalise first where the rule compares canonically). Returns -1, 0, 1.
 int compareScalars(const QString& a, const QString& b);
 inline bool scalarLess(const QString& a, const QString& b) { return compareScalars(a, b) < 0; }
 

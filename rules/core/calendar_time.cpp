@@ -1,0 +1,199 @@
+#include "rules/core/calendar_time.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <limits>
+
+#include "rules/core/numeric.h"
+
+namespace CalendarTime {
+namespace {
+
+constexpr qint64 kDayMs = 86'400'000;
+
+QDateTime utcFromMs(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC); }
+
+qint64 offsetMsAt(const QTimeZone& zone, qint64 utcMs) {
+  return qint64(zone.offsetFromUtc(utcFromMs(utcMs))) * 1000;
+}
+
+QString dateText(const QDate& date) {
+  return QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
+}
+
+}  // namespace
+
+QDate localDate(const QDateTime& instant, const QTimeZone& zone) { return instant.toTimeZone(zone).date(); }
+
+int hour(const QDateTime& instant, const QTimeZone& zone) { return instant.toTimeZone(zone).time().hour(); }
+
+int minute(const QDateTime& instant, const QTimeZone& zone) {
+  return instant.toTimeZone(zone).time().minute();
+}
+
+QString dayKey(const QDateTime& instant, const QTimeZone& zone) {
+  if (!instant.isValid()) return QString();
+  return dateText(localDate(instant, zone));
+}
+
+QString dayKey(const QDate& date) { return date.isValid() ? dateText(date) : QString(); }
+
+std::optional<QDate> dateFromDayKey(const QString& key) {
+  static const QRegularExpression shape(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+  const auto match = shape.match(key);
+  if (!match.hasMatch()) return std::nullopt;
+  const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+  if (!date.isValid()) return std::nullopt;
+  return date;
+}
+
+QString isoWeekKey(const QDate& date) {
+  if (!date.isValid()) return QString();
+  int year = 0;
+  const int week = date.weekNumber(&year);
+  return QString::asprintf("%04d-W%02d", year, week);
+}
+
+QString isoWeekKey(const QDateTime& instant, const QTimeZone& zone) {
+  if (!instant.isValid()) return QString();
+  return isoWeekKey(localDate(instant, zone));
+}
+
+int weekday(const QDate& date) { return date.dayOfWeek() % 7 + 1; }
+
+int weekday(const QDateTime& instant, const QTimeZone& zone) { return weekday(localDate(instant, zone)); }
+
+int qtDayOfWeek(int ruleWeekday) { return int(Numeric::floorMod(qint64(ruleWeekday) + 5, 7)) + 1; }
+
+QDateTime resolveWallClock(const QDate& date, const QTime& time, const QTimeZone& zone) {
+  if (!date.isValid() || !zone.isValid()) return QDateTime();
+  const QTime wallTime = time.isValid() ? time : QTime(0, 0);
+  // The wall-clock reading as if it were UTC; the instant is it minus the
+  // offset in force, and around it at most one transition matters.
+  const qint64 wall = QDateTime(date, wallTime, Qt::UTC).toMSecsSinceEpoch();
+  const qint64 before = offsetMsAt(zone, wall - kDayMs);
+  const qint64 after = offsetMsAt(zone, wall + kDayMs);
+  std::optional<qint64> first;
+  for (const qint64 offset : {before, after}) {
+    const qint64 candidate = wall - offset;
+    if (offsetMsAt(zone, candidate) == offset && (!first || candidate < *first)) first = candidate;
+  }
+  if (first) return utcFromMs(*first).toTimeZone(zone);
+  if (before != after) {
+    // A gap: the wall time does not exist, so the next existing time is the
+    // transition itself, between the two readings of the wall time.
+    qint64 low = wall - std::max(before, after);
+    qint64 high = wall - std::min(before, after);
+    const qint64 lowOffset = offsetMsAt(zone, low);
+    while (high - low > 1) {
+      const qint64 mid = low + (high - low) / 2;
+      if (offsetMsAt(zone, mid) == lowOffset) {
+        low = mid;
+      } else {
+        high = mid;
+      }
+    }
+    return utcFromMs(high).toTimeZone(zone);
+  }
+  return QDateTime(date, wallTime, zone);
+}
+
+QDateTime startOfDay(const QDate& date, const QTimeZone& zone) {
+  return resolveWallClock(date, QTime(0, 0), zone);
+}
+
+QDateTime startOfDay(const QDateTime& instant, const QTimeZone& zone) {
+  if (!instant.isValid()) return QDateTime();
+  return startOfDay(localDate(instant, zone), zone);
+}
+
+QDateTime addingDays(const QDateTime& instant, qint64 days, const QTimeZone& zone) {
+  if (!instant.isValid()) return QDateTime();
+  const QDateTime local = instant.toTimeZone(zone);
+  return resolveWallClock(local.date().addDays(days), local.time(), zone);
+}
+
+QDateTime settingTime(const QDateTime& instant, int hour, int minute, const QTimeZone& zone) {
+  if (!instant.isValid() || hour < 0 || hour > 23 || minute < 0 || minute > 59) return QDateTime();
+  return resolveWallClock(localDate(instant, zone), QTime(hour, minute), zone);
+}
+
+std::optional<QDate> dateByRollover(qint64 year, qint64 month, qint64 day) {
+  // Far beyond any calendar a rule could mean, and well inside Qt's range.
+  constexpr qint64 kYearLimit = 1'000'000;
+  constexpr qint64 kDayLimit = 1'000'000'000;
+  if (month < -kYearLimit * 12 || month > kYearLimit * 12 || day < -kDayLimit || day > kDayLimit) {
+    return std::nullopt;
+  }
+  const qint64 monthIndex = month - 1;
+  const qint64 fullYear = year + Numeric::floorDiv(monthIndex, 12);
+  if (year < -kYearLimit || year > kYearLimit || fullYear < -kYearLimit || fullYear > kYearLimit) {
+    return std::nullopt;
+  }
+  const QDate first(int(fullYear), int(Numeric::floorMod(monthIndex, 12)) + 1, 1);
+  if (!first.isValid()) return std::nullopt;
+  const QDate date = first.addDays(day - 1);
+  if (!date.isValid()) return std::nullopt;
+  return date;
+}
+
+qint64 daysBetween(const QDate& a, const QDate& b) { return a.daysTo(b); }
+
+qint64 daysBetween(const QDateTime& a, const QDateTime& b, const QTimeZone& zone) {
+  return daysBetween(localDate(a, zone), localDate(b, zone));
+}
+
+std::optional<QDateTime> parseIso8601(const QString& text) {
+  static const QRegularExpression shape(
+      QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})(?:\\.([0-9]+))?"
+                     "(?:(Z)|([+-])([0-9]{2}):([0-9]{2}))$"));
+  const auto m = shape.match(text);
+  if (!m.hasMatch()) return std::nullopt;
+  const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+  const int h = m.captured(4).toInt();
+  const int min = m.captured(5).toInt();
+  const int s = m.captured(6).toInt();
+  if (!date.isValid() || h > 23 || min > 59 || s > 59) return std::nullopt;
+  // Milliseconds are what a QDateTime holds; further digits are cut.
+  const int ms =
+      m.captured(7).isEmpty() ? 0 : m.captured(7).left(3).leftJustified(3, QLatin1Char('0')).toInt();
+  int offsetSeconds = 0;
+  if (m.captured(8).isEmpty()) {
+    const int oh = m.captured(10).toInt();
+    const int om = m.captured(11).toInt();
+    if (oh > 23 || om > 59) return std::nullopt;
+    offsetSeconds = (oh * 3600 + om * 60) * (m.captured(9) == QLatin1String("-") ? -1 : 1);
+  }
+  return QDateTime(date, QTime(h, min, s, ms), Qt::UTC).addSecs(-offsetSeconds);
+}
+
+QString formatIso8601(const QDateTime& instant, const QTimeZone& zone) {
+  if (!instant.isValid()) return QString();
+  const QDateTime local = instant.toTimeZone(zone);
+  const QTime t = local.time();
+  QString text =
+      dateText(local.date()) + QString::asprintf("T%02d:%02d:%02d", t.hour(), t.minute(), t.second());
+  const int offset = local.offsetFromUtc();
+  if (offset == 0) return text + QLatin1Char('Z');
+  const int magnitude = offset < 0 ? -offset : offset;
+  return text +
+         QString::asprintf("%c%02d:%02d", offset < 0 ? '-' : '+', magnitude / 3600, magnitude / 60 % 60);
+}
+
+std::optional<QTimeZone> zoneFromId(const QString& ianaId) {
+  // Only names the system lists: an id is never used to reach a file by itself.
+  static const QSet<QByteArray> known = [] {
+    const QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
+    QSet<QByteArray> set(ids.cbegin(), ids.cend());
+    set.insert(QByteArrayLiteral("UTC"));
+    return set;
+  }();
+  const QByteArray id = ianaId.toUtf8();
+  if (!known.contains(id)) return std::nullopt;
+  QTimeZone zone(id);
+  if (!zone.isValid()) return std::nullopt;
+  return zone;
+}
+
+}  // namespace CalendarTime

@@ -1,0 +1,88 @@
+#include "rules/core/loc.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const QString kKey = QStringLiteral("rpgmode.comic.name");
+const QString kFrench = QStringLiteral("Comique");
+const QString kUntranslatedKey = QStringLiteral("loc.test.neverTranslated");
+
+class Loc : public ::testing::Test {
+ protected:
+  void SetUp() override { ::Loc::setAppLanguage(std::nullopt); }
+  void TearDown() override { ::Loc::setAppLanguage(std::nullopt); }
+};
+
+TEST_F(Loc, FrenchIsTheDefaultAndNeedsNoTable) {
+  EXPECT_EQ(::Loc::currentLanguage(), QStringLiteral("fr"));
+  for (const std::optional<QString>& app :
+       {std::optional<QString>(), std::optional<QString>(QString()),
+        std::optional<QString>(QStringLiteral("fr")), std::optional<QString>(QStringLiteral("fr-CA")),
+        std::optional<QString>(QStringLiteral("fr_FR"))}) {
+    ::Loc::setAppLanguage(app);
+    EXPECT_EQ(::Loc::string(kKey, kFrench), kFrench) << app.value_or(QStringLiteral("<none>")).toStdString();
+  }
+  ::Loc::setAppLanguage(QString());
+  EXPECT_EQ(::Loc::currentLanguage(), QStringLiteral("fr"));
+}
+
+TEST_F(Loc, EnglishScopeUsesTheCompiledTableThenFallsBackToFrench) {
+  EXPECT_EQ(::Loc::availableLanguages(), QStringList{QStringLiteral("en")});
+  {
+    ::Loc::LanguageScope english(QStringLiteral("en"));
+    EXPECT_EQ(::Loc::currentLanguage(), QStringLiteral("en"));
+    EXPECT_EQ(::Loc::string(kKey, kFrench), QStringLiteral("Comic"));
+    EXPECT_EQ(::Loc::string("rpgmode.comic.name", "Comique"), QStringLiteral("Comic"));
+    EXPECT_EQ(::Loc::string(kUntranslatedKey, QStringLiteral("Texte")), QStringLiteral("Texte"));
+  }
+  EXPECT_EQ(::Loc::string(kKey, kFrench), kFrench);
+
+  // Codes are matched as written against the compiled-in list only.
+  for (const char* language : {"EN", "de", "en-US", "../i18n/en"}) {
+    ::Loc::LanguageScope scope(QString::fromLatin1(language));
+    EXPECT_EQ(::Loc::string(kKey, kFrench), kFrench) << language;
+  }
+}
+
+TEST_F(Loc, ScopesNestAndRestoreTheirPredecessor) {
+  ::Loc::setAppLanguage(QStringLiteral("en"));
+  EXPECT_EQ(::Loc::string(kKey, kFrench), QStringLiteral("Comic"));
+  {
+    ::Loc::LanguageScope french(QStringLiteral("fr"));
+    EXPECT_EQ(::Loc::string(kKey, kFrench), kFrench);
+    {
+      ::Loc::LanguageScope empty{QString()};  // empty counts as absent: the app language shows through
+      EXPECT_EQ(::Loc::currentLanguage(), QStringLiteral("en"));
+    }
+    EXPECT_EQ(::Loc::currentLanguage(), QStringLiteral("fr"));
+  }
+  EXPECT_EQ(::Loc::currentLanguage(), QStringLiteral("en"));
+  EXPECT_EQ(::Loc::withLanguage(QStringLiteral("fr"), [] { return ::Loc::string(kKey, kFrench); }), kFrench);
+  EXPECT_EQ(::Loc::currentLanguage(), QStringLiteral("en"));
+}
+
+TEST_F(Loc, ScopeBelongsToItsThreadAndLookupsRunConcurrently) {
+  ::Loc::LanguageScope english(QStringLiteral("en"));
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 8; ++i) {
+    threads.emplace_back([&wrong, i] {
+      if (::Loc::currentLanguage() != QStringLiteral("fr"))
+        ++wrong;  // the main thread's scope is not visible
+      ::Loc::LanguageScope own(i % 2 ? QStringLiteral("en") : QStringLiteral("fr"));
+      for (int n = 0; n < 200; ++n) {
+        if (::Loc::string(kKey, kFrench) != (i % 2 ? QStringLiteral("Comic") : kFrench)) ++wrong;
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(wrong.load(), 0);
+  EXPECT_EQ(::Loc::currentLanguage(), QStringLiteral("en"));
+}
+
+}  // namespace

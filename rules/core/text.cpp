@@ -1,0 +1,227 @@
+#include "rules/core/text.h"
+
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+#include <unicode/ustring.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace Text {
+namespace {
+
+const UChar* icuChars(const QString& text) { return reinterpret_cast<const UChar*>(text.utf16()); }
+
+// ICU's normalisers are process-wide singletons owned by ICU; never closed.
+QString normalize(const QString& text, const UNormalizer2* normalizer) {
+  if (normalizer == nullptr || text.isEmpty()) return text;
+  UErrorCode status = U_ZERO_ERROR;
+  if (unorm2_isNormalized(normalizer, icuChars(text), static_cast<int32_t>(text.size()), &status) &&
+      U_SUCCESS(status)) {
+    return text;
+  }
+  status = U_ZERO_ERROR;
+  const int32_t needed =
+      unorm2_normalize(normalizer, icuChars(text), static_cast<int32_t>(text.size()), nullptr, 0, &status);
+  if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return text;
+  QString out(needed, Qt::Uninitialized);
+  status = U_ZERO_ERROR;
+  unorm2_normalize(normalizer, icuChars(text), static_cast<int32_t>(text.size()),
+                   reinterpret_cast<UChar*>(out.data()), needed, &status);
+  return U_SUCCESS(status) ? out : text;
+}
+
+const UNormalizer2* nfcInstance() {
+  UErrorCode status = U_ZERO_ERROR;
+  const UNormalizer2* n = unorm2_getNFCInstance(&status);
+  return U_SUCCESS(status) ? n : nullptr;
+}
+
+const UNormalizer2* nfdInstance() {
+  UErrorCode status = U_ZERO_ERROR;
+  const UNormalizer2* n = unorm2_getNFDInstance(&status);
+  return U_SUCCESS(status) ? n : nullptr;
+}
+
+bool isWhitespaceOrNewline(char32_t c) { return isWhitespace(c); }
+bool isSpaceOrTab(char32_t c) { return c == U' ' || c == U'\t'; }
+bool isWhitespaceNotNewline(char32_t c) { return isWhitespace(c) && !isNewline(c); }
+
+// Trims whole scalars from both ends; none of the trimmed sets reaches above
+// the BMP, but a surrogate pair is still read as one scalar.
+template <class Pred>
+QString trimmed(const QString& text, Pred trims) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end) {
+    const char32_t c = QChar::isHighSurrogate(text.at(begin).unicode()) && begin + 1 < end &&
+                               QChar::isLowSurrogate(text.at(begin + 1).unicode())
+                           ? QChar::surrogateToUcs4(text.at(begin), text.at(begin + 1))
+                           : text.at(begin).unicode();
+    if (!trims(c)) break;
+    begin += c > 0xFFFF ? 2 : 1;
+  }
+  while (end > begin) {
+    const char32_t c = QChar::isLowSurrogate(text.at(end - 1).unicode()) && end - 2 >= begin &&
+                               QChar::isHighSurrogate(text.at(end - 2).unicode())
+                           ? QChar::surrogateToUcs4(text.at(end - 2), text.at(end - 1))
+                           : text.at(end - 1).unicode();
+    if (!trims(c)) break;
+    end -= c > 0xFFFF ? 2 : 1;
+  }
+  return text.mid(begin, end - begin);
+}
+
+struct BreakIteratorCloser {
+  void operator()(UBreakIterator* it) const { ubrk_close(it); }
+};
+
+// The UTF-16 offsets where grapheme clusters start, plus the end.
+QList<qsizetype> graphemeBoundaries(const QString& text) {
+  QList<qsizetype> bounds;
+  if (text.isEmpty()) return bounds;
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<UBreakIterator, BreakIteratorCloser> it(
+      ubrk_open(UBRK_CHARACTER, "", icuChars(text), static_cast<int32_t>(text.size()), &status));
+  if (U_FAILURE(status) || !it) {
+    // Without ICU's segmenter, fall back to scalars rather than fail.
+    bounds.append(0);
+    for (qsizetype i = 1; i < text.size(); ++i) {
+      if (!(text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate())) bounds.append(i);
+    }
+    bounds.append(text.size());
+    return bounds;
+  }
+  for (int32_t pos = ubrk_first(it.get()); pos != UBRK_DONE; pos = ubrk_next(it.get())) bounds.append(pos);
+  return bounds;
+}
+
+}  // namespace
+
+QString fold(const QString& text) {
+  // Plain ASCII (most keywords and many titles) has nothing to decompose.
+  if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+    return text.toLower();
+  static const UNormalizer2* const nfdNormalizer = nfdInstance();
+  static const UNormalizer2* const nfcNormalizer = nfcInstance();
+  const QString decomposed = normalize(text, nfdNormalizer);
+  QString kept;
+  kept.reserve(decomposed.size());
+  for (qsizetype i = 0; i < decomposed.size(); ++i) {
+    const QChar unit = decomposed.at(i);
+    if (unit.isHighSurrogate() && i + 1 < decomposed.size() && decomposed.at(i + 1).isLowSurrogate()) {
+      const char32_t c = QChar::surrogateToUcs4(unit, decomposed.at(i + 1));
+      if (u_charType(static_cast<UChar32>(c)) != U_NON_SPACING_MARK) {
+        kept.append(unit);
+        kept.append(decomposed.at(i + 1));
+      }
+      ++i;
+    } else if (u_charType(unit.unicode()) != U_NON_SPACING_MARK) {
+      kept.append(unit);
+    }
+  }
+  return normalize(kept, nfcNormalizer).toLower();
+}
+
+QString lowercased(const QString& text) { return text.toLower(); }
+QString uppercased(const QString& text) { return text.toUpper(); }
+
+QString trimWhitespaceAndNewlines(const QString& text) { return trimmed(text, isWhitespaceOrNewline); }
+QString trimSpacesAndTabs(const QString& text) { return trimmed(text, isSpaceOrTab); }
+QString trimWhitespaceKeepingLineEnds(const QString& text) { return trimmed(text, isWhitespaceNotNewline); }
+
+int graphemeCount(const QString& text) {
+  const auto bounds = graphemeBoundaries(text);
+  return bounds.isEmpty() ? 0 : static_cast<int>(bounds.size() - 1);
+}
+
+QStringList graphemes(const QString& text) {
+  const auto bounds = graphemeBoundaries(text);
+  QStringList out;
+  for (qsizetype i = 0; i + 1 < bounds.size(); ++i)
+    out.append(text.mid(bounds[i], bounds[i + 1] - bounds[i]));
+  return out;
+}
+
+QString prefixGraphemes(const QString& text, int count) {
+  if (count <= 0) return QString();
+  const auto bounds = graphemeBoundaries(text);
+  if (bounds.size() - 1 <= count) return text;
+  return text.left(bounds[count]);
+}
+
+QString nfc(const QString& text) {
+  static const UNormalizer2* const normalizer = nfcInstance();
+  return normalize(text, normalizer);
+}
+
+QString nfd(const QString& text) {
+  static const UNormalizer2* const normalizer = nfdInstance();
+  return normalize(text, normalizer);
+}
+
+bool canonicallyEqual(const QString& a, const QString& b) { return a == b || nfc(a) == nfc(b); }
+
+int compareScalars(const QString& a, const QString& b) {
+  // Code-point order fixes up the surrogate range so that U+10000.. sorts
+  // above U+E000..U+FFFF, as scalar values do.
+  const int32_t r = u_strCompare(icuChars(a), static_cast<int32_t>(a.size()), icuChars(b),
+                                 static_cast<int32_t>(b.size()), true);
+  return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+bool isLetter(char32_t scalar) { return u_hasBinaryProperty(static_cast<UChar32>(scalar), UCHAR_ALPHABETIC); }
+
+bool isNumber(char32_t scalar) {
+  return u_getIntPropertyValue(static_cast<UChar32>(scalar), UCHAR_NUMERIC_TYPE) != U_NT_NONE;
+}
+
+bool isUppercase(char32_t scalar) {
+  return u_hasBinaryProperty(static_cast<UChar32>(scalar), UCHAR_UPPERCASE);
+}
+
+bool isWhitespace(char32_t scalar) {
+  return u_hasBinaryProperty(static_cast<UChar32>(scalar), UCHAR_WHITE_SPACE);
+}
+
+bool isNewline(char32_t scalar) {
+  switch (scalar) {
+    case 0x0A:
+    case 0x0B:
+    case 0x0C:
+    case 0x0D:
+    case 0x85:
+    case 0x2028:
+    case 0x2029:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QList<char32_t> scalars(const QString& text) {
+  QList<char32_t> out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar unit = text.at(i);
+    if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      out.append(QChar::surrogateToUcs4(unit, text.at(i + 1)));
+      ++i;
+    } else if (unit.isSurrogate()) {
+      out.append(0xFFFD);
+    } else {
+      out.append(unit.unicode());
+    }
+  }
+  return out;
+}
+
+QString fromScalar(char32_t scalar) {
+  if (scalar > 0x10FFFF || (scalar >= 0xD800 && scalar <= 0xDFFF)) return QString(QChar(0xFFFD));
+  if (scalar <= 0xFFFF) return QString(QChar(static_cast<char16_t>(scalar)));
+  const QChar pair[2] = {QChar(QChar::highSurrogate(scalar)), QChar(QChar::lowSurrogate(scalar))};
+  return QString(pair, 2);
+}
+
+}  // namespace Text

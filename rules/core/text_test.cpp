@@ -1,0 +1,107 @@
+#include "rules/core/text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Stored keys and seeds depend on the fold: any change here is a data change.
+TEST(Text, FoldRegressionTable) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"École", "ecole"},
+      {"RDV Dentiste 14h", "rdv dentiste 14h"},
+      {"Été", "ete"},
+      {"E\xCC\x81t\xC3\xA9", "ete"},  // decomposed input folds the same
+      {"Œuvre", "œuvre"},
+      {"Æther", "æther"},
+      {"Straße", "straße"},
+      {"Ørsted", "ørsted"},
+      {"\xEF\xAC\x81n", "\xEF\xAC\x81n"},  // the fi ligature has no canonical decomposition
+      {"İstanbul", "istanbul"},
+      {"Ñandú Ångström Çà", "nandu angstrom ca"},
+      {"L’Été—à Paris!!", "l’ete—a paris!!"},
+      {"한국", "한국"},  // Hangul decomposes to jamo and must be recomposed
+      {"ΆΛΦΑ", "αλφα"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Text::fold(u(c.in)), u(c.out)) << c.in;
+}
+
+TEST(Text, GraphemesCountUserPerceivedCharacters) {
+  const struct {
+    const char* text;
+    int count;
+  } cases[] = {
+      {"", 0},          {"abc", 3},  {"🧙‍♀️ab", 3}, {"👨‍👩‍👧‍👦", 1}, {"🇫🇷🇧🇪", 2},
+      {"e\xCC\x81", 1}, {"\r\n", 1}, {"👍🏽!", 2},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Text::graphemeCount(u(c.text)), c.count) << c.text;
+
+  EXPECT_EQ(Text::graphemes(u("🧙‍♀️ab")), QStringList({u("🧙‍♀️"), u("a"), u("b")}));
+  EXPECT_EQ(Text::prefixGraphemes(u("🇫🇷🇧🇪x"), 1), u("🇫🇷"));
+  EXPECT_EQ(Text::prefixGraphemes(u("ab"), 5), u("ab"));
+  EXPECT_EQ(Text::prefixGraphemes(u("ab"), 0), QString());
+}
+
+TEST(Text, TheThreeTrimsDifferOnNoBreakSpaceAndLineEnds) {
+  const QString text = u("\n\xC2\xA0\t x \t\xC2\xA0\r\n");
+  EXPECT_EQ(Text::trimWhitespaceAndNewlines(text), u("x"));
+  EXPECT_EQ(Text::trimSpacesAndTabs(u("\t x\xC2\xA0 ")), u("x\xC2\xA0"));
+  EXPECT_EQ(Text::trimSpacesAndTabs(text), text);
+  EXPECT_EQ(Text::trimWhitespaceKeepingLineEnds(u("\xE2\x80\xAF\t x \xE3\x80\x80")), u("x"));
+  EXPECT_EQ(Text::trimWhitespaceKeepingLineEnds(u(" \n x \xE2\x80\xA8")), u("\n x \xE2\x80\xA8"));
+  EXPECT_EQ(Text::trimWhitespaceAndNewlines(u(" \xE2\x80\xA8 ")), QString());
+}
+
+TEST(Text, CanonicalEqualityAndScalarOrder) {
+  EXPECT_TRUE(Text::canonicallyEqual(u("\xC3\xA9"), u("e\xCC\x81")));
+  EXPECT_FALSE(Text::canonicallyEqual(u("\xEF\xAC\x81"), u("fi")));  // compatibility is not canonical
+  EXPECT_EQ(Text::nfd(u("\xC3\xA9")), u("e\xCC\x81"));
+  EXPECT_EQ(Text::nfc(u("e\xCC\x81")), u("\xC3\xA9"));
+
+  // U+FFFD sorts below U+1F600 by scalar, above it by UTF-16 unit.
+  const QString replacement = u("\xEF\xBF\xBD");
+  const QString grin = u("😀");
+  EXPECT_LT(Text::compareScalars(replacement, grin), 0);
+  EXPECT_GT(Text::compareScalars(grin, replacement), 0);
+  EXPECT_TRUE(grin < replacement);
+  EXPECT_EQ(Text::compareScalars(u("ab"), u("ab")), 0);
+  EXPECT_TRUE(Text::scalarLess(u("a"), u("ab")));
+}
+
+TEST(Text, UnicodeClassesFollowIcuProperties) {
+  const struct {
+    char32_t c;
+    bool letter, number, upper, white;
+  } cases[] = {
+      {U'a', true, false, false, false},      {U'É', true, false, true, false},
+      {U'7', false, true, false, false},      {U'\u00B2', false, true, false, false},  // superscript two
+      {U'\u00BD', false, true, false, false},                                          // one half
+      {U'\u216B', true, true, true, false},                                            // roman numeral twelve
+      {U'\u0663', false, true, false, false},                                          // Arabic-Indic three
+      {U'_', false, false, false, false},     {U'\u00A0', false, false, false, true},
+      {U'\u2028', false, false, false, true}, {U'\U0001F600', false, false, false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Text::isLetter(c.c), c.letter) << std::hex << quint32(c.c);
+    EXPECT_EQ(Text::isNumber(c.c), c.number) << std::hex << quint32(c.c);
+    EXPECT_EQ(Text::isUppercase(c.c), c.upper) << std::hex << quint32(c.c);
+    EXPECT_EQ(Text::isWhitespace(c.c), c.white) << std::hex << quint32(c.c);
+  }
+  EXPECT_TRUE(Text::isNewline(U'\u0085'));
+  EXPECT_FALSE(Text::isNewline(U'\t'));
+}
+
+TEST(Text, ScalarsJoinPairsAndReplaceLoneSurrogates) {
+  QString text = u("a😀");
+  text.append(QChar(0xD800));
+  EXPECT_EQ(Text::scalars(text), QList<char32_t>({U'a', U'\U0001F600', 0xFFFD}));
+  EXPECT_EQ(Text::fromScalar(U'\U0001F600'), u("😀"));
+  EXPECT_EQ(Text::uppercased(u("straße")), u("STRASSE"));
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// The "--tz ZONE INSTANT" arguments shared by the calendar commands.
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include "tools/kelvara-dev/command.h"
+
+namespace kelvara_dev {
+
+struct ZoneInstant {
+  QTimeZone zone;
+  QDateTime instant;
+};
+
+// Throws UsageError for an unknown zone or an instant that is not strict
+// ISO 8601 with an offset.
+ZoneInstant zoneAndInstant(const Invocation& call);
+
+}  // namespace kelvara_dev
