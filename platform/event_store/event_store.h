@@ -61,7 +61,8 @@ class EventStore : public QObject {
   // A series (or single event) by identifier: its first occurrence.
   virtual std::optional<StoreEvent> event(const QString& identifier) = 0;
   // The occurrence of a series whose occurrence date is exactly this one.
-  virtual std::optional<StoreEvent> occurrence(const QString& identifier, const QDateTime& occurrenceDate) = 0;
+  virtual std::optional<StoreEvent> occurrence(const QString& identifier,
+                                               const QDateTime& occurrenceDate) = 0;
 
   // Creates (empty identifier) or changes an event. With `thisEvent` a
   // repeating event changes in this occurrence only; with `futureEvents` in

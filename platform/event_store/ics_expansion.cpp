@@ -1,10 +1,10 @@
 #include "platform/event_store/ics_expansion.h"
 
+#include <libical/ical.h>
 #include <QHash>
 #include <QMutexLocker>
 #include <QSet>
 #include <algorithm>
-#include <libical/ical.h>
 
 #include "platform/event_store/ics_library.h"
 
@@ -62,7 +62,9 @@ void iterateRule(const IcsEvent& master, const QTimeZone& zone, Visit&& visit) {
   if (!icaltime_is_null_time(rule.until)) {
     const QTimeZone seriesZone = IcsTimes::readingZone(master.start, zone);
     QDate untilDate(rule.until.year, rule.until.month, rule.until.day);
-    QTime untilTime = rule.until.is_date ? QTime(23, 59, 59) : QTime(rule.until.hour, rule.until.minute, std::min(rule.until.second, 59));
+    QTime untilTime = rule.until.is_date
+                          ? QTime(23, 59, 59)
+                          : QTime(rule.until.hour, rule.until.minute, std::min(rule.until.second, 59));
     if (!rule.until.is_date && icaltime_is_utc(rule.until)) {
       const QDateTime local = QDateTime(untilDate, untilTime, Qt::UTC).toTimeZone(seriesZone);
       untilDate = local.date();
@@ -173,7 +175,8 @@ QDateTime endFor(const IcsEvent& component, const IcsTime& wallStart, const QDat
     return IcsTimes::wallToUtc(wallStart.date.addDays(days), QTime(0, 0), zone);
   }
   if (component.end && component.end->date.isValid()) {
-    const qint64 seconds = IcsTimes::toInstant(component.start, zone).secsTo(IcsTimes::toInstant(*component.end, zone));
+    const qint64 seconds =
+        IcsTimes::toInstant(component.start, zone).secsTo(IcsTimes::toInstant(*component.end, zone));
     return start.addSecs(std::max<qint64>(seconds, 0));
   }
   if (component.duration && !component.duration->negative) {
@@ -249,13 +252,15 @@ std::optional<IcsOccurrence> occurrenceAt(const IcsFile& file, const IcsSeries& 
   }
   if (!series.master) return std::nullopt;
   IcsSeries masterOnly{series.uid, series.master, {}};
-  for (const IcsOccurrence& o : occurrences(file, masterOnly, occurrenceDate, occurrenceDate.addMSecs(1), zone)) {
+  for (const IcsOccurrence& o :
+       occurrences(file, masterOnly, occurrenceDate, occurrenceDate.addMSecs(1), zone)) {
     if (o.occurrenceDate == occurrenceDate) return o;
   }
   return std::nullopt;
 }
 
-std::optional<IcsOccurrence> firstOccurrence(const IcsFile& file, const IcsSeries& series, const QTimeZone& zone) {
+std::optional<IcsOccurrence> firstOccurrence(const IcsFile& file, const IcsSeries& series,
+                                             const QTimeZone& zone) {
   if (series.master) {
     const IcsEvent& m = file.events.at(*series.master);
     const QDateTime start = IcsTimes::toInstant(m.start, zone);

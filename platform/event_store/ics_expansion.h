@@ -44,7 +44,8 @@ std::optional<IcsOccurrence> occurrenceAt(const IcsFile& file, const IcsSeries& 
 
 // The first occurrence of the series: its master's start, else its earliest
 // changed occurrence.
-std::optional<IcsOccurrence> firstOccurrence(const IcsFile& file, const IcsSeries& series, const QTimeZone& zone);
+std::optional<IcsOccurrence> firstOccurrence(const IcsFile& file, const IcsSeries& series,
+                                             const QTimeZone& zone);
 
 // The end of a component's occurrence that starts at the given wall time.
 QDateTime endFor(const IcsEvent& component, const IcsTime& wallStart, const QDateTime& start,

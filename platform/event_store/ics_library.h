@@ -2,8 +2,9 @@
 // libical keeps process-wide state (error numbers, zone tables): every use of
 // it, by every store, goes through this one lock.
 
-#include <QMutex>
+#include <QRecursiveMutex>
 
 namespace IcsLibrary {
-QMutex& mutex();
-}
+// Recursive: a writer holding it may call the reader's helpers.
+QRecursiveMutex& mutex();
+}  // namespace IcsLibrary

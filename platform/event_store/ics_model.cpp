@@ -30,8 +30,12 @@ static QDataStream& operator<<(QDataStream& out, const IcsParticipant& p) {
 static QDataStream& operator>>(QDataStream& in, IcsParticipant& p) {
   return in >> p.address >> p.commonName >> p.role >> p.partstat;
 }
-static QDataStream& operator<<(QDataStream& out, const IcsDuration& d) { return out << d.days << d.seconds << d.negative; }
-static QDataStream& operator>>(QDataStream& in, IcsDuration& d) { return in >> d.days >> d.seconds >> d.negative; }
+static QDataStream& operator<<(QDataStream& out, const IcsDuration& d) {
+  return out << d.days << d.seconds << d.negative;
+}
+static QDataStream& operator>>(QDataStream& in, IcsDuration& d) {
+  return in >> d.days >> d.seconds >> d.negative;
+}
 
 static QDataStream& operator<<(QDataStream& out, const IcsEvent& e) {
   out << e.uid;

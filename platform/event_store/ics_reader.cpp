@@ -5,8 +5,8 @@
 #include "platform/event_store/ics_library.h"
 
 namespace IcsLibrary {
-QMutex& mutex() {
-  static QMutex lock;
+QRecursiveMutex& mutex() {
+  static QRecursiveMutex lock;
   return lock;
 }
 }  // namespace IcsLibrary
@@ -122,7 +122,8 @@ IcsEvent eventOf(icalcomponent* c) {
        p = icalcomponent_get_next_property(c, ICAL_ATTENDEE_PROPERTY)) {
     e.attendees.append(participantOf(p));
   }
-  if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_ORGANIZER_PROPERTY)) e.organizer = participantOf(p);
+  if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_ORGANIZER_PROPERTY))
+    e.organizer = participantOf(p);
   if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_TRANSP_PROPERTY)) {
     e.transparent = icalproperty_get_transp(p) == ICAL_TRANSP_TRANSPARENT ||
                     icalproperty_get_transp(p) == ICAL_TRANSP_TRANSPARENTNOCONFLICT;

@@ -1,8 +1,8 @@
 #pragma once
 // Reads the text of an .ics file into plain values (libical underneath).
 
-#include <QByteArray>
 #include <libical/ical.h>
+#include <QByteArray>
 
 #include "platform/event_store/ics_model.h"
 

@@ -50,7 +50,8 @@ QTimeZone lookUpZone(const QString& tzid) {
   };
   if (QTimeZone z = known(trimmed); z.isValid()) return z;
   // Vendor prefixes: try every suffix that starts after a slash.
-  for (qsizetype i = trimmed.indexOf(QLatin1Char('/')); i >= 0; i = trimmed.indexOf(QLatin1Char('/'), i + 1)) {
+  for (qsizetype i = trimmed.indexOf(QLatin1Char('/')); i >= 0;
+       i = trimmed.indexOf(QLatin1Char('/'), i + 1)) {
     if (QTimeZone z = known(trimmed.mid(i + 1)); z.isValid()) return z;
   }
   const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(trimmed.toUtf8());

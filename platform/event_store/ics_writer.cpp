@@ -94,7 +94,10 @@ namespace {
 QString offsetText(int seconds) {
   const QChar sign = seconds < 0 ? QLatin1Char('-') : QLatin1Char('+');
   seconds = std::abs(seconds);
-  QString out = QStringLiteral("%1%2%3").arg(sign).arg(seconds / 3600, 2, 10, QLatin1Char('0')).arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'));
+  QString out = QStringLiteral("%1%2%3")
+                    .arg(sign)
+                    .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                    .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'));
   if (seconds % 60) out += QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
   return out;
 }
@@ -196,7 +199,8 @@ void setParameter(icalproperty* p, const char* name, const QString& value) {
 
 // Keeps the parameters of a participant already in the file (RSVP, CUTYPE,
 // EMAIL, ...) and sets only what the app knows.
-icalproperty* participantProperty(icalproperty_kind kind, const EventParticipant& wanted, icalproperty* existing) {
+icalproperty* participantProperty(icalproperty_kind kind, const EventParticipant& wanted,
+                                  icalproperty* existing) {
   icalproperty* p = existing ? icalproperty_new_clone(existing) : nullptr;
   const QByteArray address = wanted.url.toUtf8();
   if (!p) {
@@ -320,7 +324,8 @@ IcsTime timeFor(const QDateTime& instant, bool allDay, const QTimeZone& eventZon
     zone = QTimeZone::utc();
   } else {
     out.kind = IcsTime::Kind::zoned;
-    const bool keep = existing && existing->kind == IcsTime::Kind::zoned && IcsTimes::zoneForTzid(existing->tzid) == zone;
+    const bool keep =
+        existing && existing->kind == IcsTime::Kind::zoned && IcsTimes::zoneForTzid(existing->tzid) == zone;
     out.tzid = keep ? existing->tzid : QString::fromUtf8(zone.id());
   }
   const QDateTime local = instant.toTimeZone(zone);
@@ -331,7 +336,8 @@ IcsTime timeFor(const QDateTime& instant, bool allDay, const QTimeZone& eventZon
 
 void removeAll(icalcomponent* c, icalproperty_kind kind) {
   QList<icalproperty*> found;
-  for (icalproperty* p = icalcomponent_get_first_property(c, kind); p; p = icalcomponent_get_next_property(c, kind)) {
+  for (icalproperty* p = icalcomponent_get_first_property(c, kind); p;
+       p = icalcomponent_get_next_property(c, kind)) {
     found.append(p);
   }
   for (icalproperty* p : found) {
@@ -443,16 +449,17 @@ void applyChanges(IcsDocument& doc, icalcomponent* c, const StoreEvent& wanted, 
   if (wanted.attendees != current.attendees) setParticipants(c, wanted.attendees);
   if (wanted.organizer != current.organizer) {
     icalproperty* old = icalcomponent_get_first_property(c, ICAL_ORGANIZER_PROPERTY);
-    icalproperty* made = wanted.organizer ? participantProperty(ICAL_ORGANIZER_PROPERTY, *wanted.organizer, old) : nullptr;
+    icalproperty* made =
+        wanted.organizer ? participantProperty(ICAL_ORGANIZER_PROPERTY, *wanted.organizer, old) : nullptr;
     removeAll(c, ICAL_ORGANIZER_PROPERTY);
     if (made) icalcomponent_add_property(c, made);
   }
   if (wanted.alarmOffsets != current.alarmOffsets) setAlarms(c, wanted.alarmOffsets, wanted.title);
   if (wanted.availability != current.availability) {
     removeAll(c, ICAL_TRANSP_PROPERTY);
-    icalcomponent_add_property(c, icalproperty_new_transp(wanted.availability == EventAvailability::free
-                                                              ? ICAL_TRANSP_TRANSPARENT
-                                                              : ICAL_TRANSP_OPAQUE));
+    icalcomponent_add_property(
+        c, icalproperty_new_transp(wanted.availability == EventAvailability::free ? ICAL_TRANSP_TRANSPARENT
+                                                                                  : ICAL_TRANSP_OPAQUE));
   }
   if (wanted.geo != current.geo) {
     removeAll(c, ICAL_GEO_PROPERTY);

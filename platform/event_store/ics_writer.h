@@ -3,11 +3,11 @@
 // every property and parameter the app does not know is written back as it
 // was. The caller holds the libical lock (IcsLibrary::mutex) throughout.
 
+#include <libical/ical.h>
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QTimeZone>
-#include <libical/ical.h>
 #include <optional>
 
 #include "platform/event_store/ics_model.h"

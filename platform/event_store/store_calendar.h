@@ -5,8 +5,8 @@
 #include <optional>
 
 struct StoreCalendar {
-  QString id;     // the folder's name; stable, unique under the root
-  QString title;  // the folder's "displayname" file, else the folder's name
+  QString id;                       // the folder's name; stable, unique under the root
+  QString title;                    // the folder's "displayname" file, else the folder's name
   std::optional<QString> colorHex;  // "#RRGGBB" from the "color" file, when readable
   bool allowsEvents = true;         // false only when the folder holds to-dos and no event
   bool allowsReminders = true;      // false only when the folder holds events and no to-do

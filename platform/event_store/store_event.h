@@ -9,7 +9,16 @@
 #include <optional>
 
 enum class ParticipantRole { chair, required, optional, nonParticipant, unknown };
-enum class ParticipantStatus { pending, accepted, declined, tentative, delegated, completed, inProcess, unknown };
+enum class ParticipantStatus {
+  pending,
+  accepted,
+  declined,
+  tentative,
+  delegated,
+  completed,
+  inProcess,
+  unknown
+};
 
 struct EventParticipant {
   QString name;  // CN, may be empty
@@ -74,8 +83,8 @@ struct StoreEvent {
 
   // The series' first rule when its shape is one of the four frequencies.
   std::optional<EventRecurrence> recurrence;
-  bool recurs = false;     // the series has any rule or extra date
-  bool detached = false;   // this occurrence was changed on its own
+  bool recurs = false;    // the series has any rule or extra date
+  bool detached = false;  // this occurrence was changed on its own
 
   bool operator==(const StoreEvent&) const = default;
 };
