@@ -24,6 +24,14 @@ function(kelvara_module target)
     set(lib_sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${target} STATIC ${lib_sources})
+  # With Ninja, automoc (CMake 3.25) misses a header added after its first run:
+  # when the glob finds other files than last time, make it run again.
+  string(SHA1 sources_digest "${all_sources}")
+  if(DEFINED KELVARA_SOURCES_${target} AND NOT KELVARA_SOURCES_${target} STREQUAL sources_digest)
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp
+                ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests_autogen/timestamp)
+  endif()
+  set(KELVARA_SOURCES_${target} "${sources_digest}" CACHE INTERNAL "")
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${KELVARA_WARNINGS})
   target_link_libraries(${target} PUBLIC ${KM_LINK})

@@ -1,0 +1,148 @@
+#include "platform/paths/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <cstdio>
+
+namespace {
+
+int modeOf(const QString& path) {
+  struct stat info {};
+  return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+QByteArray contentsOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Generation n of the crash test's file: a header naming its length, then a
+// body whose size changes with n, so a torn or mixed file cannot pass.
+QByteArray generation(int n) {
+  const qsizetype length = 200'000 + (n % 7) * 50'000;
+  return QByteArray("gen ") + QByteArray::number(n) + ' ' + QByteArray::number(length) + '\n' +
+         QByteArray(length, char('a' + n % 26));
+}
+
+bool isWholeGeneration(const QByteArray& bytes) {
+  const qsizetype newline = bytes.indexOf('\n');
+  if (newline < 0) return false;
+  const QList<QByteArray> header = bytes.left(newline).split(' ');
+  if (header.size() != 3 || header[0] != "gen") return false;
+  bool ok = false;
+  const int n = header[1].toInt(&ok);
+  return ok && bytes == generation(n);
+}
+
+constexpr const char* kChildTarget = "KELVARA_ATOMIC_WRITER_TARGET";
+
+}  // namespace
+
+TEST(Files, WritesPrivateFilesAndReplacesWholeContents) {
+  QTemporaryDir tmp;
+  const QString path = tmp.filePath("tovik-sync-v1.json");
+  ASSERT_TRUE(Files::writeAtomically(path, "first, longer contents").ok());
+  EXPECT_EQ(modeOf(path), 0600);
+  ASSERT_TRUE(Files::writeAtomically(path, "second").ok());
+  EXPECT_EQ(contentsOf(path), "second");
+  EXPECT_EQ(modeOf(path), 0600);
+  // A wider mode only when asked for.
+  ASSERT_TRUE(
+      Files::writeAtomically(tmp.filePath("color"), "#ff0000", Files::kPrivateFile | QFile::ReadOther).ok());
+  EXPECT_EQ(modeOf(tmp.filePath("color")), 0604);
+  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary left behind";
+}
+
+TEST(Files, FailedWriteReportsAndKeepsThePreviousCopy) {
+  QTemporaryDir tmp;
+  const QString path = tmp.filePath("store.json");
+  ASSERT_TRUE(Files::writeAtomically(path, "good").ok());
+  // The target became a folder: the write must fail loudly, not half-succeed.
+  const QString blocked = tmp.filePath("blocked");
+  ASSERT_TRUE(QDir().mkpath(blocked));
+  const FileStatus status = Files::writeAtomically(blocked, "lost?");
+  EXPECT_FALSE(status.ok());
+  EXPECT_TRUE(status.error.contains(blocked));
+  EXPECT_FALSE(Files::writeAtomically(tmp.filePath("missing/store.json"), "x").ok());
+  EXPECT_EQ(contentsOf(path), "good");
+}
+
+TEST(Files, ReadTellsMissingFromFailed) {
+  QTemporaryDir tmp;
+  EXPECT_EQ(Files::read(tmp.filePath("none")).state, FileRead::State::Missing);
+  QDir().mkpath(tmp.filePath("folder"));
+  const FileRead failed = Files::read(tmp.filePath("folder"));
+  EXPECT_EQ(failed.state, FileRead::State::Failed);
+  EXPECT_FALSE(failed.error.isEmpty());
+  Files::writeAtomically(tmp.filePath("empty"), "");
+  const FileRead empty = Files::read(tmp.filePath("empty"));
+  EXPECT_EQ(empty.state, FileRead::State::Read);
+  EXPECT_TRUE(empty.bytes.isEmpty());
+}
+
+TEST(Files, KeepAsideNeverOverwritesAnEarlierCopy) {
+  QTemporaryDir tmp;
+  const QString path = tmp.filePath("inhabitants-v1.json");
+  const QDateTime stamp(QDate(2025, 3, 30), QTime(1, 30, 5), Qt::UTC);
+  QStringList kept;
+  for (const QByteArray& bad : {QByteArray("{broken"), QByteArray("[also broken")}) {
+    Files::writeAtomically(path, bad);
+    QString keptAs;
+    ASSERT_TRUE(Files::keepAside(path, stamp, &keptAs).ok());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(contentsOf(keptAs), bad);
+    kept << keptAs;
+  }
+  EXPECT_EQ(kept,
+            QStringList({path + ".unreadable-20250330T013005Z", path + ".unreadable-20250330T013005Z-2"}));
+  EXPECT_FALSE(Files::keepAside(tmp.filePath("absent.json"), stamp).ok());
+}
+
+// Runs in a child process only: writes generation after generation until killed.
+TEST(AtomicWriterChild, WritesUntilKilled) {
+  const QString target = qEnvironmentVariable(kChildTarget);
+  if (target.isEmpty()) GTEST_SKIP() << "helper of Files.KillDuringWritesLeavesAWholeFile";
+  for (int n = 0;; ++n) {
+    ASSERT_TRUE(Files::writeAtomically(target, generation(n)).ok());
+    std::printf("wrote %d\n", n);
+    std::fflush(stdout);
+  }
+}
+
+TEST(Files, KillDuringWritesLeavesAWholeFile) {
+  QTemporaryDir tmp;
+  const QString target = tmp.filePath("character.json");
+  // Different kill points make a kill in mid-write all but certain.
+  for (const int killAfter : {1, 9, 30, 57}) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kChildTarget, target);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=AtomicWriterChild.WritesUntilKilled"});
+    ASSERT_TRUE(child.waitForStarted(30'000));
+    int seen = 0;
+    QByteArray pending;
+    while (seen < killAfter) {
+      if (!child.canReadLine()) {
+        ASSERT_TRUE(child.waitForReadyRead(30'000)) << "child stopped writing";
+        continue;
+      }
+      pending = child.readLine();
+      if (pending.startsWith("wrote ")) ++seen;
+    }
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(30'000));
+    const QByteArray left = contentsOf(target);
+    ASSERT_FALSE(left.isEmpty()) << "after " << killAfter;
+    EXPECT_TRUE(isWholeGeneration(left)) << "after " << killAfter << ": " << left.left(40).toStdString();
+    EXPECT_EQ(modeOf(target), 0600);
+  }
+}

@@ -1,0 +1,33 @@
+#include "platform/paths/xdg_app_folders.h"
+
+#include <QDir>
+
+#include "platform/paths/files.h"
+
+namespace {
+
+QString baseDir(const QProcessEnvironment& env, const QString& variable, const QString& fallbackUnderHome) {
+  const QString value = env.value(variable);
+  if (!value.isEmpty() && QDir::isAbsolutePath(value)) return QDir::cleanPath(value);
+  QString home = env.value(QStringLiteral("HOME"));
+  if (home.isEmpty() || !QDir::isAbsolutePath(home)) home = QDir::homePath();
+  return QDir::cleanPath(home + u'/' + fallbackUnderHome);
+}
+
+}  // namespace
+
+XdgAppFolders::XdgAppFolders(const QProcessEnvironment& environment)
+    : config_(baseDir(environment, QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral(".config")) + u'/' +
+              QLatin1String(kAppFolderName)),
+      data_(baseDir(environment, QStringLiteral("XDG_DATA_HOME"), QStringLiteral(".local/share")) + u'/' +
+            QLatin1String(kAppFolderName)) {}
+
+QString XdgAppFolders::configDir() const {
+  Files::ensurePrivateDir(config_);
+  return config_;
+}
+
+QString XdgAppFolders::dataDir() const {
+  Files::ensurePrivateDir(data_);
+  return data_;
+}

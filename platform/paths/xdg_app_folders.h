@@ -1,0 +1,22 @@
+#pragma once
+// The desktop's folders for the app: $XDG_CONFIG_HOME/Kelvara and
+// $XDG_DATA_HOME/Kelvara, else ~/.config/Kelvara and ~/.local/share/Kelvara.
+// A relative XDG value is ignored, as the base-directory rules require.
+
+#include <QProcessEnvironment>
+
+#include "platform/paths/app_folders.h"
+
+class XdgAppFolders : public AppFolders {
+ public:
+  static constexpr const char* kAppFolderName = "Kelvara";
+
+  explicit XdgAppFolders(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+  QString configDir() const override;
+  QString dataDir() const override;
+
+ private:
+  QString config_;
+  QString data_;
+};

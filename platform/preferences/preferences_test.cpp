@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPoint>
+#include <QSignalSpy>
+#include <functional>
+#include <memory>
+
+#include "platform/paths/files.h"
+#include "platform/paths/temporary_app_folders.h"
+#include "platform/preferences/json_file_preferences.h"
+#include "platform/preferences/memory_preferences.h"
+
+namespace {
+
+struct Factory {
+  const char* name;
+  std::function<std::unique_ptr<Preferences>(const AppFolders&)> make;
+};
+
+const QList<Factory>& factories() {
+  static const QList<Factory> list = {
+      {"memory", [](const AppFolders&) { return std::make_unique<MemoryPreferences>(); }},
+      {"json file", [](const AppFolders& f) { return std::make_unique<JsonFilePreferences>(f); }},
+  };
+  return list;
+}
+
+}  // namespace
+
+TEST(Preferences, SignalsEachRealChangeSynchronously) {
+  for (const Factory& factory : factories()) {
+    TemporaryAppFolders folders;
+    auto prefs = factory.make(folders);
+    QStringList seen;
+    QObject::connect(prefs.get(), &Preferences::changed, [&](const QString& key) {
+      // Synchronous, and the new value is already readable.
+      seen << key + "=" + prefs->value(key).value_or("<absent>").toString();
+    });
+    EXPECT_TRUE(prefs->set("appearance.mode", "dark"));
+    EXPECT_TRUE(prefs->set("appearance.mode", "dark"));  // unchanged: no signal
+    EXPECT_TRUE(prefs->set("timeTravel.workStart", 9));
+    EXPECT_TRUE(prefs->set("timeTravel.workStart", 9.0));  // equal number: no signal
+    EXPECT_FALSE(prefs->set("bad", QPoint(1, 1)));
+    prefs->remove("nothing.here");
+    prefs->remove("appearance.mode");
+    EXPECT_EQ(seen,
+              QStringList({"appearance.mode=dark", "timeTravel.workStart=9", "appearance.mode=<absent>"}))
+        << factory.name;
+    EXPECT_EQ(prefs->keys(), QStringList({"timeTravel.workStart"})) << factory.name;
+    EXPECT_FALSE(prefs->value("bad")) << factory.name;
+  }
+}
+
+TEST(Preferences, TypedGettersGiveAbsentForAnotherKind) {
+  MemoryPreferences prefs;
+  prefs.set("b", true);
+  prefs.set("i", 3);
+  prefs.set("d", 2.5);
+  prefs.set("s", "x");
+  prefs.set("l", QStringList{"a"});
+  prefs.set("m", QVariantList{"a", 1});
+  prefs.set("bytes", QByteArray("\x01"));
+  EXPECT_EQ(prefs.boolValue("b"), true);
+  EXPECT_EQ(prefs.boolValue("s"), std::nullopt);
+  EXPECT_EQ(prefs.boolValue("i"), std::nullopt);
+  EXPECT_EQ(prefs.integerValue("i"), 3);
+  EXPECT_EQ(prefs.integerValue("d"), std::nullopt);
+  EXPECT_EQ(prefs.integerValue("b"), std::nullopt);
+  EXPECT_EQ(prefs.doubleValue("d"), 2.5);
+  EXPECT_EQ(prefs.doubleValue("i"), 3.0);
+  EXPECT_EQ(prefs.stringValue("s"), "x");
+  EXPECT_EQ(prefs.stringValue("l"), std::nullopt);
+  EXPECT_EQ(prefs.stringListValue("l"), QStringList{"a"});
+  EXPECT_EQ(prefs.stringListValue("m"), std::nullopt);
+  EXPECT_EQ(prefs.stringListValue("s"), std::nullopt);
+  EXPECT_EQ(prefs.listValue("m")->size(), 2);
+  EXPECT_EQ(prefs.dataValue("bytes"), QByteArray("\x01"));
+  EXPECT_EQ(prefs.dataValue("s"), std::nullopt);
+  EXPECT_EQ(prefs.mapValue("l"), std::nullopt);
+  EXPECT_EQ(prefs.dateValue("missing"), std::nullopt);
+}
+
+TEST(JsonFilePreferences, KeepsTypesAcrossARestart) {
+  TemporaryAppFolders folders;
+  {
+    JsonFilePreferences prefs(folders);
+    prefs.set("timeTravel.enabled", true);
+    prefs.set("household.kids", QStringList{"a"});
+    prefs.set("timeTravel.workStart", 3);
+    prefs.set("appearance.mode", "x");
+  }
+  JsonFilePreferences again(folders);
+  EXPECT_TRUE(again.loadProblem().isEmpty());
+  EXPECT_EQ(again.path(), folders.configDir() + "/preferences.json");
+  EXPECT_EQ(again.value("timeTravel.enabled")->typeId(), QMetaType::Bool);
+  EXPECT_EQ(again.stringListValue("household.kids"), QStringList{"a"});
+  EXPECT_EQ(again.value("timeTravel.workStart")->typeId(), QMetaType::LongLong);
+  EXPECT_EQ(again.stringValue("appearance.mode"), "x");
+  EXPECT_EQ(again.boolValue("appearance.mode"), std::nullopt);
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(again.path()).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
+TEST(JsonFilePreferences, KeepsAnUndecodableFileAsideAndStartsEmpty) {
+  TemporaryAppFolders folders;
+  const QString path = folders.configFile("preferences.json");
+  ASSERT_TRUE(Files::writeAtomically(path, R"({"appearance.mode": "dark", "x": null})").ok());
+  JsonFilePreferences prefs(folders);
+  EXPECT_TRUE(prefs.keys().isEmpty());
+  EXPECT_TRUE(prefs.loadProblem().contains("unreadable")) << prefs.loadProblem().toStdString();
+  prefs.set("appearance.mode", "light");
+  const QStringList aside = QDir(folders.configDir()).entryList({"preferences.json.unreadable-*"});
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(Files::read(folders.configFile(aside.first())).bytes,
+            R"({"appearance.mode": "dark", "x": null})");
+  EXPECT_EQ(JsonFilePreferences(folders).stringValue("appearance.mode"), "light");
+}
+
+TEST(JsonFilePreferences, ReportsAFailedWriteAndKeepsTheValue) {
+  TemporaryAppFolders folders;
+  // A file where the folder should be: nothing can be written there.
+  ASSERT_TRUE(Files::writeAtomically(folders.configFile("not-a-folder"), "").ok());
+  JsonFilePreferences prefs(folders.configFile("not-a-folder/preferences.json"));
+  QSignalSpy failures(&prefs, &ValueStore::writeFailed);
+  prefs.set("appearance.mode", "dark");
+  EXPECT_EQ(failures.size(), 1);
+  EXPECT_EQ(prefs.stringValue("appearance.mode"), "dark");
+}

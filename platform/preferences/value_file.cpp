@@ -1,0 +1,36 @@
+#include "platform/preferences/value_file.h"
+
+#include "platform/paths/files.h"
+#include "platform/preferences/stored_value.h"
+#include "rules/core/json.h"
+
+namespace ValueFile {
+
+ValueFileLoad load(const QString& path, const QDateTime& now) {
+  ValueFileLoad result;
+  const FileRead read = Files::read(path);
+  if (read.state == FileRead::State::Missing) return result;
+  QString reason = read.error;
+  if (read.state == FileRead::State::Read) {
+    try {
+      result.values = StoredValue::decodeFile(read.bytes);
+      result.bytes = read.bytes;
+      return result;
+    } catch (const DecodingError& e) {
+      reason = QStringLiteral("%1: cannot decode %2: %3")
+                   .arg(path, e.path.isEmpty() ? QStringLiteral("the file") : e.path, e.message);
+    }
+  }
+  QString keptAs;
+  const FileStatus aside = Files::keepAside(path, now, &keptAs);
+  if (aside.ok()) {
+    result.problem = QStringLiteral("%1; kept aside as %2").arg(reason, keptAs);
+  } else {
+    result.problem =
+        QStringLiteral("%1; could not be kept aside (%2), changes stay in memory").arg(reason, aside.error);
+    result.writable = false;
+  }
+  return result;
+}
+
+}  // namespace ValueFile

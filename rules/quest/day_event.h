@@ -1,0 +1,36 @@
+#pragma once
+// A calendar appointment as every source hands it to the quest engine.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "rules/core/instant.h"
+
+struct DayEvent {
+  QString id;  // within the loaded calendar window; the quest's id derives from it
+  QString title;
+  std::optional<QString> location;
+  Instant startDate;
+  Instant endDate;  // for an all-day event, the end the source reports
+  bool allDay = false;
+  qint64 attendees = 0;
+  QStringList attendeeLabels;
+  QStringList attendeeEmails;
+  bool needsResponse = false;  // the user has not answered the invitation yet
+  std::optional<QString> organizerLabel;
+  std::optional<QString> organizerEmail;
+  std::optional<double> intensity;  // 0 or less is calm, 1 or more the maximum
+  std::optional<QString> notes;     // may carry the metadata block
+  std::optional<QString> url;
+  std::optional<QString> calendarID;
+  std::optional<QString> calendarColorHex;
+  std::optional<QString> externalIdentifier;
+  std::optional<Instant> occurrenceAnchor;  // identifies one occurrence of a repeating event
+};
+
+// The events without those whose title, start and end repeat an earlier one;
+// the first occurrence wins and keeps its place. Titles compare trimmed,
+// lower-cased and canonically (NFC).
+QList<DayEvent> deduplicatedByContent(const QList<DayEvent>& events);
