@@ -136,4 +136,8 @@ std::optional<MeetingLink> detect(const QList<std::optional<QString>>& texts) {
   return std::nullopt;
 }
 
+std::optional<MeetingLink> detect(const DayEvent& event) {
+  return detect({event.location, event.notes, event.url});
+}
+
 }  // namespace MeetingDetector

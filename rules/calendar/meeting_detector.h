@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "rules/calendar/meeting_link.h"
+#include "rules/quest/day_event.h"
 
 namespace MeetingDetector {
 
@@ -21,5 +22,9 @@ std::optional<MeetingLink> detect(const QString& text);
 // The first text, in list order, that holds a link gives it; absent and empty
 // texts are skipped.
 std::optional<MeetingLink> detect(const QList<std::optional<QString>>& texts);
+
+// An event's place, notes and URL, in that order; its title and attendees are
+// not searched.
+std::optional<MeetingLink> detect(const DayEvent& event);
 
 }  // namespace MeetingDetector

@@ -101,6 +101,17 @@ TEST(MeetingDetector, ListFormSkipsEmptyTextsAndKeepsListOrder) {
   EXPECT_FALSE(MeetingDetector::detect(QList<std::optional<QString>>{std::nullopt, QString()}));
 }
 
+TEST(MeetingDetector, EventFormSearchesPlaceNotesAndUrlButNotTheTitle) {
+  DayEvent event;
+  event.title = QStringLiteral("Sync https://zoom.us/j/title");
+  EXPECT_FALSE(MeetingDetector::detect(event));
+  event.url = QStringLiteral("https://zoom.us/j/url");
+  event.notes = QStringLiteral("Rejoindre : https://meet.jit.si/notes");
+  EXPECT_EQ(describe(MeetingDetector::detect(event)), QStringLiteral("jitsi https://meet.jit.si/notes"));
+  event.location = QStringLiteral("whereby.com/place");
+  EXPECT_EQ(describe(MeetingDetector::detect(event)), QStringLiteral("whereby https://whereby.com/place"));
+}
+
 TEST(MeetingProvider, RawValuesAreExactAndLabelsAreTheServiceNames) {
   EXPECT_EQ(fromString<MeetingProvider>(QStringLiteral("meet")), MeetingProvider::meet);
   EXPECT_FALSE(fromString<MeetingProvider>(QStringLiteral("Meet")));

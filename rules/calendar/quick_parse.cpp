@@ -68,6 +68,7 @@ QString title(const Sentence& s) {
 }  // namespace
 
 std::optional<ParsedEvent> parse(const QString& text, const QDateTime& now, const QTimeZone& zone) {
+  if (!now.isValid() || !zone.isValid()) return std::nullopt;
   const qsizetype lineBreak = firstLineBreak(text);
   std::optional<QString> tailNotes;
   if (lineBreak >= 0) {

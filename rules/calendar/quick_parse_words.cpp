@@ -48,22 +48,15 @@ namespace {
 using detail::digits;
 
 // An integer as Swift's Int(text) reads it: an optional sign, then ASCII digits.
+// (The one value this misses, the most negative integer, is never a time.)
 std::optional<qint64> signedInteger(QStringView text) {
-  if (text.isEmpty()) return std::nullopt;
-  const bool negative = text.front() == u'-';
-  if (negative || text.front() == u'+') text = text.mid(1);
-  if (text.isEmpty()) return std::nullopt;
-  qint64 value = 0;
-  for (QChar c : text) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    const auto times10 = Numeric::checkedMul(value, 10);
-    if (!times10) return std::nullopt;
-    const int digit = c.unicode() - u'0';
-    const auto next = negative ? Numeric::checkedSub(*times10, digit) : Numeric::checkedAdd(*times10, digit);
-    if (!next) return std::nullopt;
-    value = *next;
+  if (text.startsWith(u'+')) return digits(text.mid(1));
+  if (text.startsWith(u'-')) {
+    const auto magnitude = digits(text.mid(1));
+    if (!magnitude) return std::nullopt;
+    return -*magnitude;
   }
-  return value;
+  return digits(text);
 }
 
 bool isAlphanumeric(char32_t scalar) {
