@@ -59,6 +59,20 @@ std::optional<QFont> namedFace(const QString& postScriptName, qreal size) {
 
 }  // namespace
 
+ColorPair rarityColor(Rarity rarity) {
+  switch (rarity) {
+    case Rarity::common:
+      return {0x5A6470, 0x9AA3B0};
+    case Rarity::rare:
+      return {0x2A5FAE, 0x7AA0E6};
+    case Rarity::epic:
+      return {0x6A3FAE, 0xA98FE6};
+    case Rarity::legendary:
+      return {0xA8761F, 0xE8C25E};
+  }
+  return {0x5A6470, 0x9AA3B0};
+}
+
 Appearance appearanceOf(const QWidget* widget) {
   const QPalette pal = widget ? widget->palette() : QApplication::palette();
   return pal.color(QPalette::Window).lightness() < 128 ? Appearance::dark : Appearance::light;

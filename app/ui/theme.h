@@ -11,6 +11,7 @@
 #include <QPalette>
 
 #include "app/ui/color_pair.h"
+#include "rules/quest/quest.h"
 
 class QWidget;
 
@@ -32,6 +33,9 @@ inline constexpr ColorPair ember{0xB23A48, 0xE0556A};
 inline constexpr ColorPair amber{0xD2862C, 0xE8C25E};
 inline constexpr ColorPair glow{0x6A9FD0, 0x7AA0E6};
 inline constexpr ColorPair onAccentText{0xEAF3FC, 0x0C0820};
+
+// A new pair on each call: common, rare, epic, legendary.
+ColorPair rarityColor(Rarity rarity);
 
 // The appearance a widget is painted in (from its palette's window colour).
 Appearance appearanceOf(const QWidget* widget);

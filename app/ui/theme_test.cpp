@@ -11,6 +11,8 @@ TEST(Theme, PairsResolvePerAppearance) {
   EXPECT_EQ(Theme::base.resolve(Appearance::dark), QColor(0x10, 0x0A, 0x20));
   EXPECT_EQ(Theme::onAccentText.resolve(Appearance::dark), QColor(0x0C, 0x08, 0x20));
   EXPECT_EQ(Theme::amber.resolve(Appearance::light), QColor(0xD2, 0x86, 0x2C));
+  EXPECT_EQ(Theme::rarityColor(Rarity::legendary), (ColorPair{0xA8761F, 0xE8C25E}));
+  EXPECT_EQ(Theme::rarityColor(Rarity::common).resolve(Appearance::dark), QColor(0x9A, 0xA3, 0xB0));
 }
 
 TEST(Theme, WidgetsResolveFromTheirPalette) {
