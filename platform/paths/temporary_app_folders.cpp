@@ -2,7 +2,8 @@
 
 #include "platform/paths/files.h"
 
-TemporaryAppFolders::TemporaryAppFolders() = default;
+TemporaryAppFolders::TemporaryAppFolders(const QString& parentDir)
+    : dir_(parentDir.isEmpty() ? QString() : parentDir + QStringLiteral("/kelvara-XXXXXX")) {}
 
 QString TemporaryAppFolders::configDir() const {
   const QString dir = dir_.path() + QStringLiteral("/config/Kelvara");

@@ -8,7 +8,8 @@
 
 class TemporaryAppFolders : public AppFolders {
  public:
-  TemporaryAppFolders();
+  // In the system's temporary folder, or under `parentDir` when given.
+  explicit TemporaryAppFolders(const QString& parentDir = QString());
 
   QString root() const { return dir_.path(); }
   QString configDir() const override;

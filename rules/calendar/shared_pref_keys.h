@@ -1,19 +1,12 @@
 #pragma once
-// The preference keys mirrored to the user's other devices.
+// The preference keys mirrored both ways with the key-value store, and only these.
 
 #include <QStringList>
 
-namespace TimeTravelKeys {
-// The secondary time zones; the older "timeTravel.secondaryTZ" and
-// "timeTravel.label" are not mirrored.
-const QStringList& synced();
-}  // namespace TimeTravelKeys
-
-namespace HouseholdKeys {
-const QStringList& synced();
-}  // namespace HouseholdKeys
-
 namespace SharedPrefKeys {
-// Time travel, appearance, household, then the calendar title mode.
+
+// The time-travel keys, "appearance.mode", the household keys, then
+// "calendar.titleMode": nine keys.
 const QStringList& synced();
+
 }  // namespace SharedPrefKeys

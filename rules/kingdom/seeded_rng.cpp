@@ -1,21 +1,13 @@
 #include "rules/kingdom/seeded_rng.h"
 
-#include <algorithm>
-
+#include "rules/core/canonical_order.h"
 #include "rules/core/djb2_wide.h"
-#include "rules/core/text.h"
 
 namespace WorldQuests {
 
 namespace {
 
 __extension__ typedef unsigned __int128 Wide;
-
-void sortByScalars(QStringList& ids) {
-  std::stable_sort(ids.begin(), ids.end(), [](const QString& a, const QString& b) {
-    return Text::scalarLess(Text::nfc(a), Text::nfc(b));
-  });
-}
 
 }  // namespace
 
@@ -44,13 +36,10 @@ std::uint64_t SeededRNG::next(std::uint64_t upperBound) {
 
 QStringList pick(const QStringList& ids, qint64 n, SeededRNG& rng) {
   if (n < 1) return {};
-  QStringList sorted = ids;
-  sortByScalars(sorted);
+  QStringList sorted = Text::sortedCanonically(ids);
   if (n >= sorted.size()) return sorted;
   shuffle(sorted, rng);
-  QStringList chosen = sorted.first(static_cast<qsizetype>(n));
-  sortByScalars(chosen);
-  return chosen;
+  return Text::sortedCanonically(sorted.first(static_cast<qsizetype>(n)));
 }
 
 }  // namespace WorldQuests

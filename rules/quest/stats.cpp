@@ -1,5 +1,7 @@
 #include "rules/quest/stats.h"
 
+#include "rules/core/json_counter.h"
+
 qint64& Stats::operator[](StatKey key) {
   switch (key) {
     case StatKey::love:
@@ -34,7 +36,7 @@ template <>
 Stats fromJson<Stats>(const QJsonValue& value, const QString& path) {
   Json::Reader r(value, path);
   Stats stats;
-  for (StatKey key : StatsCore::order()) stats[key] = r.integer(toString(key));
+  for (StatKey key : StatsCore::order()) stats[key] = Json::counter(r, toString(key));
   return stats;
 }
 
@@ -55,7 +57,7 @@ StatMap fromJson<StatMap>(const QJsonValue& value, const QString& path) {
       throw DecodingError(
           memberPath, QStringLiteral("Cannot initialize StatKey from invalid String value %1").arg(it.key()));
     }
-    map.insert(*key, Json::toInteger(it.value(), memberPath));
+    map.insert(*key, Json::toCounter(it.value(), memberPath));
   }
   return map;
 }
@@ -67,7 +69,7 @@ QJsonValue toJson(const RealQuest& quest) {
 template <>
 RealQuest fromJson<RealQuest>(const QJsonValue& value, const QString& path) {
   Json::Reader r(value, path);
-  return RealQuest{r.string("title"), r.integer("reward")};
+  return RealQuest{r.string("title"), Json::counter(r, "reward")};
 }
 
 QJsonValue toJson(const ArchetypeXp& xp) {

@@ -1,0 +1,56 @@
+#pragma once
+// The commands the main menu and the command palette hand to the calendar
+// screen, and the page kinds of that screen.
+
+#include <QMetaType>
+#include <QString>
+
+#include "rules/core/enum_coding.h"
+
+// The raw value is the menu label.
+enum class CalViewMode { day, week, month, agenda };
+
+template <>
+struct EnumTable<CalViewMode> {
+  static constexpr EnumCase<CalViewMode> cases[] = {{CalViewMode::day, "Jour"},
+                                                    {CalViewMode::week, "Semaine"},
+                                                    {CalViewMode::month, "Mois"},
+                                                    {CalViewMode::agenda, "Agenda"}};
+};
+
+struct MenuCommand {
+  enum class Kind {
+    reschedule,
+    setMode,
+    forgeQuest,
+    quickForge,
+    editSelected,
+    banishSelected,
+    undoMove,
+    today,
+    prevPage,
+    nextPage,
+    refreshCalendars,
+    toggleSidebar,
+    toggleInspector,
+    searchChronicles,
+    newFaction,
+    convokeAlly,
+    shareCard,
+    omen,
+    revealSideQuests,
+  };
+
+  Kind kind = Kind::forgeQuest;
+  qint64 days = 0;                       // reschedule only
+  CalViewMode mode = CalViewMode::week;  // setMode only
+
+  static MenuCommand reschedule(qint64 days) { return {Kind::reschedule, days, CalViewMode::week}; }
+  static MenuCommand setMode(CalViewMode mode) { return {Kind::setMode, 0, mode}; }
+  static MenuCommand plain(Kind kind) { return {kind, 0, CalViewMode::week}; }
+
+  // Equal when the case and its payload are equal.
+  bool operator==(const MenuCommand& other) const;
+};
+
+Q_DECLARE_METATYPE(MenuCommand)

@@ -1,0 +1,203 @@
+#include "app/tovik_menu_commands.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/ui/localized.h"
+
+namespace {
+
+using K = MenuCommand::Kind;
+using Kind = MenuItemSpec::Kind;
+using Enabled = MenuItemSpec::Enabled;
+
+MenuItemSpec item(const char* menu, const char* title, QKeySequence key, MenuCommand command,
+                  Enabled enabled = Enabled::always) {
+  return {QString::fromUtf8(menu), {}, QString::fromUtf8(title), Kind::button, key, command, enabled};
+}
+
+MenuItemSpec mode(const char* title, CalViewMode m, Qt::Key key) {
+  return {QStringLiteral("Épopée"),
+          {},
+          QString::fromUtf8(title),
+          Kind::modeButton,
+          QKeySequence(Qt::CTRL | key),
+          MenuCommand::setMode(m),
+          Enabled::always};
+}
+
+MenuItemSpec divider(const char* menu) {
+  return {QString::fromUtf8(menu), {}, {}, Kind::divider, {}, {}, {}};
+}
+
+}  // namespace
+
+TovikMenuCommands::TovikMenuCommands(MenuBus& bus, std::function<void()> toggleForgePanel, QObject* parent)
+    : QObject(parent), bus_(bus), toggleForgePanel_(std::move(toggleForgePanel)) {
+  connect(&bus_, &MenuBus::stateChanged, this, &TovikMenuCommands::refresh);
+}
+
+QList<MenuItemSpec> TovikMenuCommands::items() {
+  const char* quest = "Quête";
+  const char* allies = "Compagnons";
+  const char* epic = "Épopée";
+  return {
+      item(quest, "Forger une quête", QKeySequence(Qt::CTRL | Qt::Key_N), MenuCommand::plain(K::forgeQuest)),
+      item(quest, "Forger depuis l'ajout rapide", QKeySequence(Qt::CTRL | Qt::Key_Return),
+           MenuCommand::plain(K::quickForge)),
+      {QString::fromUtf8(quest),
+       {},
+       QStringLiteral("Forge rapide (⌥Espace)…"),
+       Kind::button,
+       {},
+       {},
+       Enabled::always},
+      divider(quest),
+      item(quest, "Éditer la quête", QKeySequence(Qt::CTRL | Qt::Key_E), MenuCommand::plain(K::editSelected),
+           Enabled::whenSelection),
+      {QString::fromUtf8(quest),
+       {},
+       QStringLiteral("Replanifier"),
+       Kind::submenu,
+       {},
+       {},
+       Enabled::whenSelection},
+      {QString::fromUtf8(quest),
+       QStringLiteral("Replanifier"),
+       QStringLiteral("Demain, même heure"),
+       Kind::button,
+       {},
+       MenuCommand::reschedule(1),
+       Enabled::whenSelection},
+      {QString::fromUtf8(quest),
+       QStringLiteral("Replanifier"),
+       QStringLiteral("Dans une semaine"),
+       Kind::button,
+       {},
+       MenuCommand::reschedule(7),
+       Enabled::whenSelection},
+      // The delete key of the Mac keyboard is Backspace here.
+      item(quest, "Bannir la quête", QKeySequence(Qt::CTRL | Qt::Key_Backspace),
+           MenuCommand::plain(K::banishSelected), Enabled::whenSelection),
+      divider(quest),
+      item(quest, "Annuler le déplacement", QKeySequence(Qt::CTRL | Qt::Key_Z),
+           MenuCommand::plain(K::undoMove), Enabled::whenUndo),
+
+      item(allies, "Lever une faction…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+           MenuCommand::plain(K::newFaction)),
+      item(allies, "Convoquer un allié…", QKeySequence(Qt::CTRL | Qt::Key_K),
+           MenuCommand::plain(K::convokeAlly)),
+      divider(allies),
+      item(allies, "Carte de partage…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+           MenuCommand::plain(K::shareCard)),
+      item(allies, "Révéler les quêtes annexes", {}, MenuCommand::plain(K::revealSideQuests)),
+
+      mode("Jour", CalViewMode::day, Qt::Key_1),
+      mode("Semaine", CalViewMode::week, Qt::Key_2),
+      mode("Mois", CalViewMode::month, Qt::Key_3),
+      mode("Agenda", CalViewMode::agenda, Qt::Key_4),
+      divider(epic),
+      item(epic, "Aujourd'hui", QKeySequence(Qt::CTRL | Qt::Key_T), MenuCommand::plain(K::today)),
+      item(epic, "Chapitre précédent", QKeySequence(Qt::CTRL | Qt::Key_Left),
+           MenuCommand::plain(K::prevPage)),
+      item(epic, "Chapitre suivant", QKeySequence(Qt::CTRL | Qt::Key_Right), MenuCommand::plain(K::nextPage)),
+      item(epic, "Rafraîchir les calendriers", QKeySequence(Qt::CTRL | Qt::Key_R),
+           MenuCommand::plain(K::refreshCalendars)),
+      divider(epic),
+      item(epic, "Présage du jour", {}, MenuCommand::plain(K::omen)),
+      item(epic, "Fouiller les chroniques", QKeySequence(Qt::CTRL | Qt::Key_F),
+           MenuCommand::plain(K::searchChronicles)),
+      divider(epic),
+      {QString::fromUtf8(epic),
+       {},
+       QStringLiteral("Barre latérale"),
+       Kind::toggle,
+       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
+       MenuCommand::plain(K::toggleSidebar),
+       Enabled::always},
+      {QString::fromUtf8(epic),
+       {},
+       QStringLiteral("Panneau du héros"),
+       Kind::toggle,
+       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I),
+       MenuCommand::plain(K::toggleInspector),
+       Enabled::always},
+  };
+}
+
+bool TovikMenuCommands::isEnabled(const MenuItemSpec& item, const MenuBus& bus) {
+  switch (item.enabled) {
+    case Enabled::always:
+      return true;
+    case Enabled::whenSelection:
+      return bus.hasSelection();
+    case Enabled::whenUndo:
+      return bus.canUndo();
+  }
+  return true;
+}
+
+bool TovikMenuCommands::isChecked(const MenuItemSpec& item, const MenuBus& bus) {
+  if (item.kind == Kind::modeButton) return item.command && bus.mode() == item.command->mode;
+  if (item.kind == Kind::toggle && item.command) {
+    return item.command->kind == K::toggleSidebar ? bus.sidebarVisible() : bus.inspectorVisible();
+  }
+  return false;
+}
+
+void TovikMenuCommands::install(QMenuBar* bar) {
+  QHash<QString, QMenu*> menus;
+  for (const MenuItemSpec& spec : items()) {
+    QMenu*& menu = menus[spec.menu];
+    if (!menu) menu = bar->addMenu(localized(spec.menu));
+    QMenu* target = menu;
+    if (!spec.submenu.isEmpty()) {
+      for (const auto& [s, m] : submenus_) {
+        if (s.title == spec.submenu) target = m;
+      }
+    }
+    switch (spec.kind) {
+      case Kind::divider:
+        target->addSeparator();
+        continue;
+      case Kind::submenu:
+        submenus_.append({spec, target->addMenu(localized(spec.title))});
+        continue;
+      default:
+        break;
+    }
+    QAction* action = target->addAction(localized(spec.title));
+    action->setShortcut(spec.shortcut);
+    action->setCheckable(spec.kind == Kind::modeButton || spec.kind == Kind::toggle);
+    connect(action, &QAction::triggered, this, [this, spec] {
+      if (spec.command) {
+        bus_.send(*spec.command);
+      } else if (toggleForgePanel_) {
+        toggleForgePanel_();
+      }
+      // The mark shows what the screen reports, never the click itself.
+      refresh();
+    });
+    actions_.append({spec, action});
+  }
+  refresh();
+}
+
+QAction* TovikMenuCommands::action(const QString& title) const {
+  for (const auto& [spec, action] : actions_) {
+    if (spec.title == title) return action;
+  }
+  return nullptr;
+}
+
+void TovikMenuCommands::refresh() {
+  for (const auto& [spec, action] : actions_) {
+    if (!action) continue;
+    action->setEnabled(isEnabled(spec, bus_));
+    if (action->isCheckable()) action->setChecked(isChecked(spec, bus_));
+  }
+  for (const auto& [spec, menu] : submenus_) {
+    if (menu) menu->setEnabled(isEnabled(spec, bus_));
+  }
+}

@@ -1,0 +1,123 @@
+#include "app/tovik_menu_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenuBar>
+
+#include "app/menu_bus_bridge.h"
+
+namespace {
+
+using K = MenuCommand::Kind;
+
+struct MenusTest : ::testing::Test {
+  MenuBus bus;
+  int forgeToggles = 0;
+  TovikMenuCommands menus{bus, [this] { ++forgeToggles; }};
+  QMenuBar bar;
+  QList<MenuCommand> sent;
+  MenusTest() {
+    menus.install(&bar);
+    QObject::connect(&bus, &MenuBus::commands, [this](const MenuCommand& c) { sent << c; });
+  }
+  QAction* a(const char* title) { return menus.action(QString::fromUtf8(title)); }
+};
+
+TEST_F(MenusTest, ThreeMenusWithLinuxKeys) {
+  QStringList titles;
+  for (QAction* m : bar.actions()) titles << m->text();
+  EXPECT_EQ(titles,
+            (QStringList{QStringLiteral("Quête"), QStringLiteral("Compagnons"), QStringLiteral("Épopée")}));
+  const struct {
+    const char* title;
+    const char* keys;
+  } cases[] = {
+      {"Forger une quête", "Ctrl+N"},
+      {"Forger depuis l'ajout rapide", "Ctrl+Return"},
+      {"Éditer la quête", "Ctrl+E"},
+      {"Bannir la quête", "Ctrl+Backspace"},
+      {"Annuler le déplacement", "Ctrl+Z"},
+      {"Lever une faction…", "Ctrl+Shift+N"},
+      {"Convoquer un allié…", "Ctrl+K"},
+      {"Carte de partage…", "Ctrl+Shift+P"},
+      {"Jour", "Ctrl+1"},
+      {"Agenda", "Ctrl+4"},
+      {"Aujourd'hui", "Ctrl+T"},
+      {"Chapitre précédent", "Ctrl+Left"},
+      {"Chapitre suivant", "Ctrl+Right"},
+      {"Rafraîchir les calendriers", "Ctrl+R"},
+      {"Fouiller les chroniques", "Ctrl+F"},
+      {"Barre latérale", "Ctrl+Alt+S"},
+      {"Panneau du héros", "Ctrl+Alt+I"},
+      {"Présage du jour", ""},
+      {"Forge rapide (⌥Espace)…", ""},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(a(c.title), nullptr) << c.title;
+    EXPECT_EQ(a(c.title)->shortcut(), QKeySequence(QString::fromLatin1(c.keys))) << c.title;
+  }
+}
+
+TEST_F(MenusTest, StartStateBeforeAnyScreenReports) {
+  EXPECT_FALSE(a("Éditer la quête")->isEnabled());
+  EXPECT_FALSE(a("Bannir la quête")->isEnabled());
+  EXPECT_FALSE(a("Demain, même heure")->isEnabled());
+  EXPECT_FALSE(a("Annuler le déplacement")->isEnabled());
+  EXPECT_TRUE(a("Semaine")->isChecked());
+  EXPECT_FALSE(a("Jour")->isChecked());
+  EXPECT_TRUE(a("Barre latérale")->isChecked());
+  EXPECT_TRUE(a("Panneau du héros")->isChecked());
+}
+
+TEST_F(MenusTest, ItemsSendTheirCommandOnly) {
+  bus.setHasSelection(true);
+  a("Demain, même heure")->trigger();
+  a("Dans une semaine")->trigger();
+  a("Jour")->trigger();
+  a("Semaine")->trigger();  // also when it is already the mode
+  a("Forger une quête")->trigger();
+  EXPECT_EQ(sent,
+            (QList<MenuCommand>{MenuCommand::reschedule(1), MenuCommand::reschedule(7),
+                                MenuCommand::setMode(CalViewMode::day),
+                                MenuCommand::setMode(CalViewMode::week), MenuCommand::plain(K::forgeQuest)}));
+  // The mode mark follows the bus, not the click.
+  EXPECT_TRUE(a("Semaine")->isChecked());
+  EXPECT_FALSE(a("Jour")->isChecked());
+  // The quick forge bypasses the bus.
+  a("Forge rapide (⌥Espace)…")->trigger();
+  a("Forge rapide (⌥Espace)…")->trigger();
+  EXPECT_EQ(forgeToggles, 2);
+  EXPECT_EQ(sent.size(), 5);
+}
+
+TEST_F(MenusTest, TogglesShowWhatTheScreenReports) {
+  a("Barre latérale")->trigger();
+  EXPECT_EQ(sent, QList<MenuCommand>{MenuCommand::plain(K::toggleSidebar)});
+  EXPECT_TRUE(a("Barre latérale")->isChecked());
+  bus.setSidebarVisible(false);
+  EXPECT_FALSE(a("Barre latérale")->isChecked());
+}
+
+TEST_F(MenusTest, BridgeReportsAndReceives) {
+  QWidget screen;
+  QList<MenuCommand> received;
+  int writes = 0;
+  QObject::connect(&bus, &MenuBus::stateChanged, [&] { ++writes; });
+  auto* bridge = new MenuBusBridge(bus, &screen, [&](const MenuCommand& c) { received << c; });
+  bridge->update({CalViewMode::week, false, false, true, true});
+  EXPECT_EQ(writes, 0);  // nothing before the screen shows
+  screen.show();
+  EXPECT_EQ(writes, 5);  // all five on appearance, even when equal
+  bridge->update({CalViewMode::month, true, false, true, true});
+  EXPECT_EQ(writes, 7);
+  bridge->update({CalViewMode::month, true, false, true, true});
+  EXPECT_EQ(writes, 7);
+  EXPECT_TRUE(a("Éditer la quête")->isEnabled());
+  EXPECT_TRUE(a("Mois")->isChecked());
+  EXPECT_FALSE(a("Annuler le déplacement")->isEnabled());  // undo follows canUndo alone
+  a("Aujourd'hui")->trigger();
+  EXPECT_EQ(received, QList<MenuCommand>{MenuCommand::plain(K::today)});
+}
+
+}  // namespace

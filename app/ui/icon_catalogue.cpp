@@ -1,0 +1,119 @@
+#include "app/ui/icon_catalogue.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace IconCatalogue {
+namespace {
+
+struct Entry {
+  const char* symbol;
+  const char* file;  // under :/kelvara/icons/
+  bool filled;
+};
+
+// Symbol names of the screens -> the bundled drawing with the same role.
+constexpr Entry kEntries[] = {
+    {"magnifyingglass", "search", false},
+    {"plus.circle", "circle-plus", false},
+    {"pencil", "pencil", false},
+    {"trash", "trash-2", false},
+    {"square.and.arrow.up", "share", false},
+    {"person.2", "users", false},
+    {"flag", "flag", false},
+    {"smallcircle.filled.circle", "circle-dot", false},
+    {"chevron.left", "chevron-left", false},
+    {"chevron.right", "chevron-right", false},
+    {"chevron.down", "chevron-down", false},
+    {"calendar.day.timeline.left", "calendar-clock", false},
+    {"calendar", "calendar", false},
+    {"list.bullet", "list", false},
+    {"sidebar.left", "panel-left", false},
+    {"sidebar.right", "panel-right", false},
+    {"cloud.sun", "cloud-sun", false},
+    {"circle.lefthalf.filled", "contrast", false},
+    {"sun.max", "sun", false},
+    {"moon", "moon", false},
+    {"quote.bubble", "message-square-quote", false},
+    {"circle.fill", "circle", true},
+    {"flame.fill", "flame", true},
+    {"checkmark", "check", false},
+    {"exclamationmark.circle", "circle-alert", false},
+};
+
+const Entry* find(const QString& symbol) {
+  for (const Entry& e : kEntries) {
+    if (symbol == QLatin1String(e.symbol)) return &e;
+  }
+  return nullptr;
+}
+
+QString pathOf(const Entry& e) { return QStringLiteral(":/kelvara/icons/%1.svg").arg(QLatin1String(e.file)); }
+
+// The SVG text with the tint in place of the current colour.
+QByteArray tinted(const Entry& e, const QColor& tint) {
+  static QHash<QString, QByteArray> sources;
+  auto it = sources.find(QLatin1String(e.file));
+  if (it == sources.end()) {
+    QFile file(pathOf(e));
+    it =
+        sources.insert(QLatin1String(e.file), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+  }
+  QByteArray svg = *it;
+  const QByteArray hex = tint.name(QColor::HexRgb).toLatin1();
+  svg.replace("currentColor", hex);
+  if (e.filled) svg.replace("fill=\"none\"", "fill=\"" + hex + "\"");
+  if (tint.alpha() < 255) {
+    svg.replace("<svg", "<svg opacity=\"" + QByteArray::number(tint.alphaF()) + "\"");
+  }
+  return svg;
+}
+
+}  // namespace
+
+std::optional<QString> resourcePath(const QString& symbol) {
+  const Entry* e = find(symbol);
+  if (!e) return std::nullopt;
+  return pathOf(*e);
+}
+
+QStringList symbols() {
+  QStringList out;
+  for (const Entry& e : kEntries) out << QLatin1String(e.symbol);
+  return out;
+}
+
+QPixmap pixmap(const QString& symbol, const QColor& tint, int size, qreal devicePixelRatio) {
+  const Entry* e = find(symbol);
+  if (!e || size <= 0) return {};
+  static QHash<QString, QPixmap> cache;
+  const QString key =
+      QStringLiteral("%1|%2|%3|%4").arg(symbol, tint.name(QColor::HexArgb)).arg(size).arg(devicePixelRatio);
+  if (const auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+  const int px = qMax(1, qRound(size * devicePixelRatio));
+  QPixmap out(px, px);
+  out.fill(Qt::transparent);
+  QSvgRenderer renderer(tinted(*e, tint));
+  {
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&p, QRectF(0, 0, px, px));
+  }
+  out.setDevicePixelRatio(devicePixelRatio);
+  cache.insert(key, out);
+  return out;
+}
+
+void paint(QPainter& painter, const QRectF& rect, const QString& symbol, const QColor& tint) {
+  const qreal side = qMin(rect.width(), rect.height());
+  if (side <= 0) return;
+  const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  const QPixmap pm = pixmap(symbol, tint, qCeil(side), dpr);
+  if (pm.isNull()) return;
+  const QRectF target(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
+  painter.drawPixmap(target, pm, QRectF(pm.rect()));
+}
+
+}  // namespace IconCatalogue

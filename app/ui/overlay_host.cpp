@@ -1,0 +1,232 @@
+#include "app/ui/overlay_host.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "app/ui/overlay_placement.h"
+#include "app/ui/theme.h"
+#include "app/ui/toast_view.h"
+
+namespace {
+
+constexpr int kToastBottom = 24;
+
+enum class LayerKind { popover, sheet, cover };
+
+// One overlay: a full-window layer that paints the backdrop (and the card of
+// popovers and sheets) and holds the content.
+class OverlayLayer : public QWidget {
+ public:
+  OverlayLayer(OverlayHost* host, LayerKind kind, QWidget* content, std::function<void()> onDismiss)
+      : QWidget(host), kind_(kind), content_(content), onDismiss_(std::move(onDismiss)) {
+    setObjectName(QStringLiteral("overlay-layer"));
+    content_->setParent(this);
+    content_->setAttribute(Qt::WA_TranslucentBackground);
+    content_->installEventFilter(this);
+    setFocusPolicy(Qt::StrongFocus);
+  }
+
+  QWidget* content() const { return content_; }
+  LayerKind kind() const { return kind_; }
+
+  std::function<QRect(const QRect&, const QSize&)> place;
+  std::function<void()> afterClose;
+  QColor backdrop;
+  QPointer<QWidget> anchor;
+
+  void relayout() {
+    setGeometry(parentWidget()->rect());
+    if (!content_) return;
+    const QSize hint = content_->sizeHint().expandedTo(content_->minimumSizeHint()).expandedTo(content_->minimumSize());
+    QRect frame;
+    switch (kind_) {
+      case LayerKind::popover: {
+        QRect anchorRect(rect().center(), QSize(0, 0));
+        if (anchor) anchorRect = QRect(anchor->mapTo(window(), QPoint(0, 0)), anchor->size());
+        frame = OverlayPlacement::popover(anchorRect, hint, rect());
+        break;
+      }
+      case LayerKind::sheet:
+        frame = OverlayPlacement::centred(hint, rect());
+        break;
+      case LayerKind::cover:
+        frame = place ? place(rect(), hint) : OverlayPlacement::centred(hint, rect());
+        break;
+    }
+    content_->setGeometry(frame);
+    update();
+  }
+
+  // Runs the dismiss action once, whoever closes the overlay.
+  void finish() {
+    auto action = std::move(onDismiss_);
+    onDismiss_ = nullptr;
+    if (content_) content_->deleteLater();
+    hide();
+    deleteLater();
+    if (afterClose) afterClose();
+    if (action) action();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (kind_ == LayerKind::sheet) p.fillRect(rect(), QColor(0, 0, 0, 46));
+    if (kind_ == LayerKind::cover && backdrop.isValid()) p.fillRect(rect(), backdrop);
+    if (kind_ == LayerKind::cover || !content_) return;
+    const qreal radius = kind_ == LayerKind::sheet ? 14 : 10;
+    const QRectF card = QRectF(content_->geometry());
+    // A soft shadow: a few widening, fading outlines.
+    for (int i = 1; i <= 6; ++i) {
+      QPainterPath shadow;
+      shadow.addRoundedRect(card.adjusted(-i, -i + 3, i, i + 3), radius + i, radius + i);
+      p.fillPath(shadow, QColor(0, 0, 0, 10));
+    }
+    QPainterPath path;
+    path.addRoundedRect(card, radius, radius);
+    p.fillPath(path, Theme::color(kind_ == LayerKind::sheet ? Theme::raised : Theme::cardElevated, this));
+    p.setPen(QPen(Theme::color(Theme::border, this), 1));
+    p.drawPath(path);
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    // Only presses outside the content reach the layer.
+    if (kind_ != LayerKind::sheet) {
+      event->accept();
+      finish();
+    }
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && kind_ != LayerKind::sheet) {
+      event->accept();
+      finish();
+      return;
+    }
+    QWidget::keyPressEvent(event);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == content_ && event->type() == QEvent::LayoutRequest) relayout();
+    return QWidget::eventFilter(watched, event);
+  }
+
+ private:
+  LayerKind kind_;
+  QPointer<QWidget> content_;
+  std::function<void()> onDismiss_;
+};
+
+OverlayLayer* layerOf(const OverlayHost* host, const QWidget* content) {
+  for (QObject* child : host->children()) {
+    auto* layer = dynamic_cast<OverlayLayer*>(child);
+    if (layer && layer->content() == content && !layer->isHidden()) return layer;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+OverlayHost::OverlayHost(QWidget* window) : QWidget(window) {
+  setObjectName(QStringLiteral("overlay-host"));
+  window->installEventFilter(this);
+  setGeometry(window->rect());
+  hide();
+}
+
+void OverlayHost::addLayer(QWidget* layer) {
+  setGeometry(parentWidget()->rect());
+  show();
+  raise();
+  static_cast<OverlayLayer*>(layer)->relayout();
+  layer->show();
+  layer->raise();
+  if (toast_) toast_->raise();
+  QWidget* content = static_cast<OverlayLayer*>(layer)->content();
+  static_cast<OverlayLayer*>(layer)->afterClose = [this] { syncVisibility(); };
+  syncVisibility();
+  // The content takes the keyboard (its first field, else the layer for Escape).
+  if (QWidget* first = content->nextInFocusChain(); first && content->isAncestorOf(first)) {
+    first->setFocus(Qt::PopupFocusReason);
+  } else {
+    layer->setFocus(Qt::PopupFocusReason);
+  }
+}
+
+void OverlayHost::showPopover(QWidget* content, QWidget* anchor, std::function<void()> onDismiss) {
+  auto* layer = new OverlayLayer(this, LayerKind::popover, content, std::move(onDismiss));
+  layer->anchor = anchor;
+  addLayer(layer);
+}
+
+void OverlayHost::showSheet(QWidget* content, std::function<void()> onDismiss) {
+  addLayer(new OverlayLayer(this, LayerKind::sheet, content, std::move(onDismiss)));
+}
+
+void OverlayHost::showCover(QWidget* content, QColor backdrop,
+                            std::function<QRect(const QRect&, const QSize&)> place,
+                            std::function<void()> onDismiss) {
+  auto* layer = new OverlayLayer(this, LayerKind::cover, content, std::move(onDismiss));
+  layer->backdrop = backdrop;
+  layer->place = std::move(place);
+  addLayer(layer);
+}
+
+void OverlayHost::close(QWidget* content) {
+  if (OverlayLayer* layer = layerOf(this, content)) layer->finish();
+}
+
+void OverlayHost::closeAll() {
+  for (QObject* child : children()) {
+    if (auto* layer = dynamic_cast<OverlayLayer*>(child); layer && !layer->isHidden()) layer->finish();
+  }
+}
+
+bool OverlayHost::isShowing(const QWidget* content) const { return layerOf(this, content) != nullptr; }
+
+int OverlayHost::overlayCount() const {
+  int n = 0;
+  for (QObject* child : children()) {
+    if (auto* layer = dynamic_cast<OverlayLayer*>(child); layer && !layer->isHidden()) ++n;
+  }
+  return n;
+}
+
+void OverlayHost::showToast(const QString& text, bool isError) {
+  if (!toast_) toast_ = new ToastView(this);
+  toast_->setMessage(text, isError);
+  toast_->setGeometry(OverlayPlacement::bottomCentred(toast_->sizeHint(), rect(), kToastBottom));
+  setGeometry(parentWidget()->rect());
+  toast_->show();
+  toast_->raise();
+  syncVisibility();
+  raise();
+}
+
+void OverlayHost::hideToast() {
+  if (toast_) toast_->hide();
+  syncVisibility();
+}
+
+void OverlayHost::syncVisibility() {
+  const bool any = overlayCount() > 0 || (toast_ && !toast_->isHidden());
+  setVisible(any);
+  // With only a toast shown, the window underneath keeps the mouse.
+  setAttribute(Qt::WA_TransparentForMouseEvents, overlayCount() == 0);
+}
+
+bool OverlayHost::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize) {
+    setGeometry(parentWidget()->rect());
+    for (QObject* child : children()) {
+      if (auto* layer = dynamic_cast<OverlayLayer*>(child)) layer->relayout();
+    }
+    if (toast_)
+      toast_->setGeometry(OverlayPlacement::bottomCentred(toast_->sizeHint(), rect(), kToastBottom));
+  }
+  return QWidget::eventFilter(watched, event);
+}

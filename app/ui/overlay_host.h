@@ -1,0 +1,51 @@
+#pragma once
+// Popovers, sheets and covers drawn inside a window, above its content: the
+// one way the screens show something over themselves. The host covers its
+// window and lets the mouse through while it shows nothing.
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class ToastView;
+
+class OverlayHost : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit OverlayHost(QWidget* window);
+
+  // Next to `anchor` (a widget of the same window) on a card; a click outside
+  // it or Escape closes it.
+  void showPopover(QWidget* content, QWidget* anchor, std::function<void()> onDismiss = {});
+  // Centred on a card over the dimmed window; it closes only through close().
+  void showSheet(QWidget* content, std::function<void()> onDismiss = {});
+  // Over a backdrop filling the window, placed by `place` (the host's rect
+  // and the content's size hint give the content's frame); a click on the
+  // backdrop or Escape closes it. The content draws its own card.
+  void showCover(QWidget* content, QColor backdrop, std::function<QRect(const QRect&, const QSize&)> place,
+                 std::function<void()> onDismiss = {});
+
+  // Closes the overlay showing `content` (and deletes the content), then runs
+  // its dismiss action. Nothing for content that is not shown.
+  void close(QWidget* content);
+  void closeAll();
+  bool isShowing(const QWidget* content) const;
+  int overlayCount() const;
+
+  // A capsule at the bottom of the window that the mouse goes through; a new
+  // toast replaces the one shown. The caller decides when it goes.
+  void showToast(const QString& text, bool isError = false);
+  void hideToast();
+  ToastView* toast() const { return toast_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void addLayer(QWidget* layer);
+  void syncVisibility();
+
+  QPointer<ToastView> toast_;
+};

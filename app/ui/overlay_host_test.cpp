@@ -1,0 +1,71 @@
+#include "app/ui/overlay_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include "app/ui/toast_view.h"
+
+namespace {
+
+struct OverlayHostTest : ::testing::Test {
+  OverlayHostTest() {
+    window.resize(800, 600);
+    anchor = new QWidget(&window);
+    anchor->setGeometry(100, 100, 40, 20);
+    window.show();
+  }
+  QWidget* content(QSize size = {200, 100}) {
+    auto* w = new QWidget;
+    w->setMinimumSize(size);
+    return w;
+  }
+  QWidget window;
+  QWidget* anchor;
+  OverlayHost host{&window};
+};
+
+TEST_F(OverlayHostTest, PopoverClosesOnAClickOutside) {
+  int dismissed = 0;
+  QPointer<QWidget> c = content();
+  host.showPopover(c, anchor, [&] { ++dismissed; });
+  EXPECT_TRUE(host.isVisible());
+  EXPECT_EQ(c->geometry(), QRect(20, 126, 200, 100));
+  QWidget* outside = window.childAt(700, 500);  // the overlay's layer
+  ASSERT_NE(outside, nullptr);
+  QTest::mouseClick(outside, Qt::LeftButton, {}, outside->mapFrom(&window, QPoint(700, 500)));
+  EXPECT_EQ(dismissed, 1);
+  EXPECT_EQ(host.overlayCount(), 0);
+  EXPECT_FALSE(host.isVisible());
+}
+
+TEST_F(OverlayHostTest, CoverClosesOnEscapeAndSheetOnlyOnClose) {
+  int coverDismissed = 0, sheetDismissed = 0;
+  auto* field = new QLineEdit;
+  host.showCover(
+      field, QColor(0, 0, 0, 71), [](const QRect&, const QSize& s) { return QRect(QPoint(10, 10), s); },
+      [&] { ++coverDismissed; });
+  QTest::keyClick(field, Qt::Key_Escape);
+  EXPECT_EQ(coverDismissed, 1);
+
+  QWidget* sheet = content();
+  host.showSheet(sheet, [&] { ++sheetDismissed; });
+  QTest::mouseClick(window.childAt(5, 5), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(sheetDismissed, 0);
+  host.close(sheet);
+  host.close(sheet);  // closing twice runs the action once
+  EXPECT_EQ(sheetDismissed, 1);
+}
+
+TEST_F(OverlayHostTest, ToastLetsTheMouseThrough) {
+  host.showToast(QStringLiteral("Invitation envoyée"));
+  EXPECT_TRUE(host.isVisible());
+  EXPECT_TRUE(host.testAttribute(Qt::WA_TransparentForMouseEvents));
+  EXPECT_EQ(host.toast()->text(), QStringLiteral("Invitation envoyée"));
+  host.hideToast();
+  EXPECT_FALSE(host.isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// Where the overlays of a window go, in the window's coordinates.
+
+#include <QRect>
+#include <QSize>
+
+namespace OverlayPlacement {
+
+// Below the anchor, centred on it; above it when it does not fit below and
+// there is more room above; then kept inside the host, `margin` from its
+// edges where the host is large enough.
+QRect popover(const QRect& anchor, const QSize& content, const QRect& host, int gap = 6, int margin = 8);
+
+// Centred horizontally, `top` below the host's top edge.
+QRect topCentred(const QSize& content, const QRect& host, int top);
+
+// Centred in the host.
+QRect centred(const QSize& content, const QRect& host);
+
+// Centred horizontally, `bottom` above the host's bottom edge.
+QRect bottomCentred(const QSize& content, const QRect& host, int bottom);
+
+}  // namespace OverlayPlacement

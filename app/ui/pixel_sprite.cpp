@@ -1,0 +1,71 @@
+#include "app/ui/pixel_sprite.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QHash>
+#include <QPainter>
+
+namespace PixelSprite {
+
+std::optional<QImage> load(const QString& assetName) {
+  // A miss is remembered as a null image.
+  static QHash<QString, QImage> cache;
+  if (const auto it = cache.constFind(assetName); it != cache.constEnd()) {
+    if (it->isNull()) return std::nullopt;
+    return *it;
+  }
+  QImage image;
+  // Asset names come from the rules' tables; one that could climb out of the
+  // sprites folder is a miss.
+  if (!assetName.isEmpty() && !assetName.contains(u'/') && !assetName.contains(u'\\')) {
+    for (const QString& root : {QStringLiteral(":/kelvara/sprites/"), QStringLiteral(":/kelvara/")}) {
+      const QString path = root + assetName + QStringLiteral(".png");
+      if (QFile::exists(path) && image.load(path)) break;
+    }
+  }
+  cache.insert(assetName, image);
+  if (image.isNull()) return std::nullopt;
+  return image;
+}
+
+void paint(QPainter& painter, const QRectF& rect, const std::optional<QImage>& image,
+           const QString& fallbackEmoji) {
+  painter.save();
+  if (image && !image->isNull()) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect, *image, QRectF(image->rect()));
+  } else {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(qMax(1, qRound(rect.height() * 0.82)));
+    painter.setFont(font);
+    painter.drawText(rect, Qt::AlignCenter, fallbackEmoji);
+  }
+  painter.restore();
+}
+
+void paint(QPainter& painter, const QRectF& rect, const std::optional<QString>& assetName,
+           const QString& fallbackEmoji) {
+  paint(painter, rect, assetName ? load(*assetName) : std::nullopt, fallbackEmoji);
+}
+
+}  // namespace PixelSprite
+
+PixelSpriteView::PixelSpriteView(std::optional<QString> assetName, QString fallbackEmoji, int size,
+                                 QWidget* parent)
+    : QWidget(parent),
+      assetName_(std::move(assetName)),
+      fallbackEmoji_(std::move(fallbackEmoji)),
+      size_(size) {
+  setFixedSize(size_, size_);
+}
+
+void PixelSpriteView::setSprite(std::optional<QString> assetName, QString fallbackEmoji) {
+  assetName_ = std::move(assetName);
+  fallbackEmoji_ = std::move(fallbackEmoji);
+  update();
+}
+
+void PixelSpriteView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  PixelSprite::paint(p, QRectF(0, 0, size_, size_), assetName_, fallbackEmoji_);
+}

@@ -1,0 +1,58 @@
+#include "app/ui/spring_easing.h"
+
+#include <cmath>
+#include <numbers>
+
+double Spring::value(double t) const {
+  if (t <= 0) return 0;
+  const double w0 = 2 * std::numbers::pi / std::max(response, 1e-6);
+  const double z = std::max(dampingFraction, 0.0);
+  if (z < 1) {
+    const double wd = w0 * std::sqrt(1 - z * z);
+    return 1 - std::exp(-z * w0 * t) * (std::cos(wd * t) + (z * w0 / wd) * std::sin(wd * t));
+  }
+  if (z == 1) return 1 - std::exp(-w0 * t) * (1 + w0 * t);
+  // Overdamped: two real decay rates.
+  const double s = w0 * std::sqrt(z * z - 1);
+  const double r1 = -z * w0 + s;
+  const double r2 = -z * w0 - s;
+  return 1 - (r2 * std::exp(r1 * t) - r1 * std::exp(r2 * t)) / (r2 - r1);
+}
+
+double Spring::settlingDuration(double tolerance) const {
+  // Scan in milliseconds for the last moment outside the tolerance.
+  constexpr double step = 0.001;
+  constexpr double horizon = 10.0;
+  double last = 0;
+  for (double t = step; t <= horizon; t += step) {
+    if (std::abs(1 - value(t)) >= tolerance) last = t;
+  }
+  return last + step;
+}
+
+namespace {
+
+const Spring& defaultSpring() {
+  static const Spring spring;
+  return spring;
+}
+
+double defaultSettling() {
+  static const double seconds = defaultSpring().settlingDuration();
+  return seconds;
+}
+
+qreal springProgress(qreal p) {
+  if (p >= 1) return 1;
+  return defaultSpring().value(p * defaultSettling());
+}
+
+}  // namespace
+
+QEasingCurve springEasing() {
+  QEasingCurve curve;
+  curve.setCustomType(&springProgress);
+  return curve;
+}
+
+int springDurationMs() { return int(std::lround(defaultSettling() * 1000)); }

@@ -1,0 +1,149 @@
+#include "app/ui/theme.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHash>
+#include <QWidget>
+
+namespace Theme {
+namespace {
+
+// The bundled files, in the order they are registered.
+constexpr const char* kFontFiles[] = {"PixelifySans_700Bold", "PixelifySans_400Regular", "Nunito_400Regular",
+                                      "Nunito_700Bold", "Nunito_800ExtraBold"};
+
+struct Face {
+  const char* family;
+  QFont::Weight weight;
+};
+
+// The faces asked for by name, as family and weight.
+const QHash<QString, Face>& faces() {
+  static const QHash<QString, Face> table = {
+      {QStringLiteral("PixelifySans-Bold"), {"Pixelify Sans", QFont::Bold}},
+      {QStringLiteral("Nunito-Regular"), {"Nunito", QFont::Normal}},
+      {QStringLiteral("Nunito-Bold"), {"Nunito", QFont::Bold}},
+      {QStringLiteral("Nunito-ExtraBold"), {"Nunito", QFont::ExtraBold}},
+  };
+  return table;
+}
+
+bool registered = false;
+
+QFont sized(QFont font, qreal size) {
+  font.setPixelSize(qMax(1, qRound(size)));
+  return font;
+}
+
+QFont systemFallback(qreal size, QFont::Weight weight) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  font.setWeight(weight);
+  return sized(font, size);
+}
+
+// The named face at that size, or nothing when the font database would
+// substitute another family or weight for it.
+std::optional<QFont> namedFace(const QString& postScriptName, qreal size) {
+  const auto it = faces().constFind(postScriptName);
+  if (it == faces().constEnd()) return std::nullopt;
+  QFont font(QString::fromLatin1(it->family));
+  font.setWeight(it->weight);
+  font = sized(font, size);
+  const QFontInfo info(font);
+  if (info.family().compare(QLatin1String(it->family), Qt::CaseInsensitive) != 0) return std::nullopt;
+  if (info.weight() != it->weight) return std::nullopt;
+  return font;
+}
+
+}  // namespace
+
+ColorPair rarityColor(Rarity rarity) {
+  switch (rarity) {
+    case Rarity::common:
+      return {0x5A6470, 0x9AA3B0};
+    case Rarity::rare:
+      return {0x2A5FAE, 0x7AA0E6};
+    case Rarity::epic:
+      return {0x6A3FAE, 0xA98FE6};
+    case Rarity::legendary:
+      return {0xA8761F, 0xE8C25E};
+  }
+  return {0x5A6470, 0x9AA3B0};
+}
+
+Appearance appearanceOf(const QWidget* widget) {
+  const QPalette pal = widget ? widget->palette() : QApplication::palette();
+  return pal.color(QPalette::Window).lightness() < 128 ? Appearance::dark : Appearance::light;
+}
+
+QColor color(ColorPair pair, const QWidget* widget) { return pair.resolve(appearanceOf(widget)); }
+
+QPalette palette(Appearance a) {
+  QPalette p;
+  const auto set = [&](QPalette::ColorRole role, ColorPair pair) { p.setColor(role, pair.resolve(a)); };
+  set(QPalette::Window, base);
+  set(QPalette::WindowText, text);
+  set(QPalette::Base, cardElevated);
+  set(QPalette::AlternateBase, card);
+  set(QPalette::ToolTipBase, cardElevated);
+  set(QPalette::ToolTipText, text);
+  set(QPalette::PlaceholderText, textFaint);
+  set(QPalette::Text, text);
+  set(QPalette::Button, cardElevated);
+  set(QPalette::ButtonText, text);
+  set(QPalette::BrightText, onAccentText);
+  set(QPalette::Light, cardElevated);
+  set(QPalette::Midlight, card);
+  set(QPalette::Mid, textFaint);
+  set(QPalette::Dark, border);
+  set(QPalette::Shadow, cardPressed);
+  set(QPalette::Highlight, primary);
+  set(QPalette::HighlightedText, onAccentText);
+  set(QPalette::Link, primaryBright);
+  set(QPalette::LinkVisited, primary);
+  p.setColor(QPalette::Disabled, QPalette::Text, textFaint.resolve(a));
+  p.setColor(QPalette::Disabled, QPalette::WindowText, textFaint.resolve(a));
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, textFaint.resolve(a));
+  return p;
+}
+
+void registerFontsIfNeeded() {
+  if (registered) return;
+  // Set first: a registration that found nothing is not tried again.
+  registered = true;
+  for (const char* name : kFontFiles) {
+    const QString file = QString::fromLatin1(name) + QStringLiteral(".ttf");
+    for (const QString& path :
+         {QStringLiteral(":/kelvara/fonts/") + file, QStringLiteral(":/kelvara/") + file}) {
+      if (!QFile::exists(path)) continue;
+      QFontDatabase::addApplicationFont(path);
+      break;
+    }
+  }
+}
+
+bool hasFace(const QString& postScriptName) {
+  registerFontsIfNeeded();
+  return namedFace(postScriptName, 12).has_value();
+}
+
+QFont display(qreal size) {
+  registerFontsIfNeeded();
+  return namedFace(QStringLiteral("PixelifySans-Bold"), size)
+      .value_or(systemFallback(size, QFont::ExtraBold));
+}
+
+QFont body(qreal size, bool bold) {
+  registerFontsIfNeeded();
+  const QString name = bold ? QStringLiteral("Nunito-Bold") : QStringLiteral("Nunito-Regular");
+  return namedFace(name, size).value_or(systemFallback(size, bold ? QFont::Bold : QFont::Normal));
+}
+
+QFont num(qreal size) {
+  registerFontsIfNeeded();
+  return namedFace(QStringLiteral("Nunito-ExtraBold"), size).value_or(systemFallback(size, QFont::ExtraBold));
+}
+
+}  // namespace Theme

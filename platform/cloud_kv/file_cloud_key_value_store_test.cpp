@@ -1,0 +1,106 @@
+#include "platform/cloud_kv/file_cloud_key_value_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSignalSpy>
+#include <thread>
+
+#include "platform/paths/files.h"
+#include "platform/paths/temporary_app_folders.h"
+#include "platform/preferences/stored_value.h"
+
+namespace {
+
+// What another program (a sync tool, the user's editor) does to the file.
+void editFromOutside(const QString& path, const QByteArray& json) {
+  ASSERT_TRUE(Files::writeAtomically(path, json).ok());
+}
+
+QStringList keysOf(const QSignalSpy& spy, qsizetype index) { return spy.at(index).at(0).toStringList(); }
+
+}  // namespace
+
+TEST(FileCloudKeyValueStore, TwoThreadsWritingLoseNoKey) {
+  // Thousands of flushed writes: on a memory file system when there is one,
+  // since what is tested is the keys, not the disk.
+  TemporaryAppFolders folders(QFileInfo("/dev/shm").isWritable() ? "/dev/shm" : QString());
+  FileCloudKeyValueStore store(folders);
+  auto writer = [&store](const QString& prefix) {
+    for (int i = 0; i < 1000; ++i) store.set(prefix + QString::number(i), i);
+  };
+  std::thread a(writer, "a."), b(writer, "b.");
+  a.join();
+  b.join();
+  FileCloudKeyValueStore reopened(folders);
+  ASSERT_EQ(reopened.keys().size(), 2000);
+  for (const QString prefix : {"a.", "b."}) {
+    for (int i = 0; i < 1000; i += 111) EXPECT_EQ(reopened.integerValue(prefix + QString::number(i)), i);
+  }
+  EXPECT_EQ(reopened.integerValue("a.999"), 999);
+  EXPECT_EQ(reopened.integerValue("b.999"), 999);
+}
+
+TEST(FileCloudKeyValueStore, AnnouncesExactlyTheKeysChangedOutside) {
+  TemporaryAppFolders folders;
+  FileCloudKeyValueStore store(folders);
+  store.set("appearance.mode", "light");
+  store.set("household.kids", QStringList{"Léa"});
+  store.set("rpg_mode", "heroicPapa");
+  QSignalSpy spy(&store, &CloudKeyValueStore::externalChange);
+  store.set("timeTravel.enabled", true);  // our own write: must raise nothing
+
+  editFromOutside(store.path(), R"({"appearance.mode": "dark", "rpg_mode": "heroicPapa",
+                                    "timeTravel.enabled": true, "tovik.v1": {"$data": "AAE="}})");
+  // The watcher delivers our own write's events first, then the outside edit.
+  ASSERT_TRUE(spy.wait(10'000));
+  ASSERT_EQ(spy.size(), 1);
+  EXPECT_EQ(keysOf(spy, 0), QStringList({"appearance.mode", "household.kids", "tovik.v1"}));
+  EXPECT_EQ(store.stringValue("appearance.mode"), "dark");
+  EXPECT_FALSE(store.value("household.kids"));
+  EXPECT_EQ(store.dataValue("tovik.v1"), QByteArray("\x00\x01", 2));
+
+  // A second outside edit after the first replaced the file is still seen.
+  editFromOutside(store.path(), R"({"appearance.mode": "light", "rpg_mode": "heroicPapa",
+                                    "timeTravel.enabled": true, "tovik.v1": {"$data": "AAE="}})");
+  ASSERT_TRUE(spy.wait(10'000));
+  EXPECT_EQ(keysOf(spy, spy.size() - 1), QStringList({"appearance.mode"}));
+}
+
+TEST(FileCloudKeyValueStore, TakesInAnOutsideEditBeforeWritingOverIt) {
+  TemporaryAppFolders folders;
+  FileCloudKeyValueStore store(folders);
+  store.set("a", 1);
+  QSignalSpy spy(&store, &CloudKeyValueStore::externalChange);
+  editFromOutside(store.path(), R"({"a": 1, "phone": "only"})");
+  store.set("b", 2);  // before any file event is delivered
+  ASSERT_EQ(spy.size(), 1);
+  EXPECT_EQ(keysOf(spy, 0), QStringList{"phone"});
+  const QVariantMap onDisk = StoredValue::decodeFile(Files::read(store.path()).bytes);
+  EXPECT_EQ(onDisk.keys(), QStringList({"a", "b", "phone"}));
+
+  // synchronize() takes a change in at once, without waiting for the watcher.
+  editFromOutside(store.path(), R"({"a": 5, "b": 2, "phone": "only"})");
+  EXPECT_TRUE(store.synchronize());
+  ASSERT_EQ(spy.size(), 2);
+  EXPECT_EQ(keysOf(spy, 1), QStringList{"a"});
+  EXPECT_EQ(store.integerValue("a"), 5);
+}
+
+TEST(FileCloudKeyValueStore, NeverWritesOverAnUndecodableOrMissingFile) {
+  TemporaryAppFolders folders;
+  FileCloudKeyValueStore store(folders);
+  store.set("a", 1);
+  editFromOutside(store.path(), "{half written");
+  store.set("b", 2);
+  const QStringList aside = QDir(folders.dataDir()).entryList({"cloud-kv.json.unreadable-*"});
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(Files::read(folders.dataFile(aside.first())).bytes, "{half written");
+  EXPECT_EQ(StoredValue::decodeFile(Files::read(store.path()).bytes).keys(), QStringList({"a", "b"}));
+
+  // A removed file is not a request to forget: the next save writes it whole.
+  QFile::remove(store.path());
+  EXPECT_TRUE(store.synchronize());
+  store.set("c", 3);
+  EXPECT_EQ(StoredValue::decodeFile(Files::read(store.path()).bytes).keys(), QStringList({"a", "b", "c"}));
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The calendar database the app reads and writes: calendars, the events of a
+// time window, reminders, and saves and removals with a span.
+//
+// Every operation is synchronous and may be called from any thread; file
+// work belongs on a worker (QtConcurrent::run), never on the main thread.
+// `changed` is emitted on the store's own thread when the calendars were
+// changed from outside (a sync tool, another client); the store's own writes
+// do not raise it.
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/event_store/store_calendar.h"
+#include "platform/event_store/store_event.h"
+#include "platform/event_store/store_reminder.h"
+#include "rules/calendar/event_span.h"
+
+enum class CalendarAccess {
+  notDetermined,  // no calendar folder is configured
+  granted,        // the folder is configured and readable
+  denied,         // switched off, or the folder cannot be read
+};
+
+enum class CalendarEntityType { event, reminder };
+
+// A refused or failed save or removal. `message` is shown to the user after
+// the operation's own prefix.
+struct EventStoreError : std::runtime_error {
+  enum class Kind { readOnly, notFound, noCalendar, io, invalid };
+  EventStoreError(Kind kind, const QString& message);
+  Kind kind;
+  QString message;
+};
+
+class EventStore : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  ~EventStore() override = default;
+
+  virtual CalendarAccess access() const = 0;
+  // Asks for access; the answer of access() afterwards. Never throws.
+  virtual bool requestFullAccess() = 0;
+
+  // Calendars that hold the entity type, ordered by title then id.
+  virtual QList<StoreCalendar> calendars(CalendarEntityType type) const = 0;
+  // Where new events go when the caller names no calendar.
+  virtual std::optional<StoreCalendar> defaultCalendarForNewEvents() const = 0;
+
+  // Every occurrence that overlaps [start, end) (an event without duration
+  // counts when it starts inside), ordered by start. No calendar list means
+  // every calendar; a given list restricts the query to those ids.
+  virtual QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
+                                   const std::optional<QStringList>& calendarIds = std::nullopt) = 0;
+  // A series (or single event) by identifier: its first occurrence.
+  virtual std::optional<StoreEvent> event(const QString& identifier) = 0;
+  // The occurrence of a series whose occurrence date is exactly this one.
+  virtual std::optional<StoreEvent> occurrence(const QString& identifier,
+                                               const QDateTime& occurrenceDate) = 0;
+
+  // Creates (empty identifier) or changes an event. With `thisEvent` a
+  // repeating event changes in this occurrence only; with `futureEvents` in
+  // this and every later occurrence (a new series when the occurrence is not
+  // the first). Returns the identifier of the event written. Throws
+  // EventStoreError; nothing is changed then.
+  virtual QString save(const StoreEvent& event, EventSpan span) = 0;
+  // Removes the occurrence, or it and every later one. Throws EventStoreError.
+  virtual void remove(const StoreEvent& event, EventSpan span) = 0;
+
+  // To-dos of every calendar: the open ones (not completed), or all of them.
+  virtual QList<StoreReminder> reminders(bool includeCompleted = false) = 0;
+  // Marks the to-do completed at that moment. Throws EventStoreError.
+  virtual void completeReminder(const QString& identifier, const QDateTime& completedAt) = 0;
+
+  // Forgets what was read, so that the next read comes fresh from disk.
+  virtual void reset() = 0;
+
+ signals:
+  void changed();
+};

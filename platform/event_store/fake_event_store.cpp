@@ -1,0 +1,182 @@
+#include "platform/event_store/fake_event_store.h"
+
+#include <QMutexLocker>
+#include <algorithm>
+
+void FakeEventStore::setAccess(CalendarAccess access) {
+  QMutexLocker lock(&mutex_);
+  access_ = access;
+}
+
+void FakeEventStore::setAccessAnswer(bool grantsWhenAsked) {
+  QMutexLocker lock(&mutex_);
+  grantsWhenAsked_ = grantsWhenAsked;
+}
+
+void FakeEventStore::setCalendars(const QList<StoreCalendar>& calendars) {
+  QMutexLocker lock(&mutex_);
+  calendars_ = calendars;
+}
+
+void FakeEventStore::setEvents(const QList<StoreEvent>& occurrences) {
+  QMutexLocker lock(&mutex_);
+  events_ = occurrences;
+}
+
+void FakeEventStore::setReminders(const QList<StoreReminder>& reminders) {
+  QMutexLocker lock(&mutex_);
+  reminders_ = reminders;
+}
+
+void FakeEventStore::failNextWrite(EventStoreError error) {
+  QMutexLocker lock(&mutex_);
+  failure_ = std::move(error);
+}
+
+QList<FakeEventStore::Write> FakeEventStore::writes() const {
+  QMutexLocker lock(&mutex_);
+  return writes_;
+}
+
+int FakeEventStore::resetCount() const {
+  QMutexLocker lock(&mutex_);
+  return resets_;
+}
+
+int FakeEventStore::accessRequests() const {
+  QMutexLocker lock(&mutex_);
+  return accessRequests_;
+}
+
+QList<StoreEvent> FakeEventStore::allEvents() const {
+  QMutexLocker lock(&mutex_);
+  return events_;
+}
+
+CalendarAccess FakeEventStore::access() const {
+  QMutexLocker lock(&mutex_);
+  return access_;
+}
+
+bool FakeEventStore::requestFullAccess() {
+  QMutexLocker lock(&mutex_);
+  ++accessRequests_;
+  if (access_ == CalendarAccess::notDetermined) {
+    access_ = grantsWhenAsked_ ? CalendarAccess::granted : CalendarAccess::denied;
+  }
+  return access_ == CalendarAccess::granted;
+}
+
+QList<StoreCalendar> FakeEventStore::calendars(CalendarEntityType type) const {
+  QMutexLocker lock(&mutex_);
+  if (access_ != CalendarAccess::granted) return {};
+  QList<StoreCalendar> out;
+  for (const StoreCalendar& c : calendars_) {
+    if (type == CalendarEntityType::event ? c.allowsEvents : c.allowsReminders) out.append(c);
+  }
+  return out;
+}
+
+std::optional<StoreCalendar> FakeEventStore::defaultCalendarForNewEvents() const {
+  for (const StoreCalendar& c : calendars(CalendarEntityType::event)) {
+    if (c.writable) return c;
+  }
+  return std::nullopt;
+}
+
+QList<StoreEvent> FakeEventStore::events(const QDateTime& start, const QDateTime& end,
+                                         const std::optional<QStringList>& calendarIds) {
+  QMutexLocker lock(&mutex_);
+  if (access_ != CalendarAccess::granted) return {};
+  QList<StoreEvent> out;
+  for (const StoreEvent& e : events_) {
+    if (calendarIds && !calendarIds->contains(e.calendarId)) continue;
+    const bool inside =
+        e.end > e.start ? (e.start < end && e.end > start) : (e.start >= start && e.start < end);
+    if (inside) out.append(e);
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const StoreEvent& a, const StoreEvent& b) { return a.start < b.start; });
+  return out;
+}
+
+std::optional<StoreEvent> FakeEventStore::event(const QString& identifier) {
+  QMutexLocker lock(&mutex_);
+  std::optional<StoreEvent> first;
+  for (const StoreEvent& e : events_) {
+    if (e.identifier == identifier && (!first || e.occurrenceDate < first->occurrenceDate)) first = e;
+  }
+  return first;
+}
+
+std::optional<StoreEvent> FakeEventStore::occurrence(const QString& identifier,
+                                                     const QDateTime& occurrenceDate) {
+  QMutexLocker lock(&mutex_);
+  for (const StoreEvent& e : events_) {
+    if (e.identifier == identifier && e.occurrenceDate == occurrenceDate) return e;
+  }
+  return std::nullopt;
+}
+
+void FakeEventStore::throwIfFailing() {
+  if (!failure_) return;
+  const EventStoreError error = *failure_;
+  failure_.reset();
+  throw error;
+}
+
+QString FakeEventStore::save(const StoreEvent& event, EventSpan span) {
+  QMutexLocker lock(&mutex_);
+  writes_.append({Write::Kind::save, event, span, {}});
+  throwIfFailing();
+  StoreEvent saved = event;
+  if (saved.identifier.isEmpty()) {
+    saved.identifier = QStringLiteral("fake/%1").arg(++created_);
+    saved.occurrenceDate = saved.start;
+    events_.append(saved);
+    return saved.identifier;
+  }
+  for (StoreEvent& e : events_) {
+    if (e.identifier == saved.identifier && e.occurrenceDate == saved.occurrenceDate) e = saved;
+  }
+  return saved.identifier;
+}
+
+void FakeEventStore::remove(const StoreEvent& event, EventSpan span) {
+  QMutexLocker lock(&mutex_);
+  writes_.append({Write::Kind::remove, event, span, {}});
+  throwIfFailing();
+  events_.removeIf([&](const StoreEvent& e) {
+    if (e.identifier != event.identifier) return false;
+    return span == EventSpan::futureEvents ? e.occurrenceDate >= event.occurrenceDate
+                                           : e.occurrenceDate == event.occurrenceDate;
+  });
+}
+
+QList<StoreReminder> FakeEventStore::reminders(bool includeCompleted) {
+  QMutexLocker lock(&mutex_);
+  if (access_ != CalendarAccess::granted) return {};
+  QList<StoreReminder> out;
+  for (const StoreReminder& r : reminders_) {
+    if (includeCompleted || !r.completed) out.append(r);
+  }
+  return out;
+}
+
+void FakeEventStore::completeReminder(const QString& identifier, const QDateTime& completedAt) {
+  QMutexLocker lock(&mutex_);
+  writes_.append({Write::Kind::completeReminder, {}, EventSpan::thisEvent, identifier});
+  throwIfFailing();
+  for (StoreReminder& r : reminders_) {
+    if (r.identifier != identifier) continue;
+    r.completed = true;
+    r.completedAt = completedAt;
+    return;
+  }
+  throw EventStoreError(EventStoreError::Kind::notFound, QStringLiteral("not found"));
+}
+
+void FakeEventStore::reset() {
+  QMutexLocker lock(&mutex_);
+  ++resets_;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// An in-memory calendar store for tests of what is built over the store. It
+// holds occurrences as given (no rule is expanded), records every write and
+// can be told to refuse the next one. A save replaces the occurrence it names
+// (a new event gets "fake/N"); a removal drops it, or with future events it
+// and every later occurrence of its series.
+
+#include <QList>
+#include <QMutex>
+#include <optional>
+
+#include "platform/event_store/event_store.h"
+
+class FakeEventStore : public EventStore {
+  Q_OBJECT
+ public:
+  struct Write {
+    enum class Kind { save, remove, completeReminder } kind;
+    StoreEvent event;
+    EventSpan span = EventSpan::thisEvent;
+    QString reminder;
+  };
+
+  using EventStore::EventStore;
+
+  void setAccess(CalendarAccess access);
+  void setAccessAnswer(bool grantsWhenAsked);  // what requestFullAccess() turns notDetermined into
+  void setCalendars(const QList<StoreCalendar>& calendars);
+  void setEvents(const QList<StoreEvent>& occurrences);
+  void setReminders(const QList<StoreReminder>& reminders);
+  // The next write throws this error instead of changing anything.
+  void failNextWrite(EventStoreError error);
+  // As if a sync tool had changed the files.
+  void emitOutsideChange() { emit changed(); }
+
+  QList<Write> writes() const;
+  int resetCount() const;
+  int accessRequests() const;
+  QList<StoreEvent> allEvents() const;
+
+  CalendarAccess access() const override;
+  bool requestFullAccess() override;
+  QList<StoreCalendar> calendars(CalendarEntityType type) const override;
+  std::optional<StoreCalendar> defaultCalendarForNewEvents() const override;
+  QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
+                           const std::optional<QStringList>& calendarIds = std::nullopt) override;
+  std::optional<StoreEvent> event(const QString& identifier) override;
+  std::optional<StoreEvent> occurrence(const QString& identifier, const QDateTime& occurrenceDate) override;
+  QString save(const StoreEvent& event, EventSpan span) override;
+  void remove(const StoreEvent& event, EventSpan span) override;
+  QList<StoreReminder> reminders(bool includeCompleted = false) override;
+  void completeReminder(const QString& identifier, const QDateTime& completedAt) override;
+  void reset() override;
+
+ private:
+  void throwIfFailing();
+
+  mutable QMutex mutex_;
+  CalendarAccess access_ = CalendarAccess::granted;
+  bool grantsWhenAsked_ = true;
+  QList<StoreCalendar> calendars_;
+  QList<StoreEvent> events_;
+  QList<StoreReminder> reminders_;
+  std::optional<EventStoreError> failure_;
+  QList<Write> writes_;
+  int resets_ = 0;
+  int accessRequests_ = 0;
+  int created_ = 0;
+};

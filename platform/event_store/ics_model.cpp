@@ -1,0 +1,107 @@
+#include "platform/event_store/ics_model.h"
+
+namespace {
+
+template <class T>
+void writeOpt(QDataStream& out, const std::optional<T>& v) {
+  out << bool(v);
+  if (v) out << *v;
+}
+
+template <class T>
+void readOpt(QDataStream& in, std::optional<T>& v) {
+  bool present = false;
+  in >> present;
+  if (!present) {
+    v.reset();
+    return;
+  }
+  T value{};
+  in >> value;
+  v = value;
+}
+
+}  // namespace
+
+// Element operators live at namespace scope so that QList's streaming finds them.
+static QDataStream& operator<<(QDataStream& out, const IcsParticipant& p) {
+  return out << p.address << p.commonName << p.role << p.partstat;
+}
+static QDataStream& operator>>(QDataStream& in, IcsParticipant& p) {
+  return in >> p.address >> p.commonName >> p.role >> p.partstat;
+}
+static QDataStream& operator<<(QDataStream& out, const IcsDuration& d) {
+  return out << d.days << d.seconds << d.negative;
+}
+static QDataStream& operator>>(QDataStream& in, IcsDuration& d) {
+  return in >> d.days >> d.seconds >> d.negative;
+}
+
+static QDataStream& operator<<(QDataStream& out, const IcsEvent& e) {
+  out << e.uid;
+  writeOpt(out, e.recurrenceId);
+  out << e.start;
+  writeOpt(out, e.end);
+  writeOpt(out, e.duration);
+  out << e.summary;
+  writeOpt(out, e.location);
+  writeOpt(out, e.description);
+  writeOpt(out, e.url);
+  out << e.rrule << e.rruleCount << e.rdates << e.exdates << e.attendees;
+  writeOpt(out, e.organizer);
+  out << e.transparent;
+  writeOpt(out, e.latitude);
+  writeOpt(out, e.longitude);
+  return out << e.alarmOffsets;
+}
+
+static QDataStream& operator>>(QDataStream& in, IcsEvent& e) {
+  in >> e.uid;
+  readOpt(in, e.recurrenceId);
+  in >> e.start;
+  readOpt(in, e.end);
+  readOpt(in, e.duration);
+  in >> e.summary;
+  readOpt(in, e.location);
+  readOpt(in, e.description);
+  readOpt(in, e.url);
+  in >> e.rrule >> e.rruleCount >> e.rdates >> e.exdates >> e.attendees;
+  readOpt(in, e.organizer);
+  in >> e.transparent;
+  readOpt(in, e.latitude);
+  readOpt(in, e.longitude);
+  return in >> e.alarmOffsets;
+}
+
+static QDataStream& operator<<(QDataStream& out, const IcsTodo& t) {
+  out << t.uid << t.summary;
+  writeOpt(out, t.location);
+  writeOpt(out, t.description);
+  writeOpt(out, t.url);
+  writeOpt(out, t.start);
+  writeOpt(out, t.due);
+  out << t.status;
+  writeOpt(out, t.completed);
+  out << t.priority << t.alarmCount << t.rruleCount;
+  writeOpt(out, t.created);
+  writeOpt(out, t.lastModified);
+  return out;
+}
+
+static QDataStream& operator>>(QDataStream& in, IcsTodo& t) {
+  in >> t.uid >> t.summary;
+  readOpt(in, t.location);
+  readOpt(in, t.description);
+  readOpt(in, t.url);
+  readOpt(in, t.start);
+  readOpt(in, t.due);
+  in >> t.status;
+  readOpt(in, t.completed);
+  in >> t.priority >> t.alarmCount >> t.rruleCount;
+  readOpt(in, t.created);
+  readOpt(in, t.lastModified);
+  return in;
+}
+
+QDataStream& operator<<(QDataStream& out, const IcsFile& file) { return out << file.events << file.todos; }
+QDataStream& operator>>(QDataStream& in, IcsFile& file) { return in >> file.events >> file.todos; }

@@ -1,0 +1,59 @@
+#include "platform/event_store/ics_time.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QDateTime utc(const char* iso) {
+  return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toUTC();
+}
+
+TEST(IcsTimes, WallClockInParisFollowsTheCalendarFileReading) {
+  const QTimeZone paris("Europe/Paris");
+  struct Case {
+    QDate date;
+    QTime time;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{2025, 3, 17}, {9, 30}, "2025-03-17T08:30:00Z"},
+      {{2025, 3, 31}, {9, 30}, "2025-03-31T07:30:00Z"},
+      // In the spring gap the offset before the gap holds: 02:30 is 03:30+02:00.
+      {{2025, 3, 30}, {2, 30}, "2025-03-30T01:30:00Z"},
+      // A repeated autumn hour is its first occurrence (+02:00).
+      {{2025, 10, 26}, {2, 30}, "2025-10-26T00:30:00Z"},
+      {{2025, 10, 26}, {3, 30}, "2025-10-26T02:30:00Z"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IcsTimes::wallToUtc(c.date, c.time, paris), utc(c.expected)) << c.expected;
+  }
+}
+
+TEST(IcsTimes, ZonesAreFoundBehindPrefixesAndWindowsNames) {
+  const struct {
+    const char* tzid;
+    const char* iana;
+  } cases[] = {
+      {"Europe/Paris", "Europe/Paris"},
+      {"/freeassociation.sourceforge.net/Tzfile/Europe/Paris", "Europe/Paris"},
+      {"/citadel.org/20190914_1/America/New_York", "America/New_York"},
+      {"Romance Standard Time", "Europe/Paris"},
+      {"Not A Zone", ""},
+  };
+  for (const auto& c : cases) {
+    const QTimeZone zone = IcsTimes::zoneForTzid(QString::fromLatin1(c.tzid));
+    EXPECT_EQ(zone.isValid() ? zone.id() : QByteArray(), QByteArray(c.iana)) << c.tzid;
+  }
+}
+
+TEST(IcsTimes, DatesAndFloatingTimesAreReadInTheStoreZone) {
+  const QTimeZone paris("Europe/Paris");
+  IcsTime date{IcsTime::Kind::date, {2025, 7, 1}, {}, {}};
+  IcsTime floating{IcsTime::Kind::floating, {2025, 7, 1}, {12, 0}, {}};
+  IcsTime unknownZone{IcsTime::Kind::zoned, {2025, 7, 1}, {12, 0}, QStringLiteral("Atlantis/Capital")};
+  EXPECT_EQ(IcsTimes::toInstant(date, paris), utc("2025-06-30T22:00:00Z"));
+  EXPECT_EQ(IcsTimes::toInstant(floating, paris), utc("2025-07-01T10:00:00Z"));
+  EXPECT_EQ(IcsTimes::toInstant(unknownZone, paris), utc("2025-07-01T10:00:00Z"));
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// The calendar store over a folder tree of iCalendar files, the layout that
+// vdirsyncer syncs and khal reads: one sub-folder per calendar (with its
+// "displayname" and "color" files), one .ics file per event series or to-do.
+//
+// The folder's contents are kept as an index (file size, modification time
+// and the parsed values), in memory and, when a cache folder is given, on
+// disk between runs, so that a query parses only what changed. Watching the
+// folders raises `changed` for changes made from outside.
+
+#include <QTimeZone>
+#include <memory>
+#include <optional>
+
+#include "platform/event_store/event_store.h"
+
+class FolderWatch;
+
+class VdirEventStore : public EventStore {
+  Q_OBJECT
+ public:
+  struct Options {
+    std::optional<QString> root;  // the calendar folder; none = not configured
+    QString cacheDirectory;       // where the index is kept between runs; empty = memory only
+    QTimeZone zone = QTimeZone::systemTimeZone();  // for dates and floating times
+    bool watch = true;                             // raise `changed` on outside changes
+  };
+
+  explicit VdirEventStore(Options options, QObject* parent = nullptr);
+  ~VdirEventStore() override;
+
+  CalendarAccess access() const override;
+  bool requestFullAccess() override;
+  QList<StoreCalendar> calendars(CalendarEntityType type) const override;
+  std::optional<StoreCalendar> defaultCalendarForNewEvents() const override;
+  QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
+                           const std::optional<QStringList>& calendarIds = std::nullopt) override;
+  std::optional<StoreEvent> event(const QString& identifier) override;
+  std::optional<StoreEvent> occurrence(const QString& identifier, const QDateTime& occurrenceDate) override;
+  QString save(const StoreEvent& event, EventSpan span) override;
+  void remove(const StoreEvent& event, EventSpan span) override;
+  QList<StoreReminder> reminders(bool includeCompleted = false) override;
+  void completeReminder(const QString& identifier, const QDateTime& completedAt) override;
+  void reset() override;
+
+  // Waits until the rescans started by outside changes have finished.
+  void waitForRescans();
+
+ private:
+  struct State;
+  void watchFolders(const QStringList& folders);
+  void onFolderChanged(const QString& path);
+
+  std::unique_ptr<State> d_;
+  FolderWatch* watcher_ = nullptr;
+};

@@ -1,0 +1,351 @@
+#include "platform/event_store/vdir_event_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/event_store/testing/vdir_fixture.h"
+
+namespace {
+
+QList<StoreEvent> standups(VdirEventStore& store) {
+  return store.events(utc("2025-03-10T00:00:00Z"), utc("2025-05-01T00:00:00Z"),
+                      QStringList{QStringLiteral("work")});
+}
+
+const StoreEvent& only(const QList<StoreEvent>& events, const QDateTime& occurrenceDate) {
+  for (const StoreEvent& e : events) {
+    if (e.occurrenceDate == occurrenceDate) return e;
+  }
+  static StoreEvent none;
+  ADD_FAILURE() << "no occurrence at " << occurrenceDate.toString(Qt::ISODate).toStdString();
+  return none;
+}
+
+TEST(VdirEventStore, ExpandsAWeeklySeriesWithAnExclusionAndAMovedOccurrenceAcrossDaylightSaving) {
+  VdirFixture fixture;
+  auto store = fixture.store();
+  QList<StoreEvent> events;
+  for (const StoreEvent& e : standups(*store)) {
+    if (e.uid == QLatin1String("standup-2025@example.com")) events.append(e);
+  }
+  struct Expected {
+    const char* occurrence;
+    const char* start;
+    const char* end;
+    const char* title;
+    bool detached;
+  };
+  const Expected expected[] = {
+      {"2025-03-17T08:30:00Z", "2025-03-17T08:30:00Z", "2025-03-17T09:00:00Z", "Standup", false},
+      // 24 March is excluded; 31 March, after the change to summer time, was moved.
+      {"2025-03-31T07:30:00Z", "2025-03-31T09:00:00Z", "2025-03-31T09:30:00Z", "Standup (moved)", true},
+      {"2025-04-07T07:30:00Z", "2025-04-07T07:30:00Z", "2025-04-07T08:00:00Z", "Standup", false},
+      {"2025-04-14T07:30:00Z", "2025-04-14T07:30:00Z", "2025-04-14T08:00:00Z", "Standup", false},
+  };
+  ASSERT_EQ(events.size(), 4);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(expected[i].occurrence);
+    EXPECT_EQ(events[i].occurrenceDate, utc(expected[i].occurrence));
+    EXPECT_EQ(events[i].start, utc(expected[i].start));
+    EXPECT_EQ(events[i].end, utc(expected[i].end));
+    EXPECT_EQ(events[i].title, QString::fromUtf8(expected[i].title));
+    EXPECT_EQ(events[i].detached, expected[i].detached);
+    EXPECT_EQ(events[i].identifier, QStringLiteral("work/standup.ics"));
+    EXPECT_EQ(events[i].timeZone.id(), QByteArray("Europe/Paris"));
+    EXPECT_TRUE(events[i].recurs);
+  }
+  ASSERT_TRUE(events[0].recurrence);
+  EXPECT_EQ(events[0].recurrence->frequency, RecurrenceFrequency::weekly);
+  EXPECT_EQ(events[0].recurrence->count, 5);
+}
+
+TEST(VdirEventStore, ReadsDatesFloatingTimesAndTheFieldsTheAppShows) {
+  VdirFixture fixture;
+  auto store = fixture.store();
+  const QList<StoreEvent> week = store->events(utc("2025-03-17T23:00:00Z"), utc("2025-03-24T23:00:00Z"));
+  QHash<QString, StoreEvent> byUid;
+  for (const StoreEvent& e : week) byUid.insert(e.uid, e);
+
+  const StoreEvent holiday = byUid.value(QStringLiteral("holiday@example.com"));
+  EXPECT_TRUE(holiday.allDay);
+  EXPECT_EQ(holiday.start, utc("2025-03-18T23:00:00Z"));
+  EXPECT_EQ(holiday.end, utc("2025-03-20T23:00:00Z"));
+  EXPECT_EQ(holiday.calendarId, QStringLiteral("home"));
+
+  const StoreEvent lunch = byUid.value(QStringLiteral("lunch@example.com"));
+  EXPECT_EQ(lunch.start, utc("2025-03-18T11:30:00Z"));
+  EXPECT_FALSE(lunch.timeZone.isValid());
+  EXPECT_EQ(lunch.title, QStringLiteral("Déjeuner"));
+
+  const StoreEvent review = byUid.value(QStringLiteral("review-1@example.com"));
+  EXPECT_EQ(review.end, utc("2025-03-18T14:30:00Z"));
+  EXPECT_EQ(review.availability, EventAvailability::free);
+  EXPECT_EQ(review.alarmOffsets, QList<qint64>{-900});
+  ASSERT_TRUE(review.geo);
+  EXPECT_DOUBLE_EQ(review.geo->latitude, 48.8566);
+
+  for (const StoreEvent& e : week) EXPECT_NE(e.occurrenceDate, utc("2025-03-24T08:30:00Z"));  // excluded
+}
+
+TEST(VdirEventStore, CalendarsComeFromTheFoldersWithTheirNamesAndColours) {
+  VdirFixture fixture;
+  auto store = fixture.store();
+  const QList<StoreCalendar> events = store->calendars(CalendarEntityType::event);
+  ASSERT_EQ(events.size(), 2);
+  EXPECT_EQ(events[0].id, QStringLiteral("home"));
+  EXPECT_EQ(events[0].title, QStringLiteral("Maison"));
+  EXPECT_EQ(events[0].colorHex, QStringLiteral("#FF8800"));
+  EXPECT_TRUE(events[0].allowsReminders);
+  EXPECT_EQ(events[1].title, QStringLiteral("Travail"));
+  EXPECT_FALSE(events[1].allowsReminders);
+  EXPECT_TRUE(events[1].writable);
+  EXPECT_EQ(store->calendars(CalendarEntityType::reminder).size(), 1);
+}
+
+TEST(VdirEventStore, AccessFollowsTheConfiguredFolder) {
+  VdirFixture fixture;
+  VdirEventStore unconfigured(VdirEventStore::Options{std::nullopt, {}, VdirFixture::paris(), false});
+  EXPECT_EQ(unconfigured.access(), CalendarAccess::notDetermined);
+  EXPECT_FALSE(unconfigured.requestFullAccess());
+  EXPECT_TRUE(unconfigured.calendars(CalendarEntityType::event).isEmpty());
+  EXPECT_TRUE(unconfigured.events(utc("2025-01-01T00:00:00Z"), utc("2026-01-01T00:00:00Z")).isEmpty());
+
+  auto store = fixture.store();
+  EXPECT_EQ(store->access(), CalendarAccess::granted);
+  qputenv("KELVARA_DISABLE_EVENTKIT", "1");
+  EXPECT_EQ(store->access(), CalendarAccess::denied);
+  EXPECT_TRUE(standups(*store).isEmpty());
+  qputenv("KELVARA_DISABLE_EVENTKIT", "true");
+  EXPECT_EQ(store->access(), CalendarAccess::granted);
+  qunsetenv("KELVARA_DISABLE_EVENTKIT");
+
+  VdirEventStore missing(VdirEventStore::Options{fixture.path("new-root"), {}, VdirFixture::paris(), false});
+  EXPECT_EQ(missing.access(), CalendarAccess::denied);
+  EXPECT_TRUE(missing.requestFullAccess());
+  EXPECT_TRUE(QFileInfo(fixture.path("new-root")).isDir());
+}
+
+TEST(VdirEventStore, ChangingOneOccurrenceWritesAnOverrideAndKeepsUnknownProperties) {
+  VdirFixture fixture;
+  auto store = fixture.store();
+  StoreEvent e = only(standups(*store), utc("2025-04-07T07:30:00Z"));
+  e.title = QStringLiteral("Standup, salle B");
+  e.start = e.start.addSecs(3600);
+  e.end = e.end.addSecs(3600);
+  EXPECT_EQ(store->save(e, EventSpan::thisEvent), QStringLiteral("work/standup.ics"));
+
+  const QList<StoreEvent> after = standups(*store);
+  const StoreEvent changed = only(after, utc("2025-04-07T07:30:00Z"));
+  EXPECT_EQ(changed.title, QStringLiteral("Standup, salle B"));
+  EXPECT_EQ(changed.start, utc("2025-04-07T08:30:00Z"));
+  EXPECT_TRUE(changed.detached);
+  EXPECT_EQ(only(after, utc("2025-04-14T07:30:00Z")).title, QStringLiteral("Standup"));
+  const QByteArray text = fixture.read("work/standup.ics");
+  EXPECT_TRUE(text.contains("X-EXAMPLE-COLOUR:teal"));
+  EXPECT_TRUE(text.contains("RSVP=TRUE"));
+  EXPECT_TRUE(text.contains("RECURRENCE-ID;TZID=Europe/Paris:20250407T093000"));
+  // A fresh store reads the same thing back from disk.
+  EXPECT_EQ(only(standups(*fixture.store()), utc("2025-04-07T07:30:00Z")).start, utc("2025-04-07T08:30:00Z"));
+}
+
+TEST(VdirEventStore, ChangingFutureEventsEndsTheSeriesAndStartsANewOne) {
+  VdirFixture fixture;
+  auto store = fixture.store();
+  StoreEvent e = only(standups(*store), utc("2025-04-07T07:30:00Z"));
+  e.title = QStringLiteral("Point d'équipe");
+  const QString newIdentifier = store->save(e, EventSpan::futureEvents);
+  EXPECT_NE(newIdentifier, QStringLiteral("work/standup.ics"));
+  EXPECT_TRUE(newIdentifier.startsWith(QLatin1String("work/")));
+
+  QStringList titles;
+  for (const StoreEvent& o : standups(*store)) {
+    if (o.start >= utc("2025-03-17T00:00:00Z") && o.calendarId == QLatin1String("work") && o.recurs) {
+      titles.append(o.title + QLatin1Char('@') + o.start.toString(Qt::ISODate));
+    }
+  }
+  EXPECT_EQ(titles, (QStringList{QStringLiteral("Standup@2025-03-17T08:30:00Z"),
+                                 QStringLiteral("Standup (moved)@2025-03-31T09:00:00Z"),
+                                 QStringLiteral("Point d'équipe@2025-04-07T07:30:00Z"),
+                                 QStringLiteral("Point d'équipe@2025-04-14T07:30:00Z")}));
+  // The remaining count moves to the new series (two of the five are left).
+  const auto head = store->event(newIdentifier);
+  ASSERT_TRUE(head && head->recurrence);
+  EXPECT_EQ(head->recurrence->count, 2);
+  EXPECT_TRUE(fixture.read("work/standup.ics").contains("UNTIL=20250407T072959Z"));
+}
+
+TEST(VdirEventStore, RemovingOccurrencesAddsAnExclusionOrEndsTheSeries) {
+  VdirFixture fixture;
+  auto store = fixture.store();
+  const StoreEvent april7 = only(standups(*store), utc("2025-04-07T07:30:00Z"));
+  store->remove(april7, EventSpan::thisEvent);
+  EXPECT_EQ(standups(*store).size(), 4);  // three standups and the review
+  EXPECT_TRUE(fixture.read("work/standup.ics").contains("EXDATE;TZID=Europe/Paris:20250407T093000"));
+
+  const StoreEvent moved = only(standups(*store), utc("2025-03-31T07:30:00Z"));
+  store->remove(moved, EventSpan::futureEvents);
+  QList<QDateTime> left;
+  for (const StoreEvent& e : standups(*store)) {
+    if (e.uid == QLatin1String("standup-2025@example.com")) left.append(e.start);
+  }
+  EXPECT_EQ(left, QList<QDateTime>{utc("2025-03-17T08:30:00Z")});
+  EXPECT_FALSE(fixture.read("work/standup.ics").contains("RECURRENCE-ID"));
+
+  const StoreEvent first = only(standups(*store), utc("2025-03-17T08:30:00Z"));
+  store->remove(first, EventSpan::futureEvents);
+  EXPECT_FALSE(QFile::exists(fixture.path("work/standup.ics")));
+}
+
+TEST(VdirEventStore, CreatesEventsWithZoneAlarmsAvailabilityPlaceAndRule) {
+  VdirFixture fixture;
+  auto store = fixture.store();
+  StoreEvent e;
+  e.calendarId = QStringLiteral("home");
+  e.title = QStringLiteral("Piscine");
+  e.start = utc("2025-03-25T17:00:00Z");
+  e.end = utc("2025-03-25T18:00:00Z");
+  e.timeZone = QTimeZone("Europe/Paris");
+  e.location = QStringLiteral("Piscine Pontoise");
+  e.geo = EventGeo{48.8497, 2.3522};
+  e.availability = EventAvailability::free;
+  e.alarmOffsets = {-600};
+  e.recurrence = EventRecurrence{RecurrenceFrequency::weekly, 1, {3}, 3, std::nullopt};
+  const QString id = store->save(e, EventSpan::thisEvent);
+
+  const QList<StoreEvent> read = store->events(utc("2025-03-24T00:00:00Z"), utc("2025-04-30T00:00:00Z"),
+                                               QStringList{QStringLiteral("home")});
+  QList<QDateTime> starts;
+  for (const StoreEvent& o : read) {
+    if (o.identifier == id) starts.append(o.start);
+  }
+  // 25 March in winter time, then 1 and 8 April in summer time, same wall clock.
+  EXPECT_EQ(starts, (QList<QDateTime>{utc("2025-03-25T17:00:00Z"), utc("2025-04-01T16:00:00Z"),
+                                      utc("2025-04-08T16:00:00Z")}));
+  const auto created = store->event(id);
+  ASSERT_TRUE(created);
+  EXPECT_EQ(created->alarmOffsets, QList<qint64>{-600});
+  EXPECT_EQ(created->availability, EventAvailability::free);
+  EXPECT_EQ(created->location, QStringLiteral("Piscine Pontoise"));
+  EXPECT_TRUE(created->geo);
+  EXPECT_EQ(QFileInfo(fixture.path(id)).permissions() & (QFile::ReadOther | QFile::WriteOther), 0);
+  EXPECT_TRUE(fixture.read(id).contains("BEGIN:VTIMEZONE"));
+}
+
+TEST(VdirEventStore, UidsNeverChooseAPathOutsideTheCalendarFolder) {
+  VdirFixture fixture;
+  auto store = fixture.store();
+  const QStringList before = fixture.icsFiles();
+  for (const char* uid : {"../../escape", "a/b/c", "/etc/passwd", "..", ".hidden", "ok-uid@example.com"}) {
+    StoreEvent e;
+    e.calendarId = QStringLiteral("home");
+    e.uid = QString::fromLatin1(uid);
+    e.title = QStringLiteral("x");
+    e.start = utc("2025-03-25T17:00:00Z");
+    e.end = utc("2025-03-25T18:00:00Z");
+    const QString id = store->save(e, EventSpan::thisEvent);
+    EXPECT_TRUE(id.startsWith(QLatin1String("home/"))) << uid;
+    EXPECT_EQ(id.count(QLatin1Char('/')), 1) << uid;
+    EXPECT_EQ(store->event(id)->uid, QString::fromLatin1(uid));
+  }
+  const QStringList after = fixture.icsFiles();
+  EXPECT_EQ(after.size(), before.size() + 6);
+  for (const QString& f : after)
+    EXPECT_TRUE(f.startsWith(QLatin1String("calendars/home/")) || before.contains(f)) << f.toStdString();
+  EXPECT_TRUE(after.contains(QStringLiteral("calendars/home/ok-uid@example.com.ics")));
+  StoreEvent e;
+  e.calendarId = QStringLiteral("../home");
+  e.start = utc("2025-03-25T17:00:00Z");
+  e.end = e.start;
+  EXPECT_THROW(store->save(e, EventSpan::thisEvent), EventStoreError);
+}
+
+TEST(VdirEventStore, ReadOnlyFilesAndCalendarsRefuseWrites) {
+  VdirFixture fixture;
+  auto store = fixture.store();
+  StoreEvent e = only(standups(*store), utc("2025-04-07T07:30:00Z"));
+  const QByteArray before = fixture.read("work/standup.ics");
+  QFile::setPermissions(fixture.path("work/standup.ics"),
+                        QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  e.title = QStringLiteral("Changed");
+  try {
+    store->save(e, EventSpan::thisEvent);
+    ADD_FAILURE() << "a read-only file was written";
+  } catch (const EventStoreError& error) {
+    EXPECT_EQ(error.kind, EventStoreError::Kind::readOnly);
+  }
+  EXPECT_THROW(store->remove(e, EventSpan::thisEvent), EventStoreError);
+  EXPECT_EQ(fixture.read("work/standup.ics"), before);
+
+  QFile::setPermissions(fixture.path("home"), QFile::ReadOwner | QFile::ExeOwner);
+  store->reset();
+  EXPECT_FALSE(store->calendars(CalendarEntityType::event).first().writable);
+  StoreEvent created;
+  created.calendarId = QStringLiteral("home");
+  created.start = utc("2025-03-25T17:00:00Z");
+  created.end = created.start;
+  EXPECT_THROW(store->save(created, EventSpan::thisEvent), EventStoreError);
+  EXPECT_THROW(store->completeReminder(QStringLiteral("home/groceries.ics"), utc("2025-03-20T10:00:00Z")),
+               EventStoreError);
+  QFile::setPermissions(fixture.path("home"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(VdirEventStore, RemindersAreOpenUntilCompleted) {
+  VdirFixture fixture;
+  auto store = fixture.store();
+  const QList<StoreReminder> open = store->reminders();
+  ASSERT_EQ(open.size(), 1);
+  EXPECT_EQ(open[0].title, QStringLiteral("Courses"));
+  EXPECT_EQ(open[0].due, utc("2025-03-19T23:00:00Z"));
+  EXPECT_FALSE(open[0].dueHasTime);
+  EXPECT_EQ(open[0].priority, 1);
+  EXPECT_EQ(store->reminders(true).size(), 2);
+
+  store->completeReminder(open[0].identifier, utc("2025-03-20T10:00:00Z"));
+  EXPECT_TRUE(store->reminders().isEmpty());
+  const QByteArray text = fixture.read("home/groceries.ics");
+  EXPECT_TRUE(text.contains("STATUS:COMPLETED"));
+  EXPECT_TRUE(text.contains("COMPLETED:20250320T100000Z"));
+  EXPECT_TRUE(text.contains("PERCENT-COMPLETE:100"));
+}
+
+TEST(VdirEventStore, OutsideChangesRaiseTheChangeSignalButOwnWritesDoNot) {
+  VdirFixture fixture;
+  auto store = fixture.store(true);
+  ASSERT_EQ(standups(*store).size(), 5);
+  QSignalSpy spy(store.get(), &EventStore::changed);
+  QTest::qWait(50);  // let the folder watch settle
+
+  StoreEvent e = only(standups(*store), utc("2025-04-14T07:30:00Z"));
+  e.title = QStringLiteral("Ours");
+  store->save(e, EventSpan::thisEvent);
+  QTest::qWait(200);
+  store->waitForRescans();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(spy.count(), 0);
+
+  QByteArray text = fixture.read("home/lunch.ics");
+  text.replace("Déjeuner", "Déjeuner avec Léa");
+  fixture.write("home/lunch.ics", text);
+  ASSERT_TRUE(spy.wait(2000));
+  const QList<StoreEvent> week = store->events(utc("2025-03-18T00:00:00Z"), utc("2025-03-19T00:00:00Z"));
+  bool seen = false;
+  for (const StoreEvent& o : week) seen |= o.title == QStringLiteral("Déjeuner avec Léa");
+  EXPECT_TRUE(seen);
+}
+
+TEST(VdirEventStore, TheIndexOnDiskFollowsFileChangesBetweenRuns) {
+  VdirFixture fixture;
+  EXPECT_EQ(standups(*fixture.store(false, fixture.cache())).size(), 5);
+  EXPECT_FALSE(QDir(fixture.cache()).isEmpty());
+
+  QByteArray text = fixture.read("work/standup.ics");
+  text.replace("COUNT=5", "COUNT=3");
+  fixture.write("work/standup.ics", text);
+  EXPECT_EQ(standups(*fixture.store(false, fixture.cache())).size(), 3);
+  QFile::remove(fixture.path("work/standup.ics"));
+  EXPECT_EQ(standups(*fixture.store(false, fixture.cache())).size(), 1);  // the review stays
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "platform/event_store/vdir_index.h"
+
+#include <sys/stat.h>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QSet>
+#include <limits>
+
+namespace {
+
+constexpr quint32 kMagic = 0x4B564958;  // "KVIX"
+constexpr quint32 kVersion = 1;
+constexpr qint64 kDay = 86400;
+
+qint64 keyOf(const IcsTime& t) { return VdirIndex::wallSeconds(t.date, t.isDate() ? QTime(0, 0) : t.time); }
+
+// The end of a rule's UNTIL as wall seconds, read from the rule's text.
+std::optional<qint64> untilOf(const QString& rule) {
+  const qsizetype at = rule.indexOf(QLatin1String("UNTIL="), 0, Qt::CaseInsensitive);
+  if (at < 0) return std::nullopt;
+  QString value = rule.mid(at + 6);
+  value = value.left(value.indexOf(QLatin1Char(';')) < 0 ? value.size() : value.indexOf(QLatin1Char(';')));
+  const QDate date = QDate::fromString(value.left(8), QStringLiteral("yyyyMMdd"));
+  if (!date.isValid()) return std::nullopt;
+  QTime time(23, 59, 59);
+  if (value.size() >= 15 && value.at(8) == QLatin1Char('T')) {
+    const QTime parsed = QTime::fromString(value.mid(9, 6), QStringLiteral("HHmmss"));
+    if (parsed.isValid()) time = parsed;
+  }
+  return VdirIndex::wallSeconds(date, time);
+}
+
+SeriesReach reachOf(const IcsFile& file, const IcsSeries& series) {
+  qint64 first = std::numeric_limits<qint64>::max();
+  qint64 last = std::numeric_limits<qint64>::min();
+  auto cover = [&](const IcsEvent& e, const IcsTime& start) {
+    const qint64 s = keyOf(start);
+    qint64 e2 = s;
+    if (e.end && e.end->date.isValid()) {
+      e2 = std::max(s, keyOf(*e.end));
+    } else if (e.duration) {
+      e2 = s + std::max<qint64>(0, e.duration->days * kDay + e.duration->seconds);
+    } else if (start.isDate()) {
+      e2 = s + kDay;
+    }
+    // The length of a series' occurrence can only be known from its master.
+    const qint64 length = std::max<qint64>(e2 - s, e.start.isDate() ? kDay : 0);
+    first = std::min(first, s);
+    last = std::max(last, s + length);
+  };
+  if (series.master) {
+    const IcsEvent& m = file.events.at(*series.master);
+    cover(m, m.start);
+    for (const IcsTime& extra : m.rdates) cover(m, extra);
+    if (!m.rrule.isEmpty()) {
+      const auto until = untilOf(m.rrule);
+      last = until ? std::max(last, *until + (last - keyOf(m.start)) + kDay)
+                   : std::numeric_limits<qint64>::max();
+    }
+  }
+  for (qsizetype i : series.overrides) {
+    const IcsEvent& o = file.events.at(i);
+    cover(o, o.start);
+    first = std::min(first, keyOf(*o.recurrenceId));
+  }
+  if (first > last) first = last = 0;
+  return {first, last};
+}
+
+QDataStream& operator<<(QDataStream& out, const FileStamp& s) {
+  return out << s.size << s.modifiedNs << s.inode;
+}
+QDataStream& operator>>(QDataStream& in, FileStamp& s) { return in >> s.size >> s.modifiedNs >> s.inode; }
+
+}  // namespace
+
+void IndexedFile::setContent(IcsFile file) {
+  content = std::move(file);
+  series = IcsExpansion::series(content);
+  reach.clear();
+  reach.reserve(series.size());
+  for (const IcsSeries& s : series) reach.append(reachOf(content, s));
+  QSet<QString> uids;
+  for (const IcsEvent& e : content.events) uids.insert(e.uid);
+  for (const IcsTodo& t : content.todos) uids.insert(t.uid);
+  uidCount = uids.size();
+}
+
+namespace VdirIndex {
+
+std::optional<FileStamp> stampOf(const QString& path) {
+  struct stat st;
+  const QByteArray native = QFile::encodeName(path);
+  if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return FileStamp{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                   quint64(st.st_ino)};
+}
+
+qint64 wallSeconds(const QDate& date, const QTime& time) {
+  return date.toJulianDay() * kDay + (time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0);
+}
+
+QString indexPath(const QString& cacheDirectory, const QString& root) {
+  const QByteArray hash = QCryptographicHash::hash(root.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+  return QDir(cacheDirectory)
+      .filePath(QStringLiteral("calendar-index-%1.bin").arg(QString::fromLatin1(hash)));
+}
+
+QMap<QString, IndexedCalendar> load(const QString& file, const QString& root) {
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) return {};
+  QDataStream stream(&in);
+  stream.setVersion(QDataStream::Qt_6_4);
+  quint32 magic = 0, version = 0;
+  QString savedRoot;
+  stream >> magic >> version >> savedRoot;
+  if (magic != kMagic || version != kVersion || savedRoot != root) return {};
+  QMap<QString, IndexedCalendar> out;
+  quint32 calendarCount = 0;
+  stream >> calendarCount;
+  for (quint32 c = 0; c < calendarCount && stream.status() == QDataStream::Ok; ++c) {
+    QString id;
+    quint32 fileCount = 0;
+    stream >> id >> fileCount;
+    IndexedCalendar calendar;
+    calendar.info.id = id;
+    for (quint32 f = 0; f < fileCount && stream.status() == QDataStream::Ok; ++f) {
+      QString name;
+      IndexedFile entry;
+      IcsFile content;
+      stream >> name >> entry.stamp >> content;
+      entry.setContent(std::move(content));
+      calendar.files.insert(name, std::move(entry));
+    }
+    out.insert(id, std::move(calendar));
+  }
+  if (stream.status() != QDataStream::Ok) return {};
+  return out;
+}
+
+void save(const QString& file, const QString& root, const QMap<QString, IndexedCalendar>& calendars) {
+  QDir().mkpath(QFileInfo(file).absolutePath());
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly)) return;
+  QDataStream stream(&out);
+  stream.setVersion(QDataStream::Qt_6_4);
+  stream << kMagic << kVersion << root << quint32(calendars.size());
+  for (auto c = calendars.cbegin(); c != calendars.cend(); ++c) {
+    stream << c.key() << quint32(c->files.size());
+    for (auto f = c->files.cbegin(); f != c->files.cend(); ++f) stream << f.key() << f->stamp << f->content;
+  }
+  if (stream.status() == QDataStream::Ok && out.commit()) {
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+  }
+}
+
+}  // namespace VdirIndex

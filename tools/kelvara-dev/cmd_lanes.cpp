@@ -1,0 +1,36 @@
+// lanes: DayEvent JSON lines on stdin -> one JSON line per event, in input
+// order: {"id", "column", "columns"}. An event lasts its end minus its start,
+// in minutes rounded halves away from zero.
+#include "rules/calendar/calendar_layout.h"
+#include "rules/core/json.h"
+#include "rules/core/numeric.h"
+#include "tools/kelvara-dev/command.h"
+#include "tools/kelvara-dev/day_event_input.h"
+
+namespace {
+
+int run(kelvara_dev::Invocation& call) {
+  QList<DayEvent> events;
+  const QStringList lines = call.stdinLines();
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    events << kelvara_dev::dayEventFromJson(Json::parse(lines.at(i).toUtf8()),
+                                            QStringLiteral("line %1").arg(i + 1));
+  }
+  const auto placed = CalendarLayout::place(
+      events, [](const DayEvent& e) { return e.startDate; },
+      [](const DayEvent& e) {
+        return Numeric::roundHalfAway(e.endDate.secondsSince(e.startDate) / 60.0).value_or(0);
+      });
+  for (const auto& p : placed) {
+    call.printJson(Json::Writer()
+                       .set(QStringLiteral("id"), p.item.id)
+                       .set(QStringLiteral("column"), p.column)
+                       .set(QStringLiteral("columns"), p.columns)
+                       .object());
+  }
+  return 0;
+}
+
+}  // namespace
+
+KELVARA_DEV_COMMAND("lanes", "lanes  (DayEvent JSON lines on stdin)", run)
