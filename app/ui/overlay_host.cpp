@@ -40,7 +40,8 @@ class OverlayLayer : public QWidget {
   void relayout() {
     setGeometry(parentWidget()->rect());
     if (!content_) return;
-    const QSize hint = content_->sizeHint().expandedTo(content_->minimumSizeHint()).expandedTo(content_->minimumSize());
+    const QSize hint =
+        content_->sizeHint().expandedTo(content_->minimumSizeHint()).expandedTo(content_->minimumSize());
     QRect frame;
     switch (kind_) {
       case LayerKind::popover: {

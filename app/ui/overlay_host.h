@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-class ToastView;
+#include "app/ui/toast_view.h"
 
 class OverlayHost : public QWidget {
   Q_OBJECT

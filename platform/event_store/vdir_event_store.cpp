@@ -1,5 +1,6 @@
 #include "platform/event_store/vdir_event_store.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QCryptographicHash>
@@ -94,6 +95,23 @@ std::optional<QString> colorFrom(const QString& text) {
 
 QDateTime nowUtc() { return QDateTime::currentDateTimeUtc(); }
 
+// The .ics files of a folder, hidden ones left out; read without a stat per
+// entry, since a folder can hold thousands of them.
+QStringList icsFileNames(const QString& folder) {
+  QStringList out;
+  const QByteArray native = QFile::encodeName(folder);
+  DIR* dir = ::opendir(native.constData());
+  if (!dir) return out;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QString name = QFile::decodeName(entry->d_name);
+    if (name.startsWith(QLatin1Char('.')) || !name.endsWith(QLatin1String(".ics"))) continue;
+    if (entry->d_type != DT_REG && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) continue;
+    out.append(name);
+  }
+  ::closedir(dir);
+  return out;
+}
+
 struct Resolved {
   IndexedCalendar* calendar = nullptr;
   QString fileName;
@@ -118,6 +136,7 @@ struct VdirEventStore::State {
   bool indexLoaded = false;
   bool scanned = false;
   bool stale = true;
+  bool indexDirty = false;
   QThreadPool rescans;
   QMutex pendingMutex;
   QSet<QString> pendingFolders;
@@ -188,9 +207,7 @@ struct VdirEventStore::State {
       for (const IndexedCalendar& c : std::as_const(calendars)) paths.append(c.path);
       scannedFolders(paths);
     }
-    if (changed && !options.cacheDirectory.isEmpty()) {
-      VdirIndex::save(VdirIndex::indexPath(options.cacheDirectory, base), base, calendars);
-    }
+    indexDirty |= changed;
     return changed;
   }
 
@@ -204,13 +221,9 @@ struct VdirEventStore::State {
     info.writable = writable(path);
 
     QSet<QString> present;
-    const QStringList names = QDir(path).entryList({QStringLiteral("*.ics")}, QDir::Files | QDir::Hidden);
-    for (const QString& name : names) {
-      if (name.startsWith(QLatin1Char('.'))) continue;
+    for (const QString& name : icsFileNames(path)) {
       const QString filePath = path + QLatin1Char('/') + name;
-      if (QFileInfo(filePath).isSymLink() && !isUnder(base, QFileInfo(filePath).canonicalFilePath()))
-        continue;
-      const auto stamp = VdirIndex::stampOf(filePath);
+      const auto stamp = VdirIndex::stampOf(filePath, base);
       if (!stamp || stamp->size > kLargestFile) continue;
       present.insert(name);
       auto it = calendar.files.find(name);
@@ -245,6 +258,15 @@ struct VdirEventStore::State {
 
   void ensureFresh() {
     if (!scanned || stale) scan();
+  }
+
+  // Writing the index takes longer than reading a week: it is done after the
+  // answer, on the store's worker.
+  void saveIndex() {
+    if (!indexDirty || options.cacheDirectory.isEmpty()) return;
+    indexDirty = false;
+    VdirIndex::save(VdirIndex::indexPath(options.cacheDirectory, canonicalRoot()), canonicalRoot(),
+                    calendars);
   }
 
   std::optional<Resolved> resolve(const QString& identifier) {
@@ -308,7 +330,9 @@ struct VdirEventStore::State {
   // watch triggers finds nothing new and raises no change.
   void remember(IndexedCalendar& calendar, const QString& fileName, const QByteArray& text) {
     IndexedFile entry;
-    if (auto stamp = VdirIndex::stampOf(calendar.path + QLatin1Char('/') + fileName)) entry.stamp = *stamp;
+    if (auto stamp = VdirIndex::stampOf(calendar.path + QLatin1Char('/') + fileName, canonicalRoot())) {
+      entry.stamp = *stamp;
+    }
     entry.setContent(IcsReader::parse(text));
     calendar.files.insert(fileName, std::move(entry));
   }
@@ -783,6 +807,7 @@ QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime
   QMutexLocker lock(&d_->mutex);
   if (d_->access() != CalendarAccess::granted || !(start < end)) return {};
   d_->ensureFresh();
+  if (d_->indexDirty) scheduleIndexSave();
   const QDateTime from = start.toUTC();
   const QDateTime to = end.toUTC();
   // Wall times of any zone lie within 14 hours of UTC: a day's margin.
@@ -909,6 +934,13 @@ void VdirEventStore::reset() {
 }
 
 void VdirEventStore::waitForRescans() { d_->rescans.waitForDone(); }
+
+void VdirEventStore::scheduleIndexSave() {
+  (void)QtConcurrent::run(&d_->rescans, [this] {
+    QMutexLocker lock(&d_->mutex);
+    d_->saveIndex();
+  });
+}
 
 void VdirEventStore::watchFolders(const QStringList& folders) {
   if (!watcher_) return;

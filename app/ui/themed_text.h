@@ -1,0 +1,32 @@
+#pragma once
+// One line of text in a theme font and colour pair, resolved at paint time;
+// elided at the end when narrower than its text.
+
+#include <QWidget>
+
+#include "app/ui/color_pair.h"
+
+class ThemedText : public QWidget {
+  Q_OBJECT
+
+ public:
+  ThemedText(QString text, QFont font, ColorPair color, QWidget* parent = nullptr);
+
+  void setText(const QString& text);
+  const QString& text() const { return text_; }
+  void setColor(ColorPair color);
+  // Extra space between letters, in pixels.
+  void setTracking(qreal tracking);
+  void setItalic(bool italic);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString text_;
+  QFont font_;
+  ColorPair color_;
+};
