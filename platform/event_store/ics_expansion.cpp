@@ -50,7 +50,8 @@ IcsTime atWall(const IcsTime& model, const icaltimetype& t) {
 // visitor returns false. UNTIL is moved into the series' own wall time so that
 // a UTC end compares with local starts as the instant it is.
 template <class Visit>
-void iterateRule(const IcsEvent& master, const QTimeZone& zone, Visit&& visit) {
+void iterateRule(const IcsEvent& master, const QTimeZone& zone, Visit&& visit,
+                 std::optional<qint64> skipTo = std::nullopt) {
   if (master.rrule.isEmpty() || !master.start.date.isValid()) return;
   QMutexLocker lock(&IcsLibrary::mutex());
   const QByteArray ruleText = master.rrule.toUtf8();
@@ -87,6 +88,19 @@ void iterateRule(const IcsEvent& master, const QTimeZone& zone, Visit&& visit) {
   if (!it) {
     icalerror_clear_errno();
     return;
+  }
+  // Without COUNT the iterator may start near the window instead of at the
+  // series' first date: a daily series of many years stays cheap.
+  if (skipTo && rule.count == 0) {
+    const qint64 first = wallKey(master.start.date, master.start.isDate() ? QTime(0, 0) : master.start.time);
+    if (*skipTo > first + kDay) {
+      const QDate day = QDate::fromJulianDay(*skipTo / kDay);
+      icaltimetype from = wallOf(master.start);
+      from.year = day.year();
+      from.month = day.month();
+      from.day = day.day();
+      if (!icalrecur_iterator_set_start(it, from)) icalerror_clear_errno();
+    }
   }
   int guard = 0;
   for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t) && guard < kIterationCap;
@@ -227,12 +241,15 @@ QList<IcsOccurrence> occurrences(const IcsFile& file, const IcsSeries& series, c
       const QTimeZone seriesZone = IcsTimes::readingZone(master.start, zone);
       const qint64 lowest = wallKey(from, seriesZone) - longestSeconds(master, zone) - 2 * kDay;
       const qint64 highest = wallKey(to, seriesZone) + 2 * kDay;
-      iterateRule(master, zone, [&](const IcsTime& wall) {
-        const qint64 key = wallKey(wall.date, wall.time);
-        if (key > highest) return false;
-        if (key >= lowest) consider(wall);
-        return true;
-      });
+      iterateRule(
+          master, zone,
+          [&](const IcsTime& wall) {
+            const qint64 key = wallKey(wall.date, wall.time);
+            if (key > highest) return false;
+            if (key >= lowest) consider(wall);
+            return true;
+          },
+          lowest);
     }
     for (const IcsTime& extra : master.rdates) consider(extra);
   }

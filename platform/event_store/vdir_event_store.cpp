@@ -1,15 +1,14 @@
 #include "platform/event_store/vdir_event_store.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QThreadPool>
 #include <QUuid>
@@ -25,6 +24,8 @@
 #include "platform/event_store/ics_reader.h"
 #include "platform/event_store/ics_writer.h"
 #include "platform/event_store/vdir_index.h"
+#include "platform/paths/files.h"
+#include "platform/paths/path_safety.h"
 #include "rules/core/loc.h"
 
 namespace {
@@ -59,24 +60,9 @@ bool writable(const QString& path) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
-bool isUnder(const QString& root, const QString& path) {
-  const QString clean = QDir::cleanPath(path);
-  return clean.startsWith(root + QLatin1Char('/')) && !clean.mid(root.size() + 1).isEmpty();
-}
-
 bool isSafeSegment(const QString& name) {
   return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
          !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
-}
-
-// A UID made only of plain characters names its own file, as sync tools do;
-// any other UID (slashes, "..", spaces, control characters, a leading dot, a
-// great length) is replaced by its hash, so a UID can never pick a path.
-QString fileStemForUid(const QString& uid) {
-  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_@+=-][A-Za-z0-9._@+=-]{0,127}$"));
-  if (plain.match(uid).hasMatch() && !uid.contains(QLatin1String(".."))) return uid;
-  return QString::fromLatin1(
-      QCryptographicHash::hash(uid.toUtf8(), QCryptographicHash::Sha256).toHex().left(40));
 }
 
 QString readSmallText(const QString& path) {
@@ -93,6 +79,23 @@ std::optional<QString> colorFrom(const QString& text) {
 }
 
 QDateTime nowUtc() { return QDateTime::currentDateTimeUtc(); }
+
+// The .ics files of a folder, hidden ones left out; read without a stat per
+// entry, since a folder can hold thousands of them.
+QStringList icsFileNames(const QString& folder) {
+  QStringList out;
+  const QByteArray native = QFile::encodeName(folder);
+  DIR* dir = ::opendir(native.constData());
+  if (!dir) return out;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QString name = QFile::decodeName(entry->d_name);
+    if (name.startsWith(QLatin1Char('.')) || !name.endsWith(QLatin1String(".ics"))) continue;
+    if (entry->d_type != DT_REG && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) continue;
+    out.append(name);
+  }
+  ::closedir(dir);
+  return out;
+}
 
 struct Resolved {
   IndexedCalendar* calendar = nullptr;
@@ -118,6 +121,7 @@ struct VdirEventStore::State {
   bool indexLoaded = false;
   bool scanned = false;
   bool stale = true;
+  bool indexDirty = false;
   QThreadPool rescans;
   QMutex pendingMutex;
   QSet<QString> pendingFolders;
@@ -162,7 +166,7 @@ struct VdirEventStore::State {
       const QString id = folder.fileName();
       if (id.startsWith(QLatin1Char('.')) || !isSafeSegment(id)) continue;
       const QString path = folder.canonicalFilePath();
-      if (!isUnder(base, path)) continue;
+      if (path == base || !PathSafety::staysUnder(base, path)) continue;
       present.insert(id);
       auto it = calendars.find(id);
       if (it == calendars.end()) {
@@ -188,9 +192,7 @@ struct VdirEventStore::State {
       for (const IndexedCalendar& c : std::as_const(calendars)) paths.append(c.path);
       scannedFolders(paths);
     }
-    if (changed && !options.cacheDirectory.isEmpty()) {
-      VdirIndex::save(VdirIndex::indexPath(options.cacheDirectory, base), base, calendars);
-    }
+    indexDirty |= changed;
     return changed;
   }
 
@@ -204,13 +206,9 @@ struct VdirEventStore::State {
     info.writable = writable(path);
 
     QSet<QString> present;
-    const QStringList names = QDir(path).entryList({QStringLiteral("*.ics")}, QDir::Files | QDir::Hidden);
-    for (const QString& name : names) {
-      if (name.startsWith(QLatin1Char('.'))) continue;
+    for (const QString& name : icsFileNames(path)) {
       const QString filePath = path + QLatin1Char('/') + name;
-      if (QFileInfo(filePath).isSymLink() && !isUnder(base, QFileInfo(filePath).canonicalFilePath()))
-        continue;
-      const auto stamp = VdirIndex::stampOf(filePath);
+      const auto stamp = VdirIndex::stampOf(filePath, base);
       if (!stamp || stamp->size > kLargestFile) continue;
       present.insert(name);
       auto it = calendar.files.find(name);
@@ -247,6 +245,15 @@ struct VdirEventStore::State {
     if (!scanned || stale) scan();
   }
 
+  // Writing the index takes longer than reading a week: it is done after the
+  // answer, on the store's worker.
+  void saveIndex() {
+    if (!indexDirty || options.cacheDirectory.isEmpty()) return;
+    indexDirty = false;
+    VdirIndex::save(VdirIndex::indexPath(options.cacheDirectory, canonicalRoot()), canonicalRoot(),
+                    calendars);
+  }
+
   std::optional<Resolved> resolve(const QString& identifier) {
     const qsizetype slash = identifier.indexOf(QLatin1Char('/'));
     if (slash <= 0) return std::nullopt;
@@ -270,8 +277,10 @@ struct VdirEventStore::State {
 
   QString filePath(const IndexedCalendar& calendar, const QString& fileName) const {
     const QString path = calendar.path + QLatin1Char('/') + fileName;
-    if (!isSafeSegment(fileName) || !isUnder(canonicalRoot(), path))
+    // Every path the store writes or removes stays under the root.
+    if (!isSafeSegment(fileName) || !PathSafety::staysUnder(canonicalRoot(), path)) {
       throw failure(EventStoreError::Kind::invalid);
+    }
     return path;
   }
 
@@ -288,14 +297,12 @@ struct VdirEventStore::State {
     return f.readAll();
   }
 
-  // Atomic: readers see the old text or the new one, never a part.
+  // Atomic: readers see the old text or the new one, never a part. A file
+  // keeps its permissions; a new one is private to the user.
   void writeFile(IndexedCalendar& calendar, const QString& fileName, const QByteArray& text, bool isNew) {
     const QString path = filePath(calendar, fileName);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
-      throw failure(EventStoreError::Kind::io);
-    }
-    if (isNew) QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    const auto permissions = isNew ? Files::kPrivateFile : QFileInfo(path).permissions();
+    if (!Files::writeAtomically(path, text, permissions).ok()) throw failure(EventStoreError::Kind::io);
     remember(calendar, fileName, text);
   }
 
@@ -308,13 +315,16 @@ struct VdirEventStore::State {
   // watch triggers finds nothing new and raises no change.
   void remember(IndexedCalendar& calendar, const QString& fileName, const QByteArray& text) {
     IndexedFile entry;
-    if (auto stamp = VdirIndex::stampOf(calendar.path + QLatin1Char('/') + fileName)) entry.stamp = *stamp;
+    if (auto stamp = VdirIndex::stampOf(calendar.path + QLatin1Char('/') + fileName, canonicalRoot())) {
+      entry.stamp = *stamp;
+    }
     entry.setContent(IcsReader::parse(text));
     calendar.files.insert(fileName, std::move(entry));
   }
 
+  // A UID never picks a path: it is reduced to one safe file-name segment.
   QString newFileName(const IndexedCalendar& calendar, const QString& uid) const {
-    const QString stem = fileStemForUid(uid);
+    const QString stem = PathSafety::segment(uid);
     QString name = stem + QStringLiteral(".ics");
     for (int n = 2; calendar.files.contains(name) || QFile::exists(calendar.path + QLatin1Char('/') + name);
          ++n) {
@@ -783,6 +793,7 @@ QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime
   QMutexLocker lock(&d_->mutex);
   if (d_->access() != CalendarAccess::granted || !(start < end)) return {};
   d_->ensureFresh();
+  if (d_->indexDirty) scheduleIndexSave();
   const QDateTime from = start.toUTC();
   const QDateTime to = end.toUTC();
   // Wall times of any zone lie within 14 hours of UTC: a day's margin.
@@ -909,6 +920,13 @@ void VdirEventStore::reset() {
 }
 
 void VdirEventStore::waitForRescans() { d_->rescans.waitForDone(); }
+
+void VdirEventStore::scheduleIndexSave() {
+  (void)QtConcurrent::run(&d_->rescans, [this] {
+    QMutexLocker lock(&d_->mutex);
+    d_->saveIndex();
+  });
+}
 
 void VdirEventStore::watchFolders(const QStringList& folders) {
   if (!watcher_) return;

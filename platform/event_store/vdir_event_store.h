@@ -43,13 +43,15 @@ class VdirEventStore : public EventStore {
   void completeReminder(const QString& identifier, const QDateTime& completedAt) override;
   void reset() override;
 
-  // Waits until the rescans started by outside changes have finished.
+  // Waits until the work the store does in the background (rescans after
+  // outside changes, writing its index) has finished.
   void waitForRescans();
 
  private:
   struct State;
   void watchFolders(const QStringList& folders);
   void onFolderChanged(const QString& path);
+  void scheduleIndexSave();
 
   std::unique_ptr<State> d_;
   FolderWatch* watcher_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <limits>
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr quint32 kMagic = 0x4B564958;  // "KVIX"
-constexpr quint32 kVersion = 1;
+constexpr quint32 kVersion = 2;
 constexpr qint64 kDay = 86400;
 
 qint64 keyOf(const IcsTime& t) { return VdirIndex::wallSeconds(t.date, t.isDate() ? QTime(0, 0) : t.time); }
@@ -91,10 +92,16 @@ void IndexedFile::setContent(IcsFile file) {
 
 namespace VdirIndex {
 
-std::optional<FileStamp> stampOf(const QString& path) {
+std::optional<FileStamp> stampOf(const QString& path, const QString& root) {
   struct stat st;
   const QByteArray native = QFile::encodeName(path);
-  if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (::lstat(native.constData(), &st) != 0) return std::nullopt;
+  if (S_ISLNK(st.st_mode)) {
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (!target.startsWith(root + QLatin1Char('/')) || ::stat(native.constData(), &st) != 0)
+      return std::nullopt;
+  }
+  if (!S_ISREG(st.st_mode)) return std::nullopt;
   return FileStamp{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
                    quint64(st.st_ino)};
 }
@@ -124,9 +131,12 @@ QMap<QString, IndexedCalendar> load(const QString& file, const QString& root) {
   for (quint32 c = 0; c < calendarCount && stream.status() == QDataStream::Ok; ++c) {
     QString id;
     quint32 fileCount = 0;
-    stream >> id >> fileCount;
     IndexedCalendar calendar;
+    QString color;
+    stream >> id >> calendar.path >> calendar.info.title >> color >> calendar.info.allowsEvents >>
+        calendar.info.allowsReminders >> calendar.info.writable >> fileCount;
     calendar.info.id = id;
+    if (!color.isEmpty()) calendar.info.colorHex = color;
     for (quint32 f = 0; f < fileCount && stream.status() == QDataStream::Ok; ++f) {
       QString name;
       IndexedFile entry;
@@ -149,7 +159,8 @@ void save(const QString& file, const QString& root, const QMap<QString, IndexedC
   stream.setVersion(QDataStream::Qt_6_4);
   stream << kMagic << kVersion << root << quint32(calendars.size());
   for (auto c = calendars.cbegin(); c != calendars.cend(); ++c) {
-    stream << c.key() << quint32(c->files.size());
+    stream << c.key() << c->path << c->info.title << c->info.colorHex.value_or(QString())
+           << c->info.allowsEvents << c->info.allowsReminders << c->info.writable << quint32(c->files.size());
     for (auto f = c->files.cbegin(); f != c->files.cend(); ++f) stream << f.key() << f->stamp << f->content;
   }
   if (stream.status() == QDataStream::Ok && out.commit()) {

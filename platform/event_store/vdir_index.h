@@ -46,7 +46,9 @@ struct IndexedCalendar {
 
 namespace VdirIndex {
 
-std::optional<FileStamp> stampOf(const QString& path);
+// The stamp of a regular file; none for anything else, and for a link that
+// leads out of the root.
+std::optional<FileStamp> stampOf(const QString& path, const QString& root);
 qint64 wallSeconds(const QDate& date, const QTime& time);
 
 // The index file of one root in the cache folder.

@@ -7,13 +7,8 @@
 namespace {
 
 int run(kelvara_dev::Invocation& call) {
-  QList<DayEvent> events;
-  const QStringList lines = call.stdinLines();
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    events << kelvara_dev::dayEventFromJson(Json::parse(lines.at(i).toUtf8()),
-                                            QStringLiteral("line %1").arg(i + 1));
-  }
-  for (const DayEvent& event : deduplicatedByContent(events)) call.out << event.id << '\n';
+  for (const DayEvent& event : deduplicatedByContent(kelvara_dev::dayEventLines(call)))
+    call.out << event.id << '\n';
   return 0;
 }
 

@@ -7,15 +7,12 @@
 #include "rules/core/calendar_time.h"
 #include "rules/core/json.h"
 #include "tools/kelvara-dev/command.h"
+#include "tools/kelvara-dev/day_event_input.h"
 
 namespace {
 
 QDateTime instant(const Json::Reader& reader, const QString& key) {
-  const QString text = reader.string(key);
-  const auto parsed = CalendarTime::parseIso8601(text);
-  if (!parsed)
-    throw DecodingError(reader.pathOf(key), QStringLiteral("not an ISO 8601 date-time with an offset"));
-  return *parsed;
+  return reader.decode(key, kelvara_dev::instantFromIso).toDateTime();
 }
 
 CalendarInvitee invitee(const QJsonValue& value, const QString& path) {

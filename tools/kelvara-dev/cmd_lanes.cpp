@@ -10,12 +10,7 @@
 namespace {
 
 int run(kelvara_dev::Invocation& call) {
-  QList<DayEvent> events;
-  const QStringList lines = call.stdinLines();
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    events << kelvara_dev::dayEventFromJson(Json::parse(lines.at(i).toUtf8()),
-                                            QStringLiteral("line %1").arg(i + 1));
-  }
+  const QList<DayEvent> events = kelvara_dev::dayEventLines(call);
   const auto placed = CalendarLayout::place(
       events, [](const DayEvent& e) { return e.startDate; },
       [](const DayEvent& e) {

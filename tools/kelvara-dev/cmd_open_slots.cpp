@@ -8,20 +8,14 @@
 #include "rules/core/calendar_time.h"
 #include "rules/core/json.h"
 #include "tools/kelvara-dev/command.h"
+#include "tools/kelvara-dev/day_event_input.h"
 
 namespace {
 
-Instant instantFromIso(const QJsonValue& value, const QString& path) {
-  const QString text = Json::toString(value, path);
-  const auto dateTime = CalendarTime::parseIso8601(text);
-  if (!dateTime)
-    throw DecodingError(path, QStringLiteral("Expected an ISO 8601 date-time with offset: %1").arg(text));
-  return Instant::fromDateTime(*dateTime);
-}
-
 DateInterval interval(const QJsonValue& value, const QString& path) {
   const Json::Reader r(value, path);
-  return {r.decode(QStringLiteral("start"), instantFromIso), r.decode(QStringLiteral("end"), instantFromIso)};
+  return {r.decode(QStringLiteral("start"), kelvara_dev::instantFromIso),
+          r.decode(QStringLiteral("end"), kelvara_dev::instantFromIso)};
 }
 
 int run(kelvara_dev::Invocation& call) {
@@ -40,7 +34,7 @@ int run(kelvara_dev::Invocation& call) {
       .horizonDays = r.integer(QStringLiteral("horizonDays")),
   };
   const auto busy = r.list(QStringLiteral("busy"), interval);
-  const Instant from = r.decode(QStringLiteral("from"), instantFromIso);
+  const Instant from = r.decode(QStringLiteral("from"), kelvara_dev::instantFromIso);
   for (const DateInterval& slot : Availability::openSlots(busy, from, config, *zone)) {
     call.out << CalendarTime::formatIso8601(slot.start.toDateTime(), *zone) << '\n';
   }

@@ -6,14 +6,6 @@
 namespace kelvara_dev {
 namespace {
 
-Instant instantFromIso(const QJsonValue& value, const QString& path) {
-  const QString text = Json::toString(value, path);
-  const auto dateTime = CalendarTime::parseIso8601(text);
-  if (!dateTime)
-    throw DecodingError(path, QStringLiteral("Expected an ISO 8601 date-time with offset: %1").arg(text));
-  return Instant::fromDateTime(*dateTime);
-}
-
 QStringList stringList(const QJsonValue& value, const QString& path) {
   QStringList out;
   const QJsonArray array = Json::toArray(value, path);
@@ -22,6 +14,14 @@ QStringList stringList(const QJsonValue& value, const QString& path) {
 }
 
 }  // namespace
+
+Instant instantFromIso(const QJsonValue& value, const QString& path) {
+  const QString text = Json::toString(value, path);
+  const auto dateTime = CalendarTime::parseIso8601(text);
+  if (!dateTime)
+    throw DecodingError(path, QStringLiteral("Expected an ISO 8601 date-time with offset: %1").arg(text));
+  return Instant::fromDateTime(*dateTime);
+}
 
 DayEvent dayEventFromJson(const QJsonValue& value, const QString& path) {
   Json::Reader r(value, path);
@@ -46,6 +46,15 @@ DayEvent dayEventFromJson(const QJsonValue& value, const QString& path) {
   event.externalIdentifier = r.optString("externalIdentifier");
   event.occurrenceAnchor = r.optDecode("occurrenceAnchor", instantFromIso);
   return event;
+}
+
+QList<DayEvent> dayEventLines(const Invocation& call) {
+  QList<DayEvent> events;
+  const QStringList lines = call.stdinLines();
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    events << dayEventFromJson(Json::parse(lines.at(i).toUtf8()), QStringLiteral("line %1").arg(i + 1));
+  }
+  return events;
 }
 
 }  // namespace kelvara_dev

@@ -5,11 +5,17 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "rules/core/instant.h"
 #include "rules/quest/day_event.h"
+#include "tools/kelvara-dev/command.h"
 
 namespace kelvara_dev {
 
 // Throws DecodingError naming the key.
 DayEvent dayEventFromJson(const QJsonValue& value, const QString& path);
+// One DayEvent per non-empty line of standard input; errors name the line.
+QList<DayEvent> dayEventLines(const Invocation& call);
+// An ISO 8601 date-time with an offset, as a JSON string.
+Instant instantFromIso(const QJsonValue& value, const QString& path);
 
 }  // namespace kelvara_dev

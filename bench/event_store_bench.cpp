@@ -1,0 +1,124 @@
+// The calendar store over a folder of 10,000 events (bench/generate_calendar.py):
+// listing one week the first time the folder is seen and when nothing changed
+// since the last run (its index kept in the cache folder), and how soon a
+// running store notices one file changed from outside.
+//
+// KELVARA_BENCH_CALENDAR=DIR uses an existing folder instead of generating one.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <chrono>
+
+#include "platform/event_store/vdir_event_store.h"
+
+namespace {
+
+struct Folder {
+  QTemporaryDir scratch;
+  QString root;
+};
+
+const Folder& folder() {
+  static Folder* made = [] {
+    auto* f = new Folder;
+    const QString given = qEnvironmentVariable("KELVARA_BENCH_CALENDAR");
+    if (!given.isEmpty()) {
+      f->root = given;
+      return f;
+    }
+    f->root = f->scratch.filePath(QStringLiteral("calendars"));
+    QProcess::execute(QStringLiteral("python3"),
+                      {QStringLiteral(KELVARA_BENCH_DIR "/generate_calendar.py"), f->root});
+    return f;
+  }();
+  return *made;
+}
+
+QCoreApplication& app() {
+  static int argc = 1;
+  static char name[] = "kelvara_bench";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication* instance =
+      QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+  return instance ? *instance : *QCoreApplication::instance();
+}
+
+std::unique_ptr<VdirEventStore> makeStore(const QString& cache, bool watch = false) {
+  VdirEventStore::Options options;
+  options.root = folder().root;
+  options.cacheDirectory = cache;
+  options.zone = QTimeZone("Europe/Paris");
+  options.watch = watch;
+  return std::make_unique<VdirEventStore>(options);
+}
+
+const QDateTime kWeekStart = QDateTime::fromString(QStringLiteral("2025-03-16T23:00:00Z"), Qt::ISODate);
+
+void BM_ListWeekFirstTimeSeen(benchmark::State& state) {
+  QTemporaryDir cache;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QDir(cache.path()).removeRecursively();
+    state.ResumeTiming();
+    auto store = makeStore(cache.path());
+    benchmark::DoNotOptimize(store->events(kWeekStart, kWeekStart.addDays(7)));
+  }
+}
+BENCHMARK(BM_ListWeekFirstTimeSeen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ListWeekNothingChanged(benchmark::State& state) {
+  QTemporaryDir cache;
+  makeStore(cache.path())->events(kWeekStart, kWeekStart.addDays(7));
+  for (auto _ : state) {
+    auto store = makeStore(cache.path());
+    benchmark::DoNotOptimize(store->events(kWeekStart, kWeekStart.addDays(7)));
+  }
+}
+BENCHMARK(BM_ListWeekNothingChanged)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_OneFileChangePickedUp(benchmark::State& state) {
+  app();
+  QTemporaryDir cache;
+  auto store = makeStore(cache.path(), true);
+  store->events(kWeekStart, kWeekStart.addDays(7));
+  QCoreApplication::processEvents();  // the folder watch starts
+  QString path;
+  for (const QString& calendar : QDir(folder().root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const QString candidate =
+        QDir(folder().root).filePath(calendar + QStringLiteral("/bench-00001@kelvara.test.ics"));
+    if (QFile::exists(candidate)) path = candidate;
+  }
+  QFile original(path);
+  original.open(QIODevice::ReadOnly);
+  const QByteArray text = original.readAll();
+  original.close();
+  int round = 0;
+  for (auto _ : state) {
+    QByteArray changed = text;
+    changed.replace("SUMMARY:", QByteArray("SUMMARY:Round ") + QByteArray::number(++round) + ' ');
+    QEventLoop loop;
+    QObject::connect(store.get(), &EventStore::changed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
+    QFile out(path);
+    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    out.write(changed);
+    out.close();
+    loop.exec();
+    state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+  }
+  QFile restore(path);
+  restore.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  restore.write(text);
+}
+BENCHMARK(BM_OneFileChangePickedUp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+}  // namespace
