@@ -1,11 +1,14 @@
 #include "rules/core/text.h"
 
+#include "rules/core/grapheme_walk.h"
+
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace Text {
@@ -77,14 +80,40 @@ struct BreakIteratorCloser {
   void operator()(UBreakIterator* it) const { ubrk_close(it); }
 };
 
+// One segmenter per thread, opened once: opening one costs far more than
+// segmenting a title.
+UBreakIterator* characterIterator() {
+  thread_local const std::unique_ptr<UBreakIterator, BreakIteratorCloser> it = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    UBreakIterator* opened = ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status);
+    if (U_FAILURE(status) && opened) {
+      ubrk_close(opened);
+      opened = nullptr;
+    }
+    return std::unique_ptr<UBreakIterator, BreakIteratorCloser>(opened);
+  }();
+  return it.get();
+}
+
 // The UTF-16 offsets where grapheme clusters start, plus the end.
 QList<qsizetype> graphemeBoundaries(const QString& text) {
   QList<qsizetype> bounds;
   if (text.isEmpty()) return bounds;
+  // Where no code point can join another, the clusters are the code points.
+  if (scalarsAreClusters(text)) {
+    bounds.reserve(text.size() + 1);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const bool joined = (text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate()) ||
+                          (text.at(i) == QLatin1Char('\n') && i > 0 && text.at(i - 1) == QLatin1Char('\r'));
+      if (!joined) bounds.append(i);
+    }
+    bounds.append(text.size());
+    return bounds;
+  }
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UBreakIterator, BreakIteratorCloser> it(
-      ubrk_open(UBRK_CHARACTER, "", icuChars(text), static_cast<int32_t>(text.size()), &status));
-  if (U_FAILURE(status) || !it) {
+  UBreakIterator* it = characterIterator();
+  if (it) ubrk_setText(it, icuChars(text), static_cast<int32_t>(text.size()), &status);
+  if (!it || U_FAILURE(status)) {
     // Without ICU's segmenter, fall back to scalars rather than fail.
     bounds.append(0);
     for (qsizetype i = 1; i < text.size(); ++i) {
@@ -93,16 +122,67 @@ QList<qsizetype> graphemeBoundaries(const QString& text) {
     bounds.append(text.size());
     return bounds;
   }
-  for (int32_t pos = ubrk_first(it.get()); pos != UBRK_DONE; pos = ubrk_next(it.get())) bounds.append(pos);
+  for (int32_t pos = ubrk_first(it); pos != UBRK_DONE; pos = ubrk_next(it)) bounds.append(pos);
   return bounds;
 }
 
 }  // namespace
 
+// What each code point of the Latin blocks (U+0080...U+024F) folds to before
+// lower-casing: its canonical decomposition without non-spacing marks, when
+// that is one code unit (é -> e, œ -> œ); 0 when it is anything else.
+const std::array<char16_t, 0x250 - 0x80>& latinFolds() {
+  static const std::array<char16_t, 0x250 - 0x80> table = [] {
+    std::array<char16_t, 0x250 - 0x80> out{};
+    const UNormalizer2* nfd = nfdInstance();
+    for (char16_t c = 0x80; c < 0x250; ++c) {
+      const QString decomposed = normalize(QString(QChar(c)), nfd);
+      QString kept;
+      for (QChar unit : decomposed) {
+        if (u_charType(unit.unicode()) != U_NON_SPACING_MARK) kept.append(unit);
+      }
+      if (kept.size() == 1) out[c - 0x80] = kept.at(0).unicode();
+    }
+    return out;
+  }();
+  return table;
+}
+
 QString fold(const QString& text) {
   // Plain ASCII (most keywords and many titles) has nothing to decompose.
   if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
     return text.toLower();
+  // Most titles fold code point by code point: the Latin letters through the
+  // table, and any other code point that has no decomposition, is no mark and
+  // never composes with what precedes it stays as it is. Nothing then needs
+  // recomposing.
+  {
+    const auto& folds = latinFolds();
+    QString out(text.size(), Qt::Uninitialized);
+    bool simple = true;
+    for (qsizetype i = 0; i < text.size() && simple; ++i) {
+      const char16_t c = text.at(i).unicode();
+      if (c < 0x250) {
+        const char16_t folded = c < 0x80 ? c : folds[c - 0x80];
+        simple = folded != 0;
+        out[i] = QChar(folded);
+        continue;
+      }
+      UChar32 scalar = c;
+      const bool pair =
+          text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+      if (pair) scalar = static_cast<UChar32>(QChar::surrogateToUcs4(text.at(i), text.at(i + 1)));
+      simple = u_getIntPropertyValue(scalar, UCHAR_NFD_QUICK_CHECK) == UNORM_YES &&
+               u_getIntPropertyValue(scalar, UCHAR_NFC_QUICK_CHECK) == UNORM_YES &&
+               u_getCombiningClass(scalar) == 0 && u_charType(scalar) != U_NON_SPACING_MARK;
+      out[i] = text.at(i);
+      if (pair) {
+        ++i;
+        out[i] = text.at(i);
+      }
+    }
+    if (simple) return out.toLower();
+  }
   static const UNormalizer2* const nfdNormalizer = nfdInstance();
   static const UNormalizer2* const nfcNormalizer = nfcInstance();
   const QString decomposed = normalize(text, nfdNormalizer);

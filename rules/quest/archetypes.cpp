@@ -9,38 +9,114 @@ namespace {
 
 QString text(const QString& key, const char* french) { return Loc::string(key, QString::fromUtf8(french)); }
 
-QStringList localisedList(const QString& prefix, const QList<const char*>& frenchTexts) {
-  QStringList out;
+// A text of a row with its key, both built once: at each access only the
+// lookup in the current language remains.
+struct Entry {
+  QString key;
+  QString french;
+  QString localised() const { return Loc::string(key, french); }
+};
+
+struct CompiledChoice {
+  Entry label;
+  Entry consequence;
+  StatMap statDelta;
+  qint64 xpDelta;
+  std::optional<Entry> realQuestTitle;
+  qint64 realQuestReward;
+};
+
+struct CompiledRow {
+  QString id;
+  QStringList keywords;
+  QList<Entry> questNames;
+  Entry intro;
+  qint64 baseXp;
+  Rarity rarity;
+  QString emoji;
+  StatMap statDelta;
+  QList<CompiledChoice> choices;
+  QList<Entry> subjectTemplates;
+};
+
+QList<Entry> entries(const QString& prefix, const QList<const char*>& frenchTexts) {
+  QList<Entry> out;
   for (qsizetype n = 0; n < frenchTexts.size(); ++n)
-    out << text(prefix + QString::number(n), frenchTexts.at(n));
+    out << Entry{prefix + QString::number(n), QString::fromUtf8(frenchTexts.at(n))};
   return out;
 }
 
-Archetype localised(const ArchetypeTable::ArchetypeRow& row) {
+CompiledRow compiled(const ArchetypeTable::ArchetypeRow& row) {
   const QString id = QString::fromUtf8(row.id);
   const QString base = QStringLiteral("archetype.") + id + QLatin1Char('.');
-  Archetype archetype;
-  archetype.id = id;
-  for (const char* keyword : row.keywords) archetype.keywords << QString::fromUtf8(keyword);
-  archetype.questNames = localisedList(base + QStringLiteral("questName."), row.questNames);
-  archetype.intro = text(base + QStringLiteral("intro"), row.intro);
-  archetype.baseXp = row.baseXp;
-  archetype.rarity = row.rarity;
-  archetype.emoji = QString::fromUtf8(row.emoji);
-  archetype.statDelta = row.statDelta;
+  CompiledRow out;
+  out.id = id;
+  for (const char* keyword : row.keywords) out.keywords << QString::fromUtf8(keyword);
+  out.questNames = entries(base + QStringLiteral("questName."), row.questNames);
+  out.intro = Entry{base + QStringLiteral("intro"), QString::fromUtf8(row.intro)};
+  out.baseXp = row.baseXp;
+  out.rarity = row.rarity;
+  out.emoji = QString::fromUtf8(row.emoji);
+  out.statDelta = row.statDelta;
   for (qsizetype n = 0; n < qsizetype(row.choices.size()); ++n) {
     const auto& choice = row.choices.at(n);
     const QString choiceBase = base + QStringLiteral("choice.") + QString::number(n) + QLatin1Char('.');
-    std::optional<RealQuest> realQuest;
+    CompiledChoice c{Entry{choiceBase + QStringLiteral("label"), QString::fromUtf8(choice.label)},
+                     Entry{choiceBase + QStringLiteral("consequence"), QString::fromUtf8(choice.consequence)},
+                     choice.statDelta,
+                     choice.xpDelta,
+                     std::nullopt,
+                     0};
     if (choice.realQuest) {
-      realQuest = RealQuest{text(choiceBase + QStringLiteral("realQuest"), choice.realQuest->title),
-                            choice.realQuest->reward};
+      c.realQuestTitle =
+          Entry{choiceBase + QStringLiteral("realQuest"), QString::fromUtf8(choice.realQuest->title)};
+      c.realQuestReward = choice.realQuest->reward;
     }
-    archetype.choices << ArchetypeChoice{text(choiceBase + QStringLiteral("label"), choice.label),
-                                         text(choiceBase + QStringLiteral("consequence"), choice.consequence),
+    out.choices << c;
+  }
+  out.subjectTemplates = entries(base + QStringLiteral("subjectTemplate."), row.subjectTemplates);
+  return out;
+}
+
+const QList<CompiledRow>& compiledRows() {
+  static const QList<CompiledRow> rows = [] {
+    QList<CompiledRow> out;
+    for (const auto& row : ArchetypeTable::rows()) out << compiled(row);
+    return out;
+  }();
+  return rows;
+}
+
+const CompiledRow& compiledFallback() {
+  static const CompiledRow row = compiled(ArchetypeTable::fallback());
+  return row;
+}
+
+QStringList localisedList(const QList<Entry>& list) {
+  QStringList out;
+  out.reserve(list.size());
+  for (const Entry& entry : list) out << entry.localised();
+  return out;
+}
+
+Archetype localised(const CompiledRow& row) {
+  Archetype archetype;
+  archetype.id = row.id;
+  archetype.keywords = row.keywords;
+  archetype.questNames = localisedList(row.questNames);
+  archetype.intro = row.intro.localised();
+  archetype.baseXp = row.baseXp;
+  archetype.rarity = row.rarity;
+  archetype.emoji = row.emoji;
+  archetype.statDelta = row.statDelta;
+  for (const CompiledChoice& choice : row.choices) {
+    std::optional<RealQuest> realQuest;
+    if (choice.realQuestTitle)
+      realQuest = RealQuest{choice.realQuestTitle->localised(), choice.realQuestReward};
+    archetype.choices << ArchetypeChoice{choice.label.localised(), choice.consequence.localised(),
                                          choice.statDelta, choice.xpDelta, realQuest};
   }
-  archetype.subjectTemplates = localisedList(base + QStringLiteral("subjectTemplate."), row.subjectTemplates);
+  archetype.subjectTemplates = localisedList(row.subjectTemplates);
   return archetype;
 }
 
@@ -61,16 +137,23 @@ QString capitalisedWords(const QString& words) {
 
 QList<Archetype> all() {
   QList<Archetype> out;
-  for (const auto& row : ArchetypeTable::rows()) out << localised(row);
+  for (const CompiledRow& row : compiledRows()) out << localised(row);
   return out;
 }
 
-Archetype fallback() { return localised(ArchetypeTable::fallback()); }
+Archetype fallback() { return localised(compiledFallback()); }
 
 QHash<QString, Archetype> byId() {
   QHash<QString, Archetype> out;
   for (const Archetype& archetype : all()) out.insert(archetype.id, archetype);
   return out;
+}
+
+std::optional<Archetype> withId(const QString& id) {
+  for (const CompiledRow& row : compiledRows()) {
+    if (id == row.id) return localised(row);
+  }
+  return std::nullopt;
 }
 
 QHash<QString, QString> typeLabel() {

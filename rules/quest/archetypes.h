@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "rules/quest/archetype.h"
 
@@ -17,6 +18,9 @@ QList<Archetype> all();
 Archetype fallback();
 // The 29 archetypes by id; "inconnu" is not in it.
 QHash<QString, Archetype> byId();
+// One of the 29 by exact id, texts localised now; nothing for any other id
+// ("inconnu" included). Cheaper than all() when one row is wanted.
+std::optional<Archetype> withId(const QString& id);
 // Short type labels by id (29 entries, "inconnu" included, "soin_couple" not).
 QHash<QString, QString> typeLabel();
 // The type label of an id, else the id with "_" as spaces, capitalised word by word.
