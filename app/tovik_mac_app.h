@@ -16,10 +16,15 @@
 #include "app/menu_bus.h"
 #include "app/root_view.h"
 #include "data/character_source.h"
+#include "data/integration_sources.h"
+#include "data/quest_notifier.h"
 #include "data/quest_store.h"
+#include "platform/clock/clock.h"
+#include "platform/clock/scheduler.h"
 #include "platform/cloud_kv/cloud_key_value_store.h"
 #include "platform/cloud_prefs_sync/cloud_prefs_sync.h"
 #include "platform/color_scheme/system_color_scheme.h"
+#include "platform/event_store/event_store.h"
 #include "platform/preferences/preferences.h"
 
 class MenuBarItem;
@@ -35,6 +40,9 @@ class TovikMacApp : public QObject {
     CloudKeyValueStore& cloud;
     SystemColorScheme& colorScheme;
     QProcessEnvironment environment;
+    EventStore& calendars;
+    const Clock& clock;
+    Scheduler& scheduler;
   };
 
   explicit TovikMacApp(Platform platform, QObject* parent = nullptr);
@@ -60,6 +68,9 @@ class TovikMacApp : public QObject {
 
   Platform platform_;
   MenuBus bus_;
+  // Stand-ins until the integration pipeline and the notifier exist.
+  NoIntegrationSources integrations_;
+  SilentQuestNotifier notifier_;
   std::unique_ptr<QuestStore> questStore_;
   std::unique_ptr<MenuBarModel> menuBar_;
   std::unique_ptr<AppDelegate> delegate_;

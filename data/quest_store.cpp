@@ -60,7 +60,7 @@ QuestStore::QuestStore(Services services, QObject* parent)
   cloud_.synchronize();
 }
 
-QuestStore::~QuestStore() = default;
+QuestStore::~QuestStore() { worker_.waitForFinished(); }
 
 void QuestStore::setQuests(const QList<Quest>& quests) {
   quests_ = quests;

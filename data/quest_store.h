@@ -85,7 +85,12 @@ class QuestStore : public QObject {
   // follows outside changes of the calendars and of the shared store. Loads
   // nothing.
   explicit QuestStore(Services services, QObject* parent = nullptr);
+  // Waits for the calendar read or write running on a worker, if any; a load
+  // still queued then ends without loading.
   ~QuestStore() override;
+
+  // The store's clock: what "today" is for the window's callers.
+  const Clock& clock() const { return clock_; }
 
   // Published state.
   QList<Quest> quests() const { return quests_; }
@@ -259,5 +264,6 @@ class QuestStore : public QObject {
   std::optional<DateInterval> currentInterval_;
   QString currentLabel_;
   LoadChain loadChain_;
+  QFuture<void> worker_;  // the calendar read or write running now
   qint64 reloadGeneration_ = 0;
 };

@@ -114,11 +114,13 @@ QFuture<QuestStore::DayEvents> QuestStore::fetchOffMain(const DateInterval& inte
   EventStore* store = &calendarStore_;
   const QSet<QString> hidden = hiddenCalendarIDs_;
   const QSet<QString> own = ownAddresses();
-  return QtConcurrent::run([store, interval, hidden, own] {
+  QFuture<DayEvents> fetch = QtConcurrent::run([store, interval, hidden, own] {
     // Fresh from the files: a sync tool may have changed them since.
     store->reset();
     return fetchDayEvents(*store, interval, hidden, own);
   });
+  worker_ = QFuture<void>(fetch);
+  return fetch;
 }
 
 QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label) {

@@ -50,6 +50,7 @@ QCoro::Task<std::optional<EventStoreError>> QuestStore::performWriteOffMain(std:
           return EventStoreError(EventStoreError::Kind::io, QString::fromUtf8(error.what()));
         }
       });
+  worker_ = QFuture<void>(outcome);
   const std::optional<EventStoreError> failure = co_await outcome;
   // The next load or write goes ahead whatever happened to this one.
   turn.release();
