@@ -78,7 +78,7 @@ class PaletteListView : public QWidget {
  public:
   explicit PaletteListView(CommandPalette* palette) : QWidget(palette), palette_(palette) {
     setMouseTracking(true);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
   }
 
   struct Item {
@@ -198,7 +198,6 @@ class PaletteListView : public QWidget {
 CommandPalette::CommandPalette(bool hasSelection, Callbacks callbacks, QWidget* parent)
     : QWidget(parent), model_(hasSelection), callbacks_(std::move(callbacks)) {
   setObjectName(QStringLiteral("command-palette"));
-  setAttribute(Qt::WA_TranslucentBackground);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(kShadowMargin, kShadowMargin, kShadowMargin, kShadowMargin);
   column->setSpacing(0);
@@ -222,7 +221,14 @@ CommandPalette::CommandPalette(bool hasSelection, Callbacks callbacks, QWidget* 
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  scroll_->viewport()->setAutoFillBackground(false);
+  // The list lies on the card: nothing of the scroll area's own fills.
+  for (QWidget* w : {static_cast<QWidget*>(scroll_), scroll_->viewport()}) {
+    QPalette clear = w->palette();
+    clear.setColor(QPalette::Window, Qt::transparent);
+    clear.setColor(QPalette::Base, Qt::transparent);
+    w->setPalette(clear);
+    w->setAutoFillBackground(false);
+  }
   scroll_->setWidget(list_);
   column->addWidget(scroll_);
   column->addWidget(new Divider(this));

@@ -1,14 +1,45 @@
 // Kelvara: the desktop agenda that plays the day as a role-playing game.
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
+#include <QStyleFactory>
+
+#include "app/tovik_mac_app.h"
+#include "platform/cloud_kv/file_cloud_key_value_store.h"
+#include "platform/color_scheme/portal_color_scheme.h"
+#include "platform/instance/instance_urls.h"
+#include "platform/instance/single_instance.h"
+#include "platform/paths/xdg_app_folders.h"
+#include "platform/preferences/json_file_preferences.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kelvara"));
   QApplication::setOrganizationName(QStringLiteral("Kelvara"));
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Kelvara"));
-  window.resize(1280, 800);
-  window.show();
+  QApplication::setDesktopFileName(QStringLiteral("kelvara"));
+
+  // The only arguments read are the callback URLs the desktop hands over.
+  const QList<QUrl> urls = InstanceUrls::callbackUrls(QApplication::arguments().mid(1));
+  SingleInstance instance;
+  const SingleInstance::Role role = instance.start(urls);
+  if (role == SingleInstance::Role::forwarded) return 0;
+  if (role == SingleInstance::Role::failed)
+    qCritical("Kelvara: instance unique indisponible sur %s", qPrintable(instance.serverName()));
+
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/kelvara/app/kelvara.svg")));
+
+  XdgAppFolders folders;
+  JsonFilePreferences preferences(folders);
+  FileCloudKeyValueStore cloud(folders);
+  PortalColorScheme colorScheme;
+  TovikMacApp kelvara({preferences, cloud, colorScheme, QProcessEnvironment::systemEnvironment()});
+  kelvara.launch();
+
+  QObject::connect(&instance, &SingleInstance::messageReceived, &kelvara,
+                   [&kelvara](const QList<QUrl>& received) {
+                     kelvara.showMainWindow();
+                     kelvara.delegate().open(received);
+                   });
+  kelvara.delegate().open(urls);
   return app.exec();
 }

@@ -342,6 +342,7 @@ void TovikBarView::openClassPopover() {
   if (const auto tagline = model_->vocationTagline()) {
     auto* text = new ThemedText(*tagline, Theme::body(11), Theme::textDim, content);
     text->setMaximumWidth(240);
+    text->setWordWrap(true);
     column->addWidget(text);
   }
   classPopover_ = content;

@@ -1,7 +1,7 @@
 // The calendar store over a folder of 10,000 events (bench/generate_calendar.py):
-// listing one week the first time the folder is seen and when nothing changed
-// since the last run (its index kept in the cache folder), and how soon a
-// running store notices one file changed from outside.
+// listing one week the first time the folder is seen, when nothing changed
+// since the last run (its index kept in the cache folder) and in a running
+// store, and how soon a running store notices one file changed from outside.
 //
 // KELVARA_BENCH_CALENDAR=DIR uses an existing folder instead of generating one.
 #include <benchmark/benchmark.h>
@@ -82,6 +82,18 @@ void BM_ListWeekNothingChanged(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ListWeekNothingChanged)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// What each load of a running app costs: the store forgets what it read
+// (every file is checked again) and lists the week.
+void BM_ListWeekRunningStoreAfterReset(benchmark::State& state) {
+  auto store = makeStore(QString());
+  store->events(kWeekStart, kWeekStart.addDays(7));
+  for (auto _ : state) {
+    store->reset();
+    benchmark::DoNotOptimize(store->events(kWeekStart, kWeekStart.addDays(7)));
+  }
+}
+BENCHMARK(BM_ListWeekRunningStoreAfterReset)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_OneFileChangePickedUp(benchmark::State& state) {
   app();

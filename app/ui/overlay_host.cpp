@@ -24,7 +24,6 @@ class OverlayLayer : public QWidget {
       : QWidget(host), kind_(kind), content_(content), onDismiss_(std::move(onDismiss)) {
     setObjectName(QStringLiteral("overlay-layer"));
     content_->setParent(this);
-    content_->setAttribute(Qt::WA_TranslucentBackground);
     content_->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
   }

@@ -74,7 +74,8 @@ ColorPair rarityColor(Rarity rarity) {
 }
 
 Appearance appearanceOf(const QWidget* widget) {
-  const QPalette pal = widget ? widget->palette() : QApplication::palette();
+  // The window's palette: inner widgets may clear their own window colour.
+  const QPalette pal = widget ? widget->window()->palette() : QApplication::palette();
   return pal.color(QPalette::Window).lightness() < 128 ? Appearance::dark : Appearance::light;
 }
 

@@ -37,7 +37,7 @@ inline constexpr ColorPair onAccentText{0xEAF3FC, 0x0C0820};
 // A new pair on each call: common, rare, epic, legendary.
 ColorPair rarityColor(Rarity rarity);
 
-// The appearance a widget is painted in (from its palette's window colour).
+// The appearance a widget is painted in: that of its window's palette.
 Appearance appearanceOf(const QWidget* widget);
 QColor color(ColorPair pair, const QWidget* widget);
 

@@ -36,17 +36,43 @@ void ThemedText::setItalic(bool italic) {
   update();
 }
 
-QSize ThemedText::sizeHint() const {
-  const QFontMetrics fm(font_);
-  return {fm.horizontalAdvance(text_) + 1, fm.height()};
+void ThemedText::setWordWrap(bool wrap) {
+  wrap_ = wrap;
+  QSizePolicy policy = sizePolicy();
+  policy.setHeightForWidth(wrap);
+  setSizePolicy(policy);
+  updateGeometry();
+  update();
 }
 
-QSize ThemedText::minimumSizeHint() const { return {0, QFontMetrics(font_).height()}; }
+int ThemedText::heightForWidth(int width) const {
+  if (!wrap_) return QWidget::heightForWidth(width);
+  return QFontMetrics(font_)
+      .boundingRect(QRect(0, 0, qMax(1, width), 1 << 20), Qt::TextWordWrap, text_)
+      .height();
+}
+
+QSize ThemedText::sizeHint() const {
+  const QFontMetrics fm(font_);
+  const int natural = fm.horizontalAdvance(text_) + 1;
+  if (!wrap_) return {natural, fm.height()};
+  const int width = qMin(natural, maximumWidth());
+  return {width, heightForWidth(width)};
+}
+
+QSize ThemedText::minimumSizeHint() const {
+  if (wrap_) return sizeHint();
+  return {0, QFontMetrics(font_).height()};
+}
 
 void ThemedText::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setFont(font_);
   p.setPen(Theme::color(color_, this));
+  if (wrap_) {
+    p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text_);
+    return;
+  }
   p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
              QFontMetrics(font_).elidedText(text_, Qt::ElideRight, width()));
 }

@@ -18,7 +18,12 @@ class ThemedText : public QWidget {
   // Extra space between letters, in pixels.
   void setTracking(qreal tracking);
   void setItalic(bool italic);
+  // Wraps at word boundaries instead of eliding; as wide as the text or the
+  // maximum width, whichever is smaller.
+  void setWordWrap(bool wrap);
 
+  bool hasHeightForWidth() const override { return wrap_; }
+  int heightForWidth(int width) const override;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -29,4 +34,5 @@ class ThemedText : public QWidget {
   QString text_;
   QFont font_;
   ColorPair color_;
+  bool wrap_ = false;
 };

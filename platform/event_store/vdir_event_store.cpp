@@ -3,14 +3,12 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QThreadPool>
 #include <QUuid>
@@ -26,6 +24,8 @@
 #include "platform/event_store/ics_reader.h"
 #include "platform/event_store/ics_writer.h"
 #include "platform/event_store/vdir_index.h"
+#include "platform/paths/files.h"
+#include "platform/paths/path_safety.h"
 #include "rules/core/loc.h"
 
 namespace {
@@ -60,24 +60,9 @@ bool writable(const QString& path) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
-bool isUnder(const QString& root, const QString& path) {
-  const QString clean = QDir::cleanPath(path);
-  return clean.startsWith(root + QLatin1Char('/')) && !clean.mid(root.size() + 1).isEmpty();
-}
-
 bool isSafeSegment(const QString& name) {
   return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
          !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
-}
-
-// A UID made only of plain characters names its own file, as sync tools do;
-// any other UID (slashes, "..", spaces, control characters, a leading dot, a
-// great length) is replaced by its hash, so a UID can never pick a path.
-QString fileStemForUid(const QString& uid) {
-  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_@+=-][A-Za-z0-9._@+=-]{0,127}$"));
-  if (plain.match(uid).hasMatch() && !uid.contains(QLatin1String(".."))) return uid;
-  return QString::fromLatin1(
-      QCryptographicHash::hash(uid.toUtf8(), QCryptographicHash::Sha256).toHex().left(40));
 }
 
 QString readSmallText(const QString& path) {
@@ -181,7 +166,7 @@ struct VdirEventStore::State {
       const QString id = folder.fileName();
       if (id.startsWith(QLatin1Char('.')) || !isSafeSegment(id)) continue;
       const QString path = folder.canonicalFilePath();
-      if (!isUnder(base, path)) continue;
+      if (path == base || !PathSafety::staysUnder(base, path)) continue;
       present.insert(id);
       auto it = calendars.find(id);
       if (it == calendars.end()) {
@@ -292,8 +277,10 @@ struct VdirEventStore::State {
 
   QString filePath(const IndexedCalendar& calendar, const QString& fileName) const {
     const QString path = calendar.path + QLatin1Char('/') + fileName;
-    if (!isSafeSegment(fileName) || !isUnder(canonicalRoot(), path))
+    // Every path the store writes or removes stays under the root.
+    if (!isSafeSegment(fileName) || !PathSafety::staysUnder(canonicalRoot(), path)) {
       throw failure(EventStoreError::Kind::invalid);
+    }
     return path;
   }
 
@@ -310,14 +297,12 @@ struct VdirEventStore::State {
     return f.readAll();
   }
 
-  // Atomic: readers see the old text or the new one, never a part.
+  // Atomic: readers see the old text or the new one, never a part. A file
+  // keeps its permissions; a new one is private to the user.
   void writeFile(IndexedCalendar& calendar, const QString& fileName, const QByteArray& text, bool isNew) {
     const QString path = filePath(calendar, fileName);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
-      throw failure(EventStoreError::Kind::io);
-    }
-    if (isNew) QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    const auto permissions = isNew ? Files::kPrivateFile : QFileInfo(path).permissions();
+    if (!Files::writeAtomically(path, text, permissions).ok()) throw failure(EventStoreError::Kind::io);
     remember(calendar, fileName, text);
   }
 
@@ -337,8 +322,9 @@ struct VdirEventStore::State {
     calendar.files.insert(fileName, std::move(entry));
   }
 
+  // A UID never picks a path: it is reduced to one safe file-name segment.
   QString newFileName(const IndexedCalendar& calendar, const QString& uid) const {
-    const QString stem = fileStemForUid(uid);
+    const QString stem = PathSafety::segment(uid);
     QString name = stem + QStringLiteral(".ics");
     for (int n = 2; calendar.files.contains(name) || QFile::exists(calendar.path + QLatin1Char('/') + name);
          ++n) {

@@ -18,11 +18,11 @@ qint64 xpForLevel(qint64 level) {
 LevelInfo levelFromTotalXp(qint64 totalXp) {
   qint64 remaining = std::max<qint64>(totalXp, 0);
   qint64 level = 1;
-  while (remaining >= xpForLevel(level)) {
-    remaining -= xpForLevel(level);
-    ++level;
+  qint64 next = xpForLevel(level);
+  while (remaining >= next) {
+    remaining -= next;
+    next = xpForLevel(++level);
   }
-  const qint64 next = xpForLevel(level);
   return {level, remaining, next, static_cast<double>(remaining) / static_cast<double>(next)};
 }
 

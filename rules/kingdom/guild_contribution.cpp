@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "rules/core/json_allow_list.h"
+
 namespace GuildContribution {
 
 qint64 capXp(qint64 value) { return std::clamp<qint64>(value, 0, maxXpPerDay); }
@@ -31,11 +33,7 @@ const QSet<QString>& allowedNetworkPayloadKeys() {
 }
 
 QJsonObject sanitizedNetworkPayload(const QJsonObject& payload) {
-  QJsonObject kept;
-  for (auto it = payload.begin(); it != payload.end(); ++it) {
-    if (allowedNetworkPayloadKeys().contains(it.key())) kept.insert(it.key(), it.value());
-  }
-  return kept;
+  return Json::allowedMembers(payload, allowedNetworkPayloadKeys());
 }
 
 }  // namespace GuildContribution

@@ -4,6 +4,33 @@
 #include "rules/core/text.h"
 #include "rules/kingdom/expedition_reward_receipts.h"
 #include "rules/kingdom/reward_receipts.h"
+#include "rules/progression/achievements.h"
+#include "rules/progression/equipment.h"
+#include "rules/quest/vocations.h"
+
+TovikSyncPayload TovikSyncPayload::fromTovik(const Tovik& tovik, RPGMode mode) {
+  TovikSyncPayload p;
+  p.name = tovik.name;
+  p.totalXp = tovik.totalXp;
+  p.gold = tovik.gold;
+  p.streak = tovik.streak;
+  p.avatar = tovik.avatar.value_or(QStringLiteral("🧙"));
+  p.vocation = tovik.vocation;
+  if (const auto display = Vocations::display(tovik.vocation, mode)) {
+    p.vocationName = display->name;
+    p.vocationEmoji = display->emoji;
+  }
+  p.pronoun = tovik.pronoun;
+  p.equipped = Equipment::equippedItems(tovik);
+  p.equippedTitleID = tovik.equippedTitleID;
+  p.tagline = tovik.tagline;
+  for (const Deed& deed : Achievements::unlockedDeeds(tovik, RPGMode::heroicPapa)) {
+    p.unlockedTitleIDs.append(deed.id);
+  }
+  p.cosmeticsVersion = tovik.cosmeticsVersion;
+  p.lastReplayDateISO = tovik.lastReplayDateISO;
+  return p;
+}
 
 QString TovikSyncPayload::identityFingerprint() const {
   const QString absent;

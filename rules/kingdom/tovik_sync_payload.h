@@ -18,6 +18,7 @@
 
 #include "rules/core/json.h"
 #include "rules/quest/loot_item.h"
+#include "rules/quest/rpg_mode.h"
 #include "rules/quest/tovik.h"
 
 struct TovikSyncPayload {
@@ -46,6 +47,11 @@ struct TovikSyncPayload {
   QStringList restRewardReceiptIDs;
   QStringList cosmeticRewardReceiptIDs;
   QStringList worldBossRewardReceiptIDs;
+
+  // The record of a character: its worn items whole, the ids of its unlocked
+  // deeds (always judged in the family mode), the vocation's name and emoji
+  // in `mode`, "🧙" for a missing avatar; counters at 0 and no receipts.
+  static TovikSyncPayload fromTovik(const Tovik& tovik, RPGMode mode);
 
   // name|pronoun|vocation|vocationName|vocationEmoji|avatar, absent parts empty.
   QString identityFingerprint() const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/quest/record_test_support.h"
+#include "rules/quest/vocations.h"
 
 namespace {
 
@@ -93,6 +94,40 @@ TEST(TovikSyncPayload, RefusesWrongTypesEvenInOptionalKeys) {
   for (const auto& c : cases) {
     EXPECT_EQ(decodeFailurePath<TovikSyncPayload>(c.json), c.path) << c.json.constData();
   }
+}
+
+TEST(TovikSyncPayload, FromACharacter) {
+  Tovik tovik;
+  tovik.name = "Aria";
+  tovik.totalXp = 2500;
+  tovik.gold = 75;
+  tovik.streak = 4;
+  tovik.vocation = "ERUDIT";
+  tovik.inventory = {sword(), fromJson<LootItem>(Json::parse(with(toJson(sword()), "id", "loot_2")))};
+  tovik.equipped = {"loot_2", "missing"};
+  tovik.tally = DeedTally{0, 0, 0, 0, 0, {{"sport", 15}, {"reunion", 20}}};
+  tovik.cosmeticsVersion = 6;
+  tovik.lastReplayDateISO = "2025-03-04";
+
+  const TovikSyncPayload p = TovikSyncPayload::fromTovik(tovik, RPGMode::darkEpic);
+  EXPECT_EQ(p.avatar, "🧙");
+  EXPECT_EQ(p.vocation, "ERUDIT");
+  const auto erudit = Vocations::display(VocationRole::erudit, RPGMode::darkEpic);
+  EXPECT_EQ(p.vocationName, erudit.name);
+  EXPECT_EQ(p.vocationEmoji, erudit.emoji);
+  EXPECT_EQ(p.equipped, QList<LootItem>{tovik.inventory[1]});
+  EXPECT_EQ(p.unlockedTitleIDs, (QStringList{"maitre_reunions", "athlete_foyer"}));
+  EXPECT_EQ(p.identityVersion + p.goldVersion, 0);
+  EXPECT_EQ(p.cosmeticsVersion, 6);
+  EXPECT_EQ(p.lastReplayDateISO, "2025-03-04");
+  EXPECT_TRUE(p.campaignRewardReceiptIDs.isEmpty());
+
+  tovik.vocation = "astronaute";
+  tovik.avatar = "🦊";
+  const TovikSyncPayload unknown = TovikSyncPayload::fromTovik(tovik, RPGMode::comic);
+  EXPECT_EQ(unknown.vocation, "astronaute");
+  EXPECT_FALSE(unknown.vocationName || unknown.vocationEmoji);
+  EXPECT_EQ(unknown.avatar, "🦊");
 }
 
 TEST(TovikSyncPayload, IdentityFingerprint) {

@@ -1,0 +1,130 @@
+#include "app/calendar_home_placeholder.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/command_palette.h"
+#include "app/placeholder_view.h"
+#include "app/tovik_bar_view.h"
+#include "app/ui/icon_catalogue.h"
+#include "app/ui/localized.h"
+#include "app/ui/overlay_host.h"
+#include "app/ui/theme.h"
+#include "rules/calendar/display_preferences.h"
+
+namespace {
+
+// A plain circular button: the symbol on a circle filled with the elevated
+// card colour and stroked with the border.
+class RoundButton : public QAbstractButton {
+ public:
+  RoundButton(QString symbol, QWidget* parent) : QAbstractButton(parent), symbol_(std::move(symbol)) {
+    setFixedSize(28, 28);
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Theme::color(Theme::cardElevated, this));
+    p.setPen(QPen(Theme::color(Theme::border, this), 1.5));
+    p.drawEllipse(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
+    IconCatalogue::paint(p, QRectF(8, 8, 12, 12), symbol_, Theme::color(Theme::text, this));
+  }
+
+ private:
+  QString symbol_;
+};
+
+}  // namespace
+
+CalendarHomePlaceholder::CalendarHomePlaceholder(MenuBus& bus, Preferences& preferences, QuestStore& store,
+                                                 CharacterSource& character, DeedTitleLabel titleLabel,
+                                                 QWidget* parent)
+    : QWidget(parent),
+      preferences_(preferences),
+      store_(store),
+      character_(character),
+      titleLabel_(std::move(titleLabel)) {
+  setObjectName(QStringLiteral("calendar-home"));
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+
+  sidebar_ = new QWidget(this);
+  sidebar_->setObjectName(QStringLiteral("sidebar"));
+  sidebar_->setFixedWidth(290);
+  auto* sideColumn = new QVBoxLayout(sidebar_);
+  sideColumn->setContentsMargins(14, 14, 14, 14);
+  bar_ = new TovikBarView({{},
+                           [this](const std::optional<QString>& id) { character_.setEquippedTitle(id); },
+                           [this](const std::optional<QString>& motto) { character_.setTagline(motto); }},
+                          sidebar_);
+  sideColumn->addWidget(bar_);
+  sideColumn->addStretch();
+  row->addWidget(sidebar_);
+
+  auto* page = new QWidget(this);
+  auto* pageColumn = new QVBoxLayout(page);
+  pageColumn->setContentsMargins(14, 14, 14, 14);
+  auto* toolbar = new QHBoxLayout;
+  toolbar->addStretch();
+  auto* paletteButton = new RoundButton(QStringLiteral("magnifyingglass"), page);
+  paletteButton->setObjectName(QStringLiteral("palette-button"));
+  paletteButton->setToolTip(localized("Palette de commandes"));
+  connect(paletteButton, &QAbstractButton::clicked, this, &CalendarHomePlaceholder::openPalette);
+  toolbar->addWidget(paletteButton);
+  pageColumn->addLayout(toolbar);
+  pageColumn->addStretch();
+  row->addWidget(page, 1);
+
+  bridge_ = new MenuBusBridge(bus, this, [this](const MenuCommand& c) { handleMenuCommand(c); });
+  connect(&character_, &CharacterSource::payloadChanged, this, &CalendarHomePlaceholder::refreshCharacter);
+  refreshCharacter();
+  report();
+}
+
+void CalendarHomePlaceholder::refreshCharacter() {
+  const auto payload = character_.payload();
+  const auto level = character_.level();
+  // The bar shows only while there is a record with its level.
+  bar_->setVisible(payload && level);
+  if (payload && level) bar_->setContent(*payload, *level, store_.syncedMode(), titleLabel_);
+}
+
+void CalendarHomePlaceholder::report() { bridge_->update(state_); }
+
+void CalendarHomePlaceholder::handleMenuCommand(const MenuCommand& command) {
+  switch (command.kind) {
+    case MenuCommand::Kind::setMode:
+      state_.mode = command.mode;
+      break;
+    case MenuCommand::Kind::toggleSidebar:
+      state_.sidebarVisible = !state_.sidebarVisible;
+      sidebar_->setVisible(state_.sidebarVisible);
+      break;
+    case MenuCommand::Kind::toggleInspector:
+      state_.inspectorVisible = !state_.inspectorVisible;
+      break;
+    default:
+      break;
+  }
+  report();
+}
+
+void CalendarHomePlaceholder::openPalette() {
+  OverlayHost* host = window()->findChild<OverlayHost*>();
+  if (!host || palette_) return;
+  palette_ = new CommandPalette(state_.hasSelection,
+                                {[this, host] {
+                                   if (palette_) host->close(palette_);
+                                 },
+                                 [this](const MenuCommand& c) { handleMenuCommand(c); },
+                                 [this](const QString& raw) { preferences_.set(appearanceModeKey(), raw); }});
+  host->showCover(palette_, QColor(0, 0, 0, 71), &CommandPalette::placement, [this] { palette_ = nullptr; });
+}
+
+void CalendarHomePlaceholder::paintEvent(QPaintEvent*) { paintWindowBackground(this); }

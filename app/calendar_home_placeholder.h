@@ -1,0 +1,47 @@
+#pragma once
+// The calendar home until the week calendar lands: the window background, a
+// sidebar headed by the character bar, the palette button, and the menu
+// bridge. Of the menu commands it answers only those that change what it
+// shows (the page mode it reports, the sidebar); the rest wait for the
+// calendar screen.
+
+#include <QWidget>
+
+#include "app/menu_bus_bridge.h"
+#include "app/tovik_bar_model.h"
+#include "data/character_source.h"
+#include "data/quest_store.h"
+#include "platform/preferences/preferences.h"
+
+class TovikBarView;
+class CommandPalette;
+
+class CalendarHomePlaceholder : public QWidget {
+  Q_OBJECT
+
+ public:
+  CalendarHomePlaceholder(MenuBus& bus, Preferences& preferences, QuestStore& store,
+                          CharacterSource& character, DeedTitleLabel titleLabel, QWidget* parent = nullptr);
+
+  void handleMenuCommand(const MenuCommand& command);
+  void openPalette();
+  bool paletteShown() const { return palette_ != nullptr; }
+  TovikBarView* characterBar() const { return bar_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void refreshCharacter();
+  void report();
+
+  Preferences& preferences_;
+  QuestStore& store_;
+  CharacterSource& character_;
+  DeedTitleLabel titleLabel_;
+  MenuBusBridge* bridge_;
+  QWidget* sidebar_;
+  TovikBarView* bar_;
+  CommandPalette* palette_ = nullptr;
+  MenuBusState state_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The main window ("week"): the root view under the app's menus, with the
+// overlay host above it. Its frame is saved under the name
+// "OlvoMainWindow" and restored, kept inside the visible area of a screen.
+
+#include <QMainWindow>
+
+#include "platform/preferences/preferences.h"
+
+class OverlayHost;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kAutosaveName = "OlvoMainWindow";
+
+  MainWindow(Preferences& preferences, QWidget* content, QWidget* parent = nullptr);
+
+  OverlayHost* overlays() const { return overlays_; }
+  // Where a frame is kept: "windowFrame.<name>", a list of x, y, width, height.
+  static QString frameKey(const QString& autosaveName);
+  static std::optional<QRect> savedFrame(const Preferences& preferences, const QString& autosaveName);
+  void saveFrame();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void restoreFrame();
+
+  Preferences& preferences_;
+  OverlayHost* overlays_;
+  bool restored_ = false;
+};

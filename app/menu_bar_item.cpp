@@ -1,0 +1,75 @@
+#include "app/menu_bar_item.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/placeholder_view.h"
+#include "app/ui/localized.h"
+
+namespace {
+constexpr int kPanelWidth = 320;
+constexpr int kPanelHeight = 420;
+}  // namespace
+
+MenuBarItem::MenuBarItem(MenuBarModel& model, QMainWindow* mainWindow, QObject* parent)
+    : QObject(parent), model_(model), mainWindow_(mainWindow) {
+  if (QSystemTrayIcon::isSystemTrayAvailable()) {
+    tray_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/kelvara/app/kelvara.svg")), this);
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+      if (reason == QSystemTrayIcon::Trigger) togglePanel();
+    });
+    tray_->show();
+  } else if (mainWindow_) {
+    fallback_ = new QToolButton(mainWindow_->menuBar());
+    fallback_->setObjectName(QStringLiteral("menu-bar-item"));
+    fallback_->setAutoRaise(true);
+    connect(fallback_, &QToolButton::clicked, this, &MenuBarItem::togglePanel);
+    mainWindow_->menuBar()->setCornerWidget(fallback_, Qt::TopRightCorner);
+  }
+  connect(&model_, &MenuBarModel::changed, this, &MenuBarItem::refreshTitle);
+  refreshTitle();
+}
+
+MenuBarItem::~MenuBarItem() { delete panel_; }
+
+void MenuBarItem::refreshTitle() {
+  const QString title = model_.barTitle();  // shown as written
+  if (tray_) tray_->setToolTip(title);
+  if (fallback_) fallback_->setText(title);
+  if (panel_) panel_->setWindowTitle(title);
+}
+
+void MenuBarItem::togglePanel() {
+  if (panel_ && panel_->isVisible()) {
+    panel_->hide();
+    return;
+  }
+  if (!panel_) {
+    // The quest board's place until the board itself lands.
+    panel_ = new PlaceholderView(localized("Tableau des quêtes"));
+    panel_->setWindowFlag(Qt::Tool);
+    panel_->setWindowTitle(model_.barTitle());
+    panel_->resize(kPanelWidth, kPanelHeight);
+  }
+  // Hanging from where it was asked for: the pointer for the tray, the
+  // button otherwise.
+  QPoint anchor = QCursor::pos();
+  if (fallback_) anchor = fallback_->mapToGlobal(QPoint(fallback_->width(), fallback_->height()));
+  QRect frame(anchor.x() - kPanelWidth, anchor.y(), kPanelWidth, kPanelHeight);
+  if (QScreen* screen = QGuiApplication::screenAt(anchor)) {
+    const QRect area = screen->availableGeometry();
+    frame.moveLeft(qBound(area.left(), frame.left(), area.right() - kPanelWidth));
+    if (frame.bottom() > area.bottom()) frame.moveBottom(anchor.y());
+    frame.moveTop(qMax(area.top(), frame.top()));
+  }
+  panel_->setGeometry(frame);
+  panel_->show();
+  panel_->raise();
+  panel_->activateWindow();
+}

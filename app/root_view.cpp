@@ -1,0 +1,115 @@
+#include "app/root_view.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QStackedLayout>
+#include <QVariantAnimation>
+
+#include "app/onboarding_placeholder.h"
+#include "app/window_placement.h"
+
+QRect windowFrame(const QWidget* window) { return window->frameGeometry(); }
+
+void setWindowFrame(QWidget* window, const QRect& frame) {
+  // The decorations stay what they are: move and size the client area by
+  // the same amounts.
+  const QRect outer = window->frameGeometry();
+  const QRect inner = window->geometry();
+  const QMargins decorations(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  window->setGeometry(frame.marginsRemoved(decorations));
+}
+
+std::optional<QRect> availableArea(const QWidget* window) {
+  QScreen* screen = window->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return std::nullopt;
+  return screen->availableGeometry();
+}
+
+RootView::RootView(Preferences& preferences, MenuBarModel& menuBar, bool skipOnboarding, HomeFactory home,
+                   QWidget* parent)
+    : QWidget(parent), model_(preferences, skipOnboarding), menuBar_(menuBar), homeFactory_(std::move(home)) {
+  stack_ = new QStackedLayout(this);
+  stack_->setContentsMargins(0, 0, 0, 0);
+  showContent(false);
+}
+
+QWidget* RootView::current() const { return stack_->currentWidget(); }
+
+void RootView::showContent(bool animated) {
+  if (model_.showOnboarding()) {
+    if (!onboarding_) {
+      onboarding_ = new OnboardingPlaceholder([this] { finish(); }, this);
+      stack_->addWidget(onboarding_);
+    }
+    stack_->setCurrentWidget(onboarding_);
+    return;
+  }
+  if (!home_) {
+    home_ = homeFactory_ ? homeFactory_(this) : new QWidget(this);
+    stack_->addWidget(home_);
+  }
+  if (animated) {
+    auto* fade = new QGraphicsOpacityEffect(home_);
+    fade->setOpacity(0);
+    home_->setGraphicsEffect(fade);
+    auto* animation = new QPropertyAnimation(fade, "opacity", home_);
+    animation->setDuration(300);
+    animation->setEasingCurve(QEasingCurve::InOutQuad);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    connect(animation, &QPropertyAnimation::finished, home_, [this] { home_->setGraphicsEffect(nullptr); });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+  }
+  stack_->setCurrentWidget(home_);
+  if (onboarding_) {
+    onboarding_->deleteLater();
+    onboarding_ = nullptr;
+  }
+  window()->setMinimumSize(WindowPlacement::kHomeMinimum);
+  emit homeShown();
+}
+
+void RootView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (appeared_) return;
+  appeared_ = true;
+  model_.appear();
+  showContent(false);
+  if (model_.showOnboarding()) applyOnboardingFrame();
+}
+
+void RootView::applyOnboardingFrame() {
+  QWidget* w = window();
+  setWindowFrame(w, OnboardingWindowSizing::centeredRect(windowFrame(w), availableArea(w),
+                                                         OnboardingWindowSizing::kOnboardingSize));
+}
+
+void RootView::finish() {
+  model_.finish();
+  QWidget* w = window();
+  if (!w || !w->isVisible()) {
+    closeOnboarding();
+    return;
+  }
+  const QRect target = OnboardingWindowSizing::centeredRect(windowFrame(w), availableArea(w),
+                                                            OnboardingWindowSizing::kFullSize);
+  auto* grow = new QVariantAnimation(this);
+  grow->setDuration(OnboardingWindowSizing::kGrowMs);
+  grow->setEasingCurve(QEasingCurve::InOutQuad);
+  grow->setStartValue(windowFrame(w));
+  grow->setEndValue(target);
+  connect(grow, &QVariantAnimation::valueChanged, this,
+          [w](const QVariant& value) { setWindowFrame(w, value.toRect()); });
+  connect(grow, &QVariantAnimation::finished, this, &RootView::closeOnboarding);
+  grow->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void RootView::closeOnboarding() {
+  model_.closeOnboarding();
+  showContent(true);
+  menuBar_.start();
+}

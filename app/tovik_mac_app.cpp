@@ -1,0 +1,131 @@
+#include "app/tovik_mac_app.h"
+
+#include <QApplication>
+#include <QMenuBar>
+
+#include "app/calendar_home_placeholder.h"
+#include "app/main_window.h"
+#include "app/menu_bar_item.h"
+#include "app/placeholder_view.h"
+#include "app/root_view.h"
+#include "app/tovik_menu_commands.h"
+#include "app/ui/localized.h"
+#include "app/ui/theme.h"
+#include "rules/calendar/shared_pref_keys.h"
+
+namespace {
+
+// Placeholder windows keep their view alive while shown and go when closed.
+QWidget* placeholderWindow(const QString& objectName, const QString& title, QSize size) {
+  auto* window = new PlaceholderView(title);
+  window->setObjectName(objectName);
+  window->setWindowTitle(title);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->resize(size);
+  return window;
+}
+
+void bringForward(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
+
+TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
+    : QObject(parent), platform_(std::move(platform)) {
+  Preferences& prefs = platform_.preferences;
+  // 1-2. The menu-bar model, which brings the quest store; the delegate that
+  // the launch will call. Neither starts anything yet.
+  questStore_ = std::make_unique<QuestStore>(prefs, platform_.cloud);
+  menuBar_ = std::make_unique<MenuBarModel>(*questStore_);
+  delegate_ = std::make_unique<AppDelegate>(prefs, *menuBar_, LaunchHooks{});
+  // 3-4. The language store and the update model take their places here
+  // once they exist.
+  // 5. The appearance preference, followed by every window.
+  appearance_ = std::make_unique<AppearanceController>(prefs, platform_.colorScheme);
+  appearance_->apply();
+  // 6. The bundled fonts, before any text is measured.
+  Theme::registerFontsIfNeeded();
+  // 7. (The secondary time zones' migration belongs here once it exists.)
+  // 8. The mirror of the shared preference keys.
+  cloudSync_ = std::make_unique<CloudPrefsSync>(prefs, platform_.cloud);
+  cloudSync_->start(SharedPrefKeys::synced());
+
+  character_ = std::make_unique<InMemoryCharacterSource>(InMemoryCharacterSource::newcomer());
+}
+
+TovikMacApp::~TovikMacApp() {
+  delete guildHall_;
+  delete settings_;
+  delete forgePanel_;
+  menuBarItem_.reset();
+  delete mainWindow_;
+}
+
+QWidget* TovikMacApp::makeHome(QWidget* parent) {
+  // The deeds' titles come with the deeds table; until then none has a label.
+  return new CalendarHomePlaceholder(
+      bus_, platform_.preferences, *questStore_, *character_,
+      [](const QString&, RPGMode) { return std::optional<QString>(); }, parent);
+}
+
+void TovikMacApp::launch() {
+  const bool skip = RootViewModel::skipOnboarding(platform_.environment);
+  rootView_ = new RootView(platform_.preferences, *menuBar_, skip,
+                           [this](QWidget* parent) { return makeHome(parent); });
+  mainWindow_ = new MainWindow(platform_.preferences, rootView_);
+  mainWindow_->setWindowIcon(QIcon(QStringLiteral(":/kelvara/app/kelvara.svg")));
+
+  // The app's own menu first, then the three menus of the commands.
+  QMenu* appMenu = mainWindow_->menuBar()->addMenu(QStringLiteral("Kelvara"));
+  QAction* settings = appMenu->addAction(localized("Réglages…"));
+  settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+  connect(settings, &QAction::triggered, this, &TovikMacApp::openSettings);
+  appMenu->addSeparator();
+  QAction* quit = appMenu->addAction(localized("Quitter Kelvara"));
+  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(quit, &QAction::triggered, qApp, [this] {
+    if (mainWindow_) mainWindow_->saveFrame();
+    QApplication::quit();
+  });
+  menuCommands_ = std::make_unique<TovikMenuCommands>(bus_, [this] {
+    // The forge panel's place until quick capture lands.
+    if (forgePanel_) {
+      QWidget* open = forgePanel_;
+      forgePanel_ = nullptr;
+      open->close();
+      return;
+    }
+    forgePanel_ =
+        placeholderWindow(QStringLiteral("forge-panel"), localized("Forge rapide"), QSize(520, 220));
+    forgePanel_->setWindowFlag(Qt::Tool);
+    bringForward(forgePanel_);
+  });
+  menuCommands_->install(mainWindow_->menuBar());
+
+  menuBarItem_ = std::make_unique<MenuBarItem>(*menuBar_, mainWindow_);
+  mainWindow_->show();
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) delegate_->applicationDidBecomeActive();
+  });
+  delegate_->applicationDidFinishLaunching();
+}
+
+void TovikMacApp::showMainWindow() {
+  if (mainWindow_) bringForward(mainWindow_);
+}
+
+void TovikMacApp::openGuildHall() {
+  if (!guildHall_)
+    guildHall_ =
+        placeholderWindow(QStringLiteral("guild-hall"), localized("Salle de guilde"), QSize(800, 780));
+  bringForward(guildHall_);
+}
+
+void TovikMacApp::openSettings() {
+  if (!settings_)
+    settings_ = placeholderWindow(QStringLiteral("settings"), localized("Réglages"), QSize(640, 480));
+  bringForward(settings_);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The application object: it makes the shell's long-lived objects in the
+// start-up order, then builds the windows: the main window ("week"), the
+// menu-bar item, the guild hall ("guild-hall") and the settings window, the
+// last two opened on demand.
+
+#include <QObject>
+#include <QPointer>
+#include <QProcessEnvironment>
+#include <memory>
+
+#include "app/app_delegate.h"
+#include "app/appearance_controller.h"
+#include "app/main_window.h"
+#include "app/menu_bar_model.h"
+#include "app/menu_bus.h"
+#include "app/root_view.h"
+#include "data/character_source.h"
+#include "data/quest_store.h"
+#include "platform/cloud_kv/cloud_key_value_store.h"
+#include "platform/cloud_prefs_sync/cloud_prefs_sync.h"
+#include "platform/color_scheme/system_color_scheme.h"
+#include "platform/preferences/preferences.h"
+
+class MenuBarItem;
+class TovikMenuCommands;
+class QWidget;
+
+class TovikMacApp : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Platform {
+    Preferences& preferences;
+    CloudKeyValueStore& cloud;
+    SystemColorScheme& colorScheme;
+    QProcessEnvironment environment;
+  };
+
+  explicit TovikMacApp(Platform platform, QObject* parent = nullptr);
+  ~TovikMacApp() override;
+
+  // Builds and shows the main window and the menu-bar item, then runs the
+  // delegate's launch work.
+  void launch();
+
+  void showMainWindow();
+  void openGuildHall();
+  void openSettings();
+
+  AppDelegate& delegate() { return *delegate_; }
+  MenuBus& bus() { return bus_; }
+  MenuBarModel& menuBar() { return *menuBar_; }
+  AppearanceController& appearance() { return *appearance_; }
+  MainWindow* mainWindow() const { return mainWindow_; }
+  RootView* rootView() const { return rootView_; }
+
+ private:
+  QWidget* makeHome(QWidget* parent);
+
+  Platform platform_;
+  MenuBus bus_;
+  std::unique_ptr<QuestStore> questStore_;
+  std::unique_ptr<MenuBarModel> menuBar_;
+  std::unique_ptr<AppDelegate> delegate_;
+  std::unique_ptr<AppearanceController> appearance_;
+  std::unique_ptr<CloudPrefsSync> cloudSync_;
+  std::unique_ptr<InMemoryCharacterSource> character_;
+  std::unique_ptr<TovikMenuCommands> menuCommands_;
+  QPointer<MainWindow> mainWindow_;
+  QPointer<RootView> rootView_;
+  std::unique_ptr<MenuBarItem> menuBarItem_;
+  QPointer<QWidget> guildHall_;
+  QPointer<QWidget> settings_;
+  QPointer<QWidget> forgePanel_;
+};

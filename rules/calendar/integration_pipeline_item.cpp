@@ -1,0 +1,214 @@
+#include "rules/calendar/integration_pipeline_item.h"
+
+#include <QUrl>
+
+#include "rules/calendar/google_date_format.h"
+#include "rules/core/calendar_time.h"
+#include "rules/core/numeric.h"
+#include "rules/core/text.h"
+#include "rules/core/text_case.h"
+#include "rules/kingdom/kingdom_calendar_actor_email_resolver.h"
+
+namespace {
+
+QDateTime pipelineDate(const QJsonValue& value, const QString& path, const QTimeZone& zone) {
+  const QString text = Json::toString(value, path);
+  if (auto date = GoogleDateFormat::parse(text, zone)) return *date;
+  throw DecodingError(path, QStringLiteral("Invalid integration date: %1").arg(text));
+}
+
+std::optional<QDateTime> optionalDate(const Json::Reader& r, const QString& key, const QTimeZone& zone) {
+  if (!r.has(key)) return std::nullopt;
+  return pipelineDate(r.value(key), r.pathOf(key), zone);
+}
+
+std::optional<QString> optionalUrl(const Json::Reader& r, const QString& key) {
+  const auto text = r.optString(key);
+  if (text && (text->isEmpty() || !QUrl(*text, QUrl::StrictMode).isValid())) {
+    throw DecodingError(r.pathOf(key), QStringLiteral("Invalid URL string."));
+  }
+  return text;
+}
+
+QStringList strings(const Json::Reader& r, const QString& key) {
+  return r.list(key, [](const QJsonValue& v, const QString& p) { return Json::toString(v, p); });
+}
+
+// Exact text equality, canonical forms alike.
+bool same(const QString& a, const char* literal) { return Text::nfc(a) == QString::fromUtf8(literal); }
+
+bool containsText(const QStringList& list, const char* literal) {
+  for (const QString& s : list) {
+    if (same(s, literal)) return true;
+  }
+  return false;
+}
+
+QJsonValue text(const QString& s) { return QJsonValue(s); }
+QJsonValue date(const QDateTime& d) { return QJsonValue(GoogleDateFormat::string(d)); }
+
+}  // namespace
+
+IntegrationPipelineItem IntegrationPipelineItem::decode(const QJsonValue& value, const QString& path,
+                                                        const QTimeZone& zone) {
+  const Json::Reader r(value, path);
+  IntegrationPipelineItem item;
+  item.id = r.string(QStringLiteral("id"));
+  item.provider = r.string(QStringLiteral("provider"));
+  item.providerItemId = r.string(QStringLiteral("providerItemId"));
+  item.kind = r.string(QStringLiteral("kind"));
+  item.title = r.string(QStringLiteral("title"));
+  item.notes = r.optString(QStringLiteral("notes"));
+  item.url = optionalUrl(r, QStringLiteral("url"));
+  item.status = r.string(QStringLiteral("status"));
+  item.priority = r.integer(QStringLiteral("priority"));
+  item.dueAt = optionalDate(r, QStringLiteral("dueAt"), zone);
+  item.startsAt = optionalDate(r, QStringLiteral("startsAt"), zone);
+  item.endsAt = optionalDate(r, QStringLiteral("endsAt"), zone);
+  item.durationMin = r.optInteger(QStringLiteral("durationMin"));
+  item.projectName = r.optString(QStringLiteral("projectName"));
+  item.sectionName = r.optString(QStringLiteral("sectionName"));
+  item.teamName = r.optString(QStringLiteral("teamName"));
+  item.assigneeName = r.optString(QStringLiteral("assigneeName"));
+  item.labels = strings(r, QStringLiteral("labels"));
+  item.updatedAt = optionalDate(r, QStringLiteral("updatedAt"), zone);
+  item.sourceLabel = r.string(QStringLiteral("sourceLabel"));
+  item.automationScore = r.integer(QStringLiteral("automationScore"));
+  item.placements = strings(r, QStringLiteral("placements"));
+  item.platformSupport = r.opt<IntegrationPlatformSupport>(QStringLiteral("platformSupport"));
+  item.rpg = r.get<IntegrationPipelineRPG>(QStringLiteral("rpg"));
+  item.actions = r.listOf<IntegrationPipelineAction>(QStringLiteral("actions"));
+  item.calendarEvent = r.opt<IntegrationCalendarEvent>(QStringLiteral("calendarEvent"));
+  return item;
+}
+
+QJsonValue toJson(const IntegrationPipelineItem& item) {
+  auto list = [](const QStringList& values) {
+    QJsonArray out;
+    for (const QString& v : values) out.append(v);
+    return out;
+  };
+  return Json::Writer()
+      .set(QStringLiteral("id"), item.id)
+      .set(QStringLiteral("provider"), item.provider)
+      .set(QStringLiteral("providerItemId"), item.providerItemId)
+      .set(QStringLiteral("kind"), item.kind)
+      .set(QStringLiteral("title"), item.title)
+      .setOptional(QStringLiteral("notes"), item.notes, text)
+      .setOptional(QStringLiteral("url"), item.url, text)
+      .set(QStringLiteral("status"), item.status)
+      .set(QStringLiteral("priority"), item.priority)
+      .setOptional(QStringLiteral("dueAt"), item.dueAt, date)
+      .setOptional(QStringLiteral("startsAt"), item.startsAt, date)
+      .setOptional(QStringLiteral("endsAt"), item.endsAt, date)
+      .setOptional(QStringLiteral("durationMin"), item.durationMin, [](qint64 v) { return QJsonValue(v); })
+      .setOptional(QStringLiteral("projectName"), item.projectName, text)
+      .setOptional(QStringLiteral("sectionName"), item.sectionName, text)
+      .setOptional(QStringLiteral("teamName"), item.teamName, text)
+      .setOptional(QStringLiteral("assigneeName"), item.assigneeName, text)
+      .set(QStringLiteral("labels"), list(item.labels))
+      .setOptional(QStringLiteral("updatedAt"), item.updatedAt, date)
+      .set(QStringLiteral("sourceLabel"), item.sourceLabel)
+      .set(QStringLiteral("automationScore"), item.automationScore)
+      .set(QStringLiteral("placements"), list(item.placements))
+      .setOptional(QStringLiteral("platformSupport"), item.platformSupport,
+                   [](const IntegrationPlatformSupport& s) { return toJson(s); })
+      .set(QStringLiteral("rpg"), toJson(item.rpg))
+      .setList(QStringLiteral("actions"), item.actions,
+               [](const IntegrationPipelineAction& a) { return toJson(a); })
+      .setOptional(QStringLiteral("calendarEvent"), item.calendarEvent,
+                   [](const IntegrationCalendarEvent& e) { return toJson(e); })
+      .object();
+}
+
+bool IntegrationPipelineItem::isGridCalendarItem() const {
+  return same(kind, "calendar") && (same(status, "open") || same(status, "scheduled")) &&
+         containsText(placements, "calendar.grid");
+}
+
+std::optional<QDateTime> IntegrationPipelineItem::start() const { return startsAt ? startsAt : dueAt; }
+
+std::optional<DayEvent> IntegrationPipelineItem::asCalendarDayEvent(const QTimeZone& zone) const {
+  const auto begin = start();
+  if (!isGridCalendarItem() || !begin) return std::nullopt;
+  const bool allDay = containsText(labels, "Toute la journée");
+
+  QDateTime end;
+  if (endsAt) {
+    end = *endsAt;
+  } else if (!allDay) {
+    // A length the backend could not mean (beyond any date) gives no event.
+    const auto seconds = Numeric::checkedMul(durationMin ? std::max<qint64>(*durationMin, 15) : 45, 60);
+    if (!seconds) return std::nullopt;
+    end = begin->addSecs(*seconds);
+    if (!end.isValid()) return std::nullopt;
+  } else {
+    const QDate day = CalendarTime::localDate(*begin, zone);
+    end = day.addDays(1).isValid() ? CalendarTime::startOfDay(day.addDays(1), zone) : *begin;
+  }
+
+  DayEvent event;
+  event.id = QStringLiteral("integration:") + id;
+  event.title = title;
+  event.startDate = Instant::fromDateTime(allDay ? CalendarTime::startOfDay(*begin, zone) : *begin);
+  event.endDate = Instant::fromDateTime(end);
+  event.allDay = allDay;
+  event.attendees = 0;
+  event.attendeeEmails = KingdomCalendarActorEmailResolver::normalizedEmails({sourceLabel});
+  event.needsResponse = calendarEvent && calendarEvent->myResponseStatus &&
+                        (same(*calendarEvent->myResponseStatus, "needsAction") ||
+                         same(*calendarEvent->myResponseStatus, "tentative"));
+  event.notes = notes;
+  event.url = url;
+  event.calendarID = integrationCalendarID();
+  event.calendarColorHex = providerColorHex(provider);
+  if (calendarEvent) event.externalIdentifier = calendarEvent->iCalUID;
+  std::optional<QDateTime> anchor;
+  if (calendarEvent && calendarEvent->originalStartTime) {
+    anchor = GoogleDateFormat::parse(*calendarEvent->originalStartTime, zone);
+  }
+  event.occurrenceAnchor = Instant::fromDateTime(anchor.value_or(*begin));
+  return event;
+}
+
+std::optional<GoogleCalendarEventTarget> IntegrationPipelineItem::googleTarget() const {
+  if (!same(provider, "google-calendar") || !calendarEvent) return std::nullopt;
+  return GoogleCalendarEventTarget{calendarEvent->calendarId, calendarEvent->eventId};
+}
+
+QString IntegrationPipelineItem::integrationCalendarID() const {
+  return QStringLiteral("integration:%1:%2").arg(provider, sourceLabel.isEmpty() ? provider : sourceLabel);
+}
+
+QString IntegrationPipelineItem::providerName() const {
+  static const QHash<QString, QString> names = {
+      {QStringLiteral("google-calendar"), QStringLiteral("Google Calendar")},
+      {QStringLiteral("linear"), QStringLiteral("Linear")},
+      {QStringLiteral("todoist"), QStringLiteral("Todoist")},
+      {QStringLiteral("notion"), QStringLiteral("Notion")},
+      {QStringLiteral("microsoft-todo"), QStringLiteral("Microsoft To Do")},
+      {QStringLiteral("microsoft-calendar"), QStringLiteral("Outlook Calendar")},
+  };
+  const auto it = names.constFind(Text::nfc(provider));
+  return it != names.constEnd() ? *it : Text::capitalized(provider);
+}
+
+QString IntegrationPipelineItem::providerColorHex(const QString& provider) {
+  if (same(provider, "google-calendar")) return QStringLiteral("#4285F4");
+  if (same(provider, "microsoft-calendar")) return QStringLiteral("#0078D4");
+  return QStringLiteral("#597DCE");
+}
+
+std::optional<IntegrationPipelineAction> IntegrationPipelineItem::completeAction() const {
+  for (const IntegrationPipelineAction& a : actions) {
+    if (same(a.kind, "complete")) return a;
+  }
+  return std::nullopt;
+}
+
+std::optional<IntegrationPipelineAction> IntegrationPipelineItem::deletionAction() const {
+  for (const IntegrationPipelineAction& a : actions) {
+    if (same(a.kind, "delete")) return a;
+  }
+  return std::nullopt;
+}

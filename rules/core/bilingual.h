@@ -1,0 +1,13 @@
+#pragma once
+// Rule tables that carry their own French and English texts (the world boss's
+// forms, rage messages and banners, the vigil's battle cries) show English
+// when the current language begins with "en", French otherwise.
+
+#include <QString>
+
+namespace Bilingual {
+
+bool showsEnglish();  // Loc::currentLanguage() begins with "en"
+QString text(const QString& french, const QString& english);
+
+}  // namespace Bilingual
