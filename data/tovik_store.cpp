@@ -53,7 +53,8 @@ TovikSyncPayload TovikStore::newCharacter() {
 }
 
 bool TovikStore::applyExpeditionReward(const QString& id, const ExpeditionReward& reward) {
-  if (reward == ExpeditionReward::none) return false;
+  // An empty id could never be recorded, so it would pay every time.
+  if (id.isEmpty() || reward == ExpeditionReward::none) return false;
   adoptCloudIfBetter();
   if (!payload_ || payload_->expeditionRewardReceiptIDs.contains(id)) return false;
   TovikSyncPayload record = *payload_;

@@ -54,7 +54,7 @@ class TovikStore : public CharacterSource {
   const QString& lastProblem() const { return lastProblem_; }
 
   // Rewards: false when refused (no amount, no record, an expedition already
-  // paid, a receipt too old to be kept, an amount that would overflow) or
+  // paid or without id, a receipt too old to be kept, an amount that would overflow) or
   // when the file could not be written (the change then stays in memory and
   // is not shared). A receipt already held pays nothing but answers true.
   bool applyExpeditionReward(const QString& id, const ExpeditionReward& reward);

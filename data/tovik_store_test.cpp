@@ -176,6 +176,7 @@ TEST(TovikStore, EachReceiptRewardPaysOnce) {
 TEST_F(TovikStoreTest, ARepeatedExpeditionIsRefusedAndWritesNothing) {
   auto store = openWith(hero(0));
   EXPECT_FALSE(store->applyExpeditionReward(QStringLiteral("exp-1"), ExpeditionReward::none));
+  EXPECT_FALSE(store->applyExpeditionReward(QString(), ExpeditionReward(20, 7)));
   EXPECT_TRUE(store->applyExpeditionReward(QStringLiteral("exp-1"), ExpeditionReward(20, 7)));
   const QByteArray file = bed.readFile(kFile);
   const int sets = bed.setsOf(kKey);
