@@ -4,6 +4,8 @@
 #include <QStyleFactory>
 
 #include "app/tovik_mac_app.h"
+#include "platform/clock/system_clock.h"
+#include "platform/clock/timer_scheduler.h"
 #include "platform/cloud_kv/file_cloud_key_value_store.h"
 #include "platform/color_scheme/portal_color_scheme.h"
 #include "platform/instance/instance_urls.h"
@@ -32,7 +34,10 @@ int main(int argc, char** argv) {
   JsonFilePreferences preferences(folders);
   FileCloudKeyValueStore cloud(folders);
   PortalColorScheme colorScheme;
-  TovikMacApp kelvara({preferences, cloud, colorScheme, QProcessEnvironment::systemEnvironment()});
+  SystemClock clock;
+  TimerScheduler scheduler;
+  TovikMacApp kelvara(
+      {folders, preferences, cloud, colorScheme, clock, scheduler, QProcessEnvironment::systemEnvironment()});
   kelvara.launch();
 
   QObject::connect(&instance, &SingleInstance::messageReceived, &kelvara,
