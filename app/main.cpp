@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
   calendarOptions.root = folders.dataFile(QStringLiteral("calendars"));
   calendarOptions.cacheDirectory = folders.dataFile(QStringLiteral("calendar-index"));
   VdirEventStore calendars(calendarOptions);
-  TovikMacApp kelvara({preferences, cloud, colorScheme, QProcessEnvironment::systemEnvironment(), calendars,
-                       clock, scheduler});
+  TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
+                       QProcessEnvironment::systemEnvironment(), calendars});
   kelvara.launch();
 
   QObject::connect(&instance, &SingleInstance::messageReceived, &kelvara,

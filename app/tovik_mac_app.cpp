@@ -60,7 +60,13 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   cloudSync_ = std::make_unique<CloudPrefsSync>(prefs, platform_.cloud);
   cloudSync_->start(SharedPrefKeys::synced());
 
-  character_ = std::make_unique<InMemoryCharacterSource>(InMemoryCharacterSource::newcomer());
+  // The character, the people of the kingdom and the user's own identity
+  // among them: each store once, shared by every screen.
+  character_ =
+      std::make_unique<TovikStore>(platform_.folders, platform_.cloud, platform_.scheduler, platform_.clock);
+  inhabitants_ = std::make_unique<InhabitantStore>(platform_.folders, platform_.cloud, platform_.scheduler,
+                                                   platform_.clock);
+  identity_ = std::make_unique<KingdomActorIdentityStore>(prefs);
 }
 
 TovikMacApp::~TovikMacApp() {

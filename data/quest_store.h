@@ -154,7 +154,7 @@ class QuestStore : public QObject {
   static std::optional<QUrl> normalizedURL(const std::optional<QString>& text);
   // "identifier|start in whole seconds since 1970": one occurrence of an event.
   static QString occurrenceKey(const QString& eventID, Instant start);
-  // The user's own addresses from the preference "kingdom.identity.emailAliases".
+  // The user's own addresses, as declared in the identity settings.
   QSet<QString> ownAddresses() const;
 
   // The pipeline's calendar events of the interval, hidden calendars left out.

@@ -1,6 +1,8 @@
 #include <QUuid>
 #include <cmath>
 
+#include "data/kingdom_actor_identity.h"
+#include "data/kingdom_actor_identity_store.h"
 #include "data/quest_store.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/loc.h"
@@ -11,7 +13,6 @@ namespace {
 
 const QString kQuestPrefix = QStringLiteral("quest_");
 const QString kMailto = QStringLiteral("mailto:");
-const QString kOwnAddressesKey = QStringLiteral("kingdom.identity.emailAliases");
 
 QString newUUID() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
 
@@ -97,10 +98,9 @@ QString QuestStore::occurrenceKey(const QString& eventID, Instant start) {
 }
 
 QSet<QString> QuestStore::ownAddresses() const {
-  const auto text = preferences_.stringValue(kOwnAddressesKey);
-  if (!text) return {};
-  const QStringList found = KingdomCalendarActorEmailResolver::normalizedEmails({*text});
-  return QSet<QString>(found.cbegin(), found.cend());
+  const auto text =
+      preferences_.stringValue(QString::fromLatin1(KingdomActorIdentityStore::kEmailAliasesKey));
+  return KingdomActorIdentity::parseEmailAliases(text.value_or(QString()));
 }
 
 std::optional<DayEvent> QuestStore::makeDayEvent(const StoreEvent& event, const ConversionContext& context) {

@@ -163,6 +163,27 @@ TEST(QuestStoreLoad, EachOccurrenceOfARepeatingEventKeepsItsOwnIdentity) {
   }
 }
 
+TEST(QuestStoreLoad, TheUserIsRecognisedByTheAddressesTheyDeclared) {
+  QuestStoreFixture f;
+  StoreEvent invitation = storeEvent(QStringLiteral("i"), QStringLiteral("Revue"), "2025-03-18T09:00:00Z",
+                                     "2025-03-18T10:00:00Z");
+  invitation.attendees = {{QStringLiteral("Moi"), QStringLiteral("mailto:ME@example.com"),
+                           ParticipantRole::required, ParticipantStatus::pending},
+                          {QStringLiteral("Léa"), QStringLiteral("mailto:lea@example.com"),
+                           ParticipantRole::required, ParticipantStatus::accepted}};
+  f.calendars->setEvents({invitation});
+  f.preferences.set(QStringLiteral("kingdom.identity.emailAliases"),
+                    QStringLiteral("perso@example.org, me@example.com"));
+  QuestStore& store = f.make();
+  f.loadWeek();
+  const auto event = store.dayEvent(store.quests().value(0));
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->attendees, 1);
+  EXPECT_EQ(event->attendeeLabels, QStringList{"Léa"});
+  EXPECT_TRUE(event->needsResponse);
+  EXPECT_TRUE(store.quests().first().needsResponse);
+}
+
 TEST(QuestStoreLoad, ChangingTheModeForgesAgain) {
   QuestStoreFixture f;
   f.calendars->setEvents({storeEvent(QStringLiteral("a"), QStringLiteral("Réunion produit"),
