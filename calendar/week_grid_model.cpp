@@ -7,6 +7,7 @@
 #include "rules/calendar/calendar_layout.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/format.h"
+#include "rules/quest/quest_engine.h"
 
 namespace {
 
@@ -17,13 +18,6 @@ QDate dayOf(Instant instant, const QTimeZone& zone) { return local(instant, zone
 int minuteOfDay(Instant instant, const QTimeZone& zone) {
   const QTime t = local(instant, zone).time();
   return t.hour() * 60 + t.minute();
-}
-
-// An all-day event with an exclusive end covers the days from its start's to
-// that of one second before its end (at least its start day).
-bool allDayCovers(const QDate& day, Instant start, Instant end, const QTimeZone& zone) {
-  const Instant last = std::max(end.addingSeconds(-1), start);
-  return day >= dayOf(start, zone) && day <= dayOf(last, zone);
 }
 
 }  // namespace
@@ -104,8 +98,11 @@ QList<QList<Quest>> allDayLists(const WeekCtx& ctx, const QList<Quest>& allDayQu
     const auto raw = rawEvents.constFind(eventID);
     for (qsizetype d = 0; d < ctx.days.size(); ++d) {
       const QDate day = ctx.days.at(d);
-      const bool shown = raw != rawEvents.constEnd() ? allDayCovers(day, raw->startDate, raw->endDate, zone)
-                                                     : dayOf(q.startDate, zone) == day;
+      const bool shown =
+          raw != rawEvents.constEnd()
+              ? QuestEngine::allDayCovers(Instant::fromDateTime(CalendarTime::startOfDay(day, zone)),
+                                          raw->startDate, raw->endDate, zone)
+              : dayOf(q.startDate, zone) == day;
       if (shown) lists[d].append(q);
     }
   }
