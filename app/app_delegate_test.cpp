@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <thread>
 
+#include "platform/clock/manual_scheduler.h"
 #include "platform/cloud_kv/memory_cloud_key_value_store.h"
+#include "platform/event_store/fake_event_store.h"
 #include "platform/instance/single_instance.h"
 #include "platform/preferences/memory_preferences.h"
 
@@ -53,7 +55,12 @@ struct SlowStore : UrlCallbackHandler {
 struct DelegateTest : ::testing::Test {
   MemoryPreferences prefs;
   MemoryCloudKeyValueStore cloud;
-  QuestStore store{prefs, cloud};
+  FakeEventStore calendars;
+  ManualClock clock{QDateTime(QDate(2025, 3, 17), QTime(9, 0), Qt::UTC), QTimeZone("Europe/Paris")};
+  ManualScheduler scheduler{clock};
+  NoIntegrationSources integrations;
+  SilentQuestNotifier notifier;
+  QuestStore store{{calendars, prefs, cloud, clock, scheduler, integrations, notifier}};
   MenuBarModel menuBar{store};
   Journal journal;
 };

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -79,6 +80,14 @@ CalendarHomePlaceholder::CalendarHomePlaceholder(MenuBus& bus, Preferences& pref
   toolbar->addWidget(paletteButton);
   pageColumn->addLayout(toolbar);
   pageColumn->addStretch();
+  // The quest store's status line, under where the calendar will be.
+  auto* status = new QLabel(store_.statusLine(), page);
+  status->setObjectName(QStringLiteral("status-line"));
+  status->setTextFormat(Qt::PlainText);
+  status->setAlignment(Qt::AlignCenter);
+  connect(&store_, &QuestStore::statusLineChanged, status,
+          [this, status] { status->setText(store_.statusLine()); });
+  pageColumn->addWidget(status);
   row->addWidget(page, 1);
 
   bridge_ = new MenuBusBridge(bus, this, [this](const MenuCommand& c) { handleMenuCommand(c); });

@@ -4,8 +4,11 @@
 #include <QStyleFactory>
 
 #include "app/tovik_mac_app.h"
+#include "platform/clock/system_clock.h"
+#include "platform/clock/timer_scheduler.h"
 #include "platform/cloud_kv/file_cloud_key_value_store.h"
 #include "platform/color_scheme/portal_color_scheme.h"
+#include "platform/event_store/vdir_event_store.h"
 #include "platform/instance/instance_urls.h"
 #include "platform/instance/single_instance.h"
 #include "platform/paths/xdg_app_folders.h"
@@ -32,7 +35,15 @@ int main(int argc, char** argv) {
   JsonFilePreferences preferences(folders);
   FileCloudKeyValueStore cloud(folders);
   PortalColorScheme colorScheme;
-  TovikMacApp kelvara({preferences, cloud, colorScheme, QProcessEnvironment::systemEnvironment()});
+  SystemClock clock;
+  TimerScheduler scheduler;
+  // The user's calendars: one sub-folder per calendar, as sync tools keep them.
+  VdirEventStore::Options calendarOptions;
+  calendarOptions.root = folders.dataFile(QStringLiteral("calendars"));
+  calendarOptions.cacheDirectory = folders.dataFile(QStringLiteral("calendar-index"));
+  VdirEventStore calendars(calendarOptions);
+  TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
+                       QProcessEnvironment::systemEnvironment(), calendars});
   kelvara.launch();
 
   QObject::connect(&instance, &SingleInstance::messageReceived, &kelvara,

@@ -9,7 +9,9 @@
 #include <QSignalSpy>
 
 #include "app/main_window.h"
+#include "platform/clock/manual_scheduler.h"
 #include "platform/cloud_kv/memory_cloud_key_value_store.h"
+#include "platform/event_store/fake_event_store.h"
 #include "platform/preferences/memory_preferences.h"
 
 namespace {
@@ -28,7 +30,12 @@ struct FrameLog : QObject {
 struct RootViewTest : ::testing::Test {
   MemoryPreferences prefs;
   MemoryCloudKeyValueStore cloud;
-  QuestStore store{prefs, cloud};
+  FakeEventStore calendars;
+  ManualClock clock{QDateTime(QDate(2025, 3, 17), QTime(9, 0), Qt::UTC), QTimeZone("Europe/Paris")};
+  ManualScheduler scheduler{clock};
+  NoIntegrationSources integrations;
+  SilentQuestNotifier notifier;
+  QuestStore store{{calendars, prefs, cloud, clock, scheduler, integrations, notifier}};
   MenuBarModel menuBar{store};
   RootView::HomeFactory home = [](QWidget* parent) {
     auto* w = new QWidget(parent);

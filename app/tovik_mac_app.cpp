@@ -38,9 +38,16 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   Preferences& prefs = platform_.preferences;
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
   // the launch will call. Neither starts anything yet.
-  questStore_ = std::make_unique<QuestStore>(prefs, platform_.cloud);
+  questStore_ = std::make_unique<QuestStore>(QuestStore::Services{platform_.calendars, prefs, platform_.cloud,
+                                                                  platform_.clock, platform_.scheduler,
+                                                                  integrations_, notifier_});
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);
-  delegate_ = std::make_unique<AppDelegate>(prefs, *menuBar_, LaunchHooks{});
+  LaunchHooks hooks;
+  // Decided means a calendar folder is configured, readable or not.
+  hooks.calendarAccessDecided = [this] {
+    return platform_.calendars.access() != CalendarAccess::notDetermined;
+  };
+  delegate_ = std::make_unique<AppDelegate>(prefs, *menuBar_, hooks);
   // 3-4. The language store and the update model take their places here
   // once they exist.
   // 5. The appearance preference, followed by every window.
@@ -53,7 +60,13 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   cloudSync_ = std::make_unique<CloudPrefsSync>(prefs, platform_.cloud);
   cloudSync_->start(SharedPrefKeys::synced());
 
-  character_ = std::make_unique<InMemoryCharacterSource>(InMemoryCharacterSource::newcomer());
+  // The character, the people of the kingdom and the user's own identity
+  // among them: each store once, shared by every screen.
+  character_ =
+      std::make_unique<TovikStore>(platform_.folders, platform_.cloud, platform_.scheduler, platform_.clock);
+  inhabitants_ = std::make_unique<InhabitantStore>(platform_.folders, platform_.cloud, platform_.scheduler,
+                                                   platform_.clock);
+  identity_ = std::make_unique<KingdomActorIdentityStore>(prefs);
 }
 
 TovikMacApp::~TovikMacApp() {

@@ -15,11 +15,19 @@
 #include "app/menu_bar_model.h"
 #include "app/menu_bus.h"
 #include "app/root_view.h"
-#include "data/character_source.h"
+#include "data/inhabitant_store.h"
+#include "data/integration_sources.h"
+#include "data/kingdom_actor_identity_store.h"
+#include "data/quest_notifier.h"
 #include "data/quest_store.h"
+#include "data/tovik_store.h"
+#include "platform/clock/clock.h"
+#include "platform/clock/scheduler.h"
 #include "platform/cloud_kv/cloud_key_value_store.h"
 #include "platform/cloud_prefs_sync/cloud_prefs_sync.h"
 #include "platform/color_scheme/system_color_scheme.h"
+#include "platform/event_store/event_store.h"
+#include "platform/paths/app_folders.h"
 #include "platform/preferences/preferences.h"
 
 class MenuBarItem;
@@ -31,10 +39,14 @@ class TovikMacApp : public QObject {
 
  public:
   struct Platform {
+    const AppFolders& folders;
     Preferences& preferences;
     CloudKeyValueStore& cloud;
     SystemColorScheme& colorScheme;
+    const Clock& clock;
+    Scheduler& scheduler;
     QProcessEnvironment environment;
+    EventStore& calendars;
   };
 
   explicit TovikMacApp(Platform platform, QObject* parent = nullptr);
@@ -54,18 +66,27 @@ class TovikMacApp : public QObject {
   AppearanceController& appearance() { return *appearance_; }
   MainWindow* mainWindow() const { return mainWindow_; }
   RootView* rootView() const { return rootView_; }
+  // The one instance of each, for the screens that need them.
+  TovikStore& character() { return *character_; }
+  InhabitantStore& inhabitants() { return *inhabitants_; }
+  KingdomActorIdentityStore& identity() { return *identity_; }
 
  private:
   QWidget* makeHome(QWidget* parent);
 
   Platform platform_;
   MenuBus bus_;
+  // Stand-ins until the integration pipeline and the notifier exist.
+  NoIntegrationSources integrations_;
+  SilentQuestNotifier notifier_;
   std::unique_ptr<QuestStore> questStore_;
   std::unique_ptr<MenuBarModel> menuBar_;
   std::unique_ptr<AppDelegate> delegate_;
   std::unique_ptr<AppearanceController> appearance_;
   std::unique_ptr<CloudPrefsSync> cloudSync_;
-  std::unique_ptr<InMemoryCharacterSource> character_;
+  std::unique_ptr<TovikStore> character_;
+  std::unique_ptr<InhabitantStore> inhabitants_;
+  std::unique_ptr<KingdomActorIdentityStore> identity_;
   std::unique_ptr<TovikMenuCommands> menuCommands_;
   QPointer<MainWindow> mainWindow_;
   QPointer<RootView> rootView_;

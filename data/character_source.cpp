@@ -1,5 +1,6 @@
 #include "data/character_source.h"
 
+#include "data/tovik_store.h"
 #include "rules/core/text.h"
 #include "rules/quest/xp.h"
 
@@ -12,12 +13,7 @@ std::optional<LevelInfo> CharacterSource::level() const {
 InMemoryCharacterSource::InMemoryCharacterSource(std::optional<CharacterSnapshot> payload, QObject* parent)
     : CharacterSource(parent), payload_(std::move(payload)) {}
 
-CharacterSnapshot InMemoryCharacterSource::newcomer() {
-  CharacterSnapshot s;
-  s.name = QStringLiteral("Aventurier·ère");
-  s.avatar = QStringLiteral("🧭");
-  return s;
-}
+CharacterSnapshot InMemoryCharacterSource::newcomer() { return TovikStore::newCharacter(); }
 
 void InMemoryCharacterSource::setPayload(const std::optional<CharacterSnapshot>& payload) {
   if (payload == payload_) return;

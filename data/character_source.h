@@ -1,30 +1,17 @@
 #pragma once
 // What the screens read of the user's character, and the two edits they
-// hand back, until the character store takes this place: the store will
-// implement this interface (or replace it with its own record and level).
+// hand back. The character store (TovikStore) is the one the app runs on; the
+// in-memory source stands in for it where screens are tried without files.
 
 #include <QObject>
 #include <QStringList>
 #include <optional>
 
+#include "rules/kingdom/tovik_sync_payload.h"
 #include "rules/quest/level_info.h"
 
-// The fields of the character's sync record that the screens read.
-struct CharacterSnapshot {
-  QString name;
-  QString avatar;  // an emoji standing for the character
-  qint64 gold = 0;
-  qint64 streak = 0;  // days
-  qint64 totalXp = 0;
-  std::optional<QString> vocation;  // vocation identifier
-  std::optional<QString> vocationName;
-  std::optional<QString> vocationEmoji;
-  std::optional<QString> pronoun;
-  std::optional<QString> equippedTitleID;  // deed identifier of the title shown
-  std::optional<QString> tagline;          // the motto
-  QStringList unlockedTitleIDs;            // in stored order
-  bool operator==(const CharacterSnapshot&) const = default;
-};
+// What the screens read of the user's character: the whole sync record.
+using CharacterSnapshot = TovikSyncPayload;
 
 class CharacterSource : public QObject {
   Q_OBJECT
@@ -47,8 +34,8 @@ class CharacterSource : public QObject {
   void payloadChanged();
 };
 
-// A record held in memory only: the newcomer the app shows until the
-// character store exists. Nothing is written anywhere.
+// A record held in memory only, for screens tried without the store.
+// Nothing is written anywhere.
 class InMemoryCharacterSource : public CharacterSource {
   Q_OBJECT
 

@@ -1,12 +1,128 @@
 #include "data/quest_store.h"
 
-QuestStore::QuestStore(Preferences& preferences, CloudKeyValueStore& cloud, QObject* parent)
-    : QObject(parent), preferences_(preferences), cloud_(cloud) {}
+#include <chrono>
+
+#include "rules/core/json.h"
+#include "rules/core/loc.h"
+
+namespace {
+
+const QString kModeKey = QStringLiteral("rpg_mode");
+const QString kHiddenKey = QStringLiteral("hiddenCalendarIDs");
+const QString kActiveSetKey = QStringLiteral("activeCalendarSetID");
+const QString kSetsKey = QStringLiteral("calendarSets");
+
+// A burst of outside changes (a sync tool rewriting many files) settles into
+// one reload this long after the last of them.
+constexpr std::chrono::milliseconds kReloadDelay{350};
+
+std::optional<QList<CalendarSet>> decodeSets(const QByteArray& bytes) {
+  try {
+    const QJsonArray array = Json::toArray(Json::parse(bytes), QString());
+    QList<CalendarSet> sets;
+    for (qsizetype i = 0; i < array.size(); ++i)
+      sets.append(fromJson<CalendarSet>(array.at(i), Json::indexPath(QString(), i)));
+    return sets;
+  } catch (const DecodingError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+QuestStore::QuestStore(Services services, QObject* parent)
+    : QObject(parent),
+      calendarStore_(services.calendarStore),
+      preferences_(services.preferences),
+      cloud_(services.cloud),
+      clock_(services.clock),
+      scheduler_(services.scheduler),
+      integrations_(services.integrations),
+      notifier_(services.notifier),
+      statusLine_(Loc::string("questStore.loading", "Chargement…")),
+      currentLabel_(Loc::string("questStore.thisWeek", "Cette semaine")) {
+  if (const auto hidden = preferences_.stringListValue(kHiddenKey))
+    hiddenCalendarIDs_ = QSet<QString>(hidden->cbegin(), hidden->cend());
+  // Unreadable sets are left in the preferences as they are, never rewritten
+  // here: the user may still get them back with a fixed build.
+  if (const auto bytes = preferences_.dataValue(kSetsKey))
+    calendarSets_ = decodeSets(*bytes).value_or(QList<CalendarSet>());
+  activeSetID_ = preferences_.stringValue(kActiveSetKey);
+
+  connect(&calendarStore_, &EventStore::changed, this, [this] {
+    if (calendarStore_.access() == CalendarAccess::granted) coalescedReload();
+  });
+  connect(&cloud_, &CloudKeyValueStore::externalChange, this, [this](const QStringList&) {
+    // Whatever changed, the phone may have switched the narrative mode.
+    if (const auto mode = cloud_.stringValue(kModeKey)) preferences_.set(kModeKey, *mode);
+    coalescedReload();
+  });
+  cloud_.synchronize();
+}
+
+QuestStore::~QuestStore() { worker_.waitForFinished(); }
+
+void QuestStore::setQuests(const QList<Quest>& quests) {
+  quests_ = quests;
+  emit questsChanged();
+}
+
+void QuestStore::setAllDayQuests(const QList<Quest>& quests) {
+  allDayQuests_ = quests;
+  emit allDayQuestsChanged();
+}
+
+void QuestStore::setSource(QuestSource source) {
+  source_ = source;
+  emit sourceChanged();
+}
+
+void QuestStore::setStatusLine(const QString& line) {
+  statusLine_ = line;
+  emit statusLineChanged();
+}
+
+void QuestStore::setInviteToast(const std::optional<QString>& toast) {
+  inviteToast_ = toast;
+  emit inviteToastChanged();
+}
+
+void QuestStore::setHiddenCalendarIDs(const QSet<QString>& hidden) {
+  hiddenCalendarIDs_ = hidden;
+  emit hiddenCalendarIDsChanged();
+}
+
+void QuestStore::setCalendarSets(const QList<CalendarSet>& sets) {
+  calendarSets_ = sets;
+  emit calendarSetsChanged();
+}
+
+void QuestStore::setActiveSetID(const std::optional<QString>& setID) {
+  activeSetID_ = setID;
+  if (setID)
+    preferences_.set(kActiveSetKey, *setID);
+  else
+    preferences_.remove(kActiveSetKey);
+  emit activeSetIDChanged();
+}
 
 RPGMode QuestStore::syncedMode(const Preferences& preferences, const CloudKeyValueStore& cloud) {
-  const QString key = QStringLiteral("rpg_mode");
-  auto raw = preferences.stringValue(key);
-  if (!raw) raw = cloud.stringValue(key);
-  if (!raw) return RPGMode::heroicPapa;
-  return fromString<RPGMode>(*raw).value_or(RPGMode::heroicPapa);
+  auto raw = preferences.stringValue(kModeKey);
+  if (!raw) raw = cloud.stringValue(kModeKey);
+  return fromString<RPGMode>(raw.value_or(QString())).value_or(RPGMode::heroicPapa);
+}
+
+void QuestStore::setSyncedMode(Preferences& preferences, CloudKeyValueStore& cloud, RPGMode mode) {
+  preferences.set(kModeKey, toString(mode));
+  cloud.set(kModeKey, toString(mode));
+  cloud.synchronize();
+}
+
+void QuestStore::coalescedReload() {
+  const qint64 generation = ++reloadGeneration_;
+  scheduler_.after(kReloadDelay, this, [this, generation] {
+    // Only the latest request of a burst reloads.
+    if (generation != reloadGeneration_ || !currentInterval_) return;
+    reloadCurrentWindow();
+  });
 }

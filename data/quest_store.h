@@ -1,26 +1,269 @@
 #pragma once
-// The quest store, as far as the application shell needs it until the store
-// itself lands: it exists once per process (created with the menu-bar
-// model) and knows the narrative mode the quests are told in.
+// The quests of the calendar window the user is looking at: the one object
+// every screen reads. A load reads the window's events from the calendar
+// store (on a worker), adds the integration pipeline's calendar items,
+// reconciles the two, drops the events just deleted, forges each event into
+// a quest (reusing the quests of unchanged events) and publishes the timed
+// and all-day quests with a status line; without access or without any
+// event it shows the demo day instead.
+//
+// Loads and calendar writes run one after another on one chain, in the order
+// they were asked for. Published state changes only on the main thread.
+//
+// Occurrences of a repeating event share its identifier (and so their
+// quest's id): everything the store keys by event uses the identifier and
+// the occurrence's start together, so each occurrence keeps its identity.
 
+#include <QCoroTask>
+#include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <optional>
 
+#include "data/integration_sources.h"
+#include "data/load_chain.h"
+#include "data/quest_notifier.h"
+#include "data/quest_source.h"
+#include "platform/clock/clock.h"
+#include "platform/clock/scheduler.h"
 #include "platform/cloud_kv/cloud_key_value_store.h"
+#include "platform/event_store/event_store.h"
 #include "platform/preferences/preferences.h"
+#include "rules/calendar/calendar_deletion_tombstone.h"
+#include "rules/calendar/calendar_set.h"
+#include "rules/calendar/parsed_recurrence.h"
+#include "rules/core/date_interval.h"
+#include "rules/quest/day_event.h"
+#include "rules/quest/quest.h"
+#include "rules/quest/quest_engine.h"
 #include "rules/quest/rpg_mode.h"
 
 class QuestStore : public QObject {
   Q_OBJECT
+  Q_PROPERTY(QList<Quest> quests READ quests WRITE setQuests NOTIFY questsChanged)
+  Q_PROPERTY(QList<Quest> allDayQuests READ allDayQuests WRITE setAllDayQuests NOTIFY allDayQuestsChanged)
+  Q_PROPERTY(QuestSource source READ source WRITE setSource NOTIFY sourceChanged)
+  Q_PROPERTY(QString statusLine READ statusLine WRITE setStatusLine NOTIFY statusLineChanged)
+  Q_PROPERTY(
+      std::optional<QString> inviteToast READ inviteToast WRITE setInviteToast NOTIFY inviteToastChanged)
+  Q_PROPERTY(QSet<QString> hiddenCalendarIDs READ hiddenCalendarIDs NOTIFY hiddenCalendarIDsChanged)
+  Q_PROPERTY(QList<CalendarSet> calendarSets READ calendarSets NOTIFY calendarSetsChanged)
+  Q_PROPERTY(std::optional<QString> activeSetID READ activeSetID NOTIFY activeSetIDChanged)
 
  public:
-  QuestStore(Preferences& preferences, CloudKeyValueStore& cloud, QObject* parent = nullptr);
+  // What the store is built over; fixed for its life.
+  struct Services {
+    EventStore& calendarStore;
+    Preferences& preferences;
+    CloudKeyValueStore& cloud;
+    const Clock& clock;  // now, and the user's zone for days and forging
+    Scheduler& scheduler;
+    IntegrationSources& integrations;
+    QuestNotifier& notifier;
+  };
 
-  // "rpg_mode" of the preferences, else the same key of the shared store; a
-  // missing or unknown value gives the first mode.
+  // The events of a window split by their all-day flag, each in order.
+  struct DayEvents {
+    QList<DayEvent> timed;
+    QList<DayEvent> allDay;
+  };
+
+  // What turning a calendar-store event into a DayEvent needs beside it.
+  struct ConversionContext {
+    QHash<QString, StoreCalendar> calendars;  // by identifier
+    // The user's own addresses, folded: an attendee with one of them is the
+    // user (files carry no "this is you" flag).
+    QSet<QString> ownAddresses;
+  };
+
+  // Reads the hidden calendars and calendar sets from the preferences and
+  // follows outside changes of the calendars and of the shared store. Loads
+  // nothing.
+  explicit QuestStore(Services services, QObject* parent = nullptr);
+  // Waits for the calendar read or write running on a worker, if any; a load
+  // still queued then ends without loading.
+  ~QuestStore() override;
+
+  // The store's clock: what "today" is for the window's callers.
+  const Clock& clock() const { return clock_; }
+
+  // Published state.
+  QList<Quest> quests() const { return quests_; }
+  QList<Quest> allDayQuests() const { return allDayQuests_; }
+  QuestSource source() const { return source_; }
+  QString statusLine() const { return statusLine_; }
+  std::optional<QString> inviteToast() const { return inviteToast_; }
+  QSet<QString> hiddenCalendarIDs() const { return hiddenCalendarIDs_; }
+  QList<CalendarSet> calendarSets() const { return calendarSets_; }
+  std::optional<QString> activeSetID() const { return activeSetID_; }
+  void setQuests(const QList<Quest>& quests);
+  void setAllDayQuests(const QList<Quest>& quests);
+  void setSource(QuestSource source);
+  void setStatusLine(const QString& line);
+  void setInviteToast(const std::optional<QString>& toast);
+
+  // The window last asked for (none before the first load) and its label.
+  std::optional<DateInterval> currentInterval() const { return currentInterval_; }
+  QString currentLabel() const { return currentLabel_; }
+
+  // --- Narrative mode, shared with the other installations ---
+  // "rpg_mode" of the preferences, else of the shared store; a missing or
+  // unknown value gives the first mode (an unknown local value does not fall
+  // back to the shared one).
   static RPGMode syncedMode(const Preferences& preferences, const CloudKeyValueStore& cloud);
   RPGMode syncedMode() const { return syncedMode(preferences_, cloud_); }
+  // Writes the mode to both stores; neither reloads nor forges again.
+  static void setSyncedMode(Preferences& preferences, CloudKeyValueStore& cloud, RPGMode mode);
+
+  // --- Loading the window ---
+  // Loads the window around the date unless the current one reaches
+  // `preloadDays` days before and `preloadDays` + 1 days after its day.
+  // True when it loaded (after the load has run).
+  QCoro::Task<bool> ensureWindow(QDateTime date, int halfDays, int preloadDays);
+  // From 00:00 `halfDays` days before the date's day to 00:00 `halfDays` + 1
+  // days after it, labelled "Calendrier".
+  QCoro::Task<> loadWindow(QDateTime date, int halfDays);
+  // Queues a load of exactly this window behind every load and write already
+  // queued; returns once it has run. Never fails.
+  QCoro::Task<> load(DateInterval interval, QString label);
+  // The same window with its label again; nothing before the first load.
+  QCoro::Task<> reloadCurrentWindow();
+  // Finishes once every load and write queued so far has run.
+  QFuture<void> whenIdle() const { return loadChain_.tail(); }
+  // The Monday-to-Monday week of the instant in the zone.
+  static DateInterval weekInterval(const QDateTime& instant, const QTimeZone& zone);
+
+  // The window's events of the visible calendars, content duplicates
+  // removed. Any thread; reads files.
+  static DayEvents fetchDayEvents(EventStore& store, const DateInterval& interval,
+                                  const QSet<QString>& hidden, const QSet<QString>& ownAddresses);
+
+  // --- Events behind quests ---
+  // A calendar-store event as the quest engine sees it; none without a start,
+  // an end or a known calendar.
+  static std::optional<DayEvent> makeDayEvent(const StoreEvent& event, const ConversionContext& context);
+  // The six demo events of the day of `now` in the zone.
+  static QList<DayEvent> mockEvents(const QDateTime& now, const QTimeZone& zone);
+  // A link typed by the user: trimmed, "https://" in front when it names no
+  // scheme; none when blank or unreadable.
+  static std::optional<QUrl> normalizedURL(const std::optional<QString>& text);
+  // "identifier|start in whole seconds since 1970": one occurrence of an event.
+  static QString occurrenceKey(const QString& eventID, Instant start);
+  // The user's own addresses, as declared in the identity settings.
+  QSet<QString> ownAddresses() const;
+
+  // The pipeline's calendar events of the interval, hidden calendars left out.
+  DayEvents integrationCalendarEvents(const DateInterval& interval) const;
+  // The loaded event behind the quest (same identifier and start).
+  std::optional<DayEvent> dayEvent(const Quest& quest) const;
+  // The calendar-store occurrence behind the quest: for a repeating event the
+  // occurrence of the quest's day starting within 60 s of it, else the series.
+  std::optional<StoreEvent> occurrenceEvent(const Quest& quest) const;
+  // The Microsoft calendar event identifier behind the quest, when it is one.
+  std::optional<QString> microsoftEventID(const Quest& quest) const;
+  // The loaded events by occurrence key.
+  const QHash<QString, DayEvent>& rawEvents() const { return rawEvents_; }
+  void putRawEvent(const DayEvent& event);
+  const QList<CalendarDeletionTombstone>& externalDeletionTombstones() const { return tombstones_; }
+  void setExternalDeletionTombstones(const QList<CalendarDeletionTombstone>& tombstones) {
+    tombstones_ = tombstones;
+  }
+
+  // --- Calendar sets and hidden calendars ---
+  QCoro::Task<> toggleCalendar(QString calendarID);
+  // Saves the calendars shown now (in title order) as a new set and activates it.
+  QCoro::Task<> createSet(QString name, QString emoji);
+  // None, or an identifier no set carries, shows every calendar.
+  QCoro::Task<> activateSet(std::optional<QString> setID);
+  QCoro::Task<> deleteSet(QString setID);
+  // The event calendars that may be written, in title order.
+  QList<StoreCalendar> writableCalendars() const;
+  // The first writable calendar whose title contains the hint (any case),
+  // else the first writable calendar.
+  std::optional<StoreCalendar> calendar(const std::optional<QString>& hint) const;
+  // Title order: case-insensitive collation of the current locale; equal
+  // titles keep the store's order.
+  static QList<StoreCalendar> inTitleOrder(QList<StoreCalendar> calendars);
+
+  // --- Calendar writes and repetition ---
+  // The identifier written, or the store's refusal.
+  struct SaveOutcome {
+    std::optional<QString> identifier;
+    std::optional<EventStoreError> error;
+  };
+  // Saves or removes on a worker, in turn on the load chain. A failure comes
+  // back as a value (never thrown through a suspension) and does not hold up
+  // the chain.
+  QCoro::Task<SaveOutcome> saveOffMain(StoreEvent event, EventSpan span);
+  QCoro::Task<std::optional<EventStoreError>> removeOffMain(StoreEvent event, EventSpan span);
+  // Whether the quest's event repeats.
+  bool recurs(const Quest& quest) const;
+  // The event's first rule: interval at least 1; count 0 for an end by date;
+  // until never read.
+  std::optional<ParsedRecurrence> recurrence(const Quest& quest) const;
+  // The same without its end: the editor's starting value.
+  std::optional<ParsedRecurrence> existingRecurrence(const Quest& quest) const;
+  // The rule written for a repetition: interval at least 1, weekdays only for
+  // weekly rules, an end date winning over a count.
+  static EventRecurrence recurrenceRule(const ParsedRecurrence& recurrence);
+  // The calendar-store identifier of the quest's event.
+  static QString eventIdentifier(const Quest& quest);
+
+ signals:
+  void questsChanged();
+  void allDayQuestsChanged();
+  void sourceChanged();
+  void statusLineChanged();
+  void inviteToastChanged();
+  void hiddenCalendarIDsChanged();
+  void calendarSetsChanged();
+  void activeSetIDChanged();
 
  private:
+  QCoro::Task<> performLoad(DateInterval interval, QString label);
+  QFuture<DayEvents> fetchOffMain(const DateInterval& interval);
+  QCoro::Task<std::optional<EventStoreError>> performWriteOffMain(std::function<void()> write);
+  bool requestAccess();
+  void coalescedReload();
+  void publishForged(const DayEvents& events);
+  QCoro::Task<> scheduleNotifications();
+  QCoro::Task<> announceInvitations();
+  std::optional<ParsedRecurrence> readRecurrence(const Quest& quest, bool withEnd) const;
+
+  void setHiddenCalendarIDs(const QSet<QString>& hidden);
+  void setCalendarSets(const QList<CalendarSet>& sets);
+  void setActiveSetID(const std::optional<QString>& setID);
+  void persistHidden();
+  void persistSets();
+  QStringList eventCalendarIDsInTitleOrder() const;
+
+  EventStore& calendarStore_;
   Preferences& preferences_;
   CloudKeyValueStore& cloud_;
+  const Clock& clock_;
+  Scheduler& scheduler_;
+  IntegrationSources& integrations_;
+  QuestNotifier& notifier_;
+
+  QList<Quest> quests_;
+  QList<Quest> allDayQuests_;
+  QHash<QuestEngine::InputSignature, Quest> questCache_;
+  QuestSource source_ = QuestSource::agenda;
+  QString statusLine_;
+  std::optional<QString> inviteToast_;
+  QSet<QString> hiddenCalendarIDs_;
+  QList<CalendarSet> calendarSets_;
+  std::optional<QString> activeSetID_;
+  QHash<QString, DayEvent> rawEvents_;
+  QList<CalendarDeletionTombstone> tombstones_;
+  std::optional<DateInterval> currentInterval_;
+  QString currentLabel_;
+  LoadChain loadChain_;
+  QFuture<void> worker_;  // the calendar read or write running now
+  qint64 reloadGeneration_ = 0;
 };

@@ -47,7 +47,9 @@ void ThemedText::setWordWrap(bool wrap) {
 
 int ThemedText::heightForWidth(int width) const {
   if (!wrap_) return QWidget::heightForWidth(width);
-  return QFontMetrics(font_).boundingRect(QRect(0, 0, qMax(1, width), 1 << 20), Qt::TextWordWrap, text_).height();
+  return QFontMetrics(font_)
+      .boundingRect(QRect(0, 0, qMax(1, width), 1 << 20), Qt::TextWordWrap, text_)
+      .height();
 }
 
 QSize ThemedText::sizeHint() const {

@@ -349,3 +349,43 @@ TEST(VdirEventStore, TheIndexOnDiskFollowsFileChangesBetweenRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VdirEventStore, MovingTheWholeSeriesShiftsItsExclusionsAndMovedOccurrences) {
+  VdirFixture fixture;
+  auto store = fixture.store();
+  StoreEvent first = only(standups(*store), utc("2025-03-17T08:30:00Z"));
+  first.start = first.start.addSecs(3600);
+  first.end = first.end.addSecs(3600);
+  store->save(first, EventSpan::futureEvents);
+
+  QStringList seen;
+  for (const StoreEvent& e : standups(*store)) {
+    if (e.uid == QLatin1String("standup-2025@example.com"))
+      seen.append(e.start.toString(Qt::ISODate) + u' ' + e.title);
+  }
+  // 24 March stays excluded and 31 March stays moved: both follow the series.
+  EXPECT_EQ(seen, (QStringList{QStringLiteral("2025-03-17T09:30:00Z Standup"),
+                               QStringLiteral("2025-03-31T09:00:00Z Standup (moved)"),
+                               QStringLiteral("2025-04-07T08:30:00Z Standup"),
+                               QStringLiteral("2025-04-14T08:30:00Z Standup")}));
+}
+
+TEST(VdirEventStore, AnEventMovesToAnotherCalendar) {
+  VdirFixture fixture;
+  auto store = fixture.store();
+  const auto lunch = store->event(QStringLiteral("home/lunch.ics"));
+  ASSERT_TRUE(lunch);
+  StoreEvent moved = *lunch;
+  moved.calendarId = QStringLiteral("work");
+  const QString id = store->save(moved, EventSpan::thisEvent);
+  EXPECT_TRUE(id.startsWith(QLatin1String("work/")));
+  EXPECT_FALSE(QFile::exists(fixture.path("home/lunch.ics")));
+  const auto read = store->event(id);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->uid, QStringLiteral("lunch@example.com"));
+  EXPECT_EQ(read->start, lunch->start);
+}
+
+}  // namespace

@@ -19,7 +19,21 @@ qint64 offsetMsAt(const QTimeZone& zone, qint64 utcMs) {
 }
 
 QString dateText(const QDate& date) {
-  return QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
+  const int year = date.year();
+  if (year < 0 || year > 9999) return QString::asprintf("%04d-%02d-%02d", year, date.month(), date.day());
+  // Written by hand: day keys are made for every quest forged.
+  const auto digit = [](int value) { return QChar(u'0' + value % 10); };
+  const QChar text[] = {digit(year / 1000),
+                        digit(year / 100),
+                        digit(year / 10),
+                        digit(year),
+                        u'-',
+                        digit(date.month() / 10),
+                        digit(date.month()),
+                        u'-',
+                        digit(date.day() / 10),
+                        digit(date.day())};
+  return QString(text, 10);
 }
 
 }  // namespace

@@ -21,4 +21,6 @@ qint64 truncatedInt(double value) { return clamped(std::trunc(value)); }
 
 qint64 flooredInt(double value) { return clamped(std::floor(value)); }
 
+qint64 nearestInt(double value) { return clamped(std::round(value)); }
+
 }  // namespace Numeric

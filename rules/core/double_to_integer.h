@@ -11,5 +11,7 @@ namespace Numeric {
 qint64 truncatedInt(double value);
 // Toward minus infinity: -2.1 gives -3.
 qint64 flooredInt(double value);
+// To the nearest, halves away from zero: -2.5 gives -3.
+qint64 nearestInt(double value);
 
 }  // namespace Numeric

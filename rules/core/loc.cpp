@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <atomic>
 #include <mutex>
 #include <shared_mutex>
 
@@ -42,6 +43,9 @@ const QHash<QString, Table>& tables() {
 struct AppLanguage {
   std::shared_mutex mutex;
   std::optional<QString> value;
+  // Bumped at every write, so that readers keep their own copy between
+  // writes instead of taking the lock at every lookup.
+  std::atomic<quint64> generation{1};
 };
 
 AppLanguage& app() {
@@ -51,14 +55,25 @@ AppLanguage& app() {
 
 thread_local std::optional<QString> scopedLanguage;
 
+// This thread's copy of the application language, and the write it reflects.
+thread_local quint64 seenGeneration = 0;
+thread_local std::optional<QString> seenAppLanguage;
+
+const std::optional<QString>& appLanguageSnapshot() {
+  if (app().generation.load(std::memory_order_acquire) != seenGeneration) {
+    std::shared_lock lock(app().mutex);
+    seenAppLanguage = app().value;
+    seenGeneration = app().generation.load(std::memory_order_relaxed);
+  }
+  return seenAppLanguage;
+}
+
 }  // namespace
 
 QString currentLanguage() {
   if (scopedLanguage && !scopedLanguage->isEmpty()) return *scopedLanguage;
-  {
-    std::shared_lock lock(app().mutex);
-    if (app().value && !app().value->isEmpty()) return *app().value;
-  }
+  const std::optional<QString>& application = appLanguageSnapshot();
+  if (application && !application->isEmpty()) return *application;
   return QStringLiteral("fr");
 }
 
@@ -83,6 +98,7 @@ std::optional<QString> appLanguage() {
 void setAppLanguage(const std::optional<QString>& language) {
   std::unique_lock lock(app().mutex);
   app().value = language;
+  app().generation.fetch_add(1, std::memory_order_release);
 }
 
 QStringList availableLanguages() {

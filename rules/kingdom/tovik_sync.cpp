@@ -44,6 +44,16 @@ bool takeGroups(TovikSyncPayload& result, const TovikSyncPayload& local, const T
   return taken;
 }
 
+// Titles are only ever gained: a copy that cannot know a title granted
+// elsewhere must not take it away. Ours first, then the other's new ones.
+QStringList unitedTitles(const QStringList& ours, const QStringList& theirs) {
+  QStringList united = ours;
+  for (const QString& id : theirs) {
+    if (!united.contains(id)) united.append(id);
+  }
+  return united;
+}
+
 }  // namespace
 
 Adoption adopt(const std::optional<TovikSyncPayload>& local, const TovikSyncPayload& remote) {
@@ -66,8 +76,9 @@ Adoption adopt(const std::optional<TovikSyncPayload>& local, const TovikSyncPayl
     result.changed = true;
   }
 
-  if (!remote.unlockedTitleIDs.isEmpty() && remote.unlockedTitleIDs != result.record.unlockedTitleIDs) {
-    result.record.unlockedTitleIDs = remote.unlockedTitleIDs;
+  const QStringList titles = unitedTitles(result.record.unlockedTitleIDs, remote.unlockedTitleIDs);
+  if (titles != result.record.unlockedTitleIDs) {
+    result.record.unlockedTitleIDs = titles;
     result.changed = true;
   }
   return result;
@@ -77,7 +88,7 @@ TovikSyncPayload writeBack(const TovikSyncPayload& local, const std::optional<To
   if (!remote) return local;
   TovikSyncPayload result = local;
   takeGroups(result, local, *remote);
-  if (local.unlockedTitleIDs.isEmpty()) result.unlockedTitleIDs = remote->unlockedTitleIDs;
+  result.unlockedTitleIDs = unitedTitles(local.unlockedTitleIDs, remote->unlockedTitleIDs);
   if (!local.lastReplayDateISO ||
       (remote->lastReplayDateISO && Text::scalarLess(*local.lastReplayDateISO, *remote->lastReplayDateISO))) {
     result.lastReplayDateISO = remote->lastReplayDateISO;

@@ -20,13 +20,13 @@ struct Adoption {
 };
 
 // What the local copy takes from a readable cloud copy. Without a local copy
-// the cloud copy is taken whole. The cloud's titles replace the local ones
-// when they are not empty and differ; its replay date only when it is later.
+// the cloud copy is taken whole. Unlocked titles are united (local order, then
+// the cloud's new ones); the cloud's replay date is taken only when later.
 Adoption adopt(const std::optional<TovikSyncPayload>& local, const TovikSyncPayload& remote);
 
 // What to write to the cloud after a local change; an absent or unreadable
-// cloud copy is simply overwritten with the local one. The local titles stay
-// unless empty; the later replay date wins.
+// cloud copy is simply overwritten with the local one. Unlocked titles are
+// united as on adoption; the later replay date wins.
 TovikSyncPayload writeBack(const TovikSyncPayload& local, const std::optional<TovikSyncPayload>& remote);
 
 // Whether to push the local copy unasked: it has XP and the cloud has less

@@ -109,16 +109,22 @@ TEST(TovikSync, ReplayDatesEndAtTheLater) {
   EXPECT_EQ(writeBack(remote, local).lastReplayDateISO, "2025-03-01");
 }
 
-TEST(TovikSync, TitleListsDifferBetweenTheRules) {
+TEST(TovikSync, UnlockedTitlesAreUnitedBothWays) {
   TovikSyncPayload local = record(900, "Aria");
-  local.unlockedTitleIDs = {"a", "b"};
+  local.unlockedTitleIDs = {"a", "fleautueur"};
   TovikSyncPayload remote = local;
   remote.unlockedTitleIDs = {};
   EXPECT_EQ(adopt(local, remote), (Adoption{local, false}));
+  EXPECT_EQ(writeBack(local, remote).unlockedTitleIDs, (QStringList{"a", "fleautueur"}));
 
+  // Same titles in another order change nothing; a copy that lacks one never takes it away.
+  remote.unlockedTitleIDs = {"fleautueur", "a"};
+  EXPECT_EQ(adopt(local, remote), (Adoption{local, false}));
   remote.unlockedTitleIDs = {"b", "a"};
-  EXPECT_EQ(adopt(local, remote).record.unlockedTitleIDs, (QStringList{"b", "a"}));
-  EXPECT_EQ(writeBack(local, remote).unlockedTitleIDs, (QStringList{"a", "b"}));
+  const Adoption adopted = adopt(local, remote);
+  EXPECT_TRUE(adopted.changed);
+  EXPECT_EQ(adopted.record.unlockedTitleIDs, (QStringList{"a", "fleautueur", "b"}));
+  EXPECT_EQ(writeBack(local, remote).unlockedTitleIDs, (QStringList{"a", "fleautueur", "b"}));
 
   local.unlockedTitleIDs = {};
   EXPECT_EQ(writeBack(local, remote).unlockedTitleIDs, (QStringList{"b", "a"}));

@@ -1,5 +1,6 @@
 #include "rules/quest/bestiary.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 
 #include "rules/core/loc.h"
@@ -51,8 +52,8 @@ Menace menace(RPGMode mode, const std::optional<QString>& archetypeId, qint64 ti
     row = &generic.value();
   }
   const Menace& entry = row->at(clamped - 1);
-  const QString key = QStringLiteral("bestiary.") + toString(mode) + QLatin1Char('.') + rowKey +
-                      QLatin1Char('.') + QString::number(clamped);
+  const QString key = QLatin1StringView("bestiary.") % toString(mode) % QLatin1Char('.') % rowKey %
+                      QLatin1Char('.') % QString::number(clamped);
   return Menace{Loc::string(key, entry.label), entry.emoji};
 }
 

@@ -33,24 +33,37 @@ int symbolOf(char c) {
 
 int pairOf(char first, char second) { return symbolOf(first) * 37 + symbolOf(second); }
 
+// What a folded text holds, in two cheap forms: which symbols, and which
+// pairs of adjacent symbols.
 class Pairs {
  public:
   explicit Pairs(const QByteArray& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      symbols_ |= std::uint64_t(1) << symbolOf(text.at(i));
+      if (i + 1 == text.size()) break;
       const int pair = pairOf(text.at(i), text.at(i + 1));
       bits_[pair / 64] |= std::uint64_t(1) << (pair % 64);
     }
   }
+  std::uint64_t symbols() const { return symbols_; }
   bool contains(int pair) const { return bits_[pair / 64] & (std::uint64_t(1) << (pair % 64)); }
 
  private:
+  std::uint64_t symbols_ = 0;
   std::array<std::uint64_t, (37 * 37 + 63) / 64> bits_{};
 };
 
 struct FoldedKeyword {
   QByteArray text;
   bool severalWords;
+  std::uint64_t symbols;
   int firstPair;  // -1 for a single letter
+
+  // Cheap refusal, before any search: a text that lacks one of the keyword's
+  // letters, or its first two letters side by side, cannot hold it.
+  bool mayBeIn(const Pairs& textPairs) const {
+    return (symbols & ~textPairs.symbols()) == 0 && (firstPair < 0 || textPairs.contains(firstPair));
+  }
 };
 
 QList<FoldedKeyword> folded(const QList<const char*>& keywords) {
@@ -58,7 +71,9 @@ QList<FoldedKeyword> folded(const QList<const char*>& keywords) {
   for (const char* keyword : keywords) {
     const QByteArray text = normalize(QString::fromUtf8(keyword)).toLatin1();
     if (text.isEmpty()) continue;
-    out << FoldedKeyword{text, text.contains(' '), text.size() > 1 ? pairOf(text.at(0), text.at(1)) : -1};
+    const Pairs own(text);
+    out << FoldedKeyword{text, text.contains(' '), own.symbols(),
+                         text.size() > 1 ? pairOf(text.at(0), text.at(1)) : -1};
   }
   return out;
 }
@@ -105,7 +120,7 @@ std::optional<qsizetype> matchBiome(const std::optional<QString>& location) {
   const auto& rows = biomeKeywords();
   for (qsizetype row = 0; row < rows.size(); ++row) {
     for (const FoldedKeyword& keyword : rows.at(row)) {
-      if (keyword.firstPair >= 0 && !pairs.contains(keyword.firstPair)) continue;
+      if (!keyword.mayBeIn(pairs)) continue;
       if (keyword.severalWords ? containsBytes(folded, keyword.text) : containsWord(folded, keyword.text))
         return row;
     }
@@ -148,13 +163,12 @@ Archetype classify(const QString& title) {
   const auto& keywords = archetypeKeywords();
   qsizetype best = -1;
   qint64 bestScore = 0;
-  // A keyword whose first two letters never follow each other in the title
-  // cannot be in it: most keywords are ruled out without a search.
+  // Most keywords are ruled out by their letter pairs, without a search.
   const Pairs pairs(folded);
   for (qsizetype row = 0; row < rows.size(); ++row) {
     qint64 score = 0;
     for (const FoldedKeyword& keyword : keywords.at(row)) {
-      if (keyword.firstPair >= 0 && !pairs.contains(keyword.firstPair)) continue;
+      if (!keyword.mayBeIn(pairs)) continue;
       if (containsBytes(folded, keyword.text)) score += keyword.severalWords ? 3 : 2;
     }
     if (score > bestScore) {
@@ -207,7 +221,10 @@ Threat threatFor(double score, const std::optional<QString>& archetypeId, RPGMod
 }
 
 TimeOfDay timeOfDay(Instant instant, const QTimeZone& zone) {
-  const int hour = CalendarTime::hour(instant.toDateTime(), zone);
+  return timeOfDayAtHour(CalendarTime::hour(instant.toDateTime(), zone));
+}
+
+TimeOfDay timeOfDayAtHour(int hour) {
   if (hour >= 5 && hour <= 8) return TimeOfDay::aube;
   if (hour >= 9 && hour <= 17) return TimeOfDay::jour;
   if (hour >= 18 && hour <= 21) return TimeOfDay::soir;

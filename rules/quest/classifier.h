@@ -49,6 +49,8 @@ Threat threatFor(double score, const std::optional<QString>& archetypeId, RPGMod
 
 // By the hour in zone: 5-8 aube, 9-17 jour, 18-21 soir, 22-4 nuit.
 TimeOfDay timeOfDay(Instant instant, const QTimeZone& zone);
+// The same from the local hour (0...23), for a caller that has it already.
+TimeOfDay timeOfDayAtHour(int hour);
 
 // The key of the first place whose keyword the location holds (a keyword of
 // several words as a substring, a single word as a whole word).

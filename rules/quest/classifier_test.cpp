@@ -7,6 +7,7 @@
 
 #include "rules/core/calendar_time.h"
 #include "rules/core/loc.h"
+#include "rules/quest/archetypes.h"
 
 namespace {
 
@@ -53,6 +54,16 @@ TEST(Classifier, ClassifiesByKeywordScoreWithTableOrderBreakingTies) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(Classifier::classify(QString::fromUtf8(c.title)).id, QString::fromUtf8(c.archetype)) << c.title;
+}
+
+// The search skips keywords by their letters first: none present may be skipped.
+TEST(Classifier, EveryKeywordAloneIsFound) {
+  for (const Archetype& archetype : Archetypes::all()) {
+    for (const QString& keyword : archetype.keywords)
+      EXPECT_NE(Classifier::classify(keyword).id, QStringLiteral("inconnu")) << keyword.toStdString();
+  }
+  for (const char* place : {"chez moi", "grands-parents", "forme club", "locavac", "kine", "mer"})
+    EXPECT_TRUE(Classifier::biomeKey(QString::fromUtf8(place))) << place;
 }
 
 TEST(Classifier, ClassifiedArchetypeCarriesItsTextsInTheCurrentLanguage) {

@@ -1,5 +1,7 @@
 #include "rules/quest/lore.h"
 
+#include <QStringBuilder>
+
 #include "rules/core/format.h"
 #include "rules/core/hashing.h"
 #include "rules/core/loc.h"
@@ -46,7 +48,7 @@ const Pack* packOf(RPGMode mode) {
 }
 
 QString keyOf(RPGMode mode, QLatin1StringView segment, const QString& entry) {
-  return QStringLiteral("lore.") + toString(mode) + QLatin1Char('.') + segment + QLatin1Char('.') + entry;
+  return QLatin1StringView("lore.") % toString(mode) % QLatin1Char('.') % segment % QLatin1Char('.') % entry;
 }
 
 std::optional<QString> keyed(RPGMode mode, QHash<QString, QString> Pack::*field, QLatin1StringView segment,

@@ -30,24 +30,28 @@ struct Cand {
 
 QStringList words(const QString& title) {
   QStringList out;
-  QString word;
-  Text::forEachGrapheme(Text::trimSpacesAndTabs(title), [&](QStringView cluster, char32_t first) {
+  const QString trimmed = Text::trimSpacesAndTabs(title);
+  qsizetype start = 0;
+  qsizetype at = 0;
+  Text::forEachGrapheme(trimmed, [&](QStringView cluster, char32_t first) {
     if (Text::isWhitespace(first)) {
-      if (!word.isEmpty()) out << word;
-      word.clear();
-    } else {
-      word += cluster;
+      if (at > start) out << trimmed.sliced(start, at - start);
+      start = at + cluster.size();
     }
+    at += cluster.size();
   });
-  if (!word.isEmpty()) out << word;
+  if (at > start) out << trimmed.sliced(start, at - start);
   return out;
 }
 
 std::optional<Cand> candidate(const QString& word, qsizetype index) {
   QString clean;
+  clean.reserve(word.size());
   bool numeric = false;
+  bool isCap = false;
   Text::forEachGrapheme(word, [&](QStringView cluster, char32_t first) {
     if (isLetterOrNumber(first) || cluster == QLatin1String("'") || cluster == QLatin1String("-")) {
+      if (clean.isEmpty()) isCap = Text::isUppercase(first);
       clean += cluster;
       numeric = numeric || Text::isNumber(first);
     }
@@ -55,7 +59,7 @@ std::optional<Cand> candidate(const QString& word, qsizetype index) {
   if (clean.isEmpty() || numeric) return std::nullopt;
   const QString norm = normalize(clean);
   if (norm.size() < 2 || stop().contains(norm)) return std::nullopt;
-  return Cand{clean, norm, index, Text::isUppercase(Text::scalars(clean).first())};
+  return Cand{clean, norm, index, isCap};
 }
 
 QString capitalised(const QString& text) {

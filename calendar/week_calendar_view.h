@@ -1,0 +1,76 @@
+#pragma once
+// The week calendar's time-grid pages: the day header and the all-day banner
+// above a scrolling 24-hour grid with the quest blocks and the now line. It
+// paints what the grid model computes; the quests come in with setContent.
+
+#include <QDateTime>
+#include <QHash>
+#include <QTimeZone>
+#include <QWidget>
+#include <functional>
+
+#include "app/menu_command.h"
+#include "calendar/week_grid_model.h"
+
+class QScrollArea;
+
+class WeekCalendarView : public QWidget {
+  Q_OBJECT
+
+ public:
+  using Clock = std::function<QDateTime()>;
+
+  explicit WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent = nullptr);
+
+  void setContent(QList<Quest> quests, QList<Quest> allDayQuests, QHash<QString, DayEvent> rawEvents);
+  void setAnchor(const QDateTime& anchor);
+  void setMode(CalViewMode mode);
+  void setTitleMode(CalendarTitleMode mode);
+  void navShift(int step);
+
+  QDateTime anchor() const { return anchor_; }
+  CalViewMode mode() const { return mode_; }
+  WeekCtx page() const;
+  bool allDayExpanded() const { return allDayExpanded_; }
+  const std::optional<QString>& selectedID() const { return selectedID_; }
+  int scrolledHour() const;
+
+  // The parts the widget paints, for the header and the grid layers.
+  void paintHeader(QPainter& p, const QWidget* on) const;
+  void paintGrid(QPainter& p, const QWidget* on) const;
+  double headerAreaHeight() const;
+  double columnWidth() const;
+  void clickHeader(const QPointF& point);
+  void clickGrid(const QPointF& point);
+
+ signals:
+  // A click in an empty slot of the grid, with its date.
+  void slotTapped(const QDateTime& slot);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void rebuild(bool scroll);
+  void scrollToInitialHour();
+
+  QTimeZone zone_;
+  Clock now_;
+  QDateTime anchor_;
+  CalViewMode mode_ = CalViewMode::week;
+  CalendarTitleMode titleMode_ = CalendarTitleMode::epic;
+  bool allDayExpanded_ = false;
+  std::optional<QString> selectedID_;
+  QList<Quest> quests_;
+  QList<Quest> allDay_;
+  QHash<QString, DayEvent> raw_;
+  // Derived once per change and shared by every day column.
+  WeekCtx ctx_;
+  QList<Placed> placed_;
+  QList<QList<Quest>> allDayLists_;
+
+  QWidget* header_;
+  QScrollArea* scroll_;
+  QWidget* grid_;
+};

@@ -1,0 +1,118 @@
+#pragma once
+// The numbers of the week calendar's pages: which days a page shows, how the
+// anchor moves from page to page, where every quest block and all-day chip
+// goes, where the now line sits, and which slot a click falls in. The widget
+// only paints what this model computes.
+//
+// Weeks start on Monday whatever the locale. All day and hour arithmetic is
+// done in the screen's time zone, which comes in as an argument.
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QRectF>
+#include <QTimeZone>
+#include <optional>
+
+#include "app/menu_command.h"
+#include "rules/calendar/display_preferences.h"
+#include "rules/quest/day_event.h"
+#include "rules/quest/quest.h"
+
+// One time-grid page: its first day and its days in display order.
+struct WeekCtx {
+  QDate weekStart;
+  QList<QDate> days;
+  bool operator==(const WeekCtx&) const = default;
+};
+
+// A timed quest placed on a page: its day and its lane in that day's overlap
+// cluster.
+struct Placed {
+  Quest quest;
+  qsizetype dayIdx = 0;
+  qint64 column = 0;
+  qint64 columns = 1;
+
+  // The block's identity: the quest's id, "#", and its start in whole
+  // seconds since the reference date (fractions dropped), so two occurrences
+  // of one repeating event differ.
+  QString key() const;
+};
+
+namespace WeekGrid {
+
+inline constexpr double hourHeight = 56;
+inline constexpr double gutter = 46;
+inline constexpr double headerHeight = 52;
+inline constexpr double secColWidth = 40;
+inline constexpr double totalHeight = 24 * hourHeight;
+inline constexpr double bottomInset = 16;
+inline constexpr double allDayGutter = gutter + 4;
+inline constexpr double minBlockHeight = 20;
+inline constexpr double compactBelow = 42;
+
+// Monday of the week that holds the date.
+QDate mondayOf(const QDate& date);
+
+// The page of a mode around the anchor's local date: one day for `day`,
+// Monday to Sunday otherwise.
+WeekCtx pageFor(CalViewMode mode, const QDate& anchorDay);
+
+// The anchor moved by `step` pages: months for `month` (the day clamps to
+// the month's end), one day for `day`, seven days for `week` and `agenda`.
+// The wall-clock time is kept.
+QDateTime shifted(const QDateTime& anchor, CalViewMode mode, int step, const QTimeZone& zone);
+
+// The first instant of the anchor's month.
+QDateTime monthKey(const QDateTime& anchor, const QTimeZone& zone);
+
+// The width of one day column of a page.
+double columnWidth(double pageWidth, qsizetype dayCount, qsizetype secondaryZones);
+
+// The timed quests of the page, each on the day it starts (quests of other
+// days are left out), laid into lanes day by day; days in page order, quests
+// in store order within a day.
+QList<Placed> placedQuests(const WeekCtx& ctx, const QList<Quest>& quests, const QTimeZone& zone);
+
+// The hour a page opens at: one before the earliest start among the page's
+// timed quests, never below 0; 7 for a page without any.
+int initialHour(const WeekCtx& ctx, const QList<Quest>& quests, const QTimeZone& zone);
+
+// Per day of the page, the all-day quests that cover it, in store order. A
+// quest whose raw event is known spans the event's days (its end is
+// exclusive); any other shows on its start day only.
+QList<QList<Quest>> allDayLists(const WeekCtx& ctx, const QList<Quest>& allDayQuests,
+                                const QHash<QString, DayEvent>& rawEvents, const QTimeZone& zone);
+bool hasAllDay(const QList<QList<Quest>>& lists);
+// "", "1 événement" or "%d événements" (localised).
+QString allDayCountLabel(qsizetype count);
+
+// The largest lane count among the day's placed quests, at least 1.
+qint64 laneCount(const QList<Placed>& placed, qsizetype dayIdx);
+// One lane's width: lanes are 1 point apart with 1 point free each side;
+// at least 24 points unless that would run past the column, in which case
+// the lanes share the column exactly.
+double laneWidth(double colW, qint64 lanes);
+// A placed quest's block in its day column's coordinates, never past the
+// column's right edge.
+QRectF blockRect(const Placed& placed, double colW, qint64 lanes, const QTimeZone& zone);
+inline bool isCompact(const QRectF& block) { return block.height() < compactBelow; }
+// The placed quest whose block holds the point (column coordinates) of day
+// dayIdx; the one drawn last wins.
+std::optional<Placed> blockAt(const QList<Placed>& placed, qsizetype dayIdx, const QPointF& point,
+                              double colW, const QTimeZone& zone);
+
+// The slot a click at y of a day column stands for: the hour under it
+// (at most 23) and the half hour it snaps down to.
+QDateTime slotAt(const QDate& day, double y, const QTimeZone& zone);
+
+// The now line's offset from the top of the grid, when the page holds today.
+std::optional<double> nowOffset(const WeekCtx& ctx, const QDateTime& now, const QTimeZone& zone);
+
+// The first line of a block or chip: the quest name, or in the modes that
+// show the event's own title, that title when it is not empty.
+QString primaryTitle(const Quest& quest, CalendarTitleMode mode);
+
+}  // namespace WeekGrid

@@ -1,0 +1,195 @@
+#include "calendar/week_grid_model.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QTimeZone paris("Europe/Paris");
+
+QDateTime at(int y, int mo, int d, int h = 0, int mi = 0) {
+  return QDateTime(QDate(y, mo, d), QTime(h, mi), paris);
+}
+
+Quest quest(const QString& id, const QDateTime& start, qint64 minutes) {
+  Quest q;
+  q.id = id;
+  q.name = id;
+  q.startDate = Instant::fromDateTime(start);
+  q.durationMin = minutes;
+  return q;
+}
+
+// The week of Monday 3 March 2025.
+const WeekCtx week = WeekGrid::pageFor(CalViewMode::week, QDate(2025, 3, 5));
+
+}  // namespace
+
+TEST(WeekGridPages, WeeksStartOnMondayAndDayPagesHoldTheAnchor) {
+  EXPECT_EQ(week.weekStart, QDate(2025, 3, 3));
+  ASSERT_EQ(week.days.size(), 7);
+  EXPECT_EQ(week.days.last(), QDate(2025, 3, 9));
+  // A Sunday belongs to the week that began six days before.
+  EXPECT_EQ(WeekGrid::pageFor(CalViewMode::week, QDate(2025, 3, 9)).weekStart, QDate(2025, 3, 3));
+  EXPECT_EQ(WeekGrid::pageFor(CalViewMode::day, QDate(2025, 3, 9)).days, QList<QDate>{QDate(2025, 3, 9)});
+}
+
+TEST(WeekGridPages, ShiftMovesByThePageOfTheMode) {
+  struct Case {
+    CalViewMode mode;
+    QDateTime from;
+    int step;
+    QDateTime to;
+  } cases[] = {
+      {CalViewMode::month, at(2025, 1, 31, 10), 1, at(2025, 2, 28, 10)},
+      {CalViewMode::month, at(2024, 1, 31, 10), 1, at(2024, 2, 29, 10)},
+      {CalViewMode::month, at(2025, 3, 31, 10), -1, at(2025, 2, 28, 10)},
+      {CalViewMode::day, at(2025, 3, 29, 10), 1, at(2025, 3, 30, 10)},  // across the clock change
+      {CalViewMode::week, at(2025, 3, 5, 9), -1, at(2025, 2, 26, 9)},
+      {CalViewMode::agenda, at(2025, 3, 5, 9), 1, at(2025, 3, 12, 9)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WeekGrid::shifted(c.from, c.mode, c.step, paris), c.to) << qPrintable(c.from.toString());
+  EXPECT_EQ(WeekGrid::monthKey(at(2025, 3, 31, 23, 59), paris), at(2025, 3, 1));
+}
+
+TEST(WeekGridPages, InitialHourIsOneBeforeTheEarliestQuestOfThePage) {
+  struct Case {
+    QList<Quest> quests;
+    int hour;
+  } cases[] = {
+      {{}, 7},
+      {{quest("a", at(2025, 3, 4, 14), 30), quest("b", at(2025, 3, 6, 8, 15), 30)}, 7},
+      {{quest("a", at(2025, 3, 4, 0, 30), 30)}, 0},
+      {{quest("a", at(2025, 3, 4, 9, 15), 30)}, 8},
+      {{quest("other week", at(2025, 3, 10, 1), 30), quest("a", at(2025, 3, 4, 11), 30)}, 10},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WeekGrid::initialHour(week, c.quests, paris), c.hour);
+}
+
+TEST(WeekGridPlacement, QuestsGoToTheirStartDayInLanes) {
+  const QList<Quest> quests{
+      quest("late", at(2025, 3, 4, 23, 30), 90),  // runs past midnight: Tuesday only
+      quest("eve", at(2025, 3, 2, 22), 240),      // Sunday before the page: absent
+      quest("x", at(2025, 3, 5, 9), 60),         quest("y", at(2025, 3, 5, 9, 30), 60),
+      quest("z", at(2025, 3, 5, 9, 45), 30),     quest("lone", at(2025, 3, 5, 14), 60),
+  };
+  const QList<Placed> placed = WeekGrid::placedQuests(week, quests, paris);
+  QStringList got;
+  for (const Placed& p : placed)
+    got << QStringLiteral("%1 d%2 %3/%4").arg(p.quest.id).arg(p.dayIdx).arg(p.column).arg(p.columns);
+  EXPECT_EQ(got, (QStringList{"late d1 0/1", "x d2 0/3", "y d2 1/3", "z d2 2/3", "lone d2 0/1"}));
+  // The lone quest is as narrow as the others: the day has three lanes.
+  EXPECT_EQ(WeekGrid::laneCount(placed, 2), 3);
+  EXPECT_EQ(WeekGrid::laneCount(placed, 0), 1);
+}
+
+TEST(WeekGridPlacement, KeysTellOccurrencesApart) {
+  Placed a{quest("quest_e", at(2025, 3, 4, 9), 30), 1, 0, 1};
+  Placed b = a;
+  b.quest.startDate = b.quest.startDate.addingSeconds(1.7);
+  EXPECT_EQ(a.key(), "quest_e#762768000");
+  EXPECT_EQ(b.key(), "quest_e#762768001");
+}
+
+TEST(WeekGridBlocks, BlockGeometry) {
+  struct Case {
+    int hour, minute;
+    qint64 minutes;
+    double colW;
+    qint64 lanes, column;
+    QRectF rect;
+    bool compact;
+  } cases[] = {
+      {9, 0, 60, 200, 1, 0, {1, 504, 198, 54}, false},
+      {9, 30, 15, 200, 1, 0, {1, 532, 198, 20}, true},  // 12 raised to 20
+      {9, 0, 45, 200, 1, 0, {1, 504, 198, 40}, true},
+      {9, 0, 0, 200, 1, 0, {1, 504, 198, 20}, true},  // zero duration still shows
+      {10, 0, 60, 200, 2, 1, {101.5, 560, 97.5, 54}, false},
+      // Five lanes in 100 points: the 24-point floor would run past the
+      // column, so the lanes share it.
+      {10, 0, 60, 100, 5, 4, {81.8, 560, 17.2, 54}, false},
+      {10, 0, 60, 200, 5, 4, {161.8, 560, 37.2, 54}, false},
+  };
+  for (const Case& c : cases) {
+    const Placed p{quest("q", at(2025, 3, 4, c.hour, c.minute), c.minutes), 1, c.column, c.lanes};
+    const QRectF r = WeekGrid::blockRect(p, c.colW, c.lanes, paris);
+    EXPECT_NEAR(r.x(), c.rect.x(), 1e-9);
+    EXPECT_NEAR(r.y(), c.rect.y(), 1e-9);
+    EXPECT_NEAR(r.width(), c.rect.width(), 1e-9);
+    EXPECT_NEAR(r.height(), c.rect.height(), 1e-9);
+    EXPECT_LE(r.right(), c.colW + 1e-9);
+    EXPECT_EQ(WeekGrid::isCompact(r), c.compact);
+  }
+}
+
+TEST(WeekGridBlocks, TheBlockDrawnLastTakesThePoint) {
+  const QList<Quest> quests{quest("long", at(2025, 3, 4, 9), 120), quest("short", at(2025, 3, 4, 9, 10), 5)};
+  const QList<Placed> placed = WeekGrid::placedQuests(week, quests, paris);
+  const auto hit = [&](double x, double y) {
+    const auto p = WeekGrid::blockAt(placed, 1, {x, y}, 200, paris);
+    return p ? p->quest.id : QString();
+  };
+  EXPECT_EQ(hit(150, 9 * 56 + 12), "short");
+  EXPECT_EQ(hit(50, 9 * 56 + 12), "long");
+  EXPECT_EQ(hit(50, 12 * 56), "");
+}
+
+TEST(WeekGridSlots, AClickSnapsDownToTheHalfHour) {
+  struct Case {
+    double y;
+    QTime time;
+  } cases[] = {{1330, QTime(23, 30)},      {28, QTime(0, 30)},      {27.9, QTime(0, 0)},
+               {56 * 9 + 27, QTime(9, 0)}, {1343.9, QTime(23, 30)}, {-5, QTime(0, 0)}};
+  for (const Case& c : cases)
+    EXPECT_EQ(WeekGrid::slotAt(QDate(2025, 3, 4), c.y, paris),
+              at(2025, 3, 4).addSecs(QTime(0, 0).secsTo(c.time)))
+        << c.y;
+}
+
+TEST(WeekGridAllDay, EventsSpanTheirDaysWithAnExclusiveEnd) {
+  Quest span = quest("quest_trip", at(2025, 3, 3), 0);
+  Quest single = quest("quest_gone", at(2025, 3, 6), 0);  // raw event missing
+  Quest bare = quest("holiday", at(2025, 3, 7), 0);       // no prefix: used as is
+  DayEvent trip;
+  trip.id = "trip";
+  trip.startDate = Instant::fromDateTime(at(2025, 3, 3));
+  trip.endDate = Instant::fromDateTime(at(2025, 3, 6));  // Thursday 00:00, exclusive
+  DayEvent holiday;
+  holiday.id = "holiday";
+  holiday.startDate = Instant::fromDateTime(at(2025, 3, 7));
+  holiday.endDate = holiday.startDate;  // an end equal to its start still covers the day
+  const auto lists =
+      WeekGrid::allDayLists(week, {span, single, bare}, {{"trip", trip}, {"holiday", holiday}}, paris);
+  QStringList got;
+  for (const auto& day : lists) {
+    QStringList ids;
+    for (const Quest& q : day) ids << q.id;
+    got << ids.join(',');
+  }
+  EXPECT_EQ(got, (QStringList{"quest_trip", "quest_trip", "quest_trip", "quest_gone", "holiday", "", ""}));
+  EXPECT_TRUE(WeekGrid::hasAllDay(lists));
+  EXPECT_FALSE(WeekGrid::hasAllDay(WeekGrid::allDayLists(week, {}, {}, paris)));
+}
+
+TEST(WeekGridAllDay, CountLabels) {
+  EXPECT_EQ(WeekGrid::allDayCountLabel(0), "");
+  EXPECT_EQ(WeekGrid::allDayCountLabel(1), "1 événement");
+  EXPECT_EQ(WeekGrid::allDayCountLabel(4), "4 événements");
+}
+
+TEST(WeekGridNow, TheNowLineShowsOnlyOnThePageWithToday) {
+  EXPECT_EQ(WeekGrid::nowOffset(week, at(2025, 3, 9, 13, 30), paris), 13.5 * 56);
+  EXPECT_EQ(WeekGrid::nowOffset(week, at(2025, 3, 10, 13, 30), paris), std::nullopt);
+  EXPECT_EQ(WeekGrid::columnWidth(1440, 7, 0), (1440 - 46) / 7.0);
+  EXPECT_EQ(WeekGrid::columnWidth(1440, 1, 3), 1440 - 46 - 120);
+}
+
+TEST(WeekGridTitles, TitleModes) {
+  Quest q = quest("q", at(2025, 3, 4), 0);
+  q.name = "La Chasse";
+  q.rawTitle = "Dentiste";
+  EXPECT_EQ(WeekGrid::primaryTitle(q, CalendarTitleMode::epic), "La Chasse");
+  EXPECT_EQ(WeekGrid::primaryTitle(q, CalendarTitleMode::both), "Dentiste");
+  q.rawTitle.clear();
+  EXPECT_EQ(WeekGrid::primaryTitle(q, CalendarTitleMode::real), "La Chasse");
+}

@@ -1,0 +1,159 @@
+#include "data/inhabitant_store.h"
+
+#include <QHash>
+#include <algorithm>
+
+#include "rules/core/calendar_time.h"
+#include "rules/core/canonical_order.h"
+#include "rules/core/text.h"
+#include "rules/kingdom/inhabitant_registry.h"
+#include "rules/kingdom/reputation_ledger.h"
+
+InhabitantStore::InhabitantStore(const AppFolders& folders, CloudKeyValueStore& cloud, Scheduler& scheduler,
+                                 const Clock& clock, QObject* parent)
+    : QObject(parent),
+      clock_(clock),
+      file_(folders, QLatin1String(kFileName), clock),
+      cloud_(cloud, QLatin1String(kCloudKey), folders, clock) {
+  loadLocal();
+  adoptCloudIfDifferent();
+  reseedCloudIfLocalAhead();
+
+  cloud_.follow(
+      this, scheduler, [this] { adoptCloudIfDifferent(); },
+      [this] {
+        adoptCloudIfDifferent();
+        reseedCloudIfLocalAhead();
+      });
+}
+
+void InhabitantStore::ingest(const QList<InhabitantObservation>& observations,
+                             const QList<InhabitantReputationEvent>& reputation) {
+  if (observations.isEmpty() && reputation.isEmpty()) return;
+  QList<Inhabitant> inhabitants = book_;
+  const QString now = CalendarTime::formatIso8601(clock_.now(), QTimeZone::utc());
+  for (const InhabitantObservation& seen : observations) {
+    InhabitantRegistry::upsert(seen.keys, seen.displayName, seen.kind, now, inhabitants);
+  }
+
+  QList<ReputationLedger::Contribution> contributions;
+  contributions.reserve(reputation.size());
+  for (const InhabitantReputationEvent& event : reputation) {
+    contributions.append({event.interactionID, event.keys, event.sharedMeetings, event.coHandledTickets,
+                          event.completedForYou});
+  }
+  QSet<QString> ledger = ledger_;
+  ReputationLedger::ingest(contributions, inhabitants, ledger);
+
+  const bool ledgerChanged = ledger != ledger_;
+  ledger_ = boundedLedger(ledger);
+  commit(inhabitants, ledgerChanged);
+}
+
+QList<Inhabitant> InhabitantStore::merge(const QList<Inhabitant>& local, const QList<Inhabitant>& cloud) {
+  // Ids compare as the same text whatever their normal form.
+  QHash<QString, Inhabitant> byID;
+  QStringList order;
+  for (const Inhabitant& inhabitant : local) {
+    const QString id = Text::nfc(inhabitant.id);
+    if (!byID.contains(id)) order.append(id);
+    byID.insert(id, inhabitant);
+  }
+  for (const Inhabitant& theirs : cloud) {
+    const QString id = Text::nfc(theirs.id);
+    auto it = byID.find(id);
+    if (it == byID.end()) {
+      byID.insert(id, theirs);
+      order.append(id);
+      continue;
+    }
+    const Inhabitant& ours = *it;
+    const bool theirsIsLater = Text::compareCanonically(theirs.lastSeenISO.value_or(QString()),
+                                                        ours.lastSeenISO.value_or(QString())) > 0;
+    Inhabitant merged = theirsIsLater ? theirs : ours;
+    merged.aliases = ours.aliases;
+    merged.aliases.unite(theirs.aliases);
+    *it = merged;
+  }
+  QList<Inhabitant> result;
+  result.reserve(order.size());
+  for (const QString& id : order) result.append(byID.value(id));
+  return result;
+}
+
+QSet<QString> InhabitantStore::boundedLedger(const QSet<QString>& ledger) {
+  if (ledger.size() <= kLedgerLimit) return ledger;
+  const QStringList sorted = Text::sortedCanonically(ledger.values());
+  return QSet<QString>(sorted.cend() - kLedgerLimit, sorted.cend());
+}
+
+void InhabitantStore::loadLocal() {
+  QString problem;
+  const auto book = file_.load<InhabitantBook>(&problem);
+  if (!problem.isEmpty()) report(problem);
+  if (!book) return;
+  book_ = book->inhabitants;
+  version_ = book->version;
+  ledger_ = book->countedInteractions;
+  emit bookChanged();
+}
+
+void InhabitantStore::adoptCloudIfDifferent() {
+  const auto cloud = cloud_.read<InhabitantBook>();
+  if (!cloud.record) return;
+  const QList<Inhabitant> merged = merge(book_, cloud.record->inhabitants);
+  const qint64 version = std::max(version_, cloud.record->version);
+  const QSet<QString> ledger = boundedLedger(ledger_ + cloud.record->countedInteractions);
+  if (merged == book_ && ledger == ledger_ && version == version_) return;
+  const bool bookDiffers = merged != book_;
+  book_ = merged;
+  version_ = version;
+  ledger_ = ledger;
+  if (bookDiffers) emit bookChanged();
+  persistLocalOnly();
+}
+
+void InhabitantStore::reseedCloudIfLocalAhead() {
+  if (book_.isEmpty()) return;
+  const auto cloud = cloud_.read<InhabitantBook>();
+  if (cloud.record) {
+    const bool upToDate = merge(book_, cloud.record->inhabitants) == cloud.record->inhabitants &&
+                          cloud.record->countedInteractions.contains(ledger_) &&
+                          cloud.record->version >= version_;
+    if (upToDate) return;
+  }
+  writeMergedToCloud({book_, version_, ledger_});
+}
+
+void InhabitantStore::commit(const QList<Inhabitant>& inhabitants, bool force) {
+  if (!force && inhabitants == book_) return;
+  const bool bookDiffers = inhabitants != book_;
+  book_ = inhabitants;
+  // Never decreases; at the very top it stays there.
+  if (version_ < std::numeric_limits<qint64>::max()) ++version_;
+  if (bookDiffers) emit bookChanged();
+  persistLocalOnly();
+  writeMergedToCloud({book_, version_, ledger_});
+}
+
+void InhabitantStore::persistLocalOnly() {
+  const FileStatus status = file_.save(InhabitantBook{book_, version_, ledger_});
+  if (!status.ok()) report(status.error);
+}
+
+void InhabitantStore::writeMergedToCloud(const InhabitantBook& book) {
+  const auto cloud = cloud_.read<InhabitantBook>();
+  InhabitantBook merged = book;
+  if (cloud.record) {
+    merged.inhabitants = merge(book.inhabitants, cloud.record->inhabitants);
+    merged.version = std::max(book.version, cloud.record->version);
+    merged.countedInteractions = boundedLedger(book.countedInteractions + cloud.record->countedInteractions);
+  }
+  const CloudRecordKey::Write written = cloud_.write(merged, cloud);
+  if (!written.report.isEmpty()) report(written.report);
+}
+
+void InhabitantStore::report(const QString& problem) {
+  lastProblem_ = problem;
+  emit problemReported(problem);
+}

@@ -1,0 +1,7 @@
+#include "data/quest_notifier.h"
+
+QCoro::Task<> SilentQuestNotifier::scheduleEpicNotifications(QList<Quest>, QHash<QString, QUrl>,
+                                                             QHash<QString, QList<qint64>>,
+                                                             std::optional<DateInterval>) {
+  co_return;
+}

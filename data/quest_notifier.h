@@ -1,0 +1,34 @@
+#pragma once
+// The local notifications of the coming quests, as the quest store hands them
+// over after each load. The notifier implements it; until it exists,
+// SilentQuestNotifier stands in and nothing is shown.
+
+#include <QCoroTask>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+#include "rules/core/date_interval.h"
+#include "rules/quest/quest.h"
+
+class QuestNotifier {
+ public:
+  virtual ~QuestNotifier() = default;
+
+  // Withdraws the pending quest reminders and combat alerts whose quest
+  // starts inside the coverage (or that carry no start; all of them without
+  // coverage), then schedules one reminder per offset (minutes before the
+  // start) of each quest and a combat alert for each quest with a meeting
+  // link. An empty list only withdraws. Never fails.
+  virtual QCoro::Task<> scheduleEpicNotifications(QList<Quest> quests, QHash<QString, QUrl> joinURLs,
+                                                  QHash<QString, QList<qint64>> offsetsByQuest,
+                                                  std::optional<DateInterval> coverage) = 0;
+};
+
+class SilentQuestNotifier final : public QuestNotifier {
+ public:
+  QCoro::Task<> scheduleEpicNotifications(QList<Quest>, QHash<QString, QUrl>, QHash<QString, QList<qint64>>,
+                                          std::optional<DateInterval>) override;
+};

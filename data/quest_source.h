@@ -1,0 +1,16 @@
+#pragma once
+// Where the published quests of the quest store come from.
+
+#include "rules/core/enum_coding.h"
+
+enum class QuestSource {
+  agenda,    // the events of the window, from the calendars and the pipeline
+  emptyDay,  // access granted but the window is empty: the demo day is shown
+  denied,    // no calendar access and no pipeline item: the demo day is shown
+};
+
+template <>
+struct EnumTable<QuestSource> {
+  static constexpr EnumCase<QuestSource> cases[] = {
+      {QuestSource::agenda, "agenda"}, {QuestSource::emptyDay, "emptyDay"}, {QuestSource::denied, "denied"}};
+};

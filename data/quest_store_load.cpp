@@ -1,0 +1,241 @@
+#include <QCoroFuture>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+
+#include "data/quest_store.h"
+#include "data/rpg_reminder_store.h"
+#include "rules/calendar/calendar_event_coordinator.h"
+#include "rules/calendar/meeting_detector.h"
+#include "rules/core/calendar_time.h"
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
+
+namespace {
+
+// How far ahead the notifications of the coming quests are planned.
+constexpr qint64 kNotificationDays = 7;
+
+QString windowLabel() { return Loc::string("questStore.calendar", "Calendrier"); }
+
+QuestStore::DayEvents splitByAllDay(const QList<DayEvent>& events) {
+  QuestStore::DayEvents out;
+  for (const DayEvent& e : events) (e.allDay ? out.allDay : out.timed).append(e);
+  return out;
+}
+
+}  // namespace
+
+QCoro::Task<bool> QuestStore::ensureWindow(QDateTime date, int halfDays, int preloadDays) {
+  const QTimeZone zone = clock_.timeZone();
+  const QDateTime day = CalendarTime::startOfDay(date, zone);
+  QDateTime lower = CalendarTime::addingDays(day, -preloadDays, zone);
+  QDateTime upper = CalendarTime::addingDays(day, qint64(preloadDays) + 1, zone);
+  if (!lower.isValid()) lower = day;
+  if (!upper.isValid()) upper = day;
+  if (currentInterval_ && currentInterval_->start <= Instant::fromDateTime(lower) &&
+      currentInterval_->end >= Instant::fromDateTime(upper)) {
+    co_return false;
+  }
+  co_await loadWindow(date, halfDays);
+  co_return true;
+}
+
+QCoro::Task<> QuestStore::loadWindow(QDateTime date, int halfDays) {
+  const QTimeZone zone = clock_.timeZone();
+  const QDateTime day = CalendarTime::startOfDay(date, zone);
+  const DateInterval interval{
+      Instant::fromDateTime(CalendarTime::addingDays(day, -halfDays, zone)),
+      Instant::fromDateTime(CalendarTime::addingDays(day, qint64(halfDays) + 1, zone))};
+  co_await load(interval, windowLabel());
+}
+
+DateInterval QuestStore::weekInterval(const QDateTime& instant, const QTimeZone& zone) {
+  const QDate date = CalendarTime::localDate(instant, zone);
+  const QDate monday = date.addDays(1 - date.dayOfWeek());
+  return {Instant::fromDateTime(CalendarTime::startOfDay(monday, zone)),
+          Instant::fromDateTime(CalendarTime::startOfDay(monday.addDays(7), zone))};
+}
+
+QCoro::Task<> QuestStore::load(DateInterval interval, QString label) {
+  LoadChain::Turn turn = loadChain_.join();
+  QPointer<QuestStore> self(this);
+  co_await turn.previous();
+  if (!self) co_return;
+  co_await performLoad(interval, label);
+}
+
+QCoro::Task<> QuestStore::reloadCurrentWindow() {
+  if (!currentInterval_) co_return;
+  co_await load(*currentInterval_, currentLabel_);
+}
+
+bool QuestStore::requestAccess() {
+  switch (calendarStore_.access()) {
+    case CalendarAccess::granted:
+      return true;
+    case CalendarAccess::notDetermined:
+      // With Google Calendar connected the user already sees a calendar:
+      // no question about the calendar folder then.
+      if (integrations_.isGoogleCalendarConnected()) return false;
+      return calendarStore_.requestFullAccess();
+    case CalendarAccess::denied:
+      return false;
+  }
+  return false;
+}
+
+QuestStore::DayEvents QuestStore::fetchDayEvents(EventStore& store, const DateInterval& interval,
+                                                 const QSet<QString>& hidden,
+                                                 const QSet<QString>& ownAddresses) {
+  ConversionContext context;
+  context.ownAddresses = ownAddresses;
+  QStringList shown;
+  for (const StoreCalendar& calendar : store.calendars(CalendarEntityType::event)) {
+    context.calendars.insert(calendar.id, calendar);
+    if (!hidden.contains(calendar.id)) shown.append(calendar.id);
+  }
+  // With every calendar hidden the query is not restricted; the events of
+  // hidden calendars are then dropped one by one below.
+  const auto restriction = shown.isEmpty() ? std::nullopt : std::optional<QStringList>(shown);
+  DayEvents out;
+  for (const StoreEvent& stored :
+       store.events(interval.start.toDateTime(), interval.end.toDateTime(), restriction)) {
+    auto event = makeDayEvent(stored, context);
+    if (!event || (event->calendarID && hidden.contains(*event->calendarID))) continue;
+    (stored.allDay ? out.allDay : out.timed).append(*event);
+  }
+  out.timed = deduplicatedByContent(out.timed);
+  out.allDay = deduplicatedByContent(out.allDay);
+  return out;
+}
+
+QFuture<QuestStore::DayEvents> QuestStore::fetchOffMain(const DateInterval& interval) {
+  EventStore* store = &calendarStore_;
+  const QSet<QString> hidden = hiddenCalendarIDs_;
+  const QSet<QString> own = ownAddresses();
+  QFuture<DayEvents> fetch = QtConcurrent::run([store, interval, hidden, own] {
+    // Fresh from the files: a sync tool may have changed them since.
+    store->reset();
+    return fetchDayEvents(*store, interval, hidden, own);
+  });
+  worker_ = QFuture<void>(fetch);
+  return fetch;
+}
+
+QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label) {
+  QPointer<QuestStore> self(this);
+  currentInterval_ = interval;
+  currentLabel_ = label;
+  const QTimeZone zone = clock_.timeZone();
+
+  const bool granted = requestAccess();
+  // Kept at the function's own scope: what crosses a suspension lives in
+  // named variables of the coroutine, never in a nested block.
+  QFuture<DayEvents> fetch = granted ? fetchOffMain(interval) : QtFuture::makeReadyFuture(DayEvents{});
+  const DayEvents local = co_await fetch;
+  if (!self) co_return;
+
+  const QList<IntegrationPipelineItem> items = integrations_.calendarItems(interval, hiddenCalendarIDs_);
+  QList<DayEvent> converted;
+  for (const IntegrationPipelineItem& item : items)
+    if (auto event = item.asCalendarDayEvent(zone)) converted.append(*event);
+
+  DayEvents events;
+  const bool nothingLocal = local.timed.isEmpty() && local.allDay.isEmpty();
+  if (converted.isEmpty() && (!granted || nothingLocal)) {
+    const QuestSource demo = granted ? QuestSource::emptyDay : QuestSource::denied;
+    const QList<DayEvent> mock = mockEvents(clock_.now(), zone);
+    events = splitByAllDay(mock);
+    setSource(demo);
+    setStatusLine(demo == QuestSource::denied
+                      ? Format::format(Loc::string("questStore.status.denied",
+                                                   "Accès calendrier refusé — aperçu (%lld quêtes démo)"),
+                                       {qint64(mock.size())})
+                      : Format::format(Loc::string("questStore.status.emptyDay",
+                                                   "Agenda vide — aperçu (%lld quêtes démo)"),
+                                       {qint64(mock.size())}));
+  } else {
+    setSource(QuestSource::agenda);
+    const auto snapshot = CalendarEventCoordinator::reconcile(local.timed + local.allDay, items, zone);
+    QList<DayEvent> resolved;
+    resolved.reserve(snapshot.occurrences.size());
+    for (const ResolvedCalendarOccurrence& occurrence : snapshot.occurrences)
+      resolved.append(occurrence.dayEvent);
+    auto [kept, remaining] = CalendarDeletionTombstone::reconcile(resolved, tombstones_);
+    tombstones_ = remaining;
+    events = splitByAllDay(kept);
+    setStatusLine(Format::format(Loc::string("questStore.status.agenda", "%@ — %lld quêtes de ton agenda"),
+                                 {label, qint64(kept.size())}));
+  }
+
+  rawEvents_.clear();
+  for (const DayEvent& e : events.timed) putRawEvent(e);
+  for (const DayEvent& e : events.allDay) putRawEvent(e);
+  publishForged(events);
+
+  co_await scheduleNotifications();
+  if (!self) co_return;
+  co_await announceInvitations();
+}
+
+void QuestStore::publishForged(const DayEvents& events) {
+  const RPGMode mode = syncedMode();
+  const QTimeZone zone = clock_.timeZone();
+  QHash<QuestEngine::InputSignature, Quest> cache;
+  cache.reserve(events.timed.size() + events.allDay.size());
+  const auto forge = [&](const QList<DayEvent>& list) {
+    QList<Quest> out;
+    out.reserve(list.size());
+    for (const DayEvent& event : list) {
+      const auto signature = QuestEngine::eventToQuestSignature(event, mode, zone);
+      const auto known = questCache_.constFind(signature);
+      Quest quest = known != questCache_.cend() ? *known : QuestEngine::eventToQuest(event, mode, zone);
+      cache.insert(signature, quest);
+      out.append(std::move(quest));
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Quest& a, const Quest& b) { return a.startDate < b.startDate; });
+    return out;
+  };
+  setQuests(forge(events.timed));
+  setAllDayQuests(forge(events.allDay));
+  questCache_ = std::move(cache);
+}
+
+QCoro::Task<> QuestStore::scheduleNotifications() {
+  const QDateTime now = clock_.now();
+  const QTimeZone zone = clock_.timeZone();
+  QDateTime horizon = CalendarTime::addingDays(now, kNotificationDays, zone);
+  if (!horizon.isValid()) horizon = now;
+  const Instant from = Instant::fromDateTime(now);
+  const Instant to = Instant::fromDateTime(horizon);
+
+  QList<Quest> upcoming;
+  if (source_ == QuestSource::agenda) {
+    for (const Quest& quest : quests_)
+      if (quest.startDate >= from && quest.startDate <= to) upcoming.append(quest);
+  }
+  QHash<QString, QUrl> joinURLs;
+  QHash<QString, QList<qint64>> offsetsByQuest;
+  const auto reminders = RPGReminderStore::all(preferences_);
+  for (const Quest& quest : upcoming) {
+    const QString eventID = eventIdentifier(quest);
+    const auto event = rawEvents_.constFind(occurrenceKey(eventID, quest.startDate));
+    if (event != rawEvents_.cend()) {
+      if (const auto link = MeetingDetector::detect(*event)) joinURLs.insert(quest.id, link->url);
+    }
+    if (const auto offsets = reminders.constFind(eventID); offsets != reminders.cend())
+      offsetsByQuest.insert(quest.id, *offsets);
+  }
+  std::optional<DateInterval> coverage;
+  if (currentInterval_ && currentInterval_->end > from)
+    coverage = DateInterval{from, std::min(currentInterval_->end, to)};
+  co_await notifier_.scheduleEpicNotifications(upcoming, joinURLs, offsetsByQuest, coverage);
+}
+
+QCoro::Task<> QuestStore::announceInvitations() {
+  // Pending invitations are announced here once their notices exist; the
+  // demo day never announces any.
+  co_return;
+}

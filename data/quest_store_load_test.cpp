@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "data/rpg_reminder_store.h"
+#include "data/testing/quest_store_fixture.h"
+#include "rules/core/calendar_time.h"
+
+namespace {
+
+IntegrationPipelineItem pipelineEvent(const QString& id, const QString& title, const char* start,
+                                      const char* end) {
+  IntegrationPipelineItem item;
+  item.id = id;
+  item.provider = QStringLiteral("google-calendar");
+  item.providerItemId = id;
+  item.kind = QStringLiteral("calendar");
+  item.title = title;
+  item.status = QStringLiteral("scheduled");
+  item.placements = {QStringLiteral("calendar.grid")};
+  item.startsAt = at(start);
+  item.endsAt = at(end);
+  return item;
+}
+
+TEST(QuestStoreLoad, EnsureWindowLoadsOnceAndAgainNearItsEdges) {
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  const QDateTime now = f.clock.now();
+  const QTimeZone paris = f.clock.timeZone();
+  EXPECT_TRUE(QCoro::waitFor(store.ensureWindow(now, 120, 35)));
+  EXPECT_EQ(store.currentInterval(), (DateInterval{Instant::fromDateTime(at("2024-11-17T00:00:00+01:00")),
+                                                   Instant::fromDateTime(at("2025-07-16T00:00:00+02:00"))}));
+  EXPECT_EQ(store.currentLabel(), QStringLiteral("Calendrier"));
+  EXPECT_FALSE(QCoro::waitFor(store.ensureWindow(now, 120, 35)));
+  EXPECT_EQ(f.notifier.calls.size(), 1);
+
+  // A window that starts exactly 35 days before the day still covers it;
+  // one second later it no longer does.
+  const QDateTime day = CalendarTime::startOfDay(now, paris);
+  const Instant farEnd = Instant::fromDateTime(day.addDays(100));
+  for (const auto& [shift, loads] : {std::pair{0, false}, std::pair{1, true}}) {
+    f.load({Instant::fromDateTime(CalendarTime::addingDays(day, -35, paris).addSecs(shift)), farEnd});
+    EXPECT_EQ(QCoro::waitFor(store.ensureWindow(now, 120, 35)), loads) << shift;
+  }
+}
+
+TEST(QuestStoreLoad, WithoutAccessOrPipelineItemsTheDemoDayIsShown) {
+  QuestStoreFixture f;
+  f.calendars->setAccess(CalendarAccess::denied);
+  f.calendars->setEvents({storeEvent(QStringLiteral("a"), QStringLiteral("Point"), "2025-03-17T09:00:00Z",
+                                     "2025-03-17T10:00:00Z")});
+  QuestStore& store = f.make();
+  f.loadWeek();
+  EXPECT_EQ(store.source(), QuestSource::denied);
+  EXPECT_EQ(store.statusLine(), QStringLiteral("Accès calendrier refusé — aperçu (6 quêtes démo)"));
+  EXPECT_EQ(f.titles(store.quests()), (QStringList{"Réveil nocturne, bébé a pleuré", "Dépose à l'école",
+                                                   "Réunion produit avec l'équipe", "Séance de sport",
+                                                   "Courses de la semaine", "Bain et rituel du coucher"}));
+  EXPECT_EQ(store.quests().first().id, QStringLiteral("quest_m1"));
+  EXPECT_TRUE(store.allDayQuests().isEmpty());
+  // The notifier still hears of the load, so reminders of quests that are
+  // gone are withdrawn.
+  ASSERT_EQ(f.notifier.calls.size(), 1);
+  EXPECT_TRUE(f.notifier.calls.first().quests.isEmpty());
+  EXPECT_TRUE(f.notifier.calls.first().coverage);
+  EXPECT_EQ(f.calendars->resetCount(), 0);
+}
+
+TEST(QuestStoreLoad, SourceFollowsAccessAndWhatTheWindowHolds) {
+  const struct {
+    const char* name;
+    CalendarAccess access;
+    bool googleConnected;
+    bool hideEverything;
+    int pipelineItems;
+    QuestSource source;
+    QString status;
+    int accessRequests;
+  } cases[] = {
+      {"denied, two pipeline events", CalendarAccess::denied, false, false, 2, QuestSource::agenda,
+       QStringLiteral("Semaine — 2 quêtes de ton agenda"), 0},
+      {"every calendar hidden", CalendarAccess::granted, false, true, 0, QuestSource::emptyDay,
+       QStringLiteral("Agenda vide — aperçu (6 quêtes démo)"), 0},
+      {"undecided, Google connected", CalendarAccess::notDetermined, true, false, 0, QuestSource::denied,
+       QStringLiteral("Accès calendrier refusé — aperçu (6 quêtes démo)"), 0},
+      {"undecided, granted when asked", CalendarAccess::notDetermined, false, false, 0, QuestSource::agenda,
+       QStringLiteral("Semaine — 1 quêtes de ton agenda"), 1},
+  };
+  for (const auto& c : cases) {
+    QuestStoreFixture f;
+    f.calendars->setAccess(c.access);
+    f.integrations.googleConnected = c.googleConnected;
+    f.calendars->setEvents({storeEvent(QStringLiteral("a"), QStringLiteral("Point"), "2025-03-17T09:00:00Z",
+                                       "2025-03-17T10:00:00Z")});
+    for (int i = 0; i < c.pipelineItems; ++i)
+      f.integrations.items.append(pipelineEvent(QString::number(i), QStringLiteral("Revue %1").arg(i),
+                                                "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z"));
+    if (c.hideEverything) f.preferences.set(QStringLiteral("hiddenCalendarIDs"), QStringList{"work"});
+    QuestStore& store = f.make();
+    f.loadWeek();
+    EXPECT_EQ(store.source(), c.source) << c.name;
+    EXPECT_EQ(store.statusLine(), c.status) << c.name;
+    EXPECT_EQ(f.calendars->accessRequests(), c.accessRequests) << c.name;
+  }
+}
+
+TEST(QuestStoreLoad, OneQuestPerMeetingAndNoneForWhatWasJustDeleted) {
+  QuestStoreFixture f;
+  StoreEvent meeting = storeEvent(QStringLiteral("m"), QStringLiteral("Réunion produit"),
+                                  "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z");
+  StoreEvent copy = storeEvent(QStringLiteral("c"), QStringLiteral("  réunion PRODUIT "),
+                               "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z", QStringLiteral("home"));
+  StoreEvent deleted = storeEvent(QStringLiteral("d"), QStringLiteral("Dentiste"), "2025-03-19T15:00:00Z",
+                                  "2025-03-19T16:00:00Z");
+  f.calendars->setCalendars({calendarNamed(QStringLiteral("work"), QStringLiteral("Travail")),
+                             calendarNamed(QStringLiteral("home"), QStringLiteral("Maison"))});
+  f.calendars->setEvents({meeting, copy, deleted});
+  // The same meeting again from the pipeline, a few seconds off.
+  f.integrations.items = {pipelineEvent(QStringLiteral("g"), QStringLiteral("Réunion produit"),
+                                        "2025-03-18T09:00:20Z", "2025-03-18T10:00:00Z")};
+  QuestStore& store = f.make();
+  QuestStore::ConversionContext context;
+  context.calendars.insert(QStringLiteral("work"),
+                           calendarNamed(QStringLiteral("work"), QStringLiteral("Travail")));
+  store.setExternalDeletionTombstones(
+      {CalendarDeletionTombstone::make(*QuestStore::makeDayEvent(deleted, context), EventSpan::thisEvent)});
+  f.loadWeek();
+  EXPECT_EQ(f.titles(store.quests()), QStringList{"Réunion produit"});
+  EXPECT_EQ(store.externalDeletionTombstones().size(), 1);
+
+  // Once the calendar itself no longer has it, the tombstone goes.
+  f.calendars->setEvents({meeting});
+  f.loadWeek();
+  EXPECT_TRUE(store.externalDeletionTombstones().isEmpty());
+}
+
+TEST(QuestStoreLoad, EachOccurrenceOfARepeatingEventKeepsItsOwnIdentity) {
+  QuestStoreFixture f;
+  StoreEvent holiday = storeEvent(QStringLiteral("h"), QStringLiteral("Congés"), "2025-03-16T23:00:00Z",
+                                  "2025-03-18T23:00:00Z");
+  holiday.allDay = true;
+  holiday.recurs = true;
+  StoreEvent next = holiday;
+  next.start = at("2025-03-23T23:00:00Z");
+  next.end = at("2025-03-25T23:00:00Z");
+  next.occurrenceDate = next.start;
+  // Two timed events at the same minute keep the calendar's order.
+  StoreEvent b = storeEvent(QStringLiteral("b"), QStringLiteral("Appel B"), "2025-03-18T09:00:00Z",
+                            "2025-03-18T10:00:00Z");
+  StoreEvent a = storeEvent(QStringLiteral("a"), QStringLiteral("Appel A"), "2025-03-18T09:00:00Z",
+                            "2025-03-18T09:30:00Z");
+  f.calendars->setEvents({holiday, next, b, a});
+  QuestStore& store = f.make();
+  f.load({f.week().start, f.week().end.addingSeconds(7 * 86400)});
+
+  EXPECT_EQ(f.titles(store.quests()), (QStringList{"Appel B", "Appel A"}));
+  ASSERT_EQ(store.allDayQuests().size(), 2);
+  EXPECT_EQ(store.rawEvents().size(), 4);
+  for (const Quest& quest : store.allDayQuests()) {
+    EXPECT_EQ(quest.id, QStringLiteral("quest_h"));
+    const auto event = store.dayEvent(quest);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->startDate, quest.startDate);
+  }
+}
+
+TEST(QuestStoreLoad, TheUserIsRecognisedByTheAddressesTheyDeclared) {
+  QuestStoreFixture f;
+  StoreEvent invitation = storeEvent(QStringLiteral("i"), QStringLiteral("Revue"), "2025-03-18T09:00:00Z",
+                                     "2025-03-18T10:00:00Z");
+  invitation.attendees = {{QStringLiteral("Moi"), QStringLiteral("mailto:ME@example.com"),
+                           ParticipantRole::required, ParticipantStatus::pending},
+                          {QStringLiteral("Léa"), QStringLiteral("mailto:lea@example.com"),
+                           ParticipantRole::required, ParticipantStatus::accepted}};
+  f.calendars->setEvents({invitation});
+  f.preferences.set(QStringLiteral("kingdom.identity.emailAliases"),
+                    QStringLiteral("perso@example.org, me@example.com"));
+  QuestStore& store = f.make();
+  f.loadWeek();
+  const auto event = store.dayEvent(store.quests().value(0));
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->attendees, 1);
+  EXPECT_EQ(event->attendeeLabels, QStringList{"Léa"});
+  EXPECT_TRUE(event->needsResponse);
+  EXPECT_TRUE(store.quests().first().needsResponse);
+}
+
+TEST(QuestStoreLoad, ChangingTheModeForgesAgain) {
+  QuestStoreFixture f;
+  f.calendars->setEvents({storeEvent(QStringLiteral("a"), QStringLiteral("Réunion produit"),
+                                     "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z")});
+  QuestStore& store = f.make();
+  f.loadWeek();
+  const Quest family = store.quests().first();
+  f.loadWeek();
+  EXPECT_EQ(store.quests().first().name, family.name);
+  QuestStore::setSyncedMode(f.preferences, f.cloud, RPGMode::darkEpic);
+  f.loadWeek();
+  EXPECT_NE(store.quests().first().name, family.name);
+  EXPECT_EQ(store.quests().first().id, family.id);
+}
+
+TEST(QuestStoreLoad, NotificationsCoverTheComingWeek) {
+  QuestStoreFixture f;  // now: Monday 2025-03-17 10:00 Paris
+  StoreEvent now = storeEvent(QStringLiteral("now"), QStringLiteral("Maintenant"),
+                              "2025-03-17T10:00:00+01:00", "2025-03-17T10:30:00+01:00");
+  now.notes = QStringLiteral("Rejoindre : https://meet.google.com/abc-defg-hij");
+  StoreEvent week = storeEvent(QStringLiteral("week"), QStringLiteral("Dans une semaine"),
+                               "2025-03-24T10:00:00+01:00", "2025-03-24T10:30:00+01:00");
+  StoreEvent later = storeEvent(QStringLiteral("later"), QStringLiteral("Dans huit jours"),
+                                "2025-03-25T10:00:00+01:00", "2025-03-25T10:30:00+01:00");
+  StoreEvent past = storeEvent(QStringLiteral("past"), QStringLiteral("Ce matin"),
+                               "2025-03-17T08:00:00+01:00", "2025-03-17T08:30:00+01:00");
+  f.calendars->setEvents({now, week, later, past});
+  RPGReminderStore::set(f.preferences, {10, 0}, QStringLiteral("week"));
+  f.make();
+
+  const Instant monday = Instant::fromDateTime(at("2025-03-17T00:00:00+01:00"));
+  f.load({monday, monday.addingSeconds(30 * 86400)});
+  ASSERT_EQ(f.notifier.calls.size(), 1);
+  const auto& call = f.notifier.calls.last();
+  EXPECT_EQ(f.titles(call.quests), (QStringList{"Maintenant", "Dans une semaine"}));
+  EXPECT_EQ(call.joinURLs.value(QStringLiteral("quest_now")),
+            QUrl(QStringLiteral("https://meet.google.com/abc-defg-hij")));
+  EXPECT_EQ(call.joinURLs.size(), 1);
+  EXPECT_EQ(call.offsetsByQuest, (QHash<QString, QList<qint64>>{{QStringLiteral("quest_week"), {0, 10}}}));
+  EXPECT_EQ(call.coverage, (DateInterval{Instant::fromDateTime(f.clock.now()),
+                                         Instant::fromDateTime(at("2025-03-24T10:00:00+01:00"))}));
+
+  // A window that ends tomorrow bounds the coverage; one in the past gives none.
+  const Instant tomorrow = Instant::fromDateTime(at("2025-03-18T00:00:00+01:00"));
+  f.load({monday, tomorrow});
+  EXPECT_EQ(f.notifier.calls.last().coverage, (DateInterval{Instant::fromDateTime(f.clock.now()), tomorrow}));
+  f.load({monday.addingSeconds(-7 * 86400), monday});
+  EXPECT_EQ(f.notifier.calls.last().coverage, std::nullopt);
+  EXPECT_TRUE(f.notifier.calls.last().quests.isEmpty());
+}
+
+}  // namespace

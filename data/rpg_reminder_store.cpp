@@ -1,0 +1,76 @@
+#include "data/rpg_reminder_store.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <algorithm>
+
+#include "rules/core/json.h"
+
+namespace RPGReminderStore {
+
+namespace {
+
+QString key() { return QString::fromLatin1(kKey); }
+
+void save(Preferences& preferences, const QHash<QString, QList<qint64>>& table) {
+  QJsonObject object;
+  for (auto it = table.cbegin(); it != table.cend(); ++it) {
+    QJsonArray list;
+    for (qint64 minutes : it.value()) list.append(QJsonValue(minutes));
+    object.insert(it.key(), list);
+  }
+  preferences.set(key(), Json::serialize(object));
+}
+
+}  // namespace
+
+QHash<QString, QList<qint64>> all(const Preferences& preferences) {
+  const auto bytes = preferences.dataValue(key());
+  if (!bytes) return {};
+  try {
+    const QJsonObject object = Json::toObject(Json::parse(*bytes), QString());
+    QHash<QString, QList<qint64>> table;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+      const QString path = Json::childPath(QString(), it.key());
+      const QJsonArray list = Json::toArray(it.value(), path);
+      QList<qint64> offsets;
+      for (qsizetype i = 0; i < list.size(); ++i)
+        offsets.append(Json::toInteger(list.at(i), Json::indexPath(path, i)));
+      table.insert(it.key(), offsets);
+    }
+    return table;
+  } catch (const DecodingError&) {
+    return {};
+  }
+}
+
+void set(Preferences& preferences, const QList<qint64>& offsets, const QString& eventID) {
+  auto table = all(preferences);
+  table.insert(eventID, normalized(offsets));
+  save(preferences, table);
+}
+
+std::optional<QList<qint64>> offsets(const Preferences& preferences, const QString& eventID) {
+  const auto table = all(preferences);
+  const auto it = table.constFind(eventID);
+  if (it == table.cend()) return std::nullopt;
+  return *it;
+}
+
+QList<qint64> normalized(const QList<qint64>& offsets) {
+  QList<qint64> out;
+  for (qint64 minutes : offsets)
+    if (minutes >= 0) out.append(minutes);
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+QList<qint64> normalizedReminderOffsets(const std::optional<QList<qint64>>& offsets,
+                                        const std::optional<qint64>& fallback) {
+  if (offsets) return normalized(*offsets);
+  if (fallback) return normalized({*fallback});
+  return {};
+}
+
+}  // namespace RPGReminderStore

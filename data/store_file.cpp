@@ -1,0 +1,38 @@
+#include "data/store_file.h"
+
+StoreFile::StoreFile(const AppFolders& folders, const QString& name, const Clock& clock)
+    : path_(folders.dataFile(name)), clock_(clock) {}
+
+FileStatus StoreFile::write(const QByteArray& bytes) {
+  if (!blocked_.isEmpty()) return {blocked_};
+  return Files::writeAtomically(path_, bytes);
+}
+
+std::optional<QByteArray> StoreFile::readBytes(QString* problem) {
+  problem->clear();
+  const FileRead read = Files::read(path_);
+  switch (read.state) {
+    case FileRead::State::Missing:
+      return std::nullopt;
+    case FileRead::State::Failed:
+      *problem = setAside(read.error);
+      return std::nullopt;
+    case FileRead::State::Read:
+      break;
+  }
+  return read.bytes;
+}
+
+QString StoreFile::describe(const DecodingError& e) const {
+  return QStringLiteral("%1: cannot decode %2: %3")
+      .arg(path_, e.path.isEmpty() ? QStringLiteral("the file") : e.path, e.message);
+}
+
+QString StoreFile::setAside(const QString& reason) {
+  QString keptAs;
+  const FileStatus aside = Files::keepAside(path_, clock_.now(), &keptAs);
+  if (aside.ok()) return QStringLiteral("%1; kept aside as %2").arg(reason, keptAs);
+  blocked_ =
+      QStringLiteral("%1; could not be kept aside (%2), changes stay in memory").arg(reason, aside.error);
+  return blocked_;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The JSON file a store keeps its state in, directly in the data folder.
+//
+// A file that cannot be read or decoded is never written over: it is moved
+// aside ("<name>.unreadable-<stamp>") and the store starts from its empty
+// state. When it cannot even be moved aside, every later write is refused,
+// so the store keeps its changes in memory rather than destroy the file.
+
+#include <QString>
+#include <optional>
+
+#include "platform/clock/clock.h"
+#include "platform/paths/app_folders.h"
+#include "platform/paths/files.h"
+#include "rules/core/json.h"
+
+class StoreFile {
+ public:
+  StoreFile(const AppFolders& folders, const QString& name, const Clock& clock);
+
+  const QString& path() const { return path_; }
+
+  // The decoded record, or absent when the file is missing, unreadable or
+  // undecodable; `problem` receives what went wrong (empty when the file was
+  // simply missing or good).
+  template <class T>
+  std::optional<T> load(QString* problem) {
+    const std::optional<QByteArray> bytes = readBytes(problem);
+    if (!bytes) return std::nullopt;
+    try {
+      return fromJson<T>(Json::parse(*bytes));
+    } catch (const DecodingError& e) {
+      *problem = setAside(describe(e));
+      return std::nullopt;
+    }
+  }
+
+  // The record's JSON, atomically, 0600; refused while an unreadable file
+  // could not be kept aside.
+  template <class T>
+  FileStatus save(const T& record) {
+    try {
+      return write(Json::serialize(toJson(record)));
+    } catch (const EncodingError& e) {
+      return {QStringLiteral("%1: cannot encode: %2").arg(path_, QString::fromUtf8(e.what()))};
+    }
+  }
+
+ private:
+  FileStatus write(const QByteArray& bytes);
+  std::optional<QByteArray> readBytes(QString* problem);
+  QString describe(const DecodingError& e) const;
+  QString setAside(const QString& reason);
+
+  QString path_;
+  const Clock& clock_;
+  QString blocked_;  // why writes are refused, empty when they are not
+};

@@ -1,0 +1,122 @@
+#pragma once
+// A quest store over an in-memory calendar, preferences and shared store, a
+// clock held at Monday 2025-03-17 10:00 in Paris, virtual time, and stand-ins
+// for the pipeline and the notifier that a test can fill and read.
+
+#include <QCoreApplication>
+#include <QCoroFuture>
+#include <QCoroTask>
+#include <QDeadlineTimer>
+#include <memory>
+
+#include "data/quest_store.h"
+#include "platform/clock/manual_clock.h"
+#include "platform/clock/manual_scheduler.h"
+#include "platform/cloud_kv/memory_cloud_key_value_store.h"
+#include "platform/event_store/fake_event_store.h"
+#include "platform/preferences/memory_preferences.h"
+
+class RecordingNotifier : public QuestNotifier {
+ public:
+  struct Call {
+    QList<Quest> quests;
+    QHash<QString, QUrl> joinURLs;
+    QHash<QString, QList<qint64>> offsetsByQuest;
+    std::optional<DateInterval> coverage;
+  };
+  QList<Call> calls;
+
+  QCoro::Task<> scheduleEpicNotifications(QList<Quest> quests, QHash<QString, QUrl> joinURLs,
+                                          QHash<QString, QList<qint64>> offsetsByQuest,
+                                          std::optional<DateInterval> coverage) override {
+    calls.append({quests, joinURLs, offsetsByQuest, coverage});
+    co_return;
+  }
+};
+
+class FixedIntegrations : public IntegrationSources {
+ public:
+  QList<IntegrationPipelineItem> items;
+  bool googleConnected = false;
+
+  QList<IntegrationPipelineItem> calendarItems(const DateInterval&, const QSet<QString>&) const override {
+    return items;
+  }
+  std::optional<IntegrationPipelineItem> item(const QString& questID) const override {
+    for (const IntegrationPipelineItem& i : items)
+      if (QStringLiteral("quest_integration:") + i.id == questID) return i;
+    return std::nullopt;
+  }
+  bool isGoogleCalendarConnected() const override { return googleConnected; }
+};
+
+inline QDateTime at(const char* iso) {
+  return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toUTC();
+}
+
+inline StoreCalendar calendarNamed(const QString& id, const QString& title, bool writable = true) {
+  StoreCalendar c;
+  c.id = id;
+  c.title = title;
+  c.writable = writable;
+  return c;
+}
+
+// A timed event of the calendar "work" (or the one given).
+inline StoreEvent storeEvent(const QString& identifier, const QString& title, const char* start,
+                             const char* end, const QString& calendarId = QStringLiteral("work")) {
+  StoreEvent e;
+  e.identifier = identifier;
+  e.calendarId = calendarId;
+  e.uid = identifier + QStringLiteral("@test");
+  e.title = title;
+  e.start = at(start);
+  e.end = at(end);
+  e.occurrenceDate = e.start;
+  return e;
+}
+
+struct QuestStoreFixture {
+  ManualClock clock{at("2025-03-17T10:00:00+01:00"), QTimeZone("Europe/Paris")};
+  ManualScheduler scheduler{clock};
+  std::unique_ptr<FakeEventStore> calendars = std::make_unique<FakeEventStore>();
+  MemoryPreferences preferences;
+  MemoryCloudKeyValueStore cloud;
+  FixedIntegrations integrations;
+  RecordingNotifier notifier;
+  std::unique_ptr<QuestStore> store;
+
+  QuestStoreFixture() {
+    calendars->setCalendars({calendarNamed(QStringLiteral("work"), QStringLiteral("Travail"))});
+  }
+
+  ~QuestStoreFixture() {
+    if (store) idle();
+  }
+
+  QuestStore& make() {
+    store = std::make_unique<QuestStore>(
+        QuestStore::Services{*calendars, preferences, cloud, clock, scheduler, integrations, notifier});
+    return *store;
+  }
+
+  // The week of the clock's day.
+  DateInterval week() const { return QuestStore::weekInterval(clock.now(), clock.timeZone()); }
+
+  void load(const DateInterval& interval, const QString& label = QStringLiteral("Semaine")) {
+    QCoro::waitFor(store->load(interval, label));
+  }
+  void loadWeek() { load(week()); }
+
+  // Lets every queued load and write run to its end.
+  void idle() {
+    QCoro::waitFor([](QFuture<void> tail) -> QCoro::Task<> { co_await tail; }(store->whenIdle()));
+    QCoreApplication::processEvents();
+  }
+
+  static QStringList titles(const QList<Quest>& quests) {
+    QStringList out;
+    for (const Quest& q : quests) out.append(q.rawTitle);
+    return out;
+  }
+};
