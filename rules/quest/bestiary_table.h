@@ -1,8 +1,7 @@
 #pragma once
 // The monsters of every mode as written: French labels, unlocalised. Read
 // through Bestiary, which localises each label at lookup. Every mode holds the
-// "__generic__" row; a mode whose rows are still missing falls back to it for
-// the others.
+// same 31 rows, "__generic__" included.
 
 #include <QList>
 #include <QPair>
@@ -24,5 +23,12 @@ struct Row {
 
 // One table per mode, all six modes, rows in declaration order.
 const QList<QPair<RPGMode, QList<Row>>>& tables();
+
+// The rows of each mode but the family one, in a file of their own.
+QList<Row> darkEpicRows();
+QList<Row> comicRows();
+QList<Row> mythologicalRows();
+QList<Row> fairyTaleRows();
+QList<Row> donjonRows();
 
 }  // namespace BestiaryTable

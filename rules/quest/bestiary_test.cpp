@@ -7,17 +7,27 @@
 
 namespace {
 
-TEST(Bestiary, EveryModeHasAGenericRowAndFiveTiersARow) {
+TEST(Bestiary, EveryModeNamesAMonsterForEveryRowAndTier) {
   const auto& tables = Bestiary::byMode();
   EXPECT_EQ(tables.keys(), allCases<RPGMode>());
+  QStringList rows = {QStringLiteral("inconnu"), QStringLiteral("__generic__")};
+  for (const Archetype& archetype : Archetypes::all()) rows << archetype.id;
   for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
-    EXPECT_TRUE(it->contains(QStringLiteral("__generic__"))) << toString(it.key()).toStdString();
-    for (const auto& row : *it) EXPECT_EQ(row.size(), 5);
+    const std::string mode = toString(it.key()).toStdString();
+    EXPECT_EQ(it->size(), 31) << mode;
+    for (const QString& row : rows) {
+      const QList<Bestiary::Menace> tiers = it->value(row);
+      ASSERT_EQ(tiers.size(), 5) << mode << " " << row.toStdString();
+      QStringList labels;
+      for (const Bestiary::Menace& m : tiers) {
+        EXPECT_FALSE(m.label.trimmed().isEmpty()) << mode << " " << row.toStdString();
+        EXPECT_FALSE(m.emoji.isEmpty()) << mode << " " << row.toStdString();
+        labels << m.label;
+      }
+      labels.removeDuplicates();
+      EXPECT_EQ(labels.size(), 5) << mode << " " << row.toStdString() << ": a monster twice on one ladder";
+    }
   }
-  const Bestiary::Table& family = tables.value(RPGMode::heroicPapa);
-  EXPECT_EQ(family.size(), 31);
-  for (const Archetype& archetype : Archetypes::all()) EXPECT_TRUE(family.contains(archetype.id));
-  EXPECT_TRUE(family.contains(QStringLiteral("inconnu")));
 }
 
 TEST(Bestiary, MenaceLookups) {
@@ -36,7 +46,7 @@ TEST(Bestiary, MenaceLookups) {
       {RPGMode::heroicPapa, QStringLiteral("Reunion"), 1, M{"Gobelin farceur", "👺"}},  // ids match exactly
       {RPGMode::heroicPapa, QStringLiteral("inconnu"), 1, M{"Lutin du Mystère", "❔"}},
       {RPGMode::darkEpic, QStringLiteral("reunion"), 5, M{"Hiérophante des Réunions Mortes", "📜"}},
-      {RPGMode::darkEpic, QStringLiteral("sport"), 2, M{"Fléau Mineur", "🦇"}},  // a row still to write
+      {RPGMode::darkEpic, QStringLiteral("not_a_row"), 2, M{"Fléau Mineur", "🦇"}},
       {RPGMode::donjon, QStringLiteral("urgence_imprevu"), 4, M{"Dé 20 Maudit Tombé sur 1", "🎲"}},
   };
   for (const auto& c : cases) {

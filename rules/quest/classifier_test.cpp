@@ -152,7 +152,7 @@ TEST(Classifier, BiomeNameComesFromTheModeElseTheLocalisedDefault) {
   EXPECT_EQ(Classifier::biomeFor(home, RPGMode::heroicPapa), QStringLiteral("le Foyer"));
   EXPECT_EQ(Classifier::biomeFor(home, RPGMode::darkEpic), QStringLiteral("le Foyer Assiégé"));
   EXPECT_EQ(Classifier::biomeFor(QStringLiteral("Bureau"), RPGMode::comic),
-            QStringLiteral("la Citadelle de Labeur"));  // a mode without its own name for the place
+            QStringLiteral("l'Open Space du Désespoir"));
   EXPECT_EQ(Classifier::biomeFor(QStringLiteral("Barcelone"), RPGMode::darkEpic), std::nullopt);
   Loc::LanguageScope english(QStringLiteral("en"));
   EXPECT_EQ(Classifier::biomeFor(home, RPGMode::heroicPapa), QStringLiteral("the Hearth"));

@@ -9,7 +9,7 @@ namespace LootTables {
 struct SkinText {
   const char* name;
   const char* emoji;
-  const char* effect;  // "" where the text is still to be written
+  const char* effect;
 };
 
 struct ItemSkinRow {

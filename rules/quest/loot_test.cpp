@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "rules/progression/equipment.h"
+
 namespace {
 
 const QDateTime kNow = QDateTime::fromMSecsSinceEpoch(1743333333123, Qt::UTC);
@@ -81,9 +83,24 @@ TEST(LootSkins, EveryModeDressesEveryTemplateAndSet) {
   const auto sets = Loot::setSkins();
   for (RPGMode mode : allCases<RPGMode>()) {
     EXPECT_EQ(items.value(mode).size(), 29);
+    QStringList effects;
     for (const auto& t : Loot::catalog()) {
       const Loot::ItemSkin skin = items.value(mode).value(t.id);
-      EXPECT_FALSE(skin.name.isEmpty() || skin.emoji.isEmpty()) << t.id.toStdString();
+      const std::string where = toString(mode).toStdString() + " " + t.id.toStdString();
+      EXPECT_FALSE(skin.name.isEmpty() || skin.emoji.isEmpty()) << where;
+      EXPECT_FALSE(effects.contains(skin.effect)) << where << ": " << skin.effect.toStdString();
+      effects << skin.effect;
+      // A worn item's effect opens with its slot, in capitals; a cursed one says so.
+      QString opening;
+      for (Slot slot : Equipment::SLOTS()) {
+        const QString label = Equipment::SLOT_LABEL().value(slot).toUpper() + QStringLiteral(" · ");
+        if (skin.effect.startsWith(label)) opening = label;
+      }
+      EXPECT_EQ(opening,
+                t.slot ? Equipment::SLOT_LABEL().value(*t.slot).toUpper() + QStringLiteral(" · ") : QString())
+          << where << ": " << skin.effect.toStdString();
+      EXPECT_EQ(skin.effect.startsWith(QStringLiteral("Maudit")), t.cursed) << where;
+      EXPECT_GT(skin.effect.size(), opening.size() + 10) << where;
     }
     EXPECT_EQ(sets.value(mode).size(), 3);
   }

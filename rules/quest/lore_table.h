@@ -1,7 +1,7 @@
 #pragma once
 // The narrative vocabulary of the five modes that have their own voice, as
 // written: French texts, unlocalised. Read through Lore, which localises every
-// entry at each lookup. A list or map still empty for a mode reads as absent,
+// entry at each lookup. A list or map left empty for a mode reads as absent,
 // so the callers fall back to the family texts for it.
 
 #include <QList>
@@ -32,6 +32,13 @@ struct PackRow {
 
 // darkEpic, comic, mythological, fairyTale, donjon: the family mode has none.
 const QList<QPair<RPGMode, PackRow>>& packs();
+
+// One mode's pack each, in a file of its own; packs() gathers them once.
+PackRow darkEpicPack();
+PackRow comicPack();
+PackRow mythologicalPack();
+PackRow fairyTalePack();
+PackRow donjonPack();
 // The heroic consequences of the family mode, which has no pack.
 const QList<const char*>& familyHeroicConsequences();
 

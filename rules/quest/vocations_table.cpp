@@ -35,8 +35,9 @@ constexpr DisplayRow kDisplay[6][4] = {
       "Répond à 400 'pourquoi ?' par jour et invente la réponse au 401e."},
      {"Le Porte-Charge Cariste", "💪",
       "Trois sacs, une poussette et un enfant endormi sur les épaules, sans broncher."},
-     // The toy brick is an invented name: the game names no real brand.
-     {"L'Équilibriste du Bricobloc", "🤸",
+     // An invented brick toy, the one every parent has stepped on barefoot:
+     // the game names no real brand.
+     {"L'Équilibriste du Piquebloc", "🤸",
       "Traverse une chambre piégée dans le noir sans hurler... la plupart du temps."}},
     // mythological
     {{"Atlas", TEMPLE, "Le titan qui porte le ciel du foyer sur ses épaules, sans jamais fléchir."},
