@@ -80,6 +80,7 @@ CalendarHomePlaceholder::CalendarHomePlaceholder(MenuBus& bus, Preferences& pref
   toolbar->addWidget(paletteButton);
   pageColumn->addLayout(toolbar);
   pageColumn->addStretch();
+  pageColumn_ = pageColumn;
   // The quest store's status line, under where the calendar will be.
   auto* status = new QLabel(store_.statusLine(), page);
   status->setObjectName(QStringLiteral("status-line"));
@@ -104,12 +105,22 @@ void CalendarHomePlaceholder::refreshCharacter() {
   if (payload && level) bar_->setContent(*payload, *level, store_.syncedMode(), titleLabel_);
 }
 
+void CalendarHomePlaceholder::setPage(QWidget* page, std::function<void(CalViewMode)> followMode) {
+  if (!page || pageContent_) return;
+  pageContent_ = page;
+  followMode_ = std::move(followMode);
+  // The page takes the room the stretch kept free.
+  delete pageColumn_->takeAt(pageColumn_->count() - 1);
+  pageColumn_->addWidget(page, 1);
+}
+
 void CalendarHomePlaceholder::report() { bridge_->update(state_); }
 
 void CalendarHomePlaceholder::handleMenuCommand(const MenuCommand& command) {
   switch (command.kind) {
     case MenuCommand::Kind::setMode:
       state_.mode = command.mode;
+      if (followMode_) followMode_(command.mode);
       break;
     case MenuCommand::Kind::toggleSidebar:
       state_.sidebarVisible = !state_.sidebarVisible;

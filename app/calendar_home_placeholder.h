@@ -6,6 +6,7 @@
 // calendar screen.
 
 #include <QWidget>
+#include <functional>
 
 #include "app/menu_bus_bridge.h"
 #include "app/tovik_bar_model.h"
@@ -27,6 +28,9 @@ class CalendarHomePlaceholder : public QWidget {
   void openPalette();
   bool paletteShown() const { return palette_ != nullptr; }
   TovikBarView* characterBar() const { return bar_; }
+  // Puts the calendar page under the toolbar; `followMode` hears the view
+  // mode the menus choose.
+  void setPage(QWidget* page, std::function<void(CalViewMode)> followMode);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -41,6 +45,9 @@ class CalendarHomePlaceholder : public QWidget {
   DeedTitleLabel titleLabel_;
   MenuBusBridge* bridge_;
   QWidget* sidebar_;
+  class QVBoxLayout* pageColumn_ = nullptr;
+  QWidget* pageContent_ = nullptr;
+  std::function<void(CalViewMode)> followMode_;
   TovikBarView* bar_;
   CommandPalette* palette_ = nullptr;
   MenuBusState state_;

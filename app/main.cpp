@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "app/tovik_mac_app.h"
+#include "calendar/week_calendar_page.h"
 #include "platform/clock/system_clock.h"
 #include "platform/clock/timer_scheduler.h"
 #include "platform/cloud_kv/file_cloud_key_value_store.h"
@@ -42,8 +43,12 @@ int main(int argc, char** argv) {
   calendarOptions.root = folders.dataFile(QStringLiteral("calendars"));
   calendarOptions.cacheDirectory = folders.dataFile(QStringLiteral("calendar-index"));
   VdirEventStore calendars(calendarOptions);
+  auto weekPage = [](QuestStore& store, Preferences& prefs, QWidget* parent) {
+    auto* page = new WeekCalendarPage(store, prefs, parent);
+    return CalendarPage{page, [page](CalViewMode mode) { page->setMode(mode); }};
+  };
   TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
-                       QProcessEnvironment::systemEnvironment(), calendars});
+                       QProcessEnvironment::systemEnvironment(), calendars, weekPage});
   kelvara.launch();
 
   QObject::connect(&instance, &SingleInstance::messageReceived, &kelvara,

@@ -79,9 +79,14 @@ TovikMacApp::~TovikMacApp() {
 
 QWidget* TovikMacApp::makeHome(QWidget* parent) {
   // The deeds' titles come with the deeds table; until then none has a label.
-  return new CalendarHomePlaceholder(
+  auto* home = new CalendarHomePlaceholder(
       bus_, platform_.preferences, *questStore_, *character_,
       [](const QString&, RPGMode) { return std::optional<QString>(); }, parent);
+  if (platform_.calendarPage) {
+    const CalendarPage page = platform_.calendarPage(*questStore_, platform_.preferences, home);
+    home->setPage(page.widget, page.setMode);
+  }
+  return home;
 }
 
 void TovikMacApp::launch() {

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // The application object: it makes the shell's long-lived objects in the
 // start-up order, then builds the windows: the main window ("week"), the
 // menu-bar item, the guild hall ("guild-hall") and the settings window, the
@@ -34,6 +36,12 @@ class MenuBarItem;
 class TovikMenuCommands;
 class QWidget;
 
+// A page of the home and how it follows the view mode.
+struct CalendarPage {
+  QWidget* widget = nullptr;
+  std::function<void(CalViewMode)> setMode;
+};
+
 class TovikMacApp : public QObject {
   Q_OBJECT
 
@@ -47,6 +55,9 @@ class TovikMacApp : public QObject {
     Scheduler& scheduler;
     QProcessEnvironment environment;
     EventStore& calendars;
+    // The calendar page of the home, made by the screens' library (which
+    // links the app, so it is handed in); none keeps the empty page.
+    std::function<CalendarPage(QuestStore&, Preferences&, QWidget*)> calendarPage = {};
   };
 
   explicit TovikMacApp(Platform platform, QObject* parent = nullptr);
