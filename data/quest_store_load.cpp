@@ -1,7 +1,9 @@
 #include <QCoroFuture>
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <numeric>
 
 #include "data/quest_store.h"
 #include "data/rpg_reminder_store.h"
@@ -182,24 +184,41 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label) {
 void QuestStore::publishForged(const DayEvents& events) {
   const RPGMode mode = syncedMode();
   const QTimeZone zone = clock_.timeZone();
+  const QList<DayEvent> all = events.timed + events.allDay;
+  QList<QuestEngine::InputSignature> signatures;
+  signatures.reserve(all.size());
+  QList<qsizetype> unknown;
+  for (qsizetype i = 0; i < all.size(); ++i) {
+    signatures.append(QuestEngine::eventToQuestSignature(all.at(i), mode, zone));
+    if (!questCache_.contains(signatures.last())) unknown.append(i);
+  }
+  // A week can hold hundreds of new events (or all of them after a change of
+  // mode): they are forged side by side, each in the caller's language.
+  const std::optional<QString> language = Loc::currentLanguage();
+  QList<Quest> forged(unknown.size());
+  Quest* out = forged.data();
+  QList<qsizetype> indices(unknown.size());
+  std::iota(indices.begin(), indices.end(), 0);
+  QtConcurrent::blockingMap(indices, [&](qsizetype k) {
+    Loc::LanguageScope scope(language);
+    out[k] = QuestEngine::eventToQuest(all.at(unknown.at(k)), mode, zone);
+  });
+
   QHash<QuestEngine::InputSignature, Quest> cache;
-  cache.reserve(events.timed.size() + events.allDay.size());
-  const auto forge = [&](const QList<DayEvent>& list) {
-    QList<Quest> out;
-    out.reserve(list.size());
-    for (const DayEvent& event : list) {
-      const auto signature = QuestEngine::eventToQuestSignature(event, mode, zone);
-      const auto known = questCache_.constFind(signature);
-      Quest quest = known != questCache_.cend() ? *known : QuestEngine::eventToQuest(event, mode, zone);
-      cache.insert(signature, quest);
-      out.append(std::move(quest));
-    }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Quest& a, const Quest& b) { return a.startDate < b.startDate; });
-    return out;
-  };
-  setQuests(forge(events.timed));
-  setAllDayQuests(forge(events.allDay));
+  cache.reserve(all.size());
+  QList<Quest> timed, allDay;
+  qsizetype next = 0;
+  for (qsizetype i = 0; i < all.size(); ++i) {
+    const bool isNew = next < unknown.size() && unknown.at(next) == i;
+    const Quest quest = isNew ? forged.at(next++) : questCache_.value(signatures.at(i));
+    cache.insert(signatures.at(i), quest);
+    (i < events.timed.size() ? timed : allDay).append(quest);
+  }
+  const auto byStart = [](const Quest& a, const Quest& b) { return a.startDate < b.startDate; };
+  std::stable_sort(timed.begin(), timed.end(), byStart);
+  std::stable_sort(allDay.begin(), allDay.end(), byStart);
+  setQuests(timed);
+  setAllDayQuests(allDay);
   questCache_ = std::move(cache);
 }
 

@@ -3,6 +3,7 @@
 #include "data/rpg_reminder_store.h"
 #include "data/testing/quest_store_fixture.h"
 #include "rules/core/calendar_time.h"
+#include "rules/core/loc.h"
 
 namespace {
 
@@ -40,6 +41,25 @@ TEST(QuestStoreLoad, EnsureWindowLoadsOnceAndAgainNearItsEdges) {
   for (const auto& [shift, loads] : {std::pair{0, false}, std::pair{1, true}}) {
     f.load({Instant::fromDateTime(CalendarTime::addingDays(day, -35, paris).addSecs(shift)), farEnd});
     EXPECT_EQ(QCoro::waitFor(store.ensureWindow(now, 120, 35)), loads) << shift;
+  }
+}
+
+TEST(QuestStoreLoad, WeeksRunFromMondayToMonday) {
+  const QTimeZone paris("Europe/Paris");
+  const struct {
+    const char* instant;
+    const char* start;
+    const char* end;
+  } cases[] = {
+      {"2025-03-23T15:00:00+01:00", "2025-03-17T00:00:00+01:00", "2025-03-24T00:00:00+01:00"},
+      {"2025-03-24T00:00:00+01:00", "2025-03-24T00:00:00+01:00", "2025-03-31T00:00:00+02:00"},
+      // Late on Sunday in UTC is already Monday in Paris: the zone's day counts.
+      {"2025-03-23T23:30:00Z", "2025-03-24T00:00:00+01:00", "2025-03-31T00:00:00+02:00"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(QuestStore::weekInterval(at(c.instant), paris),
+              (DateInterval{Instant::fromDateTime(at(c.start)), Instant::fromDateTime(at(c.end))}))
+        << c.instant;
   }
 }
 
@@ -101,6 +121,19 @@ TEST(QuestStoreLoad, SourceFollowsAccessAndWhatTheWindowHolds) {
     EXPECT_EQ(store.statusLine(), c.status) << c.name;
     EXPECT_EQ(f.calendars->accessRequests(), c.accessRequests) << c.name;
   }
+}
+
+TEST(QuestStoreLoad, StatusLinesInEnglish) {
+  Loc::LanguageScope english(QStringLiteral("en"));
+  QuestStoreFixture f;
+  f.calendars->setAccess(CalendarAccess::denied);
+  QuestStore& store = f.make();
+  f.loadWeek();
+  EXPECT_EQ(store.statusLine(), QStringLiteral("Calendar access denied — preview (6 demo quests)"));
+  f.integrations.items = {pipelineEvent(QStringLiteral("g"), QStringLiteral("Revue"), "2025-03-18T09:00:00Z",
+                                        "2025-03-18T10:00:00Z")};
+  QCoro::waitFor(store.loadWindow(f.clock.now(), 120));
+  EXPECT_EQ(store.statusLine(), QStringLiteral("Calendar — 1 quests from your calendar"));
 }
 
 TEST(QuestStoreLoad, OneQuestPerMeetingAndNoneForWhatWasJustDeleted) {

@@ -1,0 +1,103 @@
+// The quest store over the folder of 10,000 events (bench/generate_calendar.py):
+// loading the week of 2025-03-17 from a calendar store that has already read
+// the folder, and forging it, first with an empty quest cache and then again
+// with every quest already forged.
+//
+// KELVARA_BENCH_CALENDAR=DIR uses an existing folder instead of generating one.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QCoroTask>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "data/quest_store.h"
+#include "platform/clock/manual_clock.h"
+#include "platform/clock/manual_scheduler.h"
+#include "platform/cloud_kv/memory_cloud_key_value_store.h"
+#include "platform/event_store/vdir_event_store.h"
+#include "platform/preferences/memory_preferences.h"
+
+namespace {
+
+QCoreApplication& app() {
+  static int argc = 1;
+  static char name[] = "kelvara_bench";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication* instance =
+      QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+  return instance ? *instance : *QCoreApplication::instance();
+}
+
+// The generated folder and a calendar store that has read it once.
+struct WarmCalendar {
+  QTemporaryDir scratch;
+  QString root;
+  std::unique_ptr<VdirEventStore> store;
+
+  WarmCalendar() {
+    root = qEnvironmentVariable("KELVARA_BENCH_CALENDAR");
+    if (root.isEmpty()) {
+      root = scratch.filePath(QStringLiteral("calendars"));
+      QProcess::execute(QStringLiteral("python3"),
+                        {QStringLiteral(KELVARA_BENCH_DIR "/generate_calendar.py"), root});
+    }
+    VdirEventStore::Options options;
+    options.root = root;
+    options.cacheDirectory = scratch.filePath(QStringLiteral("cache"));
+    options.zone = QTimeZone("Europe/Paris");
+    options.watch = false;
+    store = std::make_unique<VdirEventStore>(options);
+  }
+};
+
+WarmCalendar& calendar() {
+  static WarmCalendar* warm = new WarmCalendar;
+  return *warm;
+}
+
+struct Neighbours {
+  ManualClock clock{QDateTime::fromString(QStringLiteral("2025-03-17T10:00:00+01:00"), Qt::ISODate),
+                    QTimeZone("Europe/Paris")};
+  ManualScheduler scheduler{clock};
+  MemoryPreferences preferences;
+  MemoryCloudKeyValueStore cloud;
+  NoIntegrationSources integrations;
+  SilentQuestNotifier notifier;
+
+  std::unique_ptr<QuestStore> make() {
+    return std::make_unique<QuestStore>(QuestStore::Services{*calendar().store, preferences, cloud, clock,
+                                                             scheduler, integrations, notifier});
+  }
+  DateInterval week() const { return QuestStore::weekInterval(clock.now(), clock.timeZone()); }
+};
+
+void warmUp(Neighbours& n) {
+  app();
+  auto store = n.make();
+  QCoro::waitFor(store->load(n.week(), QStringLiteral("Semaine")));
+}
+
+void BM_LoadAndForgeWeekWarm(benchmark::State& state) {
+  Neighbours n;
+  warmUp(n);
+  qsizetype quests = 0;
+  for (auto _ : state) {
+    auto store = n.make();  // an empty quest cache: every event is forged
+    QCoro::waitFor(store->load(n.week(), QStringLiteral("Semaine")));
+    quests = store->quests().size() + store->allDayQuests().size();
+  }
+  state.counters["quests"] = double(quests);
+}
+BENCHMARK(BM_LoadAndForgeWeekWarm)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_ReloadWeekAlreadyForged(benchmark::State& state) {
+  Neighbours n;
+  warmUp(n);
+  auto store = n.make();
+  QCoro::waitFor(store->load(n.week(), QStringLiteral("Semaine")));
+  for (auto _ : state) QCoro::waitFor(store->load(n.week(), QStringLiteral("Semaine")));
+}
+BENCHMARK(BM_ReloadWeekAlreadyForged)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
