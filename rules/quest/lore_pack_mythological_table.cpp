@@ -37,7 +37,7 @@ PackRow mythologicalPack() {
             "mortels en quête de distraction. Les foules se pressent aux portes comme les âmes au bord du "
             "Styx. Que la sortie soit belle, et le retour sans naufrage."},
            {"rdv_amoureux",
-            "Aphrodite a posé les yeux sur ta soirée et Éros bande déjà son arc. Une table, deux coupes, et "
+            "Aphrodite a posé les yeux sur ta soirée et Éros tend déjà son arc. Une table, deux coupes, et "
             "la conversation délicate des amants de légende. Ne te retourne pas trop tôt, comme Orphée : "
             "savoure l'instant jusqu'au bout."},
            {"voyage",
