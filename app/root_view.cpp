@@ -5,6 +5,7 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVariantAnimation>
 
 #include "app/onboarding_placeholder.h"
@@ -35,6 +36,12 @@ RootView::RootView(Preferences& preferences, MenuBarModel& menuBar, bool skipOnb
   stack_ = new QStackedLayout(this);
   stack_->setContentsMargins(0, 0, 0, 0);
   showContent(false);
+  // Skipping onboarding writes no flag, so the launch work (which waits for
+  // the flag) never starts the menu-bar model: the home would wait for its
+  // quests forever. Start it here, as the end of onboarding would.
+  const bool flagged =
+      preferences.boolValue(QString::fromLatin1(RootViewModel::kOnboardedKey)).value_or(false);
+  if (skipOnboarding && !flagged) QTimer::singleShot(0, this, [this] { menuBar_.start(); });
 }
 
 QWidget* RootView::current() const { return stack_->currentWidget(); }
