@@ -148,56 +148,56 @@ bool TovikMenuCommands::isChecked(const MenuItemSpec& item, const MenuBus& bus) 
 
 void TovikMenuCommands::install(QMenuBar* bar) {
   QHash<QString, QMenu*> menus;
-  for (const MenuItemSpec& spec : items()) {
-    QMenu*& menu = menus[spec.menu];
-    if (!menu) menu = bar->addMenu(localized(spec.menu));
+  for (const MenuItemSpec& entry : items()) {
+    QMenu*& menu = menus[entry.menu];
+    if (!menu) menu = bar->addMenu(localized(entry.menu));
     QMenu* target = menu;
-    if (!spec.submenu.isEmpty()) {
+    if (!entry.submenu.isEmpty()) {
       for (const auto& [s, m] : submenus_) {
-        if (s.title == spec.submenu) target = m;
+        if (s.title == entry.submenu) target = m;
       }
     }
-    switch (spec.kind) {
+    switch (entry.kind) {
       case Kind::divider:
         target->addSeparator();
         continue;
       case Kind::submenu:
-        submenus_.append({spec, target->addMenu(localized(spec.title))});
+        submenus_.append({entry, target->addMenu(localized(entry.title))});
         continue;
       default:
         break;
     }
-    QAction* action = target->addAction(localized(spec.title));
-    action->setShortcut(spec.shortcut);
-    action->setCheckable(spec.kind == Kind::modeButton || spec.kind == Kind::toggle);
-    connect(action, &QAction::triggered, this, [this, spec] {
-      if (spec.command) {
-        bus_.send(*spec.command);
+    QAction* action = target->addAction(localized(entry.title));
+    action->setShortcut(entry.shortcut);
+    action->setCheckable(entry.kind == Kind::modeButton || entry.kind == Kind::toggle);
+    connect(action, &QAction::triggered, this, [this, entry] {
+      if (entry.command) {
+        bus_.send(*entry.command);
       } else if (toggleForgePanel_) {
         toggleForgePanel_();
       }
       // The mark shows what the screen reports, never the click itself.
       refresh();
     });
-    actions_.append({spec, action});
+    actions_.append({entry, action});
   }
   refresh();
 }
 
 QAction* TovikMenuCommands::action(const QString& title) const {
-  for (const auto& [spec, action] : actions_) {
-    if (spec.title == title) return action;
+  for (const auto& [entry, action] : actions_) {
+    if (entry.title == title) return action;
   }
   return nullptr;
 }
 
 void TovikMenuCommands::refresh() {
-  for (const auto& [spec, action] : actions_) {
+  for (const auto& [entry, action] : actions_) {
     if (!action) continue;
-    action->setEnabled(isEnabled(spec, bus_));
-    if (action->isCheckable()) action->setChecked(isChecked(spec, bus_));
+    action->setEnabled(isEnabled(entry, bus_));
+    if (action->isCheckable()) action->setChecked(isChecked(entry, bus_));
   }
-  for (const auto& [spec, menu] : submenus_) {
-    if (menu) menu->setEnabled(isEnabled(spec, bus_));
+  for (const auto& [entry, menu] : submenus_) {
+    if (menu) menu->setEnabled(isEnabled(entry, bus_));
   }
 }
