@@ -81,6 +81,7 @@ CalendarHomePlaceholder::CalendarHomePlaceholder(MenuBus& bus, Preferences& pref
   pageColumn->addLayout(toolbar);
   pageColumn->addStretch();
   pageColumn_ = pageColumn;
+  pageRoom_ = pageColumn->itemAt(pageColumn->count() - 1);
   // The quest store's status line, under where the calendar will be.
   auto* status = new QLabel(store_.statusLine(), page);
   status->setObjectName(QStringLiteral("status-line"));
@@ -109,9 +110,11 @@ void CalendarHomePlaceholder::setPage(QWidget* page, std::function<void(CalViewM
   if (!page || pageContent_) return;
   pageContent_ = page;
   followMode_ = std::move(followMode);
-  // The page takes the room the stretch kept free.
-  delete pageColumn_->takeAt(pageColumn_->count() - 1);
-  pageColumn_->addWidget(page, 1);
+  // The page takes the room the stretch kept free, above the status line.
+  const int at = pageColumn_->indexOf(pageRoom_);
+  delete pageColumn_->takeAt(at);
+  pageRoom_ = nullptr;
+  pageColumn_->insertWidget(at, page, 1);
 }
 
 void CalendarHomePlaceholder::report() { bridge_->update(state_); }

@@ -46,6 +46,7 @@ class CalendarHomePlaceholder : public QWidget {
   MenuBusBridge* bridge_;
   QWidget* sidebar_;
   class QVBoxLayout* pageColumn_ = nullptr;
+  class QLayoutItem* pageRoom_ = nullptr;
   QWidget* pageContent_ = nullptr;
   std::function<void(CalViewMode)> followMode_;
   TovikBarView* bar_;
