@@ -5,6 +5,7 @@
 
 #include "app/ui/localized.h"
 #include "rules/calendar/calendar_layout.h"
+#include "rules/calendar/time_travel_data.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/format.h"
 #include "rules/quest/quest_engine.h"
@@ -171,3 +172,11 @@ QString primaryTitle(const Quest& quest, CalendarTitleMode mode) {
 }
 
 }  // namespace WeekGrid
+
+QList<SecondaryZone> WeekGrid::resolvedZones(bool enabled, const TTZoneList& list) {
+  QList<SecondaryZone> out;
+  if (!enabled) return out;
+  for (const TTZone& entry : list.zones.mid(0, 3))
+    if (const auto zone = entry.zone()) out.append({*zone, TimeTravelData::shortLabel(entry.label, entry.id)});
+  return out;
+}

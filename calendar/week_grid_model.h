@@ -17,6 +17,7 @@
 
 #include "app/menu_command.h"
 #include "rules/calendar/display_preferences.h"
+#include "rules/calendar/tt_zone_list.h"
 #include "rules/quest/day_event.h"
 #include "rules/quest/quest.h"
 
@@ -39,6 +40,13 @@ struct Placed {
   // seconds since the reference date (fractions dropped), so two occurrences
   // of one repeating event differ.
   QString key() const;
+};
+
+// A secondary time zone the grid draws, with its short label.
+struct SecondaryZone {
+  QTimeZone zone;
+  QString label;
+  bool operator==(const SecondaryZone&) const = default;
 };
 
 namespace WeekGrid {
@@ -110,6 +118,11 @@ QDateTime slotAt(const QDate& day, double y, const QTimeZone& zone);
 
 // The now line's offset from the top of the grid, when the page holds today.
 std::optional<double> nowOffset(const WeekCtx& ctx, const QDateTime& now, const QTimeZone& zone);
+
+// The secondary zones to draw, in the stored order: none while the feature
+// is off; otherwise the first three stored zones, less those whose
+// identifier names no zone (a fourth zone never moves up in their place).
+QList<SecondaryZone> resolvedZones(bool enabled, const TTZoneList& list);
 
 // The first line of a block or chip: the quest name, or in the modes that
 // show the event's own title, that title when it is not empty.

@@ -193,3 +193,20 @@ TEST(WeekGridTitles, TitleModes) {
   q.rawTitle.clear();
   EXPECT_EQ(WeekGrid::primaryTitle(q, CalendarTitleMode::real), "La Chasse");
 }
+
+TEST(WeekGridZones, ResolvedZonesKeepTheFirstThreeThatNameAZone) {
+  const auto list = [](QStringList ids, QString firstLabel = {}) {
+    TTZoneList l;
+    for (const QString& id : ids) l.zones.append({id, l.zones.isEmpty() ? firstLabel : QString()});
+    return l;
+  };
+  EXPECT_TRUE(WeekGrid::resolvedZones(false, list({"UTC", "Asia/Tokyo", "Europe/London"})).isEmpty());
+  const auto five = WeekGrid::resolvedZones(
+      true, list({"America/New_York", "Mars/Olympus", "Asia/Tokyo", "Europe/London", "UTC"}));
+  ASSERT_EQ(five.size(), 2);
+  EXPECT_EQ(five.at(0).zone.id(), "America/New_York");
+  EXPECT_EQ(five.at(1).zone.id(), "Asia/Tokyo");
+  const auto spaces = WeekGrid::resolvedZones(true, list({"America/Los_Angeles"}, "   "));
+  ASSERT_EQ(spaces.size(), 1);
+  EXPECT_EQ(spaces.at(0).label, "Los Angeles");
+}
