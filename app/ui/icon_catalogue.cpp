@@ -44,6 +44,14 @@ constexpr Entry kEntries[] = {
     {"video.fill", "video", true},
     {"arrow.up.right", "arrow-up-right", false},
     {"list.bullet.rectangle.portrait", "clipboard-list", false},
+    {"clock", "clock", false},
+    {"clock.fill", "clock", false},
+    {"mappin.and.ellipse", "map-pin", false},
+    {"note.text", "notebook-text", false},
+    {"bell.fill", "bell", true},
+    {"repeat", "repeat", false},
+    {"xmark", "x", false},
+    {"arrow.right", "arrow-right", false},
 };
 
 const Entry* find(const QString& symbol) {
