@@ -1,5 +1,6 @@
 #include <QPointer>
 #include <algorithm>
+#include <limits>
 
 #include "data/quest_store.h"
 #include "rules/core/format.h"
@@ -30,7 +31,8 @@ QCoro::Task<> QuestStore::reschedule(Quest quest, Instant newStart, qint64 newDu
   QPointer<QuestStore> self(this);
   if (std::optional<StoreEvent> occurrence = occurrenceEvent(quest)) {
     occurrence->start = newStart.toDateTime();
-    occurrence->end = occurrence->start.addSecs(std::max<qint64>(newDurationMin, 1) * 60);
+    const qint64 minutes = std::clamp<qint64>(newDurationMin, 1, std::numeric_limits<qint64>::max() / 60);
+    occurrence->end = occurrence->start.addSecs(minutes * 60);
     const SaveOutcome outcome = co_await saveOffMain(*occurrence, EventSpan::thisEvent);
     if (!self) co_return;
     if (!outcome.error) {

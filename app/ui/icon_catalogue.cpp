@@ -41,6 +41,9 @@ constexpr Entry kEntries[] = {
     {"flame.fill", "flame", true},
     {"checkmark", "check", false},
     {"exclamationmark.circle", "circle-alert", false},
+    {"video.fill", "video", true},
+    {"arrow.up.right", "arrow-up-right", false},
+    {"list.bullet.rectangle.portrait", "clipboard-list", false},
 };
 
 const Entry* find(const QString& symbol) {
