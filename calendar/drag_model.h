@@ -4,6 +4,8 @@
 // its duration. Both land on 15-minute steps. While the pointer moves the
 // block follows it point for point; the ghost and the result are snapped.
 //
+// The drag in progress is the screen's DragState: a move's translation counts
+// from where the drag was recognised (the anchor), a resize's from the press.
 // Translations are in points of the grid. Day and hour arithmetic is done in
 // the screen's zone, which comes in as an argument.
 
@@ -14,6 +16,7 @@
 #include <QTimeZone>
 #include <optional>
 
+#include "calendar/week_calendar_state.h"
 #include "calendar/week_grid_model.h"
 
 namespace GridDrag {
@@ -27,19 +30,6 @@ inline constexpr double gripWidth = 18;
 inline constexpr double gripHeight = 3;
 inline constexpr qint64 stepMinutes = 15;
 inline constexpr qint64 shortestDuration = 15;
-
-// The drag in progress: one at a time for the whole screen.
-struct DragState {
-  enum class Mode { move, resize };
-
-  QString id;  // the dragged block's Placed::key(), so occurrences differ
-  Mode mode = Mode::move;
-  // A move counts from where the drag was recognised (the anchor); a resize
-  // from the press itself.
-  QSizeF translation;
-
-  bool operator==(const DragState&) const = default;
-};
 
 // Where the quest would go if the drag ended now.
 struct Target {

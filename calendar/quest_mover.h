@@ -2,38 +2,27 @@
 // The one path every change of a quest's time on the week screen takes: the
 // store moves the quest in its published list at once, so the block jumps
 // without waiting, and the calendar write follows in the background. The
-// last move made here (by drag, menu or context menu) can be undone once.
-// A resize takes the same store path but is never recorded.
+// last move made here (by drag, menu or context menu) is the screen's
+// `lastMove` and can be undone once. A resize takes the same store path but
+// is never recorded.
 //
 // Nothing here handles a failed write: the store reports it on its status
 // line and reloads, which puts the quest back.
 
 #include <QObject>
-#include <QString>
-#include <optional>
 
 #include "rules/core/instant.h"
 #include "rules/quest/quest.h"
 
 class QuestStore;
-
-// The last recorded move. `toDur` is kept with the record; undo restores
-// `fromDur` whatever the quest's duration has become.
-struct MoveUndo {
-  QString questID;
-  Instant from;
-  qint64 fromDur = 0;
-  Instant to;
-  qint64 toDur = 0;
-  bool operator==(const MoveUndo&) const = default;
-};
+class WeekCalendarState;
 
 class QuestMover : public QObject {
   Q_OBJECT
 
  public:
-  // Days are those of the store's clock zone.
-  explicit QuestMover(QuestStore& store, QObject* parent = nullptr);
+  // Days are those of the screen's zone.
+  QuestMover(QuestStore& store, WeekCalendarState& screen, QObject* parent = nullptr);
 
   // Moves the quest shown at `from` to `to` with the new duration, records
   // the move for undo when asked, and starts the write (even when the quest
@@ -41,15 +30,13 @@ class QuestMover : public QObject {
   void moveQuest(const Quest& quest, Instant from, qint64 fromDur, Instant to, qint64 toDur, bool record);
   // The same time of day, whole calendar days later (or earlier); recorded.
   void rescheduleBy(qint64 days, const Quest& quest);
-  // Puts the quest of the last move back to its old start and duration when
-  // it is still at the move's target; the record is used up either way.
+  // Puts the quest of the last move back to its old start and old duration
+  // when it is still at the move's target; the record is used up either way.
   void undoLastMove();
   // A new duration from the resize strip; the start stays.
   void resize(const Quest& quest, qint64 durationMin);
 
-  const std::optional<MoveUndo>& lastMove() const { return lastMove_; }
-
  private:
   QuestStore& store_;
-  std::optional<MoveUndo> lastMove_;
+  WeekCalendarState& screen_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/week_calendar_state.h"
 #include "data/testing/quest_store_fixture.h"
 
 namespace {
@@ -11,13 +12,14 @@ Instant instant(const char* iso) { return Instant::fromDateTime(at(iso)); }
 // A store over one calendar event, Tuesday 18 March 09:00-10:00 in Paris,
 // loaded, with a mover over it.
 struct MoverBench : QuestStoreFixture {
+  WeekCalendarState screen{clock.now(), clock.timeZone()};
   std::unique_ptr<QuestMover> mover;
 
   MoverBench() {
     calendars->setEvents({storeEvent("work/e", "Dentiste", "2025-03-18T08:00:00Z", "2025-03-18T09:00:00Z")});
     make();
     loadWeek();
-    mover = std::make_unique<QuestMover>(*store);
+    mover = std::make_unique<QuestMover>(*store, screen);
   }
 
   Quest shown() const { return store->quests().first(); }
@@ -41,8 +43,8 @@ TEST(QuestMover, AMoveShowsAtOnceIsRecordedAndIsWritten) {
   b.moveTo("2025-03-18T13:00:00Z", 90);
   // Before any write has run, the list already shows the move.
   EXPECT_EQ(b.shown().startDate, instant("2025-03-18T13:00:00Z"));
-  EXPECT_EQ(b.mover->lastMove(),
-            (MoveUndo{before.id, before.startDate, 60, instant("2025-03-18T13:00:00Z"), 90}));
+  EXPECT_EQ(b.screen.lastMove(),
+            (MoveUndo{before.id, before.startDate.toDateTime(), 60, at("2025-03-18T13:00:00Z"), 90}));
   b.idle();
   EXPECT_EQ(b.stored(), std::make_pair(at("2025-03-18T13:00:00Z"), at("2025-03-18T14:30:00Z")));
 }
@@ -56,10 +58,10 @@ TEST(QuestMover, UndoGoesBackOneMoveWithItsOldDuration) {
   // A resize after the last move is not recorded, and undo discards it.
   b.mover->resize(b.shown(), 120);
   b.idle();
-  EXPECT_EQ(b.mover->lastMove()->toDur, 60);
+  EXPECT_EQ(b.screen.lastMove()->toDur, 60);
 
   b.mover->undoLastMove();
-  EXPECT_FALSE(b.mover->lastMove());
+  EXPECT_FALSE(b.screen.lastMove());
   b.idle();
   EXPECT_EQ(b.stored(), std::make_pair(at("2025-03-18T10:00:00Z"), at("2025-03-18T11:00:00Z")));
 
@@ -83,7 +85,7 @@ TEST(QuestMover, UndoOfAQuestMovedElsewhereMeanwhileOnlyForgetsTheMove) {
 
   b.mover->undoLastMove();
   b.idle();
-  EXPECT_FALSE(b.mover->lastMove());
+  EXPECT_FALSE(b.screen.lastMove());
   EXPECT_EQ(b.calendars->writes().size(), 1);
   EXPECT_EQ(b.shown().startDate, instant("2025-03-19T15:00:00Z"));
 }
@@ -91,7 +93,8 @@ TEST(QuestMover, UndoOfAQuestMovedElsewhereMeanwhileOnlyForgetsTheMove) {
 TEST(QuestMover, ReschedulingByDaysKeepsTheTimeOfDayAcrossTheClockChange) {
   QuestStoreFixture f;
   QuestStore& store = f.make();
-  QuestMover mover(store);
+  WeekCalendarState screen(f.clock.now(), f.clock.timeZone());
+  QuestMover mover(store, screen);
   // A demo quest: nothing is written, the quest stays at its new place.
   Quest demo;
   demo.id = QStringLiteral("quest_m1");
@@ -102,7 +105,7 @@ TEST(QuestMover, ReschedulingByDaysKeepsTheTimeOfDayAcrossTheClockChange) {
   mover.rescheduleBy(1, demo);
   f.idle();
   EXPECT_EQ(store.quests().first().startDate, instant("2025-03-30T09:00:00+02:00"));
-  EXPECT_EQ(mover.lastMove()->to, instant("2025-03-30T09:00:00+02:00"));
+  EXPECT_EQ(screen.lastMove()->to, at("2025-03-30T09:00:00+02:00"));
   EXPECT_EQ(store.statusLine(), QStringLiteral("Cette quête de démo ne peut pas être déplacée."));
   EXPECT_TRUE(f.calendars->writes().isEmpty());
 
