@@ -41,6 +41,11 @@ constexpr Entry kEntries[] = {
     {"flame.fill", "flame", true},
     {"checkmark", "check", false},
     {"exclamationmark.circle", "circle-alert", false},
+    {"plus", "plus", false},
+    {"wand.and.stars", "wand-sparkles", false},
+    {"textformat", "type", false},
+    {"textformat.size", "a-large-small", false},
+    {"text.append", "list-plus", false},
 };
 
 const Entry* find(const QString& symbol) {
