@@ -25,6 +25,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "data/edited_event.h"
 #include "data/integration_sources.h"
 #include "data/load_chain.h"
 #include "data/quest_notifier.h"
@@ -214,6 +215,26 @@ class QuestStore : public QObject {
   // The calendar-store identifier of the quest's event.
   static QString eventIdentifier(const Quest& quest);
 
+  // --- Creating, editing and deleting events ---
+  // Creates the event in the calendar chosen, else the default calendar for
+  // new events, else the first writable one; stores its reminder offsets and
+  // reloads the window. The new quest's id, or none when nothing was created
+  // (the reason is then in the status line). The edit's `recurrenceChanged`
+  // is not read.
+  QCoro::Task<std::optional<QString>> createEvent(EditedEvent edited);
+  // Writes every field of the edit to the quest's occurrence with the span;
+  // the rule of a repeating event is rewritten only for future events and
+  // only when `recurrenceChanged`. Reloads the window; failures go to the
+  // status line. `wantsGoogleMeet` is not read.
+  QCoro::Task<> updateEvent(Quest quest, EditedEvent edited, EventSpan span);
+  // Takes the quest off the published lists at once, removes the occurrence
+  // (or it and every later one) and reloads; a failed removal comes back
+  // with that reload.
+  QCoro::Task<> deleteEvent(Quest quest, EventSpan span);
+  // The published lists without the quest: with future events also without
+  // its later occurrences; otherwise those starting within 1 s of it.
+  void optimisticRemove(const Quest& quest, EventSpan span);
+
  signals:
   void questsChanged();
   void allDayQuestsChanged();
@@ -234,6 +255,7 @@ class QuestStore : public QObject {
   QCoro::Task<> scheduleNotifications();
   QCoro::Task<> announceInvitations();
   std::optional<ParsedRecurrence> readRecurrence(const Quest& quest, bool withEnd) const;
+  std::optional<QString> calendarForNewEvent(const std::optional<QString>& requested) const;
 
   void setHiddenCalendarIDs(const QSet<QString>& hidden);
   void setCalendarSets(const QList<CalendarSet>& sets);
