@@ -199,8 +199,7 @@ void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on) const {
     double y = banner.y() + 2 + 3;
     for (const Quest& q : list) {
       const QRectF chip(x + 2, y, colW - 4, 20);
-      const auto hex =
-          raw_.value(q.id.startsWith(QLatin1String("quest_")) ? q.id.mid(6) : q.id).calendarColorHex;
+      const auto hex = WeekGrid::rawEventOf(q, raw_).value_or(DayEvent()).calendarColorHex;
       const QColor accent = colorFromHexString(hex).value_or(Theme::color(Theme::rarityColor(q.rarity), on));
       const bool selected = selectedID_ == q.id;
       p.setOpacity(q.needsResponse ? 0.55 : 1);
@@ -254,8 +253,7 @@ void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on) const {
       if (block.width() <= 0) continue;
       const bool compact = isCompact(block);
       const bool selected = selectedID_ == q.id;
-      const auto hex =
-          raw_.value(q.id.startsWith(QLatin1String("quest_")) ? q.id.mid(6) : q.id).calendarColorHex;
+      const auto hex = WeekGrid::rawEventOf(q, raw_).value_or(DayEvent()).calendarColorHex;
       const QColor accent = colorFromHexString(hex).value_or(Theme::color(Theme::rarityColor(q.rarity), on));
       p.save();
       p.setOpacity(q.needsResponse ? 0.55 : 1);

@@ -92,6 +92,8 @@ class QuestStore : public QObject {
 
   // The store's clock: what "today" is for the window's callers.
   const Clock& clock() const { return clock_; }
+  // The preferences the store reads (reminder offsets, calendar sets...).
+  const Preferences& preferences() const { return preferences_; }
 
   // Published state.
   QList<Quest> quests() const { return quests_; }

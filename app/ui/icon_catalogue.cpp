@@ -46,6 +46,9 @@ constexpr Entry kEntries[] = {
     {"textformat", "type", false},
     {"textformat.size", "a-large-small", false},
     {"text.append", "list-plus", false},
+    {"video.fill", "video", true},
+    {"arrow.up.right", "arrow-up-right", false},
+    {"list.bullet.rectangle.portrait", "clipboard-list", false},
 };
 
 const Entry* find(const QString& symbol) {
