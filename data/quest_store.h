@@ -92,6 +92,8 @@ class QuestStore : public QObject {
 
   // The store's clock: what "today" is for the window's callers.
   const Clock& clock() const { return clock_; }
+  // The preferences the store reads (reminder offsets, calendar sets...).
+  const Preferences& preferences() const { return preferences_; }
 
   // Published state.
   QList<Quest> quests() const { return quests_; }
@@ -222,6 +224,12 @@ class QuestStore : public QObject {
   // (the reason is then in the status line). The edit's `recurrenceChanged`
   // is not read.
   QCoro::Task<std::optional<QString>> createEvent(EditedEvent edited);
+  // A typed sentence made into an event at the store clock's now and zone:
+  // in the calendar its "/" hint names (else the first writable one), with
+  // its people as an "Avec : " line above its notes. The parsed start, even
+  // when the creation then fails (the creation reports that); none, with a
+  // status line saying so, when the sentence cannot be read.
+  QCoro::Task<std::optional<QDateTime>> quickAdd(QString sentence);
   // Writes every field of the edit to the quest's occurrence with the span;
   // the rule of a repeating event is rewritten only for future events and
   // only when `recurrenceChanged`. Reloads the window; failures go to the
