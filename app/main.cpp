@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QStyleFactory>
 
+#include "app/calendar_home_placeholder.h"
 #include "app/tovik_mac_app.h"
 #include "calendar/week_calendar_page.h"
 #include "platform/clock/system_clock.h"
@@ -45,6 +46,10 @@ int main(int argc, char** argv) {
   VdirEventStore calendars(calendarOptions);
   auto weekPage = [](QuestStore& store, Preferences& prefs, QWidget* parent) {
     auto* page = new WeekCalendarPage(store, prefs, parent);
+    // A kind chosen on the page itself moves the menus' mark too.
+    if (auto* home = qobject_cast<CalendarHomePlaceholder*>(parent))
+      QObject::connect(page, &WeekCalendarPage::modeChanged, home,
+                       [home](CalViewMode mode) { home->handleMenuCommand(MenuCommand::setMode(mode)); });
     return CalendarPage{page, [page](CalViewMode mode) { page->setMode(mode); }};
   };
   TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,

@@ -1,37 +1,148 @@
 #include "calendar/week_calendar_page.h"
 
+#include <QCursor>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "app/ui/theme.h"
+#include "calendar/horizontal_swipe_catcher.h"
+#include "calendar/month_grid_view.h"
+#include "calendar/week_calendar_state.h"
 #include "calendar/week_calendar_view.h"
+#include "calendar/week_toolbar.h"
 #include "data/quest_store.h"
 #include "platform/preferences/preferences.h"
 #include "rules/calendar/display_preferences.h"
+#include "rules/calendar/time_travel_keys.h"
+
+namespace {
+
+// The line under the toolbar.
+class Divider : public QWidget {
+ public:
+  explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter(this).fillRect(rect(), Theme::color(Theme::border, this));
+  }
+};
+
+// The window the quests are kept loaded for around the anchor: 120 days each
+// side, reloaded once fewer than 35 days remain on one side.
+constexpr int kHalfDays = 120;
+constexpr int kPreloadDays = 35;
+
+}  // namespace
 
 WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, QWidget* parent)
     : QWidget(parent), store_(store), preferences_(preferences) {
   const Clock& clock = store_.clock();
-  view_ = new WeekCalendarView(
-      clock.timeZone(), [&clock] { return clock.now(); }, this);
+  auto now = [&clock] { return clock.now(); };
+  state_ = new WeekCalendarState(clock.now(), clock.timeZone(), this);
+  shownMode_ = state_->viewMode();
+
+  toolbar_ = new WeekToolbar(*state_, preferences_, now, this);
+  view_ = new WeekCalendarView(clock.timeZone(), now, this);
+  view_->installEventFilter(this);
+  month_ = new MonthGridView(clock.timeZone(), now, this);
+  month_->installEventFilter(this);
+  pages_ = new QStackedWidget(this);
+  pages_->addWidget(view_);
+  pages_->addWidget(month_);
+
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(view_);
-  view_->setAnchor(clock.now());
+  column->setSpacing(0);
+  column->addWidget(toolbar_);
+  column->addWidget(new Divider(this));
+  column->addWidget(pages_, 1);
+
+  // Only the time-grid pages turn on a sideways swipe.
+  swipes_ = new HorizontalSwipeCatcher([this](int step) { state_->navShift(step); }, this);
+
+  connect(state_, &WeekCalendarState::pageChanged, this, &WeekCalendarPage::showPage);
+  connect(state_, &WeekCalendarState::monthKeyChanged, this, &WeekCalendarPage::ensureMonthLoaded);
+  connect(state_, &WeekCalendarState::selectionChanged, this, &WeekCalendarPage::selectionChanged);
+  connect(view_, &WeekCalendarView::slotTapped, this, [this](const QDateTime& slot) {
+    state_->slotTapped(slot, window()->mapFromGlobal(QCursor::pos()).toPointF());
+  });
+  connect(month_, &MonthGridView::onPick, state_, &WeekCalendarState::monthPicked);
+  connect(month_, &MonthGridView::onFocusMonth, state_, &WeekCalendarState::monthFocused);
+  connect(toolbar_, &WeekToolbar::quickAddSubmitted, this,
+          [this](const QString& sentence) { store_.quickAdd(sentence); });
 
   connect(&store_, &QuestStore::questsChanged, this, &WeekCalendarPage::refreshQuests);
   connect(&store_, &QuestStore::allDayQuestsChanged, this, &WeekCalendarPage::refreshQuests);
   connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
     if (key == calendarTitleModeKey()) refreshTitleMode();
+    if (key == TimeTravelKeys::enabled || key == TimeTravelKeys::zones) refreshTimeTravel();
   });
   refreshTitleMode();
+  refreshTimeTravel();
   refreshQuests();
+  showPage();
+  ensureMonthLoaded();
 }
 
-void WeekCalendarPage::setMode(CalViewMode mode) { view_->setMode(mode); }
+QWidget* WeekCalendarPage::currentPage() const { return pages_->currentWidget(); }
+
+void WeekCalendarPage::setMode(CalViewMode mode) { state_->setViewMode(mode); }
+
+void WeekCalendarPage::showPage() {
+  const CalViewMode mode = state_->viewMode();
+  const QDateTime anchor = state_->anchor();
+  // The agenda keeps the time grid's week until its own page is wired.
+  if (mode == CalViewMode::month) {
+    // The month page starts afresh around the anchor each time it is shown,
+    // so it takes the anchor first.
+    month_->setAnchor(anchor);
+    pages_->setCurrentWidget(month_);
+  } else {
+    if (view_->mode() != mode) view_->setMode(mode);
+    if (view_->anchor() != anchor) view_->setAnchor(anchor);
+    pages_->setCurrentWidget(view_);
+  }
+  if (mode == CalViewMode::day || mode == CalViewMode::week)
+    swipes_->install();
+  else
+    swipes_->remove();
+  if (mode != shownMode_) {
+    shownMode_ = mode;
+    emit modeChanged(mode);
+  }
+}
+
+void WeekCalendarPage::ensureMonthLoaded() { store_.ensureWindow(state_->anchor(), kHalfDays, kPreloadDays); }
 
 void WeekCalendarPage::refreshQuests() {
   view_->setContent(store_.quests(), store_.allDayQuests(), store_.rawEvents());
+  month_->setQuests(store_.quests() + store_.allDayQuests(), store_.rawEvents());
 }
 
 void WeekCalendarPage::refreshTitleMode() {
-  view_->setTitleMode(calendarTitleModeOrEpic(preferences_.stringValue(calendarTitleModeKey())));
+  const CalendarTitleMode mode = calendarTitleModeOrEpic(preferences_.stringValue(calendarTitleModeKey()));
+  view_->setTitleMode(mode);
+  month_->setTitleMode(mode);
+}
+
+void WeekCalendarPage::refreshTimeTravel() {
+  const auto zones = TTZoneList::fromRawValue(preferences_.stringValue(TimeTravelKeys::zones).value_or("[]"));
+  state_->setTimeTravel(preferences_.boolValue(TimeTravelKeys::enabled).value_or(false),
+                        zones.value_or(TTZoneList{}));
+}
+
+bool WeekCalendarPage::eventFilter(QObject* watched, QEvent* event) {
+  // The arrows turn the page of whatever kind is shown, through the state,
+  // before a page could turn itself.
+  if ((watched == view_ || watched == month_) && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+      state_->navShift(key == Qt::Key_Left ? -1 : 1);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,12 @@
 #pragma once
-// The week calendar as the home's page: the grid view fed from the quest
-// store, following the title-mode preference.
+// The week calendar screen as the home's page: the toolbar over the page of
+// the current kind (the time grid for a day or a week, the month grid for a
+// month), all built from the screen's state and fed from the quest store and
+// the "calendar.titleMode" preference. Whenever the anchor enters another
+// month the store's window is made to cover it.
+//
+// The cards (editor, detail, inspector) are not drawn here: they read the
+// selection and the open card from `state()` and hear `selectionChanged`.
 
 #include <QWidget>
 
@@ -8,7 +14,12 @@
 
 class QuestStore;
 class Preferences;
+class QStackedWidget;
 class WeekCalendarView;
+class WeekCalendarState;
+class WeekToolbar;
+class MonthGridView;
+class HorizontalSwipeCatcher;
 
 class WeekCalendarPage : public QWidget {
   Q_OBJECT
@@ -16,14 +27,39 @@ class WeekCalendarPage : public QWidget {
  public:
   WeekCalendarPage(QuestStore& store, Preferences& preferences, QWidget* parent = nullptr);
 
+  WeekCalendarState& state() const { return *state_; }
+  WeekToolbar* toolbar() const { return toolbar_; }
   WeekCalendarView* view() const { return view_; }
+  MonthGridView* monthView() const { return month_; }
+  // The page shown now.
+  QWidget* currentPage() const;
+
+  // The page kind chosen in the menus.
   void setMode(CalViewMode mode);
 
+ signals:
+  // The page kind changed here (the title's menu), for the menus' marks.
+  void modeChanged(CalViewMode mode);
+  // The selection, the open card or its anchor changed.
+  void selectionChanged();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void showPage();
+  void ensureMonthLoaded();
   void refreshQuests();
   void refreshTitleMode();
+  void refreshTimeTravel();
 
   QuestStore& store_;
   Preferences& preferences_;
+  WeekCalendarState* state_;
+  WeekToolbar* toolbar_;
+  QStackedWidget* pages_;
   WeekCalendarView* view_;
+  MonthGridView* month_;
+  HorizontalSwipeCatcher* swipes_;
+  CalViewMode shownMode_;
 };

@@ -224,6 +224,12 @@ class QuestStore : public QObject {
   // (the reason is then in the status line). The edit's `recurrenceChanged`
   // is not read.
   QCoro::Task<std::optional<QString>> createEvent(EditedEvent edited);
+  // A typed sentence made into an event at the store clock's now and zone:
+  // in the calendar its "/" hint names (else the first writable one), with
+  // its people as an "Avec : " line above its notes. The parsed start, even
+  // when the creation then fails (the creation reports that); none, with a
+  // status line saying so, when the sentence cannot be read.
+  QCoro::Task<std::optional<QDateTime>> quickAdd(QString sentence);
   // Writes every field of the edit to the quest's occurrence with the span;
   // the rule of a repeating event is rewritten only for future events and
   // only when `recurrenceChanged`. Reloads the window; failures go to the
@@ -236,6 +242,18 @@ class QuestStore : public QObject {
   // The published lists without the quest: with future events also without
   // its later occurrences; otherwise those starting within 1 s of it.
   void optimisticRemove(const Quest& quest, EventSpan span);
+
+  // --- Moving quests ---
+  // Puts the first timed quest with this id that starts at `from` at `to`
+  // with the new duration, everything else kept, and publishes the list at
+  // once; nothing when no such quest is shown.
+  void optimisticMove(const QString& questID, Instant from, Instant to, qint64 durationMin);
+  // Writes the quest's new time: its calendar occurrence alone is saved
+  // (ending at least a minute after the start) and the window reloads,
+  // which puts the stored time back on screen when the save failed. Events
+  // of the connected services cannot be moved from here yet, and demo
+  // quests never: both say so on the status line. Never fails.
+  QCoro::Task<> reschedule(Quest quest, Instant newStart, qint64 newDurationMin);
 
  signals:
   void questsChanged();

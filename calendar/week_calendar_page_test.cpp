@@ -1,0 +1,83 @@
+// QTest first: its toString overloads must not meet the enum one of the rules.
+#include <QTest>
+
+#include "calendar/week_calendar_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include "calendar/month_grid_view.h"
+#include "calendar/week_calendar_state.h"
+#include "calendar/week_calendar_view.h"
+#include "calendar/week_toolbar.h"
+#include "data/testing/quest_store_fixture.h"
+
+namespace {
+
+struct Screen {
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  WeekCalendarPage page{store, f.preferences};
+
+  Screen() {
+    page.resize(1200, 800);
+    page.show();
+    f.idle();
+  }
+  bool covers(const QDateTime& day) const {
+    const auto window = store.currentInterval();
+    return window && window->start <= Instant::fromDateTime(day) && Instant::fromDateTime(day) < window->end;
+  }
+};
+
+}  // namespace
+
+TEST(WeekCalendarPage, EachKindShowsItsPageAndTheTimeGridFollowsTheAnchor) {
+  Screen s;
+  QSignalSpy modes(&s.page, &WeekCalendarPage::modeChanged);
+  EXPECT_EQ(s.page.currentPage(), s.page.view());
+
+  s.page.setMode(CalViewMode::month);
+  EXPECT_EQ(s.page.currentPage(), s.page.monthView());
+  // A day picked in the month opens its week on the time grid.
+  emit s.page.monthView()->onPick(QDateTime(QDate(2025, 4, 17), QTime(0, 0), s.f.clock.timeZone()));
+  EXPECT_EQ(s.page.currentPage(), s.page.view());
+  EXPECT_EQ(s.page.view()->mode(), CalViewMode::week);
+  EXPECT_EQ(s.page.view()->page().weekStart, QDate(2025, 4, 14));
+  EXPECT_EQ(modes.count(), 2);
+
+  s.page.toolbar()->nextButton()->click();
+  EXPECT_EQ(s.page.view()->page().weekStart, QDate(2025, 4, 21));
+}
+
+TEST(WeekCalendarPage, ArrowsTurnOnePageThroughTheState) {
+  Screen s;
+  s.page.setMode(CalViewMode::day);
+  const QDate day = s.page.state().anchor().date();
+  QTest::keyClick(s.page.view(), Qt::Key_Right);
+  EXPECT_EQ(s.page.state().anchor().date(), day.addDays(1));
+  EXPECT_EQ(s.page.view()->anchor(), s.page.state().anchor());
+}
+
+TEST(WeekCalendarPage, AnAnchorInAnotherMonthLoadsTheQuestsAroundIt) {
+  Screen s;
+  EXPECT_TRUE(s.covers(s.f.clock.now()));
+  const QDateTime far = s.f.clock.now().addDays(300);
+  EXPECT_FALSE(s.covers(far));
+  s.page.state().setAnchor(far);
+  s.f.idle();
+  EXPECT_TRUE(s.covers(far.addDays(35)));
+}
+
+TEST(WeekCalendarPage, ASentenceTypedInTheToolbarReachesTheStore) {
+  Screen s;
+  s.f.loadWeek();
+  QTest::keyClicks(s.page.toolbar()->quickAddField(), QStringLiteral("Sport demain 15h"));
+  QTest::keyClick(s.page.toolbar()->quickAddField(), Qt::Key_Return);
+  s.f.idle();
+  ASSERT_EQ(s.f.calendars->allEvents().size(), 1);
+  EXPECT_EQ(s.f.calendars->allEvents().first().title, QStringLiteral("Sport"));
+}
