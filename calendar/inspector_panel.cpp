@@ -191,6 +191,7 @@ void InspectorPanel::clear() {
 }
 
 void InspectorPanel::setHeaderHeight(std::optional<double> height) {
+  if (headerHeight_ == height) return;
   headerHeight_ = height;
   showContent(content_);
 }

@@ -270,6 +270,14 @@ void QuestCard::clear() {
   rebuild();
 }
 
+void QuestCard::beginEditing() {
+  if (host_ == Host::detail && !editing_) enterEdit();
+}
+
+void QuestCard::endEditing() {
+  if (host_ == Host::detail && editing_) leaveEdit();
+}
+
 void QuestCard::setHeaderHeight(std::optional<double> height) {
   if (headerHeight_ == height) return;
   headerHeight_ = height;

@@ -37,6 +37,10 @@ class QuestCard : public QWidget {
   void showQuest(const Quest& quest);
   // Nothing shown.
   void clear();
+  // The shown quest's form opened or closed from outside (the screen's edit
+  // command, a closed card); an editor's form stays open.
+  void beginEditing();
+  void endEditing();
   // The height of the header band, to line it up with the screen's toolbar.
   void setHeaderHeight(std::optional<double> height);
 

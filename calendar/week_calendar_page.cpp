@@ -1,6 +1,7 @@
 #include "calendar/week_calendar_page.h"
 
 #include <QCursor>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStackedWidget>
@@ -8,7 +9,9 @@
 
 #include "app/ui/theme.h"
 #include "calendar/horizontal_swipe_catcher.h"
+#include "calendar/inspector_panel.h"
 #include "calendar/month_grid_view.h"
+#include "calendar/quest_card_host.h"
 #include "calendar/week_calendar_state.h"
 #include "calendar/week_calendar_view.h"
 #include "calendar/week_toolbar.h"
@@ -53,12 +56,19 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   pages_->addWidget(view_);
   pages_->addWidget(month_);
 
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
+  // The calendar column, and the inspector beside it.
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  auto* column = new QVBoxLayout;
   column->setSpacing(0);
   column->addWidget(toolbar_);
   column->addWidget(new Divider(this));
   column->addWidget(pages_, 1);
+  row->addLayout(column, 1);
+  auto* inspector = new InspectorPanel(store_, preferences_, clock.timeZone(), now, this);
+  row->addWidget(inspector);
+  new QuestCardHost(*state_, store_, preferences_, inspector, toolbar_, this);
 
   // Only the time-grid pages turn on a sideways swipe.
   swipes_ = new HorizontalSwipeCatcher([this](int step) { state_->navShift(step); }, this);
