@@ -71,6 +71,11 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   connect(view_, &WeekCalendarView::slotTapped, this, [this](const QDateTime& slot) {
     state_->slotTapped(slot, window()->mapFromGlobal(QCursor::pos()).toPointF());
   });
+  connect(view_, &WeekCalendarView::questClicked, this, [this](const Quest& quest) {
+    state_->select(quest, window()->mapFromGlobal(QCursor::pos()).toPointF());
+  });
+  connect(state_, &WeekCalendarState::selectionChanged, this,
+          [this] { view_->setSelectedID(state_->selectedID()); });
   connect(month_, &MonthGridView::onPick, state_, &WeekCalendarState::monthPicked);
   connect(month_, &MonthGridView::onFocusMonth, state_, &WeekCalendarState::monthFocused);
   connect(toolbar_, &WeekToolbar::quickAddSubmitted, this,
