@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
+#include "calendar/agenda_list_view.h"
 #include "calendar/month_grid_view.h"
 #include "calendar/week_calendar_state.h"
 #include "calendar/week_calendar_view.h"
@@ -51,6 +52,14 @@ TEST(WeekCalendarPage, EachKindShowsItsPageAndTheTimeGridFollowsTheAnchor) {
 
   s.page.toolbar()->nextButton()->click();
   EXPECT_EQ(s.page.view()->page().weekStart, QDate(2025, 4, 21));
+
+  // The agenda is made afresh each time it is shown, and left behind after.
+  s.page.setMode(CalViewMode::agenda);
+  ASSERT_TRUE(s.page.agendaView());
+  EXPECT_EQ(s.page.currentPage(), s.page.agendaView());
+  s.page.setMode(CalViewMode::week);
+  EXPECT_FALSE(s.page.agendaView());
+  EXPECT_EQ(s.page.currentPage(), s.page.view());
 }
 
 TEST(WeekCalendarPage, ArrowsTurnOnePageThroughTheState) {

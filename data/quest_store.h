@@ -248,6 +248,18 @@ class QuestStore : public QObject {
   // its later occurrences; otherwise those starting within 1 s of it.
   void optimisticRemove(const Quest& quest, EventSpan span);
 
+  // --- Moving quests ---
+  // Puts the first timed quest with this id that starts at `from` at `to`
+  // with the new duration, everything else kept, and publishes the list at
+  // once; nothing when no such quest is shown.
+  void optimisticMove(const QString& questID, Instant from, Instant to, qint64 durationMin);
+  // Writes the quest's new time: its calendar occurrence alone is saved
+  // (ending at least a minute after the start) and the window reloads,
+  // which puts the stored time back on screen when the save failed. Events
+  // of the connected services cannot be moved from here yet, and demo
+  // quests never: both say so on the status line. Never fails.
+  QCoro::Task<> reschedule(Quest quest, Instant newStart, qint64 newDurationMin);
+
  signals:
   void questsChanged();
   void allDayQuestsChanged();
