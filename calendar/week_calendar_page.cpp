@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/theme.h"
+#include "calendar/agenda_list_view.h"
 #include "calendar/horizontal_swipe_catcher.h"
 #include "calendar/inspector_panel.h"
 #include "calendar/month_grid_view.h"
@@ -19,6 +20,7 @@
 #include "platform/preferences/preferences.h"
 #include "rules/calendar/display_preferences.h"
 #include "rules/calendar/time_travel_keys.h"
+#include "rules/core/calendar_time.h"
 
 namespace {
 
@@ -79,6 +81,11 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   connect(view_, &WeekCalendarView::slotTapped, this, [this](const QDateTime& slot) {
     state_->slotTapped(slot, window()->mapFromGlobal(QCursor::pos()).toPointF());
   });
+  connect(view_, &WeekCalendarView::questClicked, this, [this](const Quest& quest) {
+    state_->select(quest, window()->mapFromGlobal(QCursor::pos()).toPointF());
+  });
+  connect(state_, &WeekCalendarState::selectionChanged, this,
+          [this] { view_->setSelectedID(state_->selectedID()); });
   connect(month_, &MonthGridView::onPick, state_, &WeekCalendarState::monthPicked);
   connect(month_, &MonthGridView::onFocusMonth, state_, &WeekCalendarState::monthFocused);
   connect(toolbar_, &WeekToolbar::quickAddSubmitted, this,
@@ -104,8 +111,26 @@ void WeekCalendarPage::setMode(CalViewMode mode) { state_->setViewMode(mode); }
 void WeekCalendarPage::showPage() {
   const CalViewMode mode = state_->viewMode();
   const QDateTime anchor = state_->anchor();
-  // The agenda keeps the time grid's week until its own page is wired.
-  if (mode == CalViewMode::month) {
+  if (mode != CalViewMode::agenda && agenda_) {
+    pages_->removeWidget(agenda_);
+    agenda_->deleteLater();
+    agenda_ = nullptr;
+  }
+  if (mode == CalViewMode::agenda) {
+    if (!agenda_) {
+      const Clock& clock = store_.clock();
+      agenda_ = new AgendaListView(
+          store_, {}, anchor,
+          [this](const QDate& day) { state_->agendaFocused(CalendarTime::startOfDay(day, state_->zone())); },
+          [this](const Quest& quest) { state_->beginEdit(quest, std::nullopt); }, clock.timeZone(),
+          [&clock] { return clock.now(); }, pages_);
+      agenda_->installEventFilter(this);
+      pages_->addWidget(agenda_);
+    } else {
+      agenda_->setAnchor(anchor);
+    }
+    pages_->setCurrentWidget(agenda_);
+  } else if (mode == CalViewMode::month) {
     // The month page starts afresh around the anchor each time it is shown,
     // so it takes the anchor first.
     month_->setAnchor(anchor);
@@ -147,7 +172,8 @@ void WeekCalendarPage::refreshTimeTravel() {
 bool WeekCalendarPage::eventFilter(QObject* watched, QEvent* event) {
   // The arrows turn the page of whatever kind is shown, through the state,
   // before a page could turn itself.
-  if ((watched == view_ || watched == month_) && event->type() == QEvent::KeyPress) {
+  if ((watched == view_ || watched == month_ || (agenda_ && watched == agenda_)) &&
+      event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Left || key == Qt::Key_Right) {
       state_->navShift(key == Qt::Key_Left ? -1 : 1);

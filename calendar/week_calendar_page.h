@@ -1,7 +1,7 @@
 #pragma once
 // The week calendar screen as the home's page: the toolbar over the page of
 // the current kind (the time grid for a day or a week, the month grid for a
-// month), all built from the screen's state and fed from the quest store and
+// month, the agenda list for a life), all built from the screen's state and fed from the quest store and
 // the "calendar.titleMode" preference. Whenever the anchor enters another
 // month the store's window is made to cover it.
 //
@@ -19,6 +19,7 @@ class WeekCalendarView;
 class WeekCalendarState;
 class WeekToolbar;
 class MonthGridView;
+class AgendaListView;
 class HorizontalSwipeCatcher;
 
 class WeekCalendarPage : public QWidget {
@@ -31,6 +32,8 @@ class WeekCalendarPage : public QWidget {
   WeekToolbar* toolbar() const { return toolbar_; }
   WeekCalendarView* view() const { return view_; }
   MonthGridView* monthView() const { return month_; }
+  // Only while the agenda is shown: it starts afresh each time.
+  AgendaListView* agendaView() const { return agenda_; }
   // The page shown now.
   QWidget* currentPage() const;
 
@@ -60,6 +63,7 @@ class WeekCalendarPage : public QWidget {
   QStackedWidget* pages_;
   WeekCalendarView* view_;
   MonthGridView* month_;
+  AgendaListView* agenda_ = nullptr;
   HorizontalSwipeCatcher* swipes_;
   CalViewMode shownMode_;
 };

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
+#include "calendar/agenda_list_view.h"
 #include "calendar/month_grid_view.h"
 #include "calendar/week_calendar_state.h"
 #include "calendar/week_calendar_view.h"
@@ -51,6 +52,14 @@ TEST(WeekCalendarPage, EachKindShowsItsPageAndTheTimeGridFollowsTheAnchor) {
 
   s.page.toolbar()->nextButton()->click();
   EXPECT_EQ(s.page.view()->page().weekStart, QDate(2025, 4, 21));
+
+  // The agenda is made afresh each time it is shown, and left behind after.
+  s.page.setMode(CalViewMode::agenda);
+  ASSERT_TRUE(s.page.agendaView());
+  EXPECT_EQ(s.page.currentPage(), s.page.agendaView());
+  s.page.setMode(CalViewMode::week);
+  EXPECT_FALSE(s.page.agendaView());
+  EXPECT_EQ(s.page.currentPage(), s.page.view());
 }
 
 TEST(WeekCalendarPage, ArrowsTurnOnePageThroughTheState) {
@@ -80,4 +89,26 @@ TEST(WeekCalendarPage, ASentenceTypedInTheToolbarReachesTheStore) {
   s.f.idle();
   ASSERT_EQ(s.f.calendars->allEvents().size(), 1);
   EXPECT_EQ(s.f.calendars->allEvents().first().title, QStringLiteral("Sport"));
+}
+
+TEST(WeekCalendarPage, ClicksOnTheGridGoThroughTheScreensSelection) {
+  Screen s;
+  s.f.calendars->setEvents(
+      {storeEvent("e1", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00")});
+  s.f.loadWeek();
+  s.page.state().setShowInspector(false);
+  QSignalSpy selection(&s.page, &WeekCalendarPage::selectionChanged);
+  WeekCalendarView* view = s.page.view();
+  // Tuesday's column, at 09:10.
+  const double x = WeekGrid::gutter + view->columnWidth() * 1.5;
+  view->clickGrid(QPointF(x, 9 * WeekGrid::hourHeight + 10));
+  ASSERT_EQ(s.page.state().selectedID(), QStringLiteral("quest_e1"));
+  EXPECT_EQ(s.page.state().detailQuest()->id, QStringLiteral("quest_e1"));
+  EXPECT_TRUE(s.page.state().floatingShown());
+  EXPECT_GE(selection.count(), 1);
+  // A click on a free slot then only closes the card and the selection.
+  view->clickGrid(QPointF(x, 15 * WeekGrid::hourHeight));
+  EXPECT_FALSE(s.page.state().selectedID());
+  EXPECT_FALSE(s.page.state().editor());
+  EXPECT_FALSE(view->selectedID());
 }

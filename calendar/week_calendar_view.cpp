@@ -317,10 +317,19 @@ void WeekCalendarView::clickHeader(const QPointF& point) {
   } else {
     const auto idx = qsizetype((point.x() - WeekGrid::allDayGutter) / columnWidth());
     const auto row = qsizetype((point.y() - WeekGrid::headerHeight - 6) / 22);
-    if (idx >= 0 && idx < allDayLists_.size() && row >= 0 && row < allDayLists_.at(idx).size())
+    if (idx >= 0 && idx < allDayLists_.size() && row >= 0 && row < allDayLists_.at(idx).size()) {
       selectedID_ = allDayLists_.at(idx).at(row).id;
+      emit questClicked(allDayLists_.at(idx).at(row));
+    }
   }
   rebuild(false);
+}
+
+void WeekCalendarView::setSelectedID(const std::optional<QString>& id) {
+  if (id == selectedID_) return;
+  selectedID_ = id;
+  header_->update();
+  grid_->update();
 }
 
 void WeekCalendarView::clickGrid(const QPointF& point) {
@@ -334,6 +343,7 @@ void WeekCalendarView::clickGrid(const QPointF& point) {
     selectedID_ = hit->quest.id;
     header_->update();
     grid_->update();
+    emit questClicked(hit->quest);
     return;
   }
   emit slotTapped(WeekGrid::slotAt(ctx_.days.at(idx), point.y(), zone_));

@@ -145,6 +145,8 @@ class ScopeButton : public QAbstractButton {
 class QuickFrame : public QWidget {
  public:
   explicit QuickFrame(QWidget* parent) : QWidget(parent) {}
+  // It asks for all the width it may take, so the title gives way first.
+  QSize sizeHint() const override { return {maximumWidth(), QWidget::sizeHint().height()}; }
   void setActive(bool active) {
     active_ = active;
     update();
@@ -280,8 +282,8 @@ WeekToolbar::WeekToolbar(WeekCalendarState& state, Preferences& preferences, Now
   scopeButton_->setObjectName(QStringLiteral("scope-word"));
   titleGroup->addWidget(scopeButton_, 0, Qt::AlignVCenter);
   row->addLayout(titleGroup);
-  row->addSpacing(12);
-  row->addStretch(1);
+  row->addSpacerItem(new QSpacerItem(12, 0, QSizePolicy::Expanding));
+  row->setStretch(row->count() - 1, 1);
 
   quickFrame_ = new QuickFrame(this);
   quickFrame_->setObjectName(QStringLiteral("quick-add"));
@@ -296,9 +298,9 @@ WeekToolbar::WeekToolbar(WeekCalendarState& state, Preferences& preferences, Now
   quickField_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
   quickField_->installEventFilter(this);
   quickRow->addWidget(quickField_);
-  row->addWidget(quickFrame_, 4);
-  row->addSpacing(12);
-  row->addStretch(1);
+  row->addWidget(quickFrame_, 100);
+  row->addSpacerItem(new QSpacerItem(12, 0, QSizePolicy::Expanding));
+  row->setStretch(row->count() - 1, 1);
 
   auto* controls = new QHBoxLayout;
   controls->setSpacing(8);
@@ -379,6 +381,7 @@ void WeekToolbar::refresh() {
   layout()->setContentsMargins(leadingInset(state_.showSidebar()), 6, trailingInset(state_.showInspector()),
                                6);
   quickFrame_->setMaximumWidth(quickAddMaxWidth(state_.showSidebar(), state_.showInspector()));
+  quickFrame_->updateGeometry();
 }
 
 void WeekToolbar::measure() {

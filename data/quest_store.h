@@ -186,6 +186,11 @@ class QuestStore : public QObject {
   QCoro::Task<> deleteSet(QString setID);
   // The event calendars that may be written, in title order.
   QList<StoreCalendar> writableCalendars() const;
+  // Every event calendar, in title order: the list the sidebar shows with a
+  // visibility toggle each.
+  QList<StoreCalendar> displayCalendars() const {
+    return inTitleOrder(calendarStore_.calendars(CalendarEntityType::event));
+  }
   // The first writable calendar whose title contains the hint (any case),
   // else the first writable calendar.
   std::optional<StoreCalendar> calendar(const std::optional<QString>& hint) const;

@@ -40,6 +40,8 @@ constexpr Entry kEntries[] = {
     {"circle.fill", "circle", true},
     {"flame.fill", "flame", true},
     {"checkmark", "check", false},
+    {"circle", "circle", false},
+    {"globe", "globe", false},
     {"exclamationmark.circle", "circle-alert", false},
     {"plus", "plus", false},
     {"wand.and.stars", "wand-sparkles", false},
