@@ -112,6 +112,19 @@ QRectF gripRect(const QRectF& block) {
   return {block.center().x() - gripWidth / 2, block.bottom() - 1 - gripHeight, gripWidth, gripHeight};
 }
 
+std::optional<Hold> holdAt(const WeekCtx& ctx, const QList<Placed>& placed, const QPointF& point, double colW,
+                           qsizetype secondaryZones, const QTimeZone& zone) {
+  const double x = point.x() - WeekGrid::gutter - WeekGrid::secColWidth * double(secondaryZones);
+  if (x < 0 || colW <= 0) return std::nullopt;
+  const auto day = qsizetype(x / colW);
+  if (day >= ctx.days.size()) return std::nullopt;
+  const QPointF inColumn(x - colW * double(day), point.y());
+  const auto hit = WeekGrid::blockAt(placed, day, inColumn, colW, zone);
+  if (!hit) return std::nullopt;
+  const QRectF block = WeekGrid::blockRect(*hit, colW, WeekGrid::laneCount(placed, day), zone);
+  return Hold{*hit, handleRect(block).contains(inColumn) ? Mode::resize : Mode::move};
+}
+
 Gesture::Gesture(QString key, DragState::Mode mode, const QPointF& pressedAt)
     : key_(std::move(key)), mode_(mode), pressedAt_(pressedAt) {}
 

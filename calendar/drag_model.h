@@ -84,6 +84,16 @@ QRectF liveBlockRect(const Placed& placed, const QRectF& block, const std::optio
 QRectF handleRect(const QRectF& block);
 QRectF gripRect(const QRectF& block);
 
+// What a press at a point of the grid (whose origin is left of the
+// secondary-zone columns) takes hold of: the block under it, by its body to
+// move it or by its bottom strip to resize it; none on an empty slot.
+struct Hold {
+  Placed placed;
+  DragState::Mode mode = DragState::Mode::move;
+};
+std::optional<Hold> holdAt(const WeekCtx& ctx, const QList<Placed>& placed, const QPointF& point, double colW,
+                           qsizetype secondaryZones, const QTimeZone& zone);
+
 // One press on a block, from press to release. It becomes a drag only once
 // the pointer has travelled the mode's threshold; a move then counts from
 // that point, so the block does not jump by the recognition distance.

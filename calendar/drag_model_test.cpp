@@ -174,3 +174,27 @@ TEST(GridDrag, TheDraggedBlockFollowsThePointerUnsnapped) {
   EXPECT_EQ(handleRect(block), QRectF(1, 578, 98, 8));
   EXPECT_EQ(gripRect(block), QRectF(41, 582, 18, 3));
 }
+
+TEST(GridDrag, APressHoldsTheBlockUnderItByItsBodyOrItsBottomStrip) {
+  // Wednesday 09:00-10:00 alone in its column; one secondary zone.
+  const Placed p = placedAt(at(3, 19, 9), 60, 2);
+  const double left = 46 + 40 + 2 * colW;  // the column's left edge
+  const double top = 9 * 56.0, bottom = top + 54;
+  const struct {
+    QPointF point;
+    std::optional<Mode> mode;
+  } cases[] = {
+      {{left + 50, top + 10}, Mode::move},     {{left + 50, bottom - 8.5}, Mode::move},
+      {{left + 50, bottom - 8}, Mode::resize}, {{left + 2, bottom - 1}, Mode::resize},
+      {{left + 50, bottom + 1}, std::nullopt}, {{left - 50, top + 10}, std::nullopt},
+      {{46 + 20, top + 10}, std::nullopt},     {{46 + 40 + 7 * colW + 5, top}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto hold = holdAt(week, {p}, c.point, colW, 1, paris);
+    EXPECT_EQ(hold ? std::optional<Mode>(hold->mode) : std::nullopt, c.mode)
+        << c.point.x() << "," << c.point.y();
+    if (hold) {
+      EXPECT_EQ(hold->placed.key(), p.key());
+    }
+  }
+}
