@@ -15,6 +15,7 @@
 #include "calendar/quest_card_host.h"
 #include "calendar/week_calendar_state.h"
 #include "calendar/week_calendar_view.h"
+#include "calendar/week_sidebar.h"
 #include "calendar/week_toolbar.h"
 #include "data/quest_store.h"
 #include "platform/preferences/preferences.h"
@@ -59,7 +60,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   pages_->addWidget(month_);
 
   // The calendar column, and the inspector beside it.
-  auto* row = new QHBoxLayout(this);
+  auto* row = row_ = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   auto* column = new QVBoxLayout;
@@ -181,4 +182,79 @@ bool WeekCalendarPage::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+WeekSidebar* WeekCalendarPage::addSidebar(CharacterSource& character, DeedTitleLabel titleLabel) {
+  if (sidebar_) return sidebar_;
+  sidebar_ = new WeekSidebar(store_, preferences_, character, std::move(titleLabel), this);
+  sidebarDivider_ = new Divider(this);
+  sidebarDivider_->setFixedWidth(1);
+  sidebarDivider_->setMinimumHeight(0);
+  sidebarDivider_->setMaximumHeight(QWIDGETSIZE_MAX);
+  row_->insertWidget(0, sidebar_);
+  row_->insertWidget(1, sidebarDivider_);
+  const auto follow = [this] {
+    const QTimeZone zone = state_->zone();
+    sidebar_->setAnchor(state_->anchor().toTimeZone(zone).date());
+    sidebar_->setAgendaMode(state_->viewMode() == CalViewMode::agenda);
+    const auto focus = state_->agendaFocusDay();
+    sidebar_->setAgendaFocus(focus ? std::optional<QDate>(focus->toTimeZone(zone).date()) : std::nullopt);
+  };
+  connect(state_, &WeekCalendarState::pageChanged, sidebar_, follow);
+  connect(state_, &WeekCalendarState::agendaFocusDayChanged, sidebar_, follow);
+  connect(state_, &WeekCalendarState::panelsChanged, sidebar_, [this] {
+    sidebar_->setVisible(state_->showSidebar());
+    sidebarDivider_->setVisible(state_->showSidebar());
+  });
+  // A day picked in the mini month becomes the anchor; the month grid gives
+  // way to that day's week.
+  connect(sidebar_, &WeekSidebar::dayPicked, state_, [this](const QDate& day) {
+    state_->setAnchor(CalendarTime::startOfDay(day, state_->zone()));
+    if (state_->viewMode() == CalViewMode::month) state_->setViewMode(CalViewMode::week);
+  });
+  follow();
+  return sidebar_;
+}
+
+bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
+  using Kind = MenuCommand::Kind;
+  const auto selected = [this]() -> std::optional<Quest> {
+    const auto id = state_->selectedID();
+    if (!id) return std::nullopt;
+    for (const QList<Quest>& list : {store_.quests(), store_.allDayQuests()})
+      for (const Quest& q : list)
+        if (q.id == *id) return q;
+    return std::nullopt;
+  };
+  switch (command.kind) {
+    case Kind::setMode:
+      state_->setViewMode(command.mode);
+      return true;
+    case Kind::today:
+      state_->setAnchor(store_.clock().now());
+      return true;
+    case Kind::prevPage:
+      state_->navShift(-1);
+      return true;
+    case Kind::nextPage:
+      state_->navShift(1);
+      return true;
+    case Kind::forgeQuest:
+      state_->openCreate(EditorMode::create(), std::nullopt);
+      return true;
+    case Kind::editSelected:
+      if (const auto quest = selected()) state_->beginEdit(*quest, std::nullopt);
+      return true;
+    case Kind::toggleSidebar:
+      state_->setShowSidebar(!state_->showSidebar());
+      return true;
+    case Kind::toggleInspector:
+      state_->setShowInspector(!state_->showInspector());
+      return true;
+    case Kind::refreshCalendars:
+      store_.reloadCurrentWindow();
+      return true;
+    default:
+      return false;
+  }
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "app/menu_command.h"
+#include "app/tovik_bar_model.h"
 
 class QuestStore;
 class Preferences;
@@ -21,6 +22,9 @@ class WeekToolbar;
 class MonthGridView;
 class AgendaListView;
 class HorizontalSwipeCatcher;
+class CharacterSource;
+class WeekSidebar;
+class QHBoxLayout;
 
 class WeekCalendarPage : public QWidget {
   Q_OBJECT
@@ -39,6 +43,14 @@ class WeekCalendarPage : public QWidget {
 
   // The page kind chosen in the menus.
   void setMode(CalViewMode mode);
+  // The commands of the menus and the palette that act on this screen;
+  // false for those it does not answer.
+  bool handleMenuCommand(const MenuCommand& command);
+
+  // Puts the sidebar (character bar, mini month, calendars) left of the
+  // calendar; it follows the anchor and turns the page to a picked day.
+  WeekSidebar* addSidebar(CharacterSource& character, DeedTitleLabel titleLabel);
+  WeekSidebar* sidebar() const { return sidebar_; }
 
  signals:
   // The page kind changed here (the title's menu), for the menus' marks.
@@ -65,5 +77,8 @@ class WeekCalendarPage : public QWidget {
   MonthGridView* month_;
   AgendaListView* agenda_ = nullptr;
   HorizontalSwipeCatcher* swipes_;
+  QHBoxLayout* row_;
+  WeekSidebar* sidebar_ = nullptr;
+  QWidget* sidebarDivider_ = nullptr;
   CalViewMode shownMode_;
 };
