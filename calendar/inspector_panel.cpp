@@ -142,7 +142,6 @@ InspectorPanel::InspectorPanel(QuestStore& store, Preferences& preferences, QTim
   band->setContentsMargins(16, 44, 16, 0);
   band->addWidget(new ThemedText(Loc::string("inspector.event", "ÉVÉNEMENT"), Theme::display(13),
                                  Theme::primary, questBand_));
-  band->addStretch(1);
   questLayout->addWidget(questBand_);
   questLayout->addWidget(new Divider(questColumn_));
   cardScroll_ = scroller(questColumn_);
@@ -198,11 +197,21 @@ void InspectorPanel::setHeaderHeight(std::optional<double> height) {
 
 void InspectorPanel::showContent(Content content) {
   content_ = content;
-  // The bands are at least level with the toolbar, never shorter than their
-  // own text.
-  const int band = headerHeight_ ? int(*headerHeight_) : 0;
-  questBand_->setMinimumHeight(band);
-  emptyBand_->setFixedHeight(band);
+  // Level with the toolbar, the title centred beside it: the panel starts
+  // below the window's title bar, so the room kept above the title for one
+  // is not needed there. Without a toolbar to match, the band keeps it.
+  auto* band = static_cast<QVBoxLayout*>(questBand_->layout());
+  if (headerHeight_) {
+    questBand_->setFixedHeight(int(*headerHeight_));
+    band->setContentsMargins(16, 0, 16, 0);
+    band->setAlignment(band->itemAt(0)->widget(), Qt::AlignVCenter);
+  } else {
+    questBand_->setMinimumHeight(0);
+    questBand_->setMaximumHeight(QWIDGETSIZE_MAX);
+    band->setContentsMargins(16, 44, 16, 0);
+    band->setAlignment(band->itemAt(0)->widget(), Qt::AlignTop);
+  }
+  emptyBand_->setFixedHeight(headerHeight_ ? int(*headerHeight_) : 0);
   if (content == Content::editor) card_->setHeaderHeight(headerHeight_);
   questBand_->setVisible(content == Content::quest);
   // The divider under the band goes with it.
