@@ -13,6 +13,7 @@
 #include "calendar/inspector_panel.h"
 #include "calendar/month_grid_view.h"
 #include "calendar/quest_card_host.h"
+#include "calendar/screen_keys.h"
 #include "calendar/week_calendar_state.h"
 #include "calendar/week_calendar_view.h"
 #include "calendar/week_sidebar.h"
@@ -171,15 +172,43 @@ void WeekCalendarPage::refreshTimeTravel() {
 }
 
 bool WeekCalendarPage::eventFilter(QObject* watched, QEvent* event) {
-  // The arrows turn the page of whatever kind is shown, through the state,
-  // before a page could turn itself.
+  // The screen's keys act on whatever page is shown, through the state,
+  // before a page could act on them itself. An open card takes the keys.
   if ((watched == view_ || watched == month_ || (agenda_ && watched == agenda_)) &&
       event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Left || key == Qt::Key_Right) {
-      state_->navShift(key == Qt::Key_Left ? -1 : 1);
-      return true;
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const bool typing = state_->editor().has_value() || state_->editingSelected();
+    const auto quest = selectedQuest();
+    const auto result = ScreenKeys::action(press->key(), press->text(), {typing, quest.has_value()});
+    if (!result) return QWidget::eventFilter(watched, event);
+    using A = ScreenKeys::Action;
+    switch (result->action) {
+      case A::previousPage:
+        state_->navShift(-1);
+        break;
+      case A::nextPage:
+        state_->navShift(1);
+        break;
+      case A::deselect:
+        state_->setSelectedID(std::nullopt);
+        break;
+      case A::today:
+        state_->setAnchor(store_.clock().now());
+        break;
+      case A::create:
+        state_->openCreate(EditorMode::create(), std::nullopt);
+        break;
+      case A::setMode:
+        state_->setViewMode(result->mode);
+        break;
+      case A::toggleInspector:
+        state_->setShowInspector(!state_->showInspector());
+        break;
+      case A::editSelected:
+        if (quest) state_->beginEdit(*quest, std::nullopt);
+        break;
     }
+    return true;
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -218,14 +247,6 @@ WeekSidebar* WeekCalendarPage::addSidebar(CharacterSource& character, DeedTitleL
 
 bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
   using Kind = MenuCommand::Kind;
-  const auto selected = [this]() -> std::optional<Quest> {
-    const auto id = state_->selectedID();
-    if (!id) return std::nullopt;
-    for (const QList<Quest>& list : {store_.quests(), store_.allDayQuests()})
-      for (const Quest& q : list)
-        if (q.id == *id) return q;
-    return std::nullopt;
-  };
   switch (command.kind) {
     case Kind::setMode:
       state_->setViewMode(command.mode);
@@ -243,7 +264,7 @@ bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
       state_->openCreate(EditorMode::create(), std::nullopt);
       return true;
     case Kind::editSelected:
-      if (const auto quest = selected()) state_->beginEdit(*quest, std::nullopt);
+      if (const auto quest = selectedQuest()) state_->beginEdit(*quest, std::nullopt);
       return true;
     case Kind::toggleSidebar:
       state_->setShowSidebar(!state_->showSidebar());
@@ -257,4 +278,13 @@ bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
     default:
       return false;
   }
+}
+
+std::optional<Quest> WeekCalendarPage::selectedQuest() const {
+  const auto id = state_->selectedID();
+  if (!id) return std::nullopt;
+  for (const QList<Quest>& list : {store_.quests(), store_.allDayQuests()})
+    for (const Quest& q : list)
+      if (q.id == *id) return q;
+  return std::nullopt;
 }

@@ -9,6 +9,9 @@
 // selection and the open card from `state()` and hear `selectionChanged`.
 
 #include <QWidget>
+#include <optional>
+
+#include "rules/quest/quest.h"
 
 #include "app/menu_command.h"
 #include "app/tovik_bar_model.h"
@@ -51,6 +54,8 @@ class WeekCalendarPage : public QWidget {
   // calendar; it follows the anchor and turns the page to a picked day.
   WeekSidebar* addSidebar(CharacterSource& character, DeedTitleLabel titleLabel);
   WeekSidebar* sidebar() const { return sidebar_; }
+  // The selected quest as the store holds it now: timed quests first.
+  std::optional<Quest> selectedQuest() const;
 
  signals:
   // The page kind changed here (the title's menu), for the menus' marks.
