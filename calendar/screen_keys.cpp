@@ -14,6 +14,10 @@ std::optional<Result> action(int key, const QString& text, const Context& contex
     case Qt::Key_Escape:
       if (context.hasSelection) return Result{Action::deselect};
       return std::nullopt;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+      if (context.hasSelection) return Result{Action::banishSelected};
+      return std::nullopt;
     default:
       break;
   }

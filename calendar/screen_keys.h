@@ -1,7 +1,9 @@
 #pragma once
 // The week screen's single-key shortcuts: which action a key press stands
 // for. The letters follow the French words (j jour, s semaine, m mois,
-// a agenda); modifiers are not looked at, so shift-T acts as t.
+// a agenda); modifiers are not looked at, so shift-T acts as t. Delete
+// (or Backspace, the key labelled delete on many keyboards) banishes the
+// selected quest.
 
 #include <QString>
 #include <optional>
@@ -19,6 +21,7 @@ enum class Action {
   setMode,
   toggleInspector,
   editSelected,
+  banishSelected,
 };
 
 struct Result {

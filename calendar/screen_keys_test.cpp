@@ -27,13 +27,19 @@ TEST(ScreenKeys, KeysAndLettersPickTheirAction) {
       {Qt::Key_E, "E", true, Result{Action::editSelected}},
       {Qt::Key_E, "e", false, std::nullopt},
       {Qt::Key_X, "x", true, std::nullopt},
+      {Qt::Key_Delete, "", true, Result{Action::banishSelected}},
+      {Qt::Key_Backspace, "\b", true, Result{Action::banishSelected}},
+      {Qt::Key_Delete, "", false, std::nullopt},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ScreenKeys::action(c.key, c.text, {false, c.selection}), c.expected) << c.text.toStdString();
 }
 
 TEST(ScreenKeys, TypingKeepsEveryKey) {
-  for (const auto& [key, text] : QList<std::pair<int, QString>>{
-           {Qt::Key_Left, ""}, {Qt::Key_M, "m"}, {Qt::Key_Escape, "\x1b"}, {Qt::Key_E, "e"}})
+  for (const auto& [key, text] : QList<std::pair<int, QString>>{{Qt::Key_Left, ""},
+                                                                {Qt::Key_M, "m"},
+                                                                {Qt::Key_Escape, "\x1b"},
+                                                                {Qt::Key_E, "e"},
+                                                                {Qt::Key_Delete, ""}})
     EXPECT_EQ(ScreenKeys::action(key, text, {true, true}), std::nullopt);
 }

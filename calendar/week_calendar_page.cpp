@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -13,6 +14,7 @@
 #include "calendar/inspector_panel.h"
 #include "calendar/month_grid_view.h"
 #include "calendar/quest_card_host.h"
+#include "calendar/quest_card_question.h"
 #include "calendar/screen_keys.h"
 #include "calendar/week_calendar_state.h"
 #include "calendar/week_calendar_view.h"
@@ -207,6 +209,9 @@ bool WeekCalendarPage::eventFilter(QObject* watched, QEvent* event) {
       case A::editSelected:
         if (quest) state_->beginEdit(*quest, std::nullopt);
         break;
+      case A::banishSelected:
+        if (quest) deleteSelected(*quest);
+        break;
     }
     return true;
   }
@@ -263,6 +268,9 @@ bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
     case Kind::forgeQuest:
       state_->openCreate(EditorMode::create(), std::nullopt);
       return true;
+    case Kind::banishSelected:
+      if (const auto quest = selectedQuest()) deleteSelected(*quest);
+      return true;
     case Kind::editSelected:
       if (const auto quest = selectedQuest()) state_->beginEdit(*quest, std::nullopt);
       return true;
@@ -287,4 +295,20 @@ std::optional<Quest> WeekCalendarPage::selectedQuest() const {
     for (const Quest& q : list)
       if (q.id == *id) return q;
   return std::nullopt;
+}
+
+void WeekCalendarPage::deleteSelected(const Quest& quest) {
+  // A single quest goes at once; for a repeating one the user first says
+  // which occurrences.
+  QPointer<WeekCalendarPage> self(this);
+  const auto apply = [self, quest](EventSpan span) {
+    if (!self) return;
+    self->state_->dismissEditor();
+    self->state_->setSelectedID(std::nullopt);
+    self->store_.deleteEvent(quest, span);
+  };
+  if (store_.recurs(quest))
+    QuestCardQuestion::askDeleteSpan(this, apply);
+  else
+    apply(EventSpan::thisEvent);
 }

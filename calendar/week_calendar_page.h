@@ -56,6 +56,9 @@ class WeekCalendarPage : public QWidget {
   WeekSidebar* sidebar() const { return sidebar_; }
   // The selected quest as the store holds it now: timed quests first.
   std::optional<Quest> selectedQuest() const;
+  // Banishes the quest: at once, or after asking which occurrences when it
+  // repeats.
+  void deleteSelected(const Quest& quest);
 
  signals:
   // The page kind changed here (the title's menu), for the menus' marks.

@@ -112,3 +112,30 @@ TEST(WeekCalendarPage, ClicksOnTheGridGoThroughTheScreensSelection) {
   EXPECT_FALSE(s.page.state().editor());
   EXPECT_FALSE(view->selectedID());
 }
+
+TEST(WeekCalendarPage, KeysActOnTheScreenUnlessACardTakesThem) {
+  Screen s;
+  s.f.calendars->setEvents(
+      {storeEvent("e1", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00")});
+  s.f.loadWeek();
+  WeekCalendarView* view = s.page.view();
+  QTest::keyClick(view, Qt::Key_M);
+  EXPECT_EQ(s.page.currentPage(), s.page.monthView());
+  QTest::keyClick(s.page.monthView(), Qt::Key_S);
+  EXPECT_EQ(s.page.currentPage(), view);
+
+  // While the new-quest card is open the letters and Delete are its own.
+  QTest::keyClick(view, Qt::Key_N);
+  ASSERT_TRUE(s.page.state().editor());
+  QTest::keyClick(view, Qt::Key_J);
+  EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
+  s.page.state().dismissEditor();
+
+  // Delete banishes the selected single quest at once.
+  s.page.state().setSelectedID(QStringLiteral("quest_e1"));
+  QTest::keyClick(view, Qt::Key_Delete);
+  EXPECT_FALSE(s.page.state().selectedID());
+  s.f.idle();
+  EXPECT_TRUE(s.store.quests().isEmpty());
+  EXPECT_TRUE(s.f.calendars->allEvents().isEmpty());
+}
