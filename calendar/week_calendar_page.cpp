@@ -15,6 +15,7 @@
 #include "calendar/month_grid_view.h"
 #include "calendar/quest_card_host.h"
 #include "calendar/quest_card_question.h"
+#include "calendar/quest_mover.h"
 #include "calendar/screen_keys.h"
 #include "calendar/week_calendar_state.h"
 #include "calendar/week_calendar_view.h"
@@ -51,6 +52,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   const Clock& clock = store_.clock();
   auto now = [&clock] { return clock.now(); };
   state_ = new WeekCalendarState(clock.now(), clock.timeZone(), this);
+  mover_ = new QuestMover(store_, *state_, this);
   shownMode_ = state_->viewMode();
 
   toolbar_ = new WeekToolbar(*state_, preferences_, now, this);
@@ -267,6 +269,12 @@ bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
       return true;
     case Kind::forgeQuest:
       state_->openCreate(EditorMode::create(), std::nullopt);
+      return true;
+    case Kind::reschedule:
+      if (const auto quest = selectedQuest()) mover_->rescheduleBy(command.days, *quest);
+      return true;
+    case Kind::undoMove:
+      mover_->undoLastMove();
       return true;
     case Kind::banishSelected:
       if (const auto quest = selectedQuest()) deleteSelected(*quest);

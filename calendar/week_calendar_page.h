@@ -28,6 +28,7 @@ class HorizontalSwipeCatcher;
 class CharacterSource;
 class WeekSidebar;
 class QHBoxLayout;
+class QuestMover;
 
 class WeekCalendarPage : public QWidget {
   Q_OBJECT
@@ -54,6 +55,8 @@ class WeekCalendarPage : public QWidget {
   // calendar; it follows the anchor and turns the page to a picked day.
   WeekSidebar* addSidebar(CharacterSource& character, DeedTitleLabel titleLabel);
   WeekSidebar* sidebar() const { return sidebar_; }
+  // Moves, reschedules and their undo.
+  QuestMover& mover() const { return *mover_; }
   // The selected quest as the store holds it now: timed quests first.
   std::optional<Quest> selectedQuest() const;
   // Banishes the quest: at once, or after asking which occurrences when it
@@ -87,6 +90,7 @@ class WeekCalendarPage : public QWidget {
   HorizontalSwipeCatcher* swipes_;
   QHBoxLayout* row_;
   WeekSidebar* sidebar_ = nullptr;
+  QuestMover* mover_;
   QWidget* sidebarDivider_ = nullptr;
   CalViewMode shownMode_;
 };

@@ -139,3 +139,25 @@ TEST(WeekCalendarPage, KeysActOnTheScreenUnlessACardTakesThem) {
   EXPECT_TRUE(s.store.quests().isEmpty());
   EXPECT_TRUE(s.f.calendars->allEvents().isEmpty());
 }
+
+TEST(WeekCalendarPage, RescheduleAndUndoCommandsMoveTheSelectedQuest) {
+  Screen s;
+  s.f.calendars->setEvents(
+      {storeEvent("e1", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00")});
+  s.f.loadWeek();
+  // Nothing selected: nothing moves.
+  EXPECT_TRUE(s.page.handleMenuCommand(MenuCommand::reschedule(1)));
+  s.f.idle();
+  EXPECT_FALSE(s.page.state().lastMove());
+
+  s.page.state().setSelectedID(QStringLiteral("quest_e1"));
+  s.page.handleMenuCommand(MenuCommand::reschedule(1));
+  s.f.idle();
+  ASSERT_EQ(s.store.quests().size(), 1);
+  EXPECT_EQ(s.store.quests().first().startDate.toDateTime().toTimeZone(s.f.clock.timeZone()).date(),
+            QDate(2025, 3, 19));
+  s.page.handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::undoMove));
+  s.f.idle();
+  EXPECT_EQ(s.store.quests().first().startDate.toDateTime().toTimeZone(s.f.clock.timeZone()).date(),
+            QDate(2025, 3, 18));
+}
