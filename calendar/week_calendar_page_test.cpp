@@ -28,6 +28,11 @@ struct Screen {
     page.show();
     f.idle();
   }
+  // Waits for the writes and for the reloads they queue when done.
+  void settle() {
+    f.idle();
+    f.idle();
+  }
   bool covers(const QDateTime& day) const {
     const auto window = store.currentInterval();
     return window && window->start <= Instant::fromDateTime(day) && Instant::fromDateTime(day) < window->end;
@@ -135,7 +140,7 @@ TEST(WeekCalendarPage, KeysActOnTheScreenUnlessACardTakesThem) {
   s.page.state().setSelectedID(QStringLiteral("quest_e1"));
   QTest::keyClick(view, Qt::Key_Delete);
   EXPECT_FALSE(s.page.state().selectedID());
-  s.f.idle();
+  s.settle();
   EXPECT_TRUE(s.store.quests().isEmpty());
   EXPECT_TRUE(s.f.calendars->allEvents().isEmpty());
 }
@@ -147,17 +152,17 @@ TEST(WeekCalendarPage, RescheduleAndUndoCommandsMoveTheSelectedQuest) {
   s.f.loadWeek();
   // Nothing selected: nothing moves.
   EXPECT_TRUE(s.page.handleMenuCommand(MenuCommand::reschedule(1)));
-  s.f.idle();
+  s.settle();
   EXPECT_FALSE(s.page.state().lastMove());
 
   s.page.state().setSelectedID(QStringLiteral("quest_e1"));
   s.page.handleMenuCommand(MenuCommand::reschedule(1));
-  s.f.idle();
+  s.settle();
   ASSERT_EQ(s.store.quests().size(), 1);
   EXPECT_EQ(s.store.quests().first().startDate.toDateTime().toTimeZone(s.f.clock.timeZone()).date(),
             QDate(2025, 3, 19));
   s.page.handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::undoMove));
-  s.f.idle();
+  s.settle();
   EXPECT_EQ(s.store.quests().first().startDate.toDateTime().toTimeZone(s.f.clock.timeZone()).date(),
             QDate(2025, 3, 18));
 }
