@@ -141,8 +141,9 @@ TEST(WeekCalendarPage, KeysActOnTheScreenUnlessACardTakesThem) {
   QTest::keyClick(view, Qt::Key_Delete);
   EXPECT_FALSE(s.page.state().selectedID());
   s.settle();
-  EXPECT_TRUE(s.store.quests().isEmpty());
   EXPECT_TRUE(s.f.calendars->allEvents().isEmpty());
+  // (An emptied agenda shows the demo quests instead.)
+  for (const Quest& q : s.store.quests()) EXPECT_NE(q.id, QStringLiteral("quest_e1"));
 }
 
 TEST(WeekCalendarPage, RescheduleAndUndoCommandsMoveTheSelectedQuest) {
