@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QStyleFactory>
 
+#include "app/calendar_home_placeholder.h"
 #include "app/tovik_mac_app.h"
 #include "calendar/week_calendar_page.h"
 #include "platform/clock/system_clock.h"
@@ -43,9 +44,16 @@ int main(int argc, char** argv) {
   calendarOptions.root = folders.dataFile(QStringLiteral("calendars"));
   calendarOptions.cacheDirectory = folders.dataFile(QStringLiteral("calendar-index"));
   VdirEventStore calendars(calendarOptions);
-  auto weekPage = [](QuestStore& store, Preferences& prefs, QWidget* parent) {
-    auto* page = new WeekCalendarPage(store, prefs, parent);
-    return CalendarPage{page, [page](CalViewMode mode) { page->setMode(mode); }};
+  auto weekPage = [](const CalendarPageInputs& in) {
+    QWidget* parent = in.parent;
+    auto* page = new WeekCalendarPage(in.store, in.preferences, parent);
+    page->addSidebar(in.character, in.titleLabel);
+    // A kind chosen on the page itself moves the menus' mark too.
+    if (auto* home = qobject_cast<CalendarHomePlaceholder*>(parent))
+      QObject::connect(page, &WeekCalendarPage::modeChanged, home,
+                       [home](CalViewMode mode) { home->handleMenuCommand(MenuCommand::setMode(mode)); });
+    return CalendarPage{page, [page](CalViewMode mode) { page->setMode(mode); }, true,
+                        [page](const MenuCommand& command) { return page->handleMenuCommand(command); }};
   };
   TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
                        QProcessEnvironment::systemEnvironment(), calendars, weekPage});

@@ -1,37 +1,322 @@
 #include "calendar/week_calendar_page.h"
 
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "app/ui/theme.h"
+#include "calendar/agenda_list_view.h"
+#include "calendar/horizontal_swipe_catcher.h"
+#include "calendar/inspector_panel.h"
+#include "calendar/month_grid_view.h"
+#include "calendar/quest_card_host.h"
+#include "calendar/quest_card_question.h"
+#include "calendar/quest_mover.h"
+#include "calendar/screen_keys.h"
+#include "calendar/week_calendar_state.h"
 #include "calendar/week_calendar_view.h"
+#include "calendar/week_sidebar.h"
+#include "calendar/week_toolbar.h"
 #include "data/quest_store.h"
 #include "platform/preferences/preferences.h"
 #include "rules/calendar/display_preferences.h"
+#include "rules/calendar/time_travel_keys.h"
+#include "rules/core/calendar_time.h"
+
+namespace {
+
+// The line under the toolbar.
+class Divider : public QWidget {
+ public:
+  explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter(this).fillRect(rect(), Theme::color(Theme::border, this));
+  }
+};
+
+// The window the quests are kept loaded for around the anchor: 120 days each
+// side, reloaded once fewer than 35 days remain on one side.
+constexpr int kHalfDays = 120;
+constexpr int kPreloadDays = 35;
+
+}  // namespace
 
 WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, QWidget* parent)
     : QWidget(parent), store_(store), preferences_(preferences) {
   const Clock& clock = store_.clock();
-  view_ = new WeekCalendarView(
-      clock.timeZone(), [&clock] { return clock.now(); }, this);
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(view_);
-  view_->setAnchor(clock.now());
+  auto now = [&clock] { return clock.now(); };
+  state_ = new WeekCalendarState(clock.now(), clock.timeZone(), this);
+  mover_ = new QuestMover(store_, *state_, this);
+  shownMode_ = state_->viewMode();
+
+  toolbar_ = new WeekToolbar(*state_, preferences_, now, this);
+  view_ = new WeekCalendarView(clock.timeZone(), now, this);
+  view_->installEventFilter(this);
+  month_ = new MonthGridView(clock.timeZone(), now, this);
+  month_->installEventFilter(this);
+  pages_ = new QStackedWidget(this);
+  pages_->addWidget(view_);
+  pages_->addWidget(month_);
+
+  // The calendar column, and the inspector beside it.
+  auto* row = row_ = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  auto* column = new QVBoxLayout;
+  column->setSpacing(0);
+  column->addWidget(toolbar_);
+  column->addWidget(new Divider(this));
+  column->addWidget(pages_, 1);
+  row->addLayout(column, 1);
+  auto* inspector = new InspectorPanel(store_, preferences_, clock.timeZone(), now, this);
+  row->addWidget(inspector);
+  new QuestCardHost(*state_, store_, preferences_, inspector, toolbar_, this);
+
+  // Only the time-grid pages turn on a sideways swipe.
+  swipes_ = new HorizontalSwipeCatcher([this](int step) { state_->navShift(step); }, this);
+
+  connect(state_, &WeekCalendarState::pageChanged, this, &WeekCalendarPage::showPage);
+  connect(state_, &WeekCalendarState::monthKeyChanged, this, &WeekCalendarPage::ensureMonthLoaded);
+  connect(state_, &WeekCalendarState::selectionChanged, this, &WeekCalendarPage::selectionChanged);
+  connect(view_, &WeekCalendarView::slotTapped, this, [this](const QDateTime& slot) {
+    state_->slotTapped(slot, window()->mapFromGlobal(QCursor::pos()).toPointF());
+  });
+  connect(view_, &WeekCalendarView::questClicked, this, [this](const Quest& quest) {
+    state_->select(quest, window()->mapFromGlobal(QCursor::pos()).toPointF());
+  });
+  connect(state_, &WeekCalendarState::selectionChanged, this,
+          [this] { view_->setSelectedID(state_->selectedID()); });
+  connect(month_, &MonthGridView::onPick, state_, &WeekCalendarState::monthPicked);
+  connect(month_, &MonthGridView::onFocusMonth, state_, &WeekCalendarState::monthFocused);
+  connect(toolbar_, &WeekToolbar::quickAddSubmitted, this,
+          [this](const QString& sentence) { store_.quickAdd(sentence); });
 
   connect(&store_, &QuestStore::questsChanged, this, &WeekCalendarPage::refreshQuests);
   connect(&store_, &QuestStore::allDayQuestsChanged, this, &WeekCalendarPage::refreshQuests);
   connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
     if (key == calendarTitleModeKey()) refreshTitleMode();
+    if (key == TimeTravelKeys::enabled || key == TimeTravelKeys::zones) refreshTimeTravel();
   });
   refreshTitleMode();
+  refreshTimeTravel();
   refreshQuests();
+  showPage();
+  ensureMonthLoaded();
 }
 
-void WeekCalendarPage::setMode(CalViewMode mode) { view_->setMode(mode); }
+QWidget* WeekCalendarPage::currentPage() const { return pages_->currentWidget(); }
+
+void WeekCalendarPage::setMode(CalViewMode mode) { state_->setViewMode(mode); }
+
+void WeekCalendarPage::showPage() {
+  const CalViewMode mode = state_->viewMode();
+  const QDateTime anchor = state_->anchor();
+  if (mode != CalViewMode::agenda && agenda_) {
+    pages_->removeWidget(agenda_);
+    agenda_->deleteLater();
+    agenda_ = nullptr;
+  }
+  if (mode == CalViewMode::agenda) {
+    if (!agenda_) {
+      const Clock& clock = store_.clock();
+      agenda_ = new AgendaListView(
+          store_, {}, anchor,
+          [this](const QDate& day) { state_->agendaFocused(CalendarTime::startOfDay(day, state_->zone())); },
+          [this](const Quest& quest) { state_->beginEdit(quest, std::nullopt); }, clock.timeZone(),
+          [&clock] { return clock.now(); }, pages_);
+      agenda_->installEventFilter(this);
+      pages_->addWidget(agenda_);
+    } else {
+      agenda_->setAnchor(anchor);
+    }
+    pages_->setCurrentWidget(agenda_);
+  } else if (mode == CalViewMode::month) {
+    // The month page starts afresh around the anchor each time it is shown,
+    // so it takes the anchor first.
+    month_->setAnchor(anchor);
+    pages_->setCurrentWidget(month_);
+  } else {
+    if (view_->mode() != mode) view_->setMode(mode);
+    if (view_->anchor() != anchor) view_->setAnchor(anchor);
+    pages_->setCurrentWidget(view_);
+  }
+  if (mode == CalViewMode::day || mode == CalViewMode::week)
+    swipes_->install();
+  else
+    swipes_->remove();
+  if (mode != shownMode_) {
+    shownMode_ = mode;
+    emit modeChanged(mode);
+  }
+}
+
+void WeekCalendarPage::ensureMonthLoaded() { store_.ensureWindow(state_->anchor(), kHalfDays, kPreloadDays); }
 
 void WeekCalendarPage::refreshQuests() {
   view_->setContent(store_.quests(), store_.allDayQuests(), store_.rawEvents());
+  month_->setQuests(store_.quests() + store_.allDayQuests(), store_.rawEvents());
 }
 
 void WeekCalendarPage::refreshTitleMode() {
-  view_->setTitleMode(calendarTitleModeOrEpic(preferences_.stringValue(calendarTitleModeKey())));
+  const CalendarTitleMode mode = calendarTitleModeOrEpic(preferences_.stringValue(calendarTitleModeKey()));
+  view_->setTitleMode(mode);
+  month_->setTitleMode(mode);
+}
+
+void WeekCalendarPage::refreshTimeTravel() {
+  const auto zones = TTZoneList::fromRawValue(preferences_.stringValue(TimeTravelKeys::zones).value_or("[]"));
+  state_->setTimeTravel(preferences_.boolValue(TimeTravelKeys::enabled).value_or(false),
+                        zones.value_or(TTZoneList{}));
+}
+
+bool WeekCalendarPage::eventFilter(QObject* watched, QEvent* event) {
+  // The screen's keys act on whatever page is shown, through the state,
+  // before a page could act on them itself. An open card takes the keys.
+  if ((watched == view_ || watched == month_ || (agenda_ && watched == agenda_)) &&
+      event->type() == QEvent::KeyPress) {
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const bool typing = state_->editor().has_value() || state_->editingSelected();
+    const auto quest = selectedQuest();
+    const auto result = ScreenKeys::action(press->key(), press->text(), {typing, quest.has_value()});
+    if (!result) return QWidget::eventFilter(watched, event);
+    using A = ScreenKeys::Action;
+    switch (result->action) {
+      case A::previousPage:
+        state_->navShift(-1);
+        break;
+      case A::nextPage:
+        state_->navShift(1);
+        break;
+      case A::deselect:
+        state_->setSelectedID(std::nullopt);
+        break;
+      case A::today:
+        state_->setAnchor(store_.clock().now());
+        break;
+      case A::create:
+        state_->openCreate(EditorMode::create(), std::nullopt);
+        break;
+      case A::setMode:
+        state_->setViewMode(result->mode);
+        break;
+      case A::toggleInspector:
+        state_->setShowInspector(!state_->showInspector());
+        break;
+      case A::editSelected:
+        if (quest) state_->beginEdit(*quest, std::nullopt);
+        break;
+      case A::banishSelected:
+        if (quest) deleteSelected(*quest);
+        break;
+    }
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+WeekSidebar* WeekCalendarPage::addSidebar(CharacterSource& character, DeedTitleLabel titleLabel) {
+  if (sidebar_) return sidebar_;
+  sidebar_ = new WeekSidebar(store_, preferences_, character, std::move(titleLabel), this);
+  sidebarDivider_ = new Divider(this);
+  sidebarDivider_->setFixedWidth(1);
+  sidebarDivider_->setMinimumHeight(0);
+  sidebarDivider_->setMaximumHeight(QWIDGETSIZE_MAX);
+  row_->insertWidget(0, sidebar_);
+  row_->insertWidget(1, sidebarDivider_);
+  const auto follow = [this] {
+    const QTimeZone zone = state_->zone();
+    sidebar_->setAnchor(state_->anchor().toTimeZone(zone).date());
+    sidebar_->setAgendaMode(state_->viewMode() == CalViewMode::agenda);
+    const auto focus = state_->agendaFocusDay();
+    sidebar_->setAgendaFocus(focus ? std::optional<QDate>(focus->toTimeZone(zone).date()) : std::nullopt);
+  };
+  connect(state_, &WeekCalendarState::pageChanged, sidebar_, follow);
+  connect(state_, &WeekCalendarState::agendaFocusDayChanged, sidebar_, follow);
+  connect(state_, &WeekCalendarState::panelsChanged, sidebar_, [this] {
+    sidebar_->setVisible(state_->showSidebar());
+    sidebarDivider_->setVisible(state_->showSidebar());
+  });
+  // A day picked in the mini month becomes the anchor; the month grid gives
+  // way to that day's week.
+  connect(sidebar_, &WeekSidebar::dayPicked, state_, [this](const QDate& day) {
+    state_->setAnchor(CalendarTime::startOfDay(day, state_->zone()));
+    if (state_->viewMode() == CalViewMode::month) state_->setViewMode(CalViewMode::week);
+  });
+  follow();
+  return sidebar_;
+}
+
+bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
+  using Kind = MenuCommand::Kind;
+  switch (command.kind) {
+    case Kind::setMode:
+      state_->setViewMode(command.mode);
+      return true;
+    case Kind::today:
+      state_->setAnchor(store_.clock().now());
+      return true;
+    case Kind::prevPage:
+      state_->navShift(-1);
+      return true;
+    case Kind::nextPage:
+      state_->navShift(1);
+      return true;
+    case Kind::forgeQuest:
+      state_->openCreate(EditorMode::create(), std::nullopt);
+      return true;
+    case Kind::reschedule:
+      if (const auto quest = selectedQuest()) mover_->rescheduleBy(command.days, *quest);
+      return true;
+    case Kind::undoMove:
+      mover_->undoLastMove();
+      return true;
+    case Kind::banishSelected:
+      if (const auto quest = selectedQuest()) deleteSelected(*quest);
+      return true;
+    case Kind::editSelected:
+      if (const auto quest = selectedQuest()) state_->beginEdit(*quest, std::nullopt);
+      return true;
+    case Kind::toggleSidebar:
+      state_->setShowSidebar(!state_->showSidebar());
+      return true;
+    case Kind::toggleInspector:
+      state_->setShowInspector(!state_->showInspector());
+      return true;
+    case Kind::refreshCalendars:
+      store_.reloadCurrentWindow();
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::optional<Quest> WeekCalendarPage::selectedQuest() const {
+  const auto id = state_->selectedID();
+  if (!id) return std::nullopt;
+  for (const QList<Quest>& list : {store_.quests(), store_.allDayQuests()})
+    for (const Quest& q : list)
+      if (q.id == *id) return q;
+  return std::nullopt;
+}
+
+void WeekCalendarPage::deleteSelected(const Quest& quest) {
+  // A single quest goes at once; for a repeating one the user first says
+  // which occurrences.
+  QPointer<WeekCalendarPage> self(this);
+  const auto apply = [self, quest](EventSpan span) {
+    if (!self) return;
+    self->state_->dismissEditor();
+    self->state_->setSelectedID(std::nullopt);
+    self->store_.deleteEvent(quest, span);
+  };
+  if (store_.recurs(quest))
+    QuestCardQuestion::askDeleteSpan(this, apply);
+  else
+    apply(EventSpan::thisEvent);
 }

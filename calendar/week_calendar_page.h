@@ -1,14 +1,34 @@
 #pragma once
-// The week calendar as the home's page: the grid view fed from the quest
-// store, following the title-mode preference.
+// The week calendar screen as the home's page: the toolbar over the page of
+// the current kind (the time grid for a day or a week, the month grid for a
+// month, the agenda list for a life), all built from the screen's state and fed from the quest store and
+// the "calendar.titleMode" preference. Whenever the anchor enters another
+// month the store's window is made to cover it.
+//
+// The cards (editor, detail, inspector) are not drawn here: they read the
+// selection and the open card from `state()` and hear `selectionChanged`.
 
 #include <QWidget>
+#include <optional>
+
+#include "rules/quest/quest.h"
 
 #include "app/menu_command.h"
+#include "app/tovik_bar_model.h"
 
 class QuestStore;
 class Preferences;
+class QStackedWidget;
 class WeekCalendarView;
+class WeekCalendarState;
+class WeekToolbar;
+class MonthGridView;
+class AgendaListView;
+class HorizontalSwipeCatcher;
+class CharacterSource;
+class WeekSidebar;
+class QHBoxLayout;
+class QuestMover;
 
 class WeekCalendarPage : public QWidget {
   Q_OBJECT
@@ -16,14 +36,61 @@ class WeekCalendarPage : public QWidget {
  public:
   WeekCalendarPage(QuestStore& store, Preferences& preferences, QWidget* parent = nullptr);
 
+  WeekCalendarState& state() const { return *state_; }
+  WeekToolbar* toolbar() const { return toolbar_; }
   WeekCalendarView* view() const { return view_; }
+  MonthGridView* monthView() const { return month_; }
+  // Only while the agenda is shown: it starts afresh each time.
+  AgendaListView* agendaView() const { return agenda_; }
+  // The page shown now.
+  QWidget* currentPage() const;
+
+  // The page kind chosen in the menus.
   void setMode(CalViewMode mode);
+  // The commands of the menus and the palette that act on this screen;
+  // false for those it does not answer.
+  bool handleMenuCommand(const MenuCommand& command);
+
+  // Puts the sidebar (character bar, mini month, calendars) left of the
+  // calendar; it follows the anchor and turns the page to a picked day.
+  WeekSidebar* addSidebar(CharacterSource& character, DeedTitleLabel titleLabel);
+  WeekSidebar* sidebar() const { return sidebar_; }
+  // Moves, reschedules and their undo.
+  QuestMover& mover() const { return *mover_; }
+  // The selected quest as the store holds it now: timed quests first.
+  std::optional<Quest> selectedQuest() const;
+  // Banishes the quest: at once, or after asking which occurrences when it
+  // repeats.
+  void deleteSelected(const Quest& quest);
+
+ signals:
+  // The page kind changed here (the title's menu), for the menus' marks.
+  void modeChanged(CalViewMode mode);
+  // The selection, the open card or its anchor changed.
+  void selectionChanged();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void showPage();
+  void ensureMonthLoaded();
   void refreshQuests();
   void refreshTitleMode();
+  void refreshTimeTravel();
 
   QuestStore& store_;
   Preferences& preferences_;
+  WeekCalendarState* state_;
+  WeekToolbar* toolbar_;
+  QStackedWidget* pages_;
   WeekCalendarView* view_;
+  MonthGridView* month_;
+  AgendaListView* agenda_ = nullptr;
+  HorizontalSwipeCatcher* swipes_;
+  QHBoxLayout* row_;
+  WeekSidebar* sidebar_ = nullptr;
+  QuestMover* mover_;
+  QWidget* sidebarDivider_ = nullptr;
+  CalViewMode shownMode_;
 };

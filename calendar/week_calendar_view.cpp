@@ -217,7 +217,7 @@ double WeekCalendarView::headerAreaHeight() const {
 }
 
 QColor WeekCalendarView::accentOf(const Quest& q, const Colors& c) const {
-  const auto hex = raw_.value(q.id.startsWith(QLatin1String("quest_")) ? q.id.mid(6) : q.id).calendarColorHex;
+  const auto hex = WeekGrid::rawEventOf(q, raw_).value_or(DayEvent()).calendarColorHex;
   return colorFromHexString(hex).value_or(Theme::rarityColor(q.rarity).resolve(c.appearance));
 }
 
@@ -280,8 +280,9 @@ void WeekCalendarView::paintChip(QPainter& p, const Quest& q, const QRectF& chip
   const double out = width / 2;
   // A chip is one picture, redrawn when it is selected or after a change of
   // content, width, title mode or appearance (each clears the pictures).
-  const QString key = QStringLiteral("chip|") + q.id + QLatin1Char('|') + lengthKey(chip.width()) +
-                      (selected ? QStringLiteral("|selected") : QString());
+  const QString key = QStringLiteral("chip|") + q.id + QLatin1Char('#') +
+                      QString::number(qint64(q.startDate.secondsSinceReference)) + QLatin1Char('|') +
+                      lengthKey(chip.width()) + (selected ? QStringLiteral("|selected") : QString());
   cache_.drawRasterised(p, chip.adjusted(-out, -out, out, out), key, [&](QPainter& ip, const QRectF& r) {
     const QRectF shape = r.adjusted(out, out, -out, -out);
     const QColor accent = accentOf(q, c);
@@ -442,10 +443,19 @@ void WeekCalendarView::clickHeader(const QPointF& point) {
   } else {
     const auto idx = qsizetype((point.x() - WeekGrid::allDayGutter) / columnWidth());
     const auto row = qsizetype((point.y() - WeekGrid::headerHeight - 6) / 22);
-    if (idx >= 0 && idx < allDayLists_.size() && row >= 0 && row < allDayLists_.at(idx).size())
+    if (idx >= 0 && idx < allDayLists_.size() && row >= 0 && row < allDayLists_.at(idx).size()) {
       selectedID_ = allDayLists_.at(idx).at(row).id;
+      emit questClicked(allDayLists_.at(idx).at(row));
+    }
   }
   rebuild(false);
+}
+
+void WeekCalendarView::setSelectedID(const std::optional<QString>& id) {
+  if (id == selectedID_) return;
+  selectedID_ = id;
+  header_->update();
+  grid_->update();
 }
 
 void WeekCalendarView::clickGrid(const QPointF& point) {
@@ -458,6 +468,7 @@ void WeekCalendarView::clickGrid(const QPointF& point) {
   if (const auto hit = WeekGrid::blockAt(placed_, idx, inColumn, colW, zone_)) {
     selectedID_ = hit->quest.id;
     repaintAll();
+    emit questClicked(hit->quest);
     return;
   }
   emit slotTapped(WeekGrid::slotAt(ctx_.days.at(idx), point.y(), zone_));

@@ -34,6 +34,8 @@ class WeekCalendarView : public QWidget {
   WeekCtx page() const;
   bool allDayExpanded() const { return allDayExpanded_; }
   const std::optional<QString>& selectedID() const { return selectedID_; }
+  // The screen's selection, drawn outlined.
+  void setSelectedID(const std::optional<QString>& id);
   int scrolledHour() const;
 
   double headerAreaHeight() const;
@@ -44,6 +46,8 @@ class WeekCalendarView : public QWidget {
  signals:
   // A click in an empty slot of the grid, with its date.
   void slotTapped(const QDateTime& slot);
+  // A click on a quest block or an all-day chip.
+  void questClicked(const Quest& quest);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

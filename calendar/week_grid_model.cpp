@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/ui/localized.h"
+#include "data/quest_store.h"
 #include "rules/calendar/calendar_layout.h"
 #include "rules/calendar/time_travel_data.h"
 #include "rules/core/calendar_time.h"
@@ -91,17 +92,22 @@ int initialHour(const WeekCtx& ctx, const QList<Quest>& quests, const QTimeZone&
   return std::max(earliest - 1, 0);
 }
 
+std::optional<DayEvent> rawEventOf(const Quest& quest, const QHash<QString, DayEvent>& rawEvents) {
+  const auto it =
+      rawEvents.constFind(QuestStore::occurrenceKey(QuestStore::eventIdentifier(quest), quest.startDate));
+  if (it == rawEvents.constEnd()) return std::nullopt;
+  return *it;
+}
+
 QList<QList<Quest>> allDayLists(const WeekCtx& ctx, const QList<Quest>& allDayQuests,
                                 const QHash<QString, DayEvent>& rawEvents, const QTimeZone& zone) {
   QList<QList<Quest>> lists(ctx.days.size());
   for (const Quest& q : allDayQuests) {
-    const QString eventID = q.id.startsWith(QLatin1String("quest_")) ? q.id.mid(6) : q.id;
-    const auto raw = rawEvents.constFind(eventID);
+    const auto raw = rawEventOf(q, rawEvents);
     for (qsizetype d = 0; d < ctx.days.size(); ++d) {
       const QDate day = ctx.days.at(d);
       const bool shown =
-          raw != rawEvents.constEnd()
-              ? QuestEngine::allDayCovers(Instant::fromDateTime(CalendarTime::startOfDay(day, zone)),
+          raw ? QuestEngine::allDayCovers(Instant::fromDateTime(CalendarTime::startOfDay(day, zone)),
                                           raw->startDate, raw->endDate, zone)
               : dayOf(q.startDate, zone) == day;
       if (shown) lists[d].append(q);
@@ -177,6 +183,7 @@ QList<SecondaryZone> WeekGrid::resolvedZones(bool enabled, const TTZoneList& lis
   QList<SecondaryZone> out;
   if (!enabled) return out;
   for (const TTZone& entry : list.zones.mid(0, 3))
-    if (const auto zone = entry.zone()) out.append({*zone, TimeTravelData::shortLabel(entry.label, entry.id)});
+    if (const auto zone = entry.zone())
+      out.append({*zone, TimeTravelData::shortLabel(entry.label, entry.id)});
   return out;
 }

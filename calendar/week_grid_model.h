@@ -94,6 +94,10 @@ int initialHour(const WeekCtx& ctx, const QList<Quest>& quests, const QTimeZone&
 QList<QList<Quest>> allDayLists(const WeekCtx& ctx, const QList<Quest>& allDayQuests,
                                 const QHash<QString, DayEvent>& rawEvents, const QTimeZone& zone);
 bool hasAllDay(const QList<QList<Quest>>& lists);
+// The raw event a quest was forged from. The store keeps one per occurrence
+// (a repeating event's occurrences share an identifier), so the quest's own
+// start picks the occurrence.
+std::optional<DayEvent> rawEventOf(const Quest& quest, const QHash<QString, DayEvent>& rawEvents);
 // "", "1 événement" or "%d événements" (localised).
 QString allDayCountLabel(qsizetype count);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/quest_store.h"
+
 namespace {
 
 const QTimeZone paris("Europe/Paris");
@@ -158,15 +160,28 @@ TEST(WeekGridAllDay, EventsSpanTheirDaysWithAnExclusiveEnd) {
   holiday.id = "holiday";
   holiday.startDate = Instant::fromDateTime(at(2025, 3, 7));
   holiday.endDate = holiday.startDate;  // an end equal to its start still covers the day
-  const auto lists =
-      WeekGrid::allDayLists(week, {span, single, bare}, {{"trip", trip}, {"holiday", holiday}}, paris);
+  // A repeating all-day event: the store keeps each occurrence apart.
+  Quest weekly = quest("quest_gym", at(2025, 3, 4), 0);
+  Quest nextWeekly = quest("quest_gym", at(2025, 3, 8), 0);
+  DayEvent gym;
+  gym.id = "gym";
+  gym.startDate = Instant::fromDateTime(at(2025, 3, 4));
+  gym.endDate = Instant::fromDateTime(at(2025, 3, 5));
+  DayEvent nextGym = gym;
+  nextGym.startDate = Instant::fromDateTime(at(2025, 3, 8));
+  nextGym.endDate = Instant::fromDateTime(at(2025, 3, 9));
+  const auto key = [](const DayEvent& e) { return QuestStore::occurrenceKey(e.id, e.startDate); };
+  const auto lists = WeekGrid::allDayLists(
+      week, {span, single, bare, weekly, nextWeekly},
+      {{key(trip), trip}, {key(holiday), holiday}, {key(gym), gym}, {key(nextGym), nextGym}}, paris);
   QStringList got;
   for (const auto& day : lists) {
     QStringList ids;
     for (const Quest& q : day) ids << q.id;
     got << ids.join(',');
   }
-  EXPECT_EQ(got, (QStringList{"quest_trip", "quest_trip", "quest_trip", "quest_gone", "holiday", "", ""}));
+  EXPECT_EQ(got, (QStringList{"quest_trip", "quest_trip,quest_gym", "quest_trip", "quest_gone", "holiday",
+                              "quest_gym", ""}));
   EXPECT_TRUE(WeekGrid::hasAllDay(lists));
   EXPECT_FALSE(WeekGrid::hasAllDay(WeekGrid::allDayLists(week, {}, {}, paris)));
 }

@@ -25,6 +25,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "data/edited_event.h"
 #include "data/integration_sources.h"
 #include "data/load_chain.h"
 #include "data/quest_notifier.h"
@@ -91,6 +92,8 @@ class QuestStore : public QObject {
 
   // The store's clock: what "today" is for the window's callers.
   const Clock& clock() const { return clock_; }
+  // The preferences the store reads (reminder offsets, calendar sets...).
+  const Preferences& preferences() const { return preferences_; }
 
   // Published state.
   QList<Quest> quests() const { return quests_; }
@@ -183,6 +186,11 @@ class QuestStore : public QObject {
   QCoro::Task<> deleteSet(QString setID);
   // The event calendars that may be written, in title order.
   QList<StoreCalendar> writableCalendars() const;
+  // Every event calendar, in title order: the list the sidebar shows with a
+  // visibility toggle each.
+  QList<StoreCalendar> displayCalendars() const {
+    return inTitleOrder(calendarStore_.calendars(CalendarEntityType::event));
+  }
   // The first writable calendar whose title contains the hint (any case),
   // else the first writable calendar.
   std::optional<StoreCalendar> calendar(const std::optional<QString>& hint) const;
@@ -214,6 +222,44 @@ class QuestStore : public QObject {
   // The calendar-store identifier of the quest's event.
   static QString eventIdentifier(const Quest& quest);
 
+  // --- Creating, editing and deleting events ---
+  // Creates the event in the calendar chosen, else the default calendar for
+  // new events, else the first writable one; stores its reminder offsets and
+  // reloads the window. The new quest's id, or none when nothing was created
+  // (the reason is then in the status line). The edit's `recurrenceChanged`
+  // is not read.
+  QCoro::Task<std::optional<QString>> createEvent(EditedEvent edited);
+  // A typed sentence made into an event at the store clock's now and zone:
+  // in the calendar its "/" hint names (else the first writable one), with
+  // its people as an "Avec : " line above its notes. The parsed start, even
+  // when the creation then fails (the creation reports that); none, with a
+  // status line saying so, when the sentence cannot be read.
+  QCoro::Task<std::optional<QDateTime>> quickAdd(QString sentence);
+  // Writes every field of the edit to the quest's occurrence with the span;
+  // the rule of a repeating event is rewritten only for future events and
+  // only when `recurrenceChanged`. Reloads the window; failures go to the
+  // status line. `wantsGoogleMeet` is not read.
+  QCoro::Task<> updateEvent(Quest quest, EditedEvent edited, EventSpan span);
+  // Takes the quest off the published lists at once, removes the occurrence
+  // (or it and every later one) and reloads; a failed removal comes back
+  // with that reload.
+  QCoro::Task<> deleteEvent(Quest quest, EventSpan span);
+  // The published lists without the quest: with future events also without
+  // its later occurrences; otherwise those starting within 1 s of it.
+  void optimisticRemove(const Quest& quest, EventSpan span);
+
+  // --- Moving quests ---
+  // Puts the first timed quest with this id that starts at `from` at `to`
+  // with the new duration, everything else kept, and publishes the list at
+  // once; nothing when no such quest is shown.
+  void optimisticMove(const QString& questID, Instant from, Instant to, qint64 durationMin);
+  // Writes the quest's new time: its calendar occurrence alone is saved
+  // (ending at least a minute after the start) and the window reloads,
+  // which puts the stored time back on screen when the save failed. Events
+  // of the connected services cannot be moved from here yet, and demo
+  // quests never: both say so on the status line. Never fails.
+  QCoro::Task<> reschedule(Quest quest, Instant newStart, qint64 newDurationMin);
+
  signals:
   void questsChanged();
   void allDayQuestsChanged();
@@ -234,6 +280,7 @@ class QuestStore : public QObject {
   QCoro::Task<> scheduleNotifications();
   QCoro::Task<> announceInvitations();
   std::optional<ParsedRecurrence> readRecurrence(const Quest& quest, bool withEnd) const;
+  std::optional<QString> calendarForNewEvent(const std::optional<QString>& requested) const;
 
   void setHiddenCalendarIDs(const QSet<QString>& hidden);
   void setCalendarSets(const QList<CalendarSet>& sets);

@@ -1,0 +1,49 @@
+#include "calendar/inspector_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include "calendar/quest_card.h"
+#include "data/testing/quest_store_fixture.h"
+
+namespace {
+
+TEST(InspectorPanel, ShowsTheEditorElseTheQuestElseItsDefaultColumn) {
+  QuestStoreFixture f;
+  f.calendars->setEvents({storeEvent(QStringLiteral("work/a.ics"), QStringLiteral("Réunion"),
+                                     "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z")});
+  QuestStore& store = f.make();
+  f.loadWeek();
+  const Quest quest = store.quests().first();
+  InspectorPanel panel(store, f.preferences, QTimeZone("Europe/Paris"), [&] { return f.clock.now(); });
+  panel.resize(InspectorPanel::panelWidth, 700);
+  panel.show();
+  EXPECT_EQ(panel.width(), 300);
+  EXPECT_EQ(panel.content(), InspectorPanel::Content::empty);
+
+  panel.showQuest(quest);
+  EXPECT_EQ(panel.content(), InspectorPanel::Content::quest);
+  EXPECT_EQ(panel.card()->quest()->id, quest.id);
+  EXPECT_FALSE(panel.card()->isEditing());
+
+  // An editor wins over the selection, and its changes reach the screen.
+  QSignalSpy dirty(&panel, &InspectorPanel::dirtyChanged);
+  QSignalSpy dismissed(&panel, &InspectorPanel::dismissed);
+  panel.showEditor(EditorMode::create());
+  EXPECT_EQ(panel.content(), InspectorPanel::Content::editor);
+  EXPECT_TRUE(panel.card()->isEditing());
+  panel.card()->findChild<QLineEdit*>(QStringLiteral("questCard.title"))->setText(QStringLiteral("Atelier"));
+  EXPECT_EQ(dirty.size(), 1);
+  panel.card()->findChild<QAbstractButton*>(QStringLiteral("questCard.cancel"))->click();
+  EXPECT_EQ(dismissed.size(), 1);
+  EXPECT_EQ(dirty.size(), 2);
+
+  panel.clear();
+  EXPECT_EQ(panel.content(), InspectorPanel::Content::empty);
+  EXPECT_TRUE(panel.card()->isEmpty());
+}
+
+}  // namespace

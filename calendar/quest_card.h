@@ -1,0 +1,98 @@
+#pragma once
+// The quest card: a selected quest in read mode (its day, times, place,
+// notes, threat and XP, with "Éditer" and "Supprimer"), or the form that
+// creates a quest or edits one (title, day and times, all day, place, notes,
+// with "Annuler" and "Enregistrer"). Saving and deleting go through the
+// quest store; a repeating quest first asks which occurrences they reach.
+//
+// The card owns no state of the screen: it tells the screen through its
+// signals when it wants to close, when its form holds unsaved changes and
+// when it enters or leaves its form.
+
+#include <QDateTime>
+#include <QPointer>
+#include <QTimeZone>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "calendar/quest_card_model.h"
+#include "calendar/week_calendar_state.h"
+
+class QuestStore;
+class Preferences;
+class QBoxLayout;
+class QVBoxLayout;
+
+class QuestCard : public QWidget {
+  Q_OBJECT
+
+ public:
+  QuestCard(QuestStore& store, Preferences& preferences, QTimeZone zone, std::function<QDateTime()> now,
+            QWidget* parent = nullptr);
+
+  // The form of a new quest, or of an existing one (closing it closes the card).
+  void showEditor(const EditorMode& mode);
+  // The quest in read mode; "Éditer" turns the card into its form in place.
+  void showQuest(const Quest& quest);
+  // Nothing shown.
+  void clear();
+  // The shown quest's form opened or closed from outside (the screen's edit
+  // command, a closed card); an editor's form stays open.
+  void beginEditing();
+  void endEditing();
+  // The height of the header band, to line it up with the screen's toolbar.
+  void setHeaderHeight(std::optional<double> height);
+
+  bool isEditing() const { return editing_; }
+  bool isDirty() const { return dirty_; }
+  bool isEmpty() const { return !inputs_; }
+  const std::optional<Quest> quest() const;
+  const QuestEditFields& fields() const { return fields_; }
+
+ signals:
+  // The card asks to be closed: a new quest saved or cancelled, or the
+  // editor of an existing quest closed.
+  void dismissed();
+  // An edit or a new quest went to the store.
+  void saved();
+  // The quest's deletion went to the store.
+  void deleted(const QString& questID);
+  void dirtyChanged(bool dirty);
+  void editingChanged(bool editing);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  enum class Host { none, detail, editor };
+
+  void rebuild();
+  void buildHeader(QVBoxLayout* column);
+  void buildReadRows(QVBoxLayout* column);
+  void buildForm(QVBoxLayout* column);
+  void buildActions(QVBoxLayout* column);
+  void enterEdit();
+  void leaveEdit();
+  void cancel();
+  void save();
+  void remove();
+  void fieldsChanged();
+  void setDirty(bool dirty);
+  void setEditing(bool editing);
+
+  QuestStore& store_;
+  Preferences& preferences_;
+  QTimeZone zone_;
+  std::function<QDateTime()> now_;
+
+  Host host_ = Host::none;
+  std::optional<QuestCardInputs> inputs_;
+  QuestEditFields fields_;
+  QString baseline_;
+  bool editing_ = false;
+  bool dirty_ = false;
+  std::optional<double> headerHeight_;
+  QPointer<QWidget> body_;
+  QPointer<QWidget> saveButton_;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// Keeps the quest cards of the week screen in step with its state: the
+// inspector shows the open editor, else the selected quest, else its default
+// column; while the inspector is hidden the editor or the detail quest floats
+// next to the point that opened it. What the cards report (closing, unsaved
+// changes, entering their form, a deletion) goes back into the state.
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QTimeZone>
+#include <QUuid>
+#include <functional>
+#include <optional>
+
+#include "rules/quest/quest.h"
+
+class InspectorPanel;
+class Preferences;
+class QuestCard;
+class QuestStore;
+class QWidget;
+class WeekCalendarState;
+
+class QuestCardHost : public QObject {
+  Q_OBJECT
+
+ public:
+  // `toolbar` is measured so that the inspector's header band ends level
+  // with it.
+  QuestCardHost(WeekCalendarState& state, QuestStore& store, Preferences& preferences, InspectorPanel* panel,
+                QWidget* toolbar, QObject* parent = nullptr);
+
+  // The card floating while the inspector is hidden, if any.
+  QuestCard* floatingCard() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void sync();
+  void syncPanel();
+  void syncFloating();
+  void askAboutPendingSelect();
+  void closeFloating();
+  void measure();
+  void follow(QuestCard* card);
+  std::optional<Quest> selectedQuest() const;
+
+  WeekCalendarState& state_;
+  QuestStore& store_;
+  Preferences& preferences_;
+  QPointer<InspectorPanel> panel_;
+  QPointer<QWidget> toolbar_;
+  QString panelKey_;
+  QString floatingKey_;
+  QPointer<QuestCard> floating_;
+  QPointer<QWidget> floatingFrame_;
+  QPointer<QWidget> anchor_;
+  QUuid askedSelect_;  // the held click the discard question is shown for
+};

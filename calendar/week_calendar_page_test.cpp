@@ -1,0 +1,169 @@
+// QTest first: its toString overloads must not meet the enum one of the rules.
+#include <QTest>
+
+#include "calendar/week_calendar_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include "calendar/agenda_list_view.h"
+#include "calendar/month_grid_view.h"
+#include "calendar/week_calendar_state.h"
+#include "calendar/week_calendar_view.h"
+#include "calendar/week_toolbar.h"
+#include "data/testing/quest_store_fixture.h"
+
+namespace {
+
+struct Screen {
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  WeekCalendarPage page{store, f.preferences};
+
+  Screen() {
+    page.resize(1200, 800);
+    page.show();
+    f.idle();
+  }
+  // Waits for the writes and for the reloads they queue when done.
+  void settle() {
+    f.idle();
+    f.idle();
+  }
+  bool covers(const QDateTime& day) const {
+    const auto window = store.currentInterval();
+    return window && window->start <= Instant::fromDateTime(day) && Instant::fromDateTime(day) < window->end;
+  }
+};
+
+}  // namespace
+
+TEST(WeekCalendarPage, EachKindShowsItsPageAndTheTimeGridFollowsTheAnchor) {
+  Screen s;
+  QSignalSpy modes(&s.page, &WeekCalendarPage::modeChanged);
+  EXPECT_EQ(s.page.currentPage(), s.page.view());
+
+  s.page.setMode(CalViewMode::month);
+  EXPECT_EQ(s.page.currentPage(), s.page.monthView());
+  // A day picked in the month opens its week on the time grid.
+  emit s.page.monthView()->onPick(QDateTime(QDate(2025, 4, 17), QTime(0, 0), s.f.clock.timeZone()));
+  EXPECT_EQ(s.page.currentPage(), s.page.view());
+  EXPECT_EQ(s.page.view()->mode(), CalViewMode::week);
+  EXPECT_EQ(s.page.view()->page().weekStart, QDate(2025, 4, 14));
+  EXPECT_EQ(modes.count(), 2);
+
+  s.page.toolbar()->nextButton()->click();
+  EXPECT_EQ(s.page.view()->page().weekStart, QDate(2025, 4, 21));
+
+  // The agenda is made afresh each time it is shown, and left behind after.
+  s.page.setMode(CalViewMode::agenda);
+  ASSERT_TRUE(s.page.agendaView());
+  EXPECT_EQ(s.page.currentPage(), s.page.agendaView());
+  s.page.setMode(CalViewMode::week);
+  EXPECT_FALSE(s.page.agendaView());
+  EXPECT_EQ(s.page.currentPage(), s.page.view());
+}
+
+TEST(WeekCalendarPage, ArrowsTurnOnePageThroughTheState) {
+  Screen s;
+  s.page.setMode(CalViewMode::day);
+  const QDate day = s.page.state().anchor().date();
+  QTest::keyClick(s.page.view(), Qt::Key_Right);
+  EXPECT_EQ(s.page.state().anchor().date(), day.addDays(1));
+  EXPECT_EQ(s.page.view()->anchor(), s.page.state().anchor());
+}
+
+TEST(WeekCalendarPage, AnAnchorInAnotherMonthLoadsTheQuestsAroundIt) {
+  Screen s;
+  EXPECT_TRUE(s.covers(s.f.clock.now()));
+  const QDateTime far = s.f.clock.now().addDays(300);
+  EXPECT_FALSE(s.covers(far));
+  s.page.state().setAnchor(far);
+  s.f.idle();
+  EXPECT_TRUE(s.covers(far.addDays(35)));
+}
+
+TEST(WeekCalendarPage, ASentenceTypedInTheToolbarReachesTheStore) {
+  Screen s;
+  s.f.loadWeek();
+  QTest::keyClicks(s.page.toolbar()->quickAddField(), QStringLiteral("Sport demain 15h"));
+  QTest::keyClick(s.page.toolbar()->quickAddField(), Qt::Key_Return);
+  s.f.idle();
+  ASSERT_EQ(s.f.calendars->allEvents().size(), 1);
+  EXPECT_EQ(s.f.calendars->allEvents().first().title, QStringLiteral("Sport"));
+}
+
+TEST(WeekCalendarPage, ClicksOnTheGridGoThroughTheScreensSelection) {
+  Screen s;
+  s.f.calendars->setEvents(
+      {storeEvent("e1", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00")});
+  s.f.loadWeek();
+  s.page.state().setShowInspector(false);
+  QSignalSpy selection(&s.page, &WeekCalendarPage::selectionChanged);
+  WeekCalendarView* view = s.page.view();
+  // Tuesday's column, at 09:10.
+  const double x = WeekGrid::gutter + view->columnWidth() * 1.5;
+  view->clickGrid(QPointF(x, 9 * WeekGrid::hourHeight + 10));
+  ASSERT_EQ(s.page.state().selectedID(), QStringLiteral("quest_e1"));
+  EXPECT_EQ(s.page.state().detailQuest()->id, QStringLiteral("quest_e1"));
+  EXPECT_TRUE(s.page.state().floatingShown());
+  EXPECT_GE(selection.count(), 1);
+  // A click on a free slot then only closes the card and the selection.
+  view->clickGrid(QPointF(x, 15 * WeekGrid::hourHeight));
+  EXPECT_FALSE(s.page.state().selectedID());
+  EXPECT_FALSE(s.page.state().editor());
+  EXPECT_FALSE(view->selectedID());
+}
+
+TEST(WeekCalendarPage, KeysActOnTheScreenUnlessACardTakesThem) {
+  Screen s;
+  s.f.calendars->setEvents(
+      {storeEvent("e1", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00")});
+  s.f.loadWeek();
+  WeekCalendarView* view = s.page.view();
+  QTest::keyClick(view, Qt::Key_M);
+  EXPECT_EQ(s.page.currentPage(), s.page.monthView());
+  QTest::keyClick(s.page.monthView(), Qt::Key_S);
+  EXPECT_EQ(s.page.currentPage(), view);
+
+  // While the new-quest card is open the letters and Delete are its own.
+  QTest::keyClick(view, Qt::Key_N);
+  ASSERT_TRUE(s.page.state().editor());
+  QTest::keyClick(view, Qt::Key_J);
+  EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
+  s.page.state().dismissEditor();
+
+  // Delete banishes the selected single quest at once.
+  s.page.state().setSelectedID(QStringLiteral("quest_e1"));
+  QTest::keyClick(view, Qt::Key_Delete);
+  EXPECT_FALSE(s.page.state().selectedID());
+  s.settle();
+  EXPECT_TRUE(s.f.calendars->allEvents().isEmpty());
+  // (An emptied agenda shows the demo quests instead.)
+  for (const Quest& q : s.store.quests()) EXPECT_NE(q.id, QStringLiteral("quest_e1"));
+}
+
+TEST(WeekCalendarPage, RescheduleAndUndoCommandsMoveTheSelectedQuest) {
+  Screen s;
+  s.f.calendars->setEvents(
+      {storeEvent("e1", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00")});
+  s.f.loadWeek();
+  // Nothing selected: nothing moves.
+  EXPECT_TRUE(s.page.handleMenuCommand(MenuCommand::reschedule(1)));
+  s.settle();
+  EXPECT_FALSE(s.page.state().lastMove());
+
+  s.page.state().setSelectedID(QStringLiteral("quest_e1"));
+  s.page.handleMenuCommand(MenuCommand::reschedule(1));
+  s.settle();
+  ASSERT_EQ(s.store.quests().size(), 1);
+  EXPECT_EQ(s.store.quests().first().startDate.toDateTime().toTimeZone(s.f.clock.timeZone()).date(),
+            QDate(2025, 3, 19));
+  s.page.handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::undoMove));
+  s.settle();
+  EXPECT_EQ(s.store.quests().first().startDate.toDateTime().toTimeZone(s.f.clock.timeZone()).date(),
+            QDate(2025, 3, 18));
+}

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "data/testing/quest_store_fixture.h"
+
+namespace {
+
+struct Case {
+  const char* sentence;
+  const char* start;
+  std::optional<QString> notes;
+  const char* calendarId;
+};
+
+}  // namespace
+
+// Without a hint, or with one that names no calendar, the first writable
+// calendar in title order ("Maison") takes the event.
+TEST(QuestStoreQuickAdd, ASentenceBecomesAnEventInTheCalendarItNames) {
+  const Case cases[] = {
+      {"Déjeuner avec Léa et Marc demain 12h notes salle B", "2025-03-18T12:00:00+01:00",
+       QString::fromUtf8("Avec : Léa, Marc\nsalle B"), "home"},
+      {"Déjeuner avec Léa et Marc demain 12h /TRAV", "2025-03-18T12:00:00+01:00",
+       QString::fromUtf8("Avec : Léa, Marc"), "work"},
+      {"Sport jeudi 18h /nulle part", "2025-03-20T18:00:00+01:00", std::nullopt, "home"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sentence);
+    QuestStoreFixture f;
+    f.calendars->setCalendars({calendarNamed("work", "Travail"), calendarNamed("home", "Maison")});
+    QuestStore& store = f.make();
+    f.loadWeek();
+    const auto start = QCoro::waitFor(store.quickAdd(QString::fromUtf8(c.sentence)));
+    EXPECT_EQ(start, at(c.start));
+    ASSERT_EQ(f.calendars->allEvents().size(), 1);
+    const StoreEvent written = f.calendars->allEvents().first();
+    EXPECT_EQ(written.start, at(c.start));
+    EXPECT_EQ(written.notes, c.notes);
+    EXPECT_EQ(written.calendarId, QString::fromLatin1(c.calendarId));
+    EXPECT_EQ(store.quests().size(), 1);  // the window was read again
+  }
+}
+
+TEST(QuestStoreQuickAdd, AnUnreadableSentenceSaysSoAndCreatesNothing) {
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  EXPECT_FALSE(QCoro::waitFor(store.quickAdd(QStringLiteral("bla bla"))));
+  EXPECT_EQ(store.statusLine(), QString::fromUtf8("Je n'ai pas compris « bla bla »."));
+  EXPECT_TRUE(f.calendars->writes().isEmpty());
+}
+
+TEST(QuestStoreQuickAdd, AFailedCreationStillAnswersTheParsedStart) {
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  f.calendars->failNextWrite(
+      EventStoreError(EventStoreError::Kind::readOnly, QStringLiteral("lecture seule")));
+  EXPECT_EQ(QCoro::waitFor(store.quickAdd(QStringLiteral("Sport demain 15h"))),
+            at("2025-03-18T15:00:00+01:00"));
+  EXPECT_TRUE(store.statusLine().startsWith(QString::fromUtf8("Échec de création")));
+}
