@@ -6,24 +6,13 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include "app/ui/divider.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
 #include "calendar/quest_card.h"
 #include "rules/core/loc.h"
 
 namespace {
-
-class Divider : public QWidget {
- public:
-  explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QColor line = Theme::color(Theme::border, this);
-    line.setAlphaF(0.4);
-    QPainter(this).fillRect(rect(), line);
-  }
-};
 
 // One key of the keyboard reference.
 class KeyCap : public QWidget {
@@ -143,7 +132,7 @@ InspectorPanel::InspectorPanel(QuestStore& store, Preferences& preferences, QTim
   band->addWidget(new ThemedText(Loc::string("inspector.event", "ÉVÉNEMENT"), Theme::display(13),
                                  Theme::primary, questBand_));
   questLayout->addWidget(questBand_);
-  questLayout->addWidget(new Divider(questColumn_));
+  questLayout->addWidget(new Divider(Qt::Horizontal, 0.4, questColumn_));
   cardScroll_ = scroller(questColumn_);
   cardScroll_->setWidget(card_);
   questLayout->addWidget(cardScroll_, 1);
@@ -155,7 +144,7 @@ InspectorPanel::InspectorPanel(QuestStore& store, Preferences& preferences, QTim
   emptyBand_ = new QWidget(emptyColumn_);
   emptyBand_->setMinimumHeight(0);
   emptyLayout->addWidget(emptyBand_);
-  emptyLayout->addWidget(new Divider(emptyColumn_));
+  emptyLayout->addWidget(new Divider(Qt::Horizontal, 0.4, emptyColumn_));
   QScrollArea* sectionsScroll = scroller(emptyColumn_);
   auto* sections = new QWidget;
   auto* sectionsLayout = new QVBoxLayout(sections);

@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "app/ui/divider.h"
 #include "app/ui/theme.h"
 #include "calendar/agenda_list_view.h"
 #include "calendar/horizontal_swipe_catcher.h"
@@ -28,17 +29,6 @@
 #include "rules/core/calendar_time.h"
 
 namespace {
-
-// The line under the toolbar.
-class Divider : public QWidget {
- public:
-  explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(rect(), Theme::color(Theme::border, this));
-  }
-};
 
 // The window the quests are kept loaded for around the anchor: 120 days each
 // side, reloaded once fewer than 35 days remain on one side.
@@ -223,10 +213,7 @@ bool WeekCalendarPage::eventFilter(QObject* watched, QEvent* event) {
 WeekSidebar* WeekCalendarPage::addSidebar(CharacterSource& character, DeedTitleLabel titleLabel) {
   if (sidebar_) return sidebar_;
   sidebar_ = new WeekSidebar(store_, preferences_, character, std::move(titleLabel), this);
-  sidebarDivider_ = new Divider(this);
-  sidebarDivider_->setFixedWidth(1);
-  sidebarDivider_->setMinimumHeight(0);
-  sidebarDivider_->setMaximumHeight(QWIDGETSIZE_MAX);
+  sidebarDivider_ = new Divider(Qt::Vertical, 1.0, this);
   row_->insertWidget(0, sidebar_);
   row_->insertWidget(1, sidebarDivider_);
   const auto follow = [this] {
