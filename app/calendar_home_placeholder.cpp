@@ -106,10 +106,12 @@ void CalendarHomePlaceholder::refreshCharacter() {
   if (payload && level) bar_->setContent(*payload, *level, store_.syncedMode(), titleLabel_);
 }
 
-void CalendarHomePlaceholder::setPage(QWidget* page, std::function<void(CalViewMode)> followMode) {
+void CalendarHomePlaceholder::setPage(const CalendarPage& calendarPage) {
+  QWidget* page = calendarPage.widget;
   if (!page || pageContent_) return;
   pageContent_ = page;
-  followMode_ = std::move(followMode);
+  page_ = calendarPage;
+  if (page_.ownsSidebar) sidebar_->hide();
   // The page takes the room the stretch kept free, above the status line.
   const int at = pageColumn_->indexOf(pageRoom_);
   delete pageColumn_->takeAt(at);
@@ -123,16 +125,21 @@ void CalendarHomePlaceholder::handleMenuCommand(const MenuCommand& command) {
   switch (command.kind) {
     case MenuCommand::Kind::setMode:
       state_.mode = command.mode;
-      if (followMode_) followMode_(command.mode);
+      if (page_.setMode) page_.setMode(command.mode);
       break;
     case MenuCommand::Kind::toggleSidebar:
       state_.sidebarVisible = !state_.sidebarVisible;
-      sidebar_->setVisible(state_.sidebarVisible);
+      if (page_.ownsSidebar && page_.handleCommand)
+        page_.handleCommand(command);
+      else
+        sidebar_->setVisible(state_.sidebarVisible);
       break;
     case MenuCommand::Kind::toggleInspector:
       state_.inspectorVisible = !state_.inspectorVisible;
+      if (page_.handleCommand) page_.handleCommand(command);
       break;
     default:
+      if (page_.handleCommand) page_.handleCommand(command);
       break;
   }
   report();

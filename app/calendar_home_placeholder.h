@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "app/calendar_page.h"
 #include "app/menu_bus_bridge.h"
 #include "app/tovik_bar_model.h"
 #include "data/character_source.h"
@@ -28,9 +29,10 @@ class CalendarHomePlaceholder : public QWidget {
   void openPalette();
   bool paletteShown() const { return palette_ != nullptr; }
   TovikBarView* characterBar() const { return bar_; }
-  // Puts the calendar page under the toolbar; `followMode` hears the view
-  // mode the menus choose.
-  void setPage(QWidget* page, std::function<void(CalViewMode)> followMode);
+  // Puts the calendar page under the toolbar; it hears the view mode the
+  // menus choose and the commands it answers. A page with its own sidebar
+  // replaces the home's.
+  void setPage(const CalendarPage& page);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -48,7 +50,7 @@ class CalendarHomePlaceholder : public QWidget {
   class QVBoxLayout* pageColumn_ = nullptr;
   class QLayoutItem* pageRoom_ = nullptr;
   QWidget* pageContent_ = nullptr;
-  std::function<void(CalViewMode)> followMode_;
+  CalendarPage page_;
   TovikBarView* bar_;
   CommandPalette* palette_ = nullptr;
   MenuBusState state_;

@@ -14,6 +14,7 @@
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/overlay_placement.h"
+#include "app/ui/divider.h"
 #include "app/ui/theme.h"
 
 namespace {
@@ -30,14 +31,6 @@ void fillRounded(QPainter& p, const QRectF& r, qreal radius, const QColor& c) {
   p.fillPath(path, c);
 }
 
-// A divider line in the border colour.
-class Divider : public QWidget {
- public:
-  explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-  void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(rect(), Theme::color(Theme::border, this));
-  }
-};
 
 // The footer: three key caps with their labels.
 class PaletteFooter : public QWidget {

@@ -44,13 +44,16 @@ int main(int argc, char** argv) {
   calendarOptions.root = folders.dataFile(QStringLiteral("calendars"));
   calendarOptions.cacheDirectory = folders.dataFile(QStringLiteral("calendar-index"));
   VdirEventStore calendars(calendarOptions);
-  auto weekPage = [](QuestStore& store, Preferences& prefs, QWidget* parent) {
-    auto* page = new WeekCalendarPage(store, prefs, parent);
+  auto weekPage = [](const CalendarPageInputs& in) {
+    QWidget* parent = in.parent;
+    auto* page = new WeekCalendarPage(in.store, in.preferences, parent);
+    page->addSidebar(in.character, in.titleLabel);
     // A kind chosen on the page itself moves the menus' mark too.
     if (auto* home = qobject_cast<CalendarHomePlaceholder*>(parent))
       QObject::connect(page, &WeekCalendarPage::modeChanged, home,
                        [home](CalViewMode mode) { home->handleMenuCommand(MenuCommand::setMode(mode)); });
-    return CalendarPage{page, [page](CalViewMode mode) { page->setMode(mode); }};
+    return CalendarPage{page, [page](CalViewMode mode) { page->setMode(mode); }, true,
+                        [page](const MenuCommand& command) { return page->handleMenuCommand(command); }};
   };
   TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
                        QProcessEnvironment::systemEnvironment(), calendars, weekPage});

@@ -79,13 +79,12 @@ TovikMacApp::~TovikMacApp() {
 
 QWidget* TovikMacApp::makeHome(QWidget* parent) {
   // The deeds' titles come with the deeds table; until then none has a label.
-  auto* home = new CalendarHomePlaceholder(
-      bus_, platform_.preferences, *questStore_, *character_,
-      [](const QString&, RPGMode) { return std::optional<QString>(); }, parent);
-  if (platform_.calendarPage) {
-    const CalendarPage page = platform_.calendarPage(*questStore_, platform_.preferences, home);
-    home->setPage(page.widget, page.setMode);
-  }
+  const DeedTitleLabel titleLabel = [](const QString&, RPGMode) { return std::optional<QString>(); };
+  auto* home =
+      new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
+  if (platform_.calendarPage)
+    home->setPage(
+        platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home}));
   return home;
 }
 

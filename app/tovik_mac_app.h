@@ -13,6 +13,7 @@
 
 #include "app/app_delegate.h"
 #include "app/appearance_controller.h"
+#include "app/calendar_page.h"
 #include "app/main_window.h"
 #include "app/menu_bar_model.h"
 #include "app/menu_bus.h"
@@ -36,12 +37,6 @@ class MenuBarItem;
 class TovikMenuCommands;
 class QWidget;
 
-// A page of the home and how it follows the view mode.
-struct CalendarPage {
-  QWidget* widget = nullptr;
-  std::function<void(CalViewMode)> setMode;
-};
-
 class TovikMacApp : public QObject {
   Q_OBJECT
 
@@ -57,7 +52,7 @@ class TovikMacApp : public QObject {
     EventStore& calendars;
     // The calendar page of the home, made by the screens' library (which
     // links the app, so it is handed in); none keeps the empty page.
-    std::function<CalendarPage(QuestStore&, Preferences&, QWidget*)> calendarPage = {};
+    std::function<CalendarPage(const CalendarPageInputs&)> calendarPage = {};
   };
 
   explicit TovikMacApp(Platform platform, QObject* parent = nullptr);

@@ -1,5 +1,17 @@
-// One frame of the week grid with a busy week (150 quests), painted offscreen
-// at 1440 × 900: the budget is 8 ms a frame.
+// Painting the week grid with a busy week (150 quests) offscreen at
+// 1440 × 900, the whole view (day header, scrolled hour grid, now line) into
+// one image; the budget is 8 ms a frame.
+//
+// - BM_PaintWeekRepaint: a repaint of an unchanged page, the frame of
+//   scrolling, selection and the minute tick. Caches are warm: text already
+//   laid out, sprites and block cards already rasterised.
+// - BM_PaintWeekAfterContentChange: setContent with quests of new names,
+//   then one frame: the page is rebuilt (placement, all-day lists) and every
+//   block's text and card is laid out and rasterised anew (sprites and the
+//   grid's backdrop, which do not depend on the quests, are kept).
+// - BM_PaintWeekAfterResize: the view one point narrower or wider, then one
+//   frame, as while the window's edge is dragged: the backdrop, every block
+//   card and every elided line are drawn anew.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,10 +30,13 @@ QApplication& offscreenApp() {
   return app;
 }
 
-void BM_PaintBusyWeek(benchmark::State& state) {
-  offscreenApp();
-  const QTimeZone paris("Europe/Paris");
-  const QDateTime now(QDate(2025, 3, 12), QTime(10, 15), paris);
+const QTimeZone& paris() {
+  static const QTimeZone zone("Europe/Paris");
+  return zone;
+}
+
+// 150 quests over the week of 10 March 2025; each `variant` names them anew.
+QList<Quest> busyWeek(int variant) {
   QList<Quest> quests;
   const char* names[] = {"Sommet d'Équipe", "Dépose Crèche", "Rituel Dentiste", "Sprint des Derniers Mètres",
                          "Marché, l'Heure Dorée"};
@@ -29,21 +44,61 @@ void BM_PaintBusyWeek(benchmark::State& state) {
     Quest q;
     q.id = QStringLiteral("quest_%1").arg(i);
     q.name = QString::fromUtf8(names[i % 5]);
+    if (variant > 0) q.name += QStringLiteral(" %1").arg(variant);
     q.emoji = QStringLiteral("⚔️");
     const QDate day = QDate(2025, 3, 10).addDays(i % 7);
-    q.startDate = Instant::fromDateTime(QDateTime(day, QTime(7 + (i * 5) % 13, (i % 4) * 15), paris));
+    q.startDate = Instant::fromDateTime(QDateTime(day, QTime(7 + (i * 5) % 13, (i % 4) * 15), paris()));
     q.durationMin = 30 + (i % 4) * 30;
     quests.append(q);
   }
-  WeekCalendarView view(paris, [now] { return now; });
-  view.resize(1440, 900);
-  view.setContent(quests, {}, {});
-  QImage frame(view.size(), QImage::Format_ARGB32_Premultiplied);
-  for (auto _ : state) {
+  return quests;
+}
+
+// A view on Wednesday 12 March 2025 at 10:15, scrolled as a user first sees it.
+struct Page {
+  QApplication& app = offscreenApp();
+  WeekCalendarView view{paris(), [] { return QDateTime(QDate(2025, 3, 12), QTime(10, 15), paris()); }};
+  QImage frame{1440, 900, QImage::Format_ARGB32_Premultiplied};
+  Page() {
+    view.resize(1440, 900);
+    view.setContent(busyWeek(0), {}, {});
+    QCoreApplication::processEvents();  // the scroll to the first hour of interest
+  }
+  void paint() {
     view.render(&frame);
     benchmark::DoNotOptimize(frame.constBits());
   }
+};
+
+void BM_PaintWeekRepaint(benchmark::State& state) {
+  Page page;
+  page.paint();
+  if (qEnvironmentVariableIsSet("GP_DUMP")) { page.paint(); page.frame.save(qEnvironmentVariable("GP_DUMP")); }
+  for (auto _ : state) page.paint();
 }
-BENCHMARK(BM_PaintBusyWeek)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintWeekRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_PaintWeekAfterContentChange(benchmark::State& state) {
+  Page page;
+  int variant = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QList<Quest> quests = busyWeek(++variant);
+    state.ResumeTiming();
+    page.view.setContent(std::move(quests), {}, {});
+    page.paint();
+  }
+}
+BENCHMARK(BM_PaintWeekAfterContentChange)->Unit(benchmark::kMillisecond);
+
+void BM_PaintWeekAfterResize(benchmark::State& state) {
+  Page page;
+  int step = 0;
+  for (auto _ : state) {
+    page.view.resize(1440 - (++step % 100), 900);
+    page.paint();
+  }
+}
+BENCHMARK(BM_PaintWeekAfterResize)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,24 +6,13 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include "app/ui/divider.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
 #include "calendar/quest_card.h"
 #include "rules/core/loc.h"
 
 namespace {
-
-class Divider : public QWidget {
- public:
-  explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QColor line = Theme::color(Theme::border, this);
-    line.setAlphaF(0.4);
-    QPainter(this).fillRect(rect(), line);
-  }
-};
 
 // One key of the keyboard reference.
 class KeyCap : public QWidget {
@@ -142,9 +131,8 @@ InspectorPanel::InspectorPanel(QuestStore& store, Preferences& preferences, QTim
   band->setContentsMargins(16, 44, 16, 0);
   band->addWidget(new ThemedText(Loc::string("inspector.event", "ÉVÉNEMENT"), Theme::display(13),
                                  Theme::primary, questBand_));
-  band->addStretch(1);
   questLayout->addWidget(questBand_);
-  questLayout->addWidget(new Divider(questColumn_));
+  questLayout->addWidget(new Divider(Qt::Horizontal, 0.4, questColumn_));
   cardScroll_ = scroller(questColumn_);
   cardScroll_->setWidget(card_);
   questLayout->addWidget(cardScroll_, 1);
@@ -156,7 +144,7 @@ InspectorPanel::InspectorPanel(QuestStore& store, Preferences& preferences, QTim
   emptyBand_ = new QWidget(emptyColumn_);
   emptyBand_->setMinimumHeight(0);
   emptyLayout->addWidget(emptyBand_);
-  emptyLayout->addWidget(new Divider(emptyColumn_));
+  emptyLayout->addWidget(new Divider(Qt::Horizontal, 0.4, emptyColumn_));
   QScrollArea* sectionsScroll = scroller(emptyColumn_);
   auto* sections = new QWidget;
   auto* sectionsLayout = new QVBoxLayout(sections);
@@ -198,11 +186,21 @@ void InspectorPanel::setHeaderHeight(std::optional<double> height) {
 
 void InspectorPanel::showContent(Content content) {
   content_ = content;
-  // The bands are at least level with the toolbar, never shorter than their
-  // own text.
-  const int band = headerHeight_ ? int(*headerHeight_) : 0;
-  questBand_->setMinimumHeight(band);
-  emptyBand_->setFixedHeight(band);
+  // Level with the toolbar, the title centred beside it: the panel starts
+  // below the window's title bar, so the room kept above the title for one
+  // is not needed there. Without a toolbar to match, the band keeps it.
+  auto* band = static_cast<QVBoxLayout*>(questBand_->layout());
+  if (headerHeight_) {
+    questBand_->setFixedHeight(int(*headerHeight_));
+    band->setContentsMargins(16, 0, 16, 0);
+    band->setAlignment(band->itemAt(0)->widget(), Qt::AlignVCenter);
+  } else {
+    questBand_->setMinimumHeight(0);
+    questBand_->setMaximumHeight(QWIDGETSIZE_MAX);
+    band->setContentsMargins(16, 44, 16, 0);
+    band->setAlignment(band->itemAt(0)->widget(), Qt::AlignTop);
+  }
+  emptyBand_->setFixedHeight(headerHeight_ ? int(*headerHeight_) : 0);
   if (content == Content::editor) card_->setHeaderHeight(headerHeight_);
   questBand_->setVisible(content == Content::quest);
   // The divider under the band goes with it.

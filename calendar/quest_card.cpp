@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "app/ui/divider.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
@@ -32,18 +33,6 @@ class Band : public QWidget {
 
  private:
   ColorPair fill_;
-};
-
-class Divider : public QWidget {
- public:
-  explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QColor line = Theme::color(Theme::border, this);
-    line.setAlphaF(0.4);
-    QPainter(this).fillRect(rect(), line);
-  }
 };
 
 class Icon : public QWidget {
@@ -378,7 +367,7 @@ void QuestCard::rebuild() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   buildHeader(column);
-  column->addWidget(new Divider(body_));
+  column->addWidget(new Divider(Qt::Horizontal, 0.4, body_));
   auto* content = new QWidget(body_);
   auto* stack = new QVBoxLayout(content);
   stack->setContentsMargins(16, 16, 16, 16);

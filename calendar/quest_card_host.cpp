@@ -7,6 +7,7 @@
 #include "app/ui/overlay_host.h"
 #include "calendar/inspector_panel.h"
 #include "calendar/quest_card.h"
+#include "calendar/quest_card_question.h"
 #include "calendar/week_calendar_state.h"
 #include "data/quest_store.h"
 
@@ -63,6 +64,22 @@ std::optional<Quest> QuestCardHost::selectedQuest() const {
 void QuestCardHost::sync() {
   syncPanel();
   syncFloating();
+  askAboutPendingSelect();
+}
+
+void QuestCardHost::askAboutPendingSelect() {
+  const auto& pending = state_.pendingSelect();
+  if (!pending || pending->id == askedSelect_ || !panel_) return;
+  askedSelect_ = pending->id;
+  QPointer<QuestCardHost> self(this);
+  QuestCardQuestion::askDiscard(
+      panel_,
+      [self] {
+        if (self) self->state_.discardAndSelectPending();
+      },
+      [self] {
+        if (self) self->state_.keepEditing();
+      });
 }
 
 void QuestCardHost::syncPanel() {

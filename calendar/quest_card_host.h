@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimeZone>
+#include <QUuid>
 #include <functional>
 #include <optional>
 
@@ -40,6 +41,7 @@ class QuestCardHost : public QObject {
   void sync();
   void syncPanel();
   void syncFloating();
+  void askAboutPendingSelect();
   void closeFloating();
   void measure();
   void follow(QuestCard* card);
@@ -55,4 +57,5 @@ class QuestCardHost : public QObject {
   QPointer<QuestCard> floating_;
   QPointer<QWidget> floatingFrame_;
   QPointer<QWidget> anchor_;
+  QUuid askedSelect_;  // the held click the discard question is shown for
 };

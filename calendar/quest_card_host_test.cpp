@@ -7,10 +7,12 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "app/ui/overlay_host.h"
 #include "calendar/inspector_panel.h"
 #include "calendar/quest_card.h"
+#include "calendar/quest_card_question.h"
 #include "calendar/week_calendar_state.h"
 #include "data/testing/quest_store_fixture.h"
 
@@ -43,6 +45,19 @@ struct QuestCardHostTest : ::testing::Test {
     window.show();
   }
   Quest quest(int i) const { return f.store->quests().at(i); }
+  // Clicks the answer of the question on screen.
+  void answer(const QString& label) {
+    QuestCardQuestion* shown = nullptr;
+    for (QuestCardQuestion* q : window.findChildren<QuestCardQuestion*>())
+      if (overlays->isShowing(q)) shown = q;
+    ASSERT_TRUE(shown);
+    for (QPushButton* b : shown->findChildren<QPushButton*>())
+      if (b->text() == label) {
+        b->click();
+        return;
+      }
+    FAIL() << "no answer " << label.toStdString();
+  }
 };
 
 TEST_F(QuestCardHostTest, TheInspectorFollowsTheSelectionAndTheEditor) {
@@ -61,7 +76,11 @@ TEST_F(QuestCardHostTest, TheInspectorFollowsTheSelectionAndTheEditor) {
   // A click on another quest now waits for the discard question.
   state->select(quest(1), QPointF(10, 10));
   EXPECT_TRUE(state->pendingSelect());
-  state->discardAndSelectPending();
+  answer(QStringLiteral("Continuer l'édition"));
+  EXPECT_FALSE(state->pendingSelect());
+  EXPECT_TRUE(panel->card()->isDirty());  // the edits are still there
+  state->select(quest(1), QPointF(10, 10));
+  answer(QStringLiteral("Abandonner"));
   EXPECT_EQ(panel->card()->quest()->id, quest(1).id);
   EXPECT_FALSE(panel->card()->isEditing());
   EXPECT_FALSE(state->cardDirty());

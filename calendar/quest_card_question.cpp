@@ -104,3 +104,15 @@ bool QuestCardQuestion::askDeleteSpan(QWidget* from, std::function<void(EventSpa
                          "Cette quête fait partie d'une série. Que veux-tu bannir ?"),
              Role::destructive, std::move(apply));
 }
+
+bool QuestCardQuestion::askDiscard(QWidget* from, std::function<void()> discard, std::function<void()> keep) {
+  OverlayHost* host = from ? from->window()->findChild<OverlayHost*>() : nullptr;
+  if (!host) return false;
+  host->showSheet(new QuestCardQuestion(
+      Loc::string("questCard.discard.title", "Abandonner les modifications ?"),
+      Loc::string("questCard.discard.message",
+                  "Tu as des changements non enregistrés. Les abandonner pour ouvrir l'autre quête ?"),
+      {{Loc::string("questCard.discard.confirm", "Abandonner"), Role::destructive, std::move(discard)},
+       {Loc::string("questCard.discard.keep", "Continuer l'édition"), Role::cancel, std::move(keep)}}));
+  return true;
+}

@@ -28,6 +28,9 @@ class QuestCardQuestion : public QWidget {
   static bool askEditSpan(QWidget* from, std::function<void(EventSpan)> apply);
   // "Bannir une quête récurrente": the same for a deletion.
   static bool askDeleteSpan(QWidget* from, std::function<void(EventSpan)> apply);
+  // "Abandonner les modifications ?": another quest was clicked while the
+  // open card holds unsaved changes.
+  static bool askDiscard(QWidget* from, std::function<void()> discard, std::function<void()> keep);
 
  private:
   static bool ask(QWidget* from, const QString& title, const QString& message, Role spanRole,

@@ -4,17 +4,23 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "app/ui/divider.h"
 #include "app/ui/theme.h"
 #include "calendar/agenda_list_view.h"
 #include "calendar/horizontal_swipe_catcher.h"
 #include "calendar/inspector_panel.h"
 #include "calendar/month_grid_view.h"
 #include "calendar/quest_card_host.h"
+#include "calendar/quest_card_question.h"
+#include "calendar/quest_mover.h"
+#include "calendar/screen_keys.h"
 #include "calendar/week_calendar_state.h"
 #include "calendar/week_calendar_view.h"
+#include "calendar/week_sidebar.h"
 #include "calendar/week_toolbar.h"
 #include "data/quest_store.h"
 #include "platform/preferences/preferences.h"
@@ -23,17 +29,6 @@
 #include "rules/core/calendar_time.h"
 
 namespace {
-
-// The line under the toolbar.
-class Divider : public QWidget {
- public:
-  explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(rect(), Theme::color(Theme::border, this));
-  }
-};
 
 // The window the quests are kept loaded for around the anchor: 120 days each
 // side, reloaded once fewer than 35 days remain on one side.
@@ -47,6 +42,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   const Clock& clock = store_.clock();
   auto now = [&clock] { return clock.now(); };
   state_ = new WeekCalendarState(clock.now(), clock.timeZone(), this);
+  mover_ = new QuestMover(store_, *state_, this);
   shownMode_ = state_->viewMode();
 
   toolbar_ = new WeekToolbar(*state_, preferences_, now, this);
@@ -59,7 +55,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   pages_->addWidget(month_);
 
   // The calendar column, and the inspector beside it.
-  auto* row = new QHBoxLayout(this);
+  auto* row = row_ = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   auto* column = new QVBoxLayout;
@@ -170,15 +166,144 @@ void WeekCalendarPage::refreshTimeTravel() {
 }
 
 bool WeekCalendarPage::eventFilter(QObject* watched, QEvent* event) {
-  // The arrows turn the page of whatever kind is shown, through the state,
-  // before a page could turn itself.
+  // The screen's keys act on whatever page is shown, through the state,
+  // before a page could act on them itself. An open card takes the keys.
   if ((watched == view_ || watched == month_ || (agenda_ && watched == agenda_)) &&
       event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Left || key == Qt::Key_Right) {
-      state_->navShift(key == Qt::Key_Left ? -1 : 1);
-      return true;
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const bool typing = state_->editor().has_value() || state_->editingSelected();
+    const auto quest = selectedQuest();
+    const auto result = ScreenKeys::action(press->key(), press->text(), {typing, quest.has_value()});
+    if (!result) return QWidget::eventFilter(watched, event);
+    using A = ScreenKeys::Action;
+    switch (result->action) {
+      case A::previousPage:
+        state_->navShift(-1);
+        break;
+      case A::nextPage:
+        state_->navShift(1);
+        break;
+      case A::deselect:
+        state_->setSelectedID(std::nullopt);
+        break;
+      case A::today:
+        state_->setAnchor(store_.clock().now());
+        break;
+      case A::create:
+        state_->openCreate(EditorMode::create(), std::nullopt);
+        break;
+      case A::setMode:
+        state_->setViewMode(result->mode);
+        break;
+      case A::toggleInspector:
+        state_->setShowInspector(!state_->showInspector());
+        break;
+      case A::editSelected:
+        if (quest) state_->beginEdit(*quest, std::nullopt);
+        break;
+      case A::banishSelected:
+        if (quest) deleteSelected(*quest);
+        break;
     }
+    return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+WeekSidebar* WeekCalendarPage::addSidebar(CharacterSource& character, DeedTitleLabel titleLabel) {
+  if (sidebar_) return sidebar_;
+  sidebar_ = new WeekSidebar(store_, preferences_, character, std::move(titleLabel), this);
+  sidebarDivider_ = new Divider(Qt::Vertical, 1.0, this);
+  row_->insertWidget(0, sidebar_);
+  row_->insertWidget(1, sidebarDivider_);
+  const auto follow = [this] {
+    const QTimeZone zone = state_->zone();
+    sidebar_->setAnchor(state_->anchor().toTimeZone(zone).date());
+    sidebar_->setAgendaMode(state_->viewMode() == CalViewMode::agenda);
+    const auto focus = state_->agendaFocusDay();
+    sidebar_->setAgendaFocus(focus ? std::optional<QDate>(focus->toTimeZone(zone).date()) : std::nullopt);
+  };
+  connect(state_, &WeekCalendarState::pageChanged, sidebar_, follow);
+  connect(state_, &WeekCalendarState::agendaFocusDayChanged, sidebar_, follow);
+  connect(state_, &WeekCalendarState::panelsChanged, sidebar_, [this] {
+    sidebar_->setVisible(state_->showSidebar());
+    sidebarDivider_->setVisible(state_->showSidebar());
+  });
+  // A day picked in the mini month becomes the anchor; the month grid gives
+  // way to that day's week.
+  connect(sidebar_, &WeekSidebar::dayPicked, state_, [this](const QDate& day) {
+    state_->setAnchor(CalendarTime::startOfDay(day, state_->zone()));
+    if (state_->viewMode() == CalViewMode::month) state_->setViewMode(CalViewMode::week);
+  });
+  follow();
+  return sidebar_;
+}
+
+bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
+  using Kind = MenuCommand::Kind;
+  switch (command.kind) {
+    case Kind::setMode:
+      state_->setViewMode(command.mode);
+      return true;
+    case Kind::today:
+      state_->setAnchor(store_.clock().now());
+      return true;
+    case Kind::prevPage:
+      state_->navShift(-1);
+      return true;
+    case Kind::nextPage:
+      state_->navShift(1);
+      return true;
+    case Kind::forgeQuest:
+      state_->openCreate(EditorMode::create(), std::nullopt);
+      return true;
+    case Kind::reschedule:
+      if (const auto quest = selectedQuest()) mover_->rescheduleBy(command.days, *quest);
+      return true;
+    case Kind::undoMove:
+      mover_->undoLastMove();
+      return true;
+    case Kind::banishSelected:
+      if (const auto quest = selectedQuest()) deleteSelected(*quest);
+      return true;
+    case Kind::editSelected:
+      if (const auto quest = selectedQuest()) state_->beginEdit(*quest, std::nullopt);
+      return true;
+    case Kind::toggleSidebar:
+      state_->setShowSidebar(!state_->showSidebar());
+      return true;
+    case Kind::toggleInspector:
+      state_->setShowInspector(!state_->showInspector());
+      return true;
+    case Kind::refreshCalendars:
+      store_.reloadCurrentWindow();
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::optional<Quest> WeekCalendarPage::selectedQuest() const {
+  const auto id = state_->selectedID();
+  if (!id) return std::nullopt;
+  for (const QList<Quest>& list : {store_.quests(), store_.allDayQuests()})
+    for (const Quest& q : list)
+      if (q.id == *id) return q;
+  return std::nullopt;
+}
+
+void WeekCalendarPage::deleteSelected(const Quest& quest) {
+  // A single quest goes at once; for a repeating one the user first says
+  // which occurrences.
+  QPointer<WeekCalendarPage> self(this);
+  const auto apply = [self, quest](EventSpan span) {
+    if (!self) return;
+    self->state_->dismissEditor();
+    self->state_->setSelectedID(std::nullopt);
+    self->store_.deleteEvent(quest, span);
+  };
+  if (store_.recurs(quest))
+    QuestCardQuestion::askDeleteSpan(this, apply);
+  else
+    apply(EventSpan::thisEvent);
 }

@@ -9,8 +9,12 @@
 // selection and the open card from `state()` and hear `selectionChanged`.
 
 #include <QWidget>
+#include <optional>
+
+#include "rules/quest/quest.h"
 
 #include "app/menu_command.h"
+#include "app/tovik_bar_model.h"
 
 class QuestStore;
 class Preferences;
@@ -21,6 +25,10 @@ class WeekToolbar;
 class MonthGridView;
 class AgendaListView;
 class HorizontalSwipeCatcher;
+class CharacterSource;
+class WeekSidebar;
+class QHBoxLayout;
+class QuestMover;
 
 class WeekCalendarPage : public QWidget {
   Q_OBJECT
@@ -39,6 +47,21 @@ class WeekCalendarPage : public QWidget {
 
   // The page kind chosen in the menus.
   void setMode(CalViewMode mode);
+  // The commands of the menus and the palette that act on this screen;
+  // false for those it does not answer.
+  bool handleMenuCommand(const MenuCommand& command);
+
+  // Puts the sidebar (character bar, mini month, calendars) left of the
+  // calendar; it follows the anchor and turns the page to a picked day.
+  WeekSidebar* addSidebar(CharacterSource& character, DeedTitleLabel titleLabel);
+  WeekSidebar* sidebar() const { return sidebar_; }
+  // Moves, reschedules and their undo.
+  QuestMover& mover() const { return *mover_; }
+  // The selected quest as the store holds it now: timed quests first.
+  std::optional<Quest> selectedQuest() const;
+  // Banishes the quest: at once, or after asking which occurrences when it
+  // repeats.
+  void deleteSelected(const Quest& quest);
 
  signals:
   // The page kind changed here (the title's menu), for the menus' marks.
@@ -65,5 +88,9 @@ class WeekCalendarPage : public QWidget {
   MonthGridView* month_;
   AgendaListView* agenda_ = nullptr;
   HorizontalSwipeCatcher* swipes_;
+  QHBoxLayout* row_;
+  WeekSidebar* sidebar_ = nullptr;
+  QuestMover* mover_;
+  QWidget* sidebarDivider_ = nullptr;
   CalViewMode shownMode_;
 };

@@ -28,6 +28,11 @@ struct Screen {
     page.show();
     f.idle();
   }
+  // Waits for the writes and for the reloads they queue when done.
+  void settle() {
+    f.idle();
+    f.idle();
+  }
   bool covers(const QDateTime& day) const {
     const auto window = store.currentInterval();
     return window && window->start <= Instant::fromDateTime(day) && Instant::fromDateTime(day) < window->end;
@@ -111,4 +116,54 @@ TEST(WeekCalendarPage, ClicksOnTheGridGoThroughTheScreensSelection) {
   EXPECT_FALSE(s.page.state().selectedID());
   EXPECT_FALSE(s.page.state().editor());
   EXPECT_FALSE(view->selectedID());
+}
+
+TEST(WeekCalendarPage, KeysActOnTheScreenUnlessACardTakesThem) {
+  Screen s;
+  s.f.calendars->setEvents(
+      {storeEvent("e1", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00")});
+  s.f.loadWeek();
+  WeekCalendarView* view = s.page.view();
+  QTest::keyClick(view, Qt::Key_M);
+  EXPECT_EQ(s.page.currentPage(), s.page.monthView());
+  QTest::keyClick(s.page.monthView(), Qt::Key_S);
+  EXPECT_EQ(s.page.currentPage(), view);
+
+  // While the new-quest card is open the letters and Delete are its own.
+  QTest::keyClick(view, Qt::Key_N);
+  ASSERT_TRUE(s.page.state().editor());
+  QTest::keyClick(view, Qt::Key_J);
+  EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
+  s.page.state().dismissEditor();
+
+  // Delete banishes the selected single quest at once.
+  s.page.state().setSelectedID(QStringLiteral("quest_e1"));
+  QTest::keyClick(view, Qt::Key_Delete);
+  EXPECT_FALSE(s.page.state().selectedID());
+  s.settle();
+  EXPECT_TRUE(s.f.calendars->allEvents().isEmpty());
+  // (An emptied agenda shows the demo quests instead.)
+  for (const Quest& q : s.store.quests()) EXPECT_NE(q.id, QStringLiteral("quest_e1"));
+}
+
+TEST(WeekCalendarPage, RescheduleAndUndoCommandsMoveTheSelectedQuest) {
+  Screen s;
+  s.f.calendars->setEvents(
+      {storeEvent("e1", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00")});
+  s.f.loadWeek();
+  // Nothing selected: nothing moves.
+  EXPECT_TRUE(s.page.handleMenuCommand(MenuCommand::reschedule(1)));
+  s.settle();
+  EXPECT_FALSE(s.page.state().lastMove());
+
+  s.page.state().setSelectedID(QStringLiteral("quest_e1"));
+  s.page.handleMenuCommand(MenuCommand::reschedule(1));
+  s.settle();
+  ASSERT_EQ(s.store.quests().size(), 1);
+  EXPECT_EQ(s.store.quests().first().startDate.toDateTime().toTimeZone(s.f.clock.timeZone()).date(),
+            QDate(2025, 3, 19));
+  s.page.handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::undoMove));
+  s.settle();
+  EXPECT_EQ(s.store.quests().first().startDate.toDateTime().toTimeZone(s.f.clock.timeZone()).date(),
+            QDate(2025, 3, 18));
 }

@@ -16,6 +16,8 @@
 
 namespace {
 
+using Face = WeekPaintCache::Face;
+
 QColor alpha(QColor c, double a) {
   c.setAlphaF(float(c.alphaF() * a));
   return c;
@@ -24,16 +26,19 @@ QColor alpha(QColor c, double a) {
 // A layer that hands its painting and clicks to the screen.
 class Layer : public QWidget {
  public:
-  using Paint = std::function<void(QPainter&, const QWidget*)>;
+  using Paint = std::function<void(QPainter&, const QWidget*, const QRect&)>;
   using Click = std::function<void(const QPointF&)>;
   Layer(Paint paint, Click click, QWidget* parent)
-      : QWidget(parent), paint_(std::move(paint)), click_(std::move(click)) {}
+      : QWidget(parent), paint_(std::move(paint)), click_(std::move(click)) {
+    // Every paint fills its exposed rect first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    paint_(p, this);
+    paint_(p, this, e->rect());
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) click_(e->position());
@@ -44,17 +49,73 @@ class Layer : public QWidget {
   Click click_;
 };
 
-// The text of a block or chip, elided to its width.
-void drawLine(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& color) {
-  p.setFont(font);
-  p.setPen(color);
-  const QString elided = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
-  p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
-}
-
 QString spriteName(const Quest& q) { return QStringLiteral("archetype_") + q.archetypeId; }
 
+// The sprite of a quest. PixelSprite draws a missing image's emoji with the
+// painter's pen, so the pen's colour is part of the picture.
+void paintSprite(WeekPaintCache& cache, QPainter& p, const QRectF& rect, const Quest& q) {
+  const QColor pen = p.pen().color();
+  const QString key = QStringLiteral("sprite|") + q.archetypeId + QLatin1Char('|') + q.emoji +
+                      QLatin1Char('|') + QString::number(rect.width()) + QLatin1Char('|') +
+                      QString::number(pen.rgba(), 16);
+  cache.drawLasting(p, rect, key, [&](QPainter& ip, const QRectF& r) {
+    ip.setPen(pen);
+    PixelSprite::paint(ip, r, spriteName(q), q.emoji);
+  });
+}
+
+// A pixel-exact key part for a length.
+QString lengthKey(double points) { return QString::number(qRound64(points * 64)); }
+
+QPainterPath roundedRect(const QRectF& r, double radius) {
+  QPainterPath path;
+  path.addRoundedRect(r, radius, radius);
+  return path;
+}
+
+// The outline of a rounded rect, `width` points wide and centred on its
+// edge, the outer half cut away when `inner`. A solid outline is filled as
+// the ring between the two offsets of the shape, which covers the same
+// pixels as the stroke without running the stroker; a dashed one is stroked.
+void paintOutline(QPainter& p, const QRectF& r, double radius, const QColor& line, double width, bool dashed,
+                  bool inner) {
+  const double half = width / 2;
+  if (dashed) {
+    const QPainterPath shape = roundedRect(r, radius);
+    p.save();
+    if (inner) p.setClipPath(shape, Qt::IntersectClip);
+    QPen outline(line, width);
+    outline.setDashPattern({3, 2});
+    p.strokePath(shape, outline);
+    p.restore();
+    return;
+  }
+  const double out = inner ? 0 : half;
+  QPainterPath ring = roundedRect(r.adjusted(-out, -out, out, out), radius + out);
+  ring.addRoundedRect(r.adjusted(half, half, -half, -half), radius - half, radius - half);
+  ring.setFillRule(Qt::OddEvenFill);
+  p.fillPath(ring, line);
+}
+
 }  // namespace
+
+// The theme's colours in the appearance being painted, resolved once a frame.
+struct WeekCalendarView::Colors {
+  Appearance appearance;
+  QColor base, raised, cardElevated, border, text, textDim, textFaint, primary, ember, onAccent;
+  explicit Colors(const QWidget* on)
+      : appearance(Theme::appearanceOf(on)),
+        base(Theme::base.resolve(appearance)),
+        raised(Theme::raised.resolve(appearance)),
+        cardElevated(Theme::cardElevated.resolve(appearance)),
+        border(Theme::border.resolve(appearance)),
+        text(Theme::text.resolve(appearance)),
+        textDim(Theme::textDim.resolve(appearance)),
+        textFaint(Theme::textFaint.resolve(appearance)),
+        primary(Theme::primary.resolve(appearance)),
+        ember(Theme::ember.resolve(appearance)),
+        onAccent(Theme::onAccentText.resolve(appearance)) {}
+};
 
 WeekCalendarView::WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent)
     : QWidget(parent), zone_(std::move(zone)), now_(std::move(now)), anchor_(now_().toTimeZone(zone_)) {
@@ -63,7 +124,7 @@ WeekCalendarView::WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent)
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  header_ = new Layer([this](QPainter& p, const QWidget* on) { paintHeader(p, on); },
+  header_ = new Layer([this](QPainter& p, const QWidget* on, const QRect& r) { paintHeader(p, on, r); },
                       [this](const QPointF& pt) { clickHeader(pt); }, this);
   header_->setObjectName(QStringLiteral("week-header"));
   column->addWidget(header_);
@@ -73,11 +134,13 @@ WeekCalendarView::WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent)
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setWidgetResizable(true);
   scroll_->viewport()->setAutoFillBackground(false);
-  grid_ = new Layer([this](QPainter& p, const QWidget* on) { paintGrid(p, on); },
+  grid_ = new Layer([this](QPainter& p, const QWidget* on, const QRect& r) { paintGrid(p, on, r); },
                     [this](const QPointF& pt) { clickGrid(pt); }, scroll_);
   grid_->setObjectName(QStringLiteral("week-grid"));
   grid_->setFixedHeight(int(WeekGrid::totalHeight + WeekGrid::bottomInset));
   scroll_->setWidget(grid_);
+  // The scroll area asks its widget to fill its background; the grid does.
+  grid_->setAutoFillBackground(false);
   column->addWidget(scroll_, 1);
   rebuild(true);
 }
@@ -89,6 +152,7 @@ void WeekCalendarView::setContent(QList<Quest> quests, QList<Quest> allDayQuests
   quests_ = std::move(quests);
   allDay_ = std::move(allDayQuests);
   raw_ = std::move(raw);
+  cache_.clear();
   rebuild(false);
 }
 
@@ -104,15 +168,19 @@ void WeekCalendarView::setMode(CalViewMode mode) {
 
 void WeekCalendarView::setTitleMode(CalendarTitleMode mode) {
   titleMode_ = mode;
-  update();
-  header_->update();
-  grid_->update();
+  cache_.clear();
+  repaintAll();
 }
 
 void WeekCalendarView::navShift(int step) { setAnchor(WeekGrid::shifted(anchor_, mode_, step, zone_)); }
 
 int WeekCalendarView::scrolledHour() const {
   return int(scroll_->verticalScrollBar()->value() / WeekGrid::hourHeight);
+}
+
+void WeekCalendarView::repaintAll() {
+  header_->update();
+  grid_->update();
 }
 
 void WeekCalendarView::rebuild(bool scroll) {
@@ -148,26 +216,29 @@ double WeekCalendarView::headerAreaHeight() const {
   return h + banner + 4 + 1;
 }
 
-void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on) const {
+QColor WeekCalendarView::accentOf(const Quest& q, const Colors& c) const {
+  const auto hex = WeekGrid::rawEventOf(q, raw_).value_or(DayEvent()).calendarColorHex;
+  return colorFromHexString(hex).value_or(Theme::rarityColor(q.rarity).resolve(c.appearance));
+}
+
+void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on, const QRect& exposed) const {
   using namespace WeekGrid;
+  const Colors c(on);
   const double colW = columnWidth();
   const QDate today = now_().toTimeZone(zone_).date();
-  const QColor divider = alpha(Theme::color(Theme::border, on), 0.4);
-  p.fillRect(on->rect(), Theme::color(Theme::base, on));
+  const QColor divider = alpha(c.border, 0.4);
+  WeekPaintCache::fillRows(p, exposed, c.base);
   for (qsizetype i = 0; i < ctx_.days.size(); ++i) {
     const QDate day = ctx_.days.at(i);
     const QRectF cell(gutter + colW * double(i), 0, colW, headerHeight);
     const bool isToday = day == today;
-    if (isToday) p.fillRect(cell, Theme::color(Theme::primary, on));
-    const QColor dim = isToday ? Theme::color(Theme::onAccentText, on) : Theme::color(Theme::textDim, on);
-    const QColor strong = isToday ? Theme::color(Theme::onAccentText, on) : Theme::color(Theme::text, on);
-    p.setFont(Theme::body(10, true));
-    p.setPen(dim);
-    p.drawText(QRectF(cell.x(), 8, colW, 16), Qt::AlignCenter,
-               QLocale().toString(day, QStringLiteral("ddd")).toUpper());
-    p.setFont(Theme::display(15));
-    p.setPen(strong);
-    p.drawText(QRectF(cell.x(), 24, colW, 22), Qt::AlignCenter, QString::number(day.day()));
+    if (isToday) p.fillRect(cell, c.primary);
+    p.setPen(isToday ? c.onAccent : c.textDim);
+    cache_.drawText(p, QRectF(cell.x(), 8, colW, 16),
+                    QLocale().toString(day, QStringLiteral("ddd")).toUpper(), Face::weekday, Qt::AlignCenter);
+    p.setPen(isToday ? c.onAccent : c.text);
+    cache_.drawText(p, QRectF(cell.x(), 24, colW, 22), QString::number(day.day()), Face::dayNumber,
+                    Qt::AlignCenter);
   }
   p.fillRect(QRectF(0, headerHeight, on->width(), 1), divider);
   if (!hasAllDay(allDayLists_)) {
@@ -175,134 +246,189 @@ void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on) const {
     return;
   }
   const QRectF banner(0, headerHeight + 1, on->width(), on->height() - headerHeight - 2);
-  p.fillRect(banner, alpha(Theme::color(Theme::raised, on), 0.6));
+  WeekPaintCache::fillRows(p, banner, alpha(c.raised, 0.6));
   // The toggle: two chevrons on a small rounded square.
   const QRectF toggle(gutter - 24, banner.center().y() - 12, 24, 24);
-  QPainterPath box;
-  box.addRoundedRect(toggle, 7, 7);
-  p.fillPath(box, Theme::color(Theme::cardElevated, on));
-  p.setPen(QPen(alpha(Theme::color(Theme::border, on), 0.18), 1));
-  p.drawPath(box);
-  p.setFont(Theme::body(9, true));
-  p.setPen(Theme::color(Theme::text, on));
+  p.fillPath(roundedRect(toggle, 7), c.cardElevated);
+  paintOutline(p, toggle, 7, alpha(c.border, 0.18), 1, false, false);
+  p.setFont(cache_.font(Face::hourLabel));
+  p.setPen(c.text);
   p.drawText(toggle, Qt::AlignCenter, allDayExpanded_ ? QStringLiteral("˄\n˅") : QStringLiteral("˅\n˄"));
   for (qsizetype i = 0; i < allDayLists_.size(); ++i) {
     const QList<Quest>& list = allDayLists_.at(i);
     const double x = allDayGutter + colW * double(i);
     if (!allDayExpanded_) {
       const bool any = !list.isEmpty();
-      drawLine(p, QRectF(x + 10, banner.y() + 2, colW - 20, 32), allDayCountLabel(list.size()),
-               Theme::body(12, any),
-               any ? Theme::color(Theme::text, on) : alpha(Theme::color(Theme::textFaint, on), 0.45));
+      p.setPen(any ? c.text : alpha(c.textFaint, 0.45));
+      cache_.drawText(p, QRectF(x + 10, banner.y() + 2, colW - 20, 32), allDayCountLabel(list.size()),
+                      any ? Face::countBold : Face::count, Qt::AlignLeft | Qt::AlignVCenter, true);
       continue;
     }
     double y = banner.y() + 2 + 3;
     for (const Quest& q : list) {
-      const QRectF chip(x + 2, y, colW - 4, 20);
-      const auto hex = WeekGrid::rawEventOf(q, raw_).value_or(DayEvent()).calendarColorHex;
-      const QColor accent = colorFromHexString(hex).value_or(Theme::color(Theme::rarityColor(q.rarity), on));
-      const bool selected = selectedID_ == q.id;
-      p.setOpacity(q.needsResponse ? 0.55 : 1);
-      QPainterPath shape;
-      shape.addRoundedRect(chip, 5, 5);
-      p.fillPath(shape, alpha(accent, selected ? 0.30 : 0.18));
-      QPen outline(alpha(accent, selected ? 1 : (q.needsResponse ? 0.6 : 0.5)), selected ? 2 : 1);
-      if (q.needsResponse) outline.setDashPattern({3, 2});
-      p.setPen(outline);
-      p.drawPath(shape);
-      PixelSprite::paint(p, QRectF(chip.x() + 5, chip.center().y() - 5.5, 11, 11), spriteName(q), q.emoji);
-      drawLine(p, chip.adjusted(19, 0, -5, 0), primaryTitle(q, titleMode_), Theme::body(9, true),
-               Theme::color(Theme::text, on));
-      p.setOpacity(1);
+      paintChip(p, q, QRectF(x + 2, y, colW - 4, 20), c);
       y += 22;
     }
   }
   p.fillRect(QRectF(0, on->height() - 1, on->width(), 1), divider);
 }
 
-void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on) const {
+void WeekCalendarView::paintChip(QPainter& p, const Quest& q, const QRectF& chip, const Colors& c) const {
+  const bool selected = selectedID_ == q.id;
+  const double width = selected ? 2 : 1;
+  // The outline reaches half its width past the chip.
+  const double out = width / 2;
+  // A chip is one picture, redrawn when it is selected or after a change of
+  // content, width, title mode or appearance (each clears the pictures).
+  const QString key = QStringLiteral("chip|") + q.id + QLatin1Char('#') +
+                      QString::number(qint64(q.startDate.secondsSinceReference)) + QLatin1Char('|') +
+                      lengthKey(chip.width()) + (selected ? QStringLiteral("|selected") : QString());
+  cache_.drawRasterised(p, chip.adjusted(-out, -out, out, out), key, [&](QPainter& ip, const QRectF& r) {
+    const QRectF shape = r.adjusted(out, out, -out, -out);
+    const QColor accent = accentOf(q, c);
+    const QColor line = alpha(accent, selected ? 1 : (q.needsResponse ? 0.6 : 0.5));
+    // Every part at 55 % for an unanswered invitation, each on its own.
+    ip.setOpacity(q.needsResponse ? 0.55 : 1);
+    ip.fillPath(roundedRect(shape, 5), alpha(accent, selected ? 0.30 : 0.18));
+    paintOutline(ip, shape, 5, line, width, q.needsResponse, false);
+    ip.setPen(line);
+    paintSprite(cache_, ip, QRectF(shape.x() + 5, shape.center().y() - 5.5, 11, 11), q);
+    ip.setPen(c.text);
+    cache_.drawText(ip, shape.adjusted(19, 0, -5, 0), WeekGrid::primaryTitle(q, titleMode_), Face::hourLabel,
+                    Qt::AlignLeft | Qt::AlignVCenter, true);
+  });
+}
+
+void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on, const QRect& exposed) const {
   using namespace WeekGrid;
+  const Colors c(on);
   const double colW = columnWidth();
   const QDateTime now = now_().toTimeZone(zone_);
-  p.fillRect(on->rect(), Theme::color(Theme::base, on));
-  // Hour labels, each 5 points above its rule.
-  p.setFont(Theme::body(9, true));
-  p.setPen(Theme::color(Theme::textFaint, on));
-  for (int h = 0; h <= 24; ++h)
-    p.drawText(QRectF(0, hourHeight * h - 5 - 6, gutter - 8, 12), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')));
-  const QColor rule = alpha(Theme::color(Theme::border, on), 0.14);
-  const QColor edge = alpha(Theme::color(Theme::border, on), 0.12);
+  const QRectF shown(exposed);
+  const qsizetype todayIdx = ctx_.days.indexOf(now.date());
+  const QString backdropKey =
+      QStringLiteral("grid|%1|%2|%3").arg(int(c.appearance)).arg(todayIdx).arg(ctx_.days.size());
+  cache_.drawBackdrop(p, on->size(), backdropKey, exposed, [&](QPainter& bp, const QRectF& area) {
+    WeekPaintCache::fillRows(bp, area, c.base);
+    // Hour labels, each 5 points above its rule.
+    bp.setPen(c.textFaint);
+    for (int h = 0; h <= 24; ++h)
+      cache_.drawText(bp, QRectF(0, hourHeight * h - 5 - 6, gutter - 8, 12),
+                      QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')), Face::hourLabel,
+                      Qt::AlignRight | Qt::AlignVCenter);
+    const QColor rule = alpha(c.border, 0.14);
+    const QColor edge = alpha(c.border, 0.12);
+    for (qsizetype i = 0; i < ctx_.days.size(); ++i) {
+      const double x0 = gutter + colW * double(i);
+      if (i == todayIdx)
+        WeekPaintCache::fillRows(bp, QRectF(x0, 0, colW, totalHeight), alpha(c.primary, 0.06));
+      for (int h = 0; h <= 24; ++h) bp.fillRect(QRectF(x0, hourHeight * h, colW, 1), rule);
+      WeekPaintCache::fillRows(bp, QRectF(x0 + colW - 1, 0, 1, totalHeight), edge);
+    }
+  });
+  // The quest blocks, lane by lane, each within its day's column.
   for (qsizetype i = 0; i < ctx_.days.size(); ++i) {
     const double x0 = gutter + colW * double(i);
-    if (ctx_.days.at(i) == now.date())
-      p.fillRect(QRectF(x0, 0, colW, totalHeight), alpha(Theme::color(Theme::primary, on), 0.06));
-    for (int h = 0; h <= 24; ++h) p.fillRect(QRectF(x0, hourHeight * h, colW, 1), rule);
-    p.fillRect(QRectF(x0 + colW - 1, 0, 1, totalHeight), edge);
-  }
-  // The quest blocks, lane by lane.
-  for (qsizetype i = 0; i < ctx_.days.size(); ++i) {
+    const QRectF column(x0, 0, colW, totalHeight + bottomInset);
+    if (!column.intersects(shown)) continue;
     const qint64 lanes = laneCount(placed_, i);
-    const double x0 = gutter + colW * double(i);
-    p.save();
-    p.setClipRect(QRectF(x0, 0, colW, totalHeight + bottomInset));
     for (const Placed& placed : placed_) {
       if (placed.dayIdx != i) continue;
-      const Quest& q = placed.quest;
       const QRectF block = blockRect(placed, colW, lanes, zone_).translated(x0, 0);
-      if (block.width() <= 0) continue;
-      const bool compact = isCompact(block);
-      const bool selected = selectedID_ == q.id;
-      const auto hex = WeekGrid::rawEventOf(q, raw_).value_or(DayEvent()).calendarColorHex;
-      const QColor accent = colorFromHexString(hex).value_or(Theme::color(Theme::rarityColor(q.rarity), on));
-      p.save();
-      p.setOpacity(q.needsResponse ? 0.55 : 1);
-      QPainterPath shape;
-      shape.addRoundedRect(block, 7, 7);
-      p.setClipPath(shape, Qt::IntersectClip);
-      p.fillPath(shape, alpha(accent, selected ? 0.28 : 0.16));
-      QPainterPath bar;
-      bar.addRoundedRect(QRectF(block.x(), block.y(), selected ? 4 : 3, block.height()), 2, 2);
-      p.fillPath(bar, accent);
-      QPen outline(alpha(accent, selected ? 1 : (q.needsResponse ? 0.7 : 0.55)), selected ? 2 : 1);
-      if (q.needsResponse) outline.setDashPattern({3, 2});
-      p.setPen(outline);
-      p.drawPath(shape);
-      const QRectF content = block.adjusted(5, compact ? 2 : 4, -5, compact ? -2 : -4);
-      const double icon = compact ? 11 : 13;
-      PixelSprite::paint(p, QRectF(content.x() + 2, content.y() + 1, icon, icon), spriteName(q), q.emoji);
-      const QFont titleFont = Theme::body(compact ? 9 : 10, true);
-      const double lineH = QFontMetricsF(titleFont).height();
-      const QRectF titleBox(content.x() + icon + 5, content.y(), content.width() - icon - 5, lineH);
-      drawLine(p, titleBox, primaryTitle(q, titleMode_), titleFont, Theme::color(Theme::text, on));
-      double y = content.y() + lineH + 1;
-      if (!compact && titleMode_ == CalendarTitleMode::both) {
-        drawLine(p, QRectF(content.x(), y, content.width(), 12), q.name, Theme::body(8),
-                 Theme::color(Theme::textFaint, on));
-        y += 13;
+      // A block is antialiased a pixel past its rect. The column's clip only
+      // matters to one that reaches its edge; a fractional clip doubles the
+      // cost of every blit, so the others go without.
+      const QRectF painted = block.adjusted(-1, -1, 1, 1);
+      if (block.width() <= 0 || !painted.intersects(shown)) continue;
+      const bool clip = !column.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(painted);
+      if (clip) {
+        p.save();
+        p.setClipRect(column, Qt::IntersectClip);
       }
-      if (!compact)
-        drawLine(p, QRectF(content.x(), y, content.width(), 13),
-                 q.startDate.toDateTime().toTimeZone(zone_).toString(QStringLiteral("HH:mm")), Theme::body(9),
-                 Theme::color(Theme::ember, on));
-      p.restore();
+      paintBlock(p, placed, block, c);
+      if (clip) p.restore();
     }
-    p.restore();
   }
   // The now line: the time on a capsule in the gutter and a rule across the page.
-  if (const auto offset = nowOffset(ctx_, now, zone_)) {
-    const QColor ember = Theme::color(Theme::ember, on);
-    p.fillRect(QRectF(gutter, *offset - 1, on->width() - gutter, 2), ember);
-    const QFont font = Theme::body(8, true);
+  if (const auto offset = nowOffset(ctx_, now, zone_);
+      offset && *offset + 7 >= shown.top() && *offset - 7 <= shown.bottom()) {
+    p.fillRect(QRectF(gutter, *offset - 1, on->width() - gutter, 2), c.ember);
     const QString label = now.toString(QStringLiteral("HH:mm"));
-    const double w = QFontMetricsF(font).horizontalAdvance(label) + 6;
+    const double w = cache_.advance(label, Face::small) + 6;
     const QRectF capsule(gutter - w, *offset - 6, w, 12);
-    QPainterPath pill;
-    pill.addRoundedRect(capsule, 6, 6);
-    p.fillPath(pill, ember);
-    p.setFont(font);
-    p.setPen(Theme::color(Theme::onAccentText, on));
-    p.drawText(capsule, Qt::AlignCenter, label);
+    p.fillPath(roundedRect(capsule, 6), c.ember);
+    p.setPen(c.onAccent);
+    cache_.drawText(p, capsule, label, Face::small, Qt::AlignCenter);
+  }
+}
+
+void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRectF& block,
+                                  const Colors& c) const {
+  const Quest& q = placed.quest;
+  const bool selected = selectedID_ == q.id;
+  // A block is one picture, redrawn when it is selected or after a change of
+  // content, width, title mode or appearance (each clears the pictures).
+  const QString key = QStringLiteral("block|") + placed.key() + QLatin1Char('|') + lengthKey(block.width()) +
+                      QLatin1Char('x') + lengthKey(block.height()) +
+                      (selected ? QStringLiteral("|selected") : QString());
+  const QColor accent = accentOf(q, c);
+  const QColor line = alpha(accent, selected ? 1 : (q.needsResponse ? 0.7 : 0.55));
+  const double width = selected ? 2 : 1;
+  // Every part at 55 % for an unanswered invitation, each on its own.
+  const double opacity = q.needsResponse ? 0.55 : 1;
+  // Tint, accent bar and solid outline are alike on every row away from the
+  // rounded ends; the dashes of an invitation's outline are not.
+  const WeekPaintCache::Stretched card{
+      8, [&](QPainter& sp, const QRectF& r) {
+        sp.setOpacity(opacity);
+        const QPainterPath shape = roundedRect(r, 7);
+        sp.fillPath(shape, alpha(accent, selected ? 0.28 : 0.16));
+        sp.save();
+        sp.setClipPath(shape, Qt::IntersectClip);
+        sp.fillPath(roundedRect(QRectF(r.x(), r.y(), selected ? 4 : 3, r.height()), 2), accent);
+        sp.restore();
+        if (!q.needsResponse) paintOutline(sp, r, 7, line, width, false, true);
+      }};
+  cache_.drawRasterised(
+      p, block, key,
+      [&](QPainter& ip, const QRectF& r) {
+        ip.setOpacity(opacity);
+        if (q.needsResponse) paintOutline(ip, r, 7, line, width, true, true);
+        ip.setPen(line);
+        paintCardContent(ip, q, r, c);
+      },
+      &card);
+}
+
+void WeekCalendarView::paintCardContent(QPainter& p, const Quest& q, const QRectF& block,
+                                        const Colors& c) const {
+  const bool compact = WeekGrid::isCompact(block);
+  const QRectF content = block.adjusted(5, compact ? 2 : 4, -5, compact ? -2 : -4);
+  const double icon = compact ? 11 : 13;
+  const Face titleFace = compact ? Face::hourLabel : Face::title;
+  const double lineH = cache_.lineHeight(titleFace);
+  const bool both = !compact && titleMode_ == CalendarTitleMode::both;
+  // The lines are cut by the card's edge where they reach it: at their
+  // inset of 5 points the rounded corners take less than a pixel off the
+  // bottom, so only lines that run that low need the card's shape as clip.
+  const double textBottom = compact ? content.y() + lineH : content.y() + lineH + 1 + (both ? 13 : 0) + 13;
+  if (textBottom > block.bottom() - 1) p.setClipPath(roundedRect(block, 7), Qt::IntersectClip);
+  paintSprite(cache_, p, QRectF(content.x() + 2, content.y() + 1, icon, icon), q);
+  p.setPen(c.text);
+  cache_.drawText(p, QRectF(content.x() + icon + 5, content.y(), content.width() - icon - 5, lineH),
+                  WeekGrid::primaryTitle(q, titleMode_), titleFace, Qt::AlignLeft | Qt::AlignVCenter, true);
+  double y = content.y() + lineH + 1;
+  if (both) {
+    p.setPen(c.textFaint);
+    cache_.drawText(p, QRectF(content.x(), y, content.width(), 12), q.name, Face::name,
+                    Qt::AlignLeft | Qt::AlignVCenter, true);
+    y += 13;
+  }
+  if (!compact) {
+    p.setPen(c.ember);
+    cache_.drawText(p, QRectF(content.x(), y, content.width(), 13),
+                    q.startDate.toDateTime().toTimeZone(zone_).toString(QStringLiteral("HH:mm")), Face::time,
+                    Qt::AlignLeft | Qt::AlignVCenter, true);
   }
 }
 
@@ -341,8 +467,7 @@ void WeekCalendarView::clickGrid(const QPointF& point) {
   const QPointF inColumn(x - colW * double(idx), point.y());
   if (const auto hit = WeekGrid::blockAt(placed_, idx, inColumn, colW, zone_)) {
     selectedID_ = hit->quest.id;
-    header_->update();
-    grid_->update();
+    repaintAll();
     emit questClicked(hit->quest);
     return;
   }
@@ -357,6 +482,12 @@ void WeekCalendarView::keyPressEvent(QKeyEvent* event) {
 
 void WeekCalendarView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  header_->update();
-  grid_->update();
+  if (event->size().width() != event->oldSize().width()) cache_.clear();
+  repaintAll();
+}
+
+void WeekCalendarView::changeEvent(QEvent* event) {
+  // The appearance switched: every picture holds the old colours.
+  if (event->type() == QEvent::PaletteChange) cache_.clear();
+  QWidget::changeEvent(event);
 }

@@ -11,6 +11,7 @@
 
 #include "app/menu_command.h"
 #include "calendar/week_grid_model.h"
+#include "calendar/week_paint_cache.h"
 
 class QScrollArea;
 
@@ -37,9 +38,6 @@ class WeekCalendarView : public QWidget {
   void setSelectedID(const std::optional<QString>& id);
   int scrolledHour() const;
 
-  // The parts the widget paints, for the header and the grid layers.
-  void paintHeader(QPainter& p, const QWidget* on) const;
-  void paintGrid(QPainter& p, const QWidget* on) const;
   double headerAreaHeight() const;
   double columnWidth() const;
   void clickHeader(const QPointF& point);
@@ -54,8 +52,19 @@ class WeekCalendarView : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  struct Colors;
+  // The header and grid layers, painted within their exposed rect.
+  void paintHeader(QPainter& p, const QWidget* on, const QRect& exposed) const;
+  void paintGrid(QPainter& p, const QWidget* on, const QRect& exposed) const;
+  void paintBlock(QPainter& p, const Placed& placed, const QRectF& block, const Colors& c) const;
+  // A block's sprite and lines; the sprite is drawn in the painter's pen.
+  void paintCardContent(QPainter& p, const Quest& q, const QRectF& block, const Colors& c) const;
+  void paintChip(QPainter& p, const Quest& q, const QRectF& chip, const Colors& c) const;
+  QColor accentOf(const Quest& q, const Colors& c) const;
+  void repaintAll();
   void rebuild(bool scroll);
   void scrollToInitialHour();
 
@@ -73,6 +82,8 @@ class WeekCalendarView : public QWidget {
   WeekCtx ctx_;
   QList<Placed> placed_;
   QList<QList<Quest>> allDayLists_;
+  // Painting is const; what it keeps between frames is not the view's state.
+  mutable WeekPaintCache cache_;
 
   QWidget* header_;
   QScrollArea* scroll_;

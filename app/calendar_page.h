@@ -1,0 +1,31 @@
+#pragma once
+// How the screens' library hands the home its calendar page: the app links
+// no screen, so the page is made by a factory given these inputs.
+
+#include <QWidget>
+#include <functional>
+
+#include "app/menu_command.h"
+#include "app/tovik_bar_model.h"
+#include "data/character_source.h"
+#include "data/quest_store.h"
+#include "platform/preferences/preferences.h"
+
+// What the calendar page is made from.
+struct CalendarPageInputs {
+  QuestStore& store;
+  Preferences& preferences;
+  CharacterSource& character;
+  DeedTitleLabel titleLabel;
+  QWidget* parent;
+};
+
+// A page of the home and how it follows the view mode. A page that brings
+// its own sidebar takes the home's place for it; `handleCommand` answers the
+// menu commands the page knows (false: not one of them).
+struct CalendarPage {
+  QWidget* widget = nullptr;
+  std::function<void(CalViewMode)> setMode;
+  bool ownsSidebar = false;
+  std::function<bool(const MenuCommand&)> handleCommand = {};
+};

@@ -1,0 +1,45 @@
+#pragma once
+// The week screen's single-key shortcuts: which action a key press stands
+// for. The letters follow the French words (j jour, s semaine, m mois,
+// a agenda); modifiers are not looked at, so shift-T acts as t. Delete
+// (or Backspace, the key labelled delete on many keyboards) banishes the
+// selected quest.
+
+#include <QString>
+#include <optional>
+
+#include "app/menu_command.h"
+
+namespace ScreenKeys {
+
+enum class Action {
+  previousPage,
+  nextPage,
+  deselect,
+  today,
+  create,
+  setMode,
+  toggleInspector,
+  editSelected,
+  banishSelected,
+};
+
+struct Result {
+  Action action;
+  CalViewMode mode = CalViewMode::week;  // setMode only
+  bool operator==(const Result&) const = default;
+};
+
+// What the screen knows when a key arrives.
+struct Context {
+  // A field, the palette or a card is taking the keys: the shortcuts stand
+  // aside so typing never triggers them.
+  bool typing = false;
+  bool hasSelection = false;
+};
+
+// The action of a key press (a Qt key code and its typed text), or nothing
+// when the screen leaves the key to others.
+std::optional<Result> action(int key, const QString& text, const Context& context);
+
+}  // namespace ScreenKeys

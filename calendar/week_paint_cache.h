@@ -1,0 +1,110 @@
+#pragma once
+// What painting the week grid keeps from one frame to the next, so that a
+// repaint neither shapes text nor rasterises cards and sprites again: the
+// fonts, lines of text already elided and laid out, pictures already drawn at
+// their place in the pixel grid, and the static layer under the grid.
+//
+// Lines and sprites are kept by their full value (text, face, width; image,
+// size, colour), so they stay right across every change and are only
+// dropped when too many have piled up. Pictures are kept by a name the caller
+// picks, which is only good until the caller clears them (on a change of
+// content, width, title mode or appearance).
+//
+// The raster engine hands any fill or blend of more than a few dozen rows of
+// spans to its thread pool; for the grid's small cards and thin strips the
+// wake-ups cost far more than the pixels, so everything here is drawn in
+// bands short enough to stay on the painting thread.
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QStaticText>
+#include <QString>
+#include <functional>
+
+class QPainter;
+
+class WeekPaintCache {
+ public:
+  // The faces the grid writes with, each one size of one font.
+  enum class Face {
+    hourLabel,    // body 9 bold: hour labels, compact titles, chips
+    title,        // body 10 bold
+    name,         // body 8
+    time,         // body 9
+    small,        // body 8 bold: the now line, zone labels, scrubber pills
+    zoneCaption,  // body 7 bold
+    weekday,      // body 10 bold
+    dayNumber,    // display 15
+    count,        // body 12
+    countBold,    // body 12 bold
+  };
+
+  using Draw = std::function<void(QPainter&, const QRectF&)>;
+
+  WeekPaintCache();
+
+  const QFont& font(Face face) const;
+  double lineHeight(Face face) const;
+  double advance(const QString& text, Face face);
+
+  // One line of text in the box, vertically centred and aligned left, right
+  // or centred as `align` says; elided at the right to the box's width when
+  // `elide`. Looks exactly like QPainter::drawText(box, align, text) with the
+  // same font, including its clipping of a line larger than the box.
+  void drawText(QPainter& p, const QRectF& box, const QString& text, Face face, Qt::Alignment align,
+                bool elide = false);
+
+  // A drawing whose rows farther than `edge` points from its top and bottom
+  // are all alike, such as a card with rounded corners: a copy shortened to
+  // a few points more than two edges is rasterised at the same sub-pixel
+  // offsets and its middle row repeated, which gives the pixels of the
+  // whole height for the cost of a short one.
+  struct Stretched {
+    double edge = 0;
+    Draw draw;
+  };
+
+  // Draws what `draw` paints into `rect` through a picture kept under `key`
+  // until clear(): the picture is rasterised once at the rect's sub-pixel
+  // offset, so blitting it puts every pixel where drawing directly would.
+  // The painter's opacity applies to the picture as a whole; `draw` starts
+  // with an antialiased painter at full opacity, on top of `base` if given.
+  void drawRasterised(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
+                      const Stretched* base = nullptr);
+
+  // The same for a drawing that depends on nothing but `key` (kept across
+  // clear()), such as a sprite of a given size and colour.
+  void drawLasting(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw);
+
+  // The static layer under a whole widget of `size` points (backgrounds,
+  // rules, labels), which `draw` must fill opaquely: one picture, kept while
+  // `key` stays the same and apart from the others, so a change of content
+  // does not redraw it. Only the exposed part is blitted.
+  void drawBackdrop(QPainter& p, const QSizeF& size, const QString& key, const QRect& exposed,
+                    const Draw& draw);
+
+  // Forgets the pictures kept under the caller's names.
+  void clear();
+
+  // fillRect in bands that meet on whole device rows, so the pixels are
+  // those of one fill.
+  static void fillRows(QPainter& p, const QRectF& rect, const QColor& color);
+
+ private:
+  struct Line {
+    QStaticText text;
+    double advance = 0;
+  };
+  const Line& line(const QString& text, Face face, double elideWidth);
+  void draw(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw, const Stretched* base,
+            QHash<QString, QImage>& into);
+
+  QList<QFont> fonts_;
+  QList<double> lineHeights_;
+  QHash<QString, Line> lines_;
+  QHash<QString, QImage> pictures_;
+  QHash<QString, QImage> lasting_;
+  QImage backdrop_;
+  QString backdropKey_;
+};
