@@ -28,6 +28,14 @@ class WeekCalendarView : public QWidget {
   void setMode(CalViewMode mode);
   void setTitleMode(CalendarTitleMode mode);
   void navShift(int step);
+  // The secondary time zones (already resolved from the preferences): one
+  // column of their clocks each left of the hour gutter, and the working
+  // hours they all share shaded in every day.
+  void setSecondaryZones(QList<SecondaryZone> zones);
+  // The scrubber: while on and a zone is shown, pointing at the grid reads
+  // the pointed time in every zone.
+  void setScrubberEnabled(bool enabled);
+  void setWorkHours(int start, int end);
 
   QDateTime anchor() const { return anchor_; }
   CalViewMode mode() const { return mode_; }
@@ -37,11 +45,17 @@ class WeekCalendarView : public QWidget {
   // The screen's selection, drawn outlined.
   void setSelectedID(const std::optional<QString>& id);
   int scrolledHour() const;
+  const QList<SecondaryZone>& secondaryZones() const { return zones_; }
+  // The scrubber's pointed minute of the day.
+  std::optional<int> hoverMin() const { return hoverMin_; }
 
   double headerAreaHeight() const;
   double columnWidth() const;
+  WeekGrid::Columns columns() const;
   void clickHeader(const QPointF& point);
   void clickGrid(const QPointF& point);
+  // The pointer over the grid (grid coordinates), or gone from it.
+  void hoverGrid(std::optional<QPointF> point);
 
  signals:
   // A click in an empty slot of the grid, with its date.
@@ -63,6 +77,11 @@ class WeekCalendarView : public QWidget {
   // A block's sprite and lines; the sprite is drawn in the painter's pen.
   void paintCardContent(QPainter& p, const Quest& q, const QRectF& block, const Colors& c) const;
   void paintChip(QPainter& p, const Quest& q, const QRectF& chip, const Colors& c) const;
+  void paintZonePill(QPainter& p, const QRectF& box, const QString& label, const Colors& c) const;
+  void paintScrubber(QPainter& p, const QWidget* on, const Colors& c) const;
+  // The rows of the grid the scrubber covers at a minute.
+  QRect scrubberRect(int minute) const;
+  void rebuildZones();
   QColor accentOf(const Quest& q, const Colors& c) const;
   void repaintAll();
   void rebuild(bool scroll);
@@ -82,6 +101,16 @@ class WeekCalendarView : public QWidget {
   WeekCtx ctx_;
   QList<Placed> placed_;
   QList<QList<Quest>> allDayLists_;
+  QList<SecondaryZone> zones_;
+  bool scrubber_ = true;
+  TimeTravel::WorkHours work_;
+  std::optional<int> hoverMin_;
+  // Derived from the zones, the work hours and the page; the backdrop's
+  // revision changes with them.
+  QDate refDay_;
+  QList<QStringList> zoneLabels_;
+  QList<QList<WeekGrid::Band>> shade_;
+  int zonesRevision_ = 0;
   // Painting is const; what it keeps between frames is not the view's state.
   mutable WeekPaintCache cache_;
 
