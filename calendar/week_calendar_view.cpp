@@ -359,7 +359,7 @@ void WeekCalendarView::paintChip(QPainter& p, const Quest& q, const QRectF& chip
   const double out = width / 2;
   // A chip is one picture, redrawn when it is selected or after a change of
   // content, width, title mode or appearance (each clears the pictures).
-  const QString key = QStringLiteral("chip|") + q.id + QLatin1Char('#') +
+  const QString key = QStringLiteral("chip|%1|").arg(int(c.appearance)) + q.id + QLatin1Char('#') +
                       QString::number(qint64(q.startDate.secondsSinceReference)) + QLatin1Char('|') +
                       lengthKey(chip.width()) + (selected ? QStringLiteral("|selected") : QString());
   cache_.drawRasterised(p, chip.adjusted(-out, -out, out, out), key, [&](QPainter& ip, const QRectF& r) {
@@ -511,8 +511,8 @@ void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRect
   const bool selected = selectedID_ == q.id;
   // A block is one picture, redrawn when it is selected or after a change of
   // content, width, title mode or appearance (each clears the pictures).
-  const QString key = QStringLiteral("block|") + placed.key() + QLatin1Char('|') + lengthKey(block.width()) +
-                      QLatin1Char('x') + lengthKey(block.height()) +
+  const QString key = QStringLiteral("block|%1|").arg(int(c.appearance)) + placed.key() + QLatin1Char('|') +
+                      lengthKey(block.width()) + QLatin1Char('x') + lengthKey(block.height()) +
                       (selected ? QStringLiteral("|selected") : QString());
   const QColor accent = accentOf(q, c);
   const QColor line = alpha(accent, selected ? 1 : (q.needsResponse ? 0.7 : 0.55));
@@ -632,6 +632,7 @@ void WeekCalendarView::resizeEvent(QResizeEvent* event) {
 
 void WeekCalendarView::changeEvent(QEvent* event) {
   // The appearance switched: every picture holds the old colours.
-  if (event->type() == QEvent::PaletteChange) cache_.clear();
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+    cache_.clear();
   QWidget::changeEvent(event);
 }

@@ -5,6 +5,8 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 
+#include "app/ui/theme.h"
+
 namespace {
 
 const QTimeZone paris("Europe/Paris");
@@ -99,4 +101,21 @@ TEST(WeekCalendarView, ZoneColumnsShiftTheDaysAndFeedTheScrubber) {
   view.setSecondaryZones({});
   view.hoverGrid(QPointF(700, 100));
   EXPECT_EQ(view.hoverMin(), std::nullopt);
+}
+
+TEST(WeekCalendarView, ASwitchOfAppearanceRepaintsTheKeptBlocks) {
+  WeekCalendarView view(paris, [] { return now; });
+  view.resize(1440, 900);
+  view.setContent({quest("quest_a", QDateTime(QDate(2025, 3, 4), QTime(9, 0), paris), 120)}, {}, {});
+  QImage light(view.size(), QImage::Format_ARGB32);
+  view.render(&light);
+  view.setPalette(Theme::palette(Appearance::dark));
+  QImage dark(view.size(), QImage::Format_ARGB32);
+  view.render(&dark);
+  // A pixel of the accent bar of Tuesday's block, drawn in the rarity
+  // colour of the appearance: slate in light, pale grey in dark.
+  const WeekGrid::Columns cols = view.columns();
+  const QPoint bar(int(cols.dayLeft(1) + 1) + 2, int(view.headerAreaHeight()) + 9 * 56 + 50);
+  EXPECT_EQ(QColor(light.pixel(bar)), Theme::rarityColor(Rarity::common).resolve(Appearance::light));
+  EXPECT_EQ(QColor(dark.pixel(bar)), Theme::rarityColor(Rarity::common).resolve(Appearance::dark));
 }
