@@ -12,6 +12,9 @@
 // - BM_PaintWeekAfterResize: the view one point narrower or wider, then one
 //   frame, as while the window's edge is dragged: the backdrop, every block
 //   card and every elided line are drawn anew.
+// - BM_PaintWeekWhileDragging: a block held by the pointer and moved a few
+//   points, then one frame: the lifted block and its ghost are drawn
+//   straight, the rest from the kept pictures.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -100,5 +103,23 @@ void BM_PaintWeekAfterResize(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintWeekAfterResize)->Unit(benchmark::kMillisecond);
+
+void BM_PaintWeekWhileDragging(benchmark::State& state) {
+  Page page;
+  // Monday's 07:00 quest, taken by its body.
+  const QPointF press(WeekGrid::gutter + 20, 7 * WeekGrid::hourHeight + 10);
+  page.view.pressGrid(press);
+  page.view.dragGrid(press + QPointF(0, 10));
+  if (!page.view.drag()) return state.SkipWithError("no block under the press");
+  page.paint();
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    page.view.dragGrid(press + QPointF(3 * (step % 90), 10 + 2 * (step % 60)));
+    page.paint();
+  }
+  page.view.releaseGrid(press);
+}
+BENCHMARK(BM_PaintWeekWhileDragging)->Unit(benchmark::kMillisecond);
 
 }  // namespace
