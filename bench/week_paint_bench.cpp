@@ -2,9 +2,10 @@
 // 1440 × 900, the whole view (day header, scrolled hour grid, now line) into
 // one image; the budget is 8 ms a frame.
 //
-// - BM_PaintWeekRepaint: a repaint of an unchanged page, the frame of
-//   scrolling, selection and the minute tick. Caches are warm: text already
-//   laid out, sprites and block cards already rasterised.
+// - BM_PaintWeekRepaint/<zones>: a repaint of an unchanged page, the frame
+//   of scrolling, selection and the minute tick, with 0 or 2 secondary time
+//   zones. Caches are warm: text already laid out, sprites and block cards
+//   already rasterised.
 // - BM_PaintWeekAfterContentChange: setContent with quests of new names,
 //   then one frame: the page is rebuilt (placement, all-day lists) and every
 //   block's text and card is laid out and rasterised anew (sprites and the
@@ -12,9 +13,13 @@
 // - BM_PaintWeekAfterResize: the view one point narrower or wider, then one
 //   frame, as while the window's edge is dragged: the backdrop, every block
 //   card and every elided line are drawn anew.
-// - BM_PaintWeekWhileDragging: a block held by the pointer and moved a few
-//   points, then one frame: the lifted block and its ghost are drawn
-//   straight, the rest from the kept pictures.
+// - BM_PaintWeekScrubber: the page shown (offscreen) with 2 zones and the
+//   pointer moving down the grid by 5 minutes a frame: what the screen
+//   really repaints while the scrubber follows the pointer, the strips under
+//   the old and the new line.
+// - BM_PaintWeekWhileDragging/<zones>: a block held by the pointer and
+//   moved a few points, then one frame: the lifted block and its ghost are
+//   drawn straight, the rest from the kept pictures.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -58,6 +63,12 @@ QList<Quest> busyWeek(int variant) {
 }
 
 // A view on Wednesday 12 March 2025 at 10:15, scrolled as a user first sees it.
+const QList<SecondaryZone>& twoZones() {
+  static const QList<SecondaryZone> zones = {{QTimeZone("America/New_York"), QStringLiteral("New York")},
+                                             {QTimeZone("Asia/Tokyo"), QStringLiteral("Tokyo")}};
+  return zones;
+}
+
 struct Page {
   QApplication& app = offscreenApp();
   WeekCalendarView view{paris(), [] { return QDateTime(QDate(2025, 3, 12), QTime(10, 15), paris()); }};
@@ -75,11 +86,15 @@ struct Page {
 
 void BM_PaintWeekRepaint(benchmark::State& state) {
   Page page;
+  page.view.setSecondaryZones(twoZones().mid(0, state.range(0)));
   page.paint();
-  if (qEnvironmentVariableIsSet("GP_DUMP")) { page.paint(); page.frame.save(qEnvironmentVariable("GP_DUMP")); }
+  if (qEnvironmentVariableIsSet("GP_DUMP")) {
+    page.paint();
+    page.frame.save(qEnvironmentVariable("GP_DUMP"));
+  }
   for (auto _ : state) page.paint();
 }
-BENCHMARK(BM_PaintWeekRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintWeekRepaint)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_PaintWeekAfterContentChange(benchmark::State& state) {
   Page page;
@@ -104,10 +119,25 @@ void BM_PaintWeekAfterResize(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintWeekAfterResize)->Unit(benchmark::kMillisecond);
 
+void BM_PaintWeekScrubber(benchmark::State& state) {
+  Page page;
+  page.view.setSecondaryZones(twoZones());
+  page.view.show();
+  QCoreApplication::processEvents();
+  int minute = 0;
+  for (auto _ : state) {
+    minute = (minute + 5) % (24 * 60);
+    page.view.hoverGrid(QPointF(600, WeekGrid::minuteOffset(minute) + 1));
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_PaintWeekScrubber)->Unit(benchmark::kMillisecond);
+
 void BM_PaintWeekWhileDragging(benchmark::State& state) {
   Page page;
+  page.view.setSecondaryZones(twoZones().mid(0, state.range(0)));
   // Monday's 07:00 quest, taken by its body.
-  const QPointF press(WeekGrid::gutter + 20, 7 * WeekGrid::hourHeight + 10);
+  const QPointF press(page.view.columns().dayLeft(0) + 20, 7 * WeekGrid::hourHeight + 10);
   page.view.pressGrid(press);
   page.view.dragGrid(press + QPointF(0, 10));
   if (!page.view.drag()) return state.SkipWithError("no block under the press");
@@ -120,6 +150,6 @@ void BM_PaintWeekWhileDragging(benchmark::State& state) {
   }
   page.view.releaseGrid(press);
 }
-BENCHMARK(BM_PaintWeekWhileDragging)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintWeekWhileDragging)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -91,7 +91,9 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   connect(&store_, &QuestStore::allDayQuestsChanged, this, &WeekCalendarPage::refreshQuests);
   connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
     if (key == calendarTitleModeKey()) refreshTitleMode();
-    if (key == TimeTravelKeys::enabled || key == TimeTravelKeys::zones) refreshTimeTravel();
+    if (key == TimeTravelKeys::enabled || key == TimeTravelKeys::zones || key == TimeTravelKeys::scrubber ||
+        key == TimeTravelKeys::workStart || key == TimeTravelKeys::workEnd)
+      refreshTimeTravel();
   });
   refreshTitleMode();
   refreshTimeTravel();
@@ -163,6 +165,12 @@ void WeekCalendarPage::refreshTimeTravel() {
   const auto zones = TTZoneList::fromRawValue(preferences_.stringValue(TimeTravelKeys::zones).value_or("[]"));
   state_->setTimeTravel(preferences_.boolValue(TimeTravelKeys::enabled).value_or(false),
                         zones.value_or(TTZoneList{}));
+  // The grid draws the resolved zones, their shared working hours and the
+  // scrubber.
+  view_->setSecondaryZones(state_->ttResolved());
+  view_->setScrubberEnabled(preferences_.boolValue(TimeTravelKeys::scrubber).value_or(true));
+  view_->setWorkHours(int(preferences_.integerValue(TimeTravelKeys::workStart).value_or(9)),
+                      int(preferences_.integerValue(TimeTravelKeys::workEnd).value_or(18)));
 }
 
 bool WeekCalendarPage::eventFilter(QObject* watched, QEvent* event) {

@@ -15,6 +15,7 @@
 #include "calendar/week_calendar_view.h"
 #include "calendar/week_toolbar.h"
 #include "data/testing/quest_store_fixture.h"
+#include "rules/calendar/time_travel_keys.h"
 
 namespace {
 
@@ -166,4 +167,19 @@ TEST(WeekCalendarPage, RescheduleAndUndoCommandsMoveTheSelectedQuest) {
   s.settle();
   EXPECT_EQ(s.store.quests().first().startDate.toDateTime().toTimeZone(s.f.clock.timeZone()).date(),
             QDate(2025, 3, 18));
+}
+
+TEST(WeekCalendarPage, TheTimeZonePreferencesReachTheGrid) {
+  Screen s;
+  EXPECT_TRUE(s.page.view()->secondaryZones().isEmpty());
+  s.f.preferences.set(TimeTravelKeys::zones, R"([{"id":"America/New_York","label":""}])");
+  s.f.preferences.set(TimeTravelKeys::enabled, true);
+  ASSERT_EQ(s.page.view()->secondaryZones().size(), 1);
+  EXPECT_EQ(s.page.view()->secondaryZones().at(0).label, "New York");
+  s.page.view()->hoverGrid(QPointF(600, 100));
+  EXPECT_EQ(s.page.view()->hoverMin(), 105);
+  s.f.preferences.set(TimeTravelKeys::scrubber, false);
+  EXPECT_EQ(s.page.view()->hoverMin(), std::nullopt);
+  s.f.preferences.set(TimeTravelKeys::enabled, false);
+  EXPECT_TRUE(s.page.view()->secondaryZones().isEmpty());
 }

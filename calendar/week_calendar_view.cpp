@@ -31,8 +31,10 @@ class Layer : public QWidget {
  public:
   using Paint = std::function<void(QPainter&, const QWidget*, const QRect&)>;
   using Click = std::function<void(const QPointF&)>;
-  Layer(Paint paint, Click click, QWidget* parent)
-      : QWidget(parent), paint_(std::move(paint)), click_(std::move(click)) {
+  using Hover = std::function<void(std::optional<QPointF>)>;
+  Layer(Paint paint, Click click, QWidget* parent, Hover hover = {})
+      : QWidget(parent), paint_(std::move(paint)), click_(std::move(click)), hover_(std::move(hover)) {
+    if (hover_) setMouseTracking(true);
     // Every paint fills its exposed rect first.
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
@@ -46,22 +48,32 @@ class Layer : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) click_(e->position());
   }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (hover_) hover_(e->position());
+    QWidget::mouseMoveEvent(e);
+  }
+  void leaveEvent(QEvent* e) override {
+    if (hover_) hover_(std::nullopt);
+    QWidget::leaveEvent(e);
+  }
 
  private:
   Paint paint_;
   Click click_;
+  Hover hover_;
 };
 
-// The time grid's layer: besides painting, it follows a press from its
-// start to its release, and names the resize strip under the pointer.
+// The time grid's layer: besides painting and hovering, it follows a press
+// from its start to its release, and names the resize strip under the
+// pointer.
 class GridLayer : public Layer {
  public:
   struct Pointer {
     std::function<void(const QPointF&)> press, move, release;
     std::function<QString(const QPointF&)> help;
   };
-  GridLayer(Paint paint, Pointer pointer, QWidget* parent)
-      : Layer(std::move(paint), nullptr, parent), pointer_(std::move(pointer)) {}
+  GridLayer(Paint paint, Pointer pointer, QWidget* parent, Hover hover)
+      : Layer(std::move(paint), nullptr, parent, std::move(hover)), pointer_(std::move(pointer)) {}
 
  protected:
   void mousePressEvent(QMouseEvent* e) override {
@@ -69,6 +81,7 @@ class GridLayer : public Layer {
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     if (e->buttons() & Qt::LeftButton) pointer_.move(e->position());
+    Layer::mouseMoveEvent(e);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (e->button() == Qt::LeftButton) pointer_.release(e->position());
@@ -179,12 +192,12 @@ WeekCalendarView::WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent)
       [this](const QPointF& pt) { pressGrid(pt); }, [this](const QPointF& pt) { dragGrid(pt); },
       [this](const QPointF& pt) { releaseGrid(pt); },
       [this](const QPointF& pt) {
-        const auto hold = GridDrag::holdAt(ctx_, placed_, pt, columnWidth(), zoneColumns(), zone_);
+        const auto hold = GridDrag::holdAt(ctx_, placed_, pt, columnWidth(), zones_.size(), zone_);
         return hold && hold->mode == DragState::Mode::resize ? localized("Glisser pour ajuster la durée")
                                                              : QString();
       }};
   grid_ = new GridLayer([this](QPainter& p, const QWidget* on, const QRect& r) { paintGrid(p, on, r); },
-                        std::move(pointer), scroll_);
+                        std::move(pointer), scroll_, [this](std::optional<QPointF> pt) { hoverGrid(pt); });
   grid_->setObjectName(QStringLiteral("week-grid"));
   grid_->setFixedHeight(int(WeekGrid::totalHeight + WeekGrid::bottomInset));
   scroll_->setWidget(grid_);
@@ -221,6 +234,46 @@ void WeekCalendarView::setTitleMode(CalendarTitleMode mode) {
   repaintAll();
 }
 
+void WeekCalendarView::setSecondaryZones(QList<SecondaryZone> zones) {
+  if (zones == zones_) return;
+  zones_ = std::move(zones);
+  // The day columns narrow or widen.
+  cache_.clear();
+  if (zones_.isEmpty()) hoverMin_.reset();
+  rebuildZones();
+  repaintAll();
+}
+
+void WeekCalendarView::setScrubberEnabled(bool enabled) {
+  if (enabled == scrubber_) return;
+  scrubber_ = enabled;
+  if (!scrubber_ && hoverMin_) {
+    grid_->update(scrubberRect(*hoverMin_));
+    hoverMin_.reset();
+  }
+}
+
+void WeekCalendarView::setWorkHours(int start, int end) {
+  const TimeTravel::WorkHours work{start, end};
+  if (work == work_) return;
+  work_ = work;
+  rebuildZones();
+}
+
+void WeekCalendarView::rebuildZones() {
+  const QDate refDay = WeekGrid::zoneReferenceDay(anchor_, zone_);
+  QList<QStringList> labels;
+  for (const SecondaryZone& z : zones_) labels.append(WeekGrid::secondaryLabels(z.zone, refDay, zone_));
+  QList<QList<WeekGrid::Band>> shade;
+  for (const QDate& day : ctx_.days) shade.append(WeekGrid::overlapShade(day, zones_, work_, zone_));
+  if (refDay == refDay_ && labels == zoneLabels_ && shade == shade_) return;
+  refDay_ = refDay;
+  zoneLabels_ = std::move(labels);
+  shade_ = std::move(shade);
+  ++zonesRevision_;
+  grid_->update();
+}
+
 void WeekCalendarView::navShift(int step) { setAnchor(WeekGrid::shifted(anchor_, mode_, step, zone_)); }
 
 int WeekCalendarView::scrolledHour() const {
@@ -240,6 +293,7 @@ void WeekCalendarView::rebuild(bool scroll) {
   ctx_ = next;
   placed_ = WeekGrid::placedQuests(ctx_, quests_, zone_);
   allDayLists_ = WeekGrid::allDayLists(ctx_, allDay_, raw_, zone_);
+  rebuildZones();
   header_->setFixedHeight(int(headerAreaHeight()));
   header_->update();
   grid_->update();
@@ -251,7 +305,11 @@ void WeekCalendarView::scrollToInitialHour() {
       int(WeekGrid::initialHour(ctx_, quests_, zone_) * WeekGrid::hourHeight));
 }
 
-double WeekCalendarView::columnWidth() const { return WeekGrid::columnWidth(width(), ctx_.days.size(), 0); }
+WeekGrid::Columns WeekCalendarView::columns() const {
+  return WeekGrid::columns(width(), ctx_.days.size(), zones_.size());
+}
+
+double WeekCalendarView::columnWidth() const { return columns().colW; }
 
 double WeekCalendarView::headerAreaHeight() const {
   double h = WeekGrid::headerHeight + 1;
@@ -273,13 +331,16 @@ QColor WeekCalendarView::accentOf(const Quest& q, const Colors& c) const {
 void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on, const QRect& exposed) const {
   using namespace WeekGrid;
   const Colors c(on);
-  const double colW = columnWidth();
+  const Columns cols = columns();
+  const double colW = cols.colW;
   const QDate today = now_().toTimeZone(zone_).date();
   const QColor divider = alpha(c.border, 0.4);
   WeekPaintCache::fillRows(p, exposed, c.base);
+  for (qsizetype i = 0; i < zones_.size(); ++i)
+    paintZonePill(p, QRectF(cols.zoneLeft(i), 0, secColWidth, headerHeight), zones_.at(i).label, c);
   for (qsizetype i = 0; i < ctx_.days.size(); ++i) {
     const QDate day = ctx_.days.at(i);
-    const QRectF cell(gutter + colW * double(i), 0, colW, headerHeight);
+    const QRectF cell(cols.dayLeft(i), 0, colW, headerHeight);
     const bool isToday = day == today;
     if (isToday) p.fillRect(cell, c.primary);
     p.setPen(isToday ? c.onAccent : c.textDim);
@@ -297,7 +358,7 @@ void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on, const QRect& 
   const QRectF banner(0, headerHeight + 1, on->width(), on->height() - headerHeight - 2);
   WeekPaintCache::fillRows(p, banner, alpha(c.raised, 0.6));
   // The toggle: two chevrons on a small rounded square.
-  const QRectF toggle(gutter - 24, banner.center().y() - 12, 24, 24);
+  const QRectF toggle(cols.gutterLeft() + gutter - 24, banner.center().y() - 12, 24, 24);
   p.fillPath(roundedRect(toggle, 7), c.cardElevated);
   paintOutline(p, toggle, 7, alpha(c.border, 0.18), 1, false, false);
   p.setFont(cache_.font(Face::hourLabel));
@@ -305,7 +366,7 @@ void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on, const QRect& 
   p.drawText(toggle, Qt::AlignCenter, allDayExpanded_ ? QStringLiteral("˄\n˅") : QStringLiteral("˅\n˄"));
   for (qsizetype i = 0; i < allDayLists_.size(); ++i) {
     const QList<Quest>& list = allDayLists_.at(i);
-    const double x = allDayGutter + colW * double(i);
+    const double x = cols.bannerDaysLeft() + colW * double(i);
     if (!allDayExpanded_) {
       const bool any = !list.isEmpty();
       p.setPen(any ? c.text : alpha(c.textFaint, 0.45));
@@ -320,6 +381,25 @@ void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on, const QRect& 
     }
   }
   p.fillRect(QRectF(0, on->height() - 1, on->width(), 1), divider);
+}
+
+void WeekCalendarView::paintZonePill(QPainter& p, const QRectF& box, const QString& label,
+                                     const Colors& c) const {
+  // The label shrinks to 60 % of its size before it is cut.
+  const QString text = label.toUpper();
+  QFont font = cache_.font(Face::weekday);
+  const double room = WeekGrid::secColWidth - 6;
+  for (int size = 10; size > 6 && QFontMetricsF(font).horizontalAdvance(text) > room; --size)
+    font.setPixelSize(size - 1);
+  const QFontMetricsF metrics(font);
+  const QString shown = metrics.elidedText(text, Qt::ElideRight, room);
+  const QSizeF size(metrics.horizontalAdvance(shown) + 6, metrics.height() + 4);
+  const QRectF pill(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(),
+                    size.height());
+  p.fillPath(roundedRect(pill, pill.height() / 2), alpha(c.primary, 0.12));
+  p.setFont(font);
+  p.setPen(c.primary);
+  p.drawText(pill, Qt::AlignCenter, shown);
 }
 
 void WeekCalendarView::paintChip(QPainter& p, const Quest& q, const QRectF& chip, const Colors& c) const {
@@ -351,34 +431,48 @@ void WeekCalendarView::paintChip(QPainter& p, const Quest& q, const QRectF& chip
 void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on, const QRect& exposed) const {
   using namespace WeekGrid;
   const Colors c(on);
-  const double colW = columnWidth();
+  const Columns cols = columns();
+  const double colW = cols.colW;
   const QDateTime now = now_().toTimeZone(zone_);
   const QRectF shown(exposed);
   const qsizetype todayIdx = ctx_.days.indexOf(now.date());
-  const QString backdropKey =
-      QStringLiteral("grid|%1|%2|%3").arg(int(c.appearance)).arg(todayIdx).arg(ctx_.days.size());
+  const QString backdropKey = QStringLiteral("grid|%1|%2|%3|%4")
+                                  .arg(int(c.appearance))
+                                  .arg(todayIdx)
+                                  .arg(ctx_.days.size())
+                                  .arg(zonesRevision_);
   cache_.drawBackdrop(p, on->size(), backdropKey, exposed, [&](QPainter& bp, const QRectF& area) {
     WeekPaintCache::fillRows(bp, area, c.base);
+    // Each zone's clock at every local hour, set like the hour labels.
+    bp.setPen(alpha(c.textFaint, 0.7));
+    for (qsizetype i = 0; i < zoneLabels_.size(); ++i)
+      for (int h = 0; h <= 24; ++h)
+        cache_.drawText(bp, QRectF(cols.zoneLeft(i), hourHeight * h - 5 - 6, secColWidth - 4, 12),
+                        zoneLabels_.at(i).at(h), Face::small, Qt::AlignRight | Qt::AlignVCenter);
     // Hour labels, each 5 points above its rule.
     bp.setPen(c.textFaint);
     for (int h = 0; h <= 24; ++h)
-      cache_.drawText(bp, QRectF(0, hourHeight * h - 5 - 6, gutter - 8, 12),
+      cache_.drawText(bp, QRectF(cols.gutterLeft(), hourHeight * h - 5 - 6, gutter - 8, 12),
                       QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')), Face::hourLabel,
                       Qt::AlignRight | Qt::AlignVCenter);
     const QColor rule = alpha(c.border, 0.14);
     const QColor edge = alpha(c.border, 0.12);
+    const QColor shade = alpha(c.primary, 0.09);
     for (qsizetype i = 0; i < ctx_.days.size(); ++i) {
-      const double x0 = gutter + colW * double(i);
+      const double x0 = cols.dayLeft(i);
       if (i == todayIdx)
         WeekPaintCache::fillRows(bp, QRectF(x0, 0, colW, totalHeight), alpha(c.primary, 0.06));
       for (int h = 0; h <= 24; ++h) bp.fillRect(QRectF(x0, hourHeight * h, colW, 1), rule);
+      // The hours when everybody works, above the rules and under the edge.
+      for (const Band& band : shade_.value(i))
+        WeekPaintCache::fillRows(bp, QRectF(x0, band.top, colW, band.height), shade);
       WeekPaintCache::fillRows(bp, QRectF(x0 + colW - 1, 0, 1, totalHeight), edge);
     }
   });
   // The quest blocks, lane by lane, each within its day's column.
   std::optional<std::pair<Placed, QRectF>> lifted;
   for (qsizetype i = 0; i < ctx_.days.size(); ++i) {
-    const double x0 = gutter + colW * double(i);
+    const double x0 = cols.dayLeft(i);
     const QRectF column(x0, 0, colW, totalHeight + bottomInset);
     if (!column.intersects(shown)) continue;
     const qint64 lanes = laneCount(placed_, i);
@@ -414,16 +508,66 @@ void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on, const QRect& ex
   // The now line: the time on a capsule in the gutter and a rule across the page.
   if (const auto offset = nowOffset(ctx_, now, zone_);
       offset && *offset + 7 >= shown.top() && *offset - 7 <= shown.bottom()) {
-    p.fillRect(QRectF(gutter, *offset - 1, on->width() - gutter, 2), c.ember);
+    p.fillRect(QRectF(cols.daysLeft(), *offset - 1, on->width() - cols.daysLeft(), 2), c.ember);
     const QString label = now.toString(QStringLiteral("HH:mm"));
     const double w = cache_.advance(label, Face::small) + 6;
-    const QRectF capsule(gutter - w, *offset - 6, w, 12);
+    const QRectF capsule(cols.daysLeft() - w, *offset - 6, w, 12);
     p.fillPath(roundedRect(capsule, 6), c.ember);
     p.setPen(c.onAccent);
     cache_.drawText(p, capsule, label, Face::small, Qt::AlignCenter);
   }
-  if (const auto ghost = GridDrag::ghost(ctx_, placed_, drag_, colW, 0, zoneColumns(), zone_))
+  if (const auto ghost = GridDrag::ghost(ctx_, placed_, drag_, colW, 0, zones_.size(), zone_))
     DragPainter::paintGhost(p, *ghost, accentOf(ghost->quest, c), on);
+  paintScrubber(p, on, c);
+}
+
+void WeekCalendarView::paintScrubber(QPainter& p, const QWidget* on, const Colors& c) const {
+  using namespace WeekGrid;
+  // Checked again here: the preference or the last zone may just have gone.
+  if (!scrubber_ || zones_.isEmpty() || !hoverMin_) return;
+  const Columns cols = columns();
+  const double y = minuteOffset(*hoverMin_);
+  const ScrubberReading reading = scrubberReading(*hoverMin_, refDay_, zones_, zone_);
+  p.fillRect(QRectF(cols.daysLeft(), y, on->width() - cols.daysLeft(), 1), alpha(c.primary, 0.5));
+  // Each zone's pill in its own column: the label above the time.
+  const double captionH = cache_.lineHeight(Face::zoneCaption);
+  const double timeH = cache_.lineHeight(Face::small);
+  for (qsizetype i = 0; i < zones_.size(); ++i) {
+    const QString caption = zones_.at(i).label.toUpper();
+    const QString time = reading.zones.at(i);
+    const double inner =
+        std::max(cache_.advance(caption, Face::zoneCaption), cache_.advance(time, Face::small));
+    const QRectF pill(cols.zoneLeft(i) + secColWidth - 2 - (inner + 6), y - 12, inner + 6,
+                      captionH + timeH + 2);
+    p.fillPath(roundedRect(pill, 5), c.cardElevated);
+    p.setPen(c.textFaint);
+    cache_.drawText(p, QRectF(pill.x() + 3, pill.y() + 1, inner, captionH), caption, Face::zoneCaption,
+                    Qt::AlignCenter);
+    p.setPen(c.textDim);
+    cache_.drawText(p, QRectF(pill.x() + 3, pill.y() + 1 + captionH, inner, timeH), time, Face::small,
+                    Qt::AlignCenter);
+  }
+  // The local pill, against the right side of the gutter less 6 points.
+  const double w = cache_.advance(reading.local, Face::small) + 8;
+  const QRectF local(cols.gutterLeft() + gutter - 6 - w, y - 8, w, timeH + 2);
+  p.fillPath(roundedRect(local, local.height() / 2), c.primary);
+  p.setPen(c.onAccent);
+  cache_.drawText(p, local, reading.local, Face::small, Qt::AlignCenter);
+}
+
+QRect WeekCalendarView::scrubberRect(int minute) const {
+  // From the zone pills' top, 12 points above the line, to below them.
+  const double y = WeekGrid::minuteOffset(minute);
+  return QRect(0, int(std::floor(y)) - 14, grid_->width(), 40);
+}
+
+void WeekCalendarView::hoverGrid(std::optional<QPointF> point) {
+  const std::optional<int> minute =
+      point ? WeekGrid::hoverMinute(point->y(), scrubber_, zones_.size()) : std::nullopt;
+  if (minute == hoverMin_) return;
+  if (hoverMin_) grid_->update(scrubberRect(*hoverMin_));
+  hoverMin_ = minute;
+  if (hoverMin_) grid_->update(scrubberRect(*hoverMin_));
 }
 
 void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRectF& block, const Colors& c,
@@ -508,18 +652,20 @@ void WeekCalendarView::paintCardContent(QPainter& p, const Quest& q, const QRect
 
 void WeekCalendarView::clickHeader(const QPointF& point) {
   if (!WeekGrid::hasAllDay(allDayLists_) || point.y() < WeekGrid::headerHeight) return;
-  if (point.x() < WeekGrid::allDayGutter) {
+  const WeekGrid::Columns cols = columns();
+  // The zones' blank strip does nothing; the label column is the toggle.
+  if (point.x() < cols.gutterLeft()) return;
+  const auto idx = cols.dayAt(point.x(), cols.bannerDaysLeft());
+  if (point.x() < cols.bannerDaysLeft()) {
     allDayExpanded_ = !allDayExpanded_;
   } else if (!allDayExpanded_) {
-    const auto idx = qsizetype((point.x() - WeekGrid::allDayGutter) / columnWidth());
-    if (idx < 0 || idx >= allDayLists_.size() || allDayLists_.at(idx).isEmpty()) return;
+    if (!idx || allDayLists_.at(*idx).isEmpty()) return;
     allDayExpanded_ = true;
   } else {
-    const auto idx = qsizetype((point.x() - WeekGrid::allDayGutter) / columnWidth());
     const auto row = qsizetype((point.y() - WeekGrid::headerHeight - 6) / 22);
-    if (idx >= 0 && idx < allDayLists_.size() && row >= 0 && row < allDayLists_.at(idx).size()) {
-      selectedID_ = allDayLists_.at(idx).at(row).id;
-      emit questClicked(allDayLists_.at(idx).at(row));
+    if (idx && row >= 0 && row < allDayLists_.at(*idx).size()) {
+      selectedID_ = allDayLists_.at(*idx).at(row).id;
+      emit questClicked(allDayLists_.at(*idx).at(row));
     }
   }
   rebuild(false);
@@ -533,13 +679,12 @@ void WeekCalendarView::setSelectedID(const std::optional<QString>& id) {
 }
 
 void WeekCalendarView::clickGrid(const QPointF& point) {
-  const double colW = columnWidth();
-  const double x = point.x() - WeekGrid::gutter;
-  if (x < 0 || colW <= 0) return;
-  const auto idx = qsizetype(x / colW);
-  if (idx >= ctx_.days.size()) return;
-  const QPointF inColumn(x - colW * double(idx), point.y());
-  if (const auto hit = WeekGrid::blockAt(placed_, idx, inColumn, colW, zone_)) {
+  const WeekGrid::Columns cols = columns();
+  const auto day = cols.dayAt(point.x(), cols.daysLeft());
+  if (!day) return;
+  const qsizetype idx = *day;
+  const QPointF inColumn(point.x() - cols.dayLeft(idx), point.y());
+  if (const auto hit = WeekGrid::blockAt(placed_, idx, inColumn, cols.colW, zone_)) {
     selectedID_ = hit->quest.id;
     repaintAll();
     emit questClicked(hit->quest);
@@ -551,7 +696,7 @@ void WeekCalendarView::clickGrid(const QPointF& point) {
 void WeekCalendarView::pressGrid(const QPointF& point) {
   drag_.reset();
   gesture_.reset();
-  if (const auto hold = GridDrag::holdAt(ctx_, placed_, point, columnWidth(), zoneColumns(), zone_))
+  if (const auto hold = GridDrag::holdAt(ctx_, placed_, point, columnWidth(), zones_.size(), zone_))
     gesture_.emplace(hold->placed.key(), hold->mode, point);
 }
 

@@ -29,6 +29,14 @@ class WeekCalendarView : public QWidget {
   void setMode(CalViewMode mode);
   void setTitleMode(CalendarTitleMode mode);
   void navShift(int step);
+  // The secondary time zones (already resolved from the preferences): one
+  // column of their clocks each left of the hour gutter, and the working
+  // hours they all share shaded in every day.
+  void setSecondaryZones(QList<SecondaryZone> zones);
+  // The scrubber: while on and a zone is shown, pointing at the grid reads
+  // the pointed time in every zone.
+  void setScrubberEnabled(bool enabled);
+  void setWorkHours(int start, int end);
 
   QDateTime anchor() const { return anchor_; }
   CalViewMode mode() const { return mode_; }
@@ -38,9 +46,13 @@ class WeekCalendarView : public QWidget {
   // The screen's selection, drawn outlined.
   void setSelectedID(const std::optional<QString>& id);
   int scrolledHour() const;
+  const QList<SecondaryZone>& secondaryZones() const { return zones_; }
+  // The scrubber's pointed minute of the day.
+  std::optional<int> hoverMin() const { return hoverMin_; }
 
   double headerAreaHeight() const;
   double columnWidth() const;
+  WeekGrid::Columns columns() const;
   void clickHeader(const QPointF& point);
   void clickGrid(const QPointF& point);
 
@@ -51,6 +63,8 @@ class WeekCalendarView : public QWidget {
   void dragGrid(const QPointF& point);
   void releaseGrid(const QPointF& point);
   const std::optional<DragState>& drag() const { return drag_; }
+  // The pointer over the grid (grid coordinates), or gone from it.
+  void hoverGrid(std::optional<QPointF> point);
 
  signals:
   // A click in an empty slot of the grid, with its date.
@@ -76,11 +90,14 @@ class WeekCalendarView : public QWidget {
   // A dragged block is drawn straight, never kept: it changes every frame.
   void paintBlock(QPainter& p, const Placed& placed, const QRectF& block, const Colors& c,
                   bool dragged = false) const;
-  // The secondary-zone columns left of the gutter.
-  qsizetype zoneColumns() const { return 0; }
   // A block's sprite and lines; the sprite is drawn in the painter's pen.
   void paintCardContent(QPainter& p, const Quest& q, const QRectF& block, const Colors& c) const;
   void paintChip(QPainter& p, const Quest& q, const QRectF& chip, const Colors& c) const;
+  void paintZonePill(QPainter& p, const QRectF& box, const QString& label, const Colors& c) const;
+  void paintScrubber(QPainter& p, const QWidget* on, const Colors& c) const;
+  // The rows of the grid the scrubber covers at a minute.
+  QRect scrubberRect(int minute) const;
+  void rebuildZones();
   QColor accentOf(const Quest& q, const Colors& c) const;
   void repaintAll();
   void rebuild(bool scroll);
@@ -102,6 +119,16 @@ class WeekCalendarView : public QWidget {
   QList<QList<Quest>> allDayLists_;
   std::optional<GridDrag::Gesture> gesture_;  // the press on a block, until released
   std::optional<DragState> drag_;
+  QList<SecondaryZone> zones_;
+  bool scrubber_ = true;
+  TimeTravel::WorkHours work_;
+  std::optional<int> hoverMin_;
+  // Derived from the zones, the work hours and the page; the backdrop's
+  // revision changes with them.
+  QDate refDay_;
+  QList<QStringList> zoneLabels_;
+  QList<QList<WeekGrid::Band>> shade_;
+  int zonesRevision_ = 0;
   // Painting is const; what it keeps between frames is not the view's state.
   mutable WeekPaintCache cache_;
 

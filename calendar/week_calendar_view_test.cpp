@@ -63,6 +63,45 @@ TEST(WeekCalendarView, PagingKeepsMondayWeeksAndReopensAtTheFirstHour) {
   EXPECT_EQ(view.page().days, QList<QDate>{QDate(2025, 3, 12)});
 }
 
+TEST(WeekCalendarView, ZoneColumnsShiftTheDaysAndFeedTheScrubber) {
+  WeekCalendarView view(paris, [] { return now; });
+  view.resize(1440, 900);
+  view.setContent({quest("quest_a", QDateTime(QDate(2025, 3, 4), QTime(9, 0), paris), 60)},
+                  {quest("quest_b", QDateTime(QDate(2025, 3, 6), QTime(0, 0), paris), 0)}, {});
+  view.setSecondaryZones(
+      {{QTimeZone("America/New_York"), "New York"}, {QTimeZone("Europe/London"), "London"}});
+  QImage image(view.size(), QImage::Format_ARGB32);
+  view.render(&image);
+
+  const WeekGrid::Columns cols = view.columns();
+  EXPECT_DOUBLE_EQ(cols.colW, (1440 - 46 - 80) / 7.0);
+  // Tuesday's block sits after the two zone columns and the gutter.
+  view.clickGrid({cols.dayLeft(1) + 10, 9 * 56 + 20});
+  EXPECT_EQ(view.selectedID(), QString("quest_a"));
+  // Over the zone columns there is no day to tap.
+  QSignalSpy tapped(&view, &WeekCalendarView::slotTapped);
+  view.clickGrid({60, 14 * 56});
+  EXPECT_TRUE(tapped.isEmpty());
+  // The banner's blank strip does nothing; its label column toggles.
+  view.clickHeader({20, WeekGrid::headerHeight + 10});
+  EXPECT_FALSE(view.allDayExpanded());
+  view.clickHeader({cols.gutterLeft() + 10, WeekGrid::headerHeight + 10});
+  EXPECT_TRUE(view.allDayExpanded());
+
+  view.hoverGrid(QPointF(700, 100));
+  EXPECT_EQ(view.hoverMin(), 105);
+  view.render(&image);  // with the scrubber
+  view.hoverGrid(std::nullopt);
+  EXPECT_EQ(view.hoverMin(), std::nullopt);
+  view.setScrubberEnabled(false);
+  view.hoverGrid(QPointF(700, 100));
+  EXPECT_EQ(view.hoverMin(), std::nullopt);
+  view.setScrubberEnabled(true);
+  view.setSecondaryZones({});
+  view.hoverGrid(QPointF(700, 100));
+  EXPECT_EQ(view.hoverMin(), std::nullopt);
+}
+
 TEST(WeekCalendarView, DraggingABlockAsksForAMoveOrAResizeAndAStillPressSelects) {
   WeekCalendarView view(paris, [] { return now; });
   view.resize(1440, 900);
@@ -71,8 +110,10 @@ TEST(WeekCalendarView, DraggingABlockAsksForAMoveOrAResizeAndAStillPressSelects)
   QSignalSpy moved(&view, &WeekCalendarView::moveRequested);
   QSignalSpy resized(&view, &WeekCalendarView::resizeRequested);
   QSignalSpy clicked(&view, &WeekCalendarView::questClicked);
+  // One secondary zone: the days start after its column.
+  view.setSecondaryZones({{QTimeZone("Asia/Tokyo"), "Tokyo"}});
   const double colW = view.columnWidth();
-  const QPointF body(WeekGrid::gutter + colW * 1.5, 9 * 56 + 20);
+  const QPointF body(view.columns().dayLeft(1) + colW / 2, 9 * 56 + 20);
   QImage image(view.size(), QImage::Format_ARGB32);
 
   // Through the grid's own mouse events: 6 points to take hold, then one

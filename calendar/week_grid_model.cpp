@@ -9,6 +9,7 @@
 #include "rules/calendar/time_travel_data.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/format.h"
+#include "rules/core/numeric.h"
 #include "rules/quest/quest_engine.h"
 
 namespace {
@@ -187,3 +188,59 @@ QList<SecondaryZone> WeekGrid::resolvedZones(bool enabled, const TTZoneList& lis
       out.append({*zone, TimeTravelData::shortLabel(entry.label, entry.id)});
   return out;
 }
+
+namespace WeekGrid {
+
+std::optional<qsizetype> Columns::dayAt(double x, double left) const {
+  if (x < left || colW <= 0) return std::nullopt;
+  const auto index = qsizetype((x - left) / colW);
+  if (index >= days) return std::nullopt;
+  return index;
+}
+
+Columns columns(double pageWidth, qsizetype dayCount, qsizetype zones) {
+  return {zones, columnWidth(pageWidth, dayCount, zones), dayCount};
+}
+
+QDate zoneReferenceDay(const QDateTime& anchor, const QTimeZone& zone) {
+  return mondayOf(anchor.toTimeZone(zone).date());
+}
+
+QStringList secondaryLabels(const QTimeZone& secondary, const QDate& refDay, const QTimeZone& zone) {
+  const QDateTime day = CalendarTime::startOfDay(refDay, zone);
+  QStringList labels;
+  for (int h = 0; h <= 24; ++h) labels.append(TimeTravel::secondaryHourLabel(h, day, zone, secondary));
+  return labels;
+}
+
+QList<Band> overlapShade(const QDate& day, const QList<SecondaryZone>& zones, TimeTravel::WorkHours work,
+                         const QTimeZone& zone) {
+  if (zones.isEmpty()) return {};
+  QList<QTimeZone> secondaries;
+  for (const SecondaryZone& z : zones) secondaries.append(z.zone);
+  QList<Band> bands;
+  for (const TimeTravel::HourRange& range : TimeTravel::workHoursOverlapLocalMulti(
+           CalendarTime::startOfDay(day, zone), zone, secondaries, work)) {
+    const double a = std::max(range.lower, 0.0);
+    const double b = std::min(range.upper, 24.0);
+    if (a < b) bands.append({a * hourHeight, (b - a) * hourHeight});
+  }
+  return bands;
+}
+
+std::optional<int> hoverMinute(double y, bool scrubber, qsizetype zoneCount) {
+  if (!scrubber || zoneCount == 0) return std::nullopt;
+  const qint64 minute = qint64(std::trunc(y / hourHeight * 60));
+  return int(std::clamp<qint64>(Numeric::floorDiv(minute, 5) * 5, 0, 24 * 60));
+}
+
+ScrubberReading scrubberReading(int minute, const QDate& refDay, const QList<SecondaryZone>& zones,
+                                const QTimeZone& zone) {
+  const QDateTime day = CalendarTime::startOfDay(refDay, zone);
+  ScrubberReading reading{TimeTravel::clockLabel(minute), {}};
+  for (const SecondaryZone& z : zones)
+    reading.zones.append(TimeTravel::secondaryClockLabel(minute, day, zone, z.zone));
+  return reading;
+}
+
+}  // namespace WeekGrid

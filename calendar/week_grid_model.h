@@ -17,6 +17,7 @@
 
 #include "app/menu_command.h"
 #include "rules/calendar/display_preferences.h"
+#include "rules/calendar/time_travel.h"
 #include "rules/calendar/tt_zone_list.h"
 #include "rules/quest/day_event.h"
 #include "rules/quest/quest.h"
@@ -127,6 +128,63 @@ std::optional<double> nowOffset(const WeekCtx& ctx, const QDateTime& now, const 
 // is off; otherwise the first three stored zones, less those whose
 // identifier names no zone (a fourth zone never moves up in their place).
 QList<SecondaryZone> resolvedZones(bool enabled, const TTZoneList& list);
+
+// Where the columns of a page sit from its left edge, with `zones`
+// secondary zone columns: the zone columns, then the gutter of hour labels,
+// then the day columns. The all-day banner's day cells start 4 points
+// further right than the header's and the grid's.
+struct Columns {
+  qsizetype zones = 0;
+  double colW = 0;  // one day column
+  qsizetype days = 0;
+
+  double zoneLeft(qsizetype index) const { return secColWidth * double(index); }
+  double gutterLeft() const { return secColWidth * double(zones); }
+  double daysLeft() const { return gutterLeft() + gutter; }
+  double dayLeft(qsizetype index) const { return daysLeft() + colW * double(index); }
+  double bannerDaysLeft() const { return gutterLeft() + allDayGutter; }
+  // The day whose column (starting at `left`) holds x.
+  std::optional<qsizetype> dayAt(double x, double left) const;
+};
+Columns columns(double pageWidth, qsizetype dayCount, qsizetype zones);
+
+// The day the secondary clocks are read for: the Monday of the week that
+// holds the anchor, so a page across a clock change shows that day's
+// offsets throughout.
+QDate zoneReferenceDay(const QDateTime& anchor, const QTimeZone& zone);
+
+// The labels of one secondary column: that zone's clock ("H:MM") at each
+// local hour 0 to 24 of the reference day, each drawn across its hour rule.
+QStringList secondaryLabels(const QTimeZone& secondary, const QDate& refDay, const QTimeZone& zone);
+
+// A shaded band of a day column: its top and height in grid points.
+struct Band {
+  double top = 0;
+  double height = 0;
+  bool operator==(const Band&) const = default;
+};
+// The hours of the day in which the local zone and every secondary zone are
+// all within working hours, as bands of the day column (clipped to the
+// grid's 24 hours); none without secondary zones.
+QList<Band> overlapShade(const QDate& day, const QList<SecondaryZone>& zones, TimeTravel::WorkHours work,
+                         const QTimeZone& zone);
+
+// The pointed minute of the scrubber for a pointer y points below the
+// grid's top: whole minutes rounded down to a multiple of 5, within the
+// grid's 24 hours; none while the scrubber is off or no zone resolves.
+std::optional<int> hoverMinute(double y, bool scrubber, qsizetype zoneCount);
+// The offset from the grid's top of a minute of the day.
+inline double minuteOffset(int minute) { return minute / 60.0 * hourHeight; }
+
+// What the scrubber's pills read at a pointed minute: the local clock
+// (minute 1440 reads "0:00") and each zone's clock on the reference day.
+struct ScrubberReading {
+  QString local;
+  QStringList zones;
+  bool operator==(const ScrubberReading&) const = default;
+};
+ScrubberReading scrubberReading(int minute, const QDate& refDay, const QList<SecondaryZone>& zones,
+                                const QTimeZone& zone);
 
 // The first line of a block or chip: the quest name, or in the modes that
 // show the event's own title, that title when it is not empty.

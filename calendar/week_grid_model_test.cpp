@@ -225,3 +225,102 @@ TEST(WeekGridZones, ResolvedZonesKeepTheFirstThreeThatNameAZone) {
   ASSERT_EQ(spaces.size(), 1);
   EXPECT_EQ(spaces.at(0).label, "Los Angeles");
 }
+
+namespace {
+
+const SecondaryZone newYork{QTimeZone("America/New_York"), "New York"};
+const SecondaryZone tokyo{QTimeZone("Asia/Tokyo"), "Tokyo"};
+
+}  // namespace
+
+TEST(WeekGridZones, ZoneColumnsComeBeforeTheGutterAndNarrowTheDays) {
+  struct Case {
+    qsizetype zones;
+    double colW, gutterLeft, daysLeft, bannerDaysLeft;
+  } cases[] = {
+      {0, (1440 - 46) / 7.0, 0, 46, 50},
+      {2, (1440 - 46 - 80) / 7.0, 80, 126, 130},
+      {3, (1440 - 46 - 120) / 7.0, 120, 166, 170},
+  };
+  for (const Case& c : cases) {
+    const WeekGrid::Columns cols = WeekGrid::columns(1440, 7, c.zones);
+    EXPECT_DOUBLE_EQ(cols.colW, c.colW) << c.zones;
+    EXPECT_DOUBLE_EQ(cols.gutterLeft(), c.gutterLeft) << c.zones;
+    EXPECT_DOUBLE_EQ(cols.daysLeft(), c.daysLeft) << c.zones;
+    EXPECT_DOUBLE_EQ(cols.bannerDaysLeft(), c.bannerDaysLeft) << c.zones;
+    EXPECT_DOUBLE_EQ(cols.zoneLeft(1), 40) << c.zones;
+  }
+  const WeekGrid::Columns two = WeekGrid::columns(1440, 7, 2);
+  EXPECT_EQ(two.dayAt(two.dayLeft(3) + 1, two.daysLeft()), 3);
+  EXPECT_EQ(two.dayAt(two.daysLeft() - 1, two.daysLeft()), std::nullopt);  // the gutter
+  EXPECT_EQ(two.dayAt(1440, two.daysLeft()), std::nullopt);
+}
+
+TEST(WeekGridZones, LabelsReadEachZonesClockOnTheMondayOfTheAnchorsWeek) {
+  // Paris is UTC+1 until 30 March 2025; New York is UTC-5 until 9 March,
+  // UTC-4 after; a week holding either change reads its Monday's offsets.
+  struct Case {
+    QDateTime anchor;
+    QDate refDay;
+    QString at0, at9, at24;
+  } cases[] = {
+      {at(2025, 3, 5, 15), QDate(2025, 3, 3), "18:00", "3:00", "18:00"},
+      {at(2025, 3, 9, 15), QDate(2025, 3, 3), "18:00", "3:00", "18:00"},
+      {at(2025, 3, 30, 15), QDate(2025, 3, 24), "19:00", "4:00", "19:00"},
+  };
+  for (const Case& c : cases) {
+    const QDate refDay = WeekGrid::zoneReferenceDay(c.anchor, paris);
+    EXPECT_EQ(refDay, c.refDay);
+    const QStringList labels = WeekGrid::secondaryLabels(newYork.zone, refDay, paris);
+    ASSERT_EQ(labels.size(), 25);
+    EXPECT_EQ(labels.at(0), c.at0);
+    EXPECT_EQ(labels.at(9), c.at9);
+    EXPECT_EQ(labels.at(24), c.at24);
+  }
+}
+
+TEST(WeekGridZones, ShadeCoversTheHoursEveryoneWorks) {
+  using Work = TimeTravel::WorkHours;
+  struct Case {
+    QList<SecondaryZone> zones;
+    Work work;
+    QList<WeekGrid::Band> bands;
+  } cases[] = {
+      {{newYork}, {9, 18}, {{15 * 56, 3 * 56}}},  // New York's 9:00 to 12:00
+      {{tokyo}, {9, 18}, {{9 * 56, 56}}},         // Tokyo's 17:00 to 18:00
+      {{newYork, tokyo}, {9, 18}, {}},
+      {{newYork}, {18, 9}, {}},  // start after end
+      {{}, {9, 18}, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WeekGrid::overlapShade(QDate(2025, 3, 5), c.zones, c.work, paris), c.bands) << c.zones.size();
+}
+
+TEST(WeekGridZones, ThePointedMinuteRoundsDownToFive) {
+  struct Case {
+    double y;
+    bool scrubber;
+    qsizetype zones;
+    std::optional<int> minute;
+  } cases[] = {
+      {100, true, 1, 105},  // 107.1 minutes
+      {28, true, 1, 30},
+      {29, true, 1, 30},
+      {0, true, 1, 0},
+      {-3, true, 1, 0},
+      {1359, true, 1, 1440},  // the inset below the last rule
+      {100, false, 1, std::nullopt},
+      {100, true, 0, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WeekGrid::hoverMinute(c.y, c.scrubber, c.zones), c.minute) << c.y;
+  EXPECT_DOUBLE_EQ(WeekGrid::minuteOffset(105), 98);
+}
+
+TEST(WeekGridZones, ScrubberReadsTheLocalAndEachZonesClock) {
+  const QDate monday(2025, 3, 3);
+  EXPECT_EQ(WeekGrid::scrubberReading(540, monday, {newYork, tokyo}, paris),
+            (WeekGrid::ScrubberReading{"9:00", {"3:00", "17:00"}}));
+  EXPECT_EQ(WeekGrid::scrubberReading(105, monday, {newYork}, paris),
+            (WeekGrid::ScrubberReading{"1:45", {"19:45"}}));
+  EXPECT_EQ(WeekGrid::scrubberReading(1440, monday, {}, paris).local, "0:00");
+}
