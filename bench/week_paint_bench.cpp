@@ -17,6 +17,9 @@
 //   pointer moving down the grid by 5 minutes a frame: what the screen
 //   really repaints while the scrubber follows the pointer, the strips under
 //   the old and the new line.
+// - BM_PaintWeekWhileDragging/<zones>: a block held by the pointer and
+//   moved a few points, then one frame: the lifted block and its ghost are
+//   drawn straight, the rest from the kept pictures.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -129,5 +132,24 @@ void BM_PaintWeekScrubber(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintWeekScrubber)->Unit(benchmark::kMillisecond);
+
+void BM_PaintWeekWhileDragging(benchmark::State& state) {
+  Page page;
+  page.view.setSecondaryZones(twoZones().mid(0, state.range(0)));
+  // Monday's 07:00 quest, taken by its body.
+  const QPointF press(page.view.columns().dayLeft(0) + 20, 7 * WeekGrid::hourHeight + 10);
+  page.view.pressGrid(press);
+  page.view.dragGrid(press + QPointF(0, 10));
+  if (!page.view.drag()) return state.SkipWithError("no block under the press");
+  page.paint();
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    page.view.dragGrid(press + QPointF(3 * (step % 90), 10 + 2 * (step % 60)));
+    page.paint();
+  }
+  page.view.releaseGrid(press);
+}
+BENCHMARK(BM_PaintWeekWhileDragging)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

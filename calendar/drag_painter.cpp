@@ -26,12 +26,15 @@ void paintGrip(QPainter& p, const QRectF& block, const QColor& rarity, bool resi
 
 void paintLiftShadow(QPainter& p, const QRectF& block) {
   // A few widening layers stand in for a blur of 11 points, 6 points down.
+  // The block's tint is see-through: the shadow stays outside it.
+  QPainterPath card;
+  card.addRoundedRect(block, 7, 7);
   const QRectF base = block.translated(0, 6);
   for (int i = 0; i < 4; ++i) {
     const double grow = 2.5 * (i + 1);
     QPainterPath layer;
     layer.addRoundedRect(base.adjusted(-grow, -grow, grow, grow), 7 + grow, 7 + grow);
-    p.fillPath(layer, QColor(0, 0, 0, 18 - 3 * i));
+    p.fillPath(layer.subtracted(card), QColor(0, 0, 0, 18 - 3 * i));
   }
 }
 

@@ -8,11 +8,14 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "app/ui/color_hex.h"
+#include "app/ui/localized.h"
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
+#include "calendar/drag_painter.h"
 
 namespace {
 
@@ -58,6 +61,46 @@ class Layer : public QWidget {
   Paint paint_;
   Click click_;
   Hover hover_;
+};
+
+// The time grid's layer: besides painting and hovering, it follows a press
+// from its start to its release, and names the resize strip under the
+// pointer.
+class GridLayer : public Layer {
+ public:
+  struct Pointer {
+    std::function<void(const QPointF&)> press, move, release;
+    std::function<QString(const QPointF&)> help;
+  };
+  GridLayer(Paint paint, Pointer pointer, QWidget* parent, Hover hover)
+      : Layer(std::move(paint), nullptr, parent, std::move(hover)), pointer_(std::move(pointer)) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) pointer_.press(e->position());
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (e->buttons() & Qt::LeftButton) pointer_.move(e->position());
+    Layer::mouseMoveEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) pointer_.release(e->position());
+  }
+  bool event(QEvent* e) override {
+    if (e->type() != QEvent::ToolTip) return Layer::event(e);
+    auto* help = static_cast<QHelpEvent*>(e);
+    const QString text = pointer_.help(help->pos());
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+      e->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
+  }
+
+ private:
+  Pointer pointer_;
 };
 
 QString spriteName(const Quest& q) { return QStringLiteral("archetype_") + q.archetypeId; }
@@ -145,9 +188,16 @@ WeekCalendarView::WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent)
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setWidgetResizable(true);
   scroll_->viewport()->setAutoFillBackground(false);
-  grid_ = new Layer([this](QPainter& p, const QWidget* on, const QRect& r) { paintGrid(p, on, r); },
-                    [this](const QPointF& pt) { clickGrid(pt); }, scroll_,
-                    [this](std::optional<QPointF> pt) { hoverGrid(pt); });
+  GridLayer::Pointer pointer{
+      [this](const QPointF& pt) { pressGrid(pt); }, [this](const QPointF& pt) { dragGrid(pt); },
+      [this](const QPointF& pt) { releaseGrid(pt); },
+      [this](const QPointF& pt) {
+        const auto hold = GridDrag::holdAt(ctx_, placed_, pt, columnWidth(), zones_.size(), zone_);
+        return hold && hold->mode == DragState::Mode::resize ? localized("Glisser pour ajuster la durée")
+                                                             : QString();
+      }};
+  grid_ = new GridLayer([this](QPainter& p, const QWidget* on, const QRect& r) { paintGrid(p, on, r); },
+                        std::move(pointer), scroll_, [this](std::optional<QPointF> pt) { hoverGrid(pt); });
   grid_->setObjectName(QStringLiteral("week-grid"));
   grid_->setFixedHeight(int(WeekGrid::totalHeight + WeekGrid::bottomInset));
   scroll_->setWidget(grid_);
@@ -420,6 +470,7 @@ void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on, const QRect& ex
     }
   });
   // The quest blocks, lane by lane, each within its day's column.
+  std::optional<std::pair<Placed, QRectF>> lifted;
   for (qsizetype i = 0; i < ctx_.days.size(); ++i) {
     const double x0 = cols.dayLeft(i);
     const QRectF column(x0, 0, colW, totalHeight + bottomInset);
@@ -427,7 +478,14 @@ void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on, const QRect& ex
     const qint64 lanes = laneCount(placed_, i);
     for (const Placed& placed : placed_) {
       if (placed.dayIdx != i) continue;
-      const QRectF block = blockRect(placed, colW, lanes, zone_).translated(x0, 0);
+      QRectF block = blockRect(placed, colW, lanes, zone_).translated(x0, 0);
+      const bool dragged = drag_ && drag_->id == placed.key();
+      // A block being moved is lifted above every column, after them.
+      if (dragged && drag_->mode == DragState::Mode::move) {
+        lifted = {placed, block};
+        continue;
+      }
+      if (dragged) block = GridDrag::liveBlockRect(placed, block, drag_);
       // A block is antialiased a pixel past its rect. The column's clip only
       // matters to one that reaches its edge; a fractional clip doubles the
       // cost of every blit, so the others go without.
@@ -438,9 +496,14 @@ void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on, const QRect& ex
         p.save();
         p.setClipRect(column, Qt::IntersectClip);
       }
-      paintBlock(p, placed, block, c);
+      paintBlock(p, placed, block, c, dragged);
       if (clip) p.restore();
     }
+  }
+  if (lifted) {
+    const QRectF block = GridDrag::liveBlockRect(lifted->first, lifted->second, drag_);
+    DragPainter::paintLiftShadow(p, block);
+    paintBlock(p, lifted->first, block, c, true);
   }
   // The now line: the time on a capsule in the gutter and a rule across the page.
   if (const auto offset = nowOffset(ctx_, now, zone_);
@@ -453,6 +516,8 @@ void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on, const QRect& ex
     p.setPen(c.onAccent);
     cache_.drawText(p, capsule, label, Face::small, Qt::AlignCenter);
   }
+  if (const auto ghost = GridDrag::ghost(ctx_, placed_, drag_, colW, 0, zones_.size(), zone_))
+    DragPainter::paintGhost(p, *ghost, accentOf(ghost->quest, c), on);
   paintScrubber(p, on, c);
 }
 
@@ -505,8 +570,8 @@ void WeekCalendarView::hoverGrid(std::optional<QPointF> point) {
   if (hoverMin_) grid_->update(scrubberRect(*hoverMin_));
 }
 
-void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRectF& block,
-                                  const Colors& c) const {
+void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRectF& block, const Colors& c,
+                                  bool dragged) const {
   const Quest& q = placed.quest;
   const bool selected = selectedID_ == q.id;
   // A block is one picture, redrawn when it is selected or after a change of
@@ -532,15 +597,25 @@ void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRect
         sp.restore();
         if (!q.needsResponse) paintOutline(sp, r, 7, line, width, false, true);
       }};
-  cache_.drawRasterised(
-      p, block, key,
-      [&](QPainter& ip, const QRectF& r) {
-        ip.setOpacity(opacity);
-        if (q.needsResponse) paintOutline(ip, r, 7, line, width, true, true);
-        ip.setPen(line);
-        paintCardContent(ip, q, r, c);
-      },
-      &card);
+  const bool resizing = dragged && drag_ && drag_->mode == DragState::Mode::resize;
+  const QColor rarity = Theme::rarityColor(q.rarity).resolve(c.appearance);
+  const WeekPaintCache::Draw face = [&](QPainter& ip, const QRectF& r) {
+    ip.setOpacity(opacity);
+    if (q.needsResponse) paintOutline(ip, r, 7, line, width, true, true);
+    ip.setPen(line);
+    paintCardContent(ip, q, r, c);
+    ip.setOpacity(1);
+    DragPainter::paintGrip(ip, r, rarity, resizing);
+  };
+  if (dragged) {
+    for (const WeekPaintCache::Draw& part : {card.draw, face}) {
+      p.save();
+      part(p, block);
+      p.restore();
+    }
+    return;
+  }
+  cache_.drawRasterised(p, block, key, face, &card);
 }
 
 void WeekCalendarView::paintCardContent(QPainter& p, const Quest& q, const QRectF& block,
@@ -616,6 +691,42 @@ void WeekCalendarView::clickGrid(const QPointF& point) {
     return;
   }
   emit slotTapped(WeekGrid::slotAt(ctx_.days.at(idx), point.y(), zone_));
+}
+
+void WeekCalendarView::pressGrid(const QPointF& point) {
+  drag_.reset();
+  gesture_.reset();
+  if (const auto hold = GridDrag::holdAt(ctx_, placed_, point, columnWidth(), zones_.size(), zone_))
+    gesture_.emplace(hold->placed.key(), hold->mode, point);
+}
+
+void WeekCalendarView::dragGrid(const QPointF& point) {
+  if (!gesture_) return;
+  const auto drag = gesture_->moved(point);
+  if (drag == drag_) return;
+  drag_ = drag;
+  grid_->update();
+}
+
+void WeekCalendarView::releaseGrid(const QPointF& point) {
+  if (!gesture_) {
+    if (grid_->rect().contains(point.toPoint())) clickGrid(point);
+    return;
+  }
+  const auto state = std::exchange(gesture_, std::nullopt)->released(point);
+  drag_.reset();
+  grid_->update();
+  // A press that never travelled far enough is a click on its block.
+  if (!state) return clickGrid(point);
+  const auto held =
+      std::find_if(placed_.cbegin(), placed_.cend(), [&](const Placed& p) { return p.key() == state->id; });
+  if (held == placed_.cend()) return;
+  const auto target = GridDrag::releasedTarget(ctx_, *held, *state, columnWidth(), zone_);
+  if (!target) return;
+  if (state->mode == DragState::Mode::move)
+    emit moveRequested(held->quest, target->start, target->dur);
+  else
+    emit resizeRequested(held->quest, target->dur);
 }
 
 void WeekCalendarView::keyPressEvent(QKeyEvent* event) {

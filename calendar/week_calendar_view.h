@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/menu_command.h"
+#include "calendar/drag_model.h"
 #include "calendar/week_grid_model.h"
 #include "calendar/week_paint_cache.h"
 
@@ -54,6 +55,14 @@ class WeekCalendarView : public QWidget {
   WeekGrid::Columns columns() const;
   void clickHeader(const QPointF& point);
   void clickGrid(const QPointF& point);
+
+  // The pointer on the grid, in its coordinates. A press on a block that
+  // travels far enough drags it (by its bottom strip: resizes it); one that
+  // does not is a click.
+  void pressGrid(const QPointF& point);
+  void dragGrid(const QPointF& point);
+  void releaseGrid(const QPointF& point);
+  const std::optional<DragState>& drag() const { return drag_; }
   // The pointer over the grid (grid coordinates), or gone from it.
   void hoverGrid(std::optional<QPointF> point);
 
@@ -62,6 +71,11 @@ class WeekCalendarView : public QWidget {
   void slotTapped(const QDateTime& slot);
   // A click on a quest block or an all-day chip.
   void questClicked(const Quest& quest);
+  // A block dropped at another time or day, keeping its duration; a block
+  // given another duration by its bottom strip, keeping its start. Nothing
+  // is sent for a drop where the quest already is.
+  void moveRequested(const Quest& quest, Instant to, qint64 durationMin);
+  void resizeRequested(const Quest& quest, qint64 durationMin);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -73,7 +87,9 @@ class WeekCalendarView : public QWidget {
   // The header and grid layers, painted within their exposed rect.
   void paintHeader(QPainter& p, const QWidget* on, const QRect& exposed) const;
   void paintGrid(QPainter& p, const QWidget* on, const QRect& exposed) const;
-  void paintBlock(QPainter& p, const Placed& placed, const QRectF& block, const Colors& c) const;
+  // A dragged block is drawn straight, never kept: it changes every frame.
+  void paintBlock(QPainter& p, const Placed& placed, const QRectF& block, const Colors& c,
+                  bool dragged = false) const;
   // A block's sprite and lines; the sprite is drawn in the painter's pen.
   void paintCardContent(QPainter& p, const Quest& q, const QRectF& block, const Colors& c) const;
   void paintChip(QPainter& p, const Quest& q, const QRectF& chip, const Colors& c) const;
@@ -101,6 +117,8 @@ class WeekCalendarView : public QWidget {
   WeekCtx ctx_;
   QList<Placed> placed_;
   QList<QList<Quest>> allDayLists_;
+  std::optional<GridDrag::Gesture> gesture_;  // the press on a block, until released
+  std::optional<DragState> drag_;
   QList<SecondaryZone> zones_;
   bool scrubber_ = true;
   TimeTravel::WorkHours work_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QImage>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QSignalSpy>
 
@@ -118,4 +119,64 @@ TEST(WeekCalendarView, ASwitchOfAppearanceRepaintsTheKeptBlocks) {
   const QPoint bar(int(cols.dayLeft(1) + 1) + 2, int(view.headerAreaHeight()) + 9 * 56 + 50);
   EXPECT_EQ(QColor(light.pixel(bar)), Theme::rarityColor(Rarity::common).resolve(Appearance::light));
   EXPECT_EQ(QColor(dark.pixel(bar)), Theme::rarityColor(Rarity::common).resolve(Appearance::dark));
+}
+
+TEST(WeekCalendarView, DraggingABlockAsksForAMoveOrAResizeAndAStillPressSelects) {
+  WeekCalendarView view(paris, [] { return now; });
+  view.resize(1440, 900);
+  const Quest tuesday = quest("quest_a", QDateTime(QDate(2025, 3, 4), QTime(9, 0), paris), 60);
+  view.setContent({tuesday}, {}, {});
+  QSignalSpy moved(&view, &WeekCalendarView::moveRequested);
+  QSignalSpy resized(&view, &WeekCalendarView::resizeRequested);
+  QSignalSpy clicked(&view, &WeekCalendarView::questClicked);
+  // One secondary zone: the days start after its column.
+  view.setSecondaryZones({{QTimeZone("Asia/Tokyo"), "Tokyo"}});
+  const double colW = view.columnWidth();
+  const QPointF body(view.columns().dayLeft(1) + colW / 2, 9 * 56 + 20);
+  QImage image(view.size(), QImage::Format_ARGB32);
+
+  // Through the grid's own mouse events: 6 points to take hold, then one
+  // column right and a quarter hour down.
+  auto* grid = view.findChild<QWidget*>("week-grid");
+  ASSERT_TRUE(grid);
+  const auto send = [&](QEvent::Type type, const QPointF& at) {
+    QMouseEvent e(type, at, grid->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &e);
+  };
+  send(QEvent::MouseButtonPress, body);
+  send(QEvent::MouseMove, body + QPointF(0, 6));
+  send(QEvent::MouseMove, body + QPointF(colW, 6 + 14));
+  ASSERT_TRUE(view.drag());
+  EXPECT_EQ(view.drag()->translation, QSizeF(colW, 14));
+  view.render(&image);  // the lifted block and its ghost
+  send(QEvent::MouseButtonRelease, body + QPointF(colW, 6 + 14));
+  EXPECT_FALSE(view.drag());
+  ASSERT_EQ(moved.size(), 1);
+  EXPECT_EQ(moved.at(0).at(1).value<Instant>(),
+            Instant::fromDateTime(QDateTime(QDate(2025, 3, 5), QTime(9, 15), paris)));
+  EXPECT_EQ(moved.at(0).at(2).value<qint64>(), 60);
+  EXPECT_TRUE(clicked.isEmpty());
+
+  // The bottom strip: 20 points down is a quarter hour more.
+  const QPointF strip(body.x(), 9 * 56 + 54 - 3);
+  view.pressGrid(strip);
+  view.dragGrid(strip + QPointF(0, 20));
+  EXPECT_EQ(view.drag()->mode, DragState::Mode::resize);
+  view.render(&image);
+  view.releaseGrid(strip + QPointF(0, 20));
+  ASSERT_EQ(resized.size(), 1);
+  EXPECT_EQ(resized.at(0).at(1).value<qint64>(), 75);
+
+  // Under 6 points the press stays a click; a drop where it was asks nothing.
+  view.pressGrid(body);
+  view.dragGrid(body + QPointF(3, 4));
+  view.releaseGrid(body + QPointF(3, 4));
+  EXPECT_EQ(clicked.size(), 1);
+  EXPECT_EQ(view.selectedID(), QString("quest_a"));
+  view.pressGrid(body);
+  view.dragGrid(body + QPointF(0, 10));
+  view.releaseGrid(body + QPointF(0, 16));
+  EXPECT_EQ(moved.size(), 1);
+  EXPECT_EQ(clicked.size(), 1);
 }
