@@ -82,6 +82,14 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   });
   connect(state_, &WeekCalendarState::selectionChanged, this,
           [this] { view_->setSelectedID(state_->selectedID()); });
+  // A block dropped elsewhere moves at once and becomes the move undo takes
+  // back; a resize keeps its start and is not recorded.
+  connect(view_, &WeekCalendarView::moveRequested, this,
+          [this](const Quest& quest, Instant to, qint64 durationMin) {
+            mover_->moveQuest(quest, quest.startDate, quest.durationMin, to, durationMin, true);
+          });
+  connect(view_, &WeekCalendarView::resizeRequested, this,
+          [this](const Quest& quest, qint64 durationMin) { mover_->resize(quest, durationMin); });
   connect(month_, &MonthGridView::onPick, state_, &WeekCalendarState::monthPicked);
   connect(month_, &MonthGridView::onFocusMonth, state_, &WeekCalendarState::monthFocused);
   connect(toolbar_, &WeekToolbar::quickAddSubmitted, this,

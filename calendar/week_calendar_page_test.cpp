@@ -183,3 +183,28 @@ TEST(WeekCalendarPage, TheTimeZonePreferencesReachTheGrid) {
   s.f.preferences.set(TimeTravelKeys::enabled, false);
   EXPECT_TRUE(s.page.view()->secondaryZones().isEmpty());
 }
+
+TEST(WeekCalendarPage, ABlockDraggedDownMovesItsQuestAndUndoTakesItBack) {
+  Screen s;
+  s.f.calendars->setEvents(
+      {storeEvent("e1", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00")});
+  s.f.loadWeek();
+  WeekCalendarView* view = s.page.view();
+  const double x = WeekGrid::gutter + view->columnWidth() * 1.5;
+  const double y = 9 * WeekGrid::hourHeight + 20;
+  view->pressGrid(QPointF(x, y));
+  view->dragGrid(QPointF(x, y + 7));  // recognised here: the move counts from this point
+  view->dragGrid(QPointF(x, y + 7 + 28));
+  view->releaseGrid(QPointF(x, y + 7 + 28));
+  s.settle();
+  const auto start = [&s] {
+    return s.store.quests().first().startDate.toDateTime().toTimeZone(s.f.clock.timeZone()).time();
+  };
+  ASSERT_EQ(s.store.quests().size(), 1);
+  EXPECT_EQ(start(), QTime(9, 30));
+  EXPECT_TRUE(s.page.state().lastMove());
+  QTest::keyClick(view, Qt::Key_Escape);
+  s.page.handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::undoMove));
+  s.settle();
+  EXPECT_EQ(start(), QTime(9, 0));
+}
