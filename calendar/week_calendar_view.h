@@ -1,7 +1,10 @@
 #pragma once
 // The week calendar's time-grid pages: the day header and the all-day banner
-// above a scrolling 24-hour grid with the quest blocks and the now line. It
-// paints what the grid model computes; the quests come in with setContent.
+// above a scrolling 24-hour grid with the quest blocks and the now line, and,
+// with secondary time zones, their clock columns, the hours everybody works
+// and the scrubber. It paints what the grid model computes and keeps what it
+// painted (WeekPaintCache) so that repaints stay cheap; the quests come in
+// with setContent.
 
 #include <QDateTime>
 #include <QHash>
