@@ -204,6 +204,16 @@ WeekCalendarView::WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent)
   // The scroll area asks its widget to fill its background; the grid does.
   grid_->setAutoFillBackground(false);
   column->addWidget(scroll_, 1);
+  // The now line walks with the clock, and today's tint moves at midnight:
+  // the page is looked at again every half minute while it is shown.
+  auto* tick = new QTimer(this);
+  tick->setInterval(30'000);
+  connect(tick, &QTimer::timeout, this, [this] {
+    if (!isVisible()) return;
+    header_->update();
+    grid_->update();
+  });
+  tick->start();
   rebuild(true);
 }
 
