@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/color_hex.h"
+#include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
@@ -326,9 +327,10 @@ double WeekCalendarView::headerAreaHeight() const {
   if (!WeekGrid::hasAllDay(allDayLists_)) return h + 1;
   double banner = 32;
   if (allDayExpanded_) {
+    // At least the height of the word "JOUR" over the toggle.
     qsizetype most = 0;
     for (const auto& l : allDayLists_) most = std::max(most, l.size());
-    banner = std::max(32.0, 6 + most * 20.0 + std::max<qsizetype>(most - 1, 0) * 2);
+    banner = std::max(40.0, 6 + most * 20.0 + std::max<qsizetype>(most - 1, 0) * 2);
   }
   return h + banner + 4 + 1;
 }
@@ -368,12 +370,22 @@ void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on, const QRect& 
   const QRectF banner(0, headerHeight + 1, on->width(), on->height() - headerHeight - 2);
   WeekPaintCache::fillRows(p, banner, alpha(c.raised, 0.6));
   // The toggle: two chevrons on a small rounded square.
-  const QRectF toggle(cols.gutterLeft() + gutter - 24, banner.center().y() - 12, 24, 24);
+  // Expanded, the word "JOUR" stands over the toggle; the pair is centred.
+  const double stackTop = banner.center().y() - (allDayExpanded_ ? 12 + 7 : 12);
+  const QRectF toggle(cols.gutterLeft() + gutter - 24, stackTop + (allDayExpanded_ ? 14 : 0), 24, 24);
   p.fillPath(roundedRect(toggle, 7), c.cardElevated);
   paintOutline(p, toggle, 7, alpha(c.border, 0.18), 1, false, false);
-  p.setFont(cache_.font(Face::hourLabel));
-  p.setPen(c.text);
-  p.drawText(toggle, Qt::AlignCenter, allDayExpanded_ ? QStringLiteral("˄\n˅") : QStringLiteral("˅\n˄"));
+  // Collapsed: down over up; expanded: up over down, under the word "JOUR".
+  const QString top = allDayExpanded_ ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down");
+  const QString bottom = allDayExpanded_ ? QStringLiteral("chevron.down") : QStringLiteral("chevron.up");
+  IconCatalogue::paint(p, QRectF(toggle.center().x() - 5, toggle.center().y() - 9, 10, 9), top, c.text);
+  IconCatalogue::paint(p, QRectF(toggle.center().x() - 5, toggle.center().y(), 10, 9), bottom, c.text);
+  if (allDayExpanded_) {
+    p.setFont(Theme::body(8, true));
+    p.setPen(c.textFaint);
+    p.drawText(QRectF(cols.gutterLeft(), stackTop, gutter, 12), Qt::AlignRight | Qt::AlignVCenter,
+               localized("JOUR"));
+  }
   for (qsizetype i = 0; i < allDayLists_.size(); ++i) {
     const QList<Quest>& list = allDayLists_.at(i);
     const double x = cols.bannerDaysLeft() + colW * double(i);

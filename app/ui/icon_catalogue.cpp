@@ -27,6 +27,7 @@ constexpr Entry kEntries[] = {
     {"chevron.left", "chevron-left", false},
     {"chevron.right", "chevron-right", false},
     {"chevron.down", "chevron-down", false},
+    {"chevron.up", "chevron-up", false},
     {"calendar.day.timeline.left", "calendar-clock", false},
     {"calendar", "calendar", false},
     {"list.bullet", "list", false},
