@@ -1,5 +1,6 @@
 #include "calendar/week_calendar_page.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -50,6 +51,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   view_->installEventFilter(this);
   month_ = new MonthGridView(clock.timeZone(), now, this);
   month_->installEventFilter(this);
+  month_->setFocusPolicy(Qt::StrongFocus);
   pages_ = new QStackedWidget(this);
   pages_->addWidget(view_);
   pages_->addWidget(month_);
@@ -146,6 +148,7 @@ void WeekCalendarPage::showPage() {
     if (view_->anchor() != anchor) view_->setAnchor(anchor);
     pages_->setCurrentWidget(view_);
   }
+  focusPage();
   if (mode == CalViewMode::day || mode == CalViewMode::week)
     swipes_->install();
   else
@@ -322,4 +325,19 @@ void WeekCalendarPage::deleteSelected(const Quest& quest) {
     QuestCardQuestion::askDeleteSpan(this, apply);
   else
     apply(EventSpan::thisEvent);
+}
+
+void WeekCalendarPage::focusPage() {
+  // The shown page takes the keyboard for the screen's shortcuts, unless
+  // the user is typing somewhere else (the quick-add field follows a
+  // sentence to its day and must keep the keys).
+  QWidget* focused = QApplication::focusWidget();
+  const bool onPages = focused && (focused == pages_ || pages_->isAncestorOf(focused));
+  if (focused && !onPages) return;
+  if (QWidget* page = pages_->currentWidget()) page->setFocus(Qt::OtherFocusReason);
+}
+
+void WeekCalendarPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  focusPage();
 }

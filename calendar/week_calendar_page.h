@@ -71,9 +71,11 @@ class WeekCalendarPage : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void showPage();
+  void focusPage();
   void ensureMonthLoaded();
   void refreshQuests();
   void refreshTitleMode();

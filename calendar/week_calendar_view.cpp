@@ -182,6 +182,9 @@ WeekCalendarView::WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent)
   header_ = new Layer([this](QPainter& p, const QWidget* on, const QRect& r) { paintHeader(p, on, r); },
                       [this](const QPointF& pt) { clickHeader(pt); }, this);
   header_->setObjectName(QStringLiteral("week-header"));
+  // A click anywhere on the page gives the page the keyboard.
+  header_->setFocusPolicy(Qt::ClickFocus);
+  header_->setFocusProxy(this);
   column->addWidget(header_);
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
@@ -200,6 +203,8 @@ WeekCalendarView::WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent)
   grid_ = new GridLayer([this](QPainter& p, const QWidget* on, const QRect& r) { paintGrid(p, on, r); },
                         std::move(pointer), scroll_, [this](std::optional<QPointF> pt) { hoverGrid(pt); });
   grid_->setObjectName(QStringLiteral("week-grid"));
+  grid_->setFocusPolicy(Qt::ClickFocus);
+  grid_->setFocusProxy(this);
   grid_->setFixedHeight(int(WeekGrid::totalHeight + WeekGrid::bottomInset));
   scroll_->setWidget(grid_);
   // The scroll area asks its widget to fill its background; the grid does.

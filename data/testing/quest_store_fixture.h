@@ -109,9 +109,14 @@ struct QuestStoreFixture {
   void loadWeek() { load(week()); }
 
   // Lets every queued load and write run to its end.
+  // Waits until the store has nothing queued, including the reloads that a
+  // finished write queues once its result comes back to the main thread.
   void idle() {
-    QCoro::waitFor([](QFuture<void> tail) -> QCoro::Task<> { co_await tail; }(store->whenIdle()));
-    QCoreApplication::processEvents();
+    for (int round = 0; round < 20; ++round) {
+      QCoro::waitFor([](QFuture<void> tail) -> QCoro::Task<> { co_await tail; }(store->whenIdle()));
+      QCoreApplication::processEvents();
+      if (store->whenIdle().isFinished()) return;
+    }
   }
 
   static QStringList titles(const QList<Quest>& quests) {
