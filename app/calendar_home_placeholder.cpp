@@ -74,8 +74,9 @@ CalendarHomePlaceholder::CalendarHomePlaceholder(MenuBus& bus, Preferences& pref
   auto* toolbar = new QHBoxLayout;
   toolbar->addStretch();
   auto* paletteButton = new RoundButton(QStringLiteral("magnifyingglass"), page);
+  paletteButton_ = paletteButton;
   paletteButton->setObjectName(QStringLiteral("palette-button"));
-  paletteButton->setToolTip(localized("Palette de commandes"));
+  paletteButton->setToolTip(localized("Palette de commandes (Ctrl+K)"));
   connect(paletteButton, &QAbstractButton::clicked, this, &CalendarHomePlaceholder::openPalette);
   toolbar->addWidget(paletteButton);
   pageColumn->addLayout(toolbar);
@@ -112,11 +113,22 @@ void CalendarHomePlaceholder::setPage(const CalendarPage& calendarPage) {
   pageContent_ = page;
   page_ = calendarPage;
   if (page_.ownsSidebar) sidebar_->hide();
+  if (page_.ownsTitleBar) {
+    // The page fills the home up to the status line.
+    paletteButton_->hide();
+    pageColumn_->setContentsMargins(0, 0, 0, 0);
+    pageColumn_->setSpacing(0);
+  }
   // The page takes the room the stretch kept free, above the status line.
   const int at = pageColumn_->indexOf(pageRoom_);
   delete pageColumn_->takeAt(at);
   pageRoom_ = nullptr;
   pageColumn_->insertWidget(at, page, 1);
+}
+
+void CalendarHomePlaceholder::followScreen(const MenuBusState& screen) {
+  state_ = screen;
+  report();
 }
 
 void CalendarHomePlaceholder::report() { bridge_->update(state_); }

@@ -33,6 +33,9 @@ class CalendarHomePlaceholder : public QWidget {
   // menus choose and the commands it answers. A page with its own sidebar
   // replaces the home's.
   void setPage(const CalendarPage& page);
+  // The page's own state for the menus' marks, when the page changed it
+  // without a menu (its buttons, its keys).
+  void followScreen(const MenuBusState& screen);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -48,6 +51,7 @@ class CalendarHomePlaceholder : public QWidget {
   MenuBusBridge* bridge_;
   QWidget* sidebar_;
   class QVBoxLayout* pageColumn_ = nullptr;
+  QWidget* paletteButton_ = nullptr;
   class QLayoutItem* pageRoom_ = nullptr;
   QWidget* pageContent_ = nullptr;
   CalendarPage page_;

@@ -28,4 +28,7 @@ struct CalendarPage {
   std::function<void(CalViewMode)> setMode;
   bool ownsSidebar = false;
   std::function<bool(const MenuCommand&)> handleCommand = {};
+  // The page draws its own buttons over the top edge (palette included):
+  // the home's toolbar row gives way.
+  bool ownsTitleBar = false;
 };

@@ -49,11 +49,19 @@ int main(int argc, char** argv) {
     auto* page = new WeekCalendarPage(in.store, in.preferences, parent);
     page->addSidebar(in.character, in.titleLabel);
     // A kind chosen on the page itself moves the menus' mark too.
-    if (auto* home = qobject_cast<CalendarHomePlaceholder*>(parent))
+    // Its buttons and keys move the menus' marks too, and its palette
+    // button opens the home's palette.
+    if (auto* home = qobject_cast<CalendarHomePlaceholder*>(parent)) {
       QObject::connect(page, &WeekCalendarPage::modeChanged, home,
                        [home](CalViewMode mode) { home->handleMenuCommand(MenuCommand::setMode(mode)); });
+      QObject::connect(page, &WeekCalendarPage::menuStateChanged, home,
+                       [home, page] { home->followScreen(page->menuState()); });
+      QObject::connect(page, &WeekCalendarPage::paletteRequested, home,
+                       &CalendarHomePlaceholder::openPalette);
+    }
     return CalendarPage{page, [page](CalViewMode mode) { page->setMode(mode); }, true,
-                        [page](const MenuCommand& command) { return page->handleMenuCommand(command); }};
+                        [page](const MenuCommand& command) { return page->handleMenuCommand(command); },
+                        true};
   };
   TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
                        QProcessEnvironment::systemEnvironment(), calendars, weekPage});

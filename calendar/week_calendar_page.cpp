@@ -19,6 +19,7 @@
 #include "calendar/quest_card_question.h"
 #include "calendar/quest_mover.h"
 #include "calendar/screen_keys.h"
+#include "calendar/title_bar_buttons.h"
 #include "calendar/week_calendar_state.h"
 #include "calendar/week_calendar_view.h"
 #include "calendar/week_sidebar.h"
@@ -69,6 +70,13 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   auto* inspector = new InspectorPanel(store_, preferences_, clock.timeZone(), now, this);
   row->addWidget(inspector);
   new QuestCardHost(*state_, store_, preferences_, inspector, toolbar_, this);
+
+  // Drawn over the top edge, above the columns.
+  titleBar_ = new TitleBarButtons(*state_, this);
+  connect(titleBar_, &TitleBarButtons::paletteRequested, this, &WeekCalendarPage::paletteRequested);
+  for (auto signal : {&WeekCalendarState::panelsChanged, &WeekCalendarState::selectionChanged,
+                      &WeekCalendarState::lastMoveChanged})
+    connect(state_, signal, this, &WeekCalendarPage::menuStateChanged);
 
   // Only the time-grid pages turn on a sideways swipe.
   swipes_ = new HorizontalSwipeCatcher([this](int step) { state_->navShift(step); }, this);
@@ -300,6 +308,11 @@ bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
     default:
       return false;
   }
+}
+
+MenuBusState WeekCalendarPage::menuState() const {
+  return {state_->viewMode(), state_->selectedID().has_value(), state_->lastMove().has_value(),
+          state_->showSidebar(), state_->showInspector()};
 }
 
 std::optional<Quest> WeekCalendarPage::selectedQuest() const {

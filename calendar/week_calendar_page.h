@@ -13,6 +13,7 @@
 
 #include "rules/quest/quest.h"
 
+#include "app/menu_bus_bridge.h"
 #include "app/menu_command.h"
 #include "app/tovik_bar_model.h"
 
@@ -29,6 +30,7 @@ class CharacterSource;
 class WeekSidebar;
 class QHBoxLayout;
 class QuestMover;
+class TitleBarButtons;
 
 class WeekCalendarPage : public QWidget {
   Q_OBJECT
@@ -55,6 +57,10 @@ class WeekCalendarPage : public QWidget {
   // calendar; it follows the anchor and turns the page to a picked day.
   WeekSidebar* addSidebar(CharacterSource& character, DeedTitleLabel titleLabel);
   WeekSidebar* sidebar() const { return sidebar_; }
+  // The round buttons over the top edge.
+  TitleBarButtons* titleBar() const { return titleBar_; }
+  // What the menus mark and enable for this screen now.
+  MenuBusState menuState() const;
   // Moves, reschedules and their undo.
   QuestMover& mover() const { return *mover_; }
   // The selected quest as the store holds it now: timed quests first.
@@ -68,6 +74,11 @@ class WeekCalendarPage : public QWidget {
   void modeChanged(CalViewMode mode);
   // The selection, the open card or its anchor changed.
   void selectionChanged();
+  // The panels, the selection or the undoable move changed, however it was
+  // done (a button, a key, a menu): the menus follow `menuState()`.
+  void menuStateChanged();
+  // The palette button was clicked.
+  void paletteRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +104,7 @@ class WeekCalendarPage : public QWidget {
   QHBoxLayout* row_;
   WeekSidebar* sidebar_ = nullptr;
   QuestMover* mover_;
+  TitleBarButtons* titleBar_;
   QWidget* sidebarDivider_ = nullptr;
   CalViewMode shownMode_;
 };

@@ -11,6 +11,7 @@
 
 #include "calendar/agenda_list_view.h"
 #include "calendar/month_grid_view.h"
+#include "calendar/title_bar_buttons.h"
 #include "calendar/week_calendar_state.h"
 #include "calendar/week_calendar_view.h"
 #include "calendar/week_toolbar.h"
@@ -207,4 +208,39 @@ TEST(WeekCalendarPage, ABlockDraggedDownMovesItsQuestAndUndoTakesItBack) {
   s.page.handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::undoMove));
   s.settle();
   EXPECT_EQ(start(), QTime(9, 0));
+}
+
+TEST(WeekCalendarPage, TitleBarButtonsActOnThePanelsAndTheMenusFollowEveryWay) {
+  using A = TitleBarStrip::Action;
+  Screen s;
+  TitleBarButtons* bar = s.page.titleBar();
+  QSignalSpy menus(&s.page, &WeekCalendarPage::menuStateChanged);
+  QSignalSpy palette(&s.page, &WeekCalendarPage::paletteRequested);
+  const auto shown = [&](A action) { return bar->button(action)->isVisible(); };
+  EXPECT_FALSE(shown(A::deselect));
+
+  s.page.state().setSelectedID(QStringLiteral("quest_e1"));
+  EXPECT_TRUE(s.page.menuState().hasSelection);
+  ASSERT_TRUE(shown(A::deselect));
+  bar->button(A::deselect)->click();
+  EXPECT_FALSE(s.page.state().selectedID());
+  EXPECT_FALSE(shown(A::deselect));
+
+  bar->button(A::toggleSidebar)->click();
+  EXPECT_FALSE(s.page.state().showSidebar());
+  EXPECT_FALSE(s.page.menuState().sidebarVisible);
+  EXPECT_FALSE(shown(A::openPalette));
+  EXPECT_EQ(bar->button(A::toggleSidebar)->toolTip(), QStringLiteral("Afficher la barre latérale"));
+
+  bar->button(A::toggleInspector)->click();
+  EXPECT_FALSE(s.page.menuState().inspectorVisible);
+  // The inspector key reaches the menus the same way.
+  QTest::keyClick(s.page.view(), Qt::Key_Backslash);
+  EXPECT_TRUE(s.page.menuState().inspectorVisible);
+  EXPECT_EQ(bar->button(A::toggleInspector)->toolTip(), QStringLiteral("Masquer le panneau ( \\ )"));
+  EXPECT_EQ(menus.count(), 5);
+
+  bar->button(A::toggleSidebar)->click();
+  bar->button(A::openPalette)->click();
+  EXPECT_EQ(palette.count(), 1);
 }

@@ -185,7 +185,11 @@ class WeekCalendarState : public QObject {
   const std::optional<DragState>& drag() const { return drag_; }
   void setDrag(std::optional<DragState> drag) { drag_ = std::move(drag); }
   const std::optional<MoveUndo>& lastMove() const { return lastMove_; }
-  void setLastMove(std::optional<MoveUndo> move) { lastMove_ = std::move(move); }
+  void setLastMove(std::optional<MoveUndo> move) {
+    if (lastMove_ == move) return;
+    lastMove_ = std::move(move);
+    emit lastMoveChanged();
+  }
 
  signals:
   // The anchor or the page kind changed: the page is built again.
@@ -197,6 +201,8 @@ class WeekCalendarState : public QObject {
   void selectionChanged();
   void panelsChanged();
   void allDayExpandedChanged();
+  // A move can be undone, or no longer.
+  void lastMoveChanged();
 
  private:
   // Where a card opened without a click floats: at the point, else at the
