@@ -15,6 +15,7 @@
 #include "calendar/horizontal_swipe_catcher.h"
 #include "calendar/inspector_panel.h"
 #include "calendar/month_grid_view.h"
+#include "calendar/hover_card_host.h"
 #include "calendar/quest_card_host.h"
 #include "calendar/quest_card_question.h"
 #include "calendar/quest_mover.h"
@@ -69,6 +70,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   auto* inspector = new InspectorPanel(store_, preferences_, clock.timeZone(), now, this);
   row->addWidget(inspector);
   new QuestCardHost(*state_, store_, preferences_, inspector, toolbar_, this);
+  new HoverCardHost(*state_, store_, view_, this);
 
   // Only the time-grid pages turn on a sideways swipe.
   swipes_ = new HorizontalSwipeCatcher([this](int step) { state_->navShift(step); }, this);
