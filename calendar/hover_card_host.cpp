@@ -76,6 +76,8 @@ HoverCardHost::HoverCardHost(WeekCalendarState& state, QuestStore& store, WeekCa
   view->installEventFilter(this);
 }
 
+HoverCardHost::~HoverCardHost() { delete frame_.data(); }
+
 void HoverCardHost::finishWait() {
   wait_.stop();
   if (const auto info = schedule_.elapsed()) show(*info);

@@ -22,6 +22,8 @@ class HoverCardHost : public QObject {
  public:
   HoverCardHost(WeekCalendarState& state, QuestStore& store, WeekCalendarView* view,
                 QObject* parent = nullptr);
+  // The card lives in the window, which may outlive the screen.
+  ~HoverCardHost() override;
 
   // The framed card over the window, while one shows.
   QWidget* cardFrame() const { return frame_; }
