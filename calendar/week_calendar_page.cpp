@@ -13,6 +13,7 @@
 #include "app/ui/theme.h"
 #include "calendar/agenda_list_view.h"
 #include "calendar/horizontal_swipe_catcher.h"
+#include "calendar/hover_card_host.h"
 #include "calendar/inspector_panel.h"
 #include "calendar/month_grid_view.h"
 #include "calendar/quest_card_host.h"
@@ -70,6 +71,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   auto* inspector = new InspectorPanel(store_, preferences_, clock.timeZone(), now, this);
   row->addWidget(inspector);
   new QuestCardHost(*state_, store_, preferences_, inspector, toolbar_, this);
+  new HoverCardHost(*state_, store_, view_, this);
 
   // Drawn over the top edge, above the columns.
   titleBar_ = new TitleBarButtons(*state_, this);

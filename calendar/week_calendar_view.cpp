@@ -591,10 +591,20 @@ QRect WeekCalendarView::scrubberRect(int minute) const {
 void WeekCalendarView::hoverGrid(std::optional<QPointF> point) {
   const std::optional<int> minute =
       point ? WeekGrid::hoverMinute(point->y(), scrubber_, zones_.size()) : std::nullopt;
-  if (minute == hoverMin_) return;
-  if (hoverMin_) grid_->update(scrubberRect(*hoverMin_));
-  hoverMin_ = minute;
-  if (hoverMin_) grid_->update(scrubberRect(*hoverMin_));
+  if (minute != hoverMin_) {
+    if (hoverMin_) grid_->update(scrubberRect(*hoverMin_));
+    hoverMin_ = minute;
+    if (hoverMin_) grid_->update(scrubberRect(*hoverMin_));
+  }
+  std::optional<Quest> hovered;
+  if (point && !drag_) {
+    const WeekGrid::Columns cols = columns();
+    if (const auto day = cols.dayAt(point->x(), cols.daysLeft())) {
+      const QPointF inColumn(point->x() - cols.dayLeft(*day), point->y());
+      if (const auto hit = WeekGrid::blockAt(placed_, *day, inColumn, cols.colW, zone_)) hovered = hit->quest;
+    }
+  }
+  emit questHovered(hovered, point ? grid_->mapTo(window(), *point) : QPointF());
 }
 
 void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRectF& block, const Colors& c,

@@ -79,6 +79,10 @@ class WeekCalendarView : public QWidget {
   // is sent for a drop where the quest already is.
   void moveRequested(const Quest& quest, Instant to, qint64 durationMin);
   void resizeRequested(const Quest& quest, qint64 durationMin);
+  // On every pointer move over the grid: the quest whose block is under the
+  // pointer, with the point in the window's coordinates; none over an empty
+  // slot, once the pointer left, and while a block is dragged.
+  void questHovered(const std::optional<Quest>& quest, const QPointF& windowPoint);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

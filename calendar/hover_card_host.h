@@ -1,0 +1,48 @@
+#pragma once
+// Runs the hover card of the time grid: hears which quest block the pointer
+// is over, waits for it to rest there, then lays the card over the window
+// next to the pointer and keeps it with the pointer while it stays on that
+// block. The card shown is also the screen state's `hover`.
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <optional>
+
+#include "calendar/hover_card_model.h"
+
+class QuestStore;
+class QWidget;
+class WeekCalendarState;
+class WeekCalendarView;
+
+class HoverCardHost : public QObject {
+  Q_OBJECT
+
+ public:
+  HoverCardHost(WeekCalendarState& state, QuestStore& store, WeekCalendarView* view,
+                QObject* parent = nullptr);
+  // The card lives in the window, which may outlive the screen.
+  ~HoverCardHost() override;
+
+  // The framed card over the window, while one shows.
+  QWidget* cardFrame() const { return frame_; }
+  // Ends the wait at once, as the timer would (for tests and the demo).
+  void finishWait();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void hovered(const std::optional<Quest>& quest, const QPointF& windowPoint);
+  void show(const HoverInfo& info);
+  void place();
+  void hide();
+
+  WeekCalendarState& state_;
+  QuestStore& store_;
+  QPointer<WeekCalendarView> view_;
+  HoverCard::Schedule schedule_;
+  QTimer wait_;
+  QPointer<QWidget> frame_;
+};
