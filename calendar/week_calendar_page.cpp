@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -37,6 +38,14 @@ namespace {
 // side, reloaded once fewer than 35 days remain on one side.
 constexpr int kHalfDays = 120;
 constexpr int kPreloadDays = 35;
+// While the screen shows, the window is read again this often, so that
+// changes no notification announced (the network, another device) show up.
+constexpr std::chrono::seconds kReloadEvery{30};
+
+QCoro::Task<> reloadWindowAround(QuestStore& store, QDateTime anchor) {
+  const bool loaded = co_await store.ensureWindow(anchor, kHalfDays, kPreloadDays);
+  if (!loaded) co_await store.reloadCurrentWindow();
+}
 
 }  // namespace
 
@@ -107,6 +116,11 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   connect(toolbar_, &WeekToolbar::quickAddSubmitted, this,
           [this](const QString& sentence) { store_.quickAdd(sentence); });
 
+  // Coming back to the application reads the window again; the store
+  // already follows the calendars' own change notices.
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState appState) {
+    if (appState == Qt::ApplicationActive && isVisible()) reloadVisibleWindow();
+  });
   connect(&store_, &QuestStore::questsChanged, this, &WeekCalendarPage::refreshQuests);
   connect(&store_, &QuestStore::allDayQuestsChanged, this, &WeekCalendarPage::refreshQuests);
   connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
@@ -170,6 +184,8 @@ void WeekCalendarPage::showPage() {
 }
 
 void WeekCalendarPage::ensureMonthLoaded() { store_.ensureWindow(state_->anchor(), kHalfDays, kPreloadDays); }
+
+void WeekCalendarPage::reloadVisibleWindow() { reloadWindowAround(store_, state_->anchor()); }
 
 void WeekCalendarPage::refreshQuests() {
   view_->setContent(store_.quests(), store_.allDayQuests(), store_.rawEvents());
@@ -305,7 +321,7 @@ bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
       state_->setShowInspector(!state_->showInspector());
       return true;
     case Kind::refreshCalendars:
-      store_.reloadCurrentWindow();
+      reloadVisibleWindow();
       return true;
     default:
       return false;
@@ -355,4 +371,13 @@ void WeekCalendarPage::focusPage() {
 void WeekCalendarPage::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   focusPage();
+  // The first reload comes one interval after the screen appears.
+  if (!reloadLoop_)
+    reloadLoop_ = store_.scheduler().every(kReloadEvery, this, [this] { reloadVisibleWindow(); });
+}
+
+void WeekCalendarPage::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  store_.scheduler().cancel(reloadLoop_);
+  reloadLoop_ = 0;
 }

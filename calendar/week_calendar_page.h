@@ -83,11 +83,15 @@ class WeekCalendarPage : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void showPage();
   void focusPage();
   void ensureMonthLoaded();
+  // Makes the store's window cover the anchor, or reads the window it has
+  // again so that changes made elsewhere show.
+  void reloadVisibleWindow();
   void refreshQuests();
   void refreshTitleMode();
   void refreshTimeTravel();
@@ -105,6 +109,7 @@ class WeekCalendarPage : public QWidget {
   WeekSidebar* sidebar_ = nullptr;
   QuestMover* mover_;
   TitleBarButtons* titleBar_;
+  quint64 reloadLoop_ = 0;  // a Scheduler task while shown
   QWidget* sidebarDivider_ = nullptr;
   CalViewMode shownMode_;
 };

@@ -244,3 +244,38 @@ TEST(WeekCalendarPage, TitleBarButtonsActOnThePanelsAndTheMenusFollowEveryWay) {
   bar->button(A::openPalette)->click();
   EXPECT_EQ(palette.count(), 1);
 }
+
+TEST(WeekCalendarPage, WhileShownTheWindowIsReadAgainEveryThirtySecondsAndOnComingBack) {
+  Screen s;
+  const auto has = [&s](const char* id) {
+    for (const Quest& q : s.store.quests())
+      if (q.id == QLatin1String(id)) return true;
+    return false;
+  };
+  // Changes no notice announced.
+  const auto addEvent = [&s](const char* id, const char* start, const char* end) {
+    auto events = s.f.calendars->allEvents();
+    events.append(storeEvent(id, id, start, end));
+    s.f.calendars->setEvents(events);
+  };
+  addEvent("e1", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00");
+  s.f.scheduler.advance(std::chrono::seconds(29));
+  s.f.idle();
+  EXPECT_FALSE(has("quest_e1"));
+  s.f.scheduler.advance(std::chrono::seconds(1));
+  s.f.idle();
+  EXPECT_TRUE(has("quest_e1"));
+
+  addEvent("e2", "2025-03-19T09:00:00+01:00", "2025-03-19T10:00:00+01:00");
+  emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+  s.f.idle();
+  EXPECT_TRUE(has("quest_e2"));
+
+  // Hidden, the screen stops reloading.
+  s.page.hide();
+  addEvent("e3", "2025-03-20T09:00:00+01:00", "2025-03-20T10:00:00+01:00");
+  s.f.scheduler.advance(std::chrono::seconds(60));
+  emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+  s.f.idle();
+  EXPECT_FALSE(has("quest_e3"));
+}

@@ -92,6 +92,8 @@ class QuestStore : public QObject {
 
   // The store's clock: what "today" is for the window's callers.
   const Clock& clock() const { return clock_; }
+  // What the store waits with; the screens that keep it fresh wait with it too.
+  Scheduler& scheduler() const { return scheduler_; }
   // The preferences the store reads (reminder offsets, calendar sets...).
   const Preferences& preferences() const { return preferences_; }
 
