@@ -11,12 +11,15 @@
 #include <QVBoxLayout>
 
 #include "app/ui/divider.h"
+#include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
 #include "calendar/agenda_list_view.h"
+#include "calendar/calendars_section_model.h"
 #include "calendar/horizontal_swipe_catcher.h"
 #include "calendar/hover_card_host.h"
 #include "calendar/inspector_panel.h"
 #include "calendar/month_grid_view.h"
+#include "calendar/new_faction_view.h"
 #include "calendar/quest_card_host.h"
 #include "calendar/quest_card_question.h"
 #include "calendar/quest_mover.h"
@@ -280,6 +283,7 @@ WeekSidebar* WeekCalendarPage::addSidebar(CharacterSource& character, DeedTitleL
     state_->setAnchor(CalendarTime::startOfDay(day, state_->zone()));
     if (state_->viewMode() == CalViewMode::month) state_->setViewMode(CalViewMode::week);
   });
+  connect(sidebar_, &WeekSidebar::newFactionRequested, this, &WeekCalendarPage::openNewFaction);
   follow();
   return sidebar_;
 }
@@ -323,6 +327,9 @@ bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
     case Kind::refreshCalendars:
       reloadVisibleWindow();
       return true;
+    case Kind::newFaction:
+      openNewFaction();
+      return true;
     default:
       return false;
   }
@@ -356,6 +363,30 @@ void WeekCalendarPage::deleteSelected(const Quest& quest) {
     QuestCardQuestion::askDeleteSpan(this, apply);
   else
     apply(EventSpan::thisEvent);
+}
+
+NewFactionView* WeekCalendarPage::newFactionSheet() const { return newFaction_; }
+
+void WeekCalendarPage::openNewFaction() {
+  OverlayHost* host = window()->findChild<OverlayHost*>();
+  if (!host || newFaction_) return;
+  // The same count the sidebar's calendars section shows, with or without it.
+  const int visible = CalendarsSection::visibleCount(store_.displayCalendars(), store_.hiddenCalendarIDs());
+  QPointer<WeekCalendarPage> self(this);
+  const auto close = [self, host] {
+    if (!self || !self->newFaction_) return;
+    host->close(self->newFaction_);
+    self->newFaction_ = nullptr;
+  };
+  newFaction_ = new NewFactionView(
+      visible,
+      [self, close](const QString& name, const QString& emoji) {
+        // The sheet goes first; the store then saves the faction and shows it.
+        close();
+        if (self) self->store_.createSet(name, emoji);
+      },
+      close);
+  host->showSheet(newFaction_);
 }
 
 void WeekCalendarPage::focusPage() {

@@ -8,6 +8,7 @@
 // The cards (editor, detail, inspector) are not drawn here: they read the
 // selection and the open card from `state()` and hear `selectionChanged`.
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
@@ -31,6 +32,7 @@ class WeekSidebar;
 class QHBoxLayout;
 class QuestMover;
 class TitleBarButtons;
+class NewFactionView;
 
 class WeekCalendarPage : public QWidget {
   Q_OBJECT
@@ -68,6 +70,11 @@ class WeekCalendarPage : public QWidget {
   // Banishes the quest: at once, or after asking which occurrences when it
   // repeats.
   void deleteSelected(const Quest& quest);
+  // Presents the new-faction sheet over the window, built with the number of
+  // calendars shown now; nothing while it is open already or without an
+  // overlay host. Creating saves the faction through the store.
+  void openNewFaction();
+  NewFactionView* newFactionSheet() const;
 
  signals:
   // The page kind changed here (the title's menu), for the menus' marks.
@@ -112,4 +119,5 @@ class WeekCalendarPage : public QWidget {
   quint64 reloadLoop_ = 0;  // a Scheduler task while shown
   QWidget* sidebarDivider_ = nullptr;
   CalViewMode shownMode_;
+  QPointer<NewFactionView> newFaction_;
 };

@@ -9,12 +9,16 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
+#include "app/ui/overlay_host.h"
 #include "calendar/agenda_list_view.h"
 #include "calendar/month_grid_view.h"
+#include "calendar/new_faction_view.h"
 #include "calendar/title_bar_buttons.h"
 #include "calendar/week_calendar_state.h"
 #include "calendar/week_calendar_view.h"
+#include "calendar/week_sidebar.h"
 #include "calendar/week_toolbar.h"
+#include "data/character_source.h"
 #include "data/testing/quest_store_fixture.h"
 #include "rules/calendar/time_travel_keys.h"
 
@@ -278,4 +282,77 @@ TEST(WeekCalendarPage, WhileShownTheWindowIsReadAgainEveryThirtySecondsAndOnComi
   emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
   s.f.idle();
   EXPECT_FALSE(has("quest_e3"));
+}
+
+TEST(WeekCalendarPage, BothWaysOfAskingOpenOneFactionSheetThatSavesThroughTheStore) {
+  struct Case {
+    const char* name;
+    std::function<void(WeekCalendarPage&)> ask;
+  };
+  const Case cases[] = {
+      {"menu command",
+       [](WeekCalendarPage& page) {
+         page.handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::newFaction));
+       }},
+      {"sidebar", [](WeekCalendarPage& page) { emit page.sidebar()->newFactionRequested(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QuestStoreFixture f;
+    f.calendars->setCalendars(
+        {calendarNamed("work", "Travail"), calendarNamed("home", "Maison"), calendarNamed("club", "Club")});
+    QuestStore& store = f.make();
+    QCoro::waitFor(store.toggleCalendar(QStringLiteral("home")));
+    QWidget window;
+    window.resize(1200, 800);
+    auto* host = new OverlayHost(&window);
+    auto* page = new WeekCalendarPage(store, f.preferences, &window);
+    page->resize(window.size());
+    InMemoryCharacterSource character(std::nullopt);
+    page->addSidebar(character, [](const QString&, RPGMode) { return std::optional<QString>(); });
+    window.show();
+    f.idle();
+
+    c.ask(*page);
+    c.ask(*page);  // while open, asking again opens nothing more
+    NewFactionView* sheet = page->newFactionSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(host->isShowing(sheet));
+    EXPECT_EQ(host->overlayCount(), 1);
+    EXPECT_EQ(sheet->hintText(), QStringLiteral("Capture les 2 calendriers actuellement visibles."));
+
+    QTest::keyClicks(sheet->nameField(), QStringLiteral("  La Guilde "));
+    sheet->emblemTiles().at(5)->click();
+    sheet->createButton()->click();
+    EXPECT_FALSE(page->newFactionSheet());
+    EXPECT_EQ(host->overlayCount(), 0);
+    f.idle();
+    ASSERT_EQ(store.calendarSets().size(), 1);
+    const CalendarSet set = store.calendarSets().first();
+    EXPECT_EQ(set.name, QStringLiteral("La Guilde"));
+    EXPECT_EQ(set.emoji, QString::fromUtf8("\U0001F409"));
+    EXPECT_EQ(set.calendarIDs, (QStringList{"club", "work"}));
+    EXPECT_EQ(store.activeSetID(), set.id);
+  }
+}
+
+TEST(WeekCalendarPage, CancellingTheFactionSheetSavesNothing) {
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  QWidget window;
+  auto* host = new OverlayHost(&window);
+  auto* page = new WeekCalendarPage(store, f.preferences, &window);
+  window.resize(1200, 800);
+  window.show();
+  page->openNewFaction();
+  ASSERT_TRUE(page->newFactionSheet());
+  QTest::keyClicks(page->newFactionSheet()->nameField(), QStringLiteral("Foyer"));
+  page->newFactionSheet()->cancelButton()->click();
+  EXPECT_EQ(host->overlayCount(), 0);
+  f.idle();
+  EXPECT_TRUE(store.calendarSets().isEmpty());
+  // A later opening starts again from an empty name.
+  page->openNewFaction();
+  ASSERT_TRUE(page->newFactionSheet());
+  EXPECT_TRUE(page->newFactionSheet()->nameField()->text().isEmpty());
 }
