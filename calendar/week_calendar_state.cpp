@@ -109,6 +109,17 @@ void WeekCalendarState::followQuickText(const QString& text, const QDateTime& no
              viewMode_ == CalViewMode::month ? std::optional(CalViewMode::week) : std::nullopt);
 }
 
+void WeekCalendarState::navigateToChronicle(const QDateTime& date, const QString& questID) {
+  moveAnchor(date, viewMode_ == CalViewMode::month ? std::optional(CalViewMode::week) : std::nullopt);
+  setSelectedID(questID);
+  setShowInspector(true);
+}
+
+void WeekCalendarState::prepareSearch() {
+  setSelectedID(std::nullopt);
+  setShowInspector(true);
+}
+
 void WeekCalendarState::setTimeTravel(bool enabled, const TTZoneList& zones) {
   if (enabled == ttEnabled_ && zones == ttZoneList_) return;
   ttEnabled_ = enabled;

@@ -123,6 +123,14 @@ class WeekCalendarState : public QObject {
   // the page there (month mode opens the week).
   void followQuickText(const QString& text, const QDateTime& now);
 
+  // --- Chronicle search ---
+  // A hit picked: its start becomes the anchor (the month grid gives way to
+  // the week), its quest is selected and the inspector shown.
+  void navigateToChronicle(const QDateTime& date, const QString& questID);
+  // Before the search field takes the keys: nothing selected, the inspector
+  // shown.
+  void prepareSearch();
+
   // --- Secondary time zones ---
   void setTimeTravel(bool enabled, const TTZoneList& zones);
   QList<SecondaryZone> ttResolved() const { return WeekGrid::resolvedZones(ttEnabled_, ttZoneList_); }

@@ -242,3 +242,35 @@ TEST(WeekCalendarState, NewQuestsStartAtTheNextHalfHour) {
   for (const Case& c : cases)
     EXPECT_EQ(QuestEditView::defaultStart(c.now, paris), c.start) << qPrintable(c.now.toString());
 }
+
+TEST(WeekCalendarState, AChronicleHitTurnsThePageToItsDayAndSelectsItsQuest) {
+  const struct {
+    CalViewMode from;
+    CalViewMode to;
+  } cases[] = {
+      {CalViewMode::day, CalViewMode::day},
+      {CalViewMode::week, CalViewMode::week},
+      {CalViewMode::month, CalViewMode::week},
+      {CalViewMode::agenda, CalViewMode::agenda},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.from));
+    Screen s;
+    s.floating();
+    s.state.setViewMode(c.from);
+    s.state.navigateToChronicle(at(2026, 1, 14, 9, 30), QStringLiteral("quest_x"));
+    EXPECT_EQ(s.state.anchor(), at(2026, 1, 14, 9, 30));
+    EXPECT_EQ(s.state.viewMode(), c.to);
+    EXPECT_EQ(s.state.selectedID(), QStringLiteral("quest_x"));
+    EXPECT_TRUE(s.state.showInspector());
+  }
+}
+
+TEST(WeekCalendarState, PreparingTheSearchDropsTheSelectionAndShowsTheInspector) {
+  Screen s;
+  s.floating();
+  s.state.setSelectedID(QStringLiteral("quest_x"));
+  s.state.prepareSearch();
+  EXPECT_FALSE(s.state.selectedID());
+  EXPECT_TRUE(s.state.showInspector());
+}
