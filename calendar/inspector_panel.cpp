@@ -145,7 +145,7 @@ InspectorPanel::InspectorPanel(QuestStore& store, Preferences& preferences, QTim
   emptyBand_->setMinimumHeight(0);
   emptyLayout->addWidget(emptyBand_);
   emptyLayout->addWidget(new Divider(Qt::Horizontal, 0.4, emptyColumn_));
-  QScrollArea* sectionsScroll = scroller(emptyColumn_);
+  QScrollArea* sectionsScroll = sectionsScroll_ = scroller(emptyColumn_);
   auto* sections = new QWidget;
   auto* sectionsLayout = new QVBoxLayout(sections);
   sectionsLayout->setContentsMargins(16, 16, 16, 20);
@@ -178,6 +178,24 @@ void InspectorPanel::clear() {
   showContent(Content::empty);
 }
 
+void InspectorPanel::setChronicleSearch(QWidget* field, QWidget* results) {
+  // The field leaves the band's trailing end to the round buttons floating
+  // over it.
+  auto* band = new QHBoxLayout(emptyBand_);
+  band->setContentsMargins(28, 0, 72, 0);
+  band->addWidget(field, 0, Qt::AlignVCenter);
+  searchResults_ = results;
+  results->setParent(emptyColumn_);
+  static_cast<QVBoxLayout*>(emptyColumn_->layout())->addWidget(results, 1);
+  showSearchResults(false);
+}
+
+void InspectorPanel::showSearchResults(bool shown) {
+  if (!searchResults_) return;
+  searchResults_->setVisible(shown);
+  sectionsScroll_->setVisible(!shown);
+}
+
 void InspectorPanel::setHeaderHeight(std::optional<double> height) {
   if (headerHeight_ == height) return;
   headerHeight_ = height;
@@ -200,7 +218,12 @@ void InspectorPanel::showContent(Content content) {
     band->setContentsMargins(16, 44, 16, 0);
     band->setAlignment(band->itemAt(0)->widget(), Qt::AlignTop);
   }
-  emptyBand_->setFixedHeight(headerHeight_ ? int(*headerHeight_) : 0);
+  if (headerHeight_) {
+    emptyBand_->setFixedHeight(int(*headerHeight_));
+  } else {
+    emptyBand_->setMinimumHeight(0);
+    emptyBand_->setMaximumHeight(QWIDGETSIZE_MAX);
+  }
   if (content == Content::editor) card_->setHeaderHeight(headerHeight_);
   questBand_->setVisible(content == Content::quest);
   // The divider under the band goes with it.

@@ -36,6 +36,11 @@ class InspectorPanel : public QWidget {
   // starts level with the toolbar's bottom; natural height without one.
   void setHeaderHeight(std::optional<double> height);
 
+  // The default column's search: the field in its top band, the results in
+  // place of its sections while `showSearchResults(true)`.
+  void setChronicleSearch(QWidget* field, QWidget* results);
+  void showSearchResults(bool shown);
+
   Content content() const { return content_; }
   QuestCard* card() const { return card_; }
 
@@ -60,5 +65,7 @@ class InspectorPanel : public QWidget {
   QScrollArea* cardScroll_;
   QWidget* questColumn_;
   QWidget* emptyColumn_;
+  QScrollArea* sectionsScroll_;
+  QWidget* searchResults_ = nullptr;
   QStackedLayout* stack_;
 };

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/ui/divider.h"
@@ -15,6 +16,7 @@
 #include "app/ui/theme.h"
 #include "calendar/agenda_list_view.h"
 #include "calendar/calendars_section_model.h"
+#include "calendar/chronicle_search.h"
 #include "calendar/horizontal_swipe_catcher.h"
 #include "calendar/hover_card_host.h"
 #include "calendar/inspector_panel.h"
@@ -44,6 +46,8 @@ constexpr int kPreloadDays = 35;
 // While the screen shows, the window is read again this often, so that
 // changes no notification announced (the network, another device) show up.
 constexpr std::chrono::seconds kReloadEvery{30};
+// The chronicle search looks this many months back and ahead of now.
+constexpr int kChronicleMonths = 18;
 
 QCoro::Task<> reloadWindowAround(QuestStore& store, QDateTime anchor) {
   const bool loaded = co_await store.ensureWindow(anchor, kHalfDays, kPreloadDays);
@@ -82,6 +86,22 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   row->addLayout(column, 1);
   auto* inspector = new InspectorPanel(store_, preferences_, clock.timeZone(), now, this);
   row->addWidget(inspector);
+  chronicle_ = new ChronicleSearchModel(
+      store_.scheduler(),
+      [this](QString text) { return store_.searchChronicles(text, kChronicleMonths, kChronicleMonths); },
+      this);
+  searchField_ = new ChronicleSearchField(*chronicle_);
+  searchResults_ = new ChronicleSearchResults(*chronicle_, store_, clock.timeZone(), now);
+  inspector->setChronicleSearch(searchField_, searchResults_);
+  connect(chronicle_, &ChronicleSearchModel::changed, inspector, [this, inspector] {
+    inspector->showSearchResults(ChronicleSearchText::isQuery(chronicle_->query()));
+  });
+  connect(searchField_, &ChronicleSearchField::submitted, this, [this](const ChronicleSearchModel::Hit& hit) {
+    navigateToChronicle(hit.date.toDateTime(), hit.id);
+  });
+  connect(
+      searchResults_, &ChronicleSearchResults::picked, this,
+      [this](const ChronicleSearchModel::Hit& hit) { navigateToChronicle(hit.date.toDateTime(), hit.id); });
   new QuestCardHost(*state_, store_, preferences_, inspector, toolbar_, this);
   new HoverCardHost(*state_, store_, view_, this);
 
@@ -327,6 +347,9 @@ bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
     case Kind::refreshCalendars:
       reloadVisibleWindow();
       return true;
+    case Kind::searchChronicles:
+      focusSearch();
+      return true;
     case Kind::newFaction:
       openNewFaction();
       return true;
@@ -347,6 +370,20 @@ std::optional<Quest> WeekCalendarPage::selectedQuest() const {
     for (const Quest& q : list)
       if (q.id == *id) return q;
   return std::nullopt;
+}
+
+void WeekCalendarPage::focusSearch() {
+  state_->prepareSearch();
+  // The panel may only now be shown: the field takes the keys once it is.
+  QPointer<ChronicleSearchField> field(searchField_);
+  QTimer::singleShot(0, this, [field] {
+    if (field) field->focusField();
+  });
+}
+
+void WeekCalendarPage::navigateToChronicle(const QDateTime& date, const QString& questID) {
+  chronicle_->clear();
+  state_->navigateToChronicle(date, questID);
 }
 
 void WeekCalendarPage::deleteSelected(const Quest& quest) {

@@ -32,6 +32,10 @@ class WeekSidebar;
 class QHBoxLayout;
 class QuestMover;
 class TitleBarButtons;
+class ChronicleSearchModel;
+class ChronicleSearchField;
+class ChronicleSearchResults;
+class QDateTime;
 class NewFactionView;
 
 class WeekCalendarPage : public QWidget {
@@ -67,6 +71,16 @@ class WeekCalendarPage : public QWidget {
   QuestMover& mover() const { return *mover_; }
   // The selected quest as the store holds it now: timed quests first.
   std::optional<Quest> selectedQuest() const;
+  // The chronicle search of the inspector's default column.
+  ChronicleSearchModel& chronicle() const { return *chronicle_; }
+  ChronicleSearchField* searchField() const { return searchField_; }
+  ChronicleSearchResults* searchResults() const { return searchResults_; }
+  // Clears the selection, shows the inspector and then, once the panel is
+  // laid out, gives the search field the keyboard.
+  void focusSearch();
+  // A hit picked: the page turns to its start, the search empties and the
+  // quest is selected. The keyboard stays where it is.
+  void navigateToChronicle(const QDateTime& date, const QString& questID);
   // Banishes the quest: at once, or after asking which occurrences when it
   // repeats.
   void deleteSelected(const Quest& quest);
@@ -116,6 +130,9 @@ class WeekCalendarPage : public QWidget {
   WeekSidebar* sidebar_ = nullptr;
   QuestMover* mover_;
   TitleBarButtons* titleBar_;
+  ChronicleSearchModel* chronicle_;
+  ChronicleSearchField* searchField_;
+  ChronicleSearchResults* searchResults_;
   quint64 reloadLoop_ = 0;  // a Scheduler task while shown
   QWidget* sidebarDivider_ = nullptr;
   CalViewMode shownMode_;

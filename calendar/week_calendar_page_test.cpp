@@ -11,6 +11,8 @@
 
 #include "app/ui/overlay_host.h"
 #include "calendar/agenda_list_view.h"
+#include "calendar/chronicle_search.h"
+#include "calendar/inspector_panel.h"
 #include "calendar/month_grid_view.h"
 #include "calendar/new_faction_view.h"
 #include "calendar/title_bar_buttons.h"
@@ -355,4 +357,42 @@ TEST(WeekCalendarPage, CancellingTheFactionSheetSavesNothing) {
   page->openNewFaction();
   ASSERT_TRUE(page->newFactionSheet());
   EXPECT_TRUE(page->newFactionSheet()->nameField()->text().isEmpty());
+}
+
+TEST(WeekCalendarPage, TheSearchCommandFocusesTheFieldAndReturnJumpsToTheBestHit) {
+  using namespace std::chrono_literals;
+  Screen s;
+  s.f.calendars->setEvents(
+      {storeEvent("near", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00"),
+       storeEvent("best", "Réunion budget", "2025-06-12T14:00:00+02:00", "2025-06-12T15:00:00+02:00")});
+  s.page.window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(s.page.window()));
+  s.page.setMode(CalViewMode::month);
+  s.page.state().setShowInspector(false);
+  s.page.state().setSelectedID(QStringLiteral("quest_near"));
+
+  EXPECT_TRUE(s.page.handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::searchChronicles)));
+  EXPECT_TRUE(s.page.state().showInspector());
+  EXPECT_FALSE(s.page.state().selectedID());
+  QCoreApplication::processEvents();
+  QLineEdit* field = s.page.searchField()->lineEdit();
+  EXPECT_TRUE(field->hasFocus());
+
+  // The inspector's sections give way to the results while a query is typed.
+  auto* inspector = s.page.findChild<InspectorPanel*>();
+  ASSERT_TRUE(inspector);
+  QTest::keyClicks(field, QStringLiteral("reunion budget"));
+  EXPECT_TRUE(s.page.searchResults()->isVisible());
+  s.f.scheduler.advance(250ms);
+  s.settle();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(s.page.chronicle().hits().size(), 1);
+
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
+  EXPECT_EQ(s.page.view()->page().weekStart, QDate(2025, 6, 9));
+  EXPECT_EQ(s.page.state().selectedID(), QStringLiteral("quest_best"));
+  EXPECT_TRUE(field->text().isEmpty());
+  EXPECT_FALSE(s.page.searchResults()->isVisible());
+  EXPECT_TRUE(field->hasFocus());
 }

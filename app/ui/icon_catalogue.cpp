@@ -63,6 +63,10 @@ constexpr Entry kEntries[] = {
     {"repeat", "repeat", false},
     {"xmark", "x", false},
     {"arrow.right", "arrow-right", false},
+    // Drawn as an outline: a disc filled with the tint would swallow its cross.
+    {"xmark.circle.fill", "circle-x", false},
+    {"questionmark.circle", "circle-help", false},
+    {"arrow.uturn.right", "redo-2", false},
 };
 
 const Entry* find(const QString& symbol) {
