@@ -179,6 +179,36 @@ class QuestStore : public QObject {
     tombstones_ = tombstones;
   }
 
+  // --- Searching the chronicles ---
+  // One event found by words: its forged quest (several occurrences of a
+  // repeating event share the id), the occurrence's start, its place and how
+  // well it matched (higher is better).
+  struct ChronicleHit {
+    QString id;
+    Quest quest;
+    Instant date;
+    std::optional<QString> location;
+    qint64 score = 0;
+  };
+  // The hits and the events behind them.
+  struct ChronicleFind {
+    QList<ChronicleHit> hits;
+    QList<DayEvent> events;
+  };
+  // Every event of the window's visible calendars whose title, place or
+  // notes hold every word of the query, forged in the mode, best score
+  // first, then nearest to now, then in the store's order; not capped.
+  // Nothing for a query of fewer than 2 characters once trimmed, without
+  // reading the store. Any thread; reads files.
+  static ChronicleFind findChronicles(EventStore& store, const QString& query, const DateInterval& window,
+                                      const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
+                                      RPGMode mode, const QTimeZone& zone, Instant now);
+  // The search from `monthsBack` months before now to `monthsForward` months
+  // after it (month arithmetic in the user's zone, a day past a month's end
+  // clamped), read on a worker in turn with the loads and writes. The events
+  // of the hits join the raw events, so that a hit's calendar is known.
+  QCoro::Task<QList<ChronicleHit>> searchChronicles(QString query, int monthsBack, int monthsForward);
+
   // --- Calendar sets and hidden calendars ---
   QCoro::Task<> toggleCalendar(QString calendarID);
   // Saves the calendars shown now (in title order) as a new set and activates it.

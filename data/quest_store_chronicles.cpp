@@ -1,0 +1,76 @@
+#include <QCoroFuture>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <cmath>
+
+#include "data/quest_store.h"
+#include "rules/core/text.h"
+#include "rules/progression/chronicle_search.h"
+
+QuestStore::ChronicleFind QuestStore::findChronicles(EventStore& store, const QString& query,
+                                                     const DateInterval& window, const QSet<QString>& hidden,
+                                                     const QSet<QString>& ownAddresses, RPGMode mode,
+                                                     const QTimeZone& zone, Instant now) {
+  ChronicleFind out;
+  const QString trimmed = Text::trimWhitespaceAndNewlines(query);
+  if (Text::graphemeCount(trimmed) < 2) return out;
+
+  ConversionContext context;
+  context.ownAddresses = ownAddresses;
+  QStringList shown;
+  for (const StoreCalendar& calendar : store.calendars(CalendarEntityType::event)) {
+    context.calendars.insert(calendar.id, calendar);
+    if (!hidden.contains(calendar.id)) shown.append(calendar.id);
+  }
+  // With every calendar hidden the query is not restricted; each event is
+  // then dropped by its own calendar below.
+  const auto restriction = shown.isEmpty() ? std::nullopt : std::optional<QStringList>(shown);
+  for (const StoreEvent& stored :
+       store.events(window.start.toDateTime(), window.end.toDateTime(), restriction)) {
+    const auto event = makeDayEvent(stored, context);
+    if (!event || (event->calendarID && hidden.contains(*event->calendarID))) continue;
+    // An untitled event is scored under the title it is shown with.
+    const auto score = ChronicleSearch::score(trimmed, event->title, event->location, event->notes);
+    if (!score) continue;
+    const Quest quest = QuestEngine::eventToQuest(*event, mode, zone);
+    out.hits.append({quest.id, quest, event->startDate, event->location, *score});
+    out.events.append(*event);
+  }
+  std::stable_sort(out.hits.begin(), out.hits.end(), [now](const ChronicleHit& a, const ChronicleHit& b) {
+    if (a.score != b.score) return a.score > b.score;
+    return std::abs(a.date.secondsSince(now)) < std::abs(b.date.secondsSince(now));
+  });
+  return out;
+}
+
+QCoro::Task<QList<QuestStore::ChronicleHit>> QuestStore::searchChronicles(QString query, int monthsBack,
+                                                                          int monthsForward) {
+  if (Text::graphemeCount(Text::trimWhitespaceAndNewlines(query)) < 2) co_return {};
+  LoadChain::Turn turn = loadChain_.join();
+  QPointer<QuestStore> self(this);
+  co_await turn.previous();
+  if (!self) co_return {};
+
+  const QTimeZone zone = clock_.timeZone();
+  const QDateTime now = clock_.now();
+  const QDateTime local = now.toTimeZone(zone);
+  QDateTime from = local.addMonths(-monthsBack);
+  QDateTime to = local.addMonths(monthsForward);
+  if (!from.isValid()) from = now;
+  if (!to.isValid()) to = now;
+  const DateInterval window{Instant::fromDateTime(from), Instant::fromDateTime(to)};
+  EventStore* store = &calendarStore_;
+  const QSet<QString> hidden = hiddenCalendarIDs_;
+  const QSet<QString> own = ownAddresses();
+  const RPGMode mode = syncedMode();
+  const Instant nowInstant = Instant::fromDateTime(now);
+  QFuture<ChronicleFind> search = QtConcurrent::run(
+      [=] { return findChronicles(*store, query, window, hidden, own, mode, zone, nowInstant); });
+  worker_ = QFuture<void>(search);
+  const ChronicleFind found = co_await search;
+  turn.release();
+  if (!self) co_return {};
+  for (const DayEvent& event : found.events) putRawEvent(event);
+  co_return found.hits;
+}
