@@ -107,6 +107,8 @@ class EmblemTile : public QAbstractButton {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     QFont f;
+    // The colour emoji face first, so that ⚔️ and ☀️ show as pictures too.
+    f.setFamilies({QStringLiteral("Noto Color Emoji"), f.family()});
     f.setPixelSize(18);
     setFont(f);
   }
@@ -229,7 +231,6 @@ NewFactionView::NewFactionView(qint64 visibleCount, OnCreate onCreate, std::func
   scroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   scroll->viewport()->setAutoFillBackground(false);
   auto* strip = new QWidget;
-  strip->setAutoFillBackground(false);
   auto* tileRow = new QHBoxLayout(strip);
   tileRow->setContentsMargins(0, 0, 0, 0);
   tileRow->setSpacing(6);
@@ -244,6 +245,7 @@ NewFactionView::NewFactionView(qint64 visibleCount, OnCreate onCreate, std::func
   connect(tiles_, &QButtonGroup::buttonClicked, this,
           [this](QAbstractButton* tile) { emoji_ = tile->text(); });
   scroll->setWidget(strip);
+  strip->setAutoFillBackground(false);  // setWidget fills it with the window colour
   rows->addWidget(field(QStringLiteral("EMBLÈME"), QStringLiteral("sparkles"), scroll, form));
 
   auto* hintRow = new QHBoxLayout;

@@ -321,6 +321,7 @@ TEST(WeekCalendarPage, BothWaysOfAskingOpenOneFactionSheetThatSavesThroughTheSto
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(host->isShowing(sheet));
     EXPECT_EQ(host->overlayCount(), 1);
+    EXPECT_EQ(window.focusWidget(), sheet->nameField());  // the name can be typed at once
     EXPECT_EQ(sheet->hintText(), QStringLiteral("Capture les 2 calendriers actuellement visibles."));
 
     QTest::keyClicks(sheet->nameField(), QStringLiteral("  La Guilde "));

@@ -150,7 +150,10 @@ void OverlayHost::addLayer(QWidget* layer) {
   static_cast<OverlayLayer*>(layer)->afterClose = [this] { syncVisibility(); };
   syncVisibility();
   // The content takes the keyboard (its first field, else the layer for Escape).
-  if (QWidget* first = content->nextInFocusChain(); first && content->isAncestorOf(first)) {
+  QWidget* first = content->nextInFocusChain();
+  while (first && content->isAncestorOf(first) && !(first->focusPolicy() & Qt::TabFocus))
+    first = first->nextInFocusChain();
+  if (first && content->isAncestorOf(first)) {
     first->setFocus(Qt::PopupFocusReason);
   } else {
     layer->setFocus(Qt::PopupFocusReason);

@@ -68,4 +68,13 @@ TEST_F(OverlayHostTest, ToastLetsTheMouseThrough) {
   EXPECT_FALSE(host.isVisible());
 }
 
+TEST_F(OverlayHostTest, TheFirstFieldOfTheContentTakesTheKeyboard) {
+  // A title made before the field must not take the keys.
+  auto* c = content();
+  new QWidget(c);
+  auto* field = new QLineEdit(c);
+  host.showSheet(c);
+  EXPECT_EQ(window.focusWidget(), field);
+}
+
 }  // namespace
