@@ -189,7 +189,9 @@ class HitList : public QWidget {
     const int step = rowHeight + rowSpacing;
     const int index = y / step;
     if (y < 0 || y % step >= rowHeight || index >= hits_.size()) return;
-    picked_(hits_[index]);
+    // A copy: the jump empties the list while the hit is still in use.
+    const ChronicleSearchModel::Hit hit = hits_[index];
+    picked_(hit);
   }
 
  private:
@@ -218,6 +220,7 @@ ChronicleSearchField::ChronicleSearchField(ChronicleSearchModel& model, QWidget*
   edit_->setFixedHeight(16);
   edit_->setPlaceholderText(Loc::string("chronicle.placeholder", "Recherchez vos quêtes…"));
   edit_->setAttribute(Qt::WA_MacShowFocusRect, false);
+  edit_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
   edit_->installEventFilter(this);
   row->addWidget(edit_, 1);
   clear_ = new QToolButton(this);
@@ -309,6 +312,7 @@ ChronicleSearchResults::ChronicleSearchResults(ChronicleSearchModel& model, cons
   columnLayout->addWidget(list_);
   columnLayout->addStretch(1);
   scroll->setWidget(column);
+  column->setAutoFillBackground(false);  // the panel's own colour shows through
   stack_->addWidget(scroll);
 
   connect(&model_, &ChronicleSearchModel::changed, this, &ChronicleSearchResults::follow);

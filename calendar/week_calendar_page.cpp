@@ -382,8 +382,11 @@ void WeekCalendarPage::focusSearch() {
 }
 
 void WeekCalendarPage::navigateToChronicle(const QDateTime& date, const QString& questID) {
+  // Taken before the hits they may belong to are emptied.
+  const QDateTime anchor = date;
+  const QString id = questID;
   chronicle_->clear();
-  state_->navigateToChronicle(date, questID);
+  state_->navigateToChronicle(anchor, id);
 }
 
 void WeekCalendarPage::deleteSelected(const Quest& quest) {

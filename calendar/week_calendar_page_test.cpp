@@ -396,4 +396,17 @@ TEST(WeekCalendarPage, TheSearchCommandFocusesTheFieldAndReturnJumpsToTheBestHit
   EXPECT_TRUE(field->text().isEmpty());
   EXPECT_FALSE(s.page.searchResults()->isVisible());
   EXPECT_TRUE(field->hasFocus());
+
+  // A click on a row jumps the same way; the nearer of two equal hits is first.
+  s.page.setMode(CalViewMode::month);
+  s.page.state().setSelectedID(std::nullopt);
+  QTest::keyClicks(field, QStringLiteral("reunion"));
+  s.f.scheduler.advance(250ms);
+  s.settle();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(s.page.chronicle().hits().size(), 2);
+  QTest::mouseClick(s.page.searchResults()->list(), Qt::LeftButton, {}, QPoint(40, 38 + 4 + 10));
+  EXPECT_EQ(s.page.state().selectedID(), QStringLiteral("quest_best"));
+  EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
+  EXPECT_TRUE(s.page.chronicle().hits().isEmpty());
 }
