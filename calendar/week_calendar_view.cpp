@@ -760,10 +760,13 @@ void WeekCalendarView::releaseGrid(const QPointF& point) {
   if (held == placed_.cend()) return;
   const auto target = GridDrag::releasedTarget(ctx_, *held, *state, columnWidth(), zone_);
   if (!target) return;
+  // A copy: the move republishes the quests, which rebuilds the placed
+  // blocks the listeners would otherwise be reading from.
+  const Quest quest = held->quest;
   if (state->mode == DragState::Mode::move)
-    emit moveRequested(held->quest, target->start, target->dur);
+    emit moveRequested(quest, target->start, target->dur);
   else
-    emit resizeRequested(held->quest, target->dur);
+    emit resizeRequested(quest, target->dur);
 }
 
 void WeekCalendarView::keyPressEvent(QKeyEvent* event) {
