@@ -67,7 +67,7 @@ class CardFrame : public QWidget {
 
 HoverCardHost::HoverCardHost(WeekCalendarState& state, QuestStore& store, WeekCalendarView* view,
                              QObject* parent)
-    : QObject(parent), state_(state), store_(store), view_(view) {
+    : QObject(parent), state_(state), store_(store), view_(view), viewObject_(view) {
   wait_.setSingleShot(true);
   wait_.setInterval(HoverCard::delayMs);
   connect(&wait_, &QTimer::timeout, this, &HoverCardHost::finishWait);
@@ -84,7 +84,7 @@ void HoverCardHost::finishWait() {
 }
 
 bool HoverCardHost::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view_ && event->type() == QEvent::Hide) hovered(std::nullopt, {});
+  if (event->type() == QEvent::Hide && watched == viewObject_) hovered(std::nullopt, {});
   return QObject::eventFilter(watched, event);
 }
 

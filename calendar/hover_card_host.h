@@ -42,6 +42,9 @@ class HoverCardHost : public QObject {
   WeekCalendarState& state_;
   QuestStore& store_;
   QPointer<WeekCalendarView> view_;
+  // For telling the view's events apart: the view may be half destroyed
+  // when its last events arrive, so it is never looked at through view_.
+  const QObject* viewObject_;
   HoverCard::Schedule schedule_;
   QTimer wait_;
   QPointer<QWidget> frame_;

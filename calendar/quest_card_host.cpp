@@ -27,6 +27,7 @@ QuestCardHost::QuestCardHost(WeekCalendarState& state, QuestStore& store, Prefer
       store_(store),
       preferences_(preferences),
       panel_(panel),
+      panelObject_(panel),
       toolbar_(toolbar) {
   follow(panel_->card());
   connect(&state_, &WeekCalendarState::selectionChanged, this, &QuestCardHost::sync);
@@ -185,7 +186,7 @@ void QuestCardHost::closeFloating() {
 }
 
 bool QuestCardHost::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == toolbar_ || watched == panel_) &&
+  if ((watched == toolbar_ || watched == panelObject_) &&
       (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show))
     measure();
   return QObject::eventFilter(watched, event);

@@ -51,6 +51,8 @@ class QuestCardHost : public QObject {
   QuestStore& store_;
   Preferences& preferences_;
   QPointer<InspectorPanel> panel_;
+  // For telling the panel's events apart, even while it is being destroyed.
+  const QObject* panelObject_;
   QPointer<QWidget> toolbar_;
   QString panelKey_;
   QString floatingKey_;
