@@ -12,35 +12,11 @@
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/overlay_host.h"
+#include "app/ui/round_icon_button.h"
 #include "app/ui/theme.h"
 #include "rules/calendar/display_preferences.h"
 
-namespace {
-
-// A plain circular button: the symbol on a circle filled with the elevated
-// card colour and stroked with the border.
-class RoundButton : public QAbstractButton {
- public:
-  RoundButton(QString symbol, QWidget* parent) : QAbstractButton(parent), symbol_(std::move(symbol)) {
-    setFixedSize(28, 28);
-    setCursor(Qt::PointingHandCursor);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Theme::color(Theme::cardElevated, this));
-    p.setPen(QPen(Theme::color(Theme::border, this), 1.5));
-    p.drawEllipse(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
-    IconCatalogue::paint(p, QRectF(8, 8, 12, 12), symbol_, Theme::color(Theme::text, this));
-  }
-
- private:
-  QString symbol_;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 CalendarHomePlaceholder::CalendarHomePlaceholder(MenuBus& bus, Preferences& preferences, QuestStore& store,
                                                  CharacterSource& character, DeedTitleLabel titleLabel,
@@ -73,7 +49,8 @@ CalendarHomePlaceholder::CalendarHomePlaceholder(MenuBus& bus, Preferences& pref
   pageColumn->setContentsMargins(14, 14, 14, 14);
   auto* toolbar = new QHBoxLayout;
   toolbar->addStretch();
-  auto* paletteButton = new RoundButton(QStringLiteral("magnifyingglass"), page);
+  auto* paletteButton =
+      new RoundIconButton(QStringLiteral("magnifyingglass"), {Theme::cardElevated, Theme::text, 12}, page);
   paletteButton_ = paletteButton;
   paletteButton->setObjectName(QStringLiteral("palette-button"));
   paletteButton->setToolTip(localized("Palette de commandes (Ctrl+K)"));

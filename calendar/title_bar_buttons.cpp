@@ -9,6 +9,7 @@
 
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
+#include "app/ui/round_icon_button.h"
 #include "app/ui/theme.h"
 #include "calendar/week_calendar_state.h"
 
@@ -17,38 +18,7 @@ namespace {
 using TitleBarStrip::Action;
 using TitleBarStrip::Group;
 
-constexpr int kSize = 28;
-
-// The screen's panel toggle: the symbol on a small elevated circle stroked
-// with the border; the circle is the hit area.
-class PanelToggle : public QAbstractButton {
- public:
-  PanelToggle(QString symbol, QWidget* parent) : QAbstractButton(parent), symbol_(std::move(symbol)) {
-    setFixedSize(kSize, kSize);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Theme::color(Theme::cardElevated, this));
-    p.setPen(QPen(Theme::color(Theme::border, this), 1.5));
-    p.drawEllipse(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
-    QColor tint = Theme::color(Theme::primary, this);
-    if (isDown()) tint.setAlphaF(0.6);
-    IconCatalogue::paint(p, QRectF(7.5, 7.5, 13, 13), symbol_, tint);
-  }
-
-  bool hitButton(const QPoint& pos) const override {
-    const QPointF d = QPointF(pos) - QRectF(rect()).center();
-    return d.x() * d.x() + d.y() * d.y() <= kSize * kSize / 4.0;
-  }
-
- private:
-  QString symbol_;
-};
+constexpr int kSize = RoundIconButton::size;
 
 }  // namespace
 
@@ -56,7 +26,9 @@ TitleBarButtons::TitleBarButtons(WeekCalendarState& state, QWidget* host)
     : QObject(host), state_(state), host_(host) {
   // Every button is made once; the strip's list says which show.
   for (const auto& b : TitleBarStrip::buttons({true, true, true})) {
-    auto* button = new PanelToggle(b.symbol, host);
+    auto* button = new RoundIconButton(b.symbol, {Theme::cardElevated, Theme::primary, 13}, host);
+    // The page keeps the keyboard for its shortcuts.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setObjectName(QStringLiteral("title-bar-") + b.symbol);
     buttons_.insert(b.action, button);
     connect(button, &QAbstractButton::clicked, this, [this, action = b.action] {

@@ -11,6 +11,7 @@
 
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
+#include "app/ui/round_icon_button.h"
 #include "app/ui/theme.h"
 #include "calendar/week_calendar_state.h"
 #include "platform/preferences/preferences.h"
@@ -35,31 +36,6 @@ void strokeCapsule(QPainter& p, const QRectF& box, const QWidget* on, ColorPair 
   p.setPen(QPen(Theme::color(Theme::border, on), 1.5));
   p.drawPath(shape);
 }
-
-// A circular button: the symbol on a 28-point circle. The previous and next
-// page buttons are elevated cards; the new-quest button is filled with the
-// accent.
-class RoundButton : public QAbstractButton {
- public:
-  RoundButton(QString symbol, bool accent, QWidget* parent)
-      : QAbstractButton(parent), symbol_(std::move(symbol)), accent_(accent) {
-    setFixedSize(28, 28);
-    setCursor(Qt::PointingHandCursor);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    strokeCapsule(p, rect(), this, accent_ ? Theme::primary : Theme::cardElevated);
-    const QColor tint = Theme::color(accent_ ? Theme::onAccentText : Theme::primary, this);
-    IconCatalogue::paint(p, QRectF(8, 8, 12, 12), symbol_, isDown() ? faded(tint, 0.6) : tint);
-  }
-
- private:
-  QString symbol_;
-  bool accent_;
-};
 
 // "Aujourd'hui" on an elevated capsule.
 class TodayButton : public QAbstractButton {
@@ -306,13 +282,14 @@ WeekToolbar::WeekToolbar(WeekCalendarState& state, Preferences& preferences, Now
   controls->setSpacing(8);
   titleModeButton_ = new TitleModeButton(this);
   titleModeButton_->setObjectName(QStringLiteral("title-mode"));
-  previousButton_ = new RoundButton(QStringLiteral("chevron.left"), false, this);
+  previousButton_ = new RoundIconButton(QStringLiteral("chevron.left"), this);
   previousButton_->setObjectName(QStringLiteral("previous-page"));
   todayButton_ = new TodayButton(this);
   todayButton_->setObjectName(QStringLiteral("today"));
-  nextButton_ = new RoundButton(QStringLiteral("chevron.right"), false, this);
+  nextButton_ = new RoundIconButton(QStringLiteral("chevron.right"), this);
   nextButton_->setObjectName(QStringLiteral("next-page"));
-  newQuestButton_ = new RoundButton(QStringLiteral("plus"), true, this);
+  newQuestButton_ =
+      new RoundIconButton(QStringLiteral("plus"), {Theme::primary, Theme::onAccentText, 12}, this);
   newQuestButton_->setObjectName(QStringLiteral("new-quest"));
   newQuestButton_->setToolTip(localized("Nouvelle quête (N)"));
   for (QAbstractButton* b : {titleModeButton_, previousButton_, todayButton_, nextButton_, newQuestButton_}) {
