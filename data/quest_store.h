@@ -143,8 +143,11 @@ class QuestStore : public QObject {
   // The Monday-to-Monday week of the instant in the zone.
   static DateInterval weekInterval(const QDateTime& instant, const QTimeZone& zone);
 
-  // The window's events of the visible calendars, content duplicates
-  // removed. Any thread; reads files.
+  // The window's events of the visible calendars, in the store's order.
+  // Any thread; reads files.
+  static QList<DayEvent> visibleEvents(EventStore& store, const DateInterval& interval,
+                                       const QSet<QString>& hidden, const QSet<QString>& ownAddresses);
+  // The same, split into timed and all-day, content duplicates removed.
   static DayEvents fetchDayEvents(EventStore& store, const DateInterval& interval,
                                   const QSet<QString>& hidden, const QSet<QString>& ownAddresses);
 

@@ -16,26 +16,13 @@ QuestStore::ChronicleFind QuestStore::findChronicles(EventStore& store, const QS
   const QString trimmed = Text::trimWhitespaceAndNewlines(query);
   if (Text::graphemeCount(trimmed) < 2) return out;
 
-  ConversionContext context;
-  context.ownAddresses = ownAddresses;
-  QStringList shown;
-  for (const StoreCalendar& calendar : store.calendars(CalendarEntityType::event)) {
-    context.calendars.insert(calendar.id, calendar);
-    if (!hidden.contains(calendar.id)) shown.append(calendar.id);
-  }
-  // With every calendar hidden the query is not restricted; each event is
-  // then dropped by its own calendar below.
-  const auto restriction = shown.isEmpty() ? std::nullopt : std::optional<QStringList>(shown);
-  for (const StoreEvent& stored :
-       store.events(window.start.toDateTime(), window.end.toDateTime(), restriction)) {
-    const auto event = makeDayEvent(stored, context);
-    if (!event || (event->calendarID && hidden.contains(*event->calendarID))) continue;
+  for (const DayEvent& event : visibleEvents(store, window, hidden, ownAddresses)) {
     // An untitled event is scored under the title it is shown with.
-    const auto score = ChronicleSearch::score(trimmed, event->title, event->location, event->notes);
+    const auto score = ChronicleSearch::score(trimmed, event.title, event.location, event.notes);
     if (!score) continue;
-    const Quest quest = QuestEngine::eventToQuest(*event, mode, zone);
-    out.hits.append({quest.id, quest, event->startDate, event->location, *score});
-    out.events.append(*event);
+    const Quest quest = QuestEngine::eventToQuest(event, mode, zone);
+    out.hits.append({quest.id, quest, event.startDate, event.location, *score});
+    out.events.append(event);
   }
   std::stable_sort(out.hits.begin(), out.hits.end(), [now](const ChronicleHit& a, const ChronicleHit& b) {
     if (a.score != b.score) return a.score > b.score;

@@ -87,9 +87,8 @@ bool QuestStore::requestAccess() {
   return false;
 }
 
-QuestStore::DayEvents QuestStore::fetchDayEvents(EventStore& store, const DateInterval& interval,
-                                                 const QSet<QString>& hidden,
-                                                 const QSet<QString>& ownAddresses) {
+QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval& interval,
+                                          const QSet<QString>& hidden, const QSet<QString>& ownAddresses) {
   ConversionContext context;
   context.ownAddresses = ownAddresses;
   QStringList shown;
@@ -100,13 +99,22 @@ QuestStore::DayEvents QuestStore::fetchDayEvents(EventStore& store, const DateIn
   // With every calendar hidden the query is not restricted; the events of
   // hidden calendars are then dropped one by one below.
   const auto restriction = shown.isEmpty() ? std::nullopt : std::optional<QStringList>(shown);
-  DayEvents out;
+  QList<DayEvent> out;
   for (const StoreEvent& stored :
        store.events(interval.start.toDateTime(), interval.end.toDateTime(), restriction)) {
     auto event = makeDayEvent(stored, context);
     if (!event || (event->calendarID && hidden.contains(*event->calendarID))) continue;
-    (stored.allDay ? out.allDay : out.timed).append(*event);
+    out.append(std::move(*event));
   }
+  return out;
+}
+
+QuestStore::DayEvents QuestStore::fetchDayEvents(EventStore& store, const DateInterval& interval,
+                                                 const QSet<QString>& hidden,
+                                                 const QSet<QString>& ownAddresses) {
+  DayEvents out;
+  for (DayEvent& event : visibleEvents(store, interval, hidden, ownAddresses))
+    (event.allDay ? out.allDay : out.timed).append(std::move(event));
   out.timed = deduplicatedByContent(out.timed);
   out.allDay = deduplicatedByContent(out.allDay);
   return out;
