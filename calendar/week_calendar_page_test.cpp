@@ -395,7 +395,9 @@ TEST(WeekCalendarPage, TheSearchCommandFocusesTheFieldAndReturnJumpsToTheBestHit
   EXPECT_EQ(s.page.state().selectedID(), QStringLiteral("quest_best"));
   EXPECT_TRUE(field->text().isEmpty());
   EXPECT_FALSE(s.page.searchResults()->isVisible());
-  EXPECT_TRUE(field->hasFocus());
+  // The field keeps the keys until the picked quest's detail, once its week
+  // has loaded, takes the inspector's place (and the field with it).
+  EXPECT_TRUE(field->hasFocus() || !field->isVisible());
 
   // A click on a row jumps the same way; the nearer of two equal hits is first.
   s.page.setMode(CalViewMode::month);
