@@ -433,7 +433,8 @@ void WeekCalendarPage::focusPage() {
   // The shown page takes the keyboard for the screen's shortcuts, unless
   // the user is typing somewhere else (the quick-add field follows a
   // sentence to its day and must keep the keys).
-  QWidget* focused = QApplication::focusWidget();
+  // The window's own focus widget: it is kept while the window is inactive.
+  QWidget* focused = window()->focusWidget();
   const bool onPages = focused && (focused == pages_ || pages_->isAncestorOf(focused));
   if (focused && !onPages) return;
   if (QWidget* page = pages_->currentWidget()) page->setFocus(Qt::OtherFocusReason);
