@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "app/ui/overlay_host.h"
 #include "calendar/hover_quest_card.h"
 #include "calendar/week_calendar_state.h"
 #include "calendar/week_calendar_view.h"
@@ -121,6 +122,68 @@ TEST_F(HoverCardHostTest, LeavingBeforeTheWaitEndsShowsNothing) {
   host->finishWait();
   EXPECT_FALSE(state->hover());
   EXPECT_FALSE(host->cardFrame());
+}
+
+TEST_F(HoverCardHostTest, TheCardGoesWithItsBlock) {
+  const Quest a = questAt(QStringLiteral("quest_a"), QTime(9, 0), QStringLiteral("Atelier"), QString());
+  const Quest b = questAt(QStringLiteral("quest_b"), QTime(14, 0), QString(), QString());
+  Quest aMoved = a;
+  aMoved.startDate = Instant::fromDateTime(QDateTime(QDate(2025, 3, 18), QTime(16, 0), paris));
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool stays;
+  };
+  const Case cases[] = {
+      {"a reload that keeps it",
+       [&] {
+         view->setContent({a, b}, {}, {});
+       },
+       true},
+      {"a reload without it", [&] { view->setContent({b}, {}, {}); }, false},
+      {"a reload that moved it",
+       [&] {
+         view->setContent({aMoved, b}, {}, {});
+       },
+       false},
+      {"the next page", [&] { view->navShift(1); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view->setAnchor(f.clock.now());
+    view->setContent({a, b}, {}, {});
+    view->hoverGrid(tuesdayAt(9.5));
+    host->finishWait();
+    ASSERT_TRUE(host->cardFrame());
+    c.change();
+    EXPECT_EQ(bool(host->cardFrame()), c.stays);
+    EXPECT_EQ(bool(state->hover()), c.stays);
+    view->hoverGrid(std::nullopt);
+  }
+}
+
+TEST_F(HoverCardHostTest, NoCardOverASheetAndNoneDrawnAboveOne) {
+  auto* overlays = new OverlayHost(&window);
+  view->hoverGrid(tuesdayAt(9.5));
+  host->finishWait();
+  ASSERT_TRUE(host->cardFrame());
+  // Under the overlays, which come later in the window.
+  QWidget* layer = host->cardFrame()->parentWidget();
+  EXPECT_LT(layer->children().indexOf(host->cardFrame()), layer->children().indexOf(overlays));
+
+  auto* sheet = new QWidget;
+  sheet->setMinimumSize(200, 100);
+  overlays->showSheet(sheet);
+  EXPECT_FALSE(host->cardFrame());
+  EXPECT_FALSE(state->hover());
+  view->hoverGrid(tuesdayAt(14.5));
+  host->finishWait();
+  EXPECT_FALSE(host->cardFrame());
+
+  overlays->close(sheet);
+  view->hoverGrid(tuesdayAt(14.6));
+  host->finishWait();
+  EXPECT_TRUE(host->cardFrame());
 }
 
 }  // namespace

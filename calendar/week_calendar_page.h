@@ -37,6 +37,7 @@ class ChronicleSearchField;
 class ChronicleSearchResults;
 class QDateTime;
 class NewFactionView;
+class QKeyEvent;
 
 class WeekCalendarPage : public QWidget {
   Q_OBJECT
@@ -107,6 +108,10 @@ class WeekCalendarPage : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  // Whether a key press delivered to `receiver` is the screen's to read.
+  bool screenKeyTarget(QObject* receiver) const;
+  // Acts on a key that stands for one of the screen's actions.
+  bool handleScreenKey(const QKeyEvent& press);
   void showPage();
   void focusPage();
   void ensureMonthLoaded();
@@ -137,4 +142,6 @@ class WeekCalendarPage : public QWidget {
   QWidget* sidebarDivider_ = nullptr;
   CalViewMode shownMode_;
   QPointer<NewFactionView> newFaction_;
+  // The selected id while the store was seen to hold its quest.
+  std::optional<QString> selectionSeen_;
 };

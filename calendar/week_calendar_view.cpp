@@ -306,8 +306,10 @@ void WeekCalendarView::rebuild(bool scroll) {
   // A new week opens again at its first hour of interest; a change of the
   // quests alone leaves the user's scrolling alone.
   const bool weekChanged = next.weekStart != ctx_.weekStart;
+  const bool pageChanged = next.days != ctx_.days;
   ctx_ = next;
   placed_ = WeekGrid::placedQuests(ctx_, quests_, zone_);
+  rehover(pageChanged);
   allDayLists_ = WeekGrid::allDayLists(ctx_, allDay_, raw_, zone_);
   rebuildZones();
   header_->setFixedHeight(int(headerAreaHeight()));
@@ -596,15 +598,29 @@ void WeekCalendarView::hoverGrid(std::optional<QPointF> point) {
     hoverMin_ = minute;
     if (hoverMin_) grid_->update(scrubberRect(*hoverMin_));
   }
-  std::optional<Quest> hovered;
-  if (point && !drag_) {
-    const WeekGrid::Columns cols = columns();
-    if (const auto day = cols.dayAt(point->x(), cols.daysLeft())) {
-      const QPointF inColumn(point->x() - cols.dayLeft(*day), point->y());
-      if (const auto hit = WeekGrid::blockAt(placed_, *day, inColumn, cols.colW, zone_)) hovered = hit->quest;
-    }
-  }
-  emit questHovered(hovered, point ? grid_->mapTo(window(), *point) : QPointF());
+  lastHover_ = point;
+  const std::optional<Placed> hit = point && !drag_ ? blockUnder(*point) : std::nullopt;
+  hoveredKey_ = hit ? std::optional<QString>(hit->key()) : std::nullopt;
+  emit questHovered(hit ? std::optional<Quest>(hit->quest) : std::nullopt,
+                    point ? grid_->mapTo(window(), *point) : QPointF());
+}
+
+std::optional<Placed> WeekCalendarView::blockUnder(const QPointF& point) const {
+  const WeekGrid::Columns cols = columns();
+  const auto day = cols.dayAt(point.x(), cols.daysLeft());
+  if (!day) return std::nullopt;
+  const QPointF inColumn(point.x() - cols.dayLeft(*day), point.y());
+  return WeekGrid::blockAt(placed_, *day, inColumn, cols.colW, zone_);
+}
+
+void WeekCalendarView::rehover(bool pageChanged) {
+  if (!hoveredKey_) return;
+  // The card shown goes with the page it was on, and with its quest when a
+  // reload dropped or moved it; the same block keeps it where it is.
+  const std::optional<Placed> hit = pageChanged || !lastHover_ ? std::nullopt : blockUnder(*lastHover_);
+  if (hit && hit->key() == *hoveredKey_) return;
+  hoveredKey_.reset();
+  emit questHovered(std::nullopt, QPointF());
 }
 
 void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRectF& block, const Colors& c,

@@ -81,7 +81,8 @@ class WeekCalendarView : public QWidget {
   void resizeRequested(const Quest& quest, qint64 durationMin);
   // On every pointer move over the grid: the quest whose block is under the
   // pointer, with the point in the window's coordinates; none over an empty
-  // slot, once the pointer left, and while a block is dragged.
+  // slot, once the pointer left, and while a block is dragged. Also none
+  // when the page turns, or when new content no longer has that block.
   void questHovered(const std::optional<Quest>& quest, const QPointF& windowPoint);
 
  protected:
@@ -105,6 +106,9 @@ class WeekCalendarView : public QWidget {
   // The rows of the grid the scrubber covers at a minute.
   QRect scrubberRect(int minute) const;
   void rebuildZones();
+  std::optional<Placed> blockUnder(const QPointF& gridPoint) const;
+  // After a rebuild: clears the hovered block when it is gone.
+  void rehover(bool pageChanged);
   QColor accentOf(const Quest& q, const Colors& c) const;
   void repaintAll();
   void rebuild(bool scroll);
@@ -130,6 +134,8 @@ class WeekCalendarView : public QWidget {
   bool scrubber_ = true;
   TimeTravel::WorkHours work_;
   std::optional<int> hoverMin_;
+  std::optional<QPointF> lastHover_;   // the pointer over the grid
+  std::optional<QString> hoveredKey_;  // the block reported under it
   // Derived from the zones, the work hours and the page; the backdrop's
   // revision changes with them.
   QDate refDay_;

@@ -223,8 +223,8 @@ QString WeekToolbar::titleModeLabel(CalendarTitleMode mode) {
   return localized("Les deux");
 }
 
-QString WeekToolbar::titleModeSymbol(CalendarTitleMode mode, const QString& stored) {
-  if (stored == toString(mode)) return QStringLiteral("checkmark");
+QString WeekToolbar::titleModeSymbol(CalendarTitleMode mode, CalendarTitleMode current) {
+  if (mode == current) return QStringLiteral("checkmark");
   switch (mode) {
     case CalendarTitleMode::epic:
       return QStringLiteral("wand.and.stars");
@@ -340,9 +340,11 @@ QMenu* WeekToolbar::buildScopeMenu(QWidget* parent) {
 QMenu* WeekToolbar::buildTitleModeMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
   menu->setObjectName(QStringLiteral("title-mode-menu"));
-  const QString stored = preferences_.stringValue(calendarTitleModeKey()).value_or(QString());
+  // The mode the blocks are drawn in: the default, or epic for a stored
+  // value that names no mode, is checked like a chosen one.
+  const CalendarTitleMode current = calendarTitleModeOrEpic(preferences_.stringValue(calendarTitleModeKey()));
   for (CalendarTitleMode mode : allCases<CalendarTitleMode>()) {
-    QAction* item = menu->addAction(menuIcon(titleModeSymbol(mode, stored), this), titleModeLabel(mode));
+    QAction* item = menu->addAction(menuIcon(titleModeSymbol(mode, current), this), titleModeLabel(mode));
     connect(item, &QAction::triggered, this,
             [this, mode] { preferences_.set(calendarTitleModeKey(), toString(mode)); });
   }
