@@ -315,12 +315,20 @@ void WeekCalendarView::rebuild(bool scroll) {
   header_->setFixedHeight(int(headerAreaHeight()));
   header_->update();
   grid_->update();
-  if (scroll || weekChanged) QTimer::singleShot(0, this, &WeekCalendarView::scrollToInitialHour);
+  // Until the user scrolls, the page follows its first hour of interest:
+  // the quests of a first week usually arrive after it is shown.
+  if (scroll || weekChanged || !userScrolled())
+    QTimer::singleShot(0, this, &WeekCalendarView::scrollToInitialHour);
 }
 
 void WeekCalendarView::scrollToInitialHour() {
-  scroll_->verticalScrollBar()->setValue(
-      int(WeekGrid::initialHour(ctx_, quests_, zone_) * WeekGrid::hourHeight));
+  QScrollBar* bar = scroll_->verticalScrollBar();
+  bar->setValue(int(WeekGrid::initialHour(ctx_, quests_, zone_) * WeekGrid::hourHeight));
+  autoScrolled_ = bar->value();
+}
+
+bool WeekCalendarView::userScrolled() const {
+  return !autoScrolled_ || scroll_->verticalScrollBar()->value() != *autoScrolled_;
 }
 
 WeekGrid::Columns WeekCalendarView::columns() const {
@@ -795,6 +803,9 @@ void WeekCalendarView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (event->size().width() != event->oldSize().width()) cache_.clear();
   repaintAll();
+  // Shown smaller than the grid's room at first, the scroll may have stopped
+  // short of its hour.
+  if (!userScrolled()) QTimer::singleShot(0, this, &WeekCalendarView::scrollToInitialHour);
 }
 
 void WeekCalendarView::changeEvent(QEvent* event) {

@@ -113,6 +113,8 @@ class WeekCalendarView : public QWidget {
   void repaintAll();
   void rebuild(bool scroll);
   void scrollToInitialHour();
+  // Whether the grid was scrolled since the page last placed it itself.
+  bool userScrolled() const;
 
   QTimeZone zone_;
   Clock now_;
@@ -144,6 +146,7 @@ class WeekCalendarView : public QWidget {
   int zonesRevision_ = 0;
   // Painting is const; what it keeps between frames is not the view's state.
   mutable WeekPaintCache cache_;
+  std::optional<int> autoScrolled_;  // where the page last scrolled itself
 
   QWidget* header_;
   QScrollArea* scroll_;
