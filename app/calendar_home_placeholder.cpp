@@ -10,6 +10,7 @@
 #include "app/placeholder_view.h"
 #include "app/tovik_bar_view.h"
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/key_names.h"
 #include "app/ui/localized.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/round_icon_button.h"
@@ -53,7 +54,8 @@ CalendarHomePlaceholder::CalendarHomePlaceholder(MenuBus& bus, Preferences& pref
       new RoundIconButton(QStringLiteral("magnifyingglass"), {Theme::cardElevated, Theme::text, 12}, page);
   paletteButton_ = paletteButton;
   paletteButton->setObjectName(QStringLiteral("palette-button"));
-  paletteButton->setToolTip(localized("Palette de commandes (Ctrl+K)"));
+  paletteButton->setToolTip(
+      localized("Palette de commandes (%1)").arg(KeyNames::of(QKeySequence(Qt::CTRL | Qt::Key_K))));
   connect(paletteButton, &QAbstractButton::clicked, this, &CalendarHomePlaceholder::openPalette);
   toolbar->addWidget(paletteButton);
   pageColumn->addLayout(toolbar);

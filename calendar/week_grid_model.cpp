@@ -219,8 +219,8 @@ QList<Band> overlapShade(const QDate& day, const QList<SecondaryZone>& zones, Ti
   QList<QTimeZone> secondaries;
   for (const SecondaryZone& z : zones) secondaries.append(z.zone);
   QList<Band> bands;
-  for (const TimeTravel::HourRange& range : TimeTravel::workHoursOverlapLocalMulti(
-           CalendarTime::startOfDay(day, zone), zone, secondaries, work)) {
+  for (const TimeTravel::HourRange& range :
+       TimeTravel::workHoursOverlapLocalMulti(CalendarTime::startOfDay(day, zone), zone, secondaries, work)) {
     const double a = std::max(range.lower, 0.0);
     const double b = std::min(range.upper, 24.0);
     if (a < b) bands.append({a * hourHeight, (b - a) * hourHeight});

@@ -32,8 +32,15 @@ const QHash<QString, Face>& faces() {
 
 bool registered = false;
 
+// The colour emoji face is the first fallback after the text face. Qt 6.4
+// still takes a character that a black-and-white face also has ("⚔", "🏳")
+// from the first such face fontconfig lists, so the titles set their emoji
+// in the emoji face themselves (TitleText).
+constexpr const char* kEmojiFamily = "Noto Color Emoji";
+
 QFont sized(QFont font, qreal size) {
   font.setPixelSize(qMax(1, qRound(size)));
+  font.setFamilies({font.family(), QString::fromLatin1(kEmojiFamily)});
   return font;
 }
 

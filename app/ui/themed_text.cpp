@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/ui/theme.h"
+#include "app/ui/title_text.h"
 
 ThemedText::ThemedText(QString text, QFont font, ColorPair color, QWidget* parent)
     : QWidget(parent), text_(std::move(text)), font_(std::move(font)), color_(color) {
@@ -45,11 +46,16 @@ void ThemedText::setWordWrap(bool wrap) {
   update();
 }
 
+void ThemedText::setMaximumLines(int lines) {
+  maxLines_ = qMax(0, lines);
+  updateGeometry();
+  update();
+}
+
 int ThemedText::heightForWidth(int width) const {
   if (!wrap_) return QWidget::heightForWidth(width);
-  return QFontMetrics(font_)
-      .boundingRect(QRect(0, 0, qMax(1, width), 1 << 20), Qt::TextWordWrap, text_)
-      .height();
+  const qsizetype n = TitleText::lines(text_, font_, qMax(1, width), qMax(1, width), maxLines_).size();
+  return int(qMax<qsizetype>(n, 1) * QFontMetrics(font_).height());
 }
 
 QSize ThemedText::sizeHint() const {
@@ -67,12 +73,16 @@ QSize ThemedText::minimumSizeHint() const {
 
 void ThemedText::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setFont(font_);
   p.setPen(Theme::color(color_, this));
+  const QFontMetrics fm(font_);
   if (wrap_) {
-    p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text_);
+    double y = 0;
+    for (const QString& line : TitleText::lines(text_, font_, width(), width(), maxLines_)) {
+      TitleText::drawLine(p, QPointF(0, y), line, font_);
+      y += fm.height();
+    }
     return;
   }
-  p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
-             QFontMetrics(font_).elidedText(text_, Qt::ElideRight, width()));
+  TitleText::drawLine(p, QPointF(0, (height() - fm.height()) / 2.0),
+                      TitleText::lines(text_, font_, width(), width(), 1).value(0), font_);
 }
