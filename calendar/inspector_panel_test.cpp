@@ -21,7 +21,7 @@ TEST(InspectorPanel, ShowsTheEditorElseTheQuestElseItsDefaultColumn) {
   InspectorPanel panel(store, f.preferences, QTimeZone("Europe/Paris"), [&] { return f.clock.now(); });
   panel.resize(InspectorPanel::panelWidth, 700);
   panel.show();
-  EXPECT_EQ(panel.width(), 300);
+  EXPECT_EQ(panel.width(), InspectorPanel::panelWidth);
   EXPECT_EQ(panel.content(), InspectorPanel::Content::empty);
 
   panel.showQuest(quest);

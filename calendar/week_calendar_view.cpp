@@ -16,6 +16,7 @@
 #include "app/ui/localized.h"
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
+#include "app/ui/title_text.h"
 #include "calendar/drag_painter.h"
 
 namespace {
@@ -460,8 +461,12 @@ void WeekCalendarView::paintChip(QPainter& p, const Quest& q, const QRectF& chip
     ip.setPen(line);
     paintSprite(cache_, ip, QRectF(shape.x() + 5, shape.center().y() - 5.5, 11, 11), q);
     ip.setPen(c.text);
-    cache_.drawText(ip, shape.adjusted(19, 0, -5, 0), WeekGrid::primaryTitle(q, titleMode_), Face::hourLabel,
-                    Qt::AlignLeft | Qt::AlignVCenter, true);
+    const QRectF room = shape.adjusted(19, 0, -5, 0);
+    const QFont& font = cache_.font(Face::hourLabel);
+    TitleText::drawLine(
+        ip, QPointF(room.x(), room.center().y() - cache_.lineHeight(Face::hourLabel) / 2),
+        TitleText::lines(WeekGrid::primaryTitle(q, titleMode_), font, room.width(), room.width(), 1).value(0),
+        font);
   });
 }
 
@@ -685,18 +690,34 @@ void WeekCalendarView::paintCardContent(QPainter& p, const Quest& q, const QRect
   const QRectF content = block.adjusted(5, compact ? 2 : 4, -5, compact ? -2 : -4);
   const double icon = compact ? 11 : 13;
   const Face titleFace = compact ? Face::hourLabel : Face::title;
+  const QFont& titleFont = cache_.font(titleFace);
   const double lineH = cache_.lineHeight(titleFace);
   const bool both = !compact && titleMode_ == CalendarTitleMode::both;
+  const QString title = WeekGrid::primaryTitle(q, titleMode_);
+  // The title starts beside the sprite and goes on under it. A block too
+  // narrow for the first word beside the sprite leaves the sprite out, so
+  // that the word shows.
+  const double beside = content.width() - icon - 5;
+  const bool sprite =
+      cache_.advance(title.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty), titleFace) <= beside;
+  const QStringList lines =
+      TitleText::lines(title, titleFont, sprite ? beside : content.width(), content.width(), compact ? 1 : 2);
+  const double textBottom = content.y() + lineH * double(std::max<qsizetype>(lines.size(), 1)) +
+                            (compact ? 0 : 1 + (both ? 13 : 0) + 13);
   // The lines are cut by the card's edge where they reach it: at their
   // inset of 5 points the rounded corners take less than a pixel off the
   // bottom, so only lines that run that low need the card's shape as clip.
-  const double textBottom = compact ? content.y() + lineH : content.y() + lineH + 1 + (both ? 13 : 0) + 13;
   if (textBottom > block.bottom() - 1) p.setClipPath(roundedRect(block, 7), Qt::IntersectClip);
-  paintSprite(cache_, p, QRectF(content.x() + 2, content.y() + 1, icon, icon), q);
+  if (sprite) paintSprite(cache_, p, QRectF(content.x() + 2, content.y() + 1, icon, icon), q);
   p.setPen(c.text);
-  cache_.drawText(p, QRectF(content.x() + icon + 5, content.y(), content.width() - icon - 5, lineH),
-                  WeekGrid::primaryTitle(q, titleMode_), titleFace, Qt::AlignLeft | Qt::AlignVCenter, true);
-  double y = content.y() + lineH + 1;
+  double y = content.y();
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const double x = i == 0 && sprite ? content.x() + icon + 5 : content.x();
+    TitleText::drawLine(p, QPointF(x, y), lines.at(i), titleFont);
+    y += lineH;
+  }
+  if (lines.isEmpty()) y += lineH;
+  y += 1;
   if (both) {
     p.setPen(c.textFaint);
     cache_.drawText(p, QRectF(content.x(), y, content.width(), 12), q.name, Face::name,

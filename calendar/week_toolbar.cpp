@@ -164,10 +164,9 @@ class EpicTitle : public QWidget {
     const QFontMetrics fm(Theme::display(20));
     return {fm.horizontalAdvance(text_) + 2, fm.height()};
   }
-  QSize minimumSizeHint() const override {
-    const QFontMetrics fm(Theme::display(10));
-    return {fm.horizontalAdvance(text_) + 2, QFontMetrics(Theme::display(20)).height()};
-  }
+  // In a narrow window it gives way whole: the scope word still says what
+  // the page is, and the quick-add field keeps its room.
+  QSize minimumSizeHint() const override { return {0, QFontMetrics(Theme::display(20)).height()}; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -175,7 +174,11 @@ class EpicTitle : public QWidget {
     p.setRenderHint(QPainter::Antialiasing);
     QFont font = Theme::display(20);
     const double full = QFontMetricsF(font).horizontalAdvance(text_);
-    if (full > width() && full > 0) font = Theme::display(std::max(10.0, 20.0 * width() / full));
+    if (full > width() && full > 0) {
+      // Down to half its size; below that, not at all rather than cut.
+      if (width() < full / 2) return;
+      font = Theme::display(std::max(10.0, 20.0 * width() / full));
+    }
     p.setFont(font);
     p.setPen(Theme::color(Theme::primary, this));
     p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
@@ -258,7 +261,7 @@ WeekToolbar::WeekToolbar(WeekCalendarState& state, Preferences& preferences, Now
   scopeButton_->setObjectName(QStringLiteral("scope-word"));
   titleGroup->addWidget(scopeButton_, 0, Qt::AlignVCenter);
   row->addLayout(titleGroup);
-  row->addSpacerItem(new QSpacerItem(12, 0, QSizePolicy::Expanding));
+  row->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding));
   row->setStretch(row->count() - 1, 1);
 
   quickFrame_ = new QuickFrame(this);
@@ -275,7 +278,7 @@ WeekToolbar::WeekToolbar(WeekCalendarState& state, Preferences& preferences, Now
   quickField_->installEventFilter(this);
   quickRow->addWidget(quickField_);
   row->addWidget(quickFrame_, 100);
-  row->addSpacerItem(new QSpacerItem(12, 0, QSizePolicy::Expanding));
+  row->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding));
   row->setStretch(row->count() - 1, 1);
 
   auto* controls = new QHBoxLayout;

@@ -137,10 +137,26 @@ bool hasFace(const QString& postScriptName) {
   return namedFace(postScriptName, 12).has_value();
 }
 
+qreal pixelFaceSize(qreal size) {
+  // The sizes at which the pixel face's strokes fall on whole pixels closely
+  // enough to be drawn without smoothing and stay legible ("6" and "8",
+  // "2026" and "2028" apart); the nearest one is taken, the larger on a tie.
+  static constexpr qreal kCrisp[] = {11, 14, 16, 20, 24, 28, 32, 40, 48, 56, 64};
+  qreal best = kCrisp[0];
+  for (const qreal crisp : kCrisp)
+    if (std::abs(crisp - size) <= std::abs(best - size)) best = crisp;
+  return best;
+}
+
 QFont display(qreal size) {
   registerFontsIfNeeded();
-  return namedFace(QStringLiteral("PixelifySans-Bold"), size)
-      .value_or(systemFallback(size, QFont::ExtraBold));
+  if (auto face = namedFace(QStringLiteral("PixelifySans-Bold"), pixelFaceSize(size))) {
+    // Smoothing turns the pixel face's squares into grey smudges.
+    face->setStyleStrategy(QFont::StyleStrategy(face->styleStrategy() | QFont::NoAntialias));
+    face->setHintingPreference(QFont::PreferNoHinting);
+    return *face;
+  }
+  return systemFallback(size, QFont::ExtraBold);
 }
 
 QFont body(qreal size, bool bold) {

@@ -50,8 +50,10 @@ QPalette palette(Appearance appearance);
 void registerFontsIfNeeded();
 
 // Sizes are in device-independent pixels (the points of the layouts).
-// "PixelifySans-Bold", else the system font, heavy.
+// "PixelifySans-Bold" at the nearest size of pixelFaceSize, unsmoothed; else
+// the system font, heavy, at the size asked.
 QFont display(qreal size);
+qreal pixelFaceSize(qreal size);
 // "Nunito-Bold" or "Nunito-Regular", else the system font, bold or regular.
 QFont body(qreal size, bool bold = false);
 // "Nunito-ExtraBold", else the system font, heavy.

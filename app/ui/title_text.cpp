@@ -45,6 +45,16 @@ std::optional<QFont> emojiFont(const QFont& font) {
   return emoji;
 }
 
+bool isEmoji(const QString& text) {
+  QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+  qsizetype start = 0;
+  while (clusters.toNextBoundary() != -1) {
+    if (!isEmojiCluster(QStringView(text).mid(start, clusters.position() - start))) return false;
+    start = clusters.position();
+  }
+  return !text.isEmpty();
+}
+
 QList<QTextLayout::FormatRange> emojiFormats(const QString& text, const QFont& font) {
   QList<QTextLayout::FormatRange> out;
   const auto emoji = emojiFont(font);

@@ -23,6 +23,9 @@ namespace TitleText {
 // sequence is shaped in it. Absent when the face is not installed.
 std::optional<QFont> emojiFont(const QFont& font);
 
+// Whether `text` is emoji and nothing else.
+bool isEmoji(const QString& text);
+
 // The emoji clusters of `text`, as format ranges that set them in emojiFont.
 QList<QTextLayout::FormatRange> emojiFormats(const QString& text, const QFont& font);
 
