@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 
 #include "app/ui/overlay_host.h"
+#include "app/ui/theme.h"
+#include "app/window_placement.h"
 #include "calendar/agenda_list_view.h"
 #include "calendar/chronicle_search.h"
 #include "calendar/inspector_panel.h"
@@ -239,6 +241,23 @@ TEST(WeekCalendarPage, ASelectedQuestWhoseFileWentIsDeselected) {
   s.f.loadWeek();
   EXPECT_FALSE(s.page.state().selectedID());
   EXPECT_FALSE(bar->button(TitleBarStrip::Action::deselect)->isVisible());
+}
+
+TEST(WeekCalendarPage, TheSmallestWindowKeepsAQuickAddFieldAndTheAllDaySummaries) {
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  WeekCalendarPage page(store, f.preferences);
+  InMemoryCharacterSource character(std::nullopt);
+  page.addSidebar(character, [](const QString&, RPGMode) { return std::optional<QString>(); });
+  page.resize(WindowPlacement::kHomeMinimum);
+  page.show();
+  f.idle();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(page.state().showSidebar() && page.state().showInspector());
+  EXPECT_GE(page.toolbar()->quickAddField()->parentWidget()->width(), WeekToolbar::quickAddMinWidth);
+  // "1 événement" in every day column, at three quarters of its size at worst.
+  const double room = page.view()->columnWidth() - 20;
+  EXPECT_LE(QFontMetricsF(Theme::body(12, true)).horizontalAdvance(QStringLiteral("1 événement")) * 0.75, room);
 }
 
 TEST(WeekCalendarPage, RescheduleAndUndoCommandsMoveTheSelectedQuest) {

@@ -408,8 +408,20 @@ void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on, const QRect& 
     if (!allDayExpanded_) {
       const bool any = !list.isEmpty();
       p.setPen(any ? c.text : alpha(c.textFaint, 0.45));
-      cache_.drawText(p, QRectF(x + 10, banner.y() + 2, colW - 20, 32), allDayCountLabel(list.size()),
-                      any ? Face::countBold : Face::count, Qt::AlignLeft | Qt::AlignVCenter, true);
+      const QRectF cell(x + 10, banner.y() + 2, colW - 20, 32);
+      const QString label = allDayCountLabel(list.size());
+      const Face face = any ? Face::countBold : Face::count;
+      // A narrow column shrinks the count down to 75 % before cutting it.
+      const double scale = WeekGrid::shrinkToFit(cache_.advance(label, face), cell.width(), 0.75);
+      if (scale < 1) {
+        QFont font = cache_.font(face);
+        font.setPixelSize(int(std::floor(font.pixelSize() * scale)));
+        p.setFont(font);
+        p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetricsF(font).elidedText(label, Qt::ElideRight, cell.width()));
+      } else {
+        cache_.drawText(p, cell, label, face, Qt::AlignLeft | Qt::AlignVCenter, true);
+      }
       continue;
     }
     double y = banner.y() + 2 + 3;
@@ -497,8 +509,8 @@ void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on, const QRect& ex
       cache_.drawText(bp, QRectF(cols.gutterLeft(), hourHeight * h - 5 - 6, gutter - 8, 12),
                       QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')), Face::hourLabel,
                       Qt::AlignRight | Qt::AlignVCenter);
-    const QColor rule = alpha(c.border, 0.14);
-    const QColor edge = alpha(c.border, 0.12);
+    const QColor rule = Theme::hourRule(c.appearance);
+    const QColor edge = Theme::columnEdge(c.appearance);
     const QColor shade = alpha(c.primary, 0.09);
     for (qsizetype i = 0; i < ctx_.days.size(); ++i) {
       const double x0 = cols.dayLeft(i);

@@ -127,6 +127,11 @@ QString allDayCountLabel(qsizetype count) {
   return Format::format(localized("%d événements"), {qint64(count)});
 }
 
+double shrinkToFit(double advance, double room, double least) {
+  if (advance <= room || advance <= 0) return 1;
+  return std::max(least, room / advance);
+}
+
 qint64 laneCount(const QList<Placed>& placed, qsizetype dayIdx) {
   qint64 n = 1;
   for (const Placed& p : placed)

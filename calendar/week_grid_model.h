@@ -104,6 +104,9 @@ QString allDayCountLabel(qsizetype count);
 
 // The largest lane count among the day's placed quests, at least 1.
 qint64 laneCount(const QList<Placed>& placed, qsizetype dayIdx);
+// The scale that fits a text `advance` wide into `room`, no smaller than
+// `least` (then the text is cut); 1 when it fits.
+double shrinkToFit(double advance, double room, double least);
 // One lane's width: lanes are 1 point apart with 1 point free each side;
 // at least 24 points unless that would run past the column, in which case
 // the lanes share the column exactly.

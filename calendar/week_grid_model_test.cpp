@@ -192,6 +192,14 @@ TEST(WeekGridAllDay, CountLabels) {
   EXPECT_EQ(WeekGrid::allDayCountLabel(4), "4 événements");
 }
 
+TEST(WeekGridAllDay, ACountShrinksToThreeQuartersBeforeItIsCut) {
+  struct Case {
+    double advance, room, scale;
+  } cases[] = {{60, 80, 1}, {80, 80, 1}, {80, 64, 0.8}, {80, 60, 0.75}, {80, 30, 0.75}, {0, 0, 1}};
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(WeekGrid::shrinkToFit(c.advance, c.room, 0.75), c.scale) << c.advance << " in " << c.room;
+}
+
 TEST(WeekGridNow, TheNowLineShowsOnlyOnThePageWithToday) {
   EXPECT_EQ(WeekGrid::nowOffset(week, at(2025, 3, 9, 13, 30), paris), 13.5 * 56);
   EXPECT_EQ(WeekGrid::nowOffset(week, at(2025, 3, 10, 13, 30), paris), std::nullopt);

@@ -267,6 +267,8 @@ WeekToolbar::WeekToolbar(WeekCalendarState& state, Preferences& preferences, Now
   quickFrame_ = new QuickFrame(this);
   quickFrame_->setObjectName(QStringLiteral("quick-add"));
   quickFrame_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  // Room for a short sentence at the least: the title gives way before.
+  quickFrame_->setMinimumWidth(quickAddMinWidth);
   auto* quickRow = new QHBoxLayout(quickFrame_);
   quickRow->setContentsMargins(10 + 11 + 6, 7, 10, 7);
   quickField_ = new QLineEdit(quickFrame_);

@@ -39,6 +39,7 @@ class WeekToolbar : public QWidget {
   static QString titleModeSymbol(CalendarTitleMode mode, CalendarTitleMode current);
   // The quick-add field stays narrow while a side panel takes room.
   static int quickAddMaxWidth(bool showSidebar, bool showInspector);
+  static constexpr int quickAddMinWidth = 240;
   // The row's side insets: room for the title-bar buttons on the side whose
   // panel is hidden.
   static int leadingInset(bool showSidebar);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <cmath>
 #include <QFontInfo>
 #include <QHash>
 #include <QWidget>
@@ -168,6 +169,45 @@ QFont body(qreal size, bool bold) {
 QFont num(qreal size) {
   registerFontsIfNeeded();
   return namedFace(QStringLiteral("Nunito-ExtraBold"), size).value_or(systemFallback(size, QFont::ExtraBold));
+}
+
+namespace {
+
+QColor withAlpha(QColor c, double a) {
+  c.setAlphaF(float(a));
+  return c;
+}
+
+double linear(double channel) {
+  return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c) {
+  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+}  // namespace
+
+QColor hourRule(Appearance appearance) {
+  return appearance == Appearance::dark ? withAlpha(textFaint.resolve(appearance), 0.45)
+                                        : withAlpha(border.resolve(appearance), 0.14);
+}
+
+QColor columnEdge(Appearance appearance) {
+  return appearance == Appearance::dark ? withAlpha(textFaint.resolve(appearance), 0.32)
+                                        : withAlpha(border.resolve(appearance), 0.12);
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor over(const QColor& top, const QColor& under) {
+  const double a = top.alphaF();
+  return QColor::fromRgbF(float(top.redF() * a + under.redF() * (1 - a)),
+                          float(top.greenF() * a + under.greenF() * (1 - a)),
+                          float(top.blueF() * a + under.blueF() * (1 - a)));
 }
 
 }  // namespace Theme

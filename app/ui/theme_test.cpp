@@ -41,6 +41,20 @@ TEST(Theme, BundledFacesRegister) {
   EXPECT_EQ(Theme::display(20).pixelSize(), 20);
 }
 
+TEST(Theme, HourRulesStandOutFromTheGridInBothAppearances) {
+  for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+    const QColor grid = Theme::base.resolve(appearance);
+    // Today's column is tinted with the primary colour at 6 %.
+    QColor today = Theme::primary.resolve(appearance);
+    today.setAlphaF(0.06f);
+    for (const QColor& under : {grid, Theme::over(today, grid)}) {
+      const double ratio = Theme::contrastRatio(Theme::over(Theme::hourRule(appearance), under), under);
+      EXPECT_GE(ratio, appearance == Appearance::dark ? 1.5 : 1.0);
+    }
+  }
+  EXPECT_NEAR(Theme::contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+}
+
 TEST(Theme, ThePixelFaceIsDrawnUnsmoothedAtSizesWhereItsDigitsStayApart) {
   struct Case {
     qreal asked;

@@ -46,6 +46,11 @@ void ThemedText::setWordWrap(bool wrap) {
   update();
 }
 
+void ThemedText::setAlignment(Qt::Alignment alignment) {
+  alignment_ = alignment;
+  update();
+}
+
 void ThemedText::setMaximumLines(int lines) {
   maxLines_ = qMax(0, lines);
   updateGeometry();
@@ -61,14 +66,16 @@ int ThemedText::heightForWidth(int width) const {
 QSize ThemedText::sizeHint() const {
   const QFontMetrics fm(font_);
   const int natural = fm.horizontalAdvance(text_) + 1;
-  if (!wrap_) return {natural, fm.height()};
+  const QMargins m = contentsMargins();
+  if (!wrap_) return {natural + m.left() + m.right(), fm.height() + m.top() + m.bottom()};
   const int width = qMin(natural, maximumWidth());
   return {width, heightForWidth(width)};
 }
 
 QSize ThemedText::minimumSizeHint() const {
   if (wrap_) return sizeHint();
-  return {0, QFontMetrics(font_).height()};
+  const QMargins m = contentsMargins();
+  return {0, QFontMetrics(font_).height() + m.top() + m.bottom()};
 }
 
 void ThemedText::paintEvent(QPaintEvent*) {
@@ -83,6 +90,9 @@ void ThemedText::paintEvent(QPaintEvent*) {
     }
     return;
   }
-  TitleText::drawLine(p, QPointF(0, (height() - fm.height()) / 2.0),
-                      TitleText::lines(text_, font_, width(), width(), 1).value(0), font_);
+  const QRect box = contentsRect();
+  const QString line = TitleText::lines(text_, font_, box.width(), box.width(), 1).value(0);
+  const double x =
+      alignment_ & Qt::AlignHCenter ? box.x() + (box.width() - fm.horizontalAdvance(line)) / 2.0 : box.x();
+  TitleText::drawLine(p, QPointF(x, box.y() + (box.height() - fm.height()) / 2.0), line, font_);
 }

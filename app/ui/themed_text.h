@@ -24,6 +24,8 @@ class ThemedText : public QWidget {
   void setWordWrap(bool wrap);
   // With word wrap: at most this many lines (0, the default: no limit).
   void setMaximumLines(int lines);
+  // Left (the default) or centred, within the contents margins.
+  void setAlignment(Qt::Alignment alignment);
 
   bool hasHeightForWidth() const override { return wrap_; }
   int heightForWidth(int width) const override;
@@ -39,4 +41,5 @@ class ThemedText : public QWidget {
   ColorPair color_;
   bool wrap_ = false;
   int maxLines_ = 0;
+  Qt::Alignment alignment_ = Qt::AlignLeft;
 };
