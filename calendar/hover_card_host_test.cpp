@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
+#include "app/ui/themed_text.h"
 
 #include "app/ui/overlay_host.h"
 #include "calendar/hover_quest_card.h"
@@ -30,7 +30,7 @@ Quest questAt(const QString& id, QTime start, const QString& raw, const QString&
 
 QStringList labelsOf(const QWidget* frame) {
   QStringList texts;
-  for (const QLabel* l : frame->findChildren<QLabel*>()) texts.append(l->text());
+  for (const ThemedText* t : frame->findChildren<ThemedText*>()) texts.append(t->text());
   return texts;
 }
 
@@ -184,6 +184,23 @@ TEST_F(HoverCardHostTest, NoCardOverASheetAndNoneDrawnAboveOne) {
   view->hoverGrid(tuesdayAt(14.6));
   host->finishWait();
   EXPECT_TRUE(host->cardFrame());
+}
+
+TEST_F(HoverCardHostTest, ALongTitleStopsAtThreeLines) {
+  const QString huge = QStringLiteral("Réunion interminable ").repeated(250);  // over 5,000 characters
+  Quest q = questAt(QStringLiteral("quest_long"), QTime(9, 0), huge, QString());
+  q.name = huge;
+  HoverQuestCard card(q, Qt::blue, paris);
+  card.resize(card.width(), card.idealHeight());
+  const QList<ThemedText*> texts = card.findChildren<ThemedText*>();
+  ASSERT_EQ(texts.size(), 5);  // name, threat, XP, start, title
+  for (ThemedText* t : {texts.at(0), texts.at(4)}) {
+    const int line = QFontMetrics(t->textFont()).height();
+    EXPECT_LE(t->heightForWidth(t->width()), 3 * line);
+  }
+  // The start stays on the card.
+  EXPECT_LT(card.idealHeight(), 220);
+  EXPECT_EQ(texts.at(3)->text(), QStringLiteral("09:00"));
 }
 
 }  // namespace

@@ -414,6 +414,8 @@ void QuestCard::buildHeader(QVBoxLayout* column) {
     auto* title = new ThemedText(text.title, Theme::display(16), Theme::text, band);
     title->setObjectName(QStringLiteral("questCard.title"));
     title->setWordWrap(true);
+    // A title of any length leaves room for the day and the buttons.
+    title->setMaximumLines(3);
     title->setSizePolicy(QSizePolicy::Ignored,
                          QSizePolicy::Preferred);  // wraps to the column instead of widening it
     line->addWidget(title, 1);

@@ -257,7 +257,8 @@ TEST(WeekCalendarPage, TheSmallestWindowKeepsAQuickAddFieldAndTheAllDaySummaries
   EXPECT_GE(page.toolbar()->quickAddField()->parentWidget()->width(), WeekToolbar::quickAddMinWidth);
   // "1 événement" in every day column, at three quarters of its size at worst.
   const double room = page.view()->columnWidth() - 20;
-  EXPECT_LE(QFontMetricsF(Theme::body(12, true)).horizontalAdvance(QStringLiteral("1 événement")) * 0.75, room);
+  EXPECT_LE(QFontMetricsF(Theme::body(12, true)).horizontalAdvance(QStringLiteral("1 événement")) * 0.75,
+            room);
 }
 
 TEST(WeekCalendarPage, RescheduleAndUndoCommandsMoveTheSelectedQuest) {

@@ -197,7 +197,8 @@ TEST(WeekGridAllDay, ACountShrinksToThreeQuartersBeforeItIsCut) {
     double advance, room, scale;
   } cases[] = {{60, 80, 1}, {80, 80, 1}, {80, 64, 0.8}, {80, 60, 0.75}, {80, 30, 0.75}, {0, 0, 1}};
   for (const Case& c : cases)
-    EXPECT_DOUBLE_EQ(WeekGrid::shrinkToFit(c.advance, c.room, 0.75), c.scale) << c.advance << " in " << c.room;
+    EXPECT_DOUBLE_EQ(WeekGrid::shrinkToFit(c.advance, c.room, 0.75), c.scale)
+        << c.advance << " in " << c.room;
 }
 
 TEST(WeekGridNow, TheNowLineShowsOnlyOnThePageWithToday) {

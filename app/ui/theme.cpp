@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
-#include <cmath>
 #include <QFontInfo>
 #include <QHash>
 #include <QWidget>
+#include <cmath>
 
 namespace Theme {
 namespace {

@@ -15,6 +15,7 @@ class ThemedText : public QWidget {
 
   void setText(const QString& text);
   const QString& text() const { return text_; }
+  const QFont& textFont() const { return font_; }
   void setColor(ColorPair color);
   // Extra space between letters, in pixels.
   void setTracking(qreal tracking);
