@@ -23,6 +23,10 @@ namespace {
 
 using Face = WeekPaintCache::Face;
 
+// A scrubber caption's room: its pill, in its zone's column less 2 points,
+// padded 3 points on each side.
+constexpr double kCaptionRoom = WeekGrid::secColWidth - 2 - 6;
+
 QColor alpha(QColor c, double a) {
   c.setAlphaF(float(c.alphaF() * a));
   return c;
@@ -283,6 +287,18 @@ void WeekCalendarView::rebuildZones() {
   for (const SecondaryZone& z : zones_) labels.append(WeekGrid::secondaryLabels(z.zone, refDay, zone_));
   QList<QList<WeekGrid::Band>> shade;
   for (const QDate& day : ctx_.days) shade.append(WeekGrid::overlapShade(day, zones_, work_, zone_));
+  // One size for all the zones' captions, in the header and on the scrubber.
+  QStringList captions;
+  for (const SecondaryZone& z : zones_) captions.append(z.label.toUpper());
+  const auto measure = [this](Face face) {
+    return [this, face](const QString& text, int size) {
+      QFont font = cache_.font(face);
+      font.setPixelSize(size);
+      return QFontMetricsF(font).horizontalAdvance(text);
+    };
+  };
+  zonePillSize_ = WeekGrid::sharedFitSize(captions, 10, 6, WeekGrid::secColWidth - 6, measure(Face::weekday));
+  zoneCaptionSize_ = WeekGrid::sharedFitSize(captions, 7, 5, kCaptionRoom, measure(Face::zoneCaption));
   if (refDay == refDay_ && labels == zoneLabels_ && shade == shade_) return;
   refDay_ = refDay;
   zoneLabels_ = std::move(labels);
@@ -435,12 +451,10 @@ void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on, const QRect& 
 
 void WeekCalendarView::paintZonePill(QPainter& p, const QRectF& box, const QString& label,
                                      const Colors& c) const {
-  // The label shrinks to 60 % of its size before it is cut.
   const QString text = label.toUpper();
   QFont font = cache_.font(Face::weekday);
+  font.setPixelSize(zonePillSize_);
   const double room = WeekGrid::secColWidth - 6;
-  for (int size = 10; size > 6 && QFontMetricsF(font).horizontalAdvance(text) > room; --size)
-    font.setPixelSize(size - 1);
   const QFontMetricsF metrics(font);
   const QString shown = metrics.elidedText(text, Qt::ElideRight, room);
   const QSizeF size(metrics.horizontalAdvance(shown) + 6, metrics.height() + 4);
@@ -583,20 +597,25 @@ void WeekCalendarView::paintScrubber(QPainter& p, const QWidget* on, const Color
   const double y = minuteOffset(*hoverMin_);
   const ScrubberReading reading = scrubberReading(*hoverMin_, refDay_, zones_, zone_);
   p.fillRect(QRectF(cols.daysLeft(), y, on->width() - cols.daysLeft(), 1), alpha(c.primary, 0.5));
-  // Each zone's pill in its own column: the label above the time.
-  const double captionH = cache_.lineHeight(Face::zoneCaption);
+  // Each zone's pill in its own column: the label above the time, every
+  // label at the one size at which they all fit the column.
+  QFont captionFont = cache_.font(Face::zoneCaption);
+  captionFont.setPixelSize(zoneCaptionSize_);
+  const QFontMetricsF captionMetrics(captionFont);
+  const double captionH = captionMetrics.height();
   const double timeH = cache_.lineHeight(Face::small);
   for (qsizetype i = 0; i < zones_.size(); ++i) {
-    const QString caption = zones_.at(i).label.toUpper();
+    const QString caption =
+        captionMetrics.elidedText(zones_.at(i).label.toUpper(), Qt::ElideRight, kCaptionRoom);
     const QString time = reading.zones.at(i);
     const double inner =
-        std::max(cache_.advance(caption, Face::zoneCaption), cache_.advance(time, Face::small));
+        std::max(captionMetrics.horizontalAdvance(caption), cache_.advance(time, Face::small));
     const QRectF pill(cols.zoneLeft(i) + secColWidth - 2 - (inner + 6), y - 12, inner + 6,
                       captionH + timeH + 2);
     p.fillPath(roundedRect(pill, 5), c.cardElevated);
     p.setPen(c.textFaint);
-    cache_.drawText(p, QRectF(pill.x() + 3, pill.y() + 1, inner, captionH), caption, Face::zoneCaption,
-                    Qt::AlignCenter);
+    p.setFont(captionFont);
+    p.drawText(QRectF(pill.x() + 3, pill.y() + 1, inner, captionH), Qt::AlignCenter, caption);
     p.setPen(c.textDim);
     cache_.drawText(p, QRectF(pill.x() + 3, pill.y() + 1 + captionH, inner, timeH), time, Face::small,
                     Qt::AlignCenter);

@@ -146,7 +146,10 @@ class WeekCalendarView : public QWidget {
   int zonesRevision_ = 0;
   // Painting is const; what it keeps between frames is not the view's state.
   mutable WeekPaintCache cache_;
-  std::optional<int> autoScrolled_;  // where the page last scrolled itself
+  std::optional<int> autoScrolled_;
+  // The zones' captions: in the header's pills and on the scrubber's.
+  int zonePillSize_ = 10;
+  int zoneCaptionSize_ = 7;  // where the page last scrolled itself
 
   QWidget* header_;
   QScrollArea* scroll_;

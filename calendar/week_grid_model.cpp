@@ -132,6 +132,16 @@ double shrinkToFit(double advance, double room, double least) {
   return std::max(least, room / advance);
 }
 
+int sharedFitSize(const QStringList& texts, int largest, int least, double room,
+                  const std::function<double(const QString&, int)>& width) {
+  for (int size = largest; size > least; --size) {
+    const bool fits = std::all_of(texts.cbegin(), texts.cend(),
+                                  [&](const QString& text) { return width(text, size) <= room; });
+    if (fits) return size;
+  }
+  return least;
+}
+
 qint64 laneCount(const QList<Placed>& placed, qsizetype dayIdx) {
   qint64 n = 1;
   for (const Placed& p : placed)

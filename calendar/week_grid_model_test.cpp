@@ -201,6 +201,22 @@ TEST(WeekGridAllDay, ACountShrinksToThreeQuartersBeforeItIsCut) {
         << c.advance << " in " << c.room;
 }
 
+TEST(WeekGridZones, CaptionsSideBySideShareTheSizeTheLongestFitsAt) {
+  // Half a point a letter per point of size, in a 34-point room.
+  const auto width = [](const QString& text, int size) { return double(text.size()) * size * 0.5; };
+  struct Case {
+    QStringList texts;
+    int size;
+  } cases[] = {
+      {{"TOKYO"}, 10},              // 25 points at 10: fits
+      {{"TOKYO", "NEW YORK"}, 8},   // NEW YORK fits at 8 only, and TOKYO with it
+      {{"LOS ANGELES", "UTC"}, 6},  // only at the least
+      {{}, 10},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WeekGrid::sharedFitSize(c.texts, 10, 6, 34, width), c.size) << c.texts.join(',').toStdString();
+}
+
 TEST(WeekGridNow, TheNowLineShowsOnlyOnThePageWithToday) {
   EXPECT_EQ(WeekGrid::nowOffset(week, at(2025, 3, 9, 13, 30), paris), 13.5 * 56);
   EXPECT_EQ(WeekGrid::nowOffset(week, at(2025, 3, 10, 13, 30), paris), std::nullopt);
