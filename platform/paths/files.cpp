@@ -80,6 +80,22 @@ FileStatus ensurePrivateDir(const QString& path) {
   return {};
 }
 
+FileStatus checkOwnPrivateDir(const QString& path, bool createMissing) {
+  const QByteArray native = QFile::encodeName(path);
+  if (createMissing && ::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+    return failure(path, errnoText(errno));
+  struct stat info {};
+  if (::lstat(native.constData(), &info) != 0) return failure(path, errnoText(errno));
+  if (S_ISLNK(info.st_mode)) return failure(path, QStringLiteral("a link, not a folder of the user's own"));
+  if (!S_ISDIR(info.st_mode)) return failure(path, QStringLiteral("not a folder"));
+  if (info.st_uid != ::geteuid()) return failure(path, QStringLiteral("owned by another user"));
+  if ((info.st_mode & 07777) != 0700) {
+    return failure(
+        path, QStringLiteral("mode %1, not 0700").arg(uint(info.st_mode & 07777), 4, 8, QLatin1Char('0')));
+  }
+  return {};
+}
+
 FileStatus writeAtomically(const QString& path, const QByteArray& bytes,
                            QFileDevice::Permissions permissions) {
   QSaveFile file(path);

@@ -44,6 +44,13 @@ inline constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner 
 // folder itself to 0700 when it already exists with wider access.
 FileStatus ensurePrivateDir(const QString& path);
 
+// Succeeds only when `path` is a folder that no other user can enter or
+// replace: a real folder (not a link) owned by the user, mode 0700. Unlike
+// ensurePrivateDir it never changes an existing folder, which may belong to
+// someone else (a shared temporary folder); with `createMissing` a missing
+// one is made, with mode 0700.
+FileStatus checkOwnPrivateDir(const QString& path, bool createMissing);
+
 FileStatus writeAtomically(const QString& path, const QByteArray& bytes,
                            QFileDevice::Permissions permissions = kPrivateFile);
 
