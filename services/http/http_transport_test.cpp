@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QMutex>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <memory>
 
 #include "services/http/http_address.h"
@@ -106,6 +108,17 @@ TEST(HttpTransport, TransportFailuresReadInFrench) {
   untrusted.useLoopbackTls();
   ASSERT_TRUE(untrusted.listen());
 
+  // A server that hangs up on every request without a word.
+  QTcpServer hangUp;
+  ASSERT_TRUE(hangUp.listen(QHostAddress::LocalHost));
+  QObject::connect(&hangUp, &QTcpServer::newConnection, &hangUp, [&hangUp] {
+    QTcpSocket* socket = hangUp.nextPendingConnection();
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->abort(); });
+  });
+  QUrl rude = bed.standin.root();
+  rude.setPort(hangUp.serverPort());
+  rude.setPath(QStringLiteral("/calendars/ana/events"));
+
   const struct {
     HttpRequest request;
     HttpTransportError::Kind kind;
@@ -114,14 +127,22 @@ TEST(HttpTransport, TransportFailuresReadInFrench) {
       {stalled, HttpTransportError::Kind::timedOut, "La requête a expiré."},
       {get(closed), HttpTransportError::Kind::unreachable, "Connexion au serveur impossible."},
       {get(at(untrusted, "/x")), HttpTransportError::Kind::tls, "Connexion sécurisée impossible."},
+      {get(rude), HttpTransportError::Kind::other, nullptr},
   };
   for (const auto& c : cases) {
     try {
       finish(bed.transport.send(c.request));
       ADD_FAILURE() << c.text;
     } catch (const HttpTransportError& e) {
-      EXPECT_EQ(e.kind(), c.kind) << c.text;
-      EXPECT_EQ(e.message(), QString::fromUtf8(c.text));
+      EXPECT_EQ(e.kind(), c.kind) << e.what();
+      if (c.text) {
+        EXPECT_EQ(e.message(), QString::fromUtf8(c.text));
+      } else {
+        // Qt's own text, never the address.
+        EXPECT_FALSE(e.message().isEmpty());
+        EXPECT_FALSE(e.message().contains(QStringLiteral("calendars"))) << e.what();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("127.0.0.1"))) << e.what();
+      }
     }
   }
   EXPECT_TRUE(untrusted.log().isEmpty());
