@@ -2,6 +2,10 @@
 // What every backend client asks before each request: the backend root and
 // the installation's bearer key. The account registers the installation on
 // first need; clients never keep what it returns between operations.
+//
+// A trap of QCoro 0.8 for implementers: `co_return member_;` moves from the
+// member (its return_value takes a non-const lvalue as U&& and moves it), so
+// return a copy.
 
 #include <QCoroTask>
 #include <QString>

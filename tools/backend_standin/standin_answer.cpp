@@ -1,17 +1,13 @@
 #include "tools/backend_standin/standin_answer.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "rules/core/json.h"
 
 StandinAnswer StandinAnswer::json(int status, const QByteArray& json) {
   return text(status, json, QByteArrayLiteral("application/json"));
 }
 
 StandinAnswer StandinAnswer::json(int status, const QJsonValue& value) {
-  const QJsonDocument document =
-      value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
-  return json(status, document.toJson(QJsonDocument::Compact));
+  return json(status, Json::serialize(value));
 }
 
 StandinAnswer StandinAnswer::empty(int status) {
