@@ -399,6 +399,10 @@ TEST(WeekCalendarPage, TheSearchCommandFocusesTheFieldAndReturnJumpsToTheBestHit
   // The field keeps the keys until the picked quest's detail, once its week
   // has loaded, takes the inspector's place (and the field with it).
   EXPECT_TRUE(field->hasFocus() || !field->isVisible());
+  // The hit's own occurrence is the one selected, once its week is loaded.
+  s.settle();
+  ASSERT_TRUE(s.page.selectedQuest());
+  EXPECT_EQ(s.page.selectedQuest()->rawTitle, QStringLiteral("Réunion budget"));
 
   // A click on a row jumps the same way; the nearer of two equal hits is first.
   s.page.setMode(CalViewMode::month);
