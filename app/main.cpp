@@ -14,8 +14,10 @@
 #include "platform/event_store/vdir_event_store.h"
 #include "platform/instance/instance_urls.h"
 #include "platform/instance/single_instance.h"
+#include "platform/keychain/secret_service_keychain.h"
 #include "platform/paths/xdg_app_folders.h"
 #include "platform/preferences/json_file_preferences.h"
+#include "platform/url_opener/desktop_url_opener.h"
 #include "rules/core/loc.h"
 
 int main(int argc, char** argv) {
@@ -26,11 +28,14 @@ int main(int argc, char** argv) {
 
   // The only arguments read are the callback URLs the desktop hands over.
   const QList<QUrl> urls = InstanceUrls::callbackUrls(QApplication::arguments().mid(1));
-  SingleInstance instance;
+  QString noPrivateFolder;
+  SingleInstance instance(SingleInstance::defaultServerName(&noPrivateFolder));
   const SingleInstance::Role role = instance.start(urls);
   if (role == SingleInstance::Role::forwarded) return 0;
-  if (role == SingleInstance::Role::failed)
-    qCritical("Kelvara: instance unique indisponible sur %s", qPrintable(instance.serverName()));
+  if (role == SingleInstance::Role::failed) {
+    qCritical("Kelvara: instance unique indisponible sur %s",
+              qPrintable(instance.serverName().isEmpty() ? noPrivateFolder : instance.serverName()));
+  }
 
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // Qt's own words (key names in menus and tooltips) in the app's language.
@@ -48,6 +53,8 @@ int main(int argc, char** argv) {
   calendarOptions.root = folders.dataFile(QStringLiteral("calendars"));
   calendarOptions.cacheDirectory = folders.dataFile(QStringLiteral("calendar-index"));
   VdirEventStore calendars(calendarOptions);
+  SecretServiceKeychain keychain;
+  DesktopUrlOpener urlOpener;
   auto weekPage = [](const CalendarPageInputs& in) {
     QWidget* parent = in.parent;
     auto* page = new WeekCalendarPage(in.store, in.preferences, parent);
@@ -68,7 +75,7 @@ int main(int argc, char** argv) {
                         true};
   };
   TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
-                       QProcessEnvironment::systemEnvironment(), calendars, weekPage});
+                       QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, weekPage});
   kelvara.launch();
 
   QObject::connect(&instance, &SingleInstance::messageReceived, &kelvara,

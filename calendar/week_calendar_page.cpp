@@ -117,8 +117,8 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   connect(state_, &WeekCalendarState::monthKeyChanged, this, &WeekCalendarPage::ensureMonthLoaded);
   connect(state_, &WeekCalendarState::selectionChanged, this, &WeekCalendarPage::selectionChanged);
   connect(state_, &WeekCalendarState::selectionChanged, this, [this] {
-    if (state_->selectedID() != selectionSeen_)
-      selectionSeen_ = selectedQuest() ? state_->selectedID() : std::nullopt;
+    const auto id = state_->selectedID();
+    if (id != selectionSeen_) selectionSeen_ = id && storeHolds(*id) ? id : std::nullopt;
   });
   connect(view_, &WeekCalendarView::slotTapped, this, [this](const QDateTime& slot) {
     state_->slotTapped(slot, window()->mapFromGlobal(QCursor::pos()).toPointF());
@@ -127,7 +127,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
     state_->select(quest, window()->mapFromGlobal(QCursor::pos()).toPointF());
   });
   connect(state_, &WeekCalendarState::selectionChanged, this,
-          [this] { view_->setSelectedID(state_->selectedID()); });
+          [this] { view_->setSelected(state_->selected()); });
   // A block dropped elsewhere moves at once and becomes the move undo takes
   // back; a resize keeps its start and is not recorded.
   connect(view_, &WeekCalendarView::moveRequested, this,
@@ -216,13 +216,22 @@ void WeekCalendarPage::refreshQuests() {
   month_->setQuests(store_.quests() + store_.allDayQuests(), store_.rawEvents());
   // A selected quest the store held and holds no more (its file removed,
   // its week unloaded) is deselected, and the deselect button goes with it.
-  // One picked before its week has loaded stays selected meanwhile.
+  // One picked before its week has loaded stays selected meanwhile; one
+  // moved to another time is still held; an open form keeps its quest (it
+  // says itself that the event is gone).
   const auto id = state_->selectedID();
   if (!id) return;
-  if (selectedQuest())
+  if (storeHolds(*id))
     selectionSeen_ = id;
-  else if (selectionSeen_ == id)
-    state_->setSelectedID(std::nullopt);
+  else if (selectionSeen_ == id && !state_->editor() && !state_->editingSelected())
+    state_->setSelected(std::nullopt);
+}
+
+bool WeekCalendarPage::storeHolds(const QString& questID) const {
+  for (const QList<Quest>& list : {store_.quests(), store_.allDayQuests()})
+    for (const Quest& q : list)
+      if (q.id == questID) return true;
+  return false;
 }
 
 void WeekCalendarPage::refreshTitleMode() {
@@ -279,7 +288,7 @@ bool WeekCalendarPage::handleScreenKey(const QKeyEvent& press) {
       state_->navShift(1);
       break;
     case A::deselect:
-      state_->setSelectedID(std::nullopt);
+      state_->setSelected(std::nullopt);
       break;
     case A::today:
       state_->setAnchor(store_.clock().now());
@@ -389,12 +398,7 @@ MenuBusState WeekCalendarPage::menuState() const {
 }
 
 std::optional<Quest> WeekCalendarPage::selectedQuest() const {
-  const auto id = state_->selectedID();
-  if (!id) return std::nullopt;
-  for (const QList<Quest>& list : {store_.quests(), store_.allDayQuests()})
-    for (const Quest& q : list)
-      if (q.id == *id) return q;
-  return std::nullopt;
+  return state_->selectedQuest(store_.quests(), store_.allDayQuests());
 }
 
 void WeekCalendarPage::focusSearch() {
@@ -421,7 +425,7 @@ void WeekCalendarPage::deleteSelected(const Quest& quest) {
   const auto apply = [self, quest](EventSpan span) {
     if (!self) return;
     self->state_->dismissEditor();
-    self->state_->setSelectedID(std::nullopt);
+    self->state_->setSelected(std::nullopt);
     self->store_.deleteEvent(quest, span);
   };
   if (store_.recurs(quest))

@@ -17,6 +17,7 @@
 #include "app/menu_bus_bridge.h"
 #include "app/menu_command.h"
 #include "app/tovik_bar_model.h"
+#include "calendar/week_calendar_state.h"
 
 class QuestStore;
 class Preferences;
@@ -70,7 +71,7 @@ class WeekCalendarPage : public QWidget {
   MenuBusState menuState() const;
   // Moves, reschedules and their undo.
   QuestMover& mover() const { return *mover_; }
-  // The selected quest as the store holds it now: timed quests first.
+  // The selected occurrence as the store holds it now: timed quests first.
   std::optional<Quest> selectedQuest() const;
   // The chronicle search of the inspector's default column.
   ChronicleSearchModel& chronicle() const { return *chronicle_; }
@@ -119,6 +120,8 @@ class WeekCalendarPage : public QWidget {
   // again so that changes made elsewhere show.
   void reloadVisibleWindow();
   void refreshQuests();
+  // Whether the store holds a quest (any occurrence) with this id.
+  bool storeHolds(const QString& questID) const;
   void refreshTitleMode();
   void refreshTimeTravel();
 
@@ -142,6 +145,6 @@ class WeekCalendarPage : public QWidget {
   QWidget* sidebarDivider_ = nullptr;
   CalViewMode shownMode_;
   QPointer<NewFactionView> newFaction_;
-  // The selected id while the store was seen to hold its quest.
+  // The selected quest's id while the store was seen to hold it.
   std::optional<QString> selectionSeen_;
 };

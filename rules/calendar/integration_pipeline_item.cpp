@@ -2,6 +2,7 @@
 
 #include <QUrl>
 
+#include "rules/calendar/backend_date_reader.h"
 #include "rules/calendar/google_date_format.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/numeric.h"
@@ -11,15 +12,8 @@
 
 namespace {
 
-QDateTime pipelineDate(const QJsonValue& value, const QString& path, const QTimeZone& zone) {
-  const QString text = Json::toString(value, path);
-  if (auto date = GoogleDateFormat::parse(text, zone)) return *date;
-  throw DecodingError(path, QStringLiteral("Invalid integration date: %1").arg(text));
-}
-
 std::optional<QDateTime> optionalDate(const Json::Reader& r, const QString& key, const QTimeZone& zone) {
-  if (!r.has(key)) return std::nullopt;
-  return pipelineDate(r.value(key), r.pathOf(key), zone);
+  return BackendDateReader::integration(zone).optional(r, key);
 }
 
 std::optional<QString> optionalUrl(const Json::Reader& r, const QString& key) {
