@@ -90,7 +90,7 @@ QWidget* shortcutsBlock(QWidget* parent) {
       Loc::string("inspector.keys.actions", "ACTIONS"),
       {{"inspector.keys.new", "Nouvel événement", {QStringLiteral("N")}},
        {"inspector.keys.edit", "Éditer la sélection", {QStringLiteral("E")}},
-       {"inspector.keys.delete", "Supprimer la sélection", KeyNames::parts(QKeySequence(Qt::Key_Backspace))},
+       {"inspector.keys.delete", "Supprimer la sélection", KeyNames::parts(QKeySequence(Qt::Key_Delete))},
        {"inspector.keys.search", "Rechercher", KeyNames::parts(QKeySequence(Qt::CTRL | Qt::Key_F))},
        {"inspector.keys.panel", "Afficher / masquer le panneau", {QStringLiteral("\\")}}},
       block));

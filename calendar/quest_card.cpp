@@ -12,6 +12,7 @@
 
 #include "app/ui/divider.h"
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/key_names.h"
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
@@ -666,7 +667,7 @@ void QuestCard::buildActions(QVBoxLayout* column) {
     edit->setObjectName(QStringLiteral("questCard.edit"));
     connect(edit, &QAbstractButton::clicked, this, &QuestCard::enterEdit);
     auto* remove = new ActionButton(Loc::string("questCard.delete", "Supprimer"), QStringLiteral("trash"),
-                                    QString(QChar(0x232B)), Theme::ember, false, body_);
+                                    KeyNames::of(QKeySequence(Qt::Key_Delete)), Theme::ember, false, body_);
     remove->setObjectName(QStringLiteral("questCard.delete"));
     connect(remove, &QAbstractButton::clicked, this, &QuestCard::remove);
     actions->addWidget(edit);

@@ -15,6 +15,7 @@ TEST(KeyNames, KeysAreNamedInTheAppsLanguageTheWayThisDesktopWritesThem) {
       {QKeySequence(Qt::CTRL | Qt::Key_Left), "Ctrl+Left", "Ctrl+Gauche", {"Ctrl", "Gauche"}},
       {QKeySequence(Qt::ALT | Qt::Key_Space), "Alt+Space", "Alt+Espace", {"Alt", "Espace"}},
       {QKeySequence(Qt::Key_Backspace), "Backspace", "Retour arrière", {"Retour arrière"}},
+      {QKeySequence(Qt::Key_Delete), "Del", "Suppr", {"Suppr"}},
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), "Ctrl+Shift+N", "Ctrl+Maj+N", {"Ctrl", "Maj", "N"}},
   };
   for (const Case& c : cases) EXPECT_EQ(KeyNames::of(c.keys), QString::fromUtf8(c.english));
