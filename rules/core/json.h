@@ -147,6 +147,12 @@ class Reader {
   }
 
  private:
+  // The member, or Undefined when it is missing or null.
+  QJsonValue present(const QString& key) const;
+  double number(const QString& key, const QJsonValue& value) const;
+  bool boolean(const QString& key, const QJsonValue& value) const;
+  QString string(const QString& key, const QJsonValue& value) const;
+
   QJsonObject object_;
   QString path_;
 };
