@@ -13,8 +13,10 @@
 #include "platform/event_store/vdir_event_store.h"
 #include "platform/instance/instance_urls.h"
 #include "platform/instance/single_instance.h"
+#include "platform/keychain/secret_service_keychain.h"
 #include "platform/paths/xdg_app_folders.h"
 #include "platform/preferences/json_file_preferences.h"
+#include "platform/url_opener/desktop_url_opener.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -44,6 +46,8 @@ int main(int argc, char** argv) {
   calendarOptions.root = folders.dataFile(QStringLiteral("calendars"));
   calendarOptions.cacheDirectory = folders.dataFile(QStringLiteral("calendar-index"));
   VdirEventStore calendars(calendarOptions);
+  SecretServiceKeychain keychain;
+  DesktopUrlOpener urlOpener;
   auto weekPage = [](const CalendarPageInputs& in) {
     QWidget* parent = in.parent;
     auto* page = new WeekCalendarPage(in.store, in.preferences, parent);
@@ -64,7 +68,7 @@ int main(int argc, char** argv) {
                         true};
   };
   TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
-                       QProcessEnvironment::systemEnvironment(), calendars, weekPage});
+                       QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, weekPage});
   kelvara.launch();
 
   QObject::connect(&instance, &SingleInstance::messageReceived, &kelvara,

@@ -36,6 +36,14 @@ void bringForward(QWidget* window) {
 TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
     : QObject(parent), platform_(std::move(platform)) {
   Preferences& prefs = platform_.preferences;
+  // The network first: the stores that call services take these. Nothing is
+  // sent until a feature asks; without a configured backend every call fails
+  // as not configured.
+  transport_ = std::make_unique<HttpTransport>();
+  openings_ =
+      std::make_unique<OpeningsService>(prefs, platform_.keychain, *transport_, BackendSettings::fromBuild());
+  backend_ = std::make_unique<BackendChannel>(*openings_, *transport_, platform_.clock);
+  asana_ = std::make_unique<KelvaraAsanaBackendClient>(*backend_);
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
   // the launch will call. Neither starts anything yet.
   questStore_ = std::make_unique<QuestStore>(QuestStore::Services{platform_.calendars, prefs, platform_.cloud,

@@ -30,8 +30,14 @@
 #include "platform/cloud_prefs_sync/cloud_prefs_sync.h"
 #include "platform/color_scheme/system_color_scheme.h"
 #include "platform/event_store/event_store.h"
+#include "platform/keychain/keychain.h"
 #include "platform/paths/app_folders.h"
 #include "platform/preferences/preferences.h"
+#include "platform/url_opener/url_opener.h"
+#include "services/backend/backend_channel.h"
+#include "services/clients/kelvara_asana_backend_client.h"
+#include "services/http/http_transport.h"
+#include "services/openings/openings_service.h"
 
 class MenuBarItem;
 class TovikMenuCommands;
@@ -50,6 +56,9 @@ class TovikMacApp : public QObject {
     Scheduler& scheduler;
     QProcessEnvironment environment;
     EventStore& calendars;
+    Keychain& keychain;
+    // The only way a link leaves for another program.
+    UrlOpener& urlOpener;
     // The calendar page of the home, made by the screens' library (which
     // links the app, so it is handed in); none keeps the empty page.
     std::function<CalendarPage(const CalendarPageInputs&)> calendarPage = {};
@@ -76,6 +85,13 @@ class TovikMacApp : public QObject {
   TovikStore& character() { return *character_; }
   InhabitantStore& inhabitants() { return *inhabitants_; }
   KingdomActorIdentityStore& identity() { return *identity_; }
+  // The network: one transport, the backend account, the road every backend
+  // client takes, and the clients made so far.
+  HttpTransport& transport() { return *transport_; }
+  OpeningsService& openings() { return *openings_; }
+  BackendChannel& backend() { return *backend_; }
+  KelvaraAsanaBackendClient& asana() { return *asana_; }
+  UrlOpener& urlOpener() { return platform_.urlOpener; }
 
  private:
   QWidget* makeHome(QWidget* parent);
@@ -85,6 +101,10 @@ class TovikMacApp : public QObject {
   // Stand-ins until the integration pipeline and the notifier exist.
   NoIntegrationSources integrations_;
   SilentQuestNotifier notifier_;
+  std::unique_ptr<HttpTransport> transport_;
+  std::unique_ptr<OpeningsService> openings_;
+  std::unique_ptr<BackendChannel> backend_;
+  std::unique_ptr<KelvaraAsanaBackendClient> asana_;
   std::unique_ptr<QuestStore> questStore_;
   std::unique_ptr<MenuBarModel> menuBar_;
   std::unique_ptr<AppDelegate> delegate_;

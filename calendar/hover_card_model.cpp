@@ -33,29 +33,30 @@ Texts texts(const Quest& quest, const QTimeZone& zone) {
 }
 
 Schedule::Step Schedule::hover(const Quest& quest, const QPointF& point) {
-  if (shown_ && shown_->quest.id == quest.id) {
+  const QuestOccurrence hovered = QuestOccurrence::of(quest);
+  if (shown_ && hovered.is(shown_->quest)) {
     shown_ = HoverInfo{quest, point};
     // Back on the shown card's block before another block's wait ended:
     // that other card would show under a pointer resting here.
-    pendingID_ = quest.id;
+    pending_ = hovered;
     waiting_.reset();
     return Step::follow;
   }
-  if (pendingID_ == quest.id) return Step::keep;
-  pendingID_ = quest.id;
+  if (pending_ == hovered) return Step::keep;
+  pending_ = hovered;
   waiting_ = HoverInfo{quest, point};
   return Step::wait;
 }
 
 std::optional<HoverInfo> Schedule::elapsed() {
   auto info = std::exchange(waiting_, std::nullopt);
-  if (!info || pendingID_ != info->quest.id) return std::nullopt;
+  if (!info || !pending_ || !pending_->is(info->quest)) return std::nullopt;
   shown_ = info;
   return info;
 }
 
 bool Schedule::clear() {
-  pendingID_.reset();
+  pending_.reset();
   waiting_.reset();
   return std::exchange(shown_, std::nullopt).has_value();
 }

@@ -65,12 +65,14 @@ class Schedule {
   bool clear();
 
   const std::optional<HoverInfo>& shown() const { return shown_; }
-  const std::optional<QString>& pendingID() const { return pendingID_; }
+  // The quest waited for or shown; an occurrence of a repeating event is
+  // another quest than its siblings.
+  std::optional<QString> pendingID() const { return pending_ ? std::optional(pending_->id) : std::nullopt; }
   bool waiting() const { return waiting_.has_value(); }
 
  private:
   std::optional<HoverInfo> shown_;
-  std::optional<QString> pendingID_;
+  std::optional<QuestOccurrence> pending_;
   std::optional<HoverInfo> waiting_;  // the quest and point the wait began with
 };
 

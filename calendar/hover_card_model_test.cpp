@@ -104,4 +104,19 @@ TEST(HoverCardSchedule, AnotherBlockReplacesTheCardAfterItsOwnWait) {
   EXPECT_EQ(s.shown()->point, QPointF(50, 60));
 }
 
+TEST(HoverCardSchedule, AnotherOccurrenceOfTheSameEventIsAnotherBlock) {
+  using Step = HoverCard::Schedule::Step;
+  HoverCard::Schedule s;
+  const Quest monday = quest(QStringLiteral("a"));
+  Quest nextMonday = monday;
+  nextMonday.startDate = monday.startDate.addingSeconds(7 * 86400);
+  s.hover(monday, {10, 10});
+  s.elapsed();
+  // The card of the first occurrence does not follow onto its sibling.
+  EXPECT_EQ(s.hover(nextMonday, {50, 60}), Step::wait);
+  const auto shown = s.elapsed();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->quest.startDate, nextMonday.startDate);
+}
+
 }  // namespace

@@ -47,7 +47,7 @@ class InspectorPanel : public QWidget {
  signals:
   void dismissed();
   void saved();
-  void deleted(const QString& questID);
+  void deleted(const Quest& quest);
   void dirtyChanged(bool dirty);
   void editingChanged(bool editing);
 

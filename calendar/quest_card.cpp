@@ -287,7 +287,9 @@ void QuestCard::setEditing(bool editing) {
 
 void QuestCard::enterEdit() {
   fields_ = QuestCardModel::seed(*inputs_, zone_);
+  seeded_ = fields_;
   baseline_ = fields_.signature();
+  notice_.clear();
   setDirty(false);
   setEditing(true);
   rebuild();
@@ -301,7 +303,12 @@ void QuestCard::leaveEdit() {
 
 void QuestCard::fieldsChanged() {
   setDirty(fields_.signature() != baseline_);
-  if (saveButton_) saveButton_->setEnabled(fields_.canSave());
+  if (saveButton_) saveButton_->setEnabled(fields_.canSave() && !saving_);
+}
+
+void QuestCard::setSaving(bool saving) {
+  saving_ = saving;
+  if (saveButton_) saveButton_->setEnabled(fields_.canSave() && !saving_);
 }
 
 void QuestCard::cancel() {
@@ -314,25 +321,59 @@ void QuestCard::cancel() {
 }
 
 void QuestCard::save() {
-  if (!inputs_) return;
+  if (!inputs_ || saving_) return;
   const std::optional<EditedEvent> edited = QuestCardModel::edited(fields_, *inputs_, zone_);
   if (!edited) return;
   QuestStore* store = &store_;
-  // The writes run in the store and outlive the card, which closes first.
   if (inputs_->isCreate) {
+    // The write runs in the store and outlives the card, which closes first.
     store->createEvent(*edited);
-  } else {
-    const Quest quest = inputs_->quest;
-    const auto apply = [store, quest, edited = *edited](EventSpan span) {
-      store->updateEvent(quest, edited, span);
-    };
-    if (!store->recurs(quest))
-      apply(EventSpan::thisEvent);
-    else if (!QuestCardQuestion::askEditSpan(this, apply))
-      return;
+    emit saved();
+    setDirty(false);
+    emit dismissed();  // last: the screen may delete the card
+    return;
   }
+  // The form stays until the store has answered; the write goes on even
+  // when the card is closed meanwhile.
+  const Quest quest = inputs_->quest;
+  const EditOrigin origin = QuestCardModel::origin(seeded_, *inputs_, zone_);
+  QPointer<QuestCard> self(this);
+  const auto apply = [self, store, quest, edited = *edited, origin](EventSpan span) {
+    QCoro::Task<QuestStore::EditOutcome> edit = store->updateEvent(quest, edited, span, origin);
+    if (self) {
+      self->setSaving(true);
+      self->awaitSave(quest, std::move(edit));
+    }
+  };
+  if (!store->recurs(quest))
+    apply(EventSpan::thisEvent);
+  else
+    QuestCardQuestion::askEditSpan(this, apply);
+}
+
+QCoro::Task<> QuestCard::awaitSave(Quest before, QCoro::Task<QuestStore::EditOutcome> edit) {
+  QPointer<QuestCard> self(this);
+  const QuestStore::EditOutcome outcome = co_await std::move(edit);
+  if (self) self->finishSave(before, outcome);
+}
+
+void QuestCard::finishSave(const Quest& before, const QuestStore::EditOutcome& outcome) {
+  setSaving(false);
+  if (!editing_ || !inputs_ || !QuestOccurrence::of(before).is(inputs_->quest)) return;
+  if (outcome.result == QuestStore::EditResult::gone) {
+    // Nothing was written: the form keeps what was typed, and says why.
+    notice_ = outcome.notice;
+    rebuild();
+    return;
+  }
+  QPointer<QuestCard> self(this);
+  if (outcome.quest) emit occurrenceSaved(before, *outcome.quest);
+  if (!self) return;
   emit saved();
+  if (!self || !editing_) return;
   if (host_ == Host::detail) {
+    // Back to read mode on the event as it is now.
+    if (outcome.quest) inputs_ = QuestCardModel::inputsFor(store_, *outcome.quest, zone_);
     leaveEdit();
     return;
   }
@@ -346,7 +387,7 @@ void QuestCard::remove() {
   const Quest quest = inputs_->quest;
   QPointer<QuestCard> self(this);
   const auto apply = [store, quest, self](EventSpan span) {
-    if (self) emit self->deleted(quest.id);
+    if (self) emit self->deleted(quest);
     store->deleteEvent(quest, span);
   };
   if (!store->recurs(quest))
@@ -454,6 +495,14 @@ void QuestCard::buildReadRows(QVBoxLayout* column) {
 }
 
 void QuestCard::buildForm(QVBoxLayout* column) {
+  if (!notice_.isEmpty()) {
+    auto* notice = new ThemedText(notice_, Theme::body(12, true), Theme::ember, body_);
+    notice->setObjectName(QStringLiteral("questCard.notice"));
+    notice->setWordWrap(true);
+    notice->setSizePolicy(QSizePolicy::Ignored,
+                          QSizePolicy::Preferred);  // wraps to the column instead of widening it
+    column->addWidget(notice);
+  }
   auto* when = new QHBoxLayout;
   when->setSpacing(10);
   when->addWidget(new Icon(QStringLiteral("clock"), Theme::textFaint, 16, body_), 0, Qt::AlignTop);

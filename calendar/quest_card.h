@@ -4,11 +4,15 @@
 // creates a quest or edits one (title, day and times, all day, place, notes,
 // with "Annuler" and "Enregistrer"). Saving and deleting go through the
 // quest store; a repeating quest first asks which occurrences they reach.
+// The form of an existing quest stays open until the store has answered:
+// when the event is gone from the calendar it keeps what was typed and says
+// so.
 //
 // The card owns no state of the screen: it tells the screen through its
 // signals when it wants to close, when its form holds unsaved changes and
 // when it enters or leaves its form.
 
+#include <QCoroTask>
 #include <QDateTime>
 #include <QPointer>
 #include <QTimeZone>
@@ -18,8 +22,8 @@
 
 #include "calendar/quest_card_model.h"
 #include "calendar/week_calendar_state.h"
+#include "data/quest_store.h"
 
-class QuestStore;
 class Preferences;
 class QBoxLayout;
 class QVBoxLayout;
@@ -54,10 +58,13 @@ class QuestCard : public QWidget {
   // The card asks to be closed: a new quest saved or cancelled, or the
   // editor of an existing quest closed.
   void dismissed();
-  // An edit or a new quest went to the store.
+  // A new quest went to the store, or the store saved an edit.
   void saved();
+  // A saved edit left the occurrence `before` as `after` (another time,
+  // or another event when the series was split), as the store shows it now.
+  void occurrenceSaved(const Quest& before, const Quest& after);
   // The quest's deletion went to the store.
-  void deleted(const QString& questID);
+  void deleted(const Quest& quest);
   void dirtyChanged(bool dirty);
   void editingChanged(bool editing);
 
@@ -76,6 +83,9 @@ class QuestCard : public QWidget {
   void leaveEdit();
   void cancel();
   void save();
+  QCoro::Task<> awaitSave(Quest before, QCoro::Task<QuestStore::EditOutcome> edit);
+  void finishSave(const Quest& before, const QuestStore::EditOutcome& outcome);
+  void setSaving(bool saving);
   void remove();
   void fieldsChanged();
   void setDirty(bool dirty);
@@ -89,7 +99,10 @@ class QuestCard : public QWidget {
   Host host_ = Host::none;
   std::optional<QuestCardInputs> inputs_;
   QuestEditFields fields_;
+  QuestEditFields seeded_;  // the form's fields as it opened
   QString baseline_;
+  bool saving_ = false;  // an edit waits for the store's answer
+  QString notice_;       // why the form's last save wrote nothing
   bool editing_ = false;
   bool dirty_ = false;
   std::optional<double> headerHeight_;

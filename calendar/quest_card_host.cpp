@@ -47,19 +47,18 @@ void QuestCardHost::follow(QuestCard* card) {
     // editor's form is the editor.
     if (!state_.editor()) state_.setEditingSelected(editing);
   });
-  connect(card, &QuestCard::deleted, this, [this](const QString& questID) {
-    if (state_.selectedID() == questID) state_.setSelectedID(std::nullopt);
-    if (state_.detailQuest() && state_.detailQuest()->id == questID) state_.dismissEditor();
+  connect(card, &QuestCard::deleted, this, [this](const Quest& quest) {
+    const QuestOccurrence deleted = QuestOccurrence::of(quest);
+    if (state_.selected() == deleted) state_.setSelected(std::nullopt);
+    if (state_.detailQuest() && deleted.is(*state_.detailQuest())) state_.dismissEditor();
+  });
+  connect(card, &QuestCard::occurrenceSaved, this, [this](const Quest& before, const Quest& after) {
+    state_.follow(QuestOccurrence::of(before), after);
   });
 }
 
 std::optional<Quest> QuestCardHost::selectedQuest() const {
-  const auto id = state_.selectedID();
-  if (!id) return std::nullopt;
-  for (const QList<Quest>& list : {store_.quests(), store_.allDayQuests()})
-    for (const Quest& quest : list)
-      if (quest.id == *id) return quest;
-  return std::nullopt;
+  return state_.selectedQuest(store_.quests(), store_.allDayQuests());
 }
 
 void QuestCardHost::sync() {
@@ -97,12 +96,15 @@ void QuestCardHost::syncPanel() {
     panelKey_ = key;
     return;
   }
+  // The selected occurrence's open form stays whatever a reload brings,
+  // even when the event is gone from the calendar: what was typed is kept.
+  const auto& selected = state_.selected();
+  const bool formOpen = selected && card->isEditing() && card->quest() && selected->is(*card->quest()) &&
+                        panel_->content() == InspectorPanel::Content::quest;
+  if (formOpen && state_.editingSelected()) return;
   if (const auto quest = selectedQuest()) {
     const QString key = QStringLiteral("quest:") + questKey(*quest);
-    // An open form is never replaced by a reload of the same quest.
-    const bool sameQuest = card->quest() && card->quest()->id == quest->id &&
-                           panel_->content() == InspectorPanel::Content::quest;
-    if (key != panelKey_ && !(sameQuest && card->isEditing())) panel_->showQuest(*quest);
+    if (key != panelKey_) panel_->showQuest(*quest);
     panelKey_ = key;
     if (state_.editingSelected())
       card->beginEditing();
@@ -131,6 +133,12 @@ void QuestCardHost::syncFloating() {
         floating_->beginEditing();
       else
         floating_->endEditing();
+      // The shown occurrence was moved: the card names it where it is now.
+      const Quest& shown = *state_.detailQuest();
+      const auto current = floating_->quest();
+      if (!floating_->isEditing() && current &&
+          (!QuestOccurrence::of(shown).is(*current) || current->durationMin != shown.durationMin))
+        floating_->showQuest(shown);
     }
     return;
   }

@@ -12,7 +12,7 @@
 #include "app/ui/overlay_host.h"
 #include "calendar/inspector_panel.h"
 #include "calendar/quest_card.h"
-#include "calendar/quest_card_question.h"
+#include "calendar/testing/question_answers.h"
 #include "calendar/week_calendar_state.h"
 #include "data/testing/quest_store_fixture.h"
 
@@ -45,19 +45,7 @@ struct QuestCardHostTest : ::testing::Test {
     window.show();
   }
   Quest quest(int i) const { return f.store->quests().at(i); }
-  // Clicks the answer of the question on screen.
-  void answer(const QString& label) {
-    QuestCardQuestion* shown = nullptr;
-    for (QuestCardQuestion* q : window.findChildren<QuestCardQuestion*>())
-      if (overlays->isShowing(q)) shown = q;
-    ASSERT_TRUE(shown);
-    for (QPushButton* b : shown->findChildren<QPushButton*>())
-      if (b->text() == label) {
-        b->click();
-        return;
-      }
-    FAIL() << "no answer " << label.toStdString();
-  }
+  void answer(const QString& label) { answerShownQuestion(window, *overlays, label); }
 };
 
 TEST_F(QuestCardHostTest, TheInspectorFollowsTheSelectionAndTheEditor) {

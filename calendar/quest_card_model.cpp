@@ -220,12 +220,11 @@ QuestEditFields seed(const QuestCardInputs& inputs, const QTimeZone& zone) {
   return f;
 }
 
-std::optional<EditedEvent> edited(const QuestEditFields& f, const QuestCardInputs& inputs,
-                                  const QTimeZone& zone) {
-  const QString title = Text::trimWhitespaceAndNewlines(f.title);
-  if (title.isEmpty()) return std::nullopt;
+namespace {
+
+EditedEvent editOf(const QuestEditFields& f, const QuestCardInputs& inputs, const QTimeZone& zone) {
   EditedEvent e;
-  e.title = title;
+  e.title = Text::trimWhitespaceAndNewlines(f.title);
   e.start =
       f.allDay ? CalendarTime::startOfDay(f.day, zone) : QuestEditView::combine(f.day, f.startMinutes, zone);
   e.durationMin = f.durationMin;
@@ -256,6 +255,18 @@ std::optional<EditedEvent> edited(const QuestEditFields& f, const QuestCardInput
   return e;
 }
 
+}  // namespace
+
+std::optional<EditedEvent> edited(const QuestEditFields& f, const QuestCardInputs& inputs,
+                                  const QTimeZone& zone) {
+  if (Text::trimWhitespaceAndNewlines(f.title).isEmpty()) return std::nullopt;
+  return editOf(f, inputs, zone);
+}
+
+EditOrigin origin(const QuestEditFields& seeded, const QuestCardInputs& inputs, const QTimeZone& zone) {
+  return EditOrigin{editOf(seeded, inputs, zone), inputs.occurrence};
+}
+
 QuestCardInputs inputsFor(const QuestStore& store, const Quest& quest, const QTimeZone& zone) {
   QuestCardInputs in;
   in.quest = quest;
@@ -278,7 +289,8 @@ QuestCardInputs inputsFor(const QuestStore& store, const Quest& quest, const QTi
   if (const auto rule = store.recurrence(quest)) in.recurrenceLabel = rule->humanLabelFR();
   in.initialRecurs = store.recurs(quest);
   in.initialRecurrence = store.existingRecurrence(quest);
-  if (const auto occurrence = store.occurrenceEvent(quest)) in.availability = occurrence->availability;
+  in.occurrence = store.occurrenceEvent(quest);
+  if (in.occurrence) in.availability = in.occurrence->availability;
   for (const StoreCalendar& c : store.writableCalendars()) in.calendarIDs.append(c.id);
   return in;
 }

@@ -80,6 +80,9 @@ struct QuestCardInputs {
   EventAvailability availability = EventAvailability::busy;
   QStringList calendarIDs;  // the writable calendars offered, in order
   bool isCreate = false;
+  // The calendar occurrence the card was read from; a save finds it again
+  // there, wherever a sync has moved it since.
+  std::optional<StoreEvent> occurrence;
 };
 
 // The read mode's texts.
@@ -139,6 +142,9 @@ QuestEditFields seed(const QuestCardInputs& inputs, const QTimeZone& zone);
 // The save: nothing with a blank title.
 std::optional<EditedEvent> edited(const QuestEditFields& fields, const QuestCardInputs& inputs,
                                   const QTimeZone& zone);
+// What the form of an existing quest started from, for the store to tell
+// what the user changed: the fields as seeded, built like a save.
+EditOrigin origin(const QuestEditFields& seeded, const QuestCardInputs& inputs, const QTimeZone& zone);
 
 // What the store knows of the quest's event, for its detail and its edit.
 QuestCardInputs inputsFor(const QuestStore& store, const Quest& quest, const QTimeZone& zone);

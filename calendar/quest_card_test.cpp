@@ -121,11 +121,14 @@ TEST_F(QuestCardTest, SavingAOneOffQuestWritesThisOccurrence) {
   titleField()->setText(QStringLiteral("  Revue  "));
   card->findChild<QLineEdit*>(QStringLiteral("questCard.location"))->setText(QStringLiteral("Salle 4"));
   button("questCard.save")->click();
-  EXPECT_EQ(saved.size(), 1);
-  EXPECT_TRUE(dismissed.isEmpty());  // the detail card stays, in read mode
-  EXPECT_FALSE(card->isEditing());
   EXPECT_FALSE(question());
   settle();
+  // Once the store has answered the detail card stays, in read mode, on
+  // the event as saved.
+  EXPECT_EQ(saved.size(), 1);
+  EXPECT_TRUE(dismissed.isEmpty());
+  EXPECT_FALSE(card->isEditing());
+  EXPECT_EQ(card->quest()->rawTitle, QStringLiteral("Revue"));
   ASSERT_EQ(f.calendars->writes().size(), 1);
   const auto write = f.calendars->writes().first();
   EXPECT_EQ(write.span, EventSpan::thisEvent);
@@ -200,7 +203,7 @@ TEST_F(QuestCardTest, DeletingAskForARepeatingQuestOnly) {
   button("questCard.delete")->click();
   EXPECT_FALSE(question());
   ASSERT_EQ(deleted.size(), 1);
-  EXPECT_EQ(deleted.first().at(0).toString(), QStringLiteral("quest_work/a.ics"));
+  EXPECT_EQ(deleted.first().at(0).value<Quest>().id, QStringLiteral("quest_work/a.ics"));
   settle();
   EXPECT_EQ(f.calendars->writes().value(0).kind, FakeEventStore::Write::Kind::remove);
 

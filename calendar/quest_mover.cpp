@@ -10,6 +10,11 @@ QuestMover::QuestMover(QuestStore& store, WeekCalendarState& screen, QObject* pa
 void QuestMover::moveQuest(const Quest& quest, Instant from, qint64 fromDur, Instant to, qint64 toDur,
                            bool record) {
   store_.optimisticMove(quest.id, from, to, toDur);
+  // The selection and the open card go with the occurrence.
+  Quest moved = quest;
+  moved.startDate = to;
+  moved.durationMin = toDur;
+  screen_.follow(QuestOccurrence{quest.id, from}, moved);
   if (record) screen_.setLastMove(MoveUndo{quest.id, from.toDateTime(), fromDur, to.toDateTime(), toDur});
   // Nobody waits for the write: the store reports failures and reloads.
   store_.reschedule(quest, to, toDur);
@@ -36,5 +41,8 @@ void QuestMover::undoLastMove() {
 
 void QuestMover::resize(const Quest& quest, qint64 durationMin) {
   store_.optimisticMove(quest.id, quest.startDate, quest.startDate, durationMin);
+  Quest resized = quest;
+  resized.durationMin = durationMin;
+  screen_.follow(QuestOccurrence::of(quest), resized);
   store_.reschedule(quest, quest.startDate, durationMin);
 }

@@ -2,6 +2,7 @@
 // The one path every change of a quest's time on the week screen takes: the
 // store moves the quest in its published list at once, so the block jumps
 // without waiting, and the calendar write follows in the background. The
+// selection and the open card follow the moved occurrence. The
 // last move made here (by drag, menu or context menu) is the screen's
 // `lastMove` and can be undone once. A resize takes the same store path but
 // is never recorded.

@@ -40,7 +40,7 @@ TitleBarButtons::TitleBarButtons(WeekCalendarState& state, QWidget* host)
           emit paletteRequested();
           break;
         case Action::deselect:
-          state_.setSelectedID(std::nullopt);
+          state_.setSelected(std::nullopt);
           break;
         case Action::toggleInspector:
           state_.setShowInspector(!state_.showInspector());

@@ -125,7 +125,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
     state_->select(quest, window()->mapFromGlobal(QCursor::pos()).toPointF());
   });
   connect(state_, &WeekCalendarState::selectionChanged, this,
-          [this] { view_->setSelectedID(state_->selectedID()); });
+          [this] { view_->setSelected(state_->selected()); });
   // A block dropped elsewhere moves at once and becomes the move undo takes
   // back; a resize keeps its start and is not recorded.
   connect(view_, &WeekCalendarView::moveRequested, this,
@@ -252,7 +252,7 @@ bool WeekCalendarPage::eventFilter(QObject* watched, QEvent* event) {
         state_->navShift(1);
         break;
       case A::deselect:
-        state_->setSelectedID(std::nullopt);
+        state_->setSelected(std::nullopt);
         break;
       case A::today:
         state_->setAnchor(store_.clock().now());
@@ -364,12 +364,7 @@ MenuBusState WeekCalendarPage::menuState() const {
 }
 
 std::optional<Quest> WeekCalendarPage::selectedQuest() const {
-  const auto id = state_->selectedID();
-  if (!id) return std::nullopt;
-  for (const QList<Quest>& list : {store_.quests(), store_.allDayQuests()})
-    for (const Quest& q : list)
-      if (q.id == *id) return q;
-  return std::nullopt;
+  return state_->selectedQuest(store_.quests(), store_.allDayQuests());
 }
 
 void WeekCalendarPage::focusSearch() {
@@ -396,7 +391,7 @@ void WeekCalendarPage::deleteSelected(const Quest& quest) {
   const auto apply = [self, quest](EventSpan span) {
     if (!self) return;
     self->state_->dismissEditor();
-    self->state_->setSelectedID(std::nullopt);
+    self->state_->setSelected(std::nullopt);
     self->store_.deleteEvent(quest, span);
   };
   if (store_.recurs(quest))

@@ -69,7 +69,7 @@ class WeekCalendarPage : public QWidget {
   MenuBusState menuState() const;
   // Moves, reschedules and their undo.
   QuestMover& mover() const { return *mover_; }
-  // The selected quest as the store holds it now: timed quests first.
+  // The selected occurrence as the store holds it now: timed quests first.
   std::optional<Quest> selectedQuest() const;
   // The chronicle search of the inspector's default column.
   ChronicleSearchModel& chronicle() const { return *chronicle_; }

@@ -145,7 +145,7 @@ TEST(WeekCalendarPage, KeysActOnTheScreenUnlessACardTakesThem) {
   s.page.state().dismissEditor();
 
   // Delete banishes the selected single quest at once.
-  s.page.state().setSelectedID(QStringLiteral("quest_e1"));
+  s.page.state().setSelected(QuestOccurrence::of(s.store.quests().first()));
   QTest::keyClick(view, Qt::Key_Delete);
   EXPECT_FALSE(s.page.state().selectedID());
   s.settle();
@@ -164,7 +164,7 @@ TEST(WeekCalendarPage, RescheduleAndUndoCommandsMoveTheSelectedQuest) {
   s.settle();
   EXPECT_FALSE(s.page.state().lastMove());
 
-  s.page.state().setSelectedID(QStringLiteral("quest_e1"));
+  s.page.state().setSelected(QuestOccurrence::of(s.store.quests().first()));
   s.page.handleMenuCommand(MenuCommand::reschedule(1));
   s.settle();
   ASSERT_EQ(s.store.quests().size(), 1);
@@ -225,7 +225,7 @@ TEST(WeekCalendarPage, TitleBarButtonsActOnThePanelsAndTheMenusFollowEveryWay) {
   const auto shown = [&](A action) { return bar->button(action)->isVisible(); };
   EXPECT_FALSE(shown(A::deselect));
 
-  s.page.state().setSelectedID(QStringLiteral("quest_e1"));
+  s.page.state().setSelected(QuestOccurrence{QStringLiteral("quest_e1"), Instant()});
   EXPECT_TRUE(s.page.menuState().hasSelection);
   ASSERT_TRUE(shown(A::deselect));
   bar->button(A::deselect)->click();
@@ -370,7 +370,8 @@ TEST(WeekCalendarPage, TheSearchCommandFocusesTheFieldAndReturnJumpsToTheBestHit
   ASSERT_TRUE(QTest::qWaitForWindowActive(s.page.window()));
   s.page.setMode(CalViewMode::month);
   s.page.state().setShowInspector(false);
-  s.page.state().setSelectedID(QStringLiteral("quest_near"));
+  s.page.state().setSelected(
+      QuestOccurrence{QStringLiteral("quest_near"), Instant::fromDateTime(at("2025-03-18T09:00:00+01:00"))});
 
   EXPECT_TRUE(s.page.handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::searchChronicles)));
   EXPECT_TRUE(s.page.state().showInspector());
@@ -398,10 +399,14 @@ TEST(WeekCalendarPage, TheSearchCommandFocusesTheFieldAndReturnJumpsToTheBestHit
   // The field keeps the keys until the picked quest's detail, once its week
   // has loaded, takes the inspector's place (and the field with it).
   EXPECT_TRUE(field->hasFocus() || !field->isVisible());
+  // The hit's own occurrence is the one selected, once its week is loaded.
+  s.settle();
+  ASSERT_TRUE(s.page.selectedQuest());
+  EXPECT_EQ(s.page.selectedQuest()->rawTitle, QStringLiteral("Réunion budget"));
 
   // A click on a row jumps the same way; the nearer of two equal hits is first.
   s.page.setMode(CalViewMode::month);
-  s.page.state().setSelectedID(std::nullopt);
+  s.page.state().setSelected(std::nullopt);
   QTest::keyClicks(field, QStringLiteral("reunion"));
   s.f.scheduler.advance(250ms);
   s.settle();

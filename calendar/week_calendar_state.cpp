@@ -44,7 +44,8 @@ QString EditorMode::id() const {
     case Kind::edit:
       break;
   }
-  return QStringLiteral("edit-") + (quest ? quest->id : QString());
+  return QStringLiteral("edit-") + (quest ? quest->id : QString()) + QLatin1Char('@') +
+         secondsText(quest ? std::optional(quest->startDate.toDateTime()) : std::nullopt);
 }
 
 namespace QuestEditView {
@@ -111,12 +112,12 @@ void WeekCalendarState::followQuickText(const QString& text, const QDateTime& no
 
 void WeekCalendarState::navigateToChronicle(const QDateTime& date, const QString& questID) {
   moveAnchor(date, viewMode_ == CalViewMode::month ? std::optional(CalViewMode::week) : std::nullopt);
-  setSelectedID(questID);
+  setSelected(QuestOccurrence{questID, Instant::fromDateTime(date)});
   setShowInspector(true);
 }
 
 void WeekCalendarState::prepareSearch() {
-  setSelectedID(std::nullopt);
+  setSelected(std::nullopt);
   setShowInspector(true);
 }
 
@@ -147,7 +148,7 @@ void WeekCalendarState::performSelect(const Quest& quest, std::optional<QPointF>
   editingSelected_ = false;
   editor_.reset();
   cardDirty_ = false;
-  selectedID_ = quest.id;
+  selected_ = QuestOccurrence::of(quest);
   if (!showInspector_) {
     anchorCard(point);
     detailQuest_ = quest;
@@ -156,7 +157,7 @@ void WeekCalendarState::performSelect(const Quest& quest, std::optional<QPointF>
 }
 
 void WeekCalendarState::beginEdit(const Quest& quest, std::optional<QPointF> point) {
-  selectedID_ = quest.id;
+  selected_ = QuestOccurrence::of(quest);
   if (!showInspector_) {
     anchorCard(point);
     detailQuest_ = quest;
@@ -172,11 +173,11 @@ void WeekCalendarState::openCreate(EditorMode mode, std::optional<QPointF> point
 }
 
 void WeekCalendarState::slotTapped(const QDateTime& slot, QPointF point) {
-  if (!editor_ && !selectedID_ && !detailQuest_) {
+  if (!editor_ && !selected_ && !detailQuest_) {
     openCreate(EditorMode::create(slot), point);
     return;
   }
-  selectedID_.reset();
+  selected_.reset();
   dismissEditor();
 }
 
@@ -214,10 +215,32 @@ void WeekCalendarState::setEditingSelected(bool editing) {
   emit selectionChanged();
 }
 
-void WeekCalendarState::setSelectedID(std::optional<QString> id) {
-  if (id == selectedID_) return;
-  selectedID_ = std::move(id);
+void WeekCalendarState::setSelected(std::optional<QuestOccurrence> occurrence) {
+  if (occurrence == selected_) return;
+  selected_ = std::move(occurrence);
   emit selectionChanged();
+}
+
+std::optional<Quest> WeekCalendarState::selectedQuest(const QList<Quest>& timed,
+                                                      const QList<Quest>& allDay) const {
+  if (!selected_) return std::nullopt;
+  for (const QList<Quest>* list : {&timed, &allDay})
+    for (const Quest& quest : *list)
+      if (selected_->is(quest)) return quest;
+  return std::nullopt;
+}
+
+void WeekCalendarState::follow(const QuestOccurrence& from, const Quest& to) {
+  bool changed = false;
+  if (selected_ == from) {
+    selected_ = QuestOccurrence::of(to);
+    changed = true;
+  }
+  if (detailQuest_ && from.is(*detailQuest_)) {
+    detailQuest_ = to;
+    changed = true;
+  }
+  if (changed) emit selectionChanged();
 }
 
 // --- Panels and measured edges ---

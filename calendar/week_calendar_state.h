@@ -42,8 +42,21 @@ struct EditorMode {
   // The editor's identity: "create-" and the start in seconds since
   // 2001-01-01 UTC written with a fractional part (0.0 without a start);
   // "parsed-", the parsed start the same way, "-" and the parsed title;
-  // "edit-" and the quest's id. A card is rebuilt when it changes.
+  // "edit-", the quest's id, "@" and its start the same way (occurrences of
+  // a repeating event share the id). A card is rebuilt when it changes.
   QString id() const;
+};
+
+// One occurrence of a quest. Occurrences of a repeating event share the
+// quest's id and differ by their start: the screen names a quest by both,
+// so that an action never reaches another occurrence than the one shown.
+struct QuestOccurrence {
+  QString id;
+  Instant start;
+
+  static QuestOccurrence of(const Quest& quest) { return {quest.id, quest.startDate}; }
+  bool is(const Quest& quest) const { return quest.id == id && quest.startDate == start; }
+  bool operator==(const QuestOccurrence&) const = default;
 };
 
 // A click on another quest held back while the open card has unsaved changes.
@@ -125,7 +138,8 @@ class WeekCalendarState : public QObject {
 
   // --- Chronicle search ---
   // A hit picked: its start becomes the anchor (the month grid gives way to
-  // the week), its quest is selected and the inspector shown.
+  // the week), its quest's occurrence at that start is selected and the
+  // inspector shown.
   void navigateToChronicle(const QDateTime& date, const QString& questID);
   // Before the search field takes the keys: nothing selected, the inspector
   // shown.
@@ -143,7 +157,13 @@ class WeekCalendarState : public QObject {
   const std::optional<Quest>& detailQuest() const { return detailQuest_; }
   std::optional<QPointF> editorAnchor() const { return editorAnchor_; }
   QPointF plusAnchor() const { return plusAnchor_; }
-  const std::optional<QString>& selectedID() const { return selectedID_; }
+  const std::optional<QuestOccurrence>& selected() const { return selected_; }
+  std::optional<QString> selectedID() const {
+    return selected_ ? std::optional(selected_->id) : std::nullopt;
+  }
+  // The selected occurrence among these quests, timed ones first; none when
+  // it is not among them.
+  std::optional<Quest> selectedQuest(const QList<Quest>& timed, const QList<Quest>& allDay) const;
   // While the inspector is hidden the card floats next to its anchor.
   bool floatingShown() const { return !showInspector_ && (editor_ || detailQuest_); }
 
@@ -168,7 +188,10 @@ class WeekCalendarState : public QObject {
   void keepEditing();
   void setCardDirty(bool dirty);
   void setEditingSelected(bool editing);
-  void setSelectedID(std::optional<QString> id);
+  void setSelected(std::optional<QuestOccurrence> occurrence);
+  // The occurrence `from` now stands as `to` (moved, or saved at another
+  // time): the selection and the card shown for it follow.
+  void follow(const QuestOccurrence& from, const Quest& to);
 
   // --- Panels and measured edges ---
   bool showSidebar() const { return showSidebar_; }
@@ -232,7 +255,7 @@ class WeekCalendarState : public QObject {
   std::optional<Quest> detailQuest_;
   std::optional<QPointF> editorAnchor_;
   QPointF plusAnchor_;
-  std::optional<QString> selectedID_;
+  std::optional<QuestOccurrence> selected_;
 
   bool showSidebar_ = true;
   bool showInspector_ = true;

@@ -95,10 +95,14 @@ TEST(WeekCalendarState, EditorIdentitiesAreFixedTextsPerValue) {
       {EditorMode::create(), "create-0.0"},
       {EditorMode::create(QDateTime(QDate(2001, 1, 1), QTime(0, 1), QTimeZone::utc())), "create-60.0"},
       {EditorMode::createParsed(parsed), "parsed-60.5-Sport"},
-      {EditorMode::edit(quest("quest_a")), "edit-quest_a"},
+      {EditorMode::edit(quest("quest_a")), "edit-quest_a@763977600.0"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.mode.id(), c.id);
   EXPECT_EQ(EditorMode::edit(quest("quest_a")).id(), EditorMode::edit(quest("quest_a")).id());
+  // Another occurrence of the same event is another editor.
+  Quest later = quest("quest_a");
+  later.startDate = later.startDate.addingSeconds(7 * 86400);
+  EXPECT_NE(EditorMode::edit(later).id(), EditorMode::edit(quest("quest_a")).id());
 }
 
 TEST(WeekCalendarState, InspectorHeaderIsTheToolbarOverhangOnly) {
@@ -164,6 +168,26 @@ TEST(WeekCalendarState, AClickOnAnotherQuestWaitsWhileTheCardHoldsEdits) {
   EXPECT_EQ(s.state.editorAnchor(), QPointF(500, 600));
   EXPECT_FALSE(s.state.cardDirty());
   EXPECT_FALSE(s.state.editingSelected());
+}
+
+TEST(WeekCalendarState, TheSelectionIsOneOccurrenceAndFollowsItWhenItMoves) {
+  Screen s;
+  const Quest first = quest("quest_a");
+  Quest second = first;
+  second.startDate = first.startDate.addingSeconds(7 * 86400);
+  const Quest other = quest("quest_b");
+  s.floating().state.performSelect(second, QPointF(10, 10));
+  // Occurrences share the id: the one clicked is the one found, else none.
+  EXPECT_EQ(s.state.selectedQuest({first, other, second}, {})->startDate, second.startDate);
+  EXPECT_FALSE(s.state.selectedQuest({first, other}, {}));
+
+  Quest moved = second;
+  moved.startDate = second.startDate.addingSeconds(3600);
+  s.state.follow(QuestOccurrence::of(first), moved);  // another occurrence: nothing follows
+  EXPECT_EQ(s.state.selected(), QuestOccurrence::of(second));
+  s.state.follow(QuestOccurrence::of(second), moved);
+  EXPECT_EQ(s.state.selected(), QuestOccurrence::of(moved));
+  EXPECT_EQ(s.state.detailQuest()->startDate, moved.startDate);
 }
 
 TEST(WeekCalendarState, ASlotClickCreatesOnlyWhenNothingIsOpenOrSelected) {
@@ -261,7 +285,9 @@ TEST(WeekCalendarState, AChronicleHitTurnsThePageToItsDayAndSelectsItsQuest) {
     s.state.navigateToChronicle(at(2026, 1, 14, 9, 30), QStringLiteral("quest_x"));
     EXPECT_EQ(s.state.anchor(), at(2026, 1, 14, 9, 30));
     EXPECT_EQ(s.state.viewMode(), c.to);
-    EXPECT_EQ(s.state.selectedID(), QStringLiteral("quest_x"));
+    // The hit's occurrence: the quest's id at the hit's start.
+    EXPECT_EQ(s.state.selected(),
+              (QuestOccurrence{QStringLiteral("quest_x"), Instant::fromDateTime(at(2026, 1, 14, 9, 30))}));
     EXPECT_TRUE(s.state.showInspector());
   }
 }
@@ -269,7 +295,7 @@ TEST(WeekCalendarState, AChronicleHitTurnsThePageToItsDayAndSelectsItsQuest) {
 TEST(WeekCalendarState, PreparingTheSearchDropsTheSelectionAndShowsTheInspector) {
   Screen s;
   s.floating();
-  s.state.setSelectedID(QStringLiteral("quest_x"));
+  s.state.setSelected(QuestOccurrence{QStringLiteral("quest_x"), Instant()});
   s.state.prepareSearch();
   EXPECT_FALSE(s.state.selectedID());
   EXPECT_TRUE(s.state.showInspector());

@@ -430,7 +430,7 @@ void WeekCalendarView::paintZonePill(QPainter& p, const QRectF& box, const QStri
 }
 
 void WeekCalendarView::paintChip(QPainter& p, const Quest& q, const QRectF& chip, const Colors& c) const {
-  const bool selected = selectedID_ == q.id;
+  const bool selected = selected_ && selected_->is(q);
   const double width = selected ? 2 : 1;
   // The outline reaches half its width past the chip.
   const double out = width / 2;
@@ -610,7 +610,7 @@ void WeekCalendarView::hoverGrid(std::optional<QPointF> point) {
 void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRectF& block, const Colors& c,
                                   bool dragged) const {
   const Quest& q = placed.quest;
-  const bool selected = selectedID_ == q.id;
+  const bool selected = selected_ && selected_->is(q);
   // A block is one picture, redrawn when it is selected or after a change of
   // content, width, title mode or appearance (each clears the pictures).
   const QString key = QStringLiteral("block|%1|").arg(int(c.appearance)) + placed.key() + QLatin1Char('|') +
@@ -701,16 +701,16 @@ void WeekCalendarView::clickHeader(const QPointF& point) {
   } else {
     const auto row = qsizetype((point.y() - WeekGrid::headerHeight - 6) / 22);
     if (idx && row >= 0 && row < allDayLists_.at(*idx).size()) {
-      selectedID_ = allDayLists_.at(*idx).at(row).id;
+      selected_ = QuestOccurrence::of(allDayLists_.at(*idx).at(row));
       emit questClicked(allDayLists_.at(*idx).at(row));
     }
   }
   rebuild(false);
 }
 
-void WeekCalendarView::setSelectedID(const std::optional<QString>& id) {
-  if (id == selectedID_) return;
-  selectedID_ = id;
+void WeekCalendarView::setSelected(const std::optional<QuestOccurrence>& occurrence) {
+  if (occurrence == selected_) return;
+  selected_ = occurrence;
   header_->update();
   grid_->update();
 }
@@ -722,7 +722,7 @@ void WeekCalendarView::clickGrid(const QPointF& point) {
   const qsizetype idx = *day;
   const QPointF inColumn(point.x() - cols.dayLeft(idx), point.y());
   if (const auto hit = WeekGrid::blockAt(placed_, idx, inColumn, cols.colW, zone_)) {
-    selectedID_ = hit->quest.id;
+    selected_ = QuestOccurrence::of(hit->quest);
     repaintAll();
     emit questClicked(hit->quest);
     return;

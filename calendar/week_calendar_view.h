@@ -14,6 +14,7 @@
 
 #include "app/menu_command.h"
 #include "calendar/drag_model.h"
+#include "calendar/week_calendar_state.h"
 #include "calendar/week_grid_model.h"
 #include "calendar/week_paint_cache.h"
 
@@ -45,9 +46,12 @@ class WeekCalendarView : public QWidget {
   CalViewMode mode() const { return mode_; }
   WeekCtx page() const;
   bool allDayExpanded() const { return allDayExpanded_; }
-  const std::optional<QString>& selectedID() const { return selectedID_; }
-  // The screen's selection, drawn outlined.
-  void setSelectedID(const std::optional<QString>& id);
+  const std::optional<QuestOccurrence>& selected() const { return selected_; }
+  std::optional<QString> selectedID() const {
+    return selected_ ? std::optional(selected_->id) : std::nullopt;
+  }
+  // The screen's selection, drawn outlined: that occurrence only.
+  void setSelected(const std::optional<QuestOccurrence>& occurrence);
   int scrolledHour() const;
   const QList<SecondaryZone>& secondaryZones() const { return zones_; }
   // The scrubber's pointed minute of the day.
@@ -116,7 +120,7 @@ class WeekCalendarView : public QWidget {
   CalViewMode mode_ = CalViewMode::week;
   CalendarTitleMode titleMode_ = CalendarTitleMode::epic;
   bool allDayExpanded_ = false;
-  std::optional<QString> selectedID_;
+  std::optional<QuestOccurrence> selected_;
   QList<Quest> quests_;
   QList<Quest> allDay_;
   QHash<QString, DayEvent> raw_;

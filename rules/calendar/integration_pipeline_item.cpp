@@ -1,5 +1,6 @@
 #include "rules/calendar/integration_pipeline_item.h"
 
+#include "rules/calendar/backend_date_reader.h"
 #include "rules/calendar/google_date_format.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/json_url.h"
@@ -10,15 +11,8 @@
 
 namespace {
 
-QDateTime pipelineDate(const QJsonValue& value, const QString& path, const QTimeZone& zone) {
-  const QString text = Json::toString(value, path);
-  if (auto date = GoogleDateFormat::parse(text, zone)) return *date;
-  throw DecodingError(path, QStringLiteral("Invalid integration date: %1").arg(text));
-}
-
 std::optional<QDateTime> optionalDate(const Json::Reader& r, const QString& key, const QTimeZone& zone) {
-  if (!r.has(key)) return std::nullopt;
-  return pipelineDate(r.value(key), r.pathOf(key), zone);
+  return BackendDateReader::integration(zone).optional(r, key);
 }
 
 std::optional<QString> optionalUrl(const Json::Reader& r, const QString& key) {

@@ -1,0 +1,32 @@
+#pragma once
+// Scripts of the backend stand-in: a JSON file of answers.
+//
+//   {
+//     "routes": [
+//       {"method": "POST", "path": "/api/register", "status": 200, "json": {"userId": "u", "apiKey": "k"}},
+//       {"method": "GET", "path": "/slow", "status": 200, "body": "late", "delayMs": 500},
+//       {"method": "GET", "path": "/page", "status": 200, "body": "<p>", "headers": {"content-type":
+//       "text/html"}},
+//       {"method": "GET", "path": "/stall", "missing": true}
+//     ],
+//     "operations": [
+//       {"path": "/graphql", "name": "Viewer", "answers": [{"status": 200, "json": {"data": {}}}]}
+//     ]
+//   }
+//
+// "status" defaults to 200; "json" is sent as JSON, "body" as text; "{root}"
+// in a body or a header value becomes the stand-in's root URL. A malformed
+// script throws DecodingError naming the key path.
+
+#include <QByteArray>
+
+#include "tools/backend_standin/backend_standin.h"
+
+namespace StandinScript {
+
+void load(const QByteArray& json, BackendStandin& standin);
+// The script the program runs without --script: registration and the
+// provider-connection paths of every linkable service.
+QByteArray defaultScript();
+
+}  // namespace StandinScript
