@@ -1,5 +1,6 @@
 #include "rules/linear/linear_date.h"
 
+#include "rules/calendar/backend_date_reader.h"
 #include "rules/calendar/google_date_format.h"
 #include "rules/core/json.h"
 
@@ -10,36 +11,25 @@ namespace {
 constexpr qsizetype kDayLength = 10;
 constexpr qsizetype kFractionAt = 19;
 
-bool hasFraction(const QString& text) {
-  return text.size() > kFractionAt && text.at(kFractionAt) == QLatin1Char('.');
-}
-
-template <class Parse>
-QDateTime decodeWith(const QJsonValue& value, const QString& path, Parse&& parse) {
-  const QString text = Json::toString(value, path);
-  if (auto instant = parse(text)) return *instant;
-  throw DecodingError(path, QStringLiteral("Invalid Linear date: %1").arg(text));
+bool isDateTimeWithoutFraction(const QString& text) {
+  return text.size() > kDayLength && !(text.size() > kFractionAt && text.at(kFractionAt) == QLatin1Char('.'));
 }
 
 }  // namespace
 
 namespace LinearDate {
 
-std::optional<QDateTime> parseBackend(const QString& text, const QTimeZone& zone) {
-  return GoogleDateFormat::parse(text, zone);
-}
-
-std::optional<QDateTime> parseGraphQL(const QString& text, const QTimeZone& zone) {
-  if (text.size() > kDayLength && !hasFraction(text)) return std::nullopt;
-  return parseBackend(text, zone);
-}
-
 QDateTime decodeBackend(const QJsonValue& value, const QString& path, const QTimeZone& zone) {
-  return decodeWith(value, path, [&](const QString& text) { return parseBackend(text, zone); });
+  return BackendDateReader::linear(zone)(value, path);
 }
 
 QDateTime decodeGraphQL(const QJsonValue& value, const QString& path, const QTimeZone& zone) {
-  return decodeWith(value, path, [&](const QString& text) { return parseGraphQL(text, zone); });
+  const BackendDateReader reader = BackendDateReader::linear(zone);
+  const QString text = Json::toString(value, path);
+  if (isDateTimeWithoutFraction(text)) {
+    throw DecodingError(path, QStringLiteral("%1: %2").arg(reader.failureLabel, text));
+  }
+  return reader(value, path);
 }
 
 QString string(const QDateTime& instant) { return GoogleDateFormat::string(instant); }
