@@ -70,7 +70,7 @@ void BM_LinearRefreshDecodeSelectMap(benchmark::State& state) {
     for (const QByteArray& page : pages) {
       const QJsonValue answer = Json::parse(page);
       if (LinearGraphQL::firstErrorMessage(answer)) state.SkipWithError("unexpected errors");
-      nodes.append(LinearGraphQL::decodeTeamIssuesPage(answer, kParis).nodes);
+      nodes.append(std::move(LinearGraphQL::decodeTeamIssuesPage(answer, kParis).nodes));
     }
     benchmark::DoNotOptimize(
         LinearIssueSelection::select(nodes, QStringLiteral("user-1"), std::nullopt, kNow));

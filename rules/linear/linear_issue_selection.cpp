@@ -12,12 +12,14 @@ bool isViewers(const LinearIssueNode& node, const QString& viewerID) {
 }
 
 // The records that pass, one per id, newest first, at most cap of them, as issues.
+// keep(i) tells whether nodes[i] is selected.
 template <class Keep>
 QList<LinearIssue> pick(const QList<LinearIssueNode>& nodes, qsizetype cap, Keep&& keep) {
   QList<const LinearIssueNode*> kept;
   QHash<QString, qsizetype> slotOfId;
-  for (const LinearIssueNode& node : nodes) {
-    if (!keep(node)) continue;
+  for (qsizetype i = 0; i < nodes.size(); ++i) {
+    if (!keep(i)) continue;
+    const LinearIssueNode& node = nodes.at(i);
     const auto slot = slotOfId.constFind(node.id);
     if (slot != slotOfId.constEnd()) {
       kept[*slot] = &node;
@@ -58,15 +60,21 @@ bool isDone(const LinearIssueNode& node) {
 LinearFetchResult select(const QList<LinearIssueNode>& nodes, const QString& viewerID,
                          const std::optional<QString>& viewerName, const QDateTime& now) {
   const QDateTime windowStart = now.addSecs(-kRecentDoneWindowSeconds);
-  const auto open = [](const LinearIssueNode& node) { return !isDone(node); };
+  // The done test reads the record alone: one pass serves the three lists.
+  QList<bool> done;
+  done.reserve(nodes.size());
+  for (const LinearIssueNode& node : nodes) done.append(isDone(node));
+  const auto viewers = [&](qsizetype i) { return isViewers(nodes.at(i), viewerID); };
+  const auto recent = [&](qsizetype i) {
+    const auto& updatedAt = nodes.at(i).updatedAt;
+    return !updatedAt || *updatedAt >= windowStart;
+  };
   LinearFetchResult result;
   result.viewerName = viewerName;
-  result.issues = pick(nodes, kOpenCap,
-                       [&](const LinearIssueNode& node) { return isViewers(node, viewerID) && open(node); });
-  result.recentDoneIssues = pick(nodes, kRecentDoneCap, [&](const LinearIssueNode& node) {
-    return isViewers(node, viewerID) && isDone(node) && (!node.updatedAt || *node.updatedAt >= windowStart);
-  });
-  result.teamIssues = pick(nodes, kTeamCap, open);
+  result.issues = pick(nodes, kOpenCap, [&](qsizetype i) { return viewers(i) && !done[i]; });
+  result.recentDoneIssues =
+      pick(nodes, kRecentDoneCap, [&](qsizetype i) { return viewers(i) && done[i] && recent(i); });
+  result.teamIssues = pick(nodes, kTeamCap, [&](qsizetype i) { return !done[i]; });
   return result;
 }
 

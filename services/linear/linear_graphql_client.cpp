@@ -63,8 +63,8 @@ QCoro::Task<LinearFetchResult> LinearGraphQLClient::assignedIssues(QString autho
   const qsizetype teams = std::min<qsizetype>(viewer.teams.size(), kTeamFirst);
   QList<LinearIssueNode> nodes;
   for (qsizetype i = 0; i < teams; ++i) {
-    const QList<LinearIssueNode> read = co_await teamOpenIssues(authorization, viewer.teams.at(i).id);
-    nodes.append(read);
+    QList<LinearIssueNode> read = co_await teamOpenIssues(authorization, viewer.teams.at(i).id);
+    nodes.append(std::move(read));
   }
   co_return LinearIssueSelection::select(nodes, viewer.viewerID, viewer.viewerName, clock_.now());
 }
@@ -78,8 +78,8 @@ QCoro::Task<QList<LinearIssueNode>> LinearGraphQLClient::teamOpenIssues(QString 
     if (cursor) variables.insert(key("after"), *cursor);
     const QJsonValue answer =
         co_await perform(authorization, LinearGraphQLDocuments::teamOpenIssues(), variables);
-    const LinearGraphQL::TeamIssuesPage read = LinearGraphQL::decodeTeamIssuesPage(answer, clock_.timeZone());
-    nodes.append(read.nodes);
+    LinearGraphQL::TeamIssuesPage read = LinearGraphQL::decodeTeamIssuesPage(answer, clock_.timeZone());
+    nodes.append(std::move(read.nodes));
     if (!read.pageInfo || !read.pageInfo->hasNextPage || !read.pageInfo->endCursor) break;
     cursor = read.pageInfo->endCursor;
   }
