@@ -60,8 +60,8 @@ struct LinearIssueNode {
   std::optional<LinearTeam> team;
   std::optional<LinearUser> assignee;
   std::optional<LinearUser> creator;
-  std::optional<QString> projectName;  // `project { name }`: absent with or without the project
-  std::optional<QString> cycleName;    // `cycle { name }`
+  std::optional<QString> projectName;  // `project { name }`: absent without a project or its name
+  std::optional<QString> cycleName;    // `cycle { name }`: likewise
   std::optional<QList<LinearIssueLabel>> labels;
   std::optional<QList<LinearIssueAttachment>> attachments;
   std::optional<QList<LinearCommentNode>> comments;
@@ -77,8 +77,9 @@ struct LinearIssueNode {
 
 namespace LinearGraphQL {
 
-// The `nodes` of a connection member: the member may be absent or null, but
-// when present it must hold a `nodes` array.
+// The `nodes` array of a connection member ({"nodes": [...]}), each element
+// read by `element`. `connection` requires the member; with `optConnection` an
+// absent or null member gives nothing, but a present one still needs `nodes`.
 template <class F>
 auto connection(const Json::Reader& r, const QString& key, F&& element) {
   return r.decode(key, [&](const QJsonValue& v, const QString& p) {
