@@ -46,6 +46,7 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   backend_ = std::make_unique<BackendChannel>(*openings_, *transport_, platform_.clock);
   asana_ = std::make_unique<KelvaraAsanaBackendClient>(*backend_);
   googleCalendar_ = std::make_unique<KelvaraGoogleCalendarBackendClient>(*backend_);
+  linear_ = std::make_unique<KelvaraLinearBackendClient>(*backend_);
   microsoft_ = std::make_unique<KelvaraMicrosoftBackendClient>(*backend_);
   notion_ = std::make_unique<KelvaraNotionBackendClient>(*backend_);
   todoist_ = std::make_unique<KelvaraTodoistBackendClient>(*backend_);

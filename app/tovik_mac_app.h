@@ -37,6 +37,7 @@
 #include "services/backend/backend_channel.h"
 #include "services/clients/kelvara_asana_backend_client.h"
 #include "services/clients/kelvara_google_calendar_backend_client.h"
+#include "services/clients/kelvara_linear_backend_client.h"
 #include "services/clients/kelvara_microsoft_backend_client.h"
 #include "services/clients/kelvara_notion_backend_client.h"
 #include "services/clients/kelvara_todoist_backend_client.h"
@@ -97,6 +98,7 @@ class TovikMacApp : public QObject {
   BackendChannel& backend() { return *backend_; }
   KelvaraAsanaBackendClient& asana() { return *asana_; }
   KelvaraGoogleCalendarBackendClient& googleCalendar() { return *googleCalendar_; }
+  KelvaraLinearBackendClient& linear() { return *linear_; }
   KelvaraMicrosoftBackendClient& microsoft() { return *microsoft_; }
   KelvaraNotionBackendClient& notion() { return *notion_; }
   KelvaraTodoistBackendClient& todoist() { return *todoist_; }
@@ -116,6 +118,7 @@ class TovikMacApp : public QObject {
   std::unique_ptr<BackendChannel> backend_;
   std::unique_ptr<KelvaraAsanaBackendClient> asana_;
   std::unique_ptr<KelvaraGoogleCalendarBackendClient> googleCalendar_;
+  std::unique_ptr<KelvaraLinearBackendClient> linear_;
   std::unique_ptr<KelvaraMicrosoftBackendClient> microsoft_;
   std::unique_ptr<KelvaraNotionBackendClient> notion_;
   std::unique_ptr<KelvaraTodoistBackendClient> todoist_;

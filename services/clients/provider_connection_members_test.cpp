@@ -8,6 +8,7 @@
 
 #include "platform/preferences/memory_preferences.h"
 #include "services/clients/kelvara_google_calendar_backend_client.h"
+#include "services/clients/kelvara_linear_backend_client.h"
 #include "services/clients/kelvara_microsoft_backend_client.h"
 #include "services/clients/kelvara_notion_backend_client.h"
 #include "services/clients/kelvara_todoist_backend_client.h"
@@ -33,14 +34,15 @@ class DefaultScriptTest : public ::testing::Test {
   KelvaraMicrosoftBackendClient microsoft{bed.channel};
   KelvaraNotionBackendClient notion{bed.channel};
   KelvaraTodoistBackendClient todoist{bed.channel};
+  KelvaraLinearBackendClient linear{bed.channel};
 };
 
 TEST_F(DefaultScriptTest, EveryMemberStartsReadsAndRemovesItsLinkUnderItsOwnKey) {
   const struct {
     const char* key;
     Operation beginOAuth;
-    Operation status;  // none: the member reads no status
-    Operation disconnect;
+    Operation status;      // none: the member reads no status
+    Operation disconnect;  // none: the member cannot remove its link
   } members[] = {
       {"google-calendar", op<QUrl>([&] { return google.beginOAuth(); }),
        op<GoogleCalendarConnectionStatus>([&] { return google.connectionStatus(); }),
@@ -53,6 +55,8 @@ TEST_F(DefaultScriptTest, EveryMemberStartsReadsAndRemovesItsLinkUnderItsOwnKey)
        op<void>([&] { return notion.disconnect(); })},
       {"todoist", op<QUrl>([&] { return todoist.beginOAuth(); }), nullptr,
        op<void>([&] { return todoist.disconnect(); })},
+      {"linear", op<QUrl>([&] { return linear.beginOAuth(); }),
+       op<QList<LinearWorkspace>>([&] { return linear.workspaces(); }), nullptr},
   };
   for (const auto& m : members) {
     const QString base = QStringLiteral("/api/%1/").arg(QString::fromLatin1(m.key));
@@ -63,8 +67,10 @@ TEST_F(DefaultScriptTest, EveryMemberStartsReadsAndRemovesItsLinkUnderItsOwnKey)
       EXPECT_EQ(m.status(), QString()) << m.key;
       expected.append({"GET", base + QStringLiteral("connections"), QString(), std::nullopt});
     }
-    EXPECT_EQ(m.disconnect(), QString()) << m.key;
-    expected.append({"DELETE", base + QStringLiteral("connections"), QString(), std::nullopt});
+    if (m.disconnect) {
+      EXPECT_EQ(m.disconnect(), QString()) << m.key;
+      expected.append({"DELETE", base + QStringLiteral("connections"), QString(), std::nullopt});
+    }
 
     const auto& log = bed.standin.log();
     ASSERT_EQ(log.size(), expected.size()) << m.key;
@@ -99,6 +105,19 @@ TEST_F(DefaultScriptTest, AnswersEveryOperationOfTheClientsWithAValidRecord) {
       op<TodoistCache>([&] { return todoist.tasks(true); }),
       op<TodoistCache>([&] { return todoist.sync(); }),
       op<TodoistCloseResult>([&] { return todoist.close(QStringLiteral("standin-task")); }),
+      op<LinearFetchResult>([&] { return linear.assignedIssues(true, QStringLiteral("w1")); }),
+      op<QList<LinearTeamContext>>([&] { return linear.teamContexts(false, std::nullopt); }),
+      op<LinearIssue>([&] { return linear.issueDetail(QStringLiteral("STD-1"), false, std::nullopt); }),
+      op<LinearIssue>([&] {
+        return linear.updateIssue(QStringLiteral("STD-1"),
+                                  {{QStringLiteral("stateId"), QStringLiteral("standin-done")}},
+                                  std::nullopt);
+      }),
+      op<void>(
+          [&] { return linear.addComment(QStringLiteral("STD-1"), QStringLiteral("Vu"), std::nullopt); }),
+      op<QByteArray>([&] {
+        return linear.imageData(QUrl(QStringLiteral("https://uploads.linear.app/x.png")), std::nullopt);
+      }),
   };
   for (const Operation& operation : operations) EXPECT_EQ(operation(), QString());
   EXPECT_EQ(bed.standin.log().size(), qsizetype(std::size(operations)));
