@@ -3,6 +3,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QTimeZone>
 #include <QRegularExpression>
 
 #include "platform/paths/files.h"
@@ -34,15 +36,20 @@ std::optional<QUrl> XyzMapTiles::address(const QString& pattern, MapTileKey key)
 
 QDateTime XyzMapTiles::keptUntil(const HttpAnswer& answer, const QDateTime& now) {
   std::optional<QDateTime> until;
-  static const QRegularExpression maxAge(QStringLiteral(R"((?:^|[,\s])max-age\s*=\s*"?(\d{1,10})"?)"),
+  static const QRegularExpression maxAge(QStringLiteral(R"re((?:^|[,\s])max-age\s*=\s*"?(\d{1,10})"?)re"),
                                          QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch age =
       maxAge.match(QString::fromLatin1(answer.header("cache-control").value_or(QByteArray())));
   if (age.hasMatch()) {
     until = now.addSecs(age.captured(1).toLongLong());
   } else if (const auto expires = answer.header("expires")) {
-    const QDateTime date = QDateTime::fromString(QString::fromLatin1(*expires).trimmed(), Qt::RFC2822Date);
-    if (date.isValid()) until = date.toUTC();
+    // HTTP's date form: "Sat, 16 Jan 2027 08:00:00 GMT".
+    QDateTime date = QLocale::c().toDateTime(QString::fromLatin1(*expires).trimmed(),
+                                            QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
+    if (date.isValid()) {
+      date.setTimeZone(QTimeZone::utc());
+      until = date;
+    }
   }
   const QDateTime shortest = now.addSecs(kShortestKeep);
   return until && *until > shortest ? *until : shortest;
