@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
                         true};
   };
   TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
-                       QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, position, weekPage});
+                       QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, position,
+                       weekPage});
   kelvara.launch();
 
   QObject::connect(&instance, &SingleInstance::messageReceived, &kelvara,

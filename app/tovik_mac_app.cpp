@@ -59,7 +59,8 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
                                          platform_.folders.cacheDir() + QStringLiteral("/tiles"));
   location_ = std::make_unique<DesktopLocationService>(
       DesktopLocationService::Services{platform_.position, *geocoder_, prefs, platform_.scheduler});
-  places_ = std::make_unique<PlaceServices>(PlaceServices{*location_, *routes_, *tiles_, platform_.urlOpener, prefs});
+  places_ = std::make_unique<PlaceServices>(
+      PlaceServices{*location_, *routes_, *tiles_, platform_.urlOpener, prefs});
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
   // the launch will call. Neither starts anything yet.
   questStore_ = std::make_unique<QuestStore>(QuestStore::Services{platform_.calendars, prefs, platform_.cloud,
@@ -107,8 +108,8 @@ QWidget* TovikMacApp::makeHome(QWidget* parent) {
   auto* home =
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
   if (platform_.calendarPage)
-    home->setPage(
-        platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home, places_.get()}));
+    home->setPage(platform_.calendarPage(
+        {*questStore_, platform_.preferences, *character_, titleLabel, home, places_.get()}));
   return home;
 }
 

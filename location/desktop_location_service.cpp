@@ -20,7 +20,9 @@ QString trimmedQuery(const QString& text) { return Text::trimWhitespaceAndNewlin
 }  // namespace
 
 DesktopLocationService::DesktopLocationService(Services services, QObject* parent)
-    : LocationService(parent), services_(std::move(services)), authorization_(remembered(services_.preferences)) {
+    : LocationService(parent),
+      services_(std::move(services)),
+      authorization_(remembered(services_.preferences)) {
   connect(&services_.position, &PositionSource::positioned, this, [this](std::optional<GeoCoordinate> where) {
     if (!asking_) return;
     checkedThisRun_ = true;

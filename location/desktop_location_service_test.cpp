@@ -228,11 +228,8 @@ TEST_F(LocationServiceTest, TheLastStatusSeenIsTheNextStartsAndARefusalIsChecked
     int requests;  // made by a first currentLocation()
   } cases[] = {
       {3, Auth::authorizedAlways, 1},  // the position itself is asked
-      {2, Auth::denied, 1},
-      {1, Auth::restricted, 1},
-      {0, Auth::notDetermined, 1},
-      {4, Auth::notDetermined, 1},
-      {-7, Auth::notDetermined, 1},
+      {2, Auth::denied, 1},           {1, Auth::restricted, 1},     {0, Auth::notDetermined, 1},
+      {4, Auth::notDetermined, 1},    {-7, Auth::notDetermined, 1},
   };
   for (const auto& c : cases) {
     preferences.set(QLatin1String(DesktopLocationService::kAuthorizationPreference), c.stored);
@@ -302,16 +299,15 @@ TEST(LocationServiceStandin, SuggestionsComeFromThePhotonGeocoderInItsOrder) {
   PhotonGeocoder geocoder(bed.transport, preferences);
   FakePositionSource position;
   ManualScheduler scheduler(bed.clock);
-  DesktopLocationService service({position, geocoder, preferences, scheduler, [] { return QUuid::createUuid(); },
-                                  [] { return QStringLiteral("fr"); }});
+  DesktopLocationService service({position, geocoder, preferences, scheduler,
+                                  [] { return QUuid::createUuid(); }, [] { return QStringLiteral("fr"); }});
   QSignalSpy changed(&service, &LocationService::completionsChanged);
   const auto answer = [](const char* first, const char* second) {
-    return StandinAnswer::json(
-        200, QStringLiteral(R"({"features":[
+    return StandinAnswer::json(200, QStringLiteral(R"({"features":[
           {"type":"Feature","geometry":{"type":"Point","coordinates":[2.37,48.84]},"properties":{"name":"%1","city":"Paris","country":"France"}},
           {"type":"Feature","geometry":{"type":"Point","coordinates":[4.85,45.76]},"properties":{"name":"%2","city":"Lyon","country":"France"}}]})")
-                 .arg(QString::fromUtf8(first), QString::fromUtf8(second))
-                 .toUtf8());
+                                        .arg(QString::fromUtf8(first), QString::fromUtf8(second))
+                                        .toUtf8());
   };
 
   bed.standin.answer("GET", QStringLiteral("/api"), answer("Gare de Lyon", "Lyon Part-Dieu"));
@@ -321,8 +317,8 @@ TEST(LocationServiceStandin, SuggestionsComeFromThePhotonGeocoderInItsOrder) {
   EXPECT_EQ(service.completions().at(1).subtitle, QStringLiteral("Lyon, France"));
 
   // An error status, a malformed answer: no suggestions.
-  for (const StandinAnswer& failing :
-       {StandinAnswer::json(503, QByteArray("{}")), StandinAnswer::text(200, "{\"features\":[", "application/json")}) {
+  for (const StandinAnswer& failing : {StandinAnswer::json(503, QByteArray("{}")),
+                                       StandinAnswer::text(200, "{\"features\":[", "application/json")}) {
     service.updateQuery(QStringLiteral("lyon"), std::nullopt);
     bed.standin.answer("GET", QStringLiteral("/api"), answer("Lyon", "Lyon 2e"));
     ASSERT_TRUE(changed.wait(5000));
@@ -334,7 +330,8 @@ TEST(LocationServiceStandin, SuggestionsComeFromThePhotonGeocoderInItsOrder) {
   }
 
   // The older answer, late, never replaces the newer one.
-  bed.standin.answer("GET", QStringLiteral("/api"), answer("Ancienne", "Réponse").late(std::chrono::milliseconds(150)));
+  bed.standin.answer("GET", QStringLiteral("/api"),
+                     answer("Ancienne", "Réponse").late(std::chrono::milliseconds(150)));
   QSignalSpy logged(&bed.standin, &BackendStandin::requestLogged);
   service.updateQuery(QStringLiteral("nouvelle"), std::nullopt);
   ASSERT_TRUE(logged.wait(5000));
@@ -344,5 +341,6 @@ TEST(LocationServiceStandin, SuggestionsComeFromThePhotonGeocoderInItsOrder) {
   ASSERT_TRUE(changed.wait(5000));
   EXPECT_FALSE(changed.wait(400));
   EXPECT_EQ(titles(service), (QStringList{QStringLiteral("Nouvelle"), QStringLiteral("Réponse")}));
-  EXPECT_EQ(QUrlQuery(bed.standin.log().last().query).queryItemValue(QStringLiteral("lat")), QStringLiteral("48.8566"));
+  EXPECT_EQ(QUrlQuery(bed.standin.log().last().query).queryItemValue(QStringLiteral("lat")),
+            QStringLiteral("48.8566"));
 }

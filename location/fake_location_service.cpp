@@ -8,7 +8,8 @@ QCoro::Task<std::optional<GeoCoordinate>> FakeLocationService::currentLocation()
 
 QCoro::Task<std::optional<Place>> FakeLocationService::resolve(PlaceCompletion completion) {
   resolved.append(completion.title);
-  co_return places.contains(completion.title) ? std::optional<Place>(places.value(completion.title)) : std::nullopt;
+  co_return places.contains(completion.title) ? std::optional<Place>(places.value(completion.title))
+                                              : std::nullopt;
 }
 
 QCoro::Task<std::optional<Place>> FakeLocationService::resolve(QString query, std::optional<GeoCoordinate>) {

@@ -45,7 +45,8 @@ PlaceMapLayout layout(GeoCoordinate place, QSizeF view, double devicePixelRatio)
   const qint64 firstColumn = qint64(std::floor(left / out.tileSide));
   const qint64 lastColumn = qint64(std::ceil((left + view.width()) / out.tileSide)) - 1;
   const qint64 firstRow = std::max<qint64>(0, qint64(std::floor(top / out.tileSide)));
-  const qint64 lastRow = std::min<qint64>(count - 1, qint64(std::ceil((top + view.height()) / out.tileSide)) - 1);
+  const qint64 lastRow =
+      std::min<qint64>(count - 1, qint64(std::ceil((top + view.height()) / out.tileSide)) - 1);
   for (qint64 row = firstRow; row <= lastRow; ++row) {
     for (qint64 column = firstColumn; column <= lastColumn; ++column) {
       const double x0 = snapped(double(column) * out.tileSide - left, dpr);

@@ -19,8 +19,8 @@ struct PlaceMapTile {
 
 struct PlaceMapLayout {
   int zoom = 0;
-  double tileSide = 0;  // the points a tile covers
-  QPointF place;        // the place, in the view's points
+  double tileSide = 0;        // the points a tile covers
+  QPointF place;              // the place, in the view's points
   QList<PlaceMapTile> tiles;  // every tile that shows, row by row
 };
 

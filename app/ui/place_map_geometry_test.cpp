@@ -31,13 +31,8 @@ TEST(PlaceMapGeometry, TheZoomJustFinerThanTheScaleForTheScreensPixels) {
     int zoom;
   } cases[] = {
       // 2^14.83 world tiles at the equator, 2^14.23 in Paris, 2^13.57 in Reykjavik.
-      {0, 1, 15},
-      {48.8443, 1, 15},
-      {48.8443, 2, 16},
-      {48.8443, 1.5, 15},
-      {64.14, 1, 14},
-      {64.14, 2, 15},
-      {89.9, 1, 12},  // held at the projection's edge
+      {0, 1, 15},     {48.8443, 1, 15}, {48.8443, 2, 16}, {48.8443, 1.5, 15},
+      {64.14, 1, 14}, {64.14, 2, 15},   {89.9, 1, 12},  // held at the projection's edge
   };
   for (const auto& c : cases) {
     const PlaceMapLayout map = PlaceMapGeometry::layout({c.latitude, 2}, QSizeF(300, 130), c.dpr);
@@ -60,9 +55,10 @@ TEST(PlaceMapGeometry, TilesCoverTheViewWithoutGapsAroundTheCentredPlace) {
       for (double edge : {tile.rect.left(), tile.rect.top(), tile.rect.right(), tile.rect.bottom()}) {
         EXPECT_NEAR(edge * dpr, std::round(edge * dpr), 1e-6);
       }
-      covered += QRect(QPoint(int(std::round(tile.rect.left() * dpr)), int(std::round(tile.rect.top() * dpr))),
-                       QPoint(int(std::round(tile.rect.right() * dpr)) - 1,
-                              int(std::round(tile.rect.bottom() * dpr)) - 1));
+      covered +=
+          QRect(QPoint(int(std::round(tile.rect.left() * dpr)), int(std::round(tile.rect.top() * dpr))),
+                QPoint(int(std::round(tile.rect.right() * dpr)) - 1,
+                       int(std::round(tile.rect.bottom() * dpr)) - 1));
     }
     const QRect device(0, 0, int(view.width() * dpr), int(view.height() * dpr));
     EXPECT_TRUE((QRegion(device) - covered).isEmpty()) << dpr;

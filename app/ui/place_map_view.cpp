@@ -39,8 +39,7 @@ void PlaceMapView::resizeEvent(QResizeEvent* event) {
 void PlaceMapView::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // Another screen may want another zoom.
-  if (event->type() == QEvent::ScreenChangeInternal)
-    fetchMissing();
+  if (event->type() == QEvent::ScreenChangeInternal) fetchMissing();
 }
 
 void PlaceMapView::fetchMissing() {

@@ -20,7 +20,10 @@ QFont titleFont() { return Theme::body(13, true); }
 
 FilledCardButton::FilledCardButton(const QString& title, QString leadingSymbol, QString trailingSymbol,
                                    ColorPair tint, QWidget* parent)
-    : QAbstractButton(parent), leading_(std::move(leadingSymbol)), trailing_(std::move(trailingSymbol)), tint_(tint) {
+    : QAbstractButton(parent),
+      leading_(std::move(leadingSymbol)),
+      trailing_(std::move(trailingSymbol)),
+      tint_(tint) {
   setText(title);
   setCursor(Qt::PointingHandCursor);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -28,8 +31,9 @@ FilledCardButton::FilledCardButton(const QString& title, QString leadingSymbol, 
 
 QSize FilledCardButton::sizeHint() const {
   const QFontMetrics metrics(titleFont());
-  return {kPadX + kLeadingSide + kSpacing + metrics.horizontalAdvance(text()) + kSpacing + kTrailingSide + kPadX,
-          kPadY + qMax(metrics.height(), kLeadingSide) + kPadY};
+  return {
+      kPadX + kLeadingSide + kSpacing + metrics.horizontalAdvance(text()) + kSpacing + kTrailingSide + kPadX,
+      kPadY + qMax(metrics.height(), kLeadingSide) + kPadY};
 }
 
 QSize FilledCardButton::minimumSizeHint() const {
@@ -52,8 +56,8 @@ void FilledCardButton::paintEvent(QPaintEvent*) {
   IconCatalogue::paint(p, QRectF(x, mid - kLeadingSide / 2.0, kLeadingSide, kLeadingSide), leading_, fore);
   x += kLeadingSide + kSpacing;
   const qreal trailingX = width() - kPadX - kTrailingSide;
-  IconCatalogue::paint(p, QRectF(trailingX, mid - kTrailingSide / 2.0, kTrailingSide, kTrailingSide), trailing_,
-                       fore);
+  IconCatalogue::paint(p, QRectF(trailingX, mid - kTrailingSide / 2.0, kTrailingSide, kTrailingSide),
+                       trailing_, fore);
   const QFont font = titleFont();
   p.setFont(font);
   p.setPen(fore);

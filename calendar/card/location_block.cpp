@@ -15,12 +15,12 @@ LocationBlock::LocationBlock(LocationBlockModel& model, const PlaceServices& ser
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
-  column->addWidget(
-      new ThemedText(Loc::string("questCard.placeHeader", "LIEU"), Theme::display(11), Theme::textFaint, this));
+  column->addWidget(new ThemedText(Loc::string("questCard.placeHeader", "LIEU"), Theme::display(11),
+                                   Theme::textFaint, this));
   map_ = new PlaceMapView(services.tiles, this);
   column->addWidget(map_);
-  column->addWidget(CardRows::row(QStringLiteral("mappin.and.ellipse"), model.inputs().place, Theme::textDim, this,
-                                  Qt::AlignTop));
+  column->addWidget(CardRows::row(QStringLiteral("mappin.and.ellipse"), model.inputs().place, Theme::textDim,
+                                  this, Qt::AlignTop));
   travel_ = new ThemedText(QString(), Theme::body(13, true), Theme::primary, this);
   travel_->setObjectName(QStringLiteral("questCard.travel"));
   column->addWidget(travel_);
@@ -38,13 +38,15 @@ LocationBlock::LocationBlock(LocationBlockModel& model, const PlaceServices& ser
 }
 
 std::optional<QUrl> LocationBlock::directionsUrl() const {
-  const QString base = services_.preferences.stringValue(QLatin1String(LocationBlockModel::kDirectionsPreference))
-                           .value_or(QLatin1String(LocationBlockModel::kDirectionsDefault));
+  const QString base =
+      services_.preferences.stringValue(QLatin1String(LocationBlockModel::kDirectionsPreference))
+          .value_or(QLatin1String(LocationBlockModel::kDirectionsDefault));
   return LocationBlockModel::directions(base, model_.coordinate(), model_.inputs().place);
 }
 
 void LocationBlock::follow() {
-  if (const std::optional<GeoCoordinate> where = model_.coordinate()) map_->setPlace(*where, model_.inputs().place);
+  if (const std::optional<GeoCoordinate> where = model_.coordinate())
+    map_->setPlace(*where, model_.inputs().place);
   map_->setVisible(model_.coordinate().has_value());
   travel_->setText(model_.travelLabel().value_or(QString()));
   travel_->setVisible(model_.travelLabel().has_value());

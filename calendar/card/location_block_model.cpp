@@ -6,8 +6,9 @@
 #include "services/http/http_address.h"
 #include "services/places/place_service_http.h"
 
-LocationBlockModel::LocationBlockModel(LocationService& location, DrivingRoutes& routes, LocationBlockInputs inputs,
-                                       std::function<QDateTime()> now, QTimeZone zone, QObject* parent)
+LocationBlockModel::LocationBlockModel(LocationService& location, DrivingRoutes& routes,
+                                       LocationBlockInputs inputs, std::function<QDateTime()> now,
+                                       QTimeZone zone, QObject* parent)
     : QObject(parent),
       location_(location),
       routes_(routes),
@@ -61,7 +62,8 @@ QCoro::Task<> LocationBlockModel::resolve() {
   finish();
 }
 
-std::optional<QUrl> LocationBlockModel::directions(const QString& base, std::optional<GeoCoordinate> coordinate,
+std::optional<QUrl> LocationBlockModel::directions(const QString& base,
+                                                   std::optional<GeoCoordinate> coordinate,
                                                    const QString& place) {
   QUrl url(base.trimmed(), QUrl::StrictMode);
   if (!HttpAddress::isAllowed(url) || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())

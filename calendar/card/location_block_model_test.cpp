@@ -6,9 +6,9 @@
 #include <QUrlQuery>
 
 #include "location/fake_location_service.h"
+#include "platform/preferences/memory_preferences.h"
 #include "platform/url_opener/url_opener.h"
 #include "rules/core/calendar_time.h"
-#include "platform/preferences/memory_preferences.h"
 #include "services/places/fake_driving_routes.h"
 #include "services/places/osrm_routes.h"
 #include "services/testing/standin_test_bed.h"
@@ -28,14 +28,15 @@ struct ModelBed {
   ModelBed() {
     location.status = LocationAuthorization::authorizedAlways;
     location.position = kHome;
-    location.places.insert(QStringLiteral("Gare de Lyon"),
-                           Place{QUuid::createUuid(), QStringLiteral("Gare de Lyon"), QString(), 48.8443, 2.3735});
+    location.places.insert(
+        QStringLiteral("Gare de Lyon"),
+        Place{QUuid::createUuid(), QStringLiteral("Gare de Lyon"), QString(), 48.8443, 2.3735});
     routes.seconds = 1380;
   }
 
   std::unique_ptr<LocationBlockModel> run(LocationBlockInputs inputs, QDateTime now = kNow) {
-    auto model = std::make_unique<LocationBlockModel>(location, routes, std::move(inputs), [now] { return now; },
-                                                      kParis);
+    auto model = std::make_unique<LocationBlockModel>(
+        location, routes, std::move(inputs), [now] { return now; }, kParis);
     model->start();
     return model;
   }
@@ -80,8 +81,9 @@ TEST(LocationBlockModel, NoDriveForAQuestUnderWayOrWithoutThePermission) {
     EXPECT_EQ(model->coordinate(), kGare);
     EXPECT_FALSE(model->travelLabel());
   }
-  for (LocationAuthorization status : {LocationAuthorization::notDetermined, LocationAuthorization::restricted,
-                                       LocationAuthorization::denied, LocationAuthorization::authorizedWhenInUse}) {
+  for (LocationAuthorization status :
+       {LocationAuthorization::notDetermined, LocationAuthorization::restricted,
+        LocationAuthorization::denied, LocationAuthorization::authorizedWhenInUse}) {
     bed.location.status = status;
     const auto model = bed.run({QStringLiteral("Chez Marie"), kGare, kNine});
     EXPECT_EQ(model->coordinate(), kGare);
@@ -155,8 +157,8 @@ TEST(LocationBlockModelStandin, TheDrivingLineFromTheRouteService) {
   };
   for (const auto& c : cases) {
     standin.standin.answer("GET", path, StandinAnswer::json(200, c.body));
-    LocationBlockModel model(location, routes, {QStringLiteral("Gare de Lyon"), kGare, kNine},
-                             [] { return kNow; }, kParis);
+    LocationBlockModel model(
+        location, routes, {QStringLiteral("Gare de Lyon"), kGare, kNine}, [] { return kNow; }, kParis);
     QSignalSpy done(&model, &LocationBlockModel::done);
     model.start();
     ASSERT_TRUE(done.wait(5000));

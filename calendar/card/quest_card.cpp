@@ -484,8 +484,10 @@ void QuestCard::buildReadRows(QVBoxLayout* column) {
     rows->addWidget(CardRows::row(QStringLiteral("mappin.and.ellipse"), *text.place, Theme::textDim, body_));
   if (text.meetingLink)
     rows->addWidget(CardRows::row(QStringLiteral("video.fill"), *text.meetingLink, Theme::textDim, body_));
-  if (text.notes) rows->addWidget(CardRows::row(QStringLiteral("note.text"), *text.notes, Theme::textDim, body_));
-  if (text.reminder) rows->addWidget(CardRows::row(QStringLiteral("bell.fill"), *text.reminder, Theme::textDim, body_));
+  if (text.notes)
+    rows->addWidget(CardRows::row(QStringLiteral("note.text"), *text.notes, Theme::textDim, body_));
+  if (text.reminder)
+    rows->addWidget(CardRows::row(QStringLiteral("bell.fill"), *text.reminder, Theme::textDim, body_));
   if (text.recurrence)
     rows->addWidget(CardRows::row(QStringLiteral("repeat"), *text.recurrence, Theme::textDim, body_));
   column->addLayout(rows);
@@ -631,7 +633,8 @@ void QuestCard::buildForm(QVBoxLayout* column) {
 
   auto* notesRow = new QHBoxLayout;
   notesRow->setSpacing(10);
-  notesRow->addWidget(CardRows::symbol(QStringLiteral("note.text"), Theme::textFaint, 14, body_), 0, Qt::AlignTop);
+  notesRow->addWidget(CardRows::symbol(QStringLiteral("note.text"), Theme::textFaint, 14, body_), 0,
+                      Qt::AlignTop);
   auto* notes = new QPlainTextEdit(body_);
   notes->setObjectName(QStringLiteral("questCard.notes"));
   notes->setPlainText(fields_.notes);

@@ -77,7 +77,8 @@ struct PlaceCardBed {
     f.make();
     f.loadWeek();
     window.resize(700, 900);
-    card = new QuestCard(*f.store, f.preferences, kParis, [this] { return f.clock.now(); }, &window);
+    card = new QuestCard(
+        *f.store, f.preferences, kParis, [this] { return f.clock.now(); }, &window);
     card->setPlaceServices(places.get());
     card->setGeometry(0, 0, 320, 900);
     window.show();
@@ -163,8 +164,8 @@ TEST(QuestCardPlace, APastQuestShowsTheMapWithoutATravelLine) {
 }
 
 TEST(QuestCardPlace, WithoutThePermissionNoRouteIsAsked) {
-  for (LocationAuthorization status : {LocationAuthorization::notDetermined, LocationAuthorization::restricted,
-                                       LocationAuthorization::denied}) {
+  for (LocationAuthorization status : {LocationAuthorization::notDetermined,
+                                       LocationAuthorization::restricted, LocationAuthorization::denied}) {
     PlaceCardBed bed(status);
     bed.make({placed("work/t.ics", "Train", "2025-03-18T09:00:00Z", "Gare de Lyon", kGare)});
     bed.show("Train");
@@ -178,7 +179,8 @@ TEST(QuestCardPlace, WithoutThePermissionNoRouteIsAsked) {
 
 TEST(QuestCardPlace, NoRouteNoLine) {
   PlaceCardBed bed;
-  bed.net.standin.answer("GET", kRoute, StandinAnswer::json(200, QByteArray(R"({"code":"NoRoute","routes":[]})")));
+  bed.net.standin.answer("GET", kRoute,
+                         StandinAnswer::json(200, QByteArray(R"({"code":"NoRoute","routes":[]})")));
   bed.make({placed("work/t.ics", "Train", "2025-03-18T09:00:00Z", "Gare de Lyon", kGare)});
   bed.show("Train");
   EXPECT_TRUE(bed.asked(kRoute));
@@ -187,7 +189,8 @@ TEST(QuestCardPlace, NoRouteNoLine) {
 
 TEST(QuestCardPlace, TheDirectionsButtonOpensTheWebMapThroughTheOpener) {
   PlaceCardBed bed;
-  bed.net.standin.answer("GET", QStringLiteral("/api"), StandinAnswer::json(200, QByteArray(R"({"features":[]})")));
+  bed.net.standin.answer("GET", QStringLiteral("/api"),
+                         StandinAnswer::json(200, QByteArray(R"({"features":[]})")));
   bed.make({placed("work/t.ics", "Train", "2025-03-18T09:00:00Z", "Gare de Lyon", kGare),
             placed("work/i.ics", "Inconnu", "2025-03-18T11:00:00Z", "Chez Marie & Jo")});
   bed.show("Train");

@@ -489,4 +489,6 @@ void WeekCalendarPage::hideEvent(QHideEvent* event) {
   reloadLoop_ = 0;
 }
 
-void WeekCalendarPage::setPlaceServices(const PlaceServices* services) { cardHost_->setPlaceServices(services); }
+void WeekCalendarPage::setPlaceServices(const PlaceServices* services) {
+  cardHost_->setPlaceServices(services);
+}

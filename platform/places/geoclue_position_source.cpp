@@ -59,21 +59,22 @@ void GeocluePositionSource::ask() {
       }
       emit positioned(where);
     });
-    connect(source_, &QGeoPositionInfoSource::errorOccurred, this, [this](QGeoPositionInfoSource::Error error) {
-      if (!pending_) return;
-      switch (error) {
-        case QGeoPositionInfoSource::AccessError:
-          refuse(Refusal::denied);
-          return;
-        case QGeoPositionInfoSource::UnknownSourceError:
-          refuse(Refusal::unavailable);
-          return;
-        default:
-          pending_ = false;
-          emit positioned(std::nullopt);
-          return;
-      }
-    });
+    connect(source_, &QGeoPositionInfoSource::errorOccurred, this,
+            [this](QGeoPositionInfoSource::Error error) {
+              if (!pending_) return;
+              switch (error) {
+                case QGeoPositionInfoSource::AccessError:
+                  refuse(Refusal::denied);
+                  return;
+                case QGeoPositionInfoSource::UnknownSourceError:
+                  refuse(Refusal::unavailable);
+                  return;
+                default:
+                  pending_ = false;
+                  emit positioned(std::nullopt);
+                  return;
+              }
+            });
   }
   source_->requestUpdate(kRequestMs);
 }

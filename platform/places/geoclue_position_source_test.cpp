@@ -9,7 +9,7 @@ TEST(GeocluePositionSource, WithoutASystemBusThereIsNoPositionService) {
   QSignalSpy refused(&source, &PositionSource::refused);
   QSignalSpy positioned(&source, &PositionSource::positioned);
   source.requestPosition();
-  source.requestPosition();  // the one request out
+  source.requestPosition();        // the one request out
   EXPECT_TRUE(refused.isEmpty());  // never from inside the request
   ASSERT_TRUE(refused.wait(1000));
   EXPECT_EQ(refused.size(), 1);

@@ -13,6 +13,7 @@
 #include "services/places/place_service_http.h"
 #include "services/places/xyz_map_tiles.h"
 #include "services/testing/standin_test_bed.h"
+#include "tools/backend_standin/standin_script.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ TEST_F(PlaceServicesTest, GeocoderFailuresGiveNoAnswer) {
       StandinAnswer::json(500, QByteArray(R"({"features":[]})")),
       StandinAnswer::text(200, "<html>busy</html>", "text/html"),
       StandinAnswer::json(200, QByteArray(R"({"features":[{"properties":{"name":1}}]})")),
-      StandinAnswer::json(200, R"({"features":[],"pad":")" + QByteArray(PlaceServiceHttp::kMaxBodyBytes, 'x') + "\"}"),
+      StandinAnswer::json(
+          200, R"({"features":[],"pad":")" + QByteArray(PlaceServiceHttp::kMaxBodyBytes, 'x') + "\"}"),
   };
   for (const StandinAnswer& answer : answers) {
     bed.standin.answer("GET", QStringLiteral("/api"), answer);
@@ -89,7 +91,8 @@ TEST_F(PlaceServicesTest, GeocoderFailuresGiveNoAnswer) {
 }
 
 TEST_F(PlaceServicesTest, AServiceOutsideTheTransportsRuleIsOff) {
-  bed.standin.answer("GET", QStringLiteral("/api"), StandinAnswer::json(200, QByteArray(R"({"features":[]})")));
+  bed.standin.answer("GET", QStringLiteral("/api"),
+                     StandinAnswer::json(200, QByteArray(R"({"features":[]})")));
   for (const char* base : {"http://example.org", "", "ftp://127.0.0.1", "https://user:pw@example.org",
                            "https://example.org/?key=1"}) {
     preferences.set(QLatin1String(PhotonGeocoder::kPreference), QString::fromLatin1(base));
@@ -125,10 +128,12 @@ TEST_F(PlaceServicesTest, RoutesGiveTheFirstRoutesDurationOnlyWhenOk) {
     StandinAnswer answer;
     std::optional<double> seconds;
   } cases[] = {
-      {StandinAnswer::json(200, QByteArray(R"({"code":"Ok","routes":[{"duration":1380.4},{"duration":1500}]})")),
+      {StandinAnswer::json(200,
+                           QByteArray(R"({"code":"Ok","routes":[{"duration":1380.4},{"duration":1500}]})")),
        1380.4},
       {StandinAnswer::json(200, QByteArray(R"({"code":"NoRoute","routes":[]})")), std::nullopt},
-      {StandinAnswer::json(400, QByteArray(R"({"code":"NoRoute","message":"Impossible route"})")), std::nullopt},
+      {StandinAnswer::json(400, QByteArray(R"({"code":"NoRoute","message":"Impossible route"})")),
+       std::nullopt},
       {StandinAnswer::json(200, QByteArray(R"({"code":"Ok","routes":[]})")), std::nullopt},
       {StandinAnswer::json(200, QByteArray(R"({"code":"Ok","routes":[{"duration":"1380"}]})")), std::nullopt},
       {StandinAnswer::json(200, QByteArray(R"({"code":"Ok","routes":[{"duration":-3}]})")), std::nullopt},
@@ -145,7 +150,8 @@ TEST_F(PlaceServicesTest, TilesAreKeptAsLongAsTheirHeadersAllowAndAtLeastAWeek) 
   StandinAnswer fresh = StandinAnswer::text(200, kPng, "image/png");
   fresh.headers.append({QByteArray("cache-control"), QByteArray("max-age=1209600")});  // two weeks
   bed.standin.answer("GET", QStringLiteral("/tiles/15/16600/11273.png"), fresh);
-  bed.standin.answer("GET", QStringLiteral("/tiles/15/16601/11273.png"), StandinAnswer::text(200, kPng, "image/png"));
+  bed.standin.answer("GET", QStringLiteral("/tiles/15/16601/11273.png"),
+                     StandinAnswer::text(200, kPng, "image/png"));
 
   EXPECT_EQ(finish(tiles.tile({15, 16600, 11273})), kPng);
   EXPECT_EQ(finish(tiles.tile({15, 16601, 11273})), kPng);
@@ -167,7 +173,8 @@ TEST_F(PlaceServicesTest, TilesAreKeptAsLongAsTheirHeadersAllowAndAtLeastAWeek) 
 }
 
 TEST_F(PlaceServicesTest, OnlyImagesAreTakenAndOnlyGridTilesAsked) {
-  bed.standin.answer("GET", QStringLiteral("/tiles/3/1/2.png"), StandinAnswer::text(200, "<html>", "text/html"));
+  bed.standin.answer("GET", QStringLiteral("/tiles/3/1/2.png"),
+                     StandinAnswer::text(200, "<html>", "text/html"));
   EXPECT_FALSE(finish(tiles.tile({3, 1, 2})));
   EXPECT_FALSE(finish(tiles.tile({3, 8, 2})));
   EXPECT_FALSE(finish(tiles.tile({-1, 0, 0})));
@@ -190,4 +197,17 @@ TEST(XyzMapTilesKeep, MaxAgeElseExpiresNeverUnderSevenDays) {
   EXPECT_EQ(XyzMapTiles::keptUntil(answer("cache-control", "no-cache"), now), now.addDays(7));
   EXPECT_EQ(XyzMapTiles::keptUntil(answer("expires", "Sat, 16 Jan 2027 08:00:00 GMT"), now), now.addDays(30));
   EXPECT_EQ(XyzMapTiles::keptUntil(answer("expires", "tomorrow"), now), now.addDays(7));
+}
+
+TEST_F(PlaceServicesTest, TheStandinsDefaultScriptAnswersThePlaceServices) {
+  StandinScript::load(StandinScript::defaultScript(), bed.standin);
+  const auto marks = search(QStringLiteral("gare"));
+  ASSERT_TRUE(marks);
+  ASSERT_EQ(marks->size(), 3);
+  EXPECT_EQ(PlaceCompletion::of(marks->first()).subtitle,
+            QStringLiteral("Place Louis-Armand, Paris, Île-de-France, France"));
+  EXPECT_EQ(finish(routes.duration(kHome, kGare)), 1380.0);
+  const std::optional<QByteArray> tile = finish(tiles.tile({15, 16600, 11274}));
+  ASSERT_TRUE(tile);
+  EXPECT_TRUE(XyzMapTiles::isImage(*tile));
 }

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTimeZone>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include "platform/paths/files.h"
 #include "services/http/http_address.h"
@@ -45,7 +45,7 @@ QDateTime XyzMapTiles::keptUntil(const HttpAnswer& answer, const QDateTime& now)
   } else if (const auto expires = answer.header("expires")) {
     // HTTP's date form: "Sat, 16 Jan 2027 08:00:00 GMT".
     QDateTime date = QLocale::c().toDateTime(QString::fromLatin1(*expires).trimmed(),
-                                            QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
+                                             QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
     if (date.isValid()) {
       date.setTimeZone(QTimeZone::utc());
       until = date;
@@ -61,7 +61,8 @@ bool XyzMapTiles::isImage(const QByteArray& bytes) {
 
 QString XyzMapTiles::cachePath(const QString& pattern, MapTileKey key) const {
   // One folder per server, so that another pattern never shows these tiles.
-  const QByteArray server = QCryptographicHash::hash(pattern.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+  const QByteArray server =
+      QCryptographicHash::hash(pattern.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
   return QStringLiteral("%1/%2/%3/%4/%5.tile")
       .arg(cacheFolder_, QString::fromLatin1(server))
       .arg(key.zoom)
@@ -90,7 +91,8 @@ QCoro::Task<std::optional<QByteArray>> XyzMapTiles::tile(MapTileKey key) {
   const QString folder = QFileInfo(path).absolutePath();
   if (Files::ensurePrivateDir(folder).ok() && Files::writeAtomically(path, answer->body).ok()) {
     QFile file(path);
-    if (file.open(QIODevice::ReadWrite)) file.setFileTime(keptUntil(*answer, now), QFileDevice::FileModificationTime);
+    if (file.open(QIODevice::ReadWrite))
+      file.setFileTime(keptUntil(*answer, now), QFileDevice::FileModificationTime);
   }
   co_return answer->body;
 }
