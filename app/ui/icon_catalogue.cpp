@@ -67,6 +67,8 @@ constexpr Entry kEntries[] = {
     {"xmark.circle.fill", "circle-x", false},
     {"questionmark.circle", "circle-help", false},
     {"arrow.uturn.right", "redo-2", false},
+    {"chevron.up.chevron.down", "chevrons-up-down", false},
+    {"hourglass", "hourglass", false},
 };
 
 const Entry* find(const QString& symbol) {
