@@ -9,7 +9,9 @@
 // selection and the open card from `state()` and hear `selectionChanged`.
 
 #include <QPointer>
+#include <QUuid>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "rules/quest/quest.h"
@@ -17,6 +19,7 @@
 #include "app/menu_bus_bridge.h"
 #include "app/menu_command.h"
 #include "app/tovik_bar_model.h"
+#include "platform/share/image_share.h"
 
 class QuestStore;
 class Preferences;
@@ -37,6 +40,7 @@ class ChronicleSearchField;
 class ChronicleSearchResults;
 class QDateTime;
 class NewFactionView;
+class ShareCardSheet;
 
 class WeekCalendarPage : public QWidget {
   Q_OBJECT
@@ -60,7 +64,8 @@ class WeekCalendarPage : public QWidget {
   bool handleMenuCommand(const MenuCommand& command);
 
   // Puts the sidebar (character bar, mini month, calendars) left of the
-  // calendar; it follows the anchor and turns the page to a picked day.
+  // calendar; it follows the anchor and turns the page to a picked day. The
+  // character is also the one the character card shows.
   WeekSidebar* addSidebar(CharacterSource& character, DeedTitleLabel titleLabel);
   WeekSidebar* sidebar() const { return sidebar_; }
   // The round buttons over the top edge.
@@ -89,6 +94,13 @@ class WeekCalendarPage : public QWidget {
   // overlay host. Creating saves the faction through the store.
   void openNewFaction();
   NewFactionView* newFactionSheet() const;
+  // Asks for the character card of the timed quests of `day`, `preselectID`
+  // chosen first; nothing without a character record. The sheet shows over
+  // the window while the request holds; closing it clears the request.
+  void openShareCard(const QDate& day, const std::optional<QString>& preselectID);
+  ShareCardSheet* shareSheet() const;
+  // Where the card is saved or copied: the desktop's, unless replaced.
+  void setImageShare(ImageShare& share) { imageShare_ = &share; }
 
  signals:
   // The page kind changed here (the title's menu), for the menus' marks.
@@ -116,6 +128,8 @@ class WeekCalendarPage : public QWidget {
   void refreshQuests();
   void refreshTitleMode();
   void refreshTimeTravel();
+  // Shows, replaces or takes away the card sheet as the request says.
+  void presentShare();
 
   QuestStore& store_;
   Preferences& preferences_;
@@ -137,4 +151,9 @@ class WeekCalendarPage : public QWidget {
   QWidget* sidebarDivider_ = nullptr;
   CalViewMode shownMode_;
   QPointer<NewFactionView> newFaction_;
+  CharacterSource* character_ = nullptr;
+  std::unique_ptr<ImageShare> desktopShare_;
+  ImageShare* imageShare_;
+  QPointer<ShareCardSheet> shareSheet_;
+  QUuid shareSheetID_;
 };
