@@ -25,7 +25,7 @@
 #include <QImage>
 
 #include "bench/offscreen_app.h"
-#include "calendar/week_calendar_view.h"
+#include "calendar/grid/week_calendar_view.h"
 
 namespace {
 
