@@ -119,14 +119,22 @@ QRectF chipRect(const QString& emoji, const QString& value, const QFont& emojiF,
 constexpr qreal kSectionSpace = 16 + 6 + 4 + 8 + 12 + 14 + 11 + 8 + 16;
 constexpr qreal kNarrowestSpace = 0.5;
 
-// Lays the card out from top to bottom, the space around the sections
-// scaled by `space`; the footer sits 16 above the bottom edge and the
-// flexible space between the loot row and the footer takes what is left.
-Layout layoutCard(const ShareCardModel& model, int taglineMaxLines, qreal space) {
+// How much a crowded card gives up: the space around the sections (a share
+// of it), the motto's lines (2, 1 or none) and the title's (0: all).
+struct Fit {
+  qreal space = 1;
+  int taglineLines = 2;
+  int titleLines = 0;
+};
+
+// Lays the card out from top to bottom; the footer sits 16 above the bottom
+// edge and the flexible space between the loot row and the footer takes
+// what is left.
+Layout layoutCard(const ShareCardModel& model, const Fit& fit) {
   Layout l;
   ShareCardView::Geometry& g = l.g;
   const qreal inner = kWidth - 2 * kSide;
-  const auto gap = [space](qreal points) { return points * space; };
+  const auto gap = [space = fit.space](qreal points) { return points * space; };
   qreal y = gap(16);
 
   // Header: title group, flexible space, level pill.
@@ -188,11 +196,12 @@ Layout layoutCard(const ShareCardModel& model, int taglineMaxLines, qreal space)
   const qreal titleChipH = 4 + std::max(CardText::height(l.chipEmojiFont), CardText::height(l.titleFont)) + 4;
   g.titleChip = QRectF((kWidth - titleChipW) / 2, y, titleChipW, titleChipH);
   y += titleChipH;
-  if (const auto tagline = model.taglineText()) {
+  const auto tagline = model.taglineText();
+  if (tagline && fit.taglineLines > 0) {
     l.taglineFont.setItalic(true);
     y += 7;
     const qreal width = inner - 2 * 18;
-    l.taglineLines = wrappedLines(*tagline, l.taglineFont, width, taglineMaxLines);
+    l.taglineLines = wrappedLines(*tagline, l.taglineFont, width, fit.taglineLines);
     g.taglineLines = int(l.taglineLines.size());
     g.tagline = QRectF(kSide + 18, y, width, CardText::height(l.taglineFont) * l.taglineLines.size());
     y += g.tagline.height();
@@ -220,6 +229,7 @@ Layout layoutCard(const ShareCardModel& model, int taglineMaxLines, qreal space)
   const ShareExploit& exploit = model.exploit();
   const QString titleLine = exploit.title + model.verbText();
   g.titleLines = int(wrappedLines(titleLine, l.titleLineFont, content.width(), 0).size());
+  if (fit.titleLines > 0) g.titleLines = std::min(g.titleLines, fit.titleLines);
   l.titleLine = QRectF(content.left(), cy, content.width(), CardText::height(l.titleLineFont) * g.titleLines);
   cy += l.titleLine.height() + 7;
   // Tags keep their order in one row; a tag that no longer fits is cut short.
@@ -259,18 +269,32 @@ qreal shortfall(const Layout& l, qreal space) {
 // The card's sizes are fixed, its texts are not: a long title, tags and a
 // two-line motto can ask for more than 640 points. Rather than push the
 // footer off the card, the space around the sections narrows (down to
-// half); if that is not enough, the motto keeps one line.
+// half); if that is not enough, the motto keeps one line, then none; an
+// endless title at last keeps the lines that fit.
 Layout layoutFitting(const ShareCardModel& model) {
-  for (const int taglineLines : {2, 1}) {
-    Layout layout = layoutCard(model, taglineLines, 1);
+  struct Tried {
+    Layout layout;
+    bool fits;
+  };
+  const auto narrowed = [&model](int taglineLines, int titleLines) {
+    Layout layout = layoutCard(model, {1, taglineLines, titleLines});
     const qreal lack = shortfall(layout, 1);
-    if (lack <= 0) return layout;
+    if (lack <= 0) return Tried{layout, true};
     // Every point of narrowing gives one point of room.
     const qreal space = std::max(kNarrowestSpace, 1 - lack / kSectionSpace);
-    layout = layoutCard(model, taglineLines, space);
-    if (shortfall(layout, space) <= 0.01 || taglineLines == 1 || layout.g.taglineLines < 2) return layout;
+    layout = layoutCard(model, {space, taglineLines, titleLines});
+    return Tried{layout, shortfall(layout, space) <= 0.01};
+  };
+  for (const int taglineLines : {2, 1, 0}) {
+    Tried tried = narrowed(taglineLines, 0);
+    if (tried.fits) return tried.layout;
   }
-  return layoutCard(model, 1, kNarrowestSpace);
+  Tried last = narrowed(0, 0);
+  for (int lines = last.layout.g.titleLines - 1; lines >= 1; --lines) {
+    last = narrowed(0, lines);
+    if (last.fits) break;
+  }
+  return last.layout;
 }
 
 class CardPainter {
@@ -520,8 +544,12 @@ class CardPainter {
       p_.setPen(color);
       layout.draw(&p_, origin);
     };
+    // Only the lines the layout kept show.
+    p_.save();
+    p_.setClipRect(l_.titleLine.adjusted(-1, -1, 2, 3), Qt::IntersectClip);
     draw(l_.titleLine.topLeft() + QPointF(1, 2), withAlpha(c(Theme::border), 0.45), false);
     draw(l_.titleLine.topLeft(), Qt::white, true);
+    p_.restore();
   }
 
   void lootRow() {
