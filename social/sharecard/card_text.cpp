@@ -8,6 +8,10 @@ namespace CardText {
 
 QFont emoji(qreal size) {
   QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  // The colour face first: a character that a black-and-white face also
+  // has ("⚔" of "⚔️") would otherwise come from that face. What it lacks
+  // ("—") comes from the system face.
+  font.setFamilies({QStringLiteral("Noto Color Emoji"), font.family()});
   font.setPixelSize(qMax(1, qRound(size)));
   return font;
 }

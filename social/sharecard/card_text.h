@@ -11,7 +11,7 @@ class QPainter;
 
 namespace CardText {
 
-// The system font at `size` pixels: the emoji come from its fallbacks.
+// The emoji face at `size` pixels, the system font for what it lacks.
 QFont emoji(qreal size);
 // `font` with `tracking` pixels after each letter.
 QFont tracked(QFont font, qreal tracking);
