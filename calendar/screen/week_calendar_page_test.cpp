@@ -597,10 +597,15 @@ TEST(WeekCalendarPage, TheShareCommandOffersTodaysTimedQuestsWithTheSelectionCho
   EXPECT_EQ(sheet->model().options().size(), 3);
   EXPECT_EQ(sheet->model().chosenIndex(), 2);
 
-  // Closing the sheet clears the request.
+  // Closing the sheet clears the request, by its button or by Escape.
   sheet->closeButton()->click();
   EXPECT_FALSE(s.page->state().share());
   EXPECT_FALSE(s.page->shareSheet());
+  EXPECT_EQ(s.host->overlayCount(), 0);
+  s.shareCommand();
+  ASSERT_TRUE(s.page->shareSheet());
+  QTest::keyClick(s.page->shareSheet(), Qt::Key_Escape);
+  EXPECT_FALSE(s.page->state().share());
   EXPECT_EQ(s.host->overlayCount(), 0);
 }
 
