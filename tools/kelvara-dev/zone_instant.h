@@ -17,4 +17,9 @@ struct ZoneInstant {
 // ISO 8601 with an offset.
 ZoneInstant zoneAndInstant(const Invocation& call);
 
+// --tz ZONE alone.
+QTimeZone zoneOption(const Invocation& call);
+// --NAME INSTANT, strict ISO 8601 with an offset.
+QDateTime instantOption(const Invocation& call, const QString& name);
+
 }  // namespace kelvara_dev
