@@ -26,11 +26,14 @@ int main(int argc, char** argv) {
 
   // The only arguments read are the callback URLs the desktop hands over.
   const QList<QUrl> urls = InstanceUrls::callbackUrls(QApplication::arguments().mid(1));
-  SingleInstance instance;
+  QString noPrivateFolder;
+  SingleInstance instance(SingleInstance::defaultServerName(&noPrivateFolder));
   const SingleInstance::Role role = instance.start(urls);
   if (role == SingleInstance::Role::forwarded) return 0;
-  if (role == SingleInstance::Role::failed)
-    qCritical("Kelvara: instance unique indisponible sur %s", qPrintable(instance.serverName()));
+  if (role == SingleInstance::Role::failed) {
+    qCritical("Kelvara: instance unique indisponible sur %s",
+              qPrintable(instance.serverName().isEmpty() ? noPrivateFolder : instance.serverName()));
+  }
 
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/kelvara/app/kelvara.svg")));

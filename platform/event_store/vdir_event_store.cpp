@@ -65,10 +65,13 @@ bool isSafeSegment(const QString& name) {
          !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
-QString readSmallText(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(f.read(4096)).trimmed();
+// A calendar's "displayname" or "color": a FIFO there must not block the
+// scan, nor a link lead to a file outside the calendars.
+QString readSmallText(const QString& root, const QString& path) {
+  const FileRead read = Files::read(root, path, 4096);
+  if (read.state == FileRead::State::Read) return QString::fromUtf8(read.bytes).trimmed();
+  if (read.state != FileRead::State::Missing) qWarning("Kelvara: %s", qPrintable(read.error));
+  return {};
 }
 
 std::optional<QString> colorFrom(const QString& text) {
@@ -200,9 +203,9 @@ struct VdirEventStore::State {
     bool changed = calendar.path != path;
     calendar.path = path;
     StoreCalendar info = calendar.info;
-    const QString title = readSmallText(QDir(path).filePath(QStringLiteral("displayname")));
+    const QString title = readSmallText(base, QDir(path).filePath(QStringLiteral("displayname")));
     info.title = title.isEmpty() ? calendar.info.id : title.section(QLatin1Char('\n'), 0, 0).trimmed();
-    info.colorHex = colorFrom(readSmallText(QDir(path).filePath(QStringLiteral("color"))));
+    info.colorHex = colorFrom(readSmallText(base, QDir(path).filePath(QStringLiteral("color"))));
     info.writable = writable(path);
 
     QSet<QString> present;
