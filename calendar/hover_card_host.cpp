@@ -7,6 +7,7 @@
 #include <QPropertyAnimation>
 
 #include "app/ui/color_hex.h"
+#include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
 #include "calendar/hover_quest_card.h"
 #include "calendar/week_calendar_state.h"
@@ -109,19 +110,36 @@ void HoverCardHost::hovered(const std::optional<Quest>& quest, const QPointF& wi
 }
 
 void HoverCardHost::show(const HoverInfo& info) {
-  state_.setHover(info);
   if (!view_) return;
+  // Nothing over a sheet, a question or the floating card: the card waits
+  // for the pointer to come back to a block once they are gone.
+  OverlayHost* overlays = view_->window()->findChild<OverlayHost*>();
+  if (overlays && overlays != overlays_) {
+    overlays_ = overlays;
+    connect(overlays, &OverlayHost::coveringChanged, this, [this](bool covering) {
+      if (covering) hovered(std::nullopt, {});
+    });
+  }
+  if (overlays && overlays->isCovering()) {
+    schedule_.clear();
+    return;
+  }
+  state_.setHover(info);
   // A card for another quest goes at once: the new one fades in over it.
   if (frame_) frame_->deleteLater();
   const QColor accent =
       colorFromHexString(store_.dayEvent(info.quest).value_or(DayEvent()).calendarColorHex)
           .value_or(Theme::rarityColor(info.quest.rarity).resolve(Theme::appearanceOf(view_)));
-  QWidget* window = view_->window();
-  auto* frame = new CardFrame(window, new HoverQuestCard(info.quest, accent, store_.clock().timeZone()));
+  // Under the overlays, whatever opens later.
+  QWidget* layer = overlays ? overlays->parentWidget() : view_->window();
+  auto* frame = new CardFrame(layer, new HoverQuestCard(info.quest, accent, store_.clock().timeZone()));
   frame_ = frame;
   place();
   frame->show();
-  frame->raise();
+  if (overlays)
+    frame->stackUnder(overlays);
+  else
+    frame->raise();
   frame->fade(1, HoverCard::fadeInMs, false);
 }
 
@@ -132,7 +150,11 @@ void HoverCardHost::place() {
   HoverQuestCard* card = frame->card();
   const int height = card->idealHeight();
   card->setFixedHeight(height);
-  const QRectF f = HoverCard::frame(shown->point, frame->parentWidget()->size(), height);
+  // The point is in the window's coordinates; the card's layer may lie
+  // under the window's menu bar.
+  QWidget* layer = frame->parentWidget();
+  const QPointF point = layer->isWindow() ? shown->point : layer->mapFrom(layer->window(), shown->point);
+  const QRectF f = HoverCard::frame(point, layer->size(), height);
   const QRect at(f.topLeft().toPoint(), QSize(int(HoverCard::width), height));
   frame->setGeometry(at.adjusted(-kShadow, -kShadow, kShadow, kShadow));
 }

@@ -2,7 +2,9 @@
 // Runs the hover card of the time grid: hears which quest block the pointer
 // is over, waits for it to rest there, then lays the card over the window
 // next to the pointer and keeps it with the pointer while it stays on that
-// block. The card shown is also the screen state's `hover`.
+// block. The card shown is also the screen state's `hover`. It goes with
+// its block (a page turned, a reload without it) and whenever a sheet, a
+// question or the floating card covers the window, and is drawn under them.
 
 #include <QObject>
 #include <QPointer>
@@ -11,6 +13,7 @@
 
 #include "calendar/hover_card_model.h"
 
+class OverlayHost;
 class QuestStore;
 class QWidget;
 class WeekCalendarState;
@@ -48,4 +51,5 @@ class HoverCardHost : public QObject {
   HoverCard::Schedule schedule_;
   QTimer wait_;
   QPointer<QWidget> frame_;
+  QPointer<OverlayHost> overlays_;  // heard once found
 };

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
+#include "app/ui/themed_text.h"
 
+#include "app/ui/overlay_host.h"
 #include "calendar/hover_quest_card.h"
 #include "calendar/week_calendar_state.h"
 #include "calendar/week_calendar_view.h"
@@ -29,7 +30,7 @@ Quest questAt(const QString& id, QTime start, const QString& raw, const QString&
 
 QStringList labelsOf(const QWidget* frame) {
   QStringList texts;
-  for (const QLabel* l : frame->findChildren<QLabel*>()) texts.append(l->text());
+  for (const ThemedText* t : frame->findChildren<ThemedText*>()) texts.append(t->text());
   return texts;
 }
 
@@ -121,6 +122,85 @@ TEST_F(HoverCardHostTest, LeavingBeforeTheWaitEndsShowsNothing) {
   host->finishWait();
   EXPECT_FALSE(state->hover());
   EXPECT_FALSE(host->cardFrame());
+}
+
+TEST_F(HoverCardHostTest, TheCardGoesWithItsBlock) {
+  const Quest a = questAt(QStringLiteral("quest_a"), QTime(9, 0), QStringLiteral("Atelier"), QString());
+  const Quest b = questAt(QStringLiteral("quest_b"), QTime(14, 0), QString(), QString());
+  Quest aMoved = a;
+  aMoved.startDate = Instant::fromDateTime(QDateTime(QDate(2025, 3, 18), QTime(16, 0), paris));
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool stays;
+  };
+  const Case cases[] = {
+      {"a reload that keeps it",
+       [&] {
+         view->setContent({a, b}, {}, {});
+       },
+       true},
+      {"a reload without it", [&] { view->setContent({b}, {}, {}); }, false},
+      {"a reload that moved it",
+       [&] {
+         view->setContent({aMoved, b}, {}, {});
+       },
+       false},
+      {"the next page", [&] { view->navShift(1); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view->setAnchor(f.clock.now());
+    view->setContent({a, b}, {}, {});
+    view->hoverGrid(tuesdayAt(9.5));
+    host->finishWait();
+    ASSERT_TRUE(host->cardFrame());
+    c.change();
+    EXPECT_EQ(bool(host->cardFrame()), c.stays);
+    EXPECT_EQ(bool(state->hover()), c.stays);
+    view->hoverGrid(std::nullopt);
+  }
+}
+
+TEST_F(HoverCardHostTest, NoCardOverASheetAndNoneDrawnAboveOne) {
+  auto* overlays = new OverlayHost(&window);
+  view->hoverGrid(tuesdayAt(9.5));
+  host->finishWait();
+  ASSERT_TRUE(host->cardFrame());
+  // Under the overlays, which come later in the window.
+  QWidget* layer = host->cardFrame()->parentWidget();
+  EXPECT_LT(layer->children().indexOf(host->cardFrame()), layer->children().indexOf(overlays));
+
+  auto* sheet = new QWidget;
+  sheet->setMinimumSize(200, 100);
+  overlays->showSheet(sheet);
+  EXPECT_FALSE(host->cardFrame());
+  EXPECT_FALSE(state->hover());
+  view->hoverGrid(tuesdayAt(14.5));
+  host->finishWait();
+  EXPECT_FALSE(host->cardFrame());
+
+  overlays->close(sheet);
+  view->hoverGrid(tuesdayAt(14.6));
+  host->finishWait();
+  EXPECT_TRUE(host->cardFrame());
+}
+
+TEST_F(HoverCardHostTest, ALongTitleStopsAtThreeLines) {
+  const QString huge = QStringLiteral("Réunion interminable ").repeated(250);  // over 5,000 characters
+  Quest q = questAt(QStringLiteral("quest_long"), QTime(9, 0), huge, QString());
+  q.name = huge;
+  HoverQuestCard card(q, Qt::blue, paris);
+  card.resize(card.width(), card.idealHeight());
+  const QList<ThemedText*> texts = card.findChildren<ThemedText*>();
+  ASSERT_EQ(texts.size(), 5);  // name, threat, XP, start, title
+  for (ThemedText* t : {texts.at(0), texts.at(4)}) {
+    const int line = QFontMetrics(t->textFont()).height();
+    EXPECT_LE(t->heightForWidth(t->width()), 3 * line);
+  }
+  // The start stays on the card.
+  EXPECT_LT(card.idealHeight(), 220);
+  EXPECT_EQ(texts.at(3)->text(), QStringLiteral("09:00"));
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
 
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
+#include "app/ui/themed_text.h"
 #include "calendar/hover_card_model.h"
 
 namespace {
@@ -53,12 +53,14 @@ class SpriteBox : public QWidget {
   QColor accent_;
 };
 
-QLabel* label(const QString& text, const QFont& font, bool wraps, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  l->setTextFormat(Qt::PlainText);
-  l->setFont(font);
-  l->setWordWrap(wraps);
-  return l;
+ThemedText* text(const QString& content, const QFont& font, ColorPair color, int maxLines, QWidget* parent) {
+  auto* t = new ThemedText(content, font, color, parent);
+  if (maxLines > 0) {
+    t->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // wraps to the column
+    t->setWordWrap(true);
+    t->setMaximumLines(maxLines);
+  }
+  return t;
 }
 
 }  // namespace
@@ -77,30 +79,19 @@ HoverQuestCard::HoverQuestCard(const Quest& quest, QColor accent, const QTimeZon
   auto* head = new QHBoxLayout;
   head->setSpacing(9);
   head->addWidget(new SpriteBox(quest, accent, this), 0, Qt::AlignTop);
-  name_ = label(texts.name, Theme::display(19), true, this);
-  head->addWidget(name_, 1, Qt::AlignTop);
+  head->addWidget(text(texts.name, Theme::display(19), Theme::text, 3, this), 1, Qt::AlignTop);
   column->addLayout(head);
 
   auto* facts = new QHBoxLayout;
   facts->setSpacing(10);
-  threat_ = label(texts.threat, Theme::body(11), false, this);
-  xp_ = label(texts.xp, Theme::body(11, true), false, this);
-  start_ = label(texts.start, Theme::body(11), false, this);
-  facts->addWidget(threat_, 0, Qt::AlignVCenter);
-  facts->addWidget(xp_, 0, Qt::AlignVCenter);
+  facts->addWidget(text(texts.threat, Theme::body(11), Theme::ember, 0, this), 0, Qt::AlignVCenter);
+  facts->addWidget(text(texts.xp, Theme::body(11, true), Theme::primary, 0, this), 0, Qt::AlignVCenter);
   facts->addStretch(1);
-  facts->addWidget(start_, 0, Qt::AlignVCenter);
+  facts->addWidget(text(texts.start, Theme::body(11), Theme::textFaint, 0, this), 0, Qt::AlignVCenter);
   column->addLayout(facts);
 
-  if (!texts.title.isEmpty()) {
-    title_ = label(texts.title, Theme::body(11), true, this);
-    column->addWidget(title_);
-  }
-  if (!texts.intro.isEmpty()) {
-    intro_ = label(texts.intro, Theme::body(11), true, this);
-    column->addWidget(intro_);
-  }
-  restyle();
+  if (!texts.title.isEmpty()) column->addWidget(text(texts.title, Theme::body(11), Theme::textDim, 3, this));
+  if (!texts.intro.isEmpty()) column->addWidget(text(texts.intro, Theme::body(11), Theme::textDim, 4, this));
 }
 
 int HoverQuestCard::idealHeight() const {
@@ -108,29 +99,7 @@ int HoverQuestCard::idealHeight() const {
   return h > 0 ? h : sizeHint().height();
 }
 
-void HoverQuestCard::restyle() {
-  const auto paint = [this](QLabel* l, ColorPair pair) {
-    if (!l) return;
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, Theme::color(pair, this));
-    l->setPalette(pal);
-  };
-  paint(name_, Theme::text);
-  paint(threat_, Theme::ember);
-  paint(xp_, Theme::primary);
-  paint(start_, Theme::textFaint);
-  paint(title_, Theme::textDim);
-  paint(intro_, Theme::textDim);
-  update();
-}
-
 void HoverQuestCard::paintEvent(QPaintEvent*) {
   // Square, borderless: the shadow laid around it sets it off.
   QPainter(this).fillRect(rect(), Theme::color(Theme::raised, this));
-}
-
-void HoverQuestCard::changeEvent(QEvent* event) {
-  // Shown in a window that switched appearance, or moved into another one.
-  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) restyle();
-  QWidget::changeEvent(event);
 }

@@ -2,7 +2,8 @@
 // The small card shown next to the pointer resting on a quest block: the
 // archetype's sprite in a tinted box and the quest's name, its threat, XP
 // and start, then its calendar title and its introduction when it has them.
-// It only informs: the mouse goes through it.
+// It only informs: the mouse goes through it. Long texts stop at three lines
+// (the introduction at four), ending in "…".
 
 #include <QColor>
 #include <QTimeZone>
@@ -10,7 +11,7 @@
 
 #include "rules/quest/quest.h"
 
-class QLabel;
+class ThemedText;
 
 class HoverQuestCard : public QWidget {
   Q_OBJECT
@@ -26,16 +27,7 @@ class HoverQuestCard : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
-  void restyle();
-
   Quest quest_;
-  QLabel* name_;
-  QLabel* threat_;
-  QLabel* xp_;
-  QLabel* start_;
-  QLabel* title_ = nullptr;
-  QLabel* intro_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/divider.h"
+#include "app/ui/key_names.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
 #include "calendar/quest_card.h"
@@ -69,13 +70,12 @@ QWidget* shortcutGroup(const QString& title, const QList<Shortcut>& rows, QWidge
   return group;
 }
 
-// The screen's keys at a glance; the command key of other desktops is Ctrl.
+// The screen's keys at a glance, named as this desktop names them.
 QWidget* shortcutsBlock(QWidget* parent) {
   auto* block = new QWidget(parent);
   auto* column = new QVBoxLayout(block);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(16);
-  const QString ctrl = QStringLiteral("Ctrl");
   column->addWidget(shortcutGroup(
       Loc::string("inspector.keys.navigation", "NAVIGATION"),
       {{"inspector.keys.previousNext", "Période préc. / suiv.", {QStringLiteral("←"), QStringLiteral("→")}},
@@ -86,14 +86,14 @@ QWidget* shortcutsBlock(QWidget* parent) {
       {{"inspector.keys.dayWeek", "Jour / Semaine", {QStringLiteral("J"), QStringLiteral("S")}},
        {"inspector.keys.monthAgenda", "Mois / Agenda", {QStringLiteral("M"), QStringLiteral("A")}}},
       block));
-  column->addWidget(
-      shortcutGroup(Loc::string("inspector.keys.actions", "ACTIONS"),
-                    {{"inspector.keys.new", "Nouvel événement", {QStringLiteral("N")}},
-                     {"inspector.keys.edit", "Éditer la sélection", {QStringLiteral("E")}},
-                     {"inspector.keys.delete", "Supprimer la sélection", {QString(QChar(0x232B))}},
-                     {"inspector.keys.search", "Rechercher", {ctrl, QStringLiteral("F")}},
-                     {"inspector.keys.panel", "Afficher / masquer le panneau", {QStringLiteral("\\")}}},
-                    block));
+  column->addWidget(shortcutGroup(
+      Loc::string("inspector.keys.actions", "ACTIONS"),
+      {{"inspector.keys.new", "Nouvel événement", {QStringLiteral("N")}},
+       {"inspector.keys.edit", "Éditer la sélection", {QStringLiteral("E")}},
+       {"inspector.keys.delete", "Supprimer la sélection", KeyNames::parts(QKeySequence(Qt::Key_Delete))},
+       {"inspector.keys.search", "Rechercher", KeyNames::parts(QKeySequence(Qt::CTRL | Qt::Key_F))},
+       {"inspector.keys.panel", "Afficher / masquer le panneau", {QStringLiteral("\\")}}},
+      block));
   return block;
 }
 

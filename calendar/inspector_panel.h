@@ -22,7 +22,10 @@ class InspectorPanel : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int panelWidth = 300;
+  // Narrower than the 300 points of a larger screen's design, so that in the
+  // smallest window (1180 wide, both panels shown) the toolbar keeps a
+  // usable quick-add field and every day column its all-day summary.
+  static constexpr int panelWidth = 272;
 
   enum class Content { editor, quest, empty };
 

@@ -12,6 +12,7 @@
 
 #include "app/ui/divider.h"
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/key_names.h"
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
@@ -103,12 +104,13 @@ class ActionButton : public QAbstractButton {
     setText(title);
     setToolTip(title);
     setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The row's two buttons share it equally, whatever their texts.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   }
 
   QSize sizeHint() const override {
     const int textWidth = QFontMetrics(Theme::body(12, true)).horizontalAdvance(text());
-    const int cap = key_.isEmpty() ? 0 : 6 + 21;
+    const int cap = key_.isEmpty() ? 0 : 6 + capWidth();
     return {12 + 11 + 6 + textWidth + cap + 12, 16 + QFontMetrics(Theme::body(12, true)).height()};
   }
 
@@ -128,7 +130,9 @@ class ActionButton : public QAbstractButton {
     const QColor fore = filled_ ? onAccent : tint;
     const QFont font = Theme::body(12, true);
     const int textWidth = QFontMetrics(font).horizontalAdvance(text());
-    const int capWidth = key_.isEmpty() ? 0 : 21;
+    // The key cap is a hint: it gives way to the title in a narrow button.
+    const bool roomForCap = width() >= sizeHint().width();
+    const int capWidth = key_.isEmpty() || !roomForCap ? 0 : this->capWidth();
     const int total = 11 + 6 + textWidth + (capWidth ? 6 + capWidth : 0);
     qreal x = qMax<qreal>(12, (width() - total) / 2.0);
     const qreal mid = height() / 2.0;
@@ -158,6 +162,9 @@ class ActionButton : public QAbstractButton {
   }
 
  private:
+  // A square cap for a letter, wider for a key's name ("Suppr").
+  int capWidth() const { return qMax(21, QFontMetrics(Theme::body(10, true)).horizontalAdvance(key_) + 10); }
+
   QString symbol_;
   QString key_;
   ColorPair tint_;
@@ -455,6 +462,8 @@ void QuestCard::buildHeader(QVBoxLayout* column) {
     auto* title = new ThemedText(text.title, Theme::display(16), Theme::text, band);
     title->setObjectName(QStringLiteral("questCard.title"));
     title->setWordWrap(true);
+    // A title of any length leaves room for the day and the buttons.
+    title->setMaximumLines(3);
     title->setSizePolicy(QSizePolicy::Ignored,
                          QSizePolicy::Preferred);  // wraps to the column instead of widening it
     line->addWidget(title, 1);
@@ -656,19 +665,19 @@ void QuestCard::buildActions(QVBoxLayout* column) {
     save->setEnabled(fields_.canSave());
     connect(save, &QAbstractButton::clicked, this, &QuestCard::save);
     saveButton_ = save;
-    actions->addWidget(cancel);
-    actions->addWidget(save);
+    actions->addWidget(cancel, 1);
+    actions->addWidget(save, 1);
   } else {
     auto* edit = new ActionButton(Loc::string("questCard.edit", "Éditer"), QStringLiteral("pencil"),
                                   QStringLiteral("E"), Theme::primary, false, body_);
     edit->setObjectName(QStringLiteral("questCard.edit"));
     connect(edit, &QAbstractButton::clicked, this, &QuestCard::enterEdit);
     auto* remove = new ActionButton(Loc::string("questCard.delete", "Supprimer"), QStringLiteral("trash"),
-                                    QString(QChar(0x232B)), Theme::ember, false, body_);
+                                    KeyNames::of(QKeySequence(Qt::Key_Delete)), Theme::ember, false, body_);
     remove->setObjectName(QStringLiteral("questCard.delete"));
     connect(remove, &QAbstractButton::clicked, this, &QuestCard::remove);
-    actions->addWidget(edit);
-    actions->addWidget(remove);
+    actions->addWidget(edit, 1);
+    actions->addWidget(remove, 1);
   }
   column->addLayout(actions);
 }

@@ -1,6 +1,7 @@
 #include "calendar/quest_card_question.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -69,17 +70,33 @@ QuestCardQuestion::QuestCardQuestion(QString title, QString message, QList<Choic
     auto* button = new ChoiceButton(choice.label, choice.role, this);
     connect(button, &QPushButton::clicked, this, [this, action = choice.action] {
       // The sheet goes first: the action may outlive the window's card.
+      answered_ = true;
       if (auto* host = window()->findChild<OverlayHost*>()) host->close(this);
       if (action) action();
     });
     column->addWidget(button);
+    if (choice.role == Role::cancel) cancel_ = choice.action;
   }
+}
+
+bool QuestCardQuestion::present(QWidget* from, QuestCardQuestion* question) {
+  OverlayHost* host = from ? from->window()->findChild<OverlayHost*>() : nullptr;
+  if (!host) {
+    delete question;
+    return false;
+  }
+  // Escape answers as the cancelling choice does; a button has answered
+  // already when its click closes the sheet.
+  QPointer<QuestCardQuestion> asked(question);
+  host->showSheet(question, [asked, cancel = question->cancel_] {
+    if (asked && asked->answered_) return;
+    if (cancel) cancel();
+  });
+  return true;
 }
 
 bool QuestCardQuestion::ask(QWidget* from, const QString& title, const QString& message, Role spanRole,
                             std::function<void(EventSpan)> apply) {
-  OverlayHost* host = from ? from->window()->findChild<OverlayHost*>() : nullptr;
-  if (!host) return false;
   QList<Choice> choices{
       {Loc::string("questCard.span.thisEvent", "Cet évènement uniquement"), spanRole,
        [apply] { apply(EventSpan::thisEvent); }},
@@ -87,8 +104,7 @@ bool QuestCardQuestion::ask(QWidget* from, const QString& title, const QString& 
        [apply] { apply(EventSpan::futureEvents); }},
       {Loc::string("questCard.span.cancel", "Annuler"), Role::cancel, {}},
   };
-  host->showSheet(new QuestCardQuestion(title, message, choices));
-  return true;
+  return present(from, new QuestCardQuestion(title, message, choices));
 }
 
 bool QuestCardQuestion::askEditSpan(QWidget* from, std::function<void(EventSpan)> apply) {
@@ -106,13 +122,12 @@ bool QuestCardQuestion::askDeleteSpan(QWidget* from, std::function<void(EventSpa
 }
 
 bool QuestCardQuestion::askDiscard(QWidget* from, std::function<void()> discard, std::function<void()> keep) {
-  OverlayHost* host = from ? from->window()->findChild<OverlayHost*>() : nullptr;
-  if (!host) return false;
-  host->showSheet(new QuestCardQuestion(
-      Loc::string("questCard.discard.title", "Abandonner les modifications ?"),
-      Loc::string("questCard.discard.message",
-                  "Tu as des changements non enregistrés. Les abandonner pour ouvrir l'autre quête ?"),
-      {{Loc::string("questCard.discard.confirm", "Abandonner"), Role::destructive, std::move(discard)},
-       {Loc::string("questCard.discard.keep", "Continuer l'édition"), Role::cancel, std::move(keep)}}));
-  return true;
+  return present(
+      from,
+      new QuestCardQuestion(
+          Loc::string("questCard.discard.title", "Abandonner les modifications ?"),
+          Loc::string("questCard.discard.message",
+                      "Tu as des changements non enregistrés. Les abandonner pour ouvrir l'autre quête ?"),
+          {{Loc::string("questCard.discard.confirm", "Abandonner"), Role::destructive, std::move(discard)},
+           {Loc::string("questCard.discard.keep", "Continuer l'édition"), Role::cancel, std::move(keep)}}));
 }

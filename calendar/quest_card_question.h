@@ -1,7 +1,8 @@
 #pragma once
 // The questions the quest card asks before it writes more than the user
 // sees: which occurrences of a repeating quest an edit or a banishment
-// reaches. Shown as a sheet over the window; only a button closes it.
+// reaches. Shown as a sheet over the window; a button closes it, and
+// Escape answers as the cancelling button does.
 
 #include <QList>
 #include <QString>
@@ -33,6 +34,12 @@ class QuestCardQuestion : public QWidget {
   static bool askDiscard(QWidget* from, std::function<void()> discard, std::function<void()> keep);
 
  private:
+  // Shows the question in the window of `from`; false (and the question
+  // deleted) when the window has no overlay host.
+  static bool present(QWidget* from, QuestCardQuestion* question);
   static bool ask(QWidget* from, const QString& title, const QString& message, Role spanRole,
                   std::function<void(EventSpan)> apply);
+
+  std::function<void()> cancel_;
+  bool answered_ = false;
 };

@@ -11,7 +11,9 @@ TEST(TitleBarStrip, PanelsAndSelectionDecideTheButtonsAndTheirTooltips) {
   };
   const QString hideSidebar = "Masquer la barre latérale", showSidebar = "Afficher la barre latérale";
   const QString hidePanel = "Masquer le panneau ( \\ )", showPanel = "Afficher le panneau ( \\ )";
-  const QString palette = "Palette de commandes (Ctrl+K)", deselect = "Désélectionner (Échap)";
+  // Key names as the app's language writes them: English ones here, where
+  // no translation is loaded.
+  const QString palette = "Palette de commandes (Ctrl+K)", deselect = "Désélectionner (Esc)";
   const QList<Case> cases = {
       {{true, true, false}, {hideSidebar, palette, hidePanel}},
       {{true, true, true}, {hideSidebar, palette, deselect, hidePanel}},

@@ -66,9 +66,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
 
   toolbar_ = new WeekToolbar(*state_, preferences_, now, this);
   view_ = new WeekCalendarView(clock.timeZone(), now, this);
-  view_->installEventFilter(this);
   month_ = new MonthGridView(clock.timeZone(), now, this);
-  month_->installEventFilter(this);
   month_->setFocusPolicy(Qt::StrongFocus);
   pages_ = new QStackedWidget(this);
   pages_->addWidget(view_);
@@ -118,6 +116,10 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   connect(state_, &WeekCalendarState::pageChanged, this, &WeekCalendarPage::showPage);
   connect(state_, &WeekCalendarState::monthKeyChanged, this, &WeekCalendarPage::ensureMonthLoaded);
   connect(state_, &WeekCalendarState::selectionChanged, this, &WeekCalendarPage::selectionChanged);
+  connect(state_, &WeekCalendarState::selectionChanged, this, [this] {
+    const auto id = state_->selectedID();
+    if (id != selectionSeen_) selectionSeen_ = id && storeHolds(*id) ? id : std::nullopt;
+  });
   connect(view_, &WeekCalendarView::slotTapped, this, [this](const QDateTime& slot) {
     state_->slotTapped(slot, window()->mapFromGlobal(QCursor::pos()).toPointF());
   });
@@ -179,7 +181,6 @@ void WeekCalendarPage::showPage() {
           [this](const QDate& day) { state_->agendaFocused(CalendarTime::startOfDay(day, state_->zone())); },
           [this](const Quest& quest) { state_->beginEdit(quest, std::nullopt); }, clock.timeZone(),
           [&clock] { return clock.now(); }, pages_);
-      agenda_->installEventFilter(this);
       pages_->addWidget(agenda_);
     } else {
       agenda_->setAnchor(anchor);
@@ -213,6 +214,24 @@ void WeekCalendarPage::reloadVisibleWindow() { reloadWindowAround(store_, state_
 void WeekCalendarPage::refreshQuests() {
   view_->setContent(store_.quests(), store_.allDayQuests(), store_.rawEvents());
   month_->setQuests(store_.quests() + store_.allDayQuests(), store_.rawEvents());
+  // A selected quest the store held and holds no more (its file removed,
+  // its week unloaded) is deselected, and the deselect button goes with it.
+  // One picked before its week has loaded stays selected meanwhile; one
+  // moved to another time is still held; an open form keeps its quest (it
+  // says itself that the event is gone).
+  const auto id = state_->selectedID();
+  if (!id) return;
+  if (storeHolds(*id))
+    selectionSeen_ = id;
+  else if (selectionSeen_ == id && !state_->editor() && !state_->editingSelected())
+    state_->setSelected(std::nullopt);
+}
+
+bool WeekCalendarPage::storeHolds(const QString& questID) const {
+  for (const QList<Quest>& list : {store_.quests(), store_.allDayQuests()})
+    for (const Quest& q : list)
+      if (q.id == questID) return true;
+  return false;
 }
 
 void WeekCalendarPage::refreshTitleMode() {
@@ -234,48 +253,63 @@ void WeekCalendarPage::refreshTimeTravel() {
 }
 
 bool WeekCalendarPage::eventFilter(QObject* watched, QEvent* event) {
-  // The screen's keys act on whatever page is shown, through the state,
-  // before a page could act on them itself. An open card takes the keys.
-  if ((watched == view_ || watched == month_ || (agenda_ && watched == agenda_)) &&
-      event->type() == QEvent::KeyPress) {
-    const auto* press = static_cast<QKeyEvent*>(event);
-    const bool typing = state_->editor().has_value() || state_->editingSelected();
-    const auto quest = selectedQuest();
-    const auto result = ScreenKeys::action(press->key(), press->text(), {typing, quest.has_value()});
-    if (!result) return QWidget::eventFilter(watched, event);
-    using A = ScreenKeys::Action;
-    switch (result->action) {
-      case A::previousPage:
-        state_->navShift(-1);
-        break;
-      case A::nextPage:
-        state_->navShift(1);
-        break;
-      case A::deselect:
-        state_->setSelected(std::nullopt);
-        break;
-      case A::today:
-        state_->setAnchor(store_.clock().now());
-        break;
-      case A::create:
-        state_->openCreate(EditorMode::create(), std::nullopt);
-        break;
-      case A::setMode:
-        state_->setViewMode(result->mode);
-        break;
-      case A::toggleInspector:
-        state_->setShowInspector(!state_->showInspector());
-        break;
-      case A::editSelected:
-        if (quest) state_->beginEdit(*quest, std::nullopt);
-        break;
-      case A::banishSelected:
-        if (quest) deleteSelected(*quest);
-        break;
-    }
+  if (event->type() == QEvent::KeyPress && screenKeyTarget(watched) &&
+      handleScreenKey(*static_cast<QKeyEvent*>(event)))
     return true;
-  }
   return QWidget::eventFilter(watched, event);
+}
+
+bool WeekCalendarPage::screenKeyTarget(QObject* receiver) const {
+  // The screen's keys come from anywhere in its window, the window itself
+  // included (nothing has the focus), while nothing is shown over it and no
+  // field takes text: a click elsewhere, a closed sheet or Escape in a field
+  // never leaves the shortcuts deaf.
+  auto* widget = qobject_cast<QWidget*>(receiver);
+  if (!widget || !isVisible() || widget->window() != window()) return false;
+  if (const auto* host = window()->findChild<OverlayHost*>(); host && host->isCovering()) return false;
+  const auto takesText = [this](const QWidget* w) {
+    return w && w->window() == window() && w->testAttribute(Qt::WA_InputMethodEnabled);
+  };
+  return !takesText(widget) && !takesText(QApplication::focusWidget());
+}
+
+bool WeekCalendarPage::handleScreenKey(const QKeyEvent& press) {
+  // An open card takes the keys.
+  const bool typing = state_->editor().has_value() || state_->editingSelected();
+  const auto quest = selectedQuest();
+  const auto result = ScreenKeys::action(press.key(), press.text(), {typing, quest.has_value()});
+  if (!result) return false;
+  using A = ScreenKeys::Action;
+  switch (result->action) {
+    case A::previousPage:
+      state_->navShift(-1);
+      break;
+    case A::nextPage:
+      state_->navShift(1);
+      break;
+    case A::deselect:
+      state_->setSelected(std::nullopt);
+      break;
+    case A::today:
+      state_->setAnchor(store_.clock().now());
+      break;
+    case A::create:
+      state_->openCreate(EditorMode::create(), std::nullopt);
+      break;
+    case A::setMode:
+      state_->setViewMode(result->mode);
+      break;
+    case A::toggleInspector:
+      state_->setShowInspector(!state_->showInspector());
+      break;
+    case A::editSelected:
+      if (quest) state_->beginEdit(*quest, std::nullopt);
+      break;
+    case A::banishSelected:
+      if (quest) deleteSelected(*quest);
+      break;
+  }
+  return true;
 }
 
 WeekSidebar* WeekCalendarPage::addSidebar(CharacterSource& character, DeedTitleLabel titleLabel) {
@@ -421,7 +455,10 @@ void WeekCalendarPage::openNewFaction() {
         if (self) self->store_.createSet(name, emoji);
       },
       close);
-  host->showSheet(newFaction_);
+  // Escape closes the sheet as "ANNULER" does.
+  host->showSheet(newFaction_, [self] {
+    if (self) self->newFaction_ = nullptr;
+  });
 }
 
 void WeekCalendarPage::focusPage() {
@@ -437,6 +474,8 @@ void WeekCalendarPage::focusPage() {
 
 void WeekCalendarPage::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // The screen's keys, before the widget with the focus could act on them.
+  qApp->installEventFilter(this);
   focusPage();
   // The first reload comes one interval after the screen appears.
   if (!reloadLoop_)
@@ -445,6 +484,7 @@ void WeekCalendarPage::showEvent(QShowEvent* event) {
 
 void WeekCalendarPage::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
+  qApp->removeEventFilter(this);
   store_.scheduler().cancel(reloadLoop_);
   reloadLoop_ = 0;
 }

@@ -17,6 +17,7 @@
 #include "app/menu_bus_bridge.h"
 #include "app/menu_command.h"
 #include "app/tovik_bar_model.h"
+#include "calendar/week_calendar_state.h"
 
 class QuestStore;
 class Preferences;
@@ -37,6 +38,7 @@ class ChronicleSearchField;
 class ChronicleSearchResults;
 class QDateTime;
 class NewFactionView;
+class QKeyEvent;
 
 class WeekCalendarPage : public QWidget {
   Q_OBJECT
@@ -107,6 +109,10 @@ class WeekCalendarPage : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  // Whether a key press delivered to `receiver` is the screen's to read.
+  bool screenKeyTarget(QObject* receiver) const;
+  // Acts on a key that stands for one of the screen's actions.
+  bool handleScreenKey(const QKeyEvent& press);
   void showPage();
   void focusPage();
   void ensureMonthLoaded();
@@ -114,6 +120,8 @@ class WeekCalendarPage : public QWidget {
   // again so that changes made elsewhere show.
   void reloadVisibleWindow();
   void refreshQuests();
+  // Whether the store holds a quest (any occurrence) with this id.
+  bool storeHolds(const QString& questID) const;
   void refreshTitleMode();
   void refreshTimeTravel();
 
@@ -137,4 +145,6 @@ class WeekCalendarPage : public QWidget {
   QWidget* sidebarDivider_ = nullptr;
   CalViewMode shownMode_;
   QPointer<NewFactionView> newFaction_;
+  // The selected quest's id while the store was seen to hold it.
+  std::optional<QString> selectionSeen_;
 };

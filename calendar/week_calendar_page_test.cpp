@@ -6,15 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 
 #include "app/ui/overlay_host.h"
+#include "app/ui/theme.h"
+#include "app/window_placement.h"
 #include "calendar/agenda_list_view.h"
 #include "calendar/chronicle_search.h"
 #include "calendar/inspector_panel.h"
 #include "calendar/month_grid_view.h"
 #include "calendar/new_faction_view.h"
+#include "calendar/quest_card_question.h"
 #include "calendar/title_bar_buttons.h"
 #include "calendar/week_calendar_state.h"
 #include "calendar/week_calendar_view.h"
@@ -152,6 +156,110 @@ TEST(WeekCalendarPage, KeysActOnTheScreenUnlessACardTakesThem) {
   EXPECT_TRUE(s.f.calendars->allEvents().isEmpty());
   // (An emptied agenda shows the demo quests instead.)
   for (const Quest& q : s.store.quests()) EXPECT_NE(q.id, QStringLiteral("quest_e1"));
+}
+
+TEST(WeekCalendarPage, TheScreenKeysComeBackWheneverNoFieldTakesText) {
+  Screen s;
+  auto* host = new OverlayHost(&s.page);
+  s.page.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&s.page));
+  // A key as the keyboard delivers it: to the focus widget, else the window.
+  const auto press = [&s](Qt::Key key) {
+    QWidget* to = QApplication::focusWidget();
+    QTest::keyClick(to ? to : s.page.window(), key);
+  };
+  QLineEdit* quick = s.page.toolbar()->quickAddField();
+  auto* inspector = s.page.findChild<InspectorPanel*>();
+  ASSERT_TRUE(inspector);
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+  };
+  const Case cases[] = {
+      {"nothing has the focus",
+       [] {
+         if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+       }},
+      {"Escape in the quick add",
+       [&] {
+         quick->setFocus();
+         QTest::keyClicks(quick, QStringLiteral("sm"));  // typed, not taken as keys
+         QTest::keyClick(quick, Qt::Key_Escape);
+         quick->clear();
+       }},
+      {"a click on the inspector's background",
+       [&] { QTest::mouseClick(inspector, Qt::LeftButton, {}, QPoint(150, inspector->height() - 20)); }},
+      {"the recurring question answered with Escape",
+       [&] {
+         s.page.view()->setFocus();
+         bool applied = false;
+         ASSERT_TRUE(QuestCardQuestion::askDeleteSpan(&s.page, [&applied](EventSpan) { applied = true; }));
+         press(Qt::Key_M);  // the question's, not the screen's
+         EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
+         press(Qt::Key_Escape);
+         EXPECT_FALSE(applied);
+       }},
+      {"a cover closed after a command",
+       [&] {
+         s.page.view()->setFocus();
+         auto* field = new QLineEdit;
+         host->showCover(field, QColor(0, 0, 0, 71), {});
+         QTest::keyClicks(field, QStringLiteral("m"));
+         host->close(field);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.page.setMode(CalViewMode::week);
+    c.before();
+    EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
+    EXPECT_EQ(host->overlayCount(), 0);
+    EXPECT_NE(QApplication::focusWidget(), quick);  // a later "s" must not type there
+    press(Qt::Key_M);
+    EXPECT_EQ(s.page.state().viewMode(), CalViewMode::month);
+    press(Qt::Key_J);
+    EXPECT_EQ(s.page.state().viewMode(), CalViewMode::day);
+  }
+}
+
+TEST(WeekCalendarPage, ASelectedQuestWhoseFileWentIsDeselected) {
+  Screen s;
+  s.f.calendars->setEvents(
+      {storeEvent("e1", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00"),
+       storeEvent("e2", "Atelier", "2025-03-19T09:00:00+01:00", "2025-03-19T10:00:00+01:00")});
+  s.f.loadWeek();
+  // Picked before its quest is loaded (a search hit far away): kept.
+  s.page.state().setSelected(QuestOccurrence{QStringLiteral("quest_far"), Instant()});
+  s.f.loadWeek();
+  EXPECT_EQ(s.page.state().selectedID(), QStringLiteral("quest_far"));
+
+  s.page.state().setSelected(QuestOccurrence::of(s.store.quests().first()));
+  ASSERT_EQ(s.page.state().selectedID(), QStringLiteral("quest_e1"));
+  TitleBarButtons* bar = s.page.titleBar();
+  ASSERT_TRUE(bar->button(TitleBarStrip::Action::deselect)->isVisible());
+  s.f.calendars->setEvents(
+      {storeEvent("e2", "Atelier", "2025-03-19T09:00:00+01:00", "2025-03-19T10:00:00+01:00")});
+  s.f.loadWeek();
+  EXPECT_FALSE(s.page.state().selectedID());
+  EXPECT_FALSE(bar->button(TitleBarStrip::Action::deselect)->isVisible());
+}
+
+TEST(WeekCalendarPage, TheSmallestWindowKeepsAQuickAddFieldAndTheAllDaySummaries) {
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  WeekCalendarPage page(store, f.preferences);
+  InMemoryCharacterSource character(std::nullopt);
+  page.addSidebar(character, [](const QString&, RPGMode) { return std::optional<QString>(); });
+  page.resize(WindowPlacement::kHomeMinimum);
+  page.show();
+  f.idle();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(page.state().showSidebar() && page.state().showInspector());
+  EXPECT_GE(page.toolbar()->quickAddField()->parentWidget()->width(), WeekToolbar::quickAddMinWidth);
+  // "1 événement" in every day column, at three quarters of its size at worst.
+  const double room = page.view()->columnWidth() - 20;
+  EXPECT_LE(QFontMetricsF(Theme::body(12, true)).horizontalAdvance(QStringLiteral("1 événement")) * 0.75,
+            room);
 }
 
 TEST(WeekCalendarPage, RescheduleAndUndoCommandsMoveTheSelectedQuest) {
@@ -339,25 +447,38 @@ TEST(WeekCalendarPage, BothWaysOfAskingOpenOneFactionSheetThatSavesThroughTheSto
   }
 }
 
-TEST(WeekCalendarPage, CancellingTheFactionSheetSavesNothing) {
-  QuestStoreFixture f;
-  QuestStore& store = f.make();
-  QWidget window;
-  auto* host = new OverlayHost(&window);
-  auto* page = new WeekCalendarPage(store, f.preferences, &window);
-  window.resize(1200, 800);
-  window.show();
-  page->openNewFaction();
-  ASSERT_TRUE(page->newFactionSheet());
-  QTest::keyClicks(page->newFactionSheet()->nameField(), QStringLiteral("Foyer"));
-  page->newFactionSheet()->cancelButton()->click();
-  EXPECT_EQ(host->overlayCount(), 0);
-  f.idle();
-  EXPECT_TRUE(store.calendarSets().isEmpty());
-  // A later opening starts again from an empty name.
-  page->openNewFaction();
-  ASSERT_TRUE(page->newFactionSheet());
-  EXPECT_TRUE(page->newFactionSheet()->nameField()->text().isEmpty());
+TEST(WeekCalendarPage, CancellingTheFactionSheetByItsButtonOrEscapeSavesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(NewFactionView*)> cancel;
+  };
+  const Case cases[] = {
+      {"button", [](NewFactionView* sheet) { sheet->cancelButton()->click(); }},
+      {"Escape in the name",
+       [](NewFactionView* sheet) { QTest::keyClick(sheet->nameField(), Qt::Key_Escape); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QuestStoreFixture f;
+    QuestStore& store = f.make();
+    QWidget window;
+    auto* host = new OverlayHost(&window);
+    auto* page = new WeekCalendarPage(store, f.preferences, &window);
+    window.resize(1200, 800);
+    window.show();
+    page->openNewFaction();
+    ASSERT_TRUE(page->newFactionSheet());
+    QTest::keyClicks(page->newFactionSheet()->nameField(), QStringLiteral("Foyer"));
+    c.cancel(page->newFactionSheet());
+    EXPECT_EQ(host->overlayCount(), 0);
+    EXPECT_FALSE(page->newFactionSheet());
+    f.idle();
+    EXPECT_TRUE(store.calendarSets().isEmpty());
+    // A later opening starts again from an empty name.
+    page->openNewFaction();
+    ASSERT_TRUE(page->newFactionSheet());
+    EXPECT_TRUE(page->newFactionSheet()->nameField()->text().isEmpty());
+  }
 }
 
 TEST(WeekCalendarPage, TheSearchCommandFocusesTheFieldAndReturnJumpsToTheBestHit) {

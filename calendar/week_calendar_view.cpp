@@ -16,11 +16,16 @@
 #include "app/ui/localized.h"
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
+#include "app/ui/title_text.h"
 #include "calendar/drag_painter.h"
 
 namespace {
 
 using Face = WeekPaintCache::Face;
+
+// A scrubber caption's room: its pill, in its zone's column less 2 points,
+// padded 3 points on each side.
+constexpr double kCaptionRoom = WeekGrid::secColWidth - 2 - 6;
 
 QColor alpha(QColor c, double a) {
   c.setAlphaF(float(c.alphaF() * a));
@@ -282,6 +287,18 @@ void WeekCalendarView::rebuildZones() {
   for (const SecondaryZone& z : zones_) labels.append(WeekGrid::secondaryLabels(z.zone, refDay, zone_));
   QList<QList<WeekGrid::Band>> shade;
   for (const QDate& day : ctx_.days) shade.append(WeekGrid::overlapShade(day, zones_, work_, zone_));
+  // One size for all the zones' captions, in the header and on the scrubber.
+  QStringList captions;
+  for (const SecondaryZone& z : zones_) captions.append(z.label.toUpper());
+  const auto measure = [this](Face face) {
+    return [this, face](const QString& text, int size) {
+      QFont font = cache_.font(face);
+      font.setPixelSize(size);
+      return QFontMetricsF(font).horizontalAdvance(text);
+    };
+  };
+  zonePillSize_ = WeekGrid::sharedFitSize(captions, 10, 6, WeekGrid::secColWidth - 6, measure(Face::weekday));
+  zoneCaptionSize_ = WeekGrid::sharedFitSize(captions, 7, 5, kCaptionRoom, measure(Face::zoneCaption));
   if (refDay == refDay_ && labels == zoneLabels_ && shade == shade_) return;
   refDay_ = refDay;
   zoneLabels_ = std::move(labels);
@@ -306,19 +323,29 @@ void WeekCalendarView::rebuild(bool scroll) {
   // A new week opens again at its first hour of interest; a change of the
   // quests alone leaves the user's scrolling alone.
   const bool weekChanged = next.weekStart != ctx_.weekStart;
+  const bool pageChanged = next.days != ctx_.days;
   ctx_ = next;
   placed_ = WeekGrid::placedQuests(ctx_, quests_, zone_);
+  rehover(pageChanged);
   allDayLists_ = WeekGrid::allDayLists(ctx_, allDay_, raw_, zone_);
   rebuildZones();
   header_->setFixedHeight(int(headerAreaHeight()));
   header_->update();
   grid_->update();
-  if (scroll || weekChanged) QTimer::singleShot(0, this, &WeekCalendarView::scrollToInitialHour);
+  // Until the user scrolls, the page follows its first hour of interest:
+  // the quests of a first week usually arrive after it is shown.
+  if (scroll || weekChanged || !userScrolled())
+    QTimer::singleShot(0, this, &WeekCalendarView::scrollToInitialHour);
 }
 
 void WeekCalendarView::scrollToInitialHour() {
-  scroll_->verticalScrollBar()->setValue(
-      int(WeekGrid::initialHour(ctx_, quests_, zone_) * WeekGrid::hourHeight));
+  QScrollBar* bar = scroll_->verticalScrollBar();
+  bar->setValue(int(WeekGrid::initialHour(ctx_, quests_, zone_) * WeekGrid::hourHeight));
+  autoScrolled_ = bar->value();
+}
+
+bool WeekCalendarView::userScrolled() const {
+  return !autoScrolled_ || scroll_->verticalScrollBar()->value() != *autoScrolled_;
 }
 
 WeekGrid::Columns WeekCalendarView::columns() const {
@@ -397,8 +424,20 @@ void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on, const QRect& 
     if (!allDayExpanded_) {
       const bool any = !list.isEmpty();
       p.setPen(any ? c.text : alpha(c.textFaint, 0.45));
-      cache_.drawText(p, QRectF(x + 10, banner.y() + 2, colW - 20, 32), allDayCountLabel(list.size()),
-                      any ? Face::countBold : Face::count, Qt::AlignLeft | Qt::AlignVCenter, true);
+      const QRectF cell(x + 10, banner.y() + 2, colW - 20, 32);
+      const QString label = allDayCountLabel(list.size());
+      const Face face = any ? Face::countBold : Face::count;
+      // A narrow column shrinks the count down to 75 % before cutting it.
+      const double scale = WeekGrid::shrinkToFit(cache_.advance(label, face), cell.width(), 0.75);
+      if (scale < 1) {
+        QFont font = cache_.font(face);
+        font.setPixelSize(int(std::floor(font.pixelSize() * scale)));
+        p.setFont(font);
+        p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetricsF(font).elidedText(label, Qt::ElideRight, cell.width()));
+      } else {
+        cache_.drawText(p, cell, label, face, Qt::AlignLeft | Qt::AlignVCenter, true);
+      }
       continue;
     }
     double y = banner.y() + 2 + 3;
@@ -412,12 +451,10 @@ void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on, const QRect& 
 
 void WeekCalendarView::paintZonePill(QPainter& p, const QRectF& box, const QString& label,
                                      const Colors& c) const {
-  // The label shrinks to 60 % of its size before it is cut.
   const QString text = label.toUpper();
   QFont font = cache_.font(Face::weekday);
+  font.setPixelSize(zonePillSize_);
   const double room = WeekGrid::secColWidth - 6;
-  for (int size = 10; size > 6 && QFontMetricsF(font).horizontalAdvance(text) > room; --size)
-    font.setPixelSize(size - 1);
   const QFontMetricsF metrics(font);
   const QString shown = metrics.elidedText(text, Qt::ElideRight, room);
   const QSizeF size(metrics.horizontalAdvance(shown) + 6, metrics.height() + 4);
@@ -450,8 +487,12 @@ void WeekCalendarView::paintChip(QPainter& p, const Quest& q, const QRectF& chip
     ip.setPen(line);
     paintSprite(cache_, ip, QRectF(shape.x() + 5, shape.center().y() - 5.5, 11, 11), q);
     ip.setPen(c.text);
-    cache_.drawText(ip, shape.adjusted(19, 0, -5, 0), WeekGrid::primaryTitle(q, titleMode_), Face::hourLabel,
-                    Qt::AlignLeft | Qt::AlignVCenter, true);
+    const QRectF room = shape.adjusted(19, 0, -5, 0);
+    const QFont& font = cache_.font(Face::hourLabel);
+    TitleText::drawLine(
+        ip, QPointF(room.x(), room.center().y() - cache_.lineHeight(Face::hourLabel) / 2),
+        TitleText::lines(WeekGrid::primaryTitle(q, titleMode_), font, room.width(), room.width(), 1).value(0),
+        font);
   });
 }
 
@@ -482,8 +523,8 @@ void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on, const QRect& ex
       cache_.drawText(bp, QRectF(cols.gutterLeft(), hourHeight * h - 5 - 6, gutter - 8, 12),
                       QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')), Face::hourLabel,
                       Qt::AlignRight | Qt::AlignVCenter);
-    const QColor rule = alpha(c.border, 0.14);
-    const QColor edge = alpha(c.border, 0.12);
+    const QColor rule = Theme::hourRule(c.appearance);
+    const QColor edge = Theme::columnEdge(c.appearance);
     const QColor shade = alpha(c.primary, 0.09);
     for (qsizetype i = 0; i < ctx_.days.size(); ++i) {
       const double x0 = cols.dayLeft(i);
@@ -556,20 +597,25 @@ void WeekCalendarView::paintScrubber(QPainter& p, const QWidget* on, const Color
   const double y = minuteOffset(*hoverMin_);
   const ScrubberReading reading = scrubberReading(*hoverMin_, refDay_, zones_, zone_);
   p.fillRect(QRectF(cols.daysLeft(), y, on->width() - cols.daysLeft(), 1), alpha(c.primary, 0.5));
-  // Each zone's pill in its own column: the label above the time.
-  const double captionH = cache_.lineHeight(Face::zoneCaption);
+  // Each zone's pill in its own column: the label above the time, every
+  // label at the one size at which they all fit the column.
+  QFont captionFont = cache_.font(Face::zoneCaption);
+  captionFont.setPixelSize(zoneCaptionSize_);
+  const QFontMetricsF captionMetrics(captionFont);
+  const double captionH = captionMetrics.height();
   const double timeH = cache_.lineHeight(Face::small);
   for (qsizetype i = 0; i < zones_.size(); ++i) {
-    const QString caption = zones_.at(i).label.toUpper();
+    const QString caption =
+        captionMetrics.elidedText(zones_.at(i).label.toUpper(), Qt::ElideRight, kCaptionRoom);
     const QString time = reading.zones.at(i);
     const double inner =
-        std::max(cache_.advance(caption, Face::zoneCaption), cache_.advance(time, Face::small));
+        std::max(captionMetrics.horizontalAdvance(caption), cache_.advance(time, Face::small));
     const QRectF pill(cols.zoneLeft(i) + secColWidth - 2 - (inner + 6), y - 12, inner + 6,
                       captionH + timeH + 2);
     p.fillPath(roundedRect(pill, 5), c.cardElevated);
     p.setPen(c.textFaint);
-    cache_.drawText(p, QRectF(pill.x() + 3, pill.y() + 1, inner, captionH), caption, Face::zoneCaption,
-                    Qt::AlignCenter);
+    p.setFont(captionFont);
+    p.drawText(QRectF(pill.x() + 3, pill.y() + 1, inner, captionH), Qt::AlignCenter, caption);
     p.setPen(c.textDim);
     cache_.drawText(p, QRectF(pill.x() + 3, pill.y() + 1 + captionH, inner, timeH), time, Face::small,
                     Qt::AlignCenter);
@@ -596,15 +642,29 @@ void WeekCalendarView::hoverGrid(std::optional<QPointF> point) {
     hoverMin_ = minute;
     if (hoverMin_) grid_->update(scrubberRect(*hoverMin_));
   }
-  std::optional<Quest> hovered;
-  if (point && !drag_) {
-    const WeekGrid::Columns cols = columns();
-    if (const auto day = cols.dayAt(point->x(), cols.daysLeft())) {
-      const QPointF inColumn(point->x() - cols.dayLeft(*day), point->y());
-      if (const auto hit = WeekGrid::blockAt(placed_, *day, inColumn, cols.colW, zone_)) hovered = hit->quest;
-    }
-  }
-  emit questHovered(hovered, point ? grid_->mapTo(window(), *point) : QPointF());
+  lastHover_ = point;
+  const std::optional<Placed> hit = point && !drag_ ? blockUnder(*point) : std::nullopt;
+  hoveredKey_ = hit ? std::optional<QString>(hit->key()) : std::nullopt;
+  emit questHovered(hit ? std::optional<Quest>(hit->quest) : std::nullopt,
+                    point ? grid_->mapTo(window(), *point) : QPointF());
+}
+
+std::optional<Placed> WeekCalendarView::blockUnder(const QPointF& point) const {
+  const WeekGrid::Columns cols = columns();
+  const auto day = cols.dayAt(point.x(), cols.daysLeft());
+  if (!day) return std::nullopt;
+  const QPointF inColumn(point.x() - cols.dayLeft(*day), point.y());
+  return WeekGrid::blockAt(placed_, *day, inColumn, cols.colW, zone_);
+}
+
+void WeekCalendarView::rehover(bool pageChanged) {
+  if (!hoveredKey_) return;
+  // The card shown goes with the page it was on, and with its quest when a
+  // reload dropped or moved it; the same block keeps it where it is.
+  const std::optional<Placed> hit = pageChanged || !lastHover_ ? std::nullopt : blockUnder(*lastHover_);
+  if (hit && hit->key() == *hoveredKey_) return;
+  hoveredKey_.reset();
+  emit questHovered(std::nullopt, QPointF());
 }
 
 void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRectF& block, const Colors& c,
@@ -661,18 +721,34 @@ void WeekCalendarView::paintCardContent(QPainter& p, const Quest& q, const QRect
   const QRectF content = block.adjusted(5, compact ? 2 : 4, -5, compact ? -2 : -4);
   const double icon = compact ? 11 : 13;
   const Face titleFace = compact ? Face::hourLabel : Face::title;
+  const QFont& titleFont = cache_.font(titleFace);
   const double lineH = cache_.lineHeight(titleFace);
   const bool both = !compact && titleMode_ == CalendarTitleMode::both;
+  const QString title = WeekGrid::primaryTitle(q, titleMode_);
+  // The title starts beside the sprite and goes on under it. A block too
+  // narrow for the first word beside the sprite leaves the sprite out, so
+  // that the word shows.
+  const double beside = content.width() - icon - 5;
+  const bool sprite =
+      cache_.advance(title.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty), titleFace) <= beside;
+  const QStringList lines =
+      TitleText::lines(title, titleFont, sprite ? beside : content.width(), content.width(), compact ? 1 : 2);
+  const double textBottom = content.y() + lineH * double(std::max<qsizetype>(lines.size(), 1)) +
+                            (compact ? 0 : 1 + (both ? 13 : 0) + 13);
   // The lines are cut by the card's edge where they reach it: at their
   // inset of 5 points the rounded corners take less than a pixel off the
   // bottom, so only lines that run that low need the card's shape as clip.
-  const double textBottom = compact ? content.y() + lineH : content.y() + lineH + 1 + (both ? 13 : 0) + 13;
   if (textBottom > block.bottom() - 1) p.setClipPath(roundedRect(block, 7), Qt::IntersectClip);
-  paintSprite(cache_, p, QRectF(content.x() + 2, content.y() + 1, icon, icon), q);
+  if (sprite) paintSprite(cache_, p, QRectF(content.x() + 2, content.y() + 1, icon, icon), q);
   p.setPen(c.text);
-  cache_.drawText(p, QRectF(content.x() + icon + 5, content.y(), content.width() - icon - 5, lineH),
-                  WeekGrid::primaryTitle(q, titleMode_), titleFace, Qt::AlignLeft | Qt::AlignVCenter, true);
-  double y = content.y() + lineH + 1;
+  double y = content.y();
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const double x = i == 0 && sprite ? content.x() + icon + 5 : content.x();
+    TitleText::drawLine(p, QPointF(x, y), lines.at(i), titleFont);
+    y += lineH;
+  }
+  if (lines.isEmpty()) y += lineH;
+  y += 1;
   if (both) {
     p.setPen(c.textFaint);
     cache_.drawText(p, QRectF(content.x(), y, content.width(), 12), q.name, Face::name,
@@ -779,6 +855,9 @@ void WeekCalendarView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (event->size().width() != event->oldSize().width()) cache_.clear();
   repaintAll();
+  // Shown smaller than the grid's room at first, the scroll may have stopped
+  // short of its hour.
+  if (!userScrolled()) QTimer::singleShot(0, this, &WeekCalendarView::scrollToInitialHour);
 }
 
 void WeekCalendarView::changeEvent(QEvent* event) {

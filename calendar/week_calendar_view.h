@@ -85,7 +85,8 @@ class WeekCalendarView : public QWidget {
   void resizeRequested(const Quest& quest, qint64 durationMin);
   // On every pointer move over the grid: the quest whose block is under the
   // pointer, with the point in the window's coordinates; none over an empty
-  // slot, once the pointer left, and while a block is dragged.
+  // slot, once the pointer left, and while a block is dragged. Also none
+  // when the page turns, or when new content no longer has that block.
   void questHovered(const std::optional<Quest>& quest, const QPointF& windowPoint);
 
  protected:
@@ -109,10 +110,15 @@ class WeekCalendarView : public QWidget {
   // The rows of the grid the scrubber covers at a minute.
   QRect scrubberRect(int minute) const;
   void rebuildZones();
+  std::optional<Placed> blockUnder(const QPointF& gridPoint) const;
+  // After a rebuild: clears the hovered block when it is gone.
+  void rehover(bool pageChanged);
   QColor accentOf(const Quest& q, const Colors& c) const;
   void repaintAll();
   void rebuild(bool scroll);
   void scrollToInitialHour();
+  // Whether the grid was scrolled since the page last placed it itself.
+  bool userScrolled() const;
 
   QTimeZone zone_;
   Clock now_;
@@ -134,6 +140,8 @@ class WeekCalendarView : public QWidget {
   bool scrubber_ = true;
   TimeTravel::WorkHours work_;
   std::optional<int> hoverMin_;
+  std::optional<QPointF> lastHover_;   // the pointer over the grid
+  std::optional<QString> hoveredKey_;  // the block reported under it
   // Derived from the zones, the work hours and the page; the backdrop's
   // revision changes with them.
   QDate refDay_;
@@ -142,6 +150,10 @@ class WeekCalendarView : public QWidget {
   int zonesRevision_ = 0;
   // Painting is const; what it keeps between frames is not the view's state.
   mutable WeekPaintCache cache_;
+  std::optional<int> autoScrolled_;
+  // The zones' captions: in the header's pills and on the scrubber's.
+  int zonePillSize_ = 10;
+  int zoneCaptionSize_ = 7;  // where the page last scrolled itself
 
   QWidget* header_;
   QScrollArea* scroll_;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include "app/ui/theme.h"
@@ -63,6 +64,22 @@ TEST(WeekCalendarView, PagingKeepsMondayWeeksAndReopensAtTheFirstHour) {
   EXPECT_EQ(view.scrolledHour(), 9);
   view.setMode(CalViewMode::day);
   EXPECT_EQ(view.page().days, QList<QDate>{QDate(2025, 3, 12)});
+}
+
+TEST(WeekCalendarView, QuestsArrivingAfterTheFirstPageStillSetItsFirstHourUntilTheUserScrolls) {
+  WeekCalendarView view(paris, [] { return now; });
+  view.resize(1440, 900);
+  view.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(view.scrolledHour(), 7);  // nothing loaded yet
+  const auto at = [](int hour) { return QDateTime(QDate(2025, 3, 4), QTime(hour, 0), paris); };
+  view.setContent({quest("quest_a", at(10), 60)}, {}, {});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(view.scrolledHour(), 9);  // the earliest quest one hour below the top
+  view.findChild<QScrollArea*>()->verticalScrollBar()->setValue(int(3 * WeekGrid::hourHeight));
+  view.setContent({quest("quest_a", at(10), 60), quest("quest_b", at(6), 60)}, {}, {});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(view.scrolledHour(), 3);
 }
 
 TEST(WeekCalendarView, ZoneColumnsShiftTheDaysAndFeedTheScrubber) {

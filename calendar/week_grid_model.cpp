@@ -127,6 +127,21 @@ QString allDayCountLabel(qsizetype count) {
   return Format::format(localized("%d événements"), {qint64(count)});
 }
 
+double shrinkToFit(double advance, double room, double least) {
+  if (advance <= room || advance <= 0) return 1;
+  return std::max(least, room / advance);
+}
+
+int sharedFitSize(const QStringList& texts, int largest, int least, double room,
+                  const std::function<double(const QString&, int)>& width) {
+  for (int size = largest; size > least; --size) {
+    const bool fits = std::all_of(texts.cbegin(), texts.cend(),
+                                  [&](const QString& text) { return width(text, size) <= room; });
+    if (fits) return size;
+  }
+  return least;
+}
+
 qint64 laneCount(const QList<Placed>& placed, qsizetype dayIdx) {
   qint64 n = 1;
   for (const Placed& p : placed)
@@ -219,8 +234,8 @@ QList<Band> overlapShade(const QDate& day, const QList<SecondaryZone>& zones, Ti
   QList<QTimeZone> secondaries;
   for (const SecondaryZone& z : zones) secondaries.append(z.zone);
   QList<Band> bands;
-  for (const TimeTravel::HourRange& range : TimeTravel::workHoursOverlapLocalMulti(
-           CalendarTime::startOfDay(day, zone), zone, secondaries, work)) {
+  for (const TimeTravel::HourRange& range :
+       TimeTravel::workHoursOverlapLocalMulti(CalendarTime::startOfDay(day, zone), zone, secondaries, work)) {
     const double a = std::max(range.lower, 0.0);
     const double b = std::min(range.upper, 24.0);
     if (a < b) bands.append({a * hourHeight, (b - a) * hourHeight});

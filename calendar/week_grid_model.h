@@ -12,7 +12,9 @@
 #include <QHash>
 #include <QList>
 #include <QRectF>
+#include <QStringList>
 #include <QTimeZone>
+#include <functional>
 #include <optional>
 
 #include "app/menu_command.h"
@@ -104,6 +106,14 @@ QString allDayCountLabel(qsizetype count);
 
 // The largest lane count among the day's placed quests, at least 1.
 qint64 laneCount(const QList<Placed>& placed, qsizetype dayIdx);
+// The scale that fits a text `advance` wide into `room`, no smaller than
+// `least` (then the text is cut); 1 when it fits.
+double shrinkToFit(double advance, double room, double least);
+// The one size, from `largest` down to `least`, at which every text fits
+// `room` as `width` measures it at a size; `least` when none does (the
+// texts are then cut). Captions set side by side read as one set so.
+int sharedFitSize(const QStringList& texts, int largest, int least, double room,
+                  const std::function<double(const QString&, int)>& width);
 // One lane's width: lanes are 1 point apart with 1 point free each side;
 // at least 24 points unless that would run past the column, in which case
 // the lanes share the column exactly.

@@ -192,6 +192,31 @@ TEST(WeekGridAllDay, CountLabels) {
   EXPECT_EQ(WeekGrid::allDayCountLabel(4), "4 événements");
 }
 
+TEST(WeekGridAllDay, ACountShrinksToThreeQuartersBeforeItIsCut) {
+  struct Case {
+    double advance, room, scale;
+  } cases[] = {{60, 80, 1}, {80, 80, 1}, {80, 64, 0.8}, {80, 60, 0.75}, {80, 30, 0.75}, {0, 0, 1}};
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(WeekGrid::shrinkToFit(c.advance, c.room, 0.75), c.scale)
+        << c.advance << " in " << c.room;
+}
+
+TEST(WeekGridZones, CaptionsSideBySideShareTheSizeTheLongestFitsAt) {
+  // Half a point a letter per point of size, in a 34-point room.
+  const auto width = [](const QString& text, int size) { return double(text.size()) * size * 0.5; };
+  struct Case {
+    QStringList texts;
+    int size;
+  } cases[] = {
+      {{"TOKYO"}, 10},              // 25 points at 10: fits
+      {{"TOKYO", "NEW YORK"}, 8},   // NEW YORK fits at 8 only, and TOKYO with it
+      {{"LOS ANGELES", "UTC"}, 6},  // only at the least
+      {{}, 10},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WeekGrid::sharedFitSize(c.texts, 10, 6, 34, width), c.size) << c.texts.join(',').toStdString();
+}
+
 TEST(WeekGridNow, TheNowLineShowsOnlyOnThePageWithToday) {
   EXPECT_EQ(WeekGrid::nowOffset(week, at(2025, 3, 9, 13, 30), paris), 13.5 * 56);
   EXPECT_EQ(WeekGrid::nowOffset(week, at(2025, 3, 10, 13, 30), paris), std::nullopt);

@@ -26,7 +26,9 @@ class WeekSidebar : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int columnWidth = 300;
+  // As narrow as the mini month allows (its 232-point card between the
+  // insets), so that the week keeps its room in the smallest window.
+  static constexpr int columnWidth = 256;
   static constexpr int contentInset = 12;
   static constexpr int sectionSpacing = 14;
 

@@ -164,10 +164,9 @@ class EpicTitle : public QWidget {
     const QFontMetrics fm(Theme::display(20));
     return {fm.horizontalAdvance(text_) + 2, fm.height()};
   }
-  QSize minimumSizeHint() const override {
-    const QFontMetrics fm(Theme::display(10));
-    return {fm.horizontalAdvance(text_) + 2, QFontMetrics(Theme::display(20)).height()};
-  }
+  // In a narrow window it gives way whole: the scope word still says what
+  // the page is, and the quick-add field keeps its room.
+  QSize minimumSizeHint() const override { return {0, QFontMetrics(Theme::display(20)).height()}; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -175,7 +174,11 @@ class EpicTitle : public QWidget {
     p.setRenderHint(QPainter::Antialiasing);
     QFont font = Theme::display(20);
     const double full = QFontMetricsF(font).horizontalAdvance(text_);
-    if (full > width() && full > 0) font = Theme::display(std::max(10.0, 20.0 * width() / full));
+    if (full > width() && full > 0) {
+      // Down to half its size; below that, not at all rather than cut.
+      if (width() < full / 2) return;
+      font = Theme::display(std::max(10.0, 20.0 * width() / full));
+    }
     p.setFont(font);
     p.setPen(Theme::color(Theme::primary, this));
     p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
@@ -223,8 +226,8 @@ QString WeekToolbar::titleModeLabel(CalendarTitleMode mode) {
   return localized("Les deux");
 }
 
-QString WeekToolbar::titleModeSymbol(CalendarTitleMode mode, const QString& stored) {
-  if (stored == toString(mode)) return QStringLiteral("checkmark");
+QString WeekToolbar::titleModeSymbol(CalendarTitleMode mode, CalendarTitleMode current) {
+  if (mode == current) return QStringLiteral("checkmark");
   switch (mode) {
     case CalendarTitleMode::epic:
       return QStringLiteral("wand.and.stars");
@@ -258,12 +261,14 @@ WeekToolbar::WeekToolbar(WeekCalendarState& state, Preferences& preferences, Now
   scopeButton_->setObjectName(QStringLiteral("scope-word"));
   titleGroup->addWidget(scopeButton_, 0, Qt::AlignVCenter);
   row->addLayout(titleGroup);
-  row->addSpacerItem(new QSpacerItem(12, 0, QSizePolicy::Expanding));
+  row->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding));
   row->setStretch(row->count() - 1, 1);
 
   quickFrame_ = new QuickFrame(this);
   quickFrame_->setObjectName(QStringLiteral("quick-add"));
   quickFrame_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  // Room for a short sentence at the least: the title gives way before.
+  quickFrame_->setMinimumWidth(quickAddMinWidth);
   auto* quickRow = new QHBoxLayout(quickFrame_);
   quickRow->setContentsMargins(10 + 11 + 6, 7, 10, 7);
   quickField_ = new QLineEdit(quickFrame_);
@@ -275,7 +280,7 @@ WeekToolbar::WeekToolbar(WeekCalendarState& state, Preferences& preferences, Now
   quickField_->installEventFilter(this);
   quickRow->addWidget(quickField_);
   row->addWidget(quickFrame_, 100);
-  row->addSpacerItem(new QSpacerItem(12, 0, QSizePolicy::Expanding));
+  row->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding));
   row->setStretch(row->count() - 1, 1);
 
   auto* controls = new QHBoxLayout;
@@ -340,9 +345,11 @@ QMenu* WeekToolbar::buildScopeMenu(QWidget* parent) {
 QMenu* WeekToolbar::buildTitleModeMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
   menu->setObjectName(QStringLiteral("title-mode-menu"));
-  const QString stored = preferences_.stringValue(calendarTitleModeKey()).value_or(QString());
+  // The mode the blocks are drawn in: the default, or epic for a stored
+  // value that names no mode, is checked like a chosen one.
+  const CalendarTitleMode current = calendarTitleModeOrEpic(preferences_.stringValue(calendarTitleModeKey()));
   for (CalendarTitleMode mode : allCases<CalendarTitleMode>()) {
-    QAction* item = menu->addAction(menuIcon(titleModeSymbol(mode, stored), this), titleModeLabel(mode));
+    QAction* item = menu->addAction(menuIcon(titleModeSymbol(mode, current), this), titleModeLabel(mode));
     connect(item, &QAction::triggered, this,
             [this, mode] { preferences_.set(calendarTitleModeKey(), toString(mode)); });
   }

@@ -36,9 +36,10 @@ class WeekToolbar : public QWidget {
   static QString titleModeLabel(CalendarTitleMode mode);
   // "checkmark" on the stored mode (the stored text must be exactly its raw
   // value, so an unknown text marks none), else the mode's own symbol.
-  static QString titleModeSymbol(CalendarTitleMode mode, const QString& stored);
+  static QString titleModeSymbol(CalendarTitleMode mode, CalendarTitleMode current);
   // The quick-add field stays narrow while a side panel takes room.
   static int quickAddMaxWidth(bool showSidebar, bool showInspector);
+  static constexpr int quickAddMinWidth = 240;
   // The row's side insets: room for the title-bar buttons on the side whose
   // panel is hidden.
   static int leadingInset(bool showSidebar);

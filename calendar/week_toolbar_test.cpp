@@ -65,19 +65,19 @@ TEST(WeekToolbar, TheScopeMenuListsTheFourWordsAndChecksTheCurrentOne) {
   EXPECT_EQ(bar.state.viewMode(), CalViewMode::month);
 }
 
-TEST(WeekToolbar, TheTitleModeMenuChecksTheStoredModeOnlyWhenItIsExact) {
+TEST(WeekToolbar, TheTitleModeMenuChecksTheModeTheBlocksAreDrawnIn) {
   struct Case {
     std::optional<QString> stored;
     QStringList symbols;
   } cases[] = {
       {"real", {"wand.and.stars", "checkmark", "text.append"}},
-      {std::nullopt, {"wand.and.stars", "textformat", "text.append"}},
-      {"Real", {"wand.and.stars", "textformat", "text.append"}},
+      {std::nullopt, {"checkmark", "textformat", "text.append"}},  // the default
+      {"Real", {"checkmark", "textformat", "text.append"}},        // names no mode: epic
   };
   for (const Case& c : cases) {
     QStringList symbols;
     for (CalendarTitleMode mode : allCases<CalendarTitleMode>())
-      symbols.append(WeekToolbar::titleModeSymbol(mode, c.stored.value_or(QString())));
+      symbols.append(WeekToolbar::titleModeSymbol(mode, calendarTitleModeOrEpic(c.stored)));
     EXPECT_EQ(symbols, c.symbols) << qPrintable(c.stored.value_or("(none)"));
   }
   Bar bar;
