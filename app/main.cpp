@@ -6,7 +6,7 @@
 #include "app/calendar_home_placeholder.h"
 #include "app/tovik_mac_app.h"
 #include "app/ui/key_names.h"
-#include "calendar/week_calendar_page.h"
+#include "calendar/screen/week_calendar_page.h"
 #include "platform/clock/system_clock.h"
 #include "platform/clock/timer_scheduler.h"
 #include "platform/cloud_kv/file_cloud_key_value_store.h"

@@ -3,6 +3,19 @@
 #include "rules/core/calendar_time.h"
 
 namespace kelvara_dev {
+namespace {
+
+QDateTime instant(const QString& text) {
+  const auto parsed = CalendarTime::parseIso8601(text);
+  if (!parsed) {
+    throw UsageError(
+        QStringLiteral("\"%1\" is not an ISO 8601 date-time with an offset (2025-03-29T23:30:00Z)")
+            .arg(text));
+  }
+  return *parsed;
+}
+
+}  // namespace
 
 QTimeZone zoneOption(const Invocation& call) {
   const QString zoneId = call.option(QStringLiteral("tz"));
@@ -11,26 +24,11 @@ QTimeZone zoneOption(const Invocation& call) {
   return *zone;
 }
 
-QDateTime instantOption(const Invocation& call, const QString& name) {
-  const QString text = call.option(name);
-  const auto instant = CalendarTime::parseIso8601(text);
-  if (!instant) {
-    throw UsageError(
-        QStringLiteral("--%1: \"%2\" is not an ISO 8601 date-time with an offset").arg(name, text));
-  }
-  return *instant;
-}
+QDateTime instantOption(const Invocation& call, const QString& name) { return instant(call.option(name)); }
 
 ZoneInstant zoneAndInstant(const Invocation& call) {
   const QTimeZone zone = zoneOption(call);
-  const QString text = call.argument(0, QStringLiteral("INSTANT"));
-  const auto instant = CalendarTime::parseIso8601(text);
-  if (!instant) {
-    throw UsageError(
-        QStringLiteral("\"%1\" is not an ISO 8601 date-time with an offset (2025-03-29T23:30:00Z)")
-            .arg(text));
-  }
-  return {zone, *instant};
+  return {zone, instant(call.argument(0, QStringLiteral("INSTANT")))};
 }
 
 }  // namespace kelvara_dev
