@@ -40,8 +40,8 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   // sent until a feature asks; without a configured backend every call fails
   // as not configured.
   transport_ = std::make_unique<HttpTransport>();
-  openings_ =
-      std::make_unique<OpeningsService>(prefs, platform_.keychain, *transport_, BackendSettings::fromBuild());
+  openings_ = std::make_unique<OpeningsService>(prefs, platform_.keychain, *transport_, platform_.calendars,
+                                                platform_.clock, BackendSettings::fromBuild());
   backend_ = std::make_unique<BackendChannel>(*openings_, *transport_, platform_.clock);
   asana_ = std::make_unique<KelvaraAsanaBackendClient>(*backend_);
   // 1-2. The menu-bar model, which brings the quest store; the delegate that

@@ -25,8 +25,9 @@
 namespace StandinScript {
 
 void load(const QByteArray& json, BackendStandin& standin);
-// The script the program runs without --script: registration and the
-// provider-connection paths of every linkable service.
+// The script the program runs without --script: registration, the
+// provider-connection paths of every linkable service, and one booking link
+// ("echange-standin", given to every publish) with a booking of each status.
 QByteArray defaultScript();
 
 }  // namespace StandinScript
