@@ -22,6 +22,7 @@
 #include "calendar/inspector_panel.h"
 #include "calendar/month_grid_view.h"
 #include "calendar/new_faction_view.h"
+#include "calendar/openings/week_openings.h"
 #include "calendar/quest_card_host.h"
 #include "calendar/quest_card_question.h"
 #include "calendar/quest_mover.h"
@@ -353,6 +354,9 @@ bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
     case Kind::newFaction:
       openNewFaction();
       return true;
+    case Kind::convokeAlly:
+      state_->setShowOpenings(true);
+      return true;
     default:
       return false;
   }
@@ -422,6 +426,12 @@ void WeekCalendarPage::openNewFaction() {
       },
       close);
   host->showSheet(newFaction_);
+}
+
+void WeekCalendarPage::attachOpenings(OpeningsService& service, UrlOpener& opener) {
+  if (openings_) return;
+  openings_ = new WeekOpenings(*state_, store_, service, opener, this);
+  openings_->importBookings();
 }
 
 void WeekCalendarPage::focusPage() {

@@ -107,6 +107,9 @@ class OpeningsService : public QObject, public BackendAccount {
   QList<PublishedOpening> published();
 
   // --- Bookings ---
+  // Whether the user's calendar folder is set at all: until then the week
+  // screen imports nothing.
+  bool calendarAccessDecided() const { return calendars_.access() != CalendarAccess::notDetermined; }
   // Imports every confirmed booking of every link that is not imported yet
   // and gives how many this run imported. Never fails: a link whose bookings
   // cannot be fetched is skipped, a booking that cannot be saved is tried
