@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
@@ -71,8 +72,9 @@ void ElidedText::setText(const QString& text) {
 }
 
 QSize ElidedText::sizeHint() const {
-  const QFontMetrics metrics(font());
-  return {metrics.horizontalAdvance(text_), metrics.height()};
+  // Rounded up, so that a text given its hint never elides.
+  const QFontMetricsF metrics(font());
+  return {int(std::ceil(metrics.horizontalAdvance(text_))) + 1, int(std::ceil(metrics.height()))};
 }
 
 QSize ElidedText::minimumSizeHint() const { return {0, QFontMetrics(font()).height()}; }
