@@ -5,7 +5,8 @@
 
 #include "app/calendar_home_placeholder.h"
 #include "app/tovik_mac_app.h"
-#include "calendar/week_calendar_page.h"
+#include "app/ui/key_names.h"
+#include "calendar/screen/week_calendar_page.h"
 #include "platform/clock/system_clock.h"
 #include "platform/clock/timer_scheduler.h"
 #include "platform/cloud_kv/file_cloud_key_value_store.h"
@@ -17,6 +18,7 @@
 #include "platform/paths/xdg_app_folders.h"
 #include "platform/preferences/json_file_preferences.h"
 #include "platform/url_opener/desktop_url_opener.h"
+#include "rules/core/loc.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
   }
 
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // Qt's own words (key names in menus and tooltips) in the app's language.
+  KeyNames::loadQtTranslations(app, Loc::currentLanguage());
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/kelvara/app/kelvara.svg")));
 
   XdgAppFolders folders;

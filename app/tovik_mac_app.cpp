@@ -11,6 +11,7 @@
 #include "app/tovik_menu_commands.h"
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
+#include "app/window_placement.h"
 #include "rules/calendar/shared_pref_keys.h"
 
 namespace {
@@ -150,7 +151,14 @@ void TovikMacApp::openGuildHall() {
 }
 
 void TovikMacApp::openSettings() {
-  if (!settings_)
+  if (!settings_) {
     settings_ = placeholderWindow(QStringLiteral("settings"), localized("Réglages"), QSize(640, 480));
+    // On the main window's screen, in its middle.
+    if (mainWindow_) {
+      settings_->setScreen(mainWindow_->screen());
+      setWindowFrame(settings_,
+                     WindowPlacement::centred(windowFrame(settings_).size(), availableArea(mainWindow_)));
+    }
+  }
   bringForward(settings_);
 }

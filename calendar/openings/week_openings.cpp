@@ -6,7 +6,7 @@
 
 #include "app/ui/overlay_host.h"
 #include "calendar/openings/openings_sheet.h"
-#include "calendar/week_calendar_state.h"
+#include "calendar/screen/week_calendar_state.h"
 #include "data/quest_store.h"
 #include "platform/url_opener/url_opener.h"
 #include "services/openings/openings_service.h"

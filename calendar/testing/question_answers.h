@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "app/ui/overlay_host.h"
-#include "calendar/quest_card_question.h"
+#include "calendar/card/quest_card_question.h"
 
 // Clicks the button labelled so of the question the overlays show now.
 inline void answerShownQuestion(const QWidget& window, const OverlayHost& overlays, const QString& label) {

@@ -128,6 +128,8 @@ struct VdirEventStore::State {
   QThreadPool rescans;
   QMutex pendingMutex;
   QSet<QString> pendingFolders;
+  // The files reported as left out, with what they were then.
+  QHash<QString, FileStamp> skipped;
   // Told the calendar folders after every scan, to keep them watched.
   std::function<void(const QStringList&)> scannedFolders;
 
@@ -212,15 +214,28 @@ struct VdirEventStore::State {
     for (const QString& name : icsFileNames(path)) {
       const QString filePath = path + QLatin1Char('/') + name;
       const auto stamp = VdirIndex::stampOf(filePath, base);
-      if (!stamp || stamp->size > kLargestFile) continue;
+      if (!stamp) continue;
+      if (stamp->size > kLargestFile) {
+        reportSkipped(filePath, *stamp, "trop grand");
+        continue;
+      }
       present.insert(name);
       auto it = calendar.files.find(name);
       if (it != calendar.files.end() && it->stamp == *stamp) continue;
       QFile f(filePath);
-      if (!f.open(QIODevice::ReadOnly)) continue;
+      if (!f.open(QIODevice::ReadOnly)) {
+        reportSkipped(filePath, *stamp, "illisible");
+        continue;
+      }
+      skipped.remove(filePath);
       IndexedFile entry;
       entry.stamp = *stamp;
-      entry.setContent(IcsReader::parse(f.readAll()));
+      IcsFile content = IcsReader::parse(f.readAll());
+      // Kept in the index as it is, so read (and reported) again only once
+      // it changes.
+      if (content.events.isEmpty() && content.todos.isEmpty() && stamp->size > 0)
+        reportSkipped(filePath, *stamp, "aucun évènement ni tâche lisible");
+      entry.setContent(std::move(content));
       calendar.files.insert(name, std::move(entry));
       changed = true;
     }
@@ -242,6 +257,14 @@ struct VdirEventStore::State {
     changed |= !(info == calendar.info);
     calendar.info = info;
     return changed;
+  }
+
+  // A file left out is told once, and again only after it changed.
+  void reportSkipped(const QString& path, const FileStamp& stamp, const char* why) {
+    const auto it = skipped.constFind(path);
+    if (it != skipped.constEnd() && *it == stamp) return;
+    skipped.insert(path, stamp);
+    qWarning("Calendriers: fichier .ics ignoré (%s) : %s", why, qPrintable(path));
   }
 
   void ensureFresh() {
@@ -756,6 +779,8 @@ VdirEventStore::VdirEventStore(Options options, QObject* parent)
 VdirEventStore::~VdirEventStore() { d_->rescans.waitForDone(); }
 
 CalendarAccess VdirEventStore::access() const { return d_->access(); }
+
+bool VdirEventStore::hasCalendarFolder() const { return !d_->root.isEmpty() && QFileInfo::exists(d_->root); }
 
 bool VdirEventStore::requestFullAccess() {
   if (d_->access() == CalendarAccess::denied && !d_->root.isEmpty() &&
