@@ -41,10 +41,16 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   // sent until a feature asks; without a configured backend every call fails
   // as not configured.
   transport_ = std::make_unique<HttpTransport>();
-  openings_ =
-      std::make_unique<OpeningsService>(prefs, platform_.keychain, *transport_, BackendSettings::fromBuild());
+  openings_ = std::make_unique<OpeningsService>(prefs, platform_.keychain, *transport_, platform_.calendars,
+                                                platform_.clock, BackendSettings::fromBuild());
   backend_ = std::make_unique<BackendChannel>(*openings_, *transport_, platform_.clock);
   asana_ = std::make_unique<KelvaraAsanaBackendClient>(*backend_);
+  googleCalendar_ = std::make_unique<KelvaraGoogleCalendarBackendClient>(*backend_);
+  linear_ = std::make_unique<KelvaraLinearBackendClient>(*backend_);
+  microsoft_ = std::make_unique<KelvaraMicrosoftBackendClient>(*backend_);
+  notion_ = std::make_unique<KelvaraNotionBackendClient>(*backend_);
+  todoist_ = std::make_unique<KelvaraTodoistBackendClient>(*backend_);
+  weather_ = std::make_unique<WeatherService>(*transport_, prefs);
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
   // the launch will call. Neither starts anything yet.
   questStore_ = std::make_unique<QuestStore>(QuestStore::Services{platform_.calendars, prefs, platform_.cloud,
@@ -92,8 +98,8 @@ QWidget* TovikMacApp::makeHome(QWidget* parent) {
   auto* home =
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
   if (platform_.calendarPage)
-    home->setPage(
-        platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home}));
+    home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
+                                          openings_.get(), &platform_.urlOpener}));
   return home;
 }
 

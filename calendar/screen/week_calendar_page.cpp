@@ -22,6 +22,7 @@
 #include "calendar/card/inspector_panel.h"
 #include "calendar/grid/month_grid_view.h"
 #include "calendar/sidebar/new_faction_view.h"
+#include "calendar/openings/week_openings.h"
 #include "calendar/card/quest_card_host.h"
 #include "calendar/card/quest_card_question.h"
 #include "calendar/grid/quest_mover.h"
@@ -401,6 +402,9 @@ bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
     case Kind::shareCard:
       openShareCard(CalendarTime::localDate(store_.clock().now(), state_->zone()), state_->selectedID());
       return true;
+    case Kind::convokeAlly:
+      state_->setShowOpenings(true);
+      return true;
     default:
       return false;
   }
@@ -509,6 +513,12 @@ void WeekCalendarPage::presentShare() {
                                    *imageShare_, clear);
   // However the sheet goes, its request goes with it.
   host->showSheet(shareSheet_, clear);
+}
+
+void WeekCalendarPage::attachOpenings(OpeningsService& service, UrlOpener& opener) {
+  if (openings_) return;
+  openings_ = new WeekOpenings(*state_, store_, service, opener, this);
+  openings_->importBookings();
 }
 
 void WeekCalendarPage::focusPage() {

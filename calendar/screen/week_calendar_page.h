@@ -41,6 +41,9 @@ class ChronicleSearchField;
 class ChronicleSearchResults;
 class QDateTime;
 class NewFactionView;
+class OpeningsService;
+class UrlOpener;
+class WeekOpenings;
 class ShareCardSheet;
 class QKeyEvent;
 
@@ -96,6 +99,10 @@ class WeekCalendarPage : public QWidget {
   // overlay host. Creating saves the faction through the store.
   void openNewFaction();
   NewFactionView* newFactionSheet() const;
+  // The booking links: the sheet shown while the state's `showOpenings`
+  // holds, and the import of confirmed bookings with each month loaded.
+  void attachOpenings(OpeningsService& service, UrlOpener& opener);
+  WeekOpenings* openings() const { return openings_; }
   // Asks for the character card of the timed quests of `day`, `preselectID`
   // chosen first; nothing without a character record. The sheet shows over
   // the window while the request holds; closing it clears the request.
@@ -159,6 +166,7 @@ class WeekCalendarPage : public QWidget {
   QWidget* sidebarDivider_ = nullptr;
   CalViewMode shownMode_;
   QPointer<NewFactionView> newFaction_;
+  WeekOpenings* openings_ = nullptr;
   CharacterSource* character_ = nullptr;
   std::unique_ptr<ImageShare> desktopShare_;
   ImageShare* imageShare_;

@@ -217,6 +217,11 @@ class WeekCalendarState : public QObject {
   // How far the toolbar's bottom lies below the inspector's top, when it does.
   std::optional<double> insHeaderH() const;
 
+  // --- Sheets ---
+  // The booking-links sheet is shown while this holds.
+  bool showOpenings() const { return showOpenings_; }
+  void setShowOpenings(bool shown);
+
   // --- Character card ---
   const std::optional<ShareContext>& share() const { return share_; }
   // A fresh request (a new id) for these quests.
@@ -251,6 +256,7 @@ class WeekCalendarState : public QObject {
   void allDayExpandedChanged();
   // A move can be undone, or no longer.
   void lastMoveChanged();
+  void showOpeningsChanged();
   // The character card was asked for, or its request cleared.
   void shareChanged();
 
@@ -281,6 +287,7 @@ class WeekCalendarState : public QObject {
   bool allDayExpanded_ = false;
   double toolbarBottomY_ = 0;
   double inspectorTopY_ = 0;
+  bool showOpenings_ = false;
 
   std::optional<int> hoverMin_;
   std::optional<HoverInfo> hover_;
