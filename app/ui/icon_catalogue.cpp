@@ -78,6 +78,7 @@ constexpr Entry kEntries[] = {
     {"doc.on.doc", "copy", false},
     // The browser's symbol: a compass.
     {"safari", "compass", false},
+    {"chevron.up.chevron.down", "chevrons-up-down", false},
 };
 
 const Entry* find(const QString& symbol) {
