@@ -45,6 +45,12 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       std::make_unique<OpeningsService>(prefs, platform_.keychain, *transport_, BackendSettings::fromBuild());
   backend_ = std::make_unique<BackendChannel>(*openings_, *transport_, platform_.clock);
   asana_ = std::make_unique<KelvaraAsanaBackendClient>(*backend_);
+  googleCalendar_ = std::make_unique<KelvaraGoogleCalendarBackendClient>(*backend_);
+  linear_ = std::make_unique<KelvaraLinearBackendClient>(*backend_);
+  microsoft_ = std::make_unique<KelvaraMicrosoftBackendClient>(*backend_);
+  notion_ = std::make_unique<KelvaraNotionBackendClient>(*backend_);
+  todoist_ = std::make_unique<KelvaraTodoistBackendClient>(*backend_);
+  weather_ = std::make_unique<WeatherService>(*transport_, prefs);
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
   // the launch will call. Neither starts anything yet.
   questStore_ = std::make_unique<QuestStore>(QuestStore::Services{platform_.calendars, prefs, platform_.cloud,

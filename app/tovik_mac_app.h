@@ -36,8 +36,14 @@
 #include "platform/url_opener/url_opener.h"
 #include "services/backend/backend_channel.h"
 #include "services/clients/kelvara_asana_backend_client.h"
+#include "services/clients/kelvara_google_calendar_backend_client.h"
+#include "services/clients/kelvara_linear_backend_client.h"
+#include "services/clients/kelvara_microsoft_backend_client.h"
+#include "services/clients/kelvara_notion_backend_client.h"
+#include "services/clients/kelvara_todoist_backend_client.h"
 #include "services/http/http_transport.h"
 #include "services/openings/openings_service.h"
+#include "services/weather/weather_service.h"
 
 class MenuBarItem;
 class TovikMenuCommands;
@@ -86,11 +92,17 @@ class TovikMacApp : public QObject {
   InhabitantStore& inhabitants() { return *inhabitants_; }
   KingdomActorIdentityStore& identity() { return *identity_; }
   // The network: one transport, the backend account, the road every backend
-  // client takes, and the clients made so far.
+  // client takes, the clients of the connected services and the forecast.
   HttpTransport& transport() { return *transport_; }
   OpeningsService& openings() { return *openings_; }
   BackendChannel& backend() { return *backend_; }
   KelvaraAsanaBackendClient& asana() { return *asana_; }
+  KelvaraGoogleCalendarBackendClient& googleCalendar() { return *googleCalendar_; }
+  KelvaraLinearBackendClient& linear() { return *linear_; }
+  KelvaraMicrosoftBackendClient& microsoft() { return *microsoft_; }
+  KelvaraNotionBackendClient& notion() { return *notion_; }
+  KelvaraTodoistBackendClient& todoist() { return *todoist_; }
+  WeatherService& weather() { return *weather_; }
   UrlOpener& urlOpener() { return platform_.urlOpener; }
 
  private:
@@ -105,6 +117,12 @@ class TovikMacApp : public QObject {
   std::unique_ptr<OpeningsService> openings_;
   std::unique_ptr<BackendChannel> backend_;
   std::unique_ptr<KelvaraAsanaBackendClient> asana_;
+  std::unique_ptr<KelvaraGoogleCalendarBackendClient> googleCalendar_;
+  std::unique_ptr<KelvaraLinearBackendClient> linear_;
+  std::unique_ptr<KelvaraMicrosoftBackendClient> microsoft_;
+  std::unique_ptr<KelvaraNotionBackendClient> notion_;
+  std::unique_ptr<KelvaraTodoistBackendClient> todoist_;
+  std::unique_ptr<WeatherService> weather_;
   std::unique_ptr<QuestStore> questStore_;
   std::unique_ptr<MenuBarModel> menuBar_;
   std::unique_ptr<AppDelegate> delegate_;

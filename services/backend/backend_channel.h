@@ -23,6 +23,10 @@ class BackendChannel {
   BackendChannel(BackendAccount& account, HttpTransport& transport, const Clock& clock);
 
   // The body of a 2xx answer, maybe empty.
+  //
+  // Callers inside a coroutine build the request as a named local and move
+  // it in: GCC 12 destroys a braced temporary written in the operand of
+  // co_await twice (`co_await channel.perform({...})` corrupts the heap).
   QCoro::Task<QByteArray> perform(BackendRequest request);
 
   // The zone a bare day of an answer is read in: the user's.

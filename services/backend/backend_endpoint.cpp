@@ -1,5 +1,7 @@
 #include "services/backend/backend_endpoint.h"
 
+#include "rules/core/url_path.h"
+
 namespace {
 
 void appendSegment(QStringList& segments, const QString& segment) {
@@ -36,11 +38,7 @@ QUrl url(const BackendPath& path, const QUrl& root) {
   if (path.segments().isEmpty()) return root;
   QString encoded = root.path(QUrl::FullyEncoded);
   while (encoded.endsWith(u'/')) encoded.chop(1);
-  // What a path segment may hold literally (RFC 3986 pchar), less "/".
-  static const QByteArray literal = QByteArrayLiteral("!$&'()*+,;=:@-._~");
-  for (const QString& segment : path.segments()) {
-    encoded += u'/' + QString::fromLatin1(QUrl::toPercentEncoding(segment, literal));
-  }
+  for (const QString& segment : path.segments()) encoded += u'/' + UrlPath::encodedSegment(segment);
   QUrl out = root;
   out.setPath(encoded, QUrl::StrictMode);
   return out;

@@ -28,6 +28,8 @@ class ProviderConnectionClient {
   ProviderConnectionClient(BackendChannel& channel, QString key);
 
   const QString& key() const { return key_; }
+  // The channel the member's own operations send through.
+  BackendChannel& channel() const { return *channel_; }
 
   // The URL of the service's authorization page, for the caller to open; it
   // opens nothing itself. An answer without "authorizationUrl", or whose URL

@@ -1,6 +1,6 @@
 #pragma once
-// A backend stand-in on loopback, the one transport, a fixed account and a
-// channel over them: what a client test needs.
+// A backend stand-in on loopback, the one transport (recording what it
+// sends), a fixed account and a channel over them: what a client test needs.
 
 #include <QCoroTask>
 #include <QTimeZone>
@@ -11,7 +11,7 @@
 #include "platform/clock/manual_clock.h"
 #include "services/backend/backend_channel.h"
 #include "services/backend/fake_backend_account.h"
-#include "services/http/http_transport.h"
+#include "services/testing/recording_transport.h"
 #include "tools/backend_standin/backend_standin.h"
 
 struct StandinTestBed {
@@ -23,7 +23,7 @@ struct StandinTestBed {
   }
 
   BackendStandin standin;
-  HttpTransport transport;
+  RecordingTransport transport;  // the real one, keeping what it sent
   FakeBackendAccount account;
   ManualClock clock{QDateTime(QDate(2025, 3, 4), QTime(9, 0), QTimeZone::utc()), QTimeZone("Europe/Paris")};
   BackendChannel channel{account, transport, clock};

@@ -33,6 +33,20 @@ QByteArray wireAnswer(const StandinAnswer& answer) {
   return out;
 }
 
+bool isPattern(const QString& path) { return path.split(u'/').contains(QStringLiteral("*")); }
+
+// "METHOD /a/*/c" against "METHOD /a/b/c": "*" takes any one segment.
+bool matches(const QString& patternKey, const QString& key) {
+  const QStringList pattern = patternKey.split(u'/');
+  const QStringList actual = key.split(u'/');
+  if (pattern.size() != actual.size()) return false;
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    const bool any = pattern.at(i) == QLatin1String("*") && !actual.at(i).isEmpty();
+    if (!any && pattern.at(i) != actual.at(i)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 class BackendStandin::Server : public QAbstractHttpServer {
@@ -95,7 +109,9 @@ QUrl BackendStandin::root() const {
 }
 
 void BackendStandin::answer(const QByteArray& method, const QString& path, StandinAnswer answer) {
-  standing_.insert(standingKey(method, path), std::move(answer));
+  const QString key = standingKey(method, path);
+  if (isPattern(path) && !patterns_.contains(key)) patterns_.append(key);
+  standing_.insert(key, std::move(answer));
 }
 
 void BackendStandin::answerOperation(const QString& path, const QString& operation, StandinAnswer answer) {
@@ -126,8 +142,12 @@ StandinAnswer BackendStandin::choose(const StandinRequest& request) {
       return next;
     }
   }
-  const auto standing = standing_.constFind(standingKey(request.method, request.path));
+  const QString key = standingKey(request.method, request.path);
+  const auto standing = standing_.constFind(key);
   if (standing != standing_.constEnd()) return *standing;
+  for (const QString& pattern : patterns_) {
+    if (matches(pattern, key)) return standing_.value(pattern);
+  }
   return StandinAnswer::json(404, QJsonObject{{QStringLiteral("error"), QStringLiteral("not scripted")}});
 }
 

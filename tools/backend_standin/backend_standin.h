@@ -10,7 +10,9 @@
 //    names the queue, whose next answer is taken (an empty queue answers 404);
 // 2. the standing answer of the method and path (the path as sent,
 //    percent-encoding kept, without the query);
-// 3. else 404 {"error": "not scripted"}.
+// 3. the first standing answer, in the order they were given, whose path has
+//    a segment "*" that stands for any one segment ("/api/items/*/close");
+// 4. else 404 {"error": "not scripted"}.
 // A late answer is written after its delay; a missing one never, until the
 // caller gives up. Every request is logged before it is answered.
 //
@@ -51,7 +53,8 @@ class BackendStandin : public QObject {
   // "http://127.0.0.1:<port>" ("https" with TLS), no trailing slash.
   QUrl root() const;
 
-  // The standing answer of a method and path ("/api/register"), replacing any.
+  // The standing answer of a method and path ("/api/register", or
+  // "/api/items/*" for any one segment there), replacing any.
   void answer(const QByteArray& method, const QString& path, StandinAnswer answer);
   // Queues an answer for a GraphQL operation posted to `path`.
   void answerOperation(const QString& path, const QString& operation, StandinAnswer answer);
@@ -74,7 +77,8 @@ class BackendStandin : public QObject {
   std::unique_ptr<Server> server_;
   bool tls_ = false;
   quint16 port_ = 0;
-  QHash<QString, StandinAnswer> standing_;                                // "METHOD path"
+  QHash<QString, StandinAnswer> standing_;  // "METHOD path"
+  QStringList patterns_;                    // the keys of standing_ with a "*" segment, in the order given
   QHash<QString, QHash<QString, std::deque<StandinAnswer>>> operations_;  // path -> name -> queue
   QList<StandinRequest> log_;
 };

@@ -112,6 +112,34 @@ TEST(BackendStandin, LogsEachRequestAsSentAndAnswersLateOrNever) {
   EXPECT_EQ(standin.log().size(), 2);
 }
 
+TEST(BackendStandin, AStarSegmentStandsForAnyOneSegmentAfterTheExactPaths) {
+  BackendStandin standin;
+  ASSERT_TRUE(standin.listen());
+  standin.answer("POST", QStringLiteral("/api/items/*/close"),
+                 StandinAnswer::json(200, QByteArray("\"any\"")));
+  standin.answer("POST", QStringLiteral("/api/items/*/*"), StandinAnswer::json(200, QByteArray("\"later\"")));
+  standin.answer("POST", QStringLiteral("/api/items/7/close"),
+                 StandinAnswer::json(200, QByteArray("\"seven\"")));
+  StandinClient client(standin);
+  const struct {
+    const char* method;
+    const char* target;
+    int status;
+    const char* body;
+  } cases[] = {
+      {"POST", "/api/items/7/close", 200, "\"seven\""}, {"POST", "/api/items/a%2Fb/close", 200, "\"any\""},
+      {"POST", "/api/items/8/open", 200, "\"later\""},  {"POST", "/api/items//close", 404, nullptr},
+      {"POST", "/api/items/1/2/close", 404, nullptr},   {"GET", "/api/items/8/close", 404, nullptr},
+  };
+  for (const auto& c : cases) {
+    const Reply reply = client.send(c.method, QString::fromLatin1(c.target));
+    EXPECT_EQ(reply.status, c.status) << c.target;
+    if (c.body) {
+      EXPECT_EQ(reply.body, QByteArray(c.body)) << c.target;
+    }
+  }
+}
+
 TEST(BackendStandin, MasksKeysAndSignupValuesInItsPrintedLog) {
   StandinRequest request{"POST",
                          QStringLiteral("/api/register"),

@@ -7,7 +7,8 @@
 //       {"method": "GET", "path": "/slow", "status": 200, "body": "late", "delayMs": 500},
 //       {"method": "GET", "path": "/page", "status": 200, "body": "<p>", "headers": {"content-type":
 //       "text/html"}},
-//       {"method": "GET", "path": "/stall", "missing": true}
+//       {"method": "GET", "path": "/stall", "missing": true},
+//       {"method": "PATCH", "path": "/api/items/*", "status": 204}
 //     ],
 //     "operations": [
 //       {"path": "/graphql", "name": "Viewer", "answers": [{"status": 200, "json": {"data": {}}}]}
@@ -15,7 +16,8 @@
 //   }
 //
 // "status" defaults to 200; "json" is sent as JSON, "body" as text; "{root}"
-// in a body or a header value becomes the stand-in's root URL. A malformed
+// in a body or a header value becomes the stand-in's root URL; a path
+// segment "*" stands for any one segment. A malformed
 // script throws DecodingError naming the key path.
 
 #include <QByteArray>
@@ -25,8 +27,9 @@
 namespace StandinScript {
 
 void load(const QByteArray& json, BackendStandin& standin);
-// The script the program runs without --script: registration and the
-// provider-connection paths of every linkable service.
+// The script the program runs without --script: registration, the
+// provider-connection paths of every linkable service, one valid answer on
+// every path of the service clients, and the forecast service's.
 QByteArray defaultScript();
 
 }  // namespace StandinScript
