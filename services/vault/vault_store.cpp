@@ -200,21 +200,24 @@ qint64 VaultStore::complete(const VaultSideQuest& quest, TovikStore& tovik) {
   const QString root = service_.folder().value_or(QString());
   const std::optional<QString> creditTo = creditProfileId_;
   const Clock* clock = &services_.clock;
-  services_.writes
-      .run([root, quest, creditTo, clock] {
-        return VaultTasksService::complete(root, quest, creditTo, *clock);
-      })
-      .then(this, [this, quest](VaultTasksService::WriteOutcome outcome) { writeFinished(quest, outcome); });
+  QFuture<VaultTasksService::WriteOutcome> write = services_.writes.run(
+      [root, quest, creditTo, clock] { return VaultTasksService::complete(root, quest, creditTo, *clock); });
+  // Not awaited: the tick is paid and gone from the list whatever the file says.
+  (void)takeWriteOutcome(std::move(write), quest);
   return quest.xp;
 }
 
-void VaultStore::writeFinished(const VaultSideQuest& quest, VaultTasksService::WriteOutcome outcome) {
+QCoro::Task<> VaultStore::takeWriteOutcome(QFuture<VaultTasksService::WriteOutcome> write,
+                                           VaultSideQuest quest) {
+  QPointer<VaultStore> self(this);
+  const VaultTasksService::WriteOutcome outcome = co_await write;
+  // Logged even when the screen that ticked it is gone.
   if (outcome != VaultTasksService::WriteOutcome::written) {
     qWarning("%s", qUtf8Printable(
                        Format::format(QStringLiteral("Kelvara: coche non écrite dans le coffre (%@) — %@"),
                                       {quest.title, toString(outcome)})));
   }
-  setWriteProblem(problemText(outcome, quest.title));
+  if (self) setWriteProblem(problemText(outcome, quest.title));
 }
 
 void VaultStore::disconnect() {

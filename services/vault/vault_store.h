@@ -105,7 +105,7 @@ class VaultStore : public QObject {
   void appendActivityEvents(QList<VaultActivityEvent> events);
   // The credited keys as stored now, merged into those this store knows.
   void mergeStoredRewards();
-  void writeFinished(const VaultSideQuest& quest, VaultTasksService::WriteOutcome outcome);
+  QCoro::Task<> takeWriteOutcome(QFuture<VaultTasksService::WriteOutcome> write, VaultSideQuest quest);
 
   void setSideQuests(const QList<VaultSideQuest>& quests);
   void setTaskLists(const QList<VaultTaskList>& lists);

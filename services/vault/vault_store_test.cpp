@@ -188,6 +188,15 @@ TEST_F(VaultStoreTest, EachTaskPaysOnceAcrossStores) {
   EXPECT_FALSE(titles(kitchen->sideQuests()).contains(QStringLiteral("Vider le lave-vaisselle")));
 }
 
+TEST_F(VaultStoreTest, AScreenClosedBeforeTheWriteEndsStillTicksTheTask) {
+  auto store = open();
+  refresh(*store);
+  EXPECT_EQ(store->complete(quest(*store, QStringLiteral("Bain")), tovik), 15);
+  store.reset();
+  settle();
+  EXPECT_TRUE(vault.read(kLea).contains("- [x] Bain"));
+}
+
 TEST_F(VaultStoreTest, AFailedWriteKeepsTheCreditAndSaysWhy) {
   const auto previous = qInstallMessageHandler(keepWarning);
   const struct {
