@@ -22,6 +22,7 @@
 #include "calendar/card/inspector_panel.h"
 #include "calendar/grid/month_grid_view.h"
 #include "calendar/sidebar/new_faction_view.h"
+#include "calendar/openings/week_openings.h"
 #include "calendar/card/quest_card_host.h"
 #include "calendar/card/quest_card_question.h"
 #include "calendar/grid/quest_mover.h"
@@ -387,6 +388,9 @@ bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
     case Kind::newFaction:
       openNewFaction();
       return true;
+    case Kind::convokeAlly:
+      state_->setShowOpenings(true);
+      return true;
     default:
       return false;
   }
@@ -459,6 +463,12 @@ void WeekCalendarPage::openNewFaction() {
   host->showSheet(newFaction_, [self] {
     if (self) self->newFaction_ = nullptr;
   });
+}
+
+void WeekCalendarPage::attachOpenings(OpeningsService& service, UrlOpener& opener) {
+  if (openings_) return;
+  openings_ = new WeekOpenings(*state_, store_, service, opener, this);
+  openings_->importBookings();
 }
 
 void WeekCalendarPage::focusPage() {

@@ -38,6 +38,9 @@ class ChronicleSearchField;
 class ChronicleSearchResults;
 class QDateTime;
 class NewFactionView;
+class OpeningsService;
+class UrlOpener;
+class WeekOpenings;
 class QKeyEvent;
 
 class WeekCalendarPage : public QWidget {
@@ -91,6 +94,10 @@ class WeekCalendarPage : public QWidget {
   // overlay host. Creating saves the faction through the store.
   void openNewFaction();
   NewFactionView* newFactionSheet() const;
+  // The booking links: the sheet shown while the state's `showOpenings`
+  // holds, and the import of confirmed bookings with each month loaded.
+  void attachOpenings(OpeningsService& service, UrlOpener& opener);
+  WeekOpenings* openings() const { return openings_; }
 
  signals:
   // The page kind changed here (the title's menu), for the menus' marks.
@@ -145,6 +152,7 @@ class WeekCalendarPage : public QWidget {
   QWidget* sidebarDivider_ = nullptr;
   CalViewMode shownMode_;
   QPointer<NewFactionView> newFaction_;
+  WeekOpenings* openings_ = nullptr;
   // The selected quest's id while the store was seen to hold it.
   std::optional<QString> selectionSeen_;
 };

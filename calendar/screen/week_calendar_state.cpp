@@ -263,6 +263,12 @@ void WeekCalendarState::setAllDayExpanded(bool expanded) {
   emit allDayExpandedChanged();
 }
 
+void WeekCalendarState::setShowOpenings(bool shown) {
+  if (shown == showOpenings_) return;
+  showOpenings_ = shown;
+  emit showOpeningsChanged();
+}
+
 std::optional<double> WeekCalendarState::insHeaderH() const {
   const double d = toolbarBottomY_ - inspectorTopY_;
   if (d > 0) return d;

@@ -208,6 +208,11 @@ class WeekCalendarState : public QObject {
   // How far the toolbar's bottom lies below the inspector's top, when it does.
   std::optional<double> insHeaderH() const;
 
+  // --- Sheets ---
+  // The booking-links sheet is shown while this holds.
+  bool showOpenings() const { return showOpenings_; }
+  void setShowOpenings(bool shown);
+
   // --- Hover, drag and undo ---
   std::optional<int> hoverMin() const { return hoverMin_; }
   void setHoverMin(std::optional<int> minute) { hoverMin_ = minute; }
@@ -234,6 +239,7 @@ class WeekCalendarState : public QObject {
   void allDayExpandedChanged();
   // A move can be undone, or no longer.
   void lastMoveChanged();
+  void showOpeningsChanged();
 
  private:
   // Where a card opened without a click floats: at the point, else at the
@@ -262,6 +268,7 @@ class WeekCalendarState : public QObject {
   bool allDayExpanded_ = false;
   double toolbarBottomY_ = 0;
   double inspectorTopY_ = 0;
+  bool showOpenings_ = false;
 
   std::optional<int> hoverMin_;
   std::optional<HoverInfo> hover_;

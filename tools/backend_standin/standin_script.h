@@ -29,7 +29,9 @@ namespace StandinScript {
 void load(const QByteArray& json, BackendStandin& standin);
 // The script the program runs without --script: registration, the
 // provider-connection paths of every linkable service, one valid answer on
-// every path of the service clients, and the forecast service's.
+// every path of the service clients and the forecast service's, and one
+// booking link ("echange-standin", given to every publish) with a booking of
+// each status.
 QByteArray defaultScript();
 
 }  // namespace StandinScript
