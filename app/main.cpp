@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     QWidget* parent = in.parent;
     auto* page = new WeekCalendarPage(in.store, in.preferences, parent);
     page->addSidebar(in.character, in.titleLabel);
+    if (in.openings && in.urlOpener) page->attachOpenings(*in.openings, *in.urlOpener);
     page->setPlaceServices(in.places);
     // A kind chosen on the page itself moves the menus' mark too.
     // Its buttons and keys move the menus' marks too, and its palette

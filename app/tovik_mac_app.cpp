@@ -41,8 +41,8 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   // sent until a feature asks; without a configured backend every call fails
   // as not configured.
   transport_ = std::make_unique<HttpTransport>();
-  openings_ =
-      std::make_unique<OpeningsService>(prefs, platform_.keychain, *transport_, BackendSettings::fromBuild());
+  openings_ = std::make_unique<OpeningsService>(prefs, platform_.keychain, *transport_, platform_.calendars,
+                                                platform_.clock, BackendSettings::fromBuild());
   backend_ = std::make_unique<BackendChannel>(*openings_, *transport_, platform_.clock);
   asana_ = std::make_unique<KelvaraAsanaBackendClient>(*backend_);
   googleCalendar_ = std::make_unique<KelvaraGoogleCalendarBackendClient>(*backend_);
@@ -108,8 +108,8 @@ QWidget* TovikMacApp::makeHome(QWidget* parent) {
   auto* home =
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
   if (platform_.calendarPage)
-    home->setPage(platform_.calendarPage(
-        {*questStore_, platform_.preferences, *character_, titleLabel, home, places_.get()}));
+    home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
+                                          openings_.get(), &platform_.urlOpener, places_.get()}));
   return home;
 }
 

@@ -9,7 +9,9 @@
 // selection and the open card from `state()` and hear `selectionChanged`.
 
 #include <QPointer>
+#include <QUuid>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "rules/quest/quest.h"
@@ -17,6 +19,7 @@
 #include "app/menu_bus_bridge.h"
 #include "app/menu_command.h"
 #include "app/tovik_bar_model.h"
+#include "platform/share/image_share.h"
 #include "calendar/screen/week_calendar_state.h"
 
 class QuestStore;
@@ -40,6 +43,10 @@ class ChronicleSearchField;
 class ChronicleSearchResults;
 class QDateTime;
 class NewFactionView;
+class OpeningsService;
+class UrlOpener;
+class WeekOpenings;
+class ShareCardSheet;
 class QKeyEvent;
 
 class WeekCalendarPage : public QWidget {
@@ -64,7 +71,8 @@ class WeekCalendarPage : public QWidget {
   bool handleMenuCommand(const MenuCommand& command);
 
   // Puts the sidebar (character bar, mini month, calendars) left of the
-  // calendar; it follows the anchor and turns the page to a picked day.
+  // calendar; it follows the anchor and turns the page to a picked day. The
+  // character is also the one the character card shows.
   WeekSidebar* addSidebar(CharacterSource& character, DeedTitleLabel titleLabel);
   WeekSidebar* sidebar() const { return sidebar_; }
   // The round buttons over the top edge.
@@ -95,6 +103,17 @@ class WeekCalendarPage : public QWidget {
   // overlay host. Creating saves the faction through the store.
   void openNewFaction();
   NewFactionView* newFactionSheet() const;
+  // The booking links: the sheet shown while the state's `showOpenings`
+  // holds, and the import of confirmed bookings with each month loaded.
+  void attachOpenings(OpeningsService& service, UrlOpener& opener);
+  WeekOpenings* openings() const { return openings_; }
+  // Asks for the character card of the timed quests of `day`, `preselectID`
+  // chosen first; nothing without a character record. The sheet shows over
+  // the window while the request holds; closing it clears the request.
+  void openShareCard(const QDate& day, const std::optional<QString>& preselectID);
+  ShareCardSheet* shareSheet() const;
+  // Where the card is saved or copied: the desktop's, unless replaced.
+  void setImageShare(ImageShare& share) { imageShare_ = &share; }
 
  signals:
   // The page kind changed here (the title's menu), for the menus' marks.
@@ -128,6 +147,8 @@ class WeekCalendarPage : public QWidget {
   bool storeHolds(const QString& questID) const;
   void refreshTitleMode();
   void refreshTimeTravel();
+  // Shows, replaces or takes away the card sheet as the request says.
+  void presentShare();
 
   QuestStore& store_;
   Preferences& preferences_;
@@ -150,6 +171,12 @@ class WeekCalendarPage : public QWidget {
   QWidget* sidebarDivider_ = nullptr;
   CalViewMode shownMode_;
   QPointer<NewFactionView> newFaction_;
+  WeekOpenings* openings_ = nullptr;
+  CharacterSource* character_ = nullptr;
+  std::unique_ptr<ImageShare> desktopShare_;
+  ImageShare* imageShare_;
+  QPointer<ShareCardSheet> shareSheet_;
+  QUuid shareSheetID_;
   // The selected quest's id while the store was seen to hold it.
   std::optional<QString> selectionSeen_;
 };

@@ -263,8 +263,33 @@ void WeekCalendarState::setAllDayExpanded(bool expanded) {
   emit allDayExpandedChanged();
 }
 
+void WeekCalendarState::setShowOpenings(bool shown) {
+  if (shown == showOpenings_) return;
+  showOpenings_ = shown;
+  emit showOpeningsChanged();
+}
+
 std::optional<double> WeekCalendarState::insHeaderH() const {
   const double d = toolbarBottomY_ - inspectorTopY_;
   if (d > 0) return d;
   return std::nullopt;
+}
+
+void WeekCalendarState::requestShare(QList<Quest> quests, std::optional<QString> preselectID) {
+  share_ = ShareContext{QUuid::createUuid(), std::move(quests), std::move(preselectID)};
+  emit shareChanged();
+}
+
+void WeekCalendarState::clearShare() {
+  if (!share_) return;
+  share_.reset();
+  emit shareChanged();
+}
+
+QList<Quest> WeekCalendarState::questsOfDay(const QList<Quest>& timed, const QDate& day) const {
+  QList<Quest> quests;
+  for (const Quest& quest : timed) {
+    if (CalendarTime::localDate(quest.startDate.toDateTime(), zone_) == day) quests.append(quest);
+  }
+  return quests;
 }

@@ -6,13 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/sheet_frame.h"
 #include "app/ui/theme.h"
 #include "calendar/sidebar/new_faction_model.h"
 #include "rules/core/loc.h"
@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kWidth = 420;
 constexpr int kPadding = 18;
-// The host draws the sheet's card with this corner; the sheet paints inside it.
-constexpr qreal kCardRadius = 14;
 
 // The sheet keeps the light scheme in a dark window.
 QColor light(ColorPair pair) { return pair.resolve(Appearance::light); }
@@ -294,18 +292,7 @@ void NewFactionView::submit() {
 
 void NewFactionView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  QPainterPath card;
-  card.addRoundedRect(QRectF(rect()), kCardRadius, kCardRadius);
-  p.setClipPath(card);
-  p.fillRect(rect(), light(Theme::base));
-  // The bands, each with a 2-point rule on the edge it shares with the form.
-  const QRect top = header_->geometry();
-  const QRect bottom = footer_->geometry();
-  p.fillRect(top, light(Theme::raised));
-  p.fillRect(bottom, light(Theme::raised));
-  p.fillRect(QRect(top.left(), top.bottom() - 1, top.width(), 2), light(Theme::border));
-  p.fillRect(QRect(bottom.left(), bottom.top(), bottom.width(), 2), light(Theme::border));
+  SheetFrame::paint(p, rect(), light(Theme::base), header_->geometry(), footer_->geometry());
 }
 
 void NewFactionView::showEvent(QShowEvent* event) {

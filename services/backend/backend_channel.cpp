@@ -6,8 +6,7 @@
 BackendChannel::BackendChannel(BackendAccount& account, HttpTransport& transport, const Clock& clock)
     : account_(account), transport_(transport), clock_(clock) {}
 
-QCoro::Task<QByteArray> BackendChannel::perform(BackendRequest request) {
-  const BackendAuth auth = co_await account_.backendAuth();
+HttpRequest BackendChannel::httpRequest(const BackendRequest& request, const BackendAuth& auth) {
   HttpRequest http;
   http.method = request.method;
   http.url = BackendEndpoint::url(request.path, auth.root);
@@ -18,6 +17,12 @@ QCoro::Task<QByteArray> BackendChannel::perform(BackendRequest request) {
     http.body = Json::serialize(*request.json);
   }
   http.timeout = request.timeout;
+  return http;
+}
+
+QCoro::Task<QByteArray> BackendChannel::perform(BackendRequest request) {
+  const BackendAuth auth = co_await account_.backendAuth();
+  HttpRequest http = httpRequest(request, auth);
   const HttpAnswer answer = co_await transport_.send(std::move(http));
   co_return BackendStatus::check(answer);
 }

@@ -29,6 +29,9 @@ class BackendChannel {
   // co_await twice (`co_await channel.perform({...})` corrupts the heap).
   QCoro::Task<QByteArray> perform(BackendRequest request);
 
+  // The request sent for `request` with that root and key.
+  static HttpRequest httpRequest(const BackendRequest& request, const BackendAuth& auth);
+
   // The zone a bare day of an answer is read in: the user's.
   QTimeZone timeZone() const { return clock_.timeZone(); }
 

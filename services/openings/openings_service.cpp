@@ -8,11 +8,14 @@
 #include "services/backend/backend_request.h"
 
 OpeningsService::OpeningsService(Preferences& preferences, Keychain& keychain, HttpTransport& transport,
-                                 BackendSettings settings, QObject* parent)
+                                 EventStore& calendars, const Clock& clock, BackendSettings settings,
+                                 QObject* parent)
     : QObject(parent),
       preferences_(preferences),
       keychain_(keychain),
       transport_(transport),
+      calendars_(calendars),
+      clock_(clock),
       settings_(std::move(settings)),
       baseURL_(settings_.baseURL(preferences)) {}
 

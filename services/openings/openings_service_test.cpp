@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include "platform/event_store/fake_event_store.h"
 #include "platform/keychain/memory_keychain.h"
 #include "platform/preferences/memory_preferences.h"
 #include "services/testing/recording_transport.h"
@@ -38,7 +39,8 @@ class OpeningsServiceTest : public ::testing::Test {
   }
 
   std::unique_ptr<OpeningsService> service(const QString& root, const QString& signup = kSignup) {
-    return std::make_unique<OpeningsService>(preferences, keychain, transport, BackendSettings{root, signup});
+    return std::make_unique<OpeningsService>(preferences, keychain, transport, calendars, clock,
+                                             BackendSettings{root, signup});
   }
   std::unique_ptr<OpeningsService> service() { return service(standin.root().toString()); }
 
@@ -48,6 +50,8 @@ class OpeningsServiceTest : public ::testing::Test {
   MemoryPreferences preferences;
   CountingKeychain keychain;
   RecordingTransport transport;
+  FakeEventStore calendars;
+  ManualClock clock{QDateTime(QDate(2025, 3, 14), QTime(9, 5), QTimeZone::utc()), QTimeZone("Europe/Paris")};
 };
 
 // "ok", "notConfigured", "server", or the text of another failure.

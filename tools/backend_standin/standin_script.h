@@ -30,9 +30,11 @@ namespace StandinScript {
 void load(const QByteArray& json, BackendStandin& standin);
 // The script the program runs without --script: registration, the
 // provider-connection paths of every linkable service, one valid answer on
-// every path of the service clients, the forecast service's, and the place
-// services' (three places for any text, a 23-minute drive between any two
-// points, one map tile under /tiles/{z}/{x}/{y}.png for every tile).
+// every path of the service clients and the forecast service's, one
+// booking link ("echange-standin", given to every publish) with a booking of
+// each status, and the place services' (three places for any text, a
+// 23-minute drive between any two points, one map tile under
+// /tiles/{z}/{x}/{y}.png for every tile).
 QByteArray defaultScript();
 
 }  // namespace StandinScript
