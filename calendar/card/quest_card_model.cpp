@@ -6,6 +6,7 @@
 #include "rules/calendar/companions.h"
 #include "rules/calendar/meeting_detector.h"
 #include "rules/calendar/notes_sanitizer.h"
+#include "rules/calendar/quest_detail_links.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
@@ -161,15 +162,6 @@ QString durationLabel(qint64 minutes) {
   return QString::number(minutes) + QStringLiteral(" min");
 }
 
-QString reminderText(qint64 minutes) {
-  if (minutes == 10080) return Loc::string("questCard.reminder.week", "Rappel 1 semaine avant");
-  if (minutes == 1440) return Loc::string("questCard.reminder.day", "Rappel 1 jour avant");
-  if (minutes == 0) return Loc::string("questCard.reminder.onTime", "Rappel à l'heure");
-  if (minutes % 60 == 0)
-    return Format::format(Loc::string("questCard.reminder.hours", "Rappel %d h avant"), {minutes / 60});
-  return Format::format(Loc::string("questCard.reminder.minutes", "Rappel %d min avant"), {minutes});
-}
-
 std::optional<QString> physicalLocation(const std::optional<QString>& location) {
   if (!location) return std::nullopt;
   const QString trimmed = Text::trimWhitespaceAndNewlines(*location);
@@ -190,7 +182,7 @@ QuestDetailText detail(const QuestCardInputs& inputs, CalendarTitleMode mode, co
   if (const auto link = MeetingDetector::detect({inputs.location, inputs.notes, inputs.eventURL}))
     out.meetingLink = link->url.toString(QUrl::FullyEncoded);
   out.notes = nonEmpty(NotesSanitizer::sanitizedForDisplay(inputs.notes));
-  if (inputs.reminderMinutes) out.reminder = reminderText(*inputs.reminderMinutes);
+  if (inputs.reminderMinutes) out.reminder = QuestDetailLinks::reminderText(*inputs.reminderMinutes);
   out.recurrence = inputs.recurrenceLabel;
   out.threat = quest.threat.label;
   out.xp = QStringLiteral("+") + QString::number(quest.baseXp) + QStringLiteral(" XP");

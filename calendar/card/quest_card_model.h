@@ -129,8 +129,6 @@ namespace QuestCardModel {
 QString scheduleLabel(const Quest& quest, const QTimeZone& zone);
 // The read rows' duration: "45 min", "2 h", "1 h 05".
 QString durationLabel(qint64 minutes);
-// "Rappel à l'heure", "Rappel 1 jour avant", "Rappel %d h avant"...
-QString reminderText(qint64 minutes);
 // The location when it is a place: trimmed, absent when blank or a web link.
 std::optional<QString> physicalLocation(const std::optional<QString>& location);
 

@@ -39,16 +39,6 @@ TEST(QuestCardModel, Labels) {
     EXPECT_EQ(QuestCardModel::durationLabel(d.minutes), QString::fromUtf8(d.card)) << d.minutes;
     EXPECT_EQ(QuestEditView::durationLabel(d.minutes), QString::fromUtf8(d.form)) << d.minutes;
   }
-  const struct {
-    qint64 minutes;
-    const char* text;
-  } reminders[] = {{0, "Rappel à l'heure"},          {10, "Rappel 10 min avant"},
-                   {60, "Rappel 1 h avant"},         {90, "Rappel 90 min avant"},
-                   {1440, "Rappel 1 jour avant"},    {2880, "Rappel 48 h avant"},
-                   {10080, "Rappel 1 semaine avant"}};
-  for (const auto& r : reminders)
-    EXPECT_EQ(QuestCardModel::reminderText(r.minutes), QString::fromUtf8(r.text));
-
   EXPECT_EQ(QuestEditView::timeLabel(0), QStringLiteral("00:00"));
   EXPECT_EQ(QuestEditView::timeLabel(1425), QStringLiteral("23:45"));
   // An end at or before the start falls on the next day.
