@@ -36,8 +36,13 @@ class FakePublicWebFetch : public PublicWebFetch {
     if (!request.contentTypes.isEmpty() && !request.contentTypes.contains(found->contentType)) {
       throw PublicWebFetchError(Kind::contentType);
     }
-    if (found->body.size() > request.maxBytes) throw PublicWebFetchError(Kind::tooLarge);
-    co_return *found;
+    PublicWebAnswer answer = *found;
+    if (answer.body.size() > request.maxBytes) {
+      if (!request.cutAtMaxBytes) throw PublicWebFetchError(Kind::tooLarge);
+      answer.body.truncate(qsizetype(request.maxBytes));
+      answer.complete = false;
+    }
+    co_return answer;
   }
 
  private:

@@ -426,6 +426,12 @@ TEST_F(PublicWebFetchTest, ReadsChunkedAndUnlimitedBodiesAndStopsWhenTheCallerHa
   EXPECT_FALSE(early.complete);
   EXPECT_TRUE(early.body.startsWith("<head></head>"));
   EXPECT_EQ(finish(fetch->fetch(get(untilClose.root()))).body.size(), 19 + 4096);
+  PublicWebRequest beginning = get(untilClose.root());
+  beginning.maxBytes = 1000;
+  beginning.cutAtMaxBytes = true;
+  const PublicWebAnswer cut = finish(fetch->fetch(beginning));
+  EXPECT_EQ(cut.body.size(), 1000);
+  EXPECT_FALSE(cut.complete);
 
   EXPECT_EQ(failureOf(*fetch, get(folded.root())), Kind::malformed);
 }

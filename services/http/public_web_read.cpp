@@ -306,7 +306,7 @@ void PublicWebRead::answerHead(int status, const QList<std::pair<QByteArray, QBy
                              [&](const QByteArray& v) { return v != length.first(); })) {
       return fail(Kind::malformed);
     }
-    if (*size > request_.maxBytes) return fail(Kind::tooLarge);
+    if (*size > request_.maxBytes && !request_.cutAtMaxBytes) return fail(Kind::tooLarge);
     bodyMode_ = BodyMode::length;
     remaining_ = *size;
   } else {
@@ -348,7 +348,8 @@ void PublicWebRead::takeBody() {
             const std::optional<qint64> size = hexadecimal(line);
             if (!size) return fail(Kind::malformed);
             if (*size == 0) return succeed(true);  // trailers, if any, are not read
-            if (*size > request_.maxBytes - body_.size()) return fail(Kind::tooLarge);
+            if (*size > request_.maxBytes - body_.size() && !request_.cutAtMaxBytes)
+              return fail(Kind::tooLarge);
             remaining_ = *size;
             chunkStage_ = ChunkStage::data;
             break;
@@ -381,7 +382,12 @@ void PublicWebRead::takeBody() {
 
 bool PublicWebRead::appendBody(QByteArrayView bytes) {
   if (body_.size() + bytes.size() > request_.maxBytes) {
-    fail(Kind::tooLarge);
+    if (!request_.cutAtMaxBytes) {
+      fail(Kind::tooLarge);
+      return false;
+    }
+    body_.append(bytes.first(qsizetype(request_.maxBytes - body_.size())));
+    succeed(false);
     return false;
   }
   body_.append(bytes);

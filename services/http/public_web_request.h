@@ -26,8 +26,11 @@ struct PublicWebRequest {
   bool allowHttp = false;
   // Redirects followed (at most 3, whatever is asked); one more fails.
   int maxRedirects = 3;
-  // The largest body taken; a longer one fails as soon as it shows.
+  // The largest body taken; a longer one fails as soon as it shows, unless
+  // the caller only wants its beginning (`cutAtMaxBytes`): then the first
+  // maxBytes are the answer, marked incomplete.
   qint64 maxBytes = 10 * 1024 * 1024;
+  bool cutAtMaxBytes = false;
   // The whole read, redirects included.
   std::chrono::milliseconds timeout{15000};
   // Media types accepted, lower case ("image/png"); any other fails before
@@ -53,5 +56,5 @@ struct PublicWebAnswer {
   QByteArray contentType;  // media type, lower case, without parameters
   QByteArray charset;      // the "charset" parameter, lower case; empty when none
   QByteArray body;
-  bool complete = true;  // false when `enough` ended it early
+  bool complete = true;  // false when `enough` or `cutAtMaxBytes` ended it early
 };
