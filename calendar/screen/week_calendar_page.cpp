@@ -107,7 +107,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   connect(
       searchResults_, &ChronicleSearchResults::picked, this,
       [this](const ChronicleSearchModel::Hit& hit) { navigateToChronicle(hit.date.toDateTime(), hit.id); });
-  new QuestCardHost(*state_, store_, preferences_, inspector, toolbar_, this);
+  cardHost_ = new QuestCardHost(*state_, store_, preferences_, inspector, toolbar_, this);
   new HoverCardHost(*state_, store_, view_, this);
 
   // Drawn over the top edge, above the columns.
@@ -547,4 +547,8 @@ void WeekCalendarPage::hideEvent(QHideEvent* event) {
   qApp->removeEventFilter(this);
   store_.scheduler().cancel(reloadLoop_);
   reloadLoop_ = 0;
+}
+
+void WeekCalendarPage::setPlaceServices(const PlaceServices* services) {
+  cardHost_->setPlaceServices(services);
 }

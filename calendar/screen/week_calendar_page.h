@@ -31,6 +31,8 @@ class WeekToolbar;
 class MonthGridView;
 class AgendaListView;
 class HorizontalSwipeCatcher;
+class QuestCardHost;
+struct PlaceServices;
 class CharacterSource;
 class WeekSidebar;
 class QHBoxLayout;
@@ -77,6 +79,8 @@ class WeekCalendarPage : public QWidget {
   TitleBarButtons* titleBar() const { return titleBar_; }
   // What the menus mark and enable for this screen now.
   MenuBusState menuState() const;
+  // The place block's services for the quest cards; they must outlive the page.
+  void setPlaceServices(const PlaceServices* services);
   // Moves, reschedules and their undo.
   QuestMover& mover() const { return *mover_; }
   // The selected occurrence as the store holds it now: timed quests first.
@@ -157,6 +161,7 @@ class WeekCalendarPage : public QWidget {
   HorizontalSwipeCatcher* swipes_;
   QHBoxLayout* row_;
   WeekSidebar* sidebar_ = nullptr;
+  QuestCardHost* cardHost_ = nullptr;
   QuestMover* mover_;
   TitleBarButtons* titleBar_;
   ChronicleSearchModel* chronicle_;
