@@ -159,6 +159,8 @@ TEST(QuestCardLink, TheEventsWebLinkShowsInTheLinkBlock) {
       linked("work/v.ics", "Visio", "2025-03-18T11:00:00Z",
              QStringLiteral("https://meet.google.com/abc-defg-hij")),
       linked("work/m.ics", "Mail", "2025-03-18T13:00:00Z", QStringLiteral("mailto:lea@example.com")),
+      linked("work/l.ics", "Ticket", "2025-03-18T14:00:00Z",
+             QStringLiteral("https://linear.app/kv/issue/ENG-42")),
       linked("work/n.ics", "Rien", "2025-03-18T15:00:00Z", std::nullopt),
   });
   f.make();
@@ -183,7 +185,7 @@ TEST(QuestCardLink, TheEventsWebLinkShowsInTheLinkBlock) {
   LinkBlock* block = shown("Revue");
   ASSERT_TRUE(block);
   EXPECT_EQ(block->chip()->url(), QUrl(QStringLiteral("https://example.com/revue")));
-  for (const char* title : {"Visio", "Mail", "Rien"}) EXPECT_FALSE(shown(title)) << title;
+  for (const char* title : {"Visio", "Mail", "Ticket", "Rien"}) EXPECT_FALSE(shown(title)) << title;
 }
 
 }  // namespace

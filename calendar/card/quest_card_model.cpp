@@ -185,6 +185,8 @@ std::optional<QUrl> linkPreviewURL(const QuestCardInputs& inputs) {
   if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
     return std::nullopt;
   if (MeetingDetector::detect(text)) return std::nullopt;
+  const QString host = url.host().toLower();
+  if (host == u"linear.app" || host.endsWith(u".linear.app")) return std::nullopt;
   return url;
 }
 

@@ -135,8 +135,9 @@ QString reminderText(qint64 minutes);
 // The location when it is a place: trimmed, absent when blank or a web link.
 std::optional<QString> physicalLocation(const std::optional<QString>& location);
 // The web page the link block shows: the event's own link when it is an
-// http or https address with a host and no meeting link (the video row
-// shows those); absent otherwise.
+// http or https address with a host, no meeting link (the video row shows
+// those) and no Linear issue (the ticket's own button is for those); absent
+// otherwise.
 std::optional<QUrl> linkPreviewURL(const QuestCardInputs& inputs);
 
 QuestDetailText detail(const QuestCardInputs& inputs, CalendarTitleMode mode, const QTimeZone& zone,

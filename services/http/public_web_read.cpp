@@ -167,7 +167,7 @@ void PublicWebRead::sendRequest() {
   if (stage_ != Stage::connecting && stage_ != Stage::handshake) return;
   stage_ = Stage::head;
   buffer_.clear();
-  QByteArray accept = request_.contentTypes.isEmpty() ? QByteArray("*/*") : request_.contentTypes.join(", ");
+  const QByteArray accept = request_.contentTypes.isEmpty() ? QByteArray("*/*") : request_.contentTypes.join(", ");
   QByteArray head = "GET " + requestTarget(url_) + " HTTP/1.1\r\n";
   head += "Host: " + hostHeader(url_) + "\r\n";
   head += "User-Agent: Kelvara\r\n";
