@@ -32,7 +32,8 @@ enum class CalendarEntityType { event, reminder };
 // A refused or failed save or removal. `message` is shown to the user after
 // the operation's own prefix.
 struct EventStoreError : std::runtime_error {
-  enum class Kind { readOnly, notFound, noCalendar, io, invalid };
+  // conflict: the file kept changing under the write (a sync running); nothing was written.
+  enum class Kind { readOnly, notFound, noCalendar, io, invalid, conflict };
   EventStoreError(Kind kind, const QString& message);
   Kind kind;
   QString message;

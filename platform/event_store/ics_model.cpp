@@ -1,5 +1,7 @@
 #include "platform/event_store/ics_model.h"
 
+#include "platform/event_store/ics_stream.h"
+
 namespace {
 
 template <class T>
@@ -37,6 +39,19 @@ static QDataStream& operator>>(QDataStream& in, IcsDuration& d) {
   return in >> d.days >> d.seconds >> d.negative;
 }
 
+static QDataStream& operator<<(QDataStream& out, const IcsRdate& r) {
+  out << r.time;
+  writeOpt(out, r.end);
+  writeOpt(out, r.duration);
+  return out;
+}
+static QDataStream& operator>>(QDataStream& in, IcsRdate& r) {
+  in >> r.time;
+  readOpt(in, r.end);
+  readOpt(in, r.duration);
+  return in;
+}
+
 static QDataStream& operator<<(QDataStream& out, const IcsEvent& e) {
   out << e.uid;
   writeOpt(out, e.recurrenceId);
@@ -65,12 +80,16 @@ static QDataStream& operator>>(QDataStream& in, IcsEvent& e) {
   readOpt(in, e.location);
   readOpt(in, e.description);
   readOpt(in, e.url);
-  in >> e.rrule >> e.rruleCount >> e.rdates >> e.exdates >> e.attendees;
+  in >> e.rrule >> e.rruleCount;
+  IcsStream::readList(in, e.rdates);
+  IcsStream::readList(in, e.exdates);
+  IcsStream::readList(in, e.attendees);
   readOpt(in, e.organizer);
   in >> e.transparent;
   readOpt(in, e.latitude);
   readOpt(in, e.longitude);
-  return in >> e.alarmOffsets;
+  IcsStream::readList(in, e.alarmOffsets);
+  return in;
 }
 
 static QDataStream& operator<<(QDataStream& out, const IcsTodo& t) {
@@ -103,5 +122,12 @@ static QDataStream& operator>>(QDataStream& in, IcsTodo& t) {
   return in;
 }
 
-QDataStream& operator<<(QDataStream& out, const IcsFile& file) { return out << file.events << file.todos; }
-QDataStream& operator>>(QDataStream& in, IcsFile& file) { return in >> file.events >> file.todos; }
+QDataStream& operator<<(QDataStream& out, const IcsFile& file) {
+  return out << file.events << file.todos << file.zones;
+}
+QDataStream& operator>>(QDataStream& in, IcsFile& file) {
+  IcsStream::readList(in, file.events);
+  IcsStream::readList(in, file.todos);
+  IcsStream::readList(in, file.zones);
+  return in;
+}

@@ -8,13 +8,16 @@
 
 namespace IcsReader {
 
-// Every VEVENT and VTODO of the text, in file order. Text that holds no
-// calendar gives an empty file. Takes the libical lock itself.
-IcsFile parse(const QByteArray& text);
+// Every VEVENT, VTODO and VTIMEZONE of every VCALENDAR of the text, in file
+// order. Text that holds no calendar gives an empty file; so does text over
+// the size and line limits of IcsText. What reading noticed (a NUL byte, a
+// limit) goes to `warning`. Takes the libical lock itself.
+IcsFile parse(const QByteArray& text, QString* warning = nullptr);
 
 // Pieces shared with the writer; the caller holds the libical lock.
 IcsTime timeOf(icalproperty* property, icaltimetype value);
 IcsEvent eventOf(icalcomponent* vevent);
 IcsTodo todoOf(icalcomponent* vtodo);
+IcsZoneRules zoneOf(icalcomponent* vtimezone);
 
 }  // namespace IcsReader

@@ -1,9 +1,12 @@
 #include "platform/event_store/ics_time.h"
 
+#include <QCryptographicHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
 #include <algorithm>
+
+#include "platform/event_store/ics_stream.h"
 
 QDataStream& operator<<(QDataStream& out, const IcsTime& t) {
   return out << quint8(t.kind) << t.date << t.time << t.tzid;
@@ -16,16 +19,34 @@ QDataStream& operator>>(QDataStream& in, IcsTime& t) {
   return in;
 }
 
-namespace IcsTimes {
+QDataStream& operator<<(QDataStream& out, const IcsZoneRules& z) {
+  return out << z.tzid << z.initialOffset << z.transitions << z.offsets << z.ianaId;
+}
 
-QDateTime wallToUtc(const QDate& date, const QTime& time, const QTimeZone& zone) {
+QDataStream& operator>>(QDataStream& in, IcsZoneRules& z) {
+  in >> z.tzid >> z.initialOffset;
+  IcsStream::readList(in, z.transitions);
+  IcsStream::readList(in, z.offsets);
+  in >> z.ianaId;
+  if (z.offsets.size() != z.transitions.size()) in.setStatus(QDataStream::ReadCorruptData);
+  return in;
+}
+
+int IcsZoneRules::offsetAt(qint64 utcSeconds) const {
+  const auto after = std::upper_bound(transitions.cbegin(), transitions.cend(), utcSeconds);
+  if (after == transitions.cbegin()) return initialOffset;
+  return offsets.value(std::distance(transitions.cbegin(), after) - 1, initialOffset);
+}
+
+namespace {
+
+// The iCalendar reading of a wall time, for any offset function (seconds
+// east of UTC at a UTC instant in seconds).
+template <class OffsetAt>
+QDateTime wallToUtcBy(const QDate& date, const QTime& time, OffsetAt offsetAt) {
   const QDateTime naive(date, time.isValid() ? time : QTime(0, 0), Qt::UTC);
-  if (!zone.isValid() || zone == QTimeZone::utc()) return naive;
   const qint64 local = naive.toSecsSinceEpoch();
   const int ms = naive.time().msec();
-  auto offsetAt = [&](qint64 utcSeconds) {
-    return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::UTC));
-  };
   // Offsets in force a day around the wall time cover one transition either way.
   const int before = offsetAt(local - 86400);
   const int after = offsetAt(local + 86400);
@@ -37,6 +58,94 @@ QDateTime wallToUtc(const QDate& date, const QTime& time, const QTimeZone& zone)
   // In a gap no offset fits: keep the one in force before the gap.
   const qint64 utc = best ? *best : local - before;
   return QDateTime::fromMSecsSinceEpoch(utc * 1000 + ms, Qt::UTC);
+}
+
+}  // namespace
+
+IcsZone::IcsZone(const QTimeZone& zone) : zone_(zone) {}
+
+int IcsZone::offsetFromUtc(const QDateTime& instant) const {
+  if (rules_) return rules_->offsetAt(instant.toSecsSinceEpoch());
+  return zone_.isValid() ? zone_.offsetFromUtc(instant) : 0;
+}
+
+QDateTime IcsZone::wallToUtc(const QDate& date, const QTime& time) const {
+  if (rules_) return wallToUtcBy(date, time, [this](qint64 s) { return rules_->offsetAt(s); });
+  return IcsTimes::wallToUtc(date, time, zone_);
+}
+
+QDateTime IcsZone::local(const QDateTime& instant) const {
+  if (rules_) return instant.toOffsetFromUtc(offsetFromUtc(instant));
+  return zone_.isValid() ? instant.toTimeZone(zone_) : instant.toUTC();
+}
+
+QTimeZone IcsZone::timeZone(const QDateTime& at) const {
+  if (!rules_) return zone_;
+  return QTimeZone(offsetFromUtc(at.isValid() ? at : QDateTime::currentDateTimeUtc()));
+}
+
+QHash<QString, IcsZone> IcsZones::fromRules(const QList<IcsZoneRules>& rules) {
+  QHash<QString, IcsZone> out;
+  for (const IcsZoneRules& r : rules) {
+    if (out.contains(r.tzid)) continue;
+    const QTimeZone iana = r.ianaId.isEmpty() ? QTimeZone() : QTimeZone(r.ianaId);
+    out.insert(r.tzid, iana.isValid() ? IcsZone(iana) : IcsZone(std::make_shared<const IcsZoneRules>(r)));
+  }
+  return out;
+}
+
+IcsZone IcsZones::zoneOf(const IcsTime& t) const {
+  switch (t.kind) {
+    case IcsTime::Kind::utc:
+      return QTimeZone::utc();
+    case IcsTime::Kind::zoned: {
+      if (auto it = defined.constFind(t.tzid); it != defined.constEnd()) return *it;
+      const QTimeZone zone = IcsTimes::zoneForTzid(t.tzid);
+      return zone.isValid() ? zone : store;
+    }
+    case IcsTime::Kind::date:
+    case IcsTime::Kind::floating:
+      break;
+  }
+  return store;
+}
+
+QDateTime IcsZones::toInstant(const IcsTime& t) const {
+  if (!t.date.isValid()) return {};
+  return zoneOf(t).wallToUtc(t.date, t.isDate() ? QTime(0, 0) : t.time);
+}
+
+IcsTime IcsZones::sameKindAt(const IcsTime& model, const QDateTime& instant) const {
+  IcsTime out = model;
+  const QDateTime local = zoneOf(model).local(instant);
+  out.date = local.date();
+  out.time = model.isDate() ? QTime() : local.time();
+  return out;
+}
+
+QTimeZone IcsZones::eventZone(const IcsTime& start) const {
+  switch (start.kind) {
+    case IcsTime::Kind::utc:
+      return QTimeZone::utc();
+    case IcsTime::Kind::zoned:
+      if (defined.contains(start.tzid)) return zoneOf(start).timeZone(toInstant(start));
+      return IcsTimes::zoneForTzid(start.tzid);
+    case IcsTime::Kind::date:
+    case IcsTime::Kind::floating:
+      break;
+  }
+  return {};
+}
+
+namespace IcsTimes {
+
+QDateTime wallToUtc(const QDate& date, const QTime& time, const QTimeZone& zone) {
+  if (!zone.isValid() || zone == QTimeZone::utc()) {
+    return QDateTime(date, time.isValid() ? time : QTime(0, 0), Qt::UTC);
+  }
+  return wallToUtcBy(date, time, [&zone](qint64 utcSeconds) {
+    return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::UTC));
+  });
 }
 
 namespace {
@@ -59,6 +168,67 @@ QTimeZone lookUpZone(const QString& tzid) {
   return {};
 }
 
+// The instants at which two zones must agree: every transition of the rules
+// from 2008 to 2037 (just before and at it) first, since they tell zones
+// apart soonest, then noon on the first of every month.
+QList<qint64> samplesFor(const IcsZoneRules& rules) {
+  const qint64 from = QDateTime(QDate(2008, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+  const qint64 to = QDateTime(QDate(2038, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+  QList<qint64> out;
+  for (qint64 t : rules.transitions) {
+    if (t < from || t >= to) continue;
+    out.append(t - 1);
+    out.append(t);
+  }
+  for (int year = 2008; year < 2038; ++year) {
+    for (int month = 1; month <= 12; ++month)
+      out.append(QDateTime(QDate(year, month, 1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch());
+  }
+  return out;
+}
+
+bool sameOffsets(const QTimeZone& zone, const IcsZoneRules& rules, const QList<qint64>& samples) {
+  for (qint64 s : samples) {
+    if (zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(s, Qt::UTC)) != rules.offsetAt(s)) return false;
+  }
+  return true;
+}
+
+QList<QByteArray> zonesWithStandardOffset(int offset) {
+  static QMutex mutex;
+  static QHash<int, QList<QByteArray>> cache;
+  QMutexLocker lock(&mutex);
+  auto it = cache.constFind(offset);
+  if (it == cache.constEnd()) it = cache.insert(offset, QTimeZone::availableTimeZoneIds(offset));
+  return *it;
+}
+
+QByteArray findMatchingZone(const IcsZoneRules& rules) {
+  const QList<qint64> samples = samplesFor(rules);
+  if (const QTimeZone named = zoneForTzid(rules.tzid); named.isValid() && sameOffsets(named, rules, samples))
+    return named.id();
+  QList<QByteArray> candidates;
+  for (int month : {1, 7}) {
+    const int offset =
+        rules.offsetAt(QDateTime(QDate(2025, month, 15), QTime(12, 0), Qt::UTC).toSecsSinceEpoch());
+    for (const QByteArray& id : zonesWithStandardOffset(offset))
+      if (!candidates.contains(id)) candidates.append(id);
+  }
+  auto rank = [&rules](const QByteArray& id) {
+    QString city = QString::fromUtf8(id.mid(id.lastIndexOf('/') + 1));
+    city.replace(QLatin1Char('_'), QLatin1Char(' '));
+    if (id.contains('/') && rules.tzid.contains(city, Qt::CaseInsensitive)) return 0;
+    if (QTimeZone::windowsIdToDefaultIanaId(QTimeZone::ianaIdToWindowsId(id)) == id) return 1;
+    return 2;
+  };
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [&](const QByteArray& a, const QByteArray& b) { return rank(a) < rank(b); });
+  for (const QByteArray& id : candidates) {
+    if (sameOffsets(QTimeZone(id), rules, samples)) return id;
+  }
+  return {};
+}
+
 }  // namespace
 
 QTimeZone zoneForTzid(const QString& tzid) {
@@ -68,37 +238,29 @@ QTimeZone zoneForTzid(const QString& tzid) {
   auto it = cache.constFind(tzid);
   if (it != cache.constEnd()) return *it;
   const QTimeZone zone = lookUpZone(tzid);
+  if (cache.size() > 4096) cache.clear();
   cache.insert(tzid, zone);
   return zone;
 }
 
-QTimeZone readingZone(const IcsTime& t, const QTimeZone& storeZone) {
-  switch (t.kind) {
-    case IcsTime::Kind::utc:
-      return QTimeZone::utc();
-    case IcsTime::Kind::zoned: {
-      const QTimeZone zone = zoneForTzid(t.tzid);
-      return zone.isValid() ? zone : storeZone;
-    }
-    case IcsTime::Kind::date:
-    case IcsTime::Kind::floating:
-      break;
+QByteArray matchingIanaZone(const IcsZoneRules& rules) {
+  QByteArray key;
+  {
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << rules.tzid << rules.initialOffset << rules.transitions << rules.offsets;
   }
-  return storeZone;
-}
-
-QDateTime toInstant(const IcsTime& t, const QTimeZone& storeZone) {
-  if (!t.date.isValid()) return {};
-  const QTime time = t.isDate() ? QTime(0, 0) : t.time;
-  return wallToUtc(t.date, time, readingZone(t, storeZone));
-}
-
-IcsTime sameKindAt(const IcsTime& model, const QDateTime& instant, const QTimeZone& storeZone) {
-  IcsTime out = model;
-  const QDateTime local = instant.toTimeZone(readingZone(model, storeZone));
-  out.date = local.date();
-  out.time = model.isDate() ? QTime() : local.time();
-  return out;
+  key = QCryptographicHash::hash(key, QCryptographicHash::Sha1);
+  static QMutex mutex;
+  static QHash<QByteArray, QByteArray> cache;
+  {
+    QMutexLocker lock(&mutex);
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+  }
+  const QByteArray found = findMatchingZone(rules);
+  QMutexLocker lock(&mutex);
+  if (cache.size() > 1024) cache.clear();
+  cache.insert(key, found);
+  return found;
 }
 
 }  // namespace IcsTimes

@@ -1,5 +1,7 @@
 #include "platform/event_store/vdir_index.h"
 
+#include "platform/event_store/ics_stream.h"
+
 #include <sys/stat.h>
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -13,7 +15,7 @@
 namespace {
 
 constexpr quint32 kMagic = 0x4B564958;  // "KVIX"
-constexpr quint32 kVersion = 2;
+constexpr quint32 kVersion = 3;
 constexpr qint64 kDay = 86400;
 
 qint64 keyOf(const IcsTime& t) { return VdirIndex::wallSeconds(t.date, t.isDate() ? QTime(0, 0) : t.time); }
@@ -55,7 +57,13 @@ SeriesReach reachOf(const IcsFile& file, const IcsSeries& series) {
   if (series.master) {
     const IcsEvent& m = file.events.at(*series.master);
     cover(m, m.start);
-    for (const IcsTime& extra : m.rdates) cover(m, extra);
+    for (const IcsRdate& extra : m.rdates) {
+      cover(m, extra.time);
+      // A period's own end may reach further than the master's length.
+      if (extra.end && extra.end->date.isValid()) last = std::max(last, keyOf(*extra.end));
+      if (extra.duration)
+        last = std::max(last, keyOf(extra.time) + extra.duration->days * kDay + extra.duration->seconds);
+    }
     if (!m.rrule.isEmpty()) {
       const auto until = untilOf(m.rrule);
       last = until ? std::max(last, *until + (last - keyOf(m.start)) + kDay)
@@ -88,6 +96,7 @@ void IndexedFile::setContent(IcsFile file) {
   for (const IcsEvent& e : content.events) uids.insert(e.uid);
   for (const IcsTodo& t : content.todos) uids.insert(t.uid);
   uidCount = uids.size();
+  zones = IcsZones::fromRules(content.zones);
 }
 
 namespace VdirIndex {
@@ -119,15 +128,25 @@ QString indexPath(const QString& cacheDirectory, const QString& root) {
 QMap<QString, IndexedCalendar> load(const QString& file, const QString& root) {
   QFile in(file);
   if (!in.open(QIODevice::ReadOnly)) return {};
-  QDataStream stream(&in);
+  return read(in, root);
+}
+
+QMap<QString, IndexedCalendar> read(QIODevice& device, const QString& root) {
+  QDataStream stream(&device);
   stream.setVersion(QDataStream::Qt_6_4);
   quint32 magic = 0, version = 0;
+  stream >> magic;
+  if (magic != kMagic) return {};
+  stream >> version;
+  if (version != kVersion) return {};
   QString savedRoot;
-  stream >> magic >> version >> savedRoot;
-  if (magic != kMagic || version != kVersion || savedRoot != root) return {};
+  stream >> savedRoot;
+  if (stream.status() != QDataStream::Ok || savedRoot != root) return {};
   QMap<QString, IndexedCalendar> out;
   quint32 calendarCount = 0;
   stream >> calendarCount;
+  // Every calendar and every file takes bytes: a count beyond what is left is damage.
+  if (calendarCount > device.bytesAvailable()) return {};
   for (quint32 c = 0; c < calendarCount && stream.status() == QDataStream::Ok; ++c) {
     QString id;
     quint32 fileCount = 0;
@@ -135,6 +154,7 @@ QMap<QString, IndexedCalendar> load(const QString& file, const QString& root) {
     QString color;
     stream >> id >> calendar.path >> calendar.info.title >> color >> calendar.info.allowsEvents >>
         calendar.info.allowsReminders >> calendar.info.writable >> fileCount;
+    if (fileCount > device.bytesAvailable()) return {};
     calendar.info.id = id;
     if (!color.isEmpty()) calendar.info.colorHex = color;
     for (quint32 f = 0; f < fileCount && stream.status() == QDataStream::Ok; ++f) {
@@ -142,6 +162,7 @@ QMap<QString, IndexedCalendar> load(const QString& file, const QString& root) {
       IndexedFile entry;
       IcsFile content;
       stream >> name >> entry.stamp >> content;
+      if (stream.status() != QDataStream::Ok) break;
       entry.setContent(std::move(content));
       calendar.files.insert(name, std::move(entry));
     }
