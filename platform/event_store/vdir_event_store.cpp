@@ -477,6 +477,7 @@ struct VdirEventStore::State {
     IndexedCalendar& calendar = *change.calendar;
     const QString path = filePath(calendar, change.fileName);
     const QByteArray native = QFile::encodeName(path);
+    if (change.expected && options.beforeReplace) options.beforeReplace(path);
     if (!change.text) {
       if (VdirIndex::stampOf(path, canonicalRoot()) != change.expected) throw FileChangedMeanwhile{};
       if (::unlink(native.constData()) != 0) throw failure(EventStoreError::Kind::io);
@@ -675,13 +676,44 @@ struct VdirEventStore::State {
                                     t.zones);
   }
 
-  QString save(const StoreEvent& wanted, EventSpan span) {
-    if (wanted.identifier.isEmpty()) return create(wanted);
-    return withRetries([&] { return saveOnce(wanted, span); });
+  // The caller's changes (the fields of `wanted` that differ from what the
+  // first try read) made onto the event as the file has it now.
+  static StoreEvent changesOnto(const StoreEvent& now, const StoreEvent& read, const StoreEvent& wanted) {
+    StoreEvent out = now;
+    auto take = [&](auto member) {
+      if (!(wanted.*member == read.*member)) out.*member = wanted.*member;
+    };
+    take(&StoreEvent::calendarId);
+    take(&StoreEvent::title);
+    take(&StoreEvent::location);
+    take(&StoreEvent::notes);
+    take(&StoreEvent::url);
+    take(&StoreEvent::start);
+    take(&StoreEvent::end);
+    take(&StoreEvent::allDay);
+    take(&StoreEvent::timeZone);
+    take(&StoreEvent::attendees);
+    take(&StoreEvent::organizer);
+    take(&StoreEvent::alarmOffsets);
+    take(&StoreEvent::availability);
+    take(&StoreEvent::geo);
+    take(&StoreEvent::recurrence);
+    return out;
   }
 
-  QString saveOnce(const StoreEvent& wanted, EventSpan span) {
-    Target t = locate(wanted);
+  QString save(const StoreEvent& wanted, EventSpan span) {
+    if (wanted.identifier.isEmpty()) return create(wanted);
+    // What the first try read: a later try, after another program changed
+    // the file, makes only the caller's changes and keeps the other
+    // program's.
+    std::optional<StoreEvent> firstRead;
+    return withRetries([&] { return saveOnce(wanted, span, firstRead); });
+  }
+
+  QString saveOnce(const StoreEvent& asked, EventSpan span, std::optional<StoreEvent>& firstRead) {
+    Target t = locate(asked);
+    if (!firstRead) firstRead = t.current;
+    const StoreEvent wanted = changesOnto(t.current, *firstRead, asked);
     IndexedCalendar& source = *t.where.calendar;
     IndexedCalendar& target = wanted.calendarId.isEmpty() || wanted.calendarId == source.info.id
                                   ? source

@@ -13,6 +13,7 @@
 // store's read and its replace is read again and the change made anew.
 
 #include <QTimeZone>
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -34,6 +35,9 @@ class VdirEventStore : public EventStore {
     // they answer from what the store has read so far, and a refresh is
     // queued on the store's worker (`changed` follows when it finds news).
     QThread* interfaceThread = nullptr;
+    // Called with a file's path just before the store replaces or removes
+    // it: where a test plays another program writing the same file.
+    std::function<void(const QString&)> beforeReplace;
   };
 
   explicit VdirEventStore(Options options, QObject* parent = nullptr);
