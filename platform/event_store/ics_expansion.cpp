@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/event_store/ics_library.h"
+#include "platform/event_store/vdir_index.h"
 
 namespace IcsExpansion {
 namespace {
@@ -16,9 +17,7 @@ constexpr qint64 kDay = 86400;
 // find the one occurrence it shows.
 constexpr qint64 kStepsForOne = 20'000;
 
-qint64 wallKey(const QDate& date, const QTime& time) {
-  return date.toJulianDay() * kDay + (time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0);
-}
+qint64 wallKey(const QDate& date, const QTime& time) { return VdirIndex::wallSeconds(date, time); }
 
 qint64 wallKey(const QDateTime& instant, const IcsZone& zone) {
   const QDateTime local = zone.local(instant);
@@ -287,6 +286,7 @@ QDateTime endFor(const IcsEvent& component, const IcsTime& wallStart, const QDat
 IcsWindow occurrences(const IcsFile& file, const IcsSeries& series, const QDateTime& from,
                       const QDateTime& to, const IcsZones& zones, IcsExpansionBudget* budget) {
   IcsWindow out;
+  if (!from.isValid() || !to.isValid()) return out;
   QSet<qint64> overridden;
   Exclusions excluded;
   if (series.master) excluded = exclusionsOf(file.events.at(*series.master), zones);
@@ -294,9 +294,10 @@ IcsWindow occurrences(const IcsFile& file, const IcsSeries& series, const QDateT
   for (qsizetype index : series.overrides) {
     const IcsEvent& o = file.events.at(index);
     const QDateTime rid = zones.toInstant(*o.recurrenceId);
+    const QDateTime start = zones.toInstant(o.start);
+    if (!rid.isValid() || !start.isValid()) continue;
     overridden.insert(rid.toMSecsSinceEpoch());
     if (series.master && excluded.excludes(rid, file.events.at(*series.master), zones)) continue;
-    const QDateTime start = zones.toInstant(o.start);
     const QDateTime end = endFor(o, o.start, start, zones);
     if (overlaps(start, end, from, to)) out.occurrences.append({index, start, end, rid, true});
   }
@@ -307,6 +308,7 @@ IcsWindow occurrences(const IcsFile& file, const IcsSeries& series, const QDateT
     QSet<qint64> seen;
     auto consider = [&](const IcsTime& wall, const IcsRdate* rdate) {
       const QDateTime start = zones.toInstant(wall);
+      if (!start.isValid()) return;
       const qint64 key = start.toMSecsSinceEpoch();
       if (seen.contains(key)) return;
       seen.insert(key);

@@ -2,6 +2,8 @@
 
 #include "platform/event_store/ics_stream.h"
 
+#include <algorithm>
+
 namespace {
 
 template <class T>
@@ -36,7 +38,11 @@ static QDataStream& operator<<(QDataStream& out, const IcsDuration& d) {
   return out << d.days << d.seconds << d.negative;
 }
 static QDataStream& operator>>(QDataStream& in, IcsDuration& d) {
-  return in >> d.days >> d.seconds >> d.negative;
+  in >> d.days >> d.seconds >> d.negative;
+  // What libical reads stays far below these; a damaged index may not.
+  d.days = std::clamp<qint64>(d.days, -1'000'000'000, 1'000'000'000);
+  d.seconds = std::clamp<qint64>(d.seconds, -100'000'000'000'000, 100'000'000'000'000);
+  return in;
 }
 
 static QDataStream& operator<<(QDataStream& out, const IcsRdate& r) {

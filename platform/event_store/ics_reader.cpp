@@ -277,6 +277,25 @@ IcsZoneRules zoneOf(icalcomponent* vtimezone) {
   return out;
 }
 
+namespace {
+
+// A component as libical should see it: closed, without the components the
+// text stopped inside of and without END lines that close nothing (which
+// libical would complain of on the terminal).
+QByteArray readable(const IcsText::Component& c) {
+  QByteArray out = "BEGIN:" + c.name + "\r\n";
+  for (const IcsText::Node& n : c.nodes) {
+    if (n.component) {
+      if (n.component->end) out += readable(*n.component);
+    } else if (n.line.content.size() < 4 || qstrnicmp(n.line.content.constData(), "END:", 4) != 0) {
+      out += n.line.content + "\r\n";
+    }
+  }
+  return out + "END:" + c.name + "\r\n";
+}
+
+}  // namespace
+
 IcsFile parse(const QByteArray& bytes, QString* warning) {
   // At most this many zone definitions are read from one file: matching each
   // one to an IANA zone takes a few milliseconds.
@@ -291,21 +310,8 @@ IcsFile parse(const QByteArray& bytes, QString* warning) {
   // not stop inside of: libical refuses a calendar left open.
   QList<QByteArray> pieces;
   for (const IcsText::Node& n : doc.root().nodes) {
-    if (!n.component || !n.component->end) {
-      if (n.component && n.component->name == "VCALENDAR") {
-        QByteArray piece = "BEGIN:VCALENDAR\r\n";
-        for (const IcsText::Node& inner : n.component->nodes) {
-          if (!inner.component) {
-            piece += inner.line.content + "\r\n";
-          } else if (inner.component->end) {
-            piece += doc.serialize(*inner.component);
-          }
-        }
-        pieces.append(piece + "END:VCALENDAR\r\n");
-      }
-      continue;
-    }
-    pieces.append(doc.serialize(*n.component));
+    if (!n.component) continue;
+    if (n.component->name == "VCALENDAR" || n.component->end) pieces.append(readable(*n.component));
   }
 
   QMutexLocker lock(&IcsLibrary::mutex());

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 
@@ -150,12 +151,24 @@ QDateTime wallToUtc(const QDate& date, const QTime& time, const QTimeZone& zone)
 
 namespace {
 
+// Called under the lock of zoneForTzid.
 QTimeZone lookUpZone(const QString& tzid) {
   const QString trimmed = tzid.trimmed();
   if (trimmed.isEmpty()) return {};
+  // Asking Qt whether an id is available builds the list of every zone:
+  // looked up once, since a file can name thousands of TZIDs.
+  static const QSet<QByteArray> available = [] {
+    const QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
+    return QSet<QByteArray>(ids.cbegin(), ids.cend());
+  }();
+  // One QTimeZone per zone, whatever prefix named it.
+  static QHash<QByteArray, QTimeZone> made;
   auto known = [](const QString& id) {
     const QByteArray raw = id.toUtf8();
-    return QTimeZone::isTimeZoneIdAvailable(raw) ? QTimeZone(raw) : QTimeZone();
+    if (!available.contains(raw)) return QTimeZone();
+    auto it = made.constFind(raw);
+    if (it == made.constEnd()) it = made.insert(raw, QTimeZone(raw));
+    return *it;
   };
   if (QTimeZone z = known(trimmed); z.isValid()) return z;
   // Vendor prefixes: try every suffix that starts after a slash.
@@ -164,7 +177,7 @@ QTimeZone lookUpZone(const QString& tzid) {
     if (QTimeZone z = known(trimmed.mid(i + 1)); z.isValid()) return z;
   }
   const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(trimmed.toUtf8());
-  if (!iana.isEmpty()) return QTimeZone(iana);
+  if (!iana.isEmpty()) return known(QString::fromUtf8(iana));
   return {};
 }
 
@@ -187,9 +200,33 @@ QList<qint64> samplesFor(const IcsZoneRules& rules) {
   return out;
 }
 
-bool sameOffsets(const QTimeZone& zone, const IcsZoneRules& rules, const QList<qint64>& samples) {
+// A zone's offsets from 2008 to 2037 as a table: computed once per zone,
+// since asking a QTimeZone for an offset is slow and a definition is
+// compared with dozens of zones.
+const IcsZoneRules& offsetsOf(const QByteArray& id) {
+  static QMutex mutex;
+  static QHash<QByteArray, IcsZoneRules> cache;
+  QMutexLocker lock(&mutex);
+  auto it = cache.constFind(id);
+  if (it == cache.constEnd()) {
+    const QTimeZone zone(id);
+    const QDateTime from(QDate(2008, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime to(QDate(2038, 1, 1), QTime(0, 0), Qt::UTC);
+    IcsZoneRules table;
+    table.initialOffset = zone.offsetFromUtc(from);
+    for (const QTimeZone::OffsetData& t : zone.transitions(from, to)) {
+      table.transitions.append(t.atUtc.toSecsSinceEpoch());
+      table.offsets.append(t.offsetFromUtc);
+    }
+    it = cache.insert(id, table);
+  }
+  return *it;
+}
+
+bool sameOffsets(const QByteArray& id, const IcsZoneRules& rules, const QList<qint64>& samples) {
+  const IcsZoneRules& zone = offsetsOf(id);
   for (qint64 s : samples) {
-    if (zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(s, Qt::UTC)) != rules.offsetAt(s)) return false;
+    if (zone.offsetAt(s) != rules.offsetAt(s)) return false;
   }
   return true;
 }
@@ -205,7 +242,8 @@ QList<QByteArray> zonesWithStandardOffset(int offset) {
 
 QByteArray findMatchingZone(const IcsZoneRules& rules) {
   const QList<qint64> samples = samplesFor(rules);
-  if (const QTimeZone named = zoneForTzid(rules.tzid); named.isValid() && sameOffsets(named, rules, samples))
+  if (const QTimeZone named = zoneForTzid(rules.tzid);
+      named.isValid() && sameOffsets(named.id(), rules, samples))
     return named.id();
   QList<QByteArray> candidates;
   for (int month : {1, 7}) {
@@ -224,7 +262,7 @@ QByteArray findMatchingZone(const IcsZoneRules& rules) {
   std::stable_sort(candidates.begin(), candidates.end(),
                    [&](const QByteArray& a, const QByteArray& b) { return rank(a) < rank(b); });
   for (const QByteArray& id : candidates) {
-    if (sameOffsets(QTimeZone(id), rules, samples)) return id;
+    if (sameOffsets(id, rules, samples)) return id;
   }
   return {};
 }

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -17,6 +18,13 @@ namespace {
 constexpr quint32 kMagic = 0x4B564958;  // "KVIX"
 constexpr quint32 kVersion = 3;
 constexpr qint64 kDay = 86400;
+
+// A duration in seconds, bounded like wall seconds so that sums cannot overflow.
+qint64 secondsOf(const IcsDuration& d) {
+  constexpr qint64 kFarDays = qint64(1) << 40;
+  return std::clamp(d.days, -kFarDays, kFarDays) * kDay +
+         std::clamp(d.seconds, -kFarDays * kDay, kFarDays * kDay);
+}
 
 qint64 keyOf(const IcsTime& t) { return VdirIndex::wallSeconds(t.date, t.isDate() ? QTime(0, 0) : t.time); }
 
@@ -45,7 +53,7 @@ SeriesReach reachOf(const IcsFile& file, const IcsSeries& series) {
     if (e.end && e.end->date.isValid()) {
       e2 = std::max(s, keyOf(*e.end));
     } else if (e.duration) {
-      e2 = s + std::max<qint64>(0, e.duration->days * kDay + e.duration->seconds);
+      e2 = s + std::max<qint64>(0, secondsOf(*e.duration));
     } else if (start.isDate()) {
       e2 = s + kDay;
     }
@@ -61,8 +69,7 @@ SeriesReach reachOf(const IcsFile& file, const IcsSeries& series) {
       cover(m, extra.time);
       // A period's own end may reach further than the master's length.
       if (extra.end && extra.end->date.isValid()) last = std::max(last, keyOf(*extra.end));
-      if (extra.duration)
-        last = std::max(last, keyOf(extra.time) + extra.duration->days * kDay + extra.duration->seconds);
+      if (extra.duration) last = std::max(last, keyOf(extra.time) + secondsOf(*extra.duration));
     }
     if (!m.rrule.isEmpty()) {
       const auto until = untilOf(m.rrule);
@@ -116,7 +123,10 @@ std::optional<FileStamp> stampOf(const QString& path, const QString& root) {
 }
 
 qint64 wallSeconds(const QDate& date, const QTime& time) {
-  return date.toJulianDay() * kDay + (time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0);
+  // Beyond a few million years (or no date at all) every time is the same far-off one.
+  constexpr qint64 kFarDays = qint64(1) << 40;
+  const qint64 day = date.isValid() ? std::clamp(date.toJulianDay(), -kFarDays, kFarDays) : -kFarDays;
+  return day * kDay + (time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0);
 }
 
 QString indexPath(const QString& cacheDirectory, const QString& root) {
