@@ -61,6 +61,7 @@ class EventStore : public QObject {
                                    const std::optional<QStringList>& calendarIds = std::nullopt) = 0;
   // A series (or single event) by identifier: its first occurrence.
   virtual std::optional<StoreEvent> event(const QString& identifier) = 0;
+  using QObject::event;  // the event handler of QObject, not hidden by the above
   // The occurrence of a series whose occurrence date is exactly this one.
   virtual std::optional<StoreEvent> occurrence(const QString& identifier,
                                                const QDateTime& occurrenceDate) = 0;

@@ -279,6 +279,17 @@ IcsZoneRules zoneOf(icalcomponent* vtimezone) {
 
 namespace {
 
+// An END that closes nothing here, or a BEGIN or END written with parameters.
+bool opensOrCloses(const QByteArray& line) {
+  for (const char* word : {"END", "BEGIN"}) {
+    const qsizetype n = qsizetype(qstrlen(word));
+    if (line.size() > n && qstrnicmp(line.constData(), word, n) == 0 &&
+        (line.at(n) == ':' || line.at(n) == ';'))
+      return true;
+  }
+  return false;
+}
+
 // A component as libical should see it: closed, without the components the
 // text stopped inside of and without END lines that close nothing (which
 // libical would complain of on the terminal).
@@ -287,7 +298,7 @@ QByteArray readable(const IcsText::Component& c) {
   for (const IcsText::Node& n : c.nodes) {
     if (n.component) {
       if (n.component->end) out += readable(*n.component);
-    } else if (n.line.content.size() < 4 || qstrnicmp(n.line.content.constData(), "END:", 4) != 0) {
+    } else if (!opensOrCloses(n.line.content)) {
       out += n.line.content + "\r\n";
     }
   }

@@ -89,7 +89,9 @@ QHash<QString, IcsZone> IcsZones::fromRules(const QList<IcsZoneRules>& rules) {
   QHash<QString, IcsZone> out;
   for (const IcsZoneRules& r : rules) {
     if (out.contains(r.tzid)) continue;
-    const QTimeZone iana = r.ianaId.isEmpty() ? QTimeZone() : QTimeZone(r.ianaId);
+    // Shared with every other file naming the same zone.
+    const QTimeZone iana =
+        r.ianaId.isEmpty() ? QTimeZone() : IcsTimes::zoneForTzid(QString::fromUtf8(r.ianaId));
     out.insert(r.tzid, iana.isValid() ? IcsZone(iana) : IcsZone(std::make_shared<const IcsZoneRules>(r)));
   }
   return out;
@@ -236,7 +238,11 @@ QList<QByteArray> zonesWithStandardOffset(int offset) {
   static QHash<int, QList<QByteArray>> cache;
   QMutexLocker lock(&mutex);
   auto it = cache.constFind(offset);
-  if (it == cache.constEnd()) it = cache.insert(offset, QTimeZone::availableTimeZoneIds(offset));
+  if (it == cache.constEnd()) {
+    // Forged definitions can name any offset: the cache stays small.
+    if (cache.size() > 256) cache.clear();
+    it = cache.insert(offset, QTimeZone::availableTimeZoneIds(offset));
+  }
   return *it;
 }
 

@@ -83,7 +83,8 @@ bool definesZone(const IcsText& doc, const QString& tzid) {
 // before the events that name them.
 void ensureZone(IcsText& doc, const Component* c, const IcsTime& time, const IcsZones& zones) {
   if (time.kind != IcsTime::Kind::zoned || definesZone(doc, time.tzid)) return;
-  const QTimeZone zone = zones.zoneOf(time).timeZone(zones.toInstant(time));
+  // A TZID nobody knows stays as the file has it, without a made-up definition.
+  const QTimeZone zone = zones.eventZone(time);
   if (!zone.isValid()) return;
   IcsText parsed = IcsText::parse(vtimezoneText(time.tzid, zone, time.date.year()));
   const QList<Component*> made = parsed.root().children("VTIMEZONE");
@@ -421,7 +422,14 @@ IcsTime timeFor(const QDateTime& instant, bool allDay, const QTimeZone& eventZon
     return out;
   }
   IcsZone zone = eventZone;
-  if (!eventZone.isValid()) {
+  const bool existingZoned = existing && existing->kind == IcsTime::Kind::zoned;
+  if (!eventZone.isValid() && existingZoned && !zones.eventZone(*existing).isValid()) {
+    // A TZID the store cannot name was read in the store's zone: written
+    // back the same way, under the file's own TZID.
+    out.kind = IcsTime::Kind::zoned;
+    out.tzid = existing->tzid;
+    zone = zones.zoneOf(*existing);
+  } else if (!eventZone.isValid()) {
     out.kind = IcsTime::Kind::floating;
     zone = zones.store;
   } else if (eventZone == QTimeZone::utc() || eventZone.id() == "UTC") {
@@ -429,8 +437,7 @@ IcsTime timeFor(const QDateTime& instant, bool allDay, const QTimeZone& eventZon
     zone = QTimeZone::utc();
   } else {
     out.kind = IcsTime::Kind::zoned;
-    const bool keep =
-        existing && existing->kind == IcsTime::Kind::zoned && zones.eventZone(*existing) == eventZone;
+    const bool keep = existingZoned && zones.eventZone(*existing) == eventZone;
     out.tzid = keep ? existing->tzid : QString::fromUtf8(eventZone.id());
     if (keep) zone = zones.zoneOf(*existing);
   }

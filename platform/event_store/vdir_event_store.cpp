@@ -109,7 +109,7 @@ struct IcsFileBytes {
 // never blocks or floods the store), under the size limit of IcsText.
 std::optional<IcsFileBytes> readIcsFile(const QString& path, QString* problem = nullptr) {
   const QByteArray native = QFile::encodeName(path);
-  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st;
   std::optional<IcsFileBytes> out;

@@ -211,6 +211,9 @@ TEST_F(CalendarFiles, ZonesTheFileDefinesAreReadByTheirRulesAndKeptByEdits) {
       // No IANA zone has this offset: the definition's own rules read it.
       {"work/my-tokyo.ics#mars@example.com", "2025-03-26T06:39:00Z", "UTC+03:21",
        "DTSTART;TZID=Base Mars:20250326T110000"},
+      // Neither defined nor known: read in the store's zone, and kept.
+      {"work/my-tokyo.ics#nowhere@example.com", "2025-03-27T09:00:00Z", "",
+       "DTSTART;TZID=Nowhere Land:20250327T110000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -228,8 +231,9 @@ TEST_F(CalendarFiles, ZonesTheFileDefinesAreReadByTheirRulesAndKeptByEdits) {
     EXPECT_TRUE(contentLines(read(file)).contains(c.movedLine));
     EXPECT_EQ(store->event(QString::fromLatin1(c.id))->start, utc(c.start).addSecs(3600));
   }
-  // The zone definitions are untouched.
+  // The zone definitions are untouched, and none is made up.
   EXPECT_EQ(read(QStringLiteral("outlook.ics")).left(600), sample(QStringLiteral("outlook.ics")).left(600));
+  EXPECT_EQ(read(QStringLiteral("my-tokyo.ics")).count("BEGIN:VTIMEZONE"), 2);
 }
 
 // --- extra dates with their own lengths -------------------------------------
