@@ -10,10 +10,12 @@
 #include "app/placeholder_view.h"
 #include "app/tovik_bar_view.h"
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/key_names.h"
 #include "app/ui/localized.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/round_icon_button.h"
 #include "app/ui/theme.h"
+#include "app/ui/themed_text.h"
 #include "rules/calendar/display_preferences.h"
 
 namespace {}  // namespace
@@ -53,7 +55,8 @@ CalendarHomePlaceholder::CalendarHomePlaceholder(MenuBus& bus, Preferences& pref
       new RoundIconButton(QStringLiteral("magnifyingglass"), {Theme::cardElevated, Theme::text, 12}, page);
   paletteButton_ = paletteButton;
   paletteButton->setObjectName(QStringLiteral("palette-button"));
-  paletteButton->setToolTip(localized("Palette de commandes (Ctrl+K)"));
+  paletteButton->setToolTip(
+      localized("Palette de commandes (%1)").arg(KeyNames::of(QKeySequence(Qt::CTRL | Qt::Key_K))));
   connect(paletteButton, &QAbstractButton::clicked, this, &CalendarHomePlaceholder::openPalette);
   toolbar->addWidget(paletteButton);
   pageColumn->addLayout(toolbar);
@@ -61,10 +64,10 @@ CalendarHomePlaceholder::CalendarHomePlaceholder(MenuBus& bus, Preferences& pref
   pageColumn_ = pageColumn;
   pageRoom_ = pageColumn->itemAt(pageColumn->count() - 1);
   // The quest store's status line, under where the calendar will be.
-  auto* status = new QLabel(store_.statusLine(), page);
+  auto* status = new ThemedText(store_.statusLine(), Theme::body(12), Theme::textDim, page);
   status->setObjectName(QStringLiteral("status-line"));
-  status->setTextFormat(Qt::PlainText);
   status->setAlignment(Qt::AlignCenter);
+  status->setContentsMargins(0, 4, 0, 4);
   connect(&store_, &QuestStore::statusLineChanged, status,
           [this, status] { status->setText(store_.statusLine()); });
   pageColumn->addWidget(status);

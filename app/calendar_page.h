@@ -10,6 +10,8 @@
 #include "data/character_source.h"
 #include "data/quest_store.h"
 #include "platform/preferences/preferences.h"
+#include "platform/url_opener/url_opener.h"
+#include "services/openings/openings_service.h"
 
 // What the calendar page is made from.
 struct CalendarPageInputs {
@@ -18,6 +20,9 @@ struct CalendarPageInputs {
   CharacterSource& character;
   DeedTitleLabel titleLabel;
   QWidget* parent;
+  // The booking links and the way links leave the app.
+  OpeningsService* openings = nullptr;
+  UrlOpener* urlOpener = nullptr;
 };
 
 // A page of the home and how it follows the view mode. A page that brings

@@ -11,10 +11,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "app/ui/divider.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/overlay_placement.h"
-#include "app/ui/divider.h"
 #include "app/ui/theme.h"
 
 namespace {
@@ -30,7 +30,6 @@ void fillRounded(QPainter& p, const QRectF& r, qreal radius, const QColor& c) {
   path.addRoundedRect(r, radius, radius);
   p.fillPath(path, c);
 }
-
 
 // The footer: three key caps with their labels.
 class PaletteFooter : public QWidget {

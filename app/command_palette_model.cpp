@@ -1,5 +1,6 @@
 #include "app/command_palette_model.h"
 
+#include "app/ui/key_names.h"
 #include "app/ui/localized.h"
 #include "rules/core/text.h"
 
@@ -22,7 +23,7 @@ QList<PaletteRow> CommandPaletteModel::allRows(bool hasSelection) {
               MenuCommand::plain(K::forgeQuest));
   if (hasSelection) {
     rows << row("Quête", "Éditer la quête", "pencil", std::nullopt, MenuCommand::plain(K::editSelected));
-    rows << row("Quête", "Bannir la quête", "trash", QStringLiteral("\u232B"),
+    rows << row("Quête", "Bannir la quête", "trash", KeyNames::of(QKeySequence(Qt::Key_Delete)),
                 MenuCommand::plain(K::banishSelected));
   }
   rows << row("Quête", "Partager la carte du jour…", "square.and.arrow.up", std::nullopt,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ui/key_names.h"
+
 #include <QStringList>
 
 namespace {
@@ -20,7 +22,7 @@ TEST(CommandPaletteModel, RowsDependOnTheSelection) {
   EXPECT_EQ(without[1].title, QStringLiteral("Partager la carte du jour…"));
   EXPECT_EQ(with[1].title, QStringLiteral("Éditer la quête"));
   EXPECT_EQ(with[2].title, QStringLiteral("Bannir la quête"));
-  EXPECT_EQ(with[2].hint, QStringLiteral("\u232B"));
+  EXPECT_EQ(with[2].hint, KeyNames::of(QKeySequence(Qt::Key_Delete)));  // the Delete key's name
   EXPECT_EQ(with[14].hint, QStringLiteral("\\"));
   EXPECT_EQ(std::get<QString>(with[19].effect), QStringLiteral("dark"));
   EXPECT_EQ(std::get<MenuCommand>(with[10].effect), MenuCommand::setMode(CalViewMode::week));

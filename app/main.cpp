@@ -5,7 +5,8 @@
 
 #include "app/calendar_home_placeholder.h"
 #include "app/tovik_mac_app.h"
-#include "calendar/week_calendar_page.h"
+#include "app/ui/key_names.h"
+#include "calendar/screen/week_calendar_page.h"
 #include "platform/clock/system_clock.h"
 #include "platform/clock/timer_scheduler.h"
 #include "platform/cloud_kv/file_cloud_key_value_store.h"
@@ -13,8 +14,11 @@
 #include "platform/event_store/vdir_event_store.h"
 #include "platform/instance/instance_urls.h"
 #include "platform/instance/single_instance.h"
+#include "platform/keychain/secret_service_keychain.h"
 #include "platform/paths/xdg_app_folders.h"
 #include "platform/preferences/json_file_preferences.h"
+#include "platform/url_opener/desktop_url_opener.h"
+#include "rules/core/loc.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -24,13 +28,18 @@ int main(int argc, char** argv) {
 
   // The only arguments read are the callback URLs the desktop hands over.
   const QList<QUrl> urls = InstanceUrls::callbackUrls(QApplication::arguments().mid(1));
-  SingleInstance instance;
+  QString noPrivateFolder;
+  SingleInstance instance(SingleInstance::defaultServerName(&noPrivateFolder));
   const SingleInstance::Role role = instance.start(urls);
   if (role == SingleInstance::Role::forwarded) return 0;
-  if (role == SingleInstance::Role::failed)
-    qCritical("Kelvara: instance unique indisponible sur %s", qPrintable(instance.serverName()));
+  if (role == SingleInstance::Role::failed) {
+    qCritical("Kelvara: instance unique indisponible sur %s",
+              qPrintable(instance.serverName().isEmpty() ? noPrivateFolder : instance.serverName()));
+  }
 
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // Qt's own words (key names in menus and tooltips) in the app's language.
+  KeyNames::loadQtTranslations(app, Loc::currentLanguage());
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/kelvara/app/kelvara.svg")));
 
   XdgAppFolders folders;
@@ -46,10 +55,13 @@ int main(int argc, char** argv) {
   // No calendar file is ever parsed on the interface thread.
   calendarOptions.interfaceThread = app.thread();
   VdirEventStore calendars(calendarOptions);
+  SecretServiceKeychain keychain;
+  DesktopUrlOpener urlOpener;
   auto weekPage = [](const CalendarPageInputs& in) {
     QWidget* parent = in.parent;
     auto* page = new WeekCalendarPage(in.store, in.preferences, parent);
     page->addSidebar(in.character, in.titleLabel);
+    if (in.openings && in.urlOpener) page->attachOpenings(*in.openings, *in.urlOpener);
     // A kind chosen on the page itself moves the menus' mark too.
     // Its buttons and keys move the menus' marks too, and its palette
     // button opens the home's palette.
@@ -66,7 +78,7 @@ int main(int argc, char** argv) {
                         true};
   };
   TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
-                       QProcessEnvironment::systemEnvironment(), calendars, weekPage});
+                       QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, weekPage});
   kelvara.launch();
 
   QObject::connect(&instance, &SingleInstance::messageReceived, &kelvara,

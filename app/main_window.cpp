@@ -40,24 +40,36 @@ void MainWindow::saveFrame() {
 }
 
 void MainWindow::restoreFrame() {
-  if (const auto saved = savedFrame(preferences_, QString::fromLatin1(kAutosaveName))) {
-    setWindowFrame(this, *saved);
-  } else if (const auto area = availableArea(this)) {
-    // Centred on its screen, as a new window opens.
-    QRect frame = windowFrame(this);
-    frame.moveCenter(area->center());
-    setWindowFrame(this, frame);
-  }
-  const QRect clamped = WindowPlacement::clampToScreen(windowFrame(this), availableArea(this));
-  if (clamped != windowFrame(this)) setWindowFrame(this, clamped);
+  const auto area = availableArea(this);
+  // Without a saved frame, centred on its screen, as a new window opens.
+  const auto saved = savedFrame(preferences_, QString::fromLatin1(kAutosaveName));
+  const QRect frame =
+      saved ? WindowPlacement::clampToScreen(*saved, area) : WindowPlacement::centred(size(), area);
+  setWindowFrame(this, frame);
+  // The decorations are known only once the window manager has framed the
+  // window: the size is set again then, so the frame is the one saved.
+  pendingFrame_ = frame;
 }
 
-void MainWindow::showEvent(QShowEvent* event) {
-  if (!restored_) {
+void MainWindow::setVisible(bool visible) {
+  // Before the first show, while the window does not exist yet, so that its
+  // position counts the title bar from the start.
+  if (visible && !restored_) {
     restored_ = true;
     restoreFrame();
   }
-  QMainWindow::showEvent(event);
+  QMainWindow::setVisible(visible);
+}
+
+bool MainWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  if (pendingFrame_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+      !windowDecorations(this).isNull()) {
+    const QRect frame = WindowPlacement::clampToScreen(*pendingFrame_, availableArea(this));
+    pendingFrame_.reset();
+    if (frame != windowFrame(this)) setWindowFrame(this, frame);
+  }
+  return handled;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,8 @@
 // The main window ("week"): the root view under the app's menus, with the
 // overlay host above it. Its frame is saved under the name
 // "OlvoMainWindow" and restored, kept inside the visible area of a screen.
+// The frame is the window's outer rectangle, title bar included, so that a
+// restored window never has its title bar above the screen.
 
 #include <QMainWindow>
 
@@ -23,8 +25,11 @@ class MainWindow : public QMainWindow {
   static std::optional<QRect> savedFrame(const Preferences& preferences, const QString& autosaveName);
   void saveFrame();
 
+  // The first show restores the saved frame first.
+  void setVisible(bool visible) override;
+
  protected:
-  void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -33,4 +38,5 @@ class MainWindow : public QMainWindow {
   Preferences& preferences_;
   OverlayHost* overlays_;
   bool restored_ = false;
+  std::optional<QRect> pendingFrame_;  // until the decorations are known
 };

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/root_view.h"
 #include "platform/preferences/memory_preferences.h"
 
 namespace {
@@ -25,6 +29,25 @@ TEST(MainWindow, SavedFramesReadBackOrNotAtAll) {
     prefs.set(key, c.stored);
     EXPECT_EQ(MainWindow::savedFrame(prefs, QStringLiteral("OlvoMainWindow")), c.frame);
   }
+}
+
+TEST(MainWindow, TheSavedFrameComesBackTitleBarIncluded) {
+  MemoryPreferences prefs;
+  const QString key = MainWindow::frameKey(QString::fromLatin1(MainWindow::kAutosaveName));
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect saved(area.x() + 40, area.y() + 30, 500, 400);
+  prefs.set(
+      key, QVariantList{qint64(saved.x()), qint64(saved.y()), qint64(saved.width()), qint64(saved.height())});
+  {
+    MainWindow window(prefs, new QWidget);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windowFrame(&window), saved);
+    EXPECT_GE(window.geometry().top(), saved.top());  // the client area lies under the title bar
+    window.close();
+  }
+  // Closing saved the same frame: a second launch opens where the first was.
+  EXPECT_EQ(MainWindow::savedFrame(prefs, QString::fromLatin1(MainWindow::kAutosaveName)), saved);
 }
 
 }  // namespace

@@ -13,14 +13,18 @@
 
 QRect windowFrame(const QWidget* window) { return window->frameGeometry(); }
 
-void setWindowFrame(QWidget* window, const QRect& frame) {
-  // The decorations stay what they are: move and size the client area by
-  // the same amounts.
+QMargins windowDecorations(const QWidget* window) {
   const QRect outer = window->frameGeometry();
   const QRect inner = window->geometry();
-  const QMargins decorations(inner.left() - outer.left(), inner.top() - outer.top(),
-                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
-  window->setGeometry(frame.marginsRemoved(decorations));
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+void setWindowFrame(QWidget* window, const QRect& frame) {
+  // move() places a window's frame, title bar included, even before the
+  // window exists; resize() sizes the client area inside the decorations.
+  window->resize(frame.size().shrunkBy(windowDecorations(window)));
+  window->move(frame.topLeft());
 }
 
 std::optional<QRect> availableArea(const QWidget* window) {

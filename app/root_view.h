@@ -48,7 +48,10 @@ class RootView : public QWidget {
 };
 
 // The frame of a top-level window and the way to set one, decorations
-// included, and the available area of its screen.
+// included, and the available area of its screen. The decorations are what
+// the window manager adds around the client area: nothing until the window
+// is shown and framed.
 QRect windowFrame(const QWidget* window);
+QMargins windowDecorations(const QWidget* window);
 void setWindowFrame(QWidget* window, const QRect& frame);
 std::optional<QRect> availableArea(const QWidget* window);

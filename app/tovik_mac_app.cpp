@@ -11,6 +11,7 @@
 #include "app/tovik_menu_commands.h"
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
+#include "app/window_placement.h"
 #include "rules/calendar/shared_pref_keys.h"
 
 namespace {
@@ -36,6 +37,20 @@ void bringForward(QWidget* window) {
 TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
     : QObject(parent), platform_(std::move(platform)) {
   Preferences& prefs = platform_.preferences;
+  // The network first: the stores that call services take these. Nothing is
+  // sent until a feature asks; without a configured backend every call fails
+  // as not configured.
+  transport_ = std::make_unique<HttpTransport>();
+  openings_ = std::make_unique<OpeningsService>(prefs, platform_.keychain, *transport_, platform_.calendars,
+                                                platform_.clock, BackendSettings::fromBuild());
+  backend_ = std::make_unique<BackendChannel>(*openings_, *transport_, platform_.clock);
+  asana_ = std::make_unique<KelvaraAsanaBackendClient>(*backend_);
+  googleCalendar_ = std::make_unique<KelvaraGoogleCalendarBackendClient>(*backend_);
+  linear_ = std::make_unique<KelvaraLinearBackendClient>(*backend_);
+  microsoft_ = std::make_unique<KelvaraMicrosoftBackendClient>(*backend_);
+  notion_ = std::make_unique<KelvaraNotionBackendClient>(*backend_);
+  todoist_ = std::make_unique<KelvaraTodoistBackendClient>(*backend_);
+  weather_ = std::make_unique<WeatherService>(*transport_, prefs);
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
   // the launch will call. Neither starts anything yet.
   questStore_ = std::make_unique<QuestStore>(QuestStore::Services{platform_.calendars, prefs, platform_.cloud,
@@ -83,8 +98,8 @@ QWidget* TovikMacApp::makeHome(QWidget* parent) {
   auto* home =
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
   if (platform_.calendarPage)
-    home->setPage(
-        platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home}));
+    home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
+                                          openings_.get(), &platform_.urlOpener}));
   return home;
 }
 
@@ -142,7 +157,14 @@ void TovikMacApp::openGuildHall() {
 }
 
 void TovikMacApp::openSettings() {
-  if (!settings_)
+  if (!settings_) {
     settings_ = placeholderWindow(QStringLiteral("settings"), localized("Réglages"), QSize(640, 480));
+    // On the main window's screen, in its middle.
+    if (mainWindow_) {
+      settings_->setScreen(mainWindow_->screen());
+      setWindowFrame(settings_,
+                     WindowPlacement::centred(windowFrame(settings_).size(), availableArea(mainWindow_)));
+    }
+  }
   bringForward(settings_);
 }

@@ -30,8 +30,20 @@
 #include "platform/cloud_prefs_sync/cloud_prefs_sync.h"
 #include "platform/color_scheme/system_color_scheme.h"
 #include "platform/event_store/event_store.h"
+#include "platform/keychain/keychain.h"
 #include "platform/paths/app_folders.h"
 #include "platform/preferences/preferences.h"
+#include "platform/url_opener/url_opener.h"
+#include "services/backend/backend_channel.h"
+#include "services/clients/kelvara_asana_backend_client.h"
+#include "services/clients/kelvara_google_calendar_backend_client.h"
+#include "services/clients/kelvara_linear_backend_client.h"
+#include "services/clients/kelvara_microsoft_backend_client.h"
+#include "services/clients/kelvara_notion_backend_client.h"
+#include "services/clients/kelvara_todoist_backend_client.h"
+#include "services/http/http_transport.h"
+#include "services/openings/openings_service.h"
+#include "services/weather/weather_service.h"
 
 class MenuBarItem;
 class TovikMenuCommands;
@@ -50,6 +62,9 @@ class TovikMacApp : public QObject {
     Scheduler& scheduler;
     QProcessEnvironment environment;
     EventStore& calendars;
+    Keychain& keychain;
+    // The only way a link leaves for another program.
+    UrlOpener& urlOpener;
     // The calendar page of the home, made by the screens' library (which
     // links the app, so it is handed in); none keeps the empty page.
     std::function<CalendarPage(const CalendarPageInputs&)> calendarPage = {};
@@ -76,6 +91,19 @@ class TovikMacApp : public QObject {
   TovikStore& character() { return *character_; }
   InhabitantStore& inhabitants() { return *inhabitants_; }
   KingdomActorIdentityStore& identity() { return *identity_; }
+  // The network: one transport, the backend account, the road every backend
+  // client takes, the clients of the connected services and the forecast.
+  HttpTransport& transport() { return *transport_; }
+  OpeningsService& openings() { return *openings_; }
+  BackendChannel& backend() { return *backend_; }
+  KelvaraAsanaBackendClient& asana() { return *asana_; }
+  KelvaraGoogleCalendarBackendClient& googleCalendar() { return *googleCalendar_; }
+  KelvaraLinearBackendClient& linear() { return *linear_; }
+  KelvaraMicrosoftBackendClient& microsoft() { return *microsoft_; }
+  KelvaraNotionBackendClient& notion() { return *notion_; }
+  KelvaraTodoistBackendClient& todoist() { return *todoist_; }
+  WeatherService& weather() { return *weather_; }
+  UrlOpener& urlOpener() { return platform_.urlOpener; }
 
  private:
   QWidget* makeHome(QWidget* parent);
@@ -85,6 +113,16 @@ class TovikMacApp : public QObject {
   // Stand-ins until the integration pipeline and the notifier exist.
   NoIntegrationSources integrations_;
   SilentQuestNotifier notifier_;
+  std::unique_ptr<HttpTransport> transport_;
+  std::unique_ptr<OpeningsService> openings_;
+  std::unique_ptr<BackendChannel> backend_;
+  std::unique_ptr<KelvaraAsanaBackendClient> asana_;
+  std::unique_ptr<KelvaraGoogleCalendarBackendClient> googleCalendar_;
+  std::unique_ptr<KelvaraLinearBackendClient> linear_;
+  std::unique_ptr<KelvaraMicrosoftBackendClient> microsoft_;
+  std::unique_ptr<KelvaraNotionBackendClient> notion_;
+  std::unique_ptr<KelvaraTodoistBackendClient> todoist_;
+  std::unique_ptr<WeatherService> weather_;
   std::unique_ptr<QuestStore> questStore_;
   std::unique_ptr<MenuBarModel> menuBar_;
   std::unique_ptr<AppDelegate> delegate_;

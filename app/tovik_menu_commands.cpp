@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/ui/key_names.h"
 #include "app/ui/localized.h"
 
 namespace {
@@ -38,6 +39,12 @@ TovikMenuCommands::TovikMenuCommands(MenuBus& bus, std::function<void()> toggleF
   connect(&bus_, &MenuBus::stateChanged, this, &TovikMenuCommands::refresh);
 }
 
+QString TovikMenuCommands::forgePanelTitle() {
+  // Named, not bound: the global key belongs to the hot-key layer; the menu
+  // only says which one it is.
+  return QStringLiteral("Forge rapide (%1)…").arg(KeyNames::of(QKeySequence(Qt::ALT | Qt::Key_Space)));
+}
+
 QList<MenuItemSpec> TovikMenuCommands::items() {
   const char* quest = "Quête";
   const char* allies = "Compagnons";
@@ -46,13 +53,7 @@ QList<MenuItemSpec> TovikMenuCommands::items() {
       item(quest, "Forger une quête", QKeySequence(Qt::CTRL | Qt::Key_N), MenuCommand::plain(K::forgeQuest)),
       item(quest, "Forger depuis l'ajout rapide", QKeySequence(Qt::CTRL | Qt::Key_Return),
            MenuCommand::plain(K::quickForge)),
-      {QString::fromUtf8(quest),
-       {},
-       QStringLiteral("Forge rapide (⌥Espace)…"),
-       Kind::button,
-       {},
-       {},
-       Enabled::always},
+      {QString::fromUtf8(quest), {}, forgePanelTitle(), Kind::button, {}, {}, Enabled::always},
       divider(quest),
       item(quest, "Éditer la quête", QKeySequence(Qt::CTRL | Qt::Key_E), MenuCommand::plain(K::editSelected),
            Enabled::whenSelection),

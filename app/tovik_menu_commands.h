@@ -39,6 +39,8 @@ class TovikMenuCommands : public QObject {
 
   // The items in menu order.
   static QList<MenuItemSpec> items();
+  // "Forge rapide (Alt+Espace)…", the key named in the app's language.
+  static QString forgePanelTitle();
   static bool isEnabled(const MenuItemSpec& item, const MenuBus& bus);
   // The checkmark of a mode item, the state of a toggle; false otherwise.
   static bool isChecked(const MenuItemSpec& item, const MenuBus& bus);

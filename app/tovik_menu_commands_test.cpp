@@ -22,6 +22,7 @@ struct MenusTest : ::testing::Test {
     QObject::connect(&bus, &MenuBus::commands, [this](const MenuCommand& c) { sent << c; });
   }
   QAction* a(const char* title) { return menus.action(QString::fromUtf8(title)); }
+  QAction* a(const QString& title) { return menus.action(title); }
 };
 
 TEST_F(MenusTest, ThreeMenusWithLinuxKeys) {
@@ -51,7 +52,6 @@ TEST_F(MenusTest, ThreeMenusWithLinuxKeys) {
       {"Barre latérale", "Ctrl+Alt+S"},
       {"Panneau du héros", "Ctrl+Alt+I"},
       {"Présage du jour", ""},
-      {"Forge rapide (⌥Espace)…", ""},
   };
   for (const auto& c : cases) {
     ASSERT_NE(a(c.title), nullptr) << c.title;
@@ -85,8 +85,8 @@ TEST_F(MenusTest, ItemsSendTheirCommandOnly) {
   EXPECT_TRUE(a("Semaine")->isChecked());
   EXPECT_FALSE(a("Jour")->isChecked());
   // The quick forge bypasses the bus.
-  a("Forge rapide (⌥Espace)…")->trigger();
-  a("Forge rapide (⌥Espace)…")->trigger();
+  a(TovikMenuCommands::forgePanelTitle())->trigger();
+  a(TovikMenuCommands::forgePanelTitle())->trigger();
   EXPECT_EQ(forgeToggles, 2);
   EXPECT_EQ(sent.size(), 5);
 }

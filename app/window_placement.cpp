@@ -40,4 +40,11 @@ QRect clampToScreen(const QRect& frame, const std::optional<QRect>& area) {
   return {x, y, w, h};
 }
 
+QRect centred(const QSize& size, const std::optional<QRect>& area) {
+  QRect frame(QPoint(0, 0), size);
+  if (!area) return frame;
+  frame.moveCenter(area->center());
+  return clampToScreen(frame, area);
+}
+
 }  // namespace WindowPlacement

@@ -28,5 +28,8 @@ inline constexpr QSize kHomeMinimum{1180, 720};
 // The frame shrunk to the area and moved inside it; the frame unchanged
 // without an area.
 QRect clampToScreen(const QRect& frame, const std::optional<QRect>& area);
+// A frame of `size` (at most the area's) centred in the area; at the origin
+// without an area.
+QRect centred(const QSize& size, const std::optional<QRect>& area);
 
 }  // namespace WindowPlacement

@@ -46,4 +46,22 @@ TEST(WindowPlacement, SavedFrameIsClampedToTheScreen) {
   for (const auto& c : cases) EXPECT_EQ(WindowPlacement::clampToScreen(c.frame, c.area), c.result) << c.name;
 }
 
+TEST(WindowPlacement, AWindowOpensCentredOnTheGivenScreen) {
+  const struct {
+    const char* name;
+    QSize size;
+    std::optional<QRect> area;
+    QRect result;
+  } cases[] = {
+      {"the laptop", {640, 480}, kLaptop, {400, 226, 640, 480}},
+      {"the second screen",
+       {640, 480},
+       kSecond,
+       {kSecond.center().x() - 319, kSecond.center().y() - 239, 640, 480}},
+      {"larger than the screen", {2000, 1200}, kLaptop, {0, 32, 1440, 868}},
+      {"no screen", {640, 480}, std::nullopt, {0, 0, 640, 480}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WindowPlacement::centred(c.size, c.area), c.result) << c.name;
+}
+
 }  // namespace

@@ -25,7 +25,7 @@
 #include <QApplication>
 #include <QImage>
 
-#include "calendar/week_calendar_view.h"
+#include "calendar/grid/week_calendar_view.h"
 
 namespace {
 

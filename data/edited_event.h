@@ -34,3 +34,14 @@ struct EditedEvent {
   std::optional<QDateTime> endDay;  // last day of an all-day event, inclusive
   QList<CalendarInvitee> invitees;
 };
+
+// What an edit form of an existing event started from. A save writes only
+// the parts whose values the user changed (those that differ between
+// `seeded` and the edit) onto the occurrence as the calendar holds it at
+// the moment of writing, so that what a sync changed meanwhile stays.
+struct EditOrigin {
+  EditedEvent seeded;  // the form's values as it opened, built like the edit
+  // The occurrence they were read from: found again by its identifier and
+  // original start, wherever it has been moved since.
+  std::optional<StoreEvent> occurrence;
+};

@@ -82,11 +82,13 @@ TEST(KingdomActorIdentity, SelectedMemberLabelLooksOnTheIssueFirst) {
   const LinearTeamMember onIssue{QStringLiteral("m-1"), QStringLiteral("élodie"), {}, {}};
   const LinearTeamMember inTeam{QStringLiteral("m-1"), QStringLiteral("E."), QStringLiteral("Élodie D."), {}};
   const LinearTeamMember bare{QStringLiteral("m-1"), {}, {}, {}};
-  const QList<LinearTeamContext> teams{{QStringLiteral("t"), QStringLiteral("Team"), {inTeam}}};
-  const QList<LinearIssue> issues{{QStringLiteral("i-9"), {bare}}};
+  const QList<LinearTeamContext> teams{
+      {.id = QStringLiteral("t"), .name = QStringLiteral("Team"), .members = {inTeam}}};
+  const QList<LinearIssue> issues{{.id = QStringLiteral("i-9"), .teamMembers = {bare}}};
   const Identity me{{}, {}, {}, QStringLiteral("m-1")};
 
-  EXPECT_EQ(me.selectedMemberLabel(LinearIssue{QStringLiteral("i-1"), {onIssue}}, teams, issues),
+  EXPECT_EQ(me.selectedMemberLabel(LinearIssue{.id = QStringLiteral("i-1"), .teamMembers = {onIssue}}, teams,
+                                   issues),
             QStringLiteral("élodie"));
   EXPECT_EQ(me.selectedMemberLabel(std::nullopt, teams, issues), QStringLiteral("Élodie D."));
   EXPECT_EQ(me.selectedMemberLabel(std::nullopt, {}, issues), QStringLiteral("Membre"));

@@ -170,8 +170,12 @@ class QuestStore : public QObject {
   // The loaded event behind the quest (same identifier and start).
   std::optional<DayEvent> dayEvent(const Quest& quest) const;
   // The calendar-store occurrence behind the quest: for a repeating event the
-  // occurrence of the quest's day starting within 60 s of it, else the series.
+  // occurrence of the quest's day starting within 60 s of it, and none when
+  // there is no such occurrence (never another occurrence of the series).
   std::optional<StoreEvent> occurrenceEvent(const Quest& quest) const;
+  // Whether the quest's event lives in the calendar store (even if it is no
+  // longer there): neither a demo quest nor a connected service's item.
+  bool isCalendarQuest(const Quest& quest) const;
   // The Microsoft calendar event identifier behind the quest, when it is one.
   std::optional<QString> microsoftEventID(const Quest& quest) const;
   // The loaded events by occurrence key.
@@ -270,11 +274,27 @@ class QuestStore : public QObject {
   // when the creation then fails (the creation reports that); none, with a
   // status line saying so, when the sentence cannot be read.
   QCoro::Task<std::optional<QDateTime>> quickAdd(QString sentence);
-  // Writes every field of the edit to the quest's occurrence with the span;
-  // the rule of a repeating event is rewritten only for future events and
-  // only when `recurrenceChanged`. Reloads the window; failures go to the
-  // status line. `wantsGoogleMeet` is not read.
-  QCoro::Task<> updateEvent(Quest quest, EditedEvent edited, EventSpan span);
+  // What became of an edit: written; not written because the event (or this
+  // occurrence) is no longer in the calendar; refused (a demo quest, a
+  // connected service's event); or failed in the calendar. `quest` is the
+  // written occurrence as the reload shows it, when it shows it; `notice`
+  // what the status line says of it, if anything.
+  enum class EditResult { saved, gone, refused, failed };
+  struct EditOutcome {
+    EditResult result = EditResult::refused;
+    std::optional<Quest> quest;
+    QString notice;
+  };
+  // Writes the edit to the quest's occurrence with the span, onto the
+  // occurrence as the calendar holds it when the write's turn comes: with an
+  // origin, only the parts the user changed, the user's value winning where
+  // the calendar changed too (the status line then says so); without one,
+  // every part of the form. The rule of a repeating event is rewritten only
+  // for future events and only when `recurrenceChanged`. Alarms are dropped.
+  // Reloads the window; the status line tells what went wrong.
+  // `wantsGoogleMeet` is not read.
+  QCoro::Task<EditOutcome> updateEvent(Quest quest, EditedEvent edited, EventSpan span,
+                                       std::optional<EditOrigin> origin = std::nullopt);
   // Takes the quest off the published lists at once, removes the occurrence
   // (or it and every later one) and reloads; a failed removal comes back
   // with that reload.
@@ -309,6 +329,21 @@ class QuestStore : public QObject {
   QCoro::Task<> performLoad(DateInterval interval, QString label);
   QFuture<DayEvents> fetchOffMain(const DateInterval& interval);
   QCoro::Task<std::optional<EventStoreError>> performWriteOffMain(std::function<void()> write);
+  // A change made to an occurrence as the calendar holds it when the write's
+  // turn comes: read again (by identifier and original start), changed by
+  // `change` on the worker, and saved with the span. Nothing is written when
+  // the occurrence is gone.
+  struct ChangeOutcome {
+    bool gone = false;
+    std::optional<StoreEvent> written;
+    std::optional<QString> identifier;
+    std::optional<EventStoreError> error;
+  };
+  using OccurrenceChange = std::function<StoreEvent(const StoreEvent& now)>;
+  QCoro::Task<ChangeOutcome> changeOffMain(StoreEvent known, EventSpan span, OccurrenceChange change);
+  // Shows the line, reloads the window and shows the line again: the
+  // reload's own summary would otherwise replace it before anyone read it.
+  QCoro::Task<> reloadReporting(QString line);
   bool requestAccess();
   void coalescedReload();
   void publishForged(const DayEvents& events);

@@ -46,6 +46,87 @@ std::optional<QString> eventLink(const EditedEvent& edited) {
   return url->toString(QUrl::FullyEncoded);
 }
 
+// Every field of the edit set on the event, as the form means it.
+StoreEvent applied(StoreEvent event, const EditedEvent& edited, EventSpan span, const QTimeZone& zone) {
+  event.title = edited.title;
+  setSpan(event, edited, zone);
+  event.location = edited.location;
+  event.notes = edited.notes;
+  event.url = eventLink(edited);
+  event.availability = edited.availability;
+  if (edited.calendarID) event.calendarId = *edited.calendarID;
+  // One occurrence never takes a rule of its own.
+  if (span == EventSpan::futureEvents && edited.recurrenceChanged) {
+    event.recurrence.reset();
+    if (edited.recurrence) event.recurrence = QuestStore::recurrenceRule(*edited.recurrence);
+    event.recurs = edited.recurrence.has_value();
+  }
+  return event;
+}
+
+// The parts of an event the edit form sets, each compared and taken whole:
+// the time is one part, its start, end, all-day flag and zone together.
+struct EditedPart {
+  bool (*same)(const StoreEvent&, const StoreEvent&);
+  void (*take)(StoreEvent& to, const StoreEvent& from);
+};
+
+const EditedPart kEditedParts[] = {
+    {[](const StoreEvent& a, const StoreEvent& b) { return a.title == b.title; },
+     [](StoreEvent& to, const StoreEvent& from) { to.title = from.title; }},
+    {[](const StoreEvent& a, const StoreEvent& b) {
+       return a.allDay == b.allDay && a.start == b.start && a.end == b.end && a.timeZone == b.timeZone;
+     },
+     [](StoreEvent& to, const StoreEvent& from) {
+       to.allDay = from.allDay;
+       to.start = from.start;
+       to.end = from.end;
+       to.timeZone = from.timeZone;
+     }},
+    {[](const StoreEvent& a, const StoreEvent& b) { return a.location == b.location; },
+     [](StoreEvent& to, const StoreEvent& from) { to.location = from.location; }},
+    {[](const StoreEvent& a, const StoreEvent& b) { return a.notes == b.notes; },
+     [](StoreEvent& to, const StoreEvent& from) { to.notes = from.notes; }},
+    {[](const StoreEvent& a, const StoreEvent& b) { return a.url == b.url; },
+     [](StoreEvent& to, const StoreEvent& from) { to.url = from.url; }},
+    {[](const StoreEvent& a, const StoreEvent& b) { return a.availability == b.availability; },
+     [](StoreEvent& to, const StoreEvent& from) { to.availability = from.availability; }},
+    {[](const StoreEvent& a, const StoreEvent& b) { return a.calendarId == b.calendarId; },
+     [](StoreEvent& to, const StoreEvent& from) { to.calendarId = from.calendarId; }},
+    {[](const StoreEvent& a, const StoreEvent& b) {
+       return a.recurs == b.recurs && a.recurrence == b.recurrence;
+     },
+     [](StoreEvent& to, const StoreEvent& from) {
+       to.recurs = from.recurs;
+       to.recurrence = from.recurrence;
+     }},
+};
+
+struct Merged {
+  StoreEvent wanted;
+  bool overOutsideChange = false;  // a part changed both here and in the calendar
+};
+
+// The edit laid onto the occurrence as the calendar holds it now. With an
+// origin only the parts the user changed are taken from the form; one that
+// the calendar changed too since the form opened takes the user's value.
+Merged merge(const StoreEvent& now, const EditedEvent& edited, const std::optional<EditOrigin>& origin,
+             EventSpan span, const QTimeZone& zone) {
+  const StoreEvent mine = applied(now, edited, span, zone);
+  const std::optional<StoreEvent> seeded =
+      origin ? std::optional(applied(now, origin->seeded, span, zone)) : std::nullopt;
+  Merged out{now};
+  // The app's own notifications stand in for the calendar's alarms.
+  out.wanted.alarmOffsets.clear();
+  for (const EditedPart& part : kEditedParts) {
+    if (seeded && part.same(*seeded, mine)) continue;
+    part.take(out.wanted, mine);
+    if (origin && origin->occurrence && !part.same(*origin->occurrence, now) && !part.same(now, mine))
+      out.overOutsideChange = true;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<QString> QuestStore::calendarForNewEvent(const std::optional<QString>& requested) const {
@@ -98,68 +179,90 @@ QCoro::Task<std::optional<QString>> QuestStore::createEvent(EditedEvent edited) 
   co_return questID;
 }
 
-QCoro::Task<> QuestStore::updateEvent(Quest quest, EditedEvent edited, EventSpan span) {
+QCoro::Task<QuestStore::EditOutcome> QuestStore::updateEvent(Quest quest, EditedEvent edited, EventSpan span,
+                                                             std::optional<EditOrigin> origin) {
   QPointer<QuestStore> self(this);
-  const std::optional<StoreEvent> occurrence = occurrenceEvent(quest);
-  if (!occurrence) {
-    // The demo day, and events that live only in a connected service: their
-    // own write path goes through the backend, not through this store.
-    setStatusLine(Loc::string("questStore.demoNotEditable", "Cette quête de démo ne peut pas être éditée."));
-    co_return;
-  }
-  StoreEvent event = *occurrence;
-  event.title = edited.title;
-  setSpan(event, edited, clock_.timeZone());
-  event.location = edited.location;
-  event.notes = edited.notes;
-  event.url = eventLink(edited);
-  event.availability = edited.availability;
-  // The app's own notifications stand in for the calendar's alarms.
-  event.alarmOffsets.clear();
-  if (edited.calendarID) event.calendarId = *edited.calendarID;
-  // One occurrence never takes a rule of its own.
-  if (span == EventSpan::futureEvents && edited.recurrenceChanged) {
-    event.recurrence.reset();
-    if (edited.recurrence) event.recurrence = recurrenceRule(*edited.recurrence);
-    event.recurs = edited.recurrence.has_value();
+  const QString gone = Loc::string(
+      "questStore.gone.edit",
+      "Cet évènement n'existe plus dans le calendrier : tes modifications n'ont pas été enregistrées.");
+  std::optional<StoreEvent> known =
+      origin && origin->occurrence ? origin->occurrence : occurrenceEvent(quest);
+  if (!known) {
+    if (!isCalendarQuest(quest)) {
+      // The demo day, and events that live only in a connected service: their
+      // own write path goes through the backend, not through this store.
+      const QString refusal =
+          Loc::string("questStore.demoNotEditable", "Cette quête de démo ne peut pas être éditée.");
+      setStatusLine(refusal);
+      co_return EditOutcome{EditResult::refused, std::nullopt, refusal};
+    }
+    co_await reloadReporting(gone);
+    co_return EditOutcome{EditResult::gone, std::nullopt, gone};
   }
 
-  QCoro::Task<SaveOutcome> save = saveOffMain(event, span);
-  const SaveOutcome outcome = co_await save;
-  if (!self) co_return;
-  std::optional<QString> failed;
-  if (outcome.error) {
-    failed = failure("questStore.editFailed", "Échec d'édition : %@", *outcome.error);
-    setStatusLine(*failed);
-  } else if (outcome.identifier && !outcome.identifier->isEmpty()) {
-    // Without any reminder in the edit the stored ones stay as they were.
-    std::optional<QList<qint64>> offsets = edited.reminderOffsets;
-    if (!offsets && edited.reminderMinutes) offsets = QList<qint64>{*edited.reminderMinutes};
-    if (offsets) RPGReminderStore::set(preferences_, *offsets, *outcome.identifier);
+  const QTimeZone zone = clock_.timeZone();
+  auto overrode = std::make_shared<bool>(false);
+  QCoro::Task<ChangeOutcome> write =
+      changeOffMain(*known, span, [edited, origin, span, zone, overrode](const StoreEvent& now) {
+        const Merged merged = merge(now, edited, origin, span, zone);
+        *overrode = merged.overOutsideChange;
+        return merged.wanted;
+      });
+  const ChangeOutcome outcome = co_await write;
+  if (!self) co_return EditOutcome{};
+  EditOutcome result;
+  if (outcome.gone) {
+    result = EditOutcome{EditResult::gone, std::nullopt, gone};
+  } else if (outcome.error) {
+    result = EditOutcome{EditResult::failed, std::nullopt,
+                         failure("questStore.editFailed", "Échec d'édition : %@", *outcome.error)};
+  } else {
+    result.result = EditResult::saved;
+    if (*overrode)
+      result.notice = Loc::string("questStore.editOverOutsideChange",
+                                  "Enregistré. Cet évènement avait été modifié ailleurs entre-temps : tes "
+                                  "changements l'emportent.");
+    if (outcome.identifier && !outcome.identifier->isEmpty()) {
+      // Without any reminder in the edit the stored ones stay as they were.
+      std::optional<QList<qint64>> offsets = edited.reminderOffsets;
+      if (!offsets && edited.reminderMinutes) offsets = QList<qint64>{*edited.reminderMinutes};
+      if (offsets) RPGReminderStore::set(preferences_, *offsets, *outcome.identifier);
+    }
   }
-  co_await reloadCurrentWindow();
-  if (self && failed) setStatusLine(*failed);
+  if (result.notice.isEmpty())
+    co_await reloadCurrentWindow();
+  else
+    co_await reloadReporting(result.notice);
+  if (!self) co_return result;
+  if (result.result == EditResult::saved && outcome.identifier && outcome.written) {
+    const QString id = kQuestPrefix + *outcome.identifier;
+    const Instant start = Instant::fromDateTime(outcome.written->start);
+    for (const Quest& q : quests_ + allDayQuests_)
+      if (!result.quest && q.id == id && std::abs(q.startDate.secondsSince(start)) < 1) result.quest = q;
+  }
+  co_return result;
 }
 
 QCoro::Task<> QuestStore::deleteEvent(Quest quest, EventSpan span) {
   QPointer<QuestStore> self(this);
   const std::optional<StoreEvent> occurrence = occurrenceEvent(quest);
   if (!occurrence) {
-    setStatusLine(
-        Loc::string("questStore.demoNotDeletable", "Cette quête de démo ne peut pas être supprimée."));
+    if (isCalendarQuest(quest))
+      co_await reloadReporting(
+          Loc::string("questStore.gone", "Cet évènement n'existe plus dans le calendrier."));
+    else
+      setStatusLine(
+          Loc::string("questStore.demoNotDeletable", "Cette quête de démo ne peut pas être supprimée."));
     co_return;
   }
   optimisticRemove(quest, span);
   QCoro::Task<std::optional<EventStoreError>> removal = removeOffMain(*occurrence, span);
   const std::optional<EventStoreError> error = co_await removal;
   if (!self) co_return;
-  std::optional<QString> failed;
-  if (error) {
-    failed = failure("questStore.deleteFailed", "Échec de suppression : %@", *error);
-    setStatusLine(*failed);
-  }
-  co_await reloadCurrentWindow();
-  if (self && failed) setStatusLine(*failed);
+  if (error)
+    co_await reloadReporting(failure("questStore.deleteFailed", "Échec de suppression : %@", *error));
+  else
+    co_await reloadCurrentWindow();
 }
 
 void QuestStore::optimisticRemove(const Quest& quest, EventSpan span) {

@@ -2,6 +2,7 @@
 
 #include "data/rpg_reminder_store.h"
 #include "data/testing/quest_store_fixture.h"
+#include "data/testing/series_calendar.h"
 
 namespace {
 
@@ -252,10 +253,15 @@ TEST(QuestStoreEdits, DeletionHidesAtOnceAndAFailureComesBack) {
   f.loadWeek();
   const Quest quest = store.quests().first();
 
+  // What is published first, before the removal has run (which a fast
+  // worker may finish before the call even returns).
+  std::optional<QStringList> first;
+  QObject::connect(&store, &QuestStore::questsChanged, [&] {
+    if (!first) first = f.titles(store.quests());
+  });
   f.calendars->failNextWrite(EventStoreError(EventStoreError::Kind::io, QStringLiteral("disque plein")));
-  auto failing = store.deleteEvent(quest, EventSpan::thisEvent);
-  EXPECT_EQ(f.titles(store.quests()), QStringList{"Déjeuner"});  // before the removal has run
-  QCoro::waitFor(std::move(failing));
+  QCoro::waitFor(store.deleteEvent(quest, EventSpan::thisEvent));
+  EXPECT_EQ(first, QStringList{"Déjeuner"});
   EXPECT_EQ(store.statusLine(), QStringLiteral("Échec de suppression : disque plein"));
   EXPECT_EQ(f.titles(store.quests()), (QStringList{"Réunion", "Déjeuner"}));  // the reload brings it back
 
@@ -300,6 +306,199 @@ TEST(QuestStoreEdits, OptimisticRemovalBySpan) {
     for (qsizetype i = 0; i < std::min(left.size(), expected.size()); ++i)
       EXPECT_EQ(left.at(i).startDate, expected.at(i).startDate);
     EXPECT_TRUE(questTitled(store, QStringLiteral("Autre")));  // another event is never touched
+  }
+}
+
+// Every write names one occurrence: the one the quest stands for.
+TEST(QuestStoreEdits, EachWriteReachesTheOccurrenceOfItsQuest) {
+  const QString monday = QStringLiteral("Point du lundi");
+  const QString tuesday = QStringLiteral("Cours du mardi");
+  {
+    SeriesCalendar c;
+    QuestStore& store = c.make();
+    QCoro::waitFor(store.deleteEvent(c.quest(monday, "2026-12-14T08:00:00Z"), EventSpan::thisEvent));
+    EXPECT_TRUE(c.read("lundi.ics").contains("EXDATE;TZID=Europe/Paris:20261214T090000"));
+    EXPECT_FALSE(c.read("lundi.ics").contains("20261005T090000\r\nEND"));
+  }
+  {
+    SeriesCalendar c;
+    QuestStore& store = c.make();
+    QCoro::waitFor(store.deleteEvent(c.quest(tuesday, "2026-12-15T08:00:00Z"), EventSpan::futureEvents));
+    ASSERT_TRUE(c.exists("mardi.ics"));
+    QList<QDate> left;
+    for (const StoreEvent& e : c.calendars->events(at("2026-10-01T00:00:00Z"), at("2027-03-01T00:00:00Z")))
+      if (e.identifier == QStringLiteral("perso/mardi.ics")) left.append(e.start.date());
+    ASSERT_EQ(left.size(), 10);  // 6 October to 8 December stay
+    EXPECT_EQ(left.first(), QDate(2026, 10, 6));
+    EXPECT_EQ(left.last(), QDate(2026, 12, 8));
+  }
+  {
+    SeriesCalendar c;
+    QuestStore& store = c.make();
+    EditedEvent e = edit(QStringLiteral("Point déplacé"), "2026-12-21T08:00:00Z");
+    QCoro::waitFor(store.updateEvent(c.quest(monday, "2026-12-21T08:00:00Z"), e, EventSpan::thisEvent));
+    const QByteArray text = c.read("lundi.ics");
+    EXPECT_TRUE(text.contains("RECURRENCE-ID;TZID=Europe/Paris:20261221T090000"));
+    EXPECT_FALSE(text.contains("RECURRENCE-ID;TZID=Europe/Paris:20261005T090000"));
+    QCoro::waitFor(store.reschedule(c.quest(monday, "2026-12-28T08:00:00Z"),
+                                    Instant::fromDateTime(at("2026-12-28T10:00:00Z")), 60));
+    EXPECT_TRUE(c.read("lundi.ics").contains("RECURRENCE-ID;TZID=Europe/Paris:20261228T090000"));
+    EXPECT_TRUE(c.read("lundi.ics").contains("DTSTART;TZID=Europe/Paris:20261228T110000"));
+  }
+}
+
+// A quest held on screen whose occurrence went away (a sync removed it) is
+// never taken for another occurrence of its series: nothing is written.
+TEST(QuestStoreEdits, AnOccurrenceGoneSinceTheLoadIsNotTakenForAnother) {
+  const struct {
+    const char* name;
+    std::function<QCoro::Task<>(QuestStore&, const Quest&)> act;
+    QString status;
+  } cases[] = {
+      {"delete this one",
+       [](QuestStore& s, const Quest& q) { return s.deleteEvent(q, EventSpan::thisEvent); },
+       QStringLiteral("Cet évènement n'existe plus dans le calendrier.")},
+      {"delete this one and the next",
+       [](QuestStore& s, const Quest& q) { return s.deleteEvent(q, EventSpan::futureEvents); },
+       QStringLiteral("Cet évènement n'existe plus dans le calendrier.")},
+      {"edit",
+       [](QuestStore& s, const Quest& q) -> QCoro::Task<> {
+         co_await s.updateEvent(q, edit(QStringLiteral("Autre"), "2026-12-14T08:00:00Z"),
+                                EventSpan::thisEvent);
+       },
+       QStringLiteral("Cet évènement n'existe plus dans le calendrier : tes modifications n'ont pas été "
+                      "enregistrées.")},
+      {"move",
+       [](QuestStore& s, const Quest& q) {
+         return s.reschedule(q, Instant::fromDateTime(at("2026-12-14T10:00:00Z")), 60);
+       },
+       QStringLiteral("Cet évènement n'existe plus dans le calendrier : il n'a pas été déplacé.")},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    SeriesCalendar c;
+    QuestStore& store = c.make();
+    const Quest held = c.quest(QStringLiteral("Point du lundi"), "2026-12-14T08:00:00Z");
+    c.editOutside("lundi.ics", "SUMMARY:", "EXDATE;TZID=Europe/Paris:20261214T090000\nSUMMARY:");
+    c.calendars->reset();  // the folder watch has seen it; the screen still holds the quest
+    const QByteArray before = c.read("lundi.ics");
+    QCoro::waitFor(t.act(store, held));
+    c.f.idle();
+    EXPECT_EQ(c.read("lundi.ics"), before);
+    EXPECT_EQ(store.statusLine().toStdString(), t.status.toStdString());
+  }
+}
+
+// A save lays the fields the user changed onto the file as a sync left it.
+TEST(QuestStoreEdits, ASaveWritesWhatTheUserChangedOntoTheCalendarAsItIsNow) {
+  using R = QuestStore::EditResult;
+  const QString overridden = QStringLiteral(
+      "Enregistré. Cet évènement avait été modifié ailleurs entre-temps : tes changements l'emportent.");
+  const QString gone = QStringLiteral(
+      "Cet évènement n'existe plus dans le calendrier : tes modifications n'ont pas été enregistrées.");
+  const auto renamed = [](SeriesCalendar& c) {
+    c.editOutside("dentiste.ics", "SUMMARY:Dentiste",
+                  "SUMMARY:Dentiste (Dr Martin)\nDESCRIPTION:Apporter la radio");
+  };
+  const struct {
+    const char* name;
+    const char* file;
+    const char* title;
+    const char* start;
+    std::function<void(SeriesCalendar&)> outside;
+    std::function<void(EditedEvent&)> user;
+    R result;
+    QList<QByteArray> written;
+    QList<QByteArray> absent;
+    std::optional<QString> status;
+  } cases[] = {
+      {"the place changed here, the title there",
+       "dentiste.ics",
+       "Dentiste",
+       "2026-12-16T13:00:00Z",
+       renamed,
+       [](EditedEvent& e) { e.location = QStringLiteral("Cabinet Diderot"); },
+       R::saved,
+       {"SUMMARY:Dentiste (Dr Martin)", "DESCRIPTION:Apporter la radio", "LOCATION:Cabinet Diderot"},
+       {"Voltaire"},
+       std::nullopt},
+      {"the title changed on both sides",
+       "dentiste.ics",
+       "Dentiste",
+       "2026-12-16T13:00:00Z",
+       renamed,
+       [](EditedEvent& e) { e.title = QStringLiteral("Dentiste, contrôle"); },
+       R::saved,
+       {"SUMMARY:Dentiste\\, contrôle", "DESCRIPTION:Apporter la radio", "LOCATION:Cabinet Voltaire"},
+       {"Dr Martin"},
+       overridden},
+      {"the event deleted meanwhile",
+       "dentiste.ics",
+       "Dentiste",
+       "2026-12-16T13:00:00Z",
+       [](SeriesCalendar& c) { c.removeOutside("dentiste.ics"); },
+       [](EditedEvent& e) { e.title = QStringLiteral("Dentiste, contrôle"); },
+       R::gone,
+       {},
+       {"BEGIN"},
+       gone},
+      {"the occurrence moved meanwhile",
+       "lundi.ics",
+       "Point du lundi",
+       "2026-12-21T08:00:00Z",
+       [](SeriesCalendar& c) {
+         c.editOutside("lundi.ics", "END:VCALENDAR",
+                       "BEGIN:VEVENT\nUID:lundi-2026@example.com\nDTSTAMP:20261215T080000Z\n"
+                       "RECURRENCE-ID;TZID=Europe/Paris:20261221T090000\n"
+                       "DTSTART;TZID=Europe/Paris:20261221T110000\nDTEND;TZID=Europe/Paris:20261221T120000\n"
+                       "SUMMARY:Point du lundi\nEND:VEVENT\nEND:VCALENDAR");
+       },
+       [](EditedEvent& e) { e.title = QStringLiteral("Point décalé"); },
+       R::saved,
+       {"DTSTART;TZID=Europe/Paris:20261221T110000", "SUMMARY:Point décalé"},
+       {"DTSTART;TZID=Europe/Paris:20261221T090000"},
+       std::nullopt},
+      {"the occurrence removed meanwhile",
+       "lundi.ics",
+       "Point du lundi",
+       "2026-12-21T08:00:00Z",
+       [](SeriesCalendar& c) {
+         c.editOutside("lundi.ics", "SUMMARY:", "EXDATE;TZID=Europe/Paris:20261221T090000\nSUMMARY:");
+       },
+       [](EditedEvent& e) { e.title = QStringLiteral("Point décalé"); },
+       R::gone,
+       {},
+       {"RECURRENCE-ID"},
+       gone},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    SeriesCalendar c;
+    QuestStore& store = c.make();
+    const Quest quest = c.quest(QString::fromUtf8(t.title), t.start);
+    // The form opens on the event as loaded...
+    EditedEvent seeded = edit(QString::fromUtf8(t.title), t.start);
+    if (QByteArray(t.file) == "dentiste.ics") seeded.location = QStringLiteral("Cabinet Voltaire");
+    seeded.calendarID = QStringLiteral("perso");
+    const EditOrigin origin{seeded, store.occurrenceEvent(quest)};
+    // ...a sync changes the file, unannounced, and the user saves.
+    t.outside(c);
+    EditedEvent edited = seeded;
+    t.user(edited);
+    const auto outcome = QCoro::waitFor(store.updateEvent(quest, edited, EventSpan::thisEvent, origin));
+    EXPECT_EQ(outcome.result, t.result);
+    const QByteArray text = c.read(QString::fromLatin1(t.file));
+    for (const QByteArray& line : t.written) EXPECT_TRUE(text.contains(line)) << line.constData();
+    for (const QByteArray& part : t.absent) EXPECT_FALSE(text.contains(part)) << part.constData();
+    if (t.status)
+      EXPECT_EQ(store.statusLine().toStdString(), t.status->toStdString());
+    else
+      EXPECT_FALSE(store.statusLine().contains(QStringLiteral("entre-temps")));
+    if (t.result == R::saved) {
+      ASSERT_TRUE(outcome.quest);
+      EXPECT_EQ(outcome.quest->rawTitle,
+                edited.title == seeded.title ? QStringLiteral("Dentiste (Dr Martin)") : edited.title);
+    }
   }
 }
 

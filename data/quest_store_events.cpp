@@ -1,4 +1,5 @@
 #include <QUuid>
+#include <algorithm>
 #include <cmath>
 
 #include "data/kingdom_actor_identity.h"
@@ -200,7 +201,16 @@ std::optional<StoreEvent> QuestStore::occurrenceEvent(const Quest& quest) const 
       return candidate;
     }
   }
-  return series;
+  // The series' first occurrence is another event than the one the user
+  // acted on: falling back to it would change or delete that one instead.
+  return std::nullopt;
+}
+
+bool QuestStore::isCalendarQuest(const Quest& quest) const {
+  if (integrations_.item(quest.id)) return false;
+  const QString identifier = eventIdentifier(quest);
+  return std::none_of(std::begin(kDemoDay), std::end(kDemoDay),
+                      [&](const DemoEvent& demo) { return identifier == QLatin1String(demo.id); });
 }
 
 std::optional<QString> QuestStore::microsoftEventID(const Quest& quest) const {

@@ -168,7 +168,7 @@ TEST(QuestStoreConversion, NormalizedURL) {
   }
 }
 
-TEST(QuestStoreLookups, ARepeatingQuestFindsItsOccurrenceWithinAMinute) {
+TEST(QuestStoreLookups, ARepeatingQuestFindsItsOccurrenceWithinAMinuteAndNoOther) {
   QuestStoreFixture f;
   StoreEvent first = storeEvent(QStringLiteral("s"), QStringLiteral("Stand-up"), "2025-03-17T08:00:00Z",
                                 "2025-03-17T08:15:00Z");
@@ -181,10 +181,11 @@ TEST(QuestStoreLookups, ARepeatingQuestFindsItsOccurrenceWithinAMinute) {
   QuestStore& store = f.make();
   Quest quest;
   quest.id = QStringLiteral("quest_s");
-  for (const auto& [offset, expected] : {std::pair{59, second.start}, std::pair{60, first.start}}) {
-    quest.startDate = Instant::fromDateTime(second.start.addSecs(offset));
-    EXPECT_EQ(store.occurrenceEvent(quest)->start, expected) << offset;
-  }
+  quest.startDate = Instant::fromDateTime(second.start.addSecs(59));
+  EXPECT_EQ(store.occurrenceEvent(quest).value().start, second.start);
+  // A minute off is no occurrence: never the series' first one instead.
+  quest.startDate = Instant::fromDateTime(second.start.addSecs(60));
+  EXPECT_FALSE(store.occurrenceEvent(quest));
   quest.id = QStringLiteral("missing");
   EXPECT_FALSE(store.occurrenceEvent(quest));
 }

@@ -158,13 +158,15 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label) {
     const QList<DayEvent> mock = mockEvents(clock_.now(), zone);
     events = splitByAllDay(mock);
     setSource(demo);
-    setStatusLine(demo == QuestSource::denied
-                      ? Format::format(Loc::string("questStore.status.denied",
-                                                   "Accès calendrier refusé — aperçu (%lld quêtes démo)"),
-                                       {qint64(mock.size())})
-                      : Format::format(Loc::string("questStore.status.emptyDay",
-                                                   "Agenda vide — aperçu (%lld quêtes démo)"),
-                                       {qint64(mock.size())}));
+    // Without a calendar folder nothing was refused: there is nothing yet.
+    const QString status =
+        demo == QuestSource::emptyDay
+            ? Loc::string("questStore.status.emptyDay", "Agenda vide — aperçu (%lld quêtes démo)")
+        : calendarStore_.hasCalendarFolder()
+            ? Loc::string("questStore.status.denied", "Accès calendrier refusé — aperçu (%lld quêtes démo)")
+            : Loc::string("questStore.status.noFolder",
+                          "Aucun dossier de calendriers — aperçu (%lld quêtes démo)");
+    setStatusLine(Format::format(status, {qint64(mock.size())}));
   } else {
     setSource(QuestSource::agenda);
     const auto snapshot = CalendarEventCoordinator::reconcile(local.timed + local.allDay, items, zone);

@@ -100,8 +100,9 @@ TEST(QuestStoreLoad, SourceFollowsAccessAndWhatTheWindowHolds) {
        QStringLiteral("Semaine — 2 quêtes de ton agenda"), 0},
       {"every calendar hidden", CalendarAccess::granted, false, true, 0, QuestSource::emptyDay,
        QStringLiteral("Agenda vide — aperçu (6 quêtes démo)"), 0},
+      // No folder configured: nothing was refused.
       {"undecided, Google connected", CalendarAccess::notDetermined, true, false, 0, QuestSource::denied,
-       QStringLiteral("Accès calendrier refusé — aperçu (6 quêtes démo)"), 0},
+       QStringLiteral("Aucun dossier de calendriers — aperçu (6 quêtes démo)"), 0},
       {"undecided, granted when asked", CalendarAccess::notDetermined, false, false, 0, QuestSource::agenda,
        QStringLiteral("Semaine — 1 quêtes de ton agenda"), 1},
   };

@@ -15,33 +15,36 @@ void QuestStore::optimisticMove(const QString& questID, Instant from, Instant to
   emit questsChanged();
 }
 
-namespace {
-
-// The reload that puts a refused move back writes its own summary on the
-// status line: the failure is shown again once it has run.
-QCoro::Task<> reportAndReload(QPointer<QuestStore> store, QString failure) {
-  store->setStatusLine(failure);
-  co_await store->reloadCurrentWindow();
-  if (store) store->setStatusLine(failure);
-}
-
-}  // namespace
-
 QCoro::Task<> QuestStore::reschedule(Quest quest, Instant newStart, qint64 newDurationMin) {
   QPointer<QuestStore> self(this);
+  const QString gone = Loc::string(
+      "questStore.gone.move", "Cet évènement n'existe plus dans le calendrier : il n'a pas été déplacé.");
   if (std::optional<StoreEvent> occurrence = occurrenceEvent(quest)) {
-    occurrence->start = newStart.toDateTime();
+    const QDateTime start = newStart.toDateTime();
     const qint64 minutes = std::clamp<qint64>(newDurationMin, 1, std::numeric_limits<qint64>::max() / 60);
-    occurrence->end = occurrence->start.addSecs(minutes * 60);
-    const SaveOutcome outcome = co_await saveOffMain(*occurrence, EventSpan::thisEvent);
+    QCoro::Task<ChangeOutcome> write =
+        changeOffMain(*occurrence, EventSpan::thisEvent, [start, minutes](const StoreEvent& now) {
+          StoreEvent moved = now;
+          moved.start = start;
+          moved.end = start.addSecs(minutes * 60);
+          return moved;
+        });
+    const ChangeOutcome outcome = co_await write;
     if (!self) co_return;
-    if (!outcome.error) {
+    if (outcome.gone) {
+      co_await reloadReporting(gone);
+    } else if (outcome.error) {
+      // Worded before the wait: GCC 12 cannot keep a braced list across it.
+      const QString failure = Format::format(
+          Loc::string("questStore.moveFailed", "Échec du déplacement : %@"), {outcome.error->message});
+      co_await reloadReporting(failure);
+    } else {
       co_await reloadCurrentWindow();
-      co_return;
     }
-    const QString failure = Format::format(Loc::string("questStore.moveFailed", "Échec du déplacement : %@"),
-                                           {outcome.error->message});
-    co_await reportAndReload(self, failure);
+    co_return;
+  }
+  if (isCalendarQuest(quest)) {
+    co_await reloadReporting(gone);
     co_return;
   }
 
@@ -58,5 +61,5 @@ QCoro::Task<> QuestStore::reschedule(Quest quest, Instant newStart, qint64 newDu
     setStatusLine(Loc::string("questStore.demoCannotMove", "Cette quête de démo ne peut pas être déplacée."));
     co_return;
   }
-  co_await reportAndReload(self, refusal);
+  co_await reloadReporting(refusal);
 }

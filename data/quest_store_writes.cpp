@@ -1,4 +1,5 @@
 #include <QCoroFuture>
+#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
@@ -68,6 +69,49 @@ QCoro::Task<QuestStore::SaveOutcome> QuestStore::saveOffMain(StoreEvent event, E
   outcome.error = co_await write;
   if (!outcome.error) outcome.identifier = *written;
   co_return outcome;
+}
+
+namespace {
+
+// The occurrence as the calendar holds it now: a single event by its
+// identifier, an occurrence of a series by its identifier and original start
+// (so one moved since is still found); none once it is gone.
+std::optional<StoreEvent> currentOccurrence(EventStore& store, const StoreEvent& known) {
+  // What a sync wrote since the last read counts, noticed or not.
+  store.reset();
+  const std::optional<StoreEvent> series = store.event(known.identifier);
+  if (!series || !series->recurs) return series;
+  if (!known.occurrenceDate) return std::nullopt;
+  return store.occurrence(known.identifier, *known.occurrenceDate);
+}
+
+}  // namespace
+
+QCoro::Task<QuestStore::ChangeOutcome> QuestStore::changeOffMain(StoreEvent known, EventSpan span,
+                                                                 OccurrenceChange change) {
+  EventStore* store = &calendarStore_;
+  auto outcome = std::make_shared<ChangeOutcome>();
+  QCoro::Task<std::optional<EventStoreError>> write =
+      performWriteOffMain([store, known, span, change = std::move(change), outcome] {
+        const std::optional<StoreEvent> now = currentOccurrence(*store, known);
+        if (!now) {
+          outcome->gone = true;
+          return;
+        }
+        outcome->written = change(*now);
+        outcome->identifier = store->save(*outcome->written, span);
+      });
+  const std::optional<EventStoreError> error = co_await write;
+  ChangeOutcome result = *outcome;
+  result.error = error;
+  co_return result;
+}
+
+QCoro::Task<> QuestStore::reloadReporting(QString line) {
+  QPointer<QuestStore> self(this);
+  setStatusLine(line);
+  co_await reloadCurrentWindow();
+  if (self) setStatusLine(line);
 }
 
 QCoro::Task<std::optional<EventStoreError>> QuestStore::removeOffMain(StoreEvent event, EventSpan span) {

@@ -1,7 +1,7 @@
 #include "data/store_file.h"
 
 StoreFile::StoreFile(const AppFolders& folders, const QString& name, const Clock& clock)
-    : path_(folders.dataFile(name)), clock_(clock) {}
+    : root_(folders.dataDir()), path_(folders.dataFile(name)), clock_(clock) {}
 
 FileStatus StoreFile::write(const QByteArray& bytes) {
   if (!blocked_.isEmpty()) return {blocked_};
@@ -10,15 +10,13 @@ FileStatus StoreFile::write(const QByteArray& bytes) {
 
 std::optional<QByteArray> StoreFile::readBytes(QString* problem) {
   problem->clear();
-  const FileRead read = Files::read(path_);
-  switch (read.state) {
-    case FileRead::State::Missing:
-      return std::nullopt;
-    case FileRead::State::Failed:
-      *problem = setAside(read.error);
-      return std::nullopt;
-    case FileRead::State::Read:
-      break;
+  const FileRead read = Files::read(root_, path_, Files::kLargestStoreFile);
+  if (read.state == FileRead::State::Missing) return std::nullopt;
+  // A FIFO, a device, a link out of the folder or an oversized file is moved
+  // aside unread, so that the next save writes a file of the store's own.
+  if (read.state != FileRead::State::Read) {
+    *problem = setAside(read.error);
+    return std::nullopt;
   }
   return read.bytes;
 }

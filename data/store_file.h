@@ -52,6 +52,7 @@ class StoreFile {
   QString describe(const DecodingError& e) const;
   QString setAside(const QString& reason);
 
+  QString root_;
   QString path_;
   const Clock& clock_;
   QString blocked_;  // why writes are refused, empty when they are not

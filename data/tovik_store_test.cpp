@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "data/testing/store_test_bed.h"
+#include "platform/paths/testing/hostile_file.h"
 #include "rules/quest/vocations.h"
 
 namespace {
@@ -58,6 +60,35 @@ TEST_F(TovikStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsFresh) {
   EXPECT_EQ(bed.readFile(aside.first()), QByteArrayLiteral("{\"name\": \"Aria\", \"totalXp\": \"lots\"}"));
   EXPECT_TRUE(store->lastProblem().contains(QStringLiteral("totalXp")));
   EXPECT_EQ(onDisk().name, QStringLiteral("Héros"));
+}
+
+// Every JSON store reads its file through the same StoreFile: a FIFO there
+// would hang the start, a link would show and then overwrite a file elsewhere.
+TEST(TovikStore, KeepsASpecialLinkedOrOversizedFileAsideUnread) {
+  for (const HostileFile kind : kHostileFiles) {
+    SCOPED_TRACE(describe(kind));
+    StoreTestBed bed;
+    QTemporaryDir outside;
+    const QByteArray json = Json::serialize(toJson(hero(500)));
+    const PlantedFile planted(kind, bed.path(kFile), json, outside.path());
+    ASSERT_TRUE(planted.made());
+    TovikStore store(bed.folders, bed.cloud, bed.scheduler, bed.clock);
+    EXPECT_EQ(store.payload()->name, QStringLiteral("Héros"));
+    EXPECT_FALSE(planted.fifoOpened());
+    EXPECT_TRUE(store.lastProblem().contains(QStringLiteral("kept aside")))
+        << store.lastProblem().toStdString();
+    EXPECT_EQ(QDir(bed.folders.dataDir())
+                  .entryList({kFile + QStringLiteral(".unreadable-*")}, QDir::AllEntries | QDir::System)
+                  .size(),
+              1);
+    EXPECT_FALSE(QFileInfo(bed.path(kFile)).isSymLink());
+    EXPECT_EQ(bed.readRecordFile<TovikSyncPayload>(kFile).name, QStringLiteral("Héros"));
+    if (kind == HostileFile::linkOutside) {
+      QFile elsewhere(outside.filePath("elsewhere.json"));
+      ASSERT_TRUE(elsewhere.open(QIODevice::ReadOnly));
+      EXPECT_EQ(elsewhere.readAll(), json) << "written through the link";
+    }
+  }
 }
 
 TEST_F(TovikStoreTest, LocalXpReseedsTheSharedStoreOverAnUnreadableValueKeptAside) {

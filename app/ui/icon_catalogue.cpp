@@ -67,6 +67,17 @@ constexpr Entry kEntries[] = {
     {"xmark.circle.fill", "circle-x", false},
     {"questionmark.circle", "circle-help", false},
     {"arrow.uturn.right", "redo-2", false},
+    {"hourglass", "hourglass", false},
+    {"checkmark.seal", "badge-check", false},
+    {"xmark.seal", "badge-x", false},
+    {"calendar.badge.checkmark", "calendar-check", false},
+    {"xmark.circle", "circle-x", false},
+    // Drawn as an outline, as xmark.circle.fill: on the accent fill of a button.
+    {"checkmark.circle.fill", "circle-check", false},
+    {"arrow.clockwise", "rotate-cw", false},
+    {"doc.on.doc", "copy", false},
+    // The browser's symbol: a compass.
+    {"safari", "compass", false},
 };
 
 const Entry* find(const QString& symbol) {

@@ -35,6 +35,9 @@ class OverlayLayer : public QWidget {
   std::function<void()> afterClose;
   QColor backdrop;
   QPointer<QWidget> anchor;
+  // Where the keyboard was before the overlay took it: it goes back there,
+  // not to whatever comes next in the window's focus chain.
+  QPointer<QWidget> focusBefore;
 
   void relayout() {
     setGeometry(parentWidget()->rect());
@@ -65,6 +68,12 @@ class OverlayLayer : public QWidget {
     auto action = std::move(onDismiss_);
     onDismiss_ = nullptr;
     if (content_) content_->deleteLater();
+    // Before hiding: a hidden focus widget would hand the keyboard on to the
+    // next one in the chain. With nowhere to go back to, nothing keeps it.
+    if (focusBefore && focusBefore->isVisible() && focusBefore->isEnabled() && !isAncestorOf(focusBefore))
+      focusBefore->setFocus(Qt::PopupFocusReason);
+    else if (QWidget* focused = window()->focusWidget(); focused && isAncestorOf(focused))
+      focused->clearFocus();
     hide();
     deleteLater();
     if (afterClose) afterClose();
@@ -102,7 +111,7 @@ class OverlayLayer : public QWidget {
   }
 
   void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Escape && kind_ != LayerKind::sheet) {
+    if (event->key() == Qt::Key_Escape) {
       event->accept();
       finish();
       return;
@@ -148,12 +157,19 @@ void OverlayHost::addLayer(QWidget* layer) {
   if (toast_) toast_->raise();
   QWidget* content = static_cast<OverlayLayer*>(layer)->content();
   static_cast<OverlayLayer*>(layer)->afterClose = [this] { syncVisibility(); };
+  // The keyboard goes back where it was; an overlay opened over another one
+  // gives it back to that one.
+  QWidget* before = window()->focusWidget();
+  static_cast<OverlayLayer*>(layer)->focusBefore = before;
   syncVisibility();
   // The content takes the keyboard (its first field, else the layer for Escape).
-  QWidget* first = content->nextInFocusChain();
-  while (first && content->isAncestorOf(first) && !(first->focusPolicy() & Qt::TabFocus))
+  const auto inContent = [content](QWidget* w) { return w == content || content->isAncestorOf(w); };
+  QWidget* first = content;
+  while (first && inContent(first) && !(first->focusPolicy() & Qt::TabFocus)) {
     first = first->nextInFocusChain();
-  if (first && content->isAncestorOf(first)) {
+    if (first == content) break;
+  }
+  if (first && inContent(first) && (first->focusPolicy() & Qt::TabFocus)) {
     first->setFocus(Qt::PopupFocusReason);
   } else {
     layer->setFocus(Qt::PopupFocusReason);
@@ -216,10 +232,15 @@ void OverlayHost::hideToast() {
 }
 
 void OverlayHost::syncVisibility() {
-  const bool any = overlayCount() > 0 || (toast_ && !toast_->isHidden());
+  const int count = overlayCount();
+  const bool any = count > 0 || (toast_ && !toast_->isHidden());
   setVisible(any);
   // With only a toast shown, the window underneath keeps the mouse.
-  setAttribute(Qt::WA_TransparentForMouseEvents, overlayCount() == 0);
+  setAttribute(Qt::WA_TransparentForMouseEvents, count == 0);
+  if ((count > 0) != covering_) {
+    covering_ = count > 0;
+    emit coveringChanged(covering_);
+  }
 }
 
 bool OverlayHost::eventFilter(QObject* watched, QEvent* event) {

@@ -19,7 +19,8 @@ class OverlayHost : public QWidget {
   // Next to `anchor` (a widget of the same window) on a card; a click outside
   // it or Escape closes it.
   void showPopover(QWidget* content, QWidget* anchor, std::function<void()> onDismiss = {});
-  // Centred on a card over the dimmed window; it closes only through close().
+  // Centred on a card over the dimmed window; Escape or close() closes it,
+  // a click outside does not.
   void showSheet(QWidget* content, std::function<void()> onDismiss = {});
   // Over a backdrop filling the window, placed by `place` (the host's rect
   // and the content's size hint give the content's frame); a click on the
@@ -33,12 +34,18 @@ class OverlayHost : public QWidget {
   void closeAll();
   bool isShowing(const QWidget* content) const;
   int overlayCount() const;
+  // A popover, sheet or cover is shown (a toast alone covers nothing).
+  bool isCovering() const { return covering_; }
 
   // A capsule at the bottom of the window that the mouse goes through; a new
   // toast replaces the one shown. The caller decides when it goes.
   void showToast(const QString& text, bool isError = false);
   void hideToast();
   ToastView* toast() const { return toast_; }
+
+ signals:
+  // The first overlay opened, or the last one closed.
+  void coveringChanged(bool covering);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,4 +55,5 @@ class OverlayHost : public QWidget {
   void syncVisibility();
 
   QPointer<ToastView> toast_;
+  bool covering_ = false;
 };

@@ -41,7 +41,7 @@ TEST_F(OverlayHostTest, PopoverClosesOnAClickOutside) {
   EXPECT_FALSE(host.isVisible());
 }
 
-TEST_F(OverlayHostTest, CoverClosesOnEscapeAndSheetOnlyOnClose) {
+TEST_F(OverlayHostTest, EscapeClosesEveryKindAndAClickOutsideNoSheet) {
   int coverDismissed = 0, sheetDismissed = 0;
   auto* field = new QLineEdit;
   host.showCover(
@@ -51,12 +51,42 @@ TEST_F(OverlayHostTest, CoverClosesOnEscapeAndSheetOnlyOnClose) {
   EXPECT_EQ(coverDismissed, 1);
 
   QWidget* sheet = content();
+  auto* sheetField = new QLineEdit(sheet);
   host.showSheet(sheet, [&] { ++sheetDismissed; });
   QTest::mouseClick(window.childAt(5, 5), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(sheetDismissed, 0);
-  host.close(sheet);
-  host.close(sheet);  // closing twice runs the action once
+  QTest::keyClicks(sheetField, QStringLiteral("Foyer"));
+  QTest::keyClick(sheetField, Qt::Key_Escape);
   EXPECT_EQ(sheetDismissed, 1);
+  EXPECT_EQ(host.overlayCount(), 0);
+  host.close(sheet);  // closing again runs the action no more
+  EXPECT_EQ(sheetDismissed, 1);
+}
+
+TEST_F(OverlayHostTest, TheKeyboardGoesBackWhereItWasNotToTheNextField) {
+  // Two fields: the second one is next in the chain after the overlay's.
+  auto* first = new QLineEdit(&window);
+  auto* second = new QLineEdit(&window);
+  first->show();
+  second->show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  struct Case {
+    const char* name;
+    QWidget* before;
+  } cases[] = {{"a field had it", first}, {"nothing had it", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.before)
+      c.before->setFocus();
+    else if (QWidget* w = window.focusWidget())
+      w->clearFocus();
+    auto* field = new QLineEdit;
+    host.showSheet(field);
+    EXPECT_EQ(window.focusWidget(), field);
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(window.focusWidget(), c.before);
+  }
 }
 
 TEST_F(OverlayHostTest, ToastLetsTheMouseThrough) {

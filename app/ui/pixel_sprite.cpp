@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QPainter>
 
+#include "app/ui/title_text.h"
+
 namespace PixelSprite {
 
 std::optional<QImage> load(const QString& assetName) {
@@ -37,7 +39,8 @@ void paint(QPainter& painter, const QRectF& rect, const std::optional<QImage>& i
   } else {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPixelSize(qMax(1, qRound(rect.height() * 0.82)));
-    painter.setFont(font);
+    // In the colour emoji face alone, so that "⚔️" is one colour picture.
+    painter.setFont(TitleText::isEmoji(fallbackEmoji) ? TitleText::emojiFont(font).value_or(font) : font);
     painter.drawText(rect, Qt::AlignCenter, fallbackEmoji);
   }
   painter.restore();

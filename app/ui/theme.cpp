@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QHash>
 #include <QWidget>
+#include <cmath>
 
 namespace Theme {
 namespace {
@@ -32,8 +33,15 @@ const QHash<QString, Face>& faces() {
 
 bool registered = false;
 
+// The colour emoji face is the first fallback after the text face. Qt 6.4
+// still takes a character that a black-and-white face also has ("⚔", "🏳")
+// from the first such face fontconfig lists, so the titles set their emoji
+// in the emoji face themselves (TitleText).
+constexpr const char* kEmojiFamily = "Noto Color Emoji";
+
 QFont sized(QFont font, qreal size) {
   font.setPixelSize(qMax(1, qRound(size)));
+  font.setFamilies({font.family(), QString::fromLatin1(kEmojiFamily)});
   return font;
 }
 
@@ -130,10 +138,26 @@ bool hasFace(const QString& postScriptName) {
   return namedFace(postScriptName, 12).has_value();
 }
 
+qreal pixelFaceSize(qreal size) {
+  // The sizes at which the pixel face's strokes fall on whole pixels closely
+  // enough to be drawn without smoothing and stay legible ("6" and "8",
+  // "2026" and "2028" apart); the nearest one is taken, the larger on a tie.
+  static constexpr qreal kCrisp[] = {11, 14, 16, 20, 24, 28, 32, 40, 48, 56, 64};
+  qreal best = kCrisp[0];
+  for (const qreal crisp : kCrisp)
+    if (std::abs(crisp - size) <= std::abs(best - size)) best = crisp;
+  return best;
+}
+
 QFont display(qreal size) {
   registerFontsIfNeeded();
-  return namedFace(QStringLiteral("PixelifySans-Bold"), size)
-      .value_or(systemFallback(size, QFont::ExtraBold));
+  if (auto face = namedFace(QStringLiteral("PixelifySans-Bold"), pixelFaceSize(size))) {
+    // Smoothing turns the pixel face's squares into grey smudges.
+    face->setStyleStrategy(QFont::StyleStrategy(face->styleStrategy() | QFont::NoAntialias));
+    face->setHintingPreference(QFont::PreferNoHinting);
+    return *face;
+  }
+  return systemFallback(size, QFont::ExtraBold);
 }
 
 QFont body(qreal size, bool bold) {
@@ -145,6 +169,45 @@ QFont body(qreal size, bool bold) {
 QFont num(qreal size) {
   registerFontsIfNeeded();
   return namedFace(QStringLiteral("Nunito-ExtraBold"), size).value_or(systemFallback(size, QFont::ExtraBold));
+}
+
+namespace {
+
+QColor withAlpha(QColor c, double a) {
+  c.setAlphaF(float(a));
+  return c;
+}
+
+double linear(double channel) {
+  return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c) {
+  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+}  // namespace
+
+QColor hourRule(Appearance appearance) {
+  return appearance == Appearance::dark ? withAlpha(textFaint.resolve(appearance), 0.45)
+                                        : withAlpha(border.resolve(appearance), 0.14);
+}
+
+QColor columnEdge(Appearance appearance) {
+  return appearance == Appearance::dark ? withAlpha(textFaint.resolve(appearance), 0.32)
+                                        : withAlpha(border.resolve(appearance), 0.12);
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor over(const QColor& top, const QColor& under) {
+  const double a = top.alphaF();
+  return QColor::fromRgbF(float(top.redF() * a + under.redF() * (1 - a)),
+                          float(top.greenF() * a + under.greenF() * (1 - a)),
+                          float(top.blueF() * a + under.blueF() * (1 - a)));
 }
 
 }  // namespace Theme

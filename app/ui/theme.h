@@ -34,6 +34,17 @@ inline constexpr ColorPair amber{0xD2862C, 0xE8C25E};
 inline constexpr ColorPair glow{0x6A9FD0, 0x7AA0E6};
 inline constexpr ColorPair onAccentText{0xEAF3FC, 0x0C0820};
 
+// The hour rules of the time grids and the day columns' edges: the border
+// at 14 % and 12 % in light mode; in dark mode the faint text colour, strong
+// enough to stand 1.5:1 against the grid's background.
+QColor hourRule(Appearance appearance);
+QColor columnEdge(Appearance appearance);
+// The contrast ratio of two opaque colours, as accessibility guides count it
+// (1 to 21).
+double contrastRatio(const QColor& a, const QColor& b);
+// `top` laid over the opaque `under`.
+QColor over(const QColor& top, const QColor& under);
+
 // A new pair on each call: common, rare, epic, legendary.
 ColorPair rarityColor(Rarity rarity);
 
@@ -50,8 +61,10 @@ QPalette palette(Appearance appearance);
 void registerFontsIfNeeded();
 
 // Sizes are in device-independent pixels (the points of the layouts).
-// "PixelifySans-Bold", else the system font, heavy.
+// "PixelifySans-Bold" at the nearest size of pixelFaceSize, unsmoothed; else
+// the system font, heavy, at the size asked.
 QFont display(qreal size);
+qreal pixelFaceSize(qreal size);
 // "Nunito-Bold" or "Nunito-Regular", else the system font, bold or regular.
 QFont body(qreal size, bool bold = false);
 // "Nunito-ExtraBold", else the system font, heavy.

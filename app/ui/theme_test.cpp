@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 namespace {
@@ -37,6 +39,51 @@ TEST(Theme, BundledFacesRegister) {
   EXPECT_EQ(Theme::num(12).weight(), QFont::ExtraBold);
   EXPECT_EQ(Theme::display(20).family(), QStringLiteral("Pixelify Sans"));
   EXPECT_EQ(Theme::display(20).pixelSize(), 20);
+}
+
+TEST(Theme, HourRulesStandOutFromTheGridInBothAppearances) {
+  for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+    const QColor grid = Theme::base.resolve(appearance);
+    // Today's column is tinted with the primary colour at 6 %.
+    QColor today = Theme::primary.resolve(appearance);
+    today.setAlphaF(0.06f);
+    for (const QColor& under : {grid, Theme::over(today, grid)}) {
+      const double ratio = Theme::contrastRatio(Theme::over(Theme::hourRule(appearance), under), under);
+      EXPECT_GE(ratio, appearance == Appearance::dark ? 1.5 : 1.0);
+    }
+  }
+  EXPECT_NEAR(Theme::contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+}
+
+TEST(Theme, ThePixelFaceIsDrawnUnsmoothedAtSizesWhereItsDigitsStayApart) {
+  struct Case {
+    qreal asked;
+    int drawn;
+  } cases[] = {{15, 16}, {13, 14}, {19, 20}, {18, 20}, {10, 11}, {20, 20}, {40, 40}};
+  for (const Case& c : cases) {
+    const QFont font = Theme::display(c.asked);
+    EXPECT_EQ(font.pixelSize(), c.drawn) << c.asked;
+    EXPECT_TRUE(font.styleStrategy() & QFont::NoAntialias) << c.asked;
+  }
+  // Drawn so, "2026" and "2028" differ by far more than a smudge.
+  const auto picture = [](const QString& text) {
+    QImage image(80, 30, QImage::Format_Grayscale8);
+    image.fill(255);
+    QPainter p(&image);
+    p.setFont(Theme::display(15));
+    p.drawText(QPointF(2, 22), text);
+    return image;
+  };
+  const QImage a = picture(QStringLiteral("2026")), b = picture(QStringLiteral("2028"));
+  int differing = 0, grey = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      differing += a.pixelColor(x, y) != b.pixelColor(x, y);
+      const int v = a.pixelColor(x, y).value();
+      grey += v > 0 && v < 255;
+    }
+  EXPECT_GE(differing, 3);  // the open top of the 6, a few whole pixels
+  EXPECT_EQ(grey, 0);       // black or white, nothing in between
 }
 
 }  // namespace

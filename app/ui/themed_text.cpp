@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/ui/theme.h"
+#include "app/ui/title_text.h"
 
 ThemedText::ThemedText(QString text, QFont font, ColorPair color, QWidget* parent)
     : QWidget(parent), text_(std::move(text)), font_(std::move(font)), color_(color) {
@@ -45,34 +46,53 @@ void ThemedText::setWordWrap(bool wrap) {
   update();
 }
 
+void ThemedText::setAlignment(Qt::Alignment alignment) {
+  alignment_ = alignment;
+  update();
+}
+
+void ThemedText::setMaximumLines(int lines) {
+  maxLines_ = qMax(0, lines);
+  updateGeometry();
+  update();
+}
+
 int ThemedText::heightForWidth(int width) const {
   if (!wrap_) return QWidget::heightForWidth(width);
-  return QFontMetrics(font_)
-      .boundingRect(QRect(0, 0, qMax(1, width), 1 << 20), Qt::TextWordWrap, text_)
-      .height();
+  const qsizetype n = TitleText::lines(text_, font_, qMax(1, width), qMax(1, width), maxLines_).size();
+  return int(qMax<qsizetype>(n, 1) * QFontMetrics(font_).height());
 }
 
 QSize ThemedText::sizeHint() const {
   const QFontMetrics fm(font_);
   const int natural = fm.horizontalAdvance(text_) + 1;
-  if (!wrap_) return {natural, fm.height()};
+  const QMargins m = contentsMargins();
+  if (!wrap_) return {natural + m.left() + m.right(), fm.height() + m.top() + m.bottom()};
   const int width = qMin(natural, maximumWidth());
   return {width, heightForWidth(width)};
 }
 
 QSize ThemedText::minimumSizeHint() const {
   if (wrap_) return sizeHint();
-  return {0, QFontMetrics(font_).height()};
+  const QMargins m = contentsMargins();
+  return {0, QFontMetrics(font_).height() + m.top() + m.bottom()};
 }
 
 void ThemedText::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setFont(font_);
   p.setPen(Theme::color(color_, this));
+  const QFontMetrics fm(font_);
   if (wrap_) {
-    p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text_);
+    double y = 0;
+    for (const QString& line : TitleText::lines(text_, font_, width(), width(), maxLines_)) {
+      TitleText::drawLine(p, QPointF(0, y), line, font_);
+      y += fm.height();
+    }
     return;
   }
-  p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
-             QFontMetrics(font_).elidedText(text_, Qt::ElideRight, width()));
+  const QRect box = contentsRect();
+  const QString line = TitleText::lines(text_, font_, box.width(), box.width(), 1).value(0);
+  const double x =
+      alignment_ & Qt::AlignHCenter ? box.x() + (box.width() - fm.horizontalAdvance(line)) / 2.0 : box.x();
+  TitleText::drawLine(p, QPointF(x, box.y() + (box.height() - fm.height()) / 2.0), line, font_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One line of text in a theme font and colour pair, resolved at paint time;
-// elided at the end when narrower than its text.
+// elided at the end when narrower than its text. Wrapped, it can be held to
+// a number of lines, the last one elided. Emoji are drawn in colour.
 
 #include <QWidget>
 
@@ -14,6 +15,7 @@ class ThemedText : public QWidget {
 
   void setText(const QString& text);
   const QString& text() const { return text_; }
+  const QFont& textFont() const { return font_; }
   void setColor(ColorPair color);
   // Extra space between letters, in pixels.
   void setTracking(qreal tracking);
@@ -21,6 +23,10 @@ class ThemedText : public QWidget {
   // Wraps at word boundaries instead of eliding; as wide as the text or the
   // maximum width, whichever is smaller.
   void setWordWrap(bool wrap);
+  // With word wrap: at most this many lines (0, the default: no limit).
+  void setMaximumLines(int lines);
+  // Left (the default) or centred, within the contents margins.
+  void setAlignment(Qt::Alignment alignment);
 
   bool hasHeightForWidth() const override { return wrap_; }
   int heightForWidth(int width) const override;
@@ -35,4 +41,6 @@ class ThemedText : public QWidget {
   QFont font_;
   ColorPair color_;
   bool wrap_ = false;
+  int maxLines_ = 0;
+  Qt::Alignment alignment_ = Qt::AlignLeft;
 };

@@ -94,9 +94,11 @@ struct QuestStoreFixture {
     if (store) idle();
   }
 
-  QuestStore& make() {
+  QuestStore& make() { return make(*calendars); }
+  // The same over another calendar store (one on disk, say).
+  QuestStore& make(EventStore& over) {
     store = std::make_unique<QuestStore>(
-        QuestStore::Services{*calendars, preferences, cloud, clock, scheduler, integrations, notifier});
+        QuestStore::Services{over, preferences, cloud, clock, scheduler, integrations, notifier});
     return *store;
   }
 

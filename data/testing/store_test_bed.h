@@ -26,7 +26,9 @@ struct StoreTestBed {
   void writeFile(const QString& name, const QByteArray& bytes) const {
     ASSERT_TRUE(Files::writeAtomically(path(name), bytes).ok());
   }
-  QByteArray readFile(const QString& name) const { return Files::read(path(name)).bytes; }
+  QByteArray readFile(const QString& name) const {
+    return Files::read(folders.dataDir(), path(name), Files::kLargestStoreFile).bytes;
+  }
 
   // Files beside `name` that hold a copy kept aside.
   QStringList keptAside(const QString& name) const {

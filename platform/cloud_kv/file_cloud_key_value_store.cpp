@@ -122,7 +122,7 @@ QStringList FileCloudKeyValueStore::takeInOutsideChanges(bool aboutToWrite, QStr
     *error = loadProblem_;
     return {};
   }
-  const FileRead read = Files::read(path_);
+  const FileRead read = ValueFile::read(path_);
   // A file that went away is written again from memory: a missing file is not
   // a request to forget every key.
   if (read.state == FileRead::State::Missing) return {};

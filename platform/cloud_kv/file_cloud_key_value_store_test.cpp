@@ -4,11 +4,14 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <thread>
 
 #include "platform/paths/files.h"
 #include "platform/paths/temporary_app_folders.h"
+#include "platform/paths/testing/hostile_file.h"
 #include "platform/preferences/stored_value.h"
+#include "platform/preferences/value_file.h"
 
 namespace {
 
@@ -76,7 +79,7 @@ TEST(FileCloudKeyValueStore, TakesInAnOutsideEditBeforeWritingOverIt) {
   store.set("b", 2);  // before any file event is delivered
   ASSERT_EQ(spy.size(), 1);
   EXPECT_EQ(keysOf(spy, 0), QStringList{"phone"});
-  const QVariantMap onDisk = StoredValue::decodeFile(Files::read(store.path()).bytes);
+  const QVariantMap onDisk = StoredValue::decodeFile(ValueFile::read(store.path()).bytes);
   EXPECT_EQ(onDisk.keys(), QStringList({"a", "b", "phone"}));
 
   // synchronize() takes a change in at once, without waiting for the watcher.
@@ -95,12 +98,33 @@ TEST(FileCloudKeyValueStore, NeverWritesOverAnUndecodableOrMissingFile) {
   store.set("b", 2);
   const QStringList aside = QDir(folders.dataDir()).entryList({"cloud-kv.json.unreadable-*"});
   ASSERT_EQ(aside.size(), 1);
-  EXPECT_EQ(Files::read(folders.dataFile(aside.first())).bytes, "{half written");
-  EXPECT_EQ(StoredValue::decodeFile(Files::read(store.path()).bytes).keys(), QStringList({"a", "b"}));
+  EXPECT_EQ(ValueFile::read(folders.dataFile(aside.first())).bytes, "{half written");
+  EXPECT_EQ(StoredValue::decodeFile(ValueFile::read(store.path()).bytes).keys(), QStringList({"a", "b"}));
 
   // A removed file is not a request to forget: the next save writes it whole.
   QFile::remove(store.path());
   EXPECT_TRUE(store.synchronize());
   store.set("c", 3);
-  EXPECT_EQ(StoredValue::decodeFile(Files::read(store.path()).bytes).keys(), QStringList({"a", "b", "c"}));
+  EXPECT_EQ(StoredValue::decodeFile(ValueFile::read(store.path()).bytes).keys(),
+            QStringList({"a", "b", "c"}));
+}
+
+// A FIFO or a link swapped in for the file while the app runs is never read:
+// it is kept aside before the next write, which writes a file of ours.
+TEST(FileCloudKeyValueStore, NeverReadsASpecialOrLinkedFileSwappedIn) {
+  for (const HostileFile kind : kHostileFiles) {
+    SCOPED_TRACE(describe(kind));
+    TemporaryAppFolders folders;
+    QTemporaryDir outside;
+    FileCloudKeyValueStore store(folders);
+    store.set("a", 1);
+    ASSERT_TRUE(QFile::remove(store.path()));
+    const PlantedFile planted(kind, store.path(), R"({"a": 1, "planted": true})", outside.path());
+    ASSERT_TRUE(planted.made());
+    store.set("b", 2);
+    EXPECT_FALSE(planted.fifoOpened());
+    EXPECT_FALSE(store.value("planted"));
+    EXPECT_FALSE(QFileInfo(store.path()).isSymLink());
+    EXPECT_EQ(StoredValue::decodeFile(ValueFile::read(store.path()).bytes).keys(), QStringList({"a", "b"}));
+  }
 }

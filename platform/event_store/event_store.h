@@ -48,6 +48,9 @@ class EventStore : public QObject {
   virtual CalendarAccess access() const = 0;
   // Asks for access; the answer of access() afterwards. Never throws.
   virtual bool requestFullAccess() = 0;
+  // Whether there is a calendar folder at all: without one, no access is
+  // "refused", there is just nothing to read yet.
+  virtual bool hasCalendarFolder() const { return access() != CalendarAccess::notDetermined; }
 
   // Calendars that hold the entity type, ordered by title then id.
   virtual QList<StoreCalendar> calendars(CalendarEntityType type) const = 0;

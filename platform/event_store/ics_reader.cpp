@@ -307,13 +307,13 @@ QByteArray readable(const IcsText::Component& c) {
 
 }  // namespace
 
-IcsFile parse(const QByteArray& bytes, QString* warning) {
+IcsFile parse(const QByteArray& bytes, IcsText::Notes* readNotes) {
   // At most this many zone definitions are read from one file: matching each
   // one to an IANA zone takes a few milliseconds.
   constexpr qsizetype kMostZones = 20;
   IcsText::Notes notes;
   const IcsText doc = IcsText::parse(bytes, &notes);
-  if (warning) *warning = notes.warning;
+  if (readNotes) *readNotes = notes;
   IcsFile out;
   if (notes.refused) return out;
 

@@ -423,7 +423,7 @@ IcsText IcsText::parse(const QByteArray& input, Notes* notes) {
   n = Notes{};
   if (input.size() > kLargestFile) {
     n.refused = true;
-    n.warning = QStringLiteral("larger than %1 bytes").arg(kLargestFile);
+    n.warning = QStringLiteral("plus de %1 octets").arg(kLargestFile);
     return doc;
   }
   QByteArray bytes = input;
@@ -431,7 +431,7 @@ IcsText IcsText::parse(const QByteArray& input, Notes* notes) {
     const qsizetype lineStart = bytes.lastIndexOf('\n', nul) + 1;
     doc.tail_ = bytes.mid(lineStart);
     bytes.truncate(lineStart);
-    n.warning = QStringLiteral("a NUL byte at offset %1: what follows is not read").arg(nul);
+    n.warning = QStringLiteral("un octet NUL à la position %1 : la suite n'est pas lue").arg(nul);
   }
 
   // Physical lines gathered into content lines.
@@ -449,7 +449,7 @@ IcsText IcsText::parse(const QByteArray& input, Notes* notes) {
     }
     if (next - at > kLongestPhysicalLine) {
       n.refused = true;
-      n.warning = QStringLiteral("a line longer than %1 bytes").arg(kLongestPhysicalLine);
+      n.warning = QStringLiteral("une ligne de plus de %1 octets").arg(kLongestPhysicalLine);
       return IcsText();
     }
     const char first = at < contentEnd ? bytes.at(at) : '\0';
@@ -459,7 +459,7 @@ IcsText IcsText::parse(const QByteArray& input, Notes* notes) {
       previous.raw.append(bytes.constData() + at, next - at);
       if (previous.content.size() > kLongestContentLine) {
         n.refused = true;
-        n.warning = QStringLiteral("a content line longer than %1 bytes").arg(kLongestContentLine);
+        n.warning = QStringLiteral("une ligne dépliée de plus de %1 octets").arg(kLongestContentLine);
         return IcsText();
       }
     } else {
@@ -474,7 +474,7 @@ IcsText IcsText::parse(const QByteArray& input, Notes* notes) {
   for (Line& line : lines) {
     if (parameterCount(line.content) > kMostParameters) {
       n.refused = true;
-      n.warning = QStringLiteral("a line with more than %1 parameters").arg(kMostParameters);
+      n.warning = QStringLiteral("une ligne de plus de %1 paramètres").arg(kMostParameters);
       return IcsText();
     }
     if (startsWithWord(line.content, "BEGIN:")) {

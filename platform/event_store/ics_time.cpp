@@ -80,9 +80,12 @@ QDateTime IcsZone::local(const QDateTime& instant) const {
   return zone_.isValid() ? instant.toTimeZone(zone_) : instant.toUTC();
 }
 
-QTimeZone IcsZone::timeZone(const QDateTime& at) const {
+QTimeZone IcsZone::timeZone() const {
   if (!rules_) return zone_;
-  return QTimeZone(offsetFromUtc(at.isValid() ? at : QDateTime::currentDateTimeUtc()));
+  // One offset for every time of the zone, so that events in one TZID are
+  // seen in one zone whatever their season.
+  static const qint64 reference = QDateTime(QDate(2025, 1, 15), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+  return QTimeZone(rules_->offsetAt(reference));
 }
 
 QHash<QString, IcsZone> IcsZones::fromRules(const QList<IcsZoneRules>& rules) {
@@ -131,7 +134,7 @@ QTimeZone IcsZones::eventZone(const IcsTime& start) const {
     case IcsTime::Kind::utc:
       return QTimeZone::utc();
     case IcsTime::Kind::zoned:
-      if (defined.contains(start.tzid)) return zoneOf(start).timeZone(toInstant(start));
+      if (defined.contains(start.tzid)) return zoneOf(start).timeZone();
       return IcsTimes::zoneForTzid(start.tzid);
     case IcsTime::Kind::date:
     case IcsTime::Kind::floating:
@@ -186,18 +189,23 @@ QTimeZone lookUpZone(const QString& tzid) {
 // The instants at which two zones must agree: every transition of the rules
 // from 2008 to 2037 (just before and at it) first, since they tell zones
 // apart soonest, then noon on the first of every month.
+// A definition that starts later (many programs write only the rules of
+// recent years) is compared from its start on.
 QList<qint64> samplesFor(const IcsZoneRules& rules) {
-  const qint64 from = QDateTime(QDate(2008, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+  const qint64 earliest = QDateTime(QDate(2008, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+  const qint64 from = std::max(earliest, rules.transitions.isEmpty() ? earliest : rules.transitions.first());
   const qint64 to = QDateTime(QDate(2038, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
   QList<qint64> out;
   for (qint64 t : rules.transitions) {
-    if (t < from || t >= to) continue;
+    if (t <= from || t >= to) continue;
     out.append(t - 1);
     out.append(t);
   }
   for (int year = 2008; year < 2038; ++year) {
-    for (int month = 1; month <= 12; ++month)
-      out.append(QDateTime(QDate(year, month, 1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch());
+    for (int month = 1; month <= 12; ++month) {
+      const qint64 noon = QDateTime(QDate(year, month, 1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+      if (noon >= from) out.append(noon);
+    }
   }
   return out;
 }

@@ -64,9 +64,9 @@ class IcsZone {
   QDateTime wallToUtc(const QDate& date, const QTime& time) const;
   // The instant at this zone's offset: date() and time() give the wall clock.
   QDateTime local(const QDateTime& instant) const;
-  // The zone as callers know zones: the QTimeZone, or for own rules their
-  // offset at that instant as a fixed zone.
-  QTimeZone timeZone(const QDateTime& at) const;
+  // The zone as callers know zones: the QTimeZone, or for own rules (that
+  // match no IANA zone) one fixed offset standing for them.
+  QTimeZone timeZone() const;
 
  private:
   QTimeZone zone_;
@@ -101,7 +101,8 @@ QDateTime wallToUtc(const QDate& date, const QTime& time, const QTimeZone& zone)
 // Invalid when none of these is known. Results are cached; thread-safe.
 QTimeZone zoneForTzid(const QString& tzid);
 
-// The IANA zone whose offsets the rules give from 2008 to 2037, preferring
+// The IANA zone whose offsets the rules give from 2008 (or their start) to
+// 2037, preferring
 // the zone the TZID names, then one whose city the TZID names; empty when
 // none. Cached; thread-safe.
 QByteArray matchingIanaZone(const IcsZoneRules& rules);

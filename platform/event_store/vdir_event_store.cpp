@@ -79,10 +79,13 @@ bool isSafeSegment(const QString& name) {
          !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
-QString readSmallText(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(f.read(4096)).trimmed();
+// A calendar's "displayname" or "color": a FIFO there must not block the
+// scan, nor a link lead to a file outside the calendars.
+QString readSmallText(const QString& root, const QString& path) {
+  const FileRead read = Files::read(root, path, 4096);
+  if (read.state == FileRead::State::Read) return QString::fromUtf8(read.bytes).trimmed();
+  if (read.state != FileRead::State::Missing) qWarning("Kelvara: %s", qPrintable(read.error));
+  return {};
 }
 
 std::optional<QString> colorFrom(const QString& text) {
@@ -94,41 +97,43 @@ std::optional<QString> colorFrom(const QString& text) {
 
 QDateTime nowUtc() { return QDateTime::currentDateTimeUtc(); }
 
-FileStamp stampOfStat(const struct stat& st) {
-  return FileStamp{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-                   quint64(st.st_ino)};
-}
-
 // One .ics file read whole, with the stamp of what was read.
 struct IcsFileBytes {
   QByteArray bytes;
   FileStamp stamp;
 };
 
-// Every .ics read goes through here: a regular file only (a FIFO or a device
-// never blocks or floods the store), under the size limit of IcsText.
-std::optional<IcsFileBytes> readIcsFile(const QString& path, QString* problem = nullptr) {
-  const QByteArray native = QFile::encodeName(path);
-  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st;
-  std::optional<IcsFileBytes> out;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    if (st.st_size > IcsText::kLargestFile) {
-      if (problem) *problem = QStringLiteral("larger than %1 bytes").arg(IcsText::kLargestFile);
-    } else {
-      QFile f;
-      if (f.open(fd, QIODevice::ReadOnly)) {
-        QByteArray bytes = f.read(IcsText::kLargestFile + 1);
-        struct stat after;
-        if (f.error() == QFileDevice::NoError && ::fstat(fd, &after) == 0) {
-          out = IcsFileBytes{std::move(bytes), stampOfStat(after)};
-        }
-      }
+// Every .ics read goes through here: a regular file under the root only (a
+// FIFO or a device never blocks or floods the store), under the size limit
+// of IcsText. The stamp is taken before and after the read: equal, it is the
+// stamp of the bytes read. `problem` says in a few words why nothing was read.
+std::optional<IcsFileBytes> readIcsFile(const QString& root, const QString& path,
+                                        QString* problem = nullptr) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const auto before = VdirIndex::stampOf(path, root);
+    const FileRead read = Files::read(root, path, IcsText::kLargestFile);
+    switch (read.state) {
+      case FileRead::State::Read:
+        break;
+      case FileRead::State::TooLarge:
+        if (problem) *problem = QStringLiteral("trop grand");
+        return std::nullopt;
+      case FileRead::State::NotRegular:
+        if (problem) *problem = QStringLiteral("pas un fichier ordinaire");
+        return std::nullopt;
+      case FileRead::State::OutsideRoot:
+        if (problem) *problem = QStringLiteral("hors du dossier des calendriers");
+        return std::nullopt;
+      case FileRead::State::Missing:
+      case FileRead::State::Failed:
+        if (problem) *problem = QStringLiteral("illisible");
+        return std::nullopt;
     }
+    const auto after = VdirIndex::stampOf(path, root);
+    if (before && before == after) return IcsFileBytes{read.bytes, *after};
   }
-  ::close(fd);
-  return out;
+  if (problem) *problem = QStringLiteral("change sans cesse");
+  return std::nullopt;
 }
 
 // The .ics files of a folder, hidden ones left out; read without a stat per
@@ -237,13 +242,13 @@ struct VdirEventStore::State {
   QMutex pendingMutex;
   QSet<QString> pendingFolders;
   std::atomic<bool> refreshQueued = false;
+  // The files reported as left out or read in part, with what they were then.
+  QHash<QString, FileStamp> skipped;
   // Told the calendar folders after every scan, to keep them watched.
   std::function<void(const QStringList&)> scannedFolders;
   // What reads on the interface thread see: the index after the last scan or write.
   QMutex publishedMutex;
   QMap<QString, IndexedCalendar> published;
-  // Files skipped with a warning, by path: warned again only once they change.
-  QHash<QString, FileStamp> warned;
 
   CalendarAccess access() const {
     if (qEnvironmentVariable("KELVARA_DISABLE_EVENTKIT") == QLatin1String("1")) return CalendarAccess::denied;
@@ -273,12 +278,6 @@ struct VdirEventStore::State {
   void publish() {
     QMutexLocker lock(&publishedMutex);
     published = calendars;
-  }
-
-  void warnOnce(const QString& path, const FileStamp& stamp, const QString& problem) {
-    if (auto it = warned.constFind(path); it != warned.constEnd() && *it == stamp) return;
-    warned.insert(path, stamp);
-    qWarning("Calendar file %s: %s", qUtf8Printable(path), qUtf8Printable(problem));
   }
 
   // Scans the calendar folders (all, or the one given) against the index.
@@ -335,9 +334,9 @@ struct VdirEventStore::State {
     bool changed = calendar.path != path;
     calendar.path = path;
     StoreCalendar info = calendar.info;
-    const QString title = readSmallText(QDir(path).filePath(QStringLiteral("displayname")));
+    const QString title = readSmallText(base, QDir(path).filePath(QStringLiteral("displayname")));
     info.title = title.isEmpty() ? calendar.info.id : title.section(QLatin1Char('\n'), 0, 0).trimmed();
-    info.colorHex = colorFrom(readSmallText(QDir(path).filePath(QStringLiteral("color"))));
+    info.colorHex = colorFrom(readSmallText(base, QDir(path).filePath(QStringLiteral("color"))));
     info.writable = writable(path);
 
     QSet<QString> present;
@@ -345,26 +344,31 @@ struct VdirEventStore::State {
       const QString filePath = path + QLatin1Char('/') + name;
       const auto stamp = VdirIndex::stampOf(filePath, base);
       if (!stamp) continue;
-      auto it = calendar.files.find(name);
-      if (it != calendar.files.end() && it->stamp == *stamp) {
-        present.insert(name);
-        continue;
-      }
       if (stamp->size > IcsText::kLargestFile) {
-        warnOnce(filePath, *stamp,
-                 QStringLiteral("larger than %1 bytes, skipped").arg(IcsText::kLargestFile));
+        report(filePath, *stamp, QStringLiteral("ignoré (trop grand)"));
         continue;
       }
-      QString problem;
-      const auto read = readIcsFile(filePath, &problem);
-      if (!read) {
-        if (!problem.isEmpty()) warnOnce(filePath, *stamp, problem + QStringLiteral(", skipped"));
-        continue;
-      }
-      QString warning;
-      IcsFile content = IcsReader::parse(read->bytes, &warning);
-      if (!warning.isEmpty()) warnOnce(filePath, read->stamp, warning);
       present.insert(name);
+      auto it = calendar.files.find(name);
+      if (it != calendar.files.end() && it->stamp == *stamp) continue;
+      QString problem;
+      const auto read = readIcsFile(base, filePath, &problem);
+      if (!read) {
+        report(filePath, *stamp, QStringLiteral("ignoré (%1)").arg(problem));
+        continue;
+      }
+      skipped.remove(filePath);
+      IcsText::Notes notes;
+      IcsFile content = IcsReader::parse(read->bytes, &notes);
+      // Kept in the index as it is, so read (and reported) again only once
+      // it changes.
+      if (notes.refused) {
+        report(filePath, read->stamp, QStringLiteral("ignoré (%1)").arg(notes.warning));
+      } else if (!notes.warning.isEmpty()) {
+        report(filePath, read->stamp, QStringLiteral("lu en partie (%1)").arg(notes.warning));
+      } else if (content.events.isEmpty() && content.todos.isEmpty() && read->stamp.size > 0) {
+        report(filePath, read->stamp, QStringLiteral("ignoré (aucun évènement ni tâche lisible)"));
+      }
       IndexedFile entry;
       entry.stamp = read->stamp;
       entry.setContent(std::move(content));
@@ -389,6 +393,15 @@ struct VdirEventStore::State {
     changed |= !(info == calendar.info);
     calendar.info = info;
     return changed;
+  }
+
+  // A file left out (or read only in part) is told once, and again only
+  // after it changed.
+  void report(const QString& path, const FileStamp& stamp, const QString& what) {
+    const auto it = skipped.constFind(path);
+    if (it != skipped.constEnd() && *it == stamp) return;
+    skipped.insert(path, stamp);
+    qWarning("Calendriers: fichier .ics %s : %s", qUtf8Printable(what), qUtf8Printable(path));
   }
 
   void ensureFresh() {
@@ -637,7 +650,7 @@ struct VdirEventStore::State {
     t.where = *where;
     t.path = filePath(*where->calendar, where->fileName);
     if (!writable(where->calendar->path) || !writable(t.path)) throw failure(EventStoreError::Kind::readOnly);
-    const auto read = readIcsFile(t.path);
+    const auto read = readIcsFile(canonicalRoot(), t.path);
     if (!read) throw failure(EventStoreError::Kind::notFound);
     t.text = read->bytes;
     t.stamp = read->stamp;
@@ -944,7 +957,7 @@ struct VdirEventStore::State {
       if (!where) throw failure(EventStoreError::Kind::notFound);
       const QString path = filePath(*where->calendar, where->fileName);
       if (!writable(where->calendar->path) || !writable(path)) throw failure(EventStoreError::Kind::readOnly);
-      const auto read = readIcsFile(path);
+      const auto read = readIcsFile(canonicalRoot(), path);
       if (!read) throw failure(EventStoreError::Kind::notFound);
       IcsText doc = textFor(read->bytes);
       const QList<IcsText::Component*> todos = doc.items("VTODO", where->uid);
@@ -981,6 +994,8 @@ VdirEventStore::VdirEventStore(Options options, QObject* parent)
 VdirEventStore::~VdirEventStore() { d_->rescans.waitForDone(); }
 
 CalendarAccess VdirEventStore::access() const { return d_->access(); }
+
+bool VdirEventStore::hasCalendarFolder() const { return !d_->root.isEmpty() && QFileInfo::exists(d_->root); }
 
 bool VdirEventStore::requestFullAccess() {
   if (d_->access() == CalendarAccess::denied && !d_->root.isEmpty() &&

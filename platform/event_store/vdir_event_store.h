@@ -45,6 +45,8 @@ class VdirEventStore : public EventStore {
 
   CalendarAccess access() const override;
   bool requestFullAccess() override;
+  // The folder is configured and exists (readable or not).
+  bool hasCalendarFolder() const override;
   QList<StoreCalendar> calendars(CalendarEntityType type) const override;
   std::optional<StoreCalendar> defaultCalendarForNewEvents() const override;
   QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,

@@ -8,6 +8,7 @@
 #include <QLocalSocket>
 
 #include "platform/instance/instance_urls.h"
+#include "platform/paths/files.h"
 
 namespace {
 
@@ -23,11 +24,21 @@ std::optional<uid_t> peerUid(const QLocalSocket& socket) {
 
 }  // namespace
 
-QString SingleInstance::defaultServerName() {
+QString SingleInstance::defaultServerName(QString* problem) {
+  const QString socketName = QStringLiteral("kelvara-instance");
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QDir(runtime).exists())
-    return QDir(runtime).filePath(QStringLiteral("kelvara-instance"));
-  return QStringLiteral("kelvara-instance-%1").arg(getuid());
+  QStringList refusals;
+  if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime)) {
+    const FileStatus status = Files::checkOwnPrivateDir(runtime, false);
+    if (status.ok()) return QDir(runtime).filePath(socketName);
+    refusals << status.error;
+  }
+  const QString fallback = QDir(QDir::tempPath()).filePath(QStringLiteral("kelvara-%1").arg(geteuid()));
+  const FileStatus status = Files::checkOwnPrivateDir(fallback, true);
+  if (status.ok()) return QDir(fallback).filePath(socketName);
+  refusals << status.error;
+  if (problem) *problem = refusals.join(QStringLiteral("; "));
+  return {};
 }
 
 SingleInstance::SingleInstance(QString serverName, QObject* parent)
@@ -37,6 +48,7 @@ SingleInstance::SingleInstance(QString serverName, QObject* parent)
 }
 
 SingleInstance::Role SingleInstance::start(const QList<QUrl>& urls, int timeoutMs) {
+  if (serverName_.isEmpty()) return Role::failed;
   if (forward(urls, timeoutMs)) return Role::forwarded;
   if (listen()) return Role::primary;
   // Someone may have started listening in between.
@@ -48,6 +60,13 @@ bool SingleInstance::forward(const QList<QUrl>& urls, int timeoutMs) {
   QLocalSocket socket;
   socket.connectToServer(serverName_);
   if (!socket.waitForConnected(timeoutMs)) return false;
+  // Whoever listens there must be this user: the URLs can carry an
+  // authorisation code.
+  const auto uid = peerUid(socket);
+  if (!uid || *uid != geteuid()) {
+    socket.abort();
+    return false;
+  }
   socket.write(InstanceUrls::encode(urls));
   if (socket.bytesToWrite() > 0 && !socket.waitForBytesWritten(timeoutMs)) return false;
   socket.disconnectFromServer();
@@ -66,7 +85,7 @@ bool SingleInstance::listen() {
 void SingleInstance::acceptConnections() {
   while (QLocalSocket* socket = server_.nextPendingConnection()) {
     const auto uid = peerUid(*socket);
-    if (!uid || *uid != getuid()) {
+    if (!uid || *uid != geteuid()) {
       socket->abort();
       socket->deleteLater();
       continue;

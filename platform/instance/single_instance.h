@@ -1,8 +1,10 @@
 #pragma once
 // One running Kelvara per user. The first launch listens on a local socket
 // private to the user; a later launch hands its callback URLs (possibly none:
-// then it only asks to be shown) to the first and ends. A connection from
-// another user is refused, and only "kelvara:" URLs are taken from a message.
+// then it only asks to be shown) to the first and ends. Each side checks the
+// other's user id: a connection from another user is refused, URLs are sent
+// only to an instance of the same user, and only "kelvara:" URLs are taken
+// from a message.
 
 #include <QList>
 #include <QLocalServer>
@@ -15,10 +17,13 @@ class SingleInstance : public QObject {
  public:
   enum class Role { primary, forwarded, failed };
 
-  // In the user's runtime folder ($XDG_RUNTIME_DIR, private by the desktop's
-  // rules) when there is one, else a name carrying the user id in the
-  // system's temporary folder.
-  static QString defaultServerName();
+  // In the user's runtime folder ($XDG_RUNTIME_DIR) when it is private to the
+  // user, else in a private folder "kelvara-<uid>" of the system's temporary
+  // folder, made 0700 when missing. A socket in a shared folder would let
+  // another user take the name first and receive the launches' URLs, so when
+  // neither folder is private (owned by the user, 0700, not a link) the name
+  // is empty, `problem` says why, and start() answers `failed`.
+  static QString defaultServerName(QString* problem = nullptr);
 
   explicit SingleInstance(QString serverName = defaultServerName(), QObject* parent = nullptr);
 

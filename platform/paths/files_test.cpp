@@ -6,10 +6,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <cstdio>
+
+#include "platform/paths/testing/fifo_feeder.h"
 
 namespace {
 
@@ -74,17 +77,62 @@ TEST(Files, FailedWriteReportsAndKeepsThePreviousCopy) {
   EXPECT_EQ(contentsOf(path), "good");
 }
 
-TEST(Files, ReadTellsMissingFromFailed) {
-  QTemporaryDir tmp;
-  EXPECT_EQ(Files::read(tmp.filePath("none")).state, FileRead::State::Missing);
-  QDir().mkpath(tmp.filePath("folder"));
-  const FileRead failed = Files::read(tmp.filePath("folder"));
-  EXPECT_EQ(failed.state, FileRead::State::Failed);
-  EXPECT_FALSE(failed.error.isEmpty());
-  Files::writeAtomically(tmp.filePath("empty"), "");
-  const FileRead empty = Files::read(tmp.filePath("empty"));
-  EXPECT_EQ(empty.state, FileRead::State::Read);
-  EXPECT_TRUE(empty.bytes.isEmpty());
+TEST(Files, ReadOpensOnlyRegularFilesUnderTheRootWithinTheLimit) {
+  QTemporaryDir tmp, outside;
+  const QString root = tmp.filePath("root");
+  ASSERT_TRUE(QDir().mkpath(root + "/sub"));
+  const auto at = [&](const QString& name) { return root + u'/' + name; };
+  ASSERT_TRUE(Files::writeAtomically(at("good.json"), "{}").ok());
+  ASSERT_TRUE(Files::writeAtomically(at("sub/empty"), "").ok());
+  ASSERT_TRUE(Files::writeAtomically(at("limit"), QByteArray(64, 'x')).ok());
+  ASSERT_TRUE(Files::writeAtomically(at("big"), QByteArray(65, 'x')).ok());
+  ASSERT_TRUE(Files::writeAtomically(outside.filePath("secret"), "secret").ok());
+  QFile::link(at("sub/empty"), at("inside-link"));
+  QFile::link(outside.filePath("secret"), at("outside-link"));
+  QFile::link("/dev/zero", at("zero"));
+  QFile::link(at("nowhere"), at("dangling"));
+  QFile::link(at("fifo"), at("fifo-link"));
+  // A writer waits at the FIFO: were it opened, the read would return its
+  // bytes instead of hanging the test.
+  FifoFeeder fifo(at("fifo"), "{}");
+  ASSERT_TRUE(fifo.made());
+  QLocalServer socket;
+  ASSERT_TRUE(socket.listen(at("socket")));
+
+  using State = FileRead::State;
+  const struct {
+    QString path;
+    State state;
+    QByteArray bytes;
+  } cases[] = {
+      {at("good.json"), State::Read, "{}"},
+      {"good.json", State::Read, "{}"},  // relative to the root
+      {at("sub/empty"), State::Read, ""},
+      {at("inside-link"), State::Read, ""},
+      {at("limit"), State::Read, QByteArray(64, 'x')},
+      {at("none"), State::Missing, {}},
+      {at("none/deeper"), State::Missing, {}},
+      {at("dangling"), State::Failed, {}},
+      {at("big"), State::TooLarge, {}},
+      {at("outside-link"), State::OutsideRoot, {}},
+      {at("zero"), State::OutsideRoot, {}},
+      {at("sub/../../root/../"), State::OutsideRoot, {}},
+      {at("sub"), State::NotRegular, {}},
+      {at("fifo"), State::NotRegular, {}},
+      {at("fifo-link"), State::NotRegular, {}},
+      {at("socket"), State::NotRegular, {}},
+  };
+  for (const auto& c : cases) {
+    const FileRead read = Files::read(root, c.path, 64);
+    EXPECT_EQ(read.state, c.state) << c.path.toStdString();
+    EXPECT_EQ(read.bytes, c.bytes) << c.path.toStdString();
+    const bool failed = c.state != State::Read && c.state != State::Missing;
+    EXPECT_EQ(read.error.isEmpty(), !failed) << c.path.toStdString();
+    if (failed) {
+      EXPECT_TRUE(read.error.contains(c.path)) << read.error.toStdString();
+    }
+  }
+  EXPECT_FALSE(fifo.wasOpened());
 }
 
 TEST(Files, KeepAsideNeverOverwritesAnEarlierCopy) {

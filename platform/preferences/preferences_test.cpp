@@ -3,15 +3,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPoint>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
 #include "platform/paths/files.h"
 #include "platform/paths/temporary_app_folders.h"
+#include "platform/paths/testing/hostile_file.h"
 #include "platform/preferences/json_file_preferences.h"
 #include "platform/preferences/memory_preferences.h"
+#include "platform/preferences/value_file.h"
 
 namespace {
 
@@ -115,9 +119,40 @@ TEST(JsonFilePreferences, KeepsAnUndecodableFileAsideAndStartsEmpty) {
   prefs.set("appearance.mode", "light");
   const QStringList aside = QDir(folders.configDir()).entryList({"preferences.json.unreadable-*"});
   ASSERT_EQ(aside.size(), 1);
-  EXPECT_EQ(Files::read(folders.configFile(aside.first())).bytes,
+  EXPECT_EQ(ValueFile::read(folders.configFile(aside.first())).bytes,
             R"({"appearance.mode": "dark", "x": null})");
   EXPECT_EQ(JsonFilePreferences(folders).stringValue("appearance.mode"), "light");
+}
+
+// preferences.json as a FIFO would hang the start, linked to /dev/zero it
+// would fill the memory, linked elsewhere it would be read and then written
+// through: each is kept aside unread and the next save writes a file of ours.
+TEST(JsonFilePreferences, KeepsASpecialLinkedOrOversizedFileAsideUnread) {
+  for (const HostileFile kind : kHostileFiles) {
+    SCOPED_TRACE(describe(kind));
+    TemporaryAppFolders folders;
+    QTemporaryDir outside;
+    const QString path = folders.configFile("preferences.json");
+    const QByteArray json = R"({"appearance.mode": "dark"})";
+    const PlantedFile planted(kind, path, json, outside.path());
+    ASSERT_TRUE(planted.made());
+    JsonFilePreferences prefs(folders);
+    EXPECT_EQ(prefs.stringValue("appearance.mode"), std::nullopt);
+    EXPECT_TRUE(prefs.loadProblem().contains("kept aside")) << prefs.loadProblem().toStdString();
+    EXPECT_FALSE(planted.fifoOpened());
+    EXPECT_EQ(QDir(folders.configDir())
+                  .entryList({"preferences.json.unreadable-*"}, QDir::AllEntries | QDir::System)
+                  .size(),
+              1);
+
+    ASSERT_TRUE(prefs.set("appearance.mode", "light"));
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(JsonFilePreferences(folders).stringValue("appearance.mode"), "light");
+    if (kind == HostileFile::linkOutside) {
+      EXPECT_EQ(ValueFile::read(outside.filePath("elsewhere.json")).bytes, json)
+          << "written through the link";
+    }
+  }
 }
 
 TEST(JsonFilePreferences, ReportsAFailedWriteAndKeepsTheValue) {

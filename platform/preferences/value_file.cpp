@@ -1,20 +1,26 @@
 #include "platform/preferences/value_file.h"
 
+#include <QFileInfo>
+
 #include "platform/paths/files.h"
 #include "platform/preferences/stored_value.h"
 #include "rules/core/json.h"
 
 namespace ValueFile {
 
+FileRead read(const QString& path) {
+  return Files::read(QFileInfo(path).absolutePath(), path, Files::kLargestStoreFile);
+}
+
 ValueFileLoad load(const QString& path, const QDateTime& now) {
   ValueFileLoad result;
-  const FileRead read = Files::read(path);
-  if (read.state == FileRead::State::Missing) return result;
-  QString reason = read.error;
-  if (read.state == FileRead::State::Read) {
+  const FileRead file = read(path);
+  if (file.state == FileRead::State::Missing) return result;
+  QString reason = file.error;
+  if (file.state == FileRead::State::Read) {
     try {
-      result.values = StoredValue::decodeFile(read.bytes);
-      result.bytes = read.bytes;
+      result.values = StoredValue::decodeFile(file.bytes);
+      result.bytes = file.bytes;
       return result;
     } catch (const DecodingError& e) {
       reason = QStringLiteral("%1: cannot decode %2: %3")

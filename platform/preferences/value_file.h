@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QVariantMap>
 
+#include "platform/paths/files.h"
+
 struct ValueFileLoad {
   QVariantMap values;  // empty when the file is missing or was not usable
   QByteArray bytes;    // the file as read, when it decoded
@@ -14,6 +16,10 @@ struct ValueFileLoad {
 };
 
 namespace ValueFile {
+
+// The file's bytes, read only when it is a regular file of its own folder
+// (links followed) within Files::kLargestStoreFile.
+FileRead read(const QString& path);
 
 // A missing file is an empty store. A file that cannot be read or decoded is
 // kept aside (Files::keepAside, stamped `now`) and the store starts empty.

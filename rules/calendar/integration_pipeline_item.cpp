@@ -1,9 +1,9 @@
 #include "rules/calendar/integration_pipeline_item.h"
 
-#include <QUrl>
-
+#include "rules/calendar/backend_date_reader.h"
 #include "rules/calendar/google_date_format.h"
 #include "rules/core/calendar_time.h"
+#include "rules/core/json_url.h"
 #include "rules/core/numeric.h"
 #include "rules/core/text.h"
 #include "rules/core/text_case.h"
@@ -11,23 +11,14 @@
 
 namespace {
 
-QDateTime pipelineDate(const QJsonValue& value, const QString& path, const QTimeZone& zone) {
-  const QString text = Json::toString(value, path);
-  if (auto date = GoogleDateFormat::parse(text, zone)) return *date;
-  throw DecodingError(path, QStringLiteral("Invalid integration date: %1").arg(text));
-}
-
 std::optional<QDateTime> optionalDate(const Json::Reader& r, const QString& key, const QTimeZone& zone) {
-  if (!r.has(key)) return std::nullopt;
-  return pipelineDate(r.value(key), r.pathOf(key), zone);
+  return BackendDateReader::integration(zone).optional(r, key);
 }
 
 std::optional<QString> optionalUrl(const Json::Reader& r, const QString& key) {
-  const auto text = r.optString(key);
-  if (text && (text->isEmpty() || !QUrl(*text, QUrl::StrictMode).isValid())) {
-    throw DecodingError(r.pathOf(key), QStringLiteral("Invalid URL string."));
-  }
-  return text;
+  if (!r.has(key)) return std::nullopt;
+  Json::toUrl(r.value(key), r.pathOf(key));
+  return r.string(key);
 }
 
 QStringList strings(const Json::Reader& r, const QString& key) {

@@ -73,16 +73,14 @@ bool isWordSeparator(const QString& text, qsizetype i) {
 
 std::optional<MeetingLink> firstFaceTime(const QString& text) {
   if (!text.contains(QLatin1String("facetime"), Qt::CaseInsensitive)) return std::nullopt;
-  static const std::array<QString, 2> schemes = {QStringLiteral("facetime:"),
-                                                 QStringLiteral("facetime-audio:")};
   qsizetype start = 0;
   for (qsizetype i = 0; i <= text.size(); ++i) {
     if (i < text.size() && !isWordSeparator(text, i)) continue;
     if (i > start) {
       const QString word = text.mid(start, i - start);
       const QString lowered = Text::lowercased(word);
-      for (const QString& scheme : schemes) {
-        if (!lowered.startsWith(scheme)) continue;
+      for (const QString& scheme : linkSchemes()) {
+        if (!lowered.startsWith(scheme) || lowered.mid(scheme.size(), 1) != QLatin1String(":")) continue;
         const QUrl url(word, QUrl::StrictMode);
         if (url.isValid()) return MeetingLink{MeetingProvider::facetime, url};
       }
@@ -122,6 +120,11 @@ std::optional<MeetingLink> firstWebLink(const QString& text) {
 }
 
 }  // namespace
+
+const QStringList& linkSchemes() {
+  static const QStringList schemes = {QStringLiteral("facetime"), QStringLiteral("facetime-audio")};
+  return schemes;
+}
 
 std::optional<MeetingLink> detect(const QString& text) {
   if (auto facetime = firstFaceTime(text)) return facetime;

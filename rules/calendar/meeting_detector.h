@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "rules/calendar/meeting_link.h"
@@ -26,5 +27,9 @@ std::optional<MeetingLink> detect(const QList<std::optional<QString>>& texts);
 // An event's place, notes and URL, in that order; its title and attendees are
 // not searched.
 std::optional<MeetingLink> detect(const DayEvent& event);
+
+// The schemes of the meeting links that are not web links ("facetime",
+// "facetime-audio"), lower case, without the colon.
+const QStringList& linkSchemes();
 
 }  // namespace MeetingDetector

@@ -1,6 +1,7 @@
 #include "rules/calendar/vault_tasks_write.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include "rules/calendar/vault_tasks.h"
@@ -70,6 +71,36 @@ bool isCandidateLine(const QString& line) {
   return i < line.size() && line.at(i) == u'-';
 }
 
+struct LineRewrite {
+  qsizetype index = 0;
+  QString line;  // with its CR when it had one
+  Change change;
+};
+
+std::optional<LineRewrite> completeFirstMatch(const QStringList& lines, const VaultTask& wanted,
+                                              const QDateTime& today, const QTimeZone& zone) {
+  for (qsizetype index = 0; index < lines.size(); ++index) {
+    // A CR before the line feed is the line's end, kept as it was.
+    const bool crlf = lines.at(index).endsWith(u'\r');
+    const QString line = crlf ? lines.at(index).chopped(1) : lines.at(index);
+    if (!isCandidateLine(line)) continue;
+    const auto task = VaultTasks::parse(line, zone);
+    if (!task || task->done || !Text::canonicallyEqual(task->text, wanted.text) ||
+        !sameDay(task->due, wanted.due, zone)) {
+      continue;
+    }
+    const auto [newLine, change] = completeLine(line, today, zone);
+    return LineRewrite{index, crlf ? newLine + u'\r' : newLine, change};
+  }
+  return std::nullopt;
+}
+
+constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+
+qsizetype byteOrderMarkLength(const QByteArray& bytes) {
+  return bytes.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
+}
+
 }  // namespace
 
 QString nextOccurrence(const QString& due, const QString& recurrence, const QDateTime& today,
@@ -129,22 +160,43 @@ std::pair<QString, Change> completeLine(const QString& line, const QDateTime& to
 std::optional<Rewrite> complete(const QString& contents, const VaultTask& wanted, const QDateTime& today,
                                 const QTimeZone& zone) {
   QStringList lines = contents.split(QLatin1Char('\n'));
-  for (qsizetype index = 0; index < lines.size(); ++index) {
-    // A CR before the line feed is the line's end, kept as it was.
-    const bool crlf = lines.at(index).endsWith(u'\r');
-    const QString line = crlf ? lines.at(index).chopped(1) : lines.at(index);
-    if (!isCandidateLine(line)) continue;
-    const auto task = VaultTasks::parse(line, zone);
-    if (!task || task->done || !Text::canonicallyEqual(task->text, wanted.text) ||
-        !sameDay(task->due, wanted.due, zone)) {
-      continue;
-    }
-    const auto [newLine, change] = completeLine(line, today, zone);
-    if (change.kind == Change::Kind::unsupportedRecurrence) return Rewrite{contents, index, change};
-    lines[index] = crlf ? newLine + u'\r' : newLine;
-    return Rewrite{lines.join(QLatin1Char('\n')), index, change};
+  const auto rewrite = completeFirstMatch(lines, wanted, today, zone);
+  if (!rewrite) return std::nullopt;
+  if (rewrite->change.kind == Change::Kind::unsupportedRecurrence)
+    return Rewrite{contents, rewrite->index, rewrite->change};
+  lines[rewrite->index] = rewrite->line;
+  return Rewrite{lines.join(QLatin1Char('\n')), rewrite->index, rewrite->change};
+}
+
+std::variant<QString, NotUtf8> fileText(const QByteArray& bytes) {
+  const QByteArrayView body = QByteArrayView(bytes).sliced(byteOrderMarkLength(bytes));
+  if (const qsizetype bad = Text::firstInvalidUtf8(body); bad >= 0) {
+    return NotUtf8{body.first(bad).count('\n'), bytes.size() - body.size() + bad};
   }
-  return std::nullopt;
+  // Only the mark already left out is dropped: a second one is text.
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+  return QString(decoder.decode(body));
+}
+
+FileCompletion completeFile(const QByteArray& bytes, const VaultTask& wanted, const QDateTime& today,
+                            const QTimeZone& zone) {
+  const auto text = fileText(bytes);
+  if (const auto* invalid = std::get_if<NotUtf8>(&text)) return *invalid;
+  const auto rewrite =
+      completeFirstMatch(std::get<QString>(text).split(QLatin1Char('\n')), wanted, today, zone);
+  if (!rewrite) return NoMatchingLine{};
+  if (rewrite->change.kind == Change::Kind::unsupportedRecurrence)
+    return FileRewrite{bytes, rewrite->index, rewrite->change};
+
+  // Only the rewritten line's bytes are replaced; the mark, every other line
+  // and every line end stay as they were.
+  qsizetype start = byteOrderMarkLength(bytes);
+  for (qsizetype line = 0; line < rewrite->index; ++line) start = bytes.indexOf('\n', start) + 1;
+  qsizetype end = bytes.indexOf('\n', start);
+  if (end < 0) end = bytes.size();
+  QByteArray contents = bytes;
+  contents.replace(start, end - start, rewrite->line.toUtf8());
+  return FileRewrite{contents, rewrite->index, rewrite->change};
 }
 
 }  // namespace VaultTasksWrite

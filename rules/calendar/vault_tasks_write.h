@@ -5,11 +5,13 @@
 // next occurrence. Every other line, its line end (LF or CR LF) and the final
 // line feed come back byte for byte.
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QTimeZone>
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include "rules/calendar/vault_task.h"
 
@@ -48,6 +50,34 @@ struct Rewrite {
 // day (both absent also matches), and completes it. Nothing when no line matches.
 std::optional<Rewrite> complete(const QString& contents, const VaultTask& wanted, const QDateTime& today,
                                 const QTimeZone& zone);
+
+// The same on the file's bytes, as the vault service reads and writes them.
+// Every line but the rewritten one keeps its bytes, a leading byte-order mark
+// included. A file that is not UTF-8 text is refused whole: a line in another
+// encoding could not be given back as it was, and a ✅ written in UTF-8 among
+// Latin-1 lines would be wrong in either reading.
+struct FileRewrite {
+  QByteArray contents;  // the whole new file (unchanged for unsupportedRecurrence)
+  qsizetype lineIndex = 0;
+  Change change;
+  bool operator==(const FileRewrite&) const = default;
+};
+struct NoMatchingLine {
+  bool operator==(const NoMatchingLine&) const = default;
+};
+struct NotUtf8 {
+  qsizetype lineIndex = 0;   // the line holding the first byte that is not UTF-8, from 0
+  qsizetype byteOffset = 0;  // that byte's offset in the file
+  bool operator==(const NotUtf8&) const = default;
+};
+using FileCompletion = std::variant<FileRewrite, NoMatchingLine, NotUtf8>;
+
+FileCompletion completeFile(const QByteArray& bytes, const VaultTask& wanted, const QDateTime& today,
+                            const QTimeZone& zone);
+
+// A vault file's text as the reader sees it: UTF-8, without a leading
+// byte-order mark (a later U+FEFF is text); NotUtf8 when it is not UTF-8.
+std::variant<QString, NotUtf8> fileText(const QByteArray& bytes);
 
 // One line (without its line end), completed; always gives a line.
 std::pair<QString, Change> completeLine(const QString& line, const QDateTime& today, const QTimeZone& zone);

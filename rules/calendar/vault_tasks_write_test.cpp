@@ -172,4 +172,44 @@ TEST(VaultTasksWrite, UnsupportedRecurrenceIsReportedWithTheFileUnchanged) {
   EXPECT_EQ(*rewrite, (VaultTasksWrite::Rewrite{file, 0, Change::unsupportedRecurrence(u("every weekday"))}));
 }
 
+// The vault service reads and writes the file's bytes: the byte-order mark,
+// a U+FEFF inside a line, a noncharacter and every line end come back as they
+// were, and only the completed line changes.
+TEST(VaultTasksWrite, CompleteFileReplacesOnlyTheCompletedLinesBytes) {
+  const QByteArray file =
+      "\xEF\xBB\xBF# Courses\r\n"
+      "- [ ] Pain\r\n"
+      "caf\xC3\xA9 \xEF\xBB\xBF \xEF\xBF\xBE\n"
+      "- [ ] Lait";
+  const auto second = VaultTasksWrite::completeFile(file, VaultTask{u("Pain")}, on(5, 1), kParis);
+  const QByteArray ticked = "- [x] Pain \xE2\x9C\x85 2024-05-01\r\n";
+  EXPECT_EQ(second,
+            VaultTasksWrite::FileCompletion(VaultTasksWrite::FileRewrite{
+                QByteArray(file).replace("- [ ] Pain\r\n", ticked), 1, Change::checked(u("2024-05-01"))}));
+
+  const QByteArray last = "\xEF\xBB\xBF- [ ] Lait\n- [ ] Pain";
+  const auto first = VaultTasksWrite::completeFile(last, VaultTask{u("Lait")}, on(5, 1), kParis);
+  ASSERT_TRUE(std::holds_alternative<VaultTasksWrite::FileRewrite>(first));
+  EXPECT_EQ(std::get<VaultTasksWrite::FileRewrite>(first).contents,
+            QByteArray("\xEF\xBB\xBF- [x] Lait \xE2\x9C\x85 2024-05-01\n- [ ] Pain"));
+
+  EXPECT_EQ(VaultTasksWrite::completeFile(file, VaultTask{u("Beurre")}, on(5, 1), kParis),
+            VaultTasksWrite::FileCompletion(VaultTasksWrite::NoMatchingLine{}));
+}
+
+TEST(VaultTasksWrite, AFileThatIsNotUtf8IsRefusedWhole) {
+  const QByteArray file =
+      "\xEF\xBB\xBF# Courses\n"
+      "- [ ] Pain\n"
+      "caf\xE9\n"
+      "\xFF\xFE odd\n";
+  EXPECT_EQ(VaultTasksWrite::completeFile(file, VaultTask{u("Pain")}, on(5, 1), kParis),
+            VaultTasksWrite::FileCompletion(VaultTasksWrite::NotUtf8{2, 27}));
+  EXPECT_EQ(VaultTasksWrite::fileText("ok\n\xFF\xFE"),
+            (std::variant<QString, VaultTasksWrite::NotUtf8>(VaultTasksWrite::NotUtf8{1, 3})));
+  EXPECT_EQ(VaultTasksWrite::fileText("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                      "a"),
+            (std::variant<QString, VaultTasksWrite::NotUtf8>(QString(QChar(0xFEFF)) + u'a')));
+}
+
 }  // namespace

@@ -48,14 +48,23 @@ EncodingError::EncodingError(const QString& message) : std::runtime_error(messag
 namespace Json {
 
 QJsonValue parse(const QByteArray& utf8) {
-  // QJsonDocument only takes objects and arrays at the top; wrap to accept scalars too.
   QJsonParseError error{};
-  const QByteArray wrapped = QByteArrayLiteral("[") + utf8 + QByteArrayLiteral("\n]");
-  const QJsonDocument doc = QJsonDocument::fromJson(wrapped, &error);
-  if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1) {
+  const auto fail = [&] {
     throw DecodingError(QString(),
                         QStringLiteral("The given data was not valid JSON (%1).").arg(error.errorString()));
+  };
+  // Objects and arrays are read as they are (no copy of a large answer);
+  // QJsonDocument takes nothing else at the top, so scalars are wrapped.
+  const QByteArray trimmed = QByteArray::fromRawData(utf8.constData(), utf8.size()).trimmed();
+  if (trimmed.startsWith('{') || trimmed.startsWith('[')) {
+    const QJsonDocument doc = QJsonDocument::fromJson(utf8, &error);
+    if (error.error != QJsonParseError::NoError) fail();
+    if (doc.isObject()) return doc.object();
+    return doc.array();
   }
+  const QByteArray wrapped = QByteArrayLiteral("[") + utf8 + QByteArrayLiteral("\n]");
+  const QJsonDocument doc = QJsonDocument::fromJson(wrapped, &error);
+  if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1) fail();
   return doc.array().at(0);
 }
 
@@ -139,28 +148,50 @@ QJsonValue Reader::value(const QString& key) const {
   return *it;
 }
 
+// The scalar readers below build the key's path only when they fail: a
+// large answer reads many thousands of members.
 qint64 Reader::integer(const QString& key) const { return toInteger(value(key), pathOf(key)); }
-double Reader::number(const QString& key) const { return toDouble(value(key), pathOf(key)); }
-bool Reader::boolean(const QString& key) const { return toBool(value(key), pathOf(key)); }
-QString Reader::string(const QString& key) const { return toString(value(key), pathOf(key)); }
+double Reader::number(const QString& key) const { return number(key, value(key)); }
+bool Reader::boolean(const QString& key) const { return boolean(key, value(key)); }
+QString Reader::string(const QString& key) const { return string(key, value(key)); }
 QJsonObject Reader::objectValue(const QString& key) const { return toObject(value(key), pathOf(key)); }
 QJsonArray Reader::array(const QString& key) const { return toArray(value(key), pathOf(key)); }
 
+double Reader::number(const QString& key, const QJsonValue& v) const {
+  if (v.isDouble() && std::isfinite(v.toDouble())) return v.toDouble();
+  return toDouble(v, pathOf(key));
+}
+bool Reader::boolean(const QString& key, const QJsonValue& v) const {
+  return v.isBool() ? v.toBool() : toBool(v, pathOf(key));
+}
+QString Reader::string(const QString& key, const QJsonValue& v) const {
+  return v.isString() ? v.toString() : toString(v, pathOf(key));
+}
+
+QJsonValue Reader::present(const QString& key) const {
+  auto it = object_.constFind(key);
+  return it == object_.constEnd() || it->isNull() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(*it);
+}
+
 std::optional<qint64> Reader::optInteger(const QString& key) const {
-  if (!has(key)) return std::nullopt;
-  return integer(key);
+  const QJsonValue v = present(key);
+  if (v.isUndefined()) return std::nullopt;
+  return toInteger(v, pathOf(key));
 }
 std::optional<double> Reader::optNumber(const QString& key) const {
-  if (!has(key)) return std::nullopt;
-  return number(key);
+  const QJsonValue v = present(key);
+  if (v.isUndefined()) return std::nullopt;
+  return number(key, v);
 }
 std::optional<bool> Reader::optBoolean(const QString& key) const {
-  if (!has(key)) return std::nullopt;
-  return boolean(key);
+  const QJsonValue v = present(key);
+  if (v.isUndefined()) return std::nullopt;
+  return boolean(key, v);
 }
 std::optional<QString> Reader::optString(const QString& key) const {
-  if (!has(key)) return std::nullopt;
-  return string(key);
+  const QJsonValue v = present(key);
+  if (v.isUndefined()) return std::nullopt;
+  return string(key, v);
 }
 
 Writer& Writer::set(const QString& key, const QJsonValue& value) {

@@ -137,8 +137,9 @@ class Reader {
   template <class F>
   auto optDecode(const QString& key, F&& decoder) const
       -> std::optional<decltype(decoder(QJsonValue(), QString()))> {
-    if (!has(key)) return std::nullopt;
-    return decode(key, decoder);
+    const QJsonValue v = present(key);
+    if (v.isUndefined()) return std::nullopt;
+    return decoder(v, pathOf(key));
   }
   template <class F>
   auto optList(const QString& key, F&& decoder) const -> std::optional<decltype(list(key, decoder))> {
@@ -147,6 +148,12 @@ class Reader {
   }
 
  private:
+  // The member, or Undefined when it is missing or null.
+  QJsonValue present(const QString& key) const;
+  double number(const QString& key, const QJsonValue& value) const;
+  bool boolean(const QString& key, const QJsonValue& value) const;
+  QString string(const QString& key, const QJsonValue& value) const;
+
   QJsonObject object_;
   QString path_;
 };

@@ -304,4 +304,38 @@ QString fromScalar(char32_t scalar) {
   return QString(pair, 2);
 }
 
+qsizetype firstInvalidUtf8(QByteArrayView bytes) {
+  const auto at = [&](qsizetype i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u; };
+  for (qsizetype i = 0; i < bytes.size();) {
+    const unsigned lead = at(i);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    // The range of the second byte depends on the lead: it rules out overlong
+    // forms (E0, F0), surrogates (ED) and scalars past U+10FFFF (F4).
+    qsizetype length = 0;
+    unsigned low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return i;
+    }
+    if (at(i + 1) < low || at(i + 1) > high) return i;
+    for (qsizetype k = 2; k < length; ++k) {
+      if (at(i + k) < 0x80 || at(i + k) > 0xBF) return i;
+    }
+    i += length;
+  }
+  return -1;
+}
+
 }  // namespace Text

@@ -2,6 +2,7 @@
 // Unicode text semantics the rules rely on: one definition of each, used everywhere.
 // Texts are QString (UTF-16); "characters" means grapheme clusters.
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -56,5 +57,10 @@ bool isNewline(char32_t scalar);  // LF, VT, FF, CR, NEL, LS, PS
 // The scalars of a text (surrogate pairs joined; a lone surrogate becomes U+FFFD).
 QList<char32_t> scalars(const QString& text);
 QString fromScalar(char32_t scalar);
+
+// The offset of the first byte that does not begin a well-formed UTF-8
+// sequence (an overlong form, a surrogate, a scalar above U+10FFFF, a stray
+// or missing continuation byte), or -1 when every byte is UTF-8 text.
+qsizetype firstInvalidUtf8(QByteArrayView bytes);
 
 }  // namespace Text

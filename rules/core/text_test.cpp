@@ -104,4 +104,28 @@ TEST(Text, ScalarsJoinPairsAndReplaceLoneSurrogates) {
   EXPECT_EQ(Text::uppercased(u("straße")), u("STRASSE"));
 }
 
+TEST(Text, FirstInvalidUtf8FindsTheFirstIllFormedSequence) {
+  const struct {
+    QByteArray bytes;
+    qsizetype invalidAt;
+  } cases[] = {
+      {"", -1},
+      {"plain ascii\n", -1},
+      {"\xEF\xBB\xBF"
+       "caf\xC3\xA9 \xE2\x9C\x85 \xF0\x9F\x93\x85",
+       -1},
+      {"\xEF\xBF\xBE\xF4\x8F\xBF\xBF", -1},  // U+FFFE and U+10FFFF are scalars
+      {"caf\xE9\n", 3},                      // Latin-1
+      {"ok\xFF\xFE", 2},
+      {"\xC0\xAF", 0},          // overlong "/"
+      {"\xE0\x80\xAF", 0},      // overlong, three bytes
+      {"a\xED\xA0\x80", 1},     // a surrogate
+      {"\xF4\x90\x80\x80", 0},  // past U+10FFFF
+      {"ab\xE2\x9C", 2},        // cut short
+      {"\x80", 0},              // a lone continuation byte
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Text::firstInvalidUtf8(c.bytes), c.invalidAt) << c.bytes.toHex().constData();
+}
+
 }  // namespace

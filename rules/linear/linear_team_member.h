@@ -1,8 +1,11 @@
 #pragma once
 // A member of a Linear team: someone an issue can be assigned to.
 
+#include <QJsonValue>
 #include <QString>
 #include <optional>
+
+#include "rules/core/json.h"
 
 struct LinearTeamMember {
   QString id;
@@ -12,3 +15,7 @@ struct LinearTeamMember {
 
   bool operator==(const LinearTeamMember&) const = default;
 };
+
+QJsonValue toJson(const LinearTeamMember& member);
+template <>
+LinearTeamMember fromJson<LinearTeamMember>(const QJsonValue& value, const QString& path);

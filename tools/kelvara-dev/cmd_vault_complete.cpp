@@ -14,6 +14,14 @@
 
 namespace {
 
+[[noreturn]] void refuse(const VaultTasksWrite::NotUtf8& invalid) {
+  throw std::runtime_error(
+      QStringLiteral("the file is not UTF-8 text (line %1, byte %2): it is left as it is")
+          .arg(invalid.lineIndex + 1)
+          .arg(invalid.byteOffset)
+          .toStdString());
+}
+
 int run(kelvara_dev::Invocation& call) {
   const auto number = IntegerText::parse(call.option(QStringLiteral("line")));
   if (!number || *number < 1)
@@ -22,8 +30,11 @@ int run(kelvara_dev::Invocation& call) {
   if (!day) throw kelvara_dev::UsageError(QStringLiteral("--day takes a day as YYYY-MM-DD"));
 
   const QTimeZone zone = QTimeZone::systemTimeZone();
-  const QString contents = call.readStdin();
-  const QStringList lines = contents.split(QLatin1Char('\n'));
+  // Bytes in, bytes out: the lines that are not completed come back as they were.
+  const QByteArray contents = call.readStdinBytes();
+  const auto text = VaultTasksWrite::fileText(contents);
+  if (const auto* invalid = std::get_if<VaultTasksWrite::NotUtf8>(&text)) refuse(*invalid);
+  const QStringList lines = std::get<QString>(text).split(QLatin1Char('\n'));
   if (*number > lines.size())
     throw kelvara_dev::UsageError(QStringLiteral("the file has no line %1").arg(*number));
   QString line = lines.at(*number - 1);
@@ -32,15 +43,15 @@ int run(kelvara_dev::Invocation& call) {
   if (!task) throw std::runtime_error(QStringLiteral("line %1 is not a task").arg(*number).toStdString());
 
   const QDateTime today = CalendarTime::startOfDay(*day, zone);
-  const auto rewrite =
-      VaultTasksWrite::complete(contents, VaultTask{task->text, false, task->due}, today, zone);
+  const auto completion =
+      VaultTasksWrite::completeFile(contents, VaultTask{task->text, false, task->due}, today, zone);
+  const auto* rewrite = std::get_if<VaultTasksWrite::FileRewrite>(&completion);
   if (!rewrite) {
     throw std::runtime_error(
         QStringLiteral("no open \"-\" task line matches line %1").arg(*number).toStdString());
   }
-  call.out << rewrite->contents;
+  call.writeBytes(rewrite->contents);
   if (rewrite->change.kind == VaultTasksWrite::Change::Kind::unsupportedRecurrence) {
-    call.out.flush();
     QTextStream(stderr) << "kelvara-dev vault-complete: line " << rewrite->lineIndex + 1
                         << " left unchanged: cannot compute the recurrence \"" << rewrite->change.text
                         << "\"\n";

@@ -7,6 +7,7 @@
 //
 // Bad input: throw UsageError (printed on stderr, exit status 1).
 
+#include <QByteArray>
 #include <QHash>
 #include <QJsonValue>
 #include <QString>
@@ -22,8 +23,8 @@ struct UsageError : std::runtime_error {
 };
 
 struct Invocation {
-  QStringList positional;             // arguments that are not options
-  QHash<QString, QString> options;    // "--tz ZONE" -> {"tz", "ZONE"}; flags map to ""
+  QStringList positional;           // arguments that are not options
+  QHash<QString, QString> options;  // "--tz ZONE" -> {"tz", "ZONE"}; flags map to ""
   QTextStream& out;
 
   // An option's value; throws UsageError when required and missing.
@@ -33,6 +34,10 @@ struct Invocation {
   QString argument(qsizetype index, const QString& what) const;
   // Everything on standard input, as UTF-8 text.
   QString readStdin() const;
+  // Everything on standard input, as it came.
+  QByteArray readStdinBytes() const;
+  // Bytes on standard output, as they are (after any text already written to `out`).
+  void writeBytes(const QByteArray& bytes) const;
   // Non-empty lines of standard input.
   QStringList stdinLines() const;
   // Writes compact JSON and a line feed.
@@ -49,5 +54,6 @@ struct Registration {
 
 #define KELVARA_DEV_CONCAT2(a, b) a##b
 #define KELVARA_DEV_CONCAT(a, b) KELVARA_DEV_CONCAT2(a, b)
-#define KELVARA_DEV_COMMAND(name, usage, handler) \
-  static const ::kelvara_dev::Registration KELVARA_DEV_CONCAT(kelvaraDevRegistration_, __LINE__)(name, usage, handler);
+#define KELVARA_DEV_COMMAND(name, usage, handler)                                                 \
+  static const ::kelvara_dev::Registration KELVARA_DEV_CONCAT(kelvaraDevRegistration_, __LINE__)( \
+      name, usage, handler);

@@ -45,10 +45,19 @@ QString Invocation::argument(qsizetype index, const QString& what) const {
   return positional.at(index);
 }
 
-QString Invocation::readStdin() const {
+QString Invocation::readStdin() const { return QString::fromUtf8(readStdinBytes()); }
+
+QByteArray Invocation::readStdinBytes() const {
   QFile in;
   if (!in.open(stdin, QIODevice::ReadOnly)) throw UsageError(QStringLiteral("cannot read standard input"));
-  return QString::fromUtf8(in.readAll());
+  return in.readAll();
+}
+
+void Invocation::writeBytes(const QByteArray& bytes) const {
+  out.flush();
+  QFile stdOut;
+  if (!stdOut.open(stdout, QIODevice::WriteOnly) || stdOut.write(bytes) != bytes.size() || !stdOut.flush())
+    throw std::runtime_error("cannot write standard output");
 }
 
 QStringList Invocation::stdinLines() const {

@@ -1,0 +1,128 @@
+#include "app/ui/title_text.h"
+
+#include <unicode/uchar.h>
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+#include <optional>
+
+namespace {
+
+constexpr char32_t kVariationSelector16 = 0xFE0F;
+constexpr char32_t kKeycap = 0x20E3;
+
+bool isEmojiCluster(QStringView cluster) {
+  bool first = true;
+  for (const char32_t c : cluster.toUcs4()) {
+    if (c == kVariationSelector16 || c == kKeycap) return true;
+    if (c >= 0x1F1E6 && c <= 0x1F1FF) return true;  // regional indicators: flags
+    if (first && u_hasBinaryProperty(UChar32(c), UCHAR_EMOJI_PRESENTATION)) return true;
+    first = false;
+  }
+  return false;
+}
+
+QString withLineSeparators(QString text) {
+  text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  return text;
+}
+
+}  // namespace
+
+namespace TitleText {
+
+std::optional<QFont> emojiFont(const QFont& font) {
+  static const bool installed = QFontDatabase::hasFamily(QStringLiteral("Noto Color Emoji"));
+  if (!installed) return std::nullopt;
+  QFont emoji(QStringLiteral("Noto Color Emoji"));
+  if (font.pixelSize() > 0)
+    emoji.setPixelSize(font.pixelSize());
+  else
+    emoji.setPointSizeF(font.pointSizeF());
+  emoji.setStyleStrategy(QFont::NoFontMerging);
+  return emoji;
+}
+
+bool isEmoji(const QString& text) {
+  QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+  qsizetype start = 0;
+  while (clusters.toNextBoundary() != -1) {
+    if (!isEmojiCluster(QStringView(text).mid(start, clusters.position() - start))) return false;
+    start = clusters.position();
+  }
+  return !text.isEmpty();
+}
+
+QList<QTextLayout::FormatRange> emojiFormats(const QString& text, const QFont& font) {
+  QList<QTextLayout::FormatRange> out;
+  const auto emoji = emojiFont(font);
+  if (!emoji) return out;
+  QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+  qsizetype start = 0;
+  while (clusters.toNextBoundary() != -1) {
+    const qsizetype end = clusters.position();
+    if (isEmojiCluster(QStringView(text).mid(start, end - start))) {
+      if (!out.isEmpty() && out.last().start + out.last().length == start) {
+        out.last().length += end - start;
+      } else {
+        QTextLayout::FormatRange range;
+        range.start = int(start);
+        range.length = int(end - start);
+        range.format.setFont(*emoji);
+        out.append(range);
+      }
+    }
+    start = end;
+  }
+  return out;
+}
+
+QStringList lines(const QString& text, const QFont& font, double firstWidth, double width, int maxLines) {
+  const QString prepared = withLineSeparators(text);
+  QTextLayout layout(prepared, font);
+  layout.setFormats(emojiFormats(prepared, font));
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  QStringList out;
+  layout.beginLayout();
+  qsizetype rest = -1;
+  for (int i = 0;; ++i) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    if (maxLines > 0 && i == maxLines - 1) {
+      rest = line.textStart();
+      break;
+    }
+    line.setLineWidth(std::max(1.0, i == 0 ? firstWidth : width));
+    out.append(prepared.mid(line.textStart(), line.textLength()).trimmed());
+  }
+  layout.endLayout();
+  if (rest >= 0) {
+    // The last line takes what is left, cut to its width.
+    QString left = prepared.mid(rest).trimmed();
+    left.replace(QChar::LineSeparator, QLatin1Char(' '));
+    out.append(QFontMetricsF(font).elidedText(left, Qt::ElideRight, maxLines == 1 ? firstWidth : width));
+  }
+  for (QString& line : out) line.replace(QChar::LineSeparator, QLatin1Char(' '));
+  return out;
+}
+
+void drawLine(QPainter& p, const QPointF& topLeft, const QString& line, const QFont& font) {
+  QTextLayout layout(line, font);
+  layout.setFormats(emojiFormats(line, font));
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine l = layout.createLine();
+  layout.endLayout();
+  if (!l.isValid()) return;
+  // On the text face's baseline, even where an emoji makes the line taller.
+  const double lift = l.ascent() - QFontMetricsF(font).ascent();
+  layout.draw(&p, topLeft - QPointF(0, lift));
+}
+
+}  // namespace TitleText

@@ -1,0 +1,260 @@
+#include "calendar/agenda/agenda_list_model.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+#include "rules/core/calendar_time.h"
+#include "rules/core/text_case.h"
+
+void AgendaFocus::setDay(const QDate& day) {
+  if (day_ == day) return;
+  day_ = day;
+  emit dayChanged();
+}
+
+QString AgendaListModel::DisplayItem::id() const {
+  if (const AgendaItem* q = quest()) return QStringLiteral("quest:") + q->id;
+  return QStringLiteral("pipeline:") + pipeline()->id;
+}
+
+QDateTime AgendaListModel::DisplayItem::date() const {
+  if (const AgendaItem* q = quest()) return q->date;
+  return pipeline()->start().value_or(QDateTime(QDate(9999, 12, 31), QTime(0, 0), QTimeZone::utc()));
+}
+
+AgendaListModel::AgendaListModel(Fetch fetch, QList<IntegrationPipelineItem> pipelineCalendarItems,
+                                 const QDateTime& anchor, QTimeZone zone)
+    : fetch_(std::move(fetch)),
+      pipeline_(std::move(pipelineCalendarItems)),
+      zone_(std::move(zone)),
+      originDay_(CalendarTime::localDate(anchor, zone_)) {}
+
+QDateTime AgendaListModel::startOf(const QDate& day) const { return CalendarTime::startOfDay(day, zone_); }
+
+QDate AgendaListModel::windowStart() const {
+  const QDate start = originDay_.addDays(-daysBack_);
+  return start.isValid() ? start : originDay_;
+}
+
+QDate AgendaListModel::windowEnd() const {
+  const QDate start = windowStart();
+  const QDate end = start.addDays(daysBack_ + daysAhead_);
+  return end.isValid() ? end : start;
+}
+
+QList<AgendaListModel::DayGroup> AgendaListModel::groups() const {
+  const QDateTime start = startOf(windowStart());
+  const QDateTime end = startOf(windowEnd());
+  QList<DisplayItem> all;
+  all.reserve(items_.size());
+  for (const AgendaItem& item : items_) all.append({item});
+  for (const IntegrationPipelineItem& item : pipeline_) {
+    const auto date = item.start();
+    if (date && start <= *date && *date < end) all.append({item});
+  }
+  QList<DayGroup> out;
+  QHash<QDate, qsizetype> byDay;
+  for (const DisplayItem& item : all) {
+    const QDate day = CalendarTime::localDate(item.date(), zone_);
+    const auto it = byDay.constFind(day);
+    if (it == byDay.cend()) {
+      byDay.insert(day, out.size());
+      out.append({day, {item}});
+    } else {
+      out[*it].items.append(item);
+    }
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const DayGroup& a, const DayGroup& b) { return a.day < b.day; });
+  return out;
+}
+
+void AgendaListModel::reload() { items_ = fetch_(windowStart(), daysBack_ + daysAhead_); }
+
+void AgendaListModel::growAhead() {
+  if (daysAhead_ >= growthLimit) return;
+  QDate from = originDay_.addDays(daysAhead_);
+  if (!from.isValid()) from = originDay_;
+  const QList<AgendaItem> fetched = fetch_(from, growthDays);
+  daysAhead_ += growthDays;
+  items_.append(fetched);
+}
+
+std::optional<QDate> AgendaListModel::growBack() {
+  if (daysBack_ >= growthLimit) return std::nullopt;
+  const qint64 span = daysBack_ + growthDays;
+  QDate from = originDay_.addDays(-span);
+  if (!from.isValid()) from = originDay_;
+  const QList<AgendaItem> fetched = fetch_(from, growthDays);
+  const QList<DayGroup> before = groups();
+  const std::optional<QDate> keep = before.isEmpty() ? std::nullopt : std::optional(before.first().day);
+  daysBack_ = span;
+  items_ = fetched + items_;
+  return keep;
+}
+
+std::optional<QDate> AgendaListModel::topDay(const QList<HeaderOffset>& offsets) {
+  QSet<QDate> seen;
+  std::optional<HeaderOffset> reached;
+  std::optional<HeaderOffset> below;
+  for (const HeaderOffset& h : offsets) {
+    if (seen.contains(h.day)) continue;
+    seen.insert(h.day);
+    if (h.offset <= topSlack) {
+      if (!reached || h.offset > reached->offset) reached = h;
+    } else if (!below || h.offset < below->offset) {
+      below = h;
+    }
+  }
+  if (reached) return reached->day;
+  if (below) return below->day;
+  return std::nullopt;
+}
+
+std::optional<QDate> AgendaListModel::scrollTarget(const QDateTime& date, const QList<DayGroup>& groups,
+                                                   const QTimeZone& zone) {
+  if (groups.isEmpty()) return std::nullopt;
+  for (const DayGroup& g : groups)
+    if (CalendarTime::startOfDay(g.day, zone) >= date) return g.day;
+  return groups.last().day;
+}
+
+std::optional<QDate> AgendaListModel::reportTopDay(const QList<HeaderOffset>& offsets) {
+  const auto day = topDay(offsets);
+  if (!day || focusBox_.day == day) return std::nullopt;
+  focusBox_.day = day;
+  return day;
+}
+
+bool AgendaListModel::recenter(const QDateTime& anchor) {
+  const QDate day = CalendarTime::localDate(anchor, zone_);
+  if (focusBox_.day == day) return false;
+  originDay_ = day;
+  daysBack_ = initialDays;
+  daysAhead_ = initialDays;
+  focusBox_.day = day;
+  ready_ = false;
+  QDate start = day.addDays(-initialDays);
+  if (!start.isValid()) start = day;
+  items_ = fetch_(start, 2 * initialDays);
+  return true;
+}
+
+AgendaListModel::Layout AgendaListModel::layout(const QList<DayGroup>& groups) {
+  Layout out;
+  double y = 0;
+  for (const DayGroup& g : groups) {
+    Section s;
+    s.day = g.day;
+    s.top = y;
+    double inner = headerHeight;
+    for (const DisplayItem& item : g.items) {
+      const bool twoLines = item.pipeline() || (item.quest()->location && !item.quest()->location->isEmpty());
+      const double h = twoLines ? twoLineRowHeight : rowHeight;
+      s.rowTops.append(inner);
+      s.rowHeights.append(h);
+      inner += h;
+    }
+    s.height = inner;
+    y += inner;
+    out.sections.append(s);
+  }
+  out.contentHeight = y + bottomPadding;
+  return out;
+}
+
+QList<qsizetype> AgendaListModel::visibleSections(const Layout& layout, double scroll,
+                                                  double viewportHeight) {
+  QList<qsizetype> out;
+  if (viewportHeight <= 0) return out;
+  const auto& sections = layout.sections;
+  // The first section that ends below the top edge, found by halving.
+  auto it = std::upper_bound(sections.begin(), sections.end(), scroll,
+                             [](double s, const Section& section) { return s < section.bottom(); });
+  for (; it != sections.end() && it->top < scroll + viewportHeight; ++it) out.append(it - sections.begin());
+  return out;
+}
+
+double AgendaListModel::headerOffset(const Section& section, double scroll) {
+  return std::min(std::max(section.top - scroll, 0.0), section.bottom() - scroll - headerHeight);
+}
+
+QList<AgendaListModel::HeaderOffset> AgendaListModel::headerOffsets(const Layout& layout, double scroll,
+                                                                    double viewportHeight) {
+  QList<HeaderOffset> out;
+  for (qsizetype i : visibleSections(layout, scroll, viewportHeight)) {
+    const Section& s = layout.sections.at(i);
+    out.append({s.day, headerOffset(s, scroll)});
+  }
+  return out;
+}
+
+std::optional<AgendaListModel::Hit> AgendaListModel::hitAt(const Layout& layout, double scroll,
+                                                           double viewportHeight, double y) {
+  if (y < 0 || y >= viewportHeight) return std::nullopt;
+  for (qsizetype i : visibleSections(layout, scroll, viewportHeight)) {
+    const Section& s = layout.sections.at(i);
+    const double header = headerOffset(s, scroll);
+    if (y >= header && y < header + headerHeight) return Hit{i, std::nullopt};
+  }
+  const double contentY = y + scroll;
+  for (qsizetype i : visibleSections(layout, scroll, viewportHeight)) {
+    const Section& s = layout.sections.at(i);
+    for (qsizetype r = 0; r < s.rowTops.size(); ++r) {
+      const double top = s.top + s.rowTops.at(r);
+      if (contentY >= top && contentY < top + s.rowHeights.at(r)) return Hit{i, r};
+    }
+  }
+  return std::nullopt;
+}
+
+QRectF AgendaListModel::joinButtonRect(const QRectF& row) {
+  const double w = 28;
+  const double h = 21;
+  return {row.right() - rowInset - w, row.center().y() - h / 2, w, h};
+}
+
+QString AgendaListModel::dayTitle(const QDate& day, const QDate& today, const QLocale& locale) {
+  if (day == today) return QStringLiteral("Aujourd'hui");
+  if (day == today.addDays(1)) return QStringLiteral("Demain");
+  if (day == today.addDays(-1)) return QStringLiteral("Hier");
+  return Text::capitalized(locale.toString(day, QStringLiteral("dddd d MMMM")));
+}
+
+QString AgendaListModel::timeText(const AgendaItem& item, const QTimeZone& zone) {
+  if (item.allDay) return QStringLiteral("jour");
+  return item.date.toTimeZone(zone).toString(QStringLiteral("HH:mm"));
+}
+
+QString AgendaListModel::timeText(const IntegrationPipelineItem& item, const QTimeZone& zone) {
+  if (item.labels.contains(QStringLiteral("Toute la journée"))) return QStringLiteral("jour");
+  if (const auto when = item.start()) return when->toTimeZone(zone).toString(QStringLiteral("HH:mm"));
+  return QStringLiteral("cloud");
+}
+
+QString AgendaListModel::sourceText(const IntegrationPipelineItem& item) {
+  return item.sourceLabel.isEmpty() ? QStringLiteral("Google Calendar") : item.sourceLabel;
+}
+
+QList<AgendaItem> AgendaListModel::loadedAgenda(const QList<Quest>& timed, const QList<Quest>& allDay,
+                                                const EventLookup& dayEvent, const QDate& from, qint64 days,
+                                                const QTimeZone& zone) {
+  const QDateTime start = CalendarTime::startOfDay(from, zone);
+  const QDate last = from.addDays(std::max<qint64>(days, 1));
+  const QDateTime end = last.isValid() ? CalendarTime::startOfDay(last, zone) : start;
+  QList<AgendaItem> out;
+  auto add = [&](const QList<Quest>& quests, bool isAllDay) {
+    for (const Quest& q : quests) {
+      const QDateTime date = q.startDate.toDateTime();
+      if (date < start || date >= end) continue;
+      const auto event = dayEvent(q);
+      out.append({q.id, q, date, isAllDay, event ? event->location : std::nullopt});
+    }
+  };
+  add(allDay, true);
+  add(timed, false);
+  std::stable_sort(out.begin(), out.end(),
+                   [](const AgendaItem& a, const AgendaItem& b) { return a.date < b.date; });
+  return out;
+}

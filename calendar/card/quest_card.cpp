@@ -1,0 +1,685 @@
+#include "calendar/card/quest_card.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "app/ui/divider.h"
+#include "app/ui/icon_catalogue.h"
+#include "app/ui/key_names.h"
+#include "app/ui/pixel_sprite.h"
+#include "app/ui/theme.h"
+#include "app/ui/themed_text.h"
+#include "calendar/card/quest_card_question.h"
+#include "data/quest_store.h"
+#include "platform/preferences/preferences.h"
+#include "rules/calendar/display_preferences.h"
+#include "rules/core/loc.h"
+
+namespace {
+
+// A rectangle filled with one colour pair of the theme.
+class Band : public QWidget {
+ public:
+  Band(ColorPair fill, QWidget* parent) : QWidget(parent), fill_(fill) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Theme::color(fill_, this)); }
+
+ private:
+  ColorPair fill_;
+};
+
+class Icon : public QWidget {
+ public:
+  Icon(QString symbol, ColorPair tint, int side, QWidget* parent)
+      : QWidget(parent), symbol_(std::move(symbol)), tint_(tint), side_(side) {
+    setFixedSize(16, side + 2);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box((width() - side_) / 2.0, (height() - side_) / 2.0, side_, side_);
+    IconCatalogue::paint(p, box, symbol_, Theme::color(tint_, this));
+  }
+
+ private:
+  QString symbol_;
+  ColorPair tint_;
+  int side_;
+};
+
+// A capsule label of the chips row.
+class Chip : public QWidget {
+ public:
+  Chip(QString text, ColorPair tint, bool bold, QWidget* parent)
+      : QWidget(parent), text_(std::move(text)), tint_(tint), font_(Theme::body(11, bold)) {}
+
+  QSize sizeHint() const override {
+    return {QFontMetrics(font_).horizontalAdvance(text_) + 20, QFontMetrics(font_).height() + 8};
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QColor fill = Theme::color(tint_, this);
+    fill.setAlphaF(0.14);
+    QColor outline = Theme::color(tint_, this);
+    outline.setAlphaF(0.5);
+    p.setBrush(fill);
+    p.setPen(QPen(outline, 1));
+    p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+    p.setFont(font_);
+    p.setPen(Theme::color(tint_, this));
+    p.drawText(rect(), Qt::AlignCenter, text_);
+  }
+
+ private:
+  QString text_;
+  ColorPair tint_;
+  QFont font_;
+};
+
+// One button of the action row: symbol, title and an optional key cap, on a
+// rounded rectangle outlined (or filled) in its tint.
+class ActionButton : public QAbstractButton {
+ public:
+  ActionButton(const QString& title, QString symbol, QString key, ColorPair tint, bool filled,
+               QWidget* parent)
+      : QAbstractButton(parent),
+        symbol_(std::move(symbol)),
+        key_(std::move(key)),
+        tint_(tint),
+        filled_(filled) {
+    setText(title);
+    setToolTip(title);
+    setCursor(Qt::PointingHandCursor);
+    // The row's two buttons share it equally, whatever their texts.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  }
+
+  QSize sizeHint() const override {
+    const int textWidth = QFontMetrics(Theme::body(12, true)).horizontalAdvance(text());
+    const int cap = key_.isEmpty() ? 0 : 6 + capWidth();
+    return {12 + 11 + 6 + textWidth + cap + 12, 16 + QFontMetrics(Theme::body(12, true)).height()};
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint = Theme::color(isEnabled() ? tint_ : Theme::textFaint, this);
+    const QColor onAccent = Theme::color(Theme::onAccentText, this);
+    const QRectF r = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
+    p.setBrush(filled_ ? tint : Theme::color(isDown() ? Theme::cardPressed : Theme::cardElevated, this));
+    QColor outline = tint;
+    if (!filled_) outline.setAlphaF(0.6);
+    p.setPen(QPen(outline, 1.5));
+    p.drawRoundedRect(r, 8, 8);
+
+    const QColor fore = filled_ ? onAccent : tint;
+    const QFont font = Theme::body(12, true);
+    const int textWidth = QFontMetrics(font).horizontalAdvance(text());
+    // The key cap is a hint: it gives way to the title in a narrow button.
+    const bool roomForCap = width() >= sizeHint().width();
+    const int capWidth = key_.isEmpty() || !roomForCap ? 0 : this->capWidth();
+    const int total = 11 + 6 + textWidth + (capWidth ? 6 + capWidth : 0);
+    qreal x = qMax<qreal>(12, (width() - total) / 2.0);
+    const qreal mid = height() / 2.0;
+    IconCatalogue::paint(p, QRectF(x, mid - 5.5, 11, 11), symbol_, fore);
+    x += 17;
+    p.setFont(font);
+    p.setPen(fore);
+    const qreal room = width() - 12 - x - (capWidth ? 6 + capWidth : 0);
+    p.drawText(QRectF(x, 0, room, height()), Qt::AlignVCenter | Qt::AlignLeft,
+               QFontMetrics(font).elidedText(text(), Qt::ElideRight, int(room)));
+    if (!capWidth) return;
+    x += qMin<qreal>(textWidth, room) + 6;
+    const QRectF cap(x, mid - 7.5, capWidth, 15);
+    QColor capFill = fore;
+    capFill.setAlphaF(0.12);
+    QColor capLine = fore;
+    capLine.setAlphaF(0.4);
+    p.setBrush(capFill);
+    p.setPen(QPen(capLine, 1));
+    p.drawRoundedRect(cap, 4, 4);
+    QFont capFont = Theme::body(10, true);
+    p.setFont(capFont);
+    QColor capText = fore;
+    capText.setAlphaF(0.9);
+    p.setPen(capText);
+    p.drawText(cap, Qt::AlignCenter, key_);
+  }
+
+ private:
+  // A square cap for a letter, wider for a key's name ("Suppr").
+  int capWidth() const { return qMax(21, QFontMetrics(Theme::body(10, true)).horizontalAdvance(key_) + 10); }
+
+  QString symbol_;
+  QString key_;
+  ColorPair tint_;
+  bool filled_;
+};
+
+// An icon and its text, the text wrapping onto further lines.
+QWidget* row(const QString& symbol, const QString& text, ColorPair tint, QWidget* parent) {
+  auto* line = new QWidget(parent);
+  auto* layout = new QHBoxLayout(line);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(9);
+  layout->addWidget(new Icon(symbol, tint, 12, line), 0, Qt::AlignVCenter);
+  auto* label = new ThemedText(text, Theme::body(13), Theme::text, line);
+  label->setWordWrap(true);
+  label->setSizePolicy(QSizePolicy::Ignored,
+                       QSizePolicy::Preferred);  // wraps to the column instead of widening it
+  layout->addWidget(label, 1);
+  return line;
+}
+
+// The quarter hours of a day; a time off that grid is offered where it falls.
+void fillTimes(QComboBox* box, int selected) {
+  QSignalBlocker block(box);
+  box->clear();
+  bool placed = false;
+  for (int m = 0; m < 1440; m += 15) {
+    if (!placed && selected < m) {
+      box->addItem(QuestEditView::timeLabel(selected), selected);
+      placed = true;
+    }
+    box->addItem(QuestEditView::timeLabel(m), m);
+    if (m == selected) placed = true;
+  }
+  if (!placed) box->addItem(QuestEditView::timeLabel(selected), selected);
+  box->setCurrentIndex(box->findData(selected));
+}
+
+QComboBox* timeChoices(int selected, QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  box->setFont(Theme::body(14));
+  fillTimes(box, selected);
+  return box;
+}
+
+QDateEdit* dayChoice(const QDate& day, QWidget* parent) {
+  auto* edit = new QDateEdit(day, parent);
+  edit->setCalendarPopup(true);
+  edit->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
+  edit->setFont(Theme::body(14));
+  return edit;
+}
+
+}  // namespace
+
+QuestCard::QuestCard(QuestStore& store, Preferences& preferences, QTimeZone zone,
+                     std::function<QDateTime()> now, QWidget* parent)
+    : QWidget(parent),
+      store_(store),
+      preferences_(preferences),
+      zone_(std::move(zone)),
+      now_(std::move(now)) {
+  setObjectName(QStringLiteral("questCard"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
+    if (key == calendarTitleModeKey() && !editing_) rebuild();
+  });
+}
+
+const std::optional<Quest> QuestCard::quest() const {
+  if (!inputs_) return std::nullopt;
+  return inputs_->quest;
+}
+
+void QuestCard::showEditor(const EditorMode& mode) {
+  host_ = Host::editor;
+  if (mode.kind == EditorMode::Kind::edit && mode.quest)
+    inputs_ = QuestCardModel::inputsFor(store_, *mode.quest, zone_);
+  else
+    inputs_ = QuestCardModel::inputsForCreate(store_, mode, now_(), zone_);
+  enterEdit();
+}
+
+void QuestCard::showQuest(const Quest& quest) {
+  host_ = Host::detail;
+  inputs_ = QuestCardModel::inputsFor(store_, quest, zone_);
+  setDirty(false);
+  setEditing(false);
+  rebuild();
+}
+
+void QuestCard::clear() {
+  host_ = Host::none;
+  inputs_.reset();
+  setDirty(false);
+  setEditing(false);
+  rebuild();
+}
+
+void QuestCard::beginEditing() {
+  if (host_ == Host::detail && !editing_) enterEdit();
+}
+
+void QuestCard::endEditing() {
+  if (host_ == Host::detail && editing_) leaveEdit();
+}
+
+void QuestCard::setHeaderHeight(std::optional<double> height) {
+  if (headerHeight_ == height) return;
+  headerHeight_ = height;
+  if (!editing_) rebuild();
+}
+
+void QuestCard::setDirty(bool dirty) {
+  if (dirty_ == dirty) return;
+  dirty_ = dirty;
+  emit dirtyChanged(dirty);
+}
+
+void QuestCard::setEditing(bool editing) {
+  if (editing_ == editing) return;
+  editing_ = editing;
+  emit editingChanged(editing);
+}
+
+void QuestCard::enterEdit() {
+  fields_ = QuestCardModel::seed(*inputs_, zone_);
+  seeded_ = fields_;
+  baseline_ = fields_.signature();
+  notice_.clear();
+  setDirty(false);
+  setEditing(true);
+  rebuild();
+}
+
+void QuestCard::leaveEdit() {
+  setDirty(false);
+  setEditing(false);
+  rebuild();
+}
+
+void QuestCard::fieldsChanged() {
+  setDirty(fields_.signature() != baseline_);
+  if (saveButton_) saveButton_->setEnabled(fields_.canSave() && !saving_);
+}
+
+void QuestCard::setSaving(bool saving) {
+  saving_ = saving;
+  if (saveButton_) saveButton_->setEnabled(fields_.canSave() && !saving_);
+}
+
+void QuestCard::cancel() {
+  if (host_ == Host::detail) {
+    leaveEdit();
+    return;
+  }
+  setDirty(false);
+  emit dismissed();  // last: the screen may delete the card
+}
+
+void QuestCard::save() {
+  if (!inputs_ || saving_) return;
+  const std::optional<EditedEvent> edited = QuestCardModel::edited(fields_, *inputs_, zone_);
+  if (!edited) return;
+  QuestStore* store = &store_;
+  if (inputs_->isCreate) {
+    // The write runs in the store and outlives the card, which closes first.
+    store->createEvent(*edited);
+    emit saved();
+    setDirty(false);
+    emit dismissed();  // last: the screen may delete the card
+    return;
+  }
+  // The form stays until the store has answered; the write goes on even
+  // when the card is closed meanwhile.
+  const Quest quest = inputs_->quest;
+  const EditOrigin origin = QuestCardModel::origin(seeded_, *inputs_, zone_);
+  QPointer<QuestCard> self(this);
+  const auto apply = [self, store, quest, edited = *edited, origin](EventSpan span) {
+    QCoro::Task<QuestStore::EditOutcome> edit = store->updateEvent(quest, edited, span, origin);
+    if (self) {
+      self->setSaving(true);
+      self->awaitSave(quest, std::move(edit));
+    }
+  };
+  if (!store->recurs(quest))
+    apply(EventSpan::thisEvent);
+  else
+    QuestCardQuestion::askEditSpan(this, apply);
+}
+
+QCoro::Task<> QuestCard::awaitSave(Quest before, QCoro::Task<QuestStore::EditOutcome> edit) {
+  QPointer<QuestCard> self(this);
+  const QuestStore::EditOutcome outcome = co_await std::move(edit);
+  if (self) self->finishSave(before, outcome);
+}
+
+void QuestCard::finishSave(const Quest& before, const QuestStore::EditOutcome& outcome) {
+  setSaving(false);
+  if (!editing_ || !inputs_ || !QuestOccurrence::of(before).is(inputs_->quest)) return;
+  if (outcome.result == QuestStore::EditResult::gone) {
+    // Nothing was written: the form keeps what was typed, and says why.
+    notice_ = outcome.notice;
+    rebuild();
+    return;
+  }
+  QPointer<QuestCard> self(this);
+  if (outcome.quest) emit occurrenceSaved(before, *outcome.quest);
+  if (!self) return;
+  emit saved();
+  if (!self || !editing_) return;
+  if (host_ == Host::detail) {
+    // Back to read mode on the event as it is now.
+    if (outcome.quest) inputs_ = QuestCardModel::inputsFor(store_, *outcome.quest, zone_);
+    leaveEdit();
+    return;
+  }
+  setDirty(false);
+  emit dismissed();  // last: the screen may delete the card
+}
+
+void QuestCard::remove() {
+  if (!inputs_) return;
+  QuestStore* store = &store_;
+  const Quest quest = inputs_->quest;
+  QPointer<QuestCard> self(this);
+  const auto apply = [store, quest, self](EventSpan span) {
+    if (self) emit self->deleted(quest);
+    store->deleteEvent(quest, span);
+  };
+  if (!store->recurs(quest))
+    apply(EventSpan::thisEvent);
+  else
+    QuestCardQuestion::askDeleteSpan(this, apply);
+}
+
+void QuestCard::rebuild() {
+  if (body_) {
+    body_->hide();
+    body_->deleteLater();
+  }
+  saveButton_ = nullptr;
+  if (!inputs_) return;
+  body_ = new QWidget(this);
+  auto* column = new QVBoxLayout(body_);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  buildHeader(column);
+  column->addWidget(new Divider(Qt::Horizontal, 0.4, body_));
+  auto* content = new QWidget(body_);
+  auto* stack = new QVBoxLayout(content);
+  stack->setContentsMargins(16, 16, 16, 16);
+  stack->setSpacing(12);
+  if (editing_)
+    buildForm(stack);
+  else
+    buildReadRows(stack);
+  buildActions(stack);
+  column->addWidget(content);
+  column->addStretch(1);
+  static_cast<QVBoxLayout*>(layout())->addWidget(body_);
+}
+
+void QuestCard::buildHeader(QVBoxLayout* column) {
+  const Quest& quest = inputs_->quest;
+  auto* band = new Band(Theme::cardElevated, body_);
+  band->setObjectName(QStringLiteral("questCard.header"));
+  auto* layout = new QVBoxLayout(band);
+  layout->setContentsMargins(14, 14, 14, 14);
+  layout->setSpacing(4);
+  auto* line = new QHBoxLayout;
+  line->setSpacing(7);
+  line->addWidget(
+      new PixelSpriteView(QStringLiteral("archetype_") + quest.archetypeId, quest.emoji, 24, band), 0,
+      Qt::AlignVCenter);
+  QString subtitle;
+  if (editing_) {
+    auto* title = new QLineEdit(fields_.title, band);
+    title->setObjectName(QStringLiteral("questCard.title"));
+    title->setPlaceholderText(Loc::string("questCard.titlePlaceholder", "Nom de la quête…"));
+    title->setFont(Theme::display(16));
+    title->setFrame(false);
+    connect(title, &QLineEdit::textChanged, this, [this](const QString& text) {
+      fields_.title = text;
+      fieldsChanged();
+    });
+    line->addWidget(title, 1);
+    subtitle = inputs_->isCreate ? Loc::string("questCard.newQuest", "Nouvelle quête")
+                                 : Loc::string("questCard.realTitle", "Le titre réel de la quête");
+  } else {
+    const QuestDetailText text = QuestCardModel::detail(
+        *inputs_, calendarTitleModeOrEpic(preferences_.stringValue(calendarTitleModeKey())), zone_);
+    auto* title = new ThemedText(text.title, Theme::display(16), Theme::text, band);
+    title->setObjectName(QStringLiteral("questCard.title"));
+    title->setWordWrap(true);
+    // A title of any length leaves room for the day and the buttons.
+    title->setMaximumLines(3);
+    title->setSizePolicy(QSizePolicy::Ignored,
+                         QSizePolicy::Preferred);  // wraps to the column instead of widening it
+    line->addWidget(title, 1);
+    subtitle = text.subtitle;
+  }
+  layout->addLayout(line);
+  if (!subtitle.isEmpty())
+    layout->addWidget(new ThemedText(subtitle, Theme::body(12, true), Theme::textDim, band));
+  layout->addStretch(1);
+  // At least level with the toolbar; never shorter than its own lines.
+  if (headerHeight_) band->setMinimumHeight(int(*headerHeight_));
+  column->addWidget(band);
+}
+
+void QuestCard::buildReadRows(QVBoxLayout* column) {
+  const QuestDetailText text = QuestCardModel::detail(
+      *inputs_, calendarTitleModeOrEpic(preferences_.stringValue(calendarTitleModeKey())), zone_);
+  auto* rows = new QVBoxLayout;
+  rows->setSpacing(10);
+  rows->addWidget(row(QStringLiteral("calendar"), text.day, Theme::textDim, body_));
+  rows->addWidget(row(QStringLiteral("clock.fill"), text.schedule, Theme::textDim, body_));
+  if (text.place)
+    rows->addWidget(row(QStringLiteral("mappin.and.ellipse"), *text.place, Theme::textDim, body_));
+  if (text.meetingLink)
+    rows->addWidget(row(QStringLiteral("video.fill"), *text.meetingLink, Theme::textDim, body_));
+  if (text.notes) rows->addWidget(row(QStringLiteral("note.text"), *text.notes, Theme::textDim, body_));
+  if (text.reminder) rows->addWidget(row(QStringLiteral("bell.fill"), *text.reminder, Theme::textDim, body_));
+  if (text.recurrence)
+    rows->addWidget(row(QStringLiteral("repeat"), *text.recurrence, Theme::textDim, body_));
+  column->addLayout(rows);
+
+  auto* chips = new QHBoxLayout;
+  chips->setSpacing(6);
+  if (!text.threat.isEmpty()) chips->addWidget(new Chip(text.threat, Theme::ember, false, body_));
+  chips->addWidget(new Chip(text.xp, Theme::primary, true, body_));
+  chips->addStretch(1);
+  column->addLayout(chips);
+}
+
+void QuestCard::buildForm(QVBoxLayout* column) {
+  if (!notice_.isEmpty()) {
+    auto* notice = new ThemedText(notice_, Theme::body(12, true), Theme::ember, body_);
+    notice->setObjectName(QStringLiteral("questCard.notice"));
+    notice->setWordWrap(true);
+    notice->setSizePolicy(QSizePolicy::Ignored,
+                          QSizePolicy::Preferred);  // wraps to the column instead of widening it
+    column->addWidget(notice);
+  }
+  auto* when = new QHBoxLayout;
+  when->setSpacing(10);
+  when->addWidget(new Icon(QStringLiteral("clock"), Theme::textFaint, 16, body_), 0, Qt::AlignTop);
+  auto* times = new QVBoxLayout;
+  times->setSpacing(9);
+  if (fields_.allDay) {
+    auto* days = new QHBoxLayout;
+    days->setSpacing(10);
+    auto* first = dayChoice(fields_.day, body_);
+    first->setObjectName(QStringLiteral("questCard.day"));
+    auto* last = dayChoice(fields_.endDay, body_);
+    last->setObjectName(QStringLiteral("questCard.endDay"));
+    last->setMinimumDate(fields_.day);
+    connect(first, &QDateEdit::dateChanged, this, [this, last](QDate day) {
+      fields_.day = day;
+      // The last day keeps its value; the save reads it as the first day
+      // when it falls before.
+      const QDate kept = fields_.endDay;
+      last->setMinimumDate(day);
+      last->setDate(kept);
+      fieldsChanged();
+    });
+    connect(last, &QDateEdit::dateChanged, this, [this](QDate day) {
+      if (day >= fields_.day) fields_.endDay = day;
+      fieldsChanged();
+    });
+    days->addWidget(first);
+    days->addWidget(new Icon(QStringLiteral("arrow.right"), Theme::textFaint, 14, body_));
+    days->addWidget(last);
+    days->addStretch(1);
+    times->addLayout(days);
+  } else {
+    auto* hours = new QHBoxLayout;
+    hours->setSpacing(8);
+    auto* start = timeChoices(fields_.startMinutes, body_);
+    start->setObjectName(QStringLiteral("questCard.start"));
+    auto* end = timeChoices(int((fields_.startMinutes + fields_.durationMin) % 1440), body_);
+    end->setObjectName(QStringLiteral("questCard.end"));
+    auto* length = new ThemedText(QuestEditView::durationLabel(fields_.durationMin), Theme::body(13),
+                                  Theme::textFaint, body_);
+    length->setObjectName(QStringLiteral("questCard.duration"));
+    const auto refresh = [this, end, length] {
+      fillTimes(end, int((fields_.startMinutes + fields_.durationMin) % 1440));
+      length->setText(QuestEditView::durationLabel(fields_.durationMin));
+    };
+    connect(start, &QComboBox::activated, this, [this, start, refresh](int index) {
+      // The length is kept: the end moves with the start.
+      fields_.startMinutes = start->itemData(index).toInt();
+      refresh();
+      fieldsChanged();
+    });
+    connect(end, &QComboBox::activated, this, [this, end, refresh](int index) {
+      fields_.durationMin = QuestEditView::durationForEnd(fields_.startMinutes, end->itemData(index).toInt());
+      refresh();
+      fieldsChanged();
+    });
+    hours->addWidget(start);
+    hours->addWidget(new Icon(QStringLiteral("arrow.right"), Theme::textFaint, 13, body_));
+    hours->addWidget(end);
+    hours->addWidget(length);
+    hours->addStretch(1);
+    times->addLayout(hours);
+    auto* day = dayChoice(fields_.day, body_);
+    day->setObjectName(QStringLiteral("questCard.day"));
+    connect(day, &QDateEdit::dateChanged, this, [this](QDate value) {
+      fields_.day = value;
+      fieldsChanged();
+    });
+    times->addWidget(day);
+  }
+
+  auto* options = new QHBoxLayout;
+  options->setSpacing(8);
+  auto* allDay = new ActionButton(fields_.allDay ? Loc::string("questCard.allDayOn", "Jour entier ✓")
+                                                 : Loc::string("questCard.allDay", "Jour entier"),
+                                  QStringLiteral("calendar"), QString(),
+                                  fields_.allDay ? Theme::primary : Theme::textFaint, false, body_);
+  allDay->setObjectName(QStringLiteral("questCard.allDay"));
+  allDay->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  connect(allDay, &QAbstractButton::clicked, this, [this] {
+    // Only the flag changes: the times come back when switched off again.
+    fields_.allDay = !fields_.allDay;
+    fieldsChanged();
+    rebuild();
+  });
+  options->addWidget(allDay);
+  if (inputs_->isCreate || inputs_->initialRecurs) {
+    auto* recurrence = new QComboBox(body_);
+    recurrence->setObjectName(QStringLiteral("questCard.recurrence"));
+    recurrence->setFont(Theme::body(13));
+    recurrence->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    recurrence->setMinimumContentsLength(8);
+    for (RecurrenceChoice choice : allCases<RecurrenceChoice>())
+      recurrence->addItem(choice == RecurrenceChoice::none ? Loc::string("questCard.recurrence", "Récurrence")
+                                                           : RecurrenceChoices::label(choice),
+                          int(choice));
+    recurrence->setCurrentIndex(recurrence->findData(int(fields_.recurrence)));
+    connect(recurrence, &QComboBox::activated, this, [this, recurrence](int index) {
+      fields_.recurrence = RecurrenceChoice(recurrence->itemData(index).toInt());
+      fieldsChanged();
+    });
+    options->addWidget(recurrence);
+  }
+  options->addStretch(1);
+  times->addLayout(options);
+  when->addLayout(times, 1);
+  column->addLayout(when);
+
+  auto* place = new QHBoxLayout;
+  place->setSpacing(10);
+  place->addWidget(new Icon(QStringLiteral("mappin.and.ellipse"), Theme::textFaint, 14, body_));
+  auto* location = new QLineEdit(fields_.location, body_);
+  location->setObjectName(QStringLiteral("questCard.location"));
+  location->setPlaceholderText(Loc::string("questCard.placePlaceholder", "Ajouter un lieu…"));
+  location->setFont(Theme::body(14));
+  connect(location, &QLineEdit::textChanged, this, [this](const QString& text) {
+    fields_.location = text;
+    fieldsChanged();
+  });
+  place->addWidget(location, 1);
+  column->addLayout(place);
+
+  auto* notesRow = new QHBoxLayout;
+  notesRow->setSpacing(10);
+  notesRow->addWidget(new Icon(QStringLiteral("note.text"), Theme::textFaint, 14, body_), 0, Qt::AlignTop);
+  auto* notes = new QPlainTextEdit(body_);
+  notes->setObjectName(QStringLiteral("questCard.notes"));
+  notes->setPlainText(fields_.notes);
+  notes->setPlaceholderText(Loc::string("questCard.notesPlaceholder", "Ajouter des notes…"));
+  notes->setFont(Theme::body(13));
+  notes->setFixedHeight(96);
+  connect(notes, &QPlainTextEdit::textChanged, this, [this, notes] {
+    fields_.notes = notes->toPlainText();
+    fieldsChanged();
+  });
+  notesRow->addWidget(notes, 1);
+  column->addLayout(notesRow);
+}
+
+void QuestCard::buildActions(QVBoxLayout* column) {
+  auto* actions = new QHBoxLayout;
+  actions->setSpacing(10);
+  if (editing_) {
+    auto* cancel = new ActionButton(Loc::string("questCard.cancel", "Annuler"), QStringLiteral("xmark"),
+                                    QString(), Theme::textDim, false, body_);
+    cancel->setObjectName(QStringLiteral("questCard.cancel"));
+    connect(cancel, &QAbstractButton::clicked, this, &QuestCard::cancel);
+    auto* save = new ActionButton(Loc::string("questCard.save", "Enregistrer"), QStringLiteral("checkmark"),
+                                  QString(), Theme::primary, true, body_);
+    save->setObjectName(QStringLiteral("questCard.save"));
+    save->setEnabled(fields_.canSave());
+    connect(save, &QAbstractButton::clicked, this, &QuestCard::save);
+    saveButton_ = save;
+    actions->addWidget(cancel, 1);
+    actions->addWidget(save, 1);
+  } else {
+    auto* edit = new ActionButton(Loc::string("questCard.edit", "Éditer"), QStringLiteral("pencil"),
+                                  QStringLiteral("E"), Theme::primary, false, body_);
+    edit->setObjectName(QStringLiteral("questCard.edit"));
+    connect(edit, &QAbstractButton::clicked, this, &QuestCard::enterEdit);
+    auto* remove = new ActionButton(Loc::string("questCard.delete", "Supprimer"), QStringLiteral("trash"),
+                                    KeyNames::of(QKeySequence(Qt::Key_Delete)), Theme::ember, false, body_);
+    remove->setObjectName(QStringLiteral("questCard.delete"));
+    connect(remove, &QAbstractButton::clicked, this, &QuestCard::remove);
+    actions->addWidget(edit, 1);
+    actions->addWidget(remove, 1);
+  }
+  column->addLayout(actions);
+}
+
+void QuestCard::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Theme::color(Theme::card, this)); }

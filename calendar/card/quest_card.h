@@ -1,0 +1,111 @@
+#pragma once
+// The quest card: a selected quest in read mode (its day, times, place,
+// notes, threat and XP, with "Éditer" and "Supprimer"), or the form that
+// creates a quest or edits one (title, day and times, all day, place, notes,
+// with "Annuler" and "Enregistrer"). Saving and deleting go through the
+// quest store; a repeating quest first asks which occurrences they reach.
+// The form of an existing quest stays open until the store has answered:
+// when the event is gone from the calendar it keeps what was typed and says
+// so.
+//
+// The card owns no state of the screen: it tells the screen through its
+// signals when it wants to close, when its form holds unsaved changes and
+// when it enters or leaves its form.
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QPointer>
+#include <QTimeZone>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "calendar/card/quest_card_model.h"
+#include "calendar/screen/week_calendar_state.h"
+#include "data/quest_store.h"
+
+class Preferences;
+class QBoxLayout;
+class QVBoxLayout;
+
+class QuestCard : public QWidget {
+  Q_OBJECT
+
+ public:
+  QuestCard(QuestStore& store, Preferences& preferences, QTimeZone zone, std::function<QDateTime()> now,
+            QWidget* parent = nullptr);
+
+  // The form of a new quest, or of an existing one (closing it closes the card).
+  void showEditor(const EditorMode& mode);
+  // The quest in read mode; "Éditer" turns the card into its form in place.
+  void showQuest(const Quest& quest);
+  // Nothing shown.
+  void clear();
+  // The shown quest's form opened or closed from outside (the screen's edit
+  // command, a closed card); an editor's form stays open.
+  void beginEditing();
+  void endEditing();
+  // The height of the header band, to line it up with the screen's toolbar.
+  void setHeaderHeight(std::optional<double> height);
+
+  bool isEditing() const { return editing_; }
+  bool isDirty() const { return dirty_; }
+  bool isEmpty() const { return !inputs_; }
+  const std::optional<Quest> quest() const;
+  const QuestEditFields& fields() const { return fields_; }
+
+ signals:
+  // The card asks to be closed: a new quest saved or cancelled, or the
+  // editor of an existing quest closed.
+  void dismissed();
+  // A new quest went to the store, or the store saved an edit.
+  void saved();
+  // A saved edit left the occurrence `before` as `after` (another time,
+  // or another event when the series was split), as the store shows it now.
+  void occurrenceSaved(const Quest& before, const Quest& after);
+  // The quest's deletion went to the store.
+  void deleted(const Quest& quest);
+  void dirtyChanged(bool dirty);
+  void editingChanged(bool editing);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  enum class Host { none, detail, editor };
+
+  void rebuild();
+  void buildHeader(QVBoxLayout* column);
+  void buildReadRows(QVBoxLayout* column);
+  void buildForm(QVBoxLayout* column);
+  void buildActions(QVBoxLayout* column);
+  void enterEdit();
+  void leaveEdit();
+  void cancel();
+  void save();
+  QCoro::Task<> awaitSave(Quest before, QCoro::Task<QuestStore::EditOutcome> edit);
+  void finishSave(const Quest& before, const QuestStore::EditOutcome& outcome);
+  void setSaving(bool saving);
+  void remove();
+  void fieldsChanged();
+  void setDirty(bool dirty);
+  void setEditing(bool editing);
+
+  QuestStore& store_;
+  Preferences& preferences_;
+  QTimeZone zone_;
+  std::function<QDateTime()> now_;
+
+  Host host_ = Host::none;
+  std::optional<QuestCardInputs> inputs_;
+  QuestEditFields fields_;
+  QuestEditFields seeded_;  // the form's fields as it opened
+  QString baseline_;
+  bool saving_ = false;  // an edit waits for the store's answer
+  QString notice_;       // why the form's last save wrote nothing
+  bool editing_ = false;
+  bool dirty_ = false;
+  std::optional<double> headerHeight_;
+  QPointer<QWidget> body_;
+  QPointer<QWidget> saveButton_;
+};

@@ -1,0 +1,345 @@
+#include "calendar/card/quest_card_model.h"
+
+#include "calendar/grid/week_grid_model.h"
+#include "data/quest_store.h"
+#include "data/rpg_reminder_store.h"
+#include "rules/calendar/companions.h"
+#include "rules/calendar/meeting_detector.h"
+#include "rules/calendar/notes_sanitizer.h"
+#include "rules/core/calendar_time.h"
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
+#include "rules/core/text.h"
+#include "rules/quest/quest_engine.h"
+
+namespace {
+
+QString twoDigits(qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+QString hhmm(const QDateTime& instant, const QTimeZone& zone) {
+  const QDateTime local = instant.toTimeZone(zone);
+  return twoDigits(local.time().hour()) + QLatin1Char(':') + twoDigits(local.time().minute());
+}
+
+std::optional<QString> nonEmpty(const QString& text) {
+  if (text.isEmpty()) return std::nullopt;
+  return text;
+}
+
+std::optional<QString> trimmedOrNone(const QString& text) {
+  return nonEmpty(Text::trimWhitespaceAndNewlines(text));
+}
+
+// The notes as the form shows them: cleaned, without the companions line.
+QString shownNotes(const std::optional<QString>& notes) {
+  return Companions::strip(NotesSanitizer::sanitizedForDisplay(notes)).value_or(QString());
+}
+
+QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+}  // namespace
+
+namespace RecurrenceChoices {
+
+QString label(RecurrenceChoice choice) {
+  switch (choice) {
+    case RecurrenceChoice::none:
+      return Loc::string("questCard.recurrence.none", "Jamais");
+    case RecurrenceChoice::daily:
+      return Loc::string("questCard.recurrence.daily", "Tous les jours");
+    case RecurrenceChoice::weekly:
+      return Loc::string("questCard.recurrence.weekly", "Toutes les semaines");
+    case RecurrenceChoice::monthly:
+      return Loc::string("questCard.recurrence.monthly", "Tous les mois");
+    case RecurrenceChoice::yearly:
+      return Loc::string("questCard.recurrence.yearly", "Tous les ans");
+  }
+  return QString();
+}
+
+std::optional<ParsedRecurrence> parsed(RecurrenceChoice choice, const QDateTime& start,
+                                       const QTimeZone& zone) {
+  using F = ParsedRecurrence::Frequency;
+  ParsedRecurrence out;
+  switch (choice) {
+    case RecurrenceChoice::none:
+      return std::nullopt;
+    case RecurrenceChoice::daily:
+      out.frequency = F::daily;
+      break;
+    case RecurrenceChoice::weekly:
+      out.frequency = F::weekly;
+      out.weekdays = {CalendarTime::weekday(start, zone)};
+      break;
+    case RecurrenceChoice::monthly:
+      out.frequency = F::monthly;
+      break;
+    case RecurrenceChoice::yearly:
+      out.frequency = F::yearly;
+      break;
+  }
+  return out;
+}
+
+RecurrenceChoice choiceFor(const std::optional<ParsedRecurrence>& recurrence) {
+  if (!recurrence) return RecurrenceChoice::none;
+  switch (recurrence->frequency) {
+    case ParsedRecurrence::Frequency::daily:
+      return RecurrenceChoice::daily;
+    case ParsedRecurrence::Frequency::weekly:
+      return RecurrenceChoice::weekly;
+    case ParsedRecurrence::Frequency::monthly:
+      return RecurrenceChoice::monthly;
+    case ParsedRecurrence::Frequency::yearly:
+      return RecurrenceChoice::yearly;
+  }
+  return RecurrenceChoice::none;
+}
+
+}  // namespace RecurrenceChoices
+
+namespace QuestEditView {
+
+QDateTime combine(const QDate& day, int minutes, const QTimeZone& zone) {
+  const QDateTime out = CalendarTime::resolveWallClock(day, QTime(minutes / 60, minutes % 60), zone);
+  return out.isValid() ? out : CalendarTime::startOfDay(day, zone);
+}
+
+QString dayLabel(const QDate& day, const QLocale& locale) {
+  return locale.toString(day, QStringLiteral("ddd d MMM yyyy"));
+}
+
+QString durationLabel(qint64 minutes) {
+  if (minutes < 60) return QString::number(minutes) + QStringLiteral(" min");
+  if (minutes % 60 == 0) return QString::number(minutes / 60) + QStringLiteral(" h");
+  return QString::number(minutes / 60) + QStringLiteral(" h ") + QString::number(minutes % 60);
+}
+
+QString timeLabel(int minutes) {
+  return twoDigits(minutes / 60) + QLatin1Char(':') + twoDigits(minutes % 60);
+}
+
+qint64 durationForEnd(int startMinutes, int endMinutes) {
+  const qint64 d = endMinutes - startMinutes;
+  return d >= 1 ? d : d + 1440;
+}
+
+}  // namespace QuestEditView
+
+QString QuestEditFields::signature() const {
+  QStringList reminderTexts;
+  for (qint64 m : reminders) reminderTexts.append(QString::number(m));
+  return QStringList{title,
+                     location,
+                     notes,
+                     day.toString(Qt::ISODate),
+                     QString::number(startMinutes),
+                     boolText(allDay),
+                     endDay.toString(Qt::ISODate),
+                     QString::number(durationMin),
+                     reminderTexts.join(QLatin1Char(',')),
+                     QString::number(int(availability)),
+                     toString(recurrence),
+                     calendarID.value_or(QString()),
+                     companions.join(QLatin1Char(','))}
+      .join(QLatin1Char('|'));
+}
+
+bool QuestEditFields::canSave() const { return !Text::trimWhitespaceAndNewlines(title).isEmpty(); }
+
+namespace QuestCardModel {
+
+QString scheduleLabel(const Quest& quest, const QTimeZone& zone) {
+  const QDateTime start = quest.startDate.toDateTime();
+  return hhmm(start, zone) + QChar(0x2013) + hhmm(start.addSecs(quest.durationMin * 60), zone);
+}
+
+QString durationLabel(qint64 minutes) {
+  if (minutes > 59 && minutes % 60 != 0)
+    return QString::number(minutes / 60) + QStringLiteral(" h ") + twoDigits(minutes % 60);
+  if (minutes > 59) return QString::number(minutes / 60) + QStringLiteral(" h");
+  return QString::number(minutes) + QStringLiteral(" min");
+}
+
+QString reminderText(qint64 minutes) {
+  if (minutes == 10080) return Loc::string("questCard.reminder.week", "Rappel 1 semaine avant");
+  if (minutes == 1440) return Loc::string("questCard.reminder.day", "Rappel 1 jour avant");
+  if (minutes == 0) return Loc::string("questCard.reminder.onTime", "Rappel à l'heure");
+  if (minutes % 60 == 0)
+    return Format::format(Loc::string("questCard.reminder.hours", "Rappel %d h avant"), {minutes / 60});
+  return Format::format(Loc::string("questCard.reminder.minutes", "Rappel %d min avant"), {minutes});
+}
+
+std::optional<QString> physicalLocation(const std::optional<QString>& location) {
+  if (!location) return std::nullopt;
+  const QString trimmed = Text::trimWhitespaceAndNewlines(*location);
+  if (trimmed.isEmpty() || Text::lowercased(trimmed).startsWith(QStringLiteral("http"))) return std::nullopt;
+  return trimmed;
+}
+
+QuestDetailText detail(const QuestCardInputs& inputs, CalendarTitleMode mode, const QTimeZone& zone,
+                       const QLocale& locale) {
+  const Quest& quest = inputs.quest;
+  QuestDetailText out;
+  out.title = WeekGrid::primaryTitle(quest, mode);
+  const QString other = out.title == quest.name ? quest.rawTitle : quest.name;
+  if (other != out.title) out.subtitle = other;
+  out.day = QuestEditView::dayLabel(CalendarTime::localDate(quest.startDate.toDateTime(), zone), locale);
+  out.schedule = scheduleLabel(quest, zone) + QStringLiteral("  \u00B7  ") + durationLabel(quest.durationMin);
+  out.place = physicalLocation(inputs.location);
+  if (const auto link = MeetingDetector::detect({inputs.location, inputs.notes, inputs.eventURL}))
+    out.meetingLink = link->url.toString(QUrl::FullyEncoded);
+  out.notes = nonEmpty(NotesSanitizer::sanitizedForDisplay(inputs.notes));
+  if (inputs.reminderMinutes) out.reminder = reminderText(*inputs.reminderMinutes);
+  out.recurrence = inputs.recurrenceLabel;
+  out.threat = quest.threat.label;
+  out.xp = QStringLiteral("+") + QString::number(quest.baseXp) + QStringLiteral(" XP");
+  return out;
+}
+
+QuestEditFields seed(const QuestCardInputs& inputs, const QTimeZone& zone) {
+  const QDateTime start = inputs.quest.startDate.toDateTime().toTimeZone(zone);
+  QuestEditFields f;
+  f.title = inputs.quest.rawTitle;
+  f.day = start.date();
+  f.startMinutes = start.time().hour() * 60 + start.time().minute();
+  f.allDay = inputs.initialAllDay;
+  f.endDay = inputs.initialEndDay.value_or(start.date());
+  f.durationMin = inputs.quest.durationMin > 0 ? inputs.quest.durationMin : 60;
+  f.location = inputs.location.value_or(QString());
+  f.notes = shownNotes(inputs.notes);
+  f.calendarID = inputs.initialCalendarID;
+  if (!f.calendarID && !inputs.calendarIDs.isEmpty()) f.calendarID = inputs.calendarIDs.first();
+  if (inputs.reminderOffsets)
+    f.reminders = RPGReminderStore::normalized(*inputs.reminderOffsets);
+  else
+    f.reminders = RPGReminderStore::normalized({inputs.reminderMinutes.value_or(10)});
+  f.availability = inputs.availability;
+  f.recurrence = RecurrenceChoices::choiceFor(inputs.initialRecurrence);
+  f.companions = Companions::parse(inputs.notes);
+  return f;
+}
+
+namespace {
+
+EditedEvent editOf(const QuestEditFields& f, const QuestCardInputs& inputs, const QTimeZone& zone) {
+  EditedEvent e;
+  e.title = Text::trimWhitespaceAndNewlines(f.title);
+  e.start =
+      f.allDay ? CalendarTime::startOfDay(f.day, zone) : QuestEditView::combine(f.day, f.startMinutes, zone);
+  e.durationMin = f.durationMin;
+  e.location = trimmedOrNone(f.location);
+  // The links are not edited here: they go back as they came, so the
+  // event's link survives an edit of its other fields.
+  e.meetingURL = inputs.initialMeetingURL;
+  e.eventURL = inputs.eventURL;
+  // Unchanged notes keep what the display cleaning dropped (markup, images).
+  const QString typed = Text::trimWhitespaceAndNewlines(f.notes);
+  const QString base = typed == Text::trimWhitespaceAndNewlines(shownNotes(inputs.notes))
+                           ? Text::trimWhitespaceAndNewlines(inputs.notes.value_or(QString()))
+                           : typed;
+  e.notes = Companions::encode(f.companions, nonEmpty(base));
+  if (!f.reminders.isEmpty()) e.reminderMinutes = f.reminders.first();
+  e.reminderOffsets = f.reminders;
+  e.availability = f.availability;
+  if (inputs.isCreate || inputs.initialRecurs)
+    e.recurrence = RecurrenceChoices::parsed(f.recurrence, e.start, zone);
+  e.recurrenceChanged =
+      inputs.isCreate || f.recurrence != RecurrenceChoices::choiceFor(inputs.initialRecurrence);
+  if (f.calendarID && inputs.calendarIDs.contains(*f.calendarID))
+    e.calendarID = f.calendarID;
+  else if (!inputs.calendarIDs.isEmpty())
+    e.calendarID = inputs.calendarIDs.first();
+  e.allDay = f.allDay;
+  e.endDay = CalendarTime::startOfDay(f.endDay < f.day ? f.day : f.endDay, zone);
+  return e;
+}
+
+}  // namespace
+
+std::optional<EditedEvent> edited(const QuestEditFields& f, const QuestCardInputs& inputs,
+                                  const QTimeZone& zone) {
+  if (Text::trimWhitespaceAndNewlines(f.title).isEmpty()) return std::nullopt;
+  return editOf(f, inputs, zone);
+}
+
+EditOrigin origin(const QuestEditFields& seeded, const QuestCardInputs& inputs, const QTimeZone& zone) {
+  return EditOrigin{editOf(seeded, inputs, zone), inputs.occurrence};
+}
+
+QuestCardInputs inputsFor(const QuestStore& store, const Quest& quest, const QTimeZone& zone) {
+  QuestCardInputs in;
+  in.quest = quest;
+  const std::optional<DayEvent> raw = store.dayEvent(quest);
+  if (raw) {
+    in.location = raw->location;
+    in.notes = raw->notes;
+    in.eventURL = raw->url;
+    if (const auto link = MeetingDetector::detect(*raw))
+      in.initialMeetingURL = link->url.toString(QUrl::FullyEncoded);
+    in.initialAllDay = raw->allDay;
+    // An all-day end is exclusive: the last day is the one before it.
+    if (raw->allDay)
+      in.initialEndDay = CalendarTime::localDate(raw->endDate.addingSeconds(-1).toDateTime(), zone);
+    in.initialCalendarID = raw->calendarID;
+  }
+  const QString eventID = QuestStore::eventIdentifier(quest);
+  in.reminderOffsets = RPGReminderStore::offsets(store.preferences(), eventID);
+  if (in.reminderOffsets && !in.reminderOffsets->isEmpty()) in.reminderMinutes = in.reminderOffsets->first();
+  if (const auto rule = store.recurrence(quest)) in.recurrenceLabel = rule->humanLabelFR();
+  in.initialRecurs = store.recurs(quest);
+  in.initialRecurrence = store.existingRecurrence(quest);
+  in.occurrence = store.occurrenceEvent(quest);
+  if (in.occurrence) in.availability = in.occurrence->availability;
+  for (const StoreCalendar& c : store.writableCalendars()) in.calendarIDs.append(c.id);
+  return in;
+}
+
+QuestCardInputs inputsForCreate(const QuestStore& store, const EditorMode& mode, const QDateTime& now,
+                                const QTimeZone& zone) {
+  QuestCardInputs in;
+  in.isCreate = true;
+  in.quest = previewQuest(mode, now, zone, store.syncedMode());
+  for (const StoreCalendar& c : store.writableCalendars()) in.calendarIDs.append(c.id);
+  std::optional<QString> hint;
+  if (mode.kind == EditorMode::Kind::createParsed && mode.parsed) {
+    const ParsedEvent& p = *mode.parsed;
+    in.location = p.location;
+    // Who comes along is kept in the notes, above the sentence's own notes.
+    QStringList lines;
+    if (!p.attendees.isEmpty())
+      lines.append(Loc::string("questCard.with", "Avec : ") + p.attendees.join(QStringLiteral(", ")));
+    if (p.notes) lines.append(*p.notes);
+    in.notes = nonEmpty(lines.join(QLatin1Char('\n')));
+    in.reminderMinutes = p.reminderMinutes;
+    if (p.reminderMinutes) in.reminderOffsets = QList<qint64>{*p.reminderMinutes};
+    in.initialMeetingURL = p.meetingURL;
+    in.initialAllDay = p.isAllDay;
+    in.initialRecurrence = p.recurrence;
+    hint = p.calendarHint;
+  }
+  if (const auto calendar = store.calendar(hint)) in.initialCalendarID = calendar->id;
+  return in;
+}
+
+Quest previewQuest(const EditorMode& mode, const QDateTime& now, const QTimeZone& zone, RPGMode rpgMode) {
+  DayEvent draft;
+  draft.id = QStringLiteral("draft");
+  QDateTime start = QuestEditView::defaultStart(now, zone);
+  qint64 minutes = 60;
+  if (mode.kind == EditorMode::Kind::createParsed && mode.parsed) {
+    const ParsedEvent& p = *mode.parsed;
+    draft.title = p.title == Loc::string("quickparse.untitled", "Événement") ? QString() : p.title;
+    draft.location = p.location;
+    start = p.start;
+    minutes = p.durationMin;
+    draft.allDay = p.isAllDay;
+  } else if (mode.kind == EditorMode::Kind::create && mode.start) {
+    start = *mode.start;
+  }
+  draft.startDate = Instant::fromDateTime(start);
+  draft.endDate = draft.startDate.addingSeconds(double(minutes) * 60);
+  return QuestEngine::eventToQuest(draft, rpgMode, zone);
+}
+
+}  // namespace QuestCardModel

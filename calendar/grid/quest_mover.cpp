@@ -1,0 +1,48 @@
+#include "calendar/grid/quest_mover.h"
+
+#include "calendar/screen/week_calendar_state.h"
+#include "data/quest_store.h"
+#include "rules/core/calendar_time.h"
+
+QuestMover::QuestMover(QuestStore& store, WeekCalendarState& screen, QObject* parent)
+    : QObject(parent), store_(store), screen_(screen) {}
+
+void QuestMover::moveQuest(const Quest& quest, Instant from, qint64 fromDur, Instant to, qint64 toDur,
+                           bool record) {
+  store_.optimisticMove(quest.id, from, to, toDur);
+  // The selection and the open card go with the occurrence.
+  Quest moved = quest;
+  moved.startDate = to;
+  moved.durationMin = toDur;
+  screen_.follow(QuestOccurrence{quest.id, from}, moved);
+  if (record) screen_.setLastMove(MoveUndo{quest.id, from.toDateTime(), fromDur, to.toDateTime(), toDur});
+  // Nobody waits for the write: the store reports failures and reloads.
+  store_.reschedule(quest, to, toDur);
+}
+
+void QuestMover::rescheduleBy(qint64 days, const Quest& quest) {
+  const QDateTime to = CalendarTime::addingDays(quest.startDate.toDateTime(), days, screen_.zone());
+  if (!to.isValid()) return;
+  moveQuest(quest, quest.startDate, quest.durationMin, Instant::fromDateTime(to), quest.durationMin, true);
+}
+
+void QuestMover::undoLastMove() {
+  const std::optional<MoveUndo> undo = screen_.lastMove();
+  if (!undo) return;
+  screen_.setLastMove(std::nullopt);
+  const Instant target = Instant::fromDateTime(undo->to);
+  for (const QList<Quest>& list : {store_.quests(), store_.allDayQuests()})
+    for (const Quest& q : list)
+      if (q.id == undo->questID && q.startDate == target) {
+        moveQuest(q, target, q.durationMin, Instant::fromDateTime(undo->from), undo->fromDur, false);
+        return;
+      }
+}
+
+void QuestMover::resize(const Quest& quest, qint64 durationMin) {
+  store_.optimisticMove(quest.id, quest.startDate, quest.startDate, durationMin);
+  Quest resized = quest;
+  resized.durationMin = durationMin;
+  screen_.follow(QuestOccurrence::of(quest), resized);
+  store_.reschedule(quest, quest.startDate, durationMin);
+}

@@ -1,0 +1,161 @@
+#pragma once
+// The week calendar's time-grid pages: the day header and the all-day banner
+// above a scrolling 24-hour grid with the quest blocks and the now line, and,
+// with secondary time zones, their clock columns, the hours everybody works
+// and the scrubber. It paints what the grid model computes and keeps what it
+// painted (WeekPaintCache) so that repaints stay cheap; the quests come in
+// with setContent.
+
+#include <QDateTime>
+#include <QHash>
+#include <QTimeZone>
+#include <QWidget>
+#include <functional>
+
+#include "app/menu_command.h"
+#include "calendar/grid/drag_model.h"
+#include "calendar/screen/week_calendar_state.h"
+#include "calendar/grid/week_grid_model.h"
+#include "calendar/grid/week_paint_cache.h"
+
+class QScrollArea;
+
+class WeekCalendarView : public QWidget {
+  Q_OBJECT
+
+ public:
+  using Clock = std::function<QDateTime()>;
+
+  explicit WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent = nullptr);
+
+  void setContent(QList<Quest> quests, QList<Quest> allDayQuests, QHash<QString, DayEvent> rawEvents);
+  void setAnchor(const QDateTime& anchor);
+  void setMode(CalViewMode mode);
+  void setTitleMode(CalendarTitleMode mode);
+  void navShift(int step);
+  // The secondary time zones (already resolved from the preferences): one
+  // column of their clocks each left of the hour gutter, and the working
+  // hours they all share shaded in every day.
+  void setSecondaryZones(QList<SecondaryZone> zones);
+  // The scrubber: while on and a zone is shown, pointing at the grid reads
+  // the pointed time in every zone.
+  void setScrubberEnabled(bool enabled);
+  void setWorkHours(int start, int end);
+
+  QDateTime anchor() const { return anchor_; }
+  CalViewMode mode() const { return mode_; }
+  WeekCtx page() const;
+  bool allDayExpanded() const { return allDayExpanded_; }
+  const std::optional<QuestOccurrence>& selected() const { return selected_; }
+  std::optional<QString> selectedID() const {
+    return selected_ ? std::optional(selected_->id) : std::nullopt;
+  }
+  // The screen's selection, drawn outlined: that occurrence only.
+  void setSelected(const std::optional<QuestOccurrence>& occurrence);
+  int scrolledHour() const;
+  const QList<SecondaryZone>& secondaryZones() const { return zones_; }
+  // The scrubber's pointed minute of the day.
+  std::optional<int> hoverMin() const { return hoverMin_; }
+
+  double headerAreaHeight() const;
+  double columnWidth() const;
+  WeekGrid::Columns columns() const;
+  void clickHeader(const QPointF& point);
+  void clickGrid(const QPointF& point);
+
+  // The pointer on the grid, in its coordinates. A press on a block that
+  // travels far enough drags it (by its bottom strip: resizes it); one that
+  // does not is a click.
+  void pressGrid(const QPointF& point);
+  void dragGrid(const QPointF& point);
+  void releaseGrid(const QPointF& point);
+  const std::optional<DragState>& drag() const { return drag_; }
+  // The pointer over the grid (grid coordinates), or gone from it.
+  void hoverGrid(std::optional<QPointF> point);
+
+ signals:
+  // A click in an empty slot of the grid, with its date.
+  void slotTapped(const QDateTime& slot);
+  // A click on a quest block or an all-day chip.
+  void questClicked(const Quest& quest);
+  // A block dropped at another time or day, keeping its duration; a block
+  // given another duration by its bottom strip, keeping its start. Nothing
+  // is sent for a drop where the quest already is.
+  void moveRequested(const Quest& quest, Instant to, qint64 durationMin);
+  void resizeRequested(const Quest& quest, qint64 durationMin);
+  // On every pointer move over the grid: the quest whose block is under the
+  // pointer, with the point in the window's coordinates; none over an empty
+  // slot, once the pointer left, and while a block is dragged. Also none
+  // when the page turns, or when new content no longer has that block.
+  void questHovered(const std::optional<Quest>& quest, const QPointF& windowPoint);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  struct Colors;
+  // The header and grid layers, painted within their exposed rect.
+  void paintHeader(QPainter& p, const QWidget* on, const QRect& exposed) const;
+  void paintGrid(QPainter& p, const QWidget* on, const QRect& exposed) const;
+  // A dragged block is drawn straight, never kept: it changes every frame.
+  void paintBlock(QPainter& p, const Placed& placed, const QRectF& block, const Colors& c,
+                  bool dragged = false) const;
+  // A block's sprite and lines; the sprite is drawn in the painter's pen.
+  void paintCardContent(QPainter& p, const Quest& q, const QRectF& block, const Colors& c) const;
+  void paintChip(QPainter& p, const Quest& q, const QRectF& chip, const Colors& c) const;
+  void paintZonePill(QPainter& p, const QRectF& box, const QString& label, const Colors& c) const;
+  void paintScrubber(QPainter& p, const QWidget* on, const Colors& c) const;
+  // The rows of the grid the scrubber covers at a minute.
+  QRect scrubberRect(int minute) const;
+  void rebuildZones();
+  std::optional<Placed> blockUnder(const QPointF& gridPoint) const;
+  // After a rebuild: clears the hovered block when it is gone.
+  void rehover(bool pageChanged);
+  QColor accentOf(const Quest& q, const Colors& c) const;
+  void repaintAll();
+  void rebuild(bool scroll);
+  void scrollToInitialHour();
+  // Whether the grid was scrolled since the page last placed it itself.
+  bool userScrolled() const;
+
+  QTimeZone zone_;
+  Clock now_;
+  QDateTime anchor_;
+  CalViewMode mode_ = CalViewMode::week;
+  CalendarTitleMode titleMode_ = CalendarTitleMode::epic;
+  bool allDayExpanded_ = false;
+  std::optional<QuestOccurrence> selected_;
+  QList<Quest> quests_;
+  QList<Quest> allDay_;
+  QHash<QString, DayEvent> raw_;
+  // Derived once per change and shared by every day column.
+  WeekCtx ctx_;
+  QList<Placed> placed_;
+  QList<QList<Quest>> allDayLists_;
+  std::optional<GridDrag::Gesture> gesture_;  // the press on a block, until released
+  std::optional<DragState> drag_;
+  QList<SecondaryZone> zones_;
+  bool scrubber_ = true;
+  TimeTravel::WorkHours work_;
+  std::optional<int> hoverMin_;
+  std::optional<QPointF> lastHover_;   // the pointer over the grid
+  std::optional<QString> hoveredKey_;  // the block reported under it
+  // Derived from the zones, the work hours and the page; the backdrop's
+  // revision changes with them.
+  QDate refDay_;
+  QList<QStringList> zoneLabels_;
+  QList<QList<WeekGrid::Band>> shade_;
+  int zonesRevision_ = 0;
+  // Painting is const; what it keeps between frames is not the view's state.
+  mutable WeekPaintCache cache_;
+  std::optional<int> autoScrolled_;
+  // The zones' captions: in the header's pills and on the scrubber's.
+  int zonePillSize_ = 10;
+  int zoneCaptionSize_ = 7;  // where the page last scrolled itself
+
+  QWidget* header_;
+  QScrollArea* scroll_;
+  QWidget* grid_;
+};

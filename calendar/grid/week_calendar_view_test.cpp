@@ -1,0 +1,199 @@
+#include "calendar/grid/week_calendar_view.h"
+
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include "app/ui/theme.h"
+
+namespace {
+
+const QTimeZone paris("Europe/Paris");
+const QDateTime now(QDate(2025, 3, 5), QTime(10, 15), paris);
+
+Quest quest(const QString& id, const QDateTime& start, qint64 minutes) {
+  Quest q;
+  q.id = id;
+  q.name = id;
+  q.emoji = "⚔️";
+  q.startDate = Instant::fromDateTime(start);
+  q.durationMin = minutes;
+  return q;
+}
+
+}  // namespace
+
+TEST(WeekCalendarView, ClicksSelectBlocksTapSlotsAndExpandTheBanner) {
+  WeekCalendarView view(paris, [] { return now; });
+  view.resize(1440, 900);
+  view.setContent({quest("quest_a", QDateTime(QDate(2025, 3, 4), QTime(9, 0), paris), 60)},
+                  {quest("quest_b", QDateTime(QDate(2025, 3, 6), QTime(0, 0), paris), 0)}, {});
+  QImage image(view.size(), QImage::Format_ARGB32);
+  view.render(&image);  // paints every layer without a fault
+
+  const double colW = view.columnWidth();
+  // Tuesday's block at 09:00.
+  view.clickGrid({WeekGrid::gutter + colW * 1.5, 9 * 56 + 20});
+  EXPECT_EQ(view.selectedID(), QString("quest_a"));
+  QSignalSpy tapped(&view, &WeekCalendarView::slotTapped);
+  view.clickGrid({WeekGrid::gutter + colW * 4.5, 14 * 56 + 40});
+  ASSERT_EQ(tapped.size(), 1);
+  EXPECT_EQ(tapped.at(0).at(0).toDateTime(), QDateTime(QDate(2025, 3, 7), QTime(14, 30), paris));
+
+  // Monday has no all-day quest: its count does nothing; Thursday's expands all days.
+  view.clickHeader({WeekGrid::allDayGutter + colW * 0.5, WeekGrid::headerHeight + 10});
+  EXPECT_FALSE(view.allDayExpanded());
+  view.clickHeader({WeekGrid::allDayGutter + colW * 3.5, WeekGrid::headerHeight + 10});
+  EXPECT_TRUE(view.allDayExpanded());
+  view.render(&image);
+}
+
+TEST(WeekCalendarView, PagingKeepsMondayWeeksAndReopensAtTheFirstHour) {
+  WeekCalendarView view(paris, [] { return now; });
+  view.resize(1440, 900);
+  view.show();
+  view.setContent({quest("quest_a", QDateTime(QDate(2025, 3, 11), QTime(10, 0), paris), 60)}, {}, {});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(view.scrolledHour(), 7);
+  view.navShift(1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(view.page().weekStart, QDate(2025, 3, 10));
+  EXPECT_EQ(view.scrolledHour(), 9);
+  view.setMode(CalViewMode::day);
+  EXPECT_EQ(view.page().days, QList<QDate>{QDate(2025, 3, 12)});
+}
+
+TEST(WeekCalendarView, QuestsArrivingAfterTheFirstPageStillSetItsFirstHourUntilTheUserScrolls) {
+  WeekCalendarView view(paris, [] { return now; });
+  view.resize(1440, 900);
+  view.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(view.scrolledHour(), 7);  // nothing loaded yet
+  const auto at = [](int hour) { return QDateTime(QDate(2025, 3, 4), QTime(hour, 0), paris); };
+  view.setContent({quest("quest_a", at(10), 60)}, {}, {});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(view.scrolledHour(), 9);  // the earliest quest one hour below the top
+  view.findChild<QScrollArea*>()->verticalScrollBar()->setValue(int(3 * WeekGrid::hourHeight));
+  view.setContent({quest("quest_a", at(10), 60), quest("quest_b", at(6), 60)}, {}, {});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(view.scrolledHour(), 3);
+}
+
+TEST(WeekCalendarView, ZoneColumnsShiftTheDaysAndFeedTheScrubber) {
+  WeekCalendarView view(paris, [] { return now; });
+  view.resize(1440, 900);
+  view.setContent({quest("quest_a", QDateTime(QDate(2025, 3, 4), QTime(9, 0), paris), 60)},
+                  {quest("quest_b", QDateTime(QDate(2025, 3, 6), QTime(0, 0), paris), 0)}, {});
+  view.setSecondaryZones(
+      {{QTimeZone("America/New_York"), "New York"}, {QTimeZone("Europe/London"), "London"}});
+  QImage image(view.size(), QImage::Format_ARGB32);
+  view.render(&image);
+
+  const WeekGrid::Columns cols = view.columns();
+  EXPECT_DOUBLE_EQ(cols.colW, (1440 - 46 - 80) / 7.0);
+  // Tuesday's block sits after the two zone columns and the gutter.
+  view.clickGrid({cols.dayLeft(1) + 10, 9 * 56 + 20});
+  EXPECT_EQ(view.selectedID(), QString("quest_a"));
+  // Over the zone columns there is no day to tap.
+  QSignalSpy tapped(&view, &WeekCalendarView::slotTapped);
+  view.clickGrid({60, 14 * 56});
+  EXPECT_TRUE(tapped.isEmpty());
+  // The banner's blank strip does nothing; its label column toggles.
+  view.clickHeader({20, WeekGrid::headerHeight + 10});
+  EXPECT_FALSE(view.allDayExpanded());
+  view.clickHeader({cols.gutterLeft() + 10, WeekGrid::headerHeight + 10});
+  EXPECT_TRUE(view.allDayExpanded());
+
+  view.hoverGrid(QPointF(700, 100));
+  EXPECT_EQ(view.hoverMin(), 105);
+  view.render(&image);  // with the scrubber
+  view.hoverGrid(std::nullopt);
+  EXPECT_EQ(view.hoverMin(), std::nullopt);
+  view.setScrubberEnabled(false);
+  view.hoverGrid(QPointF(700, 100));
+  EXPECT_EQ(view.hoverMin(), std::nullopt);
+  view.setScrubberEnabled(true);
+  view.setSecondaryZones({});
+  view.hoverGrid(QPointF(700, 100));
+  EXPECT_EQ(view.hoverMin(), std::nullopt);
+}
+
+TEST(WeekCalendarView, ASwitchOfAppearanceRepaintsTheKeptBlocks) {
+  WeekCalendarView view(paris, [] { return now; });
+  view.resize(1440, 900);
+  view.setContent({quest("quest_a", QDateTime(QDate(2025, 3, 4), QTime(9, 0), paris), 120)}, {}, {});
+  QImage light(view.size(), QImage::Format_ARGB32);
+  view.render(&light);
+  view.setPalette(Theme::palette(Appearance::dark));
+  QImage dark(view.size(), QImage::Format_ARGB32);
+  view.render(&dark);
+  // A pixel of the accent bar of Tuesday's block, drawn in the rarity
+  // colour of the appearance: slate in light, pale grey in dark.
+  const WeekGrid::Columns cols = view.columns();
+  const QPoint bar(int(cols.dayLeft(1) + 1) + 2, int(view.headerAreaHeight()) + 9 * 56 + 50);
+  EXPECT_EQ(QColor(light.pixel(bar)), Theme::rarityColor(Rarity::common).resolve(Appearance::light));
+  EXPECT_EQ(QColor(dark.pixel(bar)), Theme::rarityColor(Rarity::common).resolve(Appearance::dark));
+}
+
+TEST(WeekCalendarView, DraggingABlockAsksForAMoveOrAResizeAndAStillPressSelects) {
+  WeekCalendarView view(paris, [] { return now; });
+  view.resize(1440, 900);
+  const Quest tuesday = quest("quest_a", QDateTime(QDate(2025, 3, 4), QTime(9, 0), paris), 60);
+  view.setContent({tuesday}, {}, {});
+  QSignalSpy moved(&view, &WeekCalendarView::moveRequested);
+  QSignalSpy resized(&view, &WeekCalendarView::resizeRequested);
+  QSignalSpy clicked(&view, &WeekCalendarView::questClicked);
+  // One secondary zone: the days start after its column.
+  view.setSecondaryZones({{QTimeZone("Asia/Tokyo"), "Tokyo"}});
+  const double colW = view.columnWidth();
+  const QPointF body(view.columns().dayLeft(1) + colW / 2, 9 * 56 + 20);
+  QImage image(view.size(), QImage::Format_ARGB32);
+
+  // Through the grid's own mouse events: 6 points to take hold, then one
+  // column right and a quarter hour down.
+  auto* grid = view.findChild<QWidget*>("week-grid");
+  ASSERT_TRUE(grid);
+  const auto send = [&](QEvent::Type type, const QPointF& at) {
+    QMouseEvent e(type, at, grid->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &e);
+  };
+  send(QEvent::MouseButtonPress, body);
+  send(QEvent::MouseMove, body + QPointF(0, 6));
+  send(QEvent::MouseMove, body + QPointF(colW, 6 + 14));
+  ASSERT_TRUE(view.drag());
+  EXPECT_EQ(view.drag()->translation, QSizeF(colW, 14));
+  view.render(&image);  // the lifted block and its ghost
+  send(QEvent::MouseButtonRelease, body + QPointF(colW, 6 + 14));
+  EXPECT_FALSE(view.drag());
+  ASSERT_EQ(moved.size(), 1);
+  EXPECT_EQ(moved.at(0).at(1).value<Instant>(),
+            Instant::fromDateTime(QDateTime(QDate(2025, 3, 5), QTime(9, 15), paris)));
+  EXPECT_EQ(moved.at(0).at(2).value<qint64>(), 60);
+  EXPECT_TRUE(clicked.isEmpty());
+
+  // The bottom strip: 20 points down is a quarter hour more.
+  const QPointF strip(body.x(), 9 * 56 + 54 - 3);
+  view.pressGrid(strip);
+  view.dragGrid(strip + QPointF(0, 20));
+  EXPECT_EQ(view.drag()->mode, DragState::Mode::resize);
+  view.render(&image);
+  view.releaseGrid(strip + QPointF(0, 20));
+  ASSERT_EQ(resized.size(), 1);
+  EXPECT_EQ(resized.at(0).at(1).value<qint64>(), 75);
+
+  // Under 6 points the press stays a click; a drop where it was asks nothing.
+  view.pressGrid(body);
+  view.dragGrid(body + QPointF(3, 4));
+  view.releaseGrid(body + QPointF(3, 4));
+  EXPECT_EQ(clicked.size(), 1);
+  EXPECT_EQ(view.selectedID(), QString("quest_a"));
+  view.pressGrid(body);
+  view.dragGrid(body + QPointF(0, 10));
+  view.releaseGrid(body + QPointF(0, 16));
+  EXPECT_EQ(moved.size(), 1);
+  EXPECT_EQ(clicked.size(), 1);
+}

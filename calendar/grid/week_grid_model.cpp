@@ -1,0 +1,261 @@
+#include "calendar/grid/week_grid_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/ui/localized.h"
+#include "data/quest_store.h"
+#include "rules/calendar/calendar_layout.h"
+#include "rules/calendar/time_travel_data.h"
+#include "rules/core/calendar_time.h"
+#include "rules/core/format.h"
+#include "rules/core/numeric.h"
+#include "rules/quest/quest_engine.h"
+
+namespace {
+
+QDateTime local(Instant instant, const QTimeZone& zone) { return instant.toDateTime().toTimeZone(zone); }
+QDate dayOf(Instant instant, const QTimeZone& zone) { return local(instant, zone).date(); }
+
+// Minutes since midnight of the instant's wall clock.
+int minuteOfDay(Instant instant, const QTimeZone& zone) {
+  const QTime t = local(instant, zone).time();
+  return t.hour() * 60 + t.minute();
+}
+
+}  // namespace
+
+QString Placed::key() const {
+  return quest.id + QLatin1Char('#') +
+         QString::number(qint64(std::trunc(quest.startDate.secondsSinceReference)));
+}
+
+namespace WeekGrid {
+
+QDate mondayOf(const QDate& date) { return date.addDays(1 - date.dayOfWeek()); }
+
+WeekCtx pageFor(CalViewMode mode, const QDate& anchorDay) {
+  if (mode == CalViewMode::day) return {anchorDay, {anchorDay}};
+  const QDate monday = mondayOf(anchorDay);
+  WeekCtx ctx{monday, {}};
+  for (int i = 0; i < 7; ++i) ctx.days.append(monday.addDays(i));
+  return ctx;
+}
+
+QDateTime shifted(const QDateTime& anchor, CalViewMode mode, int step, const QTimeZone& zone) {
+  const QDateTime here = anchor.toTimeZone(zone);
+  switch (mode) {
+    case CalViewMode::month:
+      return CalendarTime::resolveWallClock(here.date().addMonths(step), here.time(), zone);
+    case CalViewMode::day:
+      return CalendarTime::addingDays(here, step, zone);
+    case CalViewMode::week:
+    case CalViewMode::agenda:
+      break;
+  }
+  return CalendarTime::addingDays(here, qint64(step) * 7, zone);
+}
+
+QDateTime monthKey(const QDateTime& anchor, const QTimeZone& zone) {
+  const QDate d = anchor.toTimeZone(zone).date();
+  return CalendarTime::startOfDay(QDate(d.year(), d.month(), 1), zone);
+}
+
+double columnWidth(double pageWidth, qsizetype dayCount, qsizetype secondaryZones) {
+  const double free = pageWidth - gutter - secColWidth * double(secondaryZones);
+  return free / double(std::max<qsizetype>(dayCount, 1));
+}
+
+QList<Placed> placedQuests(const WeekCtx& ctx, const QList<Quest>& quests, const QTimeZone& zone) {
+  QHash<QDate, qsizetype> index;
+  for (qsizetype i = 0; i < ctx.days.size(); ++i) index.insert(ctx.days.at(i), i);
+  QList<QList<Quest>> buckets(ctx.days.size());
+  for (const Quest& q : quests) {
+    const auto it = index.constFind(dayOf(q.startDate, zone));
+    if (it != index.constEnd()) buckets[*it].append(q);
+  }
+  QList<Placed> out;
+  for (qsizetype d = 0; d < buckets.size(); ++d)
+    for (const CalendarLayout::Lane& lane : CalendarLayout::lanes(buckets.at(d)))
+      out.append({lane.quest, d, lane.column, lane.columns});
+  return out;
+}
+
+int initialHour(const WeekCtx& ctx, const QList<Quest>& quests, const QTimeZone& zone) {
+  int earliest = 8;
+  bool any = false;
+  for (const Quest& q : quests) {
+    const QDateTime start = local(q.startDate, zone);
+    if (!ctx.days.contains(start.date())) continue;
+    earliest = any ? std::min(earliest, start.time().hour()) : start.time().hour();
+    any = true;
+  }
+  return std::max(earliest - 1, 0);
+}
+
+std::optional<DayEvent> rawEventOf(const Quest& quest, const QHash<QString, DayEvent>& rawEvents) {
+  const auto it =
+      rawEvents.constFind(QuestStore::occurrenceKey(QuestStore::eventIdentifier(quest), quest.startDate));
+  if (it == rawEvents.constEnd()) return std::nullopt;
+  return *it;
+}
+
+QList<QList<Quest>> allDayLists(const WeekCtx& ctx, const QList<Quest>& allDayQuests,
+                                const QHash<QString, DayEvent>& rawEvents, const QTimeZone& zone) {
+  QList<QList<Quest>> lists(ctx.days.size());
+  for (const Quest& q : allDayQuests) {
+    const auto raw = rawEventOf(q, rawEvents);
+    for (qsizetype d = 0; d < ctx.days.size(); ++d) {
+      const QDate day = ctx.days.at(d);
+      const bool shown =
+          raw ? QuestEngine::allDayCovers(Instant::fromDateTime(CalendarTime::startOfDay(day, zone)),
+                                          raw->startDate, raw->endDate, zone)
+              : dayOf(q.startDate, zone) == day;
+      if (shown) lists[d].append(q);
+    }
+  }
+  return lists;
+}
+
+bool hasAllDay(const QList<QList<Quest>>& lists) {
+  return std::any_of(lists.begin(), lists.end(), [](const QList<Quest>& l) { return !l.isEmpty(); });
+}
+
+QString allDayCountLabel(qsizetype count) {
+  if (count == 0) return {};
+  if (count == 1) return localized("1 événement");
+  return Format::format(localized("%d événements"), {qint64(count)});
+}
+
+double shrinkToFit(double advance, double room, double least) {
+  if (advance <= room || advance <= 0) return 1;
+  return std::max(least, room / advance);
+}
+
+int sharedFitSize(const QStringList& texts, int largest, int least, double room,
+                  const std::function<double(const QString&, int)>& width) {
+  for (int size = largest; size > least; --size) {
+    const bool fits = std::all_of(texts.cbegin(), texts.cend(),
+                                  [&](const QString& text) { return width(text, size) <= room; });
+    if (fits) return size;
+  }
+  return least;
+}
+
+qint64 laneCount(const QList<Placed>& placed, qsizetype dayIdx) {
+  qint64 n = 1;
+  for (const Placed& p : placed)
+    if (p.dayIdx == dayIdx) n = std::max(n, p.columns);
+  return n;
+}
+
+double laneWidth(double colW, qint64 lanes) {
+  const double n = double(std::max<qint64>(lanes, 1));
+  const double shared = (colW - (n - 1) - 2 * n) / n;
+  const double floored = std::max(shared, 24.0);
+  // The 24-point floor holds only while the lanes still fit their column.
+  if (floored * n + 2 * n + (n - 1) <= colW) return floored;
+  return std::max(shared, 0.0);
+}
+
+QRectF blockRect(const Placed& placed, double colW, qint64 lanes, const QTimeZone& zone) {
+  const double laneW = laneWidth(colW, lanes);
+  const double x = (laneW + 3) * double(placed.column) + 1;
+  const double y = hourHeight * minuteOfDay(placed.quest.startDate, zone) / 60.0;
+  const double h = std::max(minBlockHeight, double(placed.quest.durationMin) / 60.0 * hourHeight - 2);
+  const double w = std::clamp(colW - x, 0.0, laneW);
+  return {x, y, w, h};
+}
+
+std::optional<Placed> blockAt(const QList<Placed>& placed, qsizetype dayIdx, const QPointF& point,
+                              double colW, const QTimeZone& zone) {
+  const qint64 lanes = laneCount(placed, dayIdx);
+  for (auto it = placed.crbegin(); it != placed.crend(); ++it)
+    if (it->dayIdx == dayIdx && blockRect(*it, colW, lanes, zone).contains(point)) return *it;
+  return std::nullopt;
+}
+
+QDateTime slotAt(const QDate& day, double y, const QTimeZone& zone) {
+  const qint64 m = std::max<qint64>(qint64(std::trunc(y / hourHeight * 60)), 0);
+  const int hour = int(std::min<qint64>(m / 60, 23));
+  const int minute = m % 60 >= 30 ? 30 : 0;
+  return CalendarTime::resolveWallClock(day, QTime(hour, minute), zone);
+}
+
+std::optional<double> nowOffset(const WeekCtx& ctx, const QDateTime& now, const QTimeZone& zone) {
+  const QDateTime here = now.toTimeZone(zone);
+  if (!ctx.days.contains(here.date())) return std::nullopt;
+  return (here.time().hour() * 60 + here.time().minute()) / 60.0 * hourHeight;
+}
+
+QString primaryTitle(const Quest& quest, CalendarTitleMode mode) {
+  if (mode != CalendarTitleMode::epic && !quest.rawTitle.isEmpty()) return quest.rawTitle;
+  return quest.name;
+}
+
+}  // namespace WeekGrid
+
+QList<SecondaryZone> WeekGrid::resolvedZones(bool enabled, const TTZoneList& list) {
+  QList<SecondaryZone> out;
+  if (!enabled) return out;
+  for (const TTZone& entry : list.zones.mid(0, 3))
+    if (const auto zone = entry.zone())
+      out.append({*zone, TimeTravelData::shortLabel(entry.label, entry.id)});
+  return out;
+}
+
+namespace WeekGrid {
+
+std::optional<qsizetype> Columns::dayAt(double x, double left) const {
+  if (x < left || colW <= 0) return std::nullopt;
+  const auto index = qsizetype((x - left) / colW);
+  if (index >= days) return std::nullopt;
+  return index;
+}
+
+Columns columns(double pageWidth, qsizetype dayCount, qsizetype zones) {
+  return {zones, columnWidth(pageWidth, dayCount, zones), dayCount};
+}
+
+QDate zoneReferenceDay(const QDateTime& anchor, const QTimeZone& zone) {
+  return mondayOf(anchor.toTimeZone(zone).date());
+}
+
+QStringList secondaryLabels(const QTimeZone& secondary, const QDate& refDay, const QTimeZone& zone) {
+  const QDateTime day = CalendarTime::startOfDay(refDay, zone);
+  QStringList labels;
+  for (int h = 0; h <= 24; ++h) labels.append(TimeTravel::secondaryHourLabel(h, day, zone, secondary));
+  return labels;
+}
+
+QList<Band> overlapShade(const QDate& day, const QList<SecondaryZone>& zones, TimeTravel::WorkHours work,
+                         const QTimeZone& zone) {
+  if (zones.isEmpty()) return {};
+  QList<QTimeZone> secondaries;
+  for (const SecondaryZone& z : zones) secondaries.append(z.zone);
+  QList<Band> bands;
+  for (const TimeTravel::HourRange& range :
+       TimeTravel::workHoursOverlapLocalMulti(CalendarTime::startOfDay(day, zone), zone, secondaries, work)) {
+    const double a = std::max(range.lower, 0.0);
+    const double b = std::min(range.upper, 24.0);
+    if (a < b) bands.append({a * hourHeight, (b - a) * hourHeight});
+  }
+  return bands;
+}
+
+std::optional<int> hoverMinute(double y, bool scrubber, qsizetype zoneCount) {
+  if (!scrubber || zoneCount == 0) return std::nullopt;
+  const qint64 minute = qint64(std::trunc(y / hourHeight * 60));
+  return int(std::clamp<qint64>(Numeric::floorDiv(minute, 5) * 5, 0, 24 * 60));
+}
+
+ScrubberReading scrubberReading(int minute, const QDate& refDay, const QList<SecondaryZone>& zones,
+                                const QTimeZone& zone) {
+  const QDateTime day = CalendarTime::startOfDay(refDay, zone);
+  ScrubberReading reading{TimeTravel::clockLabel(minute), {}};
+  for (const SecondaryZone& z : zones)
+    reading.zones.append(TimeTravel::secondaryClockLabel(minute, day, zone, z.zone));
+  return reading;
+}
+
+}  // namespace WeekGrid

@@ -1,0 +1,244 @@
+#include "calendar/grid/week_paint_cache.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+#include <cstring>
+
+#include "app/ui/theme.h"
+
+namespace {
+
+// Device rows per band: an antialiased fill has up to three spans a row,
+// an image blit one, and the raster engine threads from 96 spans on.
+constexpr int kFillRows = 24;
+constexpr int kBlitRows = 64;
+
+// A cache is dropped whole past this many entries, far more than a page
+// shows; it only bounds what a long-lived page collects.
+constexpr qsizetype kMaxEntries = 4096;
+
+QString lineKey(const QString& text, WeekPaintCache::Face face, double elideWidth) {
+  return QString::number(int(face)) + QLatin1Char('|') + QString::number(qRound64(elideWidth * 64)) +
+         QLatin1Char('|') + text;
+}
+
+}  // namespace
+
+WeekPaintCache::WeekPaintCache() {
+  // Theme's fonts are matched against the font database on each call: build
+  // them once.
+  fonts_ = {Theme::body(9, true), Theme::body(10, true), Theme::body(8),        Theme::body(9),
+            Theme::body(8, true), Theme::body(7, true),  Theme::body(10, true), Theme::display(15),
+            Theme::body(12),      Theme::body(12, true)};
+  for (const QFont& f : fonts_) lineHeights_.append(QFontMetricsF(f).height());
+}
+
+const QFont& WeekPaintCache::font(Face face) const { return fonts_.at(int(face)); }
+
+double WeekPaintCache::lineHeight(Face face) const { return lineHeights_.at(int(face)); }
+
+double WeekPaintCache::advance(const QString& text, Face face) { return line(text, face, -1).advance; }
+
+const WeekPaintCache::Line& WeekPaintCache::line(const QString& text, Face face, double elideWidth) {
+  const QString key = lineKey(text, face, elideWidth);
+  if (const auto it = lines_.constFind(key); it != lines_.constEnd()) return *it;
+  if (lines_.size() >= kMaxEntries) lines_.clear();
+  const QFont& f = font(face);
+  const QFontMetricsF metrics(f);
+  const QString shown = elideWidth >= 0 ? metrics.elidedText(text, Qt::ElideRight, elideWidth) : text;
+  Line entry;
+  entry.text = QStaticText(shown);
+  entry.text.setTextFormat(Qt::PlainText);
+  entry.text.prepare(QTransform(), f);
+  entry.advance = metrics.horizontalAdvance(shown);
+  return *lines_.insert(key, entry);
+}
+
+void WeekPaintCache::drawText(QPainter& p, const QRectF& box, const QString& text, Face face,
+                              Qt::Alignment align, bool elide) {
+  const Line& entry = line(text, face, elide ? box.width() : -1);
+  const double height = lineHeight(face);
+  double x = box.x();
+  if (align & Qt::AlignRight)
+    x = box.right() - entry.advance;
+  else if (align & Qt::AlignHCenter)
+    x = box.x() + (box.width() - entry.advance) / 2;
+  const QPointF topLeft(x, box.y() + (box.height() - height) / 2);
+  p.setFont(font(face));
+  // drawText clips a line that does not fit its box, and only then.
+  const bool clip = box.width() < entry.advance || box.height() < height;
+  if (clip) {
+    p.save();
+    p.setClipRect(box, Qt::IntersectClip);
+  }
+  p.drawStaticText(topLeft, entry.text);
+  if (clip) p.restore();
+}
+
+namespace {
+
+// Whether pictures can be blitted pixel for pixel: a translation and a
+// uniform scale only.
+bool alignedToPixels(const QTransform& device) {
+  return device.type() <= QTransform::TxScale && device.m11() == device.m22() && device.m11() > 0;
+}
+
+// A transparent picture for `size` points at `scale`, offset by `fraction`
+// 64ths of a device pixel, with one pixel of margin on each side for the
+// antialiased fringe; and a painter on it set up to draw at that offset.
+QImage blank(const QSizeF& size, QPoint fraction, double scale,
+             QImage::Format format = QImage::Format_ARGB32_Premultiplied) {
+  const QSize pixels(int(std::ceil(size.width() * scale + fraction.x() / 64.0)) + 2,
+                     int(std::ceil(size.height() * scale + fraction.y() / 64.0)) + 2);
+  QImage picture(pixels, format);
+  picture.fill(Qt::transparent);
+  return picture;
+}
+
+void drawOn(QImage& picture, const QSizeF& size, QPoint fraction, double scale,
+            const WeekPaintCache::Draw& draw) {
+  QPainter ip(&picture);
+  ip.setRenderHint(QPainter::Antialiasing);
+  ip.translate(1 + fraction.x() / 64.0, 1 + fraction.y() / 64.0);
+  ip.scale(scale, scale);
+  draw(ip, QRectF(QPointF(0, 0), size));
+}
+
+QImage rasterise(const QSizeF& size, QPoint fraction, double scale, const WeekPaintCache::Draw& draw,
+                 QImage::Format format = QImage::Format_ARGB32_Premultiplied) {
+  QImage picture = blank(size, fraction, scale, format);
+  drawOn(picture, size, fraction, scale, draw);
+  return picture;
+}
+
+// The picture of a stretched drawing (see WeekPaintCache::Stretched), the
+// size rasterise would give; empty when it cannot be stretched.
+QImage stretched(const QSizeF& size, QPoint fraction, double scale, const WeekPaintCache::Stretched& base) {
+  // Whole points taken out of the middle: whole device rows at a whole scale.
+  const double spare = std::floor(size.height() - (2 * base.edge + 4));
+  if (scale != std::round(scale) || spare < 1) return {};
+  const QImage piece = rasterise(QSizeF(size.width(), size.height() - spare), fraction, scale, base.draw);
+  // The middle row of the short picture lies more than an edge from both
+  // of its ends, in the part whose rows are all alike.
+  const int extra = int(spare * scale);
+  const int middle = piece.height() / 2;
+  QImage tall(piece.width(), piece.height() + extra, piece.format());
+  const auto line = size_t(piece.bytesPerLine());
+  for (int row = 0; row < tall.height(); ++row) {
+    const int from = row <= middle ? row : (row <= middle + extra ? middle : row - extra);
+    std::memcpy(tall.scanLine(row), piece.constScanLine(from), line);
+  }
+  return tall;
+}
+
+// The device pixel a rect's corner falls in, and the fraction of a pixel
+// (in 64ths, as rasterisation counts) it lies inside it.
+struct Placement {
+  QPoint pixel;
+  QPoint fraction;
+};
+Placement placement(const QTransform& device, const QPointF& corner) {
+  const QPointF at = device.map(corner);
+  const QPointF whole(std::floor(at.x()), std::floor(at.y()));
+  return {whole.toPoint(), QPoint(qRound((at.x() - whole.x()) * 64), qRound((at.y() - whole.y()) * 64))};
+}
+
+// Blits the part of the picture inside `visible` (device pixels) with its
+// top-left pixel at the device pixel `origin`, in bands.
+void blit(QPainter& p, const QImage& picture, QPoint origin, const QRect& visible) {
+  const QTransform device = p.deviceTransform();
+  const QRect part = QRect(origin, picture.size()).intersected(visible).translated(-origin);
+  if (part.isEmpty()) return;
+  const QTransform toLogical = device.inverted();
+  for (int row = part.top(); row <= part.bottom(); row += kBlitRows) {
+    const int rows = qMin(kBlitRows, part.bottom() + 1 - row);
+    p.drawImage(toLogical.map(QPointF(origin + QPoint(part.left(), row))), picture,
+                QRectF(part.left(), row, part.width(), rows));
+  }
+}
+
+}  // namespace
+
+void WeekPaintCache::draw(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
+                          const Stretched* base, QHash<QString, QImage>& into) {
+  const QTransform device = p.deviceTransform();
+  if (!alignedToPixels(device) || rect.isEmpty()) {
+    p.save();
+    if (base) base->draw(p, rect);
+    draw(p, rect);
+    p.restore();
+    return;
+  }
+  const double scale = device.m11();
+  const Placement at = placement(device, rect.topLeft());
+  const QString full = key + QLatin1Char('@') + QString::number(at.fraction.x()) + QLatin1Char(',') +
+                       QString::number(at.fraction.y()) + QLatin1Char('x') + QString::number(scale);
+  auto it = into.constFind(full);
+  if (it == into.constEnd()) {
+    if (into.size() >= kMaxEntries) into.clear();
+    QImage picture;
+    if (base) picture = stretched(rect.size(), at.fraction, scale, *base);
+    if (picture.isNull()) {
+      picture = blank(rect.size(), at.fraction, scale);
+      if (base) drawOn(picture, rect.size(), at.fraction, scale, base->draw);
+    }
+    drawOn(picture, rect.size(), at.fraction, scale, draw);
+    picture.setDevicePixelRatio(scale);
+    it = into.insert(full, picture);
+  }
+  const QPoint origin = at.pixel - QPoint(1, 1);
+  blit(p, *it, origin, QRect(origin, it->size()));
+}
+
+void WeekPaintCache::drawRasterised(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
+                                    const Stretched* base) {
+  this->draw(p, rect, key, draw, base, pictures_);
+}
+
+void WeekPaintCache::drawLasting(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw) {
+  this->draw(p, rect, key, draw, nullptr, lasting_);
+}
+
+void WeekPaintCache::drawBackdrop(QPainter& p, const QSizeF& size, const QString& key, const QRect& exposed,
+                                  const Draw& draw) {
+  const QTransform device = p.deviceTransform();
+  if (!alignedToPixels(device)) {
+    p.save();
+    p.setClipRect(exposed, Qt::IntersectClip);
+    draw(p, QRectF(QPointF(0, 0), size));
+    p.restore();
+    return;
+  }
+  const double scale = device.m11();
+  const QString full = key + QLatin1Char('x') + QString::number(scale) + QLatin1Char('|') +
+                       QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+  if (backdropKey_ != full) {
+    // Opaque, so that blitting it is a copy rather than a blend.
+    backdrop_ = rasterise(size, QPoint(0, 0), scale, draw, QImage::Format_RGB32);
+    backdrop_.setDevicePixelRatio(scale);
+    backdropKey_ = full;
+  }
+  const QPoint origin = placement(device, QPointF(0, 0)).pixel - QPoint(1, 1);
+  blit(p, backdrop_, origin, device.mapRect(QRectF(exposed)).toAlignedRect());
+}
+
+void WeekPaintCache::fillRows(QPainter& p, const QRectF& rect, const QColor& color) {
+  const QTransform device = p.deviceTransform();
+  if (!alignedToPixels(device) || rect.isEmpty()) {
+    p.fillRect(rect, color);
+    return;
+  }
+  const double scale = device.m11();
+  const double dy = device.dy();
+  const auto band = [&](double y) { return int(std::floor((y * scale + dy) / kFillRows)); };
+  const auto top = [&](int k) { return (k * kFillRows - dy) / scale; };
+  const int last = band(rect.bottom()) - (top(band(rect.bottom())) >= rect.bottom() ? 1 : 0);
+  for (int k = band(rect.top()); k <= last; ++k) {
+    const double y0 = std::max(rect.top(), top(k));
+    const double y1 = std::min(rect.bottom(), top(k + 1));
+    if (y1 > y0) p.fillRect(QRectF(rect.left(), y0, rect.width(), y1 - y0), color);
+  }
+}
+
+void WeekPaintCache::clear() { pictures_.clear(); }

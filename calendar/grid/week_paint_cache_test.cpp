@@ -1,0 +1,171 @@
+#include "calendar/grid/week_paint_cache.h"
+
+#include <gtest/gtest.h>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+using Face = WeekPaintCache::Face;
+
+QImage canvas(double scale) {
+  QImage image(QSize(240, 160) * scale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
+  image.fill(QColor(0xCF, 0xE0, 0xF2));
+  return image;
+}
+
+// The largest difference of any channel between two images of one size.
+int largestDifference(const QImage& a, const QImage& b) {
+  int most = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb u = a.pixel(x, y);
+      const QRgb v = b.pixel(x, y);
+      most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                       std::abs(qBlue(u) - qBlue(v)), std::abs(qAlpha(u) - qAlpha(v))});
+    }
+  return most;
+}
+
+// A card as the grid draws one: a translucent rounded tint, an opaque bar
+// cut by the rounded corners and an outline.
+void card(QPainter& p, const QRectF& r) {
+  QPainterPath shape;
+  shape.addRoundedRect(r, 7, 7);
+  p.fillPath(shape, QColor(42, 95, 174, 40));
+  p.save();
+  p.setClipPath(shape, Qt::IntersectClip);
+  p.fillRect(QRectF(r.x(), r.y(), 3, r.height()), QColor(42, 95, 174));
+  p.strokePath(shape, QPen(QColor(42, 95, 174, 140), 1));
+  p.restore();
+}
+
+}  // namespace
+
+TEST(WeekPaintCache, TextLooksLikeDrawText) {
+  struct Case {
+    QRectF box;
+    Qt::Alignment align;
+    bool elide;
+    QString text;
+  };
+  const QList<Case> cases = {
+      {{10.3, 20.6, 120, 14}, Qt::AlignLeft | Qt::AlignVCenter, true, "Sommet d'Équipe"},
+      {{10.5, 20.2, 40.7, 14}, Qt::AlignLeft | Qt::AlignVCenter, true, "Sprint des Derniers Mètres"},
+      {{0, 45, 38, 12}, Qt::AlignRight | Qt::AlignVCenter, false, "08"},  // shorter than a line: clipped
+      {{46.14, 8, 199.14, 22}, Qt::AlignCenter, false, "WED"},
+      {{5, 5, 8, 16}, Qt::AlignCenter, false, "10:15"},  // narrower than the text: clipped
+  };
+  WeekPaintCache cache;
+  for (double scale : {1.0, 2.0})
+    for (const Case& c : cases) {
+      const QFont& font = cache.font(Face::title);
+      QImage expected = canvas(scale);
+      {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setFont(font);
+        p.setPen(QColor(0x0C, 0x1C, 0x3E));
+        const QString shown =
+            c.elide ? QFontMetricsF(font).elidedText(c.text, Qt::ElideRight, c.box.width()) : c.text;
+        p.drawText(c.box, int(c.align) | Qt::TextSingleLine, shown);
+      }
+      for (int pass = 0; pass < 2; ++pass) {  // laid out, then the kept line
+        QImage actual = canvas(scale);
+        {
+          QPainter p(&actual);
+          p.setRenderHint(QPainter::Antialiasing);
+          p.setPen(QColor(0x0C, 0x1C, 0x3E));
+          cache.drawText(p, c.box, c.text, Face::title, c.align, c.elide);
+        }
+        EXPECT_EQ(actual, expected) << c.text.toStdString() << " at scale " << scale << ", pass " << pass;
+      }
+    }
+}
+
+TEST(WeekPaintCache, FillRowsGivesThePixelsOfOneFill) {
+  const QList<QRectF> rects = {
+      {10.3, 0.4, 80.6, 150.2}, {100.5, 3, 1, 157}, {0, 0, 240, 160}, {7, 20.5, 30, 0.8}};
+  for (double scale : {1.0, 2.0})
+    for (const QRectF& r : rects) {
+      QImage expected = canvas(scale);
+      QImage actual = canvas(scale);
+      const QColor tint(42, 79, 138, 16);
+      {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(0, -3);
+        p.fillRect(r, tint);
+      }
+      {
+        QPainter p(&actual);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(0, -3);
+        WeekPaintCache::fillRows(p, r, tint);
+      }
+      EXPECT_EQ(actual, expected) << r.x() << "," << r.y() << " at scale " << scale;
+    }
+}
+
+TEST(WeekPaintCache, PicturesLandOnTheSamePixelsAsDrawing) {
+  // Rounding of translucent pixels in a picture may move a channel by a few
+  // levels; a picture off by a pixel or a stretch that repeats the wrong
+  // row moves the opaque bar and outline by far more.
+  constexpr int tolerance = 32;
+  const QList<QRectF> cards = {{12.37, 10.6, 47.3, 110}, {80.14, 31.25, 60, 20}, {150.5, 5.93, 44, 41.2}};
+  for (double scale : {1.0, 2.0})
+    for (const QRectF& r : cards) {
+      QImage expected = canvas(scale);
+      {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::Antialiasing);
+        card(p, r);
+        p.fillRect(QRectF(r.x() + 6, r.y() + 6, 8, 8), Qt::darkRed);
+      }
+      WeekPaintCache cache;
+      const WeekPaintCache::Stretched base{8, [](QPainter& p, const QRectF& s) { card(p, s); }};
+      for (int frame = 0; frame < 2; ++frame) {  // drawn, then blitted from the kept picture
+        QImage actual = canvas(scale);
+        {
+          QPainter p(&actual);
+          p.setRenderHint(QPainter::Antialiasing);
+          cache.drawRasterised(
+              p, r, QStringLiteral("card"),
+              [](QPainter& ip, const QRectF& s) {
+                ip.fillRect(QRectF(s.x() + 6, s.y() + 6, 8, 8), Qt::darkRed);
+              },
+              &base);
+        }
+        EXPECT_LE(largestDifference(actual, expected), tolerance)
+            << r.x() << "," << r.y() << " at scale " << scale << ", frame " << frame;
+      }
+    }
+}
+
+TEST(WeekPaintCache, BackdropIsBlittedWhereExposedOnly) {
+  WeekPaintCache cache;
+  const auto backdrop = [](QPainter& p, const QRectF& area) {
+    p.fillRect(area, QColor(0x10, 0x0A, 0x20));
+    p.fillRect(QRectF(46.3, 0, 1, area.height()), QColor(0x3A, 0x33, 0x60));
+  };
+  const QRect exposed(0, 40, 240, 60);
+  QImage expected = canvas(1);
+  {
+    QPainter p(&expected);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(exposed);
+    backdrop(p, QRectF(0, 0, 240, 160));
+  }
+  for (const QString& key : {QStringLiteral("dark"), QStringLiteral("dark")}) {
+    QImage actual = canvas(1);
+    {
+      QPainter p(&actual);
+      p.setRenderHint(QPainter::Antialiasing);
+      cache.drawBackdrop(p, QSizeF(240, 160), key, exposed, backdrop);
+    }
+    EXPECT_EQ(actual, expected);
+  }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The booking links on the week screen. The sheet "PARTAGER MES DISPOS" is
+// shown over the window (through its OverlayHost) while the screen's
+// `showOpenings` holds and closed when it stops holding; the sheet's close
+// button sets it false. Whenever the screen loads a month, once the user's
+// calendar folder is set, the confirmed bookings are imported and the
+// requests refreshed; an import that brought events in reads the calendar
+// window again, since the store does not announce its own writes.
+
+#include <QObject>
+#include <QPointer>
+#include <QTimeZone>
+
+class OpeningsService;
+class OpeningsSheet;
+class QuestStore;
+class UrlOpener;
+class WeekCalendarState;
+class QWidget;
+
+class WeekOpenings : public QObject {
+  Q_OBJECT
+
+ public:
+  // `screen` finds the window's overlay host; the service and the opener
+  // outlive it.
+  WeekOpenings(WeekCalendarState& state, QuestStore& store, OpeningsService& service, UrlOpener& opener,
+               QWidget* screen);
+  ~WeekOpenings() override;
+
+  OpeningsSheet* sheet() const;
+  // Imports the confirmed bookings, then refreshes the requests.
+  void importBookings();
+
+ private:
+  void follow();
+
+  WeekCalendarState& state_;
+  QuestStore& store_;
+  OpeningsService& service_;
+  UrlOpener& opener_;
+  QWidget* screen_;
+  QPointer<OpeningsSheet> sheet_;
+};

@@ -1,0 +1,45 @@
+#include "calendar/screen/screen_keys.h"
+
+#include <gtest/gtest.h>
+
+using ScreenKeys::Action;
+using ScreenKeys::Result;
+
+TEST(ScreenKeys, KeysAndLettersPickTheirAction) {
+  struct Case {
+    int key;
+    QString text;
+    bool selection;
+    std::optional<Result> expected;
+  };
+  const QList<Case> cases = {
+      {Qt::Key_Left, "", false, Result{Action::previousPage}},
+      {Qt::Key_Right, "", false, Result{Action::nextPage}},
+      {Qt::Key_Escape, "\x1b", true, Result{Action::deselect}},
+      {Qt::Key_Escape, "\x1b", false, std::nullopt},
+      {Qt::Key_T, "T", false, Result{Action::today}},  // shift-T acts as t
+      {Qt::Key_N, "n", false, Result{Action::create}},
+      {Qt::Key_J, "j", false, Result{Action::setMode, CalViewMode::day}},
+      {Qt::Key_S, "s", false, Result{Action::setMode, CalViewMode::week}},
+      {Qt::Key_M, "m", false, Result{Action::setMode, CalViewMode::month}},
+      {Qt::Key_A, "a", false, Result{Action::setMode, CalViewMode::agenda}},
+      {Qt::Key_Backslash, "\\", false, Result{Action::toggleInspector}},
+      {Qt::Key_E, "E", true, Result{Action::editSelected}},
+      {Qt::Key_E, "e", false, std::nullopt},
+      {Qt::Key_X, "x", true, std::nullopt},
+      {Qt::Key_Delete, "", true, Result{Action::banishSelected}},
+      {Qt::Key_Backspace, "\b", true, Result{Action::banishSelected}},
+      {Qt::Key_Delete, "", false, std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ScreenKeys::action(c.key, c.text, {false, c.selection}), c.expected) << c.text.toStdString();
+}
+
+TEST(ScreenKeys, TypingKeepsEveryKey) {
+  for (const auto& [key, text] : QList<std::pair<int, QString>>{{Qt::Key_Left, ""},
+                                                                {Qt::Key_M, "m"},
+                                                                {Qt::Key_Escape, "\x1b"},
+                                                                {Qt::Key_E, "e"},
+                                                                {Qt::Key_Delete, ""}})
+    EXPECT_EQ(ScreenKeys::action(key, text, {true, true}), std::nullopt);
+}

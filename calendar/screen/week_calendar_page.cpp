@@ -1,0 +1,500 @@
+#include "calendar/screen/week_calendar_page.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/ui/divider.h"
+#include "app/ui/overlay_host.h"
+#include "app/ui/theme.h"
+#include "calendar/agenda/agenda_list_view.h"
+#include "calendar/sidebar/calendars_section_model.h"
+#include "calendar/card/chronicle_search.h"
+#include "calendar/grid/horizontal_swipe_catcher.h"
+#include "calendar/grid/hover_card_host.h"
+#include "calendar/card/inspector_panel.h"
+#include "calendar/grid/month_grid_view.h"
+#include "calendar/sidebar/new_faction_view.h"
+#include "calendar/openings/week_openings.h"
+#include "calendar/card/quest_card_host.h"
+#include "calendar/card/quest_card_question.h"
+#include "calendar/grid/quest_mover.h"
+#include "calendar/screen/screen_keys.h"
+#include "calendar/screen/title_bar_buttons.h"
+#include "calendar/screen/week_calendar_state.h"
+#include "calendar/grid/week_calendar_view.h"
+#include "calendar/sidebar/week_sidebar.h"
+#include "calendar/screen/week_toolbar.h"
+#include "data/quest_store.h"
+#include "platform/preferences/preferences.h"
+#include "rules/calendar/display_preferences.h"
+#include "rules/calendar/time_travel_keys.h"
+#include "rules/core/calendar_time.h"
+
+namespace {
+
+// The window the quests are kept loaded for around the anchor: 120 days each
+// side, reloaded once fewer than 35 days remain on one side.
+constexpr int kHalfDays = 120;
+constexpr int kPreloadDays = 35;
+// While the screen shows, the window is read again this often, so that
+// changes no notification announced (the network, another device) show up.
+constexpr std::chrono::seconds kReloadEvery{30};
+// The chronicle search looks this many months back and ahead of now.
+constexpr int kChronicleMonths = 18;
+
+QCoro::Task<> reloadWindowAround(QuestStore& store, QDateTime anchor) {
+  const bool loaded = co_await store.ensureWindow(anchor, kHalfDays, kPreloadDays);
+  if (!loaded) co_await store.reloadCurrentWindow();
+}
+
+}  // namespace
+
+WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, QWidget* parent)
+    : QWidget(parent), store_(store), preferences_(preferences) {
+  const Clock& clock = store_.clock();
+  auto now = [&clock] { return clock.now(); };
+  state_ = new WeekCalendarState(clock.now(), clock.timeZone(), this);
+  mover_ = new QuestMover(store_, *state_, this);
+  shownMode_ = state_->viewMode();
+
+  toolbar_ = new WeekToolbar(*state_, preferences_, now, this);
+  view_ = new WeekCalendarView(clock.timeZone(), now, this);
+  month_ = new MonthGridView(clock.timeZone(), now, this);
+  month_->setFocusPolicy(Qt::StrongFocus);
+  pages_ = new QStackedWidget(this);
+  pages_->addWidget(view_);
+  pages_->addWidget(month_);
+
+  // The calendar column, and the inspector beside it.
+  auto* row = row_ = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  auto* column = new QVBoxLayout;
+  column->setSpacing(0);
+  column->addWidget(toolbar_);
+  column->addWidget(new Divider(this));
+  column->addWidget(pages_, 1);
+  row->addLayout(column, 1);
+  auto* inspector = new InspectorPanel(store_, preferences_, clock.timeZone(), now, this);
+  row->addWidget(inspector);
+  chronicle_ = new ChronicleSearchModel(
+      store_.scheduler(),
+      [this](QString text) { return store_.searchChronicles(text, kChronicleMonths, kChronicleMonths); },
+      this);
+  searchField_ = new ChronicleSearchField(*chronicle_);
+  searchResults_ = new ChronicleSearchResults(*chronicle_, store_, clock.timeZone(), now);
+  inspector->setChronicleSearch(searchField_, searchResults_);
+  connect(chronicle_, &ChronicleSearchModel::changed, inspector, [this, inspector] {
+    inspector->showSearchResults(ChronicleSearchText::isQuery(chronicle_->query()));
+  });
+  connect(searchField_, &ChronicleSearchField::submitted, this, [this](const ChronicleSearchModel::Hit& hit) {
+    navigateToChronicle(hit.date.toDateTime(), hit.id);
+  });
+  connect(
+      searchResults_, &ChronicleSearchResults::picked, this,
+      [this](const ChronicleSearchModel::Hit& hit) { navigateToChronicle(hit.date.toDateTime(), hit.id); });
+  new QuestCardHost(*state_, store_, preferences_, inspector, toolbar_, this);
+  new HoverCardHost(*state_, store_, view_, this);
+
+  // Drawn over the top edge, above the columns.
+  titleBar_ = new TitleBarButtons(*state_, this);
+  connect(titleBar_, &TitleBarButtons::paletteRequested, this, &WeekCalendarPage::paletteRequested);
+  for (auto signal : {&WeekCalendarState::panelsChanged, &WeekCalendarState::selectionChanged,
+                      &WeekCalendarState::lastMoveChanged})
+    connect(state_, signal, this, &WeekCalendarPage::menuStateChanged);
+
+  // Only the time-grid pages turn on a sideways swipe.
+  swipes_ = new HorizontalSwipeCatcher([this](int step) { state_->navShift(step); }, this);
+
+  connect(state_, &WeekCalendarState::pageChanged, this, &WeekCalendarPage::showPage);
+  connect(state_, &WeekCalendarState::monthKeyChanged, this, &WeekCalendarPage::ensureMonthLoaded);
+  connect(state_, &WeekCalendarState::selectionChanged, this, &WeekCalendarPage::selectionChanged);
+  connect(state_, &WeekCalendarState::selectionChanged, this, [this] {
+    const auto id = state_->selectedID();
+    if (id != selectionSeen_) selectionSeen_ = id && storeHolds(*id) ? id : std::nullopt;
+  });
+  connect(view_, &WeekCalendarView::slotTapped, this, [this](const QDateTime& slot) {
+    state_->slotTapped(slot, window()->mapFromGlobal(QCursor::pos()).toPointF());
+  });
+  connect(view_, &WeekCalendarView::questClicked, this, [this](const Quest& quest) {
+    state_->select(quest, window()->mapFromGlobal(QCursor::pos()).toPointF());
+  });
+  connect(state_, &WeekCalendarState::selectionChanged, this,
+          [this] { view_->setSelected(state_->selected()); });
+  // A block dropped elsewhere moves at once and becomes the move undo takes
+  // back; a resize keeps its start and is not recorded.
+  connect(view_, &WeekCalendarView::moveRequested, this,
+          [this](const Quest& quest, Instant to, qint64 durationMin) {
+            mover_->moveQuest(quest, quest.startDate, quest.durationMin, to, durationMin, true);
+          });
+  connect(view_, &WeekCalendarView::resizeRequested, this,
+          [this](const Quest& quest, qint64 durationMin) { mover_->resize(quest, durationMin); });
+  connect(month_, &MonthGridView::onPick, state_, &WeekCalendarState::monthPicked);
+  connect(month_, &MonthGridView::onFocusMonth, state_, &WeekCalendarState::monthFocused);
+  connect(toolbar_, &WeekToolbar::quickAddSubmitted, this,
+          [this](const QString& sentence) { store_.quickAdd(sentence); });
+
+  // Coming back to the application reads the window again; the store
+  // already follows the calendars' own change notices.
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState appState) {
+    if (appState == Qt::ApplicationActive && isVisible()) reloadVisibleWindow();
+  });
+  connect(&store_, &QuestStore::questsChanged, this, &WeekCalendarPage::refreshQuests);
+  connect(&store_, &QuestStore::allDayQuestsChanged, this, &WeekCalendarPage::refreshQuests);
+  connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
+    if (key == calendarTitleModeKey()) refreshTitleMode();
+    if (key == TimeTravelKeys::enabled || key == TimeTravelKeys::zones || key == TimeTravelKeys::scrubber ||
+        key == TimeTravelKeys::workStart || key == TimeTravelKeys::workEnd)
+      refreshTimeTravel();
+  });
+  refreshTitleMode();
+  refreshTimeTravel();
+  refreshQuests();
+  showPage();
+  ensureMonthLoaded();
+}
+
+QWidget* WeekCalendarPage::currentPage() const { return pages_->currentWidget(); }
+
+void WeekCalendarPage::setMode(CalViewMode mode) { state_->setViewMode(mode); }
+
+void WeekCalendarPage::showPage() {
+  const CalViewMode mode = state_->viewMode();
+  const QDateTime anchor = state_->anchor();
+  if (mode != CalViewMode::agenda && agenda_) {
+    pages_->removeWidget(agenda_);
+    agenda_->deleteLater();
+    agenda_ = nullptr;
+  }
+  if (mode == CalViewMode::agenda) {
+    if (!agenda_) {
+      const Clock& clock = store_.clock();
+      agenda_ = new AgendaListView(
+          store_, {}, anchor,
+          [this](const QDate& day) { state_->agendaFocused(CalendarTime::startOfDay(day, state_->zone())); },
+          [this](const Quest& quest) { state_->beginEdit(quest, std::nullopt); }, clock.timeZone(),
+          [&clock] { return clock.now(); }, pages_);
+      pages_->addWidget(agenda_);
+    } else {
+      agenda_->setAnchor(anchor);
+    }
+    pages_->setCurrentWidget(agenda_);
+  } else if (mode == CalViewMode::month) {
+    // The month page starts afresh around the anchor each time it is shown,
+    // so it takes the anchor first.
+    month_->setAnchor(anchor);
+    pages_->setCurrentWidget(month_);
+  } else {
+    if (view_->mode() != mode) view_->setMode(mode);
+    if (view_->anchor() != anchor) view_->setAnchor(anchor);
+    pages_->setCurrentWidget(view_);
+  }
+  focusPage();
+  if (mode == CalViewMode::day || mode == CalViewMode::week)
+    swipes_->install();
+  else
+    swipes_->remove();
+  if (mode != shownMode_) {
+    shownMode_ = mode;
+    emit modeChanged(mode);
+  }
+}
+
+void WeekCalendarPage::ensureMonthLoaded() { store_.ensureWindow(state_->anchor(), kHalfDays, kPreloadDays); }
+
+void WeekCalendarPage::reloadVisibleWindow() { reloadWindowAround(store_, state_->anchor()); }
+
+void WeekCalendarPage::refreshQuests() {
+  view_->setContent(store_.quests(), store_.allDayQuests(), store_.rawEvents());
+  month_->setQuests(store_.quests() + store_.allDayQuests(), store_.rawEvents());
+  // A selected quest the store held and holds no more (its file removed,
+  // its week unloaded) is deselected, and the deselect button goes with it.
+  // One picked before its week has loaded stays selected meanwhile; one
+  // moved to another time is still held; an open form keeps its quest (it
+  // says itself that the event is gone).
+  const auto id = state_->selectedID();
+  if (!id) return;
+  if (storeHolds(*id))
+    selectionSeen_ = id;
+  else if (selectionSeen_ == id && !state_->editor() && !state_->editingSelected())
+    state_->setSelected(std::nullopt);
+}
+
+bool WeekCalendarPage::storeHolds(const QString& questID) const {
+  for (const QList<Quest>& list : {store_.quests(), store_.allDayQuests()})
+    for (const Quest& q : list)
+      if (q.id == questID) return true;
+  return false;
+}
+
+void WeekCalendarPage::refreshTitleMode() {
+  const CalendarTitleMode mode = calendarTitleModeOrEpic(preferences_.stringValue(calendarTitleModeKey()));
+  view_->setTitleMode(mode);
+  month_->setTitleMode(mode);
+}
+
+void WeekCalendarPage::refreshTimeTravel() {
+  const auto zones = TTZoneList::fromRawValue(preferences_.stringValue(TimeTravelKeys::zones).value_or("[]"));
+  state_->setTimeTravel(preferences_.boolValue(TimeTravelKeys::enabled).value_or(false),
+                        zones.value_or(TTZoneList{}));
+  // The grid draws the resolved zones, their shared working hours and the
+  // scrubber.
+  view_->setSecondaryZones(state_->ttResolved());
+  view_->setScrubberEnabled(preferences_.boolValue(TimeTravelKeys::scrubber).value_or(true));
+  view_->setWorkHours(int(preferences_.integerValue(TimeTravelKeys::workStart).value_or(9)),
+                      int(preferences_.integerValue(TimeTravelKeys::workEnd).value_or(18)));
+}
+
+bool WeekCalendarPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && screenKeyTarget(watched) &&
+      handleScreenKey(*static_cast<QKeyEvent*>(event)))
+    return true;
+  return QWidget::eventFilter(watched, event);
+}
+
+bool WeekCalendarPage::screenKeyTarget(QObject* receiver) const {
+  // The screen's keys come from anywhere in its window, the window itself
+  // included (nothing has the focus), while nothing is shown over it and no
+  // field takes text: a click elsewhere, a closed sheet or Escape in a field
+  // never leaves the shortcuts deaf.
+  auto* widget = qobject_cast<QWidget*>(receiver);
+  if (!widget || !isVisible() || widget->window() != window()) return false;
+  if (const auto* host = window()->findChild<OverlayHost*>(); host && host->isCovering()) return false;
+  const auto takesText = [this](const QWidget* w) {
+    return w && w->window() == window() && w->testAttribute(Qt::WA_InputMethodEnabled);
+  };
+  return !takesText(widget) && !takesText(QApplication::focusWidget());
+}
+
+bool WeekCalendarPage::handleScreenKey(const QKeyEvent& press) {
+  // An open card takes the keys.
+  const bool typing = state_->editor().has_value() || state_->editingSelected();
+  const auto quest = selectedQuest();
+  const auto result = ScreenKeys::action(press.key(), press.text(), {typing, quest.has_value()});
+  if (!result) return false;
+  using A = ScreenKeys::Action;
+  switch (result->action) {
+    case A::previousPage:
+      state_->navShift(-1);
+      break;
+    case A::nextPage:
+      state_->navShift(1);
+      break;
+    case A::deselect:
+      state_->setSelected(std::nullopt);
+      break;
+    case A::today:
+      state_->setAnchor(store_.clock().now());
+      break;
+    case A::create:
+      state_->openCreate(EditorMode::create(), std::nullopt);
+      break;
+    case A::setMode:
+      state_->setViewMode(result->mode);
+      break;
+    case A::toggleInspector:
+      state_->setShowInspector(!state_->showInspector());
+      break;
+    case A::editSelected:
+      if (quest) state_->beginEdit(*quest, std::nullopt);
+      break;
+    case A::banishSelected:
+      if (quest) deleteSelected(*quest);
+      break;
+  }
+  return true;
+}
+
+WeekSidebar* WeekCalendarPage::addSidebar(CharacterSource& character, DeedTitleLabel titleLabel) {
+  if (sidebar_) return sidebar_;
+  sidebar_ = new WeekSidebar(store_, preferences_, character, std::move(titleLabel), this);
+  sidebarDivider_ = new Divider(Qt::Vertical, 1.0, this);
+  row_->insertWidget(0, sidebar_);
+  row_->insertWidget(1, sidebarDivider_);
+  const auto follow = [this] {
+    const QTimeZone zone = state_->zone();
+    sidebar_->setAnchor(state_->anchor().toTimeZone(zone).date());
+    sidebar_->setAgendaMode(state_->viewMode() == CalViewMode::agenda);
+    const auto focus = state_->agendaFocusDay();
+    sidebar_->setAgendaFocus(focus ? std::optional<QDate>(focus->toTimeZone(zone).date()) : std::nullopt);
+  };
+  connect(state_, &WeekCalendarState::pageChanged, sidebar_, follow);
+  connect(state_, &WeekCalendarState::agendaFocusDayChanged, sidebar_, follow);
+  connect(state_, &WeekCalendarState::panelsChanged, sidebar_, [this] {
+    sidebar_->setVisible(state_->showSidebar());
+    sidebarDivider_->setVisible(state_->showSidebar());
+  });
+  // A day picked in the mini month becomes the anchor; the month grid gives
+  // way to that day's week.
+  connect(sidebar_, &WeekSidebar::dayPicked, state_, [this](const QDate& day) {
+    state_->setAnchor(CalendarTime::startOfDay(day, state_->zone()));
+    if (state_->viewMode() == CalViewMode::month) state_->setViewMode(CalViewMode::week);
+  });
+  connect(sidebar_, &WeekSidebar::newFactionRequested, this, &WeekCalendarPage::openNewFaction);
+  follow();
+  return sidebar_;
+}
+
+bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
+  using Kind = MenuCommand::Kind;
+  switch (command.kind) {
+    case Kind::setMode:
+      state_->setViewMode(command.mode);
+      return true;
+    case Kind::today:
+      state_->setAnchor(store_.clock().now());
+      return true;
+    case Kind::prevPage:
+      state_->navShift(-1);
+      return true;
+    case Kind::nextPage:
+      state_->navShift(1);
+      return true;
+    case Kind::forgeQuest:
+      state_->openCreate(EditorMode::create(), std::nullopt);
+      return true;
+    case Kind::reschedule:
+      if (const auto quest = selectedQuest()) mover_->rescheduleBy(command.days, *quest);
+      return true;
+    case Kind::undoMove:
+      mover_->undoLastMove();
+      return true;
+    case Kind::banishSelected:
+      if (const auto quest = selectedQuest()) deleteSelected(*quest);
+      return true;
+    case Kind::editSelected:
+      if (const auto quest = selectedQuest()) state_->beginEdit(*quest, std::nullopt);
+      return true;
+    case Kind::toggleSidebar:
+      state_->setShowSidebar(!state_->showSidebar());
+      return true;
+    case Kind::toggleInspector:
+      state_->setShowInspector(!state_->showInspector());
+      return true;
+    case Kind::refreshCalendars:
+      reloadVisibleWindow();
+      return true;
+    case Kind::searchChronicles:
+      focusSearch();
+      return true;
+    case Kind::newFaction:
+      openNewFaction();
+      return true;
+    case Kind::convokeAlly:
+      state_->setShowOpenings(true);
+      return true;
+    default:
+      return false;
+  }
+}
+
+MenuBusState WeekCalendarPage::menuState() const {
+  return {state_->viewMode(), state_->selectedID().has_value(), state_->lastMove().has_value(),
+          state_->showSidebar(), state_->showInspector()};
+}
+
+std::optional<Quest> WeekCalendarPage::selectedQuest() const {
+  return state_->selectedQuest(store_.quests(), store_.allDayQuests());
+}
+
+void WeekCalendarPage::focusSearch() {
+  state_->prepareSearch();
+  // The panel may only now be shown: the field takes the keys once it is.
+  QPointer<ChronicleSearchField> field(searchField_);
+  QTimer::singleShot(0, this, [field] {
+    if (field) field->focusField();
+  });
+}
+
+void WeekCalendarPage::navigateToChronicle(const QDateTime& date, const QString& questID) {
+  // Taken before the hits they may belong to are emptied.
+  const QDateTime anchor = date;
+  const QString id = questID;
+  chronicle_->clear();
+  state_->navigateToChronicle(anchor, id);
+}
+
+void WeekCalendarPage::deleteSelected(const Quest& quest) {
+  // A single quest goes at once; for a repeating one the user first says
+  // which occurrences.
+  QPointer<WeekCalendarPage> self(this);
+  const auto apply = [self, quest](EventSpan span) {
+    if (!self) return;
+    self->state_->dismissEditor();
+    self->state_->setSelected(std::nullopt);
+    self->store_.deleteEvent(quest, span);
+  };
+  if (store_.recurs(quest))
+    QuestCardQuestion::askDeleteSpan(this, apply);
+  else
+    apply(EventSpan::thisEvent);
+}
+
+NewFactionView* WeekCalendarPage::newFactionSheet() const { return newFaction_; }
+
+void WeekCalendarPage::openNewFaction() {
+  OverlayHost* host = window()->findChild<OverlayHost*>();
+  if (!host || newFaction_) return;
+  // The same count the sidebar's calendars section shows, with or without it.
+  const int visible = CalendarsSection::visibleCount(store_.displayCalendars(), store_.hiddenCalendarIDs());
+  QPointer<WeekCalendarPage> self(this);
+  const auto close = [self, host] {
+    if (!self || !self->newFaction_) return;
+    host->close(self->newFaction_);
+    self->newFaction_ = nullptr;
+  };
+  newFaction_ = new NewFactionView(
+      visible,
+      [self, close](const QString& name, const QString& emoji) {
+        // The sheet goes first; the store then saves the faction and shows it.
+        close();
+        if (self) self->store_.createSet(name, emoji);
+      },
+      close);
+  // Escape closes the sheet as "ANNULER" does.
+  host->showSheet(newFaction_, [self] {
+    if (self) self->newFaction_ = nullptr;
+  });
+}
+
+void WeekCalendarPage::attachOpenings(OpeningsService& service, UrlOpener& opener) {
+  if (openings_) return;
+  openings_ = new WeekOpenings(*state_, store_, service, opener, this);
+  openings_->importBookings();
+}
+
+void WeekCalendarPage::focusPage() {
+  // The shown page takes the keyboard for the screen's shortcuts, unless
+  // the user is typing somewhere else (the quick-add field follows a
+  // sentence to its day and must keep the keys).
+  // The window's own focus widget: it is kept while the window is inactive.
+  QWidget* focused = window()->focusWidget();
+  const bool onPages = focused && (focused == pages_ || pages_->isAncestorOf(focused));
+  if (focused && !onPages) return;
+  if (QWidget* page = pages_->currentWidget()) page->setFocus(Qt::OtherFocusReason);
+}
+
+void WeekCalendarPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The screen's keys, before the widget with the focus could act on them.
+  qApp->installEventFilter(this);
+  focusPage();
+  // The first reload comes one interval after the screen appears.
+  if (!reloadLoop_)
+    reloadLoop_ = store_.scheduler().every(kReloadEvery, this, [this] { reloadVisibleWindow(); });
+}
+
+void WeekCalendarPage::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  qApp->removeEventFilter(this);
+  store_.scheduler().cancel(reloadLoop_);
+  reloadLoop_ = 0;
+}

@@ -1,0 +1,158 @@
+#pragma once
+// The week calendar screen as the home's page: the toolbar over the page of
+// the current kind (the time grid for a day or a week, the month grid for a
+// month, the agenda list for a life), all built from the screen's state and fed from the quest store and
+// the "calendar.titleMode" preference. Whenever the anchor enters another
+// month the store's window is made to cover it.
+//
+// The cards (editor, detail, inspector) are not drawn here: they read the
+// selection and the open card from `state()` and hear `selectionChanged`.
+
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+#include "rules/quest/quest.h"
+
+#include "app/menu_bus_bridge.h"
+#include "app/menu_command.h"
+#include "app/tovik_bar_model.h"
+#include "calendar/screen/week_calendar_state.h"
+
+class QuestStore;
+class Preferences;
+class QStackedWidget;
+class WeekCalendarView;
+class WeekCalendarState;
+class WeekToolbar;
+class MonthGridView;
+class AgendaListView;
+class HorizontalSwipeCatcher;
+class CharacterSource;
+class WeekSidebar;
+class QHBoxLayout;
+class QuestMover;
+class TitleBarButtons;
+class ChronicleSearchModel;
+class ChronicleSearchField;
+class ChronicleSearchResults;
+class QDateTime;
+class NewFactionView;
+class OpeningsService;
+class UrlOpener;
+class WeekOpenings;
+class QKeyEvent;
+
+class WeekCalendarPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  WeekCalendarPage(QuestStore& store, Preferences& preferences, QWidget* parent = nullptr);
+
+  WeekCalendarState& state() const { return *state_; }
+  WeekToolbar* toolbar() const { return toolbar_; }
+  WeekCalendarView* view() const { return view_; }
+  MonthGridView* monthView() const { return month_; }
+  // Only while the agenda is shown: it starts afresh each time.
+  AgendaListView* agendaView() const { return agenda_; }
+  // The page shown now.
+  QWidget* currentPage() const;
+
+  // The page kind chosen in the menus.
+  void setMode(CalViewMode mode);
+  // The commands of the menus and the palette that act on this screen;
+  // false for those it does not answer.
+  bool handleMenuCommand(const MenuCommand& command);
+
+  // Puts the sidebar (character bar, mini month, calendars) left of the
+  // calendar; it follows the anchor and turns the page to a picked day.
+  WeekSidebar* addSidebar(CharacterSource& character, DeedTitleLabel titleLabel);
+  WeekSidebar* sidebar() const { return sidebar_; }
+  // The round buttons over the top edge.
+  TitleBarButtons* titleBar() const { return titleBar_; }
+  // What the menus mark and enable for this screen now.
+  MenuBusState menuState() const;
+  // Moves, reschedules and their undo.
+  QuestMover& mover() const { return *mover_; }
+  // The selected occurrence as the store holds it now: timed quests first.
+  std::optional<Quest> selectedQuest() const;
+  // The chronicle search of the inspector's default column.
+  ChronicleSearchModel& chronicle() const { return *chronicle_; }
+  ChronicleSearchField* searchField() const { return searchField_; }
+  ChronicleSearchResults* searchResults() const { return searchResults_; }
+  // Clears the selection, shows the inspector and then, once the panel is
+  // laid out, gives the search field the keyboard.
+  void focusSearch();
+  // A hit picked: the page turns to its start, the search empties and the
+  // quest is selected. The keyboard stays where it is.
+  void navigateToChronicle(const QDateTime& date, const QString& questID);
+  // Banishes the quest: at once, or after asking which occurrences when it
+  // repeats.
+  void deleteSelected(const Quest& quest);
+  // Presents the new-faction sheet over the window, built with the number of
+  // calendars shown now; nothing while it is open already or without an
+  // overlay host. Creating saves the faction through the store.
+  void openNewFaction();
+  NewFactionView* newFactionSheet() const;
+  // The booking links: the sheet shown while the state's `showOpenings`
+  // holds, and the import of confirmed bookings with each month loaded.
+  void attachOpenings(OpeningsService& service, UrlOpener& opener);
+  WeekOpenings* openings() const { return openings_; }
+
+ signals:
+  // The page kind changed here (the title's menu), for the menus' marks.
+  void modeChanged(CalViewMode mode);
+  // The selection, the open card or its anchor changed.
+  void selectionChanged();
+  // The panels, the selection or the undoable move changed, however it was
+  // done (a button, a key, a menu): the menus follow `menuState()`.
+  void menuStateChanged();
+  // The palette button was clicked.
+  void paletteRequested();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  // Whether a key press delivered to `receiver` is the screen's to read.
+  bool screenKeyTarget(QObject* receiver) const;
+  // Acts on a key that stands for one of the screen's actions.
+  bool handleScreenKey(const QKeyEvent& press);
+  void showPage();
+  void focusPage();
+  void ensureMonthLoaded();
+  // Makes the store's window cover the anchor, or reads the window it has
+  // again so that changes made elsewhere show.
+  void reloadVisibleWindow();
+  void refreshQuests();
+  // Whether the store holds a quest (any occurrence) with this id.
+  bool storeHolds(const QString& questID) const;
+  void refreshTitleMode();
+  void refreshTimeTravel();
+
+  QuestStore& store_;
+  Preferences& preferences_;
+  WeekCalendarState* state_;
+  WeekToolbar* toolbar_;
+  QStackedWidget* pages_;
+  WeekCalendarView* view_;
+  MonthGridView* month_;
+  AgendaListView* agenda_ = nullptr;
+  HorizontalSwipeCatcher* swipes_;
+  QHBoxLayout* row_;
+  WeekSidebar* sidebar_ = nullptr;
+  QuestMover* mover_;
+  TitleBarButtons* titleBar_;
+  ChronicleSearchModel* chronicle_;
+  ChronicleSearchField* searchField_;
+  ChronicleSearchResults* searchResults_;
+  quint64 reloadLoop_ = 0;  // a Scheduler task while shown
+  QWidget* sidebarDivider_ = nullptr;
+  CalViewMode shownMode_;
+  QPointer<NewFactionView> newFaction_;
+  WeekOpenings* openings_ = nullptr;
+  // The selected quest's id while the store was seen to hold it.
+  std::optional<QString> selectionSeen_;
+};

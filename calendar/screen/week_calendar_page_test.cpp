@@ -1,0 +1,540 @@
+// QTest first: its toString overloads must not meet the enum one of the rules.
+#include <QTest>
+
+#include "calendar/screen/week_calendar_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include "app/ui/overlay_host.h"
+#include "app/ui/theme.h"
+#include "app/window_placement.h"
+#include "calendar/agenda/agenda_list_view.h"
+#include "calendar/card/chronicle_search.h"
+#include "calendar/card/inspector_panel.h"
+#include "calendar/grid/month_grid_view.h"
+#include "calendar/sidebar/new_faction_view.h"
+#include "calendar/card/quest_card_question.h"
+#include "calendar/screen/title_bar_buttons.h"
+#include "calendar/screen/week_calendar_state.h"
+#include "calendar/grid/week_calendar_view.h"
+#include "calendar/sidebar/week_sidebar.h"
+#include "calendar/screen/week_toolbar.h"
+#include "data/character_source.h"
+#include "data/testing/quest_store_fixture.h"
+#include "rules/calendar/time_travel_keys.h"
+
+namespace {
+
+struct Screen {
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  WeekCalendarPage page{store, f.preferences};
+
+  Screen() {
+    page.resize(1200, 800);
+    page.show();
+    f.idle();
+  }
+  // Waits for the writes and for the reloads they queue when done.
+  void settle() {
+    f.idle();
+    f.idle();
+  }
+  bool covers(const QDateTime& day) const {
+    const auto window = store.currentInterval();
+    return window && window->start <= Instant::fromDateTime(day) && Instant::fromDateTime(day) < window->end;
+  }
+};
+
+}  // namespace
+
+TEST(WeekCalendarPage, EachKindShowsItsPageAndTheTimeGridFollowsTheAnchor) {
+  Screen s;
+  QSignalSpy modes(&s.page, &WeekCalendarPage::modeChanged);
+  EXPECT_EQ(s.page.currentPage(), s.page.view());
+
+  s.page.setMode(CalViewMode::month);
+  EXPECT_EQ(s.page.currentPage(), s.page.monthView());
+  // A day picked in the month opens its week on the time grid.
+  emit s.page.monthView()->onPick(QDateTime(QDate(2025, 4, 17), QTime(0, 0), s.f.clock.timeZone()));
+  EXPECT_EQ(s.page.currentPage(), s.page.view());
+  EXPECT_EQ(s.page.view()->mode(), CalViewMode::week);
+  EXPECT_EQ(s.page.view()->page().weekStart, QDate(2025, 4, 14));
+  EXPECT_EQ(modes.count(), 2);
+
+  s.page.toolbar()->nextButton()->click();
+  EXPECT_EQ(s.page.view()->page().weekStart, QDate(2025, 4, 21));
+
+  // The agenda is made afresh each time it is shown, and left behind after.
+  s.page.setMode(CalViewMode::agenda);
+  ASSERT_TRUE(s.page.agendaView());
+  EXPECT_EQ(s.page.currentPage(), s.page.agendaView());
+  s.page.setMode(CalViewMode::week);
+  EXPECT_FALSE(s.page.agendaView());
+  EXPECT_EQ(s.page.currentPage(), s.page.view());
+}
+
+TEST(WeekCalendarPage, ArrowsTurnOnePageThroughTheState) {
+  Screen s;
+  s.page.setMode(CalViewMode::day);
+  const QDate day = s.page.state().anchor().date();
+  QTest::keyClick(s.page.view(), Qt::Key_Right);
+  EXPECT_EQ(s.page.state().anchor().date(), day.addDays(1));
+  EXPECT_EQ(s.page.view()->anchor(), s.page.state().anchor());
+}
+
+TEST(WeekCalendarPage, AnAnchorInAnotherMonthLoadsTheQuestsAroundIt) {
+  Screen s;
+  EXPECT_TRUE(s.covers(s.f.clock.now()));
+  const QDateTime far = s.f.clock.now().addDays(300);
+  EXPECT_FALSE(s.covers(far));
+  s.page.state().setAnchor(far);
+  s.f.idle();
+  EXPECT_TRUE(s.covers(far.addDays(35)));
+}
+
+TEST(WeekCalendarPage, ASentenceTypedInTheToolbarReachesTheStore) {
+  Screen s;
+  s.f.loadWeek();
+  QTest::keyClicks(s.page.toolbar()->quickAddField(), QStringLiteral("Sport demain 15h"));
+  QTest::keyClick(s.page.toolbar()->quickAddField(), Qt::Key_Return);
+  s.f.idle();
+  ASSERT_EQ(s.f.calendars->allEvents().size(), 1);
+  EXPECT_EQ(s.f.calendars->allEvents().first().title, QStringLiteral("Sport"));
+}
+
+TEST(WeekCalendarPage, ClicksOnTheGridGoThroughTheScreensSelection) {
+  Screen s;
+  s.f.calendars->setEvents(
+      {storeEvent("e1", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00")});
+  s.f.loadWeek();
+  s.page.state().setShowInspector(false);
+  QSignalSpy selection(&s.page, &WeekCalendarPage::selectionChanged);
+  WeekCalendarView* view = s.page.view();
+  // Tuesday's column, at 09:10.
+  const double x = WeekGrid::gutter + view->columnWidth() * 1.5;
+  view->clickGrid(QPointF(x, 9 * WeekGrid::hourHeight + 10));
+  ASSERT_EQ(s.page.state().selectedID(), QStringLiteral("quest_e1"));
+  EXPECT_EQ(s.page.state().detailQuest()->id, QStringLiteral("quest_e1"));
+  EXPECT_TRUE(s.page.state().floatingShown());
+  EXPECT_GE(selection.count(), 1);
+  // A click on a free slot then only closes the card and the selection.
+  view->clickGrid(QPointF(x, 15 * WeekGrid::hourHeight));
+  EXPECT_FALSE(s.page.state().selectedID());
+  EXPECT_FALSE(s.page.state().editor());
+  EXPECT_FALSE(view->selectedID());
+}
+
+TEST(WeekCalendarPage, KeysActOnTheScreenUnlessACardTakesThem) {
+  Screen s;
+  s.f.calendars->setEvents(
+      {storeEvent("e1", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00")});
+  s.f.loadWeek();
+  WeekCalendarView* view = s.page.view();
+  QTest::keyClick(view, Qt::Key_M);
+  EXPECT_EQ(s.page.currentPage(), s.page.monthView());
+  QTest::keyClick(s.page.monthView(), Qt::Key_S);
+  EXPECT_EQ(s.page.currentPage(), view);
+
+  // While the new-quest card is open the letters and Delete are its own.
+  QTest::keyClick(view, Qt::Key_N);
+  ASSERT_TRUE(s.page.state().editor());
+  QTest::keyClick(view, Qt::Key_J);
+  EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
+  s.page.state().dismissEditor();
+
+  // Delete banishes the selected single quest at once.
+  s.page.state().setSelected(QuestOccurrence::of(s.store.quests().first()));
+  QTest::keyClick(view, Qt::Key_Delete);
+  EXPECT_FALSE(s.page.state().selectedID());
+  s.settle();
+  EXPECT_TRUE(s.f.calendars->allEvents().isEmpty());
+  // (An emptied agenda shows the demo quests instead.)
+  for (const Quest& q : s.store.quests()) EXPECT_NE(q.id, QStringLiteral("quest_e1"));
+}
+
+TEST(WeekCalendarPage, TheScreenKeysComeBackWheneverNoFieldTakesText) {
+  Screen s;
+  auto* host = new OverlayHost(&s.page);
+  s.page.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&s.page));
+  // A key as the keyboard delivers it: to the focus widget, else the window.
+  const auto press = [&s](Qt::Key key) {
+    QWidget* to = QApplication::focusWidget();
+    QTest::keyClick(to ? to : s.page.window(), key);
+  };
+  QLineEdit* quick = s.page.toolbar()->quickAddField();
+  auto* inspector = s.page.findChild<InspectorPanel*>();
+  ASSERT_TRUE(inspector);
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+  };
+  const Case cases[] = {
+      {"nothing has the focus",
+       [] {
+         if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+       }},
+      {"Escape in the quick add",
+       [&] {
+         quick->setFocus();
+         QTest::keyClicks(quick, QStringLiteral("sm"));  // typed, not taken as keys
+         QTest::keyClick(quick, Qt::Key_Escape);
+         quick->clear();
+       }},
+      {"a click on the inspector's background",
+       [&] { QTest::mouseClick(inspector, Qt::LeftButton, {}, QPoint(150, inspector->height() - 20)); }},
+      {"the recurring question answered with Escape",
+       [&] {
+         s.page.view()->setFocus();
+         bool applied = false;
+         ASSERT_TRUE(QuestCardQuestion::askDeleteSpan(&s.page, [&applied](EventSpan) { applied = true; }));
+         press(Qt::Key_M);  // the question's, not the screen's
+         EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
+         press(Qt::Key_Escape);
+         EXPECT_FALSE(applied);
+       }},
+      {"a cover closed after a command",
+       [&] {
+         s.page.view()->setFocus();
+         auto* field = new QLineEdit;
+         host->showCover(field, QColor(0, 0, 0, 71), {});
+         QTest::keyClicks(field, QStringLiteral("m"));
+         host->close(field);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.page.setMode(CalViewMode::week);
+    c.before();
+    EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
+    EXPECT_EQ(host->overlayCount(), 0);
+    EXPECT_NE(QApplication::focusWidget(), quick);  // a later "s" must not type there
+    press(Qt::Key_M);
+    EXPECT_EQ(s.page.state().viewMode(), CalViewMode::month);
+    press(Qt::Key_J);
+    EXPECT_EQ(s.page.state().viewMode(), CalViewMode::day);
+  }
+}
+
+TEST(WeekCalendarPage, ASelectedQuestWhoseFileWentIsDeselected) {
+  Screen s;
+  s.f.calendars->setEvents(
+      {storeEvent("e1", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00"),
+       storeEvent("e2", "Atelier", "2025-03-19T09:00:00+01:00", "2025-03-19T10:00:00+01:00")});
+  s.f.loadWeek();
+  // Picked before its quest is loaded (a search hit far away): kept.
+  s.page.state().setSelected(QuestOccurrence{QStringLiteral("quest_far"), Instant()});
+  s.f.loadWeek();
+  EXPECT_EQ(s.page.state().selectedID(), QStringLiteral("quest_far"));
+
+  s.page.state().setSelected(QuestOccurrence::of(s.store.quests().first()));
+  ASSERT_EQ(s.page.state().selectedID(), QStringLiteral("quest_e1"));
+  TitleBarButtons* bar = s.page.titleBar();
+  ASSERT_TRUE(bar->button(TitleBarStrip::Action::deselect)->isVisible());
+  s.f.calendars->setEvents(
+      {storeEvent("e2", "Atelier", "2025-03-19T09:00:00+01:00", "2025-03-19T10:00:00+01:00")});
+  s.f.loadWeek();
+  EXPECT_FALSE(s.page.state().selectedID());
+  EXPECT_FALSE(bar->button(TitleBarStrip::Action::deselect)->isVisible());
+}
+
+TEST(WeekCalendarPage, TheSmallestWindowKeepsAQuickAddFieldAndTheAllDaySummaries) {
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  WeekCalendarPage page(store, f.preferences);
+  InMemoryCharacterSource character(std::nullopt);
+  page.addSidebar(character, [](const QString&, RPGMode) { return std::optional<QString>(); });
+  page.resize(WindowPlacement::kHomeMinimum);
+  page.show();
+  f.idle();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(page.state().showSidebar() && page.state().showInspector());
+  EXPECT_GE(page.toolbar()->quickAddField()->parentWidget()->width(), WeekToolbar::quickAddMinWidth);
+  // "1 événement" in every day column, at three quarters of its size at worst.
+  const double room = page.view()->columnWidth() - 20;
+  EXPECT_LE(QFontMetricsF(Theme::body(12, true)).horizontalAdvance(QStringLiteral("1 événement")) * 0.75,
+            room);
+}
+
+TEST(WeekCalendarPage, RescheduleAndUndoCommandsMoveTheSelectedQuest) {
+  Screen s;
+  s.f.calendars->setEvents(
+      {storeEvent("e1", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00")});
+  s.f.loadWeek();
+  // Nothing selected: nothing moves.
+  EXPECT_TRUE(s.page.handleMenuCommand(MenuCommand::reschedule(1)));
+  s.settle();
+  EXPECT_FALSE(s.page.state().lastMove());
+
+  s.page.state().setSelected(QuestOccurrence::of(s.store.quests().first()));
+  s.page.handleMenuCommand(MenuCommand::reschedule(1));
+  s.settle();
+  ASSERT_EQ(s.store.quests().size(), 1);
+  EXPECT_EQ(s.store.quests().first().startDate.toDateTime().toTimeZone(s.f.clock.timeZone()).date(),
+            QDate(2025, 3, 19));
+  s.page.handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::undoMove));
+  s.settle();
+  EXPECT_EQ(s.store.quests().first().startDate.toDateTime().toTimeZone(s.f.clock.timeZone()).date(),
+            QDate(2025, 3, 18));
+}
+
+TEST(WeekCalendarPage, TheTimeZonePreferencesReachTheGrid) {
+  Screen s;
+  EXPECT_TRUE(s.page.view()->secondaryZones().isEmpty());
+  s.f.preferences.set(TimeTravelKeys::zones, R"([{"id":"America/New_York","label":""}])");
+  s.f.preferences.set(TimeTravelKeys::enabled, true);
+  ASSERT_EQ(s.page.view()->secondaryZones().size(), 1);
+  EXPECT_EQ(s.page.view()->secondaryZones().at(0).label, "New York");
+  s.page.view()->hoverGrid(QPointF(600, 100));
+  EXPECT_EQ(s.page.view()->hoverMin(), 105);
+  s.f.preferences.set(TimeTravelKeys::scrubber, false);
+  EXPECT_EQ(s.page.view()->hoverMin(), std::nullopt);
+  s.f.preferences.set(TimeTravelKeys::enabled, false);
+  EXPECT_TRUE(s.page.view()->secondaryZones().isEmpty());
+}
+
+TEST(WeekCalendarPage, ABlockDraggedDownMovesItsQuestAndUndoTakesItBack) {
+  Screen s;
+  s.f.calendars->setEvents(
+      {storeEvent("e1", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00")});
+  s.f.loadWeek();
+  WeekCalendarView* view = s.page.view();
+  const double x = WeekGrid::gutter + view->columnWidth() * 1.5;
+  const double y = 9 * WeekGrid::hourHeight + 20;
+  view->pressGrid(QPointF(x, y));
+  view->dragGrid(QPointF(x, y + 7));  // recognised here: the move counts from this point
+  view->dragGrid(QPointF(x, y + 7 + 28));
+  view->releaseGrid(QPointF(x, y + 7 + 28));
+  s.settle();
+  const auto start = [&s] {
+    return s.store.quests().first().startDate.toDateTime().toTimeZone(s.f.clock.timeZone()).time();
+  };
+  ASSERT_EQ(s.store.quests().size(), 1);
+  EXPECT_EQ(start(), QTime(9, 30));
+  EXPECT_TRUE(s.page.state().lastMove());
+  QTest::keyClick(view, Qt::Key_Escape);
+  s.page.handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::undoMove));
+  s.settle();
+  EXPECT_EQ(start(), QTime(9, 0));
+}
+
+TEST(WeekCalendarPage, TitleBarButtonsActOnThePanelsAndTheMenusFollowEveryWay) {
+  using A = TitleBarStrip::Action;
+  Screen s;
+  TitleBarButtons* bar = s.page.titleBar();
+  QSignalSpy menus(&s.page, &WeekCalendarPage::menuStateChanged);
+  QSignalSpy palette(&s.page, &WeekCalendarPage::paletteRequested);
+  const auto shown = [&](A action) { return bar->button(action)->isVisible(); };
+  EXPECT_FALSE(shown(A::deselect));
+
+  s.page.state().setSelected(QuestOccurrence{QStringLiteral("quest_e1"), Instant()});
+  EXPECT_TRUE(s.page.menuState().hasSelection);
+  ASSERT_TRUE(shown(A::deselect));
+  bar->button(A::deselect)->click();
+  EXPECT_FALSE(s.page.state().selectedID());
+  EXPECT_FALSE(shown(A::deselect));
+
+  bar->button(A::toggleSidebar)->click();
+  EXPECT_FALSE(s.page.state().showSidebar());
+  EXPECT_FALSE(s.page.menuState().sidebarVisible);
+  EXPECT_FALSE(shown(A::openPalette));
+  EXPECT_EQ(bar->button(A::toggleSidebar)->toolTip(), QStringLiteral("Afficher la barre latérale"));
+
+  bar->button(A::toggleInspector)->click();
+  EXPECT_FALSE(s.page.menuState().inspectorVisible);
+  // The inspector key reaches the menus the same way.
+  QTest::keyClick(s.page.view(), Qt::Key_Backslash);
+  EXPECT_TRUE(s.page.menuState().inspectorVisible);
+  EXPECT_EQ(bar->button(A::toggleInspector)->toolTip(), QStringLiteral("Masquer le panneau ( \\ )"));
+  EXPECT_EQ(menus.count(), 5);
+
+  bar->button(A::toggleSidebar)->click();
+  bar->button(A::openPalette)->click();
+  EXPECT_EQ(palette.count(), 1);
+}
+
+TEST(WeekCalendarPage, WhileShownTheWindowIsReadAgainEveryThirtySecondsAndOnComingBack) {
+  Screen s;
+  const auto has = [&s](const char* id) {
+    for (const Quest& q : s.store.quests())
+      if (q.id == QLatin1String(id)) return true;
+    return false;
+  };
+  // Changes no notice announced.
+  const auto addEvent = [&s](const char* id, const char* start, const char* end) {
+    auto events = s.f.calendars->allEvents();
+    events.append(storeEvent(id, id, start, end));
+    s.f.calendars->setEvents(events);
+  };
+  addEvent("e1", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00");
+  s.f.scheduler.advance(std::chrono::seconds(29));
+  s.f.idle();
+  EXPECT_FALSE(has("quest_e1"));
+  s.f.scheduler.advance(std::chrono::seconds(1));
+  s.f.idle();
+  EXPECT_TRUE(has("quest_e1"));
+
+  addEvent("e2", "2025-03-19T09:00:00+01:00", "2025-03-19T10:00:00+01:00");
+  emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+  s.f.idle();
+  EXPECT_TRUE(has("quest_e2"));
+
+  // Hidden, the screen stops reloading.
+  s.page.hide();
+  addEvent("e3", "2025-03-20T09:00:00+01:00", "2025-03-20T10:00:00+01:00");
+  s.f.scheduler.advance(std::chrono::seconds(60));
+  emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+  s.f.idle();
+  EXPECT_FALSE(has("quest_e3"));
+}
+
+TEST(WeekCalendarPage, BothWaysOfAskingOpenOneFactionSheetThatSavesThroughTheStore) {
+  struct Case {
+    const char* name;
+    std::function<void(WeekCalendarPage&)> ask;
+  };
+  const Case cases[] = {
+      {"menu command",
+       [](WeekCalendarPage& page) {
+         page.handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::newFaction));
+       }},
+      {"sidebar", [](WeekCalendarPage& page) { emit page.sidebar()->newFactionRequested(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QuestStoreFixture f;
+    f.calendars->setCalendars(
+        {calendarNamed("work", "Travail"), calendarNamed("home", "Maison"), calendarNamed("club", "Club")});
+    QuestStore& store = f.make();
+    QCoro::waitFor(store.toggleCalendar(QStringLiteral("home")));
+    QWidget window;
+    window.resize(1200, 800);
+    auto* host = new OverlayHost(&window);
+    auto* page = new WeekCalendarPage(store, f.preferences, &window);
+    page->resize(window.size());
+    InMemoryCharacterSource character(std::nullopt);
+    page->addSidebar(character, [](const QString&, RPGMode) { return std::optional<QString>(); });
+    window.show();
+    f.idle();
+
+    c.ask(*page);
+    c.ask(*page);  // while open, asking again opens nothing more
+    NewFactionView* sheet = page->newFactionSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(host->isShowing(sheet));
+    EXPECT_EQ(host->overlayCount(), 1);
+    EXPECT_EQ(window.focusWidget(), sheet->nameField());  // the name can be typed at once
+    EXPECT_EQ(sheet->hintText(), QStringLiteral("Capture les 2 calendriers actuellement visibles."));
+
+    QTest::keyClicks(sheet->nameField(), QStringLiteral("  La Guilde "));
+    sheet->emblemTiles().at(5)->click();
+    sheet->createButton()->click();
+    EXPECT_FALSE(page->newFactionSheet());
+    EXPECT_EQ(host->overlayCount(), 0);
+    f.idle();
+    ASSERT_EQ(store.calendarSets().size(), 1);
+    const CalendarSet set = store.calendarSets().first();
+    EXPECT_EQ(set.name, QStringLiteral("La Guilde"));
+    EXPECT_EQ(set.emoji, QString::fromUtf8("\U0001F409"));
+    EXPECT_EQ(set.calendarIDs, (QStringList{"club", "work"}));
+    EXPECT_EQ(store.activeSetID(), set.id);
+  }
+}
+
+TEST(WeekCalendarPage, CancellingTheFactionSheetByItsButtonOrEscapeSavesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(NewFactionView*)> cancel;
+  };
+  const Case cases[] = {
+      {"button", [](NewFactionView* sheet) { sheet->cancelButton()->click(); }},
+      {"Escape in the name",
+       [](NewFactionView* sheet) { QTest::keyClick(sheet->nameField(), Qt::Key_Escape); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QuestStoreFixture f;
+    QuestStore& store = f.make();
+    QWidget window;
+    auto* host = new OverlayHost(&window);
+    auto* page = new WeekCalendarPage(store, f.preferences, &window);
+    window.resize(1200, 800);
+    window.show();
+    page->openNewFaction();
+    ASSERT_TRUE(page->newFactionSheet());
+    QTest::keyClicks(page->newFactionSheet()->nameField(), QStringLiteral("Foyer"));
+    c.cancel(page->newFactionSheet());
+    EXPECT_EQ(host->overlayCount(), 0);
+    EXPECT_FALSE(page->newFactionSheet());
+    f.idle();
+    EXPECT_TRUE(store.calendarSets().isEmpty());
+    // A later opening starts again from an empty name.
+    page->openNewFaction();
+    ASSERT_TRUE(page->newFactionSheet());
+    EXPECT_TRUE(page->newFactionSheet()->nameField()->text().isEmpty());
+  }
+}
+
+TEST(WeekCalendarPage, TheSearchCommandFocusesTheFieldAndReturnJumpsToTheBestHit) {
+  using namespace std::chrono_literals;
+  Screen s;
+  s.f.calendars->setEvents(
+      {storeEvent("near", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00"),
+       storeEvent("best", "Réunion budget", "2025-06-12T14:00:00+02:00", "2025-06-12T15:00:00+02:00")});
+  s.page.window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(s.page.window()));
+  s.page.setMode(CalViewMode::month);
+  s.page.state().setShowInspector(false);
+  s.page.state().setSelected(
+      QuestOccurrence{QStringLiteral("quest_near"), Instant::fromDateTime(at("2025-03-18T09:00:00+01:00"))});
+
+  EXPECT_TRUE(s.page.handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::searchChronicles)));
+  EXPECT_TRUE(s.page.state().showInspector());
+  EXPECT_FALSE(s.page.state().selectedID());
+  QCoreApplication::processEvents();
+  QLineEdit* field = s.page.searchField()->lineEdit();
+  EXPECT_TRUE(field->hasFocus());
+
+  // The inspector's sections give way to the results while a query is typed.
+  auto* inspector = s.page.findChild<InspectorPanel*>();
+  ASSERT_TRUE(inspector);
+  QTest::keyClicks(field, QStringLiteral("reunion budget"));
+  EXPECT_TRUE(s.page.searchResults()->isVisible());
+  s.f.scheduler.advance(250ms);
+  s.settle();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(s.page.chronicle().hits().size(), 1);
+
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
+  EXPECT_EQ(s.page.view()->page().weekStart, QDate(2025, 6, 9));
+  EXPECT_EQ(s.page.state().selectedID(), QStringLiteral("quest_best"));
+  EXPECT_TRUE(field->text().isEmpty());
+  EXPECT_FALSE(s.page.searchResults()->isVisible());
+  // The field keeps the keys until the picked quest's detail, once its week
+  // has loaded, takes the inspector's place (and the field with it).
+  EXPECT_TRUE(field->hasFocus() || !field->isVisible());
+  // The hit's own occurrence is the one selected, once its week is loaded.
+  s.settle();
+  ASSERT_TRUE(s.page.selectedQuest());
+  EXPECT_EQ(s.page.selectedQuest()->rawTitle, QStringLiteral("Réunion budget"));
+
+  // A click on a row jumps the same way; the nearer of two equal hits is first.
+  s.page.setMode(CalViewMode::month);
+  s.page.state().setSelected(std::nullopt);
+  QTest::keyClicks(field, QStringLiteral("reunion"));
+  s.f.scheduler.advance(250ms);
+  s.settle();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(s.page.chronicle().hits().size(), 2);
+  QTest::mouseClick(s.page.searchResults()->list(), Qt::LeftButton, {}, QPoint(40, 38 + 4 + 10));
+  EXPECT_EQ(s.page.state().selectedID(), QStringLiteral("quest_best"));
+  EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
+  EXPECT_TRUE(s.page.chronicle().hits().isEmpty());
+}

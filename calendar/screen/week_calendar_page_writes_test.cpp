@@ -1,0 +1,166 @@
+// QTest first: its toString overloads must not meet the enum one of the rules.
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/ui/overlay_host.h"
+#include "app/ui/themed_text.h"
+#include "calendar/card/inspector_panel.h"
+#include "calendar/card/quest_card.h"
+#include "calendar/card/quest_card_model.h"
+#include "calendar/testing/question_answers.h"
+#include "calendar/screen/week_calendar_page.h"
+#include "calendar/screen/week_calendar_state.h"
+#include "calendar/grid/week_calendar_view.h"
+#include "data/testing/series_calendar.h"
+
+// What the week screen writes to a calendar on disk: each action names the
+// occurrence that was clicked, and a save keeps what a sync changed meanwhile.
+
+namespace {
+
+struct SeriesScreen {
+  SeriesCalendar c;
+  QuestStore& store = c.make();
+  QWidget window;
+  OverlayHost* overlays = new OverlayHost(&window);
+  WeekCalendarPage* page = new WeekCalendarPage(store, c.f.preferences, &window);
+
+  SeriesScreen() {
+    window.resize(1440, 900);
+    page->resize(window.size());
+    window.show();
+    settle();
+  }
+  void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    c.f.idle();
+    c.f.idle();
+  }
+  WeekCalendarView* view() const { return page->view(); }
+  QuestCard* card() const { return page->findChild<InspectorPanel*>()->card(); }
+  // A click on the block of the week's day (0 = Monday) at that hour.
+  void click(int day, int hour) {
+    const double x = WeekGrid::gutter + view()->columnWidth() * (day + 0.5);
+    view()->clickGrid(QPointF(x, hour * WeekGrid::hourHeight + 10));
+  }
+  void answer(const QString& label) { answerShownQuestion(window, *overlays, label); }
+  QStringList cardTexts() const {
+    QStringList out;
+    for (ThemedText* t : card()->findChildren<ThemedText*>())
+      if (t->isVisibleTo(card())) out.append(t->text());
+    return out;
+  }
+  QAbstractButton* button(const char* name) const {
+    return card()->findChild<QAbstractButton*>(QString::fromLatin1(name));
+  }
+  QLineEdit* field(const char* name) const {
+    return card()->findChild<QLineEdit*>(QString::fromLatin1(name));
+  }
+};
+
+Instant instant(const char* iso) { return Instant::fromDateTime(at(iso)); }
+
+}  // namespace
+
+TEST(WeekCalendarPageWrites, TheClickedOccurrenceIsTheOneShownDeletedAndEdited) {
+  SeriesScreen s;
+  s.click(0, 9);  // Monday 14 December
+  ASSERT_TRUE(s.card()->quest());
+  EXPECT_EQ(s.card()->quest()->startDate, instant("2026-12-14T08:00:00Z"));
+  EXPECT_TRUE(s.cardTexts().contains(QuestEditView::dayLabel(QDate(2026, 12, 14))));
+  ASSERT_TRUE(s.page->selectedQuest());
+  EXPECT_EQ(s.page->selectedQuest()->startDate, instant("2026-12-14T08:00:00Z"));
+
+  QTest::keyClick(s.view(), Qt::Key_Delete);
+  s.answer(QStringLiteral("Cet évènement uniquement"));
+  s.settle();
+  EXPECT_TRUE(s.c.read("lundi.ics").contains("EXDATE;TZID=Europe/Paris:20261214T090000"));
+  EXPECT_FALSE(s.c.read("lundi.ics").contains("EXDATE;TZID=Europe/Paris:20261005"));
+
+  // The Tuesday series, from its tenth occurrence on: the earlier ones stay.
+  s.click(1, 9);
+  ASSERT_TRUE(s.card()->quest());
+  EXPECT_EQ(s.card()->quest()->startDate, instant("2026-12-15T08:00:00Z"));
+  QTest::keyClick(s.view(), Qt::Key_Delete);
+  s.answer(QStringLiteral("Cet évènement et les suivants"));
+  s.settle();
+  ASSERT_TRUE(s.c.exists("mardi.ics"));
+  int left = 0;
+  for (const StoreEvent& e : s.c.calendars->events(at("2026-10-01T00:00:00Z"), at("2027-03-01T00:00:00Z")))
+    if (e.identifier == QStringLiteral("perso/mardi.ics")) ++left;
+  EXPECT_EQ(left, 10);
+
+  // Next Monday's occurrence, edited alone.
+  s.page->state().navShift(1);
+  s.settle();
+  s.click(0, 9);
+  ASSERT_TRUE(s.card()->quest());
+  EXPECT_EQ(s.card()->quest()->startDate, instant("2026-12-21T08:00:00Z"));
+  QTest::keyClick(s.view(), Qt::Key_E);
+  ASSERT_TRUE(s.field("questCard.title"));
+  s.field("questCard.title")->setText(QStringLiteral("Point décalé"));
+  s.button("questCard.save")->click();
+  s.answer(QStringLiteral("Cet évènement uniquement"));
+  s.settle();
+  const QByteArray text = s.c.read("lundi.ics");
+  EXPECT_TRUE(text.contains("RECURRENCE-ID;TZID=Europe/Paris:20261221T090000"));
+  EXPECT_FALSE(text.contains("RECURRENCE-ID;TZID=Europe/Paris:20261005"));
+  EXPECT_TRUE(text.contains("SUMMARY:Point décalé"));
+}
+
+TEST(WeekCalendarPageWrites, ASaveKeepsWhatASyncChangedWhileTheFormWasOpen) {
+  SeriesScreen s;
+  s.click(2, 14);  // Wednesday 16 December, "Dentiste"
+  ASSERT_TRUE(s.card()->quest());
+  s.button("questCard.edit")->click();
+  ASSERT_TRUE(s.field("questCard.location"));
+  // A sync renames the event and gives it a description.
+  s.c.editOutside("dentiste.ics", "SUMMARY:Dentiste",
+                  "SUMMARY:Dentiste (Dr Martin)\nDESCRIPTION:Apporter la radio");
+  s.field("questCard.location")->setText(QStringLiteral("Cabinet Diderot"));
+  auto* start = s.card()->findChild<QComboBox*>(QStringLiteral("questCard.start"));
+  ASSERT_TRUE(start);
+  emit start->activated(start->findData(15 * 60));  // an hour later
+  s.button("questCard.save")->click();
+  s.settle();
+  const QByteArray text = s.c.read("dentiste.ics");
+  EXPECT_TRUE(text.contains("SUMMARY:Dentiste (Dr Martin)")) << text.constData();
+  EXPECT_TRUE(text.contains("DESCRIPTION:Apporter la radio")) << text.constData();
+  EXPECT_TRUE(text.contains("LOCATION:Cabinet Diderot")) << text.constData();
+  EXPECT_TRUE(text.contains("DTSTART;TZID=Europe/Paris:20261216T150000")) << text.constData();
+  // The selection went with the occurrence to its new time; the inspector
+  // shows it as saved.
+  EXPECT_FALSE(s.card()->isEditing());
+  ASSERT_TRUE(s.page->selectedQuest());
+  EXPECT_EQ(s.page->selectedQuest()->startDate, instant("2026-12-16T14:00:00Z"));
+  EXPECT_EQ(s.card()->quest()->rawTitle, QStringLiteral("Dentiste (Dr Martin)"));
+  EXPECT_NE(s.store.statusLine(), QString());
+  EXPECT_FALSE(s.store.statusLine().contains(QStringLiteral("entre-temps")));
+}
+
+TEST(WeekCalendarPageWrites, AnEventDeletedWhileTheFormWasOpenIsNotCreatedAgain) {
+  SeriesScreen s;
+  s.click(2, 14);
+  ASSERT_TRUE(s.card()->quest());
+  s.button("questCard.edit")->click();
+  s.field("questCard.title")->setText(QStringLiteral("Dentiste, contrôle"));
+  s.c.removeOutside("dentiste.ics");
+  s.button("questCard.save")->click();
+  s.settle();
+  EXPECT_FALSE(s.c.exists("dentiste.ics"));
+  EXPECT_TRUE(s.c.calendars->events(at("2026-12-16T00:00:00Z"), at("2026-12-17T00:00:00Z")).isEmpty());
+  // The form stays, with what was typed, and says why nothing was saved.
+  ASSERT_TRUE(s.card()->isEditing());
+  ASSERT_TRUE(s.field("questCard.title"));
+  EXPECT_EQ(s.field("questCard.title")->text(), QStringLiteral("Dentiste, contrôle"));
+  const QString gone = QStringLiteral(
+      "Cet évènement n'existe plus dans le calendrier : tes modifications n'ont pas été enregistrées.");
+  EXPECT_TRUE(s.cardTexts().contains(gone));
+  EXPECT_EQ(s.store.statusLine(), gone);
+}

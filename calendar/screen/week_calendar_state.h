@@ -1,0 +1,277 @@
+#pragma once
+// What the week calendar screen holds between two paints: the anchor date and
+// the page kind, the selection and the open card, the side panels, the
+// measured edges of the toolbar and the inspector, and the small values of
+// hover, drag and undo. Every operation that turns a click, a key or a menu
+// choice into a change of that state lives here, without widget code; the
+// page paints from it and the cards read it.
+//
+// Day, week and month arithmetic is done in the screen's zone, with weeks
+// starting on Monday. Nothing here reads the clock: `now` comes in.
+
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QPointF>
+#include <QSizeF>
+#include <QTimeZone>
+#include <QUuid>
+#include <optional>
+
+#include "app/menu_command.h"
+#include "calendar/grid/week_grid_model.h"
+#include "rules/calendar/parsed_event.h"
+#include "rules/calendar/tt_zone_list.h"
+#include "rules/quest/quest.h"
+
+// What the floating (or inspector) editor edits: a new quest with an
+// optional start, a new quest prefilled from a quick-add sentence, or an
+// existing quest.
+struct EditorMode {
+  enum class Kind { create, createParsed, edit };
+
+  Kind kind = Kind::create;
+  std::optional<QDateTime> start;     // create only
+  std::optional<ParsedEvent> parsed;  // createParsed only
+  std::optional<Quest> quest;         // edit only
+
+  static EditorMode create(std::optional<QDateTime> start = std::nullopt);
+  static EditorMode createParsed(ParsedEvent parsed);
+  static EditorMode edit(Quest quest);
+
+  // The editor's identity: "create-" and the start in seconds since
+  // 2001-01-01 UTC written with a fractional part (0.0 without a start);
+  // "parsed-", the parsed start the same way, "-" and the parsed title;
+  // "edit-", the quest's id, "@" and its start the same way (occurrences of
+  // a repeating event share the id). A card is rebuilt when it changes.
+  QString id() const;
+};
+
+// One occurrence of a quest. Occurrences of a repeating event share the
+// quest's id and differ by their start: the screen names a quest by both,
+// so that an action never reaches another occurrence than the one shown.
+struct QuestOccurrence {
+  QString id;
+  Instant start;
+
+  static QuestOccurrence of(const Quest& quest) { return {quest.id, quest.startDate}; }
+  bool is(const Quest& quest) const { return quest.id == id && quest.startDate == start; }
+  bool operator==(const QuestOccurrence&) const = default;
+};
+
+// A click on another quest held back while the open card has unsaved changes.
+struct PendingSelect {
+  QUuid id;
+  Quest quest;
+  std::optional<QPointF> point;
+};
+
+// The last move or reschedule, for undo.
+struct MoveUndo {
+  QString questID;
+  QDateTime from;
+  qint64 fromDur = 0;
+  QDateTime to;
+  qint64 toDur = 0;
+  bool operator==(const MoveUndo&) const = default;
+};
+
+// The quest block being moved or resized, by its placed key.
+struct DragState {
+  enum class Mode { move, resize };
+  QString id;
+  Mode mode = Mode::move;
+  QSizeF translation;
+  bool operator==(const DragState&) const = default;
+};
+
+// The quest under the pointer and where, for the hover card.
+struct HoverInfo {
+  Quest quest;
+  QPointF point;
+};
+
+namespace QuestEditView {
+// The start proposed for a new quest: now with the seconds cleared, moved to
+// the next half hour (before :30 to :30 of this hour, else to :00 of the
+// next), on the zone's wall clock.
+QDateTime defaultStart(const QDateTime& now, const QTimeZone& zone);
+}  // namespace QuestEditView
+
+class WeekCalendarState : public QObject {
+  Q_OBJECT
+
+ public:
+  // A fresh screen: the week page of `now`, both side panels shown, nothing
+  // selected and no card open.
+  WeekCalendarState(QDateTime now, QTimeZone zone, QObject* parent = nullptr);
+
+  const QTimeZone& zone() const { return zone_; }
+
+  // --- Page ---
+  QDateTime anchor() const { return anchor_; }
+  CalViewMode viewMode() const { return viewMode_; }
+  // Moving the anchor drops the agenda's focused day.
+  void setAnchor(const QDateTime& anchor);
+  void setViewMode(CalViewMode mode);
+  // One page back (-1) or forward (+1): a month in month mode (the day clamps
+  // to the month's end), a day in day mode, a week in week and agenda modes.
+  void navShift(int step);
+  // The first instant of the anchor's month: the month's quests are loaded
+  // again whenever it changes.
+  QDateTime monthKey() const;
+  // The time-grid page of the anchor (day and week modes).
+  WeekCtx page() const { return WeekGrid::pageFor(viewMode_, anchor_.toTimeZone(zone_).date()); }
+
+  // The month page: picking a day opens its week; scrolling to another month
+  // makes it the anchor's month.
+  void monthPicked(const QDateTime& day);
+  void monthFocused(const QDateTime& day);
+  // The agenda: the day whose header is nearest the top, which the sidebar's
+  // mini calendar follows. A day equal to the one held is not published again.
+  std::optional<QDateTime> agendaFocusDay() const { return agendaFocusDay_; }
+  void agendaFocused(const QDateTime& day);
+
+  // While the quick-add field is active, a sentence naming another day moves
+  // the page there (month mode opens the week).
+  void followQuickText(const QString& text, const QDateTime& now);
+
+  // --- Chronicle search ---
+  // A hit picked: its start becomes the anchor (the month grid gives way to
+  // the week), its quest's occurrence at that start is selected and the
+  // inspector shown.
+  void navigateToChronicle(const QDateTime& date, const QString& questID);
+  // Before the search field takes the keys: nothing selected, the inspector
+  // shown.
+  void prepareSearch();
+
+  // --- Secondary time zones ---
+  void setTimeTravel(bool enabled, const TTZoneList& zones);
+  QList<SecondaryZone> ttResolved() const { return WeekGrid::resolvedZones(ttEnabled_, ttZoneList_); }
+
+  // --- Selection and the card ---
+  const std::optional<EditorMode>& editor() const { return editor_; }
+  bool editingSelected() const { return editingSelected_; }
+  bool cardDirty() const { return cardDirty_; }
+  const std::optional<PendingSelect>& pendingSelect() const { return pendingSelect_; }
+  const std::optional<Quest>& detailQuest() const { return detailQuest_; }
+  std::optional<QPointF> editorAnchor() const { return editorAnchor_; }
+  QPointF plusAnchor() const { return plusAnchor_; }
+  const std::optional<QuestOccurrence>& selected() const { return selected_; }
+  std::optional<QString> selectedID() const {
+    return selected_ ? std::optional(selected_->id) : std::nullopt;
+  }
+  // The selected occurrence among these quests, timed ones first; none when
+  // it is not among them.
+  std::optional<Quest> selectedQuest(const QList<Quest>& timed, const QList<Quest>& allDay) const;
+  // While the inspector is hidden the card floats next to its anchor.
+  bool floatingShown() const { return !showInspector_ && (editor_ || detailQuest_); }
+
+  // A click on a quest: selects it at once unless an edited card is open, in
+  // which case the click waits in `pendingSelect` for the discard question.
+  void select(const Quest& quest, std::optional<QPointF> point);
+  // Selects the quest and shows its card (floating at the point, or at the
+  // new-quest button, while the inspector is hidden); closes any editor.
+  void performSelect(const Quest& quest, std::optional<QPointF> point);
+  // Selects the quest and opens its card in edit mode.
+  void beginEdit(const Quest& quest, std::optional<QPointF> point);
+  // Opens the editor for a new quest.
+  void openCreate(EditorMode mode, std::optional<QPointF> point);
+  // A click on an empty slot: opens a new quest there when nothing is open
+  // or selected; otherwise only closes (a second click creates).
+  void slotTapped(const QDateTime& slot, QPointF point);
+  // Closes the card; the selection stays.
+  void dismissEditor();
+  // The discard question answered: "Abandonner" opens the held quest,
+  // "Continuer l'édition" keeps the card as it is.
+  void discardAndSelectPending();
+  void keepEditing();
+  void setCardDirty(bool dirty);
+  void setEditingSelected(bool editing);
+  void setSelected(std::optional<QuestOccurrence> occurrence);
+  // The occurrence `from` now stands as `to` (moved, or saved at another
+  // time): the selection and the card shown for it follow.
+  void follow(const QuestOccurrence& from, const Quest& to);
+
+  // --- Panels and measured edges ---
+  bool showSidebar() const { return showSidebar_; }
+  bool showInspector() const { return showInspector_; }
+  void setShowSidebar(bool shown);
+  void setShowInspector(bool shown);
+  bool allDayExpanded() const { return allDayExpanded_; }
+  void setAllDayExpanded(bool expanded);
+  double toolbarBottomY() const { return toolbarBottomY_; }
+  double inspectorTopY() const { return inspectorTopY_; }
+  void setToolbarBottomY(double y) { toolbarBottomY_ = y; }
+  void setInspectorTopY(double y) { inspectorTopY_ = y; }
+  void setPlusAnchor(QPointF point) { plusAnchor_ = point; }
+  // How far the toolbar's bottom lies below the inspector's top, when it does.
+  std::optional<double> insHeaderH() const;
+
+  // --- Sheets ---
+  // The booking-links sheet is shown while this holds.
+  bool showOpenings() const { return showOpenings_; }
+  void setShowOpenings(bool shown);
+
+  // --- Hover, drag and undo ---
+  std::optional<int> hoverMin() const { return hoverMin_; }
+  void setHoverMin(std::optional<int> minute) { hoverMin_ = minute; }
+  const std::optional<HoverInfo>& hover() const { return hover_; }
+  void setHover(std::optional<HoverInfo> hover) { hover_ = std::move(hover); }
+  const std::optional<DragState>& drag() const { return drag_; }
+  void setDrag(std::optional<DragState> drag) { drag_ = std::move(drag); }
+  const std::optional<MoveUndo>& lastMove() const { return lastMove_; }
+  void setLastMove(std::optional<MoveUndo> move) {
+    if (lastMove_ == move) return;
+    lastMove_ = std::move(move);
+    emit lastMoveChanged();
+  }
+
+ signals:
+  // The anchor or the page kind changed: the page is built again.
+  void pageChanged();
+  // The anchor entered another month.
+  void monthKeyChanged(const QDateTime& monthKey);
+  void agendaFocusDayChanged();
+  // The selection, the open card or its flags changed.
+  void selectionChanged();
+  void panelsChanged();
+  void allDayExpandedChanged();
+  // A move can be undone, or no longer.
+  void lastMoveChanged();
+  void showOpeningsChanged();
+
+ private:
+  // Where a card opened without a click floats: at the point, else at the
+  // new-quest button; untouched while the inspector shows the card.
+  void anchorCard(std::optional<QPointF> point);
+  void moveAnchor(const QDateTime& anchor, std::optional<CalViewMode> mode);
+
+  QTimeZone zone_;
+  QDateTime anchor_;
+  CalViewMode viewMode_ = CalViewMode::week;
+  std::optional<QDateTime> agendaFocusDay_;
+  bool ttEnabled_ = false;
+  TTZoneList ttZoneList_;
+
+  std::optional<EditorMode> editor_;
+  bool editingSelected_ = false;
+  bool cardDirty_ = false;
+  std::optional<PendingSelect> pendingSelect_;
+  std::optional<Quest> detailQuest_;
+  std::optional<QPointF> editorAnchor_;
+  QPointF plusAnchor_;
+  std::optional<QuestOccurrence> selected_;
+
+  bool showSidebar_ = true;
+  bool showInspector_ = true;
+  bool allDayExpanded_ = false;
+  double toolbarBottomY_ = 0;
+  double inspectorTopY_ = 0;
+  bool showOpenings_ = false;
+
+  std::optional<int> hoverMin_;
+  std::optional<HoverInfo> hover_;
+  std::optional<DragState> drag_;
+  std::optional<MoveUndo> lastMove_;
+};

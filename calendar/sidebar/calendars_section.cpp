@@ -1,0 +1,302 @@
+#include "calendar/sidebar/calendars_section.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "app/ui/color_hex.h"
+#include "app/ui/icon_catalogue.h"
+#include "app/ui/localized.h"
+#include "app/ui/theme.h"
+#include "calendar/sidebar/calendars_section_model.h"
+#include "data/quest_store.h"
+#include "platform/preferences/preferences.h"
+
+namespace {
+
+constexpr double kListMaxHeight = 220;
+constexpr int kFactionNameMaxWidth = 130;
+
+QFont systemFont(qreal size, bool bold = false) {
+  QFont f;
+  f.setPixelSize(int(size));
+  f.setBold(bold);
+  return f;
+}
+
+// A button that draws itself with the painter it is given.
+class PaintedButton : public QAbstractButton {
+ public:
+  using Paint = std::function<void(QPainter&, const QWidget*)>;
+  PaintedButton(Paint paint, QWidget* parent) : QAbstractButton(parent), paint_(std::move(paint)) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+  }
+  void setHint(QSize hint) {
+    hint_ = hint;
+    updateGeometry();
+    update();
+  }
+  QSize sizeHint() const override { return hint_; }
+  QSize minimumSizeHint() const override { return QSize(0, hint_.height()); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint_(p, this);
+  }
+
+ private:
+  Paint paint_;
+  QSize hint_;
+};
+
+QFont headerFont() {
+  QFont f = Theme::body(10, true);
+  f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+  return f;
+}
+
+// The state mark at the end of a row: a filled circle carrying a check
+// while the calendar shows, an empty ring while it is hidden.
+void paintStateMark(QPainter& p, const QRectF& box, bool hidden, const QWidget* w) {
+  if (hidden) {
+    IconCatalogue::paint(p, box, QStringLiteral("circle"), Theme::color(Theme::textFaint, w));
+    return;
+  }
+  IconCatalogue::paint(p, box, QStringLiteral("circle.fill"), Theme::color(Theme::primary, w));
+  const double inset = box.width() * 0.2;
+  IconCatalogue::paint(p, box.adjusted(inset, inset, -inset, -inset), QStringLiteral("checkmark"),
+                       Theme::color(Theme::onAccentText, w));
+}
+
+QAbstractButton* makeRow(const CalendarsSection::CalendarRow& row, QWidget* parent) {
+  const QFont font = Theme::body(11, !row.hidden);
+  const int height = 4 + std::max(11, QFontMetrics(font).height()) + 4;
+  auto* button = new PaintedButton(
+      [row, font](QPainter& p, const QWidget* w) {
+        const QRectF box = QRectF(w->rect());
+        if (!row.hidden) {
+          QColor card = Theme::color(Theme::card, w);
+          card.setAlphaF(0.5);
+          p.setPen(Qt::NoPen);
+          p.setBrush(card);
+          p.drawRoundedRect(box, 6, 6);
+        }
+        const QColor tint = colorFromHexString(row.colorHex).value_or(Theme::color(Theme::primary, w));
+        const QRectF dot(6 + 0.75, box.center().y() - 5.5 + 0.75, 11 - 1.5, 11 - 1.5);
+        p.setPen(QPen(tint, 1.5));
+        p.setBrush(row.hidden ? QBrush(Qt::NoBrush) : QBrush(tint));
+        p.drawEllipse(dot);
+
+        const QRectF mark(box.right() - 6 - 11, box.center().y() - 5.5, 11, 11);
+        paintStateMark(p, mark, row.hidden, w);
+
+        const double titleLeft = 6 + 11 + 8;
+        const double titleWidth = mark.left() - 4 - titleLeft;
+        p.setFont(font);
+        p.setPen(Theme::color(row.hidden ? Theme::textFaint : Theme::text, w));
+        p.drawText(QRectF(titleLeft, 0, titleWidth, box.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(font).elidedText(row.title, Qt::ElideRight, int(titleWidth)));
+      },
+      parent);
+  button->setObjectName(QStringLiteral("calendar-row"));
+  button->setProperty("calendarID", row.id);
+  button->setToolTip(row.tooltip());
+  button->setAccessibleName(row.title);
+  button->setHint(QSize(0, height));
+  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  return button;
+}
+
+}  // namespace
+
+CalendarsSectionView::CalendarsSectionView(QuestStore& store, Preferences& preferences, QWidget* parent)
+    : QWidget(parent), store_(store), preferences_(preferences) {
+  setObjectName(QStringLiteral("calendars-section"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(6);
+
+  auto* header = new QHBoxLayout;
+  header->setSpacing(6);
+  fold_ = new PaintedButton(
+      [this](QPainter& p, const QWidget* w) {
+        const bool collapsed =
+            CalendarsSection::isCollapsed(preferences_.boolValue(CalendarsSection::collapsedKey()));
+        const QColor primary = Theme::color(Theme::primary, w);
+        const double mid = w->height() / 2.0;
+        IconCatalogue::paint(p, QRectF(0, mid - 4.5, 9, 9), CalendarsSection::headerChevron(collapsed),
+                             primary);
+        p.setFont(headerFont());
+        p.setPen(primary);
+        p.drawText(QRectF(9 + 5, 0, w->width() - 14, w->height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   localized("CALENDRIERS"));
+      },
+      this);
+  fold_->setObjectName(QStringLiteral("calendars-fold"));
+  connect(fold_, &QAbstractButton::clicked, this, &CalendarsSectionView::toggleCollapsed);
+  header->addWidget(fold_);
+  header->addStretch(1);
+
+  faction_ = new PaintedButton(
+      [this](QPainter& p, const QWidget* w) {
+        const auto label = CalendarsSection::menuLabel(store_.calendarSets(), store_.activeSetID());
+        const QRectF box = QRectF(w->rect()).adjusted(0.75, 0.75, -0.75, -0.75);
+        p.setPen(QPen(Theme::color(Theme::border, w), 1.5));
+        p.setBrush(Theme::color(Theme::cardElevated, w));
+        p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+
+        const QFont emojiFont = systemFont(12);
+        const QFont nameFont = Theme::body(11, true);
+        const int emojiW = QFontMetrics(emojiFont).horizontalAdvance(label.emoji);
+        const int nameW = w->width() - 10 - emojiW - 5 - 5 - 8 - 10;
+        double x = 10;
+        p.setFont(emojiFont);
+        p.drawText(QRectF(x, 0, emojiW, w->height()), Qt::AlignCenter, label.emoji);
+        x += emojiW + 5;
+        p.setFont(nameFont);
+        p.setPen(Theme::color(Theme::primary, w));
+        p.drawText(QRectF(x, 0, nameW, w->height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(nameFont).elidedText(label.name, Qt::ElideRight, nameW));
+        x += nameW + 5;
+        IconCatalogue::paint(p, QRectF(x, w->height() / 2.0 - 4, 8, 8), QStringLiteral("chevron.down"),
+                             Theme::color(Theme::textDim, w));
+      },
+      this);
+  faction_->setObjectName(QStringLiteral("faction-menu"));
+  faction_->setToolTip(localized("Factions — bascule de contexte (calendriers visibles)"));
+  connect(faction_, &QAbstractButton::clicked, this, &CalendarsSectionView::openFactionMenu);
+  header->addWidget(faction_);
+  column->addLayout(header);
+
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(QStringLiteral("calendar-list"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->viewport()->setAutoFillBackground(false);
+  list_ = new QWidget(scroll_);
+  rows_ = new QVBoxLayout(list_);
+  rows_->setContentsMargins(0, 0, 0, 0);
+  rows_->setSpacing(2);
+  scroll_->setWidget(list_);
+  // The column's colour shows through (setting the widget made it opaque).
+  list_->setAutoFillBackground(false);
+  column->addWidget(scroll_);
+
+  for (auto signal : {&QuestStore::hiddenCalendarIDsChanged, &QuestStore::calendarSetsChanged,
+                      &QuestStore::activeSetIDChanged, &QuestStore::questsChanged})
+    connect(&store_, signal, this, &CalendarsSectionView::refresh);
+  connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
+    if (key == CalendarsSection::collapsedKey()) refresh();
+  });
+  refresh();
+}
+
+int CalendarsSectionView::visibleCalendarCount() const {
+  return CalendarsSection::visibleCount(store_.displayCalendars(), store_.hiddenCalendarIDs());
+}
+
+void CalendarsSectionView::refresh() {
+  const QList<StoreCalendar> calendars = store_.displayCalendars();
+  // Hidden while there is nothing to list; shown again only if that was why.
+  if (calendars.isEmpty()) {
+    emptyHidden_ = emptyHidden_ || !isHidden();
+    hide();
+  } else if (emptyHidden_) {
+    emptyHidden_ = false;
+    show();
+  }
+  const bool collapsed =
+      CalendarsSection::isCollapsed(preferences_.boolValue(CalendarsSection::collapsedKey()));
+
+  const QFont header = headerFont();
+  fold_->setToolTip(CalendarsSection::headerTooltip(collapsed));
+  static_cast<PaintedButton*>(fold_)->setHint(
+      QSize(9 + 5 + QFontMetrics(header).horizontalAdvance(localized("CALENDRIERS")) + 2,
+            QFontMetrics(header).height() + 4));
+
+  const auto label = CalendarsSection::menuLabel(store_.calendarSets(), store_.activeSetID());
+  const QFont nameFont = Theme::body(11, true);
+  const int nameW = std::min(kFactionNameMaxWidth, QFontMetrics(nameFont).horizontalAdvance(label.name) + 1);
+  const QFontMetrics emoji(systemFont(12));
+  static_cast<PaintedButton*>(faction_)->setHint(
+      QSize(10 + emoji.horizontalAdvance(label.emoji) + 5 + nameW + 5 + 8 + 10,
+            6 + std::max(emoji.height(), QFontMetrics(nameFont).height()) + 6));
+
+  // The row clicked may be the one whose signal runs this: rows go later.
+  while (QLayoutItem* item = rows_->takeAt(0)) {
+    if (QWidget* row = item->widget()) {
+      row->hide();
+      row->deleteLater();
+    }
+    delete item;
+  }
+  int height = 0;
+  for (const CalendarsSection::CalendarRow& row :
+       CalendarsSection::rows(calendars, store_.hiddenCalendarIDs())) {
+    QAbstractButton* button = makeRow(row, list_);
+    const QString id = row.id;
+    connect(button, &QAbstractButton::clicked, this, [this, id] { store_.toggleCalendar(id); });
+    rows_->addWidget(button);
+    height += (height ? 2 : 0) + button->sizeHint().height();
+  }
+  scroll_->setFixedHeight(int(std::min<double>(height, kListMaxHeight)));
+  scroll_->setVerticalScrollBarPolicy(height > kListMaxHeight ? Qt::ScrollBarAlwaysOn
+                                                              : Qt::ScrollBarAlwaysOff);
+  scroll_->setVisible(!collapsed);
+  fold_->update();
+  faction_->update();
+}
+
+void CalendarsSectionView::toggleCollapsed() {
+  const bool collapsed =
+      CalendarsSection::isCollapsed(preferences_.boolValue(CalendarsSection::collapsedKey()));
+  preferences_.set(CalendarsSection::collapsedKey(), !collapsed);
+}
+
+QMenu* CalendarsSectionView::buildFactionMenu(QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  menu->setObjectName(QStringLiteral("faction-menu-items"));
+  const qreal dpr = devicePixelRatioF();
+  const QColor tint = Theme::color(Theme::text, this);
+  for (const CalendarsSection::MenuItem& item :
+       CalendarsSection::menuItems(store_.calendarSets(), store_.activeSetID())) {
+    using Kind = CalendarsSection::MenuItem::Kind;
+    if (item.kind == Kind::separator) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = menu->addAction(QIcon(IconCatalogue::pixmap(item.symbol, tint, 16, dpr)), item.title);
+    action->setData(int(item.kind));
+    const auto setID = item.setID;
+    switch (item.kind) {
+      case Kind::all:
+      case Kind::set:
+        connect(action, &QAction::triggered, this, [this, setID] { store_.activateSet(setID); });
+        break;
+      case Kind::newFaction:
+        connect(action, &QAction::triggered, this, &CalendarsSectionView::newFactionRequested);
+        break;
+      case Kind::deleteSet:
+        connect(action, &QAction::triggered, this, [this, setID] { store_.deleteSet(*setID); });
+        break;
+      case Kind::separator:
+        break;
+    }
+  }
+  return menu;
+}
+
+void CalendarsSectionView::openFactionMenu() {
+  QMenu* menu = buildFactionMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(faction_->mapToGlobal(QPoint(0, faction_->height())));
+}

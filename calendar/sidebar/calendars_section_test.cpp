@@ -1,0 +1,109 @@
+#include "calendar/sidebar/calendars_section.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QMenu>
+#include <QScrollArea>
+#include <QSignalSpy>
+
+#include "calendar/sidebar/calendars_section_model.h"
+#include "data/testing/quest_store_fixture.h"
+
+namespace {
+
+struct Section : QuestStoreFixture {
+  QWidget host;
+  CalendarsSectionView* view = nullptr;
+
+  Section() {
+    calendars->setCalendars({calendarNamed("c-boulot", "Boulot"), calendarNamed("c-agenda", "agenda"),
+                             calendarNamed("c-anniv", "Anniversaires")});
+    make();
+    view = new CalendarsSectionView(*store, preferences, &host);
+  }
+
+  QList<QAbstractButton*> rows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return view->findChildren<QAbstractButton*>("calendar-row");
+  }
+  QStringList rowIDs() {
+    QStringList ids;
+    for (QAbstractButton* row : rows()) ids.append(row->property("calendarID").toString());
+    return ids;
+  }
+  QAction* action(QMenu* menu, const QString& title) {
+    for (QAction* a : menu->actions())
+      if (a->text() == title) return a;
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+TEST(CalendarsSectionView, RowsInTitleOrderToggleTheirCalendarAndLeaveTheFaction) {
+  Section s;
+  EXPECT_EQ(s.rowIDs(), (QStringList{"c-agenda", "c-anniv", "c-boulot"}));  // case ignored
+  QCoro::waitFor(s.store->createSet("Travail", "💼"));
+  ASSERT_TRUE(s.store->activeSetID());
+
+  s.rows()[2]->click();
+  s.idle();
+  EXPECT_EQ(s.store->hiddenCalendarIDs(), QSet<QString>{"c-boulot"});
+  EXPECT_EQ(s.store->activeSetID(), std::nullopt);
+  const QList<QAbstractButton*> rows = s.rows();
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[2]->toolTip(), "Afficher ce calendrier");
+  EXPECT_EQ(rows[0]->toolTip(), "Masquer ce calendrier");
+  EXPECT_EQ(s.view->visibleCalendarCount(), 2);
+}
+
+TEST(CalendarsSectionView, TheFactionMenuActivatesSetsAsksForANewOneAndDeletesTheActiveOne) {
+  Section s;
+  QCoro::waitFor(s.store->createSet("Travail", "💼"));
+  QCoro::waitFor(s.store->activateSet(std::nullopt));
+  s.store->toggleCalendar("c-agenda");
+  s.idle();
+  QCoro::waitFor(s.store->createSet("Fête", "🎉"));  // holds the two calendars shown then
+  QCoro::waitFor(s.store->activateSet(std::nullopt));
+
+  std::unique_ptr<QMenu> menu(s.view->buildFactionMenu(nullptr));
+  QAction* party = s.action(menu.get(), "🎉 Fête");
+  ASSERT_NE(party, nullptr);
+  party->trigger();
+  s.idle();
+  EXPECT_EQ(s.store->hiddenCalendarIDs(), QSet<QString>{"c-agenda"});
+
+  QSignalSpy asked(s.view, &CalendarsSectionView::newFactionRequested);
+  menu.reset(s.view->buildFactionMenu(nullptr));
+  s.action(menu.get(), "Nouvelle faction…")->trigger();
+  EXPECT_EQ(asked.size(), 1);
+
+  s.action(menu.get(), "Supprimer « Fête »")->trigger();
+  s.idle();
+  EXPECT_EQ(s.store->calendarSets().size(), 1);
+  EXPECT_TRUE(s.store->hiddenCalendarIDs().isEmpty());
+  menu.reset(s.view->buildFactionMenu(nullptr));
+  EXPECT_EQ(s.action(menu.get(), "Supprimer « Fête »"), nullptr);
+}
+
+TEST(CalendarsSectionView, FoldingKeepsTheHeaderAndNoCalendarHidesEverything) {
+  Section s;
+  auto* list = s.view->findChild<QScrollArea*>("calendar-list");
+  auto* fold = s.view->findChild<QAbstractButton*>("calendars-fold");
+  EXPECT_FALSE(list->isHidden());
+  fold->click();
+  EXPECT_EQ(s.preferences.boolValue(CalendarsSection::collapsedKey()), true);
+  EXPECT_TRUE(list->isHidden());
+  EXPECT_FALSE(s.view->isHidden());
+  EXPECT_EQ(fold->toolTip(), "Afficher les calendriers");
+  fold->click();
+  EXPECT_FALSE(list->isHidden());
+
+  s.calendars->setCalendars({});
+  s.view->refresh();
+  EXPECT_TRUE(s.view->isHidden());
+  s.calendars->setCalendars({calendarNamed("c-new", "Nouveau")});
+  s.view->refresh();
+  EXPECT_FALSE(s.view->isHidden());
+  EXPECT_EQ(s.rowIDs(), QStringList{"c-new"});
+}

@@ -1,0 +1,69 @@
+// What the store says about files it cannot use, and about a missing folder.
+#include <gtest/gtest.h>
+
+#include "platform/event_store/testing/vdir_fixture.h"
+#include "platform/event_store/vdir_event_store.h"
+
+namespace {
+
+QStringList warnings;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtWarningMsg) warnings.append(message);
+}
+
+// The warnings logged while `run` runs.
+QStringList warningsOf(const std::function<void()>& run) {
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+  run();
+  qInstallMessageHandler(previous);
+  return warnings;
+}
+
+QList<StoreEvent> everything(VdirEventStore& store) {
+  return store.events(utc("2020-01-01T00:00:00Z"), utc("2030-01-01T00:00:00Z"));
+}
+
+}  // namespace
+
+TEST(VdirEventStoreSkips, AFileLeftOutIsReportedOncePerFileAndChange) {
+  VdirFixture fixture;
+  fixture.write(QStringLiteral("work/broken.ics"), "this is not a calendar");
+  // A sparse file past the size limit, made without writing its bytes.
+  {
+    QFile huge(fixture.path(QStringLiteral("work/huge.ics")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64(33) * 1024 * 1024));
+  }
+  auto store = fixture.store();
+  const QString broken = fixture.path(QStringLiteral("work/broken.ics"));
+  const QString huge = fixture.path(QStringLiteral("work/huge.ics"));
+
+  const QStringList first = warningsOf([&] { everything(*store); });
+  ASSERT_EQ(first.size(), 2) << first.join('\n').toStdString();
+  EXPECT_TRUE(first.filter(broken).size() == 1 && first.filter(QStringLiteral("lisible")).size() == 1);
+  EXPECT_TRUE(first.filter(huge).size() == 1 && first.filter(QStringLiteral("trop grand")).size() == 1);
+
+  // Read again unchanged: nothing more.
+  store->reset();
+  EXPECT_TRUE(warningsOf([&] { everything(*store); }).isEmpty());
+
+  // Changed, still unreadable: told again, for that file only.
+  fixture.write(QStringLiteral("work/broken.ics"), "still not a calendar, only longer");
+  store->reset();
+  const QStringList again = warningsOf([&] { everything(*store); });
+  ASSERT_EQ(again.size(), 1);
+  EXPECT_TRUE(again.first().contains(broken));
+}
+
+TEST(VdirEventStoreSkips, AMissingFolderIsNoFolderRatherThanARefusal) {
+  VdirFixture fixture;
+  VdirEventStore unconfigured(VdirEventStore::Options{std::nullopt, {}, VdirFixture::paris(), false});
+  EXPECT_FALSE(unconfigured.hasCalendarFolder());
+  VdirEventStore missing(VdirEventStore::Options{fixture.path("new-root"), {}, VdirFixture::paris(), false});
+  EXPECT_FALSE(missing.hasCalendarFolder());
+  EXPECT_TRUE(missing.requestFullAccess());
+  EXPECT_TRUE(missing.hasCalendarFolder());
+  EXPECT_TRUE(fixture.store()->hasCalendarFolder());
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The road every backend client operation runs: ask the account for the root
+// and the key, build the URL from the request's path, send it through the
+// transport with the single header "authorization: Bearer <key>" (plus
+// "content-type: application/json" with a JSON body), and judge the status.
+//
+// perform() throws, unchanged: the account's OpeningsError or registration
+// failure, BackendPathError, HttpTransportError, BackendHttpError. Nothing is
+// retried or logged. The application object makes one channel; the account,
+// the transport and the clock must outlive every task it starts.
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QTimeZone>
+
+#include "platform/clock/clock.h"
+#include "services/backend/backend_account.h"
+#include "services/backend/backend_request.h"
+#include "services/http/http_transport.h"
+
+class BackendChannel {
+ public:
+  BackendChannel(BackendAccount& account, HttpTransport& transport, const Clock& clock);
+
+  // The body of a 2xx answer, maybe empty.
+  //
+  // Callers inside a coroutine build the request as a named local and move
+  // it in: GCC 12 destroys a braced temporary written in the operand of
+  // co_await twice (`co_await channel.perform({...})` corrupts the heap).
+  QCoro::Task<QByteArray> perform(BackendRequest request);
+
+  // The request sent for `request` with that root and key.
+  static HttpRequest httpRequest(const BackendRequest& request, const BackendAuth& auth);
+
+  // The zone a bare day of an answer is read in: the user's.
+  QTimeZone timeZone() const { return clock_.timeZone(); }
+
+ private:
+  BackendAccount& account_;
+  HttpTransport& transport_;
+  const Clock& clock_;
+};

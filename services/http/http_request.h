@@ -1,0 +1,35 @@
+#pragma once
+// One HTTP request as every service client hands it to the transport.
+
+#include <QByteArray>
+#include <QList>
+#include <QUrl>
+#include <chrono>
+#include <utility>
+
+// A header whose value is a secret (a bearer key, a sign-up value). The
+// transport sends it only when the request goes to `origin` (same scheme, host
+// and port), never across a redirect, and never writes it anywhere.
+struct SecretHeader {
+  QByteArray name;  // "authorization", "x-signup-secret"
+  QByteArray value;
+  QUrl origin;  // the root the secret was issued for; its path does not matter
+
+  // "authorization: Bearer <key>", bound to the origin of `root`.
+  static SecretHeader bearer(const QString& key, const QUrl& root);
+};
+
+struct HttpRequest {
+  QByteArray method = "GET";
+  QUrl url;
+  // Plain headers, names as written ("content-type"). "authorization" is
+  // never a plain header: the transport refuses it there.
+  QList<std::pair<QByteArray, QByteArray>> headers;
+  QList<SecretHeader> secrets;
+  QByteArray body;  // sent only when not empty
+  // The transfer time-out: the request fails when no byte moves for this long.
+  std::chrono::milliseconds timeout{20000};
+  // Follows https -> https redirects, at most 3, and only when the request
+  // carries no secret; any other 3xx comes back as the answer.
+  bool followRedirects = false;
+};

@@ -1,0 +1,251 @@
+#include "services/http/http_transport.h"
+
+#include <gtest/gtest.h>
+
+#include <QMutex>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <memory>
+
+#include "services/http/http_address.h"
+#include "services/testing/standin_test_bed.h"
+
+namespace {
+
+QUrl at(const BackendStandin& standin, const char* path) {
+  QUrl url = standin.root();
+  url.setPath(QString::fromLatin1(path));
+  return url;
+}
+
+HttpRequest get(const QUrl& url) {
+  HttpRequest request;
+  request.url = url;
+  return request;
+}
+
+TEST(HttpAddress, HttpsAnywhereHttpOnlyToLoopback) {
+  const struct {
+    const char* url;
+    bool allowed;
+  } cases[] = {
+      {"https://b.example/base", true},
+      {"http://127.0.0.1:8080/api", true},
+      {"http://127.9.8.7/", true},
+      {"http://[::1]:3000/", true},
+      {"http://LocalHost:3000/", true},
+      {"http://b.example/", false},
+      {"http://10.0.0.1/", false},
+      {"http://127.0.0.1.b.example/", false},
+      {"http://localhost.b.example/", false},
+      {"ftp://b.example/", false},
+      {"https:///nohost", false},
+      {"/api/register", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HttpAddress::isAllowed(QUrl(QString::fromLatin1(c.url))), c.allowed) << c.url;
+  }
+  EXPECT_TRUE(HttpAddress::sameOrigin(QUrl(QStringLiteral("https://B.example/x")),
+                                      QUrl(QStringLiteral("https://b.example:443/y"))));
+  EXPECT_FALSE(HttpAddress::sameOrigin(QUrl(QStringLiteral("https://b.example/")),
+                                       QUrl(QStringLiteral("https://b.example:8443/"))));
+  EXPECT_FALSE(HttpAddress::sameOrigin(QUrl(QStringLiteral("http://127.0.0.1:80/")),
+                                       QUrl(QStringLiteral("https://127.0.0.1:80/"))));
+}
+
+TEST(HttpTransport, RefusesBeforeSendingWhatBreaksItsRules) {
+  StandinTestBed bed;
+  BackendStandin other;
+  ASSERT_TRUE(other.listen());
+  const QUrl target = at(bed.standin, "/api/x");
+
+  HttpRequest plainHttp = get(QUrl(QStringLiteral("http://b.example/api/x")));
+  HttpRequest rawAuthorization = get(target);
+  rawAuthorization.headers = {{"Authorization", "Bearer k"}};
+  HttpRequest keyOfAnotherOrigin = get(target);
+  keyOfAnotherOrigin.secrets = {SecretHeader::bearer(QStringLiteral("k"), other.root())};
+  HttpRequest brokenHeader = get(target);
+  brokenHeader.headers = {{"x-note", "a\r\nauthorization: Bearer k"}};
+  HttpRequest brokenSecret = get(target);
+  brokenSecret.secrets = {SecretHeader::bearer(QStringLiteral("k\nx"), bed.standin.root())};
+
+  for (HttpRequest* request :
+       {&plainHttp, &rawAuthorization, &keyOfAnotherOrigin, &brokenHeader, &brokenSecret}) {
+    try {
+      finish(bed.transport.send(*request));
+      ADD_FAILURE() << request->url.toString().toStdString() << " was sent";
+    } catch (const HttpTransportError& e) {
+      EXPECT_EQ(e.kind(), HttpTransportError::Kind::refused);
+    }
+  }
+  EXPECT_TRUE(bed.standin.log().isEmpty());
+  EXPECT_TRUE(other.log().isEmpty());
+
+  // The key's origin is the root's scheme, host and port; its path does not matter.
+  HttpRequest keyed = get(target);
+  keyed.secrets = {SecretHeader::bearer(QStringLiteral("k"), at(bed.standin, "/base"))};
+  EXPECT_EQ(finish(bed.transport.send(keyed)).status, 404);
+  ASSERT_EQ(bed.standin.log().size(), 1);
+  EXPECT_EQ(bed.standin.log().first().header("authorization"), QByteArray("Bearer k"));
+}
+
+TEST(HttpTransport, TransportFailuresReadInFrench) {
+  StandinTestBed bed;
+  bed.standin.answer("GET", QStringLiteral("/stall"), StandinAnswer::none());
+  HttpRequest stalled = get(at(bed.standin, "/stall"));
+  stalled.timeout = std::chrono::milliseconds(200);
+
+  quint16 closedPort = 0;
+  {
+    BackendStandin gone;
+    ASSERT_TRUE(gone.listen());
+    closedPort = gone.port();
+  }
+  QUrl closed = bed.standin.root();
+  closed.setPort(closedPort);
+
+  BackendStandin untrusted;
+  untrusted.useLoopbackTls();
+  ASSERT_TRUE(untrusted.listen());
+
+  // A server that hangs up on every request without a word.
+  QTcpServer hangUp;
+  ASSERT_TRUE(hangUp.listen(QHostAddress::LocalHost));
+  QObject::connect(&hangUp, &QTcpServer::newConnection, &hangUp, [&hangUp] {
+    QTcpSocket* socket = hangUp.nextPendingConnection();
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->abort(); });
+  });
+  QUrl rude = bed.standin.root();
+  rude.setPort(hangUp.serverPort());
+  rude.setPath(QStringLiteral("/calendars/ana/events"));
+
+  const struct {
+    HttpRequest request;
+    HttpTransportError::Kind kind;
+    const char* text;
+  } cases[] = {
+      {stalled, HttpTransportError::Kind::timedOut, "La requête a expiré."},
+      {get(closed), HttpTransportError::Kind::unreachable, "Connexion au serveur impossible."},
+      {get(at(untrusted, "/x")), HttpTransportError::Kind::tls, "Connexion sécurisée impossible."},
+      {get(rude), HttpTransportError::Kind::other, nullptr},
+  };
+  for (const auto& c : cases) {
+    try {
+      finish(bed.transport.send(c.request));
+      ADD_FAILURE() << c.text;
+    } catch (const HttpTransportError& e) {
+      EXPECT_EQ(e.kind(), c.kind) << e.what();
+      if (c.text) {
+        EXPECT_EQ(e.message(), QString::fromUtf8(c.text));
+      } else {
+        // Qt's own text, never the address.
+        EXPECT_FALSE(e.message().isEmpty());
+        EXPECT_FALSE(e.message().contains(QStringLiteral("calendars"))) << e.what();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("127.0.0.1"))) << e.what();
+      }
+    }
+  }
+  EXPECT_TRUE(untrusted.log().isEmpty());
+}
+
+struct CapturedMessages {
+  CapturedMessages() {
+    captured() = this;
+    previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+      QMutexLocker lock(&captured()->mutex);
+      captured()->messages.append(message);
+    });
+  }
+  ~CapturedMessages() {
+    qInstallMessageHandler(previous);
+    captured() = nullptr;
+  }
+  static CapturedMessages*& captured() {
+    static CapturedMessages* current = nullptr;
+    return current;
+  }
+  QMutex mutex;
+  QStringList messages;
+  QtMessageHandler previous;
+};
+
+TEST(HttpTransport, NoSecretReachesALogOrAnErrorText) {
+  const QString key = QStringLiteral("key-5e2a77c0d1");
+  const QByteArray signup =
+      QByteArrayLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08");
+  StandinTestBed bed;
+  bed.standin.answer("GET", QStringLiteral("/denied"),
+                     StandinAnswer::json(401, QByteArray(R"({"error":"invalid key"})")));
+  bed.standin.answer("GET", QStringLiteral("/stall"), StandinAnswer::none());
+  BackendStandin tls;
+  tls.useLoopbackTls();
+  ASSERT_TRUE(tls.listen());
+  BackendStandin other;
+  ASSERT_TRUE(other.listen());
+
+  QStringList texts;
+  {
+    CapturedMessages capture;
+    for (const auto& [url, origin] :
+         {std::pair{at(bed.standin, "/denied"), bed.standin.root()},
+          std::pair{at(bed.standin, "/stall"), bed.standin.root()}, std::pair{at(tls, "/x"), tls.root()},
+          std::pair{at(bed.standin, "/x"), other.root()}}) {
+      HttpRequest request = get(url);
+      request.secrets = {SecretHeader::bearer(key, origin), {"x-signup-secret", signup, origin}};
+      request.timeout = std::chrono::milliseconds(200);
+      texts.append(failureText(bed.transport.send(request)));
+    }
+    texts += capture.messages;
+  }
+  for (const QString& text : texts) {
+    EXPECT_FALSE(text.contains(key)) << text.toStdString();
+    EXPECT_FALSE(text.contains(QString::fromLatin1(signup))) << text.toStdString();
+  }
+}
+
+class HttpTransportRedirects : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (BackendStandin* standin : {&first, &second}) {
+      standin->useLoopbackTls();
+      ASSERT_TRUE(standin->listen());
+    }
+    ASSERT_TRUE(plain.listen());
+    // first: /r1 -> /r2 -> /r3 -> /r4 -> second:/final; /down -> plain http.
+    first.answer("GET", QStringLiteral("/r1"), StandinAnswer::redirect(302, at(first, "/r2")));
+    first.answer("GET", QStringLiteral("/r2"), StandinAnswer::redirect(301, at(first, "/r3")));
+    first.answer("GET", QStringLiteral("/r3"), StandinAnswer::redirect(307, QUrl(QStringLiteral("/r4"))));
+    first.answer("GET", QStringLiteral("/r4"), StandinAnswer::redirect(308, at(second, "/final")));
+    first.answer("GET", QStringLiteral("/down"), StandinAnswer::redirect(302, at(plain, "/final")));
+    second.answer("GET", QStringLiteral("/final"), StandinAnswer::text(200, "arrived", "text/plain"));
+    plain.answer("GET", QStringLiteral("/final"), StandinAnswer::text(200, "arrived", "text/plain"));
+  }
+
+  HttpAnswer send(const char* path, bool follow, bool keyed = false) {
+    HttpRequest request = get(at(first, path));
+    request.followRedirects = follow;
+    if (keyed) request.secrets = {SecretHeader::bearer(QStringLiteral("k"), first.root())};
+    return finish(transport.send(request));
+  }
+
+  BackendStandin first, second, plain;
+  HttpTransport transport{HttpTransport::Options{{BackendStandin::loopbackCertificate()}}};
+};
+
+TEST_F(HttpTransportRedirects, FollowsHttpsToHttpsAtMostThreeTimesForKeylessRequestsThatAsk) {
+  const HttpAnswer followed = send("/r2", true);
+  EXPECT_EQ(followed.status, 200);
+  EXPECT_EQ(followed.body, QByteArray("arrived"));
+  ASSERT_EQ(second.log().size(), 1);
+  EXPECT_FALSE(second.log().first().header("authorization"));
+
+  second.clearLog();
+  EXPECT_EQ(send("/r1", true).status, 308);  // a fourth hop is not taken
+  EXPECT_EQ(send("/r2", false).status, 301);
+  EXPECT_EQ(send("/r2", true, true).status, 301);
+  EXPECT_EQ(send("/down", true).status, 302);
+  EXPECT_TRUE(second.log().isEmpty());
+  EXPECT_TRUE(plain.log().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+#include "services/openings/openings_service.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonObject>
+#include <QSet>
+
+#include "platform/event_store/fake_event_store.h"
+#include "platform/keychain/memory_keychain.h"
+#include "platform/preferences/memory_preferences.h"
+#include "services/testing/recording_transport.h"
+#include "services/testing/standin_test_bed.h"
+
+namespace {
+
+const QString kSignup = QStringLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08");
+const QString kApiKey = QString::fromLatin1(OpeningsService::kApiKeyItem);
+
+// Counts the reads, to show when the account stops asking the secret store.
+class CountingKeychain : public MemoryKeychain {
+ public:
+  std::optional<QString> string(const QString& key) override {
+    ++reads;
+    return MemoryKeychain::string(key);
+  }
+  int reads = 0;
+};
+
+StandinAnswer registered(const char* apiKey) {
+  return StandinAnswer::json(200, QJsonObject{{QStringLiteral("userId"), QStringLiteral("user-1")},
+                                              {QStringLiteral("apiKey"), QString::fromLatin1(apiKey)}});
+}
+
+class OpeningsServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(standin.listen());
+    standin.answer("POST", QStringLiteral("/api/register"), registered("key-1"));
+  }
+
+  std::unique_ptr<OpeningsService> service(const QString& root, const QString& signup = kSignup) {
+    return std::make_unique<OpeningsService>(preferences, keychain, transport, calendars, clock,
+                                             BackendSettings{root, signup});
+  }
+  std::unique_ptr<OpeningsService> service() { return service(standin.root().toString()); }
+
+  int registrations() const { return int(standin.log().size()); }
+
+  BackendStandin standin;
+  MemoryPreferences preferences;
+  CountingKeychain keychain;
+  RecordingTransport transport;
+  FakeEventStore calendars;
+  ManualClock clock{QDateTime(QDate(2025, 3, 14), QTime(9, 5), QTimeZone::utc()), QTimeZone("Europe/Paris")};
+};
+
+// "ok", "notConfigured", "server", or the text of another failure.
+QCoro::Task<QString> outcome(QCoro::Task<BackendAuth> task) {
+  try {
+    co_await task;
+  } catch (const OpeningsError& e) {
+    co_return e.err() == OpeningsErr::notConfigured ? QStringLiteral("notConfigured")
+                                                    : QStringLiteral("server");
+  } catch (const std::exception& e) {
+    co_return QString::fromUtf8(e.what());
+  }
+  co_return QStringLiteral("ok");
+}
+
+QString errOf(QCoro::Task<BackendAuth> task) { return finish(outcome(std::move(task))); }
+
+TEST_F(OpeningsServiceTest, AnUnusableRootOrNoSignupValueIsNotConfiguredAndSendsNothing) {
+  const struct {
+    QString root;
+    QString signup;
+    bool configured;
+  } cases[] = {
+      {QStringLiteral("   \t"), kSignup, false},
+      {QString(), kSignup, false},
+      {QStringLiteral("http://b.example"), kSignup, false},
+      {QStringLiteral("pas une adresse"), kSignup, false},
+      {standin.root().toString(), QString(), true},
+  };
+  for (const auto& c : cases) {
+    auto account = service(c.root, c.signup);
+    EXPECT_EQ(account->isConfigured(), c.configured) << c.root.toStdString();
+    EXPECT_EQ(errOf(account->backendAuth()), QStringLiteral("notConfigured")) << c.root.toStdString();
+  }
+  EXPECT_TRUE(transport.sent.isEmpty());
+  EXPECT_EQ(registrations(), 0);
+  EXPECT_EQ(OpeningsError(OpeningsErr::notConfigured).what(), std::string("Backend Kelvara non configuré."));
+  EXPECT_EQ(OpeningsError(OpeningsErr::server).what(), std::string("Réponse inattendue du backend Kelvara."));
+}
+
+TEST_F(OpeningsServiceTest, TheSettingsOverridesWin) {
+  preferences.set(QString::fromLatin1(BackendSettings::kBaseURLPreference), standin.root().toString());
+  keychain.set(kSignup, QString::fromLatin1(BackendSettings::kSignupSecretItem));
+  auto account = service(QStringLiteral("https://default.b.example"), QString());
+  EXPECT_EQ(account->baseURL(), standin.root().toString());
+  EXPECT_EQ(finish(account->backendAuth()).apiKey, QStringLiteral("key-1"));
+  ASSERT_EQ(registrations(), 1);
+  EXPECT_EQ(standin.log().first().header("x-signup-secret"), kSignup.toUtf8());
+}
+
+TEST_F(OpeningsServiceTest, AStoredKeyIsUsedWithoutRequestAndReadOnce) {
+  keychain.set(QStringLiteral("stored-key"), kApiKey);
+  auto account = service(standin.root().toString(), QString());
+  for (int i = 0; i < 3; ++i) {
+    const BackendAuth auth = finish(account->backendAuth());
+    EXPECT_EQ(auth.apiKey, QStringLiteral("stored-key"));
+    EXPECT_EQ(auth.root, standin.root());
+  }
+  EXPECT_EQ(keychain.reads, 1);
+  EXPECT_EQ(registrations(), 0);
+}
+
+TEST_F(OpeningsServiceTest, TheLegacyKeyMovesIntoTheSecretStoreOnlyWhenItKeepsIt) {
+  preferences.set(kApiKey, QStringLiteral("legacy-key"));
+  EXPECT_EQ(finish(service()->backendAuth()).apiKey, QStringLiteral("legacy-key"));
+  EXPECT_FALSE(preferences.value(kApiKey));
+  EXPECT_EQ(keychain.items().value(kApiKey), QStringLiteral("legacy-key"));
+  // The next start finds it in the secret store.
+  EXPECT_EQ(finish(service()->backendAuth()).apiKey, QStringLiteral("legacy-key"));
+  EXPECT_EQ(registrations(), 0);
+
+  keychain.remove(kApiKey);
+  preferences.set(kApiKey, QStringLiteral("legacy-key"));
+  keychain.setAvailable(false);
+  EXPECT_EQ(finish(service()->backendAuth()).apiKey, QStringLiteral("legacy-key"));
+  EXPECT_EQ(preferences.stringValue(kApiKey), QStringLiteral("legacy-key"));
+  EXPECT_EQ(registrations(), 0);
+}
+
+TEST_F(OpeningsServiceTest, AnEmptyLegacyKeyMeansRegistrationAndStaysAsItWas) {
+  preferences.set(kApiKey, QString());
+  EXPECT_EQ(finish(service()->backendAuth()).apiKey, QStringLiteral("key-1"));
+  EXPECT_EQ(registrations(), 1);
+  EXPECT_EQ(preferences.stringValue(kApiKey), QString());
+  EXPECT_EQ(keychain.items().value(kApiKey), QStringLiteral("key-1"));
+  EXPECT_EQ(preferences.stringValue(QString::fromLatin1(OpeningsService::kUserIdPreference)),
+            QStringLiteral("user-1"));
+}
+
+TEST_F(OpeningsServiceTest, RegistrationIsOnePostWithTheSignupValueOnly) {
+  finish(service()->backendAuth());
+  ASSERT_EQ(standin.log().size(), 1);
+  const StandinRequest& request = standin.log().first();
+  EXPECT_EQ(request.method, QByteArray("POST"));
+  EXPECT_EQ(request.path, QStringLiteral("/api/register"));
+  EXPECT_TRUE(request.query.isEmpty());
+  EXPECT_TRUE(request.body.isEmpty());
+  EXPECT_EQ(request.header("x-signup-secret"), kSignup.toUtf8());
+  // What Qt's HTTP stack adds on its own; anything else would be ours.
+  const QSet<QByteArray> stack = {"host",       "connection",    "accept-encoding", "accept-language",
+                                  "user-agent", "content-length"};
+  QSet<QByteArray> ours;
+  for (const auto& header : request.headers) {
+    if (!stack.contains(header.first)) ours.insert(header.first);
+  }
+  EXPECT_EQ(ours, QSet<QByteArray>{"x-signup-secret"});
+  ASSERT_EQ(transport.sent.size(), 1);
+  EXPECT_EQ(transport.sent.first().timeout, std::chrono::seconds(15));
+  EXPECT_FALSE(transport.sent.first().followRedirects);
+}
+
+TEST_F(OpeningsServiceTest, OnlyA200WithTextUserIdAndApiKeyRegisters) {
+  const struct {
+    int status;
+    QByteArray body;
+  } cases[] = {
+      {201, R"({"userId":"u","apiKey":"k"})"},
+      {302, R"({"userId":"u","apiKey":"k"})"},
+      {200, "not json"},
+      {200, R"(["u","k"])"},
+      {200, R"({"userId":"u"})"},
+      {200, R"({"userId":"u","apiKey":7})"},
+      {200, R"({"userId":null,"apiKey":"k"})"},
+  };
+  for (const auto& c : cases) {
+    standin.answer("POST", QStringLiteral("/api/register"), StandinAnswer::json(c.status, c.body));
+    EXPECT_EQ(errOf(service()->backendAuth()), QStringLiteral("server"))
+        << c.status << ' ' << c.body.constData();
+  }
+  EXPECT_TRUE(keychain.items().isEmpty());
+  EXPECT_FALSE(preferences.value(QString::fromLatin1(OpeningsService::kUserIdPreference)));
+}
+
+TEST_F(OpeningsServiceTest, AnEmptyApiKeyIsStoredAndTheNextCallRegistersAgain) {
+  standin.answer("POST", QStringLiteral("/api/register"), registered(""));
+  auto account = service();
+  EXPECT_EQ(finish(account->backendAuth()).apiKey, QString());
+  EXPECT_EQ(keychain.items().value(kApiKey, QStringLiteral("absent")), QString());
+  EXPECT_EQ(finish(account->backendAuth()).apiKey, QString());
+  EXPECT_EQ(registrations(), 2);
+}
+
+TEST_F(OpeningsServiceTest, ConcurrentCallsShareOneRegistration) {
+  auto account = service();
+  auto both = [](OpeningsService& a) -> QCoro::Task<QStringList> {
+    auto first = a.backendAuth();
+    auto second = a.backendAuth();
+    const BackendAuth one = co_await first;
+    const BackendAuth two = co_await second;
+    co_return QStringList{one.apiKey, two.apiKey};
+  };
+  EXPECT_EQ(finish(both(*account)), (QStringList{QStringLiteral("key-1"), QStringLiteral("key-1")}));
+  EXPECT_EQ(registrations(), 1);
+
+  // A failed registration fails its waiters too, and the next call tries again.
+  keychain.remove(kApiKey);
+  standin.clearLog();
+  standin.answer("POST", QStringLiteral("/api/register"), StandinAnswer::empty(500));
+  auto failing = service();
+  auto bothFail = [](OpeningsService& a) -> QCoro::Task<QStringList> {
+    auto first = a.backendAuth();
+    auto second = a.backendAuth();
+    const QString one = co_await outcome(std::move(first));
+    const QString two = co_await outcome(std::move(second));
+    co_return QStringList{one, two};
+  };
+  EXPECT_EQ(finish(bothFail(*failing)), (QStringList{QStringLiteral("server"), QStringLiteral("server")}));
+  EXPECT_EQ(registrations(), 1);
+}
+
+TEST_F(OpeningsServiceTest, AKeyTheSecretStoreRefusesLivesInMemoryOnly) {
+  keychain.setAvailable(false);
+  auto account = service();
+  EXPECT_EQ(finish(account->backendAuth()).apiKey, QStringLiteral("key-1"));
+  EXPECT_EQ(finish(account->backendAuth()).apiKey, QStringLiteral("key-1"));
+  EXPECT_EQ(registrations(), 1);
+  EXPECT_FALSE(preferences.value(kApiKey));
+}
+
+TEST_F(OpeningsServiceTest, ARegistrationTransportFailureIsPassedOnAndStoresNothing) {
+  quint16 closedPort = 0;
+  {
+    BackendStandin gone;
+    ASSERT_TRUE(gone.listen());
+    closedPort = gone.port();
+  }
+  QUrl closed = standin.root();
+  closed.setPort(closedPort);
+  EXPECT_EQ(errOf(service(closed.toString())->backendAuth()),
+            QStringLiteral("Connexion au serveur impossible."));
+  EXPECT_TRUE(keychain.items().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// Scripts of the backend stand-in: a JSON file of answers.
+//
+//   {
+//     "routes": [
+//       {"method": "POST", "path": "/api/register", "status": 200, "json": {"userId": "u", "apiKey": "k"}},
+//       {"method": "GET", "path": "/slow", "status": 200, "body": "late", "delayMs": 500},
+//       {"method": "GET", "path": "/page", "status": 200, "body": "<p>", "headers": {"content-type":
+//       "text/html"}},
+//       {"method": "GET", "path": "/stall", "missing": true},
+//       {"method": "PATCH", "path": "/api/items/*", "status": 204}
+//     ],
+//     "operations": [
+//       {"path": "/graphql", "name": "Viewer", "answers": [{"status": 200, "json": {"data": {}}}]}
+//     ]
+//   }
+//
+// "status" defaults to 200; "json" is sent as JSON, "body" as text; "{root}"
+// in a body or a header value becomes the stand-in's root URL; a path
+// segment "*" stands for any one segment. A malformed
+// script throws DecodingError naming the key path.
+
+#include <QByteArray>
+
+#include "tools/backend_standin/backend_standin.h"
+
+namespace StandinScript {
+
+void load(const QByteArray& json, BackendStandin& standin);
+// The script the program runs without --script: registration, the
+// provider-connection paths of every linkable service, one valid answer on
+// every path of the service clients and the forecast service's, and one
+// booking link ("echange-standin", given to every publish) with a booking of
+// each status.
+QByteArray defaultScript();
+
+}  // namespace StandinScript
