@@ -128,12 +128,11 @@ static QDataStream& operator>>(QDataStream& in, IcsTodo& t) {
   return in;
 }
 
-QDataStream& operator<<(QDataStream& out, const IcsFile& file) {
-  return out << file.events << file.todos << file.zones;
-}
+// The zones are left to the index, which writes each definition once.
+QDataStream& operator<<(QDataStream& out, const IcsFile& file) { return out << file.events << file.todos; }
 QDataStream& operator>>(QDataStream& in, IcsFile& file) {
   IcsStream::readList(in, file.events);
   IcsStream::readList(in, file.todos);
-  IcsStream::readList(in, file.zones);
+  file.zones.clear();
   return in;
 }

@@ -83,5 +83,6 @@ struct IcsFile {
   bool operator==(const IcsFile&) const = default;
 };
 
+// Events and to-dos; the zones are written by the index, once each.
 QDataStream& operator<<(QDataStream& out, const IcsFile& file);
 QDataStream& operator>>(QDataStream& in, IcsFile& file);

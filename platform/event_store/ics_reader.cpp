@@ -1,5 +1,7 @@
 #include "platform/event_store/ics_reader.h"
 
+#include <QCryptographicHash>
+#include <QMutex>
 #include <QMutexLocker>
 #include <algorithm>
 #include <limits>
@@ -293,16 +295,60 @@ bool opensOrCloses(const QByteArray& line) {
 // A component as libical should see it: closed, without the components the
 // text stopped inside of and without END lines that close nothing (which
 // libical would complain of on the terminal).
-QByteArray readable(const IcsText::Component& c) {
-  QByteArray out = "BEGIN:" + c.name + "\r\n";
+// Zones are read on their own (zoneRules) and left out of a calendar's text.
+void appendReadable(const IcsText::Component& c, QByteArray& out, bool withZones) {
+  out += "BEGIN:";
+  out += c.name;
+  out += "\r\n";
   for (const IcsText::Node& n : c.nodes) {
     if (n.component) {
-      if (n.component->end) out += readable(*n.component);
+      if (n.component->end && (withZones || n.component->name != "VTIMEZONE"))
+        appendReadable(*n.component, out, withZones);
     } else if (!opensOrCloses(n.line.content)) {
-      out += n.line.content + "\r\n";
+      out += n.line.content;
+      out += "\r\n";
     }
   }
-  return out + "END:" + c.name + "\r\n";
+  out += "END:";
+  out += c.name;
+  out += "\r\n";
+}
+
+QByteArray readable(const IcsText::Component& c, bool withZones = true) {
+  QByteArray out;
+  appendReadable(c, out, withZones);
+  return out;
+}
+
+// The rules of a VTIMEZONE's text. Every file of a calendar usually carries
+// the same definition: each text is read (and matched to an IANA zone) once.
+// A matched zone keeps only its IANA id, which is all a reader needs.
+IcsZoneRules zoneRules(const QByteArray& text) {
+  static QMutex mutex;
+  static QHash<QByteArray, IcsZoneRules> known;
+  const QByteArray key = QCryptographicHash::hash(text, QCryptographicHash::Sha1);
+  {
+    QMutexLocker lock(&mutex);
+    if (auto it = known.constFind(key); it != known.constEnd()) return *it;
+  }
+  IcsZoneRules rules;
+  {
+    QMutexLocker lock(&IcsLibrary::mutex());
+    if (icalcomponent* c = icalparser_parse_string(text.constData())) {
+      if (icalcomponent_isa(c) == ICAL_VTIMEZONE_COMPONENT) rules = zoneOf(c);
+      icalcomponent_free(c);
+    }
+    icalerror_clear_errno();
+  }
+  rules.ianaId = IcsTimes::matchingIanaZone(rules);
+  if (!rules.ianaId.isEmpty()) {
+    rules.transitions.clear();
+    rules.offsets.clear();
+  }
+  QMutexLocker lock(&mutex);
+  if (known.size() > 256) known.clear();
+  known.insert(key, rules);
+  return rules;
 }
 
 }  // namespace
@@ -322,7 +368,7 @@ IcsFile parse(const QByteArray& bytes, IcsText::Notes* readNotes) {
   QList<QByteArray> pieces;
   for (const IcsText::Node& n : doc.root().nodes) {
     if (!n.component) continue;
-    if (n.component->name == "VCALENDAR" || n.component->end) pieces.append(readable(*n.component));
+    if (n.component->name == "VCALENDAR" || n.component->end) pieces.append(readable(*n.component, false));
   }
 
   QMutexLocker lock(&IcsLibrary::mutex());
@@ -333,9 +379,6 @@ IcsFile parse(const QByteArray& bytes, IcsText::Notes* readNotes) {
         break;
       case ICAL_VTODO_COMPONENT:
         out.todos.append(todoOf(c));
-        break;
-      case ICAL_VTIMEZONE_COMPONENT:
-        if (out.zones.size() < kMostZones) out.zones.append(zoneOf(c));
         break;
       default:
         break;
@@ -356,7 +399,10 @@ IcsFile parse(const QByteArray& bytes, IcsText::Notes* readNotes) {
   }
   icalerror_clear_errno();
   lock.unlock();
-  for (IcsZoneRules& z : out.zones) z.ianaId = IcsTimes::matchingIanaZone(z);
+  for (const IcsText::Component* z : doc.items("VTIMEZONE")) {
+    if (out.zones.size() >= kMostZones) break;
+    out.zones.append(zoneRules(readable(*z)));
+  }
   return out;
 }
 

@@ -92,10 +92,14 @@ QHash<QString, IcsZone> IcsZones::fromRules(const QList<IcsZoneRules>& rules) {
   QHash<QString, IcsZone> out;
   for (const IcsZoneRules& r : rules) {
     if (out.contains(r.tzid)) continue;
-    // Shared with every other file naming the same zone.
-    const QTimeZone iana =
-        r.ianaId.isEmpty() ? QTimeZone() : IcsTimes::zoneForTzid(QString::fromUtf8(r.ianaId));
-    out.insert(r.tzid, iana.isValid() ? IcsZone(iana) : IcsZone(std::make_shared<const IcsZoneRules>(r)));
+    if (!r.ianaId.isEmpty()) {
+      // Shared with every other file naming the same zone. (A zone this
+      // system lacks leaves the TZID to be looked up by name.)
+      const QTimeZone iana = IcsTimes::zoneForTzid(QString::fromUtf8(r.ianaId));
+      if (iana.isValid()) out.insert(r.tzid, iana);
+      continue;
+    }
+    out.insert(r.tzid, IcsZone(std::make_shared<const IcsZoneRules>(r)));
   }
   return out;
 }

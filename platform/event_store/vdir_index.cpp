@@ -16,7 +16,7 @@
 namespace {
 
 constexpr quint32 kMagic = 0x4B564958;  // "KVIX"
-constexpr quint32 kVersion = 3;
+constexpr quint32 kVersion = 4;
 constexpr qint64 kDay = 86400;
 
 // A duration in seconds, bounded like wall seconds so that sums cannot overflow.
@@ -152,6 +152,9 @@ QMap<QString, IndexedCalendar> read(QIODevice& device, const QString& root) {
   QString savedRoot;
   stream >> savedRoot;
   if (stream.status() != QDataStream::Ok || savedRoot != root) return {};
+  // Zone definitions, each once: most files of a calendar carry the same one.
+  QList<IcsZoneRules> zones;
+  IcsStream::readList(stream, zones);
   QMap<QString, IndexedCalendar> out;
   quint32 calendarCount = 0;
   stream >> calendarCount;
@@ -171,8 +174,14 @@ QMap<QString, IndexedCalendar> read(QIODevice& device, const QString& root) {
       QString name;
       IndexedFile entry;
       IcsFile content;
+      QList<quint32> zoneIds;
       stream >> name >> entry.stamp >> content;
+      IcsStream::readList(stream, zoneIds);
       if (stream.status() != QDataStream::Ok) break;
+      for (quint32 id : zoneIds) {
+        if (id >= quint32(zones.size())) return {};
+        content.zones.append(zones.at(id));
+      }
       entry.setContent(std::move(content));
       calendar.files.insert(name, std::move(entry));
     }
@@ -188,11 +197,30 @@ void save(const QString& file, const QString& root, const QMap<QString, IndexedC
   if (!out.open(QIODevice::WriteOnly)) return;
   QDataStream stream(&out);
   stream.setVersion(QDataStream::Qt_6_4);
-  stream << kMagic << kVersion << root << quint32(calendars.size());
+  QList<IcsZoneRules> zones;
+  QHash<size_t, QList<quint32>> byHash;
+  auto zoneId = [&](const IcsZoneRules& z) {
+    const size_t hash = qHashMulti(0, z.tzid, z.ianaId, z.initialOffset, z.transitions, z.offsets);
+    QList<quint32>& same = byHash[hash];
+    for (quint32 id : same)
+      if (zones.at(id) == z) return id;
+    zones.append(z);
+    same.append(quint32(zones.size() - 1));
+    return same.last();
+  };
+  QHash<const IndexedFile*, QList<quint32>> zoneIds;
+  for (const IndexedCalendar& c : calendars) {
+    for (const IndexedFile& f : c.files) {
+      QList<quint32>& ids = zoneIds[&f];
+      for (const IcsZoneRules& z : f.content.zones) ids.append(zoneId(z));
+    }
+  }
+  stream << kMagic << kVersion << root << zones << quint32(calendars.size());
   for (auto c = calendars.cbegin(); c != calendars.cend(); ++c) {
     stream << c.key() << c->path << c->info.title << c->info.colorHex.value_or(QString())
            << c->info.allowsEvents << c->info.allowsReminders << c->info.writable << quint32(c->files.size());
-    for (auto f = c->files.cbegin(); f != c->files.cend(); ++f) stream << f.key() << f->stamp << f->content;
+    for (auto f = c->files.cbegin(); f != c->files.cend(); ++f)
+      stream << f.key() << f->stamp << f->content << zoneIds.value(&*f);
   }
   if (stream.status() == QDataStream::Ok && out.commit()) {
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
