@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
   VdirEventStore::Options calendarOptions;
   calendarOptions.root = folders.dataFile(QStringLiteral("calendars"));
   calendarOptions.cacheDirectory = folders.dataFile(QStringLiteral("calendar-index"));
+  // No calendar file is ever parsed on the interface thread.
+  calendarOptions.interfaceThread = app.thread();
   VdirEventStore calendars(calendarOptions);
   SecretServiceKeychain keychain;
   DesktopUrlOpener urlOpener;
