@@ -1,5 +1,7 @@
 #include "rules/calendar/integration_pipeline_item.h"
 
+#include <cmath>
+
 #include "rules/calendar/backend_date_reader.h"
 #include "rules/calendar/google_date_format.h"
 #include "rules/core/calendar_time.h"
@@ -202,4 +204,47 @@ std::optional<IntegrationPipelineAction> IntegrationPipelineItem::deletionAction
     if (same(a.kind, "delete")) return a;
   }
   return std::nullopt;
+}
+
+VaultSideQuest IntegrationPipelineItem::asVaultSideQuest() const {
+  VaultSideQuest quest;
+  quest.id = QStringLiteral("pipeline:") + id;
+  quest.title = title;
+  quest.due = start();
+  quest.xp = rpg.xp;
+  quest.gold = rpg.gold;
+  quest.sourceRel = sourceLabel.isEmpty() ? Text::capitalized(provider) : sourceLabel;
+  return quest;
+}
+
+QuestDisplayTitle IntegrationPipelineItem::questDisplayTitle(const std::optional<QDateTime>& start,
+                                                             const std::optional<qint64>& durationMin,
+                                                             RPGMode mode, const QDateTime& now,
+                                                             const QTimeZone& zone) const {
+  const QDateTime begin = start.value_or(this->start().value_or(now));
+  const qint64 minutes = durationMin.value_or(this->durationMin.value_or(45));
+  return QuestDisplayTitles::make(QStringLiteral("integration:%1:%2").arg(provider, providerItemId), title,
+                                  Instant::fromDateTime(begin), minutes, std::nullopt, mode, zone);
+}
+
+RPGMode IntegrationPipelineItem::currentRPGMode(const std::optional<QString>& storedMode) {
+  return fromString<RPGMode>(storedMode.value_or(QString())).value_or(RPGMode::heroicPapa);
+}
+
+bool IntegrationPipelineItem::matchesCalendarQuestContent(const Quest& quest) const {
+  const auto begin = start();
+  if (!isGridCalendarItem() || !same(provider, "google-calendar") || !begin) return false;
+  auto key = [](const QString& text) { return Text::lowercased(Text::trimWhitespaceAndNewlines(text)); };
+  if (!Text::canonicallyEqual(key(title), key(quest.rawTitle))) return false;
+
+  constexpr double kTolerance = 60;
+  const Instant itemStart = Instant::fromDateTime(*begin);
+  const Instant questEnd =
+      quest.startDate.addingSeconds(static_cast<double>(std::max<qint64>(quest.durationMin, 1)) * 60.0);
+  const Instant itemEnd =
+      endsAt ? Instant::fromDateTime(*endsAt)
+             : itemStart.addingSeconds(
+                   static_cast<double>(std::max<qint64>(durationMin.value_or(quest.durationMin), 1)) * 60.0);
+  return std::abs(itemStart.secondsSince(quest.startDate)) < kTolerance &&
+         std::abs(itemEnd.secondsSince(questEnd)) < kTolerance;
 }
