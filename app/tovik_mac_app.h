@@ -43,6 +43,8 @@
 #include "services/clients/kelvara_todoist_backend_client.h"
 #include "services/http/http_transport.h"
 #include "services/openings/openings_service.h"
+#include "services/pipeline/integration_pipeline_store.h"
+#include "services/pipeline/kelvara_integration_pipeline_client.h"
 #include "services/weather/weather_service.h"
 
 class MenuBarItem;
@@ -103,6 +105,9 @@ class TovikMacApp : public QObject {
   KelvaraNotionBackendClient& notion() { return *notion_; }
   KelvaraTodoistBackendClient& todoist() { return *todoist_; }
   WeatherService& weather() { return *weather_; }
+  // The backend's integration pipeline: what the quest store and the
+  // screens read of the connected services.
+  IntegrationPipelineStore& pipeline() { return *pipeline_; }
   UrlOpener& urlOpener() { return platform_.urlOpener; }
 
  private:
@@ -110,8 +115,7 @@ class TovikMacApp : public QObject {
 
   Platform platform_;
   MenuBus bus_;
-  // Stand-ins until the integration pipeline and the notifier exist.
-  NoIntegrationSources integrations_;
+  // A stand-in until the notifier exists.
   SilentQuestNotifier notifier_;
   std::unique_ptr<HttpTransport> transport_;
   std::unique_ptr<OpeningsService> openings_;
@@ -123,6 +127,8 @@ class TovikMacApp : public QObject {
   std::unique_ptr<KelvaraNotionBackendClient> notion_;
   std::unique_ptr<KelvaraTodoistBackendClient> todoist_;
   std::unique_ptr<WeatherService> weather_;
+  std::unique_ptr<KelvaraIntegrationPipelineClient> pipelineClient_;
+  std::unique_ptr<IntegrationPipelineStore> pipeline_;
   std::unique_ptr<QuestStore> questStore_;
   std::unique_ptr<MenuBarModel> menuBar_;
   std::unique_ptr<AppDelegate> delegate_;
