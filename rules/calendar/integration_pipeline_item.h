@@ -16,6 +16,7 @@
 #include "rules/calendar/integration_pipeline_action.h"
 #include "rules/calendar/integration_pipeline_rpg.h"
 #include "rules/calendar/integration_platform_support.h"
+#include "rules/core/date_interval.h"
 #include "rules/integrations/vault_side_quest.h"
 #include "rules/quest/day_event.h"
 #include "rules/quest/quest.h"
@@ -64,6 +65,10 @@ struct IntegrationPipelineItem {
   // The day event of a grid calendar item with a start, else nothing. All-day
   // days are those of `zone`.
   std::optional<DayEvent> asCalendarDayEvent(const QTimeZone& zone) const;
+  // When that day event runs, without building it.
+  std::optional<DateInterval> dayEventSpan(const QTimeZone& zone) const;
+  // Labelled "Toute la journée".
+  bool isAllDay() const;
   // The Google event behind a Google Calendar item that carries its identity.
   std::optional<GoogleCalendarEventTarget> googleTarget() const;
 

@@ -48,20 +48,33 @@ QList<IntegrationCalendarSource> IntegrationPipelineStore::calendarSources() con
 QList<IntegrationPipelineItem> IntegrationPipelineStore::calendarItems(
     const DateInterval& interval, const QSet<QString>& hiddenCalendarIDs) const {
   QList<IntegrationPipelineItem> inside;
-  if (!response_) return inside;
-  const QTimeZone zone = clock_.timeZone();
-  for (const IntegrationPipelineItem& item : response_->items) {
-    if (!item.isGridCalendarItem() || suppressedItemIDs_.contains(item.id)) continue;
-    if (!hiddenCalendarIDs.isEmpty() && hiddenCalendarIDs.contains(item.integrationCalendarID())) continue;
-    const auto event = item.asCalendarDayEvent(zone);
-    if (event && DateInterval{event->startDate, event->endDate}.overlaps(interval)) inside.append(item);
+  for (const CalendarEntry& entry : calendarIndex()) {
+    if (!entry.span.overlaps(interval) || hiddenCalendarIDs.contains(entry.calendarID)) continue;
+    const IntegrationPipelineItem& item = response_->items.at(entry.index);
+    if (!suppressedItemIDs_.contains(item.id)) inside.append(item);
   }
   return inside;
+}
+
+const QList<IntegrationPipelineStore::CalendarEntry>& IntegrationPipelineStore::calendarIndex() const {
+  const QTimeZone zone = clock_.timeZone();
+  if (indexedZone_ && *indexedZone_ == zone) return calendarIndex_;
+  calendarIndex_.clear();
+  indexedZone_ = zone;
+  if (!response_) return calendarIndex_;
+  for (qsizetype i = 0; i < response_->items.size(); ++i) {
+    const IntegrationPipelineItem& item = response_->items.at(i);
+    if (const auto span = item.dayEventSpan(zone))
+      calendarIndex_.append({i, item.integrationCalendarID(), *span});
+  }
+  return calendarIndex_;
 }
 
 std::optional<IntegrationPipelineItem> IntegrationPipelineStore::item(const QString& calendarQuestID) const {
   const QString quest = QStringLiteral("quest_");
   const QString integration = QStringLiteral("integration:");
+  // The quest store asks for every quest, the user's own included.
+  if (!calendarQuestID.contains(integration)) return std::nullopt;
   for (const IntegrationPipelineItem& candidate : items()) {
     if (!candidate.isGridCalendarItem()) continue;
     const QString byID = integration + candidate.id;
@@ -120,6 +133,7 @@ QCoro::Task<> IntegrationPipelineStore::performRefresh(bool force) {
 
 void IntegrationPipelineStore::publish(IntegrationPipelineResponse answer) {
   response_ = std::move(answer);
+  indexedZone_.reset();
   if (!suppressedItemIDs_.isEmpty()) {
     QSet<QString> answered;
     for (const IntegrationPipelineItem& item : response_->items) answered.insert(item.id);

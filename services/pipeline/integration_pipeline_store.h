@@ -89,6 +89,16 @@ class IntegrationPipelineStore final : public IntegrationSources {
   void isLoadingChanged();
 
  private:
+  // A grid calendar item of the answer with a day event: where it is in the
+  // answer, its pseudo-calendar and when its event runs.
+  struct CalendarEntry {
+    qsizetype index;
+    QString calendarID;
+    DateInterval span;
+  };
+  // Built once per answer and zone: every load of the quest window asks.
+  const QList<CalendarEntry>& calendarIndex() const;
+
   QCoro::Task<> performRefresh(bool force);
   void publish(IntegrationPipelineResponse answer);
   void setStatusLine(const QString& line);
@@ -109,4 +119,6 @@ class IntegrationPipelineStore final : public IntegrationSources {
   bool isLoading_ = false;
   bool pendingRefreshForce_ = false;
   QSet<QString> suppressedItemIDs_;
+  mutable QList<CalendarEntry> calendarIndex_;
+  mutable std::optional<QTimeZone> indexedZone_;  // none: to build
 };
