@@ -53,6 +53,16 @@ bool expect(QStringView text, qsizetype& at, char16_t c) {
   return true;
 }
 
+// Reads "yyyy-MM-dd" at `at`, moving past it: the date, or an invalid one.
+QDate dayDigits(QStringView text, qsizetype& at) {
+  const int year = digits(text, at, 4);
+  if (year < 0 || !expect(text, at, u'-')) return QDate();
+  const int month = digits(text, at, 2);
+  if (month < 0 || !expect(text, at, u'-')) return QDate();
+  const int day = digits(text, at, 2);
+  return day < 0 ? QDate() : QDate(year, month, day);
+}
+
 }  // namespace
 
 QDate localDate(const QDateTime& instant, const QTimeZone& zone) { return instant.toTimeZone(zone).date(); }
@@ -72,14 +82,8 @@ QString dayKey(const QDate& date) { return date.isValid() ? dateText(date) : QSt
 
 std::optional<QDate> dateFromDayKey(const QString& key) {
   qsizetype at = 0;
-  const int year = digits(key, at, 4);
-  if (year < 0 || !expect(key, at, u'-')) return std::nullopt;
-  const int month = digits(key, at, 2);
-  if (month < 0 || !expect(key, at, u'-')) return std::nullopt;
-  const int day = digits(key, at, 2);
-  if (day < 0 || at != key.size()) return std::nullopt;
-  const QDate date(year, month, day);
-  if (!date.isValid()) return std::nullopt;
+  const QDate date = dayDigits(key, at);
+  if (!date.isValid() || at != key.size()) return std::nullopt;
   return date;
 }
 
@@ -183,12 +187,8 @@ qint64 daysBetween(const QDateTime& a, const QDateTime& b, const QTimeZone& zone
 // thousands of these.
 std::optional<QDateTime> parseIso8601(const QString& text) {
   qsizetype at = 0;
-  const int year = digits(text, at, 4);
-  if (year < 0 || !expect(text, at, u'-')) return std::nullopt;
-  const int month = digits(text, at, 2);
-  if (month < 0 || !expect(text, at, u'-')) return std::nullopt;
-  const int day = digits(text, at, 2);
-  if (day < 0 || !expect(text, at, u'T')) return std::nullopt;
+  const QDate date = dayDigits(text, at);
+  if (!date.isValid() || !expect(text, at, u'T')) return std::nullopt;
   const int h = digits(text, at, 2);
   if (h < 0 || !expect(text, at, u':')) return std::nullopt;
   const int min = digits(text, at, 2);
@@ -219,9 +219,7 @@ std::optional<QDateTime> parseIso8601(const QString& text) {
     if (om < 0 || oh > 23 || om > 59) return std::nullopt;
     offsetSeconds = sign * (oh * 3600 + om * 60);
   }
-  if (at != text.size()) return std::nullopt;
-  const QDate date(year, month, day);
-  if (!date.isValid() || h > 23 || min > 59 || s > 59) return std::nullopt;
+  if (at != text.size() || h > 23 || min > 59 || s > 59) return std::nullopt;
   return QDateTime(date, QTime(h, min, s, ms), Qt::UTC).addSecs(-offsetSeconds);
 }
 
