@@ -54,6 +54,16 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   // No Linear workspace is chosen until the Linear store exists.
   pipelineClient_ = std::make_unique<KelvaraIntegrationPipelineClient>(*backend_);
   pipeline_ = std::make_unique<IntegrationPipelineStore>(*pipelineClient_, platform_.clock, prefs);
+  // The places: suggestions and places from the geocoder, the user's
+  // position (asked only when a feature needs it), driving times and tiles.
+  geocoder_ = std::make_unique<PhotonGeocoder>(*transport_, prefs);
+  routes_ = std::make_unique<OsrmRoutes>(*transport_, prefs);
+  tiles_ = std::make_unique<XyzMapTiles>(*transport_, prefs, platform_.clock,
+                                         platform_.folders.cacheDir() + QStringLiteral("/tiles"));
+  location_ = std::make_unique<DesktopLocationService>(
+      DesktopLocationService::Services{platform_.position, *geocoder_, prefs, platform_.scheduler});
+  places_ = std::make_unique<PlaceServices>(
+      PlaceServices{*location_, *routes_, *tiles_, platform_.urlOpener, prefs});
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
   // the launch will call. Neither starts anything yet.
   questStore_ = std::make_unique<QuestStore>(QuestStore::Services{platform_.calendars, prefs, platform_.cloud,
@@ -102,7 +112,7 @@ QWidget* TovikMacApp::makeHome(QWidget* parent) {
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
   if (platform_.calendarPage)
     home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
-                                          openings_.get(), &platform_.urlOpener}));
+                                          openings_.get(), &platform_.urlOpener, places_.get()}));
   return home;
 }
 
