@@ -88,6 +88,7 @@ TEST_F(PipelineStoreTest, RequestsDuringAFetchCostAtMostOneMoreForcedFetch) {
   for (const auto& c : cases) {
     client.fetches.clear();
     client.holdFetches = true;
+    QSignalSpy refreshed(&store, &IntegrationSources::didRefresh);
     QCoro::Task<> first = store.refresh(false);
     EXPECT_TRUE(store.isLoading());
     for (bool force : c.during) {
@@ -99,6 +100,7 @@ TEST_F(PipelineStoreTest, RequestsDuringAFetchCostAtMostOneMoreForcedFetch) {
     EXPECT_TRUE(first.isReady());
     EXPECT_FALSE(store.isLoading());
     ASSERT_EQ(client.fetches.size(), c.fetches);
+    EXPECT_EQ(refreshed.count(), c.fetches) << "once per fetch";
     EXPECT_FALSE(client.fetches.first().force);
     if (c.fetches == 2) {
       EXPECT_TRUE(client.fetches.last().force);

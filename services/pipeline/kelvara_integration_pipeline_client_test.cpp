@@ -129,6 +129,12 @@ TEST_F(PipelineClientTest, AnActionIsSentOnlyWhenSafeAndTheKeyOnlyToTheBackend) 
   ASSERT_EQ(other.log().size(), 1);
   EXPECT_FALSE(other.log().first().header("authorization")) << "another origin gets no key";
 
+  bed.standin.answer("POST", path,
+                     StandinAnswer::redirect(307, other.root().toString() + QStringLiteral("/x")));
+  EXPECT_EQ(failureText(client.perform(action(QStringLiteral("POST"), path))),
+            QStringLiteral("Backend Kelvara HTTP 307 (307)"));
+  EXPECT_EQ(other.log().size(), 1) << "no redirect is followed";
+
   bed.standin.answer("POST", path, StandinAnswer::json(422, QByteArray(R"({"error":"done_state_missing"})")));
   EXPECT_EQ(failureText(client.perform(action(QStringLiteral("POST"), path))),
             QStringLiteral("done_state_missing (422)"));
