@@ -34,7 +34,9 @@ QCoro::Task<> KelvaraIntegrationPipelineClient::perform(IntegrationPipelineActio
   const BackendAuth auth = co_await channel_.auth();
   std::optional<QUrl> url = actionURL(*action.href, auth.root);
   if (!url) throw missingEndpoint();
-  co_await channel_.performAt(action.method->toLatin1(), std::move(*url), auth, BackendTimeout::pipeline);
+  // Named, not temporaries in the co_await (see BackendChannel).
+  QByteArray method = action.method->toLatin1();
+  co_await channel_.performAt(std::move(method), std::move(*url), auth, BackendTimeout::pipeline);
 }
 
 std::optional<QUrl> KelvaraIntegrationPipelineClient::actionURL(const QString& href, const QUrl& root) {
@@ -45,7 +47,6 @@ std::optional<QUrl> KelvaraIntegrationPipelineClient::actionURL(const QString& h
   } else {
     QString path = href;
     if (!path.startsWith(u'/')) {
-      while (path.startsWith(u'/')) path.remove(0, 1);
       while (path.endsWith(u'/')) path.chop(1);
       path.prepend(u'/');
     }
