@@ -68,7 +68,7 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   // fetcher, which reaches public addresses only (the app lets no other in).
   publicWeb_ = std::make_unique<DirectPublicWebFetch>();
   pageTitles_ = std::make_unique<PageTitleRead>(*publicWeb_);
-  links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener});
+  links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener, *publicWeb_});
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
   // the launch will call. Neither starts anything yet.
   questStore_ = std::make_unique<QuestStore>(QuestStore::Services{platform_.calendars, prefs, platform_.cloud,

@@ -80,6 +80,11 @@ constexpr Entry kEntries[] = {
     // The browser's symbol: a compass.
     {"safari", "compass", false},
     {"chevron.up.chevron.down", "chevrons-up-down", false},
+    {"ticket.fill", "ticket", true},
+    {"photo", "image", false},
+    {"person.fill", "user", true},
+    // Drawn as an outline, as xmark.circle.fill.
+    {"questionmark.circle.fill", "circle-help", false},
 };
 
 const Entry* find(const QString& symbol) {

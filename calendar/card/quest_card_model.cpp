@@ -169,36 +169,22 @@ std::optional<QString> physicalLocation(const std::optional<QString>& location) 
   return trimmed;
 }
 
-std::optional<QUrl> linkPreviewURL(const QuestCardInputs& inputs) {
-  if (!inputs.eventURL) return std::nullopt;
-  const QString text = Text::trimWhitespaceAndNewlines(*inputs.eventURL);
-  const QUrl url(text, QUrl::StrictMode);
-  const QString scheme = url.scheme();
-  if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
-    return std::nullopt;
-  if (MeetingDetector::detect(text)) return std::nullopt;
-  const QString host = url.host().toLower();
-  if (host == u"linear.app" || host.endsWith(u".linear.app")) return std::nullopt;
-  return url;
-}
-
-QuestDetailText detail(const QuestCardInputs& inputs, CalendarTitleMode mode, const QTimeZone& zone,
-                       const QLocale& locale) {
+QuestDetailText detail(const QuestCardInputs& inputs, const QList<SecondaryZone>& zones,
+                       const QTimeZone& zone, const QLocale& locale) {
   const Quest& quest = inputs.quest;
   QuestDetailText out;
-  out.title = WeekGrid::primaryTitle(quest, mode);
-  const QString other = out.title == quest.name ? quest.rawTitle : quest.name;
-  if (other != out.title) out.subtitle = other;
+  out.title = quest.name;
+  out.subtitle = quest.rawTitle;
   out.day = QuestEditView::dayLabel(CalendarTime::localDate(quest.startDate.toDateTime(), zone), locale);
   out.schedule = scheduleLabel(quest, zone) + QStringLiteral("  \u00B7  ") + durationLabel(quest.durationMin);
+  for (const SecondaryZone& other : zones)
+    out.zoneRows.append(scheduleLabel(quest, other.zone) + QStringLiteral("  ") + other.label);
   out.place = physicalLocation(inputs.location);
-  if (const auto link = MeetingDetector::detect({inputs.location, inputs.notes, inputs.eventURL}))
-    out.meetingLink = link->url.toString(QUrl::FullyEncoded);
-  out.notes = nonEmpty(NotesSanitizer::sanitizedForDisplay(inputs.notes));
+  if (const auto link = meetingLink(inputs)) out.meetingLink = link->url.toString(QUrl::FullyEncoded);
+  out.notes = nonEmpty(
+      QuestDetailLinks::notesWithoutImageReferences(NotesSanitizer::sanitizedForDisplay(inputs.notes)));
   if (inputs.reminderMinutes) out.reminder = QuestDetailLinks::reminderText(*inputs.reminderMinutes);
   out.recurrence = inputs.recurrenceLabel;
-  out.threat = quest.threat.label;
-  out.xp = QStringLiteral("+") + QString::number(quest.baseXp) + QStringLiteral(" XP");
   return out;
 }
 
@@ -295,6 +281,7 @@ QuestCardInputs inputsFor(const QuestStore& store, const Quest& quest, const QTi
   in.initialRecurs = store.recurs(quest);
   in.initialRecurrence = store.existingRecurrence(quest);
   in.occurrence = store.occurrenceEvent(quest);
+  in.ownAddresses = store.ownAddresses();
   if (in.occurrence) in.availability = in.occurrence->availability;
   for (const StoreCalendar& c : store.writableCalendars()) in.calendarIDs.append(c.id);
   return in;

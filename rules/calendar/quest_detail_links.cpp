@@ -133,7 +133,8 @@ std::optional<QUrl> previewURL(const std::optional<QUrl>& eventURL, const std::o
   QList<QUrl> candidates;
   if (eventURL) candidates.append(*eventURL);
   if (urlText) {
-    const QUrl parsed(*urlText, QUrl::StrictMode);
+    // A link field may carry blanks around its address.
+    const QUrl parsed(Text::trimWhitespaceAndNewlines(*urlText), QUrl::StrictMode);
     if (parsed.isValid() && !parsed.isEmpty()) candidates.append(parsed);
   }
   candidates.append(httpURLs(notesWithoutImageReferences(NotesSanitizer::sanitizedForDisplay(notes))));
