@@ -13,14 +13,28 @@ namespace {
 
 constexpr int kPad = 13;
 
+// A popover's content: a fixed width, and the height its wrapped lines take
+// at that width (the overlay sizes it by its hint).
+class Content : public QWidget {
+ public:
+  Content(int width, const QString& name) {
+    setObjectName(name);
+    setFixedWidth(width);
+  }
+
+  QSize sizeHint() const override {
+    const QLayout* column = layout();
+    const int height =
+        column->hasHeightForWidth() ? column->totalHeightForWidth(width()) : column->totalSizeHint().height();
+    return {width(), height};
+  }
+};
+
 // The popover's column at its fixed width.
-QVBoxLayout* frame(QWidget* content, int width, int spacing, const QString& name) {
-  content->setObjectName(name);
-  content->setFixedWidth(width);
+QVBoxLayout* frame(QWidget* content, int spacing) {
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(kPad, kPad, kPad, kPad);
   column->setSpacing(spacing);
-  column->setSizeConstraint(QLayout::SetMinimumSize);
   return column;
 }
 
@@ -42,8 +56,8 @@ ThemedText* wrapped(const QString& text, const QFont& font, ColorPair color, QWi
 namespace CardPopovers {
 
 QWidget* threat(const QList<ThreatRow>& rows) {
-  auto* content = new QWidget;
-  QVBoxLayout* column = frame(content, 240, 7, QStringLiteral("questCard.threatPopover"));
+  auto* content = new Content(240, QStringLiteral("questCard.threatPopover"));
+  QVBoxLayout* column = frame(content, 7);
   column->addWidget(title(Loc::string("questCard.threatScale", "ÉCHELLE DE MENACE"), content));
   for (const ThreatRow& row : rows) {
     auto* line = new QHBoxLayout;
@@ -81,8 +95,8 @@ QWidget* popLine(const PopLine& line, QWidget* parent) {
 }
 
 QWidget* xp(const XPExplanation& explanation) {
-  auto* content = new QWidget;
-  QVBoxLayout* column = frame(content, 250, 7, QStringLiteral("questCard.xpPopover"));
+  auto* content = new Content(250, QStringLiteral("questCard.xpPopover"));
+  QVBoxLayout* column = frame(content, 7);
   column->addWidget(title(Loc::string("questCard.xpCalculation", "CALCUL DE L'XP"), content));
   if (explanation.baseOnly) {
     column->addWidget(wrapped(*explanation.baseOnly, Theme::body(12), Theme::textDim, content));
@@ -98,8 +112,8 @@ QWidget* xp(const XPExplanation& explanation) {
 }
 
 QWidget* companions(const CompanionsPopover& popover) {
-  auto* content = new QWidget;
-  QVBoxLayout* column = frame(content, 250, 6, QStringLiteral("questCard.companionsPopover"));
+  auto* content = new Content(250, QStringLiteral("questCard.companionsPopover"));
+  QVBoxLayout* column = frame(content, 6);
   column->addWidget(title(Loc::string("questCard.companionsTitle", "COMPAGNONS"), content));
   if (popover.countText)
     column->addWidget(new ThemedText(*popover.countText, Theme::body(12), Theme::textDim, content));

@@ -95,6 +95,8 @@ void ChipView::paintEvent(QPaintEvent*) {
 ChipsRow::ChipsRow(const QList<QuestChip>& chips, std::function<QWidget*(ChipHover)> popover, QWidget* parent)
     : QWidget(parent) {
   setObjectName(QStringLiteral("questCard.chips"));
+  // Wraps to the column instead of widening it to one line of chips.
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* flow = new FlowLayout(this, 6, 6);
   for (const QuestChip& chip : chips) {
     std::function<QWidget*()> make;

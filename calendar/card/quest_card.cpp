@@ -182,8 +182,8 @@ void QuestCard::setLinkServices(const LinkServices* services) {
   if (!editing_) rebuild();
 }
 
-void QuestCard::buildReadBlocks(QVBoxLayout* column) {
-  for (CardBlock block : QuestCardModel::readBlocks(*inputs_, bool(onShare_))) {
+void QuestCard::buildReadBlocks(QVBoxLayout* column, const CardReading& reading) {
+  for (CardBlock block : QuestCardModel::readBlocks(*inputs_, reading, bool(onShare_))) {
     switch (block) {
       case CardBlock::pendingInvite:
       case CardBlock::appInvitees:
@@ -193,18 +193,16 @@ void QuestCard::buildReadBlocks(QVBoxLayout* column) {
         buildLocationBlock(column);
         break;
       case CardBlock::linearTicket:
-        if (links_) column->addWidget(linearButton(*QuestCardModel::linearURL(*inputs_)));
+        if (links_) column->addWidget(linearButton(*reading.linear));
         break;
       case CardBlock::screenshots:
-        if (links_)
-          column->addWidget(new NoteImagesBlock(QuestCardModel::screenshotURLs(*inputs_), *links_, body_));
+        if (links_) column->addWidget(new NoteImagesBlock(reading.screenshots, *links_, body_));
         break;
       case CardBlock::link:
-        if (links_) column->addWidget(new LinkBlock(*QuestCardModel::previewURL(*inputs_), *links_, body_));
+        if (links_) column->addWidget(new LinkBlock(*reading.preview, *links_, body_));
         break;
       case CardBlock::join:
-        if (links_)
-          column->addWidget(new JoinBlock(*QuestCardModel::meetingLink(*inputs_), links_->urlOpener, body_));
+        if (links_) column->addWidget(new JoinBlock(*reading.meeting, links_->urlOpener, body_));
         break;
       case CardBlock::share:
         column->addWidget(shareButton());
@@ -392,14 +390,16 @@ void QuestCard::rebuild() {
   auto* stack = new QVBoxLayout(content);
   stack->setContentsMargins(16, 16, 16, 16);
   stack->setSpacing(12);
+  // Read once: the rows and the blocks share it.
+  const CardReading reading = editing_ ? CardReading{} : QuestCardModel::reading(*inputs_);
   if (editing_)
     buildForm(stack);
   else
-    buildReadRows(stack);
+    buildReadRows(stack, reading);
   stack->addWidget(new ChipsRow(
       QuestCardModel::chips(*inputs_, editing_), [this](ChipHover kind) { return chipPopover(kind); },
       content));
-  if (!editing_) buildReadBlocks(stack);
+  if (!editing_) buildReadBlocks(stack, reading);
   buildActions(stack);
   column->addWidget(content);
   column->addStretch(1);
@@ -456,9 +456,9 @@ void QuestCard::buildHeader(QVBoxLayout* column) {
   column->addWidget(band);
 }
 
-void QuestCard::buildReadRows(QVBoxLayout* column) {
+void QuestCard::buildReadRows(QVBoxLayout* column, const CardReading& reading) {
   const QuestDetailText text =
-      QuestCardModel::detail(*inputs_, QuestCardModel::ttResolved(preferences_), zone_);
+      QuestCardModel::detail(*inputs_, reading, QuestCardModel::ttResolved(preferences_), zone_);
   auto* rows = new QVBoxLayout;
   rows->setSpacing(10);
   rows->addWidget(CardRows::row(QStringLiteral("calendar"), text.day, Theme::textDim, body_));

@@ -96,9 +96,9 @@ class QuestCard : public QWidget {
 
   void rebuild();
   void buildHeader(QVBoxLayout* column);
-  void buildReadRows(QVBoxLayout* column);
+  void buildReadRows(QVBoxLayout* column, const CardReading& reading);
   void buildLocationBlock(QVBoxLayout* column);
-  void buildReadBlocks(QVBoxLayout* column);
+  void buildReadBlocks(QVBoxLayout* column, const CardReading& reading);
   QWidget* linearButton(const QUrl& url);
   QWidget* shareButton();
   QWidget* chipPopover(ChipHover kind) const;

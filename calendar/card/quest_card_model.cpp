@@ -169,8 +169,8 @@ std::optional<QString> physicalLocation(const std::optional<QString>& location) 
   return trimmed;
 }
 
-QuestDetailText detail(const QuestCardInputs& inputs, const QList<SecondaryZone>& zones,
-                       const QTimeZone& zone, const QLocale& locale) {
+QuestDetailText detail(const QuestCardInputs& inputs, const CardReading& reading,
+                       const QList<SecondaryZone>& zones, const QTimeZone& zone, const QLocale& locale) {
   const Quest& quest = inputs.quest;
   QuestDetailText out;
   out.title = quest.name;
@@ -180,9 +180,8 @@ QuestDetailText detail(const QuestCardInputs& inputs, const QList<SecondaryZone>
   for (const SecondaryZone& other : zones)
     out.zoneRows.append(scheduleLabel(quest, other.zone) + QStringLiteral("  ") + other.label);
   out.place = physicalLocation(inputs.location);
-  if (const auto link = meetingLink(inputs)) out.meetingLink = link->url.toString(QUrl::FullyEncoded);
-  out.notes = nonEmpty(
-      QuestDetailLinks::notesWithoutImageReferences(NotesSanitizer::sanitizedForDisplay(inputs.notes)));
+  if (reading.meeting) out.meetingLink = reading.meeting->url.toString(QUrl::FullyEncoded);
+  out.notes = nonEmpty(reading.shownNotes);
   if (inputs.reminderMinutes) out.reminder = QuestDetailLinks::reminderText(*inputs.reminderMinutes);
   out.recurrence = inputs.recurrenceLabel;
   return out;

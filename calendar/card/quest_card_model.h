@@ -175,6 +175,15 @@ struct XPExplanation {
   std::optional<QString> baseOnly;
 };
 
+// What the card reads in the event's notes and links, once per showing.
+struct CardReading {
+  QString shownNotes;       // cleaned for display, without their pictures
+  QList<QUrl> screenshots;  // http(s) addresses only: the card loads no other
+  std::optional<QUrl> preview;
+  std::optional<QUrl> linear;
+  std::optional<MeetingLink> meeting;  // of the place, the notes or the link, in that order
+};
+
 // The read mode's blocks under the chips, in the card's order.
 enum class CardBlock { pendingInvite, appInvitees, location, linearTicket, screenshots, link, join, share };
 
@@ -211,8 +220,9 @@ QString durationLabel(qint64 minutes);
 std::optional<QString> physicalLocation(const std::optional<QString>& location);
 
 // The rows are read on the wall clock of `zone`, and again in each of `zones`.
-QuestDetailText detail(const QuestCardInputs& inputs, const QList<SecondaryZone>& zones,
-                       const QTimeZone& zone, const QLocale& locale = QLocale());
+QuestDetailText detail(const QuestCardInputs& inputs, const CardReading& reading,
+                       const QList<SecondaryZone>& zones, const QTimeZone& zone,
+                       const QLocale& locale = QLocale());
 
 // The secondary zones the card shows: none while they are off, else the
 // first three entries of the list, those naming no zone skipped (no fourth
@@ -240,14 +250,9 @@ QString decimal(double value, int places);
 
 // The event's own link: the occurrence's URL.
 std::optional<QUrl> eventURL(const QuestCardInputs& inputs);
-std::optional<QUrl> previewURL(const QuestCardInputs& inputs);
-std::optional<QUrl> linearURL(const QuestCardInputs& inputs);
-// The notes' screenshots the card loads: http(s) addresses only.
-QList<QUrl> screenshotURLs(const QuestCardInputs& inputs);
-// The meeting of the place, the notes or the link, in that order.
-std::optional<MeetingLink> meetingLink(const QuestCardInputs& inputs);
+CardReading reading(const QuestCardInputs& inputs);
 // The read mode's blocks; the share button only when the host can share.
-QList<CardBlock> readBlocks(const QuestCardInputs& inputs, bool canShare);
+QList<CardBlock> readBlocks(const QuestCardInputs& inputs, const CardReading& reading, bool canShare);
 
 // The form as it opens.
 QuestEditFields seed(const QuestCardInputs& inputs, const QTimeZone& zone);

@@ -178,37 +178,28 @@ std::optional<QUrl> eventURL(const QuestCardInputs& inputs) {
   return url;
 }
 
-std::optional<QUrl> previewURL(const QuestCardInputs& inputs) {
-  return QuestDetailLinks::previewURL(eventURL(inputs), inputs.eventURL, inputs.notes);
-}
-
-std::optional<QUrl> linearURL(const QuestCardInputs& inputs) {
-  return QuestDetailLinks::linearURL(eventURL(inputs));
-}
-
-QList<QUrl> screenshotURLs(const QuestCardInputs& inputs) {
-  QList<QUrl> out;
-  for (const QUrl& url :
-       QuestDetailLinks::extractImageURLs(NotesSanitizer::sanitizedForDisplay(inputs.notes)))
-    if (isHttp(url)) out.append(url);
+CardReading reading(const QuestCardInputs& inputs) {
+  CardReading out;
+  const QString displayed = NotesSanitizer::sanitizedForDisplay(inputs.notes);
+  out.shownNotes = QuestDetailLinks::notesWithoutImageReferences(displayed);
+  for (const QUrl& url : QuestDetailLinks::extractImageURLs(displayed))
+    if (isHttp(url)) out.screenshots.append(url);
+  const std::optional<QUrl> link = eventURL(inputs);
+  out.preview = QuestDetailLinks::previewURLOfShownNotes(link, inputs.eventURL, out.shownNotes);
+  out.linear = QuestDetailLinks::linearURL(link);
+  out.meeting = MeetingDetector::detect({inputs.location, inputs.notes, inputs.eventURL});
   return out;
 }
 
-std::optional<MeetingLink> meetingLink(const QuestCardInputs& inputs) {
-  return MeetingDetector::detect({inputs.location, inputs.notes, inputs.eventURL});
-}
-
-QList<CardBlock> readBlocks(const QuestCardInputs& inputs, bool canShare) {
+QList<CardBlock> readBlocks(const QuestCardInputs& inputs, const CardReading& reading, bool canShare) {
   QList<CardBlock> out;
   if (inputs.needsResponse) out.append(CardBlock::pendingInvite);
   if (!inputs.appInvitees.isEmpty()) out.append(CardBlock::appInvitees);
   if (physicalLocation(inputs.location)) out.append(CardBlock::location);
-  const std::optional<QUrl> linear = linearURL(inputs);
-  if (linear) out.append(CardBlock::linearTicket);
-  if (!screenshotURLs(inputs).isEmpty()) out.append(CardBlock::screenshots);
-  if (const std::optional<QUrl> preview = previewURL(inputs); preview && preview != linear)
-    out.append(CardBlock::link);
-  if (meetingLink(inputs)) out.append(CardBlock::join);
+  if (reading.linear) out.append(CardBlock::linearTicket);
+  if (!reading.screenshots.isEmpty()) out.append(CardBlock::screenshots);
+  if (reading.preview && reading.preview != reading.linear) out.append(CardBlock::link);
+  if (reading.meeting) out.append(CardBlock::join);
   if (canShare) out.append(CardBlock::share);
   return out;
 }

@@ -64,7 +64,7 @@ TEST(QuestCardModel, DetailTexts) {
       "<b>Ordre</b> du jour https://meet.google.com/abc-defg-hij\n![écran](https://a.example/s.png)");
   in.reminderMinutes = 15;
   const QLocale french(QLocale::French, QLocale::France);
-  const QuestDetailText d = QuestCardModel::detail(in, {}, kParis, french);
+  const QuestDetailText d = QuestCardModel::detail(in, QuestCardModel::reading(in), {}, kParis, french);
   // The quest's name, then the event's own title, whatever the grid shows.
   EXPECT_EQ(d.title, QStringLiteral("La Forge"));
   EXPECT_EQ(d.subtitle, QStringLiteral("Atelier"));
@@ -78,7 +78,7 @@ TEST(QuestCardModel, DetailTexts) {
   EXPECT_EQ(d.reminder, QStringLiteral("Rappel 15 min avant"));
 
   in.notes = QStringLiteral("![écran](https://a.example/s.png)");
-  EXPECT_FALSE(QuestCardModel::detail(in, {}, kParis, french).notes);
+  EXPECT_FALSE(QuestCardModel::detail(in, QuestCardModel::reading(in), {}, kParis, french).notes);
 }
 
 TEST(QuestCardModel, SecondaryZones) {
@@ -101,8 +101,8 @@ TEST(QuestCardModel, SecondaryZones) {
   QuestCardInputs in;
   const QTimeZone utc = QTimeZone::utc();
   in.quest = questAt(QDateTime(QDate(2025, 3, 18), QTime(9, 0), utc), 60);
-  const QuestDetailText d =
-      QuestCardModel::detail(in, QuestCardModel::ttResolved(true, zones({{"Asia/Shanghai", ""}})), utc);
+  const QuestDetailText d = QuestCardModel::detail(
+      in, QuestCardModel::reading(in), QuestCardModel::ttResolved(true, zones({{"Asia/Shanghai", ""}})), utc);
   EXPECT_EQ(d.zoneRows, QStringList{QStringLiteral("17:00–18:00  Shanghai")});
 
   MemoryPreferences preferences;
@@ -259,8 +259,9 @@ TEST(QuestCardModel, TheReadBlocks) {
   EXPECT_EQ(QuestCardModel::pendingInviteIdentity(in.quest),
             QStringLiteral("quest_work/a.ics|") + QString::number(paris(18, 10).toSecsSinceEpoch()));
 
-  EXPECT_TRUE(QuestCardModel::readBlocks(in, false).isEmpty());
-  EXPECT_EQ(QuestCardModel::readBlocks(in, true), QList<CardBlock>{CardBlock::share});
+  EXPECT_TRUE(QuestCardModel::readBlocks(in, QuestCardModel::reading(in), false).isEmpty());
+  EXPECT_EQ(QuestCardModel::readBlocks(in, QuestCardModel::reading(in), true),
+            QList<CardBlock>{CardBlock::share});
 
   const QString ticket = QStringLiteral("https://linear.app/kelvara/issue/KEL-7");
   in.needsResponse = true;
@@ -272,20 +273,22 @@ TEST(QuestCardModel, TheReadBlocks) {
   in.notes = QStringLiteral(
       "https://zoom.us/j/123\n![s](https://a.example/s.png)\n![local](shot.png)\nhttps://docs.example.org/d");
   EXPECT_EQ(
-      QuestCardModel::readBlocks(in, true),
+      QuestCardModel::readBlocks(in, QuestCardModel::reading(in), true),
       (QList<CardBlock>{CardBlock::pendingInvite, CardBlock::appInvitees, CardBlock::location,
                         CardBlock::linearTicket, CardBlock::screenshots, CardBlock::join, CardBlock::share}));
-  EXPECT_EQ(QuestCardModel::screenshotURLs(in), QList<QUrl>{QUrl(QStringLiteral("https://a.example/s.png"))});
-  EXPECT_EQ(QuestCardModel::meetingLink(in)->provider, MeetingProvider::zoom);
+  const CardReading reading = QuestCardModel::reading(in);
+  EXPECT_EQ(reading.screenshots, QList<QUrl>{QUrl(QStringLiteral("https://a.example/s.png"))});
+  EXPECT_EQ(reading.meeting->provider, MeetingProvider::zoom);
+  EXPECT_EQ(reading.shownNotes, QStringLiteral("https://zoom.us/j/123\nhttps://docs.example.org/d"));
 
   // Another link than the ticket gets its own block.
   in.occurrence->url = QStringLiteral("https://docs.example.org/d");
   in.eventURL = in.occurrence->url;
   in.location = QStringLiteral("https://zoom.us/j/123");
-  EXPECT_EQ(QuestCardModel::readBlocks(in, false),
+  EXPECT_EQ(QuestCardModel::readBlocks(in, QuestCardModel::reading(in), false),
             (QList<CardBlock>{CardBlock::pendingInvite, CardBlock::appInvitees, CardBlock::screenshots,
                               CardBlock::link, CardBlock::join}));
-  EXPECT_FALSE(QuestCardModel::linearURL(in));
+  EXPECT_FALSE(QuestCardModel::reading(in).linear);
 }
 
 TEST(QuestCardModel, RecurrenceChoices) {

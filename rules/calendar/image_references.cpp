@@ -228,6 +228,21 @@ QStringList bareAddresses(const QString& text) {
   return out;
 }
 
+// Whether an address written this way can pass isLikelyImage: every one of
+// its tests looks for a word that is in the text as written, unless a
+// percent sign encodes it. Links by the thousand are told apart without
+// being parsed.
+bool mayBeImage(const QString& text) {
+  static const QStringList words = [] {
+    QStringList out = imageExtensions();
+    out << QStringLiteral("%") << QStringLiteral("image") << QString::fromLatin1(kLinearUploadHost);
+    return out;
+  }();
+  for (const QString& word : words)
+    if (text.contains(word, Qt::CaseInsensitive)) return true;
+  return false;
+}
+
 }  // namespace
 
 const QStringList& imageExtensions() {
@@ -266,6 +281,7 @@ bool isLikelyImage(const QUrl& url) {
 QList<QUrl> extract(const QString& text) {
   QList<QUrl> out;
   const auto add = [&out](const QString& candidate, bool mustLookLikeImage) {
+    if (mustLookLikeImage && !mayBeImage(candidate)) return;
     const std::optional<QUrl> url = normalizedCandidate(candidate);
     if (url && (!mustLookLikeImage || isLikelyImage(*url))) out.append(*url);
   };

@@ -1,6 +1,7 @@
 #include "rules/calendar/quest_detail_links.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include "rules/calendar/image_references.h"
 #include "rules/calendar/meeting_detector.h"
@@ -87,8 +88,12 @@ QString notesWithoutImageReferences(const QString& notes) {
 QList<QUrl> extractImageURLs(const std::optional<QString>& notes) {
   if (!notes) return {};
   QList<QUrl> out;
+  QSet<QUrl> seen;
   for (const QUrl& url : ImageReferences::extract(*notes))
-    if (!out.contains(url)) out.append(url);
+    if (!seen.contains(url)) {
+      seen.insert(url);
+      out.append(url);
+    }
   return out;
 }
 
@@ -130,6 +135,12 @@ bool isBoilerplateLink(const QUrl& url) {
 
 std::optional<QUrl> previewURL(const std::optional<QUrl>& eventURL, const std::optional<QString>& urlText,
                                const std::optional<QString>& notes) {
+  return previewURLOfShownNotes(eventURL, urlText,
+                                notesWithoutImageReferences(NotesSanitizer::sanitizedForDisplay(notes)));
+}
+
+std::optional<QUrl> previewURLOfShownNotes(const std::optional<QUrl>& eventURL,
+                                           const std::optional<QString>& urlText, const QString& shownNotes) {
   QList<QUrl> candidates;
   if (eventURL) candidates.append(*eventURL);
   if (urlText) {
@@ -137,7 +148,7 @@ std::optional<QUrl> previewURL(const std::optional<QUrl>& eventURL, const std::o
     const QUrl parsed(Text::trimWhitespaceAndNewlines(*urlText), QUrl::StrictMode);
     if (parsed.isValid() && !parsed.isEmpty()) candidates.append(parsed);
   }
-  candidates.append(httpURLs(notesWithoutImageReferences(NotesSanitizer::sanitizedForDisplay(notes))));
+  candidates.append(httpURLs(shownNotes));
   for (const QUrl& url : candidates) {
     if (!isHttpScheme(url)) continue;
     if (MeetingDetector::detect(QList<std::optional<QString>>{url.toString(QUrl::FullyEncoded)})) continue;

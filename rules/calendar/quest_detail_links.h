@@ -48,6 +48,10 @@ bool isBoilerplateLink(const QUrl& url);
 // and no boilerplate.
 std::optional<QUrl> previewURL(const std::optional<QUrl>& eventURL, const std::optional<QString>& urlText,
                                const std::optional<QString>& notes);
+// The same, from the notes as the card shows them (cleaned for display, then
+// without their pictures), for a caller that has them already.
+std::optional<QUrl> previewURLOfShownNotes(const std::optional<QUrl>& eventURL,
+                                           const std::optional<QString>& urlText, const QString& shownNotes);
 
 // The event's URL when it is on the Linear host (or a subdomain).
 std::optional<QUrl> linearURL(const std::optional<QUrl>& eventURL);
