@@ -28,6 +28,8 @@ class Content : public QWidget {
         column->hasHeightForWidth() ? column->totalHeightForWidth(width()) : column->totalSizeHint().height();
     return {width(), height};
   }
+  // Its lines never get narrower than the popover.
+  QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
 // The popover's column at its fixed width.

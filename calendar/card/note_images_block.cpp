@@ -63,14 +63,13 @@ class FailureLink : public QAbstractButton {
 NoteImageCell::NoteImageCell(QUrl url, const LinkServices& services, QWidget* parent)
     : QWidget(parent), url_(std::move(url)), services_(services) {
   setObjectName(QStringLiteral("questCard.screenshot"));
-  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
+  // No layout: the cell's own height for its width is the one that counts.
+  QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
   auto* bar = new QProgressBar(this);
   bar->setRange(0, 0);  // busy: no known end
   bar->setTextVisible(false);
-  bar->setFixedWidth(120);
-  layout->addWidget(bar, 0, Qt::AlignCenter);
   progress_ = bar;
   load();
 }
@@ -101,12 +100,25 @@ void NoteImageCell::settle(std::optional<QImage> image) {
     link->setToolTip(url_.toString(QUrl::FullyEncoded));
     UrlOpener& opener = services_.urlOpener;
     connect(link, &QAbstractButton::clicked, this, [this, &opener] { opener.open(url_); });
-    static_cast<QVBoxLayout*>(layout())->addWidget(link, 0, Qt::AlignLeft | Qt::AlignTop);
     failure_ = link;
+    placeChildren();
+    link->show();
   }
   updateGeometry();
   update();
   emit phaseChanged(phase_);
+}
+
+void NoteImageCell::resizeEvent(QResizeEvent*) { placeChildren(); }
+
+void NoteImageCell::placeChildren() {
+  if (progress_) {
+    const int barWidth = qMin(width(), 120);
+    progress_->setGeometry((width() - barWidth) / 2, (height() - progress_->sizeHint().height()) / 2,
+                           barWidth, progress_->sizeHint().height());
+  }
+  if (failure_)
+    failure_->setGeometry(0, 0, qMin(width(), failure_->sizeHint().width()), failure_->sizeHint().height());
 }
 
 int NoteImageCell::heightForWidth(int width) const {
@@ -122,6 +134,7 @@ int NoteImageCell::heightForWidth(int width) const {
 }
 
 QSize NoteImageCell::sizeHint() const {
+  // Its width is the column's (the policy ignores this one).
   const int width = phase_ == Phase::loaded ? qMin(image_.width(), 300) : 300;
   return {width, heightForWidth(width)};
 }

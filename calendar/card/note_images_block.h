@@ -42,9 +42,11 @@ class NoteImageCell : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void load();
+  void placeChildren();
   void settle(std::optional<QImage> image);
 
   QUrl url_;

@@ -290,12 +290,19 @@ TEST_F(ReadCardTest, ScreenshotsLoadOrLeaveTheirLink) {
       },
       10000));
   EXPECT_EQ(cells[0]->phase(), NoteImageCell::Phase::loaded);
-  EXPECT_EQ(cells[0]->heightForWidth(288), 144);  // the card's width, in proportion
+  // The card's width, the height in proportion.
+  card->layout()->activate();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_EQ(cells[0]->width(), block->width());
+  EXPECT_EQ(cells[0]->height(), cells[0]->heightForWidth(cells[0]->width()));
+  EXPECT_EQ(cells[0]->heightForWidth(288), 144);
   for (qsizetype i = 1; i < cells.size(); ++i) {
     EXPECT_EQ(cells[i]->phase(), NoteImageCell::Phase::failed) << cells[i]->url().toString().toStdString();
     ASSERT_TRUE(cells[i]->failureLink());
     auto* link = static_cast<QAbstractButton*>(cells[i]->failureLink());
     EXPECT_EQ(link->text(), QStringLiteral("Screenshot indisponible"));
+    EXPECT_GT(cells[i]->height(), 0);
+    EXPECT_TRUE(link->isVisible());
   }
   static_cast<QAbstractButton*>(cells.last()->failureLink())->click();
   EXPECT_EQ(opener.opened(), QList<QUrl>{http});
