@@ -18,6 +18,7 @@
 #include "platform/keychain/secret_service_keychain.h"
 #include "platform/login_item/xdg_autostart_login_item.h"
 #include "platform/paths/xdg_app_folders.h"
+#include "platform/places/geoclue_position_source.h"
 #include "platform/preferences/json_file_preferences.h"
 #include "platform/process_launcher/detached_process_launcher.h"
 #include "platform/url_opener/desktop_url_opener.h"
@@ -60,11 +61,13 @@ int main(int argc, char** argv) {
   XdgAutostartLoginItem loginItem(XdgAutostartLoginItem::defaultFolder(),
                                   QApplication::applicationFilePath());
   DetachedProcessLauncher processes;
+  GeocluePositionSource position;
   auto weekPage = [](const CalendarPageInputs& in) {
     QWidget* parent = in.parent;
     auto* page = new WeekCalendarPage(in.store, in.preferences, parent);
     page->addSidebar(in.character, in.titleLabel);
     if (in.openings && in.urlOpener) page->attachOpenings(*in.openings, *in.urlOpener);
+    page->setPlaceServices(in.places);
     // A kind chosen on the page itself moves the menus' mark too.
     // Its buttons and keys move the menus' marks too, and its palette
     // button opens the home's palette.
@@ -81,8 +84,8 @@ int main(int argc, char** argv) {
                         true};
   };
   TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
-                       QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, loginItem,
-                       processes, [&instance] { instance.close(); },
+                       QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, position,
+                       loginItem, processes, [&instance] { instance.close(); },
                        [&calendars](const QString& folder) { calendars.setRoot(folder); }, weekPage});
   // Qt's own words (key names in menus and tooltips) in the language the
   // app has just taken, before the first window.

@@ -67,6 +67,7 @@ constexpr Entry kEntries[] = {
     {"xmark.circle.fill", "circle-x", false},
     {"questionmark.circle", "circle-help", false},
     {"arrow.uturn.right", "redo-2", false},
+    {"arrow.triangle.turn.up.right.diamond.fill", "navigation", true},
     {"hourglass", "hourglass", false},
     {"checkmark.seal", "badge-check", false},
     {"xmark.seal", "badge-x", false},
@@ -103,6 +104,7 @@ constexpr Entry kEntries[] = {
     {"hand.raised", "hand", false},
     {"envelope", "mail", false},
     {"bell.badge", "bell-dot", false},
+    {"chevron.up.chevron.down", "chevrons-up-down", false},
 };
 
 const Entry* find(const QString& symbol) {

@@ -20,7 +20,9 @@ XdgAppFolders::XdgAppFolders(const QProcessEnvironment& environment)
     : config_(baseDir(environment, QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral(".config")) + u'/' +
               QLatin1String(kAppFolderName)),
       data_(baseDir(environment, QStringLiteral("XDG_DATA_HOME"), QStringLiteral(".local/share")) + u'/' +
-            QLatin1String(kAppFolderName)) {}
+            QLatin1String(kAppFolderName)),
+      cache_(baseDir(environment, QStringLiteral("XDG_CACHE_HOME"), QStringLiteral(".cache")) + u'/' +
+             QLatin1String(kAppFolderName)) {}
 
 QString XdgAppFolders::configDir() const {
   Files::ensurePrivateDir(config_);
@@ -30,4 +32,9 @@ QString XdgAppFolders::configDir() const {
 QString XdgAppFolders::dataDir() const {
   Files::ensurePrivateDir(data_);
   return data_;
+}
+
+QString XdgAppFolders::cacheDir() const {
+  Files::ensurePrivateDir(cache_);
+  return cache_;
 }
