@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QKeySequenceEdit>
 #include <QPushButton>
 #include <QTimeEdit>
 
@@ -92,16 +91,12 @@ GeneralSettingsTab::GeneralSettingsTab(GeneralSettingsModel* model, FolderChoose
   forgeSection_ = addSection();
   forge_ = addSwitch(forgeSection_, QStringLiteral("hammer"), model_->forgeSwitchTitle(),
                      &GeneralSettingsModel::setForgeOn, "forge");
-  hotKey_ = new QKeySequenceEdit(forgeSection_);
+  hotKey_ = new SettingsForm::KeyField(forgeSection_);
   hotKey_->setObjectName(QStringLiteral("forgeHotKey"));
-  hotKey_->setClearButtonEnabled(true);
   hotKey_->setMinimumWidth(150);
+  hotKey_->setToolTip(localized("Clique puis tape la combinaison ; Retour arrière revient à Alt+Espace."));
   forgeRow_ = forgeSection_->addRow(QStringLiteral("keyboard"), localized("Touche"), hotKey_);
-  connect(hotKey_, &QKeySequenceEdit::keySequenceChanged, this, [this](const QKeySequence& keys) {
-    // One combination is a global key: the first one typed ends the entry.
-    model_->setForgeHotKey(keys);
-    if (!keys.isEmpty()) hotKey_->clearFocus();
-  });
+  connect(hotKey_, &SettingsForm::KeyField::captured, model_, &GeneralSettingsModel::setForgeHotKey);
 
   Section* menagerie = addSection();
   menagerie_ = addSwitch(menagerie, QStringLiteral("pawprint"), localized("La Ménagerie"),
@@ -185,7 +180,6 @@ GeneralSettingsTab::GeneralSettingsTab(GeneralSettingsModel* model, FolderChoose
 }
 
 void GeneralSettingsTab::refresh() {
-  const QSignalBlocker quietKey(hotKey_);
   const QSignalBlocker quietTime(heraldTime_);
   launchAtLogin_->setChecked(model_->launchAtLogin());
   appearance_->setCurrent(indexOf(model_->appearance()));
@@ -198,7 +192,7 @@ void GeneralSettingsTab::refresh() {
   Section::labelOf(forge_->parentWidget())->setTitle(model_->forgeSwitchTitle());
   forge_->setAccessibleName(model_->forgeSwitchTitle());
   forgeSection_->setFooter(model_->forgeFooter());
-  if (!hotKey_->hasFocus()) hotKey_->setKeySequence(model_->forgeHotKey());
+  hotKey_->setKeys(model_->forgeHotKey());
 
   menagerie_->setChecked(model_->menagerieOn());
   peonScene_->setChecked(model_->peonSceneOn());

@@ -10,7 +10,6 @@
 #include "app/settings/settings_form.h"
 
 class QComboBox;
-class QKeySequenceEdit;
 class QPushButton;
 class QTimeEdit;
 
@@ -42,7 +41,7 @@ class GeneralSettingsTab : public SettingsForm::Page {
   QWidget* folderRow_;
   SettingsForm::Switch* forge_;
   QWidget* forgeRow_;
-  QKeySequenceEdit* hotKey_;
+  SettingsForm::KeyField* hotKey_;
   SettingsForm::Section* forgeSection_;
   SettingsForm::Switch* menagerie_;
   SettingsForm::Switch* peonScene_;

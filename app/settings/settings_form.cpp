@@ -3,12 +3,14 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/key_names.h"
 #include "app/ui/theme.h"
 
 namespace SettingsForm {
@@ -314,5 +316,54 @@ void ChoiceList::setCurrent(int index) {
 int ChoiceList::current() const { return group_->checkedId(); }
 
 QAbstractButton* ChoiceList::button(int index) const { return group_->button(index); }
+
+KeyField::KeyField(QWidget* parent) : QLineEdit(parent) {
+  setReadOnly(true);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void KeyField::setKeys(const QKeySequence& keys) {
+  keys_ = keys;
+  setText(KeyNames::of(keys));
+}
+
+bool KeyField::event(QEvent* event) {
+  // Claim every key while focused: otherwise a menu shortcut would take it.
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();
+    return true;
+  }
+  return QLineEdit::event(event);
+}
+
+void KeyField::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  switch (key) {
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_unknown:
+      return;
+    default:
+      break;
+  }
+  if (modifiers == Qt::NoModifier && key == Qt::Key_Escape) {
+    clearFocus();
+    return;
+  }
+  if (modifiers == Qt::NoModifier && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
+    emit captured(QKeySequence());
+    return;
+  }
+  const QKeySequence keys(QKeyCombination(modifiers, Qt::Key(key)));
+  setKeys(keys);
+  clearFocus();
+  emit captured(keys);
+}
 
 }  // namespace SettingsForm

@@ -7,7 +7,9 @@
 // when painted, so the form follows a change of appearance at once.
 
 #include <QAbstractButton>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -142,6 +144,31 @@ class ChoiceList : public QWidget {
 
  private:
   QButtonGroup* group_;
+};
+
+// A key field: once focused, the next key combination typed (with at least
+// one key that is not a modifier) becomes its key and ends the entry;
+// Backspace or Delete alone clears it, Escape leaves it as it was. While it
+// has the focus the app's own shortcuts do not fire, so any key can be taken.
+class KeyField : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit KeyField(QWidget* parent = nullptr);
+  // Shows the key as the desktop names it.
+  void setKeys(const QKeySequence& keys);
+  const QKeySequence& keys() const { return keys_; }
+
+ signals:
+  // The user typed a key, or cleared it (empty).
+  void captured(const QKeySequence& keys);
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QKeySequence keys_;
 };
 
 }  // namespace SettingsForm
