@@ -83,9 +83,13 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   delegate_ = std::make_unique<AppDelegate>(prefs, *menuBar_, hooks);
   // 3. The interface language, applied at once; a change of it (or of the
   // narrative mode) starts the app again.
-  relauncher_ =
-      std::make_unique<AppRelauncher>(platform_.processes, QCoreApplication::applicationFilePath(),
-                                      AppRelauncher::Steps{platform_.closeInstance, [this] { quit(); }});
+  // The window's frame is saved before the new instance starts and reads it.
+  const auto closeInstance = [this] {
+    if (mainWindow_) mainWindow_->saveFrame();
+    if (platform_.closeInstance) platform_.closeInstance();
+  };
+  relauncher_ = std::make_unique<AppRelauncher>(platform_.processes, QCoreApplication::applicationFilePath(),
+                                                AppRelauncher::Steps{closeInstance, [this] { quit(); }});
   language_ = std::make_unique<LanguageStore>(
       prefs, platform_.cloud,
       LanguageStore::Environment{[] { return QLocale::system().uiLanguages(); },
