@@ -59,6 +59,9 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   notion_ = std::make_unique<KelvaraNotionBackendClient>(*backend_);
   todoist_ = std::make_unique<KelvaraTodoistBackendClient>(*backend_);
   weather_ = std::make_unique<WeatherService>(*transport_, prefs);
+  // No Linear workspace is chosen until the Linear store exists.
+  pipelineClient_ = std::make_unique<KelvaraIntegrationPipelineClient>(*backend_);
+  pipeline_ = std::make_unique<IntegrationPipelineStore>(*pipelineClient_, platform_.clock, prefs);
   // The places: suggestions and places from the geocoder, the user's
   // position (asked only when a feature needs it), driving times and tiles.
   geocoder_ = std::make_unique<PhotonGeocoder>(*transport_, prefs);
@@ -69,11 +72,16 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       DesktopLocationService::Services{platform_.position, *geocoder_, prefs, platform_.scheduler});
   places_ = std::make_unique<PlaceServices>(
       PlaceServices{*location_, *routes_, *tiles_, platform_.urlOpener, prefs});
+  // Pages and pictures named in event data: only through the public-web
+  // fetcher, which reaches public addresses only (the app lets no other in).
+  publicWeb_ = std::make_unique<DirectPublicWebFetch>();
+  pageTitles_ = std::make_unique<PageTitleRead>(*publicWeb_);
+  links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener});
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
   // the launch will call. Neither starts anything yet.
   questStore_ = std::make_unique<QuestStore>(QuestStore::Services{platform_.calendars, prefs, platform_.cloud,
                                                                   platform_.clock, platform_.scheduler,
-                                                                  integrations_, notifier_});
+                                                                  *pipeline_, notifier_});
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);
   LaunchHooks hooks;
   // Decided means a calendar folder is configured, readable or not.
@@ -129,8 +137,9 @@ QWidget* TovikMacApp::makeHome(QWidget* parent) {
   auto* home =
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
   if (platform_.calendarPage)
-    home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
-                                          openings_.get(), &platform_.urlOpener, places_.get()}));
+    home->setPage(
+        platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
+                                openings_.get(), &platform_.urlOpener, places_.get(), links_.get()}));
   return home;
 }
 

@@ -14,6 +14,7 @@
 #include "app/app_delegate.h"
 #include "app/appearance_controller.h"
 #include "app/calendar_page.h"
+#include "app/link_services.h"
 #include "app/main_window.h"
 #include "app/menu_bar_model.h"
 #include "app/menu_bus.h"
@@ -49,8 +50,12 @@
 #include "services/clients/kelvara_microsoft_backend_client.h"
 #include "services/clients/kelvara_notion_backend_client.h"
 #include "services/clients/kelvara_todoist_backend_client.h"
+#include "services/http/direct_public_web_fetch.h"
 #include "services/http/http_transport.h"
+#include "services/http/page_title_read.h"
 #include "services/openings/openings_service.h"
+#include "services/pipeline/integration_pipeline_store.h"
+#include "services/pipeline/kelvara_integration_pipeline_client.h"
 #include "services/places/osrm_routes.h"
 #include "services/places/photon_geocoder.h"
 #include "services/places/xyz_map_tiles.h"
@@ -127,10 +132,17 @@ class TovikMacApp : public QObject {
   KelvaraNotionBackendClient& notion() { return *notion_; }
   KelvaraTodoistBackendClient& todoist() { return *todoist_; }
   WeatherService& weather() { return *weather_; }
+  // The backend's integration pipeline: what the quest store and the
+  // screens read of the connected services.
+  IntegrationPipelineStore& pipeline() { return *pipeline_; }
   UrlOpener& urlOpener() { return platform_.urlOpener; }
   // Where the user is, places, driving times and map tiles.
   LocationService& location() { return *location_; }
   const PlaceServices& places() const { return *places_; }
+  // The one reader of addresses from outside data, the page titles read
+  // through it, and with the URL opener the links' services of the screens.
+  PublicWebFetch& publicWeb() { return *publicWeb_; }
+  const LinkServices& links() const { return *links_; }
 
  private:
   QWidget* makeHome(QWidget* parent);
@@ -140,8 +152,7 @@ class TovikMacApp : public QObject {
 
   Platform platform_;
   MenuBus bus_;
-  // Stand-ins until the integration pipeline and the notifier exist.
-  NoIntegrationSources integrations_;
+  // A stand-in until the notifier exists.
   SilentQuestNotifier notifier_;
   std::unique_ptr<HttpTransport> transport_;
   std::unique_ptr<OpeningsService> openings_;
@@ -153,11 +164,16 @@ class TovikMacApp : public QObject {
   std::unique_ptr<KelvaraNotionBackendClient> notion_;
   std::unique_ptr<KelvaraTodoistBackendClient> todoist_;
   std::unique_ptr<WeatherService> weather_;
+  std::unique_ptr<KelvaraIntegrationPipelineClient> pipelineClient_;
+  std::unique_ptr<IntegrationPipelineStore> pipeline_;
   std::unique_ptr<PhotonGeocoder> geocoder_;
   std::unique_ptr<OsrmRoutes> routes_;
   std::unique_ptr<XyzMapTiles> tiles_;
   std::unique_ptr<DesktopLocationService> location_;
   std::unique_ptr<PlaceServices> places_;
+  std::unique_ptr<DirectPublicWebFetch> publicWeb_;
+  std::unique_ptr<PageTitleRead> pageTitles_;
+  std::unique_ptr<LinkServices> links_;
   std::unique_ptr<QuestStore> questStore_;
   std::unique_ptr<MenuBarModel> menuBar_;
   std::unique_ptr<AppDelegate> delegate_;

@@ -113,14 +113,46 @@ TEST(QuestStoreLoad, SourceFollowsAccessAndWhatTheWindowHolds) {
     f.calendars->setEvents({storeEvent(QStringLiteral("a"), QStringLiteral("Point"), "2025-03-17T09:00:00Z",
                                        "2025-03-17T10:00:00Z")});
     for (int i = 0; i < c.pipelineItems; ++i)
-      f.integrations.items.append(pipelineEvent(QString::number(i), QStringLiteral("Revue %1").arg(i),
-                                                "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z"));
+      f.integrations.itemList.append(pipelineEvent(QString::number(i), QStringLiteral("Revue %1").arg(i),
+                                                   "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z"));
     if (c.hideEverything) f.preferences.set(QStringLiteral("hiddenCalendarIDs"), QStringList{"work"});
     QuestStore& store = f.make();
     f.loadWeek();
     EXPECT_EQ(store.source(), c.source) << c.name;
     EXPECT_EQ(store.statusLine(), c.status) << c.name;
     EXPECT_EQ(f.calendars->accessRequests(), c.accessRequests) << c.name;
+  }
+}
+
+// A series the calendar store lists once because it repeats too often (every
+// second, say) is named on the status line, however many are shown.
+TEST(QuestStoreLoad, TheStatusLineNamesSeriesShownOnceForRepeatingTooOften) {
+  const struct {
+    int crowded;
+    QString status;
+  } cases[] = {
+      {0, QStringLiteral("Semaine — 3 quêtes de ton agenda")},
+      {1, QStringLiteral(
+              "Semaine — 3 quêtes de ton agenda · une série qui se répète trop n'est montrée qu'une fois")},
+      {2, QStringLiteral(
+              "Semaine — 3 quêtes de ton agenda · 2 séries qui se répètent trop ne sont montrées qu'une "
+              "fois")},
+  };
+  for (const auto& c : cases) {
+    QuestStoreFixture f;
+    QList<StoreEvent> events;
+    for (int i = 0; i < 3; ++i) {
+      StoreEvent e = storeEvent(QStringLiteral("work/%1.ics").arg(i), QStringLiteral("Série %1").arg(i),
+                                "2025-03-17T09:00:00Z", "2025-03-17T10:00:00Z");
+      e.start = e.start.addSecs(3600 * i);
+      e.end = e.end.addSecs(3600 * i);
+      e.occurrencesCapped = i < c.crowded;
+      events.append(e);
+    }
+    f.calendars->setEvents(events);
+    QuestStore& store = f.make();
+    f.loadWeek();
+    EXPECT_EQ(store.statusLine(), c.status) << c.crowded;
   }
 }
 
@@ -131,8 +163,8 @@ TEST(QuestStoreLoad, StatusLinesInEnglish) {
   QuestStore& store = f.make();
   f.loadWeek();
   EXPECT_EQ(store.statusLine(), QStringLiteral("Calendar access denied — preview (6 demo quests)"));
-  f.integrations.items = {pipelineEvent(QStringLiteral("g"), QStringLiteral("Revue"), "2025-03-18T09:00:00Z",
-                                        "2025-03-18T10:00:00Z")};
+  f.integrations.itemList = {pipelineEvent(QStringLiteral("g"), QStringLiteral("Revue"),
+                                           "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z")};
   QCoro::waitFor(store.loadWindow(f.clock.now(), 120));
   EXPECT_EQ(store.statusLine(), QStringLiteral("Calendar — 1 quests from your calendar"));
 }
@@ -149,8 +181,8 @@ TEST(QuestStoreLoad, OneQuestPerMeetingAndNoneForWhatWasJustDeleted) {
                              calendarNamed(QStringLiteral("home"), QStringLiteral("Maison"))});
   f.calendars->setEvents({meeting, copy, deleted});
   // The same meeting again from the pipeline, a few seconds off.
-  f.integrations.items = {pipelineEvent(QStringLiteral("g"), QStringLiteral("Réunion produit"),
-                                        "2025-03-18T09:00:20Z", "2025-03-18T10:00:00Z")};
+  f.integrations.itemList = {pipelineEvent(QStringLiteral("g"), QStringLiteral("Réunion produit"),
+                                           "2025-03-18T09:00:20Z", "2025-03-18T10:00:00Z")};
   QuestStore& store = f.make();
   QuestStore::ConversionContext context;
   context.calendars.insert(QStringLiteral("work"),

@@ -1,6 +1,5 @@
 #include "rules/core/calendar_time.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 #include <limits>
@@ -36,6 +35,34 @@ QString dateText(const QDate& date) {
   return QString(text, 10);
 }
 
+// Reads `count` ASCII digits at `at`, moving past them; -1 when any is not one.
+int digits(QStringView text, qsizetype& at, int count) {
+  if (at + count > text.size()) return -1;
+  int value = 0;
+  for (int i = 0; i < count; ++i, ++at) {
+    const char16_t c = text[at].unicode();
+    if (c < u'0' || c > u'9') return -1;
+    value = value * 10 + (c - u'0');
+  }
+  return value;
+}
+
+bool expect(QStringView text, qsizetype& at, char16_t c) {
+  if (at >= text.size() || text[at].unicode() != c) return false;
+  ++at;
+  return true;
+}
+
+// Reads "yyyy-MM-dd" at `at`, moving past it: the date, or an invalid one.
+QDate dayDigits(QStringView text, qsizetype& at) {
+  const int year = digits(text, at, 4);
+  if (year < 0 || !expect(text, at, u'-')) return QDate();
+  const int month = digits(text, at, 2);
+  if (month < 0 || !expect(text, at, u'-')) return QDate();
+  const int day = digits(text, at, 2);
+  return day < 0 ? QDate() : QDate(year, month, day);
+}
+
 }  // namespace
 
 QDate localDate(const QDateTime& instant, const QTimeZone& zone) { return instant.toTimeZone(zone).date(); }
@@ -54,11 +81,9 @@ QString dayKey(const QDateTime& instant, const QTimeZone& zone) {
 QString dayKey(const QDate& date) { return date.isValid() ? dateText(date) : QString(); }
 
 std::optional<QDate> dateFromDayKey(const QString& key) {
-  static const QRegularExpression shape(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
-  const auto match = shape.match(key);
-  if (!match.hasMatch()) return std::nullopt;
-  const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-  if (!date.isValid()) return std::nullopt;
+  qsizetype at = 0;
+  const QDate date = dayDigits(key, at);
+  if (!date.isValid() || at != key.size()) return std::nullopt;
   return date;
 }
 
@@ -158,27 +183,43 @@ qint64 daysBetween(const QDateTime& a, const QDateTime& b, const QTimeZone& zone
   return daysBetween(localDate(a, zone), localDate(b, zone));
 }
 
+// Read by hand rather than with a regular expression: backend answers hold
+// thousands of these.
 std::optional<QDateTime> parseIso8601(const QString& text) {
-  static const QRegularExpression shape(
-      QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})(?:\\.([0-9]+))?"
-                     "(?:(Z)|([+-])([0-9]{2}):([0-9]{2}))$"));
-  const auto m = shape.match(text);
-  if (!m.hasMatch()) return std::nullopt;
-  const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-  const int h = m.captured(4).toInt();
-  const int min = m.captured(5).toInt();
-  const int s = m.captured(6).toInt();
-  if (!date.isValid() || h > 23 || min > 59 || s > 59) return std::nullopt;
+  qsizetype at = 0;
+  const QDate date = dayDigits(text, at);
+  if (!date.isValid() || !expect(text, at, u'T')) return std::nullopt;
+  const int h = digits(text, at, 2);
+  if (h < 0 || !expect(text, at, u':')) return std::nullopt;
+  const int min = digits(text, at, 2);
+  if (min < 0 || !expect(text, at, u':')) return std::nullopt;
+  const int s = digits(text, at, 2);
+  if (s < 0) return std::nullopt;
   // Milliseconds are what a QDateTime holds; further digits are cut.
-  const int ms =
-      m.captured(7).isEmpty() ? 0 : m.captured(7).left(3).leftJustified(3, QLatin1Char('0')).toInt();
-  int offsetSeconds = 0;
-  if (m.captured(8).isEmpty()) {
-    const int oh = m.captured(10).toInt();
-    const int om = m.captured(11).toInt();
-    if (oh > 23 || om > 59) return std::nullopt;
-    offsetSeconds = (oh * 3600 + om * 60) * (m.captured(9) == QLatin1String("-") ? -1 : 1);
+  int ms = 0;
+  if (expect(text, at, u'.')) {
+    int fractionDigits = 0;
+    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at, ++fractionDigits) {
+      if (fractionDigits < 3) ms = ms * 10 + (text[at].unicode() - u'0');
+    }
+    if (fractionDigits == 0) return std::nullopt;
+    for (; fractionDigits < 3; ++fractionDigits) ms *= 10;
   }
+  int offsetSeconds = 0;
+  if (!expect(text, at, u'Z')) {
+    int sign = 0;
+    if (expect(text, at, u'+'))
+      sign = 1;
+    else if (expect(text, at, u'-'))
+      sign = -1;
+    if (sign == 0) return std::nullopt;
+    const int oh = digits(text, at, 2);
+    if (oh < 0 || !expect(text, at, u':')) return std::nullopt;
+    const int om = digits(text, at, 2);
+    if (om < 0 || oh > 23 || om > 59) return std::nullopt;
+    offsetSeconds = sign * (oh * 3600 + om * 60);
+  }
+  if (at != text.size() || h > 23 || min > 59 || s > 59) return std::nullopt;
   return QDateTime(date, QTime(h, min, s, ms), Qt::UTC).addSecs(-offsetSeconds);
 }
 
