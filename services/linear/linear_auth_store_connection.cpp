@@ -149,7 +149,11 @@ void LinearAuthStore::beginLocalOAuthForDevelopment() {
   }
   const std::optional<LinearOAuthPKCE::Pair> pair = LinearOAuthPKCE::makePair(draw_);
   const std::optional<QString> state = LinearOAuthPKCE::makeState(draw_);
-  const bool pending = pair && state && keychain_.set(*state, key(kPendingStateItem)) &&
+  if (!pair || !state) {
+    setStatusLine(QStringLiteral("Connexion OAuth Linear impossible : source aléatoire indisponible."));
+    return;
+  }
+  const bool pending = keychain_.set(*state, key(kPendingStateItem)) &&
                        keychain_.set(pair->verifier, key(kPendingVerifierItem));
   if (!pending) {
     // No half attempt stays behind: a state without its verifier is no use.

@@ -232,6 +232,16 @@ TEST_F(LinearAuthStoreTest, AnAttemptTheKeyringCannotHoldOpensNoBrowser) {
     EXPECT_TRUE(opener.opened().isEmpty());
     EXPECT_TRUE(keychain.items().isEmpty()) << refused;
   }
+  // Nor does one without random bytes.
+  keychain.refused.clear();
+  LinearAuthStore starved({preferences, keychain, clock, opener, transport, *graphQL, backend, pictures,
+                           endpoints, [](qsizetype) { return QByteArray(); }});
+  starved.setClientID(QStringLiteral("cid"));
+  starved.beginLocalOAuthForDevelopment();
+  EXPECT_EQ(starved.statusLine(),
+            QStringLiteral("Connexion OAuth Linear impossible : source aléatoire indisponible."));
+  EXPECT_TRUE(opener.opened().isEmpty());
+  EXPECT_TRUE(keychain.items().isEmpty());
 }
 
 class LocalReturnTest : public LinearAuthStoreTest {
