@@ -75,12 +75,19 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
                                                                   platform_.clock, platform_.scheduler,
                                                                   *pipeline_, notifier_});
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);
+  // The linked services: each store takes its callback URL, and the loop
+  // keeps Google Calendar, the pipeline and the quest window fresh.
+  connected_ = std::make_unique<ConnectedServices>(
+      ConnectedServices::Clients{*todoist_, *notion_, *googleCalendar_, *microsoft_, *asana_},
+      BackendConnectionStore::Services{prefs, platform_.clock, platform_.urlOpener}, *pipeline_, *questStore_,
+      platform_.scheduler);
   LaunchHooks hooks;
+  connected_->hookInto(hooks);
   // Decided means a calendar folder is configured, readable or not.
   hooks.calendarAccessDecided = [this] {
     return platform_.calendars.access() != CalendarAccess::notDetermined;
   };
-  delegate_ = std::make_unique<AppDelegate>(prefs, *menuBar_, hooks);
+  delegate_ = std::make_unique<AppDelegate>(prefs, *menuBar_, hooks, connected_->callbackHandlers());
   // 3-4. The language store and the update model take their places here
   // once they exist.
   // 5. The appearance preference, followed by every window.
