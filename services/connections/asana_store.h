@@ -5,6 +5,10 @@
 #include "services/connections/provider_connection_store.h"
 
 class AsanaStore final : public ProviderConnectionStoreOf<AsanaConnectionStatus> {
+  Q_OBJECT
+  Q_PROPERTY(std::optional<AsanaConnection> connection READ connection NOTIFY connectionChanged)
+  Q_PROPERTY(std::optional<AsanaConfigStatus> config READ config NOTIFY configChanged)
+
  public:
   // The backend client behind the store's interface.
   using ClientBackend = ProviderConnectionClientBackend<KelvaraAsanaBackendClient, Backend>;

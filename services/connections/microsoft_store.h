@@ -5,6 +5,10 @@
 #include "services/connections/provider_connection_store.h"
 
 class MicrosoftStore final : public ProviderConnectionStoreOf<MicrosoftConnectionStatus> {
+  Q_OBJECT
+  Q_PROPERTY(std::optional<MicrosoftConnection> connection READ connection NOTIFY connectionChanged)
+  Q_PROPERTY(std::optional<MicrosoftConfigStatus> config READ config NOTIFY configChanged)
+
  public:
   // The backend client behind the store's interface.
   using ClientBackend = ProviderConnectionClientBackend<KelvaraMicrosoftBackendClient, Backend>;

@@ -5,6 +5,11 @@
 #include "services/connections/provider_connection_store.h"
 
 class NotionStore final : public ProviderConnectionStoreOf<NotionConnectionStatus> {
+  Q_OBJECT
+  Q_PROPERTY(std::optional<NotionConnection> connection READ connection NOTIFY connectionChanged)
+  Q_PROPERTY(std::optional<NotionConfigStatus> config READ config NOTIFY configChanged)
+  Q_PROPERTY(std::optional<NotionDiagnostics> diagnostics READ diagnostics NOTIFY diagnosticsChanged)
+
  public:
   // The backend client behind the store's interface.
   using ClientBackend = ProviderConnectionClientBackend<KelvaraNotionBackendClient, Backend>;

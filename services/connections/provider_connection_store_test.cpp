@@ -188,6 +188,7 @@ TEST_F(NotionStoreTest, ARefreshWordsWhatTheBackendSays) {
     EXPECT_EQ(store->isConnected(), c.connection.has_value());
     EXPECT_EQ(flag(), c.connection.has_value());  // false is stored, not removed
     EXPECT_EQ(store->connection(), c.connection);
+    EXPECT_EQ(store->property("connection").value<std::optional<NotionConnection>>(), c.connection);
     EXPECT_FALSE(store->isLoading());
   }
 }
