@@ -49,15 +49,7 @@ class ConnectedServices {
   void hookInto(LaunchHooks& hooks);
 
   // A store as the delegate sees it.
-  class CallbackHandler final : public UrlCallbackHandler {
-   public:
-    explicit CallbackHandler(BackendConnectionStore& store) : store_(store) {}
-    QCoro::Task<> handleOAuthCallback(const QUrl& url) override { return store_.handleOAuthCallback(url); }
-    const BackendConnectionStore& store() const { return store_; }
-
-   private:
-    BackendConnectionStore& store_;
-  };
+  using CallbackHandler = StoreCallbackHandler<BackendConnectionStore>;
 
  private:
   TodoistClientBackend todoistBackend_;
