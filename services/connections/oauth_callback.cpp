@@ -1,5 +1,7 @@
 #include "services/connections/oauth_callback.h"
 
+#include "rules/core/url_query.h"
+
 namespace OAuthCallback {
 
 namespace {
@@ -7,31 +9,7 @@ namespace {
 const QString kScheme = QStringLiteral("kelvara");
 const QString kCallbackPath = QStringLiteral("/backend/callback");
 
-std::optional<QueryItem> firstItem(const QList<QueryItem>& items, QLatin1String name) {
-  for (const QueryItem& item : items) {
-    if (item.name == name) return item;
-  }
-  return std::nullopt;
-}
-
-QString decoded(QByteArrayView encoded) { return QUrl::fromPercentEncoding(encoded.toByteArray()); }
-
 }  // namespace
-
-QList<QueryItem> queryItems(const QUrl& url) {
-  QList<QueryItem> items;
-  if (!url.hasQuery()) return items;
-  const QByteArray query = url.query(QUrl::FullyEncoded).toUtf8();
-  for (const QByteArrayView part : query.split('&')) {
-    const qsizetype equals = part.indexOf('=');
-    if (equals < 0) {
-      items.append({decoded(part), std::nullopt});
-    } else {
-      items.append({decoded(part.first(equals)), decoded(part.sliced(equals + 1))});
-    }
-  }
-  return items;
-}
 
 bool isBackendCallback(const QUrl& url, const QString& host) {
   return url.scheme() == kScheme && !host.isEmpty() && url.host() == host &&
@@ -42,8 +20,7 @@ bool isGoogleCalendarCallback(const QUrl& url) {
   if (url.scheme() != kScheme) return false;
   const QString google = QStringLiteral("google-calendar");
   if (url.host() != google) {
-    const std::optional<QueryItem> provider = firstItem(queryItems(url), QLatin1String("provider"));
-    if (!provider || provider->value != google) return false;
+    if (UrlQuery::valueOf(UrlQuery::items(url), u"provider") != google) return false;
   }
   const QString path = url.path(QUrl::FullyDecoded);
   if (path == kCallbackPath) return true;
@@ -55,12 +32,9 @@ bool isGoogleCalendarCallback(const QUrl& url) {
 }
 
 std::optional<QString> refusal(const QUrl& url) {
-  const QList<QueryItem> items = queryItems(url);
-  const std::optional<QueryItem> connected = firstItem(items, QLatin1String("connected"));
-  if (connected && connected->value == QLatin1String("1")) return std::nullopt;
-  const std::optional<QueryItem> error = firstItem(items, QLatin1String("error"));
-  if (error && error->value) return *error->value;
-  return QStringLiteral("OAuth refusé");
+  const QList<UrlQuery::Item> items = UrlQuery::items(url);
+  if (UrlQuery::valueOf(items, u"connected") == QLatin1String("1")) return std::nullopt;
+  return UrlQuery::valueOf(items, u"error").value_or(QStringLiteral("OAuth refusé"));
 }
 
 }  // namespace OAuthCallback

@@ -2,25 +2,13 @@
 // Reading the "kelvara:" URL the browser comes back on at the end of a
 // backend OAuth flow. Qt hands the URL over with its scheme and host already
 // in lower case, so those two parts compare as Qt gives them; the path and
-// the query items compare exactly, percent-decoded.
-//
-// The query items are read as written: split on "&", each at its first "=",
-// names and values percent-decoded ("+" stays "+"); an item without "=" has
-// no value, which is not the same as an empty one.
+// the query items (UrlQuery) compare exactly, percent-decoded.
 
-#include <QList>
 #include <QString>
 #include <QUrl>
 #include <optional>
 
 namespace OAuthCallback {
-
-struct QueryItem {
-  QString name;
-  std::optional<QString> value;
-};
-
-QList<QueryItem> queryItems(const QUrl& url);
 
 // "kelvara://<host>/backend/callback", no other path (not even a final "/").
 bool isBackendCallback(const QUrl& url, const QString& host);
