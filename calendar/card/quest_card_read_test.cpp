@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -29,16 +28,6 @@ const QTimeZone kParis("Europe/Paris");
 const QUrl kTicket(QStringLiteral("https://linear.app/kelvara/issue/KEL-7"));
 const QUrl kMeeting(QStringLiteral("https://zoom.us/j/123456?pwd=a&b=c"));
 const QUrl kDocument(QStringLiteral("https://docs.example.org/d/1"));
-
-QByteArray png(int width, int height) {
-  QImage picture(width, height, QImage::Format_RGB32);
-  picture.fill(Qt::darkCyan);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
-  return bytes;
-}
 
 // A card on its own inputs, its links through a recording opener and a
 // scripted fetcher.
@@ -255,21 +244,13 @@ TEST_F(ReadCardTest, ChipsOpenTheirPopoversBelowThemWhileThePointerRests) {
 TEST_F(ReadCardTest, ScreenshotsLoadOrLeaveTheirLink) {
   const auto address = [](const char* path) { return QUrl(QStringLiteral("https://shots.example") + path); };
   const QUrl http(QStringLiteral("http://shots.example/clair.png"));
-  PublicWebAnswer picture;
-  picture.url = address("/ok.png");
-  picture.contentType = "image/png";
-  picture.body = png(40, 20);
-  web.answer(address("/ok.png"), picture);
-  PublicWebAnswer huge = picture;
-  huge.url = address("/lourd.png");
-  huge.body = QByteArray(11 * 1024 * 1024, 'x');
-  web.answer(address("/lourd.png"), huge);
+  QImage picture(40, 20, QImage::Format_RGB32);
+  picture.fill(Qt::darkCyan);
+  web.picture(address("/ok.png"), picture);
+  web.page(address("/lourd.png"), QByteArray(11 * 1024 * 1024, 'x'), "image/png");
   web.fail(address("/geant.png"), PublicWebFetchError::Kind::imageTooLarge);
   web.fail(address("/prive.png"), PublicWebFetchError::Kind::refused);
-  PublicWebAnswer page = picture;
-  page.url = address("/page.png");
-  page.contentType = "text/html";
-  web.answer(address("/page.png"), page);
+  web.page(address("/page.png"), FakePublicWebFetch::png(picture));
 
   QuestCardInputs in = inputs();
   in.notes = QStringLiteral(

@@ -7,7 +7,6 @@
 // place, map tiles, page titles and a screenshot that are all made up on the
 // spot: nothing is read from the network.
 #include <QApplication>
-#include <QBuffer>
 #include <QEnterEvent>
 #include <QEventLoop>
 #include <QLayout>
@@ -39,14 +38,6 @@ constexpr int kCardWidth = 340;
 const QString kPlace = QStringLiteral("Salle Lovelace, 12 rue de la Paix, Paris");
 const QUrl kBoard(QStringLiteral("https://shots.example/sprint-42.png"));
 
-QByteArray pngOf(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
-
 // Every tile a pale ground crossed by two streets.
 class DrawnTiles : public MapTiles {
  public:
@@ -58,7 +49,7 @@ class DrawnTiles : public MapTiles {
     p.drawLine(0, 60 + (key.x % 3) * 40, 256, 100 + (key.y % 3) * 30);
     p.drawLine(90 + (key.y % 2) * 60, 0, 140, 256);
     p.end();
-    co_return pngOf(image);
+    co_return FakePublicWebFetch::png(image);
   }
 };
 
@@ -173,11 +164,7 @@ int main(int argc, char** argv) {
   const PlaceServices places{location, routes, tiles, opener, f.preferences};
   FakePageTitleSource titles;
   FakePublicWebFetch web;
-  PublicWebAnswer picture;
-  picture.url = kBoard;
-  picture.contentType = "image/png";
-  picture.body = pngOf(board());
-  web.answer(kBoard, picture);
+  web.picture(kBoard, board());
   const LinkServices links{titles, opener, web};
 
   QWidget window;
