@@ -324,12 +324,14 @@ Model::ServiceState Model::service(Service service) const {
 }
 
 Model::NotionDiagnosticsState Model::notionDiagnostics() const {
-  NotionDiagnosticsState state;
   const std::optional<NotionDiagnostics>& diagnostics = stores_.notion.diagnostics();
+  NotionDiagnosticsState state;
+  state.visible = diagnostics.has_value();
+  state.visibleBases =
+      row("Bases visibles", number(diagnostics ? diagnostics->dataSources.size() : 0), state.visible);
+  state.rowsRead = row("Lignes lues", number(diagnostics ? diagnostics->dataSourcePageCount.value_or(0) : 0),
+                       state.visible);
   if (!diagnostics) return state;
-  state.visible = true;
-  state.visibleBases = row("Bases visibles", number(diagnostics->dataSources.size()));
-  state.rowsRead = row("Lignes lues", number(diagnostics->dataSourcePageCount.value_or(0)));
   if (diagnostics->dataSources.isEmpty()) {
     state.noBaseText = localized(
         "Aucune base Notion n'est visible. Relance Reconnecter Notion et sélectionne explicitement ta table "

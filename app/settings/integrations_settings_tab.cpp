@@ -26,6 +26,13 @@ QString statusSymbol(bool connected) {
   return connected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle");
 }
 
+// A value as wide as its text up to `widest`, wrapping beyond: a label that
+// may wrap would otherwise take the narrowest width its row leaves it.
+void setFitted(QLabel* label, const QString& text, int widest = 300) {
+  label->setText(text);
+  label->setMinimumWidth(std::min(widest, label->fontMetrics().horizontalAdvance(text) + 2));
+}
+
 void apply(QPushButton* button, const Model::Button& state) {
   button->setText(state.title);
   button->setEnabled(state.enabled);
@@ -100,12 +107,12 @@ class IntegrationsSettingsTab::StatusValue : public QWidget {
       label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       layout->addWidget(label, 1);
     }
-    setMaximumWidth(330);
+    setMaximumWidth(320);
   }
   void set(const Model::Status& status) {
     symbol_->setSymbol(status.symbol(), status.connected ? Theme::success : Theme::textDim);
-    onLabel_->setText(status.text);
-    offLabel_->setText(status.text);
+    setFitted(onLabel_, status.text);
+    setFitted(offLabel_, status.text);
     onLabel_->setVisible(status.connected);
     offLabel_->setVisible(!status.connected);
   }
@@ -175,7 +182,7 @@ IntegrationsSettingsTab::Rows IntegrationsSettingsTab::addRows(Section* section,
 
 void IntegrationsSettingsTab::show(const Rows& widgets, const QList<Row>& rows) {
   for (qsizetype i = 0; i < rows.size() && i < widgets.rows.size(); ++i) {
-    widgets.values[i]->setText(rows[i].value);
+    setFitted(widgets.values[i], rows[i].value);
     widgets.rows[i]->setVisible(rows[i].visible);
   }
 }
@@ -396,9 +403,7 @@ void IntegrationsSettingsTab::updateWorkspaces() {
 
 void IntegrationsSettingsTab::updateNotionDiagnostics() {
   const Model::NotionDiagnosticsState state = model_->notionDiagnostics();
-  QList<Row> rows{state.visibleBases, state.rowsRead};
-  for (Row& row : rows) row.visible = state.visible;
-  show(diagnostics_, rows);
+  show(diagnostics_, {state.visibleBases, state.rowsRead});
   noBase_->setText(state.noBaseText);
   noBaseRow_->setVisible(state.visible && !state.noBaseText.isEmpty());
   for (qsizetype i = 0; i < sources_.size(); ++i) {
