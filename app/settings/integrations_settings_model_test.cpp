@@ -1,9 +1,15 @@
+// QTest first: its toString overloads must come before the project's.
+#include <QTest>
+
 #include "app/settings/integrations_settings_model.h"
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
+#include "app/settings/integrations_settings_tab.h"
 #include "platform/clock/manual_scheduler.h"
 #include "services/connections/testing/connection_test_bed.h"
 #include "services/connections/testing/fake_connection_backends.h"
@@ -583,6 +589,27 @@ TEST_F(IntegrationsSettingsTest, TheNineSectionsKeepTheirOrder) {
                                   "Microsoft (To Do + Outlook)", "Asana", "Identité des tâches",
                                   "File RPG automatisée"}));
   EXPECT_TRUE(Model::frames()[1].footer.isEmpty());
+}
+
+// --- The widget ---
+
+TEST_F(IntegrationsSettingsTest, TheTabTakesTheKeyInAPasswordFieldAndEmptiesItOnDisconnect) {
+  linearBed.keychain.set(QStringLiteral("lin_api_old"),
+                         QString::fromLatin1(LinearAuthStore::kPersonalKeyItem));
+  make();
+  IntegrationsSettingsTab tab(model.release());
+  auto* key = tab.findChild<QLineEdit*>(QStringLiteral("linearApiKey"));
+  auto* connectKey = tab.findChild<QPushButton*>(QStringLiteral("linearPersonalKey"));
+  auto* disconnect = tab.findChild<QPushButton*>(QStringLiteral("linearDisconnect"));
+  ASSERT_TRUE(key && connectKey && disconnect);
+  EXPECT_EQ(key->echoMode(), QLineEdit::Password);
+  EXPECT_FALSE(key->isVisibleTo(&tab));  // folded under the development options
+  EXPECT_FALSE(connectKey->isEnabled());
+  QTest::keyClicks(key, QStringLiteral("lin_api_new"));
+  EXPECT_TRUE(connectKey->isEnabled());
+  disconnect->click();
+  EXPECT_TRUE(key->text().isEmpty());
+  EXPECT_FALSE(disconnect->isEnabled());
 }
 
 }  // namespace
