@@ -12,6 +12,7 @@
 #include "app/settings/calendar_folder_prefs.h"
 #include "app/settings/general_settings_tab.h"
 #include "app/settings/help_settings_tab.h"
+#include "app/settings/integrations_settings_tab.h"
 #include "app/settings/settings_view.h"
 #include "app/settings/time_travel_prefs.h"
 #include "app/settings/time_zone_settings_tab.h"
@@ -248,8 +249,19 @@ QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
     case SettingsTab::help:
       return new HelpSettingsTab(
           HelpSettingsModel(HelpLinks::fromBuild(), platform_.urlOpener, platform_.processes), parent);
+    case SettingsTab::integrations: {
+      // The tab's own vault store: its folder and credited profile are the
+      // shared preferences.
+      auto vault = std::make_shared<VaultStore>(
+          VaultStore::Services{prefs, platform_.clock, platform_.scheduler, vaultWrites_});
+      ConnectedServices& linked = *connected_;
+      auto* model = new IntegrationsSettingsModel(
+          {*linearAuth_, linked.todoist(), linked.notion(), linked.googleCalendar(), linked.microsoft(),
+           linked.asana(), *pipeline_, prefs, platform_.clock},
+          std::move(vault), IntegrationsSettingsTab::folderDialog(parent));
+      return new IntegrationsSettingsTab(model, parent);
+    }
     case SettingsTab::guild:
-    case SettingsTab::integrations:
     case SettingsTab::updates:
       break;
   }

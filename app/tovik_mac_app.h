@@ -62,6 +62,7 @@
 #include "services/places/osrm_routes.h"
 #include "services/places/photon_geocoder.h"
 #include "services/places/xyz_map_tiles.h"
+#include "services/vault/vault_write_queue.h"
 #include "services/weather/weather_service.h"
 
 class MenuBarItem;
@@ -143,6 +144,8 @@ class TovikMacApp : public QObject {
   // The stores of the services linked through the backend, and the loop
   // that keeps them fresh.
   ConnectedServices& connected() { return *connected_; }
+  // The one worker every vault store writes the household vault on.
+  VaultWriteQueue& vaultWrites() { return vaultWrites_; }
   UrlOpener& urlOpener() { return platform_.urlOpener; }
   // Where the user is, places, driving times and map tiles.
   LocationService& location() { return *location_; }
@@ -159,6 +162,8 @@ class TovikMacApp : public QObject {
   void quit();
 
   Platform platform_;
+  // Outlives every screen's vault store.
+  VaultWriteQueue vaultWrites_;
   MenuBus bus_;
   // A stand-in until the notifier exists.
   SilentQuestNotifier notifier_;

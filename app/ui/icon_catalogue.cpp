@@ -110,6 +110,13 @@ constexpr Entry kEntries[] = {
     {"person.fill", "user", true},
     // Drawn as an outline, as xmark.circle.fill.
     {"questionmark.circle.fill", "circle-help", false},
+    // The integrations tab.
+    {"ticket", "ticket", false},
+    {"checklist", "list-checks", false},
+    {"doc.richtext", "file-text", false},
+    {"checkmark.square", "square-check", false},
+    {"circle.hexagongrid", "hexagon", false},
+    {"exclamationmark.triangle", "triangle-alert", false},
 };
 
 const Entry* find(const QString& symbol) {
