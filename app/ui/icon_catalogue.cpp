@@ -105,6 +105,7 @@ constexpr Entry kEntries[] = {
     {"envelope", "mail", false},
     {"bell.badge", "bell-dot", false},
     {"chevron.up.chevron.down", "chevrons-up-down", false},
+    {"arrow.triangle.2.circlepath", "refresh-cw", false},
 };
 
 const Entry* find(const QString& symbol) {

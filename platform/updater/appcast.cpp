@@ -21,8 +21,8 @@ std::optional<qint64> length(QStringView text) {
 }
 
 std::optional<QByteArray> signature(QStringView text) {
-  const auto decoded = QByteArray::fromBase64Encoding(text.trimmed().toLatin1(),
-                                                      QByteArray::AbortOnBase64DecodingErrors);
+  const auto decoded =
+      QByteArray::fromBase64Encoding(text.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   if (!decoded || decoded.decoded.size() != 64) return std::nullopt;
   return decoded.decoded;
 }

@@ -28,8 +28,9 @@ QByteArray attributes(const QByteArray& version = "1.4",
 }
 
 TEST(Appcast, ReadsAnItemWithItsNotesAsPlainText) {
-  const QList<AppcastItem> items = Appcast::read(
-      feed(item(attributes(), "<title>Kelvara 1.4</title><description><![CDATA[<b>Plus</b> de quêtes]]>"
+  const QList<AppcastItem> items =
+      Appcast::read(feed(item(attributes(),
+                              "<title>Kelvara 1.4</title><description><![CDATA[<b>Plus</b> de quêtes]]>"
                               "</description>")));
   ASSERT_EQ(items.size(), 1);
   const AppcastItem& read = items.first();
@@ -79,9 +80,8 @@ TEST(Appcast, SkipsAnItemMissingOrSpoilingADownloadField) {
 }
 
 TEST(Appcast, OnlyTheFirstEnclosureCounts) {
-  const QByteArray twice =
-      "<item><enclosure " + attributes("1.4", "http://example.org/k") + "/><enclosure " + attributes() +
-      "/></item>";
+  const QByteArray twice = "<item><enclosure " + attributes("1.4", "http://example.org/k") + "/><enclosure " +
+                           attributes() + "/></item>";
   EXPECT_TRUE(Appcast::read(feed(twice)).isEmpty());
 }
 
@@ -93,9 +93,9 @@ TEST(Appcast, ADocumentThatIsNotAFeedIsAnError) {
 }
 
 TEST(Appcast, TheNewestItemHasTheGreatestVersion) {
-  const QList<AppcastItem> items = Appcast::read(
-      feed(item(attributes("1.9")) + item(attributes("1.10", "https://example.org/first")) +
-           item(attributes("1.10", "https://example.org/second")) + item(attributes("1.2"))));
+  const QList<AppcastItem> items =
+      Appcast::read(feed(item(attributes("1.9")) + item(attributes("1.10", "https://example.org/first")) +
+                         item(attributes("1.10", "https://example.org/second")) + item(attributes("1.2"))));
   ASSERT_EQ(items.size(), 4);
   const std::optional<AppcastItem> newest = Appcast::newest(items);
   ASSERT_TRUE(newest);

@@ -47,7 +47,9 @@ Outcome keepIfVerified(const QString& path, const AppcastItem& item, const QByte
     return discard(path, {Outcome::Kind::badSignature, {}, size, {}});
   }
   if (!QDir().mkpath(folder)) {
-    return discard(path, {Outcome::Kind::failed, {}, size, QStringLiteral("%1 : dossier impossible à créer").arg(folder)});
+    return discard(
+        path,
+        {Outcome::Kind::failed, {}, size, QStringLiteral("%1 : dossier impossible à créer").arg(folder)});
   }
   const QString name = fileName(item);
   QString error;

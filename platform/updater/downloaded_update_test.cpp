@@ -47,8 +47,8 @@ TEST(DownloadedUpdate, AVerifiedFileIsMovedIntoTheDownloadFolderPrivateAndNotExe
   ASSERT_EQ(outcome.kind, Kind::kept) << outcome.error.toStdString();
   EXPECT_EQ(outcome.path, d.folder + QStringLiteral("/Kelvara-1.4.tar.gz"));
   EXPECT_FALSE(QFile::exists(path));
-  EXPECT_EQ(QFile::permissions(outcome.path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                                  QFile::WriteUser);
+  EXPECT_EQ(QFile::permissions(outcome.path),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
   QFile kept(outcome.path);
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), d.bytes);
@@ -57,7 +57,8 @@ TEST(DownloadedUpdate, AVerifiedFileIsMovedIntoTheDownloadFolderPrivateAndNotExe
 TEST(DownloadedUpdate, ATakenNameGetsANumberAndNothingIsReplaced) {
   Download d;
   QDir().mkpath(d.folder);
-  for (const QString& taken : {QStringLiteral("Kelvara-1.4.tar.gz"), QStringLiteral("Kelvara-1.4 (2).tar.gz")}) {
+  for (const QString& taken :
+       {QStringLiteral("Kelvara-1.4.tar.gz"), QStringLiteral("Kelvara-1.4 (2).tar.gz")}) {
     QFile file(QDir(d.folder).filePath(taken));
     file.open(QIODevice::WriteOnly);
     file.write("mine");
@@ -76,8 +77,9 @@ TEST(DownloadedUpdate, AWrongLengthOrSignatureDeletesTheFile) {
     const char* what;
     Kind kind;
   };
-  for (const Case& c : {Case{"one byte short", Kind::wrongLength}, Case{"one byte more", Kind::wrongLength},
-                        Case{"one byte flipped", Kind::badSignature}, Case{"another key", Kind::badSignature}}) {
+  for (const Case& c :
+       {Case{"one byte short", Kind::wrongLength}, Case{"one byte more", Kind::wrongLength},
+        Case{"one byte flipped", Kind::badSignature}, Case{"another key", Kind::badSignature}}) {
     Download d;
     QByteArray content = d.bytes;
     QByteArray key = d.key.publicKey();

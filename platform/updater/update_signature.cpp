@@ -31,11 +31,11 @@ bool verify(const QByteArray& publicKey, QByteArrayView message, const QByteArra
   if (!key) return false;
   const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
   // Ed25519 takes no digest of its own: the digest argument stays null.
-  if (!context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1) return false;
+  if (!context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1)
+    return false;
   // An empty view may have no data pointer; OpenSSL wants one.
   static const unsigned char kNothing = 0;
-  const auto* bytes =
-      message.isEmpty() ? &kNothing : reinterpret_cast<const unsigned char*>(message.data());
+  const auto* bytes = message.isEmpty() ? &kNothing : reinterpret_cast<const unsigned char*>(message.data());
   return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
                           size_t(signature.size()), bytes, size_t(message.size())) == 1;
 }
@@ -47,7 +47,8 @@ bool verifyFile(const QByteArray& publicKey, const QString& path, const QByteArr
   if (size == 0) return verify(publicKey, QByteArrayView(), signature);
   uchar* mapped = file.map(0, size);
   if (!mapped) return false;
-  const bool valid = verify(publicKey, QByteArrayView(reinterpret_cast<const char*>(mapped), size), signature);
+  const bool valid =
+      verify(publicKey, QByteArrayView(reinterpret_cast<const char*>(mapped), size), signature);
   file.unmap(mapped);
   return valid;
 }

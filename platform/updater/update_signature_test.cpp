@@ -34,7 +34,8 @@ TEST(UpdateSignature, AKeyIsStrictBase64OfThirtyTwoBytes) {
             raw);
   EXPECT_FALSE(UpdateSignature::publicKeyFromBase64(QString()));
   EXPECT_FALSE(UpdateSignature::publicKeyFromBase64(QString::fromLatin1(QByteArray(31, 'a').toBase64())));
-  EXPECT_FALSE(UpdateSignature::publicKeyFromBase64(QStringLiteral("not*base64*at*all*not*base64*at*all*xxxxxxx=")));
+  EXPECT_FALSE(
+      UpdateSignature::publicKeyFromBase64(QStringLiteral("not*base64*at*all*not*base64*at*all*xxxxxxx=")));
 }
 
 TEST(UpdateSignature, VerifiesAFileInPlace) {
@@ -48,8 +49,8 @@ TEST(UpdateSignature, VerifiesAFileInPlace) {
   file.close();
   EXPECT_TRUE(UpdateSignature::verifyFile(key.publicKey(), path, key.sign(bytes)));
   EXPECT_FALSE(UpdateSignature::verifyFile(key.publicKey(), path, key.sign(bytes.left(100))));
-  EXPECT_FALSE(UpdateSignature::verifyFile(key.publicKey(), dir.filePath(QStringLiteral("missing")),
-                                           key.sign(bytes)));
+  EXPECT_FALSE(
+      UpdateSignature::verifyFile(key.publicKey(), dir.filePath(QStringLiteral("missing")), key.sign(bytes)));
 }
 
 }  // namespace

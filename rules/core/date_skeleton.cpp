@@ -1,5 +1,6 @@
 #include "rules/core/date_skeleton.h"
 
+#include <unicode/datefmt.h>
 #include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
@@ -32,12 +33,12 @@ QString pattern(const QString& skeleton, const QString& localeName) {
   return fromIcu(icuPattern(skeleton, icu::Locale(localeName.toUtf8().constData())));
 }
 
-QString format(const QDateTime& instant, const QTimeZone& zone, const QString& skeleton,
-               const QString& localeName) {
-  if (!instant.isValid()) return {};
-  const icu::Locale locale(localeName.toUtf8().constData());
+namespace {
+
+QString formatWith(const icu::UnicodeString& pattern, const icu::Locale& locale, const QDateTime& instant,
+                   const QTimeZone& zone) {
   UErrorCode status = U_ZERO_ERROR;
-  icu::SimpleDateFormat formatter(icuPattern(skeleton, locale), locale, status);
+  icu::SimpleDateFormat formatter(pattern, locale, status);
   if (U_FAILURE(status)) return {};
   // The wall clock of the zone, written as if it were UTC: the zone's rules
   // stay Qt's, whatever time-zone data ICU carries.
@@ -47,6 +48,27 @@ QString format(const QDateTime& instant, const QTimeZone& zone, const QString& s
   icu::UnicodeString out;
   formatter.format(UDate(asUtc.toMSecsSinceEpoch()), out);
   return fromIcu(out);
+}
+
+}  // namespace
+
+QString format(const QDateTime& instant, const QTimeZone& zone, const QString& skeleton,
+               const QString& localeName) {
+  if (!instant.isValid()) return {};
+  const icu::Locale locale(localeName.toUtf8().constData());
+  return formatWith(icuPattern(skeleton, locale), locale, instant, zone);
+}
+
+QString mediumDateShortTime(const QDateTime& instant, const QTimeZone& zone, const QString& localeName) {
+  if (!instant.isValid()) return {};
+  const icu::Locale locale(localeName.toUtf8().constData());
+  const std::unique_ptr<icu::DateFormat> styled(
+      icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kShort, locale));
+  auto* simple = dynamic_cast<icu::SimpleDateFormat*>(styled.get());
+  if (!simple) return {};
+  icu::UnicodeString pattern;
+  simple->toPattern(pattern);
+  return formatWith(pattern, locale, instant, zone);
 }
 
 }  // namespace DateSkeleton

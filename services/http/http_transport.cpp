@@ -154,7 +154,8 @@ QCoro::Task<HttpTransport::Hop> HttpTransport::sendOnce(HttpRequest request) {
     throw HttpTransportError(HttpTransportError::Kind::other, QStringLiteral("Réponse trop volumineuse."));
   }
   if (*sinkFailed) {
-    throw HttpTransportError(HttpTransportError::Kind::other, QStringLiteral("Écriture de la réponse impossible."));
+    throw HttpTransportError(HttpTransportError::Kind::other,
+                             QStringLiteral("Écriture de la réponse impossible."));
   }
 
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -174,7 +175,8 @@ QCoro::Task<HttpTransport::Hop> HttpTransport::sendOnce(HttpRequest request) {
   } else {
     hop.answer.body = reply->readAll();
   }
-  for (const auto& [name, value] : reply->rawHeaderPairs()) hop.answer.headers.append({name.toLower(), value});
+  for (const auto& [name, value] : reply->rawHeaderPairs())
+    hop.answer.headers.append({name.toLower(), value});
   hop.location = QUrl::fromEncoded(reply->rawHeader("location"), QUrl::StrictMode);
   co_return hop;
 }

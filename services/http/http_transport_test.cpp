@@ -267,7 +267,8 @@ TEST(HttpTransport, AnswersCarryTheirHeaders) {
 TEST(HttpTransport, AStoppedOrOversizedRequestFails) {
   StandinTestBed bed;
   bed.standin.answer("GET", QStringLiteral("/stall"), StandinAnswer::none());
-  bed.standin.answer("GET", QStringLiteral("/big"), StandinAnswer::text(200, QByteArray(4096, 'x'), "text/plain"));
+  bed.standin.answer("GET", QStringLiteral("/big"),
+                     StandinAnswer::text(200, QByteArray(4096, 'x'), "text/plain"));
 
   std::stop_source stop;
   HttpRequest stalled = get(at(bed.standin, "/stall"));
