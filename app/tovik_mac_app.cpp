@@ -63,9 +63,19 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   notion_ = std::make_unique<KelvaraNotionBackendClient>(*backend_);
   todoist_ = std::make_unique<KelvaraTodoistBackendClient>(*backend_);
   weather_ = std::make_unique<WeatherService>(*transport_, prefs);
-  // No Linear workspace is chosen until the Linear store exists.
+  // Pages and pictures named in event data: only through the public-web
+  // fetcher, which reaches public addresses only (the app lets no other in).
+  publicWeb_ = std::make_unique<DirectPublicWebFetch>();
+  // Linear: directly with a local credential, else through the backend; the
+  // pipeline reads in the Linear workspace chosen there.
+  linearGraphQL_ = std::make_unique<LinearGraphQLClient>(*transport_, platform_.clock);
+  linearAuth_ = std::make_unique<LinearAuthStore>(
+      LinearAuthStore::Services{prefs, platform_.keychain, platform_.clock, platform_.urlOpener, *transport_,
+                                *linearGraphQL_, *linear_, *publicWeb_});
+  linearCallbacks_ = std::make_unique<StoreCallbackHandler<LinearAuthStore>>(*linearAuth_);
   pipelineClient_ = std::make_unique<KelvaraIntegrationPipelineClient>(*backend_);
-  pipeline_ = std::make_unique<IntegrationPipelineStore>(*pipelineClient_, platform_.clock, prefs);
+  pipeline_ = std::make_unique<IntegrationPipelineStore>(
+      *pipelineClient_, platform_.clock, prefs, [this] { return linearAuth_->selectedWorkspaceID(); });
   // The places: suggestions and places from the geocoder, the user's
   // position (asked only when a feature needs it), driving times and tiles.
   geocoder_ = std::make_unique<PhotonGeocoder>(*transport_, prefs);
@@ -76,9 +86,6 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       DesktopLocationService::Services{platform_.position, *geocoder_, prefs, platform_.scheduler});
   places_ = std::make_unique<PlaceServices>(
       PlaceServices{*location_, *routes_, *tiles_, platform_.urlOpener, prefs});
-  // Pages and pictures named in event data: only through the public-web
-  // fetcher, which reaches public addresses only (the app lets no other in).
-  publicWeb_ = std::make_unique<DirectPublicWebFetch>();
   pageTitles_ = std::make_unique<PageTitleRead>(*publicWeb_);
   links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener});
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
@@ -92,7 +99,9 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   hooks.calendarAccessDecided = [this] {
     return platform_.calendars.access() != CalendarAccess::notDetermined;
   };
-  delegate_ = std::make_unique<AppDelegate>(prefs, *menuBar_, hooks);
+  // The stores that end an OAuth flow, Linear first.
+  delegate_ = std::make_unique<AppDelegate>(prefs, *menuBar_, hooks,
+                                            QList<UrlCallbackHandler*>{linearCallbacks_.get()});
   // 3. The interface language, applied at once; a change of it (or of the
   // narrative mode) starts the app again.
   // The window's frame is saved before the new instance starts and reads it.

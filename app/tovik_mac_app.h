@@ -55,6 +55,8 @@
 #include "services/http/direct_public_web_fetch.h"
 #include "services/http/http_transport.h"
 #include "services/http/page_title_read.h"
+#include "services/linear/linear_auth_store.h"
+#include "services/linear/linear_graphql_client.h"
 #include "services/openings/openings_service.h"
 #include "services/pipeline/integration_pipeline_store.h"
 #include "services/pipeline/kelvara_integration_pipeline_client.h"
@@ -136,6 +138,8 @@ class TovikMacApp : public QObject {
   KelvaraAsanaBackendClient& asana() { return *asana_; }
   KelvaraGoogleCalendarBackendClient& googleCalendar() { return *googleCalendar_; }
   KelvaraLinearBackendClient& linear() { return *linear_; }
+  // The one Linear store: the connection, the issues and their operations.
+  LinearAuthStore& linearAuth() { return *linearAuth_; }
   KelvaraMicrosoftBackendClient& microsoft() { return *microsoft_; }
   KelvaraNotionBackendClient& notion() { return *notion_; }
   KelvaraTodoistBackendClient& todoist() { return *todoist_; }
@@ -182,6 +186,9 @@ class TovikMacApp : public QObject {
   std::unique_ptr<DirectPublicWebFetch> publicWeb_;
   std::unique_ptr<PageTitleRead> pageTitles_;
   std::unique_ptr<LinkServices> links_;
+  std::unique_ptr<LinearGraphQLClient> linearGraphQL_;
+  std::unique_ptr<LinearAuthStore> linearAuth_;
+  std::unique_ptr<StoreCallbackHandler<LinearAuthStore>> linearCallbacks_;
   std::unique_ptr<QuestStore> questStore_;
   std::unique_ptr<MenuBarModel> menuBar_;
   std::unique_ptr<AppDelegate> delegate_;
