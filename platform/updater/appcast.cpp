@@ -21,20 +21,32 @@ std::optional<qint64> length(QStringView text) {
 }
 
 std::optional<QByteArray> signature(QStringView text) {
-  const auto decoded =
-      QByteArray::fromBase64Encoding(text.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  // A signature wrapped over several lines (as `base64` writes it) arrives
+  // with blanks in it.
+  QByteArray base64 = text.toLatin1();
+  base64.removeIf([](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+  const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
   if (!decoded || decoded.decoded.size() != 64) return std::nullopt;
   return decoded.decoded;
+}
+
+// The first attribute of that local name, whatever its namespace: feeds made
+// by other tools put the version and the signature in namespaces of their
+// own.
+QStringView anyNamespace(const QXmlStreamAttributes& attributes, QLatin1StringView name) {
+  for (const QXmlStreamAttribute& attribute : attributes) {
+    if (attribute.name() == name) return attribute.value();
+  }
+  return {};
 }
 
 // Fills the download's fields from an enclosure; false when one is missing
 // or invalid.
 bool readEnclosure(const QXmlStreamAttributes& attributes, AppcastItem& item) {
-  const QString ns = QString::fromLatin1(kNamespace);
-  item.version = attributes.value(ns, QStringLiteral("version")).trimmed().toString();
+  item.version = anyNamespace(attributes, QLatin1StringView("version")).trimmed().toString();
   item.url = QUrl(attributes.value(QStringLiteral("url")).trimmed().toString(), QUrl::StrictMode);
   const auto bytes = length(attributes.value(QStringLiteral("length")).trimmed());
-  const auto signed_ = signature(attributes.value(ns, QStringLiteral("edSignature")));
+  const auto signed_ = signature(anyNamespace(attributes, QLatin1StringView("edSignature")));
   if (!UpdateVersion::isValid(item.version) || !isAllowedUrl(item.url) || !bytes || !signed_) return false;
   item.length = *bytes;
   item.signature = *signed_;

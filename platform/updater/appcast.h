@@ -17,7 +17,9 @@
 // The reader is strict: an item is skipped unless its first enclosure has a
 // valid version (UpdateVersion), an https URL (plain http only to this
 // machine, for tests), a length from 1 byte to 1 GiB written in digits, and a
-// signature that decodes to exactly 64 bytes. Nothing in the feed is trusted
+// signature that decodes to exactly 64 bytes. The version and the signature
+// are found by their local names, "version" and "edSignature", in whatever
+// namespace the feed's maker chose (Kelvara's own is kNamespace). Nothing in the feed is trusted
 // beyond that: the file is kept only once its signature checks out against
 // the key the build carries.
 
@@ -47,6 +49,7 @@ class AppcastError : public std::runtime_error {
 
 namespace Appcast {
 
+// The namespace Kelvara's own feeds give the version and the signature.
 inline constexpr const char* kNamespace = "urn:kelvara:appcast";
 // The largest file an item may announce.
 inline constexpr qint64 kLargestDownload = qint64(1) << 30;

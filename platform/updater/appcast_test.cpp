@@ -54,10 +54,17 @@ TEST(Appcast, SkipsAnItemMissingOrSpoilingADownloadField) {
       {"loopback http, for tests", item(attributes("1.4", "http://127.0.0.1:8080/k.tar.gz")), true},
       {"no version", item(attributes(none)), false},
       {"version with a suffix", item(attributes("1.4-beta")), false},
-      {"version outside the namespace",
-       item("url=\"https://example.org/k\" length=\"3\" version=\"1.4\" kelvara:edSignature=\"" + kSignature +
-            "\""),
-       false},
+      {"version and signature in another namespace",
+       item("xmlns:o=\"urn:other\" url=\"https://example.org/k\" length=\"3\" o:version=\"1.4\" "
+            "o:edSignature=\"" +
+            kSignature + "\""),
+       true},
+      {"version and signature in no namespace",
+       item("url=\"https://example.org/k\" length=\"3\" version=\"1.4\" edSignature=\"" + kSignature + "\""),
+       true},
+      {"signature wrapped over lines",
+       item(attributes("1.4", "https://example.org/k", "3", kSignature.left(60) + "\n" + kSignature.mid(60))),
+       true},
       {"no URL", item(attributes("1.4", none)), false},
       {"plain http", item(attributes("1.4", "http://example.org/k.tar.gz")), false},
       {"ftp", item(attributes("1.4", "ftp://example.org/k.tar.gz")), false},

@@ -17,8 +17,14 @@ constexpr qsizetype kSignatureBytes = 64;
 std::optional<QByteArray> publicKeyFromBase64(const QString& text) {
   const auto decoded =
       QByteArray::fromBase64Encoding(text.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-  if (!decoded || decoded.decoded.size() != kKeyBytes) return std::nullopt;
-  return decoded.decoded;
+  if (!decoded) return std::nullopt;
+  if (decoded.decoded.size() == kKeyBytes) return decoded.decoded;
+  // The DER form `openssl pkey -pubout -outform DER` writes (and the body of
+  // its PEM form): a fixed header naming Ed25519, then the same 32 bytes.
+  static const QByteArray kDerHeader = QByteArray::fromHex("302a300506032b6570032100");
+  if (decoded.decoded.size() == kDerHeader.size() + kKeyBytes && decoded.decoded.startsWith(kDerHeader))
+    return decoded.decoded.mid(kDerHeader.size());
+  return std::nullopt;
 }
 
 bool verify(const QByteArray& publicKey, QByteArrayView message, const QByteArray& signature) {

@@ -11,8 +11,9 @@
 
 namespace UpdateSignature {
 
-// The 32 key bytes of a base64 text, surrounding blanks ignored; none when it
-// is not strict base64 of exactly 32 bytes.
+// The 32 key bytes of a base64 text, surrounding blanks ignored: the raw key
+// (44 characters) or its DER public-key form as OpenSSL writes it (60
+// characters, the body of its PEM form); none for anything else.
 std::optional<QByteArray> publicKeyFromBase64(const QString& text);
 
 // Whether `signature` (64 bytes) is the signature of `message` by the key.

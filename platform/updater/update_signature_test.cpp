@@ -27,15 +27,26 @@ TEST(UpdateSignature, VerifiesOnlyTheSignedBytesByTheSigningKey) {
   EXPECT_FALSE(UpdateSignature::verify(key.publicKey(), message, signature.left(63)));
 }
 
-TEST(UpdateSignature, AKeyIsStrictBase64OfThirtyTwoBytes) {
+TEST(UpdateSignature, AKeyIsTheRawThirtyTwoBytesOrTheirDerForm) {
   const QByteArray raw(32, '\x11');
-  EXPECT_EQ(UpdateSignature::publicKeyFromBase64(QString::fromLatin1(raw.toBase64())), raw);
-  EXPECT_EQ(UpdateSignature::publicKeyFromBase64(QStringLiteral(" ") + QString::fromLatin1(raw.toBase64())),
-            raw);
-  EXPECT_FALSE(UpdateSignature::publicKeyFromBase64(QString()));
-  EXPECT_FALSE(UpdateSignature::publicKeyFromBase64(QString::fromLatin1(QByteArray(31, 'a').toBase64())));
-  EXPECT_FALSE(
-      UpdateSignature::publicKeyFromBase64(QStringLiteral("not*base64*at*all*not*base64*at*all*xxxxxxx=")));
+  const QByteArray der = QByteArray::fromHex("302a300506032b6570032100") + raw;
+  QByteArray otherAlgorithm = der;
+  otherAlgorithm[10] = '\x6e';  // X25519's identifier, not Ed25519's
+  const struct {
+    QString text;
+    std::optional<QByteArray> key;
+  } cases[] = {
+      {QString::fromLatin1(raw.toBase64()), raw},
+      {QStringLiteral(" ") + QString::fromLatin1(raw.toBase64()) + QStringLiteral("\n"), raw},
+      {QString::fromLatin1(der.toBase64()), raw},
+      {QString::fromLatin1(otherAlgorithm.toBase64()), std::nullopt},
+      {QString::fromLatin1(der.left(43).toBase64()), std::nullopt},
+      {QString(), std::nullopt},
+      {QString::fromLatin1(QByteArray(31, 'a').toBase64()), std::nullopt},
+      {QStringLiteral("not*base64*at*all*not*base64*at*all*xxxxxxx="), std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(UpdateSignature::publicKeyFromBase64(c.text), c.key) << c.text.toStdString();
 }
 
 TEST(UpdateSignature, VerifiesAFileInPlace) {

@@ -30,7 +30,7 @@ int run(Invocation& call) {
   const QByteArray feed = readFeed(call.option(QStringLiteral("feed")));
   const std::optional<QByteArray> key =
       UpdateSignature::publicKeyFromBase64(call.option(QStringLiteral("key")));
-  if (!key) throw UsageError(QStringLiteral("--key must be 44 characters of base64 (32 bytes)"));
+  if (!key) throw UsageError(QStringLiteral("--key must be an Ed25519 public key in base64 (raw or DER)"));
   const QString current = call.option(QStringLiteral("current"));
   if (!UpdateVersion::isValid(current))
     throw UsageError(QStringLiteral("--current must be numbers and dots"));

@@ -52,8 +52,9 @@ class UpdateCheckCommand : public ::testing::Test {
     const QByteArray der =
         openssl({QStringLiteral("pkey"), QStringLiteral("-in"), path("private.pem"),
                  QStringLiteral("-pubout"), QStringLiteral("-outform"), QStringLiteral("DER")});
-    // The raw key is the last 32 bytes of its DER form.
+    // The raw key is the last 32 bytes of its DER form; either is taken.
     key = QString::fromLatin1(der.right(32).toBase64());
+    derKey = QString::fromLatin1(der.toBase64());
     write(path("archive.tar.gz"), QByteArray(4096, '\x33'));
     openssl({QStringLiteral("pkeyutl"), QStringLiteral("-sign"), QStringLiteral("-rawin"),
              QStringLiteral("-inkey"), path("private.pem"), QStringLiteral("-in"), path("archive.tar.gz"),
@@ -78,6 +79,7 @@ class UpdateCheckCommand : public ::testing::Test {
 
   QTemporaryDir dir;
   QString key;
+  QString derKey;
   QByteArray signature;
 };
 
@@ -108,6 +110,13 @@ TEST_F(UpdateCheckCommand, TheNewestItemItsNewnessAndItsSignature) {
     EXPECT_EQ(r.status, 0) << c.what << ": " << r.err.constData();
     EXPECT_EQ(r.out, c.out + "\n") << c.what;
   }
+  // The key as `openssl pkey -pubout -outform DER | base64` gives it, and a
+  // signature as `base64` wraps it.
+  key = derKey;
+  EXPECT_EQ(
+      check(item("1.10", url, signature.left(76) + "\n" + signature.mid(76)), QStringLiteral("1.9")).out,
+      QByteArray(R"({"newer":true,"verified":true,"version":"1.10"})"
+                 "\n"));
   EXPECT_EQ(check(item("1.10", url, signature), QStringLiteral("1.9"), false).out,
             QByteArray(R"({"newer":true,"version":"1.10"})"
                        "\n"));
