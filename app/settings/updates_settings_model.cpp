@@ -30,7 +30,7 @@ void UpdatesSettingsModel::reloadAutoCheck() {
   autoCheck_ = updater_.updater().automaticallyChecksForUpdates();
 }
 
-QString UpdatesSettingsModel::footer(const QLocale& locale) const {
+QString UpdatesSettingsModel::lastCheckText(const QLocale& locale) const {
   if (!hasFeed())
     return localized("Cette version de Kelvara n'a pas de source de mises à jour : elle n'en cherche pas.");
   const std::optional<QDateTime> last = updater_.updater().lastUpdateCheckDate();

@@ -43,7 +43,7 @@ class UpdatesSettingsModel : public QObject {
   // "Dernière vérification : " and the date in the locale's medium date and
   // short time styles; before any check, the background-check sentence; in
   // a build without a feed, the sentence that says so.
-  QString footer(const QLocale& locale = QLocale()) const;
+  QString lastCheckText(const QLocale& locale = QLocale()) const;
 
  signals:
   // The button's state or the footer changed.

@@ -77,5 +77,5 @@ void UpdatesSettingsTab::refresh() {
   check_->setEnabled(model_->canCheck());
   autoCheck_->setChecked(model_->autoCheck());
   autoCheck_->setEnabled(model_->hasFeed());
-  section_->setFooter(model_->footer());
+  section_->setFooter(model_->lastCheckText());
 }

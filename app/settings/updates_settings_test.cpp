@@ -57,16 +57,16 @@ TEST(UpdatesSettings, TheFooterGivesTheLastCheckInTheCurrentLocale) {
   std::unique_ptr<UpdatesSettingsModel> model(bed.model());
   const QLocale french(QLocale::French, QLocale::France);
   EXPECT_EQ(
-      model->footer(french),
+      model->lastCheckText(french),
       QStringLiteral("Kelvara cherche les mises à jour en arrière-plan et te préviendra dès qu'une nouvelle "
                      "version est prête."));
   bed.scheduler.runDue();
   QSignalSpy changed(model.get(), &UpdatesSettingsModel::changed);
   model->checkForUpdates();
   EXPECT_GE(changed.count(), 1);
-  EXPECT_EQ(model->footer(french), QStringLiteral("Dernière vérification : 5 mars 2025, 14:05"));
+  EXPECT_EQ(model->lastCheckText(french), QStringLiteral("Dernière vérification : 5 mars 2025, 14:05"));
   Loc::setAppLanguage(QStringLiteral("en"));
-  EXPECT_EQ(model->footer(QLocale(QLocale::English, QLocale::UnitedStates)),
+  EXPECT_EQ(model->lastCheckText(QLocale(QLocale::English, QLocale::UnitedStates)),
             QStringLiteral("Last checked: Mar 5, 2025, 2:05\u202FPM"));
 }
 
@@ -77,7 +77,7 @@ TEST(UpdatesSettings, WithoutAFeedTheTabSaysSoAndOffersNothing) {
   EXPECT_FALSE(tab.findChild<QPushButton*>(QStringLiteral("checkForUpdates"))->isEnabled());
   EXPECT_FALSE(tab.findChild<SettingsForm::Switch*>(QStringLiteral("automaticChecks"))->isEnabled());
   EXPECT_EQ(
-      tab.model().footer(),
+      tab.model().lastCheckText(),
       QStringLiteral("Cette version de Kelvara n'a pas de source de mises à jour : elle n'en cherche pas."));
 }
 
