@@ -117,6 +117,7 @@ constexpr Entry kEntries[] = {
     {"checkmark.square", "square-check", false},
     {"circle.hexagongrid", "hexagon", false},
     {"exclamationmark.triangle", "triangle-alert", false},
+    {"arrow.triangle.2.circlepath", "refresh-cw", false},
 };
 
 const Entry* find(const QString& symbol) {
