@@ -29,6 +29,9 @@ struct CalendarPageInputs {
   const PlaceServices* places = nullptr;
   // Their link block's services; none: no link block.
   const LinkServices* links = nullptr;
+  // Switches the window to the kingdom home; the page offers the switch
+  // only when it is given one.
+  std::function<void()> onSwitchHomeMode = {};
 };
 
 // A page of the home and how it follows the view mode. A page that brings

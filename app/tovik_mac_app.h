@@ -154,6 +154,7 @@ class TovikMacApp : public QObject {
 
  private:
   QWidget* makeHome(QWidget* parent);
+  QWidget* makeCalendarHome(QWidget* parent, std::function<void()> switchHome);
   QWidget* makeSettingsPage(SettingsTab tab, QWidget* parent);
   // Saves the main window's frame and ends the event loop.
   void quit();
