@@ -46,3 +46,18 @@ struct CalendarPage {
   // the home's toolbar row gives way.
   bool ownsTitleBar = false;
 };
+
+// What the menu-bar quest board is made from.
+struct QuestBoardInputs {
+  QuestStore& store;
+  Preferences& preferences;
+  const PlaceServices* places = nullptr;
+  const LinkServices* links = nullptr;
+  UrlOpener& urlOpener;
+  // Brings the main window forward.
+  std::function<void()> showWeek;
+  // Shows the quest where the user answers its invitation.
+  std::function<void(const Quest&)> accept;
+  // False while no calendar folder was ever chosen.
+  std::function<bool()> calendarAccessDecided;
+};

@@ -207,7 +207,15 @@ void TovikMacApp::launch() {
   });
   menuCommands_->install(mainWindow_->menuBar());
 
-  menuBarItem_ = std::make_unique<MenuBarItem>(*menuBar_, mainWindow_);
+  std::function<QWidget*()> makeBoard;
+  if (platform_.questBoard)
+    makeBoard = [this] {
+      return platform_.questBoard({*questStore_, platform_.preferences, places_.get(), links_.get(),
+                                   platform_.urlOpener, [this] { showMainWindow(); },
+                                   [this](const Quest&) { showMainWindow(); },
+                                   [this] { return platform_.calendars.access() != CalendarAccess::notDetermined; }});
+    };
+  menuBarItem_ = std::make_unique<MenuBarItem>(*menuBar_, mainWindow_, std::move(makeBoard));
   mainWindow_->show();
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) delegate_->applicationDidBecomeActive();
