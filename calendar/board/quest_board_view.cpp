@@ -11,6 +11,7 @@
 #include "app/ui/divider.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
+#include "app/ui/symbol_view.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
 #include "calendar/board/quest_row.h"
@@ -18,26 +19,6 @@
 #include "rules/calendar/meeting_detector.h"
 
 namespace {
-
-// A symbol of the icon catalogue at a fixed size, in one theme colour.
-class SymbolView : public QWidget {
- public:
-  SymbolView(QString symbol, int size, ColorPair tint, QWidget* parent)
-      : QWidget(parent), symbol_(std::move(symbol)), tint_(tint) {
-    setFixedSize(size, size);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    IconCatalogue::paint(p, rect(), symbol_, Theme::color(tint_, this));
-  }
-
- private:
-  QString symbol_;
-  ColorPair tint_;
-};
 
 // The card opened from a row: a popup beside it, closed by a click outside.
 class RowCardPopup : public QWidget {
