@@ -58,6 +58,7 @@ constexpr Entry kEntries[] = {
     {"clock", "clock", false},
     {"clock.fill", "clock", false},
     {"mappin.and.ellipse", "map-pin", false},
+    {"map", "map", false},
     {"note.text", "notebook-text", false},
     {"bell.fill", "bell", true},
     {"repeat", "repeat", false},
