@@ -19,12 +19,13 @@ void InviteRegistry::load() {
   }
   try {
     // As a whole: of two records with one uid, the first stays.
-    QList<InviteRecord> all;
-    for (qsizetype i = 0; i < array.size(); ++i)
-      all.append(fromJson<InviteRecord>(array.at(i), Json::indexPath(QString(), i)));
-    for (const InviteRecord& r : all) records_.emplace(r.uid, r);
+    for (qsizetype i = 0; i < array.size(); ++i) {
+      InviteRecord r = fromJson<InviteRecord>(array.at(i), Json::indexPath(QString(), i));
+      records_.try_emplace(r.uid, std::move(r));
+    }
     return;
   } catch (const DecodingError&) {
+    records_.clear();
   }
   for (qsizetype i = 0; i < array.size(); ++i) {
     if (!array.at(i).isObject()) {

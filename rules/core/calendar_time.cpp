@@ -160,26 +160,53 @@ qint64 daysBetween(const QDateTime& a, const QDateTime& b, const QTimeZone& zone
 }
 
 std::optional<QDateTime> parseIso8601(const QString& text) {
-  static const QRegularExpression shape(
-      QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})(?:\\.([0-9]+))?"
-                     "(?:(Z)|([+-])([0-9]{2}):([0-9]{2}))$"));
-  const auto m = shape.match(text);
-  if (!m.hasMatch()) return std::nullopt;
-  const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-  const int h = m.captured(4).toInt();
-  const int min = m.captured(5).toInt();
-  const int s = m.captured(6).toInt();
-  if (!date.isValid() || h > 23 || min > 59 || s > 59) return std::nullopt;
-  // Milliseconds are what a QDateTime holds; further digits are cut.
-  const int ms =
-      m.captured(7).isEmpty() ? 0 : m.captured(7).left(3).leftJustified(3, QLatin1Char('0')).toInt();
-  int offsetSeconds = 0;
-  if (m.captured(8).isEmpty()) {
-    const int oh = m.captured(10).toInt();
-    const int om = m.captured(11).toInt();
-    if (oh > 23 || om > 59) return std::nullopt;
-    offsetSeconds = (oh * 3600 + om * 60) * (m.captured(9) == QLatin1String("-") ? -1 : 1);
+  // Read by hand: the invitation files hold thousands of these.
+  const qsizetype size = text.size();
+  const auto isDigit = [&](qsizetype at) {
+    return at < size && text.at(at).unicode() >= u'0' && text.at(at).unicode() <= u'9';
+  };
+  const auto digits = [&](qsizetype at, qsizetype count, int* out) {
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+      if (!isDigit(i)) return false;
+      value = value * 10 + (text.at(i).unicode() - u'0');
+    }
+    *out = value;
+    return true;
+  };
+  const auto is = [&](qsizetype at, char16_t c) { return at < size && text.at(at).unicode() == c; };
+  int year = 0, month = 0, day = 0, h = 0, min = 0, s = 0;
+  if (!digits(0, 4, &year) || !is(4, u'-') || !digits(5, 2, &month) || !is(7, u'-') || !digits(8, 2, &day) ||
+      !is(10, u'T') || !digits(11, 2, &h) || !is(13, u':') || !digits(14, 2, &min) || !is(16, u':') ||
+      !digits(17, 2, &s)) {
+    return std::nullopt;
   }
+  qsizetype i = 19;
+  // Milliseconds are what a QDateTime holds; further digits are cut.
+  int ms = 0;
+  if (is(i, u'.')) {
+    const qsizetype first = ++i;
+    for (; isDigit(i); ++i) {
+      if (i - first < 3) ms = ms * 10 + (text.at(i).unicode() - u'0');
+    }
+    if (i == first) return std::nullopt;
+    for (qsizetype taken = i - first; taken < 3; ++taken) ms *= 10;
+  }
+  int offsetSeconds = 0;
+  if (is(i, u'Z')) {
+    ++i;
+  } else if (is(i, u'+') || is(i, u'-')) {
+    int oh = 0, om = 0;
+    if (!digits(i + 1, 2, &oh) || !is(i + 3, u':') || !digits(i + 4, 2, &om) || oh > 23 || om > 59)
+      return std::nullopt;
+    offsetSeconds = (oh * 3600 + om * 60) * (is(i, u'-') ? -1 : 1);
+    i += 6;
+  } else {
+    return std::nullopt;
+  }
+  if (i != size) return std::nullopt;
+  const QDate date(year, month, day);
+  if (!date.isValid() || h > 23 || min > 59 || s > 59) return std::nullopt;
   return QDateTime(date, QTime(h, min, s, ms), Qt::UTC).addSecs(-offsetSeconds);
 }
 

@@ -79,7 +79,9 @@ QString childPath(const QString& path, const QString& key) {
   return path.isEmpty() ? key : path + QLatin1Char('.') + key;
 }
 
-QString indexPath(const QString& path, qsizetype index) { return path + QStringLiteral("[%1]").arg(index); }
+QString indexPath(const QString& path, qsizetype index) {
+  return path + u'[' + QString::number(index) + u']';
+}
 
 qint64 toInteger(const QJsonValue& value, const QString& path) {
   if (!value.isDouble()) mismatch(path, QStringLiteral("an integer"), value);
