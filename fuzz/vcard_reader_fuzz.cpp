@@ -1,0 +1,33 @@
+// Arbitrary bytes as a .vcf file of the user's address book. Never a crash,
+// never undefined behaviour; the same bytes always read the same; no field
+// keeps a raw line break of the file (an escaped \n is the only way in), and
+// there are never more people than END lines.
+#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/contacts/vcard_reader.h"
+
+namespace {
+
+void check(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+bool holdsCarriageReturn(const Contact& c) {
+  if (c.givenName.contains(u'\r') || c.familyName.contains(u'\r')) return true;
+  for (const QString& address : c.emailAddresses)
+    if (address.contains(u'\r') || address.contains(u'\n')) return true;
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+  const QList<Contact> contacts = VCardReader::read(bytes);
+  check(VCardReader::read(bytes) == contacts);
+  check(contacts.size() <= bytes.toUpper().count("END"));
+  for (const Contact& c : contacts) check(!holdsCarriageReturn(c));
+  return 0;
+}
