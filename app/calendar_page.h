@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/menu_command.h"
+#include "app/place_services.h"
 #include "app/tovik_bar_model.h"
 #include "data/character_source.h"
 #include "data/quest_store.h"
@@ -23,6 +24,8 @@ struct CalendarPageInputs {
   // The booking links and the way links leave the app.
   OpeningsService* openings = nullptr;
   UrlOpener* urlOpener = nullptr;
+  // The place services of the quest cards; none: no place block.
+  const PlaceServices* places = nullptr;
 };
 
 // A page of the home and how it follows the view mode. A page that brings

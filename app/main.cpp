@@ -16,6 +16,7 @@
 #include "platform/instance/single_instance.h"
 #include "platform/keychain/secret_service_keychain.h"
 #include "platform/paths/xdg_app_folders.h"
+#include "platform/places/geoclue_position_source.h"
 #include "platform/preferences/json_file_preferences.h"
 #include "platform/url_opener/desktop_url_opener.h"
 #include "rules/core/loc.h"
@@ -55,11 +56,13 @@ int main(int argc, char** argv) {
   VdirEventStore calendars(calendarOptions);
   SecretServiceKeychain keychain;
   DesktopUrlOpener urlOpener;
+  GeocluePositionSource position;
   auto weekPage = [](const CalendarPageInputs& in) {
     QWidget* parent = in.parent;
     auto* page = new WeekCalendarPage(in.store, in.preferences, parent);
     page->addSidebar(in.character, in.titleLabel);
     if (in.openings && in.urlOpener) page->attachOpenings(*in.openings, *in.urlOpener);
+    page->setPlaceServices(in.places);
     // A kind chosen on the page itself moves the menus' mark too.
     // Its buttons and keys move the menus' marks too, and its palette
     // button opens the home's palette.
@@ -76,7 +79,8 @@ int main(int argc, char** argv) {
                         true};
   };
   TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
-                       QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, weekPage});
+                       QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, position,
+                       weekPage});
   kelvara.launch();
 
   QObject::connect(&instance, &SingleInstance::messageReceived, &kelvara,

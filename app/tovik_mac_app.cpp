@@ -51,6 +51,16 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   notion_ = std::make_unique<KelvaraNotionBackendClient>(*backend_);
   todoist_ = std::make_unique<KelvaraTodoistBackendClient>(*backend_);
   weather_ = std::make_unique<WeatherService>(*transport_, prefs);
+  // The places: suggestions and places from the geocoder, the user's
+  // position (asked only when a feature needs it), driving times and tiles.
+  geocoder_ = std::make_unique<PhotonGeocoder>(*transport_, prefs);
+  routes_ = std::make_unique<OsrmRoutes>(*transport_, prefs);
+  tiles_ = std::make_unique<XyzMapTiles>(*transport_, prefs, platform_.clock,
+                                         platform_.folders.cacheDir() + QStringLiteral("/tiles"));
+  location_ = std::make_unique<DesktopLocationService>(
+      DesktopLocationService::Services{platform_.position, *geocoder_, prefs, platform_.scheduler});
+  places_ = std::make_unique<PlaceServices>(
+      PlaceServices{*location_, *routes_, *tiles_, platform_.urlOpener, prefs});
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
   // the launch will call. Neither starts anything yet.
   questStore_ = std::make_unique<QuestStore>(QuestStore::Services{platform_.calendars, prefs, platform_.cloud,
@@ -99,7 +109,7 @@ QWidget* TovikMacApp::makeHome(QWidget* parent) {
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
   if (platform_.calendarPage)
     home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
-                                          openings_.get(), &platform_.urlOpener}));
+                                          openings_.get(), &platform_.urlOpener, places_.get()}));
   return home;
 }
 

@@ -17,6 +17,7 @@
 #include "app/main_window.h"
 #include "app/menu_bar_model.h"
 #include "app/menu_bus.h"
+#include "app/place_services.h"
 #include "app/root_view.h"
 #include "data/inhabitant_store.h"
 #include "data/integration_sources.h"
@@ -24,6 +25,7 @@
 #include "data/quest_notifier.h"
 #include "data/quest_store.h"
 #include "data/tovik_store.h"
+#include "location/desktop_location_service.h"
 #include "platform/clock/clock.h"
 #include "platform/clock/scheduler.h"
 #include "platform/cloud_kv/cloud_key_value_store.h"
@@ -32,6 +34,7 @@
 #include "platform/event_store/event_store.h"
 #include "platform/keychain/keychain.h"
 #include "platform/paths/app_folders.h"
+#include "platform/places/position_source.h"
 #include "platform/preferences/preferences.h"
 #include "platform/url_opener/url_opener.h"
 #include "services/backend/backend_channel.h"
@@ -43,6 +46,9 @@
 #include "services/clients/kelvara_todoist_backend_client.h"
 #include "services/http/http_transport.h"
 #include "services/openings/openings_service.h"
+#include "services/places/osrm_routes.h"
+#include "services/places/photon_geocoder.h"
+#include "services/places/xyz_map_tiles.h"
 #include "services/weather/weather_service.h"
 
 class MenuBarItem;
@@ -65,6 +71,8 @@ class TovikMacApp : public QObject {
     Keychain& keychain;
     // The only way a link leaves for another program.
     UrlOpener& urlOpener;
+    // Where the machine is, when the user lets it tell.
+    PositionSource& position;
     // The calendar page of the home, made by the screens' library (which
     // links the app, so it is handed in); none keeps the empty page.
     std::function<CalendarPage(const CalendarPageInputs&)> calendarPage = {};
@@ -104,6 +112,9 @@ class TovikMacApp : public QObject {
   KelvaraTodoistBackendClient& todoist() { return *todoist_; }
   WeatherService& weather() { return *weather_; }
   UrlOpener& urlOpener() { return platform_.urlOpener; }
+  // Where the user is, places, driving times and map tiles.
+  LocationService& location() { return *location_; }
+  const PlaceServices& places() const { return *places_; }
 
  private:
   QWidget* makeHome(QWidget* parent);
@@ -123,6 +134,11 @@ class TovikMacApp : public QObject {
   std::unique_ptr<KelvaraNotionBackendClient> notion_;
   std::unique_ptr<KelvaraTodoistBackendClient> todoist_;
   std::unique_ptr<WeatherService> weather_;
+  std::unique_ptr<PhotonGeocoder> geocoder_;
+  std::unique_ptr<OsrmRoutes> routes_;
+  std::unique_ptr<XyzMapTiles> tiles_;
+  std::unique_ptr<DesktopLocationService> location_;
+  std::unique_ptr<PlaceServices> places_;
   std::unique_ptr<QuestStore> questStore_;
   std::unique_ptr<MenuBarModel> menuBar_;
   std::unique_ptr<AppDelegate> delegate_;

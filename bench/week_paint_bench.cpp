@@ -22,21 +22,12 @@
 //   drawn straight, the rest from the kept pictures.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 
+#include "bench/offscreen_app.h"
 #include "calendar/grid/week_calendar_view.h"
 
 namespace {
-
-QApplication& offscreenApp() {
-  static int argc = 1;
-  static char name[] = "kelvara_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
 
 const QTimeZone& paris() {
   static const QTimeZone zone("Europe/Paris");

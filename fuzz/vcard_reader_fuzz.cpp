@@ -1,8 +1,9 @@
 // Arbitrary bytes as a .vcf file of the user's address book. Never a crash,
 // never undefined behaviour; the same bytes always read the same; no field
-// keeps a raw line break of the file (an escaped \n is the only way in), and
-// there are never more people than END lines.
+// keeps a carriage return (every one ends a line, and no escape makes one),
+// and there are never more people than END lines.
 #include <QByteArray>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -16,9 +17,8 @@ void check(bool condition) {
 
 bool holdsCarriageReturn(const Contact& c) {
   if (c.givenName.contains(u'\r') || c.familyName.contains(u'\r')) return true;
-  for (const QString& address : c.emailAddresses)
-    if (address.contains(u'\r') || address.contains(u'\n')) return true;
-  return false;
+  return std::any_of(c.emailAddresses.cbegin(), c.emailAddresses.cend(),
+                     [](const QString& address) { return address.contains(u'\r'); });
 }
 
 }  // namespace

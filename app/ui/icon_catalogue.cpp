@@ -67,6 +67,7 @@ constexpr Entry kEntries[] = {
     {"xmark.circle.fill", "circle-x", false},
     {"questionmark.circle", "circle-help", false},
     {"arrow.uturn.right", "redo-2", false},
+    {"arrow.triangle.turn.up.right.diamond.fill", "navigation", true},
     {"hourglass", "hourglass", false},
     {"checkmark.seal", "badge-check", false},
     {"xmark.seal", "badge-x", false},
@@ -78,6 +79,7 @@ constexpr Entry kEntries[] = {
     {"doc.on.doc", "copy", false},
     // The browser's symbol: a compass.
     {"safari", "compass", false},
+    {"chevron.up.chevron.down", "chevrons-up-down", false},
 };
 
 const Entry* find(const QString& symbol) {

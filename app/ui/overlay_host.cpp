@@ -48,7 +48,11 @@ class OverlayLayer : public QWidget {
     switch (kind_) {
       case LayerKind::popover: {
         QRect anchorRect(rect().center(), QSize(0, 0));
-        if (anchor) anchorRect = QRect(anchor->mapTo(window(), QPoint(0, 0)), anchor->size());
+        // In the layer's own coordinates: the host may cover a part of the
+        // window only (below its menu bar).
+        if (anchor)
+          anchorRect =
+              QRect(anchor->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0)), anchor->size());
         frame = OverlayPlacement::popover(anchorRect, hint, rect());
         break;
       }

@@ -41,6 +41,23 @@ TEST_F(OverlayHostTest, PopoverClosesOnAClickOutside) {
   EXPECT_FALSE(host.isVisible());
 }
 
+TEST(OverlayHost, APopoverSitsByItsAnchorWhenTheHostCoversPartOfTheWindow) {
+  // The host covers the content below a 20-point bar, as under a menu bar.
+  QWidget window;
+  window.resize(800, 600);
+  auto* content = new QWidget(&window);
+  content->setGeometry(0, 20, 800, 580);
+  auto* anchor = new QWidget(content);
+  anchor->setGeometry(100, 100, 40, 20);
+  OverlayHost host(content);
+  window.show();
+  auto* shown = new QWidget;
+  shown->setMinimumSize(200, 100);
+  host.showPopover(shown, anchor);
+  // 6 below the anchor's bottom edge, in the host's coordinates.
+  EXPECT_EQ(shown->mapTo(content, QPoint(0, 0)), QPoint(20, 126));
+}
+
 TEST_F(OverlayHostTest, EscapeClosesEveryKindAndAClickOutsideNoSheet) {
   int coverDismissed = 0, sheetDismissed = 0;
   auto* field = new QLineEdit;

@@ -16,6 +16,8 @@
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
+#include "calendar/card/card_rows.h"
+#include "calendar/card/location_block.h"
 #include "calendar/card/quest_card_question.h"
 #include "data/quest_store.h"
 #include "platform/preferences/preferences.h"
@@ -34,27 +36,6 @@ class Band : public QWidget {
 
  private:
   ColorPair fill_;
-};
-
-class Icon : public QWidget {
- public:
-  Icon(QString symbol, ColorPair tint, int side, QWidget* parent)
-      : QWidget(parent), symbol_(std::move(symbol)), tint_(tint), side_(side) {
-    setFixedSize(16, side + 2);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box((width() - side_) / 2.0, (height() - side_) / 2.0, side_, side_);
-    IconCatalogue::paint(p, box, symbol_, Theme::color(tint_, this));
-  }
-
- private:
-  QString symbol_;
-  ColorPair tint_;
-  int side_;
 };
 
 // A capsule label of the chips row.
@@ -171,21 +152,6 @@ class ActionButton : public QAbstractButton {
   bool filled_;
 };
 
-// An icon and its text, the text wrapping onto further lines.
-QWidget* row(const QString& symbol, const QString& text, ColorPair tint, QWidget* parent) {
-  auto* line = new QWidget(parent);
-  auto* layout = new QHBoxLayout(line);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(9);
-  layout->addWidget(new Icon(symbol, tint, 12, line), 0, Qt::AlignVCenter);
-  auto* label = new ThemedText(text, Theme::body(13), Theme::text, line);
-  label->setWordWrap(true);
-  label->setSizePolicy(QSizePolicy::Ignored,
-                       QSizePolicy::Preferred);  // wraps to the column instead of widening it
-  layout->addWidget(label, 1);
-  return line;
-}
-
 // The quarter hours of a day; a time off that grid is offered where it falls.
 void fillTimes(QComboBox* box, int selected) {
   QSignalBlocker block(box);
@@ -278,6 +244,32 @@ void QuestCard::setHeaderHeight(std::optional<double> height) {
   if (headerHeight_ == height) return;
   headerHeight_ = height;
   if (!editing_) rebuild();
+}
+
+void QuestCard::setPlaceServices(const PlaceServices* services) {
+  if (places_ == services) return;
+  places_ = services;
+  delete placeModel_;
+  if (!editing_) rebuild();
+}
+
+std::optional<LocationBlockInputs> QuestCard::placeInputs() const {
+  if (!places_ || !inputs_ || editing_) return std::nullopt;
+  const std::optional<QString> place = QuestCardModel::physicalLocation(inputs_->location);
+  if (!place) return std::nullopt;
+  return LocationBlockInputs{*place, inputs_->occurrence ? inputs_->occurrence->geo : std::nullopt,
+                             inputs_->quest.startDate.toDateTime()};
+}
+
+void QuestCard::buildLocationBlock(QVBoxLayout* column) {
+  const std::optional<LocationBlockInputs> place = placeInputs();
+  if (!place) return;
+  if (!placeModel_ || placeModel_->inputs() != *place) {
+    delete placeModel_;
+    placeModel_ = new LocationBlockModel(places_->location, places_->routes, *place, now_, zone_, this);
+    placeModel_->start();
+  }
+  column->addWidget(new LocationBlock(*placeModel_, *places_, body_));
 }
 
 void QuestCard::setDirty(bool dirty) {
@@ -409,6 +401,8 @@ void QuestCard::rebuild() {
     body_->deleteLater();
   }
   saveButton_ = nullptr;
+  // The place block goes with the read mode or the place.
+  if (!placeInputs()) delete placeModel_;
   if (!inputs_) return;
   body_ = new QWidget(this);
   auto* column = new QVBoxLayout(body_);
@@ -424,6 +418,7 @@ void QuestCard::rebuild() {
     buildForm(stack);
   else
     buildReadRows(stack);
+  if (!editing_) buildLocationBlock(stack);
   buildActions(stack);
   column->addWidget(content);
   column->addStretch(1);
@@ -483,16 +478,18 @@ void QuestCard::buildReadRows(QVBoxLayout* column) {
       *inputs_, calendarTitleModeOrEpic(preferences_.stringValue(calendarTitleModeKey())), zone_);
   auto* rows = new QVBoxLayout;
   rows->setSpacing(10);
-  rows->addWidget(row(QStringLiteral("calendar"), text.day, Theme::textDim, body_));
-  rows->addWidget(row(QStringLiteral("clock.fill"), text.schedule, Theme::textDim, body_));
+  rows->addWidget(CardRows::row(QStringLiteral("calendar"), text.day, Theme::textDim, body_));
+  rows->addWidget(CardRows::row(QStringLiteral("clock.fill"), text.schedule, Theme::textDim, body_));
   if (text.place)
-    rows->addWidget(row(QStringLiteral("mappin.and.ellipse"), *text.place, Theme::textDim, body_));
+    rows->addWidget(CardRows::row(QStringLiteral("mappin.and.ellipse"), *text.place, Theme::textDim, body_));
   if (text.meetingLink)
-    rows->addWidget(row(QStringLiteral("video.fill"), *text.meetingLink, Theme::textDim, body_));
-  if (text.notes) rows->addWidget(row(QStringLiteral("note.text"), *text.notes, Theme::textDim, body_));
-  if (text.reminder) rows->addWidget(row(QStringLiteral("bell.fill"), *text.reminder, Theme::textDim, body_));
+    rows->addWidget(CardRows::row(QStringLiteral("video.fill"), *text.meetingLink, Theme::textDim, body_));
+  if (text.notes)
+    rows->addWidget(CardRows::row(QStringLiteral("note.text"), *text.notes, Theme::textDim, body_));
+  if (text.reminder)
+    rows->addWidget(CardRows::row(QStringLiteral("bell.fill"), *text.reminder, Theme::textDim, body_));
   if (text.recurrence)
-    rows->addWidget(row(QStringLiteral("repeat"), *text.recurrence, Theme::textDim, body_));
+    rows->addWidget(CardRows::row(QStringLiteral("repeat"), *text.recurrence, Theme::textDim, body_));
   column->addLayout(rows);
 
   auto* chips = new QHBoxLayout;
@@ -514,7 +511,7 @@ void QuestCard::buildForm(QVBoxLayout* column) {
   }
   auto* when = new QHBoxLayout;
   when->setSpacing(10);
-  when->addWidget(new Icon(QStringLiteral("clock"), Theme::textFaint, 16, body_), 0, Qt::AlignTop);
+  when->addWidget(CardRows::symbol(QStringLiteral("clock"), Theme::textFaint, 16, body_), 0, Qt::AlignTop);
   auto* times = new QVBoxLayout;
   times->setSpacing(9);
   if (fields_.allDay) {
@@ -539,7 +536,7 @@ void QuestCard::buildForm(QVBoxLayout* column) {
       fieldsChanged();
     });
     days->addWidget(first);
-    days->addWidget(new Icon(QStringLiteral("arrow.right"), Theme::textFaint, 14, body_));
+    days->addWidget(CardRows::symbol(QStringLiteral("arrow.right"), Theme::textFaint, 14, body_));
     days->addWidget(last);
     days->addStretch(1);
     times->addLayout(days);
@@ -569,7 +566,7 @@ void QuestCard::buildForm(QVBoxLayout* column) {
       fieldsChanged();
     });
     hours->addWidget(start);
-    hours->addWidget(new Icon(QStringLiteral("arrow.right"), Theme::textFaint, 13, body_));
+    hours->addWidget(CardRows::symbol(QStringLiteral("arrow.right"), Theme::textFaint, 13, body_));
     hours->addWidget(end);
     hours->addWidget(length);
     hours->addStretch(1);
@@ -622,7 +619,7 @@ void QuestCard::buildForm(QVBoxLayout* column) {
 
   auto* place = new QHBoxLayout;
   place->setSpacing(10);
-  place->addWidget(new Icon(QStringLiteral("mappin.and.ellipse"), Theme::textFaint, 14, body_));
+  place->addWidget(CardRows::symbol(QStringLiteral("mappin.and.ellipse"), Theme::textFaint, 14, body_));
   auto* location = new QLineEdit(fields_.location, body_);
   location->setObjectName(QStringLiteral("questCard.location"));
   location->setPlaceholderText(Loc::string("questCard.placePlaceholder", "Ajouter un lieu…"));
@@ -636,7 +633,8 @@ void QuestCard::buildForm(QVBoxLayout* column) {
 
   auto* notesRow = new QHBoxLayout;
   notesRow->setSpacing(10);
-  notesRow->addWidget(new Icon(QStringLiteral("note.text"), Theme::textFaint, 14, body_), 0, Qt::AlignTop);
+  notesRow->addWidget(CardRows::symbol(QStringLiteral("note.text"), Theme::textFaint, 14, body_), 0,
+                      Qt::AlignTop);
   auto* notes = new QPlainTextEdit(body_);
   notes->setObjectName(QStringLiteral("questCard.notes"));
   notes->setPlainText(fields_.notes);

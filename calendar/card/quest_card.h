@@ -20,6 +20,8 @@
 #include <functional>
 #include <optional>
 
+#include "app/place_services.h"
+#include "calendar/card/location_block_model.h"
 #include "calendar/card/quest_card_model.h"
 #include "calendar/screen/week_calendar_state.h"
 #include "data/quest_store.h"
@@ -47,6 +49,11 @@ class QuestCard : public QWidget {
   void endEditing();
   // The height of the header band, to line it up with the screen's toolbar.
   void setHeaderHeight(std::optional<double> height);
+  // The services of the place block; without them the card shows none.
+  // They must outlive the card.
+  void setPlaceServices(const PlaceServices* services);
+  // The place block's model while the block shows.
+  LocationBlockModel* placeModel() const { return placeModel_; }
 
   bool isEditing() const { return editing_; }
   bool isDirty() const { return dirty_; }
@@ -77,6 +84,8 @@ class QuestCard : public QWidget {
   void rebuild();
   void buildHeader(QVBoxLayout* column);
   void buildReadRows(QVBoxLayout* column);
+  void buildLocationBlock(QVBoxLayout* column);
+  std::optional<LocationBlockInputs> placeInputs() const;
   void buildForm(QVBoxLayout* column);
   void buildActions(QVBoxLayout* column);
   void enterEdit();
@@ -108,4 +117,8 @@ class QuestCard : public QWidget {
   std::optional<double> headerHeight_;
   QPointer<QWidget> body_;
   QPointer<QWidget> saveButton_;
+  const PlaceServices* places_ = nullptr;
+  // Lives while the block shows the same place, start and GEO; its
+  // resolution stops with it.
+  QPointer<LocationBlockModel> placeModel_;
 };

@@ -158,6 +158,7 @@ void QuestCardHost::syncFloating() {
   frame->setFixedSize(320, editor ? 540 : 470);
   const Clock& clock = store_.clock();
   auto* card = new QuestCard(store_, preferences_, clock.timeZone(), [&clock] { return clock.now(); });
+  card->setPlaceServices(places_);
   follow(card);
   frame->setWidget(card);
   if (editor)
@@ -209,3 +210,9 @@ void QuestCardHost::measure() {
 }
 
 QuestCard* QuestCardHost::floatingCard() const { return floating_; }
+
+void QuestCardHost::setPlaceServices(const PlaceServices* services) {
+  places_ = services;
+  if (panel_) panel_->card()->setPlaceServices(services);
+  if (floating_) floating_->setPlaceServices(services);
+}

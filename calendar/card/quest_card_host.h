@@ -16,6 +16,7 @@
 #include "rules/quest/quest.h"
 
 class InspectorPanel;
+struct PlaceServices;
 class Preferences;
 class QuestCard;
 class QuestStore;
@@ -33,6 +34,9 @@ class QuestCardHost : public QObject {
 
   // The card floating while the inspector is hidden, if any.
   QuestCard* floatingCard() const;
+  // The place block's services for the cards this host makes, and for the
+  // inspector's card; they must outlive the host.
+  void setPlaceServices(const PlaceServices* services);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,4 +64,5 @@ class QuestCardHost : public QObject {
   QPointer<QWidget> floatingFrame_;
   QPointer<QWidget> anchor_;
   QUuid askedSelect_;  // the held click the discard question is shown for
+  const PlaceServices* places_ = nullptr;
 };

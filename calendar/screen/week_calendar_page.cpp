@@ -34,9 +34,11 @@
 #include "calendar/screen/week_toolbar.h"
 #include "data/quest_store.h"
 #include "platform/preferences/preferences.h"
+#include "platform/share/desktop_image_share.h"
 #include "rules/calendar/display_preferences.h"
 #include "rules/calendar/time_travel_keys.h"
 #include "rules/core/calendar_time.h"
+#include "social/sharecard/share_card_sheet.h"
 
 namespace {
 
@@ -58,7 +60,11 @@ QCoro::Task<> reloadWindowAround(QuestStore& store, QDateTime anchor) {
 }  // namespace
 
 WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, QWidget* parent)
-    : QWidget(parent), store_(store), preferences_(preferences) {
+    : QWidget(parent),
+      store_(store),
+      preferences_(preferences),
+      desktopShare_(std::make_unique<DesktopImageShare>()),
+      imageShare_(desktopShare_.get()) {
   const Clock& clock = store_.clock();
   auto now = [&clock] { return clock.now(); };
   state_ = new WeekCalendarState(clock.now(), clock.timeZone(), this);
@@ -101,7 +107,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   connect(
       searchResults_, &ChronicleSearchResults::picked, this,
       [this](const ChronicleSearchModel::Hit& hit) { navigateToChronicle(hit.date.toDateTime(), hit.id); });
-  new QuestCardHost(*state_, store_, preferences_, inspector, toolbar_, this);
+  cardHost_ = new QuestCardHost(*state_, store_, preferences_, inspector, toolbar_, this);
   new HoverCardHost(*state_, store_, view_, this);
 
   // Drawn over the top edge, above the columns.
@@ -117,6 +123,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   connect(state_, &WeekCalendarState::pageChanged, this, &WeekCalendarPage::showPage);
   connect(state_, &WeekCalendarState::monthKeyChanged, this, &WeekCalendarPage::ensureMonthLoaded);
   connect(state_, &WeekCalendarState::selectionChanged, this, &WeekCalendarPage::selectionChanged);
+  connect(state_, &WeekCalendarState::shareChanged, this, &WeekCalendarPage::presentShare);
   connect(state_, &WeekCalendarState::selectionChanged, this, [this] {
     const auto id = state_->selectedID();
     if (id != selectionSeen_) selectionSeen_ = id && storeHolds(*id) ? id : std::nullopt;
@@ -315,6 +322,7 @@ bool WeekCalendarPage::handleScreenKey(const QKeyEvent& press) {
 
 WeekSidebar* WeekCalendarPage::addSidebar(CharacterSource& character, DeedTitleLabel titleLabel) {
   if (sidebar_) return sidebar_;
+  character_ = &character;
   sidebar_ = new WeekSidebar(store_, preferences_, character, std::move(titleLabel), this);
   sidebarDivider_ = new Divider(Qt::Vertical, 1.0, this);
   row_->insertWidget(0, sidebar_);
@@ -339,6 +347,9 @@ WeekSidebar* WeekCalendarPage::addSidebar(CharacterSource& character, DeedTitleL
     if (state_->viewMode() == CalViewMode::month) state_->setViewMode(CalViewMode::week);
   });
   connect(sidebar_, &WeekSidebar::newFactionRequested, this, &WeekCalendarPage::openNewFaction);
+  connect(sidebar_, &WeekSidebar::shareRequested, this, [this] {
+    openShareCard(CalendarTime::localDate(store_.clock().now(), state_->zone()), std::nullopt);
+  });
   follow();
   return sidebar_;
 }
@@ -387,6 +398,9 @@ bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
       return true;
     case Kind::newFaction:
       openNewFaction();
+      return true;
+    case Kind::shareCard:
+      openShareCard(CalendarTime::localDate(store_.clock().now(), state_->zone()), state_->selectedID());
       return true;
     case Kind::convokeAlly:
       state_->setShowOpenings(true);
@@ -465,6 +479,42 @@ void WeekCalendarPage::openNewFaction() {
   });
 }
 
+ShareCardSheet* WeekCalendarPage::shareSheet() const { return shareSheet_; }
+
+void WeekCalendarPage::openShareCard(const QDate& day, const std::optional<QString>& preselectID) {
+  if (!character_ || !character_->payload()) return;
+  state_->requestShare(state_->questsOfDay(store_.quests(), day), preselectID);
+}
+
+void WeekCalendarPage::presentShare() {
+  OverlayHost* host = window()->findChild<OverlayHost*>();
+  const std::optional<ShareContext>& request = state_->share();
+  if (shareSheet_ && (!request || request->id != shareSheetID_)) {
+    QPointer<ShareCardSheet> shown = shareSheet_;
+    shareSheet_ = nullptr;
+    if (host) host->close(shown);
+  }
+  if (!request || shareSheet_) return;
+  const auto payload = character_ ? character_->payload() : std::nullopt;
+  if (!host || !payload) {
+    state_->clearShare();
+    return;
+  }
+  const Clock& clock = store_.clock();
+  ShareCardContext context{[this] { return store_.syncedMode(); }, [&clock] { return clock.now(); },
+                           clock.timeZone()};
+  // Closing clears the request the sheet was made for, not a newer one.
+  QPointer<WeekCalendarPage> self(this);
+  const auto clear = [self, id = request->id] {
+    if (self && self->state_->share() && self->state_->share()->id == id) self->state_->clearShare();
+  };
+  shareSheetID_ = request->id;
+  shareSheet_ = new ShareCardSheet(*payload, request->quests, request->preselectID, std::move(context),
+                                   *imageShare_, clear);
+  // However the sheet goes, its request goes with it.
+  host->showSheet(shareSheet_, clear);
+}
+
 void WeekCalendarPage::attachOpenings(OpeningsService& service, UrlOpener& opener) {
   if (openings_) return;
   openings_ = new WeekOpenings(*state_, store_, service, opener, this);
@@ -497,4 +547,8 @@ void WeekCalendarPage::hideEvent(QHideEvent* event) {
   qApp->removeEventFilter(this);
   store_.scheduler().cancel(reloadLoop_);
   reloadLoop_ = 0;
+}
+
+void WeekCalendarPage::setPlaceServices(const PlaceServices* services) {
+  cardHost_->setPlaceServices(services);
 }

@@ -9,7 +9,9 @@
 // selection and the open card from `state()` and hear `selectionChanged`.
 
 #include <QPointer>
+#include <QUuid>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "rules/quest/quest.h"
@@ -17,6 +19,7 @@
 #include "app/menu_bus_bridge.h"
 #include "app/menu_command.h"
 #include "app/tovik_bar_model.h"
+#include "platform/share/image_share.h"
 #include "calendar/screen/week_calendar_state.h"
 
 class QuestStore;
@@ -28,6 +31,8 @@ class WeekToolbar;
 class MonthGridView;
 class AgendaListView;
 class HorizontalSwipeCatcher;
+class QuestCardHost;
+struct PlaceServices;
 class CharacterSource;
 class WeekSidebar;
 class QHBoxLayout;
@@ -41,6 +46,7 @@ class NewFactionView;
 class OpeningsService;
 class UrlOpener;
 class WeekOpenings;
+class ShareCardSheet;
 class QKeyEvent;
 
 class WeekCalendarPage : public QWidget {
@@ -65,13 +71,16 @@ class WeekCalendarPage : public QWidget {
   bool handleMenuCommand(const MenuCommand& command);
 
   // Puts the sidebar (character bar, mini month, calendars) left of the
-  // calendar; it follows the anchor and turns the page to a picked day.
+  // calendar; it follows the anchor and turns the page to a picked day. The
+  // character is also the one the character card shows.
   WeekSidebar* addSidebar(CharacterSource& character, DeedTitleLabel titleLabel);
   WeekSidebar* sidebar() const { return sidebar_; }
   // The round buttons over the top edge.
   TitleBarButtons* titleBar() const { return titleBar_; }
   // What the menus mark and enable for this screen now.
   MenuBusState menuState() const;
+  // The place block's services for the quest cards; they must outlive the page.
+  void setPlaceServices(const PlaceServices* services);
   // Moves, reschedules and their undo.
   QuestMover& mover() const { return *mover_; }
   // The selected occurrence as the store holds it now: timed quests first.
@@ -98,6 +107,13 @@ class WeekCalendarPage : public QWidget {
   // holds, and the import of confirmed bookings with each month loaded.
   void attachOpenings(OpeningsService& service, UrlOpener& opener);
   WeekOpenings* openings() const { return openings_; }
+  // Asks for the character card of the timed quests of `day`, `preselectID`
+  // chosen first; nothing without a character record. The sheet shows over
+  // the window while the request holds; closing it clears the request.
+  void openShareCard(const QDate& day, const std::optional<QString>& preselectID);
+  ShareCardSheet* shareSheet() const;
+  // Where the card is saved or copied: the desktop's, unless replaced.
+  void setImageShare(ImageShare& share) { imageShare_ = &share; }
 
  signals:
   // The page kind changed here (the title's menu), for the menus' marks.
@@ -131,6 +147,8 @@ class WeekCalendarPage : public QWidget {
   bool storeHolds(const QString& questID) const;
   void refreshTitleMode();
   void refreshTimeTravel();
+  // Shows, replaces or takes away the card sheet as the request says.
+  void presentShare();
 
   QuestStore& store_;
   Preferences& preferences_;
@@ -143,6 +161,7 @@ class WeekCalendarPage : public QWidget {
   HorizontalSwipeCatcher* swipes_;
   QHBoxLayout* row_;
   WeekSidebar* sidebar_ = nullptr;
+  QuestCardHost* cardHost_ = nullptr;
   QuestMover* mover_;
   TitleBarButtons* titleBar_;
   ChronicleSearchModel* chronicle_;
@@ -153,6 +172,11 @@ class WeekCalendarPage : public QWidget {
   CalViewMode shownMode_;
   QPointer<NewFactionView> newFaction_;
   WeekOpenings* openings_ = nullptr;
+  CharacterSource* character_ = nullptr;
+  std::unique_ptr<ImageShare> desktopShare_;
+  ImageShare* imageShare_;
+  QPointer<ShareCardSheet> shareSheet_;
+  QUuid shareSheetID_;
   // The selected quest's id while the store was seen to hold it.
   std::optional<QString> selectionSeen_;
 };

@@ -26,7 +26,9 @@
 #include "calendar/screen/week_toolbar.h"
 #include "data/character_source.h"
 #include "data/testing/quest_store_fixture.h"
+#include "platform/share/recording_image_share.h"
 #include "rules/calendar/time_travel_keys.h"
+#include "social/sharecard/share_card_sheet.h"
 
 namespace {
 
@@ -537,4 +539,109 @@ TEST(WeekCalendarPage, TheSearchCommandFocusesTheFieldAndReturnJumpsToTheBestHit
   EXPECT_EQ(s.page.state().selectedID(), QStringLiteral("quest_best"));
   EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
   EXPECT_TRUE(s.page.chronicle().hits().isEmpty());
+}
+
+namespace {
+
+// The week page in a window with its overlay host, a character and today's
+// quests: 08:00, 10:30 and 17:00 on Monday 17 March (now is 10:00), an
+// all-day quest that day and a quest the next morning.
+struct ShareScreen {
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  QWidget window;
+  OverlayHost* host = new OverlayHost(&window);
+  WeekCalendarPage* page = new WeekCalendarPage(store, f.preferences, &window);
+  InMemoryCharacterSource character{InMemoryCharacterSource::newcomer()};
+  RecordingImageShare share;
+
+  explicit ShareScreen(bool withRecord = true) {
+    if (!withRecord) character.setPayload(std::nullopt);
+    StoreEvent allDay = storeEvent("ad", "Férié", "2025-03-17T00:00:00+01:00", "2025-03-18T00:00:00+01:00");
+    allDay.allDay = true;
+    f.calendars->setEvents(
+        {storeEvent("e1", "Café", "2025-03-17T08:00:00+01:00", "2025-03-17T08:30:00+01:00"),
+         storeEvent("e2", "Revue", "2025-03-17T10:30:00+01:00", "2025-03-17T11:00:00+01:00"),
+         storeEvent("e3", "Sport", "2025-03-17T17:00:00+01:00", "2025-03-17T18:00:00+01:00"),
+         storeEvent("e4", "Dentiste", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00"), allDay});
+    window.resize(1200, 800);
+    page->resize(window.size());
+    page->addSidebar(character, [](const QString&, RPGMode) { return std::optional<QString>(); });
+    page->setImageShare(share);
+    window.show();
+    f.idle();
+    f.loadWeek();
+  }
+  QStringList offered() const {
+    QStringList ids;
+    for (const Quest& q : page->state().share()->quests) ids.append(q.id);
+    return ids;
+  }
+  void shareCommand() { page->handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::shareCard)); }
+};
+
+}  // namespace
+
+TEST(WeekCalendarPage, TheShareCommandOffersTodaysTimedQuestsWithTheSelectionChosen) {
+  ShareScreen s;
+  const Quest sport = *std::find_if(s.store.quests().cbegin(), s.store.quests().cend(),
+                                    [](const Quest& q) { return q.id == QStringLiteral("quest_e3"); });
+  s.page->state().setSelected(QuestOccurrence::of(sport));
+  s.shareCommand();
+  ASSERT_TRUE(s.page->state().share());
+  EXPECT_EQ(s.offered(), (QStringList{"quest_e1", "quest_e2", "quest_e3"}));
+  EXPECT_EQ(s.page->state().share()->preselectID, QStringLiteral("quest_e3"));
+  ShareCardSheet* sheet = s.page->shareSheet();
+  ASSERT_TRUE(sheet);
+  EXPECT_TRUE(s.host->isShowing(sheet));
+  EXPECT_EQ(sheet->model().options().size(), 3);
+  EXPECT_EQ(sheet->model().chosenIndex(), 2);
+
+  // Closing the sheet clears the request, by its button or by Escape.
+  sheet->closeButton()->click();
+  EXPECT_FALSE(s.page->state().share());
+  EXPECT_FALSE(s.page->shareSheet());
+  EXPECT_EQ(s.host->overlayCount(), 0);
+  s.shareCommand();
+  ASSERT_TRUE(s.page->shareSheet());
+  QTest::keyClick(s.page->shareSheet(), Qt::Key_Escape);
+  EXPECT_FALSE(s.page->state().share());
+  EXPECT_EQ(s.host->overlayCount(), 0);
+}
+
+TEST(WeekCalendarPage, WithNothingSelectedTheSheetOpensOnTheQuestNearestNow) {
+  const struct {
+    const char* name;
+    std::function<void(ShareScreen&)> ask;
+  } cases[] = {
+      {"menu command", [](ShareScreen& s) { s.shareCommand(); }},
+      {"sidebar", [](ShareScreen& s) { emit s.page->sidebar()->shareRequested(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShareScreen s;
+    c.ask(s);
+    ASSERT_TRUE(s.page->shareSheet());
+    EXPECT_FALSE(s.page->state().share()->preselectID);
+    EXPECT_EQ(s.page->shareSheet()->model().chosenIndex(), 1);  // 10:30
+    // A second request replaces the sheet.
+    ShareCardSheet* first = s.page->shareSheet();
+    c.ask(s);
+    EXPECT_NE(s.page->shareSheet(), first);
+    EXPECT_EQ(s.host->overlayCount(), 1);
+  }
+}
+
+TEST(WeekCalendarPage, ADaysShareOffersItsOwnQuestsAndNoRecordOpensNothing) {
+  ShareScreen s;
+  s.page->openShareCard(QDate(2025, 3, 18), QStringLiteral("quest_e4"));
+  EXPECT_EQ(s.offered(), QStringList{"quest_e4"});
+  EXPECT_EQ(s.page->shareSheet()->model().options().size(), 1);
+  EXPECT_FALSE(s.page->shareSheet()->pickerButton());
+
+  ShareScreen none(false);
+  none.shareCommand();
+  EXPECT_FALSE(none.page->state().share());
+  EXPECT_FALSE(none.page->shareSheet());
+  EXPECT_EQ(none.host->overlayCount(), 0);
 }

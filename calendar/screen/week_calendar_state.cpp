@@ -274,3 +274,22 @@ std::optional<double> WeekCalendarState::insHeaderH() const {
   if (d > 0) return d;
   return std::nullopt;
 }
+
+void WeekCalendarState::requestShare(QList<Quest> quests, std::optional<QString> preselectID) {
+  share_ = ShareContext{QUuid::createUuid(), std::move(quests), std::move(preselectID)};
+  emit shareChanged();
+}
+
+void WeekCalendarState::clearShare() {
+  if (!share_) return;
+  share_.reset();
+  emit shareChanged();
+}
+
+QList<Quest> WeekCalendarState::questsOfDay(const QList<Quest>& timed, const QDate& day) const {
+  QList<Quest> quests;
+  for (const Quest& quest : timed) {
+    if (CalendarTime::localDate(quest.startDate.toDateTime(), zone_) == day) quests.append(quest);
+  }
+  return quests;
+}

@@ -85,6 +85,15 @@ struct DragState {
   bool operator==(const DragState&) const = default;
 };
 
+// A request for the character card sheet: the quests it offers (in the
+// store's order) and the one to choose first. Each request has its own id:
+// a new one replaces the sheet shown for the last.
+struct ShareContext {
+  QUuid id;
+  QList<Quest> quests;
+  std::optional<QString> preselectID;
+};
+
 // The quest under the pointer and where, for the hover card.
 struct HoverInfo {
   Quest quest;
@@ -213,6 +222,14 @@ class WeekCalendarState : public QObject {
   bool showOpenings() const { return showOpenings_; }
   void setShowOpenings(bool shown);
 
+  // --- Character card ---
+  const std::optional<ShareContext>& share() const { return share_; }
+  // A fresh request (a new id) for these quests.
+  void requestShare(QList<Quest> quests, std::optional<QString> preselectID);
+  void clearShare();
+  // The timed quests that start on `day` in the screen's zone, in their order.
+  QList<Quest> questsOfDay(const QList<Quest>& timed, const QDate& day) const;
+
   // --- Hover, drag and undo ---
   std::optional<int> hoverMin() const { return hoverMin_; }
   void setHoverMin(std::optional<int> minute) { hoverMin_ = minute; }
@@ -240,6 +257,8 @@ class WeekCalendarState : public QObject {
   // A move can be undone, or no longer.
   void lastMoveChanged();
   void showOpeningsChanged();
+  // The character card was asked for, or its request cleared.
+  void shareChanged();
 
  private:
   // Where a card opened without a click floats: at the point, else at the
@@ -274,4 +293,5 @@ class WeekCalendarState : public QObject {
   std::optional<HoverInfo> hover_;
   std::optional<DragState> drag_;
   std::optional<MoveUndo> lastMove_;
+  std::optional<ShareContext> share_;
 };

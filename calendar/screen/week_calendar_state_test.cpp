@@ -300,3 +300,40 @@ TEST(WeekCalendarState, PreparingTheSearchDropsTheSelectionAndShowsTheInspector)
   EXPECT_FALSE(s.state.selectedID());
   EXPECT_TRUE(s.state.showInspector());
 }
+
+TEST(WeekCalendarState, TheQuestsOfADayAreThoseStartingOnItInTheScreensZone) {
+  Screen s;
+  const auto startingAt = [](const char* id, const QDateTime& start) {
+    Quest q = quest(QString::fromLatin1(id));
+    q.startDate = Instant::fromDateTime(start);
+    return q;
+  };
+  const QList<Quest> timed = {
+      startingAt("late", at(2025, 3, 5, 23, 59)),
+      startingAt("next day", at(2025, 3, 6, 0, 0)),
+      startingAt("eve", at(2025, 3, 4, 23, 59)),
+      // 23:30 UTC on the 4th is already the 5th in Paris.
+      startingAt("utc eve", QDateTime(QDate(2025, 3, 4), QTime(23, 30), QTimeZone::utc())),
+      startingAt("early", at(2025, 3, 5, 0, 0)),
+  };
+  QStringList ids;
+  for (const Quest& q : s.state.questsOfDay(timed, QDate(2025, 3, 5))) ids.append(q.id);
+  // The store's order is kept.
+  EXPECT_EQ(ids, (QStringList{"late", "utc eve", "early"}));
+}
+
+TEST(WeekCalendarState, EachShareRequestIsNewAndClearingItIsHeard) {
+  Screen s;
+  QSignalSpy changed(&s.state, &WeekCalendarState::shareChanged);
+  s.state.requestShare({quest("a")}, QStringLiteral("a"));
+  ASSERT_TRUE(s.state.share());
+  const QUuid first = s.state.share()->id;
+  EXPECT_EQ(s.state.share()->preselectID, QStringLiteral("a"));
+  s.state.requestShare({quest("a")}, std::nullopt);
+  EXPECT_NE(s.state.share()->id, first);
+  EXPECT_FALSE(s.state.share()->preselectID);
+  s.state.clearShare();
+  s.state.clearShare();
+  EXPECT_FALSE(s.state.share());
+  EXPECT_EQ(changed.count(), 3);
+}

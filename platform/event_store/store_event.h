@@ -8,6 +8,8 @@
 #include <QTimeZone>
 #include <optional>
 
+#include "rules/calendar/geo_coordinate.h"
+
 enum class ParticipantRole { chair, required, optional, nonParticipant, unknown };
 enum class ParticipantStatus {
   pending,
@@ -31,11 +33,8 @@ struct EventParticipant {
 
 enum class EventAvailability { busy, free };
 
-struct EventGeo {
-  double latitude = 0;
-  double longitude = 0;
-  bool operator==(const EventGeo&) const = default;
-};
+// The event's GEO: the coordinate a place gives.
+using EventGeo = GeoCoordinate;
 
 enum class RecurrenceFrequency { daily, weekly, monthly, yearly };
 

@@ -40,14 +40,21 @@ TEST(XdgAppFolders, FollowsTheXdgVariablesAndIgnoresRelativeOnes) {
     EXPECT_EQ(folders.dataDir(), c.data) << c.dataHome.toStdString();
     EXPECT_EQ(folders.dataFile("cloud-kv.json"), c.data + "/cloud-kv.json");
   }
+  QProcessEnvironment env;
+  env.insert("HOME", home);
+  EXPECT_EQ(XdgAppFolders(env).cacheDir(), home + "/.cache/Kelvara");
+  env.insert("XDG_CACHE_HOME", tmp.path() + "/cache");
+  EXPECT_EQ(XdgAppFolders(env).cacheDir(), tmp.path() + "/cache/Kelvara");
+  env.insert("XDG_CACHE_HOME", "relative");
+  EXPECT_EQ(XdgAppFolders(env).cacheDir(), home + "/.cache/Kelvara");
 }
 
-TEST(XdgAppFolders, CreatesBothFoldersPrivateOnFirstUse) {
+TEST(XdgAppFolders, CreatesItsFoldersPrivateOnFirstUse) {
   QTemporaryDir tmp;
   QProcessEnvironment env;
   env.insert("HOME", tmp.path());
   XdgAppFolders folders(env);
-  for (const QString& dir : {folders.configDir(), folders.dataDir()}) {
+  for (const QString& dir : {folders.configDir(), folders.dataDir(), folders.cacheDir()}) {
     ASSERT_TRUE(QFileInfo(dir).isDir()) << dir.toStdString();
     EXPECT_EQ(modeOf(dir), kOwnerOnlyDir) << dir.toStdString();
   }

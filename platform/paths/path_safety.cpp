@@ -64,6 +64,11 @@ QString segment(const QString& text) {
   return cut + suffix;
 }
 
+bool isSingleSegment(const QString& name) {
+  return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\') &&
+         !name.contains(QChar(0));
+}
+
 std::optional<QString> resolveUnder(const QString& root, const QString& path) {
   const QString realRoot = QFileInfo(root).canonicalFilePath();
   if (realRoot.isEmpty() || !QFileInfo(realRoot).isDir()) return std::nullopt;

@@ -14,6 +14,10 @@ namespace PathSafety {
 // it stays under the file-system limit and distinct texts stay distinct.
 QString segment(const QString& text);
 
+// Whether a name read from outside text can stand as one folder or file name
+// as it is: not empty, not "." or "..", and without "/", "\" or NUL.
+bool isSingleSegment(const QString& name);
+
 // The absolute path `path` designates once "." and ".." are applied and every
 // existing symbolic link on the way is followed, when it is `root` itself or
 // lies under it; nullopt otherwise (also when `root` does not exist or a link

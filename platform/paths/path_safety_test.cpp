@@ -50,6 +50,15 @@ TEST(PathSafety, SegmentsOfDistinctTextsStayDistinct) {
   EXPECT_EQ(seen.size(), texts.size());
 }
 
+TEST(PathSafety, SingleSegments) {
+  for (const QString& name : {QStringLiteral("Léa"), QStringLiteral(".cache"), QStringLiteral("a..b")})
+    EXPECT_TRUE(PathSafety::isSingleSegment(name)) << name.toStdString();
+  for (const QString& name :
+       {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("../../etc"),
+        QStringLiteral("a/b"), QStringLiteral("a\\b"), QStringLiteral("a") + QChar(0)})
+    EXPECT_FALSE(PathSafety::isSingleSegment(name)) << name.toStdString();
+}
+
 TEST(PathSafety, ResolveUnderFollowsDotsAndLinks) {
   QTemporaryDir tmp;
   const QString root = QDir(tmp.path()).canonicalPath() + "/calendars";

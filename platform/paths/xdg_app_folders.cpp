@@ -17,7 +17,9 @@ QString baseDir(const QProcessEnvironment& env, const QString& variable, const Q
 XdgAppFolders::XdgAppFolders(const QProcessEnvironment& environment)
     : config_(baseDir(environment, QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral(".config")) + u'/' +
               QLatin1String(kAppFolderName)),
-      data_(dataHome(environment) + u'/' + QLatin1String(kAppFolderName)) {}
+      data_(dataHome(environment) + u'/' + QLatin1String(kAppFolderName)),
+      cache_(baseDir(environment, QStringLiteral("XDG_CACHE_HOME"), QStringLiteral(".cache")) + u'/' +
+             QLatin1String(kAppFolderName)) {}
 
 QString XdgAppFolders::dataHome(const QProcessEnvironment& environment) {
   return baseDir(environment, QStringLiteral("XDG_DATA_HOME"), QStringLiteral(".local/share"));
@@ -36,4 +38,9 @@ QString XdgAppFolders::configDir() const {
 QString XdgAppFolders::dataDir() const {
   Files::ensurePrivateDir(data_);
   return data_;
+}
+
+QString XdgAppFolders::cacheDir() const {
+  Files::ensurePrivateDir(cache_);
+  return cache_;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The desktop's folders for the app: $XDG_CONFIG_HOME/Kelvara and
-// $XDG_DATA_HOME/Kelvara, else ~/.config/Kelvara and ~/.local/share/Kelvara.
+// The desktop's folders for the app: $XDG_CONFIG_HOME/Kelvara,
+// $XDG_DATA_HOME/Kelvara and $XDG_CACHE_HOME/Kelvara, else ~/.config/Kelvara,
+// ~/.local/share/Kelvara and ~/.cache/Kelvara.
 // A relative XDG value is ignored, as the base-directory rules require.
 
 #include <QProcessEnvironment>
@@ -21,8 +22,10 @@ class XdgAppFolders : public AppFolders {
 
   QString configDir() const override;
   QString dataDir() const override;
+  QString cacheDir() const override;
 
  private:
   QString config_;
   QString data_;
+  QString cache_;
 };

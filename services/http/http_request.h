@@ -5,6 +5,8 @@
 #include <QList>
 #include <QUrl>
 #include <chrono>
+#include <optional>
+#include <stop_token>
 #include <utility>
 
 // A header whose value is a secret (a bearer key, a sign-up value). The
@@ -32,4 +34,10 @@ struct HttpRequest {
   // Follows https -> https redirects, at most 3, and only when the request
   // carries no secret; any other 3xx comes back as the answer.
   bool followRedirects = false;
+  // A request stopped through this token is abandoned: its reply is aborted
+  // and the send fails.
+  std::stop_token stop;
+  // The largest body taken: a longer answer is abandoned as it comes, and the
+  // send fails.
+  std::optional<qint64> maxBodyBytes;
 };

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSslConfiguration>
 #include <memory>
+#include <stop_token>
 
 #include "services/http/http_address.h"
 
@@ -120,7 +121,23 @@ QCoro::Task<HttpTransport::Hop> HttpTransport::sendOnce(HttpRequest request) {
                             : manager_->sendCustomRequest(wire, request.method, request.body);
   const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
       sent, [](QNetworkReply* r) { r->deleteLater(); });
+  std::stop_callback abandon(request.stop, [sent] { sent->abort(); });
+  const auto oversized = std::make_shared<bool>(false);
+  if (request.maxBodyBytes) {
+    QObject::connect(sent, &QNetworkReply::downloadProgress, sent,
+                     [sent, oversized, most = *request.maxBodyBytes](qint64 received, qint64 total) {
+                       if (received <= most && total <= most) return;
+                       *oversized = true;
+                       sent->abort();
+                     });
+  }
   co_await reply.get();
+  if (request.stop.stop_requested()) {
+    throw HttpTransportError(HttpTransportError::Kind::other, QStringLiteral("Requête abandonnée."));
+  }
+  if (*oversized) {
+    throw HttpTransportError(HttpTransportError::Kind::other, QStringLiteral("Réponse trop volumineuse."));
+  }
 
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   // Network and proxy errors (below 200) can strike after the status line,
@@ -131,6 +148,7 @@ QCoro::Task<HttpTransport::Hop> HttpTransport::sendOnce(HttpRequest request) {
   Hop hop;
   hop.answer.status = status.toInt();
   hop.answer.body = reply->readAll();
+  for (const auto& [name, value] : reply->rawHeaderPairs()) hop.answer.headers.append({name.toLower(), value});
   hop.location = QUrl::fromEncoded(reply->rawHeader("location"), QUrl::StrictMode);
   co_return hop;
 }

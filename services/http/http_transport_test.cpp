@@ -5,7 +5,9 @@
 #include <QMutex>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <memory>
+#include <stop_token>
 
 #include "services/http/http_address.h"
 #include "services/testing/standin_test_bed.h"
@@ -249,3 +251,35 @@ TEST_F(HttpTransportRedirects, FollowsHttpsToHttpsAtMostThreeTimesForKeylessRequ
 }
 
 }  // namespace
+
+TEST(HttpTransport, AnswersCarryTheirHeaders) {
+  StandinTestBed bed;
+  StandinAnswer tile = StandinAnswer::text(200, "png", "image/png");
+  tile.headers.append({QByteArray("Cache-Control"), QByteArray("max-age=604800")});
+  bed.standin.answer("GET", QStringLiteral("/tile"), tile);
+  const HttpAnswer answer = finish(bed.transport.send(get(at(bed.standin, "/tile"))));
+  EXPECT_EQ(answer.header("cache-control"), QByteArray("max-age=604800"));
+  EXPECT_EQ(answer.header("content-type"), QByteArray("image/png"));
+  EXPECT_FALSE(answer.header("expires"));
+}
+
+TEST(HttpTransport, AStoppedOrOversizedRequestFails) {
+  StandinTestBed bed;
+  bed.standin.answer("GET", QStringLiteral("/stall"), StandinAnswer::none());
+  bed.standin.answer("GET", QStringLiteral("/big"), StandinAnswer::text(200, QByteArray(4096, 'x'), "text/plain"));
+
+  std::stop_source stop;
+  HttpRequest stalled = get(at(bed.standin, "/stall"));
+  stalled.stop = stop.get_token();
+  QTimer::singleShot(0, [&stop] { stop.request_stop(); });
+  EXPECT_EQ(failureText(bed.transport.send(stalled)), QStringLiteral("Requête abandonnée."));
+
+  // Stopped before it went: nothing waits.
+  EXPECT_EQ(failureText(bed.transport.send(stalled)), QStringLiteral("Requête abandonnée."));
+
+  HttpRequest big = get(at(bed.standin, "/big"));
+  big.maxBodyBytes = 4095;
+  EXPECT_EQ(failureText(bed.transport.send(big)), QStringLiteral("Réponse trop volumineuse."));
+  big.maxBodyBytes = 4096;
+  EXPECT_EQ(finish(bed.transport.send(big)).body.size(), 4096);
+}

@@ -183,6 +183,23 @@ TEST(StandinScript, LoadsRoutesAndOperationsWithTheRootFilledIn) {
   }
 }
 
+TEST(StandinScript, Base64BodiesAreSentAsTheirBytes) {
+  BackendStandin standin;
+  ASSERT_TRUE(standin.listen());
+  StandinScript::load(R"({"routes": [{"method": "GET", "path": "/tiles/*/*/*", "base64": "iVBORw0KGgo=",
+                           "headers": {"content-type": "image/png"}}]})",
+                      standin);
+  StandinClient client(standin);
+  EXPECT_EQ(client.send("GET", QStringLiteral("/tiles/15/16600/11274.png")).body,
+            QByteArray("\x89PNG\r\n\x1a\n"));
+  try {
+    StandinScript::load(R"({"routes": [{"method": "GET", "path": "/x", "base64": "not base64!"}]})", standin);
+    ADD_FAILURE() << "a body that is not base64 loaded";
+  } catch (const DecodingError& e) {
+    EXPECT_EQ(e.path, QStringLiteral("routes[0].base64"));
+  }
+}
+
 TEST(StandinScript, TheDefaultScriptAnswersRegistrationAndTheConnections) {
   BackendStandin standin;
   ASSERT_TRUE(standin.listen());

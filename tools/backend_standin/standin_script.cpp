@@ -18,6 +18,11 @@ StandinAnswer readAnswer(const Json::Reader& r, const QByteArray& root) {
   } else if (auto body = r.optString(QStringLiteral("body"))) {
     answer =
         StandinAnswer::text(status, withRoot(body->toUtf8()), QByteArrayLiteral("text/plain; charset=utf-8"));
+  } else if (auto encoded = r.optString(QStringLiteral("base64"))) {
+    const auto bytes =
+        QByteArray::fromBase64Encoding(encoded->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!bytes) throw DecodingError(r.pathOf(QStringLiteral("base64")), QStringLiteral("not base64"));
+    answer = StandinAnswer::text(status, *bytes, QByteArrayLiteral("application/octet-stream"));
   }
   if (r.has(QStringLiteral("headers"))) {
     const QJsonObject headers = r.objectValue(QStringLiteral("headers"));

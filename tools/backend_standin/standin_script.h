@@ -15,7 +15,8 @@
 //     ]
 //   }
 //
-// "status" defaults to 200; "json" is sent as JSON, "body" as text; "{root}"
+// "status" defaults to 200; "json" is sent as JSON, "body" as text, "base64"
+// as the bytes it encodes (an image); "{root}"
 // in a body or a header value becomes the stand-in's root URL; a path
 // segment "*" stands for any one segment. A malformed
 // script throws DecodingError naming the key path.
@@ -29,9 +30,11 @@ namespace StandinScript {
 void load(const QByteArray& json, BackendStandin& standin);
 // The script the program runs without --script: registration, the
 // provider-connection paths of every linkable service, one valid answer on
-// every path of the service clients and the forecast service's, and one
+// every path of the service clients and the forecast service's, one
 // booking link ("echange-standin", given to every publish) with a booking of
-// each status.
+// each status, and the place services' (three places for any text, a
+// 23-minute drive between any two points, one map tile under
+// /tiles/{z}/{x}/{y}.png for every tile).
 QByteArray defaultScript();
 
 }  // namespace StandinScript

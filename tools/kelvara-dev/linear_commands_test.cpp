@@ -4,24 +4,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
+
+#include "tools/kelvara-dev/dev_run.h"
 
 namespace {
 
-struct Outcome {
-  int status;
-  QByteArray out;
-  QByteArray err;
-};
-
-Outcome run(const QStringList& arguments, const QByteArray& input) {
-  QProcess process;
-  process.start(QStringLiteral(KELVARA_DEV_PATH), arguments);
-  process.write(input);
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(30000));
-  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
+using dev_run::Outcome;
+using dev_run::run;
 
 QByteArray issueWith(const QByteArray& attachments, const QByteArray& description) {
   return R"({"id":"i","identifier":"E-1","title":"t","priority":0,"labels":[],"comments":[],"workflowStates":[],)"

@@ -1,0 +1,29 @@
+#pragma once
+// The card's filled button: a leading symbol, a bold title and a trailing
+// symbol at the far edge, in the text colour for accents, on a rounded
+// rectangle filled with the tint and outlined in the border colour. It takes
+// the full width it is given. The directions button of the place block wears
+// it, as the ticket and invitation buttons will.
+
+#include <QAbstractButton>
+
+#include "app/ui/color_pair.h"
+
+class FilledCardButton : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  FilledCardButton(const QString& title, QString leadingSymbol, QString trailingSymbol, ColorPair tint,
+                   QWidget* parent = nullptr);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString leading_;
+  QString trailing_;
+  ColorPair tint_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// Dates written the way a locale writes them: a skeleton names the fields
+// ("Hm" hours and minutes, "dMMMM" day and full month) and the locale gives
+// their order, separators and forms (ICU's pattern generator): "14:05" and
+// "5 mars" in French, "14:05" and "March 5" in English.
+
+#include <QDateTime>
+#include <QString>
+#include <QTimeZone>
+
+namespace DateSkeleton {
+
+// The locale's pattern for the skeleton ("HH:mm" for "Hm" in French). A
+// locale ICU does not know falls back to its root forms.
+QString pattern(const QString& skeleton, const QString& localeName);
+
+// `instant` on the wall clock of `zone`, written with the locale's pattern
+// for the skeleton. An invalid instant gives the empty text.
+QString format(const QDateTime& instant, const QTimeZone& zone, const QString& skeleton,
+               const QString& localeName);
+
+}  // namespace DateSkeleton

@@ -1,0 +1,69 @@
+#include "services/reminders/reminders_service.h"
+
+#include <QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+
+#include "rules/core/text.h"
+
+namespace {
+
+std::optional<QString> trimmedOrAbsent(const std::optional<QString>& text) {
+  if (!text) return std::nullopt;
+  QString trimmed = Text::trimWhitespaceAndNewlines(*text);
+  if (trimmed.isEmpty()) return std::nullopt;
+  return trimmed;
+}
+
+}  // namespace
+
+SideQuest RemindersService::toSideQuest(const StoreReminder& reminder) {
+  SideQuest quest;
+  quest.id = reminder.identifier;
+  quest.title = SideQuestRules::title(reminder.title);
+  quest.start = reminder.start;
+  quest.due = reminder.due;
+  quest.dueHasTime = reminder.due.has_value() && reminder.dueHasTime;
+  quest.priority = SideQuestRules::band(reminder.priority);
+  quest.location = trimmedOrAbsent(reminder.location);
+  quest.notes = trimmedOrAbsent(reminder.notes);
+  if (reminder.url) quest.url = QUrl(*reminder.url);
+  quest.listTitle = trimmedOrAbsent(reminder.calendarTitle);
+  quest.alarmCount = reminder.alarmCount;
+  quest.recurrenceRuleCount = reminder.recurrenceRuleCount;
+  quest.createdAt = reminder.createdAt;
+  quest.modifiedAt = reminder.modifiedAt;
+  return quest;
+}
+
+QCoro::Task<QList<SideQuest>> RemindersService::openSideQuests(bool requestIfNeeded) {
+  if (!authorized() && (!requestIfNeeded || !requestAccess())) co_return {};
+  EventStore* store = &store_;
+  QFuture<QList<SideQuest>> read = QtConcurrent::run([store] {
+    // Fresh from the files: a sync tool may have changed them since.
+    store->reset();
+    QList<SideQuest> quests;
+    for (const StoreReminder& reminder : store->reminders()) quests.append(toSideQuest(reminder));
+    return SideQuestRules::sorted(std::move(quests));
+  });
+  co_return co_await read;
+}
+
+QCoro::Task<bool> RemindersService::complete(QString id) {
+  EventStore* store = &store_;
+  const Clock* clock = &clock_;
+  QFuture<bool> write = QtConcurrent::run([store, clock, id] {
+    store->reset();
+    const QList<StoreReminder> open = store->reminders();
+    const bool isOpen =
+        std::any_of(open.begin(), open.end(), [&](const StoreReminder& r) { return r.identifier == id; });
+    if (!isOpen) return false;
+    try {
+      store->completeReminder(id, clock->now());
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  });
+  co_return co_await write;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The user's open to-dos (the VTODO entries of every calendar) read as side
+// quests, and the completion of one. The calendar store's file work runs on a
+// worker; the answers come back to the caller's thread.
+//
+// Without access nothing is read: the list is empty. Access is asked for only
+// when the caller says so (an explicit user action), and then whatever the
+// earlier answer was.
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include "platform/clock/clock.h"
+#include "platform/event_store/event_store.h"
+#include "rules/integrations/side_quest.h"
+
+class RemindersService {
+ public:
+  RemindersService(EventStore& store, const Clock& clock) : store_(store), clock_(clock) {}
+
+  bool authorized() const { return store_.access() == CalendarAccess::granted; }
+  bool requestAccess() { return store_.requestFullAccess(); }
+
+  // The open to-dos in display order; empty without access.
+  QCoro::Task<QList<SideQuest>> openSideQuests(bool requestIfNeeded);
+  // Marks the to-do completed now. False when it is gone, already completed
+  // (a second tick, from this screen or another, must not pay again) or the
+  // store refuses the write.
+  QCoro::Task<bool> complete(QString id);
+
+  static SideQuest toSideQuest(const StoreReminder& reminder);
+
+ private:
+  EventStore& store_;
+  const Clock& clock_;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// The side quests a screen shows from the user's to-dos. Each screen that
+// lists them holds its own store. Ticking one completes the to-do in its
+// calendar and pays its band's XP and gold to the character; a quest whose
+// completion is running cannot be ticked again meanwhile.
+//
+// Main thread only. Refreshes are not serialised: the last to finish sets
+// the list.
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+#include "data/tovik_store.h"
+#include "platform/preferences/preferences.h"
+#include "rules/integrations/side_quest.h"
+#include "services/reminders/reminders_service.h"
+
+class RemindersStore : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QList<SideQuest> sideQuests READ sideQuests NOTIFY sideQuestsChanged)
+  Q_PROPERTY(bool authorized READ authorized NOTIFY authorizedChanged)
+
+ public:
+  RemindersStore(EventStore& calendarStore, Preferences& preferences, const Clock& clock,
+                 QObject* parent = nullptr);
+
+  const QList<SideQuest>& sideQuests() const { return sideQuests_; }
+  bool authorized() const { return authorized_; }
+  RemindersService& service() { return service_; }
+
+  // Reloads the list. Pass true only for an explicit user action: it may ask
+  // for access.
+  QCoro::Task<> refresh(bool requestIfNeeded);
+  // The XP paid (15, 22 or 30 by band), or 0 when nothing was completed: the
+  // quest is already being completed, or the to-do could not be completed
+  // (it then stays listed and can be ticked again).
+  QCoro::Task<qint64> complete(SideQuest quest, TovikStore& tovik);
+
+  // The quest's two names in `mode`, or in the user's narrative mode
+  // ("rpg_mode"; the first mode when unset or unknown).
+  QuestDisplayTitle questDisplayTitle(const SideQuest& quest,
+                                      std::optional<RPGMode> mode = std::nullopt) const;
+
+ signals:
+  void sideQuestsChanged();
+  void authorizedChanged();
+
+ private:
+  void setSideQuests(const QList<SideQuest>& quests);
+  void setAuthorized(bool authorized);
+
+  RemindersService service_;
+  Preferences& preferences_;
+  const Clock& clock_;
+  QList<SideQuest> sideQuests_;
+  bool authorized_ = false;
+  QSet<QString> inFlight_;
+};

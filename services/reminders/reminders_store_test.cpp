@@ -1,0 +1,165 @@
+#include "services/reminders/reminders_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoroTask>
+
+#include "data/testing/store_test_bed.h"
+#include "platform/event_store/fake_event_store.h"
+#include "platform/preferences/memory_preferences.h"
+
+namespace {
+
+const QTimeZone kParis("Europe/Paris");
+
+StoreReminder todo(const char* id, const char* title, int priority = 0,
+                   std::optional<QDateTime> due = std::nullopt) {
+  StoreReminder r;
+  r.identifier = QString::fromUtf8(id);
+  r.calendarId = QStringLiteral("perso");
+  r.calendarTitle = QStringLiteral("Perso");
+  r.title = QString::fromUtf8(title);
+  r.priority = priority;
+  r.due = due;
+  r.dueHasTime = due.has_value();
+  return r;
+}
+
+QStringList ids(const QList<SideQuest>& quests) {
+  QStringList out;
+  for (const SideQuest& q : quests) out.append(q.id);
+  return out;
+}
+
+struct RemindersStoreTest : ::testing::Test {
+  StoreTestBed bed;
+  FakeEventStore calendars;
+  MemoryPreferences preferences;
+  TovikStore tovik{bed.folders, bed.cloud, bed.scheduler, bed.clock};
+  RemindersStore store{calendars, preferences, bed.clock};
+
+  QList<SideQuest> refreshed(bool requestIfNeeded = false) {
+    QCoro::waitFor(store.refresh(requestIfNeeded));
+    return store.sideQuests();
+  }
+};
+
+TEST_F(RemindersStoreTest, MapsEachToDo) {
+  StoreReminder full = todo("perso/a.ics", "Appeler", 5, QDateTime(QDate(2025, 3, 14), QTime(0, 0), kParis));
+  full.dueHasTime = false;  // a date-only due date: local midnight
+  full.location = QStringLiteral("  Salon \n");
+  full.notes = QStringLiteral(" \n\t ");
+  full.calendarTitle = QStringLiteral("   ");
+  full.url = QStringLiteral("https://exemple.fr/x");
+  full.alarmCount = 2;
+  StoreReminder untitled = todo("perso/b.ics", "", 1);
+  untitled.location = QStringLiteral("   ");
+  untitled.notes = QStringLiteral(" Acheter du pain ");
+  calendars.setReminders({full, untitled, todo("perso/c.ics", "   ", 9)});
+
+  const QList<SideQuest> quests = refreshed();
+  ASSERT_EQ(quests.size(), 3);
+  const SideQuest& a = quests.at(0);
+  EXPECT_EQ(a.title, QStringLiteral("Appeler"));
+  EXPECT_EQ(a.due, QDateTime(QDate(2025, 3, 14), QTime(0, 0), kParis));
+  EXPECT_FALSE(a.dueHasTime);
+  EXPECT_EQ(a.priority, SideQuests::Priority::moyenne);
+  EXPECT_EQ(a.location, QStringLiteral("Salon"));
+  EXPECT_EQ(a.notes, std::nullopt);
+  EXPECT_EQ(a.listTitle, std::nullopt);
+  EXPECT_EQ(a.url, QUrl(QStringLiteral("https://exemple.fr/x")));
+  EXPECT_EQ(a.alarmCount, 2);
+  // Undated: the three spaces sort before "Quête sans nom".
+  EXPECT_EQ(quests.at(1).title, QStringLiteral("   "));
+  EXPECT_EQ(quests.at(1).priority, SideQuests::Priority::basse);
+  const SideQuest& b = quests.at(2);
+  EXPECT_EQ(b.title, QStringLiteral("Quête sans nom"));
+  EXPECT_EQ(b.priority, SideQuests::Priority::haute);
+  EXPECT_FALSE(b.dueHasTime);
+  EXPECT_EQ(b.location, std::nullopt);
+  EXPECT_EQ(b.notes, QStringLiteral("Acheter du pain"));
+  EXPECT_EQ(b.listTitle, QStringLiteral("Perso"));
+  EXPECT_TRUE(store.authorized());
+}
+
+TEST_F(RemindersStoreTest, DatedFirstInStoreOrderThenTitles) {
+  const QDateTime nine(QDate(2025, 3, 14), QTime(9, 0), kParis);
+  calendars.setReminders({todo("b", "b"), todo("B", "B"), todo("a", "a"), todo("nine-1", "z", 0, nine),
+                          todo("eight", "y", 0, nine.addSecs(-3600)), todo("nine-2", "a", 0, nine)});
+  EXPECT_EQ(ids(refreshed()), QStringList({"eight", "nine-1", "nine-2", "B", "a", "b"}));
+}
+
+TEST_F(RemindersStoreTest, AsksForAccessOnlyWhenTold) {
+  calendars.setReminders({todo("a", "A")});
+  calendars.setAccess(CalendarAccess::notDetermined);
+  EXPECT_TRUE(refreshed(false).isEmpty());
+  EXPECT_EQ(calendars.accessRequests(), 0);
+  EXPECT_FALSE(store.authorized());
+
+  calendars.setAccessAnswer(false);
+  EXPECT_TRUE(refreshed(true).isEmpty());
+  EXPECT_EQ(calendars.accessRequests(), 1);
+  EXPECT_FALSE(store.authorized());
+
+  // Asked again after a refusal; a grant shows the list.
+  calendars.setAccess(CalendarAccess::notDetermined);
+  calendars.setAccessAnswer(true);
+  EXPECT_EQ(ids(refreshed(true)), QStringList({"a"}));
+  EXPECT_EQ(calendars.accessRequests(), 2);
+  EXPECT_TRUE(store.authorized());
+
+  // Access taken away: the next refresh empties the list.
+  calendars.setAccess(CalendarAccess::denied);
+  EXPECT_TRUE(refreshed(false).isEmpty());
+  EXPECT_FALSE(store.authorized());
+}
+
+TEST_F(RemindersStoreTest, TickingPaysTheBandOnce) {
+  calendars.setReminders({todo("perso/haute.ics", "A: urgent", 2), todo("perso/basse.ics", "B: un jour", 0)});
+  const QList<SideQuest> quests = refreshed();
+  const qint64 xp = tovik.payload()->totalXp;
+  const qint64 gold = tovik.payload()->gold;
+
+  // The second tick arrives while the first is still completing.
+  QCoro::Task<qint64> first = store.complete(quests.at(0), tovik);
+  EXPECT_EQ(QCoro::waitFor(store.complete(quests.at(0), tovik)), 0);
+  EXPECT_EQ(QCoro::waitFor(first), 30);
+  EXPECT_EQ(tovik.payload()->totalXp, xp + 30);
+  EXPECT_EQ(tovik.payload()->gold, gold + 15);
+  EXPECT_EQ(ids(store.sideQuests()), QStringList({"perso/basse.ics"}));
+
+  // Once completed, it never pays again (another screen may still list it).
+  EXPECT_EQ(QCoro::waitFor(store.complete(quests.at(0), tovik)), 0);
+  EXPECT_EQ(tovik.payload()->totalXp, xp + 30);
+
+  EXPECT_EQ(QCoro::waitFor(store.complete(quests.at(1), tovik)), 15);
+  EXPECT_EQ(tovik.payload()->totalXp, xp + 45);
+  EXPECT_EQ(tovik.payload()->gold, gold + 23);
+  EXPECT_TRUE(store.sideQuests().isEmpty());
+}
+
+TEST_F(RemindersStoreTest, ARefusedSaveKeepsTheQuestAndPaysNothing) {
+  calendars.setReminders({todo("perso/a.ics", "A", 1)});
+  const QList<SideQuest> quests = refreshed();
+  const qint64 xp = tovik.payload()->totalXp;
+  calendars.failNextWrite(EventStoreError(EventStoreError::Kind::readOnly, QStringLiteral("lecture seule")));
+  EXPECT_EQ(QCoro::waitFor(store.complete(quests.at(0), tovik)), 0);
+  EXPECT_EQ(tovik.payload()->totalXp, xp);
+  EXPECT_EQ(ids(store.sideQuests()), QStringList({"perso/a.ics"}));
+  // It can be ticked again.
+  EXPECT_EQ(QCoro::waitFor(store.complete(quests.at(0), tovik)), 30);
+}
+
+TEST_F(RemindersStoreTest, DisplayTitleInTheUsersMode) {
+  calendars.setReminders({todo("perso/a.ics", "Réparer la porte")});
+  const SideQuest quest = refreshed().first();
+  const auto forged = [&](RPGMode mode) { return quest.questDisplayTitle(mode, bed.clock.now(), kParis); };
+  EXPECT_EQ(store.questDisplayTitle(quest), forged(RPGMode::heroicPapa));
+  preferences.set(QStringLiteral("rpg_mode"), QStringLiteral("donjon"));
+  EXPECT_EQ(store.questDisplayTitle(quest), forged(RPGMode::donjon));
+  EXPECT_EQ(store.questDisplayTitle(quest, RPGMode::comic), forged(RPGMode::comic));
+  preferences.set(QStringLiteral("rpg_mode"), QStringLiteral("inconnu"));
+  EXPECT_EQ(store.questDisplayTitle(quest), forged(RPGMode::heroicPapa));
+}
+
+}  // namespace

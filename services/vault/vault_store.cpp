@@ -1,0 +1,257 @@
+#include "services/vault/vault_store.h"
+
+#include <QCoroFuture>
+#include <QPointer>
+#include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <memory>
+
+#include "rules/core/format.h"
+#include "rules/core/instant.h"
+#include "rules/core/loc.h"
+#include "rules/core/numeric.h"
+
+namespace {
+
+QSet<QString> idsOf(const auto& records) {
+  QSet<QString> ids;
+  for (const auto& record : records) ids.insert(record.id);
+  return ids;
+}
+
+QString problemText(VaultTasksService::WriteOutcome outcome, const QString& title) {
+  switch (outcome) {
+    case VaultTasksService::WriteOutcome::written:
+      return {};
+    case VaultTasksService::WriteOutcome::notFound:
+      return Format::format(Loc::string("vault.write.notFound", "Tâche introuvable dans le coffre : %@"),
+                            {title});
+    case VaultTasksService::WriteOutcome::ioError:
+      return Format::format(Loc::string("vault.write.ioError", "Coffre illisible ou non modifiable : %@"),
+                            {title});
+    case VaultTasksService::WriteOutcome::unsupportedRecurrence:
+      return Format::format(Loc::string("vault.write.unsupportedRecurrence",
+                                        "Récurrence non prise en charge, tâche laissée ouverte : %@"),
+                            {title});
+  }
+  return {};
+}
+
+}  // namespace
+
+VaultStore::VaultStore(Services services, QObject* parent)
+    : QObject(parent), services_(std::move(services)), service_(services_.preferences) {
+  mergeStoredRewards();
+  hasFolder_ = service_.hasFolder();
+  creditProfileId_ = services_.preferences.stringValue(QString::fromLatin1(kCreditProfileKey));
+}
+
+void VaultStore::setHasFolder(bool hasFolder) {
+  if (hasFolder == hasFolder_) return;
+  hasFolder_ = hasFolder;
+  emit hasFolderChanged();
+}
+
+void VaultStore::setCreditProfileId(const std::optional<QString>& id) {
+  const QString key = QString::fromLatin1(kCreditProfileKey);
+  if (id)
+    services_.preferences.set(key, *id);
+  else
+    services_.preferences.remove(key);
+  if (id == creditProfileId_) return;
+  creditProfileId_ = id;
+  emit creditProfileIdChanged();
+}
+
+QFuture<void> VaultStore::pause(std::chrono::milliseconds delay) {
+  // Dropped with the store: the promise then ends unfinished and the waiting
+  // refresh resumes to find the store gone.
+  auto promise = std::make_shared<QPromise<void>>();
+  promise->start();
+  QFuture<void> done = promise->future();
+  services_.scheduler.after(delay, this, [promise] { promise->finish(); });
+  return done;
+}
+
+QCoro::Task<> VaultStore::refresh() {
+  if (!hasFolder_) {
+    setSideQuests({});
+    setTaskLists({});
+    setActivityEvents({});
+    co_return;
+  }
+  if (isRefreshing_) co_return;
+  isRefreshing_ = true;
+  QPointer<VaultStore> self(this);
+  for (int attempt = 0;; ++attempt) {
+    const QString root = service_.folder().value_or(QString());
+    const QDateTime now = services_.clock.now();
+    const QTimeZone zone = services_.clock.timeZone();
+    const Scanner scan = services_.scan;
+    QFuture<VaultTasksService::ScanResult> scanning =
+        QtConcurrent::run([scan, root, now, zone] { return scan(root, now, zone); });
+    const VaultTasksService::ScanResult result = co_await scanning;
+    if (!self) co_return;
+    // Disconnected meanwhile: what was read belongs to the forgotten folder.
+    if (!hasFolder_) break;
+    publish(result);
+    if (result.pending <= 0 || attempt >= kRescans) break;
+    QFuture<void> waiting = pause(kRescanDelay);
+    co_await waiting;
+    if (!self) co_return;
+  }
+  isRefreshing_ = false;
+}
+
+void VaultStore::publish(const VaultTasksService::ScanResult& result) {
+  // Another store may have credited tasks since this one was made.
+  mergeStoredRewards();
+  QList<VaultSideQuest> open;
+  for (const VaultSideQuest& quest : result.quests) {
+    if (!rewarded_.contains(quest.id)) open.append(quest);
+  }
+  // While files are still arriving, an empty result does not wipe the list.
+  if (result.pending == 0 || !open.isEmpty()) setSideQuests(open);
+  if (!result.profiles.isEmpty() && result.profiles != profiles_) {
+    profiles_ = result.profiles;
+    emit profilesChanged();
+  }
+  if (result.pending == 0 || !result.taskLists.isEmpty()) setTaskLists(result.taskLists);
+  ingestActivityEvents(result.activityEvents);
+  ingestListItems(result.listItems);
+}
+
+void VaultStore::ingestActivityEvents(const QList<VaultActivityEvent>& events) {
+  const QSet<QString> ids = idsOf(events);
+  if (!initializedActivityIDs_) {
+    initializedActivityIDs_ = ids;
+    return;
+  }
+  QList<VaultActivityEvent> fresh;
+  for (const VaultActivityEvent& event : events) {
+    if (!initializedActivityIDs_->contains(event.id)) fresh.append(event);
+  }
+  appendActivityEvents(fresh);
+  initializedActivityIDs_->unite(ids);
+}
+
+void VaultStore::ingestListItems(const QList<VaultTaskListItem>& items) {
+  const QSet<QString> ids = idsOf(items);
+  const auto rebuild = [&] {
+    listItemsByID_.clear();
+    for (const VaultTaskListItem& item : items) listItemsByID_.insert(item.id, item);
+  };
+  if (!initializedListItemIDs_) {
+    initializedListItemIDs_ = ids;
+    rebuild();
+    return;
+  }
+  const QDateTime now = services_.clock.now();
+  const QString stamp = Numeric::swiftDescription(Instant::fromDateTime(now).secondsSinceReference);
+  QList<VaultActivityEvent> removed;
+  for (const QString& id : std::as_const(*initializedListItemIDs_)) {
+    if (ids.contains(id)) continue;
+    const auto known = listItemsByID_.constFind(id);
+    if (known == listItemsByID_.constEnd()) continue;
+    removed.append({QStringLiteral("list|") + stamp + u'|' + id, std::nullopt,
+                    VaultActivityKind::listItemRemoved, known->title,
+                    known->title + QStringLiteral(" a quitté ") + known->listTitle +
+                        QStringLiteral(". Le panier se remplit."),
+                    now});
+  }
+  // The set's order is arbitrary; keep the feed reproducible.
+  std::sort(removed.begin(), removed.end(),
+            [](const VaultActivityEvent& a, const VaultActivityEvent& b) { return a.id < b.id; });
+  appendActivityEvents(removed);
+  initializedListItemIDs_ = ids;
+  rebuild();
+}
+
+void VaultStore::appendActivityEvents(QList<VaultActivityEvent> events) {
+  if (events.isEmpty()) return;
+  std::stable_sort(
+      events.begin(), events.end(),
+      [](const VaultActivityEvent& a, const VaultActivityEvent& b) { return a.createdAt > b.createdAt; });
+  QList<VaultActivityEvent> feed = events + activityEvents_;
+  if (feed.size() > kActivityLimit) feed.resize(kActivityLimit);
+  setActivityEvents(feed);
+}
+
+void VaultStore::mergeStoredRewards() {
+  const auto stored = services_.preferences.stringListValue(QString::fromLatin1(kRewardedKey));
+  if (stored) rewarded_.unite(QSet<QString>(stored->begin(), stored->end()));
+}
+
+qint64 VaultStore::complete(const VaultSideQuest& quest, TovikStore& tovik) {
+  mergeStoredRewards();
+  const bool credited = rewarded_.contains(quest.id);
+  QList<VaultSideQuest> kept = sideQuests_;
+  kept.removeIf([&](const VaultSideQuest& q) { return q.id == quest.id; });
+  setSideQuests(kept);
+  if (credited) return 0;
+
+  rewarded_.insert(quest.id);
+  QStringList keys(rewarded_.begin(), rewarded_.end());
+  keys.sort();
+  services_.preferences.set(QString::fromLatin1(kRewardedKey), keys);
+  tovik.creditSideQuest(quest.xp, quest.gold);
+
+  const QString root = service_.folder().value_or(QString());
+  const std::optional<QString> creditTo = creditProfileId_;
+  const Clock* clock = &services_.clock;
+  QFuture<VaultTasksService::WriteOutcome> write = services_.writes.run(
+      [root, quest, creditTo, clock] { return VaultTasksService::complete(root, quest, creditTo, *clock); });
+  // Not awaited: the tick is paid and gone from the list whatever the file says.
+  (void)takeWriteOutcome(std::move(write), quest);
+  return quest.xp;
+}
+
+QCoro::Task<> VaultStore::takeWriteOutcome(QFuture<VaultTasksService::WriteOutcome> write,
+                                           VaultSideQuest quest) {
+  QPointer<VaultStore> self(this);
+  const VaultTasksService::WriteOutcome outcome = co_await write;
+  // Logged even when the screen that ticked it is gone.
+  if (outcome != VaultTasksService::WriteOutcome::written) {
+    qWarning("%s", qUtf8Printable(
+                       Format::format(QStringLiteral("Kelvara: coche non écrite dans le coffre (%@) — %@"),
+                                      {quest.title, toString(outcome)})));
+  }
+  if (self) setWriteProblem(problemText(outcome, quest.title));
+}
+
+void VaultStore::disconnect() {
+  service_.forgetFolder();
+  setHasFolder(false);
+  setSideQuests({});
+  setTaskLists({});
+  setActivityEvents({});
+  initializedActivityIDs_.reset();
+  initializedListItemIDs_.reset();
+  listItemsByID_.clear();
+  setWriteProblem({});
+}
+
+void VaultStore::setSideQuests(const QList<VaultSideQuest>& quests) {
+  if (quests == sideQuests_) return;
+  sideQuests_ = quests;
+  emit sideQuestsChanged();
+}
+
+void VaultStore::setTaskLists(const QList<VaultTaskList>& lists) {
+  if (lists == taskLists_) return;
+  taskLists_ = lists;
+  emit taskListsChanged();
+}
+
+void VaultStore::setActivityEvents(const QList<VaultActivityEvent>& events) {
+  if (events == activityEvents_) return;
+  activityEvents_ = events;
+  emit activityEventsChanged();
+}
+
+void VaultStore::setWriteProblem(const QString& problem) {
+  if (problem == writeProblem_) return;
+  writeProblem_ = problem;
+  emit writeProblemChanged();
+}

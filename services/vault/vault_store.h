@@ -1,0 +1,130 @@
+#pragma once
+// What a screen shows of the household vault: today's remaining tasks as side
+// quests, the family profiles, the household lists and a short feed of what
+// happened at home. Each screen that shows them holds its own store; all
+// stores share the preferences: the folder, the keys of every task already
+// credited, and the profile credited with completions.
+//
+// A task pays once, across every store: a completion checks its key against
+// the keys stored now (not only those this store knew) and stores the union.
+// The file write runs afterwards on the vault's write queue; a write that
+// does not tick the line is logged and published as `writeProblem`, while
+// the credit and the key stay.
+//
+// Main thread only; the scans run on a worker.
+
+#include <QCoroTask>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "data/tovik_store.h"
+#include "platform/clock/clock.h"
+#include "platform/clock/scheduler.h"
+#include "platform/preferences/preferences.h"
+#include "services/vault/vault_tasks_service.h"
+#include "services/vault/vault_write_queue.h"
+
+class VaultStore : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QList<VaultSideQuest> sideQuests READ sideQuests NOTIFY sideQuestsChanged)
+  Q_PROPERTY(bool hasFolder READ hasFolder WRITE setHasFolder NOTIFY hasFolderChanged)
+  Q_PROPERTY(QList<VaultProfile> profiles READ profiles NOTIFY profilesChanged)
+  Q_PROPERTY(QList<VaultTaskList> taskLists READ taskLists NOTIFY taskListsChanged)
+  Q_PROPERTY(QList<VaultActivityEvent> activityEvents READ activityEvents NOTIFY activityEventsChanged)
+  Q_PROPERTY(std::optional<QString> creditProfileId READ creditProfileId WRITE setCreditProfileId NOTIFY
+                 creditProfileIdChanged)
+  Q_PROPERTY(QString writeProblem READ writeProblem NOTIFY writeProblemChanged)
+
+ public:
+  static constexpr const char* kRewardedKey = "vault.rewardedKeys";
+  static constexpr const char* kCreditProfileKey = "vault.creditProfileId";
+  static constexpr int kActivityLimit = 12;
+  static constexpr int kRescans = 5;  // after the first scan, while files are still arriving
+  static constexpr std::chrono::milliseconds kRescanDelay{2500};
+
+  using Scanner = std::function<VaultTasksService::ScanResult(const QString& root, const QDateTime& now,
+                                                              const QTimeZone& zone)>;
+
+  struct Services {
+    Preferences& preferences;
+    const Clock& clock;
+    Scheduler& scheduler;
+    VaultWriteQueue& writes;
+    Scanner scan = [](const QString& root, const QDateTime& now, const QTimeZone& zone) {
+      return VaultTasksService::scan(root, now, zone);
+    };
+  };
+
+  explicit VaultStore(Services services, QObject* parent = nullptr);
+
+  const QList<VaultSideQuest>& sideQuests() const { return sideQuests_; }
+  bool hasFolder() const { return hasFolder_; }
+  // Set by the screen once it stored a folder with service().setFolder().
+  void setHasFolder(bool hasFolder);
+  const QList<VaultProfile>& profiles() const { return profiles_; }
+  const QList<VaultTaskList>& taskLists() const { return taskLists_; }
+  const QList<VaultActivityEvent>& activityEvents() const { return activityEvents_; }  // newest first
+  const std::optional<QString>& creditProfileId() const { return creditProfileId_; }
+  // Stored at once; none removes the preference.
+  void setCreditProfileId(const std::optional<QString>& id);
+  // Why the last tick could not be written into the vault; empty after a
+  // tick that was.
+  const QString& writeProblem() const { return writeProblem_; }
+  VaultTasksService& service() { return service_; }
+
+  // Scans the vault and publishes what it finds. A refresh asked for while
+  // one runs is dropped. Without a folder it only empties the quests, the
+  // lists and the feed.
+  QCoro::Task<> refresh();
+  // The quest's XP when this completion credits it, 0 when its task was
+  // credited before (here or by another store). Does not wait for the file.
+  qint64 complete(const VaultSideQuest& quest, TovikStore& tovik);
+  // Forgets the folder and the feed; the profiles and the credited profile stay.
+  void disconnect();
+
+ signals:
+  void sideQuestsChanged();
+  void hasFolderChanged();
+  void profilesChanged();
+  void taskListsChanged();
+  void activityEventsChanged();
+  void creditProfileIdChanged();
+  void writeProblemChanged();
+
+ private:
+  QFuture<void> pause(std::chrono::milliseconds delay);
+  void publish(const VaultTasksService::ScanResult& result);
+  void ingestActivityEvents(const QList<VaultActivityEvent>& events);
+  void ingestListItems(const QList<VaultTaskListItem>& items);
+  void appendActivityEvents(QList<VaultActivityEvent> events);
+  // The credited keys as stored now, merged into those this store knows.
+  void mergeStoredRewards();
+  QCoro::Task<> takeWriteOutcome(QFuture<VaultTasksService::WriteOutcome> write, VaultSideQuest quest);
+
+  void setSideQuests(const QList<VaultSideQuest>& quests);
+  void setTaskLists(const QList<VaultTaskList>& lists);
+  void setActivityEvents(const QList<VaultActivityEvent>& events);
+  void setWriteProblem(const QString& problem);
+
+  Services services_;
+  VaultTasksService service_;
+  QList<VaultSideQuest> sideQuests_;
+  bool hasFolder_ = false;
+  QList<VaultProfile> profiles_;
+  QList<VaultTaskList> taskLists_;
+  QList<VaultActivityEvent> activityEvents_;
+  std::optional<QString> creditProfileId_;
+  QString writeProblem_;
+
+  QSet<QString> rewarded_;
+  std::optional<QSet<QString>> initializedActivityIDs_;
+  std::optional<QSet<QString>> initializedListItemIDs_;
+  QHash<QString, VaultTaskListItem> listItemsByID_;
+  bool isRefreshing_ = false;
+};

@@ -1,0 +1,338 @@
+#include "services/vault/vault_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QtTest/qtestsystem.h>
+#include <QCoroTask>
+#include <QMutex>
+#include <atomic>
+
+#include "data/testing/store_test_bed.h"
+#include "platform/preferences/memory_preferences.h"
+#include "services/vault/testing/vault_fixture.h"
+#include "services/vault/vault_task_completion_resolver.h"
+
+namespace {
+
+const QString kLea = QStringLiteral("01 - Enfants/Léa/Tâches récurrentes.md");
+const QString kCourses = QStringLiteral("02 - Maison/Listes/courses_de-la-semaine.md");
+const QString kRewarded = QString::fromLatin1(VaultStore::kRewardedKey);
+const QString kCreditProfile = QString::fromLatin1(VaultStore::kCreditProfileKey);
+
+QStringList titles(const auto& records) {
+  QStringList out;
+  for (const auto& record : records) out.append(record.title);
+  return out;
+}
+
+// Failed-write lines go to the log; tests read them here.
+QStringList& warnings() {
+  static QStringList lines;
+  return lines;
+}
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtWarningMsg) warnings().append(message);
+}
+
+struct VaultStoreTest : ::testing::Test {
+  VaultFixture vault;
+  StoreTestBed bed;
+  MemoryPreferences preferences;
+  VaultWriteQueue writes;
+  TovikStore tovik{bed.folders, bed.cloud, bed.scheduler, bed.clock};
+  ManualScheduler rescans{bed.clock};
+  std::atomic<int> scans = 0;
+
+  void SetUp() override {
+    bed.clock.setNow(vault.clock.now());
+    preferences.set(QString::fromLatin1(VaultTasksService::kBookmarkKey), vault.root);
+  }
+
+  std::unique_ptr<VaultStore> open(VaultStore::Scanner scan = {}) {
+    if (!scan)
+      scan = [](const QString& root, const QDateTime& now, const QTimeZone& zone) {
+        return VaultTasksService::scan(root, now, zone);
+      };
+    VaultStore::Scanner counted = [this, scan](const QString& root, const QDateTime& now,
+                                               const QTimeZone& zone) {
+      ++scans;
+      return scan(root, now, zone);
+    };
+    return std::make_unique<VaultStore>(
+        VaultStore::Services{preferences, bed.clock, rescans, writes, counted});
+  }
+  static void refresh(VaultStore& store) { QCoro::waitFor(store.refresh()); }
+  // Waits for the vault writes and takes in their outcomes.
+  void settle() {
+    writes.waitForIdle();
+    QCoreApplication::sendPostedEvents();
+  }
+  VaultSideQuest quest(const VaultStore& store, const QString& title) const {
+    for (const VaultSideQuest& q : store.sideQuests()) {
+      if (q.title == title) return q;
+    }
+    ADD_FAILURE() << "no quest " << qPrintable(title);
+    return {};
+  }
+  QSet<QString> rewardedKeys() const {
+    const QStringList keys = preferences.stringListValue(kRewarded).value_or(QStringList());
+    return QSet<QString>(keys.begin(), keys.end());
+  }
+};
+
+TEST_F(VaultStoreTest, WithoutAFolderARefreshEmptiesAllButTheProfiles) {
+  auto store = open();
+  refresh(*store);
+  vault.append(QStringLiteral("gami-lea.md"), "- 2025-03-14T06:00:00Z | lea | x | Tâche: Biberon\n");
+  refresh(*store);
+  ASSERT_EQ(store->activityEvents().size(), 1);
+  ASSERT_FALSE(store->sideQuests().isEmpty());
+  ASSERT_FALSE(store->taskLists().isEmpty());
+
+  store->setHasFolder(false);
+  refresh(*store);
+  EXPECT_TRUE(store->sideQuests().isEmpty());
+  EXPECT_TRUE(store->taskLists().isEmpty());
+  EXPECT_TRUE(store->activityEvents().isEmpty());
+  EXPECT_EQ(store->profiles().size(), 3);
+  EXPECT_EQ(scans, 2);
+}
+
+TEST_F(VaultStoreTest, ARefreshDuringARefreshDoesNothing) {
+  auto store = open();
+  QCoro::Task<> first = store->refresh();
+  QCoro::Task<> second = store->refresh();
+  EXPECT_TRUE(second.isReady());
+  QCoro::waitFor(std::move(first));
+  EXPECT_EQ(scans, 1);
+  EXPECT_EQ(titles(store->taskLists()), QStringList({"Atelier du samedi", "Courses De La Semaine"}));
+  refresh(*store);
+  EXPECT_EQ(scans, 2);
+}
+
+TEST_F(VaultStoreTest, ActivityIsAnnouncedFromTheSecondScanNewestFirst) {
+  auto store = open();
+  refresh(*store);
+  EXPECT_TRUE(store->activityEvents().isEmpty());  // the fixture's three events are the baseline
+
+  vault.append(QStringLiteral("gami-papa.md"), "- 2025-03-14T06:30:00Z | papa | x | Tâche: Bain de Tom\n");
+  refresh(*store);
+  ASSERT_EQ(titles(store->activityEvents()), QStringList({"Bain de Tom"}));
+  EXPECT_EQ(store->activityEvents().first().message,
+            QStringLiteral("Bain de Tom terminé. Le foyer respire mieux."));
+  EXPECT_EQ(store->activityEvents().first().profileID, QStringLiteral("papa"));
+
+  QByteArray more;
+  for (int i = 1; i <= 15; ++i)
+    more += QStringLiteral("- 2025-03-14T06:%1:00Z | lea | x | Tâche: T%2\n")
+                .arg(i, 2, 10, QChar(u'0'))
+                .arg(i)
+                .toUtf8();
+  vault.append(QStringLiteral("gami-lea.md"), more);
+  refresh(*store);
+  QStringList newest;
+  for (int i = 15; i >= 4; --i) newest.append(QStringLiteral("T%1").arg(i));
+  EXPECT_EQ(titles(store->activityEvents()), newest);
+  refresh(*store);
+  EXPECT_EQ(titles(store->activityEvents()), newest);
+}
+
+TEST_F(VaultStoreTest, ALineThatLeavesAListIsAnnounced) {
+  auto store = open();
+  refresh(*store);
+  vault.write(kCourses, vault.read(kCourses).replace("- [ ] Lait\n", ""));
+  refresh(*store);
+  ASSERT_EQ(store->activityEvents().size(), 1);
+  const VaultActivityEvent& gone = store->activityEvents().first();
+  EXPECT_EQ(gone.id, QStringLiteral("list|763628400.0|courses_de-la-semaine.md|Lait|"));
+  EXPECT_EQ(gone.kind, VaultActivityKind::listItemRemoved);
+  EXPECT_EQ(gone.profileID, std::nullopt);
+  EXPECT_EQ(gone.title, QStringLiteral("Lait"));
+  EXPECT_EQ(gone.message, QStringLiteral("Lait a quitté Courses De La Semaine. Le panier se remplit."));
+  EXPECT_EQ(gone.createdAt, bed.clock.now());
+  // Gone for good: announced once.
+  refresh(*store);
+  EXPECT_EQ(store->activityEvents().size(), 1);
+}
+
+TEST_F(VaultStoreTest, EachTaskPaysOnceAcrossStores) {
+  auto kitchen = open();
+  auto kingdom = open();
+  refresh(*kitchen);
+  refresh(*kingdom);
+  const VaultSideQuest bain = quest(*kitchen, QStringLiteral("Bain"));
+  const VaultSideQuest chores = quest(*kingdom, QStringLiteral("Vider le lave-vaisselle"));
+  const qint64 xp = tovik.payload()->totalXp;
+  const qint64 gold = tovik.payload()->gold;
+
+  EXPECT_EQ(kitchen->complete(bain, tovik), 15);
+  EXPECT_EQ(kingdom->complete(chores, tovik), 20);
+  EXPECT_EQ(rewardedKeys(), QSet<QString>({bain.id, chores.id}));
+  EXPECT_EQ(tovik.payload()->totalXp, xp + 35);
+  EXPECT_EQ(tovik.payload()->gold, gold + 18);
+
+  EXPECT_EQ(kitchen->complete(chores, tovik), 0);
+  EXPECT_EQ(kingdom->complete(bain, tovik), 0);
+  EXPECT_EQ(kitchen->complete(bain, tovik), 0);
+  EXPECT_EQ(tovik.payload()->totalXp, xp + 35);
+  EXPECT_EQ(rewardedKeys(), QSet<QString>({bain.id, chores.id}));
+  EXPECT_FALSE(titles(kingdom->sideQuests()).contains(QStringLiteral("Bain")));
+  settle();
+  EXPECT_TRUE(vault.read(kLea).contains("- [x] Bain"));
+  EXPECT_TRUE(kitchen->writeProblem().isEmpty());
+
+  // A store made later knows both; a store's next scan leaves them out.
+  auto later = open();
+  EXPECT_EQ(later->complete(bain, tovik), 0);
+  refresh(*kitchen);
+  EXPECT_FALSE(titles(kitchen->sideQuests()).contains(QStringLiteral("Vider le lave-vaisselle")));
+}
+
+TEST_F(VaultStoreTest, AScreenClosedBeforeTheWriteEndsStillTicksTheTask) {
+  auto store = open();
+  refresh(*store);
+  EXPECT_EQ(store->complete(quest(*store, QStringLiteral("Bain")), tovik), 15);
+  store.reset();
+  settle();
+  EXPECT_TRUE(vault.read(kLea).contains("- [x] Bain"));
+}
+
+TEST_F(VaultStoreTest, AFailedWriteKeepsTheCreditAndSaysWhy) {
+  const auto previous = qInstallMessageHandler(keepWarning);
+  const struct {
+    const char* title;
+    std::function<void(const VaultFixture&)> before;
+    const char* problem;
+    const char* logged;
+  } cases[] = {
+      {"Bain", [](const VaultFixture& v) { QFile::remove(v.path(kLea)); },
+       "Coffre illisible ou non modifiable : Bain",
+       "Kelvara: coche non écrite dans le coffre (Bain) — ioError"},
+      {"Bain",
+       [](const VaultFixture& v) { v.write(kLea, v.read(kLea).replace("- [ ] Bain", "- [ ] Bains")); },
+       "Tâche introuvable dans le coffre : Bain",
+       "Kelvara: coche non écrite dans le coffre (Bain) — notFound"},
+      {"Préparer les cartables", [](const VaultFixture&) {},
+       "Récurrence non prise en charge, tâche laissée ouverte : Préparer les cartables",
+       "Kelvara: coche non écrite dans le coffre (Préparer les cartables) — unsupportedRecurrence"},
+  };
+  for (const auto& c : cases) {
+    preferences.remove(kRewarded);
+    warnings().clear();
+    auto store = open();
+    refresh(*store);
+    const VaultSideQuest q = quest(*store, QString::fromUtf8(c.title));
+    c.before(vault);
+    const qint64 xp = tovik.payload()->totalXp;
+    EXPECT_EQ(store->complete(q, tovik), 15);
+    settle();
+    EXPECT_EQ(tovik.payload()->totalXp, xp + 15);
+    EXPECT_EQ(store->writeProblem(), QString::fromUtf8(c.problem));
+    EXPECT_EQ(warnings(), QStringList({QString::fromUtf8(c.logged)}));
+    EXPECT_TRUE(rewardedKeys().contains(q.id));
+    refresh(*store);
+    EXPECT_FALSE(titles(store->sideQuests()).contains(q.title));
+
+    // A later tick that is written clears it.
+    EXPECT_GT(store->complete(quest(*store, QStringLiteral("Sortir les poubelles")), tovik), 0);
+    settle();
+    EXPECT_TRUE(store->writeProblem().isEmpty());
+    vault.write(kLea, VaultFixture().read(kLea));
+    vault.write(QStringLiteral("02 - Maison/Tâches récurrentes.md"),
+                VaultFixture().read(QStringLiteral("02 - Maison/Tâches récurrentes.md")));
+  }
+  qInstallMessageHandler(previous);
+}
+
+TEST_F(VaultStoreTest, TheCreditedProfileIsRemembered) {
+  auto store = open();
+  EXPECT_EQ(store->creditProfileId(), std::nullopt);
+  refresh(*store);
+  store->setCreditProfileId(QStringLiteral("lea"));
+  EXPECT_EQ(preferences.stringValue(kCreditProfile), QStringLiteral("lea"));
+  EXPECT_EQ(VaultTaskCompletionResolver::activeProfile(*store), store->profiles().at(1));
+  EXPECT_EQ(open()->creditProfileId(), QStringLiteral("lea"));
+
+  // Completions are queued for the companion app in that profile's name.
+  store->complete(quest(*store, QStringLiteral("Bain")), tovik);
+  settle();
+  EXPECT_TRUE(vault.read(QStringLiteral("kelvara-completions.md")).contains(" | lea | - | "));
+
+  store->setCreditProfileId(QStringLiteral("inconnu"));
+  EXPECT_EQ(VaultTaskCompletionResolver::activeProfile(*store), std::nullopt);
+  store->setCreditProfileId(std::nullopt);
+  EXPECT_FALSE(preferences.value(kCreditProfile).has_value());
+  EXPECT_EQ(VaultTaskCompletionResolver::activeProfile(*store), std::nullopt);
+  EXPECT_EQ(open()->creditProfileId(), std::nullopt);
+}
+
+TEST_F(VaultStoreTest, DisconnectForgetsTheFolderButNotTheFamily) {
+  auto store = open();
+  refresh(*store);
+  store->setCreditProfileId(QStringLiteral("tom"));
+  store->disconnect();
+  EXPECT_FALSE(store->hasFolder());
+  EXPECT_FALSE(preferences.value(QString::fromLatin1(VaultTasksService::kBookmarkKey)).has_value());
+  EXPECT_TRUE(store->sideQuests().isEmpty());
+  EXPECT_TRUE(store->taskLists().isEmpty());
+  EXPECT_EQ(store->profiles().size(), 3);
+  EXPECT_EQ(store->creditProfileId(), QStringLiteral("tom"));
+  EXPECT_EQ(VaultTaskCompletionResolver::activeProfile(*store)->name, QStringLiteral("Tom"));
+  refresh(*store);
+  EXPECT_EQ(scans, 1);
+
+  // Chosen again: the first scan is a new baseline.
+  ASSERT_TRUE(store->service().setFolder(vault.root));
+  store->setHasFolder(true);
+  vault.append(QStringLiteral("gami-lea.md"), "- 2025-03-14T06:00:00Z | lea | x | Tâche: Biberon\n");
+  refresh(*store);
+  EXPECT_TRUE(store->activityEvents().isEmpty());
+  EXPECT_FALSE(store->sideQuests().isEmpty());
+}
+
+TEST_F(VaultStoreTest, ScansAgainWhileFilesAreStillArriving) {
+  using Result = VaultTasksService::ScanResult;
+  const VaultSideQuest a{QStringLiteral("a"), QStringLiteral("A")};
+  const VaultSideQuest b{QStringLiteral("b"), QStringLiteral("B")};
+  const VaultProfile lea{QStringLiteral("lea"), QStringLiteral("Léa"), QStringLiteral("enfant")};
+  const VaultTaskList list{QStringLiteral("L/x.md"), QStringLiteral("X")};
+  const auto run = [&](QList<Result> results) {
+    scans = 0;
+    auto shared = std::make_shared<QList<Result>>(std::move(results));
+    auto mutex = std::make_shared<QMutex>();
+    auto store = open([shared, mutex](const QString&, const QDateTime&, const QTimeZone&) {
+      QMutexLocker lock(mutex.get());
+      return shared->size() > 1 ? shared->takeFirst() : shared->first();
+    });
+    QCoro::Task<> refreshing = store->refresh();
+    std::vector<std::pair<QStringList, QStringList>> seen;  // quests and lists after each scan
+    for (int scan = 1; scan <= 10; ++scan) {
+      // The scan runs and is taken in; then the store waits, or it is done.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return refreshing.isReady() || rescans.pendingCount() > 0; }));
+      seen.push_back({titles(store->sideQuests()), titles(store->taskLists())});
+      if (refreshing.isReady()) break;
+      rescans.advance(std::chrono::milliseconds(2500));
+    }
+    EXPECT_TRUE(refreshing.isReady());
+    return std::make_pair(std::move(store), seen);
+  };
+
+  const QDateTime start = bed.clock.now();
+  auto [stuck, _] = run({Result{{a}, 1, {}, {}, {}, {}}});
+  EXPECT_EQ(scans, 6);
+  EXPECT_EQ(bed.clock.now(), start.addMSecs(5 * 2500));
+
+  // An empty scan while files arrive keeps what was shown; the first scan
+  // that is complete ends the loop.
+  auto [store, seen] = run({Result{{a}, 1, {lea}, {list}, {}, {}}, Result{{}, 2, {}, {}, {}, {}},
+                            Result{{b}, 0, {}, {}, {}, {}}, Result{{a}, 1, {}, {}, {}, {}}});
+  EXPECT_EQ(scans, 3);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[1].first, QStringList({"A"}));
+  EXPECT_EQ(seen[1].second, QStringList({"X"}));
+  EXPECT_EQ(titles(store->sideQuests()), QStringList({"B"}));
+  EXPECT_TRUE(store->taskLists().isEmpty());
+  EXPECT_EQ(store->profiles(), QList<VaultProfile>({lea}));
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#pragma once
+// The household vault: a folder of markdown files the companion app keeps
+// (family profiles, recurring tasks, lists, completion events). A scan reads
+// it whole; a completion ticks one task line in its file and, when a family
+// member is credited, queues the completion for the companion app in
+// "kelvara-completions.md".
+//
+// Only files that lie inside the vault once their links are followed are read
+// or written, and only regular files of a bounded size. A child's folder and
+// a profile's event file are named from the vault's own text: a name that is
+// not one plain path segment is skipped.
+//
+// The folder is chosen by the user and kept as an absolute path under
+// "vault.coffre.bookmark". scan() and complete() touch only the file system
+// and may run on any thread; the folder's preference is read on the caller's.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTimeZone>
+#include <optional>
+
+#include "platform/clock/clock.h"
+#include "platform/preferences/preferences.h"
+#include "rules/core/enum_coding.h"
+#include "rules/integrations/vault_activity_event.h"
+#include "rules/integrations/vault_profile.h"
+#include "rules/integrations/vault_side_quest.h"
+#include "rules/integrations/vault_task_list.h"
+
+class VaultTasksService {
+ public:
+  static constexpr const char* kBookmarkKey = "vault.coffre.bookmark";
+  static constexpr const char* kCompletionLog = "kelvara-completions.md";
+  // Far above any hand-kept markdown file.
+  static constexpr qint64 kLargestFile = 8 * 1024 * 1024;
+
+  enum class WriteOutcome {
+    written,   // the task's line was rewritten and the file replaced
+    notFound,  // the file was read, but no open line matches the task
+    // No folder; the file, or the log when a profile is credited, outside it;
+    // unreadable, not UTF-8, or not saved.
+    ioError,
+    // The line repeats in a way that cannot be computed: it is left open and
+    // unchanged, and nothing is queued for the companion app.
+    unsupportedRecurrence,
+  };
+
+  struct ScanResult {
+    QList<VaultSideQuest> quests;  // at most 100, the earliest due first
+    qint64 pending = 0;            // files not yet on this machine: none on a local folder
+    QList<VaultProfile> profiles;
+    QList<VaultTaskList> taskLists;
+    QList<VaultTaskListItem> listItems;
+    QList<VaultActivityEvent> activityEvents;  // oldest first
+    bool operator==(const ScanResult&) const = default;
+  };
+
+  explicit VaultTasksService(Preferences& preferences) : preferences_(preferences) {}
+
+  // The texts of the folder chooser.
+  static QString chooserPrompt();
+  static QString chooserMessage();
+
+  bool hasFolder() const { return folder().has_value(); }
+  // The chosen folder as stored; absent when none (or not an absolute path).
+  std::optional<QString> folder() const;
+  // Keeps an existing folder, given by its absolute path; false otherwise.
+  bool setFolder(const QString& path);
+  void forgetFolder();
+
+  ScanResult scan(const Clock& clock) const;
+  // The whole vault at `root`, as of `now`, days read in `zone`. Never fails:
+  // what cannot be read gives less.
+  static ScanResult scan(const QString& root, const QDateTime& now, const QTimeZone& zone);
+
+  // Ticks the quest's line in its file (a recurring line moves to its next
+  // day), keeping the file's permissions and every other byte; then, when a
+  // profile is credited, appends the completion to the log. Blocking: run it
+  // on the write queue.
+  static WriteOutcome complete(const QString& root, const VaultSideQuest& quest,
+                               const std::optional<QString>& creditTo, const Clock& clock);
+  // "- <UTC time, milliseconds> | <profile> | <star or -> | <file> | <title>"
+  static QString completionLine(const VaultSideQuest& quest, const QString& profileId, const QDateTime& at);
+
+ private:
+  Preferences& preferences_;
+};
+
+template <>
+struct EnumTable<VaultTasksService::WriteOutcome> {
+  using O = VaultTasksService::WriteOutcome;
+  static constexpr EnumCase<O> cases[] = {{O::written, "written"},
+                                          {O::notFound, "notFound"},
+                                          {O::ioError, "ioError"},
+                                          {O::unsupportedRecurrence, "unsupportedRecurrence"}};
+};
