@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "app/link_services.h"
 #include "app/menu_command.h"
 #include "app/place_services.h"
 #include "app/tovik_bar_model.h"
@@ -26,6 +27,8 @@ struct CalendarPageInputs {
   UrlOpener* urlOpener = nullptr;
   // The place services of the quest cards; none: no place block.
   const PlaceServices* places = nullptr;
+  // Their link block's services; none: no link block.
+  const LinkServices* links = nullptr;
 };
 
 // A page of the home and how it follows the view mode. A page that brings

@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
   VdirEventStore::Options calendarOptions;
   calendarOptions.root = folders.dataFile(QStringLiteral("calendars"));
   calendarOptions.cacheDirectory = folders.dataFile(QStringLiteral("calendar-index"));
+  // No calendar file is ever parsed on the interface thread.
+  calendarOptions.interfaceThread = app.thread();
   VdirEventStore calendars(calendarOptions);
   SecretServiceKeychain keychain;
   DesktopUrlOpener urlOpener;
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
     page->addSidebar(in.character, in.titleLabel);
     if (in.openings && in.urlOpener) page->attachOpenings(*in.openings, *in.urlOpener);
     page->setPlaceServices(in.places);
+    page->setLinkServices(in.links);
     // A kind chosen on the page itself moves the menus' mark too.
     // Its buttons and keys move the menus' marks too, and its palette
     // button opens the home's palette.

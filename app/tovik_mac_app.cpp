@@ -61,6 +61,11 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       DesktopLocationService::Services{platform_.position, *geocoder_, prefs, platform_.scheduler});
   places_ = std::make_unique<PlaceServices>(
       PlaceServices{*location_, *routes_, *tiles_, platform_.urlOpener, prefs});
+  // Pages and pictures named in event data: only through the public-web
+  // fetcher, which reaches public addresses only (the app lets no other in).
+  publicWeb_ = std::make_unique<DirectPublicWebFetch>();
+  pageTitles_ = std::make_unique<PageTitleRead>(*publicWeb_);
+  links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener});
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
   // the launch will call. Neither starts anything yet.
   questStore_ = std::make_unique<QuestStore>(QuestStore::Services{platform_.calendars, prefs, platform_.cloud,
@@ -108,8 +113,9 @@ QWidget* TovikMacApp::makeHome(QWidget* parent) {
   auto* home =
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
   if (platform_.calendarPage)
-    home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
-                                          openings_.get(), &platform_.urlOpener, places_.get()}));
+    home->setPage(
+        platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
+                                openings_.get(), &platform_.urlOpener, places_.get(), links_.get()}));
   return home;
 }
 

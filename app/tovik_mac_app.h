@@ -14,6 +14,7 @@
 #include "app/app_delegate.h"
 #include "app/appearance_controller.h"
 #include "app/calendar_page.h"
+#include "app/link_services.h"
 #include "app/main_window.h"
 #include "app/menu_bar_model.h"
 #include "app/menu_bus.h"
@@ -44,7 +45,9 @@
 #include "services/clients/kelvara_microsoft_backend_client.h"
 #include "services/clients/kelvara_notion_backend_client.h"
 #include "services/clients/kelvara_todoist_backend_client.h"
+#include "services/http/direct_public_web_fetch.h"
 #include "services/http/http_transport.h"
+#include "services/http/page_title_read.h"
 #include "services/openings/openings_service.h"
 #include "services/places/osrm_routes.h"
 #include "services/places/photon_geocoder.h"
@@ -115,6 +118,10 @@ class TovikMacApp : public QObject {
   // Where the user is, places, driving times and map tiles.
   LocationService& location() { return *location_; }
   const PlaceServices& places() const { return *places_; }
+  // The one reader of addresses from outside data, the page titles read
+  // through it, and with the URL opener the links' services of the screens.
+  PublicWebFetch& publicWeb() { return *publicWeb_; }
+  const LinkServices& links() const { return *links_; }
 
  private:
   QWidget* makeHome(QWidget* parent);
@@ -139,6 +146,9 @@ class TovikMacApp : public QObject {
   std::unique_ptr<XyzMapTiles> tiles_;
   std::unique_ptr<DesktopLocationService> location_;
   std::unique_ptr<PlaceServices> places_;
+  std::unique_ptr<DirectPublicWebFetch> publicWeb_;
+  std::unique_ptr<PageTitleRead> pageTitles_;
+  std::unique_ptr<LinkServices> links_;
   std::unique_ptr<QuestStore> questStore_;
   std::unique_ptr<MenuBarModel> menuBar_;
   std::unique_ptr<AppDelegate> delegate_;

@@ -72,6 +72,9 @@ class QuestStore : public QObject {
   struct DayEvents {
     QList<DayEvent> timed;
     QList<DayEvent> allDay;
+    // Series with more occurrences in the window than the calendar store
+    // lists (a runaway rule), each shown once.
+    qsizetype crowdedSeries = 0;
   };
 
   // What turning a calendar-store event into a DayEvent needs beside it.
@@ -145,8 +148,11 @@ class QuestStore : public QObject {
 
   // The window's events of the visible calendars, in the store's order.
   // Any thread; reads files.
+  // `crowdedSeries`, when given, receives how many of them stand for a series
+  // listed once.
   static QList<DayEvent> visibleEvents(EventStore& store, const DateInterval& interval,
-                                       const QSet<QString>& hidden, const QSet<QString>& ownAddresses);
+                                       const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
+                                       qsizetype* crowdedSeries = nullptr);
   // The same, split into timed and all-day, content duplicates removed.
   static DayEvents fetchDayEvents(EventStore& store, const DateInterval& interval,
                                   const QSet<QString>& hidden, const QSet<QString>& ownAddresses);

@@ -88,7 +88,8 @@ bool QuestStore::requestAccess() {
 }
 
 QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval& interval,
-                                          const QSet<QString>& hidden, const QSet<QString>& ownAddresses) {
+                                          const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
+                                          qsizetype* crowdedSeries) {
   ConversionContext context;
   context.ownAddresses = ownAddresses;
   QStringList shown;
@@ -100,12 +101,15 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
   // hidden calendars are then dropped one by one below.
   const auto restriction = shown.isEmpty() ? std::nullopt : std::optional<QStringList>(shown);
   QList<DayEvent> out;
+  QSet<QString> crowded;
   for (const StoreEvent& stored :
        store.events(interval.start.toDateTime(), interval.end.toDateTime(), restriction)) {
     auto event = makeDayEvent(stored, context);
     if (!event || (event->calendarID && hidden.contains(*event->calendarID))) continue;
+    if (stored.occurrencesCapped) crowded.insert(stored.identifier);
     out.append(std::move(*event));
   }
+  if (crowdedSeries) *crowdedSeries = crowded.size();
   return out;
 }
 
@@ -113,7 +117,7 @@ QuestStore::DayEvents QuestStore::fetchDayEvents(EventStore& store, const DateIn
                                                  const QSet<QString>& hidden,
                                                  const QSet<QString>& ownAddresses) {
   DayEvents out;
-  for (DayEvent& event : visibleEvents(store, interval, hidden, ownAddresses))
+  for (DayEvent& event : visibleEvents(store, interval, hidden, ownAddresses, &out.crowdedSeries))
     (event.allDay ? out.allDay : out.timed).append(std::move(event));
   out.timed = deduplicatedByContent(out.timed);
   out.allDay = deduplicatedByContent(out.allDay);
@@ -177,8 +181,17 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label) {
     auto [kept, remaining] = CalendarDeletionTombstone::reconcile(resolved, tombstones_);
     tombstones_ = remaining;
     events = splitByAllDay(kept);
-    setStatusLine(Format::format(Loc::string("questStore.status.agenda", "%@ — %lld quêtes de ton agenda"),
-                                 {label, qint64(kept.size())}));
+    QString line = Format::format(Loc::string("questStore.status.agenda", "%@ — %lld quêtes de ton agenda"),
+                                  {label, qint64(kept.size())});
+    if (local.crowdedSeries == 1) {
+      line += Loc::string("questStore.status.crowdedOne",
+                          " · une série qui se répète trop n'est montrée qu'une fois");
+    } else if (local.crowdedSeries > 1) {
+      line += Format::format(Loc::string("questStore.status.crowdedMany",
+                                         " · %lld séries qui se répètent trop ne sont montrées qu'une fois"),
+                             {qint64(local.crowdedSeries)});
+    }
+    setStatusLine(line);
   }
 
   rawEvents_.clear();

@@ -124,6 +124,38 @@ TEST(QuestStoreLoad, SourceFollowsAccessAndWhatTheWindowHolds) {
   }
 }
 
+// A series the calendar store lists once because it repeats too often (every
+// second, say) is named on the status line, however many are shown.
+TEST(QuestStoreLoad, TheStatusLineNamesSeriesShownOnceForRepeatingTooOften) {
+  const struct {
+    int crowded;
+    QString status;
+  } cases[] = {
+      {0, QStringLiteral("Semaine — 3 quêtes de ton agenda")},
+      {1, QStringLiteral(
+              "Semaine — 3 quêtes de ton agenda · une série qui se répète trop n'est montrée qu'une fois")},
+      {2, QStringLiteral(
+              "Semaine — 3 quêtes de ton agenda · 2 séries qui se répètent trop ne sont montrées qu'une "
+              "fois")},
+  };
+  for (const auto& c : cases) {
+    QuestStoreFixture f;
+    QList<StoreEvent> events;
+    for (int i = 0; i < 3; ++i) {
+      StoreEvent e = storeEvent(QStringLiteral("work/%1.ics").arg(i), QStringLiteral("Série %1").arg(i),
+                                "2025-03-17T09:00:00Z", "2025-03-17T10:00:00Z");
+      e.start = e.start.addSecs(3600 * i);
+      e.end = e.end.addSecs(3600 * i);
+      e.occurrencesCapped = i < c.crowded;
+      events.append(e);
+    }
+    f.calendars->setEvents(events);
+    QuestStore& store = f.make();
+    f.loadWeek();
+    EXPECT_EQ(store.statusLine(), c.status) << c.crowded;
+  }
+}
+
 TEST(QuestStoreLoad, StatusLinesInEnglish) {
   Loc::LanguageScope english(QStringLiteral("en"));
   QuestStoreFixture f;

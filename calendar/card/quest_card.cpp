@@ -17,6 +17,7 @@
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
 #include "calendar/card/card_rows.h"
+#include "calendar/card/link_block.h"
 #include "calendar/card/location_block.h"
 #include "calendar/card/quest_card_question.h"
 #include "data/quest_store.h"
@@ -272,6 +273,18 @@ void QuestCard::buildLocationBlock(QVBoxLayout* column) {
   column->addWidget(new LocationBlock(*placeModel_, *places_, body_));
 }
 
+void QuestCard::setLinkServices(const LinkServices* services) {
+  if (links_ == services) return;
+  links_ = services;
+  if (!editing_) rebuild();
+}
+
+void QuestCard::buildLinkBlock(QVBoxLayout* column) {
+  if (!links_) return;
+  if (const std::optional<QUrl> url = QuestCardModel::linkPreviewURL(*inputs_))
+    column->addWidget(new LinkBlock(*url, *links_, body_));
+}
+
 void QuestCard::setDirty(bool dirty) {
   if (dirty_ == dirty) return;
   dirty_ = dirty;
@@ -418,7 +431,10 @@ void QuestCard::rebuild() {
     buildForm(stack);
   else
     buildReadRows(stack);
-  if (!editing_) buildLocationBlock(stack);
+  if (!editing_) {
+    buildLocationBlock(stack);
+    buildLinkBlock(stack);
+  }
   buildActions(stack);
   column->addWidget(content);
   column->addStretch(1);

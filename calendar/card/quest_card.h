@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/link_services.h"
 #include "app/place_services.h"
 #include "calendar/card/location_block_model.h"
 #include "calendar/card/quest_card_model.h"
@@ -52,6 +53,9 @@ class QuestCard : public QWidget {
   // The services of the place block; without them the card shows none.
   // They must outlive the card.
   void setPlaceServices(const PlaceServices* services);
+  // The services of the link block; without them the card shows none. They
+  // must outlive the card.
+  void setLinkServices(const LinkServices* services);
   // The place block's model while the block shows.
   LocationBlockModel* placeModel() const { return placeModel_; }
 
@@ -85,6 +89,7 @@ class QuestCard : public QWidget {
   void buildHeader(QVBoxLayout* column);
   void buildReadRows(QVBoxLayout* column);
   void buildLocationBlock(QVBoxLayout* column);
+  void buildLinkBlock(QVBoxLayout* column);
   std::optional<LocationBlockInputs> placeInputs() const;
   void buildForm(QVBoxLayout* column);
   void buildActions(QVBoxLayout* column);
@@ -118,6 +123,7 @@ class QuestCard : public QWidget {
   QPointer<QWidget> body_;
   QPointer<QWidget> saveButton_;
   const PlaceServices* places_ = nullptr;
+  const LinkServices* links_ = nullptr;
   // Lives while the block shows the same place, start and GEO; its
   // resolution stops with it.
   QPointer<LocationBlockModel> placeModel_;

@@ -159,6 +159,7 @@ void QuestCardHost::syncFloating() {
   const Clock& clock = store_.clock();
   auto* card = new QuestCard(store_, preferences_, clock.timeZone(), [&clock] { return clock.now(); });
   card->setPlaceServices(places_);
+  card->setLinkServices(links_);
   follow(card);
   frame->setWidget(card);
   if (editor)
@@ -215,4 +216,10 @@ void QuestCardHost::setPlaceServices(const PlaceServices* services) {
   places_ = services;
   if (panel_) panel_->card()->setPlaceServices(services);
   if (floating_) floating_->setPlaceServices(services);
+}
+
+void QuestCardHost::setLinkServices(const LinkServices* services) {
+  links_ = services;
+  if (panel_) panel_->card()->setLinkServices(services);
+  if (floating_) floating_->setLinkServices(services);
 }

@@ -16,6 +16,7 @@
 #include "rules/quest/quest.h"
 
 class InspectorPanel;
+struct LinkServices;
 struct PlaceServices;
 class Preferences;
 class QuestCard;
@@ -37,6 +38,8 @@ class QuestCardHost : public QObject {
   // The place block's services for the cards this host makes, and for the
   // inspector's card; they must outlive the host.
   void setPlaceServices(const PlaceServices* services);
+  // The same for the link block.
+  void setLinkServices(const LinkServices* services);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,4 +68,5 @@ class QuestCardHost : public QObject {
   QPointer<QWidget> anchor_;
   QUuid askedSelect_;  // the held click the discard question is shown for
   const PlaceServices* places_ = nullptr;
+  const LinkServices* links_ = nullptr;
 };

@@ -12,8 +12,8 @@
 #include "app/ui/overlay_host.h"
 #include "calendar/card/inspector_panel.h"
 #include "calendar/card/quest_card.h"
-#include "calendar/testing/question_answers.h"
 #include "calendar/screen/week_calendar_state.h"
+#include "calendar/testing/question_answers.h"
 #include "data/testing/quest_store_fixture.h"
 
 namespace {

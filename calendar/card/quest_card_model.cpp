@@ -177,6 +177,19 @@ std::optional<QString> physicalLocation(const std::optional<QString>& location) 
   return trimmed;
 }
 
+std::optional<QUrl> linkPreviewURL(const QuestCardInputs& inputs) {
+  if (!inputs.eventURL) return std::nullopt;
+  const QString text = Text::trimWhitespaceAndNewlines(*inputs.eventURL);
+  const QUrl url(text, QUrl::StrictMode);
+  const QString scheme = url.scheme();
+  if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
+    return std::nullopt;
+  if (MeetingDetector::detect(text)) return std::nullopt;
+  const QString host = url.host().toLower();
+  if (host == u"linear.app" || host.endsWith(u".linear.app")) return std::nullopt;
+  return url;
+}
+
 QuestDetailText detail(const QuestCardInputs& inputs, CalendarTitleMode mode, const QTimeZone& zone,
                        const QLocale& locale) {
   const Quest& quest = inputs.quest;

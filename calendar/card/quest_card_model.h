@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
+#include <QUrl>
 #include <optional>
 
 #include "calendar/screen/week_calendar_state.h"
@@ -133,6 +134,11 @@ QString durationLabel(qint64 minutes);
 QString reminderText(qint64 minutes);
 // The location when it is a place: trimmed, absent when blank or a web link.
 std::optional<QString> physicalLocation(const std::optional<QString>& location);
+// The web page the link block shows: the event's own link when it is an
+// http or https address with a host, no meeting link (the video row shows
+// those) and no Linear issue (the ticket's own button is for those); absent
+// otherwise.
+std::optional<QUrl> linkPreviewURL(const QuestCardInputs& inputs);
 
 QuestDetailText detail(const QuestCardInputs& inputs, CalendarTitleMode mode, const QTimeZone& zone,
                        const QLocale& locale = QLocale());

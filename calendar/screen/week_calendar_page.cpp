@@ -15,23 +15,23 @@
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
 #include "calendar/agenda/agenda_list_view.h"
-#include "calendar/sidebar/calendars_section_model.h"
 #include "calendar/card/chronicle_search.h"
-#include "calendar/grid/horizontal_swipe_catcher.h"
-#include "calendar/grid/hover_card_host.h"
 #include "calendar/card/inspector_panel.h"
-#include "calendar/grid/month_grid_view.h"
-#include "calendar/sidebar/new_faction_view.h"
-#include "calendar/openings/week_openings.h"
 #include "calendar/card/quest_card_host.h"
 #include "calendar/card/quest_card_question.h"
+#include "calendar/grid/horizontal_swipe_catcher.h"
+#include "calendar/grid/hover_card_host.h"
+#include "calendar/grid/month_grid_view.h"
 #include "calendar/grid/quest_mover.h"
+#include "calendar/grid/week_calendar_view.h"
+#include "calendar/openings/week_openings.h"
 #include "calendar/screen/screen_keys.h"
 #include "calendar/screen/title_bar_buttons.h"
 #include "calendar/screen/week_calendar_state.h"
-#include "calendar/grid/week_calendar_view.h"
-#include "calendar/sidebar/week_sidebar.h"
 #include "calendar/screen/week_toolbar.h"
+#include "calendar/sidebar/calendars_section_model.h"
+#include "calendar/sidebar/new_faction_view.h"
+#include "calendar/sidebar/week_sidebar.h"
 #include "data/quest_store.h"
 #include "platform/preferences/preferences.h"
 #include "platform/share/desktop_image_share.h"
@@ -552,3 +552,5 @@ void WeekCalendarPage::hideEvent(QHideEvent* event) {
 void WeekCalendarPage::setPlaceServices(const PlaceServices* services) {
   cardHost_->setPlaceServices(services);
 }
+
+void WeekCalendarPage::setLinkServices(const LinkServices* services) { cardHost_->setLinkServices(services); }

@@ -19,8 +19,8 @@
 #include "app/menu_bus_bridge.h"
 #include "app/menu_command.h"
 #include "app/tovik_bar_model.h"
-#include "platform/share/image_share.h"
 #include "calendar/screen/week_calendar_state.h"
+#include "platform/share/image_share.h"
 
 class QuestStore;
 class Preferences;
@@ -32,6 +32,7 @@ class MonthGridView;
 class AgendaListView;
 class HorizontalSwipeCatcher;
 class QuestCardHost;
+struct LinkServices;
 struct PlaceServices;
 class CharacterSource;
 class WeekSidebar;
@@ -81,6 +82,8 @@ class WeekCalendarPage : public QWidget {
   MenuBusState menuState() const;
   // The place block's services for the quest cards; they must outlive the page.
   void setPlaceServices(const PlaceServices* services);
+  // The link block's services for the quest cards; they must outlive the page.
+  void setLinkServices(const LinkServices* services);
   // Moves, reschedules and their undo.
   QuestMover& mover() const { return *mover_; }
   // The selected occurrence as the store holds it now: timed quests first.

@@ -48,45 +48,9 @@ QByteArray fixture(const QString& name) {
 
 std::string text(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
 
-// KNOWN GAP, expected to fail until the calendar store's writes leave every
-// line they do not change as it was: today a rewritten file gets one
-// CATEGORIES line per category instead of the list it had, and the rules of
-// its VTIMEZONE with their parts in another order. While
-// kWritesKeepUntouchedLines is false, expectKeptLines() forgives exactly
-// those two differences, and fails when there is none left, so that the
-// switch is turned on (and this gap removed) as soon as the writer keeps them.
-constexpr bool kWritesKeepUntouchedLines = false;
-
-QStringList withoutKnownGap(const QStringList& lines) {
-  QStringList out;
-  bool inZone = false;
-  for (QString l : lines) {
-    if (l == QLatin1String("BEGIN:VTIMEZONE")) inZone = true;
-    if (l == QLatin1String("END:VTIMEZONE")) inZone = false;
-    if (inZone && l.startsWith(QLatin1String("RRULE:"))) {
-      QStringList parts = l.mid(6).split(QLatin1Char(';'));
-      parts.sort();
-      l = QStringLiteral("RRULE:") + parts.join(QLatin1Char(';'));
-    }
-    if (l.startsWith(QLatin1String("CATEGORIES:")) && !out.isEmpty() &&
-        out.last().startsWith(QLatin1String("CATEGORIES:"))) {
-      out.last() += QLatin1Char(',') + l.mid(11);
-      continue;
-    }
-    out.append(l);
-  }
-  return out;
-}
-
 // The lines a change did not touch, as they were.
 void expectKeptLines(const QStringList& actual, const QStringList& expected) {
-  if (kWritesKeepUntouchedLines) {
-    EXPECT_EQ(text(actual), text(expected));
-    return;
-  }
-  EXPECT_EQ(text(withoutKnownGap(actual)), text(withoutKnownGap(expected)));
-  EXPECT_NE(text(actual), text(expected))
-      << "the store now keeps CATEGORIES and VTIMEZONE lines as written: set kWritesKeepUntouchedLines";
+  EXPECT_EQ(text(actual), text(expected));
 }
 
 class CalDavSync : public ::testing::Test {

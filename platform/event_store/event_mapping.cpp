@@ -69,21 +69,8 @@ QString statusText(ParticipantStatus status) {
   return {};
 }
 
-QTimeZone eventZone(const IcsTime& start) {
-  switch (start.kind) {
-    case IcsTime::Kind::utc:
-      return QTimeZone::utc();
-    case IcsTime::Kind::zoned:
-      return IcsTimes::zoneForTzid(start.tzid);
-    case IcsTime::Kind::date:
-    case IcsTime::Kind::floating:
-      break;
-  }
-  return {};
-}
-
 StoreEvent storeEvent(const IcsFile& file, const IcsSeries& series, const IcsOccurrence& occurrence,
-                      const QString& identifier, const QString& calendarId, const QTimeZone& zone) {
+                      const QString& identifier, const QString& calendarId, const IcsZones& zones) {
   const IcsEvent& c = file.events.at(occurrence.component);
   StoreEvent e;
   e.identifier = identifier;
@@ -97,13 +84,13 @@ StoreEvent storeEvent(const IcsFile& file, const IcsSeries& series, const IcsOcc
   e.start = occurrence.start;
   e.end = occurrence.end;
   e.allDay = c.start.isDate();
-  e.timeZone = eventZone(c.start);
+  e.timeZone = zones.eventZone(c.start);
   for (const IcsParticipant& p : c.attendees) e.attendees.append(participant(p));
   if (c.organizer) e.organizer = participant(*c.organizer);
   e.alarmOffsets = c.alarmOffsets;
   e.availability = c.transparent ? EventAvailability::free : EventAvailability::busy;
   if (c.latitude && c.longitude) e.geo = EventGeo{*c.latitude, *c.longitude};
-  if (series.master) e.recurrence = IcsExpansion::recurrenceOf(file.events.at(*series.master), zone);
+  if (series.master) e.recurrence = IcsExpansion::recurrenceOf(file.events.at(*series.master), zones);
   e.recurs = IcsExpansion::repeats(file, series);
   e.detached = occurrence.detached;
   return e;

@@ -16,10 +16,7 @@ EventParticipant participant(const IcsParticipant& p);
 QString roleText(ParticipantRole role);
 QString statusText(ParticipantStatus status);
 
-// The zone a start is given in: its TZID's zone, UTC, or invalid (floating, date).
-QTimeZone eventZone(const IcsTime& start);
-
 StoreEvent storeEvent(const IcsFile& file, const IcsSeries& series, const IcsOccurrence& occurrence,
-                      const QString& identifier, const QString& calendarId, const QTimeZone& zone);
+                      const QString& identifier, const QString& calendarId, const IcsZones& zones);
 
 }  // namespace EventMapping

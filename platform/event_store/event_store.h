@@ -32,7 +32,8 @@ enum class CalendarEntityType { event, reminder };
 // A refused or failed save or removal. `message` is shown to the user after
 // the operation's own prefix.
 struct EventStoreError : std::runtime_error {
-  enum class Kind { readOnly, notFound, noCalendar, io, invalid };
+  // conflict: the file kept changing under the write (a sync running); nothing was written.
+  enum class Kind { readOnly, notFound, noCalendar, io, invalid, conflict };
   EventStoreError(Kind kind, const QString& message);
   Kind kind;
   QString message;
@@ -63,6 +64,7 @@ class EventStore : public QObject {
                                    const std::optional<QStringList>& calendarIds = std::nullopt) = 0;
   // A series (or single event) by identifier: its first occurrence.
   virtual std::optional<StoreEvent> event(const QString& identifier) = 0;
+  using QObject::event;  // the event handler of QObject, not hidden by the above
   // The occurrence of a series whose occurrence date is exactly this one.
   virtual std::optional<StoreEvent> occurrence(const QString& identifier,
                                                const QDateTime& occurrenceDate) = 0;

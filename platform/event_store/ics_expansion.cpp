@@ -7,20 +7,20 @@
 #include <algorithm>
 
 #include "platform/event_store/ics_library.h"
+#include "platform/event_store/vdir_index.h"
 
 namespace IcsExpansion {
 namespace {
 
-// A runaway rule (every second for years) must not hang a query.
-constexpr int kIterationCap = 200000;
 constexpr qint64 kDay = 86400;
+// Steps a series whose rule could not be followed in full may still take to
+// find the one occurrence it shows.
+constexpr qint64 kStepsForOne = 20'000;
 
-qint64 wallKey(const QDate& date, const QTime& time) {
-  return date.toJulianDay() * kDay + (time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0);
-}
+qint64 wallKey(const QDate& date, const QTime& time) { return VdirIndex::wallSeconds(date, time); }
 
-qint64 wallKey(const QDateTime& instant, const QTimeZone& zone) {
-  const QDateTime local = instant.toTimeZone(zone);
+qint64 wallKey(const QDateTime& instant, const IcsZone& zone) {
+  const QDateTime local = zone.local(instant);
   return wallKey(local.date(), local.time());
 }
 
@@ -39,6 +39,13 @@ icaltimetype wallOf(const IcsTime& t) {
   return out;
 }
 
+icaltimetype wallOf(qint64 key, bool isDate) {
+  const QDate date = QDate::fromJulianDay(key / kDay);
+  const QTime time = QTime(0, 0).addSecs(int(key % kDay));
+  IcsTime t{isDate ? IcsTime::Kind::date : IcsTime::Kind::floating, date, isDate ? QTime() : time, {}};
+  return wallOf(t);
+}
+
 IcsTime atWall(const IcsTime& model, const icaltimetype& t) {
   IcsTime out = model;
   out.date = QDate(t.year, t.month, t.day);
@@ -46,68 +53,126 @@ IcsTime atWall(const IcsTime& model, const icaltimetype& t) {
   return out;
 }
 
-// Visits the wall times a master's first rule generates, in order, until the
-// visitor returns false. UNTIL is moved into the series' own wall time so that
-// a UTC end compares with local starts as the instant it is.
+qint64 unitSeconds(icalrecurrencetype_frequency freq) {
+  switch (freq) {
+    case ICAL_SECONDLY_RECURRENCE:
+      return 1;
+    case ICAL_MINUTELY_RECURRENCE:
+      return 60;
+    case ICAL_HOURLY_RECURRENCE:
+      return 3600;
+    case ICAL_DAILY_RECURRENCE:
+      return kDay;
+    case ICAL_WEEKLY_RECURRENCE:
+      return 7 * kDay;
+    case ICAL_MONTHLY_RECURRENCE:
+      return 28 * kDay;
+    default:
+      return 365 * kDay;
+  }
+}
+
+bool hasByParts(const icalrecurrencetype& r) {
+  return r.by_second[0] != ICAL_RECURRENCE_ARRAY_MAX || r.by_minute[0] != ICAL_RECURRENCE_ARRAY_MAX ||
+         r.by_hour[0] != ICAL_RECURRENCE_ARRAY_MAX || r.by_day[0] != ICAL_RECURRENCE_ARRAY_MAX ||
+         r.by_month_day[0] != ICAL_RECURRENCE_ARRAY_MAX || r.by_year_day[0] != ICAL_RECURRENCE_ARRAY_MAX ||
+         r.by_week_no[0] != ICAL_RECURRENCE_ARRAY_MAX || r.by_month[0] != ICAL_RECURRENCE_ARRAY_MAX ||
+         r.by_set_pos[0] != ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+enum class Followed { fully, notFully };
+
+// Visits the wall times a master's first rule generates, in order, from its
+// start (or, for a rule without COUNT, from near `skipTo`) up to `untilKey`
+// (wall seconds in the series' zone), until the visitor returns false.
+//
+// libical's iterator loops inside one call until it finds a match, up to
+// far-off years: the rule is always given an UNTIL (COUNT is counted here
+// instead), and a rule whose base units up to that UNTIL exceed `maxSteps`
+// is not followed at all. `steps` receives the steps taken.
+struct Walk {
+  qint64 untilKey;               // wall seconds in the series' zone
+  std::optional<qint64> skipTo;  // for a rule without COUNT
+  qint64 maxSteps;
+  // Follow the rule from near `skipTo` whatever its COUNT, only as far as
+  // `maxSteps` base units reach: to find one occurrence of a dense series.
+  bool nearWindow = false;
+};
+
 template <class Visit>
-void iterateRule(const IcsEvent& master, const QTimeZone& zone, Visit&& visit,
-                 std::optional<qint64> skipTo = std::nullopt) {
-  if (master.rrule.isEmpty() || !master.start.date.isValid()) return;
+Followed iterateRule(const IcsEvent& master, const IcsZones& zones, Walk walk, qint64& steps, Visit&& visit) {
+  steps = 0;
+  qint64 untilKey = walk.untilKey;
+  if (master.rrule.isEmpty() || !master.start.date.isValid()) return Followed::fully;
   QMutexLocker lock(&IcsLibrary::mutex());
   const QByteArray ruleText = master.rrule.toUtf8();
   icalrecurrencetype rule = icalrecurrencetype_from_string(ruleText.constData());
   if (rule.freq == ICAL_NO_RECURRENCE) {
     icalerror_clear_errno();
-    return;
+    return Followed::fully;
   }
+  const IcsZone seriesZone = zones.zoneOf(master.start);
   if (!icaltime_is_null_time(rule.until)) {
-    const QTimeZone seriesZone = IcsTimes::readingZone(master.start, zone);
     QDate untilDate(rule.until.year, rule.until.month, rule.until.day);
     QTime untilTime = rule.until.is_date
                           ? QTime(23, 59, 59)
                           : QTime(rule.until.hour, rule.until.minute, std::min(rule.until.second, 59));
-    if (!rule.until.is_date && icaltime_is_utc(rule.until)) {
-      const QDateTime local = QDateTime(untilDate, untilTime, Qt::UTC).toTimeZone(seriesZone);
+    // A UTC end compares with local starts as the instant it is.
+    if (!rule.until.is_date && icaltime_is_utc(rule.until) && untilDate.isValid()) {
+      const QDateTime local = seriesZone.local(QDateTime(untilDate, untilTime, Qt::UTC));
       untilDate = local.date();
       untilTime = local.time();
     }
-    icaltimetype until = icaltime_null_time();
-    until.year = untilDate.year();
-    until.month = untilDate.month();
-    until.day = untilDate.day();
-    if (master.start.isDate()) {
-      until.is_date = 1;
-    } else {
-      until.hour = untilTime.hour();
-      until.minute = untilTime.minute();
-      until.second = untilTime.second();
-    }
-    rule.until = until;
+    if (untilDate.isValid()) untilKey = std::min(untilKey, wallKey(untilDate, untilTime));
   }
+  const qint64 count = walk.nearWindow ? 0 : rule.count;
+  rule.count = 0;
+  const qint64 first = wallKey(master.start.date, master.start.isDate() ? QTime(0, 0) : master.start.time);
+  qint64 from = first;
+  const bool skipping = walk.skipTo && count == 0 && *walk.skipTo > first + kDay;
+  if (skipping) from = *walk.skipTo;
+  const qint64 unit = unitSeconds(rule.freq) * std::max<qint64>(rule.interval, 1);
+  if (walk.nearWindow) untilKey = std::min(untilKey, from + (walk.maxSteps - 1) * unit);
+  if (untilKey < first) return Followed::fully;
+  qint64 estimate = (untilKey - from) / unit + 1;
+  if (count > 0 && !hasByParts(rule)) estimate = std::min(estimate, count);
+  if (estimate > walk.maxSteps) return Followed::notFully;
+  rule.until = wallOf(untilKey, master.start.isDate());
+  if (master.start.isDate()) {
+    rule.until.is_date = 1;
+  } else if (rule.until.is_date) {
+    rule.until.is_date = 0;
+  }
+
   icalrecur_iterator* it = icalrecur_iterator_new(rule, wallOf(master.start));
   if (!it) {
     icalerror_clear_errno();
-    return;
+    return Followed::fully;
   }
   // Without COUNT the iterator may start near the window instead of at the
   // series' first date: a daily series of many years stays cheap.
-  if (skipTo && rule.count == 0) {
-    const qint64 first = wallKey(master.start.date, master.start.isDate() ? QTime(0, 0) : master.start.time);
-    if (*skipTo > first + kDay) {
-      const QDate day = QDate::fromJulianDay(*skipTo / kDay);
-      icaltimetype from = wallOf(master.start);
-      from.year = day.year();
-      from.month = day.month();
-      from.day = day.day();
-      if (!icalrecur_iterator_set_start(it, from)) icalerror_clear_errno();
-    }
+  if (skipping) {
+    const QDate day = QDate::fromJulianDay(from / kDay);
+    icaltimetype start = wallOf(master.start);
+    start.year = day.year();
+    start.month = day.month();
+    start.day = day.day();
+    if (!icalrecur_iterator_set_start(it, start)) icalerror_clear_errno();
   }
-  int guard = 0;
-  for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t) && guard < kIterationCap;
-       t = icalrecur_iterator_next(it), ++guard) {
+  Followed result = Followed::fully;
+  qint64 listed = 0;
+  for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t);
+       t = icalrecur_iterator_next(it)) {
+    if (++steps > walk.maxSteps) {
+      result = Followed::notFully;
+      break;
+    }
+    if (count > 0 && ++listed > count) break;
     if (!visit(atWall(master.start, t))) break;
   }
   icalrecur_iterator_free(it);
+  icalerror_clear_errno();
+  return result;
 }
 
 bool overlaps(const QDateTime& start, const QDateTime& end, const QDateTime& from, const QDateTime& to) {
@@ -119,29 +184,49 @@ struct Exclusions {
   QSet<qint64> instants;  // ms since epoch
   QSet<qint64> days;      // Julian days of date-only exclusions of a timed series
 
-  bool excludes(const QDateTime& start, const IcsEvent& master, const QTimeZone& zone) const {
+  bool excludes(const QDateTime& start, const IcsEvent& master, const IcsZones& zones) const {
     if (instants.contains(start.toMSecsSinceEpoch())) return true;
     if (days.isEmpty()) return false;
-    return days.contains(start.toTimeZone(IcsTimes::readingZone(master.start, zone)).date().toJulianDay());
+    return days.contains(zones.zoneOf(master.start).local(start).date().toJulianDay());
   }
 };
 
-Exclusions exclusionsOf(const IcsEvent& master, const QTimeZone& zone) {
+Exclusions exclusionsOf(const IcsEvent& master, const IcsZones& zones) {
   Exclusions out;
   for (const IcsTime& ex : master.exdates) {
     if (ex.isDate() && !master.start.isDate()) {
       out.days.insert(ex.date.toJulianDay());
     } else {
-      out.instants.insert(IcsTimes::toInstant(ex, zone).toMSecsSinceEpoch());
+      out.instants.insert(zones.toInstant(ex).toMSecsSinceEpoch());
     }
   }
   return out;
 }
 
-qint64 longestSeconds(const IcsEvent& master, const QTimeZone& zone) {
-  const QDateTime start = IcsTimes::toInstant(master.start, zone);
+qint64 longestSeconds(const IcsEvent& master, const IcsZones& zones) {
+  const QDateTime start = zones.toInstant(master.start);
   // Nominal days can stretch by an hour across a zone change.
-  return std::max<qint64>(0, start.secsTo(endFor(master, master.start, start, zone))) + 3600;
+  return std::max<qint64>(0, start.secsTo(endFor(master, master.start, start, zones))) + 3600;
+}
+
+QDateTime plusDuration(const QDateTime& start, const IcsTime& wallStart, const IcsDuration& d,
+                       const IcsZones& zones) {
+  QDateTime end = start;
+  if (d.days != 0) {
+    end = zones.zoneOf(wallStart).wallToUtc(wallStart.date.addDays(d.days),
+                                            wallStart.isDate() ? QTime(0, 0) : wallStart.time);
+  }
+  return end.addSecs(d.seconds);
+}
+
+// The end of an extra date's occurrence: its period's own end or length,
+// else the master's length.
+QDateTime rdateEnd(const IcsEvent& master, const IcsRdate& rdate, const QDateTime& start,
+                   const IcsZones& zones) {
+  if (rdate.end && rdate.end->date.isValid()) return std::max(start, zones.toInstant(*rdate.end));
+  if (rdate.duration && !rdate.duration->negative)
+    return plusDuration(start, rdate.time, *rdate.duration, zones);
+  return endFor(master, rdate.time, start, zones);
 }
 
 }  // namespace
@@ -177,7 +262,7 @@ bool repeats(const IcsFile& file, const IcsSeries& series) {
 }
 
 QDateTime endFor(const IcsEvent& component, const IcsTime& wallStart, const QDateTime& start,
-                 const QTimeZone& zone) {
+                 const IcsZones& zones) {
   if (component.start.isDate()) {
     qint64 days = 1;
     if (component.end && component.end->date.isValid()) {
@@ -185,127 +270,144 @@ QDateTime endFor(const IcsEvent& component, const IcsTime& wallStart, const QDat
     } else if (component.duration && !component.duration->negative) {
       days = component.duration->days + component.duration->seconds / kDay;
     }
-    days = std::max<qint64>(days, 1);
-    return IcsTimes::wallToUtc(wallStart.date.addDays(days), QTime(0, 0), zone);
+    days = std::clamp<qint64>(days, 1, 366 * 100);
+    return IcsTimes::wallToUtc(wallStart.date.addDays(days), QTime(0, 0), zones.store);
   }
   if (component.end && component.end->date.isValid()) {
-    const qint64 seconds =
-        IcsTimes::toInstant(component.start, zone).secsTo(IcsTimes::toInstant(*component.end, zone));
+    const qint64 seconds = zones.toInstant(component.start).secsTo(zones.toInstant(*component.end));
     return start.addSecs(std::max<qint64>(seconds, 0));
   }
   if (component.duration && !component.duration->negative) {
-    const IcsDuration& d = *component.duration;
-    QDateTime end = start;
-    if (d.days != 0) {
-      end = IcsTimes::wallToUtc(wallStart.date.addDays(d.days), wallStart.time,
-                                IcsTimes::readingZone(component.start, zone));
-    }
-    return end.addSecs(d.seconds);
+    return plusDuration(start, wallStart, *component.duration, zones);
   }
   return start;
 }
 
-QList<IcsOccurrence> occurrences(const IcsFile& file, const IcsSeries& series, const QDateTime& from,
-                                 const QDateTime& to, const QTimeZone& zone) {
-  QList<IcsOccurrence> out;
+IcsWindow occurrences(const IcsFile& file, const IcsSeries& series, const QDateTime& from,
+                      const QDateTime& to, const IcsZones& zones, IcsExpansionBudget* budget) {
+  IcsWindow out;
+  if (!from.isValid() || !to.isValid()) return out;
   QSet<qint64> overridden;
   Exclusions excluded;
-  if (series.master) excluded = exclusionsOf(file.events.at(*series.master), zone);
+  if (series.master) excluded = exclusionsOf(file.events.at(*series.master), zones);
 
   for (qsizetype index : series.overrides) {
     const IcsEvent& o = file.events.at(index);
-    const QDateTime rid = IcsTimes::toInstant(*o.recurrenceId, zone);
+    const QDateTime rid = zones.toInstant(*o.recurrenceId);
+    const QDateTime start = zones.toInstant(o.start);
+    if (!rid.isValid() || !start.isValid()) continue;
     overridden.insert(rid.toMSecsSinceEpoch());
-    if (series.master && excluded.excludes(rid, file.events.at(*series.master), zone)) continue;
-    const QDateTime start = IcsTimes::toInstant(o.start, zone);
-    const QDateTime end = endFor(o, o.start, start, zone);
-    if (overlaps(start, end, from, to)) out.append({index, start, end, rid, true});
+    if (series.master && excluded.excludes(rid, file.events.at(*series.master), zones)) continue;
+    const QDateTime end = endFor(o, o.start, start, zones);
+    if (overlaps(start, end, from, to)) out.occurrences.append({index, start, end, rid, true});
   }
 
   if (series.master) {
     const qsizetype m = *series.master;
     const IcsEvent& master = file.events.at(m);
     QSet<qint64> seen;
-    auto consider = [&](const IcsTime& wall) {
-      const QDateTime start = IcsTimes::toInstant(wall, zone);
+    auto consider = [&](const IcsTime& wall, const IcsRdate* rdate) {
+      const QDateTime start = zones.toInstant(wall);
+      if (!start.isValid()) return;
       const qint64 key = start.toMSecsSinceEpoch();
       if (seen.contains(key)) return;
       seen.insert(key);
-      if (overridden.contains(key) || excluded.excludes(start, master, zone)) return;
-      const QDateTime end = endFor(master, wall, start, zone);
-      if (overlaps(start, end, from, to)) out.append({m, start, end, start, false});
+      if (overridden.contains(key) || excluded.excludes(start, master, zones)) return;
+      const QDateTime end =
+          rdate ? rdateEnd(master, *rdate, start, zones) : endFor(master, wall, start, zones);
+      if (overlaps(start, end, from, to)) out.occurrences.append({m, start, end, start, false});
     };
     if (master.rrule.isEmpty()) {
-      consider(master.start);
+      consider(master.start, nullptr);
     } else {
-      const QTimeZone seriesZone = IcsTimes::readingZone(master.start, zone);
-      const qint64 lowest = wallKey(from, seriesZone) - longestSeconds(master, zone) - 2 * kDay;
+      const IcsZone seriesZone = zones.zoneOf(master.start);
+      const qint64 lowest = wallKey(from, seriesZone) - longestSeconds(master, zones) - 2 * kDay;
       const qint64 highest = wallKey(to, seriesZone) + 2 * kDay;
-      iterateRule(
-          master, zone,
-          [&](const IcsTime& wall) {
-            const qint64 key = wallKey(wall.date, wall.time);
-            if (key > highest) return false;
-            if (key >= lowest) consider(wall);
-            return true;
-          },
-          lowest);
+      const qint64 allowed = std::min(kMostSteps, budget ? budget->steps : kMostSteps);
+      qint64 steps = 0;
+      const Followed followed =
+          iterateRule(master, zones, Walk{highest, lowest, allowed}, steps, [&](const IcsTime& wall) {
+            if (wallKey(wall.date, wall.time) >= lowest) consider(wall, nullptr);
+            return out.occurrences.size() <= kMostOccurrences;
+          });
+      if (budget) budget->steps -= steps;
+      if (followed == Followed::notFully) {
+        // Too dense to follow from its start: the first occurrence near the
+        // window stands for the series.
+        out.capped = true;
+        const qint64 left = budget ? std::min(budget->steps, kStepsForOne) : kStepsForOne;
+        if (left > 0) {
+          iterateRule(master, zones, Walk{highest, lowest, left, true}, steps, [&](const IcsTime& wall) {
+            if (wallKey(wall.date, wall.time) >= lowest) consider(wall, nullptr);
+            return out.occurrences.isEmpty();
+          });
+          if (budget) budget->steps -= steps;
+        } else {
+          consider(master.start, nullptr);
+        }
+      }
     }
-    for (const IcsTime& extra : master.rdates) consider(extra);
+    for (const IcsRdate& extra : master.rdates) consider(extra.time, &extra);
   }
 
-  std::stable_sort(out.begin(), out.end(),
+  std::stable_sort(out.occurrences.begin(), out.occurrences.end(),
                    [](const IcsOccurrence& a, const IcsOccurrence& b) { return a.start < b.start; });
+  if (out.occurrences.size() > kMostOccurrences || (out.capped && out.occurrences.size() > 1)) {
+    out.capped = true;
+    out.occurrences.resize(1);
+  }
   return out;
 }
 
 std::optional<IcsOccurrence> occurrenceAt(const IcsFile& file, const IcsSeries& series,
-                                          const QDateTime& occurrenceDate, const QTimeZone& zone) {
+                                          const QDateTime& occurrenceDate, const IcsZones& zones) {
   for (qsizetype index : series.overrides) {
     const IcsEvent& o = file.events.at(index);
-    if (IcsTimes::toInstant(*o.recurrenceId, zone) != occurrenceDate) continue;
-    const QDateTime start = IcsTimes::toInstant(o.start, zone);
-    return IcsOccurrence{index, start, endFor(o, o.start, start, zone), occurrenceDate, true};
+    if (zones.toInstant(*o.recurrenceId) != occurrenceDate) continue;
+    const QDateTime start = zones.toInstant(o.start);
+    return IcsOccurrence{index, start, endFor(o, o.start, start, zones), occurrenceDate, true};
   }
   if (!series.master) return std::nullopt;
   IcsSeries masterOnly{series.uid, series.master, {}};
   for (const IcsOccurrence& o :
-       occurrences(file, masterOnly, occurrenceDate, occurrenceDate.addMSecs(1), zone)) {
+       occurrences(file, masterOnly, occurrenceDate, occurrenceDate.addMSecs(1), zones).occurrences) {
     if (o.occurrenceDate == occurrenceDate) return o;
   }
   return std::nullopt;
 }
 
 std::optional<IcsOccurrence> firstOccurrence(const IcsFile& file, const IcsSeries& series,
-                                             const QTimeZone& zone) {
+                                             const IcsZones& zones) {
   if (series.master) {
     const IcsEvent& m = file.events.at(*series.master);
-    const QDateTime start = IcsTimes::toInstant(m.start, zone);
-    if (auto o = occurrenceAt(file, series, start, zone)) return o;
-    return IcsOccurrence{*series.master, start, endFor(m, m.start, start, zone), start, false};
+    const QDateTime start = zones.toInstant(m.start);
+    if (auto o = occurrenceAt(file, series, start, zones)) return o;
+    return IcsOccurrence{*series.master, start, endFor(m, m.start, start, zones), start, false};
   }
   std::optional<IcsOccurrence> best;
   for (qsizetype index : series.overrides) {
     const IcsEvent& o = file.events.at(index);
-    const QDateTime rid = IcsTimes::toInstant(*o.recurrenceId, zone);
+    const QDateTime rid = zones.toInstant(*o.recurrenceId);
     if (best && best->occurrenceDate <= rid) continue;
-    const QDateTime start = IcsTimes::toInstant(o.start, zone);
-    best = IcsOccurrence{index, start, endFor(o, o.start, start, zone), rid, true};
+    const QDateTime start = zones.toInstant(o.start);
+    best = IcsOccurrence{index, start, endFor(o, o.start, start, zones), rid, true};
   }
   return best;
 }
 
-qint64 countBefore(const IcsEvent& master, const QDateTime& limit, const QTimeZone& zone) {
+qint64 countBefore(const IcsEvent& master, const QDateTime& limit, const IcsZones& zones) {
   qint64 count = 0;
-  iterateRule(master, zone, [&](const IcsTime& wall) {
-    if (IcsTimes::toInstant(wall, zone) >= limit) return false;
+  qint64 steps = 0;
+  const qint64 until = wallKey(limit, zones.zoneOf(master.start)) + kDay;
+  iterateRule(master, zones, Walk{until, std::nullopt, kMostSteps}, steps, [&](const IcsTime& wall) {
+    if (zones.toInstant(wall) >= limit) return false;
     ++count;
     return true;
   });
   return count;
 }
 
-std::optional<EventRecurrence> recurrenceOf(const IcsEvent& master, const QTimeZone& zone) {
+std::optional<EventRecurrence> recurrenceOf(const IcsEvent& master, const IcsZones& zones) {
   if (master.rrule.isEmpty()) return std::nullopt;
   QMutexLocker lock(&IcsLibrary::mutex());
   const QByteArray text = master.rrule.toUtf8();
@@ -344,7 +446,7 @@ std::optional<EventRecurrence> recurrenceOf(const IcsEvent& master, const QTimeZ
       until.kind = icaltime_is_utc(rule.until) ? IcsTime::Kind::utc : master.start.kind;
       until.tzid = master.start.tzid;
     }
-    out.until = IcsTimes::toInstant(until, zone);
+    out.until = zones.toInstant(until);
   }
   return out;
 }

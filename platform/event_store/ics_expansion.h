@@ -1,6 +1,13 @@
 #pragma once
-// The occurrences of the events of one file: recurrence rules, extra dates,
-// excluded dates and changed occurrences (RECURRENCE-ID), with their zones.
+// The occurrences of the events of one file: recurrence rules, extra dates
+// (with their own lengths when given as periods), excluded dates and changed
+// occurrences (RECURRENCE-ID), with the file's zones.
+//
+// A rule is never followed without bounds: one series lists at most
+// kMostOccurrences occurrences in a window (past that, only its first, and
+// the window says so), and the steps spent following rules are bounded per
+// series and per query, so that a forged rule (every second for years)
+// costs a fraction of a second.
 
 #include <QDateTime>
 #include <QList>
@@ -25,7 +32,25 @@ struct IcsOccurrence {
   bool detached = false;
 };
 
+// The steps left for following rules in one query; shared by the series it reads.
+struct IcsExpansionBudget {
+  qint64 steps = 2'000'000;
+};
+
+// What a window holds of one series.
+struct IcsWindow {
+  QList<IcsOccurrence> occurrences;
+  // The series had more occurrences than it may list, or could not be
+  // followed within its steps: only its first occurrence is listed.
+  bool capped = false;
+};
+
 namespace IcsExpansion {
+
+// The most occurrences one series lists in one window.
+inline constexpr qsizetype kMostOccurrences = 1000;
+// The most rule steps one series may take in one query.
+inline constexpr qint64 kMostSteps = 100'000;
 
 // The series of a file grouped by UID, in the order they first appear.
 QList<IcsSeries> series(const IcsFile& file);
@@ -35,28 +60,28 @@ bool repeats(const IcsFile& file, const IcsSeries& series);
 
 // Every occurrence overlapping [from, to); one without duration counts when
 // it starts inside. In start order.
-QList<IcsOccurrence> occurrences(const IcsFile& file, const IcsSeries& series, const QDateTime& from,
-                                 const QDateTime& to, const QTimeZone& zone);
+IcsWindow occurrences(const IcsFile& file, const IcsSeries& series, const QDateTime& from,
+                      const QDateTime& to, const IcsZones& zones, IcsExpansionBudget* budget = nullptr);
 
 // The occurrence whose original start is exactly `occurrenceDate`.
 std::optional<IcsOccurrence> occurrenceAt(const IcsFile& file, const IcsSeries& series,
-                                          const QDateTime& occurrenceDate, const QTimeZone& zone);
+                                          const QDateTime& occurrenceDate, const IcsZones& zones);
 
 // The first occurrence of the series: its master's start, else its earliest
 // changed occurrence.
 std::optional<IcsOccurrence> firstOccurrence(const IcsFile& file, const IcsSeries& series,
-                                             const QTimeZone& zone);
+                                             const IcsZones& zones);
 
 // The end of a component's occurrence that starts at the given wall time.
 QDateTime endFor(const IcsEvent& component, const IcsTime& wallStart, const QDateTime& start,
-                 const QTimeZone& zone);
+                 const IcsZones& zones);
 
-// The original starts of the master's occurrences strictly before `limit`
-// (for cutting a series in two). Capped.
-qint64 countBefore(const IcsEvent& master, const QDateTime& limit, const QTimeZone& zone);
+// The number of the master's rule occurrences strictly before `limit` (for
+// cutting a series in two). Bounded by kMostSteps.
+qint64 countBefore(const IcsEvent& master, const QDateTime& limit, const IcsZones& zones);
 
 // The series' first rule in the editor's shape, when it has one of the four
 // frequencies.
-std::optional<EventRecurrence> recurrenceOf(const IcsEvent& master, const QTimeZone& zone);
+std::optional<EventRecurrence> recurrenceOf(const IcsEvent& master, const IcsZones& zones);
 
 }  // namespace IcsExpansion

@@ -1,5 +1,9 @@
 #include "platform/event_store/ics_model.h"
 
+#include "platform/event_store/ics_stream.h"
+
+#include <algorithm>
+
 namespace {
 
 template <class T>
@@ -34,7 +38,24 @@ static QDataStream& operator<<(QDataStream& out, const IcsDuration& d) {
   return out << d.days << d.seconds << d.negative;
 }
 static QDataStream& operator>>(QDataStream& in, IcsDuration& d) {
-  return in >> d.days >> d.seconds >> d.negative;
+  in >> d.days >> d.seconds >> d.negative;
+  // What libical reads stays far below these; a damaged index may not.
+  d.days = std::clamp<qint64>(d.days, -1'000'000'000, 1'000'000'000);
+  d.seconds = std::clamp<qint64>(d.seconds, -100'000'000'000'000, 100'000'000'000'000);
+  return in;
+}
+
+static QDataStream& operator<<(QDataStream& out, const IcsRdate& r) {
+  out << r.time;
+  writeOpt(out, r.end);
+  writeOpt(out, r.duration);
+  return out;
+}
+static QDataStream& operator>>(QDataStream& in, IcsRdate& r) {
+  in >> r.time;
+  readOpt(in, r.end);
+  readOpt(in, r.duration);
+  return in;
 }
 
 static QDataStream& operator<<(QDataStream& out, const IcsEvent& e) {
@@ -65,12 +86,16 @@ static QDataStream& operator>>(QDataStream& in, IcsEvent& e) {
   readOpt(in, e.location);
   readOpt(in, e.description);
   readOpt(in, e.url);
-  in >> e.rrule >> e.rruleCount >> e.rdates >> e.exdates >> e.attendees;
+  in >> e.rrule >> e.rruleCount;
+  IcsStream::readList(in, e.rdates);
+  IcsStream::readList(in, e.exdates);
+  IcsStream::readList(in, e.attendees);
   readOpt(in, e.organizer);
   in >> e.transparent;
   readOpt(in, e.latitude);
   readOpt(in, e.longitude);
-  return in >> e.alarmOffsets;
+  IcsStream::readList(in, e.alarmOffsets);
+  return in;
 }
 
 static QDataStream& operator<<(QDataStream& out, const IcsTodo& t) {
@@ -103,5 +128,11 @@ static QDataStream& operator>>(QDataStream& in, IcsTodo& t) {
   return in;
 }
 
+// The zones are left to the index, which writes each definition once.
 QDataStream& operator<<(QDataStream& out, const IcsFile& file) { return out << file.events << file.todos; }
-QDataStream& operator>>(QDataStream& in, IcsFile& file) { return in >> file.events >> file.todos; }
+QDataStream& operator>>(QDataStream& in, IcsFile& file) {
+  IcsStream::readList(in, file.events);
+  IcsStream::readList(in, file.todos);
+  file.zones.clear();
+  return in;
+}

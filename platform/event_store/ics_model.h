@@ -26,6 +26,15 @@ struct IcsDuration {
   bool operator==(const IcsDuration&) const = default;
 };
 
+// An extra date of a series (RDATE); a period gives its occurrence its own
+// length, by an end or a duration.
+struct IcsRdate {
+  IcsTime time;
+  std::optional<IcsTime> end;
+  std::optional<IcsDuration> duration;
+  bool operator==(const IcsRdate&) const = default;
+};
+
 struct IcsEvent {
   QString uid;
   std::optional<IcsTime> recurrenceId;
@@ -38,7 +47,7 @@ struct IcsEvent {
   std::optional<QString> url;
   QString rrule;  // the first RRULE as written; empty when none
   qint32 rruleCount = 0;
-  QList<IcsTime> rdates;
+  QList<IcsRdate> rdates;
   QList<IcsTime> exdates;
   QList<IcsParticipant> attendees;
   std::optional<IcsParticipant> organizer;
@@ -70,8 +79,10 @@ struct IcsTodo {
 struct IcsFile {
   QList<IcsEvent> events;
   QList<IcsTodo> todos;
+  QList<IcsZoneRules> zones;  // the file's VTIMEZONEs
   bool operator==(const IcsFile&) const = default;
 };
 
+// Events and to-dos; the zones are written by the index, once each.
 QDataStream& operator<<(QDataStream& out, const IcsFile& file);
 QDataStream& operator>>(QDataStream& in, IcsFile& file);

@@ -1,12 +1,23 @@
 #include "platform/event_store/ics_reader.h"
 
+#include <QCryptographicHash>
+#include <QMutex>
 #include <QMutexLocker>
+#include <algorithm>
+#include <limits>
 
 #include "platform/event_store/ics_library.h"
+#include "platform/event_store/ics_text.h"
 
 namespace IcsLibrary {
 QRecursiveMutex& mutex() {
   static QRecursiveMutex lock;
+  // A damaged value must never abort the process.
+  static const bool quiet = [] {
+    icalerror_set_errors_are_fatal(0);
+    return true;
+  }();
+  (void)quiet;
   return lock;
 }
 }  // namespace IcsLibrary
@@ -37,7 +48,7 @@ std::optional<QDateTime> utcOf(icalcomponent* c, icalproperty_kind kind) {
   const icaltimetype t = icalvalue_get_datetime(icalproperty_get_value(p));
   if (icaltime_is_null_time(t) || !icaltime_is_valid_time(t)) return std::nullopt;
   const IcsTime ics = timeOf(p, t);
-  if (ics.kind != IcsTime::Kind::utc) return IcsTimes::toInstant(ics, QTimeZone::utc());
+  if (ics.kind != IcsTime::Kind::utc) return IcsZones{QTimeZone::utc(), {}}.toInstant(ics);
   return QDateTime(ics.date, ics.time, Qt::UTC);
 }
 
@@ -60,6 +71,11 @@ IcsParticipant participantOf(icalproperty* p) {
   out.role = parameter(p, "ROLE").toUpper();
   out.partstat = parameter(p, "PARTSTAT").toUpper();
   return out;
+}
+
+IcsDuration durationOf(const icaldurationtype& d) {
+  return IcsDuration{qint64(d.days) + 7 * qint64(d.weeks),
+                     qint64(d.hours) * 3600 + qint64(d.minutes) * 60 + d.seconds, d.is_neg != 0};
 }
 
 qint32 countOf(icalcomponent* c, icalproperty_kind kind) {
@@ -95,9 +111,7 @@ IcsEvent eventOf(icalcomponent* c) {
   if (auto s = timeProperty(c, ICAL_DTSTART_PROPERTY)) e.start = *s;
   e.end = timeProperty(c, ICAL_DTEND_PROPERTY);
   if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_DURATION_PROPERTY)) {
-    const icaldurationtype d = icalproperty_get_duration(p);
-    e.duration = IcsDuration{qint64(d.days) + 7 * qint64(d.weeks),
-                             qint64(d.hours) * 3600 + qint64(d.minutes) * 60 + d.seconds, d.is_neg != 0};
+    e.duration = durationOf(icalproperty_get_duration(p));
   }
   e.summary = text(icalcomponent_get_summary(c));
   e.location = optText(c, ICAL_LOCATION_PROPERTY);
@@ -110,8 +124,17 @@ IcsEvent eventOf(icalcomponent* c) {
   for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY); p;
        p = icalcomponent_get_next_property(c, ICAL_RDATE_PROPERTY)) {
     const icaldatetimeperiodtype v = icalproperty_get_rdate(p);
-    const icaltimetype t = icaltime_is_null_time(v.time) ? v.period.start : v.time;
-    if (!icaltime_is_null_time(t)) e.rdates.append(timeOf(p, t));
+    if (!icaltime_is_null_time(v.time)) {
+      e.rdates.append(IcsRdate{timeOf(p, v.time), std::nullopt, std::nullopt});
+    } else if (!icaltime_is_null_time(v.period.start)) {
+      IcsRdate r{timeOf(p, v.period.start), std::nullopt, std::nullopt};
+      if (!icaltime_is_null_time(v.period.end)) {
+        r.end = timeOf(p, v.period.end);
+      } else if (!icaldurationtype_is_null_duration(v.period.duration)) {
+        r.duration = durationOf(v.period.duration);
+      }
+      e.rdates.append(r);
+    }
   }
   for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_EXDATE_PROPERTY); p;
        p = icalcomponent_get_next_property(c, ICAL_EXDATE_PROPERTY)) {
@@ -166,11 +189,189 @@ IcsTodo todoOf(icalcomponent* c) {
   return t;
 }
 
-IcsFile parse(const QByteArray& text) {
-  QMutexLocker lock(&IcsLibrary::mutex());
+IcsZoneRules zoneOf(icalcomponent* vtimezone) {
+  // A zone's rules are read up to this year; observances beyond these counts
+  // (only a forged file has them) are left out.
+  constexpr int kLastYear = 2200;
+  constexpr int kMostObservances = 500;
+  constexpr int kMostOnsets = 1000;
+  constexpr qsizetype kMostTransitions = 10000;
+  IcsZoneRules out;
+  if (icalproperty* p = icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY)) {
+    out.tzid = text(icalproperty_get_tzid(p));
+  }
+  struct Onset {
+    qint64 utc;
+    int from;
+    int to;
+  };
+  std::vector<Onset> onsets;
+  auto wallSeconds = [](const icaltimetype& t) -> std::optional<qint64> {
+    const QDate date(t.year, t.month, t.day);
+    if (!date.isValid()) return std::nullopt;
+    return QDateTime(date, t.is_date ? QTime(0, 0) : QTime(t.hour, t.minute, std::min(t.second, 59)), Qt::UTC)
+        .toSecsSinceEpoch();
+  };
+  int observances = 0;
+  for (icalcomponent* o = icalcomponent_get_first_component(vtimezone, ICAL_ANY_COMPONENT);
+       o && observances < kMostObservances;
+       o = icalcomponent_get_next_component(vtimezone, ICAL_ANY_COMPONENT)) {
+    const icalcomponent_kind kind = icalcomponent_isa(o);
+    if (kind != ICAL_XSTANDARD_COMPONENT && kind != ICAL_XDAYLIGHT_COMPONENT) continue;
+    ++observances;
+    icalproperty* start = icalcomponent_get_first_property(o, ICAL_DTSTART_PROPERTY);
+    icalproperty* fromP = icalcomponent_get_first_property(o, ICAL_TZOFFSETFROM_PROPERTY);
+    icalproperty* toP = icalcomponent_get_first_property(o, ICAL_TZOFFSETTO_PROPERTY);
+    if (!start || !toP) continue;
+    const int to = icalproperty_get_tzoffsetto(toP);
+    const int from = fromP ? icalproperty_get_tzoffsetfrom(fromP) : to;
+    // Offsets beyond a day are not offsets.
+    if (std::abs(to) >= 86400 || std::abs(from) >= 86400) continue;
+    const icaltimetype first = icalproperty_get_dtstart(start);
+    auto add = [&](const icaltimetype& wall) {
+      if (const auto s = wallSeconds(wall); s && onsets.size() < size_t(kMostTransitions))
+        onsets.push_back({*s - from, from, to});
+    };
+    add(first);
+    if (icalproperty* r = icalcomponent_get_first_property(o, ICAL_RRULE_PROPERTY)) {
+      icalrecurrencetype rule = icalproperty_get_rrule(r);
+      // Observances change yearly or monthly; anything finer is not a rule
+      // a zone has, and would only cost time.
+      if ((rule.freq == ICAL_YEARLY_RECURRENCE || rule.freq == ICAL_MONTHLY_RECURRENCE) &&
+          first.year <= kLastYear) {
+        if (rule.count == 0 && icaltime_is_null_time(rule.until)) {
+          rule.until = icaltime_null_time();
+          rule.until.year = kLastYear;
+          rule.until.month = 12;
+          rule.until.day = 31;
+          rule.until.is_date = 1;
+        }
+        if (icalrecur_iterator* it = icalrecur_iterator_new(rule, first)) {
+          int n = 0;
+          for (icaltimetype t = icalrecur_iterator_next(it);
+               !icaltime_is_null_time(t) && n < kMostOnsets && t.year <= kLastYear;
+               t = icalrecur_iterator_next(it), ++n) {
+            add(t);
+          }
+          icalrecur_iterator_free(it);
+        }
+      }
+    }
+    for (icalproperty* r = icalcomponent_get_first_property(o, ICAL_RDATE_PROPERTY); r;
+         r = icalcomponent_get_next_property(o, ICAL_RDATE_PROPERTY)) {
+      const icaldatetimeperiodtype v = icalproperty_get_rdate(r);
+      add(icaltime_is_null_time(v.time) ? v.period.start : v.time);
+    }
+  }
+  icalerror_clear_errno();
+  std::stable_sort(onsets.begin(), onsets.end(),
+                   [](const Onset& a, const Onset& b) { return a.utc < b.utc; });
+  if (onsets.empty()) return out;
+  out.initialOffset = onsets.front().from;
+  for (const Onset& o : onsets) {
+    if (!out.transitions.isEmpty() && out.transitions.last() == o.utc) {
+      out.offsets.last() = o.to;
+      continue;
+    }
+    out.transitions.append(o.utc);
+    out.offsets.append(o.to);
+  }
+  return out;
+}
+
+namespace {
+
+// An END that closes nothing here, or a BEGIN or END written with parameters.
+bool opensOrCloses(const QByteArray& line) {
+  for (const char* word : {"END", "BEGIN"}) {
+    const qsizetype n = qsizetype(qstrlen(word));
+    if (line.size() > n && qstrnicmp(line.constData(), word, n) == 0 &&
+        (line.at(n) == ':' || line.at(n) == ';'))
+      return true;
+  }
+  return false;
+}
+
+// A component as libical should see it: closed, without the components the
+// text stopped inside of and without END lines that close nothing (which
+// libical would complain of on the terminal).
+// Zones are read on their own (zoneRules) and left out of a calendar's text.
+void appendReadable(const IcsText::Component& c, QByteArray& out, bool withZones) {
+  out += "BEGIN:";
+  out += c.name;
+  out += "\r\n";
+  for (const IcsText::Node& n : c.nodes) {
+    if (n.component) {
+      if (n.component->end && (withZones || n.component->name != "VTIMEZONE"))
+        appendReadable(*n.component, out, withZones);
+    } else if (!opensOrCloses(n.line.content)) {
+      out += n.line.content;
+      out += "\r\n";
+    }
+  }
+  out += "END:";
+  out += c.name;
+  out += "\r\n";
+}
+
+QByteArray readable(const IcsText::Component& c, bool withZones = true) {
+  QByteArray out;
+  appendReadable(c, out, withZones);
+  return out;
+}
+
+// The rules of a VTIMEZONE's text. Every file of a calendar usually carries
+// the same definition: each text is read (and matched to an IANA zone) once.
+// A matched zone keeps only its IANA id, which is all a reader needs.
+IcsZoneRules zoneRules(const QByteArray& text) {
+  static QMutex mutex;
+  static QHash<QByteArray, IcsZoneRules> known;
+  const QByteArray key = QCryptographicHash::hash(text, QCryptographicHash::Sha1);
+  {
+    QMutexLocker lock(&mutex);
+    if (auto it = known.constFind(key); it != known.constEnd()) return *it;
+  }
+  IcsZoneRules rules;
+  {
+    QMutexLocker lock(&IcsLibrary::mutex());
+    if (icalcomponent* c = icalparser_parse_string(text.constData())) {
+      if (icalcomponent_isa(c) == ICAL_VTIMEZONE_COMPONENT) rules = zoneOf(c);
+      icalcomponent_free(c);
+    }
+    icalerror_clear_errno();
+  }
+  rules.ianaId = IcsTimes::matchingIanaZone(rules);
+  if (!rules.ianaId.isEmpty()) {
+    rules.transitions.clear();
+    rules.offsets.clear();
+  }
+  QMutexLocker lock(&mutex);
+  if (known.size() > 256) known.clear();
+  known.insert(key, rules);
+  return rules;
+}
+
+}  // namespace
+
+IcsFile parse(const QByteArray& bytes, IcsText::Notes* readNotes) {
+  // At most this many zone definitions are read from one file: matching each
+  // one to an IANA zone takes a few milliseconds.
+  constexpr qsizetype kMostZones = 20;
+  IcsText::Notes notes;
+  const IcsText doc = IcsText::parse(bytes, &notes);
+  if (readNotes) *readNotes = notes;
   IcsFile out;
-  icalcomponent* root = icalparser_parse_string(text.constData());
-  if (!root) return out;
+  if (notes.refused) return out;
+
+  // Each VCALENDAR on its own, and of it only the components the text did
+  // not stop inside of: libical refuses a calendar left open.
+  QList<QByteArray> pieces;
+  for (const IcsText::Node& n : doc.root().nodes) {
+    if (!n.component) continue;
+    if (n.component->name == "VCALENDAR" || n.component->end) pieces.append(readable(*n.component, false));
+  }
+
+  QMutexLocker lock(&IcsLibrary::mutex());
   auto take = [&](icalcomponent* c) {
     switch (icalcomponent_isa(c)) {
       case ICAL_VEVENT_COMPONENT:
@@ -183,15 +384,25 @@ IcsFile parse(const QByteArray& text) {
         break;
     }
   };
-  if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
-    for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_ANY_COMPONENT); c;
-         c = icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT)) {
-      take(c);
+  for (const QByteArray& piece : pieces) {
+    icalcomponent* root = icalparser_parse_string(piece.constData());
+    if (!root) continue;
+    if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
+      for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_ANY_COMPONENT); c;
+           c = icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT)) {
+        take(c);
+      }
+    } else {
+      take(root);
     }
-  } else {
-    take(root);
+    icalcomponent_free(root);
   }
-  icalcomponent_free(root);
+  icalerror_clear_errno();
+  lock.unlock();
+  for (const IcsText::Component* z : doc.items("VTIMEZONE")) {
+    if (out.zones.size() >= kMostZones) break;
+    out.zones.append(zoneRules(readable(*z)));
+  }
   return out;
 }
 

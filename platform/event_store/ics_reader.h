@@ -5,16 +5,20 @@
 #include <QByteArray>
 
 #include "platform/event_store/ics_model.h"
+#include "platform/event_store/ics_text.h"
 
 namespace IcsReader {
 
-// Every VEVENT and VTODO of the text, in file order. Text that holds no
-// calendar gives an empty file. Takes the libical lock itself.
-IcsFile parse(const QByteArray& text);
+// Every VEVENT, VTODO and VTIMEZONE of every VCALENDAR of the text, in file
+// order. Text that holds no calendar gives an empty file; so does text over
+// the size and line limits of IcsText (`notes` then says it was refused). A
+// NUL byte ends what is read (`notes` says so). Takes the libical lock itself.
+IcsFile parse(const QByteArray& text, IcsText::Notes* notes = nullptr);
 
 // Pieces shared with the writer; the caller holds the libical lock.
 IcsTime timeOf(icalproperty* property, icaltimetype value);
 IcsEvent eventOf(icalcomponent* vevent);
 IcsTodo todoOf(icalcomponent* vtodo);
+IcsZoneRules zoneOf(icalcomponent* vtimezone);
 
 }  // namespace IcsReader

@@ -51,9 +51,10 @@ TEST(IcsTimes, DatesAndFloatingTimesAreReadInTheStoreZone) {
   IcsTime date{IcsTime::Kind::date, {2025, 7, 1}, {}, {}};
   IcsTime floating{IcsTime::Kind::floating, {2025, 7, 1}, {12, 0}, {}};
   IcsTime unknownZone{IcsTime::Kind::zoned, {2025, 7, 1}, {12, 0}, QStringLiteral("Atlantis/Capital")};
-  EXPECT_EQ(IcsTimes::toInstant(date, paris), utc("2025-06-30T22:00:00Z"));
-  EXPECT_EQ(IcsTimes::toInstant(floating, paris), utc("2025-07-01T10:00:00Z"));
-  EXPECT_EQ(IcsTimes::toInstant(unknownZone, paris), utc("2025-07-01T10:00:00Z"));
+  const IcsZones zones{paris, {}};
+  EXPECT_EQ(zones.toInstant(date), utc("2025-06-30T22:00:00Z"));
+  EXPECT_EQ(zones.toInstant(floating), utc("2025-07-01T10:00:00Z"));
+  EXPECT_EQ(zones.toInstant(unknownZone), utc("2025-07-01T10:00:00Z"));
 }
 
 }  // namespace

@@ -4,92 +4,11 @@
 #include <algorithm>
 
 #include "platform/event_store/event_mapping.h"
-#include "platform/event_store/ics_reader.h"
 
-IcsDocument& IcsDocument::operator=(IcsDocument&& other) noexcept {
-  if (this != &other) {
-    if (root_) icalcomponent_free(root_);
-    root_ = other.root_;
-    other.root_ = nullptr;
-  }
-  return *this;
-}
-
-IcsDocument::~IcsDocument() {
-  if (root_) icalcomponent_free(root_);
-}
-
-IcsDocument IcsDocument::parse(const QByteArray& text) {
-  icalcomponent* root = icalparser_parse_string(text.constData());
-  if (!root) return {};
-  if (icalcomponent_isa(root) != ICAL_VCALENDAR_COMPONENT) {
-    // A bare component: wrap it so that it is written back as a calendar.
-    icalcomponent* calendar = icalcomponent_new_vcalendar();
-    icalcomponent_add_component(calendar, root);
-    root = calendar;
-  }
-  return IcsDocument(root);
-}
-
-IcsDocument IcsDocument::newCalendar() {
-  icalcomponent* root = icalcomponent_new_vcalendar();
-  icalcomponent_add_property(root, icalproperty_new_version("2.0"));
-  icalcomponent_add_property(root, icalproperty_new_prodid("-//Kelvara//Kelvara//EN"));
-  return IcsDocument(root);
-}
-
-QByteArray IcsDocument::serialize() const {
-  if (!root_) return {};
-  char* text = icalcomponent_as_ical_string_r(root_);
-  QByteArray out(text);
-  free(text);
-  return out;
-}
-
-QList<icalcomponent*> IcsDocument::components(icalcomponent_kind kind, const QString& uid) const {
-  QList<icalcomponent*> out;
-  if (!root_) return out;
-  const QByteArray wanted = uid.toUtf8();
-  for (icalcomponent* c = icalcomponent_get_first_component(root_, kind); c;
-       c = icalcomponent_get_next_component(root_, kind)) {
-    const char* own = icalcomponent_get_uid(c);
-    if (wanted == QByteArray(own ? own : "")) out.append(c);
-  }
-  return out;
-}
-
-icalcomponent* IcsDocument::master(const QString& uid) const {
-  for (icalcomponent* c : components(ICAL_VEVENT_COMPONENT, uid)) {
-    if (!icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) return c;
-  }
-  return nullptr;
-}
-
-QList<icalcomponent*> IcsDocument::overrides(const QString& uid) const {
-  QList<icalcomponent*> out;
-  for (icalcomponent* c : components(ICAL_VEVENT_COMPONENT, uid)) {
-    if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) out.append(c);
-  }
-  return out;
-}
-
-icalcomponent* IcsDocument::overrideAt(const QString& uid, const QDateTime& occurrenceDate,
-                                       const QTimeZone& zone) const {
-  for (icalcomponent* c : overrides(uid)) {
-    icalproperty* p = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY);
-    const IcsTime rid = IcsReader::timeOf(p, icalproperty_get_recurrenceid(p));
-    if (IcsTimes::toInstant(rid, zone) == occurrenceDate) return c;
-  }
-  return nullptr;
-}
-
-int IcsDocument::countOfItems() const {
-  if (!root_) return 0;
-  return icalcomponent_count_components(root_, ICAL_VEVENT_COMPONENT) +
-         icalcomponent_count_components(root_, ICAL_VTODO_COMPONENT);
-}
-
+namespace IcsWriter {
 namespace {
+
+// --- VTIMEZONE for a zone the file does not define yet ---
 
 QString offsetText(int seconds) {
   const QChar sign = seconds < 0 ? QLatin1Char('-') : QLatin1Char('+');
@@ -127,8 +46,10 @@ QString observance(const QTimeZone::OffsetData& transition, int previousOffset, 
   return out;
 }
 
-QString vtimezoneText(const QString& tzid, const QTimeZone& zone, int year) {
-  QString out = QStringLiteral("BEGIN:VTIMEZONE\r\nTZID:%1\r\n").arg(tzid);
+QByteArray vtimezoneText(const QString& tzid, const QTimeZone& zone, int year) {
+  QString out = QStringLiteral("BEGIN:VTIMEZONE\r\n");
+  out += QString::fromUtf8(IcsProperty::make("TZID", IcsValue::escapeText(tzid)).text()) +
+         QStringLiteral("\r\n");
   const QDateTime from(QDate(year - 1, 1, 1), QTime(0, 0), Qt::UTC);
   const QDateTime to(QDate(year, 1, 1), QTime(0, 0), Qt::UTC);
   const QTimeZone::OffsetDataList transitions = zone.transitions(from, to);
@@ -148,435 +69,612 @@ QString vtimezoneText(const QString& tzid, const QTimeZone& zone, int year) {
     }
   }
   out += QStringLiteral("END:VTIMEZONE\r\n");
-  return out;
+  return out.toUtf8();
 }
 
-icaltimetype icalTime(const IcsTime& t) {
-  icaltimetype out = icaltime_null_time();
-  out.year = t.date.year();
-  out.month = t.date.month();
-  out.day = t.date.day();
-  if (t.isDate()) {
-    out.is_date = 1;
-    return out;
+bool definesZone(const IcsText& doc, const QString& tzid) {
+  for (const Component* z : doc.items("VTIMEZONE")) {
+    if (const auto p = z->property("TZID"); p && IcsValue::unescapeText(p->value) == tzid) return true;
   }
-  out.hour = t.time.hour();
-  out.minute = t.time.minute();
-  out.second = t.time.second();
-  if (t.kind == IcsTime::Kind::utc) out.zone = icaltimezone_get_utc_timezone();
-  return out;
+  return false;
 }
 
-void setText(icalcomponent* c, icalproperty_kind kind, const std::optional<QString>& value) {
-  IcsWriter::removeAll(c, kind);
-  if (!value) return;
-  const QByteArray utf8 = value->toUtf8();
-  icalproperty* p = nullptr;
-  switch (kind) {
-    case ICAL_SUMMARY_PROPERTY:
-      p = icalproperty_new_summary(utf8.constData());
-      break;
-    case ICAL_LOCATION_PROPERTY:
-      p = icalproperty_new_location(utf8.constData());
-      break;
-    case ICAL_DESCRIPTION_PROPERTY:
-      p = icalproperty_new_description(utf8.constData());
-      break;
-    case ICAL_URL_PROPERTY:
-      p = icalproperty_new_url(utf8.constData());
-      break;
-    default:
-      return;
+// Adds a VTIMEZONE for the time's TZID when the file has none; zones go
+// before the events that name them.
+void ensureZone(IcsText& doc, const Component* c, const IcsTime& time, const IcsZones& zones) {
+  if (time.kind != IcsTime::Kind::zoned || definesZone(doc, time.tzid)) return;
+  // A TZID nobody knows stays as the file has it, without a made-up definition.
+  const QTimeZone zone = zones.eventZone(time);
+  if (!zone.isValid()) return;
+  IcsText parsed = IcsText::parse(vtimezoneText(time.tzid, zone, time.date.year()));
+  const QList<Component*> made = parsed.root().children("VTIMEZONE");
+  Component* calendar = doc.parentOf(c);
+  if (made.isEmpty() || !calendar) return;
+  std::unique_ptr<Component> vtimezone = parsed.root().take(made.first());
+  auto at = std::find_if(calendar->nodes.begin(), calendar->nodes.end(), [](const IcsText::Node& n) {
+    return n.component && n.component->name != "VTIMEZONE";
+  });
+  calendar->nodes.emplace(at, std::move(vtimezone));
+}
+
+// --- lines ---
+
+void setText(Component* c, const QByteArray& name, const std::optional<QString>& value, bool isUri = false) {
+  if (!value) {
+    c->removeAll(name);
+    return;
   }
-  icalcomponent_add_property(c, p);
-}
-
-void setParameter(icalproperty* p, const char* name, const QString& value) {
-  if (value.isEmpty()) return;
-  const QByteArray utf8 = value.toUtf8();
-  icalproperty_set_parameter_from_string(p, name, utf8.constData());
-}
-
-// Keeps the parameters of a participant already in the file (RSVP, CUTYPE,
-// EMAIL, ...) and sets only what the app knows.
-icalproperty* participantProperty(icalproperty_kind kind, const EventParticipant& wanted,
-                                  icalproperty* existing) {
-  icalproperty* p = existing ? icalproperty_new_clone(existing) : nullptr;
-  const QByteArray address = wanted.url.toUtf8();
-  if (!p) {
-    p = kind == ICAL_ORGANIZER_PROPERTY ? icalproperty_new_organizer(address.constData())
-                                        : icalproperty_new_attendee(address.constData());
-  } else if (kind == ICAL_ORGANIZER_PROPERTY) {
-    icalproperty_set_organizer(p, address.constData());
+  const auto existing = c->property(name);
+  IcsProperty p = existing ? *existing : IcsProperty::make(name, {});
+  if (isUri) {
+    QString uri = *value;
+    uri.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    p.value = uri.toUtf8();
   } else {
-    icalproperty_set_attendee(p, address.constData());
+    p.value = IcsValue::escapeText(*value);
   }
-  if (wanted.name.isEmpty()) {
-    icalproperty_remove_parameter_by_kind(p, ICAL_CN_PARAMETER);
-  } else {
-    setParameter(p, "CN", wanted.name);
+  c->set(p);
+}
+
+EventParticipant participantOf(const IcsProperty& p) {
+  IcsParticipant read;
+  read.address = QString::fromUtf8(p.value);
+  read.commonName = QString::fromUtf8(p.parameter("CN").value_or(QByteArray()));
+  read.role = QString::fromUtf8(p.parameter("ROLE").value_or(QByteArray())).toUpper();
+  read.partstat = QString::fromUtf8(p.parameter("PARTSTAT").value_or(QByteArray())).toUpper();
+  return EventMapping::participant(read);
+}
+
+// The line of a participant: what the app knows of it set, every other
+// parameter (RSVP, CUTYPE, DELEGATED-TO, ...) kept as written.
+IcsProperty participantLine(IcsProperty p, const EventParticipant& wanted, bool attendee) {
+  const EventParticipant read = participantOf(p);
+  if (wanted.name != read.name) {
+    if (wanted.name.isEmpty()) {
+      p.removeParameter("CN");
+    } else {
+      p.setParameter("CN", wanted.name);
+    }
   }
-  if (kind == ICAL_ATTENDEE_PROPERTY) {
-    setParameter(p, "ROLE", EventMapping::roleText(wanted.role));
-    setParameter(p, "PARTSTAT", EventMapping::statusText(wanted.status));
-  }
+  if (attendee && wanted.role != read.role && !EventMapping::roleText(wanted.role).isEmpty())
+    p.setParameter("ROLE", EventMapping::roleText(wanted.role));
+  if (attendee && wanted.status != read.status && !EventMapping::statusText(wanted.status).isEmpty())
+    p.setParameter("PARTSTAT", EventMapping::statusText(wanted.status));
+  if (QString::fromUtf8(p.value) != wanted.url) p.value = wanted.url.toUtf8();
   return p;
 }
 
-void setParticipants(icalcomponent* c, const QList<EventParticipant>& wanted) {
-  QList<icalproperty*> old;
-  for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_ATTENDEE_PROPERTY); p;
-       p = icalcomponent_get_next_property(c, ICAL_ATTENDEE_PROPERTY)) {
-    old.append(p);
+void setParticipants(Component* c, const QList<EventParticipant>& wanted) {
+  QList<EventParticipant> remaining = wanted;
+  c->rewrite("ATTENDEE", [&](const IcsProperty& p) -> std::optional<IcsProperty> {
+    const QString address = QString::fromUtf8(p.value);
+    const auto match = std::find_if(remaining.begin(), remaining.end(), [&](const EventParticipant& w) {
+      return w.url.compare(address, Qt::CaseInsensitive) == 0;
+    });
+    if (match == remaining.end()) return std::nullopt;
+    const EventParticipant w = *match;
+    remaining.erase(match);
+    return participantLine(p, w, true);
+  });
+  for (const EventParticipant& w : remaining)
+    c->add(participantLine(IcsProperty::make("ATTENDEE", w.url.toUtf8()), w, true));
+}
+
+void setOrganizer(Component* c, const std::optional<EventParticipant>& wanted) {
+  if (!wanted) {
+    c->removeAll("ORGANIZER");
+    return;
   }
-  QList<icalproperty*> made;
-  QList<icalproperty*> unused = old;
-  for (const EventParticipant& w : wanted) {
-    icalproperty* match = nullptr;
-    for (icalproperty* p : unused) {
-      if (QString::fromUtf8(icalproperty_get_attendee(p)).compare(w.url, Qt::CaseInsensitive) == 0) {
-        match = p;
-        break;
-      }
+  const auto existing = c->property("ORGANIZER");
+  c->set(participantLine(existing ? *existing : IcsProperty::make("ORGANIZER", wanted->url.toUtf8()), *wanted,
+                         false));
+}
+
+// Alarms whose trigger is one of the wanted offsets stay as they are; the
+// others go, and the missing offsets get a display alarm each. Alarms at an
+// absolute time are not offsets and are left alone.
+void setAlarms(Component* c, const QList<qint64>& offsets, const QString& title) {
+  QList<qint64> missing = offsets;
+  for (Component* alarm : c->children("VALARM")) {
+    const auto trigger = alarm->property("TRIGGER");
+    if (!trigger || trigger->parameter("VALUE").value_or(QByteArray()).toUpper() == "DATE-TIME") continue;
+    const auto seconds = durationSeconds(trigger->value);
+    if (!seconds) continue;
+    if (missing.removeOne(*seconds)) continue;
+    c->take(alarm);
+  }
+  for (qint64 offset : missing) {
+    auto alarm = Component::make("VALARM");
+    alarm->add(IcsProperty::make("ACTION", "DISPLAY"));
+    alarm->add(IcsProperty::make("TRIGGER", durationText(offset)));
+    alarm->add(IcsProperty::make("DESCRIPTION",
+                                 IcsValue::escapeText(title.isEmpty() ? QStringLiteral("Reminder") : title)));
+    c->insert(std::move(alarm));
+  }
+}
+
+QByteArray utcText(const QDateTime& instant) {
+  return instant.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1();
+}
+
+// The parts of a rule, "FREQ=WEEKLY;COUNT=3" → {"FREQ=WEEKLY", "COUNT=3"}.
+QList<QByteArray> ruleParts(const QByteArray& rule) {
+  QList<QByteArray> parts = rule.split(';');
+  parts.removeAll(QByteArray());
+  return parts;
+}
+
+bool isPart(const QByteArray& part, const char* name) {
+  const qsizetype n = qsizetype(qstrlen(name));
+  return part.size() > n && part.at(n) == '=' && qstrnicmp(part.constData(), name, n) == 0;
+}
+
+// Rewrites the first RRULE's parts through `edit`.
+void editFirstRule(Component* master, const std::function<void(QList<QByteArray>&)>& edit) {
+  bool first = true;
+  master->rewrite("RRULE", [&](const IcsProperty& p) -> std::optional<IcsProperty> {
+    if (!first) return p;
+    first = false;
+    QList<QByteArray> parts = ruleParts(p.value);
+    const QList<QByteArray> before = parts;
+    edit(parts);
+    if (parts == before) return p;
+    IcsProperty out = p;
+    out.value = parts.join(';');
+    return out;
+  });
+}
+
+const char* kDayCodes[] = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
+
+// --- date lists ---
+
+struct DateValue {
+  QByteArray text;
+  IcsTime start;
+};
+
+std::optional<DateValue> dateValue(const IcsProperty& p, const QByteArray& text) {
+  const qsizetype slash = text.indexOf('/');
+  const auto start = timeOf(p, slash < 0 ? text : text.left(slash));
+  if (!start) return std::nullopt;
+  return DateValue{text, *start};
+}
+
+QByteArray shifted(const IcsProperty& p, const DateValue& v, qint64 shift, const IcsZones& zones) {
+  QByteArray out = timeText(zones.sameKindAt(v.start, zones.toInstant(v.start).addSecs(shift)));
+  const qsizetype slash = v.text.indexOf('/');
+  if (slash < 0) return out;
+  const QByteArray rest = v.text.mid(slash + 1);
+  // A period's end moves with its start; its duration stays.
+  if (const auto end = timeOf(p, rest);
+      end && !rest.startsWith('P') && !rest.startsWith('+') && !rest.startsWith('-')) {
+    return out + '/' + timeText(zones.sameKindAt(*end, zones.toInstant(*end).addSecs(shift)));
+  }
+  return out + '/' + rest;
+}
+
+// Rewrites each value of the lines of that name: `edit` returns the new
+// text, or none to drop the value; a line left without values goes.
+void editDates(Component* c, const QByteArray& name,
+               const std::function<std::optional<QByteArray>(const IcsProperty&, const DateValue&)>& edit) {
+  c->rewrite(name, [&](const IcsProperty& p) -> std::optional<IcsProperty> {
+    QList<QByteArray> kept;
+    bool changed = false;
+    for (const QByteArray& text : IcsValue::splitList(p.value)) {
+      const auto v = dateValue(p, text);
+      const auto out = v ? edit(p, *v) : std::optional<QByteArray>(text);
+      changed |= out != text;
+      if (out) kept.append(*out);
     }
-    unused.removeOne(match);
-    made.append(participantProperty(ICAL_ATTENDEE_PROPERTY, w, match));
-  }
-  for (icalproperty* p : old) {
-    icalcomponent_remove_property(c, p);
-    icalproperty_free(p);
-  }
-  for (icalproperty* p : made) icalcomponent_add_property(c, p);
-}
-
-void setAlarms(icalcomponent* c, const QList<qint64>& offsets, const QString& title) {
-  QList<icalcomponent*> old;
-  for (icalcomponent* a = icalcomponent_get_first_component(c, ICAL_VALARM_COMPONENT); a;
-       a = icalcomponent_get_next_component(c, ICAL_VALARM_COMPONENT)) {
-    old.append(a);
-  }
-  for (icalcomponent* a : old) {
-    icalcomponent_remove_component(c, a);
-    icalcomponent_free(a);
-  }
-  const QByteArray description = (title.isEmpty() ? QStringLiteral("Reminder") : title).toUtf8();
-  for (qint64 offset : offsets) {
-    icalcomponent* alarm = icalcomponent_new_valarm();
-    icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
-    icaltriggertype trigger;
-    trigger.time = icaltime_null_time();
-    trigger.duration = icaldurationtype_from_int(int(offset));
-    icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
-    icalcomponent_add_property(alarm, icalproperty_new_description(description.constData()));
-    icalcomponent_add_component(c, alarm);
-  }
-}
-
-icaltimetype utcNow(const QDateTime& now) {
-  return icaltime_from_timet_with_zone(now.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
+    if (!changed) return p;
+    if (kept.isEmpty()) return std::nullopt;
+    IcsProperty out = p;
+    out.value = kept.join(',');
+    return out;
+  });
 }
 
 }  // namespace
 
-void IcsDocument::ensureZone(const IcsTime& time, const QTimeZone& storeZone) {
-  if (time.kind != IcsTime::Kind::zoned || !root_) return;
-  const QByteArray tzid = time.tzid.toUtf8();
-  for (icalcomponent* z = icalcomponent_get_first_component(root_, ICAL_VTIMEZONE_COMPONENT); z;
-       z = icalcomponent_get_next_component(root_, ICAL_VTIMEZONE_COMPONENT)) {
-    icalproperty* p = icalcomponent_get_first_property(z, ICAL_TZID_PROPERTY);
-    if (p && tzid == QByteArray(icalproperty_get_tzid(p))) return;
+// --- values ---
+
+std::optional<IcsTime> timeOf(const IcsProperty& p, const QByteArray& raw) {
+  const QByteArray value = raw.trimmed();
+  IcsTime out;
+  out.date = QDate::fromString(QString::fromLatin1(value.left(8)), QStringLiteral("yyyyMMdd"));
+  if (!out.date.isValid()) return std::nullopt;
+  const bool isDate = p.parameter("VALUE").value_or(QByteArray()).toUpper() == "DATE" || value.size() == 8;
+  if (isDate) {
+    out.kind = IcsTime::Kind::date;
+    return out;
   }
-  const QTimeZone zone = IcsTimes::readingZone(time, storeZone);
-  const QByteArray text = vtimezoneText(time.tzid, zone, time.date.year()).toUtf8();
-  icalcomponent* vtimezone = icalcomponent_new_from_string(text.constData());
-  if (!vtimezone) return;
-  // Zones go before the events that name them.
-  icalcomponent* first = icalcomponent_get_first_component(root_, ICAL_ANY_COMPONENT);
-  icalcomponent_add_component(root_, vtimezone);
-  if (first) {
-    // libical appends; rebuild the order so the zone comes first.
-    QList<icalcomponent*> others;
-    for (icalcomponent* c = icalcomponent_get_first_component(root_, ICAL_ANY_COMPONENT); c;
-         c = icalcomponent_get_next_component(root_, ICAL_ANY_COMPONENT)) {
-      if (c != vtimezone) others.append(c);
-    }
-    for (icalcomponent* c : others) icalcomponent_remove_component(root_, c);
-    for (icalcomponent* c : others) icalcomponent_add_component(root_, c);
+  if (value.size() < 15 || (value.at(8) != 'T' && value.at(8) != 't')) return std::nullopt;
+  const QByteArray clock = value.mid(9, 6);
+  const int h = clock.left(2).toInt(), m = clock.mid(2, 2).toInt(), s = clock.mid(4, 2).toInt();
+  out.time = QTime(h, m, std::min(s, 59));
+  if (!out.time.isValid()) return std::nullopt;
+  if (value.size() > 15 && (value.at(15) == 'Z' || value.at(15) == 'z')) {
+    out.kind = IcsTime::Kind::utc;
+  } else if (const auto tzid = p.parameter("TZID"); tzid && !tzid->isEmpty()) {
+    out.kind = IcsTime::Kind::zoned;
+    out.tzid = QString::fromUtf8(*tzid);
+  } else {
+    out.kind = IcsTime::Kind::floating;
   }
+  return out;
 }
 
-namespace IcsWriter {
+std::optional<IcsTime> timeOf(const IcsProperty& p) {
+  QByteArray first = IcsValue::splitList(p.value).value(0);
+  const qsizetype slash = first.indexOf('/');
+  if (slash >= 0) first.truncate(slash);
+  return timeOf(p, first);
+}
+
+QByteArray timeText(const IcsTime& t) {
+  QByteArray out = t.date.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+  if (t.isDate()) return out;
+  out += 'T';
+  out += t.time.toString(QStringLiteral("HHmmss")).toLatin1();
+  if (t.kind == IcsTime::Kind::utc) out += 'Z';
+  return out;
+}
+
+QByteArray durationText(qint64 seconds) {
+  QByteArray out = seconds < 0 ? "-P" : "P";
+  qint64 rest = std::abs(seconds);
+  if (rest == 0) return "PT0S";
+  if (const qint64 days = rest / 86400; days > 0) {
+    if (rest % (7 * 86400) == 0) return out + QByteArray::number(days / 7) + 'W';
+    out += QByteArray::number(days) + 'D';
+    rest %= 86400;
+  }
+  if (rest == 0) return out;
+  out += 'T';
+  if (rest >= 3600) out += QByteArray::number(rest / 3600) + 'H';
+  if (rest % 3600 >= 60) out += QByteArray::number(rest % 3600 / 60) + 'M';
+  if (rest % 60) out += QByteArray::number(rest % 60) + 'S';
+  return out;
+}
+
+std::optional<qint64> durationSeconds(const QByteArray& raw) {
+  QByteArray text = raw.trimmed().toUpper();
+  qint64 sign = 1;
+  if (text.startsWith('-') || text.startsWith('+')) {
+    if (text.startsWith('-')) sign = -1;
+    text.remove(0, 1);
+  }
+  if (!text.startsWith('P')) return std::nullopt;
+  qint64 total = 0;
+  qint64 number = 0;
+  bool digits = false;
+  bool inTime = false;
+  for (qsizetype i = 1; i < text.size(); ++i) {
+    const char ch = text.at(i);
+    if (ch >= '0' && ch <= '9') {
+      if (number > 1'000'000'000) return std::nullopt;
+      number = number * 10 + (ch - '0');
+      digits = true;
+      continue;
+    }
+    if (ch == 'T') {
+      inTime = true;
+      continue;
+    }
+    if (!digits) return std::nullopt;
+    qint64 unit = 0;
+    if (ch == 'W' && !inTime) unit = 7 * 86400;
+    if (ch == 'D' && !inTime) unit = 86400;
+    if (ch == 'H' && inTime) unit = 3600;
+    if (ch == 'M' && inTime) unit = 60;
+    if (ch == 'S' && inTime) unit = 1;
+    if (unit == 0) return std::nullopt;
+    total += number * unit;
+    number = 0;
+    digits = false;
+  }
+  if (digits) return std::nullopt;
+  return sign * total;
+}
+
+// --- finding components ---
+
+Component* master(const IcsText& doc, const QString& uid) {
+  for (Component* c : doc.items("VEVENT", uid)) {
+    if (!c->property("RECURRENCE-ID")) return c;
+  }
+  return nullptr;
+}
+
+QList<Component*> overrides(const IcsText& doc, const QString& uid) {
+  QList<Component*> out;
+  for (Component* c : doc.items("VEVENT", uid)) {
+    if (c->property("RECURRENCE-ID")) out.append(c);
+  }
+  return out;
+}
+
+std::optional<QDateTime> recurrenceInstant(const Component* c, const IcsZones& zones) {
+  const auto p = c->property("RECURRENCE-ID");
+  if (!p) return std::nullopt;
+  const auto t = timeOf(*p);
+  if (!t) return std::nullopt;
+  return zones.toInstant(*t);
+}
+
+Component* overrideAt(const IcsText& doc, const QString& uid, const QDateTime& occurrenceDate,
+                      const IcsZones& zones) {
+  for (Component* c : overrides(doc, uid)) {
+    if (recurrenceInstant(c, zones) == occurrenceDate) return c;
+  }
+  return nullptr;
+}
+
+// --- times ---
 
 IcsTime timeFor(const QDateTime& instant, bool allDay, const QTimeZone& eventZone,
-                const std::optional<IcsTime>& existing, const QTimeZone& storeZone) {
+                const std::optional<IcsTime>& existing, const IcsZones& zones) {
   IcsTime out;
   if (allDay) {
     out.kind = IcsTime::Kind::date;
-    out.date = instant.toTimeZone(storeZone).date();
+    out.date = instant.toTimeZone(zones.store).date();
     return out;
   }
-  QTimeZone zone = eventZone;
-  if (!zone.isValid()) {
+  IcsZone zone = eventZone;
+  const bool existingZoned = existing && existing->kind == IcsTime::Kind::zoned;
+  if (!eventZone.isValid() && existingZoned && !zones.eventZone(*existing).isValid()) {
+    // A TZID the store cannot name was read in the store's zone: written
+    // back the same way, under the file's own TZID.
+    out.kind = IcsTime::Kind::zoned;
+    out.tzid = existing->tzid;
+    zone = zones.zoneOf(*existing);
+  } else if (!eventZone.isValid()) {
     out.kind = IcsTime::Kind::floating;
-    zone = storeZone;
-  } else if (zone == QTimeZone::utc() || zone.id() == "UTC") {
+    zone = zones.store;
+  } else if (eventZone == QTimeZone::utc() || eventZone.id() == "UTC") {
     out.kind = IcsTime::Kind::utc;
     zone = QTimeZone::utc();
   } else {
     out.kind = IcsTime::Kind::zoned;
-    const bool keep =
-        existing && existing->kind == IcsTime::Kind::zoned && IcsTimes::zoneForTzid(existing->tzid) == zone;
-    out.tzid = keep ? existing->tzid : QString::fromUtf8(zone.id());
+    const bool keep = existingZoned && zones.eventZone(*existing) == eventZone;
+    out.tzid = keep ? existing->tzid : QString::fromUtf8(eventZone.id());
+    if (keep) zone = zones.zoneOf(*existing);
   }
-  const QDateTime local = instant.toTimeZone(zone);
+  const QDateTime local = zone.local(instant);
   out.date = local.date();
   out.time = QTime(local.time().hour(), local.time().minute(), local.time().second());
   return out;
 }
 
-void removeAll(icalcomponent* c, icalproperty_kind kind) {
-  QList<icalproperty*> found;
-  for (icalproperty* p = icalcomponent_get_first_property(c, kind); p;
-       p = icalcomponent_get_next_property(c, kind)) {
-    found.append(p);
-  }
-  for (icalproperty* p : found) {
-    icalcomponent_remove_property(c, p);
-    icalproperty_free(p);
-  }
-}
-
-void setTime(IcsDocument& doc, icalcomponent* c, icalproperty_kind kind, const IcsTime& time,
-             const QTimeZone& storeZone) {
-  removeAll(c, kind);
-  const icaltimetype value = icalTime(time);
-  icalproperty* p = nullptr;
-  switch (kind) {
-    case ICAL_DTSTART_PROPERTY:
-      p = icalproperty_new_dtstart(value);
-      break;
-    case ICAL_DTEND_PROPERTY:
-      p = icalproperty_new_dtend(value);
-      break;
-    case ICAL_RECURRENCEID_PROPERTY:
-      p = icalproperty_new_recurrenceid(value);
-      break;
-    case ICAL_DUE_PROPERTY:
-      p = icalproperty_new_due(value);
-      break;
-    default:
-      return;
-  }
-  if (time.isDate()) icalproperty_set_parameter(p, icalparameter_new_value(ICAL_VALUE_DATE));
+void setTime(IcsText& doc, Component* c, const QByteArray& name, const IcsTime& time, const IcsZones& zones) {
+  const auto existing = c->property(name);
+  if (existing && timeOf(*existing) == time) return;
+  IcsProperty p = existing ? *existing : IcsProperty::make(name, {});
+  p.removeParameter("VALUE");
+  if (time.isDate()) p.setParameter("VALUE", QStringLiteral("DATE"));
   if (time.kind == IcsTime::Kind::zoned) {
-    const QByteArray tzid = time.tzid.toUtf8();
-    icalproperty_set_parameter(p, icalparameter_new_tzid(tzid.constData()));
-    doc.ensureZone(time, storeZone);
-  }
-  icalcomponent_add_property(c, p);
-}
-
-void addDate(IcsDocument& doc, icalcomponent* master, icalproperty_kind kind, const IcsTime& time,
-             const QTimeZone& storeZone) {
-  const icaltimetype value = icalTime(time);
-  icalproperty* p = nullptr;
-  if (kind == ICAL_EXDATE_PROPERTY) {
-    p = icalproperty_new_exdate(value);
+    p.setParameter("TZID", time.tzid);
   } else {
-    icaldatetimeperiodtype rdate;
-    rdate.time = value;
-    rdate.period = icalperiodtype_null_period();
-    p = icalproperty_new_rdate(rdate);
+    p.removeParameter("TZID");
   }
-  if (time.isDate()) icalproperty_set_parameter(p, icalparameter_new_value(ICAL_VALUE_DATE));
-  if (time.kind == IcsTime::Kind::zoned) {
-    const QByteArray tzid = time.tzid.toUtf8();
-    icalproperty_set_parameter(p, icalparameter_new_tzid(tzid.constData()));
-    doc.ensureZone(time, storeZone);
-  }
-  icalcomponent_add_property(master, p);
+  p.value = timeText(time);
+  c->set(p);
+  ensureZone(doc, c, time, zones);
 }
 
-QList<IcsTime> takeDatesFrom(icalcomponent* master, icalproperty_kind kind, const QDateTime& limit,
-                             const QTimeZone& storeZone) {
-  QList<IcsTime> taken;
-  QList<icalproperty*> drop;
-  for (icalproperty* p = icalcomponent_get_first_property(master, kind); p;
-       p = icalcomponent_get_next_property(master, kind)) {
-    icaltimetype t;
-    if (kind == ICAL_EXDATE_PROPERTY) {
-      t = icalproperty_get_exdate(p);
-    } else {
-      const icaldatetimeperiodtype v = icalproperty_get_rdate(p);
-      t = icaltime_is_null_time(v.time) ? v.period.start : v.time;
-    }
-    const IcsTime time = IcsReader::timeOf(p, t);
-    if (IcsTimes::toInstant(time, storeZone) >= limit) {
-      taken.append(time);
-      drop.append(p);
-    }
-  }
-  for (icalproperty* p : drop) {
-    icalcomponent_remove_property(master, p);
-    icalproperty_free(p);
-  }
-  return taken;
-}
+// --- events ---
 
-void applyChanges(IcsDocument& doc, icalcomponent* c, const StoreEvent& wanted, const StoreEvent& current,
-                  const QTimeZone& storeZone, const QDateTime& now) {
-  if (wanted.title != current.title) setText(c, ICAL_SUMMARY_PROPERTY, wanted.title);
-  if (wanted.location != current.location) setText(c, ICAL_LOCATION_PROPERTY, wanted.location);
-  if (wanted.notes != current.notes) setText(c, ICAL_DESCRIPTION_PROPERTY, wanted.notes);
-  if (wanted.url != current.url) setText(c, ICAL_URL_PROPERTY, wanted.url);
+bool applyChanges(IcsText& doc, Component* c, const StoreEvent& wanted, const StoreEvent& current,
+                  const IcsZones& zones) {
+  bool significant = false;
+  if (wanted.title != current.title) setText(c, "SUMMARY", wanted.title);
+  if (wanted.location != current.location) {
+    setText(c, "LOCATION", wanted.location);
+    significant = true;
+  }
+  if (wanted.notes != current.notes) setText(c, "DESCRIPTION", wanted.notes);
+  if (wanted.url != current.url) setText(c, "URL", wanted.url, true);
 
   const bool timesChanged = wanted.start != current.start || wanted.end != current.end ||
                             wanted.allDay != current.allDay ||
                             (!wanted.allDay && wanted.timeZone != current.timeZone);
   if (timesChanged) {
-    const IcsEvent before = IcsReader::eventOf(c);
-    const IcsTime start = timeFor(wanted.start, wanted.allDay, wanted.timeZone, before.start, storeZone);
+    const auto startLine = c->property("DTSTART");
+    const std::optional<IcsTime> before = startLine ? timeOf(*startLine) : std::nullopt;
+    const IcsTime start = timeFor(wanted.start, wanted.allDay, wanted.timeZone, before, zones);
     QDateTime endInstant = std::max(wanted.end, wanted.start);
-    if (wanted.allDay && endInstant.toTimeZone(storeZone).date() <= start.date) {
-      endInstant = IcsTimes::wallToUtc(start.date.addDays(1), QTime(0, 0), storeZone);
+    if (wanted.allDay && endInstant.toTimeZone(zones.store).date() <= start.date) {
+      endInstant = IcsTimes::wallToUtc(start.date.addDays(1), QTime(0, 0), zones.store);
     }
-    const IcsTime end = timeFor(endInstant, wanted.allDay, wanted.timeZone, before.start, storeZone);
-    setTime(doc, c, ICAL_DTSTART_PROPERTY, start, storeZone);
-    removeAll(c, ICAL_DURATION_PROPERTY);
-    setTime(doc, c, ICAL_DTEND_PROPERTY, end, storeZone);
+    const IcsTime end = timeFor(endInstant, wanted.allDay, wanted.timeZone, before, zones);
+    setTime(doc, c, "DTSTART", start, zones);
+    // An event given by its duration keeps that form.
+    if (const auto duration = c->property("DURATION"); duration && !c->property("DTEND")) {
+      const qint64 seconds =
+          wanted.allDay ? qint64(start.date.daysTo(end.date)) * 86400 : wanted.start.secsTo(endInstant);
+      if (durationSeconds(duration->value) != seconds) {
+        IcsProperty p = *duration;
+        p.value = durationText(seconds);
+        c->set(p);
+      }
+    } else {
+      c->removeAll("DURATION");
+      setTime(doc, c, "DTEND", end, zones);
+    }
+    significant = true;
   }
 
   if (wanted.attendees != current.attendees) setParticipants(c, wanted.attendees);
-  if (wanted.organizer != current.organizer) {
-    icalproperty* old = icalcomponent_get_first_property(c, ICAL_ORGANIZER_PROPERTY);
-    icalproperty* made =
-        wanted.organizer ? participantProperty(ICAL_ORGANIZER_PROPERTY, *wanted.organizer, old) : nullptr;
-    removeAll(c, ICAL_ORGANIZER_PROPERTY);
-    if (made) icalcomponent_add_property(c, made);
-  }
+  if (wanted.organizer != current.organizer) setOrganizer(c, wanted.organizer);
   if (wanted.alarmOffsets != current.alarmOffsets) setAlarms(c, wanted.alarmOffsets, wanted.title);
   if (wanted.availability != current.availability) {
-    removeAll(c, ICAL_TRANSP_PROPERTY);
-    icalcomponent_add_property(
-        c, icalproperty_new_transp(wanted.availability == EventAvailability::free ? ICAL_TRANSP_TRANSPARENT
-                                                                                  : ICAL_TRANSP_OPAQUE));
+    c->set(IcsProperty::make("TRANSP",
+                             wanted.availability == EventAvailability::free ? "TRANSPARENT" : "OPAQUE"));
   }
   if (wanted.geo != current.geo) {
-    removeAll(c, ICAL_GEO_PROPERTY);
     if (wanted.geo) {
-      icalgeotype geo;
-      geo.lat = wanted.geo->latitude;
-      geo.lon = wanted.geo->longitude;
-      icalcomponent_add_property(c, icalproperty_new_geo(geo));
+      c->set(IcsProperty::make("GEO", QByteArray::number(wanted.geo->latitude, 'g', 10) + ';' +
+                                          QByteArray::number(wanted.geo->longitude, 'g', 10)));
+    } else {
+      c->removeAll("GEO");
     }
   }
-  stamp(c, now, timesChanged);
+  return significant;
 }
 
-void setRecurrence(icalcomponent* c, const std::optional<EventRecurrence>& recurrence, bool allDay,
+void stamp(Component* c, const QDateTime& now, bool significant) {
+  const QByteArray t = utcText(now);
+  c->set(IcsProperty::make("DTSTAMP", t));
+  c->set(IcsProperty::make("LAST-MODIFIED", t));
+  // What an earlier version of this app let libical's printer leave behind.
+  c->removeAll("X-LIC-ERROR");
+  if (!significant || !c->property("ATTENDEE")) return;
+  const auto sequence = c->property("SEQUENCE");
+  const qint64 next = (sequence ? std::max<qint64>(sequence->value.trimmed().toLongLong(), 0) : 0) + 1;
+  c->set(IcsProperty::make("SEQUENCE", QByteArray::number(next)));
+}
+
+void setUid(Component* c, const QString& uid) { c->set(IcsProperty::make("UID", IcsValue::escapeText(uid))); }
+
+// --- recurrence ---
+
+void setRecurrence(Component* c, const std::optional<EventRecurrence>& recurrence, bool allDay,
                    const QTimeZone& storeZone) {
   if (!recurrence) {
-    removeAll(c, ICAL_RRULE_PROPERTY);
+    c->removeAll("RRULE");
     return;
   }
-  icalrecurrencetype rule;
-  icalrecurrencetype_clear(&rule);
+  QList<QByteArray> parts;
   switch (recurrence->frequency) {
     case RecurrenceFrequency::daily:
-      rule.freq = ICAL_DAILY_RECURRENCE;
+      parts.append("FREQ=DAILY");
       break;
     case RecurrenceFrequency::weekly:
-      rule.freq = ICAL_WEEKLY_RECURRENCE;
+      parts.append("FREQ=WEEKLY");
       break;
     case RecurrenceFrequency::monthly:
-      rule.freq = ICAL_MONTHLY_RECURRENCE;
+      parts.append("FREQ=MONTHLY");
       break;
     case RecurrenceFrequency::yearly:
-      rule.freq = ICAL_YEARLY_RECURRENCE;
+      parts.append("FREQ=YEARLY");
       break;
   }
-  rule.interval = short(std::clamp(recurrence->interval, 1, 32767));
-  int n = 0;
+  const int interval = std::clamp(recurrence->interval, 1, 32767);
+  if (interval > 1) parts.append("INTERVAL=" + QByteArray::number(interval));
   if (recurrence->frequency == RecurrenceFrequency::weekly) {
+    QList<QByteArray> days;
     for (int day : recurrence->weekdays) {
-      if (day < 1 || day > 7 || n >= ICAL_BY_DAY_SIZE - 1) continue;
-      rule.by_day[n++] = short(day);
+      if (day >= 1 && day <= 7 && !days.contains(kDayCodes[day - 1])) days.append(kDayCodes[day - 1]);
     }
+    if (!days.isEmpty()) parts.append("BYDAY=" + days.join(','));
   }
-  rule.by_day[n] = ICAL_RECURRENCE_ARRAY_MAX;
   if (recurrence->until) {
-    if (allDay) {
-      const QDate d = recurrence->until->toTimeZone(storeZone).date();
-      rule.until = icaltime_null_time();
-      rule.until.year = d.year();
-      rule.until.month = d.month();
-      rule.until.day = d.day();
-      rule.until.is_date = 1;
-    } else {
-      rule.until = icaltime_from_timet_with_zone(recurrence->until->toSecsSinceEpoch(), 0,
-                                                 icaltimezone_get_utc_timezone());
-    }
+    parts.append(
+        "UNTIL=" +
+        (allDay ? recurrence->until->toTimeZone(storeZone).toString(QStringLiteral("yyyyMMdd")).toLatin1()
+                : utcText(*recurrence->until)));
   } else if (recurrence->count && *recurrence->count > 0) {
-    rule.count = *recurrence->count;
+    parts.append("COUNT=" + QByteArray::number(*recurrence->count));
   }
-  removeAll(c, ICAL_RRULE_PROPERTY);
-  icalcomponent_add_property(c, icalproperty_new_rrule(rule));
+  c->set(IcsProperty::make("RRULE", parts.join(';')));
 }
 
-void endRuleBefore(icalcomponent* master, const IcsTime& masterStart, const QDateTime& limit,
-                   const QTimeZone& storeZone) {
-  icalproperty* p = icalcomponent_get_first_property(master, ICAL_RRULE_PROPERTY);
-  if (!p) return;
-  icalrecurrencetype rule = icalproperty_get_rrule(p);
-  rule.count = 0;
+void endRuleBefore(Component* master, const IcsTime& masterStart, const QDateTime& limit,
+                   const IcsZones& zones) {
+  QByteArray until;
   if (masterStart.isDate()) {
-    const QDate last = limit.toTimeZone(storeZone).date().addDays(-1);
-    rule.until = icaltime_null_time();
-    rule.until.year = last.year();
-    rule.until.month = last.month();
-    rule.until.day = last.day();
-    rule.until.is_date = 1;
+    until = limit.toTimeZone(zones.store).date().addDays(-1).toString(QStringLiteral("yyyyMMdd")).toLatin1();
+  } else if (masterStart.kind == IcsTime::Kind::floating) {
+    // A floating series ends at a floating time.
+    until = timeText(zones.sameKindAt(masterStart, limit.addSecs(-1)));
   } else {
-    rule.until =
-        icaltime_from_timet_with_zone(limit.toSecsSinceEpoch() - 1, 0, icaltimezone_get_utc_timezone());
+    until = utcText(limit.addSecs(-1));
   }
-  icalproperty_set_rrule(p, rule);
+  editFirstRule(master, [&](QList<QByteArray>& parts) {
+    parts.removeIf([](const QByteArray& part) { return isPart(part, "COUNT") || isPart(part, "UNTIL"); });
+    parts.append("UNTIL=" + until);
+  });
 }
 
-void setRuleCount(icalcomponent* master, qint64 count) {
-  icalproperty* p = icalcomponent_get_first_property(master, ICAL_RRULE_PROPERTY);
-  if (!p) return;
-  icalrecurrencetype rule = icalproperty_get_rrule(p);
-  rule.count = int(std::max<qint64>(count, 0));
-  icalproperty_set_rrule(p, rule);
-}
-
-void moveRuleWeekday(icalcomponent* master, int fromWeekday, int toWeekday) {
-  icalproperty* p = icalcomponent_get_first_property(master, ICAL_RRULE_PROPERTY);
-  if (!p || fromWeekday == toWeekday) return;
-  icalrecurrencetype rule = icalproperty_get_rrule(p);
-  if (rule.by_day[0] == ICAL_RECURRENCE_ARRAY_MAX || rule.by_day[1] != ICAL_RECURRENCE_ARRAY_MAX) return;
-  if (rule.by_day[0] != short(fromWeekday)) return;
-  rule.by_day[0] = short(toWeekday);
-  icalproperty_set_rrule(p, rule);
-}
-
-void stamp(icalcomponent* c, const QDateTime& now, bool significant) {
-  const icaltimetype t = utcNow(now);
-  removeAll(c, ICAL_DTSTAMP_PROPERTY);
-  icalcomponent_add_property(c, icalproperty_new_dtstamp(t));
-  removeAll(c, ICAL_LASTMODIFIED_PROPERTY);
-  icalcomponent_add_property(c, icalproperty_new_lastmodified(t));
-  if (!significant) return;
-  icalproperty* seq = icalcomponent_get_first_property(c, ICAL_SEQUENCE_PROPERTY);
-  if (seq) {
-    icalproperty_set_sequence(seq, icalproperty_get_sequence(seq) + 1);
+std::optional<qint64> ruleCount(const Component* master) {
+  const auto rule = master->property("RRULE");
+  if (!rule) return std::nullopt;
+  for (const QByteArray& part : ruleParts(rule->value)) {
+    if (isPart(part, "COUNT")) return part.mid(6).toLongLong();
   }
+  return std::nullopt;
 }
 
-void setUid(icalcomponent* c, const QString& uid) {
-  const QByteArray utf8 = uid.toUtf8();
-  icalcomponent_set_uid(c, utf8.constData());
+void setRuleCount(Component* master, qint64 count) {
+  editFirstRule(master, [&](QList<QByteArray>& parts) {
+    for (QByteArray& part : parts) {
+      if (isPart(part, "COUNT")) part = "COUNT=" + QByteArray::number(std::max<qint64>(count, 1));
+    }
+  });
+}
+
+void moveRuleWeekday(Component* master, int fromWeekday, int toWeekday) {
+  if (fromWeekday == toWeekday || fromWeekday < 1 || fromWeekday > 7 || toWeekday < 1 || toWeekday > 7)
+    return;
+  editFirstRule(master, [&](QList<QByteArray>& parts) {
+    for (QByteArray& part : parts) {
+      if (isPart(part, "BYDAY") && part.mid(6).toUpper() == kDayCodes[fromWeekday - 1])
+        part = QByteArray("BYDAY=") + kDayCodes[toWeekday - 1];
+    }
+  });
+}
+
+// --- extra and excluded dates ---
+
+void moveDatesFrom(Component* from, const QByteArray& name, const QDateTime& limit, const IcsZones& zones,
+                   Component* into, qint64 shift) {
+  QList<IcsProperty> moved;
+  from->rewrite(name, [&](const IcsProperty& p) -> std::optional<IcsProperty> {
+    QList<QByteArray> kept;
+    QList<QByteArray> taken;
+    for (const QByteArray& text : IcsValue::splitList(p.value)) {
+      const auto v = dateValue(p, text);
+      if (v && zones.toInstant(v->start) >= limit) {
+        taken.append(shifted(p, *v, shift, zones));
+      } else {
+        kept.append(text);
+      }
+    }
+    if (taken.isEmpty()) return p;
+    if (into) {
+      IcsProperty q = p;
+      q.value = taken.join(',');
+      moved.append(q);
+    }
+    if (kept.isEmpty()) return std::nullopt;
+    IcsProperty out = p;
+    out.value = kept.join(',');
+    return out;
+  });
+  for (const IcsProperty& q : moved) into->add(q);
+}
+
+void shiftDates(Component* c, const QByteArray& name, qint64 shift, const IcsZones& zones) {
+  if (shift == 0) return;
+  editDates(c, name, [&](const IcsProperty& p, const DateValue& v) -> std::optional<QByteArray> {
+    return shifted(p, v, shift, zones);
+  });
+}
+
+void removeDate(Component* c, const QByteArray& name, const QDateTime& instant, const IcsZones& zones) {
+  editDates(c, name, [&](const IcsProperty&, const DateValue& v) -> std::optional<QByteArray> {
+    if (zones.toInstant(v.start) == instant) return std::nullopt;
+    return v.text;
+  });
+}
+
+void addDate(IcsText& doc, Component* c, const QByteArray& name, const IcsTime& time, const IcsZones& zones) {
+  IcsProperty p = IcsProperty::make(name, timeText(time));
+  if (time.isDate()) p.setParameter("VALUE", QStringLiteral("DATE"));
+  if (time.kind == IcsTime::Kind::zoned) p.setParameter("TZID", time.tzid);
+  c->add(p);
+  ensureZone(doc, c, time, zones);
 }
 
 }  // namespace IcsWriter

@@ -1,9 +1,10 @@
 #pragma once
-// Changes to the text of an .ics file, made on libical's own tree so that
-// every property and parameter the app does not know is written back as it
-// was. The caller holds the libical lock (IcsLibrary::mutex) throughout.
+// Changes to the text of an .ics file, made on its own lines (IcsText): a
+// change rewrites, adds or removes only the properties and components it
+// touches, keeps the parameters it does not know on the lines it rewrites,
+// and leaves every other line as it was. A value is written only when it
+// differs from what the line already says.
 
-#include <libical/ical.h>
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -11,78 +12,79 @@
 #include <optional>
 
 #include "platform/event_store/ics_model.h"
+#include "platform/event_store/ics_text.h"
 #include "platform/event_store/store_event.h"
-
-class IcsDocument {
- public:
-  IcsDocument() = default;
-  explicit IcsDocument(icalcomponent* root) : root_(root) {}
-  IcsDocument(IcsDocument&& other) noexcept : root_(other.root_) { other.root_ = nullptr; }
-  IcsDocument& operator=(IcsDocument&& other) noexcept;
-  IcsDocument(const IcsDocument&) = delete;
-  IcsDocument& operator=(const IcsDocument&) = delete;
-  ~IcsDocument();
-
-  // A VCALENDAR from file text; an empty document when the text holds none.
-  static IcsDocument parse(const QByteArray& text);
-  static IcsDocument newCalendar();
-
-  bool isNull() const { return root_ == nullptr; }
-  icalcomponent* root() const { return root_; }
-  QByteArray serialize() const;
-
-  // The VEVENTs of one UID: the master (no RECURRENCE-ID) and the overrides.
-  icalcomponent* master(const QString& uid) const;
-  QList<icalcomponent*> overrides(const QString& uid) const;
-  icalcomponent* overrideAt(const QString& uid, const QDateTime& occurrenceDate, const QTimeZone& zone) const;
-  QList<icalcomponent*> components(icalcomponent_kind kind, const QString& uid) const;
-  int countOfItems() const;  // VEVENT and VTODO components left
-
-  // Adds a VTIMEZONE for a TZID the file does not define yet.
-  void ensureZone(const IcsTime& time, const QTimeZone& storeZone);
-
- private:
-  icalcomponent* root_ = nullptr;
-};
 
 namespace IcsWriter {
 
+using Component = IcsText::Component;
+
+// --- values ---
+// A DATE or DATE-TIME value with the line's TZID and VALUE parameters.
+std::optional<IcsTime> timeOf(const IcsProperty& property, const QByteArray& value);
+// The first value of the line.
+std::optional<IcsTime> timeOf(const IcsProperty& property);
+QByteArray timeText(const IcsTime& time);
+// A duration's text ("-PT15M", "P1D") from seconds.
+QByteArray durationText(qint64 seconds);
+// Seconds of a duration's text; none when it is not one.
+std::optional<qint64> durationSeconds(const QByteArray& text);
+
+// --- finding components ---
+Component* master(const IcsText& doc, const QString& uid);
+QList<Component*> overrides(const IcsText& doc, const QString& uid);
+Component* overrideAt(const IcsText& doc, const QString& uid, const QDateTime& occurrenceDate,
+                      const IcsZones& zones);
+// The occurrence a component's RECURRENCE-ID names.
+std::optional<QDateTime> recurrenceInstant(const Component* c, const IcsZones& zones);
+
+// --- times ---
 // The way a time is written: all-day as a date, otherwise in the event's zone
 // (UTC, a TZID, or floating when the zone is invalid). A TZID the file
-// already names for the same zone is kept as written.
+// already uses for the same zone is kept as written, and read by its own
+// definition.
 IcsTime timeFor(const QDateTime& instant, bool allDay, const QTimeZone& eventZone,
-                const std::optional<IcsTime>& existing, const QTimeZone& storeZone);
+                const std::optional<IcsTime>& existing, const IcsZones& zones);
+// Writes the time into the line of that name (its other parameters kept), and
+// a VTIMEZONE for a TZID the file does not define yet.
+void setTime(IcsText& doc, Component* c, const QByteArray& name, const IcsTime& time, const IcsZones& zones);
 
-void setTime(IcsDocument& doc, icalcomponent* c, icalproperty_kind kind, const IcsTime& time,
-             const QTimeZone& storeZone);
-void removeAll(icalcomponent* c, icalproperty_kind kind);
-
+// --- events ---
 // Writes into the component the fields of `wanted` that differ from
-// `current` (what the store read for the same occurrence). Times are written
-// when they differ; recurrence is not touched here.
-void applyChanges(IcsDocument& doc, icalcomponent* c, const StoreEvent& wanted, const StoreEvent& current,
-                  const QTimeZone& storeZone, const QDateTime& now);
+// `current` (what was read for the same occurrence). Recurrence is not
+// touched here. True when the start, end or place changed (a change
+// invitees must hear of).
+bool applyChanges(IcsText& doc, Component* c, const StoreEvent& wanted, const StoreEvent& current,
+                  const IcsZones& zones);
+// Stamps a written component: DTSTAMP and LAST-MODIFIED now; for a
+// significant change of an event with attendees, SEQUENCE + 1 (RFC 5546).
+void stamp(Component* c, const QDateTime& now, bool significant);
+void setUid(Component* c, const QString& uid);
 
+// --- recurrence ---
 // Replaces the first RRULE by the editor's rule, or removes every rule.
-void setRecurrence(icalcomponent* c, const std::optional<EventRecurrence>& recurrence, bool allDay,
+void setRecurrence(Component* c, const std::optional<EventRecurrence>& recurrence, bool allDay,
                    const QTimeZone& storeZone);
-
-// Ends the master's first rule just before `limit` (UNTIL), dropping COUNT.
-void endRuleBefore(icalcomponent* master, const IcsTime& masterStart, const QDateTime& limit,
-                   const QTimeZone& storeZone);
-// Replaces COUNT of the first rule (0 removes the rule part).
-void setRuleCount(icalcomponent* master, qint64 count);
+// Ends the first rule just before `limit` (UNTIL), dropping COUNT; the rule's
+// other parts stay as written.
+void endRuleBefore(Component* master, const IcsTime& masterStart, const QDateTime& limit,
+                   const IcsZones& zones);
+std::optional<qint64> ruleCount(const Component* master);
+// Replaces COUNT of the first rule.
+void setRuleCount(Component* master, qint64 count);
 // Moves a single BYDAY of the first rule from one weekday to another (1 = Sunday).
-void moveRuleWeekday(icalcomponent* master, int fromWeekday, int toWeekday);
+void moveRuleWeekday(Component* master, int fromWeekday, int toWeekday);
 
-// EXDATE and RDATE of the master at or after `limit` removed; with `shift`,
-// returns them moved by that many seconds (for a new series).
-QList<IcsTime> takeDatesFrom(icalcomponent* master, icalproperty_kind kind, const QDateTime& limit,
-                             const QTimeZone& storeZone);
-void addDate(IcsDocument& doc, icalcomponent* master, icalproperty_kind kind, const IcsTime& time,
-             const QTimeZone& storeZone);
-
-void stamp(icalcomponent* c, const QDateTime& now, bool significant);
-void setUid(icalcomponent* c, const QString& uid);
+// --- extra and excluded dates (RDATE, EXDATE), each value kept in its form ---
+// Removes the values at or after `limit` from the lines of that name; the
+// removed values are added to `into` (when given) moved by `shift` seconds,
+// on lines with the same parameters.
+void moveDatesFrom(Component* from, const QByteArray& name, const QDateTime& limit, const IcsZones& zones,
+                   Component* into, qint64 shift);
+// Moves every value of the lines of that name by `shift` seconds.
+void shiftDates(Component* c, const QByteArray& name, qint64 shift, const IcsZones& zones);
+// Removes the values that name this instant.
+void removeDate(Component* c, const QByteArray& name, const QDateTime& instant, const IcsZones& zones);
+void addDate(IcsText& doc, Component* c, const QByteArray& name, const IcsTime& time, const IcsZones& zones);
 
 }  // namespace IcsWriter

@@ -84,6 +84,9 @@ struct StoreEvent {
   std::optional<EventRecurrence> recurrence;
   bool recurs = false;    // the series has any rule or extra date
   bool detached = false;  // this occurrence was changed on its own
+  // The series has more occurrences in the window asked for than the store
+  // lists (a runaway rule): this one, its first there, stands for them all.
+  bool occurrencesCapped = false;
 
   bool operator==(const StoreEvent&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "platform/event_store/vdir_event_store.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
@@ -10,18 +11,22 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 #include <QThreadPool>
+#include <QUrl>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <functional>
 #include <limits>
 
 #include "platform/event_store/event_mapping.h"
 #include "platform/event_store/folder_watch.h"
 #include "platform/event_store/ics_expansion.h"
-#include "platform/event_store/ics_library.h"
 #include "platform/event_store/ics_reader.h"
+#include "platform/event_store/ics_text.h"
 #include "platform/event_store/ics_writer.h"
 #include "platform/event_store/vdir_index.h"
 #include "platform/paths/files.h"
@@ -30,8 +35,10 @@
 
 namespace {
 
-constexpr qint64 kLargestFile = 32 * 1024 * 1024;
 constexpr qint64 kDay = 86400;
+// A write that finds its file changed reads it again and makes its change
+// anew; after this many tries it gives up.
+constexpr int kWriteAttempts = 3;
 
 EventStoreError failure(EventStoreError::Kind kind) {
   switch (kind) {
@@ -43,11 +50,18 @@ EventStoreError failure(EventStoreError::Kind kind) {
       return {kind, Loc::string("eventStore.noCalendar", "Aucun calendrier de ce nom n'est accessible.")};
     case EventStoreError::Kind::io:
       return {kind, Loc::string("eventStore.io", "Le fichier du calendrier n'a pas pu être écrit.")};
+    case EventStoreError::Kind::conflict:
+      return {kind, Loc::string("eventStore.conflict",
+                                "Le fichier du calendrier change sans cesse (synchronisation en cours ?) : "
+                                "rien n'a été écrit, réessaie dans un instant.")};
     case EventStoreError::Kind::invalid:
       break;
   }
   return {kind, Loc::string("eventStore.invalid", "Le fichier du calendrier est illisible.")};
 }
+
+// The file changed between the store's read and its replace.
+struct FileChangedMeanwhile {};
 
 // Root passes every permission check, so the mode bits decide what the user
 // meant: a folder or file without a write bit is read-only for everyone.
@@ -83,6 +97,45 @@ std::optional<QString> colorFrom(const QString& text) {
 
 QDateTime nowUtc() { return QDateTime::currentDateTimeUtc(); }
 
+// One .ics file read whole, with the stamp of what was read.
+struct IcsFileBytes {
+  QByteArray bytes;
+  FileStamp stamp;
+};
+
+// Every .ics read goes through here: a regular file under the root only (a
+// FIFO or a device never blocks or floods the store), under the size limit
+// of IcsText. The stamp is taken before and after the read: equal, it is the
+// stamp of the bytes read. `problem` says in a few words why nothing was read.
+std::optional<IcsFileBytes> readIcsFile(const QString& root, const QString& path,
+                                        QString* problem = nullptr) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const auto before = VdirIndex::stampOf(path, root);
+    const FileRead read = Files::read(root, path, IcsText::kLargestFile);
+    switch (read.state) {
+      case FileRead::State::Read:
+        break;
+      case FileRead::State::TooLarge:
+        if (problem) *problem = QStringLiteral("trop grand");
+        return std::nullopt;
+      case FileRead::State::NotRegular:
+        if (problem) *problem = QStringLiteral("pas un fichier ordinaire");
+        return std::nullopt;
+      case FileRead::State::OutsideRoot:
+        if (problem) *problem = QStringLiteral("hors du dossier des calendriers");
+        return std::nullopt;
+      case FileRead::State::Missing:
+      case FileRead::State::Failed:
+        if (problem) *problem = QStringLiteral("illisible");
+        return std::nullopt;
+    }
+    const auto after = VdirIndex::stampOf(path, root);
+    if (before && before == after) return IcsFileBytes{read.bytes, *after};
+  }
+  if (problem) *problem = QStringLiteral("change sans cesse");
+  return std::nullopt;
+}
+
 // The .ics files of a folder, hidden ones left out; read without a stat per
 // entry, since a folder can hold thousands of them.
 QStringList icsFileNames(const QString& folder) {
@@ -100,12 +153,6 @@ QStringList icsFileNames(const QString& folder) {
   return out;
 }
 
-struct Resolved {
-  IndexedCalendar* calendar = nullptr;
-  QString fileName;
-  QString uid;
-};
-
 bool byStart(const StoreEvent& a, const StoreEvent& b) {
   if (a.start != b.start) return a.start < b.start;
   if (a.end != b.end) return a.end < b.end;
@@ -114,24 +161,94 @@ bool byStart(const StoreEvent& a, const StoreEvent& b) {
   return a.occurrenceDate < b.occurrenceDate;
 }
 
+qsizetype uidCountOf(const IcsFile& file) {
+  QSet<QString> uids;
+  for (const IcsEvent& e : file.events) uids.insert(e.uid);
+  for (const IcsTodo& t : file.todos) uids.insert(t.uid);
+  return uids.size();
+}
+
+// In an identifier a UID follows the last "#": its own "#" and "%" are
+// percent-encoded so that no UID can break it (an ordinary UID is written as
+// it is).
+QString encodedUid(const QString& uid) {
+  QString out;
+  out.reserve(uid.size());
+  for (const QChar ch : uid) {
+    if (ch == QLatin1Char('%')) {
+      out += QStringLiteral("%25");
+    } else if (ch == QLatin1Char('#')) {
+      out += QStringLiteral("%23");
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+QString decodedUid(const QString& text) { return QUrl::fromPercentEncoding(text.toUtf8()); }
+
+// Writes the bytes to a new private file beside `path`; its path, or empty.
+QString writeTemporary(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions) {
+  const QFileInfo info(path);
+  QByteArray pattern = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                                         QStringLiteral(".XXXXXX"));
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return {};
+  QFile f;
+  bool ok = f.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) && f.setPermissions(permissions) &&
+            f.write(bytes) == bytes.size() && f.flush() && ::fsync(fd) == 0;
+  f.close();
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    ::unlink(pattern.constData());
+    return {};
+  }
+  return QFile::decodeName(pattern);
+}
+
+void syncFolder(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
+// A copy of the index (its lists are shared until one side changes).
+struct VdirEventStore::Index {
+  QMap<QString, IndexedCalendar> calendars;
+};
+
 struct VdirEventStore::State {
+  // Where an identifier leads. The calendar points into the map resolved
+  // against: for a write, the store's own (detached) index.
+  struct Resolved {
+    IndexedCalendar* calendar = nullptr;
+    QString fileName;
+    QString uid;
+  };
+
   Options options;
   QString root;  // absolute, clean; empty when not configured
   mutable QMutex mutex;
   QMap<QString, IndexedCalendar> calendars;
   bool indexLoaded = false;
-  bool scanned = false;
-  bool stale = true;
+  std::atomic<bool> scanned = false;
+  std::atomic<bool> stale = true;
   bool indexDirty = false;
   QThreadPool rescans;
   QMutex pendingMutex;
   QSet<QString> pendingFolders;
-  // The files reported as left out, with what they were then.
+  std::atomic<bool> refreshQueued = false;
+  // The files reported as left out or read in part, with what they were then.
   QHash<QString, FileStamp> skipped;
   // Told the calendar folders after every scan, to keep them watched.
   std::function<void(const QStringList&)> scannedFolders;
+  // What reads on the interface thread see: the index after the last scan or write.
+  QMutex publishedMutex;
+  QMap<QString, IndexedCalendar> published;
 
   CalendarAccess access() const {
     if (qEnvironmentVariable("KELVARA_DISABLE_EVENTKIT") == QLatin1String("1")) return CalendarAccess::denied;
@@ -140,16 +257,27 @@ struct VdirEventStore::State {
     return info.isDir() && info.isReadable() ? CalendarAccess::granted : CalendarAccess::denied;
   }
 
+  bool onInterfaceThread() const {
+    return options.interfaceThread && QThread::currentThread() == options.interfaceThread;
+  }
+
   QString canonicalRoot() const {
     const QString canonical = QFileInfo(root).canonicalFilePath();
     return canonical.isEmpty() ? root : canonical;
   }
 
-  QString identifierFor(const IndexedCalendar& calendar, const QString& fileName, const IndexedFile& file,
-                        const QString& uid) const {
+  IcsZones zonesOf(const IndexedFile& file) const { return IcsZones{options.zone, file.zones}; }
+
+  static QString identifierFor(const IndexedCalendar& calendar, const QString& fileName, qsizetype uidCount,
+                               const QString& uid) {
     QString id = calendar.info.id + QLatin1Char('/') + fileName;
-    if (file.uidCount > 1) id += QLatin1Char('#') + uid;
+    if (uidCount > 1) id += QLatin1Char('#') + encodedUid(uid);
     return id;
+  }
+
+  void publish() {
+    QMutexLocker lock(&publishedMutex);
+    published = calendars;
   }
 
   // Scans the calendar folders (all, or the one given) against the index.
@@ -198,6 +326,7 @@ struct VdirEventStore::State {
       scannedFolders(paths);
     }
     indexDirty |= changed;
+    publish();
     return changed;
   }
 
@@ -215,26 +344,33 @@ struct VdirEventStore::State {
       const QString filePath = path + QLatin1Char('/') + name;
       const auto stamp = VdirIndex::stampOf(filePath, base);
       if (!stamp) continue;
-      if (stamp->size > kLargestFile) {
-        reportSkipped(filePath, *stamp, "trop grand");
+      if (stamp->size > IcsText::kLargestFile) {
+        report(filePath, *stamp, QStringLiteral("ignoré (trop grand)"));
         continue;
       }
       present.insert(name);
       auto it = calendar.files.find(name);
       if (it != calendar.files.end() && it->stamp == *stamp) continue;
-      QFile f(filePath);
-      if (!f.open(QIODevice::ReadOnly)) {
-        reportSkipped(filePath, *stamp, "illisible");
+      QString problem;
+      const auto read = readIcsFile(base, filePath, &problem);
+      if (!read) {
+        report(filePath, *stamp, QStringLiteral("ignoré (%1)").arg(problem));
         continue;
       }
       skipped.remove(filePath);
-      IndexedFile entry;
-      entry.stamp = *stamp;
-      IcsFile content = IcsReader::parse(f.readAll());
+      IcsText::Notes notes;
+      IcsFile content = IcsReader::parse(read->bytes, &notes);
       // Kept in the index as it is, so read (and reported) again only once
       // it changes.
-      if (content.events.isEmpty() && content.todos.isEmpty() && stamp->size > 0)
-        reportSkipped(filePath, *stamp, "aucun évènement ni tâche lisible");
+      if (notes.refused) {
+        report(filePath, read->stamp, QStringLiteral("ignoré (%1)").arg(notes.warning));
+      } else if (!notes.warning.isEmpty()) {
+        report(filePath, read->stamp, QStringLiteral("lu en partie (%1)").arg(notes.warning));
+      } else if (content.events.isEmpty() && content.todos.isEmpty() && read->stamp.size > 0) {
+        report(filePath, read->stamp, QStringLiteral("ignoré (aucun évènement ni tâche lisible)"));
+      }
+      IndexedFile entry;
+      entry.stamp = read->stamp;
       entry.setContent(std::move(content));
       calendar.files.insert(name, std::move(entry));
       changed = true;
@@ -259,12 +395,13 @@ struct VdirEventStore::State {
     return changed;
   }
 
-  // A file left out is told once, and again only after it changed.
-  void reportSkipped(const QString& path, const FileStamp& stamp, const char* why) {
+  // A file left out (or read only in part) is told once, and again only
+  // after it changed.
+  void report(const QString& path, const FileStamp& stamp, const QString& what) {
     const auto it = skipped.constFind(path);
     if (it != skipped.constEnd() && *it == stamp) return;
     skipped.insert(path, stamp);
-    qWarning("Calendriers: fichier .ics ignoré (%s) : %s", why, qPrintable(path));
+    qWarning("Calendriers: fichier .ics %s : %s", qUtf8Printable(what), qUtf8Printable(path));
   }
 
   void ensureFresh() {
@@ -280,11 +417,17 @@ struct VdirEventStore::State {
                     calendars);
   }
 
-  std::optional<Resolved> resolve(const QString& identifier) {
+  // The file and UID an identifier names: "<calendar>/<file>" for a file's
+  // only (or first) UID, "<calendar>/<file>#<encoded UID>" otherwise.
+  // For a write, `own` detaches the map first, so that what is written
+  // through the result never reaches a copy handed to readers.
+  static std::optional<Resolved> resolve(QMap<QString, IndexedCalendar>& index, const QString& identifier,
+                                         bool own = true) {
     const qsizetype slash = identifier.indexOf(QLatin1Char('/'));
     if (slash <= 0) return std::nullopt;
-    auto cal = calendars.find(identifier.left(slash));
-    if (cal == calendars.end()) return std::nullopt;
+    if (own) index.detach();
+    auto cal = std::as_const(index).find(identifier.left(slash));
+    if (cal == index.cend()) return std::nullopt;
     const QString rest = identifier.mid(slash + 1);
     if (auto f = cal->files.constFind(rest); f != cal->files.constEnd()) {
       QString uid;
@@ -292,13 +435,25 @@ struct VdirEventStore::State {
         uid = f->content.events.first().uid;
       else if (!f->content.todos.isEmpty())
         uid = f->content.todos.first().uid;
-      return Resolved{&*cal, rest, uid};
+      return Resolved{const_cast<IndexedCalendar*>(&*cal), rest, uid};
     }
     const qsizetype hash = rest.lastIndexOf(QLatin1Char('#'));
     if (hash <= 0) return std::nullopt;
     const QString name = rest.left(hash);
-    if (!cal->files.contains(name)) return std::nullopt;
-    return Resolved{&*cal, name, rest.mid(hash + 1)};
+    auto f = cal->files.constFind(name);
+    if (f == cal->files.constEnd()) return std::nullopt;
+    const QString written = rest.mid(hash + 1);
+    const QString uid = decodedUid(written);
+    auto holds = [&](const QString& u) {
+      return std::any_of(f->content.events.cbegin(), f->content.events.cend(),
+                         [&](const IcsEvent& e) { return e.uid == u; }) ||
+             std::any_of(f->content.todos.cbegin(), f->content.todos.cend(),
+                         [&](const IcsTodo& t) { return t.uid == u; });
+    };
+    // Identifiers kept from before UIDs were encoded hold the UID as it is.
+    IndexedCalendar* calendar = const_cast<IndexedCalendar*>(&*cal);
+    if (!holds(uid) && holds(written)) return Resolved{calendar, name, written};
+    return Resolved{calendar, name, uid};
   }
 
   QString filePath(const IndexedCalendar& calendar, const QString& fileName) const {
@@ -317,24 +472,89 @@ struct VdirEventStore::State {
     return *it;
   }
 
-  QByteArray readFile(const QString& path) const {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw failure(EventStoreError::Kind::notFound);
-    return f.readAll();
+  // --- committing files ---------------------------------------------------
+
+  // One file a write replaces, creates or removes.
+  struct FileChange {
+    IndexedCalendar* calendar;
+    QString fileName;
+    std::optional<QByteArray> text;     // none: remove the file
+    std::optional<FileStamp> expected;  // the stamp it was read with; none for a new file
+  };
+
+  // Atomic: readers see the old text or the new one, never a part. The file
+  // is replaced only if it still has the stamp it was read with, and a new
+  // file never replaces one that appeared meanwhile. A file keeps its
+  // permissions; a new one is private to the user.
+  void commitOne(const FileChange& change) {
+    IndexedCalendar& calendar = *change.calendar;
+    const QString path = filePath(calendar, change.fileName);
+    const QByteArray native = QFile::encodeName(path);
+    if (change.expected && options.beforeReplace) options.beforeReplace(path);
+    if (!change.text) {
+      if (VdirIndex::stampOf(path, canonicalRoot()) != change.expected) throw FileChangedMeanwhile{};
+      if (::unlink(native.constData()) != 0) throw failure(EventStoreError::Kind::io);
+      calendar.files.remove(change.fileName);
+      return;
+    }
+    const auto permissions = change.expected ? QFileInfo(path).permissions() : Files::kPrivateFile;
+    const QString temporary = writeTemporary(path, *change.text, permissions);
+    if (temporary.isEmpty()) throw failure(EventStoreError::Kind::io);
+    const QByteArray nativeTemporary = QFile::encodeName(temporary);
+    if (change.expected) {
+      // The last look before the replace: a sync tool's write since our read
+      // is never overwritten.
+      if (VdirIndex::stampOf(path, canonicalRoot()) != change.expected) {
+        ::unlink(nativeTemporary.constData());
+        throw FileChangedMeanwhile{};
+      }
+      if (::rename(nativeTemporary.constData(), native.constData()) != 0) {
+        ::unlink(nativeTemporary.constData());
+        throw failure(EventStoreError::Kind::io);
+      }
+    } else {
+      const int linked = ::link(nativeTemporary.constData(), native.constData());
+      const int error = errno;
+      ::unlink(nativeTemporary.constData());
+      if (linked != 0) {
+        if (error == EEXIST) throw FileChangedMeanwhile{};
+        throw failure(EventStoreError::Kind::io);
+      }
+    }
+    syncFolder(calendar.path);
+    remember(calendar, change.fileName, *change.text);
   }
 
-  // Atomic: readers see the old text or the new one, never a part. A file
-  // keeps its permissions; a new one is private to the user.
-  void writeFile(IndexedCalendar& calendar, const QString& fileName, const QByteArray& text, bool isNew) {
-    const QString path = filePath(calendar, fileName);
-    const auto permissions = isNew ? Files::kPrivateFile : QFileInfo(path).permissions();
-    if (!Files::writeAtomically(path, text, permissions).ok()) throw failure(EventStoreError::Kind::io);
-    remember(calendar, fileName, text);
+  // The changes in order; when a later one fails, the files the earlier ones
+  // created are removed again.
+  void commit(const QList<FileChange>& changes) {
+    QList<const FileChange*> created;
+    try {
+      for (const FileChange& change : changes) {
+        commitOne(change);
+        if (!change.expected && change.text) created.append(&change);
+      }
+    } catch (...) {
+      for (const FileChange* c : created) {
+        QFile::remove(filePath(*c->calendar, c->fileName));
+        c->calendar->files.remove(c->fileName);
+      }
+      publish();
+      throw;
+    }
+    publish();
   }
 
-  void removeFile(IndexedCalendar& calendar, const QString& fileName) {
-    if (!QFile::remove(filePath(calendar, fileName))) throw failure(EventStoreError::Kind::io);
-    calendar.files.remove(fileName);
+  // Runs a write until it finds its files as it read them.
+  template <class Write>
+  auto withRetries(Write write) {
+    for (int attempt = 1;; ++attempt) {
+      try {
+        return write();
+      } catch (const FileChangedMeanwhile&) {
+        if (attempt >= kWriteAttempts) throw failure(EventStoreError::Kind::conflict);
+      }
+    }
   }
 
   // Our own writes go into the index at once, so the rescan that the folder
@@ -362,42 +582,60 @@ struct VdirEventStore::State {
   StoreEvent toStoreEvent(const IndexedCalendar& calendar, const QString& fileName, const IndexedFile& file,
                           const IcsSeries& series, const IcsOccurrence& occurrence) const {
     return EventMapping::storeEvent(file.content, series, occurrence,
-                                    identifierFor(calendar, fileName, file, series.uid), calendar.info.id,
-                                    options.zone);
+                                    identifierFor(calendar, fileName, file.uidCount, series.uid),
+                                    calendar.info.id, zonesOf(file));
   }
 
   // --- writes -------------------------------------------------------------
 
+  static IcsText textFor(const QByteArray& bytes) {
+    IcsText::Notes notes;
+    IcsText doc = IcsText::parse(bytes, &notes);
+    // A file the store does not read is never rewritten.
+    if (notes.refused) throw failure(EventStoreError::Kind::invalid);
+    return doc;
+  }
+
+  // A new file of one calendar holding the zones of `from` (when given).
+  static IcsText newFileWithZones(const IcsText* from) {
+    IcsText out = IcsText::newCalendar();
+    if (from) {
+      IcsText::Component* calendar = out.calendars().first();
+      for (const IcsText::Component* z : from->items("VTIMEZONE")) calendar->insert(z->clone());
+    }
+    return out;
+  }
+
   QString create(const StoreEvent& wanted) {
-    IndexedCalendar& calendar = calendarForWrite(wanted.calendarId);
+    calendarForWrite(wanted.calendarId);
     const QString uid = wanted.uid.trimmed().isEmpty()
                             ? QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
                             : wanted.uid;
-    const QString fileName = newFileName(calendar, uid);
-    QByteArray text;
-    {
-      QMutexLocker lock(&IcsLibrary::mutex());
-      IcsDocument doc = IcsDocument::newCalendar();
-      icalcomponent* c = icalcomponent_new_vevent();
-      icalcomponent_add_component(doc.root(), c);
+    return withRetries([&] {
+      // Taken again on each try: a failed try published (shared) the index.
+      IndexedCalendar& calendar = calendarForWrite(wanted.calendarId);
+      const QString fileName = newFileName(calendar, uid);
+      const IcsZones zones{options.zone, {}};
+      const QDateTime now = nowUtc();
+      IcsText doc = IcsText::newCalendar();
+      IcsText::Component* c = doc.calendars().first()->insert(IcsText::Component::make("VEVENT"));
       IcsWriter::setUid(c, uid);
-      StoreEvent blank;
-      IcsWriter::applyChanges(doc, c, wanted, blank, options.zone, nowUtc());
-      icalcomponent_add_property(c, icalproperty_new_created(icaltime_from_timet_with_zone(
-                                        nowUtc().toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone())));
+      IcsWriter::applyChanges(doc, c, wanted, StoreEvent{}, zones);
       if (wanted.recurrence) IcsWriter::setRecurrence(c, wanted.recurrence, wanted.allDay, options.zone);
-      text = doc.serialize();
-    }
-    writeFile(calendar, fileName, text, true);
-    const IndexedFile& file = calendar.files[fileName];
-    return identifierFor(calendar, fileName, file, uid);
+      c->set(IcsProperty::make("CREATED", now.toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1()));
+      IcsWriter::stamp(c, now, false);
+      commit({FileChange{&calendar, fileName, doc.serialize(), std::nullopt}});
+      return identifierFor(calendar, fileName, calendar.files[fileName].uidCount, uid);
+    });
   }
 
   struct Target {
     Resolved where;
     QString path;
     QByteArray text;
+    FileStamp stamp;
     IcsFile fresh;
+    IcsZones zones;
     IcsSeries series;
     IcsOccurrence occurrence;
     StoreEvent current;
@@ -406,14 +644,18 @@ struct VdirEventStore::State {
   // Reads the file anew (a sync tool may have changed it since the last
   // scan) and finds the occurrence the caller means.
   Target locate(const StoreEvent& event) {
-    auto where = resolve(event.identifier);
+    auto where = resolve(calendars, event.identifier);
     if (!where) throw failure(EventStoreError::Kind::notFound);
     Target t;
     t.where = *where;
     t.path = filePath(*where->calendar, where->fileName);
     if (!writable(where->calendar->path) || !writable(t.path)) throw failure(EventStoreError::Kind::readOnly);
-    t.text = readFile(t.path);
+    const auto read = readIcsFile(canonicalRoot(), t.path);
+    if (!read) throw failure(EventStoreError::Kind::notFound);
+    t.text = read->bytes;
+    t.stamp = read->stamp;
     t.fresh = IcsReader::parse(t.text);
+    t.zones = IcsZones{options.zone, IcsZones::fromRules(t.fresh.zones)};
     bool found = false;
     for (const IcsSeries& s : IcsExpansion::series(t.fresh)) {
       if (s.uid == where->uid) {
@@ -424,35 +666,67 @@ struct VdirEventStore::State {
     if (!found) throw failure(EventStoreError::Kind::notFound);
     std::optional<IcsOccurrence> occurrence;
     if (event.occurrenceDate && IcsExpansion::repeats(t.fresh, t.series)) {
-      occurrence = IcsExpansion::occurrenceAt(t.fresh, t.series, *event.occurrenceDate, options.zone);
+      occurrence = IcsExpansion::occurrenceAt(t.fresh, t.series, *event.occurrenceDate, t.zones);
     } else {
-      occurrence = IcsExpansion::firstOccurrence(t.fresh, t.series, options.zone);
+      occurrence = IcsExpansion::firstOccurrence(t.fresh, t.series, t.zones);
     }
     if (!occurrence) throw failure(EventStoreError::Kind::notFound);
     t.occurrence = *occurrence;
-    IndexedFile scratch;
-    scratch.setContent(t.fresh);
-    t.current =
-        EventMapping::storeEvent(t.fresh, t.series, t.occurrence,
-                                 identifierFor(*where->calendar, where->fileName, scratch, where->uid),
-                                 where->calendar->info.id, options.zone);
+    t.current = EventMapping::storeEvent(
+        t.fresh, t.series, t.occurrence,
+        identifierFor(*where->calendar, where->fileName, uidCountOf(t.fresh), where->uid),
+        where->calendar->info.id, t.zones);
     return t;
   }
 
   // The master's own occurrence at an original start, ignoring any override.
   StoreEvent masterAt(const Target& t, const QDateTime& occurrenceDate) const {
     const IcsEvent& m = t.fresh.events.at(*t.series.master);
-    const IcsTime wall = IcsTimes::sameKindAt(m.start, occurrenceDate, options.zone);
-    IcsOccurrence o{*t.series.master, occurrenceDate,
-                    IcsExpansion::endFor(m, wall, occurrenceDate, options.zone), occurrenceDate, false};
-    StoreEvent e = EventMapping::storeEvent(t.fresh, t.series, o, t.current.identifier, t.current.calendarId,
-                                            options.zone);
-    return e;
+    const IcsTime wall = t.zones.sameKindAt(m.start, occurrenceDate);
+    IcsOccurrence o{*t.series.master, occurrenceDate, IcsExpansion::endFor(m, wall, occurrenceDate, t.zones),
+                    occurrenceDate, false};
+    return EventMapping::storeEvent(t.fresh, t.series, o, t.current.identifier, t.current.calendarId,
+                                    t.zones);
+  }
+
+  // The caller's changes (the fields of `wanted` that differ from what the
+  // first try read) made onto the event as the file has it now.
+  static StoreEvent changesOnto(const StoreEvent& now, const StoreEvent& read, const StoreEvent& wanted) {
+    StoreEvent out = now;
+    auto take = [&](auto member) {
+      if (!(wanted.*member == read.*member)) out.*member = wanted.*member;
+    };
+    take(&StoreEvent::calendarId);
+    take(&StoreEvent::title);
+    take(&StoreEvent::location);
+    take(&StoreEvent::notes);
+    take(&StoreEvent::url);
+    take(&StoreEvent::start);
+    take(&StoreEvent::end);
+    take(&StoreEvent::allDay);
+    take(&StoreEvent::timeZone);
+    take(&StoreEvent::attendees);
+    take(&StoreEvent::organizer);
+    take(&StoreEvent::alarmOffsets);
+    take(&StoreEvent::availability);
+    take(&StoreEvent::geo);
+    take(&StoreEvent::recurrence);
+    return out;
   }
 
   QString save(const StoreEvent& wanted, EventSpan span) {
     if (wanted.identifier.isEmpty()) return create(wanted);
-    Target t = locate(wanted);
+    // What the first try read: a later try, after another program changed
+    // the file, makes only the caller's changes and keeps the other
+    // program's.
+    std::optional<StoreEvent> firstRead;
+    return withRetries([&] { return saveOnce(wanted, span, firstRead); });
+  }
+
+  QString saveOnce(const StoreEvent& asked, EventSpan span, std::optional<StoreEvent>& firstRead) {
+    Target t = locate(asked);
+    if (!firstRead) firstRead = t.current;
+    const StoreEvent wanted = changesOnto(t.current, *firstRead, asked);
     IndexedCalendar& source = *t.where.calendar;
     IndexedCalendar& target = wanted.calendarId.isEmpty() || wanted.calendarId == source.info.id
                                   ? source
@@ -460,56 +734,38 @@ struct VdirEventStore::State {
     const bool moving = &target != &source;
     const bool repeating = IcsExpansion::repeats(t.fresh, t.series);
     const QDateTime occurrenceDate = t.occurrence.occurrenceDate;
-    const QTimeZone& zone = options.zone;
-
-    QMutexLocker lock(&IcsLibrary::mutex());
-    IcsDocument doc = IcsDocument::parse(t.text);
-    if (doc.isNull()) throw failure(EventStoreError::Kind::invalid);
+    const IcsZones& zones = t.zones;
+    const QString& uid = t.where.uid;
+    IcsText doc = textFor(t.text);
     const QDateTime now = nowUtc();
 
     if (!repeating) {
-      icalcomponent* c =
-          t.occurrence.detached ? doc.overrideAt(t.where.uid, occurrenceDate, zone) : doc.master(t.where.uid);
+      IcsText::Component* c = t.occurrence.detached ? IcsWriter::overrideAt(doc, uid, occurrenceDate, zones)
+                                                    : IcsWriter::master(doc, uid);
       if (!c) throw failure(EventStoreError::Kind::notFound);
-      IcsWriter::applyChanges(doc, c, wanted, t.current, zone, now);
+      bool significant = IcsWriter::applyChanges(doc, c, wanted, t.current, zones);
       if (wanted.recurrence != t.current.recurrence && !t.occurrence.detached) {
-        IcsWriter::setRecurrence(c, wanted.recurrence, wanted.allDay, zone);
+        IcsWriter::setRecurrence(c, wanted.recurrence, wanted.allDay, options.zone);
+        significant = true;
       }
-      return finish(t, doc, target, moving, lock);
+      IcsWriter::stamp(c, now, significant);
+      return finish(t, doc, target, moving);
     }
 
     if (span == EventSpan::thisEvent || !t.series.master) {
       if (moving) throw failure(EventStoreError::Kind::invalid);
-      icalcomponent* c = doc.overrideAt(t.where.uid, occurrenceDate, zone);
-      if (!c) {
-        icalcomponent* master = doc.master(t.where.uid);
-        if (!master) throw failure(EventStoreError::Kind::notFound);
-        c = icalcomponent_new_clone(master);
-        for (icalproperty_kind k : {ICAL_RRULE_PROPERTY, ICAL_RDATE_PROPERTY, ICAL_EXDATE_PROPERTY,
-                                    ICAL_EXRULE_PROPERTY, ICAL_RECURRENCEID_PROPERTY}) {
-          IcsWriter::removeAll(c, k);
-        }
-        const IcsEvent& m = t.fresh.events.at(*t.series.master);
-        IcsWriter::setTime(doc, c, ICAL_RECURRENCEID_PROPERTY,
-                           IcsTimes::sameKindAt(m.start, occurrenceDate, zone), zone);
-        const IcsTime start =
-            IcsWriter::timeFor(t.current.start, t.current.allDay, t.current.timeZone, m.start, zone);
-        const IcsTime end =
-            IcsWriter::timeFor(t.current.end, t.current.allDay, t.current.timeZone, m.start, zone);
-        IcsWriter::setTime(doc, c, ICAL_DTSTART_PROPERTY, start, zone);
-        IcsWriter::removeAll(c, ICAL_DURATION_PROPERTY);
-        IcsWriter::setTime(doc, c, ICAL_DTEND_PROPERTY, end, zone);
-        icalcomponent_add_component(doc.root(), c);
-      }
-      IcsWriter::applyChanges(doc, c, wanted, t.current, zone, now);
-      return finish(t, doc, target, false, lock);
+      IcsText::Component* c = IcsWriter::overrideAt(doc, uid, occurrenceDate, zones);
+      if (!c) c = addOverride(doc, t);
+      IcsWriter::stamp(c, now, IcsWriter::applyChanges(doc, c, wanted, t.current, zones));
+      return finish(t, doc, target, false);
     }
 
-    icalcomponent* master = doc.master(t.where.uid);
+    IcsText::Component* master = IcsWriter::master(doc, uid);
     if (!master) throw failure(EventStoreError::Kind::notFound);
     const IcsEvent& m = t.fresh.events.at(*t.series.master);
-    const QDateTime seriesStart = IcsTimes::toInstant(m.start, zone);
+    const QDateTime seriesStart = zones.toInstant(m.start);
     const qint64 delta = t.current.start.secsTo(wanted.start);
+    const bool recurrenceChanged = wanted.recurrence != t.current.recurrence;
 
     if (occurrenceDate <= seriesStart) {
       // The whole series changes; its later dates follow the first one.
@@ -519,36 +775,31 @@ struct VdirEventStore::State {
       masterWanted.end =
           masterWanted.start.addSecs(t.occurrence.detached ? masterCurrent.start.secsTo(masterCurrent.end)
                                                            : wanted.start.secsTo(wanted.end));
-      IcsWriter::applyChanges(doc, master, masterWanted, masterCurrent, zone, now);
+      bool significant = IcsWriter::applyChanges(doc, master, masterWanted, masterCurrent, zones);
       if (delta != 0) shiftSeriesDates(doc, master, t, delta);
       if (t.occurrence.detached) {
-        if (icalcomponent* o = doc.overrideAt(t.where.uid, occurrenceDate.addSecs(delta), zone)) {
-          IcsWriter::applyChanges(doc, o, wanted, t.current, zone, now);
+        if (IcsText::Component* o = IcsWriter::overrideAt(doc, uid, occurrenceDate.addSecs(delta), zones)) {
+          IcsWriter::stamp(o, now, IcsWriter::applyChanges(doc, o, wanted, t.current, zones));
         }
       }
-      if (wanted.recurrence != t.current.recurrence) {
-        IcsWriter::setRecurrence(master, wanted.recurrence, wanted.allDay, zone);
+      if (recurrenceChanged) {
+        IcsWriter::setRecurrence(master, wanted.recurrence, wanted.allDay, options.zone);
+        significant = true;
       }
-      return finish(t, doc, target, moving, lock);
+      IcsWriter::stamp(master, now, significant);
+      return finish(t, doc, target, moving);
     }
 
     // A later occurrence: the series stops before it and a new series, with
     // a UID of its own, carries it and what follows.
     const QString newUid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    IcsDocument split = IcsDocument::newCalendar();
-    for (icalcomponent* z = icalcomponent_get_first_component(doc.root(), ICAL_VTIMEZONE_COMPONENT); z;
-         z = icalcomponent_get_next_component(doc.root(), ICAL_VTIMEZONE_COMPONENT)) {
-      icalcomponent_add_component(split.root(), icalcomponent_new_clone(z));
-    }
-    icalcomponent* head = icalcomponent_new_clone(master);
-    icalcomponent_add_component(split.root(), head);
+    IcsText split = newFileWithZones(&doc);
+    IcsText::Component* head = split.calendars().first()->insert(master->clone());
     IcsWriter::setUid(head, newUid);
-    IcsWriter::removeAll(head, ICAL_EXDATE_PROPERTY);
-    IcsWriter::removeAll(head, ICAL_RDATE_PROPERTY);
-    const icalrecurrencetype oldRule =
-        icalproperty_get_rrule(icalcomponent_get_first_property(master, ICAL_RRULE_PROPERTY));
-    if (oldRule.count > 0) {
-      IcsWriter::setRuleCount(head, oldRule.count - IcsExpansion::countBefore(m, occurrenceDate, zone));
+    head->removeAll("EXDATE");
+    head->removeAll("RDATE");
+    if (const auto count = IcsWriter::ruleCount(master)) {
+      IcsWriter::setRuleCount(head, *count - IcsExpansion::countBefore(m, occurrenceDate, zones));
     }
     const StoreEvent headCurrent = masterAt(t, occurrenceDate);
     StoreEvent headWanted = wanted;
@@ -559,202 +810,166 @@ struct VdirEventStore::State {
     // full, then the caller's changes on top.
     StoreEvent unsetTimes = headCurrent;
     unsetTimes.start = QDateTime();
-    IcsWriter::applyChanges(split, head, headWanted, unsetTimes, zone, now);
-    if (wanted.recurrence != t.current.recurrence) {
-      IcsWriter::setRecurrence(head, wanted.recurrence, wanted.allDay, zone);
+    IcsWriter::applyChanges(split, head, headWanted, unsetTimes, zones);
+    if (recurrenceChanged) {
+      IcsWriter::setRecurrence(head, wanted.recurrence, wanted.allDay, options.zone);
     } else if (!headWanted.allDay) {
-      const QDate from = occurrenceDate.toTimeZone(IcsTimes::readingZone(m.start, zone)).date();
-      const QDate to = headWanted.start.toTimeZone(IcsTimes::readingZone(m.start, zone)).date();
+      const QDate from = zones.zoneOf(m.start).local(occurrenceDate).date();
+      const QDate to = zones.zoneOf(m.start).local(headWanted.start).date();
       IcsWriter::moveRuleWeekday(head, from.dayOfWeek() % 7 + 1, to.dayOfWeek() % 7 + 1);
     }
-    for (icalproperty_kind kind : {ICAL_EXDATE_PROPERTY, ICAL_RDATE_PROPERTY}) {
-      for (const IcsTime& d : IcsWriter::takeDatesFrom(master, kind, occurrenceDate, zone)) {
-        IcsWriter::addDate(split, head, kind,
-                           IcsTimes::sameKindAt(d, IcsTimes::toInstant(d, zone).addSecs(delta), zone), zone);
-      }
+    for (const char* name : {"EXDATE", "RDATE"}) {
+      IcsWriter::moveDatesFrom(master, name, occurrenceDate, zones, head, delta);
     }
-    for (icalcomponent* o : doc.overrides(t.where.uid)) {
-      icalproperty* p = icalcomponent_get_first_property(o, ICAL_RECURRENCEID_PROPERTY);
-      const IcsTime rid = IcsReader::timeOf(p, icalproperty_get_recurrenceid(p));
-      const QDateTime ridInstant = IcsTimes::toInstant(rid, zone);
-      if (ridInstant < occurrenceDate) continue;
-      icalcomponent* moved = icalcomponent_new_clone(o);
-      IcsWriter::setUid(moved, newUid);
-      IcsWriter::setTime(split, moved, ICAL_RECURRENCEID_PROPERTY,
-                         IcsTimes::sameKindAt(rid, ridInstant.addSecs(delta), zone), zone);
-      if (ridInstant == occurrenceDate) IcsWriter::applyChanges(split, moved, wanted, t.current, zone, now);
-      icalcomponent_add_component(split.root(), moved);
-      icalcomponent_remove_component(doc.root(), o);
-      icalcomponent_free(o);
+    for (IcsText::Component* o : IcsWriter::overrides(doc, uid)) {
+      const auto rid = IcsWriter::recurrenceInstant(o, zones);
+      if (!rid || *rid < occurrenceDate) continue;
+      const auto ridTime = IcsWriter::timeOf(*o->property("RECURRENCE-ID"));
+      std::unique_ptr<IcsText::Component> moved = doc.parentOf(o)->take(o);
+      IcsText::Component* placed = split.calendars().first()->insert(std::move(moved));
+      IcsWriter::setUid(placed, newUid);
+      IcsWriter::setTime(split, placed, "RECURRENCE-ID", zones.sameKindAt(*ridTime, rid->addSecs(delta)),
+                         zones);
+      const bool significant =
+          *rid == occurrenceDate && IcsWriter::applyChanges(split, placed, wanted, t.current, zones);
+      IcsWriter::stamp(placed, now, significant);
     }
-    IcsWriter::endRuleBefore(master, m.start, occurrenceDate, zone);
+    IcsWriter::endRuleBefore(master, m.start, occurrenceDate, zones);
     IcsWriter::stamp(master, now, true);
-    const QByteArray headText = split.serialize();
-    const QByteArray restText = doc.serialize();
-    lock.unlock();
+    IcsWriter::stamp(head, now, true);
 
     const QString headName = newFileName(target, newUid);
-    writeFile(target, headName, headText, true);
-    try {
-      writeFile(source, t.where.fileName, restText, false);
-    } catch (const EventStoreError&) {
-      QFile::remove(filePath(target, headName));
-      target.files.remove(headName);
-      throw;
-    }
-    return identifierFor(target, headName, target.files[headName], newUid);
+    commit({FileChange{&target, headName, split.serialize(), std::nullopt},
+            FileChange{&source, t.where.fileName, doc.serialize(), t.stamp}});
+    return identifierFor(target, headName, target.files[headName].uidCount, newUid);
+  }
+
+  // A component of its own for one occurrence of a series, made from the
+  // master at that occurrence, placed after the series' components.
+  IcsText::Component* addOverride(IcsText& doc, const Target& t) {
+    const IcsZones& zones = t.zones;
+    IcsText::Component* master = IcsWriter::master(doc, t.where.uid);
+    if (!master) throw failure(EventStoreError::Kind::notFound);
+    std::unique_ptr<IcsText::Component> made = master->clone();
+    for (const char* name : {"RRULE", "RDATE", "EXDATE", "EXRULE", "RECURRENCE-ID"}) made->removeAll(name);
+    IcsText::Component* calendar = doc.parentOf(master);
+    const QList<IcsText::Component*> series = doc.items("VEVENT", t.where.uid);
+    IcsText::Component* c = calendar->insert(std::move(made), series.isEmpty() ? master : series.last());
+    const IcsEvent& m = t.fresh.events.at(*t.series.master);
+    IcsWriter::setTime(doc, c, "RECURRENCE-ID", zones.sameKindAt(m.start, t.occurrence.occurrenceDate),
+                       zones);
+    // Its start and end as the series gives them there; the caller's changes follow.
+    StoreEvent unsetTimes = t.current;
+    unsetTimes.start = QDateTime();
+    IcsWriter::applyChanges(doc, c, t.current, unsetTimes, zones);
+    return c;
   }
 
   // Moves every EXDATE, RDATE and RECURRENCE-ID of a series by the same shift
   // as its start, so they keep naming the same occurrences.
-  void shiftSeriesDates(IcsDocument& doc, icalcomponent* master, const Target& t, qint64 delta) {
-    const QTimeZone& zone = options.zone;
-    const QDateTime always = QDateTime::fromSecsSinceEpoch(std::numeric_limits<qint32>::min(), Qt::UTC);
-    for (icalproperty_kind kind : {ICAL_EXDATE_PROPERTY, ICAL_RDATE_PROPERTY}) {
-      for (const IcsTime& d : IcsWriter::takeDatesFrom(master, kind, always, zone)) {
-        IcsWriter::addDate(doc, master, kind,
-                           IcsTimes::sameKindAt(d, IcsTimes::toInstant(d, zone).addSecs(delta), zone), zone);
-      }
-    }
-    for (icalcomponent* o : doc.overrides(t.where.uid)) {
-      icalproperty* p = icalcomponent_get_first_property(o, ICAL_RECURRENCEID_PROPERTY);
-      const IcsTime rid = IcsReader::timeOf(p, icalproperty_get_recurrenceid(p));
-      IcsWriter::setTime(doc, o, ICAL_RECURRENCEID_PROPERTY,
-                         IcsTimes::sameKindAt(rid, IcsTimes::toInstant(rid, zone).addSecs(delta), zone),
-                         zone);
+  void shiftSeriesDates(IcsText& doc, IcsText::Component* master, const Target& t, qint64 delta) {
+    const IcsZones& zones = t.zones;
+    IcsWriter::shiftDates(master, "EXDATE", delta, zones);
+    IcsWriter::shiftDates(master, "RDATE", delta, zones);
+    for (IcsText::Component* o : IcsWriter::overrides(doc, t.where.uid)) {
+      const auto rid = IcsWriter::recurrenceInstant(o, zones);
+      const auto ridTime = IcsWriter::timeOf(*o->property("RECURRENCE-ID"));
+      if (!rid || !ridTime) continue;
+      IcsWriter::setTime(doc, o, "RECURRENCE-ID", zones.sameKindAt(*ridTime, rid->addSecs(delta)), zones);
     }
   }
 
-  QString finish(const Target& t, IcsDocument& doc, IndexedCalendar& target, bool moving,
-                 QMutexLocker<QRecursiveMutex>& lock) {
+  QString finish(const Target& t, IcsText& doc, IndexedCalendar& target, bool moving) {
     IndexedCalendar& source = *t.where.calendar;
     if (!moving) {
-      const QByteArray text = doc.serialize();
-      lock.unlock();
-      writeFile(source, t.where.fileName, text, false);
-      return identifierFor(source, t.where.fileName, source.files[t.where.fileName], t.where.uid);
+      commit({FileChange{&source, t.where.fileName, doc.serialize(), t.stamp}});
+      return identifierFor(source, t.where.fileName, source.files[t.where.fileName].uidCount, t.where.uid);
     }
     // To another calendar: this UID's components go to a file of their own
     // there; anything else the file held stays where it was.
-    IcsDocument moved = IcsDocument::newCalendar();
-    for (icalcomponent* z = icalcomponent_get_first_component(doc.root(), ICAL_VTIMEZONE_COMPONENT); z;
-         z = icalcomponent_get_next_component(doc.root(), ICAL_VTIMEZONE_COMPONENT)) {
-      icalcomponent_add_component(moved.root(), icalcomponent_new_clone(z));
+    IcsText moved = newFileWithZones(&doc);
+    for (IcsText::Component* c : doc.items("VEVENT", t.where.uid)) {
+      moved.calendars().first()->insert(doc.parentOf(c)->take(c));
     }
-    for (icalcomponent* c : doc.components(ICAL_VEVENT_COMPONENT, t.where.uid)) {
-      icalcomponent_remove_component(doc.root(), c);
-      icalcomponent_add_component(moved.root(), c);
-    }
-    const QByteArray movedText = moved.serialize();
     const bool sourceEmpty = doc.countOfItems() == 0;
-    const QByteArray restText = doc.serialize();
-    lock.unlock();
     const QString name = newFileName(target, t.where.uid);
-    writeFile(target, name, movedText, true);
-    try {
-      if (sourceEmpty) {
-        removeFile(source, t.where.fileName);
-      } else {
-        writeFile(source, t.where.fileName, restText, false);
-      }
-    } catch (const EventStoreError&) {
-      QFile::remove(filePath(target, name));
-      target.files.remove(name);
-      throw;
-    }
-    return identifierFor(target, name, target.files[name], t.where.uid);
+    commit({FileChange{&target, name, moved.serialize(), std::nullopt},
+            FileChange{&source, t.where.fileName,
+                       sourceEmpty ? std::nullopt : std::optional<QByteArray>(doc.serialize()), t.stamp}});
+    return identifierFor(target, name, target.files[name].uidCount, t.where.uid);
   }
 
   void remove(const StoreEvent& event, EventSpan span) {
+    withRetries([&] { removeOnce(event, span); });
+  }
+
+  void removeOnce(const StoreEvent& event, EventSpan span) {
     Target t = locate(event);
     IndexedCalendar& calendar = *t.where.calendar;
     const QDateTime occurrenceDate = t.occurrence.occurrenceDate;
-    const QTimeZone& zone = options.zone;
+    const IcsZones& zones = t.zones;
+    const QString& uid = t.where.uid;
     const bool repeating = IcsExpansion::repeats(t.fresh, t.series);
-
-    QMutexLocker lock(&IcsLibrary::mutex());
-    IcsDocument doc = IcsDocument::parse(t.text);
-    if (doc.isNull()) throw failure(EventStoreError::Kind::invalid);
-    icalcomponent* master = doc.master(t.where.uid);
+    IcsText doc = textFor(t.text);
+    IcsText::Component* master = IcsWriter::master(doc, uid);
     const QDateTime seriesStart =
-        t.series.master ? IcsTimes::toInstant(t.fresh.events.at(*t.series.master).start, zone) : QDateTime();
+        t.series.master ? zones.toInstant(t.fresh.events.at(*t.series.master).start) : QDateTime();
+    const QDateTime now = nowUtc();
 
     const bool wholeSeries =
         !repeating || (span == EventSpan::futureEvents && (!master || occurrenceDate <= seriesStart));
     if (wholeSeries) {
-      for (icalcomponent* c : doc.components(ICAL_VEVENT_COMPONENT, t.where.uid)) {
-        icalcomponent_remove_component(doc.root(), c);
-        icalcomponent_free(c);
-      }
+      for (IcsText::Component* c : doc.items("VEVENT", uid)) doc.parentOf(c)->take(c);
     } else if (span == EventSpan::thisEvent) {
-      if (icalcomponent* o = doc.overrideAt(t.where.uid, occurrenceDate, zone)) {
-        icalcomponent_remove_component(doc.root(), o);
-        icalcomponent_free(o);
-      }
+      if (IcsText::Component* o = IcsWriter::overrideAt(doc, uid, occurrenceDate, zones))
+        doc.parentOf(o)->take(o);
       if (master) {
         const IcsEvent& m = t.fresh.events.at(*t.series.master);
-        bool wasExtra = false;
-        for (const IcsTime& extra : m.rdates) wasExtra |= IcsTimes::toInstant(extra, zone) == occurrenceDate;
+        const bool wasExtra = std::any_of(m.rdates.cbegin(), m.rdates.cend(), [&](const IcsRdate& r) {
+          return zones.toInstant(r.time) == occurrenceDate;
+        });
         if (wasExtra) {
-          for (const IcsTime& d :
-               IcsWriter::takeDatesFrom(master, ICAL_RDATE_PROPERTY, occurrenceDate, zone)) {
-            if (IcsTimes::toInstant(d, zone) != occurrenceDate)
-              IcsWriter::addDate(doc, master, ICAL_RDATE_PROPERTY, d, zone);
-          }
+          IcsWriter::removeDate(master, "RDATE", occurrenceDate, zones);
         } else {
-          IcsWriter::addDate(doc, master, ICAL_EXDATE_PROPERTY,
-                             IcsTimes::sameKindAt(m.start, occurrenceDate, zone), zone);
+          IcsWriter::addDate(doc, master, "EXDATE", zones.sameKindAt(m.start, occurrenceDate), zones);
         }
-        IcsWriter::stamp(master, nowUtc(), true);
+        IcsWriter::stamp(master, now, true);
       }
     } else {
       const IcsEvent& m = t.fresh.events.at(*t.series.master);
-      IcsWriter::endRuleBefore(master, m.start, occurrenceDate, zone);
-      IcsWriter::takeDatesFrom(master, ICAL_EXDATE_PROPERTY, occurrenceDate, zone);
-      IcsWriter::takeDatesFrom(master, ICAL_RDATE_PROPERTY, occurrenceDate, zone);
-      for (icalcomponent* o : doc.overrides(t.where.uid)) {
-        icalproperty* p = icalcomponent_get_first_property(o, ICAL_RECURRENCEID_PROPERTY);
-        if (IcsTimes::toInstant(IcsReader::timeOf(p, icalproperty_get_recurrenceid(p)), zone) <
-            occurrenceDate)
-          continue;
-        icalcomponent_remove_component(doc.root(), o);
-        icalcomponent_free(o);
+      IcsWriter::endRuleBefore(master, m.start, occurrenceDate, zones);
+      IcsWriter::moveDatesFrom(master, "EXDATE", occurrenceDate, zones, nullptr, 0);
+      IcsWriter::moveDatesFrom(master, "RDATE", occurrenceDate, zones, nullptr, 0);
+      for (IcsText::Component* o : IcsWriter::overrides(doc, uid)) {
+        const auto rid = IcsWriter::recurrenceInstant(o, zones);
+        if (rid && *rid >= occurrenceDate) doc.parentOf(o)->take(o);
       }
-      IcsWriter::stamp(master, nowUtc(), true);
+      IcsWriter::stamp(master, now, true);
     }
     const bool empty = doc.countOfItems() == 0;
-    const QByteArray text = doc.serialize();
-    lock.unlock();
-    if (empty) {
-      removeFile(calendar, t.where.fileName);
-    } else {
-      writeFile(calendar, t.where.fileName, text, false);
-    }
+    commit({FileChange{&calendar, t.where.fileName,
+                       empty ? std::nullopt : std::optional<QByteArray>(doc.serialize()), t.stamp}});
   }
 
   void complete(const QString& identifier, const QDateTime& at) {
-    auto where = resolve(identifier);
-    if (!where) throw failure(EventStoreError::Kind::notFound);
-    const QString path = filePath(*where->calendar, where->fileName);
-    if (!writable(where->calendar->path) || !writable(path)) throw failure(EventStoreError::Kind::readOnly);
-    const QByteArray text = readFile(path);
-    QMutexLocker lock(&IcsLibrary::mutex());
-    IcsDocument doc = IcsDocument::parse(text);
-    if (doc.isNull()) throw failure(EventStoreError::Kind::invalid);
-    const QList<icalcomponent*> todos = doc.components(ICAL_VTODO_COMPONENT, where->uid);
-    if (todos.isEmpty()) throw failure(EventStoreError::Kind::notFound);
-    icalcomponent* todo = todos.first();
-    IcsWriter::removeAll(todo, ICAL_STATUS_PROPERTY);
-    icalcomponent_add_property(todo, icalproperty_new_status(ICAL_STATUS_COMPLETED));
-    IcsWriter::removeAll(todo, ICAL_COMPLETED_PROPERTY);
-    icalcomponent_add_property(todo, icalproperty_new_completed(icaltime_from_timet_with_zone(
-                                         at.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone())));
-    IcsWriter::removeAll(todo, ICAL_PERCENTCOMPLETE_PROPERTY);
-    icalcomponent_add_property(todo, icalproperty_new_percentcomplete(100));
-    IcsWriter::stamp(todo, nowUtc(), false);
-    const QByteArray out = doc.serialize();
-    lock.unlock();
-    writeFile(*where->calendar, where->fileName, out, false);
+    withRetries([&] {
+      auto where = resolve(calendars, identifier);
+      if (!where) throw failure(EventStoreError::Kind::notFound);
+      const QString path = filePath(*where->calendar, where->fileName);
+      if (!writable(where->calendar->path) || !writable(path)) throw failure(EventStoreError::Kind::readOnly);
+      const auto read = readIcsFile(canonicalRoot(), path);
+      if (!read) throw failure(EventStoreError::Kind::notFound);
+      IcsText doc = textFor(read->bytes);
+      const QList<IcsText::Component*> todos = doc.items("VTODO", where->uid);
+      if (todos.isEmpty()) throw failure(EventStoreError::Kind::notFound);
+      IcsText::Component* todo = todos.first();
+      todo->set(IcsProperty::make("STATUS", "COMPLETED"));
+      todo->set(IcsProperty::make("COMPLETED",
+                                  at.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1()));
+      todo->set(IcsProperty::make("PERCENT-COMPLETE", "100"));
+      IcsWriter::stamp(todo, nowUtc(), false);
+      commit({FileChange{where->calendar, where->fileName, doc.serialize(), read->stamp}});
+    });
   }
 };
 
@@ -794,12 +1009,23 @@ bool VdirEventStore::requestFullAccess() {
   return d_->access() == CalendarAccess::granted;
 }
 
-QList<StoreCalendar> VdirEventStore::calendars(CalendarEntityType type) const {
+VdirEventStore::Index VdirEventStore::readIndex() {
+  if (d_->onInterfaceThread()) {
+    if (!d_->scanned || d_->stale) queueRefresh();
+    QMutexLocker lock(&d_->publishedMutex);
+    return Index{d_->published};
+  }
   QMutexLocker lock(&d_->mutex);
-  if (d_->access() != CalendarAccess::granted) return {};
   d_->ensureFresh();
+  if (d_->indexDirty) scheduleIndexSave();
+  return Index{d_->calendars};
+}
+
+QList<StoreCalendar> VdirEventStore::calendars(CalendarEntityType type) const {
+  if (d_->access() != CalendarAccess::granted) return {};
+  const Index index = const_cast<VdirEventStore*>(this)->readIndex();
   QList<StoreCalendar> out;
-  for (const IndexedCalendar& c : std::as_const(d_->calendars)) {
+  for (const IndexedCalendar& c : index.calendars) {
     if (type == CalendarEntityType::event ? c.info.allowsEvents : c.info.allowsReminders) out.append(c.info);
   }
   std::stable_sort(out.begin(), out.end(), [](const StoreCalendar& a, const StoreCalendar& b) {
@@ -818,26 +1044,28 @@ std::optional<StoreCalendar> VdirEventStore::defaultCalendarForNewEvents() const
 
 QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime& end,
                                          const std::optional<QStringList>& calendarIds) {
-  QMutexLocker lock(&d_->mutex);
   if (d_->access() != CalendarAccess::granted || !(start < end)) return {};
-  d_->ensureFresh();
-  if (d_->indexDirty) scheduleIndexSave();
+  const Index index = readIndex();
   const QDateTime from = start.toUTC();
   const QDateTime to = end.toUTC();
   // Wall times of any zone lie within 14 hours of UTC: a day's margin.
   const qint64 lowest = VdirIndex::wallSeconds(from.date(), from.time()) - kDay;
   const qint64 highest = VdirIndex::wallSeconds(to.date(), to.time()) + kDay;
+  IcsExpansionBudget budget;
   QList<StoreEvent> out;
-  for (const IndexedCalendar& calendar : std::as_const(d_->calendars)) {
+  for (const IndexedCalendar& calendar : index.calendars) {
     if (calendarIds && !calendarIds->contains(calendar.info.id)) continue;
     for (auto f = calendar.files.cbegin(); f != calendar.files.cend(); ++f) {
+      const IcsZones zones = d_->zonesOf(*f);
       for (qsizetype i = 0; i < f->series.size(); ++i) {
         const SeriesReach& reach = f->reach.at(i);
         if (reach.last < lowest || reach.first > highest) continue;
         const IcsSeries& series = f->series.at(i);
-        for (const IcsOccurrence& o :
-             IcsExpansion::occurrences(f->content, series, from, to, d_->options.zone)) {
-          out.append(d_->toStoreEvent(calendar, f.key(), *f, series, o));
+        const IcsWindow window = IcsExpansion::occurrences(f->content, series, from, to, zones, &budget);
+        for (const IcsOccurrence& o : window.occurrences) {
+          StoreEvent e = d_->toStoreEvent(calendar, f.key(), *f, series, o);
+          e.occurrencesCapped = window.capped;
+          out.append(std::move(e));
         }
       }
     }
@@ -847,15 +1075,14 @@ QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime
 }
 
 std::optional<StoreEvent> VdirEventStore::event(const QString& identifier) {
-  QMutexLocker lock(&d_->mutex);
   if (d_->access() != CalendarAccess::granted) return std::nullopt;
-  d_->ensureFresh();
-  const auto where = d_->resolve(identifier);
+  Index index = readIndex();
+  const auto where = State::resolve(index.calendars, identifier, false);
   if (!where) return std::nullopt;
-  const IndexedFile& file = where->calendar->files[where->fileName];
+  const IndexedFile& file = *std::as_const(where->calendar->files).find(where->fileName);
   for (const IcsSeries& s : file.series) {
     if (s.uid != where->uid) continue;
-    if (auto o = IcsExpansion::firstOccurrence(file.content, s, d_->options.zone)) {
+    if (auto o = IcsExpansion::firstOccurrence(file.content, s, d_->zonesOf(file))) {
       return d_->toStoreEvent(*where->calendar, where->fileName, file, s, *o);
     }
   }
@@ -864,15 +1091,14 @@ std::optional<StoreEvent> VdirEventStore::event(const QString& identifier) {
 
 std::optional<StoreEvent> VdirEventStore::occurrence(const QString& identifier,
                                                      const QDateTime& occurrenceDate) {
-  QMutexLocker lock(&d_->mutex);
   if (d_->access() != CalendarAccess::granted) return std::nullopt;
-  d_->ensureFresh();
-  const auto where = d_->resolve(identifier);
+  Index index = readIndex();
+  const auto where = State::resolve(index.calendars, identifier, false);
   if (!where) return std::nullopt;
-  const IndexedFile& file = where->calendar->files[where->fileName];
+  const IndexedFile& file = *std::as_const(where->calendar->files).find(where->fileName);
   for (const IcsSeries& s : file.series) {
     if (s.uid != where->uid) continue;
-    if (auto o = IcsExpansion::occurrenceAt(file.content, s, occurrenceDate.toUTC(), d_->options.zone)) {
+    if (auto o = IcsExpansion::occurrenceAt(file.content, s, occurrenceDate.toUTC(), d_->zonesOf(file))) {
       return d_->toStoreEvent(*where->calendar, where->fileName, file, s, *o);
     }
   }
@@ -894,28 +1120,27 @@ void VdirEventStore::remove(const StoreEvent& event, EventSpan span) {
 }
 
 QList<StoreReminder> VdirEventStore::reminders(bool includeCompleted) {
-  QMutexLocker lock(&d_->mutex);
   if (d_->access() != CalendarAccess::granted) return {};
-  d_->ensureFresh();
+  const Index index = readIndex();
   QList<StoreReminder> out;
-  const QTimeZone& zone = d_->options.zone;
-  for (const IndexedCalendar& calendar : std::as_const(d_->calendars)) {
+  for (const IndexedCalendar& calendar : index.calendars) {
     for (auto f = calendar.files.cbegin(); f != calendar.files.cend(); ++f) {
+      const IcsZones zones = d_->zonesOf(*f);
       for (const IcsTodo& t : f->content.todos) {
         const bool completed = t.status == QLatin1String("COMPLETED") || t.completed.has_value();
         if (completed && !includeCompleted) continue;
         StoreReminder r;
-        r.identifier = d_->identifierFor(calendar, f.key(), *f, t.uid);
+        r.identifier = State::identifierFor(calendar, f.key(), f->uidCount, t.uid);
         r.calendarId = calendar.info.id;
         r.calendarTitle = calendar.info.title;
         r.uid = t.uid;
         r.title = t.summary;
         if (t.start) {
-          r.start = IcsTimes::toInstant(*t.start, zone);
+          r.start = zones.toInstant(*t.start);
           r.startHasTime = !t.start->isDate();
         }
         if (t.due) {
-          r.due = IcsTimes::toInstant(*t.due, zone);
+          r.due = zones.toInstant(*t.due);
           r.dueHasTime = !t.due->isDate();
         }
         r.priority = t.priority;
@@ -942,10 +1167,7 @@ void VdirEventStore::completeReminder(const QString& identifier, const QDateTime
   d_->complete(identifier, completedAt);
 }
 
-void VdirEventStore::reset() {
-  QMutexLocker lock(&d_->mutex);
-  d_->stale = true;
-}
+void VdirEventStore::reset() { d_->stale = true; }
 
 void VdirEventStore::waitForRescans() { d_->rescans.waitForDone(); }
 
@@ -953,6 +1175,24 @@ void VdirEventStore::scheduleIndexSave() {
   (void)QtConcurrent::run(&d_->rescans, [this] {
     QMutexLocker lock(&d_->mutex);
     d_->saveIndex();
+  });
+}
+
+void VdirEventStore::queueRefresh() {
+  if (d_->refreshQueued.exchange(true)) return;
+  (void)QtConcurrent::run(&d_->rescans, [this] {
+    bool changed = false;
+    {
+      QMutexLocker lock(&d_->mutex);
+      d_->refreshQueued = false;
+      if (d_->access() != CalendarAccess::granted) return;
+      const bool first = !d_->scanned;
+      changed = d_->scan() || first;
+      d_->saveIndex();
+    }
+    if (changed)
+      QMetaObject::invokeMethod(
+          this, [this] { emit this->changed(); }, Qt::QueuedConnection);
   });
 }
 

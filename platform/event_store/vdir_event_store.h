@@ -7,9 +7,16 @@
 // and the parsed values), in memory and, when a cache folder is given, on
 // disk between runs, so that a query parses only what changed. Watching the
 // folders raises `changed` for changes made from outside.
+//
+// Writes change only what they change, in the file's own text, and only in
+// the file as it is on disk at that moment: a file that changed between the
+// store's read and its replace is read again and the change made anew.
 
 #include <QTimeZone>
+#include <functional>
 #include <memory>
+
+class QThread;
 #include <optional>
 
 #include "platform/event_store/event_store.h"
@@ -24,6 +31,13 @@ class VdirEventStore : public EventStore {
     QString cacheDirectory;       // where the index is kept between runs; empty = memory only
     QTimeZone zone = QTimeZone::systemTimeZone();  // for dates and floating times
     bool watch = true;                             // raise `changed` on outside changes
+    // Reads made on this thread (the interface thread) never read a file:
+    // they answer from what the store has read so far, and a refresh is
+    // queued on the store's worker (`changed` follows when it finds news).
+    QThread* interfaceThread = nullptr;
+    // Called with a file's path just before the store replaces or removes
+    // it: where a test plays another program writing the same file.
+    std::function<void(const QString&)> beforeReplace;
   };
 
   explicit VdirEventStore(Options options, QObject* parent = nullptr);
@@ -51,9 +65,14 @@ class VdirEventStore : public EventStore {
 
  private:
   struct State;
+  struct Index;
+  // The index a read works on: fresh from disk on a worker, as last read on
+  // the interface thread.
+  Index readIndex();
   void watchFolders(const QStringList& folders);
   void onFolderChanged(const QString& path);
   void scheduleIndexSave();
+  void queueRefresh();
 
   std::unique_ptr<State> d_;
   FolderWatch* watcher_ = nullptr;

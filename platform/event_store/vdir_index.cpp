@@ -1,5 +1,7 @@
 #include "platform/event_store/vdir_index.h"
 
+#include "platform/event_store/ics_stream.h"
+
 #include <sys/stat.h>
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -8,13 +10,21 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
 #include <limits>
 
 namespace {
 
 constexpr quint32 kMagic = 0x4B564958;  // "KVIX"
-constexpr quint32 kVersion = 2;
+constexpr quint32 kVersion = 4;
 constexpr qint64 kDay = 86400;
+
+// A duration in seconds, bounded like wall seconds so that sums cannot overflow.
+qint64 secondsOf(const IcsDuration& d) {
+  constexpr qint64 kFarDays = qint64(1) << 40;
+  return std::clamp(d.days, -kFarDays, kFarDays) * kDay +
+         std::clamp(d.seconds, -kFarDays * kDay, kFarDays * kDay);
+}
 
 qint64 keyOf(const IcsTime& t) { return VdirIndex::wallSeconds(t.date, t.isDate() ? QTime(0, 0) : t.time); }
 
@@ -43,7 +53,7 @@ SeriesReach reachOf(const IcsFile& file, const IcsSeries& series) {
     if (e.end && e.end->date.isValid()) {
       e2 = std::max(s, keyOf(*e.end));
     } else if (e.duration) {
-      e2 = s + std::max<qint64>(0, e.duration->days * kDay + e.duration->seconds);
+      e2 = s + std::max<qint64>(0, secondsOf(*e.duration));
     } else if (start.isDate()) {
       e2 = s + kDay;
     }
@@ -55,7 +65,12 @@ SeriesReach reachOf(const IcsFile& file, const IcsSeries& series) {
   if (series.master) {
     const IcsEvent& m = file.events.at(*series.master);
     cover(m, m.start);
-    for (const IcsTime& extra : m.rdates) cover(m, extra);
+    for (const IcsRdate& extra : m.rdates) {
+      cover(m, extra.time);
+      // A period's own end may reach further than the master's length.
+      if (extra.end && extra.end->date.isValid()) last = std::max(last, keyOf(*extra.end));
+      if (extra.duration) last = std::max(last, keyOf(extra.time) + secondsOf(*extra.duration));
+    }
     if (!m.rrule.isEmpty()) {
       const auto until = untilOf(m.rrule);
       last = until ? std::max(last, *until + (last - keyOf(m.start)) + kDay)
@@ -88,6 +103,7 @@ void IndexedFile::setContent(IcsFile file) {
   for (const IcsEvent& e : content.events) uids.insert(e.uid);
   for (const IcsTodo& t : content.todos) uids.insert(t.uid);
   uidCount = uids.size();
+  zones = IcsZones::fromRules(content.zones);
 }
 
 namespace VdirIndex {
@@ -107,7 +123,10 @@ std::optional<FileStamp> stampOf(const QString& path, const QString& root) {
 }
 
 qint64 wallSeconds(const QDate& date, const QTime& time) {
-  return date.toJulianDay() * kDay + (time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0);
+  // Beyond a few million years (or no date at all) every time is the same far-off one.
+  constexpr qint64 kFarDays = qint64(1) << 40;
+  const qint64 day = date.isValid() ? std::clamp(date.toJulianDay(), -kFarDays, kFarDays) : -kFarDays;
+  return day * kDay + (time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0);
 }
 
 QString indexPath(const QString& cacheDirectory, const QString& root) {
@@ -119,15 +138,28 @@ QString indexPath(const QString& cacheDirectory, const QString& root) {
 QMap<QString, IndexedCalendar> load(const QString& file, const QString& root) {
   QFile in(file);
   if (!in.open(QIODevice::ReadOnly)) return {};
-  QDataStream stream(&in);
+  return read(in, root);
+}
+
+QMap<QString, IndexedCalendar> read(QIODevice& device, const QString& root) {
+  QDataStream stream(&device);
   stream.setVersion(QDataStream::Qt_6_4);
   quint32 magic = 0, version = 0;
+  stream >> magic;
+  if (magic != kMagic) return {};
+  stream >> version;
+  if (version != kVersion) return {};
   QString savedRoot;
-  stream >> magic >> version >> savedRoot;
-  if (magic != kMagic || version != kVersion || savedRoot != root) return {};
+  stream >> savedRoot;
+  if (stream.status() != QDataStream::Ok || savedRoot != root) return {};
+  // Zone definitions, each once: most files of a calendar carry the same one.
+  QList<IcsZoneRules> zones;
+  IcsStream::readList(stream, zones);
   QMap<QString, IndexedCalendar> out;
   quint32 calendarCount = 0;
   stream >> calendarCount;
+  // Every calendar and every file takes bytes: a count beyond what is left is damage.
+  if (calendarCount > device.bytesAvailable()) return {};
   for (quint32 c = 0; c < calendarCount && stream.status() == QDataStream::Ok; ++c) {
     QString id;
     quint32 fileCount = 0;
@@ -135,13 +167,21 @@ QMap<QString, IndexedCalendar> load(const QString& file, const QString& root) {
     QString color;
     stream >> id >> calendar.path >> calendar.info.title >> color >> calendar.info.allowsEvents >>
         calendar.info.allowsReminders >> calendar.info.writable >> fileCount;
+    if (fileCount > device.bytesAvailable()) return {};
     calendar.info.id = id;
     if (!color.isEmpty()) calendar.info.colorHex = color;
     for (quint32 f = 0; f < fileCount && stream.status() == QDataStream::Ok; ++f) {
       QString name;
       IndexedFile entry;
       IcsFile content;
+      QList<quint32> zoneIds;
       stream >> name >> entry.stamp >> content;
+      IcsStream::readList(stream, zoneIds);
+      if (stream.status() != QDataStream::Ok) break;
+      for (quint32 id : zoneIds) {
+        if (id >= quint32(zones.size())) return {};
+        content.zones.append(zones.at(id));
+      }
       entry.setContent(std::move(content));
       calendar.files.insert(name, std::move(entry));
     }
@@ -157,11 +197,30 @@ void save(const QString& file, const QString& root, const QMap<QString, IndexedC
   if (!out.open(QIODevice::WriteOnly)) return;
   QDataStream stream(&out);
   stream.setVersion(QDataStream::Qt_6_4);
-  stream << kMagic << kVersion << root << quint32(calendars.size());
+  QList<IcsZoneRules> zones;
+  QHash<size_t, QList<quint32>> byHash;
+  auto zoneId = [&](const IcsZoneRules& z) {
+    const size_t hash = qHashMulti(0, z.tzid, z.ianaId, z.initialOffset, z.transitions, z.offsets);
+    QList<quint32>& same = byHash[hash];
+    for (quint32 id : same)
+      if (zones.at(id) == z) return id;
+    zones.append(z);
+    same.append(quint32(zones.size() - 1));
+    return same.last();
+  };
+  QHash<const IndexedFile*, QList<quint32>> zoneIds;
+  for (const IndexedCalendar& c : calendars) {
+    for (const IndexedFile& f : c.files) {
+      QList<quint32>& ids = zoneIds[&f];
+      for (const IcsZoneRules& z : f.content.zones) ids.append(zoneId(z));
+    }
+  }
+  stream << kMagic << kVersion << root << zones << quint32(calendars.size());
   for (auto c = calendars.cbegin(); c != calendars.cend(); ++c) {
     stream << c.key() << c->path << c->info.title << c->info.colorHex.value_or(QString())
            << c->info.allowsEvents << c->info.allowsReminders << c->info.writable << quint32(c->files.size());
-    for (auto f = c->files.cbegin(); f != c->files.cend(); ++f) stream << f.key() << f->stamp << f->content;
+    for (auto f = c->files.cbegin(); f != c->files.cend(); ++f)
+      stream << f.key() << f->stamp << f->content << zoneIds.value(&*f);
   }
   if (stream.status() == QDataStream::Ok && out.commit()) {
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);

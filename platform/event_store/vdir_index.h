@@ -5,6 +5,8 @@
 // files that changed.
 
 #include <QDateTime>
+#include <QHash>
+#include <QIODevice>
 #include <QMap>
 #include <QString>
 #include <optional>
@@ -33,7 +35,8 @@ struct IndexedFile {
   IcsFile content;
   QList<IcsSeries> series;
   QList<SeriesReach> reach;
-  qsizetype uidCount = 0;  // distinct UIDs of events and to-dos
+  qsizetype uidCount = 0;         // distinct UIDs of events and to-dos
+  QHash<QString, IcsZone> zones;  // the file's VTIMEZONEs, by TZID
 
   void setContent(IcsFile file);
 };
@@ -55,6 +58,8 @@ qint64 wallSeconds(const QDate& date, const QTime& time);
 QString indexPath(const QString& cacheDirectory, const QString& root);
 // Reads a saved index; empty when missing, unreadable or written for another root.
 QMap<QString, IndexedCalendar> load(const QString& file, const QString& root);
+// The same from an open device (what load() reads once the file is open).
+QMap<QString, IndexedCalendar> read(QIODevice& device, const QString& root);
 // Writes the index atomically; a failure only costs a slower next start.
 void save(const QString& file, const QString& root, const QMap<QString, IndexedCalendar>& calendars);
 

@@ -60,6 +60,9 @@ void refused(const EventStoreError& error) {
     case EventStoreError::Kind::invalid:
       why = QStringLiteral("the calendar file cannot be read or changed that way");
       break;
+    case EventStoreError::Kind::conflict:
+      why = QStringLiteral("the calendar file kept changing while it was written; nothing was written");
+      break;
   }
   throw std::runtime_error(QStringLiteral("%1 (%2)").arg(why, error.message).toStdString());
 }

@@ -1,0 +1,12 @@
+#pragma once
+// How the screens show and open links that come from outside data, made once
+// by the application object: page titles read through the public-web
+// fetcher, and the URL opener.
+
+#include "platform/url_opener/url_opener.h"
+#include "services/http/page_title_source.h"
+
+struct LinkServices {
+  PageTitleSource& pageTitles;
+  UrlOpener& urlOpener;
+};
