@@ -13,10 +13,12 @@ QDateTime at(const char* iso) { return QDateTime::fromString(QString::fromLatin1
 
 const QSet<QString> kMine{QStringLiteral("moi@perso.fr"), QStringLiteral("moi@orga.example")};
 
-// The file's lines, less the stamps a write renews (when the copy changed).
+// The file's content lines (unfolded: a line the write changed may be folded
+// anew), less the stamps a write renews to say when the copy changed.
 std::string linesKept(const QByteArray& text) {
   QStringList kept;
-  for (const QString& line : QString::fromUtf8(text).split(QStringLiteral("\r\n"))) {
+  const QString unfolded = QString::fromUtf8(text).replace(QStringLiteral("\r\n "), QString());
+  for (const QString& line : unfolded.split(QStringLiteral("\r\n"))) {
     if (!line.startsWith(QLatin1String("DTSTAMP")) && !line.startsWith(QLatin1String("LAST-MODIFIED")))
       kept.append(line);
   }

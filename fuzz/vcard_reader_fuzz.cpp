@@ -1,7 +1,8 @@
 // Arbitrary bytes as a .vcf file of the user's address book. Never a crash,
 // never undefined behaviour; the same bytes always read the same; no field
 // keeps a carriage return (every one ends a line, and no escape makes one),
-// and there are never more people than END lines.
+// and every person took two lines with a colon (BEGIN and END, which may be
+// folded).
 #include <QByteArray>
 #include <algorithm>
 #include <cstddef>
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   const QList<Contact> contacts = VCardReader::read(bytes);
   check(VCardReader::read(bytes) == contacts);
-  check(contacts.size() <= bytes.toUpper().count("END"));
+  check(contacts.size() * 2 <= bytes.count(':'));
   for (const Contact& c : contacts) check(!holdsCarriageReturn(c));
   return 0;
 }
