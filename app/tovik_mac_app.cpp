@@ -51,6 +51,9 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   notion_ = std::make_unique<KelvaraNotionBackendClient>(*backend_);
   todoist_ = std::make_unique<KelvaraTodoistBackendClient>(*backend_);
   weather_ = std::make_unique<WeatherService>(*transport_, prefs);
+  // No Linear workspace is chosen until the Linear store exists.
+  pipelineClient_ = std::make_unique<KelvaraIntegrationPipelineClient>(*backend_);
+  pipeline_ = std::make_unique<IntegrationPipelineStore>(*pipelineClient_, platform_.clock, prefs);
   // The places: suggestions and places from the geocoder, the user's
   // position (asked only when a feature needs it), driving times and tiles.
   geocoder_ = std::make_unique<PhotonGeocoder>(*transport_, prefs);
@@ -70,7 +73,7 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   // the launch will call. Neither starts anything yet.
   questStore_ = std::make_unique<QuestStore>(QuestStore::Services{platform_.calendars, prefs, platform_.cloud,
                                                                   platform_.clock, platform_.scheduler,
-                                                                  integrations_, notifier_});
+                                                                  *pipeline_, notifier_});
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);
   LaunchHooks hooks;
   // Decided means a calendar folder is configured, readable or not.

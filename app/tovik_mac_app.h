@@ -49,6 +49,8 @@
 #include "services/http/http_transport.h"
 #include "services/http/page_title_read.h"
 #include "services/openings/openings_service.h"
+#include "services/pipeline/integration_pipeline_store.h"
+#include "services/pipeline/kelvara_integration_pipeline_client.h"
 #include "services/places/osrm_routes.h"
 #include "services/places/photon_geocoder.h"
 #include "services/places/xyz_map_tiles.h"
@@ -114,6 +116,9 @@ class TovikMacApp : public QObject {
   KelvaraNotionBackendClient& notion() { return *notion_; }
   KelvaraTodoistBackendClient& todoist() { return *todoist_; }
   WeatherService& weather() { return *weather_; }
+  // The backend's integration pipeline: what the quest store and the
+  // screens read of the connected services.
+  IntegrationPipelineStore& pipeline() { return *pipeline_; }
   UrlOpener& urlOpener() { return platform_.urlOpener; }
   // Where the user is, places, driving times and map tiles.
   LocationService& location() { return *location_; }
@@ -128,8 +133,7 @@ class TovikMacApp : public QObject {
 
   Platform platform_;
   MenuBus bus_;
-  // Stand-ins until the integration pipeline and the notifier exist.
-  NoIntegrationSources integrations_;
+  // A stand-in until the notifier exists.
   SilentQuestNotifier notifier_;
   std::unique_ptr<HttpTransport> transport_;
   std::unique_ptr<OpeningsService> openings_;
@@ -141,6 +145,8 @@ class TovikMacApp : public QObject {
   std::unique_ptr<KelvaraNotionBackendClient> notion_;
   std::unique_ptr<KelvaraTodoistBackendClient> todoist_;
   std::unique_ptr<WeatherService> weather_;
+  std::unique_ptr<KelvaraIntegrationPipelineClient> pipelineClient_;
+  std::unique_ptr<IntegrationPipelineStore> pipeline_;
   std::unique_ptr<PhotonGeocoder> geocoder_;
   std::unique_ptr<OsrmRoutes> routes_;
   std::unique_ptr<XyzMapTiles> tiles_;

@@ -203,7 +203,7 @@ TEST(QuestStoreLookups, MicrosoftEventIdentifier) {
   IntegrationPipelineItem google = withEvent;
   google.id = QStringLiteral("3");
   google.provider = QStringLiteral("google-calendar");
-  f.integrations.items = {withEvent, bare, google};
+  f.integrations.itemList = {withEvent, bare, google};
   QuestStore& store = f.make();
   const struct {
     const char* questID;

@@ -113,8 +113,8 @@ TEST(QuestStoreLoad, SourceFollowsAccessAndWhatTheWindowHolds) {
     f.calendars->setEvents({storeEvent(QStringLiteral("a"), QStringLiteral("Point"), "2025-03-17T09:00:00Z",
                                        "2025-03-17T10:00:00Z")});
     for (int i = 0; i < c.pipelineItems; ++i)
-      f.integrations.items.append(pipelineEvent(QString::number(i), QStringLiteral("Revue %1").arg(i),
-                                                "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z"));
+      f.integrations.itemList.append(pipelineEvent(QString::number(i), QStringLiteral("Revue %1").arg(i),
+                                                   "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z"));
     if (c.hideEverything) f.preferences.set(QStringLiteral("hiddenCalendarIDs"), QStringList{"work"});
     QuestStore& store = f.make();
     f.loadWeek();
@@ -163,8 +163,8 @@ TEST(QuestStoreLoad, StatusLinesInEnglish) {
   QuestStore& store = f.make();
   f.loadWeek();
   EXPECT_EQ(store.statusLine(), QStringLiteral("Calendar access denied — preview (6 demo quests)"));
-  f.integrations.items = {pipelineEvent(QStringLiteral("g"), QStringLiteral("Revue"), "2025-03-18T09:00:00Z",
-                                        "2025-03-18T10:00:00Z")};
+  f.integrations.itemList = {pipelineEvent(QStringLiteral("g"), QStringLiteral("Revue"),
+                                           "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z")};
   QCoro::waitFor(store.loadWindow(f.clock.now(), 120));
   EXPECT_EQ(store.statusLine(), QStringLiteral("Calendar — 1 quests from your calendar"));
 }
@@ -181,8 +181,8 @@ TEST(QuestStoreLoad, OneQuestPerMeetingAndNoneForWhatWasJustDeleted) {
                              calendarNamed(QStringLiteral("home"), QStringLiteral("Maison"))});
   f.calendars->setEvents({meeting, copy, deleted});
   // The same meeting again from the pipeline, a few seconds off.
-  f.integrations.items = {pipelineEvent(QStringLiteral("g"), QStringLiteral("Réunion produit"),
-                                        "2025-03-18T09:00:20Z", "2025-03-18T10:00:00Z")};
+  f.integrations.itemList = {pipelineEvent(QStringLiteral("g"), QStringLiteral("Réunion produit"),
+                                           "2025-03-18T09:00:20Z", "2025-03-18T10:00:00Z")};
   QuestStore& store = f.make();
   QuestStore::ConversionContext context;
   context.calendars.insert(QStringLiteral("work"),

@@ -111,7 +111,7 @@ TEST(QuestStoreMoves, QuestsWithoutACalendarEventAreRefusedOnTheStatusLine) {
   };
   for (const auto& c : cases) {
     QuestStoreFixture f;
-    f.integrations.items = {google, outlook};
+    f.integrations.itemList = {google, outlook};
     QuestStore& store = f.make();
     f.loadWeek();
     const Quest quest = questAt(c.questID, "2025-03-18T09:00:00+01:00", 30);

@@ -36,18 +36,27 @@ class RecordingNotifier : public QuestNotifier {
 
 class FixedIntegrations : public IntegrationSources {
  public:
-  QList<IntegrationPipelineItem> items;
+  QList<IntegrationPipelineItem> itemList;
   bool googleConnected = false;
 
+  QList<IntegrationPipelineItem> items() const override { return itemList; }
   QList<IntegrationPipelineItem> calendarItems(const DateInterval&, const QSet<QString>&) const override {
-    return items;
+    return itemList;
   }
   std::optional<IntegrationPipelineItem> item(const QString& questID) const override {
-    for (const IntegrationPipelineItem& i : items)
+    for (const IntegrationPipelineItem& i : itemList)
       if (QStringLiteral("quest_integration:") + i.id == questID) return i;
     return std::nullopt;
   }
+  std::optional<IntegrationPipelineItem> googleCalendarItem(const Quest&) const override {
+    return std::nullopt;
+  }
+  QCoro::Task<> refresh(bool) override { co_return; }
+  QCoro::Task<bool> deleteItem(IntegrationPipelineItem) override { co_return false; }
   bool isGoogleCalendarConnected() const override { return googleConnected; }
+  QList<GoogleCalendarRemoteEvent> googleCalendarEvents() const override { return {}; }
+  bool canCreateGoogleMeet() const override { return false; }
+  QCoro::Task<> syncNow() override { co_return; }
 };
 
 inline QDateTime at(const char* iso) {

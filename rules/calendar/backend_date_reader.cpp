@@ -21,6 +21,11 @@ QDateTime BackendDateReader::operator()(const QJsonValue& value, const QString& 
 }
 
 std::optional<QDateTime> BackendDateReader::optional(const Json::Reader& reader, const QString& key) const {
-  if (!reader.has(key)) return std::nullopt;
-  return (*this)(reader.value(key), reader.pathOf(key));
+  const QJsonValue value = reader.object().value(key);
+  if (value.isNull() || value.isUndefined()) return std::nullopt;
+  // The key's path is built only for a failure: an answer holds thousands of dates.
+  if (value.isString()) {
+    if (auto date = GoogleDateFormat::parse(value.toString(), zone)) return date;
+  }
+  return (*this)(value, reader.pathOf(key));
 }

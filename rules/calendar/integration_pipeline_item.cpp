@@ -1,5 +1,8 @@
 #include "rules/calendar/integration_pipeline_item.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "rules/calendar/backend_date_reader.h"
 #include "rules/calendar/google_date_format.h"
 #include "rules/core/calendar_time.h"
@@ -16,19 +19,39 @@ std::optional<QDateTime> optionalDate(const Json::Reader& r, const QString& key,
 }
 
 std::optional<QString> optionalUrl(const Json::Reader& r, const QString& key) {
-  if (!r.has(key)) return std::nullopt;
-  Json::toUrl(r.value(key), r.pathOf(key));
-  return r.string(key);
+  const std::optional<QString> text = r.optString(key);
+  if (!text) return text;
+  try {
+    Json::toUrl(QJsonValue(*text), QString());
+  } catch (const DecodingError& e) {
+    // The key's path is built only for a failure.
+    throw DecodingError(r.pathOf(key), e.message);
+  }
+  return text;
 }
 
+// Paths are built only for a failure: every item of an answer has two lists.
 QStringList strings(const Json::Reader& r, const QString& key) {
-  return r.list(key, [](const QJsonValue& v, const QString& p) { return Json::toString(v, p); });
+  const QJsonArray array = r.array(key);
+  QStringList out;
+  out.reserve(array.size());
+  for (qsizetype i = 0; i < array.size(); ++i) {
+    const QJsonValue v = array.at(i);
+    out.append(v.isString() ? v.toString() : Json::toString(v, Json::indexPath(r.pathOf(key), i)));
+  }
+  return out;
 }
 
-// Exact text equality, canonical forms alike.
-bool same(const QString& a, const char* literal) { return Text::nfc(a) == QString::fromUtf8(literal); }
+// Exact text equality, canonical forms alike (`literal` is composed). Text
+// with nothing from U+0300 up is already composed and is compared as it is:
+// these tests run for every item of every window load.
+bool same(const QString& a, QStringView literal) {
+  if (a == literal) return true;
+  const bool composed = std::all_of(a.cbegin(), a.cend(), [](QChar c) { return c.unicode() < 0x300; });
+  return !composed && Text::nfc(a) == literal;
+}
 
-bool containsText(const QStringList& list, const char* literal) {
+bool containsText(const QStringList& list, QStringView literal) {
   for (const QString& s : list) {
     if (same(s, literal)) return true;
   }
@@ -113,16 +136,16 @@ QJsonValue toJson(const IntegrationPipelineItem& item) {
 }
 
 bool IntegrationPipelineItem::isGridCalendarItem() const {
-  return same(kind, "calendar") && (same(status, "open") || same(status, "scheduled")) &&
-         containsText(placements, "calendar.grid");
+  return same(kind, u"calendar") && (same(status, u"open") || same(status, u"scheduled")) &&
+         containsText(placements, u"calendar.grid");
 }
 
 std::optional<QDateTime> IntegrationPipelineItem::start() const { return startsAt ? startsAt : dueAt; }
 
-std::optional<DayEvent> IntegrationPipelineItem::asCalendarDayEvent(const QTimeZone& zone) const {
+std::optional<DateInterval> IntegrationPipelineItem::dayEventSpan(const QTimeZone& zone) const {
   const auto begin = start();
   if (!isGridCalendarItem() || !begin) return std::nullopt;
-  const bool allDay = containsText(labels, "Toute la journée");
+  const bool allDay = isAllDay();
 
   QDateTime end;
   if (endsAt) {
@@ -137,18 +160,27 @@ std::optional<DayEvent> IntegrationPipelineItem::asCalendarDayEvent(const QTimeZ
     const QDate day = CalendarTime::localDate(*begin, zone);
     end = day.addDays(1).isValid() ? CalendarTime::startOfDay(day.addDays(1), zone) : *begin;
   }
+  return DateInterval{Instant::fromDateTime(allDay ? CalendarTime::startOfDay(*begin, zone) : *begin),
+                      Instant::fromDateTime(end)};
+}
+
+bool IntegrationPipelineItem::isAllDay() const { return containsText(labels, u"Toute la journée"); }
+
+std::optional<DayEvent> IntegrationPipelineItem::asCalendarDayEvent(const QTimeZone& zone) const {
+  const auto span = dayEventSpan(zone);
+  if (!span) return std::nullopt;
 
   DayEvent event;
   event.id = QStringLiteral("integration:") + id;
   event.title = title;
-  event.startDate = Instant::fromDateTime(allDay ? CalendarTime::startOfDay(*begin, zone) : *begin);
-  event.endDate = Instant::fromDateTime(end);
-  event.allDay = allDay;
+  event.startDate = span->start;
+  event.endDate = span->end;
+  event.allDay = isAllDay();
   event.attendees = 0;
   event.attendeeEmails = KingdomCalendarActorEmailResolver::normalizedEmails({sourceLabel});
   event.needsResponse = calendarEvent && calendarEvent->myResponseStatus &&
-                        (same(*calendarEvent->myResponseStatus, "needsAction") ||
-                         same(*calendarEvent->myResponseStatus, "tentative"));
+                        (same(*calendarEvent->myResponseStatus, u"needsAction") ||
+                         same(*calendarEvent->myResponseStatus, u"tentative"));
   event.notes = notes;
   event.url = url;
   event.calendarID = integrationCalendarID();
@@ -158,17 +190,17 @@ std::optional<DayEvent> IntegrationPipelineItem::asCalendarDayEvent(const QTimeZ
   if (calendarEvent && calendarEvent->originalStartTime) {
     anchor = GoogleDateFormat::parse(*calendarEvent->originalStartTime, zone);
   }
-  event.occurrenceAnchor = Instant::fromDateTime(anchor.value_or(*begin));
+  event.occurrenceAnchor = Instant::fromDateTime(anchor.value_or(*start()));
   return event;
 }
 
 std::optional<GoogleCalendarEventTarget> IntegrationPipelineItem::googleTarget() const {
-  if (!same(provider, "google-calendar") || !calendarEvent) return std::nullopt;
+  if (!same(provider, u"google-calendar") || !calendarEvent) return std::nullopt;
   return GoogleCalendarEventTarget{calendarEvent->calendarId, calendarEvent->eventId};
 }
 
 QString IntegrationPipelineItem::integrationCalendarID() const {
-  return QStringLiteral("integration:%1:%2").arg(provider, sourceLabel.isEmpty() ? provider : sourceLabel);
+  return QStringLiteral("integration:") + provider + u':' + (sourceLabel.isEmpty() ? provider : sourceLabel);
 }
 
 QString IntegrationPipelineItem::providerName() const {
@@ -185,21 +217,64 @@ QString IntegrationPipelineItem::providerName() const {
 }
 
 QString IntegrationPipelineItem::providerColorHex(const QString& provider) {
-  if (same(provider, "google-calendar")) return QStringLiteral("#4285F4");
-  if (same(provider, "microsoft-calendar")) return QStringLiteral("#0078D4");
+  if (same(provider, u"google-calendar")) return QStringLiteral("#4285F4");
+  if (same(provider, u"microsoft-calendar")) return QStringLiteral("#0078D4");
   return QStringLiteral("#597DCE");
 }
 
 std::optional<IntegrationPipelineAction> IntegrationPipelineItem::completeAction() const {
   for (const IntegrationPipelineAction& a : actions) {
-    if (same(a.kind, "complete")) return a;
+    if (same(a.kind, u"complete")) return a;
   }
   return std::nullopt;
 }
 
 std::optional<IntegrationPipelineAction> IntegrationPipelineItem::deletionAction() const {
   for (const IntegrationPipelineAction& a : actions) {
-    if (same(a.kind, "delete")) return a;
+    if (same(a.kind, u"delete")) return a;
   }
   return std::nullopt;
+}
+
+VaultSideQuest IntegrationPipelineItem::asVaultSideQuest() const {
+  VaultSideQuest quest;
+  quest.id = QStringLiteral("pipeline:") + id;
+  quest.title = title;
+  quest.due = start();
+  quest.xp = rpg.xp;
+  quest.gold = rpg.gold;
+  quest.sourceRel = sourceLabel.isEmpty() ? Text::capitalized(provider) : sourceLabel;
+  return quest;
+}
+
+QuestDisplayTitle IntegrationPipelineItem::questDisplayTitle(const std::optional<QDateTime>& start,
+                                                             const std::optional<qint64>& durationMin,
+                                                             RPGMode mode, const QDateTime& now,
+                                                             const QTimeZone& zone) const {
+  const QDateTime begin = start.value_or(this->start().value_or(now));
+  const qint64 minutes = durationMin.value_or(this->durationMin.value_or(45));
+  return QuestDisplayTitles::make(QStringLiteral("integration:%1:%2").arg(provider, providerItemId), title,
+                                  Instant::fromDateTime(begin), minutes, std::nullopt, mode, zone);
+}
+
+RPGMode IntegrationPipelineItem::currentRPGMode(const std::optional<QString>& storedMode) {
+  return fromString<RPGMode>(storedMode.value_or(QString())).value_or(RPGMode::heroicPapa);
+}
+
+bool IntegrationPipelineItem::matchesCalendarQuestContent(const Quest& quest) const {
+  const auto begin = start();
+  if (!isGridCalendarItem() || !same(provider, u"google-calendar") || !begin) return false;
+  auto key = [](const QString& text) { return Text::lowercased(Text::trimWhitespaceAndNewlines(text)); };
+  if (!Text::canonicallyEqual(key(title), key(quest.rawTitle))) return false;
+
+  constexpr double kTolerance = 60;
+  const Instant itemStart = Instant::fromDateTime(*begin);
+  const Instant questEnd =
+      quest.startDate.addingSeconds(static_cast<double>(std::max<qint64>(quest.durationMin, 1)) * 60.0);
+  const Instant itemEnd =
+      endsAt ? Instant::fromDateTime(*endsAt)
+             : itemStart.addingSeconds(
+                   static_cast<double>(std::max<qint64>(durationMin.value_or(quest.durationMin), 1)) * 60.0);
+  return std::abs(itemStart.secondsSince(quest.startDate)) < kTolerance &&
+         std::abs(itemEnd.secondsSince(questEnd)) < kTolerance;
 }

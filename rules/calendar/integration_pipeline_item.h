@@ -16,7 +16,12 @@
 #include "rules/calendar/integration_pipeline_action.h"
 #include "rules/calendar/integration_pipeline_rpg.h"
 #include "rules/calendar/integration_platform_support.h"
+#include "rules/core/date_interval.h"
+#include "rules/integrations/vault_side_quest.h"
 #include "rules/quest/day_event.h"
+#include "rules/quest/quest.h"
+#include "rules/quest/quest_display_title.h"
+#include "rules/quest/rpg_mode.h"
 
 struct IntegrationPipelineItem {
   QString id;
@@ -60,6 +65,10 @@ struct IntegrationPipelineItem {
   // The day event of a grid calendar item with a start, else nothing. All-day
   // days are those of `zone`.
   std::optional<DayEvent> asCalendarDayEvent(const QTimeZone& zone) const;
+  // When that day event runs, without building it.
+  std::optional<DateInterval> dayEventSpan(const QTimeZone& zone) const;
+  // Labelled "Toute la journée".
+  bool isAllDay() const;
   // The Google event behind a Google Calendar item that carries its identity.
   std::optional<GoogleCalendarEventTarget> googleTarget() const;
 
@@ -68,8 +77,30 @@ struct IntegrationPipelineItem {
   QString providerName() const;
   static QString providerColorHex(const QString& provider);
 
+  // The first action of that kind, in the order sent, whole (with or without
+  // a method and an href).
   std::optional<IntegrationPipelineAction> completeAction() const;
   std::optional<IntegrationPipelineAction> deletionAction() const;
+
+  // The item, whatever its kind or status, as the side quest
+  // "pipeline:<id>" of the kingdom's lists, due at its start.
+  VaultSideQuest asVaultSideQuest() const;
+  // The quest name and trimmed title under which a pipeline task shows: the
+  // quest "integration:<provider>:<providerItemId>" forged from the title at
+  // `start` (else the item's start, else `now`) for `durationMin` (else the
+  // item's, else 45) minutes in `mode`, days counted in `zone`.
+  QuestDisplayTitle questDisplayTitle(const std::optional<QDateTime>& start,
+                                      const std::optional<qint64>& durationMin, RPGMode mode,
+                                      const QDateTime& now, const QTimeZone& zone) const;
+  // The mode named by the text stored under "rpg_mode" (absent counts as
+  // empty); heroicPapa when it names none.
+  static RPGMode currentRPGMode(const std::optional<QString>& storedMode);
+  // A Google grid calendar item with a start, whose title and the quest's
+  // raw title are equal once trimmed and lower-cased, and whose start and
+  // end both lie less than 60 seconds from the quest's (exactly 60 does not
+  // match). Without an end of its own the item lasts its durationMin, else
+  // the quest's, at least a minute.
+  bool matchesCalendarQuestContent(const Quest& quest) const;
 };
 
 QJsonValue toJson(const IntegrationPipelineItem& item);

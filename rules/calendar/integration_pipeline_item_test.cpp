@@ -185,6 +185,93 @@ TEST(IntegrationPipelineItem, ActionsArePickedByKindInOrder) {
   EXPECT_EQ(item.deletionAction()->label, QStringLiteral("Supprimer"));
 }
 
+TEST(IntegrationPipelineItem, AsASideQuestItIsDueAtItsStart) {
+  IntegrationPipelineItem item = decoded(minimalItem());
+  item.kind = QStringLiteral("task");
+  item.status = QStringLiteral("done");
+  item.startsAt = utc("2025-03-18T10:00:00Z");
+  item.dueAt = utc("2025-03-20T10:00:00Z");
+  EXPECT_EQ(
+      item.asVaultSideQuest(),
+      (VaultSideQuest{QStringLiteral("pipeline:it1"), QStringLiteral("Standup"), utc("2025-03-18T10:00:00Z"),
+                      10, 3, QStringLiteral("Google-calendar"), std::nullopt}));
+  item.startsAt.reset();
+  item.sourceLabel = QStringLiteral("Équipe");
+  EXPECT_EQ(item.asVaultSideQuest().due, utc("2025-03-20T10:00:00Z"));
+  EXPECT_EQ(item.asVaultSideQuest().sourceRel, QStringLiteral("Équipe"));
+}
+
+TEST(IntegrationPipelineItem, DisplayTitleForgesTheItemWhereItsDatesAndLengthSay) {
+  const QDateTime now = utc("2025-03-18T15:20:00Z");
+  IntegrationPipelineItem item = decoded(minimalItem());
+  item.provider = QStringLiteral("linear");
+  item.providerItemId = QStringLiteral("ENG-7");
+  item.title = QStringLiteral("  Relire la spec \n");
+  auto made = [&](const QDateTime& start, qint64 minutes, RPGMode mode) {
+    return QuestDisplayTitles::make(QStringLiteral("integration:linear:ENG-7"), item.title,
+                                    Instant::fromDateTime(start), minutes, std::nullopt, mode, kParis);
+  };
+  EXPECT_EQ(item.questDisplayTitle(std::nullopt, std::nullopt, RPGMode::comic, now, kParis),
+            made(now, 45, RPGMode::comic));
+  EXPECT_EQ(item.questDisplayTitle(std::nullopt, std::nullopt, RPGMode::comic, now, kParis).realName,
+            QStringLiteral("Relire la spec"));
+  item.dueAt = utc("2025-03-20T08:00:00Z");
+  item.durationMin = 20;
+  EXPECT_EQ(item.questDisplayTitle(std::nullopt, std::nullopt, RPGMode::donjon, now, kParis),
+            made(utc("2025-03-20T08:00:00Z"), 20, RPGMode::donjon));
+  EXPECT_EQ(item.questDisplayTitle(now, 90, RPGMode::donjon, now, kParis), made(now, 90, RPGMode::donjon));
+
+  const struct {
+    std::optional<QString> stored;
+    RPGMode mode;
+  } modes[] = {{std::nullopt, RPGMode::heroicPapa},
+               {QStringLiteral("fairyTale"), RPGMode::fairyTale},
+               {QStringLiteral("nope"), RPGMode::heroicPapa},
+               {QStringLiteral("Comic"), RPGMode::heroicPapa}};
+  for (const auto& m : modes) EXPECT_EQ(IntegrationPipelineItem::currentRPGMode(m.stored), m.mode);
+}
+
+TEST(IntegrationPipelineItem, MatchesAGoogleQuestWithinAMinute) {
+  IntegrationPipelineItem item = decoded(minimalItem());
+  item.title = QStringLiteral(" Standup ");
+  item.startsAt = utc("2025-03-18T09:00:00Z");
+  item.endsAt = utc("2025-03-18T09:15:00Z");
+  const struct {
+    const char* title;
+    const char* start;
+    qint64 minutes;
+    bool matches;
+  } cases[] = {
+      {"standup", "2025-03-18T09:00:30Z", 15, true},  {"standup", "2025-03-18T09:01:00Z", 15, false},
+      {"standup", "2025-03-18T08:59:01Z", 16, true},  {"STANDUP\n", "2025-03-18T09:00:00Z", 15, true},
+      {"standup", "2025-03-18T09:00:00Z", 14, false},  // the ends a minute apart
+      {"standup", "2025-03-18T09:00:00Z", 16, false}, {"stand-up", "2025-03-18T09:00:00Z", 15, false},
+  };
+  for (const auto& c : cases) {
+    Quest quest;
+    quest.rawTitle = QString::fromUtf8(c.title);
+    quest.startDate = Instant::fromDateTime(utc(c.start));
+    quest.durationMin = c.minutes;
+    EXPECT_EQ(item.matchesCalendarQuestContent(quest), c.matches)
+        << c.title << " " << c.start << " " << c.minutes;
+  }
+
+  Quest quest;
+  quest.rawTitle = QStringLiteral("standup");
+  quest.startDate = Instant::fromDateTime(utc("2025-03-18T09:00:00Z"));
+  quest.durationMin = 30;
+  item.endsAt.reset();
+  EXPECT_TRUE(item.matchesCalendarQuestContent(quest)) << "lasts the quest's length";
+  item.durationMin = 15;
+  EXPECT_FALSE(item.matchesCalendarQuestContent(quest)) << "lasts its own length";
+  item.durationMin.reset();
+  item.provider = QStringLiteral("microsoft-calendar");
+  EXPECT_FALSE(item.matchesCalendarQuestContent(quest)) << "Google items only";
+  item.provider = QStringLiteral("google-calendar");
+  item.status = QStringLiteral("done");
+  EXPECT_FALSE(item.matchesCalendarQuestContent(quest)) << "grid calendar items only";
+}
+
 TEST(GoogleCalendarEventTarget, ComesBackFromANotificationPayloadOnlyWithBothTexts) {
   using Info = std::optional<QVariantMap>;
   EXPECT_EQ(GoogleCalendarEventTarget::fromNotificationUserInfo(

@@ -1,6 +1,5 @@
 #include "rules/core/calendar_time.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 #include <limits>
@@ -37,6 +36,34 @@ QString dateText(const QDate& date) {
   return QString(text, 10);
 }
 
+// Reads `count` ASCII digits at `at`, moving past them; -1 when any is not one.
+int digits(QStringView text, qsizetype& at, int count) {
+  if (at + count > text.size()) return -1;
+  int value = 0;
+  for (int i = 0; i < count; ++i, ++at) {
+    const char16_t c = text[at].unicode();
+    if (c < u'0' || c > u'9') return -1;
+    value = value * 10 + (c - u'0');
+  }
+  return value;
+}
+
+bool expect(QStringView text, qsizetype& at, char16_t c) {
+  if (at >= text.size() || text[at].unicode() != c) return false;
+  ++at;
+  return true;
+}
+
+// Reads "yyyy-MM-dd" at `at`, moving past it: the date, or an invalid one.
+QDate dayDigits(QStringView text, qsizetype& at) {
+  const int year = digits(text, at, 4);
+  if (year < 0 || !expect(text, at, u'-')) return QDate();
+  const int month = digits(text, at, 2);
+  if (month < 0 || !expect(text, at, u'-')) return QDate();
+  const int day = digits(text, at, 2);
+  return day < 0 ? QDate() : QDate(year, month, day);
+}
+
 }  // namespace
 
 QDate localDate(const QDateTime& instant, const QTimeZone& zone) { return instant.toTimeZone(zone).date(); }
@@ -55,11 +82,9 @@ QString dayKey(const QDateTime& instant, const QTimeZone& zone) {
 QString dayKey(const QDate& date) { return date.isValid() ? dateText(date) : QString(); }
 
 std::optional<QDate> dateFromDayKey(const QString& key) {
-  static const QRegularExpression shape(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
-  const auto match = shape.match(key);
-  if (!match.hasMatch()) return std::nullopt;
-  const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-  if (!date.isValid()) return std::nullopt;
+  qsizetype at = 0;
+  const QDate date = dayDigits(key, at);
+  if (!date.isValid() || at != key.size()) return std::nullopt;
   return date;
 }
 
@@ -159,54 +184,43 @@ qint64 daysBetween(const QDateTime& a, const QDateTime& b, const QTimeZone& zone
   return daysBetween(localDate(a, zone), localDate(b, zone));
 }
 
+// Read by hand rather than with a regular expression: backend answers hold
+// thousands of these.
 std::optional<QDateTime> parseIso8601(const QString& text) {
-  // Read by hand: the invitation files hold thousands of these.
-  const qsizetype size = text.size();
-  const auto isDigit = [&](qsizetype at) {
-    return at < size && text.at(at).unicode() >= u'0' && text.at(at).unicode() <= u'9';
-  };
-  const auto digits = [&](qsizetype at, qsizetype count, int* out) {
-    int value = 0;
-    for (qsizetype i = at; i < at + count; ++i) {
-      if (!isDigit(i)) return false;
-      value = value * 10 + (text.at(i).unicode() - u'0');
-    }
-    *out = value;
-    return true;
-  };
-  const auto is = [&](qsizetype at, char16_t c) { return at < size && text.at(at).unicode() == c; };
-  int year = 0, month = 0, day = 0, h = 0, min = 0, s = 0;
-  if (!digits(0, 4, &year) || !is(4, u'-') || !digits(5, 2, &month) || !is(7, u'-') || !digits(8, 2, &day) ||
-      !is(10, u'T') || !digits(11, 2, &h) || !is(13, u':') || !digits(14, 2, &min) || !is(16, u':') ||
-      !digits(17, 2, &s)) {
-    return std::nullopt;
-  }
-  qsizetype i = 19;
+  qsizetype at = 0;
+  const QDate date = dayDigits(text, at);
+  if (!date.isValid() || !expect(text, at, u'T')) return std::nullopt;
+  const int h = digits(text, at, 2);
+  if (h < 0 || !expect(text, at, u':')) return std::nullopt;
+  const int min = digits(text, at, 2);
+  if (min < 0 || !expect(text, at, u':')) return std::nullopt;
+  const int s = digits(text, at, 2);
+  if (s < 0) return std::nullopt;
   // Milliseconds are what a QDateTime holds; further digits are cut.
   int ms = 0;
-  if (is(i, u'.')) {
-    const qsizetype first = ++i;
-    for (; isDigit(i); ++i) {
-      if (i - first < 3) ms = ms * 10 + (text.at(i).unicode() - u'0');
+  if (expect(text, at, u'.')) {
+    int fractionDigits = 0;
+    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at, ++fractionDigits) {
+      if (fractionDigits < 3) ms = ms * 10 + (text[at].unicode() - u'0');
     }
-    if (i == first) return std::nullopt;
-    for (qsizetype taken = i - first; taken < 3; ++taken) ms *= 10;
+    if (fractionDigits == 0) return std::nullopt;
+    for (; fractionDigits < 3; ++fractionDigits) ms *= 10;
   }
   int offsetSeconds = 0;
-  if (is(i, u'Z')) {
-    ++i;
-  } else if (is(i, u'+') || is(i, u'-')) {
-    int oh = 0, om = 0;
-    if (!digits(i + 1, 2, &oh) || !is(i + 3, u':') || !digits(i + 4, 2, &om) || oh > 23 || om > 59)
-      return std::nullopt;
-    offsetSeconds = (oh * 3600 + om * 60) * (is(i, u'-') ? -1 : 1);
-    i += 6;
-  } else {
-    return std::nullopt;
+  if (!expect(text, at, u'Z')) {
+    int sign = 0;
+    if (expect(text, at, u'+'))
+      sign = 1;
+    else if (expect(text, at, u'-'))
+      sign = -1;
+    if (sign == 0) return std::nullopt;
+    const int oh = digits(text, at, 2);
+    if (oh < 0 || !expect(text, at, u':')) return std::nullopt;
+    const int om = digits(text, at, 2);
+    if (om < 0 || oh > 23 || om > 59) return std::nullopt;
+    offsetSeconds = sign * (oh * 3600 + om * 60);
   }
-  if (i != size) return std::nullopt;
-  const QDate date(year, month, day);
-  if (!date.isValid() || h > 23 || min > 59 || s > 59) return std::nullopt;
+  if (at != text.size() || h > 23 || min > 59 || s > 59) return std::nullopt;
   return QDateTime(date, QTime(h, min, s, ms), Qt::UTC).addSecs(-offsetSeconds);
 }
 

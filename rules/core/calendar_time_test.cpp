@@ -62,7 +62,8 @@ TEST(CalendarTime, DayAndWeekKeysInTheGivenZone) {
     EXPECT_EQ(isoWeekKey(at(c.instant), *zone), QString::fromLatin1(c.week)) << c.instant << " " << c.zone;
   }
   EXPECT_EQ(dateFromDayKey(QStringLiteral("2024-02-29")), QDate(2024, 2, 29));
-  for (const char* bad : {"2025-02-29", "2025-2-01", "2025-02-01T00:00", "２０２５-01-01", ""}) {
+  for (const char* bad :
+       {"2025-02-29", "2025-2-01", "2025-02-01T00:00", "２０２５-01-01", "", "2025-02-01\n"}) {
     EXPECT_FALSE(dateFromDayKey(QString::fromUtf8(bad)).has_value()) << bad;
   }
 }
@@ -121,12 +122,13 @@ TEST(CalendarTime, StrictIso8601) {
   EXPECT_EQ(at("2025-03-30T01:00:00.1239Z"), QDateTime(QDate(2025, 3, 30), QTime(1, 0, 0, 123), Qt::UTC));
   EXPECT_EQ(at("2025-03-29T20:30:00-05:30"), QDateTime(QDate(2025, 3, 30), QTime(2, 0), Qt::UTC));
   EXPECT_EQ(at("2025-03-30T02:00:00.5+01:00"), QDateTime(QDate(2025, 3, 30), QTime(1, 0, 0, 500), Qt::UTC));
-  for (const char* bad : {"2025-03-30", "2025-03-30T03:00:00", "2025-03-30T03:00Z", "2025-03-30 03:00:00Z",
-                          "2025-03-30T03:00:00+0200", "2025-03-30t03:00:00z", "2025-02-30T03:00:00Z",
-                          "2025-03-30T24:00:00Z", "2025-03-30T23:59:60Z", "2025-03-30T03:00:00+02:00 ", "",
-                          "2025-03-30T03:00:00Z\n", "2025-03-30T03:00:00.Z", "2025-03-30T03:00:00+24:00",
-                          "0000-01-01T00:00:00Z", "2025-03-30T03:00:00+02:0"}) {
-    EXPECT_FALSE(parseIso8601(QString::fromLatin1(bad)).has_value()) << bad;
+  for (const char* bad :
+       {"2025-03-30", "2025-03-30T03:00:00", "2025-03-30T03:00Z", "2025-03-30 03:00:00Z",
+        "2025-03-30T03:00:00+0200", "2025-03-30t03:00:00z", "2025-02-30T03:00:00Z", "2025-03-30T24:00:00Z",
+        "2025-03-30T23:59:60Z", "2025-03-30T03:00:00+02:00 ", "", "2025-03-30T03:00:00Z\n",
+        "2025-03-30T03:00:00.Z", "2025-03-30T03:00:00+02:60", "٢٠٢٥-03-30T03:00:00Z",
+        "2025-03-30T03:00:00+24:00", "0000-01-01T00:00:00Z", "2025-03-30T03:00:00+02:0"}) {
+    EXPECT_FALSE(parseIso8601(QString::fromUtf8(bad)).has_value()) << bad;
   }
   EXPECT_EQ(formatIso8601(at("2025-01-15T12:00:00Z"), QTimeZone("Europe/London")),
             QStringLiteral("2025-01-15T12:00:00Z"));

@@ -152,12 +152,22 @@ QJsonValue Reader::value(const QString& key) const {
 
 // The scalar readers below build the key's path only when they fail: a
 // large answer reads many thousands of members.
-qint64 Reader::integer(const QString& key) const { return toInteger(value(key), pathOf(key)); }
+qint64 Reader::integer(const QString& key) const {
+  const QJsonValue v = value(key);
+  if (v.isDouble()) {
+    const QCborValue exact = QCborValue::fromJsonValue(v);
+    if (exact.isInteger()) return exact.toInteger();
+  }
+  return toInteger(v, pathOf(key));
+}
 double Reader::number(const QString& key) const { return number(key, value(key)); }
 bool Reader::boolean(const QString& key) const { return boolean(key, value(key)); }
 QString Reader::string(const QString& key) const { return string(key, value(key)); }
 QJsonObject Reader::objectValue(const QString& key) const { return toObject(value(key), pathOf(key)); }
-QJsonArray Reader::array(const QString& key) const { return toArray(value(key), pathOf(key)); }
+QJsonArray Reader::array(const QString& key) const {
+  const QJsonValue v = value(key);
+  return v.isArray() ? v.toArray() : toArray(v, pathOf(key));
+}
 
 double Reader::number(const QString& key, const QJsonValue& v) const {
   if (v.isDouble() && std::isfinite(v.toDouble())) return v.toDouble();

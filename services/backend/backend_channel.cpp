@@ -2,6 +2,7 @@
 
 #include "rules/core/json.h"
 #include "services/backend/backend_status.h"
+#include "services/http/http_address.h"
 
 BackendChannel::BackendChannel(BackendAccount& account, HttpTransport& transport, const Clock& clock)
     : account_(account), transport_(transport), clock_(clock) {}
@@ -23,6 +24,20 @@ HttpRequest BackendChannel::httpRequest(const BackendRequest& request, const Bac
 QCoro::Task<QByteArray> BackendChannel::perform(BackendRequest request) {
   const BackendAuth auth = co_await account_.backendAuth();
   HttpRequest http = httpRequest(request, auth);
+  const HttpAnswer answer = co_await transport_.send(std::move(http));
+  co_return BackendStatus::check(answer);
+}
+
+QCoro::Task<BackendAuth> BackendChannel::auth() { return account_.backendAuth(); }
+
+QCoro::Task<QByteArray> BackendChannel::performAt(QByteArray method, QUrl url, BackendAuth auth,
+                                                  std::chrono::milliseconds timeout) {
+  HttpRequest http;
+  http.method = std::move(method);
+  http.url = std::move(url);
+  if (HttpAddress::sameOrigin(http.url, auth.root))
+    http.secrets = {SecretHeader::bearer(auth.apiKey, auth.root)};
+  http.timeout = timeout;
   const HttpAnswer answer = co_await transport_.send(std::move(http));
   co_return BackendStatus::check(answer);
 }

@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QCoroTask>
 #include <QTimeZone>
+#include <QUrl>
+#include <chrono>
 
 #include "platform/clock/clock.h"
 #include "services/backend/backend_account.h"
@@ -28,6 +30,15 @@ class BackendChannel {
   // it in: GCC 12 destroys a braced temporary written in the operand of
   // co_await twice (`co_await channel.perform({...})` corrupts the heap).
   QCoro::Task<QByteArray> perform(BackendRequest request);
+
+  // For a request the backend describes by a whole address (an item's
+  // action) rather than by one of its paths: the account's root and key
+  // first, then the request sent to `url` with no body, the key only when
+  // `url` is on the root's origin, no redirect followed, the status judged
+  // as perform() does.
+  QCoro::Task<BackendAuth> auth();
+  QCoro::Task<QByteArray> performAt(QByteArray method, QUrl url, BackendAuth auth,
+                                    std::chrono::milliseconds timeout);
 
   // The request sent for `request` with that root and key.
   static HttpRequest httpRequest(const BackendRequest& request, const BackendAuth& auth);

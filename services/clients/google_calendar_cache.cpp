@@ -7,13 +7,6 @@ GoogleCalendarRemoteCalendar GoogleCalendarRemoteCalendar::decode(const QJsonVal
           r.optBoolean(QStringLiteral("primary")), r.optString(QStringLiteral("accessRole"))};
 }
 
-GoogleCalendarRemoteEvent GoogleCalendarRemoteEvent::decode(const QJsonValue& value, const QString& path) {
-  const Json::Reader r(value, path);
-  return {r.string(QStringLiteral("id")), r.optString(QStringLiteral("calendarId")),
-          r.optString(QStringLiteral("iCalUID")), r.optString(QStringLiteral("start")),
-          r.optString(QStringLiteral("myResponseStatus"))};
-}
-
 GoogleCalendarCache GoogleCalendarCache::decode(const QJsonValue& value, const QString& path,
                                                 const BackendDateReader& dates) {
   const Json::Reader r(value, path);

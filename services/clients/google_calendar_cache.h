@@ -9,6 +9,7 @@
 #include <QString>
 #include <optional>
 
+#include "rules/calendar/google_calendar_remote_event.h"
 #include "services/clients/google_calendar_connection_status.h"
 
 struct GoogleCalendarRemoteCalendar {
@@ -19,19 +20,6 @@ struct GoogleCalendarRemoteCalendar {
 
   bool operator==(const GoogleCalendarRemoteCalendar&) const = default;
   static GoogleCalendarRemoteCalendar decode(const QJsonValue& value, const QString& path);
-};
-
-struct GoogleCalendarRemoteEvent {
-  QString id;
-  std::optional<QString> calendarId;
-  std::optional<QString> iCalUID;
-  // As the backend wrote it (a date-time, or a bare day for an all-day
-  // event); readers parse it with GoogleDateFormat::parse when they need to.
-  std::optional<QString> start;
-  std::optional<QString> myResponseStatus;  // "needsAction" while unanswered
-
-  bool operator==(const GoogleCalendarRemoteEvent&) const = default;
-  static GoogleCalendarRemoteEvent decode(const QJsonValue& value, const QString& path);
 };
 
 // Every member is required: a sync answer without a linked account fails.
