@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "data/testing/invitation_calendar.h"
+#include "data/testing/quest_store_fixture.h"
 #include "platform/event_store/fake_event_store.h"
 
 namespace {
 
 using Outcome = InvitationFileAnswer::Outcome;
-
-QDateTime at(const char* iso) { return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toUTC(); }
 
 const QSet<QString> kMine{QStringLiteral("moi@perso.fr"), QStringLiteral("moi@orga.example")};
 
@@ -143,17 +142,9 @@ TEST(InvitationFileAnswer, WithoutTheUsersAttendeeOrAWritableCalendarTheFileIsNo
 
 TEST(InvitationFileAnswer, ARefusedWriteIsAFailureAndAGoneOccurrenceIsNotForIt) {
   FakeEventStore store;
-  StoreCalendar work;
-  work.id = QStringLiteral("work");
-  work.writable = true;
-  store.setCalendars({work});
-  StoreEvent e;
-  e.identifier = QStringLiteral("work/a.ics");
-  e.calendarId = QStringLiteral("work");
-  e.uid = QStringLiteral("a@x");
-  e.start = at("2025-03-04T09:00:00Z");
-  e.end = e.start.addSecs(3600);
-  e.occurrenceDate = e.start;
+  store.setCalendars({calendarNamed(QStringLiteral("work"), QStringLiteral("Travail"))});
+  StoreEvent e = storeEvent(QStringLiteral("work/a.ics"), QStringLiteral("Revue"), "2025-03-04T09:00:00Z",
+                            "2025-03-04T10:00:00Z");
   e.attendees = {{QStringLiteral("Moi"), QStringLiteral("mailto:moi@perso.fr")}};
   store.setEvents({e});
   store.failNextWrite(EventStoreError(EventStoreError::Kind::io, QStringLiteral("disque plein")));
