@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr qint64 kToleranceSeconds = 120;
-
 ParticipantStatus participantStatus(InviteRSVP answer) {
   switch (answer) {
     case InviteRSVP::accepted:
@@ -39,11 +37,12 @@ std::optional<StoreEvent> occurrenceByUid(EventStore& store, const QString& uid,
   store.reset();
   std::optional<StoreEvent> best;
   qint64 bestDistance = 0;
-  for (const StoreEvent& e :
-       store.events(start.addSecs(-kToleranceSeconds), start.addSecs(kToleranceSeconds + 1))) {
+  for (const StoreEvent& e : store.events(start.addSecs(-InvitationFileAnswer::kStartToleranceSeconds),
+                                          start.addSecs(InvitationFileAnswer::kStartToleranceSeconds + 1))) {
     if (e.uid != uid || !e.start.isValid()) continue;
     const qint64 distance = std::abs(e.start.msecsTo(start));
-    if (distance > kToleranceSeconds * 1000 || (best && distance >= bestDistance)) continue;
+    if (distance > InvitationFileAnswer::kStartToleranceSeconds * 1000 || (best && distance >= bestDistance))
+      continue;
     best = e;
     bestDistance = distance;
   }

@@ -15,6 +15,9 @@
 
 namespace InvitationFileAnswer {
 
+// How far a start may be from the occurrence's and still name it.
+inline constexpr qint64 kStartToleranceSeconds = 120;
+
 enum class Outcome {
   notHere,   // no such occurrence, no attendee of the user's, or a read-only calendar
   answered,  // written, or the file already held that answer

@@ -146,8 +146,13 @@ QCoro::Task<> InviteRSVPService::fly(QString stateKey, InviteRSVP answer, QUuid 
     if (recorded != responded_.cend() && *recorded == answer) {
       done = true;
     } else {
-      QCoro::Task<bool> sending = send();
-      done = co_await sending;
+      // Whatever happens, whoever waits for this request gets an answer.
+      try {
+        QCoro::Task<bool> sending = send();
+        done = co_await sending;
+      } catch (...) {
+        done = false;
+      }
     }
   }
   // A later request that replaced this one keeps its place in the chain.

@@ -31,6 +31,7 @@
 
 #include "data/google_calendar_rsvp_responding.h"
 #include "data/integration_sources.h"
+#include "data/invitation_file_answer.h"
 #include "platform/clock/clock.h"
 #include "platform/event_store/event_store.h"
 #include "platform/preferences/preferences.h"
@@ -46,8 +47,8 @@ class InviteRSVPService : public QObject {
   static constexpr const char* kGoogleEventDomainKey = "invite-rsvp.googleEventDomain";
   static constexpr const char* kDefaultGoogleEventDomain = "google.com";
   static constexpr qint64 kKeptSeconds = 7 * 24 * 3600;
-  // How far a start may be from the occurrence's and still name it.
-  static constexpr qint64 kOccurrenceToleranceSeconds = 120;
+  // How far a Google event's start may be from the occurrence's.
+  static constexpr qint64 kOccurrenceToleranceSeconds = InvitationFileAnswer::kStartToleranceSeconds;
 
   // Restores the kept answers: those of occurrences that started more than
   // seven days ago, those without a start and values that are no answer are
@@ -68,7 +69,8 @@ class InviteRSVPService : public QObject {
   QCoro::Task<bool> respond(InviteRSVP answer, StoreEvent occurrence);
 
   // Whether the occurrence can be answered in its file: one of its attendees
-  // has one of the user's own addresses and its calendar is writable.
+  // has one of the user's own addresses and its calendar is writable (read
+  // from the store's list of calendars).
   bool canAnswerInFile(const StoreEvent& occurrence) const;
 
   std::optional<InviteRSVP> optimisticResponse(const GoogleCalendarEventTarget& target,
