@@ -60,6 +60,9 @@ class AppDelegate : public QObject {
   void applicationDidBecomeActive();
   // One task per URL, in list order.
   void open(const QList<QUrl>& urls);
+  // The forge key's switch or key changed: drop the key and register it
+  // again when it is on.
+  void syncForgeHotKey();
 
   QCoro::Task<> launch();
   QCoro::Task<> handleIntegrationCallback(QUrl url);

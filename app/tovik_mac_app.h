@@ -20,6 +20,9 @@
 #include "app/menu_bus.h"
 #include "app/place_services.h"
 #include "app/root_view.h"
+#include "app/settings/app_relauncher.h"
+#include "app/settings/language_store.h"
+#include "app/settings/settings_tab.h"
 #include "data/contact_suggest.h"
 #include "data/inhabitant_store.h"
 #include "data/integration_sources.h"
@@ -38,9 +41,11 @@
 #include "platform/contacts/vcard_folder_contact_store.h"
 #include "platform/event_store/event_store.h"
 #include "platform/keychain/keychain.h"
+#include "platform/login_item/login_item.h"
 #include "platform/paths/app_folders.h"
 #include "platform/places/position_source.h"
 #include "platform/preferences/preferences.h"
+#include "platform/process_launcher/process_launcher.h"
 #include "platform/url_opener/url_opener.h"
 #include "services/backend/backend_channel.h"
 #include "services/clients/kelvara_asana_backend_client.h"
@@ -82,6 +87,14 @@ class TovikMacApp : public QObject {
     UrlOpener& urlOpener;
     // Where the machine is, when the user lets it tell.
     PositionSource& position;
+    // What the settings change outside the app: starting at login, the
+    // programs they start (a new instance, the desktop's settings), the
+    // single-instance server (closed before a relaunch) and the folder the
+    // calendar store reads.
+    LoginItem& loginItem;
+    ProcessLauncher& processes;
+    std::function<void()> closeInstance;
+    std::function<void(const QString& folder)> useCalendarFolder;
     // The calendar page of the home, made by the screens' library (which
     // links the app, so it is handed in); none keeps the empty page.
     std::function<CalendarPage(const CalendarPageInputs&)> calendarPage = {};
@@ -96,12 +109,15 @@ class TovikMacApp : public QObject {
 
   void showMainWindow();
   void openGuildHall();
+  // The settings window, on the tab SettingsView::select chose last.
   void openSettings();
+  QWidget* settingsWindow() const { return settings_; }
 
   AppDelegate& delegate() { return *delegate_; }
   MenuBus& bus() { return bus_; }
   MenuBarModel& menuBar() { return *menuBar_; }
   AppearanceController& appearance() { return *appearance_; }
+  LanguageStore& language() { return *language_; }
   MainWindow* mainWindow() const { return mainWindow_; }
   RootView* rootView() const { return rootView_; }
   // The one instance of each, for the screens that need them.
@@ -139,6 +155,9 @@ class TovikMacApp : public QObject {
 
  private:
   QWidget* makeHome(QWidget* parent);
+  QWidget* makeSettingsPage(SettingsTab tab, QWidget* parent);
+  // Saves the main window's frame and ends the event loop.
+  void quit();
 
   Platform platform_;
   MenuBus bus_;
@@ -167,6 +186,8 @@ class TovikMacApp : public QObject {
   std::unique_ptr<QuestStore> questStore_;
   std::unique_ptr<MenuBarModel> menuBar_;
   std::unique_ptr<AppDelegate> delegate_;
+  std::unique_ptr<AppRelauncher> relauncher_;
+  std::unique_ptr<LanguageStore> language_;
   std::unique_ptr<AppearanceController> appearance_;
   std::unique_ptr<CloudPrefsSync> cloudSync_;
   std::unique_ptr<TovikStore> character_;
