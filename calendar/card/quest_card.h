@@ -56,6 +56,10 @@ class QuestCard : public QWidget {
   // The services of the link block; without them the card shows none. They
   // must outlive the card.
   void setLinkServices(const LinkServices* services);
+  // Hears every creation this card sends to the store, as it starts: the
+  // task answers the new quest's id, or none when nothing was created.
+  using CreationFollower = std::function<void(QCoro::Task<std::optional<QString>>)>;
+  void setCreationFollower(CreationFollower follower) { creationFollower_ = std::move(follower); }
   // The place block's model while the block shows.
   LocationBlockModel* placeModel() const { return placeModel_; }
 
@@ -124,6 +128,7 @@ class QuestCard : public QWidget {
   QPointer<QWidget> saveButton_;
   const PlaceServices* places_ = nullptr;
   const LinkServices* links_ = nullptr;
+  CreationFollower creationFollower_;
   // Lives while the block shows the same place, start and GEO; its
   // resolution stops with it.
   QPointer<LocationBlockModel> placeModel_;
