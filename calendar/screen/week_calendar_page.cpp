@@ -171,6 +171,8 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   });
   connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
     if (key == calendarTitleModeKey()) refreshTitleMode();
+    // The meetings' quest names are forged in the narrative mode.
+    if (key == QLatin1String("rpg_mode")) refreshPipeline();
     if (key == TimeTravelKeys::enabled || key == TimeTravelKeys::zones || key == TimeTravelKeys::scrubber ||
         key == TimeTravelKeys::workStart || key == TimeTravelKeys::workEnd)
       refreshTimeTravel();

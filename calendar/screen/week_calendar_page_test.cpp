@@ -697,4 +697,8 @@ TEST(WeekCalendarPage, MeetingsOfConnectedCalendarsShowAtEachRefreshAndOpenTheir
   const WeekGrid::Columns cols = s.page.view()->columns();
   s.page.view()->clickGrid({cols.dayLeft(1) + cols.colW / 2, 9 * 56 + 20});
   EXPECT_EQ(opener.opened(), QList<QUrl>{QUrl(*item.url)});
+  // Titled anew in another narrative mode.
+  const QString epic = s.page.view()->fallbackBlocks(1).first().title;
+  s.f.preferences.set(QStringLiteral("rpg_mode"), QStringLiteral("comic"));
+  EXPECT_NE(s.page.view()->fallbackBlocks(1).first().title, epic);
 }
