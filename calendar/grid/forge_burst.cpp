@@ -65,7 +65,10 @@ std::optional<ForgeBurst::Rise> ForgeBurst::rise(qint64 nowMs) const {
 }
 
 bool ForgeBurst::animating(qint64 nowMs) const {
-  return nowMs - startedMs_ < haloMs || (labelMs_ && nowMs - *labelMs_ < labelMs);
+  const auto running = [nowMs](qint64 since, qint64 duration) {
+    return nowMs >= since && nowMs - since < duration;
+  };
+  return running(startedMs_, haloMs) || (labelMs_ && running(*labelMs_, labelMs));
 }
 
 void ForgeBurst::paint(QPainter& p, const QRectF& block, qint64 nowMs, const QColor& accent,
