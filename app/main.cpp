@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     auto* page = new WeekCalendarPage(in.store, in.preferences, parent);
     page->addSidebar(in.character, in.titleLabel);
     if (in.openings && in.urlOpener) page->attachOpenings(*in.openings, *in.urlOpener);
+    if (in.urlOpener) page->setUrlOpener(*in.urlOpener);
     page->setPlaceServices(in.places);
     page->setLinkServices(in.links);
     if (in.onSwitchHomeMode) page->setSwitchHomeMode(in.onSwitchHomeMode);
