@@ -13,6 +13,8 @@
 #include "app/ui/theme.h"
 #include "app/window_placement.h"
 #include "rules/calendar/shared_pref_keys.h"
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
 
 namespace {
 
@@ -75,6 +77,7 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
                                                                   platform_.clock, platform_.scheduler,
                                                                   *pipeline_, notifier_});
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);
+  reportFolders();
   LaunchHooks hooks;
   // Decided means a calendar folder is configured, readable or not.
   hooks.calendarAccessDecided = [this] {
@@ -100,6 +103,20 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   inhabitants_ = std::make_unique<InhabitantStore>(platform_.folders, platform_.cloud, platform_.scheduler,
                                                    platform_.clock);
   identity_ = std::make_unique<KingdomActorIdentityStore>(prefs);
+}
+
+void TovikMacApp::reportFolders() {
+  // Before any store reads or writes its file. A folder the user made
+  // read-only is left so: nothing is written there, and the user is told.
+  QStringList unwritable;
+  for (const AppFolders::Problem& problem : platform_.folders.prepare(platform_.clock.now())) {
+    qWarning("Kelvara: %s", qUtf8Printable(problem.error));
+    unwritable.append(problem.folder);
+  }
+  if (unwritable.isEmpty()) return;
+  questStore_->setStandingWarning(Format::format(
+      Loc::string("app.folderNotWritable", "Dossier non inscriptible, rien n'y est enregistré : %@"),
+      {unwritable.join(QStringLiteral(", "))}));
 }
 
 TovikMacApp::~TovikMacApp() {

@@ -130,6 +130,7 @@ class TovikMacApp : public QObject {
 
  private:
   QWidget* makeHome(QWidget* parent);
+  void reportFolders();
 
   Platform platform_;
   MenuBus bus_;
