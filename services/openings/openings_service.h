@@ -36,12 +36,14 @@
 //   reads the set afresh.
 // - An unreadable "openings.published" or "openings.imported" value is kept
 //   under "<key>.unreadable" and reported before anything replaces it.
-// - Calendar reads and writes run on a worker.
+// - Calendar reads and writes run on a worker, and so do the secret store's
+//   calls: a secret service slow to answer never freezes the screens.
 // Main thread only.
 
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QThreadPool>
 #include <QUrl>
 #include <exception>
 #include <memory>
@@ -148,7 +150,9 @@ class OpeningsService : public QObject, public BackendAccount {
     std::exception_ptr failure;
   };
 
-  QString apiKey();
+  // The key from memory, else from the secret store (read on a worker), else
+  // moved there from the legacy preference; empty when there is none.
+  QCoro::Task<QString> apiKey();
   QCoro::Task<> ensureRegistered(QUrl root);
   QCoro::Task<> registerInstallation(QUrl root, QString signupSecret);
 
@@ -187,4 +191,7 @@ class OpeningsService : public QObject, public BackendAccount {
   std::optional<QString> bookingsError_;
   LoadChain importLine_;  // one import run at a time
   QString lastProblem_;
+  // The secret store's calls; last, so that destroying the service waits for
+  // a call under way before anything it was handed can go.
+  QThreadPool secretCalls_;
 };
