@@ -87,6 +87,8 @@ SingleInstance::Role SingleInstance::start(const QList<QUrl>& urls, int timeoutM
   return answered ? Role::unanswered : Role::failed;
 }
 
+void SingleInstance::close() { server_.close(); }
+
 bool SingleInstance::forward(const QList<QUrl>& urls, int timeoutMs) {
   QLocalSocket socket;
   socket.connectToServer(serverName_);

@@ -50,6 +50,9 @@ class SingleInstance : public QObject {
   // behind) and returns `primary`. `unanswered` when an instance is there
   // but took nothing, `failed` when there is no socket to use.
   Role start(const QList<QUrl>& urls, int timeoutMs = 2000);
+  // Stops listening and removes the socket: a launch from now on becomes
+  // the running instance instead of handing itself to this one.
+  void close();
 
   // The connections being read now.
   int openConnections() const { return open_; }

@@ -220,4 +220,24 @@ TEST(StandinScript, TheDefaultScriptAnswersRegistrationAndTheConnections) {
   }
 }
 
+TEST(StandinScript, TheDefaultScriptAnswersLinearsTokenEndpointAndPictures) {
+  BackendStandin standin;
+  ASSERT_TRUE(standin.listen());
+  StandinScript::load(StandinScript::defaultScript(), standin);
+  StandinClient client(standin);
+  const QJsonObject token =
+      QJsonDocument::fromJson(client.send("POST", QStringLiteral("/oauth/token"), "grant_type=x").body)
+          .object();
+  EXPECT_TRUE(token.value(QLatin1String("access_token")).isString());
+  EXPECT_TRUE(token.value(QLatin1String("refresh_token")).isString());
+  const Reply picture = client.send("GET", QStringLiteral("/linear/pictures/standin.png"));
+  EXPECT_EQ(picture.status, 200);
+  EXPECT_TRUE(picture.body.startsWith("\x89PNG"));
+  EXPECT_EQ(client.send("GET", QStringLiteral("/linear/pictures/unchanged")).status, 304);
+  EXPECT_EQ(client.send("GET", QStringLiteral("/linear/pictures/missing")).status, 404);
+  const Reply moved = client.send("GET", QStringLiteral("/linear/pictures/moved"));
+  EXPECT_EQ(moved.status, 302);
+  EXPECT_EQ(moved.location, standin.root().toString().toUtf8() + "/linear/pictures/standin.png");
+}
+
 }  // namespace
