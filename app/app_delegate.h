@@ -34,6 +34,7 @@ class StoreCallbackHandler : public UrlCallbackHandler {
  public:
   explicit StoreCallbackHandler(Store& store) : store_(store) {}
   QCoro::Task<> handleOAuthCallback(const QUrl& url) override { return store_.handleOAuthCallback(url); }
+  Store& store() const { return store_; }
 
  private:
   Store& store_;

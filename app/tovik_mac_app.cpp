@@ -92,15 +92,23 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
                                                                   platform_.clock, platform_.scheduler,
                                                                   *pipeline_, notifier_});
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);
+  // The linked services: each store takes its callback URL, and the loop
+  // keeps Google Calendar, the pipeline and the quest window fresh.
+  connected_ = std::make_unique<ConnectedServices>(
+      ConnectedServices::Clients{*todoist_, *notion_, *googleCalendar_, *microsoft_, *asana_},
+      BackendConnectionStore::Services{prefs, platform_.clock, platform_.urlOpener}, *pipeline_, *questStore_,
+      platform_.scheduler);
   reportFolders();
   LaunchHooks hooks;
+  connected_->hookInto(hooks);
   // Decided means a calendar folder is configured, readable or not.
   hooks.calendarAccessDecided = [this] {
     return platform_.calendars.access() != CalendarAccess::notDetermined;
   };
-  // The stores that end an OAuth flow, Linear first.
-  delegate_ = std::make_unique<AppDelegate>(prefs, *menuBar_, hooks,
-                                            QList<UrlCallbackHandler*>{linearCallbacks_.get()});
+  // The stores that end an OAuth flow, Linear first, then the linked services.
+  QList<UrlCallbackHandler*> callbacks{linearCallbacks_.get()};
+  callbacks.append(connected_->callbackHandlers());
+  delegate_ = std::make_unique<AppDelegate>(prefs, *menuBar_, hooks, callbacks);
   // 3. The interface language, applied at once; a change of it (or of the
   // narrative mode) starts the app again.
   // The window's frame is saved before the new instance starts and reads it.

@@ -14,6 +14,7 @@
 #include "app/app_delegate.h"
 #include "app/appearance_controller.h"
 #include "app/calendar_page.h"
+#include "app/connected_services.h"
 #include "app/link_services.h"
 #include "app/main_window.h"
 #include "app/menu_bar_model.h"
@@ -139,6 +140,9 @@ class TovikMacApp : public QObject {
   // The backend's integration pipeline: what the quest store and the
   // screens read of the connected services.
   IntegrationPipelineStore& pipeline() { return *pipeline_; }
+  // The stores of the services linked through the backend, and the loop
+  // that keeps them fresh.
+  ConnectedServices& connected() { return *connected_; }
   UrlOpener& urlOpener() { return platform_.urlOpener; }
   // Where the user is, places, driving times and map tiles.
   LocationService& location() { return *location_; }
@@ -183,6 +187,7 @@ class TovikMacApp : public QObject {
   std::unique_ptr<LinearAuthStore> linearAuth_;
   std::unique_ptr<StoreCallbackHandler<LinearAuthStore>> linearCallbacks_;
   std::unique_ptr<QuestStore> questStore_;
+  std::unique_ptr<ConnectedServices> connected_;
   std::unique_ptr<MenuBarModel> menuBar_;
   std::unique_ptr<AppDelegate> delegate_;
   std::unique_ptr<AppRelauncher> relauncher_;

@@ -183,6 +183,40 @@ TEST(StandinScript, LoadsRoutesAndOperationsWithTheRootFilledIn) {
   }
 }
 
+TEST(StandinScript, ARouteMayChangeLaterAnswersOnceItIsAnswered) {
+  BackendStandin standin;
+  ASSERT_TRUE(standin.listen());
+  StandinScript::load(R"({"routes": [
+    {"method": "GET", "path": "/api/link", "json": {"linked": false}},
+    {"method": "GET", "path": "/oauth/*", "status": 302, "headers": {"location": "kelvara://x"},
+     "then": [{"method": "GET", "path": "/api/link", "json": {"linked": true}}]},
+    {"method": "DELETE", "path": "/api/link", "status": 204,
+     "then": [{"method": "GET", "path": "/api/link", "json": {"linked": false}}]}
+  ]})",
+                      standin);
+  StandinClient client(standin);
+  const auto linked = [&client] {
+    return QJsonDocument::fromJson(client.send("GET", QStringLiteral("/api/link")).body)
+        .object()
+        .value(QLatin1String("linked"))
+        .toBool();
+  };
+  EXPECT_FALSE(linked());
+  EXPECT_EQ(client.send("GET", QStringLiteral("/oauth/page")).location, QByteArray("kelvara://x"));
+  EXPECT_TRUE(linked());
+  EXPECT_TRUE(linked());
+  EXPECT_EQ(client.send("DELETE", QStringLiteral("/api/link")).status, 204);
+  EXPECT_FALSE(linked());
+
+  try {
+    StandinScript::load(R"({"routes": [{"method": "GET", "path": "/x", "then": [{"path": "/y"}]}]})",
+                        standin);
+    ADD_FAILURE() << "a change without a method loaded";
+  } catch (const DecodingError& e) {
+    EXPECT_EQ(e.path, QStringLiteral("routes[0].then[0].method"));
+  }
+}
+
 TEST(StandinScript, Base64BodiesAreSentAsTheirBytes) {
   BackendStandin standin;
   ASSERT_TRUE(standin.listen());
