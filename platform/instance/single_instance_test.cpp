@@ -176,11 +176,11 @@ TEST_F(SingleInstanceTest, IdleConnectionsAreFewAtOnceAndEndAtTheirDeadline) {
 }
 
 TEST_F(SingleInstanceTest, ALaunchAfterCloseBecomesTheRunningInstance) {
-  SingleInstance primary(name());
+  SingleInstance primary(name(), scheduler);
   ASSERT_EQ(primary.start({}), SingleInstance::Role::primary);
   primary.close();
   EXPECT_FALSE(QFile::exists(name()));
-  SingleInstance next(name());
+  SingleInstance next(name(), scheduler);
   EXPECT_EQ(next.start({}, 200), SingleInstance::Role::primary);
 }
 
