@@ -1,43 +1,23 @@
 #include "services/openings/openings_service.h"
 
 #include <QCoroSignal>
-#include <QFutureWatcher>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "services/backend/backend_endpoint.h"
 #include "services/backend/backend_request.h"
-
-namespace {
-
-// A secret-store call, made on a worker of `pool`: a secret service slow to
-// answer must not freeze the screens. The caller resumes only while `owner`
-// exists; the work of a service destroyed meanwhile stays suspended instead
-// of reaching what is gone.
-template <class T, class Call>
-QCoro::Task<T> onWorker(QObject* owner, QThreadPool* pool, Call call) {
-  auto* watcher = new QFutureWatcher<T>(owner);
-  watcher->setFuture(QtConcurrent::run(pool, std::move(call)));
-  co_await qCoro(watcher, &QFutureWatcherBase::finished);
-  watcher->deleteLater();
-  T value = watcher->result();
-  co_return value;
-}
-
-}  // namespace
 
 OpeningsService::OpeningsService(Preferences& preferences, Keychain& keychain, HttpTransport& transport,
                                  EventStore& calendars, const Clock& clock, BackendSettings settings,
                                  QObject* parent)
     : QObject(parent),
       preferences_(preferences),
-      keychain_(keychain),
       transport_(transport),
       calendars_(calendars),
       clock_(clock),
       settings_(std::move(settings)),
-      baseURL_(settings_.baseURL(preferences)) {}
+      baseURL_(settings_.baseURL(preferences)),
+      secrets_(keychain) {}
 
 bool OpeningsService::isConfigured() const { return BackendSettings::usableRoot(baseURL_).has_value(); }
 
@@ -46,9 +26,7 @@ bool OpeningsService::isConfigured() const { return BackendSettings::usableRoot(
 QCoro::Task<QString> OpeningsService::apiKey() {
   if (cachedApiKey_) co_return QString(*cachedApiKey_);
   const QString item = QLatin1String(kApiKeyItem);
-  Keychain* keychain = &keychain_;
-  QCoro::Task<std::optional<QString>> reading = onWorker<std::optional<QString>>(
-      this, &secretCalls_, [keychain, item] { return keychain->string(item); });
+  QCoro::Task<std::optional<QString>> reading = secrets_.string(item);
   const std::optional<QString> stored = co_await reading;
   // A registration may have ended meanwhile.
   if (cachedApiKey_) co_return QString(*cachedApiKey_);
@@ -60,8 +38,7 @@ QCoro::Task<QString> OpeningsService::apiKey() {
   if (!legacy || legacy->isEmpty()) co_return QString();
   cachedApiKey_ = legacy;
   const QString value = *legacy;
-  QCoro::Task<bool> moving =
-      onWorker<bool>(this, &secretCalls_, [keychain, value, item] { return keychain->set(value, item); });
+  QCoro::Task<bool> moving = secrets_.set(value, item);
   const bool moved = co_await moving;
   if (moved) preferences_.remove(item);
   co_return QString(value);
@@ -90,10 +67,9 @@ QCoro::Task<> OpeningsService::ensureRegistered(QUrl root) {
   const auto flight = std::make_shared<Flight>();
   flight_ = flight;
   try {
-    Keychain* keychain = &keychain_;
     const BackendSettings settings = settings_;
-    QCoro::Task<QString> signupRead = onWorker<QString>(
-        this, &secretCalls_, [keychain, settings] { return settings.signupSecret(*keychain); });
+    QCoro::Task<QString> signupRead =
+        secrets_.read([settings](Keychain& keychain) { return settings.signupSecret(keychain); });
     const QString signup = co_await signupRead;
     if (signup.isEmpty()) throw OpeningsError(Err::notConfigured);
     co_await registerInstallation(root, signup);
@@ -123,8 +99,6 @@ QCoro::Task<> OpeningsService::registerInstallation(QUrl root, QString signupSec
   // A refused write leaves the key in memory only, for this run.
   const QString key = apiKey.toString();
   cachedApiKey_ = key;
-  Keychain* keychain = &keychain_;
-  QCoro::Task<bool> storing = onWorker<bool>(
-      this, &secretCalls_, [keychain, key] { return keychain->set(key, QLatin1String(kApiKeyItem)); });
+  QCoro::Task<bool> storing = secrets_.set(key, QLatin1String(kApiKeyItem));
   co_await storing;
 }

@@ -43,7 +43,6 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
-#include <QThreadPool>
 #include <QUrl>
 #include <exception>
 #include <memory>
@@ -64,6 +63,7 @@
 #include "services/openings/booking_dto.h"
 #include "services/openings/booking_request.h"
 #include "services/openings/published_opening.h"
+#include "services/secrets/secret_calls.h"
 
 class OpeningsService : public QObject, public BackendAccount {
   Q_OBJECT
@@ -177,7 +177,6 @@ class OpeningsService : public QObject, public BackendAccount {
   void setBookingsError(const std::optional<QString>& error);
 
   Preferences& preferences_;
-  Keychain& keychain_;
   HttpTransport& transport_;
   EventStore& calendars_;
   const Clock& clock_;
@@ -191,7 +190,7 @@ class OpeningsService : public QObject, public BackendAccount {
   std::optional<QString> bookingsError_;
   LoadChain importLine_;  // one import run at a time
   QString lastProblem_;
-  // The secret store's calls; last, so that destroying the service waits for
-  // a call under way before anything it was handed can go.
-  QThreadPool secretCalls_;
+  // Last, so that destroying the service waits for a call under way before
+  // anything it was handed can go.
+  SecretCalls secrets_;
 };

@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QJsonObject>
 #include <QSet>
-#include <QThread>
-#include <atomic>
 
 #include "platform/event_store/fake_event_store.h"
-#include "platform/keychain/memory_keychain.h"
 #include "platform/preferences/memory_preferences.h"
+#include "services/testing/counting_keychain.h"
 #include "services/testing/recording_transport.h"
 #include "services/testing/standin_test_bed.h"
 
@@ -18,31 +15,6 @@ namespace {
 
 const QString kSignup = QStringLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08");
 const QString kApiKey = QString::fromLatin1(OpeningsService::kApiKeyItem);
-
-// Counts the reads, to show when the account stops asking the secret store,
-// and the calls made on the interface thread, where a slow secret service
-// would freeze the screens.
-class CountingKeychain : public MemoryKeychain {
- public:
-  std::optional<QString> string(const QString& key) override {
-    ++reads;
-    note();
-    return MemoryKeychain::string(key);
-  }
-  bool set(const QString& value, const QString& key) override {
-    note();
-    return MemoryKeychain::set(value, key);
-  }
-  std::atomic<int> reads = 0;
-  std::atomic<int> calls = 0;
-  std::atomic<int> onInterfaceThread = 0;
-
- private:
-  void note() {
-    ++calls;
-    if (QThread::currentThread() == QCoreApplication::instance()->thread()) ++onInterfaceThread;
-  }
-};
 
 StandinAnswer registered(const char* apiKey) {
   return StandinAnswer::json(200, QJsonObject{{QStringLiteral("userId"), QStringLiteral("user-1")},
@@ -154,7 +126,7 @@ TEST_F(OpeningsServiceTest, TheLegacyKeyMovesIntoTheSecretStoreOnlyWhenItKeepsIt
 TEST_F(OpeningsServiceTest, TheSecretStoreIsCalledOnlyFromAWorker) {
   preferences.set(kApiKey, QStringLiteral("legacy-key"));
   EXPECT_EQ(finish(service()->backendAuth()).apiKey, QStringLiteral("legacy-key"));  // read, move
-  keychain.remove(kApiKey);
+  keychain.MemoryKeychain::remove(kApiKey);  // the test's own call, not counted
   EXPECT_EQ(finish(service()->backendAuth()).apiKey, QStringLiteral("key-1"));  // read, sign-up, store
   EXPECT_EQ(keychain.calls, 5);
   EXPECT_EQ(keychain.onInterfaceThread, 0);
