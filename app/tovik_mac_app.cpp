@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMenuBar>
+#include <QStandardPaths>
 
 #include "app/calendar_home_placeholder.h"
 #include "app/main_window.h"
@@ -12,13 +13,17 @@
 #include "app/settings/calendar_folder_prefs.h"
 #include "app/settings/general_settings_tab.h"
 #include "app/settings/help_settings_tab.h"
+#include "app/settings/integrations_settings_tab.h"
 #include "app/settings/settings_view.h"
 #include "app/settings/time_travel_prefs.h"
 #include "app/settings/time_zone_settings_tab.h"
 #include "app/settings/tovik_settings_tab.h"
+#include "app/settings/updates_settings_tab.h"
 #include "app/tovik_menu_commands.h"
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
+#include "app/updates/check_for_updates_view.h"
+#include "app/updates/update_window.h"
 #include "app/window_placement.h"
 #include "rules/calendar/shared_pref_keys.h"
 #include "rules/core/format.h"
@@ -122,7 +127,20 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       prefs, platform_.cloud,
       LanguageStore::Environment{[] { return QLocale::system().uiLanguages(); },
                                  [this] { relauncher_->relaunch(); }});
-  // 4. The update model takes its place here once it exists.
+  // 4. The update model, which starts the updater: the daily check of the
+  // build's feed, when it has one. A verified download waits in a private
+  // folder of the app's own until it moves to the user's download folder.
+  updater_ = std::make_unique<FeedUpdater>(
+      Updater::Services{prefs, platform_.clock, platform_.scheduler}, *transport_,
+      UpdateBuildSettings::fromBuild(),
+      FeedUpdater::Folders{QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+                           platform_.folders.cacheDir() + QStringLiteral("/updates")});
+  connect(updater_.get(), &FeedUpdater::promptChanged, this, [this] {
+    // The window shows itself, now and whenever the updater speaks again.
+    if (!updateWindow_ && updater_->prompt())
+      updateWindow_ = new UpdateWindow(*updater_, platform_.processes);
+  });
+  updaterModel_ = std::make_unique<UpdaterModel>(*updater_);
   // 5. The appearance preference, followed by every window.
   appearance_ = std::make_unique<AppearanceController>(prefs, platform_.colorScheme);
   appearance_->apply();
@@ -158,6 +176,7 @@ void TovikMacApp::reportFolders() {
 }
 
 TovikMacApp::~TovikMacApp() {
+  delete updateWindow_;
   delete guildHall_;
   delete settings_;
   delete forgePanel_;
@@ -186,6 +205,8 @@ void TovikMacApp::launch() {
 
   // The app's own menu first, then the three menus of the commands.
   QMenu* appMenu = mainWindow_->menuBar()->addMenu(QStringLiteral("Kelvara"));
+  appMenu->addAction(new CheckForUpdatesView(*updaterModel_, appMenu));
+  appMenu->addSeparator();
   QAction* settings = appMenu->addAction(localized("Réglages…"));
   settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
   connect(settings, &QAction::triggered, this, &TovikMacApp::openSettings);
@@ -215,6 +236,8 @@ void TovikMacApp::launch() {
   });
   delegate_->applicationDidFinishLaunching();
 }
+
+QWidget* TovikMacApp::updateWindow() const { return updateWindow_; }
 
 void TovikMacApp::showMainWindow() {
   if (mainWindow_) bringForward(mainWindow_);
@@ -265,9 +288,25 @@ QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
     case SettingsTab::help:
       return new HelpSettingsTab(
           HelpSettingsModel(HelpLinks::fromBuild(), platform_.urlOpener, platform_.processes), parent);
+    case SettingsTab::integrations: {
+      // The tab's own vault store: its folder and credited profile are the
+      // shared preferences.
+      auto vault = std::make_shared<VaultStore>(
+          VaultStore::Services{prefs, platform_.clock, platform_.scheduler, vaultWrites_});
+      ConnectedServices& linked = *connected_;
+      auto* model = new IntegrationsSettingsModel(
+          {*linearAuth_, linked.todoist(), linked.notion(), linked.googleCalendar(), linked.microsoft(),
+           linked.asana(), *pipeline_, prefs, platform_.clock},
+          std::move(vault), IntegrationsSettingsTab::folderDialog(parent));
+      return new IntegrationsSettingsTab(model, parent);
+    }
+    case SettingsTab::updates: {
+      const UpdateBuildSettings& build = updater_->settings();
+      return new UpdatesSettingsTab(
+          new UpdatesSettingsModel(*updaterModel_, {build.version, build.buildNumber}, platform_.clock),
+          parent);
+    }
     case SettingsTab::guild:
-    case SettingsTab::integrations:
-    case SettingsTab::updates:
       break;
   }
   return nullptr;

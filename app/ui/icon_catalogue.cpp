@@ -105,6 +105,14 @@ constexpr Entry kEntries[] = {
     {"envelope", "mail", false},
     {"bell.badge", "bell-dot", false},
     {"chevron.up.chevron.down", "chevrons-up-down", false},
+    // The integrations tab.
+    {"ticket", "ticket", false},
+    {"checklist", "list-checks", false},
+    {"doc.richtext", "file-text", false},
+    {"checkmark.square", "square-check", false},
+    {"circle.hexagongrid", "hexagon", false},
+    {"exclamationmark.triangle", "triangle-alert", false},
+    {"arrow.triangle.2.circlepath", "refresh-cw", false},
 };
 
 const Entry* find(const QString& symbol) {
