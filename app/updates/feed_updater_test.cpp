@@ -1,11 +1,14 @@
 #include "app/updates/feed_updater.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <stop_token>
 
 #include "app/updates/testing/update_test_bed.h"
+#include "platform/paths/files.h"
 #include "platform/updater/update_signature.h"
 #include "tools/backend_standin/standin_script.h"
 
@@ -180,6 +183,29 @@ TEST(FeedUpdater, ACancelledDownloadLeavesNothing) {
   EXPECT_TRUE(updater.canCheckForUpdates());
   EXPECT_TRUE(UpdateTestBed::filesIn(bed.downloads()).isEmpty());
   EXPECT_TRUE(UpdateTestBed::filesIn(bed.work()).isEmpty());
+}
+
+// A download a kill cut short once stayed in the work folder for good.
+TEST(FeedUpdater, AStartRemovesTheDownloadsAKillCutShort) {
+  UpdateTestBed bed;
+  ASSERT_TRUE(Files::ensurePrivateDir(bed.work()).ok());
+  // The first one stopped two minutes before this start, the second one just now.
+  QStringList downloads;
+  for (const qint64 age : {2 * Files::kStaleTemporarySeconds, qint64(0)}) {
+    const QString name =
+        QLatin1String(FeedUpdater::kDownloadTemplate)
+            .toString()
+            .replace(QStringLiteral("XXXXXX"), age ? QStringLiteral("stale1") : QStringLiteral("fresh1"));
+    const QString path = bed.work() + u'/' + name;
+    ASSERT_TRUE(Files::writeAtomically(path, "part").ok());
+    const qint64 when = bed.clock.now().toSecsSinceEpoch() - age;
+    const struct timespec times[2] = {{when, 0}, {when, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    downloads.append(path);
+  }
+  bed.make();
+  EXPECT_FALSE(QFile::exists(downloads[0]));
+  EXPECT_TRUE(QFile::exists(downloads[1]));
 }
 
 TEST(FeedUpdater, TheStandinsDemonstrationUpdateVerifiesWithItsKey) {
