@@ -1,14 +1,13 @@
 #include "app/updates/feed_updater.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QFile>
 #include <stop_token>
 
 #include "app/updates/testing/update_test_bed.h"
 #include "platform/paths/files.h"
+#include "platform/paths/testing/last_changed.h"
 #include "platform/updater/update_signature.h"
 #include "tools/backend_standin/standin_script.h"
 
@@ -198,9 +197,7 @@ TEST(FeedUpdater, AStartRemovesTheDownloadsAKillCutShort) {
             .replace(QStringLiteral("XXXXXX"), age ? QStringLiteral("stale1") : QStringLiteral("fresh1"));
     const QString path = bed.work() + u'/' + name;
     ASSERT_TRUE(Files::writeAtomically(path, "part").ok());
-    const qint64 when = bed.clock.now().toSecsSinceEpoch() - age;
-    const struct timespec times[2] = {{when, 0}, {when, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    ASSERT_TRUE(setLastChanged(path, bed.clock.now().addSecs(-age)));
     downloads.append(path);
   }
   bed.make();

@@ -1,6 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +7,7 @@
 
 #include "platform/event_store/testing/vdir_fixture.h"
 #include "platform/paths/files.h"
+#include "platform/paths/testing/last_changed.h"
 
 namespace {
 
@@ -93,9 +92,8 @@ TEST(CalendarFilesKilled, NoTemporaryIsLeftInSight) {
   ASSERT_TRUE(
       Files::writeTemporary(fixture.path(kEvent), "BEGIN:VCALENDAR", Files::kPrivateFile, &planted).ok());
   for (const QString& temporary : hiddenTemporaries(work)) {
-    const qint64 old = QDateTime::currentSecsSinceEpoch() - 2 * Files::kStaleTemporarySeconds;
-    const struct timespec times[2] = {{old, 0}, {old, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(temporary).constData(), times, 0), 0);
+    ASSERT_TRUE(setLastChanged(temporary,
+                               QDateTime::currentDateTimeUtc().addSecs(-2 * Files::kStaleTemporarySeconds)));
   }
   auto store = fixture.store();
   EXPECT_TRUE(store->event(kEvent));

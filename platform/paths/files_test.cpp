@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "platform/paths/testing/fifo_feeder.h"
+#include "platform/paths/testing/last_changed.h"
 
 namespace {
 
@@ -209,9 +210,7 @@ TEST(Files, KillDuringWritesLeavesAWholeFile) {
 
 // Sets a file's modification time, without following a link.
 void setAge(const QString& path, qint64 secondsAgo) {
-  const QDateTime when = QDateTime::currentDateTimeUtc().addSecs(-secondsAgo);
-  const struct timespec times[2] = {{when.toSecsSinceEpoch(), 0}, {when.toSecsSinceEpoch(), 0}};
-  ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW);
+  ASSERT_TRUE(setLastChanged(path, QDateTime::currentDateTimeUtc().addSecs(-secondsAgo)));
 }
 
 // A kill between a temporary's creation and its rename once left
