@@ -101,6 +101,9 @@ class TovikMacApp : public QObject {
     // The calendar page of the home, made by the screens' library (which
     // links the app, so it is handed in); none keeps the empty page.
     std::function<CalendarPage(const CalendarPageInputs&)> calendarPage = {};
+    // The panel of the menu-bar item, made the same way; none keeps an
+    // empty panel.
+    std::function<QWidget*(const QuestBoardInputs&)> questBoard = {};
   };
 
   explicit TovikMacApp(Platform platform, QObject* parent = nullptr);
@@ -166,6 +169,7 @@ class TovikMacApp : public QObject {
  private:
   QWidget* makeHome(QWidget* parent);
   void reportFolders();
+  QWidget* makeCalendarHome(QWidget* parent, std::function<void()> switchHome);
   QWidget* makeSettingsPage(SettingsTab tab, QWidget* parent);
   // Saves the main window's frame and ends the event loop.
   void quit();
