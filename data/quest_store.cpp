@@ -39,6 +39,8 @@ QuestStore::QuestStore(Services services, QObject* parent)
       scheduler_(services.scheduler),
       integrations_(services.integrations),
       notifier_(services.notifier),
+      invitations_(services.invitations),
+      invitationAnswers_(services.invitationAnswers),
       statusLine_(Loc::string("questStore.loading", "Chargement…")),
       currentLabel_(Loc::string("questStore.thisWeek", "Cette semaine")) {
   if (const auto hidden = preferences_.stringListValue(kHiddenKey))

@@ -37,12 +37,16 @@
 #include "platform/preferences/preferences.h"
 #include "rules/calendar/calendar_deletion_tombstone.h"
 #include "rules/calendar/calendar_set.h"
+#include "rules/calendar/google_calendar_event_target.h"
 #include "rules/calendar/parsed_recurrence.h"
 #include "rules/core/date_interval.h"
 #include "rules/quest/day_event.h"
 #include "rules/quest/quest.h"
 #include "rules/quest/quest_engine.h"
 #include "rules/quest/rpg_mode.h"
+
+class InviteRegistry;
+class InviteRSVPService;
 
 class QuestStore : public QObject {
   Q_OBJECT
@@ -66,6 +70,8 @@ class QuestStore : public QObject {
     Scheduler& scheduler;
     IntegrationSources& integrations;
     QuestNotifier& notifier;
+    InviteRegistry* invitations = nullptr;
+    InviteRSVPService* invitationAnswers = nullptr;
   };
 
   // The events of a window split by their all-day flag, each in order.
@@ -278,6 +284,11 @@ class QuestStore : public QObject {
   static EventRecurrence recurrenceRule(const ParsedRecurrence& recurrence);
   // The calendar-store identifier of the quest's event.
   static QString eventIdentifier(const Quest& quest);
+  // One occurrence of one event: its identifier, "|" and its start in whole
+  // seconds since 1970 (truncated toward zero): "ABC|86400".
+  static QString inviteKey(const DayEvent& event);
+  // The Google Calendar event behind a quest, when the pipeline knows one.
+  std::optional<GoogleCalendarEventTarget> googleTarget(const Quest& quest) const;
 
   // --- Creating, editing and deleting events ---
   // Creates the event in the calendar chosen, else the default calendar for
@@ -366,7 +377,10 @@ class QuestStore : public QObject {
   void coalescedReload();
   void publishForged(const DayEvents& events);
   QCoro::Task<> scheduleNotifications();
-  QCoro::Task<> announceInvitations();
+  // After a load of the user's own calendars: announces the invitations
+  // still waiting for an answer that were not announced before, and
+  // withdraws the notices of those no longer waiting.
+  QCoro::Task<> announcePendingInvitations(QList<DayEvent> among, RPGMode mode, DateInterval window);
   std::optional<ParsedRecurrence> readRecurrence(const Quest& quest, bool withEnd) const;
   std::optional<QString> calendarForNewEvent(const std::optional<QString>& requested) const;
 
@@ -384,6 +398,8 @@ class QuestStore : public QObject {
   Scheduler& scheduler_;
   IntegrationSources& integrations_;
   QuestNotifier& notifier_;
+  InviteRegistry* invitations_ = nullptr;
+  InviteRSVPService* invitationAnswers_ = nullptr;
 
   QList<Quest> quests_;
   QList<Quest> allDayQuests_;
