@@ -277,4 +277,3 @@ QCoro::Task<> QuestStore::scheduleNotifications() {
     coverage = DateInterval{from, std::min(currentInterval_->end, to)};
   co_await notifier_.scheduleEpicNotifications(upcoming, joinURLs, offsetsByQuest, coverage);
 }
-

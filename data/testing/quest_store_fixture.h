@@ -55,7 +55,14 @@ class FixedIntegrations : public IntegrationSources {
   std::optional<IntegrationPipelineItem> googleCalendarItem(const Quest&) const override {
     return std::nullopt;
   }
-  QCoro::Task<> refresh(bool) override { co_return; }
+  // Forced refreshes asked, in order with whatever the test logs beside them.
+  QStringList* log = nullptr;
+  int forcedRefreshes = 0;
+  QCoro::Task<> refresh(bool force) override {
+    if (force) ++forcedRefreshes;
+    if (log) log->append(QStringLiteral("refresh"));
+    co_return;
+  }
   QCoro::Task<bool> deleteItem(IntegrationPipelineItem) override { co_return false; }
   bool isGoogleCalendarConnected() const override { return googleConnected; }
   QList<GoogleCalendarRemoteEvent> googleCalendarEvents() const override { return googleEvents; }

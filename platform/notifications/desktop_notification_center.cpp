@@ -58,13 +58,16 @@ void DesktopNotificationCenter::add(const NotificationRequest& request) {
 
 QList<NotificationRequest> DesktopNotificationCenter::pendingRequests() const { return pending_; }
 
-QList<NotificationRequest> DesktopNotificationCenter::deliveredNotifications() const {
+QList<DesktopNotificationCenter::Delivered> DesktopNotificationCenter::inOrder() const {
   QList<Delivered> entries = delivered_.values();
   std::sort(entries.begin(), entries.end(),
-            [](const Delivered& a, const Delivered& b) { return a.deliveredAt < b.deliveredAt; });
+            [](const Delivered& a, const Delivered& b) { return a.order < b.order; });
+  return entries;
+}
+
+QList<NotificationRequest> DesktopNotificationCenter::deliveredNotifications() const {
   QList<NotificationRequest> out;
-  out.reserve(entries.size());
-  for (const Delivered& entry : entries) out.append(entry.request);
+  for (const Delivered& entry : inOrder()) out.append(entry.request);
   return out;
 }
 
@@ -115,7 +118,7 @@ void DesktopNotificationCenter::deliver(const NotificationRequest& request) {
       else
         ++it;
     }
-    self->delivered_.insert(kept.identifier, {serverId, self->clock_.now(), kept});
+    self->delivered_.insert(kept.identifier, {serverId, self->clock_.now(), kept, self->nextOrder_++});
     self->saveRecord();
   });
 }
@@ -209,7 +212,7 @@ void DesktopNotificationCenter::loadRecord() {
     request.subtitle = o.value(QStringLiteral("subtitle")).toString();
     request.category = o.value(QStringLiteral("category")).toString();
     request.payload = o.value(QStringLiteral("payload")).toObject();
-    delivered_.insert(id, {uint(serverId), at, request});
+    delivered_.insert(id, {uint(serverId), at, request, nextOrder_++});
   }
   const auto before = delivered_.size();
   dropExpired();
@@ -220,8 +223,8 @@ void DesktopNotificationCenter::saveRecord() {
   dropExpired();
   if (recordPath_.isEmpty()) return;
   QJsonArray list;
-  for (auto it = delivered_.cbegin(); it != delivered_.cend(); ++it)
-    list.append(encode(it.key(), it->serverId, it->deliveredAt, it->request));
+  for (const Delivered& entry : inOrder())
+    list.append(encode(entry.request.identifier, entry.serverId, entry.deliveredAt, entry.request));
   const QJsonObject root{{QStringLiteral("version"), 1}, {QStringLiteral("delivered"), list}};
   const FileStatus status =
       Files::writeAtomically(recordPath_, QJsonDocument(root).toJson(QJsonDocument::Compact));

@@ -48,6 +48,7 @@ class DesktopNotificationCenter : public NotificationCenter {
     uint serverId = 0;
     QDateTime deliveredAt;
     NotificationRequest request;
+    quint64 order = 0;  // delivery order, kept in the record's order
   };
 
   void deliver(const NotificationRequest& request);
@@ -59,6 +60,7 @@ class DesktopNotificationCenter : public NotificationCenter {
   void loadRecord();
   void saveRecord();
   void dropExpired();
+  QList<Delivered> inOrder() const;
 
   NotificationServer& server_;
   const Clock& clock_;
@@ -69,4 +71,5 @@ class DesktopNotificationCenter : public NotificationCenter {
   QHash<QString, QDateTime> triggers_;  // by identifier
   QHash<QString, Delivered> delivered_;
   Scheduler::TaskId timer_ = 0;
+  quint64 nextOrder_ = 0;
 };
