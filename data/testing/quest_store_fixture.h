@@ -32,6 +32,17 @@ class RecordingNotifier : public QuestNotifier {
     calls.append({quests, joinURLs, offsetsByQuest, coverage});
     co_return;
   }
+
+  // The invitation notices.
+  bool centre = true;
+  QList<NotificationRequest> posted;
+  QList<QSet<QString>> purgedKeys;
+  bool hasCentre() const override { return centre; }
+  QCoro::Task<> purgeStaleInvites(QSet<QString> validKeys, DateInterval) override {
+    purgedKeys.append(validKeys);
+    co_return;
+  }
+  void postInvitation(const NotificationRequest& notice) override { posted.append(notice); }
 };
 
 class FixedIntegrations : public IntegrationSources {
@@ -108,6 +119,7 @@ struct QuestStoreFixture {
   MemoryCloudKeyValueStore cloud;
   FixedIntegrations integrations;
   RecordingNotifier notifier;
+  InviteRSVPService* invitationAnswers = nullptr;  // none unless a test sets one
   std::unique_ptr<QuestStore> store;
 
   QuestStoreFixture() {
@@ -121,8 +133,8 @@ struct QuestStoreFixture {
   QuestStore& make() { return make(*calendars); }
   // The same over another calendar store (one on disk, say).
   QuestStore& make(EventStore& over) {
-    store = std::make_unique<QuestStore>(
-        QuestStore::Services{over, preferences, cloud, clock, scheduler, integrations, notifier});
+    store = std::make_unique<QuestStore>(QuestStore::Services{
+        over, preferences, cloud, clock, scheduler, integrations, notifier, nullptr, invitationAnswers});
     return *store;
   }
 
