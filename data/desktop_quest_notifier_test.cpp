@@ -17,18 +17,6 @@
 
 namespace {
 
-Quest quest(const char* id, const char* start) {
-  Quest q;
-  q.id = QString::fromLatin1(id);
-  q.name = QStringLiteral("Le Conseil des Ombres");
-  q.emoji = QStringLiteral("🗡️");
-  q.threat.label = QStringLiteral("Gobelin");
-  q.rawTitle = QStringLiteral("Réunion");
-  q.baseXp = 40;
-  q.startDate = Instant::fromDateTime(at(start));
-  return q;
-}
-
 // Runs the event loop until `done` holds (the answering service writes on a
 // worker); the deadline only bounds a failing test.
 bool settle(const std::function<bool()>& done) {
@@ -79,7 +67,7 @@ struct DesktopQuestNotifierTest : ::testing::Test {
 
 TEST_F(DesktopQuestNotifierTest, ARequestShowsAtTheStartOfItsMinute) {
   clock.setNow(at("2025-03-12T09:30:00+01:00"));
-  pass({quest("quest_A", "2025-03-12T10:19:30+01:00")}, {}, {{QStringLiteral("quest_A"), {30}}});
+  pass({meetingQuest("quest_A", "2025-03-12T10:19:30+01:00")}, {}, {{QStringLiteral("quest_A"), {30}}});
   EXPECT_EQ(pendingIds(), QStringList{QStringLiteral("quest_quest_A#30")});
   scheduler.advanceTo(at("2025-03-12T09:48:59+01:00"));
   EXPECT_TRUE(server.shown.isEmpty());
@@ -90,7 +78,8 @@ TEST_F(DesktopQuestNotifierTest, ARequestShowsAtTheStartOfItsMinute) {
   EXPECT_TRUE(pendingIds().isEmpty());
 
   // A clock set forward past two minutes: each fires once.
-  pass({quest("quest_B", "2025-03-12T11:00:00+01:00"), quest("quest_C", "2025-03-12T11:30:00+01:00")});
+  pass({meetingQuest("quest_B", "2025-03-12T11:00:00+01:00"),
+        meetingQuest("quest_C", "2025-03-12T11:30:00+01:00")});
   clock.setNow(at("2025-03-12T12:00:00+01:00"));
   scheduler.advance(std::chrono::minutes(5));
   EXPECT_EQ(server.shown.size(), 3);
@@ -100,7 +89,7 @@ TEST_F(DesktopQuestNotifierTest, ARequestShowsAtTheStartOfItsMinute) {
 
 TEST_F(DesktopQuestNotifierTest, AMissedReminderIsCaughtUpOnceAcrossPassesAndRelaunches) {
   clock.setNow(at("2025-03-12T09:54:30+01:00"));
-  const QList<Quest> quests{quest("quest_A", "2025-03-12T10:00:00+01:00")};
+  const QList<Quest> quests{meetingQuest("quest_A", "2025-03-12T10:00:00+01:00")};
   pass(quests);
   ASSERT_EQ(server.shown.size(), 1);
   EXPECT_TRUE(server.shown.first().notice.body.startsWith(QStringLiteral("Dans 5 min : ")));
@@ -118,7 +107,7 @@ TEST_F(DesktopQuestNotifierTest, AMissedReminderIsCaughtUpOnceAcrossPassesAndRel
 }
 
 TEST_F(DesktopQuestNotifierTest, TheFlybyKeysCountOnlyWithTheMenagerieOn) {
-  const Quest q = quest("quest_A", "2025-03-12T10:00:00+01:00");
+  const Quest q = meetingQuest("quest_A", "2025-03-12T10:00:00+01:00");
   notifier->setFlownQuests([&] { return QSet<QString>{QuestFlyby::key(q.id, q.startDate, 10)}; });
   EXPECT_EQ(QuestFlyby::key(q.id, q.startDate, 10), QStringLiteral("quest_A|1741770000.0|10:flyby"));
   pass({q});
@@ -192,7 +181,8 @@ TEST_F(DesktopQuestNotifierTest, WithoutASessionBusNothingHappens) {
   server.isConnected = false;
   relaunch();
   clock.setNow(at("2025-03-12T09:54:30+01:00"));
-  pass({quest("quest_A", "2025-03-12T10:00:00+01:00"), quest("quest_B", "2025-03-12T12:00:00+01:00")});
+  pass({meetingQuest("quest_A", "2025-03-12T10:00:00+01:00"),
+        meetingQuest("quest_B", "2025-03-12T12:00:00+01:00")});
   QCoro::waitFor(notifier->scheduleEveningCall(at("2025-03-12T21:00:00+01:00")));
   notifier->fireRSVP(QStringLiteral("Léa"), RSVPStatus::accepted, QStringLiteral("Revue"),
                      QStringLiteral("k"));
@@ -312,7 +302,7 @@ TEST_F(NotificationResponsesTest, AFailedAnswerSaysSoAndTouchesNothingElse) {
 }
 
 TEST_F(NotificationResponsesTest, AClickOpensOnlyACombatAlertsLink) {
-  const Quest q = quest("quest_A", "2025-03-12T10:00:00+01:00");
+  const Quest q = meetingQuest("quest_A", "2025-03-12T10:00:00+01:00");
   const QUrl link(QStringLiteral("https://meet.example/abc"));
   NotificationRequest combat = QuestNotificationPlan::combatAlert(q, link, at("2025-03-12T09:59:00+01:00"));
   combat.fireAt.reset();
@@ -329,7 +319,7 @@ TEST_F(NotificationResponsesTest, AClickOpensOnlyACombatAlertsLink) {
 }
 
 TEST_F(NotificationResponsesTest, OnlyOurNoticesAndTheirOwnButtonsAnswer) {
-  const Quest q = quest("quest_A", "2025-03-12T10:00:00+01:00");
+  const Quest q = meetingQuest("quest_A", "2025-03-12T10:00:00+01:00");
   center->add(QuestNotificationPlan::reminder(q, QStringLiteral("quest_quest_A#10"), std::nullopt, 10));
   const uint id = server.shown.last().id;
   server.invoke(id + 100, QStringLiteral("default"));

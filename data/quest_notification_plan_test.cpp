@@ -6,18 +6,6 @@
 
 namespace {
 
-Quest quest(const char* id, const char* start) {
-  Quest q;
-  q.id = QString::fromLatin1(id);
-  q.name = QStringLiteral("Revue");
-  q.emoji = QStringLiteral("📜");
-  q.threat.label = QStringLiteral("Gobelin");
-  q.rawTitle = QStringLiteral("Revue");
-  q.baseXp = 40;
-  q.startDate = Instant::fromDateTime(at(start));
-  return q;
-}
-
 // "id@fire" per request, "id@now" for one delivered at once.
 QStringList requests(const QuestNotificationPlan::Pass& pass) {
   QStringList out;
@@ -69,7 +57,7 @@ TEST(QuestNotificationPlan, RemindersCombatAlertsAndCatchUps) {
     QuestNotificationPlan::Input input;
     input.now =
         at((QStringLiteral("2025-03-12T") + QLatin1String(c.now) + QStringLiteral("+01:00")).toLatin1());
-    input.quests = {quest(
+    input.quests = {meetingQuest(
         "q", (QStringLiteral("2025-03-12T") + QLatin1String(c.start) + QStringLiteral("+01:00")).toLatin1())};
     if (!c.offsets.isEmpty()) input.offsetsByQuest.insert(QStringLiteral("q"), c.offsets);
     if (c.link) input.joinURLs.insert(QStringLiteral("q"), QUrl(QStringLiteral("https://meet.example/abc")));
@@ -80,10 +68,10 @@ TEST(QuestNotificationPlan, RemindersCombatAlertsAndCatchUps) {
 TEST(QuestNotificationPlan, ACatchUpIsBuiltOnceAndNeverForANoticeOnScreen) {
   QuestNotificationPlan::Input input;
   input.now = at("2025-03-12T09:54:30+01:00");
-  input.quests = {quest("q", "2025-03-12T10:00:00+01:00")};
+  input.quests = {meetingQuest("q", "2025-03-12T10:00:00+01:00")};
   const QuestNotificationPlan::Pass first = QuestNotificationPlan::plan(input);
   ASSERT_EQ(first.requests.size(), 1);
-  EXPECT_TRUE(first.requests.first().body.startsWith(QStringLiteral("Dans 5 min : Revue.")));
+  EXPECT_TRUE(first.requests.first().body.startsWith(QStringLiteral("Dans 5 min : Réunion.")));
   EXPECT_EQ(first.caughtUp, QStringList{QStringLiteral("quest_q#10")});
   input.catchUpDone = {QStringLiteral("quest_q#10")};
   EXPECT_TRUE(QuestNotificationPlan::plan(input).requests.isEmpty());
@@ -118,19 +106,19 @@ TEST(QuestNotificationPlan, WithdrawsTheQuestNoticesOfTheCoverageOnly) {
 TEST(QuestNotificationPlan, AFlownReminderIsLeftToTheFlyby) {
   QuestNotificationPlan::Input input;
   input.now = at("2025-03-12T09:00:00+01:00");
-  input.quests = {quest("q", "2025-03-12T10:00:00+01:00")};
+  input.quests = {meetingQuest("q", "2025-03-12T10:00:00+01:00")};
   input.offsetsByQuest.insert(QStringLiteral("q"), {30, 10});
   input.flown = {QStringLiteral("q|1741770000.0|10:flyby")};
   EXPECT_EQ(requests(QuestNotificationPlan::plan(input)), QStringList{QStringLiteral("quest_q#30@09:30:00")});
 }
 
 TEST(QuestNotificationPlan, TextsOfAReminderAndACombatAlert) {
-  Quest q = quest("q", "2025-03-12T10:00:00+01:00");
+  Quest q = meetingQuest("q", "2025-03-12T10:00:00+01:00");
   q.biome = QStringLiteral("Forêt");
   const NotificationRequest reminder =
       QuestNotificationPlan::reminder(q, QStringLiteral("quest_q#10"), {}, 10);
   EXPECT_EQ(reminder.body,
-            QStringLiteral("Dans 10 min : Revue. Décor : Forêt. Prépare-toi, héros. +40 XP en jeu."));
+            QStringLiteral("Dans 10 min : Réunion. Décor : Forêt. Prépare-toi, héros. +40 XP en jeu."));
   EXPECT_TRUE(reminder.category.isEmpty());
   const NotificationRequest combat =
       QuestNotificationPlan::combatAlert(q, QUrl(QStringLiteral("https://meet.example/a b")), {});

@@ -89,6 +89,19 @@ inline QDateTime at(const char* iso) {
   return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toUTC();
 }
 
+// A forged quest as the notifications show it: a goblin meeting of 40 XP.
+inline Quest meetingQuest(const char* id, const char* start) {
+  Quest q;
+  q.id = QString::fromLatin1(id);
+  q.name = QStringLiteral("Le Conseil des Ombres");
+  q.emoji = QStringLiteral("🗡️");
+  q.threat.label = QStringLiteral("Gobelin");
+  q.rawTitle = QStringLiteral("Réunion");
+  q.baseXp = 40;
+  q.startDate = Instant::fromDateTime(at(start));
+  return q;
+}
+
 inline StoreCalendar calendarNamed(const QString& id, const QString& title, bool writable = true) {
   StoreCalendar c;
   c.id = id;

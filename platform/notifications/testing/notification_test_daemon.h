@@ -14,7 +14,7 @@ class NotificationTestDaemon : public QObject {
   Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 
  public:
-  struct Notify {
+  struct NotifyCall {
     QString appName;
     uint replacesId = 0;
     QString summary;
@@ -35,7 +35,7 @@ class NotificationTestDaemon : public QObject {
   QString uniqueName() const { return bus_.baseService(); }
 
   QStringList capabilities{QStringLiteral("actions"), QStringLiteral("body")};
-  QList<Notify> notifies;
+  QList<NotifyCall> notifies;
   QList<uint> closed;
   int informationAsked = 0;
 
