@@ -13,6 +13,16 @@ namespace {
 // The notifier's texts are keyed by their French form.
 QString localized(const char* french) { return Loc::string(french, french); }
 
+// The localized patterns, looked up once per pass.
+struct Texts {
+  QString reminderTitle = localized("%@ approche !");
+  QString reminderBody = localized("Dans %lld min : %@.");
+  QString scenery = localized(" Décor : %@.");
+  QString stakes = localized(" Prépare-toi, héros. +%lld XP en jeu.");
+  QString combatTitle = localized("⚔️ Au combat ! %@");
+  QString combatBody = localized("Le combat commence dans %lld min : %@. Dégaine, héros.");
+};
+
 QString subtitle(const Quest& quest) { return quest.emoji + u' ' + quest.name; }
 
 QJsonObject payload(const Quest& quest) {
@@ -40,35 +50,65 @@ QString reminderId(const QString& questId, qint64 offsetMinutes) {
 
 QString combatId(const QString& questId) { return QStringLiteral("combat_") + questId; }
 
-NotificationRequest reminder(const Quest& quest, const QString& identifier, std::optional<QDateTime> fireAt,
-                             qint64 minutes) {
+namespace {
+
+// What the notices of one quest share (implicitly shared copies, built once).
+struct QuestNotice {
+  QString reminderTitle;
+  QString subtitle;
+  QString tail;  // the scenery and the stakes after a reminder's first sentence
+  QJsonObject payload;
+
+  QuestNotice(const Texts& texts, const Quest& quest)
+      : reminderTitle(Format::format(texts.reminderTitle, {quest.threat.label})),
+        subtitle(QuestNotificationPlan::subtitle(quest)),
+        payload(QuestNotificationPlan::payload(quest)) {
+    if (quest.biome) tail = Format::format(texts.scenery, {*quest.biome});
+    tail += Format::format(texts.stakes, {quest.baseXp});
+  }
+};
+
+NotificationRequest reminder(const Texts& texts, const QuestNotice& notice, const Quest& quest,
+                             const QString& identifier, std::optional<QDateTime> fireAt, qint64 minutes) {
   NotificationRequest r;
   r.identifier = identifier;
-  r.title = Format::format(localized("%@ approche !"), {quest.threat.label});
-  r.subtitle = subtitle(quest);
-  r.body = Format::format(localized("Dans %lld min : %@."), {minutes, quest.rawTitle});
-  if (quest.biome) r.body += Format::format(localized(" Décor : %@."), {*quest.biome});
-  r.body += Format::format(localized(" Prépare-toi, héros. +%lld XP en jeu."), {quest.baseXp});
-  r.payload = payload(quest);
+  r.title = notice.reminderTitle;
+  r.subtitle = notice.subtitle;
+  r.body = Format::format(texts.reminderBody, {minutes, quest.rawTitle}) + notice.tail;
+  r.payload = notice.payload;
   r.fireAt = std::move(fireAt);
   return r;
 }
 
-NotificationRequest combatAlert(const Quest& quest, const QUrl& joinURL, const QDateTime& fireAt) {
+NotificationRequest combatAlert(const Texts& texts, const QuestNotice& notice, const Quest& quest,
+                                const QUrl& joinURL, const QDateTime& fireAt) {
   NotificationRequest r;
   r.identifier = combatId(quest.id);
-  r.title = Format::format(localized("⚔️ Au combat ! %@"), {quest.threat.label});
-  r.subtitle = subtitle(quest);
-  r.body = Format::format(localized("Le combat commence dans %lld min : %@. Dégaine, héros."),
-                          {kCombatLeadMinutes, quest.rawTitle});
+  r.title = Format::format(texts.combatTitle, {quest.threat.label});
+  r.subtitle = notice.subtitle;
+  r.body = Format::format(texts.combatBody, {kCombatLeadMinutes, quest.rawTitle});
   r.category = kCombatCategory;
-  r.payload = payload(quest);
+  r.payload = notice.payload;
   r.payload.insert(QStringLiteral("joinURL"), joinURL.toString(QUrl::FullyEncoded));
   r.fireAt = fireAt;
   return r;
 }
 
+}  // namespace
+
+NotificationRequest reminder(const Quest& quest, const QString& identifier, std::optional<QDateTime> fireAt,
+                             qint64 minutes) {
+  const Texts texts;
+  return reminder(texts, QuestNotice(texts, quest), quest, identifier, std::move(fireAt), minutes);
+}
+
+NotificationRequest combatAlert(const Quest& quest, const QUrl& joinURL, const QDateTime& fireAt) {
+  const Texts texts;
+  return combatAlert(texts, QuestNotice(texts, quest), quest, joinURL, fireAt);
+}
+
 Pass plan(const Input& input) {
+  const Texts texts;
   Pass pass;
   for (const NotificationRequest& request : input.pending)
     if (withdrawn(request, input.coverage)) pass.withdrawn.append(request.identifier);
@@ -77,6 +117,11 @@ Pass plan(const Input& input) {
   QSet<QString> caughtUp = input.catchUpDone;
   for (const Quest& quest : input.quests) {
     const QDateTime start = quest.startDate.toDateTime();
+    std::optional<QuestNotice> shared;
+    const auto notice = [&]() -> const QuestNotice& {
+      if (!shared) shared.emplace(texts, quest);
+      return *shared;
+    };
     const auto offsets = input.offsetsByQuest.constFind(quest.id);
     for (const qint64 offset : offsets != input.offsetsByQuest.cend() ? *offsets : fallback) {
       const QString id = reminderId(quest.id, offset);
@@ -84,7 +129,7 @@ Pass plan(const Input& input) {
         continue;
       const QDateTime fire = start.addSecs(-offset * 60);
       if (fire > input.now) {
-        pass.requests.append(reminder(quest, id, fire, offset));
+        pass.requests.append(reminder(texts, notice(), quest, id, fire, offset));
         continue;
       }
       const qint64 untilStart = input.now.msecsTo(start);
@@ -92,12 +137,13 @@ Pass plan(const Input& input) {
           !caughtUp.contains(id)) {
         caughtUp.insert(id);
         pass.caughtUp.append(id);
-        pass.requests.append(reminder(quest, id, std::nullopt, std::max<qint64>(1, untilStart / 60'000)));
+        pass.requests.append(
+            reminder(texts, notice(), quest, id, std::nullopt, std::max<qint64>(1, untilStart / 60'000)));
       }
     }
     if (const auto link = input.joinURLs.constFind(quest.id); link != input.joinURLs.cend()) {
       const QDateTime fire = start.addSecs(-kCombatLeadMinutes * 60);
-      if (fire > input.now) pass.requests.append(combatAlert(quest, *link, fire));
+      if (fire > input.now) pass.requests.append(combatAlert(texts, notice(), quest, *link, fire));
     }
   }
   return pass;
