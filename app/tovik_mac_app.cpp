@@ -59,9 +59,19 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   notion_ = std::make_unique<KelvaraNotionBackendClient>(*backend_);
   todoist_ = std::make_unique<KelvaraTodoistBackendClient>(*backend_);
   weather_ = std::make_unique<WeatherService>(*transport_, prefs);
-  // No Linear workspace is chosen until the Linear store exists.
+  // Pages and pictures named in event data: only through the public-web
+  // fetcher, which reaches public addresses only (the app lets no other in).
+  publicWeb_ = std::make_unique<DirectPublicWebFetch>();
+  // Linear: directly with a local credential, else through the backend; the
+  // pipeline reads in the Linear workspace chosen there.
+  linearGraphQL_ = std::make_unique<LinearGraphQLClient>(*transport_, platform_.clock);
+  linearAuth_ = std::make_unique<LinearAuthStore>(
+      LinearAuthStore::Services{prefs, platform_.keychain, platform_.clock, platform_.urlOpener, *transport_,
+                                *linearGraphQL_, *linear_, *publicWeb_});
+  linearCallbacks_ = std::make_unique<StoreCallbackHandler<LinearAuthStore>>(*linearAuth_);
   pipelineClient_ = std::make_unique<KelvaraIntegrationPipelineClient>(*backend_);
-  pipeline_ = std::make_unique<IntegrationPipelineStore>(*pipelineClient_, platform_.clock, prefs);
+  pipeline_ = std::make_unique<IntegrationPipelineStore>(
+      *pipelineClient_, platform_.clock, prefs, [this] { return linearAuth_->selectedWorkspaceID(); });
   // The places: suggestions and places from the geocoder, the user's
   // position (asked only when a feature needs it), driving times and tiles.
   geocoder_ = std::make_unique<PhotonGeocoder>(*transport_, prefs);
@@ -72,9 +82,6 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       DesktopLocationService::Services{platform_.position, *geocoder_, prefs, platform_.scheduler});
   places_ = std::make_unique<PlaceServices>(
       PlaceServices{*location_, *routes_, *tiles_, platform_.urlOpener, prefs});
-  // Pages and pictures named in event data: only through the public-web
-  // fetcher, which reaches public addresses only (the app lets no other in).
-  publicWeb_ = std::make_unique<DirectPublicWebFetch>();
   pageTitles_ = std::make_unique<PageTitleRead>(*publicWeb_);
   links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener});
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
@@ -83,12 +90,22 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
                                                                   platform_.clock, platform_.scheduler,
                                                                   *pipeline_, notifier_});
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);
+  // The linked services: each store takes its callback URL, and the loop
+  // keeps Google Calendar, the pipeline and the quest window fresh.
+  connected_ = std::make_unique<ConnectedServices>(
+      ConnectedServices::Clients{*todoist_, *notion_, *googleCalendar_, *microsoft_, *asana_},
+      BackendConnectionStore::Services{prefs, platform_.clock, platform_.urlOpener}, *pipeline_, *questStore_,
+      platform_.scheduler);
   LaunchHooks hooks;
+  connected_->hookInto(hooks);
   // Decided means a calendar folder is configured, readable or not.
   hooks.calendarAccessDecided = [this] {
     return platform_.calendars.access() != CalendarAccess::notDetermined;
   };
-  delegate_ = std::make_unique<AppDelegate>(prefs, *menuBar_, hooks);
+  // The stores that end an OAuth flow, Linear first, then the linked services.
+  QList<UrlCallbackHandler*> callbacks{linearCallbacks_.get()};
+  callbacks.append(connected_->callbackHandlers());
+  delegate_ = std::make_unique<AppDelegate>(prefs, *menuBar_, hooks, callbacks);
   // 3. The interface language, applied at once; a change of it (or of the
   // narrative mode) starts the app again.
   // The window's frame is saved before the new instance starts and reads it.

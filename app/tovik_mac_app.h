@@ -14,6 +14,7 @@
 #include "app/app_delegate.h"
 #include "app/appearance_controller.h"
 #include "app/calendar_page.h"
+#include "app/connected_services.h"
 #include "app/link_services.h"
 #include "app/main_window.h"
 #include "app/menu_bar_model.h"
@@ -53,6 +54,8 @@
 #include "services/http/direct_public_web_fetch.h"
 #include "services/http/http_transport.h"
 #include "services/http/page_title_read.h"
+#include "services/linear/linear_auth_store.h"
+#include "services/linear/linear_graphql_client.h"
 #include "services/openings/openings_service.h"
 #include "services/pipeline/integration_pipeline_store.h"
 #include "services/pipeline/kelvara_integration_pipeline_client.h"
@@ -128,6 +131,8 @@ class TovikMacApp : public QObject {
   KelvaraAsanaBackendClient& asana() { return *asana_; }
   KelvaraGoogleCalendarBackendClient& googleCalendar() { return *googleCalendar_; }
   KelvaraLinearBackendClient& linear() { return *linear_; }
+  // The one Linear store: the connection, the issues and their operations.
+  LinearAuthStore& linearAuth() { return *linearAuth_; }
   KelvaraMicrosoftBackendClient& microsoft() { return *microsoft_; }
   KelvaraNotionBackendClient& notion() { return *notion_; }
   KelvaraTodoistBackendClient& todoist() { return *todoist_; }
@@ -135,6 +140,9 @@ class TovikMacApp : public QObject {
   // The backend's integration pipeline: what the quest store and the
   // screens read of the connected services.
   IntegrationPipelineStore& pipeline() { return *pipeline_; }
+  // The stores of the services linked through the backend, and the loop
+  // that keeps them fresh.
+  ConnectedServices& connected() { return *connected_; }
   UrlOpener& urlOpener() { return platform_.urlOpener; }
   // Where the user is, places, driving times and map tiles.
   LocationService& location() { return *location_; }
@@ -174,7 +182,11 @@ class TovikMacApp : public QObject {
   std::unique_ptr<DirectPublicWebFetch> publicWeb_;
   std::unique_ptr<PageTitleRead> pageTitles_;
   std::unique_ptr<LinkServices> links_;
+  std::unique_ptr<LinearGraphQLClient> linearGraphQL_;
+  std::unique_ptr<LinearAuthStore> linearAuth_;
+  std::unique_ptr<StoreCallbackHandler<LinearAuthStore>> linearCallbacks_;
   std::unique_ptr<QuestStore> questStore_;
+  std::unique_ptr<ConnectedServices> connected_;
   std::unique_ptr<MenuBarModel> menuBar_;
   std::unique_ptr<AppDelegate> delegate_;
   std::unique_ptr<AppRelauncher> relauncher_;
