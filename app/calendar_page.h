@@ -9,6 +9,7 @@
 #include "app/menu_command.h"
 #include "app/place_services.h"
 #include "app/tovik_bar_model.h"
+#include "app/week_refresh_hooks.h"
 #include "data/character_source.h"
 #include "data/quest_store.h"
 #include "platform/preferences/preferences.h"
@@ -29,6 +30,8 @@ struct CalendarPageInputs {
   const PlaceServices* places = nullptr;
   // Their link block's services; none: no link block.
   const LinkServices* links = nullptr;
+  // The stores the screen keeps fresh while it shows, and the weather.
+  WeekRefreshHooks refresh = {};
 };
 
 // A page of the home and how it follows the view mode. A page that brings

@@ -153,10 +153,17 @@ QWidget* TovikMacApp::makeHome(QWidget* parent) {
   const DeedTitleLabel titleLabel = [](const QString&, RPGMode) { return std::optional<QString>(); };
   auto* home =
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
-  if (platform_.calendarPage)
-    home->setPage(
-        platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
-                                openings_.get(), &platform_.urlOpener, places_.get(), links_.get()}));
+  if (platform_.calendarPage) {
+    WeekRefreshHooks refresh;
+    refresh.pipeline = pipeline_.get();
+    refresh.refreshLinear = [this] { return linearAuth_->refresh(false); };
+    refresh.refreshTodoist = [this] { return connected_->todoist().refresh(false); };
+    refresh.location = location_.get();
+    refresh.weatherAt = [this](GeoCoordinate at) { return weather_->now(at.latitude, at.longitude); };
+    home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
+                                          openings_.get(), &platform_.urlOpener, places_.get(), links_.get(),
+                                          std::move(refresh)}));
+  }
   return home;
 }
 
@@ -193,6 +200,8 @@ void TovikMacApp::launch() {
 
   menuBarItem_ = std::make_unique<MenuBarItem>(*menuBar_, mainWindow_);
   mainWindow_->show();
+  // A quest to show on its day: the week screen turns to it, in front.
+  connect(questStore_.get(), &QuestStore::openInCalendarRequested, this, &TovikMacApp::showMainWindow);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) delegate_->applicationDidBecomeActive();
   });

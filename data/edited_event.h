@@ -20,7 +20,7 @@ struct EditedEvent {
   QString title;    // trimmed; never empty
   QDateTime start;  // for an all-day event, any instant of the first day
   qint64 durationMin = 60;
-  std::optional<QString> location;    // trimmed, absent when blank
+  std::optional<QString> location;  // trimmed, absent when blank
   // A place picked among the suggestions: a new event's location is then its
   // display name and its coordinate the event's. Read by creation only.
   std::optional<Place> place;

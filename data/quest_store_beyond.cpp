@@ -66,7 +66,8 @@ QuestStore::AgendaFind QuestStore::findAgenda(EventStore& store, const DateInter
   out.items.reserve(out.events.size());
   for (qsizetype i = 0; i < out.events.size(); ++i) {
     const DayEvent& event = out.events.at(i);
-    out.items.append({quests.at(i).id, quests.at(i), event.startDate.toDateTime(), event.allDay, event.location});
+    out.items.append(
+        {quests.at(i).id, quests.at(i), event.startDate.toDateTime(), event.allDay, event.location});
   }
   std::stable_sort(out.items.begin(), out.items.end(),
                    [](const AgendaItem& a, const AgendaItem& b) { return a.date < b.date; });
@@ -103,7 +104,8 @@ QCoro::Task<QSet<QDate>> QuestStore::peekBusyDays(QDateTime inMonthOf) {
                            Instant::fromDateTime(CalendarTime::startOfDay(next, zone))};
   QSet<QDate> busy;
   const auto mark = [&](const QList<DayEvent>& events) {
-    for (const DayEvent& event : events) busy.insert(CalendarTime::localDate(event.startDate.toDateTime(), zone));
+    for (const DayEvent& event : events)
+      busy.insert(CalendarTime::localDate(event.startDate.toDateTime(), zone));
   };
   const DayEvents pipeline = integrationCalendarEvents(month);
   mark(pipeline.timed);

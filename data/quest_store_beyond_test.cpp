@@ -51,10 +51,8 @@ TEST(QuestStoreAgenda, ListsTheDaysAskedForFromTheirMidnight) {
     qint64 days;
     QStringList rows;
   } cases[] = {
-      {"2025-03-18T15:00:00+01:00", 0, tuesday},
-      {"2025-03-18T15:00:00+01:00", 1, tuesday},
-      {"2025-03-18T15:00:00+01:00", -5, tuesday},
-      {"2025-03-18T23:59:00+01:00", 1, tuesday},
+      {"2025-03-18T15:00:00+01:00", 0, tuesday},  {"2025-03-18T15:00:00+01:00", 1, tuesday},
+      {"2025-03-18T15:00:00+01:00", -5, tuesday}, {"2025-03-18T23:59:00+01:00", 1, tuesday},
       {"2025-03-18T00:00:00+01:00", 2, tuesday},
   };
   for (const auto& c : cases) {
@@ -164,7 +162,8 @@ TEST(QuestStoreAgenda, BusyDaysOfAMonth) {
   a.f.integrations.itemList = {
       pipelineEvent("g-vendredi", "Revue", "2025-03-07T10:00:00+01:00", "2025-03-07T11:00:00+01:00")};
   QuestStore& store = a.make();
-  for (const char* day : {"2025-03-01T00:00:00+01:00", "2025-03-15T12:00:00+01:00", "2025-03-31T23:59:00+02:00"})
+  for (const char* day :
+       {"2025-03-01T00:00:00+01:00", "2025-03-15T12:00:00+01:00", "2025-03-31T23:59:00+02:00"})
     EXPECT_EQ(sorted(QCoro::waitFor(store.peekBusyDays(at(day)))), march) << day;
   // In April, the fair begun on 30 March marks its own day, in March.
   a.f.integrations.itemList.clear();
@@ -200,7 +199,8 @@ TEST(QuestStoreAgenda, OpeningAQuestAsksForItsOccurrencesStart) {
   // The third Monday of the series, 19 October 2026.
   Quest third;
   for (const Quest& q : store.quests())
-    if (q.rawTitle == "Point du lundi" && q.startDate == Instant::fromDateTime(at("2026-10-19T09:00:00+02:00")))
+    if (q.rawTitle == "Point du lundi" &&
+        q.startDate == Instant::fromDateTime(at("2026-10-19T09:00:00+02:00")))
       third = q;
   ASSERT_FALSE(third.id.isEmpty());
   store.openInCalendar(third);
@@ -231,6 +231,7 @@ TEST(QuestStoreAgenda, AQuickAddWithAPickedPlaceWritesItsNameAddressAndCoordinat
   for (const QString& name : QDir(s.folder()).entryList({QStringLiteral("*.ics")}, QDir::Files))
     if (s.read(name).contains("SUMMARY:Match")) written = s.read(name);
   ASSERT_FALSE(written.isEmpty());
-  EXPECT_TRUE(written.contains("LOCATION:Stade de Gerland\\, 353 Avenue Jean Jaurès\\, Lyon")) << written.constData();
+  EXPECT_TRUE(written.contains("LOCATION:Stade de Gerland\\, 353 Avenue Jean Jaurès\\, Lyon"))
+      << written.constData();
   EXPECT_TRUE(written.contains("GEO:45.7237;4.8322")) << written.constData();
 }

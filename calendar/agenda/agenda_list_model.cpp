@@ -266,4 +266,3 @@ QString AgendaListModel::timeText(const IntegrationPipelineItem& item, const QTi
 QString AgendaListModel::sourceText(const IntegrationPipelineItem& item) {
   return item.sourceLabel.isEmpty() ? QStringLiteral("Google Calendar") : item.sourceLabel;
 }
-

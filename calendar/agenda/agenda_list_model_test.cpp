@@ -342,9 +342,9 @@ TEST(AgendaListModel, TakesPagesAsTheyComeAndDropsThoseOlderThanTheLastReload) {
   HeldSource source;
   AgendaListModel model(source.fetch(), {}, at(origin, 12), paris);
   QSignalSpy changed(&model, &AgendaListModel::itemsChanged);
-  model.reload();       // 0: the window
-  model.growAhead();    // 1: the 45 days after it
-  model.growBack();     // 2: the 45 days before it
+  model.reload();     // 0: the window
+  model.growAhead();  // 1: the 45 days after it
+  model.growBack();   // 2: the 45 days before it
   EXPECT_TRUE(model.awaitingWindow());
   source.answer(1, {item("ahead", at(origin.addDays(50), 9))});
   source.answer(2, {item("back", at(origin.addDays(-80), 9))});

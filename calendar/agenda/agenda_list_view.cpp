@@ -59,11 +59,9 @@ AgendaListView::AgendaListView(QuestStore& store, QList<IntegrationPipelineItem>
       openLink_([](const QUrl& url) {
         if (isWebLink(url)) QDesktopServices::openUrl(url);
       }),
-      model_(
-          [&store, zone](const QDate& from, qint64 days) {
-            return store.agenda(CalendarTime::startOfDay(from, zone), days);
-          },
-          std::move(pipelineCalendarItems), anchor, zone) {
+      model_([&store, zone](const QDate& from,
+                            qint64 days) { return store.agenda(CalendarTime::startOfDay(from, zone), days); },
+             std::move(pipelineCalendarItems), anchor, zone) {
   setObjectName(QStringLiteral("agenda-list"));
   setFrameShape(QFrame::NoFrame);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

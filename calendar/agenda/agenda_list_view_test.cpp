@@ -101,7 +101,8 @@ TEST(AgendaListView, OpensOnTheAnchorsDayAndReportsTheTopDayOncePerDay) {
 TEST(AgendaListView, ClickingARowPicksItsQuestAndTheJoinButtonOpensTheRoom) {
   Page page;
   const Quest call = questOn(origin, 9, QStringLiteral("Point hebdo"));
-  page.open({call, questOn(origin, 11)}, 300, {{call.id, QStringLiteral("https://meet.google.com/abc-defg-hij")}});
+  page.open({call, questOn(origin, 11)}, 300,
+            {{call.id, QStringLiteral("https://meet.google.com/abc-defg-hij")}});
   ASSERT_EQ(page.view->topDay(), origin);
 
   // The day's header is at the top; its rows follow.

@@ -40,7 +40,8 @@ struct AgendaCalendar {
     for (const QuestStore::AgendaItem& i : items) {
       const QDateTime local = i.date.toTimeZone(QTimeZone("Europe/Paris"));
       out.append(i.quest.rawTitle + u'@' +
-                 local.toString(i.allDay ? QStringLiteral("yyyy-MM-dd 'jour'") : QStringLiteral("yyyy-MM-dd HH:mm")));
+                 local.toString(i.allDay ? QStringLiteral("yyyy-MM-dd 'jour'")
+                                         : QStringLiteral("yyyy-MM-dd HH:mm")));
     }
     return out;
   }
