@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVariantAnimation>
@@ -14,8 +15,10 @@
 #include "calendar/screen/week_toolbar.h"
 #include "data/testing/quest_store_fixture.h"
 #include "location/fake_location_service.h"
+#include "platform/url_opener/recording_url_opener.h"
 #include "services/pipeline/integration_pipeline_store.h"
 #include "services/pipeline/testing/fake_integration_pipeline_client.h"
+#include "services/testing/openings_test_bed.h"
 
 namespace {
 
@@ -136,6 +139,37 @@ TEST(WeekCalendarRefresh, OnlyANewMonthRerunsTheMonthTask) {
   s.page.state().navShift(-3);  // back into March
   s.f.idle();
   EXPECT_EQ(s.client.fetches.size(), shown + 2);
+}
+
+// The bookings are read from the backend, so each run of the month task
+// waits for them; a run overtaken meanwhile by a newer month stops there,
+// and only the newer one goes on to the pipeline.
+TEST(WeekCalendarRefresh, ANewerMonthEndsTheRunningMonthTaskAtItsNextStep) {
+  RefreshScreen s;
+  OpeningsTestBed bed;
+  bed.published({{QStringLiteral("op-e"), QStringLiteral("Échange"), 30}});
+  bed.answerBookings(QStringLiteral("op-e"), QJsonArray{});
+  RecordingUrlOpener opener;
+  OpeningsService service(bed.preferences, bed.keychain, bed.transport, *s.f.calendars, s.f.clock,
+                          BackendSettings{bed.standin.root().toString(), {}});
+  s.page.attachOpenings(service, opener);
+  const auto until = [&s](auto done) {
+    const QDeadlineTimer deadline(10000);
+    while (!done() && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    s.f.idle();
+  };
+  s.show();
+  // The pipeline's own task, then the month task's once its bookings came.
+  until([&s] { return s.client.fetches.size() == 2; });
+  const qsizetype readsPerRun = bed.logged("GET").size();
+  ASSERT_GT(readsPerRun, 0);
+
+  s.page.state().navShift(3);  // April, whose bookings are still on their way when
+  s.page.state().navShift(4);  // May comes
+  until([&] { return bed.logged("GET").size() == 3 * readsPerRun && s.client.fetches.size() >= 3; });
+  EXPECT_EQ(bed.logged("GET").size(), 3 * readsPerRun);
+  EXPECT_EQ(s.client.fetches.size(), 3);
 }
 
 // A refresh asked while the pipeline fetches runs no second fetch beside it:
