@@ -667,6 +667,10 @@ void WeekCalendarPage::hideEvent(QHideEvent* event) {
   stopShownHooks();
 }
 
+void WeekCalendarPage::setSwitchHomeMode(std::function<void()> onSwitchHomeMode) {
+  titleBar_->setSwitchHome(std::move(onSwitchHomeMode));
+}
+
 void WeekCalendarPage::setPlaceServices(const PlaceServices* services) {
   cardHost_->setPlaceServices(services);
 }
