@@ -114,13 +114,13 @@ QCoro::Task<QSet<QDate>> QuestStore::peekBusyDays(QDateTime inMonthOf) {
   const QSet<QString> hidden = hiddenCalendarIDs_;
   const QSet<QString> own = ownAddresses();
   const bool readFiles = calendarAccess() == CalendarAccess::granted;
-  auto fetched = std::make_shared<DayEvents>();
+  // A duplicate marks the day its original marks: none is weeded out.
+  auto fetched = std::make_shared<QList<DayEvent>>();
   QCoro::Task<bool> reading = readOffMain([=] {
-    if (readFiles) *fetched = fetchDayEvents(*store, month, hidden, own);
+    if (readFiles) *fetched = visibleEvents(*store, month, hidden, own);
   });
   if (!co_await reading) co_return {};
-  mark(fetched->timed);
-  mark(fetched->allDay);
+  mark(*fetched);
   co_return busy;
 }
 
