@@ -90,7 +90,7 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   places_ = std::make_unique<PlaceServices>(
       PlaceServices{*location_, *routes_, *tiles_, platform_.urlOpener, prefs});
   pageTitles_ = std::make_unique<PageTitleRead>(*publicWeb_);
-  links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener});
+  links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener, *publicWeb_});
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
   // the launch will call. Neither starts anything yet.
   questStore_ = std::make_unique<QuestStore>(QuestStore::Services{platform_.calendars, prefs, platform_.cloud,

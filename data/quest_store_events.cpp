@@ -23,19 +23,10 @@ bool isOwnAddress(const EventParticipant& participant, const QSet<QString>& ownA
   return !found.isEmpty() && ownAddresses.contains(found.first());
 }
 
-// The attendees other than the user and the chair, in the event's order.
-QList<EventParticipant> others(const StoreEvent& event, const QSet<QString>& ownAddresses) {
-  QList<EventParticipant> out;
-  for (const EventParticipant& p : event.attendees)
-    if (!isOwnAddress(p, ownAddresses) && p.role != ParticipantRole::chair) out.append(p);
-  return out;
-}
-
 QStringList attendeeLabels(const QList<EventParticipant>& others) {
   QStringList labels;
   for (const EventParticipant& p : others) {
-    QString label = p.name;
-    if (label.isEmpty()) label = p.url.startsWith(kMailto) ? p.url.mid(kMailto.size()) : p.url;
+    const QString label = QuestStore::attendeeLabel(p);
     if (!label.isEmpty()) labels.append(label);
   }
   return labels;
@@ -98,6 +89,18 @@ QString QuestStore::occurrenceKey(const QString& eventID, Instant start) {
   return eventID + QLatin1Char('|') + QString::number(qint64(std::trunc(start.unixSeconds())));
 }
 
+QList<EventParticipant> QuestStore::otherAttendees(const StoreEvent& event, const QSet<QString>& ownAddresses) {
+  QList<EventParticipant> out;
+  for (const EventParticipant& p : event.attendees)
+    if (!isOwnAddress(p, ownAddresses) && p.role != ParticipantRole::chair) out.append(p);
+  return out;
+}
+
+QString QuestStore::attendeeLabel(const EventParticipant& participant) {
+  if (!participant.name.isEmpty()) return participant.name;
+  return participant.url.startsWith(kMailto) ? participant.url.mid(kMailto.size()) : participant.url;
+}
+
 QSet<QString> QuestStore::ownAddresses() const {
   const auto text =
       preferences_.stringValue(QString::fromLatin1(KingdomActorIdentityStore::kEmailAliasesKey));
@@ -108,7 +111,7 @@ std::optional<DayEvent> QuestStore::makeDayEvent(const StoreEvent& event, const 
   const auto calendar = context.calendars.constFind(event.calendarId);
   if (!event.start.isValid() || !event.end.isValid() || calendar == context.calendars.cend())
     return std::nullopt;
-  const QList<EventParticipant> counted = others(event, context.ownAddresses);
+  const QList<EventParticipant> counted = otherAttendees(event, context.ownAddresses);
 
   DayEvent out;
   out.id = event.identifier.isEmpty() ? newUUID() : event.identifier;

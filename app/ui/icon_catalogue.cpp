@@ -106,6 +106,11 @@ constexpr Entry kEntries[] = {
     {"envelope", "mail", false},
     {"bell.badge", "bell-dot", false},
     {"chevron.up.chevron.down", "chevrons-up-down", false},
+    {"ticket.fill", "ticket", true},
+    {"photo", "image", false},
+    {"person.fill", "user", true},
+    // Drawn as an outline, as xmark.circle.fill.
+    {"questionmark.circle.fill", "circle-help", false},
     // The integrations tab.
     {"ticket", "ticket", false},
     {"checklist", "list-checks", false},
