@@ -158,6 +158,12 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   inhabitants_ = std::make_unique<InhabitantStore>(platform_.folders, platform_.cloud, platform_.scheduler,
                                                    platform_.clock);
   identity_ = std::make_unique<KingdomActorIdentityStore>(prefs);
+  invitations_ = std::make_unique<InviteRegistry>(platform_.folders, platform_.clock);
+  invitationAnswers_ = std::make_unique<InviteRSVPService>(*googleCalendar_, prefs, platform_.clock,
+                                                           platform_.calendars, *pipeline_);
+  contacts_ = std::make_unique<VCardFolderContactStore>(
+      prefs, VCardFolderContactStore::defaultFolders(platform_.environment));
+  contactSuggest_ = std::make_unique<ContactSuggest>(*contacts_);
 }
 
 TovikMacApp::~TovikMacApp() {

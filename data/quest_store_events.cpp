@@ -2,8 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/kingdom_actor_identity.h"
-#include "data/kingdom_actor_identity_store.h"
+#include "data/own_addresses.h"
 #include "data/quest_store.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/loc.h"
@@ -16,12 +15,6 @@ const QString kQuestPrefix = QStringLiteral("quest_");
 const QString kMailto = QStringLiteral("mailto:");
 
 QString newUUID() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
-
-bool isOwnAddress(const EventParticipant& participant, const QSet<QString>& ownAddresses) {
-  if (ownAddresses.isEmpty()) return false;
-  const QStringList found = KingdomCalendarActorEmailResolver::normalizedEmails({participant.url});
-  return !found.isEmpty() && ownAddresses.contains(found.first());
-}
 
 QStringList attendeeLabels(const QList<EventParticipant>& others) {
   QStringList labels;
@@ -42,7 +35,7 @@ QStringList attendeeEmails(const StoreEvent& event, const StoreCalendar& calenda
 
 bool needsResponse(const StoreEvent& event, const QSet<QString>& ownAddresses) {
   for (const EventParticipant& p : event.attendees) {
-    if (isOwnAddress(p, ownAddresses))
+    if (OwnAddresses::isOwn(p, ownAddresses))
       return p.status == ParticipantStatus::pending || p.status == ParticipantStatus::tentative;
   }
   return false;
@@ -92,7 +85,7 @@ QString QuestStore::occurrenceKey(const QString& eventID, Instant start) {
 QList<EventParticipant> QuestStore::otherAttendees(const StoreEvent& event, const QSet<QString>& ownAddresses) {
   QList<EventParticipant> out;
   for (const EventParticipant& p : event.attendees)
-    if (!isOwnAddress(p, ownAddresses) && p.role != ParticipantRole::chair) out.append(p);
+    if (!OwnAddresses::isOwn(p, ownAddresses) && p.role != ParticipantRole::chair) out.append(p);
   return out;
 }
 
@@ -101,11 +94,7 @@ QString QuestStore::attendeeLabel(const EventParticipant& participant) {
   return participant.url.startsWith(kMailto) ? participant.url.mid(kMailto.size()) : participant.url;
 }
 
-QSet<QString> QuestStore::ownAddresses() const {
-  const auto text =
-      preferences_.stringValue(QString::fromLatin1(KingdomActorIdentityStore::kEmailAliasesKey));
-  return KingdomActorIdentity::parseEmailAliases(text.value_or(QString()));
-}
+QSet<QString> QuestStore::ownAddresses() const { return OwnAddresses::aliases(preferences_); }
 
 std::optional<DayEvent> QuestStore::makeDayEvent(const StoreEvent& event, const ConversionContext& context) {
   const auto calendar = context.calendars.constFind(event.calendarId);
