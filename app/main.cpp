@@ -34,9 +34,15 @@ int main(int argc, char** argv) {
   // The only arguments read are the callback URLs the desktop hands over.
   const QList<QUrl> urls = InstanceUrls::callbackUrls(QApplication::arguments().mid(1));
   QString noPrivateFolder;
-  SingleInstance instance(SingleInstance::defaultServerName(&noPrivateFolder));
+  TimerScheduler scheduler;
+  SingleInstance instance(SingleInstance::defaultServerName(&noPrivateFolder), scheduler);
   const SingleInstance::Role role = instance.start(urls);
   if (role == SingleInstance::Role::forwarded) return 0;
+  // A second instance over the same files would undo the first one's writes.
+  if (role == SingleInstance::Role::unanswered) {
+    qCritical("Kelvara: une instance tourne déjà mais ne répond pas (%s)", qPrintable(instance.serverName()));
+    return 1;
+  }
   if (role == SingleInstance::Role::failed) {
     qCritical("Kelvara: instance unique indisponible sur %s",
               qPrintable(instance.serverName().isEmpty() ? noPrivateFolder : instance.serverName()));
@@ -50,7 +56,6 @@ int main(int argc, char** argv) {
   FileCloudKeyValueStore cloud(folders);
   PortalColorScheme colorScheme;
   SystemClock clock;
-  TimerScheduler scheduler;
   // The user's calendars: one sub-folder per calendar, as sync tools keep them.
   VdirEventStore::Options calendarOptions;
   calendarOptions.root =
@@ -70,6 +75,7 @@ int main(int argc, char** argv) {
     auto* page = new WeekCalendarPage(in.store, in.preferences, parent);
     page->addSidebar(in.character, in.titleLabel);
     if (in.openings && in.urlOpener) page->attachOpenings(*in.openings, *in.urlOpener);
+    if (in.urlOpener) page->setUrlOpener(*in.urlOpener);
     page->setPlaceServices(in.places);
     page->setLinkServices(in.links);
     page->setRefreshHooks(in.refresh);

@@ -28,6 +28,8 @@
 #include "app/updates/update_window.h"
 #include "app/window_placement.h"
 #include "rules/calendar/shared_pref_keys.h"
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
 
 namespace {
 
@@ -103,6 +105,7 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       ConnectedServices::Clients{*todoist_, *notion_, *googleCalendar_, *microsoft_, *asana_},
       BackendConnectionStore::Services{prefs, platform_.clock, platform_.urlOpener}, *pipeline_, *questStore_,
       platform_.scheduler);
+  reportFolders();
   LaunchHooks hooks;
   connected_->hookInto(hooks);
   // Decided means a calendar folder is configured, readable or not.
@@ -164,6 +167,20 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   contacts_ = std::make_unique<VCardFolderContactStore>(
       prefs, VCardFolderContactStore::defaultFolders(platform_.environment));
   contactSuggest_ = std::make_unique<ContactSuggest>(*contacts_);
+}
+
+void TovikMacApp::reportFolders() {
+  // Before any store reads or writes its file. A folder the user made
+  // read-only is left so: nothing is written there, and the user is told.
+  QStringList unwritable;
+  for (const AppFolders::Problem& problem : platform_.folders.prepare(platform_.clock.now())) {
+    qWarning("Kelvara: %s", qUtf8Printable(problem.error));
+    unwritable.append(problem.folder);
+  }
+  if (unwritable.isEmpty()) return;
+  questStore_->setStandingWarning(Format::format(
+      Loc::string("app.folderNotWritable", "Dossier non inscriptible, rien n'y est enregistré : %@"),
+      {unwritable.join(QStringLiteral(", "))}));
 }
 
 TovikMacApp::~TovikMacApp() {

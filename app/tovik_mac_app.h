@@ -177,6 +177,7 @@ class TovikMacApp : public QObject {
 
  private:
   QWidget* makeHome(QWidget* parent);
+  void reportFolders();
   QWidget* makeCalendarHome(QWidget* parent, std::function<void()> switchHome);
   QWidget* makeSettingsPage(SettingsTab tab, QWidget* parent);
   // Saves the main window's frame and ends the event loop.

@@ -301,11 +301,15 @@ void QuestCard::save() {
   if (!edited) return;
   QuestStore* store = &store_;
   if (inputs_->isCreate) {
-    // The write runs in the store and outlives the card, which closes first.
-    store->createEvent(*edited);
+    // The card closes before anything is written; the write runs in the
+    // store and outlives the card.
+    const EditedEvent event = *edited;
+    const CreationFollower follow = creationFollower_;
     emit saved();
     setDirty(false);
-    emit dismissed();  // last: the screen may delete the card
+    emit dismissed();  // the screen may delete the card: nothing of it is read after
+    QCoro::Task<std::optional<QString>> creation = store->createEvent(event);
+    if (follow) follow(std::move(creation));
     return;
   }
   // The form stays until the store has answered; the write goes on even

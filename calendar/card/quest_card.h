@@ -65,6 +65,10 @@ class QuestCard : public QWidget {
   // Linear ticket, the screenshots, the meeting); without them the card
   // shows none of them. They must outlive the card.
   void setLinkServices(const LinkServices* services);
+  // Hears every creation this card sends to the store, as it starts: the
+  // task answers the new quest's id, or none when nothing was created.
+  using CreationFollower = std::function<void(QCoro::Task<std::optional<QString>>)>;
+  void setCreationFollower(CreationFollower follower) { creationFollower_ = std::move(follower); }
   // The place block's model while the block shows.
   LocationBlockModel* placeModel() const { return placeModel_; }
 
@@ -136,6 +140,7 @@ class QuestCard : public QWidget {
   QPointer<QWidget> saveButton_;
   const PlaceServices* places_ = nullptr;
   const LinkServices* links_ = nullptr;
+  CreationFollower creationFollower_;
   std::function<void(const Quest&)> onEdit_;
   std::function<void(const Quest&)> onShare_;
   // Lives while the block shows the same place, start and GEO; its
