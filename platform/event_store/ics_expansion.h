@@ -52,6 +52,11 @@ inline constexpr qsizetype kMostOccurrences = 1000;
 // The most rule steps one series may take in one query.
 inline constexpr qint64 kMostSteps = 100'000;
 
+// How rules are followed: by the walk of IcsRules where it applies (what
+// the store does), or by libical's iterator for every rule (what the walk
+// is checked against).
+enum class RuleEngine { fastest, libical };
+
 // The series of a file grouped by UID, in the order they first appear.
 QList<IcsSeries> series(const IcsFile& file);
 
@@ -61,7 +66,8 @@ bool repeats(const IcsFile& file, const IcsSeries& series);
 // Every occurrence overlapping [from, to); one without duration counts when
 // it starts inside. In start order.
 IcsWindow occurrences(const IcsFile& file, const IcsSeries& series, const QDateTime& from,
-                      const QDateTime& to, const IcsZones& zones, IcsExpansionBudget* budget = nullptr);
+                      const QDateTime& to, const IcsZones& zones, IcsExpansionBudget* budget = nullptr,
+                      RuleEngine engine = RuleEngine::fastest);
 
 // The occurrence whose original start is exactly `occurrenceDate`.
 std::optional<IcsOccurrence> occurrenceAt(const IcsFile& file, const IcsSeries& series,
