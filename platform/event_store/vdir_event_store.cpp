@@ -266,7 +266,7 @@ struct VdirEventStore::State {
     return canonical.isEmpty() ? root : canonical;
   }
 
-  IcsZones zonesOf(const IndexedFile& file) const { return IcsZones{options.zone, file.zones}; }
+  IcsZones zonesOf(const IndexedFile& file) const { return IcsZones{options.zone, file.parsed().zones}; }
 
   static QString identifierFor(const IndexedCalendar& calendar, const QString& fileName, qsizetype uidCount,
                                const QString& uid) {
@@ -286,8 +286,8 @@ struct VdirEventStore::State {
     if (!indexLoaded) {
       indexLoaded = true;
       if (!options.cacheDirectory.isEmpty()) {
-        calendars =
-            VdirIndex::load(VdirIndex::indexPath(options.cacheDirectory, canonicalRoot()), canonicalRoot());
+        calendars = VdirIndex::load(VdirIndex::indexPath(options.cacheDirectory, canonicalRoot()),
+                                    canonicalRoot(), VdirIndex::keyFor(options.zone));
       }
     }
     bool changed = false;
@@ -350,7 +350,7 @@ struct VdirEventStore::State {
       }
       present.insert(name);
       auto it = calendar.files.find(name);
-      if (it != calendar.files.end() && it->stamp == *stamp) continue;
+      if (it != calendar.files.end() && it->stamp == *stamp && !it->damaged()) continue;
       QString problem;
       const auto read = readIcsFile(base, filePath, &problem);
       if (!read) {
@@ -385,8 +385,8 @@ struct VdirEventStore::State {
     }
     bool hasEvents = false, hasTodos = false;
     for (const IndexedFile& f : std::as_const(calendar.files)) {
-      hasEvents |= !f.content.events.isEmpty();
-      hasTodos |= !f.content.todos.isEmpty();
+      hasEvents |= f.hasEvents;
+      hasTodos |= f.hasTodos;
     }
     info.allowsEvents = hasEvents || !hasTodos;
     info.allowsReminders = hasTodos || !hasEvents;
@@ -414,7 +414,7 @@ struct VdirEventStore::State {
     if (!indexDirty || options.cacheDirectory.isEmpty()) return;
     indexDirty = false;
     VdirIndex::save(VdirIndex::indexPath(options.cacheDirectory, canonicalRoot()), canonicalRoot(),
-                    calendars);
+                    VdirIndex::keyFor(options.zone), calendars);
   }
 
   // The file and UID an identifier names: "<calendar>/<file>" for a file's
@@ -431,10 +431,11 @@ struct VdirEventStore::State {
     const QString rest = identifier.mid(slash + 1);
     if (auto f = cal->files.constFind(rest); f != cal->files.constEnd()) {
       QString uid;
-      if (!f->content.events.isEmpty())
-        uid = f->content.events.first().uid;
-      else if (!f->content.todos.isEmpty())
-        uid = f->content.todos.first().uid;
+      const IcsFile& content = f->parsed().content;
+      if (!content.events.isEmpty())
+        uid = content.events.first().uid;
+      else if (!content.todos.isEmpty())
+        uid = content.todos.first().uid;
       return Resolved{const_cast<IndexedCalendar*>(&*cal), rest, uid};
     }
     const qsizetype hash = rest.lastIndexOf(QLatin1Char('#'));
@@ -445,9 +446,10 @@ struct VdirEventStore::State {
     const QString written = rest.mid(hash + 1);
     const QString uid = decodedUid(written);
     auto holds = [&](const QString& u) {
-      return std::any_of(f->content.events.cbegin(), f->content.events.cend(),
+      const IcsFile& content = f->parsed().content;
+      return std::any_of(content.events.cbegin(), content.events.cend(),
                          [&](const IcsEvent& e) { return e.uid == u; }) ||
-             std::any_of(f->content.todos.cbegin(), f->content.todos.cend(),
+             std::any_of(content.todos.cbegin(), content.todos.cend(),
                          [&](const IcsTodo& t) { return t.uid == u; });
     };
     // Identifiers kept from before UIDs were encoded hold the UID as it is.
@@ -581,7 +583,7 @@ struct VdirEventStore::State {
 
   StoreEvent toStoreEvent(const IndexedCalendar& calendar, const QString& fileName, const IndexedFile& file,
                           const IcsSeries& series, const IcsOccurrence& occurrence) const {
-    return EventMapping::storeEvent(file.content, series, occurrence,
+    return EventMapping::storeEvent(file.parsed().content, series, occurrence,
                                     identifierFor(calendar, fileName, file.uidCount, series.uid),
                                     calendar.info.id, zonesOf(file));
   }
@@ -1056,12 +1058,14 @@ QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime
   for (const IndexedCalendar& calendar : index.calendars) {
     if (calendarIds && !calendarIds->contains(calendar.info.id)) continue;
     for (auto f = calendar.files.cbegin(); f != calendar.files.cend(); ++f) {
+      if (f->span.last < lowest || f->span.first > highest) continue;
+      const IndexedContent& parsed = f->parsed();
       const IcsZones zones = d_->zonesOf(*f);
-      for (qsizetype i = 0; i < f->series.size(); ++i) {
-        const SeriesReach& reach = f->reach.at(i);
+      for (qsizetype i = 0; i < parsed.series.size(); ++i) {
+        const SeriesReach& reach = parsed.reach.at(i);
         if (reach.last < lowest || reach.first > highest) continue;
-        const IcsSeries& series = f->series.at(i);
-        const IcsWindow window = IcsExpansion::occurrences(f->content, series, from, to, zones, &budget);
+        const IcsSeries& series = parsed.series.at(i);
+        const IcsWindow window = IcsExpansion::occurrences(parsed.content, series, from, to, zones, &budget);
         for (const IcsOccurrence& o : window.occurrences) {
           StoreEvent e = d_->toStoreEvent(calendar, f.key(), *f, series, o);
           e.occurrencesCapped = window.capped;
@@ -1080,9 +1084,9 @@ std::optional<StoreEvent> VdirEventStore::event(const QString& identifier) {
   const auto where = State::resolve(index.calendars, identifier, false);
   if (!where) return std::nullopt;
   const IndexedFile& file = *std::as_const(where->calendar->files).find(where->fileName);
-  for (const IcsSeries& s : file.series) {
+  for (const IcsSeries& s : file.parsed().series) {
     if (s.uid != where->uid) continue;
-    if (auto o = IcsExpansion::firstOccurrence(file.content, s, d_->zonesOf(file))) {
+    if (auto o = IcsExpansion::firstOccurrence(file.parsed().content, s, d_->zonesOf(file))) {
       return d_->toStoreEvent(*where->calendar, where->fileName, file, s, *o);
     }
   }
@@ -1096,9 +1100,10 @@ std::optional<StoreEvent> VdirEventStore::occurrence(const QString& identifier,
   const auto where = State::resolve(index.calendars, identifier, false);
   if (!where) return std::nullopt;
   const IndexedFile& file = *std::as_const(where->calendar->files).find(where->fileName);
-  for (const IcsSeries& s : file.series) {
+  for (const IcsSeries& s : file.parsed().series) {
     if (s.uid != where->uid) continue;
-    if (auto o = IcsExpansion::occurrenceAt(file.content, s, occurrenceDate.toUTC(), d_->zonesOf(file))) {
+    if (auto o =
+            IcsExpansion::occurrenceAt(file.parsed().content, s, occurrenceDate.toUTC(), d_->zonesOf(file))) {
       return d_->toStoreEvent(*where->calendar, where->fileName, file, s, *o);
     }
   }
@@ -1125,8 +1130,9 @@ QList<StoreReminder> VdirEventStore::reminders(bool includeCompleted) {
   QList<StoreReminder> out;
   for (const IndexedCalendar& calendar : index.calendars) {
     for (auto f = calendar.files.cbegin(); f != calendar.files.cend(); ++f) {
+      if (!f->hasTodos) continue;
       const IcsZones zones = d_->zonesOf(*f);
-      for (const IcsTodo& t : f->content.todos) {
+      for (const IcsTodo& t : f->parsed().content.todos) {
         const bool completed = t.status == QLatin1String("COMPLETED") || t.completed.has_value();
         if (completed && !includeCompleted) continue;
         StoreReminder r;
