@@ -48,6 +48,8 @@ void AppDelegate::open(const QList<QUrl>& urls) {
   for (const QUrl& url : urls) handleIntegrationCallback(url);
 }
 
+void AppDelegate::syncForgeHotKey() { run(hooks_.syncForgeHotKey); }
+
 QCoro::Task<> AppDelegate::handleIntegrationCallback(QUrl url) {
   // Every store sees every URL; the order only decides who acts first.
   const QList<UrlCallbackHandler*> handlers = handlers_;

@@ -27,6 +27,19 @@ class UrlCallbackHandler {
   virtual QCoro::Task<> handleOAuthCallback(const QUrl& url) = 0;
 };
 
+// The callbacks of a store of the services layer, which cannot name the
+// interface above, offered through it.
+template <class Store>
+class StoreCallbackHandler : public UrlCallbackHandler {
+ public:
+  explicit StoreCallbackHandler(Store& store) : store_(store) {}
+  QCoro::Task<> handleOAuthCallback(const QUrl& url) override { return store_.handleOAuthCallback(url); }
+  Store& store() const { return store_; }
+
+ private:
+  Store& store_;
+};
+
 struct LaunchHooks {
   // The notifier has a notification service to talk to.
   std::function<bool()> hasNotificationCentre;
@@ -60,6 +73,9 @@ class AppDelegate : public QObject {
   void applicationDidBecomeActive();
   // One task per URL, in list order.
   void open(const QList<QUrl>& urls);
+  // The forge key's switch or key changed: drop the key and register it
+  // again when it is on.
+  void syncForgeHotKey();
 
   QCoro::Task<> launch();
   QCoro::Task<> handleIntegrationCallback(QUrl url);

@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "app/calendar_home_placeholder.h"
+#include "app/settings/calendar_folder_prefs.h"
 #include "app/tovik_mac_app.h"
 #include "app/ui/key_names.h"
 #include "calendar/screen/week_calendar_page.h"
@@ -15,9 +16,11 @@
 #include "platform/instance/instance_urls.h"
 #include "platform/instance/single_instance.h"
 #include "platform/keychain/secret_service_keychain.h"
+#include "platform/login_item/xdg_autostart_login_item.h"
 #include "platform/paths/xdg_app_folders.h"
 #include "platform/places/geoclue_position_source.h"
 #include "platform/preferences/json_file_preferences.h"
+#include "platform/process_launcher/detached_process_launcher.h"
 #include "platform/url_opener/desktop_url_opener.h"
 #include "rules/core/loc.h"
 
@@ -39,8 +42,6 @@ int main(int argc, char** argv) {
   }
 
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  // Qt's own words (key names in menus and tooltips) in the app's language.
-  KeyNames::loadQtTranslations(app, Loc::currentLanguage());
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/kelvara/app/kelvara.svg")));
 
   XdgAppFolders folders;
@@ -51,13 +52,17 @@ int main(int argc, char** argv) {
   TimerScheduler scheduler;
   // The user's calendars: one sub-folder per calendar, as sync tools keep them.
   VdirEventStore::Options calendarOptions;
-  calendarOptions.root = folders.dataFile(QStringLiteral("calendars"));
+  calendarOptions.root =
+      CalendarFolderPrefs::folder(preferences, CalendarFolderPrefs::defaultFolder(folders));
   calendarOptions.cacheDirectory = folders.dataFile(QStringLiteral("calendar-index"));
   // No calendar file is ever parsed on the interface thread.
   calendarOptions.interfaceThread = app.thread();
   VdirEventStore calendars(calendarOptions);
   SecretServiceKeychain keychain;
   DesktopUrlOpener urlOpener;
+  XdgAutostartLoginItem loginItem(XdgAutostartLoginItem::defaultFolder(),
+                                  QApplication::applicationFilePath());
+  DetachedProcessLauncher processes;
   GeocluePositionSource position;
   auto weekPage = [](const CalendarPageInputs& in) {
     QWidget* parent = in.parent;
@@ -83,7 +88,11 @@ int main(int argc, char** argv) {
   };
   TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
                        QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, position,
-                       weekPage});
+                       loginItem, processes, [&instance] { instance.close(); },
+                       [&calendars](const QString& folder) { calendars.setRoot(folder); }, weekPage});
+  // Qt's own words (key names in menus and tooltips) in the language the
+  // app has just taken, before the first window.
+  KeyNames::loadQtTranslations(app, Loc::currentLanguage());
   kelvara.launch();
 
   QObject::connect(&instance, &SingleInstance::messageReceived, &kelvara,

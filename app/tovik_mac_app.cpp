@@ -1,6 +1,7 @@
 #include "app/tovik_mac_app.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMenuBar>
 
 #include "app/calendar_home_placeholder.h"
@@ -8,6 +9,13 @@
 #include "app/menu_bar_item.h"
 #include "app/placeholder_view.h"
 #include "app/root_view.h"
+#include "app/settings/calendar_folder_prefs.h"
+#include "app/settings/general_settings_tab.h"
+#include "app/settings/help_settings_tab.h"
+#include "app/settings/settings_view.h"
+#include "app/settings/time_travel_prefs.h"
+#include "app/settings/time_zone_settings_tab.h"
+#include "app/settings/tovik_settings_tab.h"
 #include "app/tovik_menu_commands.h"
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
@@ -51,9 +59,19 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   notion_ = std::make_unique<KelvaraNotionBackendClient>(*backend_);
   todoist_ = std::make_unique<KelvaraTodoistBackendClient>(*backend_);
   weather_ = std::make_unique<WeatherService>(*transport_, prefs);
-  // No Linear workspace is chosen until the Linear store exists.
+  // Pages and pictures named in event data: only through the public-web
+  // fetcher, which reaches public addresses only (the app lets no other in).
+  publicWeb_ = std::make_unique<DirectPublicWebFetch>();
+  // Linear: directly with a local credential, else through the backend; the
+  // pipeline reads in the Linear workspace chosen there.
+  linearGraphQL_ = std::make_unique<LinearGraphQLClient>(*transport_, platform_.clock);
+  linearAuth_ = std::make_unique<LinearAuthStore>(
+      LinearAuthStore::Services{prefs, platform_.keychain, platform_.clock, platform_.urlOpener, *transport_,
+                                *linearGraphQL_, *linear_, *publicWeb_});
+  linearCallbacks_ = std::make_unique<StoreCallbackHandler<LinearAuthStore>>(*linearAuth_);
   pipelineClient_ = std::make_unique<KelvaraIntegrationPipelineClient>(*backend_);
-  pipeline_ = std::make_unique<IntegrationPipelineStore>(*pipelineClient_, platform_.clock, prefs);
+  pipeline_ = std::make_unique<IntegrationPipelineStore>(
+      *pipelineClient_, platform_.clock, prefs, [this] { return linearAuth_->selectedWorkspaceID(); });
   // The places: suggestions and places from the geocoder, the user's
   // position (asked only when a feature needs it), driving times and tiles.
   geocoder_ = std::make_unique<PhotonGeocoder>(*transport_, prefs);
@@ -64,9 +82,6 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       DesktopLocationService::Services{platform_.position, *geocoder_, prefs, platform_.scheduler});
   places_ = std::make_unique<PlaceServices>(
       PlaceServices{*location_, *routes_, *tiles_, platform_.urlOpener, prefs});
-  // Pages and pictures named in event data: only through the public-web
-  // fetcher, which reaches public addresses only (the app lets no other in).
-  publicWeb_ = std::make_unique<DirectPublicWebFetch>();
   pageTitles_ = std::make_unique<PageTitleRead>(*publicWeb_);
   links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener});
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
@@ -75,20 +90,43 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
                                                                   platform_.clock, platform_.scheduler,
                                                                   *pipeline_, notifier_});
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);
+  // The linked services: each store takes its callback URL, and the loop
+  // keeps Google Calendar, the pipeline and the quest window fresh.
+  connected_ = std::make_unique<ConnectedServices>(
+      ConnectedServices::Clients{*todoist_, *notion_, *googleCalendar_, *microsoft_, *asana_},
+      BackendConnectionStore::Services{prefs, platform_.clock, platform_.urlOpener}, *pipeline_, *questStore_,
+      platform_.scheduler);
   LaunchHooks hooks;
+  connected_->hookInto(hooks);
   // Decided means a calendar folder is configured, readable or not.
   hooks.calendarAccessDecided = [this] {
     return platform_.calendars.access() != CalendarAccess::notDetermined;
   };
-  delegate_ = std::make_unique<AppDelegate>(prefs, *menuBar_, hooks);
-  // 3-4. The language store and the update model take their places here
-  // once they exist.
+  // The stores that end an OAuth flow, Linear first, then the linked services.
+  QList<UrlCallbackHandler*> callbacks{linearCallbacks_.get()};
+  callbacks.append(connected_->callbackHandlers());
+  delegate_ = std::make_unique<AppDelegate>(prefs, *menuBar_, hooks, callbacks);
+  // 3. The interface language, applied at once; a change of it (or of the
+  // narrative mode) starts the app again.
+  // The window's frame is saved before the new instance starts and reads it.
+  const auto closeInstance = [this] {
+    if (mainWindow_) mainWindow_->saveFrame();
+    if (platform_.closeInstance) platform_.closeInstance();
+  };
+  relauncher_ = std::make_unique<AppRelauncher>(platform_.processes, QCoreApplication::applicationFilePath(),
+                                                AppRelauncher::Steps{closeInstance, [this] { quit(); }});
+  language_ = std::make_unique<LanguageStore>(
+      prefs, platform_.cloud,
+      LanguageStore::Environment{[] { return QLocale::system().uiLanguages(); },
+                                 [this] { relauncher_->relaunch(); }});
+  // 4. The update model takes its place here once it exists.
   // 5. The appearance preference, followed by every window.
   appearance_ = std::make_unique<AppearanceController>(prefs, platform_.colorScheme);
   appearance_->apply();
   // 6. The bundled fonts, before any text is measured.
   Theme::registerFontsIfNeeded();
-  // 7. (The secondary time zones' migration belongs here once it exists.)
+  // 7. The secondary time zones' move from their older single preference.
+  TimeTravelPrefs::migrateIfNeeded(prefs);
   // 8. The mirror of the shared preference keys.
   cloudSync_ = std::make_unique<CloudPrefsSync>(prefs, platform_.cloud);
   cloudSync_->start(SharedPrefKeys::synced());
@@ -137,10 +175,7 @@ void TovikMacApp::launch() {
   appMenu->addSeparator();
   QAction* quit = appMenu->addAction(localized("Quitter Kelvara"));
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  connect(quit, &QAction::triggered, qApp, [this] {
-    if (mainWindow_) mainWindow_->saveFrame();
-    QApplication::quit();
-  });
+  connect(quit, &QAction::triggered, this, &TovikMacApp::quit);
   menuCommands_ = std::make_unique<TovikMenuCommands>(bus_, [this] {
     // The forge panel's place until quick capture lands.
     if (forgePanel_) {
@@ -175,9 +210,60 @@ void TovikMacApp::openGuildHall() {
   bringForward(guildHall_);
 }
 
+void TovikMacApp::quit() {
+  if (mainWindow_) mainWindow_->saveFrame();
+  // From the event loop: a relaunch may ask from inside a control's handler.
+  QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
+  Preferences& prefs = platform_.preferences;
+  switch (tab) {
+    case SettingsTab::general: {
+      GeneralSettingsModel::Actions actions;
+      actions.syncForgeHotKey = [this] { delegate_->syncForgeHotKey(); };
+      // The evening call and the ménagerie's previews come with the menu-bar
+      // clock and the overlay; until then they do nothing.
+      actions.relaunch = [this] { relauncher_->relaunch(); };
+      actions.useCalendarFolder = platform_.useCalendarFolder;
+      auto* model =
+          new GeneralSettingsModel({prefs, platform_.cloud, *language_, platform_.loginItem, platform_.clock,
+                                    CalendarFolderPrefs::defaultFolder(platform_.folders)},
+                                   std::move(actions));
+      return new GeneralSettingsTab(model, {}, parent);
+    }
+    case SettingsTab::tovik: {
+      TovikStore& character = *character_;
+      TovikSettingsModel::Editor editor{
+          [&character](const QString& name) { character.setName(name); },
+          [&character](const QString& name, const std::optional<QString>& pronoun, VocationRole role,
+                       RPGMode mode) { character.setIdentity(name, pronoun, role, mode); }};
+      auto* model = new TovikSettingsModel(character, std::move(editor), [this] {
+        return QuestStore::syncedMode(platform_.preferences, platform_.cloud);
+      });
+      return new TovikSettingsTab(model, *identity_, parent);
+    }
+    case SettingsTab::timezones:
+      return new TimeZoneSettingsTab(new TimeZoneSettingsModel(prefs), parent);
+    case SettingsTab::help:
+      return new HelpSettingsTab(
+          HelpSettingsModel(HelpLinks::fromBuild(), platform_.urlOpener, platform_.processes), parent);
+    case SettingsTab::guild:
+    case SettingsTab::integrations:
+    case SettingsTab::updates:
+      break;
+  }
+  return nullptr;
+}
+
 void TovikMacApp::openSettings() {
   if (!settings_) {
-    settings_ = placeholderWindow(QStringLiteral("settings"), localized("Réglages"), QSize(640, 480));
+    settings_ = new SettingsView(platform_.preferences, [this](SettingsTab tab, QWidget* parent) {
+      return makeSettingsPage(tab, parent);
+    });
+    settings_->setObjectName(QStringLiteral("settings"));
+    settings_->setWindowTitle(localized("Réglages"));
+    settings_->setAttribute(Qt::WA_DeleteOnClose);
     // On the main window's screen, in its middle.
     if (mainWindow_) {
       settings_->setScreen(mainWindow_->screen());

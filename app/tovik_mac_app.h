@@ -14,12 +14,16 @@
 #include "app/app_delegate.h"
 #include "app/appearance_controller.h"
 #include "app/calendar_page.h"
+#include "app/connected_services.h"
 #include "app/link_services.h"
 #include "app/main_window.h"
 #include "app/menu_bar_model.h"
 #include "app/menu_bus.h"
 #include "app/place_services.h"
 #include "app/root_view.h"
+#include "app/settings/app_relauncher.h"
+#include "app/settings/language_store.h"
+#include "app/settings/settings_tab.h"
 #include "data/inhabitant_store.h"
 #include "data/integration_sources.h"
 #include "data/kingdom_actor_identity_store.h"
@@ -34,9 +38,11 @@
 #include "platform/color_scheme/system_color_scheme.h"
 #include "platform/event_store/event_store.h"
 #include "platform/keychain/keychain.h"
+#include "platform/login_item/login_item.h"
 #include "platform/paths/app_folders.h"
 #include "platform/places/position_source.h"
 #include "platform/preferences/preferences.h"
+#include "platform/process_launcher/process_launcher.h"
 #include "platform/url_opener/url_opener.h"
 #include "services/backend/backend_channel.h"
 #include "services/clients/kelvara_asana_backend_client.h"
@@ -48,6 +54,8 @@
 #include "services/http/direct_public_web_fetch.h"
 #include "services/http/http_transport.h"
 #include "services/http/page_title_read.h"
+#include "services/linear/linear_auth_store.h"
+#include "services/linear/linear_graphql_client.h"
 #include "services/openings/openings_service.h"
 #include "services/pipeline/integration_pipeline_store.h"
 #include "services/pipeline/kelvara_integration_pipeline_client.h"
@@ -78,6 +86,14 @@ class TovikMacApp : public QObject {
     UrlOpener& urlOpener;
     // Where the machine is, when the user lets it tell.
     PositionSource& position;
+    // What the settings change outside the app: starting at login, the
+    // programs they start (a new instance, the desktop's settings), the
+    // single-instance server (closed before a relaunch) and the folder the
+    // calendar store reads.
+    LoginItem& loginItem;
+    ProcessLauncher& processes;
+    std::function<void()> closeInstance;
+    std::function<void(const QString& folder)> useCalendarFolder;
     // The calendar page of the home, made by the screens' library (which
     // links the app, so it is handed in); none keeps the empty page.
     std::function<CalendarPage(const CalendarPageInputs&)> calendarPage = {};
@@ -92,12 +108,15 @@ class TovikMacApp : public QObject {
 
   void showMainWindow();
   void openGuildHall();
+  // The settings window, on the tab SettingsView::select chose last.
   void openSettings();
+  QWidget* settingsWindow() const { return settings_; }
 
   AppDelegate& delegate() { return *delegate_; }
   MenuBus& bus() { return bus_; }
   MenuBarModel& menuBar() { return *menuBar_; }
   AppearanceController& appearance() { return *appearance_; }
+  LanguageStore& language() { return *language_; }
   MainWindow* mainWindow() const { return mainWindow_; }
   RootView* rootView() const { return rootView_; }
   // The one instance of each, for the screens that need them.
@@ -112,6 +131,8 @@ class TovikMacApp : public QObject {
   KelvaraAsanaBackendClient& asana() { return *asana_; }
   KelvaraGoogleCalendarBackendClient& googleCalendar() { return *googleCalendar_; }
   KelvaraLinearBackendClient& linear() { return *linear_; }
+  // The one Linear store: the connection, the issues and their operations.
+  LinearAuthStore& linearAuth() { return *linearAuth_; }
   KelvaraMicrosoftBackendClient& microsoft() { return *microsoft_; }
   KelvaraNotionBackendClient& notion() { return *notion_; }
   KelvaraTodoistBackendClient& todoist() { return *todoist_; }
@@ -119,6 +140,9 @@ class TovikMacApp : public QObject {
   // The backend's integration pipeline: what the quest store and the
   // screens read of the connected services.
   IntegrationPipelineStore& pipeline() { return *pipeline_; }
+  // The stores of the services linked through the backend, and the loop
+  // that keeps them fresh.
+  ConnectedServices& connected() { return *connected_; }
   UrlOpener& urlOpener() { return platform_.urlOpener; }
   // Where the user is, places, driving times and map tiles.
   LocationService& location() { return *location_; }
@@ -130,6 +154,9 @@ class TovikMacApp : public QObject {
 
  private:
   QWidget* makeHome(QWidget* parent);
+  QWidget* makeSettingsPage(SettingsTab tab, QWidget* parent);
+  // Saves the main window's frame and ends the event loop.
+  void quit();
 
   Platform platform_;
   MenuBus bus_;
@@ -155,9 +182,15 @@ class TovikMacApp : public QObject {
   std::unique_ptr<DirectPublicWebFetch> publicWeb_;
   std::unique_ptr<PageTitleRead> pageTitles_;
   std::unique_ptr<LinkServices> links_;
+  std::unique_ptr<LinearGraphQLClient> linearGraphQL_;
+  std::unique_ptr<LinearAuthStore> linearAuth_;
+  std::unique_ptr<StoreCallbackHandler<LinearAuthStore>> linearCallbacks_;
   std::unique_ptr<QuestStore> questStore_;
+  std::unique_ptr<ConnectedServices> connected_;
   std::unique_ptr<MenuBarModel> menuBar_;
   std::unique_ptr<AppDelegate> delegate_;
+  std::unique_ptr<AppRelauncher> relauncher_;
+  std::unique_ptr<LanguageStore> language_;
   std::unique_ptr<AppearanceController> appearance_;
   std::unique_ptr<CloudPrefsSync> cloudSync_;
   std::unique_ptr<TovikStore> character_;

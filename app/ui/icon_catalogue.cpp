@@ -79,6 +79,31 @@ constexpr Entry kEntries[] = {
     {"doc.on.doc", "copy", false},
     // The browser's symbol: a compass.
     {"safari", "compass", false},
+    // The settings window.
+    {"gearshape", "settings", false},
+    {"person.crop.circle", "circle-user", false},
+    {"shield.checkered", "shield", false},
+    {"point.3.connected.trianglepath.dotted", "waypoints", false},
+    {"power", "power", false},
+    {"hammer", "hammer", false},
+    {"keyboard", "keyboard", false},
+    {"folder", "folder", false},
+    {"pawprint", "paw-print", false},
+    {"figure.walk", "footprints", false},
+    {"speaker.wave.2", "volume-2", false},
+    {"moon.stars", "moon-star", false},
+    {"theatermasks", "drama", false},
+    {"person.3.sequence", "users-round", false},
+    {"wind", "wind", false},
+    {"person.text.rectangle", "id-card", false},
+    {"shield.lefthalf.filled", "shield-half", false},
+    // Drawn as an outline, as xmark.circle.fill.
+    {"minus.circle.fill", "circle-minus", false},
+    {"cursorarrow.rays", "mouse-pointer-click", false},
+    {"briefcase", "briefcase", false},
+    {"hand.raised", "hand", false},
+    {"envelope", "mail", false},
+    {"bell.badge", "bell-dot", false},
     {"chevron.up.chevron.down", "chevrons-up-down", false},
 };
 

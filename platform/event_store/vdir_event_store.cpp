@@ -233,6 +233,9 @@ struct VdirEventStore::State {
   Options options;
   QString root;  // absolute, clean; empty when not configured
   mutable QMutex mutex;
+  // Held with `mutex` while the root changes, and alone by the readers that
+  // must not wait for a scan (access on the main thread).
+  mutable QMutex rootMutex;
   QMap<QString, IndexedCalendar> calendars;
   bool indexLoaded = false;
   std::atomic<bool> scanned = false;
@@ -982,33 +985,83 @@ VdirEventStore::VdirEventStore(Options options, QObject* parent)
     d_->root = QDir::cleanPath(QDir(*d_->options.root).absolutePath());
   }
   d_->rescans.setMaxThreadCount(1);
-  if (d_->options.watch && !d_->root.isEmpty()) {
-    watcher_ = new FolderWatch(this);
-    connect(watcher_, &FolderWatch::folderChanged, this, &VdirEventStore::onFolderChanged);
-    watchFolders({});
-    d_->scannedFolders = [this](const QStringList& folders) {
-      QMetaObject::invokeMethod(
-          this, [this, folders] { watchFolders(folders); }, Qt::QueuedConnection);
-    };
-  }
+  if (!d_->root.isEmpty()) ensureWatcher();
 }
 
 VdirEventStore::~VdirEventStore() { d_->rescans.waitForDone(); }
 
-CalendarAccess VdirEventStore::access() const { return d_->access(); }
+void VdirEventStore::ensureWatcher() {
+  if (!d_->options.watch || watcher_) return;
+  watcher_ = new FolderWatch(this);
+  connect(watcher_, &FolderWatch::folderChanged, this, &VdirEventStore::onFolderChanged);
+  watchFolders({});
+  d_->scannedFolders = [this](const QStringList& folders) {
+    QMetaObject::invokeMethod(
+        this, [this, folders] { watchFolders(folders); }, Qt::QueuedConnection);
+  };
+}
 
-bool VdirEventStore::hasCalendarFolder() const { return !d_->root.isEmpty() && QFileInfo::exists(d_->root); }
+CalendarAccess VdirEventStore::access() const {
+  QMutexLocker lock(&d_->rootMutex);
+  return d_->access();
+}
+
+bool VdirEventStore::hasCalendarFolder() const {
+  QMutexLocker lock(&d_->rootMutex);
+  return !d_->root.isEmpty() && QFileInfo::exists(d_->root);
+}
 
 bool VdirEventStore::requestFullAccess() {
-  if (d_->access() == CalendarAccess::denied && !d_->root.isEmpty() &&
-      qEnvironmentVariable("KELVARA_DISABLE_EVENTKIT") != QLatin1String("1") &&
-      !QFileInfo::exists(d_->root)) {
-    if (QDir().mkpath(d_->root)) {
-      QFile::setPermissions(d_->root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QString root;
+  {
+    QMutexLocker lock(&d_->rootMutex);
+    root = d_->root;
+  }
+  if (access() == CalendarAccess::denied && !root.isEmpty() &&
+      qEnvironmentVariable("KELVARA_DISABLE_EVENTKIT") != QLatin1String("1") && !QFileInfo::exists(root)) {
+    if (QDir().mkpath(root)) {
+      QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
       if (watcher_) watchFolders({});
     }
   }
-  return d_->access() == CalendarAccess::granted;
+  return access() == CalendarAccess::granted;
+}
+
+void VdirEventStore::setRoot(const std::optional<QString>& root) {
+  const QString clean =
+      root && !root->trimmed().isEmpty() ? QDir::cleanPath(QDir(*root).absolutePath()) : QString();
+  ensureWatcher();
+  // On the worker, behind any rescan of the old folder: a scan of a large
+  // folder takes seconds, and the main thread must not wait for it.
+  (void)QtConcurrent::run(&d_->rescans, [this, clean] {
+    bool scanned = false;
+    {
+      QMutexLocker lock(&d_->mutex);
+      if (clean == d_->root) return;
+      d_->saveIndex();  // the old folder's, for a return to it
+      {
+        QMutexLocker rootLock(&d_->rootMutex);
+        d_->root = clean;
+      }
+      d_->calendars.clear();
+      d_->skipped.clear();
+      d_->indexLoaded = false;
+      d_->scanned = false;
+      d_->stale = true;
+      d_->indexDirty = false;
+      d_->publish();
+      scanned = d_->access() == CalendarAccess::granted;
+      if (scanned) d_->scan();
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, scanned] {
+          // A scan has already asked for its calendar folders to be watched.
+          if (!scanned) watchFolders({});
+          emit changed();
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 VdirEventStore::Index VdirEventStore::readIndex() {
@@ -1024,7 +1077,7 @@ VdirEventStore::Index VdirEventStore::readIndex() {
 }
 
 QList<StoreCalendar> VdirEventStore::calendars(CalendarEntityType type) const {
-  if (d_->access() != CalendarAccess::granted) return {};
+  if (access() != CalendarAccess::granted) return {};
   const Index index = const_cast<VdirEventStore*>(this)->readIndex();
   QList<StoreCalendar> out;
   for (const IndexedCalendar& c : index.calendars) {
@@ -1046,7 +1099,7 @@ std::optional<StoreCalendar> VdirEventStore::defaultCalendarForNewEvents() const
 
 QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime& end,
                                          const std::optional<QStringList>& calendarIds) {
-  if (d_->access() != CalendarAccess::granted || !(start < end)) return {};
+  if (access() != CalendarAccess::granted || !(start < end)) return {};
   const Index index = readIndex();
   const QDateTime from = start.toUTC();
   const QDateTime to = end.toUTC();
@@ -1079,7 +1132,7 @@ QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime
 }
 
 std::optional<StoreEvent> VdirEventStore::event(const QString& identifier) {
-  if (d_->access() != CalendarAccess::granted) return std::nullopt;
+  if (access() != CalendarAccess::granted) return std::nullopt;
   Index index = readIndex();
   const auto where = State::resolve(index.calendars, identifier, false);
   if (!where) return std::nullopt;
@@ -1095,7 +1148,7 @@ std::optional<StoreEvent> VdirEventStore::event(const QString& identifier) {
 
 std::optional<StoreEvent> VdirEventStore::occurrence(const QString& identifier,
                                                      const QDateTime& occurrenceDate) {
-  if (d_->access() != CalendarAccess::granted) return std::nullopt;
+  if (access() != CalendarAccess::granted) return std::nullopt;
   Index index = readIndex();
   const auto where = State::resolve(index.calendars, identifier, false);
   if (!where) return std::nullopt;
@@ -1125,7 +1178,7 @@ void VdirEventStore::remove(const StoreEvent& event, EventSpan span) {
 }
 
 QList<StoreReminder> VdirEventStore::reminders(bool includeCompleted) {
-  if (d_->access() != CalendarAccess::granted) return {};
+  if (access() != CalendarAccess::granted) return {};
   const Index index = readIndex();
   QList<StoreReminder> out;
   for (const IndexedCalendar& calendar : index.calendars) {
@@ -1205,6 +1258,7 @@ void VdirEventStore::queueRefresh() {
 void VdirEventStore::watchFolders(const QStringList& folders) {
   if (!watcher_) return;
   QStringList wanted = folders;
+  QMutexLocker lock(&d_->rootMutex);
   if (QFileInfo(d_->root).isDir()) wanted.append(d_->root);
   watcher_->setFolders(wanted);
 }

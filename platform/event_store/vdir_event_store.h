@@ -59,12 +59,18 @@ class VdirEventStore : public EventStore {
   void completeReminder(const QString& identifier, const QDateTime& completedAt) override;
   void reset() override;
 
+  // Moves the store to another calendar folder (none: not configured). The
+  // new folder is indexed on the store's worker, then `changed` is raised on
+  // the store's thread; until then reads may still answer from the old one.
+  void setRoot(const std::optional<QString>& root);
+
   // Waits until the work the store does in the background (rescans after
   // outside changes, writing its index) has finished.
   void waitForRescans();
 
  private:
   struct State;
+  void ensureWatcher();
   struct Index;
   // The index a read works on: fresh from disk on a worker, as last read on
   // the interface thread.

@@ -56,6 +56,8 @@ SingleInstance::Role SingleInstance::start(const QList<QUrl>& urls, int timeoutM
   return Role::failed;
 }
 
+void SingleInstance::close() { server_.close(); }
+
 bool SingleInstance::forward(const QList<QUrl>& urls, int timeoutMs) {
   QLocalSocket socket;
   socket.connectToServer(serverName_);

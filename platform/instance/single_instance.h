@@ -31,6 +31,9 @@ class SingleInstance : public QObject {
   // left behind); otherwise sends `urls` to the running one and returns
   // `forwarded`. `failed` when neither worked.
   Role start(const QList<QUrl>& urls, int timeoutMs = 2000);
+  // Stops listening and removes the socket: a launch from now on becomes
+  // the running instance instead of handing itself to this one.
+  void close();
 
   const QString& serverName() const { return serverName_; }
 

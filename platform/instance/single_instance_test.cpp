@@ -61,6 +61,15 @@ TEST_F(SingleInstanceTest, ASocketLeftBehindIsTakenOver) {
   EXPECT_EQ(primary.start({}, 200), SingleInstance::Role::primary);
 }
 
+TEST_F(SingleInstanceTest, ALaunchAfterCloseBecomesTheRunningInstance) {
+  SingleInstance primary(name());
+  ASSERT_EQ(primary.start({}), SingleInstance::Role::primary);
+  primary.close();
+  EXPECT_FALSE(QFile::exists(name()));
+  SingleInstance next(name());
+  EXPECT_EQ(next.start({}, 200), SingleInstance::Role::primary);
+}
+
 // Sets an environment variable (or removes it) for one scope.
 class ScopedEnv {
  public:

@@ -13,47 +13,42 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMap>
 #include <QUrl>
 #include <optional>
 
-#include "rules/linear/linear_fetch_result.h"
-#include "rules/linear/linear_issue.h"
-#include "rules/linear/linear_team_context.h"
-#include "rules/linear/linear_workspace.h"
 #include "services/clients/provider_connection_client.h"
+#include "services/linear/linear_backend.h"
 
-// The fields of an issue update: "stateId" to move it, "assigneeId" to
-// assign it; an absent value is sent as null ("assigneeId": null unassigns).
-using LinearIssueInput = QMap<QString, std::optional<QString>>;
-
-class KelvaraLinearBackendClient {
+class KelvaraLinearBackendClient : public LinearBackend {
  public:
   explicit KelvaraLinearBackendClient(BackendChannel& channel) : family_(channel, QStringLiteral("linear")) {}
 
-  QCoro::Task<QUrl> beginOAuth() const { return family_.beginOAuth(); }
+  QCoro::Task<QUrl> beginOAuth() const override { return family_.beginOAuth(); }
   // GET api/linear/connections: the answer's "workspaces".
-  QCoro::Task<QList<LinearWorkspace>> workspaces() const;
+  QCoro::Task<QList<LinearWorkspace>> workspaces() const override;
 
   // GET api/linear/issues. The result's workspace is the one the answer
   // names, not the one asked for; missing done or team lists are empty.
-  QCoro::Task<LinearFetchResult> assignedIssues(bool force, std::optional<QString> workspaceID) const;
+  QCoro::Task<LinearFetchResult> assignedIssues(bool force,
+                                                std::optional<QString> workspaceID) const override;
   // GET api/linear/teams: the answer's "teams".
-  QCoro::Task<QList<LinearTeamContext>> teamContexts(bool force, std::optional<QString> workspaceID) const;
+  QCoro::Task<QList<LinearTeamContext>> teamContexts(bool force,
+                                                     std::optional<QString> workspaceID) const override;
   // GET api/linear/issues/<issueID>: the answer's "issue".
-  QCoro::Task<LinearIssue> issueDetail(QString issueID, bool force, std::optional<QString> workspaceID) const;
+  QCoro::Task<LinearIssue> issueDetail(QString issueID, bool force,
+                                       std::optional<QString> workspaceID) const override;
 
   // PATCH api/linear/issues/<issueID> with {"input": {...}, "workspaceId"}:
   // the answer's "issue".
   QCoro::Task<LinearIssue> updateIssue(QString issueID, LinearIssueInput input,
-                                       std::optional<QString> workspaceID) const;
+                                       std::optional<QString> workspaceID) const override;
   // POST api/linear/issues/<issueID>/comments with {"body", "workspaceId"};
   // the answer's body is not read.
-  QCoro::Task<> addComment(QString issueID, QString body, std::optional<QString> workspaceID) const;
+  QCoro::Task<> addComment(QString issueID, QString body, std::optional<QString> workspaceID) const override;
 
   // GET api/linear/image?url=<the image's absolute URL>&workspaceId=...,
   // 30 s: the answer's bytes as they came, whatever they hold.
-  QCoro::Task<QByteArray> imageData(QUrl url, std::optional<QString> workspaceID) const;
+  QCoro::Task<QByteArray> imageData(QUrl url, std::optional<QString> workspaceID) const override;
 
  private:
   ProviderConnectionClient family_;

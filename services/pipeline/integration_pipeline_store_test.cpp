@@ -87,7 +87,7 @@ TEST_F(PipelineStoreTest, RequestsDuringAFetchCostAtMostOneMoreForcedFetch) {
   };
   for (const auto& c : cases) {
     client.fetches.clear();
-    client.holdFetches = true;
+    client.heldFetchCalls.hold = true;
     QSignalSpy refreshed(&store, &IntegrationSources::didRefresh);
     QCoro::Task<> first = store.refresh(false);
     EXPECT_TRUE(store.isLoading());
@@ -163,7 +163,7 @@ TEST_F(PipelineStoreTest, ADeletedItemStaysHiddenUntilAnAnswerNoLongerHoldsIt) {
   const IntegrationPipelineItem b =
       event(QStringLiteral("b"), "2025-03-18T11:00:00Z", "2025-03-18T12:00:00Z");
   load({a, b});
-  client.holdActions = true;
+  client.heldActionCalls.hold = true;
   QCoro::Task<bool> deletion = store.deleteItem(a);
   EXPECT_EQ(ids(store.items()), QStringList{QStringLiteral("b")}) << "hidden before the backend answers";
   client.releaseAction();

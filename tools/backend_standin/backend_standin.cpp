@@ -156,6 +156,7 @@ void BackendStandin::serve(const StandinRequest& request, QObject* connection,
   log_.append(request);
   emit requestLogged(request);
   const StandinAnswer answer = choose(request);
+  if (answer.then) answer.then();
   if (answer.missing) return;
   const QByteArray bytes = wireAnswer(answer);
   if (answer.delay.count() <= 0) {

@@ -183,6 +183,40 @@ TEST(StandinScript, LoadsRoutesAndOperationsWithTheRootFilledIn) {
   }
 }
 
+TEST(StandinScript, ARouteMayChangeLaterAnswersOnceItIsAnswered) {
+  BackendStandin standin;
+  ASSERT_TRUE(standin.listen());
+  StandinScript::load(R"({"routes": [
+    {"method": "GET", "path": "/api/link", "json": {"linked": false}},
+    {"method": "GET", "path": "/oauth/*", "status": 302, "headers": {"location": "kelvara://x"},
+     "then": [{"method": "GET", "path": "/api/link", "json": {"linked": true}}]},
+    {"method": "DELETE", "path": "/api/link", "status": 204,
+     "then": [{"method": "GET", "path": "/api/link", "json": {"linked": false}}]}
+  ]})",
+                      standin);
+  StandinClient client(standin);
+  const auto linked = [&client] {
+    return QJsonDocument::fromJson(client.send("GET", QStringLiteral("/api/link")).body)
+        .object()
+        .value(QLatin1String("linked"))
+        .toBool();
+  };
+  EXPECT_FALSE(linked());
+  EXPECT_EQ(client.send("GET", QStringLiteral("/oauth/page")).location, QByteArray("kelvara://x"));
+  EXPECT_TRUE(linked());
+  EXPECT_TRUE(linked());
+  EXPECT_EQ(client.send("DELETE", QStringLiteral("/api/link")).status, 204);
+  EXPECT_FALSE(linked());
+
+  try {
+    StandinScript::load(R"({"routes": [{"method": "GET", "path": "/x", "then": [{"path": "/y"}]}]})",
+                        standin);
+    ADD_FAILURE() << "a change without a method loaded";
+  } catch (const DecodingError& e) {
+    EXPECT_EQ(e.path, QStringLiteral("routes[0].then[0].method"));
+  }
+}
+
 TEST(StandinScript, Base64BodiesAreSentAsTheirBytes) {
   BackendStandin standin;
   ASSERT_TRUE(standin.listen());
@@ -218,6 +252,26 @@ TEST(StandinScript, TheDefaultScriptAnswersRegistrationAndTheConnections) {
         client.send("GET", page.path()).location,
         QStringLiteral("kelvara://%1/backend/callback?connected=1").arg(QString::fromLatin1(key)).toUtf8());
   }
+}
+
+TEST(StandinScript, TheDefaultScriptAnswersLinearsTokenEndpointAndPictures) {
+  BackendStandin standin;
+  ASSERT_TRUE(standin.listen());
+  StandinScript::load(StandinScript::defaultScript(), standin);
+  StandinClient client(standin);
+  const QJsonObject token =
+      QJsonDocument::fromJson(client.send("POST", QStringLiteral("/oauth/token"), "grant_type=x").body)
+          .object();
+  EXPECT_TRUE(token.value(QLatin1String("access_token")).isString());
+  EXPECT_TRUE(token.value(QLatin1String("refresh_token")).isString());
+  const Reply picture = client.send("GET", QStringLiteral("/linear/pictures/standin.png"));
+  EXPECT_EQ(picture.status, 200);
+  EXPECT_TRUE(picture.body.startsWith("\x89PNG"));
+  EXPECT_EQ(client.send("GET", QStringLiteral("/linear/pictures/unchanged")).status, 304);
+  EXPECT_EQ(client.send("GET", QStringLiteral("/linear/pictures/missing")).status, 404);
+  const Reply moved = client.send("GET", QStringLiteral("/linear/pictures/moved"));
+  EXPECT_EQ(moved.status, 302);
+  EXPECT_EQ(moved.location, standin.root().toString().toUtf8() + "/linear/pictures/standin.png");
 }
 
 }  // namespace

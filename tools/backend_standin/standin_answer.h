@@ -6,6 +6,7 @@
 #include <QList>
 #include <QUrl>
 #include <chrono>
+#include <functional>
 #include <utility>
 
 struct StandinAnswer {
@@ -14,6 +15,9 @@ struct StandinAnswer {
   QList<std::pair<QByteArray, QByteArray>> headers;
   std::chrono::milliseconds delay{0};  // a late answer
   bool missing = false;                // no answer at all: the caller times out
+  // Run when this answer is chosen, before it is written: how the request
+  // changes the stand-in's later answers (a script's "then").
+  std::function<void()> then;
 
   // `json` is sent as it is, with "content-type: application/json".
   static StandinAnswer json(int status, const QByteArray& json);

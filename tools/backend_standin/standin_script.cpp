@@ -9,7 +9,20 @@ namespace StandinScript {
 
 namespace {
 
-StandinAnswer readAnswer(const Json::Reader& r, const QByteArray& root) {
+struct Route {
+  QByteArray method;
+  QString path;
+  StandinAnswer answer;
+};
+
+StandinAnswer readAnswer(const Json::Reader& r, const QByteArray& root, BackendStandin& standin);
+
+Route readRoute(const Json::Reader& r, const QByteArray& root, BackendStandin& standin) {
+  return {r.string(QStringLiteral("method")).toLatin1(), r.string(QStringLiteral("path")),
+          readAnswer(r, root, standin)};
+}
+
+StandinAnswer readAnswer(const Json::Reader& r, const QByteArray& root, BackendStandin& standin) {
   const auto withRoot = [&root](QByteArray text) { return text.replace("{root}", root); };
   const int status = int(r.optInteger(QStringLiteral("status")).value_or(200));
   StandinAnswer answer = StandinAnswer::empty(status);
@@ -36,6 +49,16 @@ StandinAnswer readAnswer(const Json::Reader& r, const QByteArray& root) {
   }
   answer.delay = std::chrono::milliseconds(r.optInteger(QStringLiteral("delayMs")).value_or(0));
   answer.missing = r.optBoolean(QStringLiteral("missing")).value_or(false);
+  if (r.has(QStringLiteral("then"))) {
+    QList<Route> changes;
+    r.list(QStringLiteral("then"), [&](const QJsonValue& value, const QString& path) {
+      changes.append(readRoute(Json::Reader(value, path), root, standin));
+      return 0;
+    });
+    answer.then = [&standin, changes] {
+      for (const Route& change : changes) standin.answer(change.method, change.path, change.answer);
+    };
+  }
   return answer;
 }
 
@@ -52,14 +75,14 @@ void load(const QByteArray& json, BackendStandin& standin) {
     });
   };
   each("routes", [&](const Json::Reader& route) {
-    standin.answer(route.string(QStringLiteral("method")).toLatin1(), route.string(QStringLiteral("path")),
-                   readAnswer(route, root));
+    Route read = readRoute(route, root, standin);
+    standin.answer(read.method, read.path, std::move(read.answer));
   });
   each("operations", [&](const Json::Reader& operation) {
     const QString target = operation.string(QStringLiteral("path"));
     const QString name = operation.string(QStringLiteral("name"));
     operation.list(QStringLiteral("answers"), [&](const QJsonValue& value, const QString& path) {
-      standin.answerOperation(target, name, readAnswer(Json::Reader(value, path), root));
+      standin.answerOperation(target, name, readAnswer(Json::Reader(value, path), root, standin));
       return 0;
     });
   });

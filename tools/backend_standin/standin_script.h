@@ -8,7 +8,9 @@
 //       {"method": "GET", "path": "/page", "status": 200, "body": "<p>", "headers": {"content-type":
 //       "text/html"}},
 //       {"method": "GET", "path": "/stall", "missing": true},
-//       {"method": "PATCH", "path": "/api/items/*", "status": 204}
+//       {"method": "PATCH", "path": "/api/items/*", "status": 204},
+//       {"method": "DELETE", "path": "/api/link", "status": 204,
+//        "then": [{"method": "GET", "path": "/api/link", "json": {"linked": false}}]}
 //     ],
 //     "operations": [
 //       {"path": "/graphql", "name": "Viewer", "answers": [{"status": 200, "json": {"data": {}}}]}
@@ -16,7 +18,9 @@
 //   }
 //
 // "status" defaults to 200; "json" is sent as JSON, "body" as text, "base64"
-// as the bytes it encodes (an image); "{root}"
+// as the bytes it encodes (an image); "then" lists routes whose standing
+// answers the request replaces once it is answered (a later request sees
+// the change); "{root}"
 // in a body or a header value becomes the stand-in's root URL; a path
 // segment "*" stands for any one segment. A malformed
 // script throws DecodingError naming the key path.
@@ -29,7 +33,10 @@ namespace StandinScript {
 
 void load(const QByteArray& json, BackendStandin& standin);
 // The script the program runs without --script: registration, the
-// provider-connection paths of every linkable service, one valid answer on
+// provider-connection paths of every linkable service (each OAuth start
+// gives a page of the stand-in that sends the browser back to the app's
+// callback and links the service, which a disconnection unlinks again), one
+// valid answer on
 // every path of the service clients and the forecast service's, one
 // booking link ("echange-standin", given to every publish) with a booking of
 // each status, and the place services' (three places for any text, a

@@ -1,4 +1,4 @@
-// linear-pictures and linear-select, run as a separate program.
+// linear-pictures, linear-select and pkce-challenge, run as a separate program.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -110,6 +110,20 @@ TEST(LinearSelectCommand, RefusesABrokenNodeWithItsPath) {
       R"([{"id":"a","identifier":"E-1","title":"t"},{"id":"b","identifier":"E-2","title":"t","priority":2.5}])");
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.err.contains("[1].priority")) << r.err.constData();
+}
+
+TEST(PkceChallengeCommand, GivesTheS256ChallengeOfTheVerifier) {
+  for (const QByteArray& input : {QByteArray("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"),
+                                  QByteArray("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk\n")}) {
+    const Outcome r = run({QStringLiteral("pkce-challenge")}, input);
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_EQ(r.out, QByteArray("E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM\n"));
+  }
+  for (const QByteArray& refused : {QByteArray(), QByteArray("short"), QByteArray(43, '+')}) {
+    const Outcome r = run({QStringLiteral("pkce-challenge")}, refused);
+    EXPECT_EQ(r.status, 1) << refused.constData();
+    EXPECT_TRUE(r.out.isEmpty());
+  }
 }
 
 }  // namespace

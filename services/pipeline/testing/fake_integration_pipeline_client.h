@@ -4,11 +4,10 @@
 // them go, so that what happens during a fetch is seen without waiting.
 
 #include <QList>
-#include <coroutine>
-#include <deque>
 #include <exception>
 
 #include "services/pipeline/integration_pipeline_client.h"
+#include "services/testing/held_calls.h"
 
 class FakeIntegrationPipelineClient : public IntegrationPipelineClient {
  public:
@@ -23,50 +22,30 @@ class FakeIntegrationPipelineClient : public IntegrationPipelineClient {
   IntegrationPipelineResponse answer;
   std::exception_ptr fetchFailure;
   std::exception_ptr actionFailure;
-  // While set, each fetch (or action) waits for release (releaseAction).
-  bool holdFetches = false;
-  bool holdActions = false;
+  // While held, each fetch (or action) waits for release (releaseAction).
+  HeldCalls heldFetchCalls;
+  HeldCalls heldActionCalls;
 
   QList<Fetch> fetches;
   QList<IntegrationPipelineAction> performed;
 
-  qsizetype heldFetches() const { return qsizetype(waitingFetches_.size()); }
-  qsizetype heldActions() const { return qsizetype(waitingActions_.size()); }
+  qsizetype heldFetches() const { return heldFetchCalls.held(); }
+  qsizetype heldActions() const { return heldActionCalls.held(); }
   // Lets the oldest held fetch (action) go on, at once.
-  void release() { resumeFirst(waitingFetches_); }
-  void releaseAction() { resumeFirst(waitingActions_); }
+  void release() { heldFetchCalls.release(); }
+  void releaseAction() { heldActionCalls.release(); }
 
   QCoro::Task<IntegrationPipelineResponse> pipeline(bool force, QStringList providers,
                                                     std::optional<QString> workspaceID) override {
     fetches.append({force, providers, workspaceID});
-    if (holdFetches) co_await Gate{waitingFetches_};
+    co_await heldFetchCalls.wait();
     if (fetchFailure) std::rethrow_exception(fetchFailure);
     co_return IntegrationPipelineResponse(answer);
   }
 
   QCoro::Task<> perform(IntegrationPipelineAction action) override {
     performed.append(action);
-    if (holdActions) co_await Gate{waitingActions_};
+    co_await heldActionCalls.wait();
     if (actionFailure) std::rethrow_exception(actionFailure);
   }
-
- private:
-  using Waiting = std::deque<std::coroutine_handle<>>;
-
-  struct Gate {
-    Waiting& waiting;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle) { waiting.push_back(handle); }
-    void await_resume() const noexcept {}
-  };
-
-  static void resumeFirst(Waiting& waiting) {
-    if (waiting.empty()) return;
-    const std::coroutine_handle<> next = waiting.front();
-    waiting.pop_front();
-    next.resume();
-  }
-
-  Waiting waitingFetches_;
-  Waiting waitingActions_;
 };

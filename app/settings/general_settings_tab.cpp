@@ -1,0 +1,216 @@
+#include "app/settings/general_settings_tab.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTimeEdit>
+
+#include "app/ui/localized.h"
+#include "app/ui/theme.h"
+
+using SettingsForm::Section;
+using SettingsForm::Switch;
+
+namespace {
+
+QString pickFolder(QWidget* parent, const QString& current) {
+  return QFileDialog::getExistingDirectory(parent, localized("Dossier des calendriers"), current);
+}
+
+template <class E>
+E caseAt(int index) {
+  return allCases<E>().value(index);
+}
+
+template <class E>
+int indexOf(E value) {
+  return int(allCases<E>().indexOf(value));
+}
+
+}  // namespace
+
+Switch* GeneralSettingsTab::addSwitch(Section* section, const QString& symbol, const QString& title,
+                                      void (GeneralSettingsModel::*set)(bool), const char* name) {
+  auto* control = new Switch(section);
+  control->setObjectName(QLatin1String(name));
+  control->setAccessibleName(title);
+  section->addRow(symbol, title, control);
+  connect(control, &Switch::clicked, this, [this, set](bool on) { (model_->*set)(on); });
+  return control;
+}
+
+GeneralSettingsTab::GeneralSettingsTab(GeneralSettingsModel* model, FolderChooser chooseFolder,
+                                       QWidget* parent)
+    : SettingsForm::Page(parent),
+      model_(model),
+      chooseFolder_(chooseFolder ? std::move(chooseFolder) : pickFolder) {
+  model_->setParent(this);
+
+  Section* login = addSection();
+  launchAtLogin_ = addSwitch(login, QStringLiteral("power"), localized("Lancer Kelvara au démarrage"),
+                             &GeneralSettingsModel::setLaunchAtLogin, "launchAtLogin");
+
+  Section* display = addSection();
+  appearance_ = new SettingsForm::ChoiceList(GeneralSettingsModel::appearanceChoices(), display);
+  appearance_->setObjectName(QStringLiteral("appearance"));
+  display->addRow(QStringLiteral("circle.lefthalf.filled"), localized("Apparence"), appearance_);
+  titleMode_ = new SettingsForm::ChoiceList(GeneralSettingsModel::titleModeChoices(), display);
+  titleMode_->setObjectName(QStringLiteral("titleMode"));
+  display->addRow(QStringLiteral("textformat.size"), localized("Titres du calendrier"), titleMode_);
+  display->setFooter(
+      localized("Ce qui s'affiche sur les blocs du calendrier. Le survol reste toujours détaillé "
+                "(RPG + vrai titre + intro)."));
+  connect(appearance_, &SettingsForm::ChoiceList::chosen, this,
+          [this](int i) { model_->setAppearance(caseAt<AppearanceMode>(i)); });
+  connect(titleMode_, &SettingsForm::ChoiceList::chosen, this,
+          [this](int i) { model_->setTitleMode(caseAt<CalendarTitleMode>(i)); });
+
+  Section* languageSection = addSection();
+  language_ = new SettingsForm::ChoiceList(GeneralSettingsModel::languageChoices(), languageSection);
+  language_->setObjectName(QStringLiteral("language"));
+  languageSection->addRow(QStringLiteral("globe"), localized("Langue"), language_);
+  languageSection->setFooter(
+      localized("La langue suit ton système par défaut. Un changement s'applique aux "
+                "nouveaux écrans ; relance Kelvara pour tout rafraîchir."));
+  connect(language_, &SettingsForm::ChoiceList::chosen, this,
+          [this](int i) { model_->setLanguage(caseAt<AppLanguage>(i)); });
+
+  Section* calendars = addSection();
+  auto* choose = new QPushButton(localized("Choisir…"), calendars);
+  choose->setObjectName(QStringLiteral("chooseCalendarFolder"));
+  folderRow_ = calendars->addRow(QStringLiteral("folder"), localized("Dossier des calendriers"), choose);
+  calendars->setFooter(
+      localized("Un sous-dossier par calendrier et un fichier .ics par évènement, comme les "
+                "tiennent vdirsyncer et khal. Le changer recharge l'agenda aussitôt."));
+  connect(choose, &QPushButton::clicked, this, [this] {
+    const QString folder = chooseFolder_(this, model_->calendarFolder());
+    if (!folder.isEmpty()) model_->setCalendarFolder(folder);
+  });
+
+  forgeSection_ = addSection();
+  forge_ = addSwitch(forgeSection_, QStringLiteral("hammer"), model_->forgeSwitchTitle(),
+                     &GeneralSettingsModel::setForgeOn, "forge");
+  hotKey_ = new SettingsForm::KeyField(forgeSection_);
+  hotKey_->setObjectName(QStringLiteral("forgeHotKey"));
+  hotKey_->setMinimumWidth(150);
+  hotKey_->setToolTip(localized("Clique puis tape la combinaison ; Retour arrière revient à Alt+Espace."));
+  forgeRow_ = forgeSection_->addRow(QStringLiteral("keyboard"), localized("Touche"), hotKey_);
+  connect(hotKey_, &SettingsForm::KeyField::captured, model_, &GeneralSettingsModel::setForgeHotKey);
+
+  Section* menagerie = addSection();
+  menagerie_ = addSwitch(menagerie, QStringLiteral("pawprint"), localized("La Ménagerie"),
+                         &GeneralSettingsModel::setMenagerieOn, "menagerie");
+  peonScene_ = addSwitch(menagerie, QStringLiteral("figure.walk"), localized("Le péon annonceur"),
+                         &GeneralSettingsModel::setPeonSceneOn, "peonScene");
+  peonSceneRow_ = peonScene_->parentWidget();
+  peonVoice_ = addSwitch(menagerie, QStringLiteral("speaker.wave.2"), localized("Voix du péon"),
+                         &GeneralSettingsModel::setPeonVoiceOn, "peonVoice");
+  peonVoiceRow_ = peonVoice_->parentWidget();
+  auto* tests = new QWidget(menagerie);
+  auto* testsLayout = new QHBoxLayout(tests);
+  testsLayout->setContentsMargins(0, 0, 0, 0);
+  auto* testFlyby = new QPushButton(localized("Tester le survol"), tests);
+  testFlyby->setObjectName(QStringLiteral("testFlyby"));
+  testPeon_ = new QPushButton(localized("Tester le péon"), tests);
+  testPeon_->setObjectName(QStringLiteral("testPeon"));
+  testVoice_ = new QPushButton(localized("Tester la voix"), tests);
+  testVoice_->setObjectName(QStringLiteral("testVoice"));
+  testsLayout->addWidget(testFlyby);
+  testsLayout->addWidget(testPeon_);
+  testsLayout->addWidget(testVoice_);
+  testsLayout->addStretch(1);
+  testsRow_ = menagerie->addRow(tests);
+  menagerie->setFooter(localized(
+      "Ta journée a sa ménagerie : un griffon traverse l'écran en tirant la bannière de ton prochain "
+      "rendez-vous (ton héros en selle), le péon annonce le travail et grogne à chaque action. Rien n'est "
+      "cliquable, rien ne vole le focus."));
+  connect(testFlyby, &QPushButton::clicked, this, [this] { model_->testFlyby(); });
+  connect(testPeon_, &QPushButton::clicked, this, [this] { model_->testPeon(); });
+  connect(testVoice_, &QPushButton::clicked, this, [this] { model_->testVoice(); });
+
+  Section* heraldSection = addSection();
+  herald_ = addSwitch(heraldSection, QStringLiteral("moon.stars"), localized("Héraut du soir"),
+                      &GeneralSettingsModel::setHeraldOn, "herald");
+  heraldTime_ = new QTimeEdit(heraldSection);
+  heraldTime_->setObjectName(QStringLiteral("heraldTime"));
+  heraldTime_->setDisplayFormat(QStringLiteral("HH:mm"));
+  heraldTimeRow_ = heraldSection->addRow(QStringLiteral("clock"), localized("Heure de repli"), heraldTime_);
+  heraldSection->setFooter(localized(
+      "À la fin de ta dernière quête (entre 18 h et 22 h), Kelvara t'appelle à rejouer ta journée sur ton "
+      "iPhone. L'heure de repli sert quand l'agenda du jour n'a pas de quête horaire."));
+  connect(heraldTime_, &QTimeEdit::timeChanged, this,
+          [this](const QTime& time) { model_->setHeraldFallback(time); });
+
+  Section* modeSection = addSection();
+  mode_ = new QComboBox(modeSection);
+  mode_->setObjectName(QStringLiteral("mode"));
+  for (const RPGMode mode : GeneralSettingsModel::modes())
+    mode_->addItem(GeneralSettingsModel::modeChoice(mode));
+  modeSection->addRow(QStringLiteral("theatermasks"), localized("Mode de jeu"), mode_);
+  modeSection->setFooter(
+      localized("Le mode réhabille tout : bestiaire, titres et combats. Synchronisé avec ton "
+                "iPhone ; le changer relance Kelvara pour tout rafraîchir."));
+  connect(mode_, &QComboBox::activated, this, [this](int i) { model_->setMode(caseAt<RPGMode>(i)); });
+
+  Section* actorsSection = addSection();
+  actors_ = new SettingsForm::Stepper(actorsSection);
+  actors_->setObjectName(QStringLiteral("maxConcurrentActors"));
+  actorsSection->addRow(QStringLiteral("person.3.sequence"), localized("Sprites actifs sur la carte"),
+                        actors_);
+  actorsSection->setFooter(localized(
+      "Contrôle combien de personnages peuvent marcher simultanément. Les événements d'une même personne "
+      "restent dans l'ordre ; en semaine, les tâches Todoist/Nestrova ne sont pas doublées par Linear ou le "
+      "calendrier."));
+  connect(actors_, &SettingsForm::Stepper::stepped, this,
+          [this](int delta) { model_->stepMaxConcurrentActors(delta); });
+
+  Section* motion = addSection();
+  ambient_ = addSwitch(motion, QStringLiteral("wind"), localized("Mouvements ambiants"),
+                       &GeneralSettingsModel::setAmbientMotion, "ambientMotion");
+  Section::labelOf(ambient_->parentWidget())
+      ->setCaption(localized("Flottement décoratif des personnages sur la carte"));
+  motion->setFooter(
+      localized("Décochez pour une carte immobile. « Réduire les animations » (Réglages système "
+                "d'accessibilité) désactive de toute façon ces mouvements décoratifs."));
+  finish();
+
+  connect(model_, &GeneralSettingsModel::changed, this, &GeneralSettingsTab::refresh);
+  refresh();
+}
+
+void GeneralSettingsTab::refresh() {
+  const QSignalBlocker quietTime(heraldTime_);
+  launchAtLogin_->setChecked(model_->launchAtLogin());
+  appearance_->setCurrent(indexOf(model_->appearance()));
+  titleMode_->setCurrent(indexOf(model_->titleMode()));
+  language_->setCurrent(indexOf(model_->language()));
+  Section::labelOf(folderRow_)
+      ->setCaption(QDir::toNativeSeparators(model_->calendarFolder()), Qt::ElideMiddle);
+
+  forge_->setChecked(model_->forgeOn());
+  Section::labelOf(forge_->parentWidget())->setTitle(model_->forgeSwitchTitle());
+  forge_->setAccessibleName(model_->forgeSwitchTitle());
+  forgeSection_->setFooter(model_->forgeFooter());
+  hotKey_->setKeys(model_->forgeHotKey());
+
+  menagerie_->setChecked(model_->menagerieOn());
+  peonScene_->setChecked(model_->peonSceneOn());
+  peonVoice_->setChecked(model_->peonVoiceOn());
+  peonSceneRow_->setVisible(model_->showsMenagerieOptions());
+  peonVoiceRow_->setVisible(model_->showsMenagerieOptions());
+  testsRow_->setVisible(model_->showsMenagerieOptions());
+  testPeon_->setVisible(model_->showsPeonTest());
+  testVoice_->setVisible(model_->showsVoiceTest());
+
+  herald_->setChecked(model_->heraldOn());
+  heraldTimeRow_->setVisible(model_->showsHeraldTime());
+  heraldTime_->setTime(model_->heraldFallback());
+
+  mode_->setCurrentIndex(indexOf(model_->mode()));
+  actors_->setText(model_->actorsCaption());
+  actors_->setEnabledSteps(model_->canStepActorsDown(), model_->canStepActorsUp());
+  ambient_->setChecked(model_->ambientMotion());
+  // Rows shown or hidden change where the hairlines fall.
+  widget()->update();
+}

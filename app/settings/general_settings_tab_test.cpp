@@ -1,0 +1,107 @@
+// QtTest first: its toString overloads must be seen before the enumerations' own.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimeEdit>
+
+#include "app/settings/general_settings_tab.h"
+
+#include "app/settings/testing/language_guard.h"
+#include "platform/clock/manual_clock.h"
+#include "platform/cloud_kv/memory_cloud_key_value_store.h"
+#include "platform/login_item/memory_login_item.h"
+#include "platform/preferences/memory_preferences.h"
+
+namespace {
+
+struct GeneralSettingsTabTest : ::testing::Test {
+  MemoryPreferences prefs;
+  MemoryCloudKeyValueStore cloud;
+  ManualClock clock{QDateTime(QDate(2025, 3, 17), QTime(18, 0), QTimeZone::utc()), QTimeZone("Europe/Paris")};
+  MemoryLoginItem loginItem;
+  LanguageGuard guard;
+  LanguageStore language{prefs, cloud, {}};
+  int hotKeySyncs = 0;
+  int reschedules = 0;
+  int relaunches = 0;
+  QStringList folders;
+  std::unique_ptr<GeneralSettingsTab> tab;
+
+  void open() {
+    GeneralSettingsModel::Actions actions;
+    actions.syncForgeHotKey = [this] { ++hotKeySyncs; };
+    actions.rescheduleEveningCall = [this](const QDateTime&) { ++reschedules; };
+    actions.relaunch = [this] { ++relaunches; };
+    actions.useCalendarFolder = [this](const QString& folder) { folders.append(folder); };
+    auto* model = new GeneralSettingsModel(
+        {prefs, cloud, language, loginItem, clock, QStringLiteral("/tmp/cal")}, std::move(actions));
+    tab = std::make_unique<GeneralSettingsTab>(
+        model, [](QWidget*, const QString&) { return QStringLiteral("/srv/agendas"); });
+    tab->show();
+  }
+  template <class T>
+  T* child(const char* name) const {
+    return tab->findChild<T*>(QLatin1String(name));
+  }
+};
+
+TEST_F(GeneralSettingsTabTest, RowsFollowTheirSwitches) {
+  open();
+  auto* menagerie = child<SettingsForm::Switch>("menagerie");
+  EXPECT_FALSE(menagerie->isChecked());
+  EXPECT_FALSE(child<QWidget>("peonScene")->isVisible());
+  EXPECT_FALSE(child<QPushButton>("testFlyby")->isVisible());
+  menagerie->click();
+  EXPECT_EQ(prefs.boolValue(QStringLiteral("menagerieEnabled")), true);
+  EXPECT_TRUE(child<QWidget>("peonScene")->isVisible());
+  EXPECT_TRUE(child<QPushButton>("testPeon")->isVisible());
+  child<SettingsForm::Switch>("peonScene")->click();
+  EXPECT_FALSE(child<QPushButton>("testPeon")->isVisible());
+  EXPECT_TRUE(child<QPushButton>("testVoice")->isVisible());
+
+  EXPECT_TRUE(child<QTimeEdit>("heraldTime")->isVisible());
+  EXPECT_EQ(child<QTimeEdit>("heraldTime")->time(), QTime(20, 30));
+  child<SettingsForm::Switch>("herald")->click();
+  EXPECT_FALSE(child<QTimeEdit>("heraldTime")->isVisible());
+  EXPECT_EQ(reschedules, 1);
+}
+
+TEST_F(GeneralSettingsTabTest, ATypedKeyIsStoredAndRegisteredAtOnce) {
+  open();
+  auto* field = child<SettingsForm::KeyField>("forgeHotKey");
+  EXPECT_EQ(field->text(), QStringLiteral("Alt+Space"));
+  // Modifiers alone are not a key yet.
+  QTest::keyClick(field, Qt::Key_Control, Qt::ControlModifier);
+  EXPECT_EQ(hotKeySyncs, 0);
+  QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(field->keys(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K));
+  EXPECT_EQ(prefs.stringValue(QStringLiteral("forgeHotKey")), QStringLiteral("Ctrl+Alt+K"));
+  EXPECT_EQ(hotKeySyncs, 1);
+  EXPECT_EQ(SettingsForm::Section::labelOf(child<SettingsForm::Switch>("forge")->parentWidget())->title(),
+            QStringLiteral("Forge rapide globale (Ctrl+Alt+K)"));
+
+  // Backspace alone: the default again.
+  QTest::keyClick(field, Qt::Key_Backspace);
+  EXPECT_EQ(prefs.stringValue(QStringLiteral("forgeHotKey")), QString());
+  EXPECT_EQ(field->text(), QStringLiteral("Alt+Space"));
+  EXPECT_EQ(hotKeySyncs, 2);
+}
+
+TEST_F(GeneralSettingsTabTest, TheFolderAndTheModeAct) {
+  open();
+  child<QPushButton>("chooseCalendarFolder")->click();
+  EXPECT_EQ(folders, QStringList{QStringLiteral("/srv/agendas")});
+  EXPECT_EQ(prefs.stringValue(QStringLiteral("calendar.folder")), QStringLiteral("/srv/agendas"));
+
+  auto* mode = child<QComboBox>("mode");
+  EXPECT_EQ(mode->currentIndex(), 0);
+  EXPECT_EQ(mode->count(), 6);
+  mode->setCurrentIndex(2);
+  emit mode->activated(2);
+  EXPECT_EQ(prefs.stringValue(QStringLiteral("rpg_mode")), QStringLiteral("comic"));
+  EXPECT_EQ(relaunches, 1);
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The "Héros" tab over the real character store, and over no record at all.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "app/settings/map_identity_section.h"
+#include "app/settings/tovik_settings_tab.h"
+#include "data/testing/quest_store_fixture.h"
+#include "data/testing/store_test_bed.h"
+#include "data/tovik_store.h"
+#include "platform/preferences/memory_preferences.h"
+#include "rules/quest/vocations.h"
+
+namespace {
+
+struct TovikSettingsTest : ::testing::Test {
+  StoreTestBed bed;
+  TovikStore store{bed.folders, bed.cloud, bed.scheduler, bed.clock};
+  MemoryPreferences prefs;
+  KingdomActorIdentityStore identity{prefs};
+  RPGMode mode = RPGMode::comic;
+
+  TovikSettingsModel* model(CharacterSource& character) {
+    TovikSettingsModel::Editor editor{
+        [this](const QString& name) { store.setName(name); },
+        [this](const QString& name, const std::optional<QString>& pronoun, VocationRole role, RPGMode m) {
+          store.setIdentity(name, pronoun, role, m);
+        }};
+    return new TovikSettingsModel(character, std::move(editor), [this] { return mode; });
+  }
+};
+
+TEST_F(TovikSettingsTest, ANameIsCommittedByReturnOnlyAndStoredTrimmed) {
+  TovikSettingsTab tab(model(store), identity);
+  tab.show();
+  auto* field = tab.findChild<QLineEdit*>(QStringLiteral("heroName"));
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->text(), QStringLiteral("Héros"));
+
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, QStringLiteral("  Aria la Brave  "));
+  field->clearFocus();
+  EXPECT_EQ(store.payload()->name, QStringLiteral("Héros"));
+
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(store.payload()->name, QStringLiteral("Aria la Brave"));
+  EXPECT_EQ(tab.model().name(), QStringLiteral("Aria la Brave"));
+  // The field keeps what was typed.
+  EXPECT_EQ(field->text(), QStringLiteral("  Aria la Brave  "));
+
+  // Only spaces: the character keeps its name.
+  field->setText(QStringLiteral("   "));
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(store.payload()->name, QStringLiteral("Aria la Brave"));
+}
+
+TEST_F(TovikSettingsTest, PronounAndVocationEachKeepTheOther) {
+  auto* m = model(store);
+  TovikSettingsTab tab(m, identity);
+  // No pronoun yet: the first choice.
+  EXPECT_EQ(m->pronounIndex(), 0);
+  EXPECT_EQ(tab.findChild<QComboBox*>(QStringLiteral("pronoun"))->currentText(),
+            QStringLiteral("Le brave du quotidien"));
+
+  m->setVocation(VocationRole::erudit);
+  m->setPronoun(QStringLiteral("héroïne"));
+  EXPECT_EQ(store.payload()->pronoun, QStringLiteral("héroïne"));
+  EXPECT_EQ(store.payload()->vocation, QStringLiteral("erudit"));
+  EXPECT_EQ(tab.findChild<QComboBox*>(QStringLiteral("pronoun"))->currentText(),
+            QStringLiteral("La vaillante du foyer"));
+
+  m->setVocation(VocationRole::funambule);
+  EXPECT_EQ(store.payload()->pronoun, QStringLiteral("héroïne"));
+  const VocationDisplay display = Vocations::display(VocationRole::funambule, RPGMode::comic);
+  EXPECT_EQ(m->vocationLine(), display.emoji + u' ' + display.name);
+  EXPECT_EQ(tab.findChild<QComboBox*>(QStringLiteral("vocation"))->currentText(), display.name);
+}
+
+TEST_F(TovikSettingsTest, StoredIdentitiesReadAsThePickersShowThem) {
+  const struct {
+    std::optional<QString> pronoun;
+    std::optional<QString> vocation;
+    int pronounIndex;
+    VocationRole role;
+  } cases[] = {
+      {std::nullopt, std::nullopt, 0, VocationRole::gardien},
+      {QStringLiteral("héroïne"), QStringLiteral("bourrin"), 1, VocationRole::bourrin},
+      // Neither pronoun: no choice selected. An alias is no role: the first.
+      {QStringLiteral("iel"), QStringLiteral("paladin"), -1, VocationRole::gardien},
+  };
+  for (const auto& c : cases) {
+    CharacterSnapshot snapshot = InMemoryCharacterSource::newcomer();
+    snapshot.pronoun = c.pronoun;
+    snapshot.vocation = c.vocation;
+    InMemoryCharacterSource character(snapshot);
+    std::unique_ptr<TovikSettingsModel> m(model(character));
+    EXPECT_EQ(m->pronounIndex(), c.pronounIndex);
+    EXPECT_EQ(m->vocation(), c.role);
+  }
+}
+
+TEST_F(TovikSettingsTest, WithoutARecordOnlyTheNoteAndTheMapIdentityShow) {
+  InMemoryCharacterSource nobody(std::nullopt);
+  auto* m = model(nobody);
+  TovikSettingsTab tab(m, identity);
+  tab.show();
+  EXPECT_FALSE(m->hasRecord());
+  EXPECT_TRUE(tab.findChild<QWidget*>(QStringLiteral("noHero"))->isVisible());
+  EXPECT_FALSE(tab.findChild<QWidget*>(QStringLiteral("heroHeader"))->isVisible());
+  EXPECT_FALSE(tab.findChild<QComboBox*>(QStringLiteral("pronoun"))->isVisible());
+  EXPECT_FALSE(tab.findChild<QLineEdit*>(QStringLiteral("heroName"))->isVisible());
+  EXPECT_TRUE(tab.findChild<MapIdentitySection*>()->isVisible());
+  // Nothing can be written.
+  m->setPronoun(QStringLiteral("héroïne"));
+  m->commitName(QStringLiteral("Aria"));
+  EXPECT_EQ(store.payload()->name, QStringLiteral("Héros"));
+  EXPECT_FALSE(store.payload()->pronoun);
+}
+
+TEST(MapIdentitySection, TypedAddressesAreStoredAsTypedAndBecomeTheQuestStoresOwn) {
+  QuestStoreFixture f;
+  QuestStore& quests = f.make();
+  KingdomActorIdentityStore identity(f.preferences);
+  MapIdentitySection section(identity);
+  section.show();
+
+  auto* emails = section.findChild<QPlainTextEdit*>(QStringLiteral("emailAliases"));
+  ASSERT_TRUE(emails);
+  emails->setFocus();
+  QTest::keyClicks(emails, QStringLiteral("a@x.fr; B@Y.fr"));
+  EXPECT_EQ(f.preferences.stringValue(QStringLiteral("kingdom.identity.emailAliases")),
+            QStringLiteral("a@x.fr; B@Y.fr"));
+  EXPECT_EQ(quests.ownAddresses(), (QSet<QString>{QStringLiteral("a@x.fr"), QStringLiteral("b@y.fr")}));
+
+  auto* name = section.findChild<QLineEdit*>(QStringLiteral("displayName"));
+  QTest::keyClicks(name, QStringLiteral(" Lea "));
+  EXPECT_EQ(name->text(), QStringLiteral(" Lea "));
+  EXPECT_EQ(f.preferences.stringValue(QStringLiteral("kingdom.identity.displayName")), QStringLiteral("Lea"));
+
+  auto* meetings = section.findChild<SettingsForm::Switch*>(QStringLiteral("animateMeetings"));
+  EXPECT_TRUE(meetings->isChecked());
+  meetings->click();
+  EXPECT_EQ(
+      f.preferences.boolValue(QStringLiteral("kingdom.identity.animateCalendarMeetingsWithoutCurrentUser")),
+      false);
+}
+
+}  // namespace

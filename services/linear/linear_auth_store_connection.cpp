@@ -1,0 +1,401 @@
+// Connecting and reading: the two OAuth flows and their callbacks, the
+// personal key, the disconnection, the workspaces, the issue lists and the
+// teams.
+#include <QPointer>
+
+#include "rules/core/json.h"
+#include "rules/core/text.h"
+#include "rules/linear/linear_oauth_callback.h"
+#include "services/linear/linear_auth_store.h"
+
+namespace {
+
+QString key(const char* name) { return QString::fromLatin1(name); }
+
+QString describe(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+}  // namespace
+
+// Callbacks.
+
+QCoro::Task<> LinearAuthStore::handleOAuthCallback(QUrl url) {
+  switch (LinearOAuthCallback::kind(url)) {
+    case LinearOAuthCallback::Kind::backend:
+      co_await handleBackendReturn(url);
+      break;
+    case LinearOAuthCallback::Kind::local:
+      co_await handleLocalReturn(url);
+      break;
+    case LinearOAuthCallback::Kind::other:
+      break;
+  }
+}
+
+bool LinearAuthStore::backendFlowPending() const {
+  return backendFlowStartedAt_ && backendFlowStartedAt_->secsTo(clock_.now()) <= kBackendFlowSeconds;
+}
+
+QCoro::Task<> LinearAuthStore::handleBackendReturn(QUrl url) {
+  // Any page or program can open this address: it counts only as the end of
+  // a flow started here, and ends that flow.
+  if (!backendFlowPending()) co_return;
+  backendFlowStartedAt_.reset();
+  const LinearOAuthCallback::BackendReturn answer = LinearOAuthCallback::readBackend(url);
+  if (!answer.connected) {
+    setStatusLine(QStringLiteral("OAuth Linear backend refusé : ") + answer.refusal);
+    co_return;
+  }
+  QPointer<LinearAuthStore> self(this);
+  hasBackendOAuth_ = true;
+  preferences_.set(key(kBackendConnectedKey), true);
+  preferences_.set(key(kModeKey), QStringLiteral("oauth"));
+  if (answer.workspaceID && !answer.workspaceID->isEmpty()) setSelection(answer.workspaceID);
+  setConnected(true);
+  setStatusLine(QStringLiteral("Linear connecté via Backend Kelvara."));
+  co_await refreshWorkspaces(true);
+  if (!self) co_return;
+  co_await refresh(true);
+}
+
+QCoro::Task<> LinearAuthStore::handleLocalReturn(QUrl url) {
+  const LinearOAuthCallback::LocalReturn answer = LinearOAuthCallback::readLocal(url);
+  const QString invalid = QStringLiteral("Retour OAuth Linear invalide.");
+  if (!answer.hasItems) {
+    setStatusLine(invalid);
+    co_return;
+  }
+  if (answer.error) {
+    setStatusLine(QStringLiteral("OAuth Linear refusé : ") + *answer.error);
+    co_return;
+  }
+  const std::optional<QString> pendingState = keychain_.string(key(kPendingStateItem));
+  const std::optional<QString> pendingVerifier = keychain_.string(key(kPendingVerifierItem));
+  if (!answer.code || !answer.state || !pendingState || *pendingState != *answer.state || !pendingVerifier) {
+    setStatusLine(invalid);
+    co_return;
+  }
+
+  QPointer<LinearAuthStore> self(this);
+  const int epoch = connectionEpoch_;
+  const QString clientID = trimmedClientID();
+  const QString code = *answer.code;
+  const QString verifier = *pendingVerifier;
+  std::optional<LinearOAuthToken> token;
+  QString failure;
+  try {
+    token = co_await tokens_.exchangeAuthorizationCode(clientID, code, verifier);
+  } catch (const std::exception& e) {
+    failure = describe(e);
+  }
+  if (!self) co_return;
+  if (!token) {
+    setStatusLine(QStringLiteral("OAuth Linear impossible : ") + failure);
+    co_return;
+  }
+  // Disconnected while the code was exchanged: the token is not kept.
+  if (epoch != connectionEpoch_) co_return;
+  // The code is spent either way: the attempt ends here.
+  const bool stored = storeToken(*token);
+  keychain_.remove(key(kPendingStateItem));
+  keychain_.remove(key(kPendingVerifierItem));
+  if (!stored) {
+    setStatusLine(tokenNotStoredLine());
+    co_return;
+  }
+  unsavedToken_.reset();
+  hasOAuthToken_ = true;
+  preferences_.set(key(kModeKey), QStringLiteral("oauth"));
+  setConnected(true);
+  setStatusLine(QStringLiteral("Linear connecté via OAuth."));
+  co_await refresh(true);
+}
+
+// Starting a connection.
+
+bool LinearAuthStore::openInBrowser(const QUrl& url) {
+  if (urlOpener_.open(url)) return true;
+  setStatusLine(QStringLiteral("Navigateur indisponible : page OAuth Linear non ouverte."));
+  return false;
+}
+
+QCoro::Task<> LinearAuthStore::beginBackendOAuth() {
+  QPointer<LinearAuthStore> self(this);
+  std::optional<QUrl> page;
+  QString failure;
+  try {
+    page = co_await backend_.beginOAuth();
+  } catch (const std::exception& e) {
+    failure = describe(e);
+  }
+  if (!self) co_return;
+  if (page && page->scheme() != QStringLiteral("https")) {
+    page.reset();
+    failure = QStringLiteral("page d'autorisation hors https.");
+  }
+  if (!page) {
+    setStatusLine(QStringLiteral("Backend Linear impossible : ") + failure);
+    co_return;
+  }
+  if (!openInBrowser(*page)) co_return;
+  backendFlowStartedAt_ = clock_.now();
+  setStatusLine(QStringLiteral("OAuth Linear ouvert via Backend Kelvara."));
+}
+
+void LinearAuthStore::beginLocalOAuthForDevelopment() {
+  const QString clientID = trimmedClientID();
+  if (clientID.isEmpty()) {
+    setStatusLine(QStringLiteral("Renseigne d'abord le Client ID OAuth Linear."));
+    return;
+  }
+  const std::optional<LinearOAuthPKCE::Pair> pair = LinearOAuthPKCE::makePair(draw_);
+  const std::optional<QString> state = LinearOAuthPKCE::makeState(draw_);
+  if (!pair || !state) {
+    setStatusLine(QStringLiteral("Connexion OAuth Linear impossible : source aléatoire indisponible."));
+    return;
+  }
+  const bool pending = keychain_.set(*state, key(kPendingStateItem)) &&
+                       keychain_.set(pair->verifier, key(kPendingVerifierItem));
+  if (!pending) {
+    // No half attempt stays behind: a state without its verifier is no use.
+    keychain_.remove(key(kPendingStateItem));
+    keychain_.remove(key(kPendingVerifierItem));
+    setStatusLine(QStringLiteral("Trousseau indisponible : connexion OAuth Linear impossible."));
+    return;
+  }
+  const QUrl page = LinearOAuthConfig::authorizationURL(endpoints_, clientID, *state, pair->challenge);
+  if (!openInBrowser(page)) return;
+  setStatusLine(QStringLiteral("OAuth Linear local ouvert dans le navigateur."));
+}
+
+QCoro::Task<> LinearAuthStore::connectWithPersonalAPIKey(QString pasted) {
+  const QString personalKey = Text::trimWhitespaceAndNewlines(pasted);
+  if (personalKey.isEmpty()) {
+    setStatusLine(QStringLiteral("Colle une clé Linear avant de connecter."));
+    co_return;
+  }
+  if (!keychain_.set(personalKey, key(kPersonalKeyItem))) {
+    setStatusLine(QStringLiteral("Trousseau indisponible : clé Linear non enregistrée."));
+    co_return;
+  }
+  hasPersonalAPIKey_ = true;
+  setConnected(true);
+  preferences_.set(key(kModeKey), QStringLiteral("personalAPIKey"));
+  setStatusLine(QStringLiteral("Clé Linear enregistrée dans le trousseau."));
+  co_await refresh(true);
+}
+
+void LinearAuthStore::disconnect() {
+  for (const char* item : {kPersonalKeyItem, kTokenItem, kPendingStateItem, kPendingVerifierItem})
+    keychain_.remove(key(item));
+  for (const char* preference : {kModeKey, kBackendConnectedKey, kSelectedWorkspaceKey})
+    preferences_.remove(key(preference));
+  ++connectionEpoch_;
+  unsavedToken_.reset();
+  backendFlowStartedAt_.reset();
+  hasBackendOAuth_ = false;
+  hasPersonalAPIKey_ = false;
+  hasOAuthToken_ = false;
+  setConnected(false);
+  lastRefreshAt_.reset();
+  loadedIssueDetailIDs_.clear();
+  setIssues({});
+  setRecentDoneIssues({});
+  setTeamIssues({});
+  setTeams({});
+  setWorkspaces({});
+  setSelectedWorkspaceID(std::nullopt);
+  setViewerName(std::nullopt);
+  setStatusLine(QStringLiteral("Linear déconnecté"));
+}
+
+// Workspaces.
+
+QCoro::Task<> LinearAuthStore::refreshWorkspaces(bool force) {
+  if (!hasBackendOAuth_) co_return;
+  if (!force && !workspaces_.isEmpty()) co_return;
+  QPointer<LinearAuthStore> self(this);
+  std::optional<QList<LinearWorkspace>> listed;
+  QString failure;
+  try {
+    listed = co_await backend_.workspaces();
+  } catch (const std::exception& e) {
+    failure = describe(e);
+  }
+  if (!self) co_return;
+  if (!listed) {
+    setStatusLine(QStringLiteral("Backend Linear workspaces : ") + failure);
+    co_return;
+  }
+  setWorkspaces(*listed);
+  if (selectedWorkspaceID_) {
+    for (const LinearWorkspace& workspace : workspaces_) {
+      if (workspace.id == *selectedWorkspaceID_) {
+        setSelection(selectedWorkspaceID_);
+        co_return;
+      }
+    }
+  }
+  std::optional<QString> chosen;
+  for (const LinearWorkspace& workspace : workspaces_) {
+    if (workspace.selected.value_or(false)) {
+      chosen = workspace.id;
+      break;
+    }
+  }
+  if (!chosen && !workspaces_.isEmpty()) chosen = workspaces_.first().id;
+  setSelection(chosen);
+}
+
+QCoro::Task<> LinearAuthStore::selectWorkspace(std::optional<QString> workspaceID) {
+  if (workspaceID == selectedWorkspaceID_) co_return;
+  QPointer<LinearAuthStore> self(this);
+  setSelection(std::move(workspaceID));
+  setTeams({});
+  setIssues({});
+  setRecentDoneIssues({});
+  setTeamIssues({});
+  loadedIssueDetailIDs_.clear();
+  lastRefreshAt_.reset();
+  co_await refresh(true);
+  if (!self) co_return;
+  co_await loadTeamContextsIfNeeded(true);
+}
+
+// Issue lists.
+
+QCoro::Task<> LinearAuthStore::refresh(bool force) {
+  if (!force && lastRefreshAt_ && lastRefreshAt_->secsTo(clock_.now()) < kRefreshIntervalSeconds) co_return;
+  if (isLoading_) co_return;
+  if (hasBackendOAuth_) {
+    co_await refreshThroughBackend(force);
+  } else {
+    co_await refreshThroughGraphQL();
+  }
+}
+
+QCoro::Task<> LinearAuthStore::refreshThroughBackend(bool force) {
+  QPointer<LinearAuthStore> self(this);
+  if (force || workspaces_.isEmpty()) {
+    co_await refreshWorkspaces(force);
+    if (!self) co_return;
+  }
+  setLoading(true);
+  const std::optional<QString> workspaceID = selectedWorkspaceID_;
+  std::optional<LinearFetchResult> result;
+  QString failure;
+  try {
+    result = co_await backend_.assignedIssues(force, workspaceID);
+  } catch (const std::exception& e) {
+    failure = describe(e);
+  }
+  if (!self) co_return;
+  if (!result) {
+    setStatusLine(QStringLiteral("Backend Linear : ") + failure);
+    setConnected(hasPersonalAPIKey_ || hasOAuthToken_);
+    setLoading(false);
+    co_return;
+  }
+  publish(*result);
+  QString name;
+  if (result->workspaceName) {
+    name = *result->workspaceName;
+  } else if (const std::optional<LinearWorkspace> selected = selectedWorkspace()) {
+    name = selected->label();
+  } else {
+    name = QStringLiteral("Linear");
+  }
+  const qsizetype count = result->issues.size();
+  setStatusLine(count > 0
+                    ? QString::number(count) + QStringLiteral(" tâches Linear ouvertes dans ") + name + u'.'
+                    : QStringLiteral("Aucune tâche Linear ouverte dans ") + name + u'.');
+  setLoading(false);
+}
+
+QCoro::Task<> LinearAuthStore::refreshThroughGraphQL() {
+  QPointer<LinearAuthStore> self(this);
+  const int warnings = unsavedTokenWarnings_;
+  const std::optional<QString> header = co_await authorizationHeader();
+  if (!self) co_return;
+  if (!header) {
+    setIssues({});
+    setRecentDoneIssues({});
+    setTeamIssues({});
+    setTeams({});
+    setViewerName(std::nullopt);
+    setStatusLine(QStringLiteral("Linear non connecté"));
+    setConnected(false);
+    co_return;
+  }
+  setLoading(true);
+  std::optional<LinearFetchResult> result;
+  QString failure;
+  try {
+    result = co_await client_.assignedIssues(*header);
+  } catch (const std::exception& e) {
+    failure = describe(e);
+  }
+  if (!self) co_return;
+  if (!result) {
+    setStatusLine(QStringLiteral("Linear : ") + failure);
+    setLoading(false);
+    co_return;
+  }
+  publish(*result);
+  const qsizetype count = result->issues.size();
+  setSuccessLine(count > 0 ? QString::number(count) + QStringLiteral(" tâches Linear ouvertes.")
+                           : QStringLiteral("Aucune tâche Linear ouverte."),
+                 warnings);
+  setLoading(false);
+}
+
+void LinearAuthStore::publish(const LinearFetchResult& result) {
+  setIssues(result.issues);
+  setRecentDoneIssues(result.recentDoneIssues);
+  setTeamIssues(result.teamIssues.isEmpty() ? result.issues : result.teamIssues);
+  loadedIssueDetailIDs_.clear();
+  setViewerName(result.viewerName);
+  lastRefreshAt_ = clock_.now();
+  setConnected(true);
+}
+
+QCoro::Task<std::optional<QString>> LinearAuthStore::graphQLHeader() {
+  QPointer<LinearAuthStore> self(this);
+  std::optional<QString> header = co_await authorizationHeader();
+  if (!self) co_return std::nullopt;
+  if (!header) {
+    setStatusLine(QStringLiteral("Linear non connecté"));
+    setConnected(false);
+  }
+  co_return header;
+}
+
+// Teams.
+
+QCoro::Task<> LinearAuthStore::loadTeamContextsIfNeeded(bool force) {
+  if (!force && !teams_.isEmpty()) co_return;
+  QPointer<LinearAuthStore> self(this);
+  std::optional<QList<LinearTeamContext>> loaded;
+  QString failure;
+  if (hasBackendOAuth_) {
+    const std::optional<QString> workspaceID = selectedWorkspaceID_;
+    try {
+      loaded = co_await backend_.teamContexts(force, workspaceID);
+    } catch (const std::exception& e) {
+      failure = QStringLiteral("Backend Linear : ") + describe(e);
+    }
+  } else {
+    const std::optional<QString> header = co_await graphQLHeader();
+    if (!self || !header) co_return;
+    try {
+      loaded = co_await client_.teamContexts(*header);
+    } catch (const std::exception& e) {
+      failure = QStringLiteral("Linear : ") + describe(e);
+    }
+  }
+  if (!self) co_return;
+  if (!loaded) {
+    setStatusLine(failure);
+    co_return;
+  }
+  setTeams(*loaded);
+}

@@ -1,0 +1,243 @@
+#pragma once
+// What a Linear store test needs: Linear's GraphQL and token endpoints on a
+// loopback stand-in, a backend whose answers the test sets, a keyring that
+// can refuse chosen items, preferences, a clock that moves only when told,
+// the URL opener that records, a fixed draw, and every log line written
+// meanwhile (which must never hold a secret).
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStringList>
+#include <memory>
+
+#include "platform/clock/manual_clock.h"
+#include "platform/keychain/memory_keychain.h"
+#include "platform/preferences/memory_preferences.h"
+#include "platform/url_opener/recording_url_opener.h"
+#include "rules/core/json.h"
+#include "services/backend/backend_http_error.h"
+#include "services/http/fake_public_web_fetch.h"
+#include "services/linear/linear_auth_store.h"
+#include "services/testing/standin_test_bed.h"
+
+// A keyring whose writes of the named items fail, as a locked or missing
+// secret store's would.
+class RefusingKeychain : public MemoryKeychain {
+ public:
+  bool set(const QString& value, const QString& key) override {
+    if (refused.contains(key)) return false;
+    return MemoryKeychain::set(value, key);
+  }
+  QSet<QString> refused;
+};
+
+// The backend's Linear side: each operation gives its `value`, or fails with
+// `failure` as a 500 with that message ("<failure> (500)").
+class FakeLinearBackend : public LinearBackend {
+ public:
+  template <class T>
+  struct Answer {
+    T value{};
+    std::optional<QString> failure;
+  };
+
+  QCoro::Task<QUrl> beginOAuth() const override { return give(page, QStringLiteral("beginOAuth")); }
+  QCoro::Task<QList<LinearWorkspace>> workspaces() const override {
+    return give(workspaceList, QStringLiteral("workspaces"));
+  }
+  QCoro::Task<LinearFetchResult> assignedIssues(bool force,
+                                                std::optional<QString> workspaceID) const override {
+    return give(fetch, named(QStringLiteral("assignedIssues"), force, workspaceID));
+  }
+  QCoro::Task<QList<LinearTeamContext>> teamContexts(bool force,
+                                                     std::optional<QString> workspaceID) const override {
+    return give(teams, named(QStringLiteral("teamContexts"), force, workspaceID));
+  }
+  QCoro::Task<LinearIssue> issueDetail(QString issueID, bool force,
+                                       std::optional<QString> workspaceID) const override {
+    return give(detail, named(QStringLiteral("issueDetail ") + issueID, force, workspaceID));
+  }
+  QCoro::Task<LinearIssue> updateIssue(QString issueID, LinearIssueInput input,
+                                       std::optional<QString> workspaceID) const override {
+    inputs.append(input);
+    return give(updated, named(QStringLiteral("updateIssue ") + issueID, false, workspaceID));
+  }
+  QCoro::Task<> addComment(QString issueID, QString body, std::optional<QString> workspaceID) const override {
+    comments.append(body);
+    calls.append(named(QStringLiteral("addComment ") + issueID, false, workspaceID));
+    if (commentFailure) throw BackendHttpError(500, *commentFailure);
+    co_return;
+  }
+  QCoro::Task<QByteArray> imageData(QUrl url, std::optional<QString> workspaceID) const override {
+    return give(image, named(QStringLiteral("imageData ") + url.toString(), false, workspaceID));
+  }
+
+  Answer<QUrl> page{QUrl(QStringLiteral("https://backend.example/oauth/linear"))};
+  Answer<QList<LinearWorkspace>> workspaceList;
+  Answer<LinearFetchResult> fetch;
+  Answer<QList<LinearTeamContext>> teams;
+  Answer<LinearIssue> detail;
+  Answer<LinearIssue> updated;
+  std::optional<QString> commentFailure;
+  Answer<QByteArray> image;
+
+  // "assignedIssues force workspace=w1", "updateIssue i1 workspace=-"...
+  mutable QStringList calls;
+  mutable QList<LinearIssueInput> inputs;
+  mutable QStringList comments;
+
+ private:
+  static QString named(const QString& operation, bool force, const std::optional<QString>& workspaceID) {
+    return operation + (force ? QStringLiteral(" force") : QString()) + QStringLiteral(" workspace=") +
+           workspaceID.value_or(QStringLiteral("-"));
+  }
+  template <class T>
+  QCoro::Task<T> give(const Answer<T>& answer, QString call) const {
+    calls.append(call);
+    if (answer.failure) throw BackendHttpError(500, *answer.failure);
+    co_return answer.value;
+  }
+};
+
+// Every message Qt would print, kept while it lives.
+class LogCapture {
+ public:
+  LogCapture() {
+    lines_ = {};
+    previous_ = qInstallMessageHandler(&LogCapture::keep);
+  }
+  ~LogCapture() { qInstallMessageHandler(previous_); }
+  static const QStringList& lines() { return lines_; }
+
+ private:
+  static void keep(QtMsgType, const QMessageLogContext&, const QString& message) { lines_.append(message); }
+  static inline QStringList lines_;
+  QtMessageHandler previous_ = nullptr;
+};
+
+struct LinearStoreTestBed {
+  static constexpr const char* kGraphQLPath = "/graphql";
+  static constexpr const char* kTokenPath = "/oauth/token";
+
+  LinearStoreTestBed() {
+    standin.listen();
+    endpoints.graphQL = at(kGraphQLPath);
+    endpoints.token = at(kTokenPath);
+    endpoints.authorize = QUrl(QStringLiteral("https://linear.example/oauth/authorize"));
+  }
+
+  QUrl at(const char* path) const {
+    QUrl url = standin.root();
+    url.setPath(QString::fromLatin1(path));
+    return url;
+  }
+
+  // Bytes 0, 1, 2... from one draw to the next: the first verifier encodes
+  // 0 to 31, the first state 32 to 55.
+  static LinearOAuthPKCE::Draw countingDraw() {
+    auto next = std::make_shared<int>(0);
+    return [next](qsizetype count) {
+      QByteArray bytes;
+      for (qsizetype i = 0; i < count; ++i) bytes.append(char((*next)++ & 0xff));
+      return bytes;
+    };
+  }
+
+  LinearAuthStore& make(PublicWebFetch* fetch = nullptr, QString builtInClientID = QString()) {
+    graphQL = std::make_unique<LinearGraphQLClient>(transport, clock, endpoints);
+    store = std::make_unique<LinearAuthStore>(LinearAuthStore::Services{
+        preferences, keychain, clock, opener, transport, *graphQL, backend, fetch ? *fetch : pictures,
+        endpoints, countingDraw(), std::move(builtInClientID)});
+    return *store;
+  }
+
+  // A stored OAuth token that expires `secondsAhead` from now (none: never).
+  void storeToken(const QString& access, std::optional<QString> refresh, std::optional<qint64> secondsAhead) {
+    LinearOAuthToken token{access, std::move(refresh), QStringLiteral("Bearer"), std::nullopt};
+    if (secondsAhead) token.expiresAt = clock.now().addSecs(*secondsAhead);
+    keychain.set(QString::fromUtf8(Json::serialize(toJson(token))),
+                 QString::fromLatin1(LinearAuthStore::kTokenItem));
+  }
+  std::optional<LinearOAuthToken> storedToken() {
+    const std::optional<QString> text = keychain.string(QString::fromLatin1(LinearAuthStore::kTokenItem));
+    if (!text) return std::nullopt;
+    return fromJson<LinearOAuthToken>(Json::parse(text->toUtf8()));
+  }
+
+  void answerToken(const QJsonObject& answer, int status = 200) {
+    standin.answer("POST", QString::fromLatin1(kTokenPath), StandinAnswer::json(status, answer));
+  }
+  void answerGraphQL(const char* operation, const QJsonObject& data) {
+    standin.answerOperation(QString::fromLatin1(kGraphQLPath), QString::fromLatin1(operation),
+                            StandinAnswer::json(200, QJsonObject{{QStringLiteral("data"), data}}));
+  }
+  // One refresh on the GraphQL route: the viewer "me" in one team whose open
+  // issues are `ids`, all the viewer's.
+  void answerIssues(const QStringList& ids) {
+    const QJsonObject teams{
+        {QStringLiteral("nodes"), QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("t1")}}}}};
+    answerGraphQL("KelvaraLinearIssueTeams",
+                  QJsonObject{{QStringLiteral("viewer"),
+                               QJsonObject{{QStringLiteral("id"), QStringLiteral("me")},
+                                           {QStringLiteral("name"), QStringLiteral("Élodie")},
+                                           {QStringLiteral("organization"),
+                                            QJsonObject{{QStringLiteral("teams"), teams}}}}}});
+    QJsonArray nodes;
+    for (const QString& id : ids) {
+      nodes.append(QJsonObject{
+          {QStringLiteral("id"), id},
+          {QStringLiteral("identifier"), QStringLiteral("ENG-") + id},
+          {QStringLiteral("title"), QStringLiteral("Ticket ") + id},
+          {QStringLiteral("assignee"), QJsonObject{{QStringLiteral("id"), QStringLiteral("me")}}}});
+    }
+    answerGraphQL(
+        "KelvaraLinearTeamOpenIssues",
+        QJsonObject{{QStringLiteral("team"), QJsonObject{{QStringLiteral("issues"),
+                                                          QJsonObject{{QStringLiteral("nodes"), nodes}}}}}});
+  }
+
+  // What reached the stand-in on a path.
+  QList<StandinRequest> received(const char* path) const {
+    QList<StandinRequest> found;
+    for (const StandinRequest& request : standin.log()) {
+      if (request.path == QString::fromLatin1(path)) found.append(request);
+    }
+    return found;
+  }
+  // The "authorization" headers of the GraphQL requests, in order.
+  QList<QByteArray> graphQLAuthorizations() const {
+    QList<QByteArray> headers;
+    for (const StandinRequest& request : received(kGraphQLPath))
+      headers.append(request.header("authorization").value_or(QByteArray("(none)")));
+    return headers;
+  }
+
+  LogCapture logs;
+  BackendStandin standin;
+  RecordingTransport transport;
+  ManualClock clock{QDateTime(QDate(2025, 3, 4), QTime(9, 0), QTimeZone::utc()), QTimeZone("Europe/Paris")};
+  MemoryPreferences preferences;
+  RefusingKeychain keychain;
+  RecordingUrlOpener opener;
+  FakeLinearBackend backend;
+  FakePublicWebFetch pictures;
+  LinearEndpoints endpoints;
+  std::unique_ptr<LinearGraphQLClient> graphQL;
+  std::unique_ptr<LinearAuthStore> store;
+};
+
+// A Linear issue as the lists hold it.
+inline LinearIssue linearIssue(const QString& id, std::optional<QString> stateType = std::nullopt) {
+  LinearIssue issue;
+  issue.id = id;
+  issue.identifier = QStringLiteral("ENG-") + id;
+  issue.title = QStringLiteral("Ticket ") + id;
+  issue.stateType = std::move(stateType);
+  return issue;
+}
+
+inline QStringList idsOf(const QList<LinearIssue>& issues) {
+  QStringList ids;
+  for (const LinearIssue& issue : issues) ids.append(issue.id);
+  return ids;
+}
