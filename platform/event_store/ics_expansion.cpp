@@ -1,6 +1,7 @@
 #include "platform/event_store/ics_expansion.h"
 
 #include <libical/ical.h>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMutexLocker>
 #include <QSet>
@@ -76,7 +77,7 @@ qint64 unitSeconds(IcsRule::Frequency freq) {
 // where its iterator started: only libical follows a rule there.
 const qint64 kLastWalkedKey = wallKey(QDate(IcsRules::kLastYear, 1, 1), QTime(0, 0)) - 1;
 
-enum class Followed { fully, notFully };
+enum class Followed { fully, notFully, outOfTime };
 
 // Visits the wall times a master's first rule generates, in order, from its
 // start (or, for a rule without COUNT, from near `skipTo`) up to `untilKey`
@@ -93,6 +94,9 @@ struct Walk {
   // Follow the rule from near `skipTo` whatever its COUNT, only as far as
   // `maxSteps` base units reach: to find one occurrence of a dense series.
   bool nearWindow = false;
+  // The series' clock and the time it may take (none when null).
+  const QElapsedTimer* clock = nullptr;
+  qint64 milliseconds = 0;
 };
 
 template <class Visit>
@@ -133,6 +137,10 @@ Followed iterateRule(const IcsEvent& master, const IcsZones& zones, Walk walk, q
   auto take = [&](const IcsTime& wall) {
     if (++steps > walk.maxSteps) {
       result = Followed::notFully;
+      return false;
+    }
+    if (walk.clock && steps % kStepsBetweenClocks == 0 && walk.clock->hasExpired(walk.milliseconds)) {
+      result = Followed::outOfTime;
       return false;
     }
     if (count > 0 && ++listed > count) return false;
@@ -300,7 +308,7 @@ QDateTime endFor(const IcsEvent& component, const IcsTime& wallStart, const QDat
 
 IcsWindow occurrences(const IcsFile& file, const IcsSeries& series, const QDateTime& from,
                       const QDateTime& to, const IcsZones& zones, IcsExpansionBudget* budget,
-                      RuleEngine engine) {
+                      RuleEngine engine, bool knownSlow) {
   IcsWindow out;
   if (!from.isValid() || !to.isValid()) return out;
   QSet<qint64> overridden;
@@ -341,15 +349,23 @@ IcsWindow occurrences(const IcsFile& file, const IcsSeries& series, const QDateT
       const qint64 highest = wallKey(to, seriesZone) + 2 * kDay;
       const qint64 allowed = std::min(kMostSteps, budget ? budget->steps : kMostSteps);
       qint64 steps = 0;
-      const Followed followed = iterateRule(
-          master, zones, Walk{highest, lowest, allowed}, steps,
-          [&](const IcsTime& wall) {
-            if (wallKey(wall.date, wall.time) >= lowest) consider(wall, nullptr);
-            return out.occurrences.size() <= kMostOccurrences;
-          },
-          engine);
-      if (budget) budget->steps -= steps;
-      if (followed == Followed::notFully) {
+      QElapsedTimer clock;
+      clock.start();
+      const qint64 milliseconds =
+          budget ? budget->seriesMilliseconds : IcsExpansionBudget{}.seriesMilliseconds;
+      Followed followed = Followed::outOfTime;
+      if (!knownSlow) {
+        followed = iterateRule(
+            master, zones, Walk{highest, lowest, allowed, false, &clock, milliseconds}, steps,
+            [&](const IcsTime& wall) {
+              if (wallKey(wall.date, wall.time) >= lowest) consider(wall, nullptr);
+              return out.occurrences.size() <= kMostOccurrences;
+            },
+            engine);
+        if (budget) budget->steps -= steps;
+      }
+      out.slow = followed == Followed::outOfTime;
+      if (followed != Followed::fully) {
         // Too dense to follow from its start: the first occurrence near the
         // window stands for the series.
         out.capped = true;

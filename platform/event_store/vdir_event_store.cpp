@@ -15,6 +15,7 @@
 #include <QThreadPool>
 #include <QUrl>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <atomic>
@@ -252,6 +253,35 @@ struct VdirEventStore::State {
   // What reads on the interface thread see: the index after the last scan or write.
   QMutex publishedMutex;
   QMap<QString, IndexedCalendar> published;
+  // The series whose rule ran out of time, by file, stamp and UID: listed
+  // once at every later query without following the rule again.
+  QMutex slowMutex;
+  QSet<QString> slowSeries;
+  std::atomic<bool> anySlow = false;
+
+  static QString slowKey(const IndexedCalendar& calendar, const QString& fileName, const IndexedFile& file,
+                         const QString& uid) {
+    return calendar.path + QLatin1Char('/') + fileName + QLatin1Char('\n') +
+           QString::number(file.stamp.modifiedNs) + QLatin1Char(' ') + QString::number(file.stamp.size) +
+           QLatin1Char(' ') + QString::number(file.stamp.inode) + QLatin1Char('\n') + uid;
+  }
+
+  bool knownSlow(const QString& key) {
+    if (!anySlow) return false;
+    QMutexLocker lock(&slowMutex);
+    return slowSeries.contains(key);
+  }
+
+  void rememberSlow(const QString& key, const QString& path, const QString& uid) {
+    {
+      QMutexLocker lock(&slowMutex);
+      if (slowSeries.contains(key)) return;
+      slowSeries.insert(key);
+      anySlow = true;
+    }
+    qWarning("Calendriers: règle de répétition trop coûteuse, série montrée une fois : %s (%s)",
+             qUtf8Printable(path), qUtf8Printable(uid));
+  }
 
   CalendarAccess access() const {
     if (qEnvironmentVariable("KELVARA_DISABLE_EVENTKIT") == QLatin1String("1")) return CalendarAccess::denied;
@@ -343,6 +373,8 @@ struct VdirEventStore::State {
     info.writable = writable(path);
 
     QSet<QString> present;
+    QStringList toRead;
+    QList<FileStamp> stamps;
     for (const QString& name : icsFileNames(path)) {
       const QString filePath = path + QLatin1Char('/') + name;
       const auto stamp = VdirIndex::stampOf(filePath, base);
@@ -354,27 +386,45 @@ struct VdirEventStore::State {
       present.insert(name);
       auto it = calendar.files.find(name);
       if (it != calendar.files.end() && it->stamp == *stamp && !it->damaged()) continue;
+      toRead.append(name);
+      stamps.append(*stamp);
+    }
+    // A folder seen for the first time holds thousands of files: they are
+    // read and parsed side by side (libical's own part one at a time).
+    struct Read {
+      std::optional<IcsFileBytes> bytes;
       QString problem;
-      const auto read = readIcsFile(base, filePath, &problem);
-      if (!read) {
-        report(filePath, *stamp, QStringLiteral("ignoré (%1)").arg(problem));
+      IcsText::Notes notes;
+      IcsFile content;
+    };
+    QList<Read> reads = QtConcurrent::blockingMapped(toRead, [&](const QString& name) {
+      Read r;
+      r.bytes = readIcsFile(base, path + QLatin1Char('/') + name, &r.problem);
+      if (r.bytes) r.content = IcsReader::parse(r.bytes->bytes, &r.notes);
+      return r;
+    });
+    for (qsizetype i = 0; i < toRead.size(); ++i) {
+      const QString& name = toRead.at(i);
+      const QString filePath = path + QLatin1Char('/') + name;
+      Read& r = reads[i];
+      if (!r.bytes) {
+        report(filePath, stamps.at(i), QStringLiteral("ignoré (%1)").arg(r.problem));
         continue;
       }
       skipped.remove(filePath);
-      IcsText::Notes notes;
-      IcsFile content = IcsReader::parse(read->bytes, &notes);
       // Kept in the index as it is, so read (and reported) again only once
       // it changes.
-      if (notes.refused) {
-        report(filePath, read->stamp, QStringLiteral("ignoré (%1)").arg(notes.warning));
-      } else if (!notes.warning.isEmpty()) {
-        report(filePath, read->stamp, QStringLiteral("lu en partie (%1)").arg(notes.warning));
-      } else if (content.events.isEmpty() && content.todos.isEmpty() && read->stamp.size > 0) {
-        report(filePath, read->stamp, QStringLiteral("ignoré (aucun évènement ni tâche lisible)"));
+      const FileStamp& stamp = r.bytes->stamp;
+      if (r.notes.refused) {
+        report(filePath, stamp, QStringLiteral("ignoré (%1)").arg(r.notes.warning));
+      } else if (!r.notes.warning.isEmpty()) {
+        report(filePath, stamp, QStringLiteral("lu en partie (%1)").arg(r.notes.warning));
+      } else if (r.content.events.isEmpty() && r.content.todos.isEmpty() && stamp.size > 0) {
+        report(filePath, stamp, QStringLiteral("ignoré (aucun évènement ni tâche lisible)"));
       }
       IndexedFile entry;
-      entry.stamp = read->stamp;
-      entry.setContent(std::move(content));
+      entry.stamp = stamp;
+      entry.setContent(std::move(r.content));
       calendar.files.insert(name, std::move(entry));
       changed = true;
     }
@@ -1118,7 +1168,14 @@ QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime
         const SeriesReach& reach = parsed.reach.at(i);
         if (reach.last < lowest || reach.first > highest) continue;
         const IcsSeries& series = parsed.series.at(i);
-        const IcsWindow window = IcsExpansion::occurrences(parsed.content, series, from, to, zones, &budget);
+        const bool knownSlow =
+            d_->anySlow && d_->knownSlow(State::slowKey(calendar, f.key(), *f, series.uid));
+        const IcsWindow window = IcsExpansion::occurrences(parsed.content, series, from, to, zones, &budget,
+                                                           IcsExpansion::RuleEngine::fastest, knownSlow);
+        if (window.slow && !knownSlow) {
+          d_->rememberSlow(State::slowKey(calendar, f.key(), *f, series.uid),
+                           calendar.path + QLatin1Char('/') + f.key(), series.uid);
+        }
         for (const IcsOccurrence& o : window.occurrences) {
           StoreEvent e = d_->toStoreEvent(calendar, f.key(), *f, series, o);
           e.occurrencesCapped = window.capped;

@@ -5,8 +5,8 @@
 
 #include <QMutex>
 #include <QSignalSpy>
-#include <QtConcurrent/QtConcurrentRun>
 #include <functional>
+#include <future>
 
 #include "platform/event_store/ics_text.h"
 #include "platform/event_store/testing/vdir_fixture.h"
@@ -495,11 +495,12 @@ TEST_F(CalendarFiles, ReadsOnTheInterfaceThreadNeverReadAFileAndAWorkerRefreshFo
   ASSERT_TRUE(changed.wait(5000));
   EXPECT_EQ(week(store, QStringLiteral("work/periods.ics")).first().title, QStringLiteral("Atelier modifié"));
 
-  // A worker reads the files itself.
+  // A worker reads the files itself. (A thread of its own: waiting for a
+  // pool's task can run it on the waiting thread.)
   text.replace("Atelier modifié", "Atelier du jeudi matin");
   put(QStringLiteral("periods.ics"), text);
   store.reset();
-  const QList<StoreEvent> fromWorker = QtConcurrent::run([&] { return week(store); }).result();
+  const QList<StoreEvent> fromWorker = std::async(std::launch::async, [&] { return week(store); }).get();
   EXPECT_EQ(fromWorker.first().title, QStringLiteral("Atelier du jeudi matin"));
 }
 
