@@ -139,7 +139,8 @@ Followed iterateRule(const IcsEvent& master, const IcsZones& zones, Walk walk, q
       result = Followed::notFully;
       return false;
     }
-    if (walk.clock && steps % kStepsBetweenClocks == 0 && walk.clock->hasExpired(walk.milliseconds)) {
+    if (walk.clock && steps % kStepsBetweenClocks == 0 &&
+        walk.clock->nsecsElapsed() > walk.milliseconds * 1'000'000) {
       result = Followed::outOfTime;
       return false;
     }
@@ -364,7 +365,7 @@ IcsWindow occurrences(const IcsFile& file, const IcsSeries& series, const QDateT
             engine);
         if (budget) budget->steps -= steps;
       }
-      out.slow = followed == Followed::outOfTime;
+      out.slow = !knownSlow && followed == Followed::outOfTime;
       if (followed != Followed::fully) {
         // Too dense to follow from its start: the first occurrence near the
         // window stands for the series.

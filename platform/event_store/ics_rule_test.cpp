@@ -168,3 +168,36 @@ TEST(IcsRules, TheWalkGivesWhatLibicalGivesOverAGeneratedFolder) {
   EXPECT_EQ(files, 10000);
   EXPECT_EQ(repeating, 1000);
 }
+
+// A series that takes more than its time is listed once (its first
+// occurrence in the window); once known to be slow, it is not followed again.
+TEST(IcsExpansionTime, ASeriesOutOfTimeIsListedOnceAndThenNotFollowed) {
+  // From its first day on, as COUNT asks: over 2,600 steps to reach 2027.
+  const IcsFile file =
+      IcsReader::parse(calendar(vevent("count", "DTSTART:20200101T090000Z", "FREQ=DAILY;COUNT=3000")));
+  const IcsSeries series = IcsExpansion::series(file).first();
+  const IcsZones zones{QTimeZone("Europe/Paris"), {}};
+  const struct {
+    const char* what;
+    qint64 milliseconds;
+    bool knownSlow;
+    qsizetype listed;
+    bool capped;
+    bool slow;
+  } cases[] = {
+      {"in time", 60'000, false, 7, false, false},
+      {"out of time", 0, false, 1, true, true},
+      {"known to be slow", 60'000, true, 1, true, false},
+  };
+  for (const auto& c : cases) {
+    IcsExpansionBudget budget;
+    budget.seriesMilliseconds = c.milliseconds;
+    const IcsWindow w =
+        IcsExpansion::occurrences(file, series, utc("2027-03-01T00:00:00Z"), utc("2027-03-08T00:00:00Z"),
+                                  zones, &budget, IcsExpansion::RuleEngine::fastest, c.knownSlow);
+    ASSERT_EQ(w.occurrences.size(), c.listed) << c.what;
+    EXPECT_EQ(w.occurrences.first().start, utc("2027-03-01T09:00:00Z")) << c.what;
+    EXPECT_EQ(w.capped, c.capped) << c.what;
+    EXPECT_EQ(w.slow, c.slow) << c.what;
+  }
+}

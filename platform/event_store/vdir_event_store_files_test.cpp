@@ -391,6 +391,38 @@ TEST_F(CalendarFiles, ARunawayRuleIsListedOnceAndFollowedWithinBounds) {
   }
 }
 
+// A rule libical follows second by second for years, a daily series since
+// year 1, a zone name of 60,000 characters and an event without a start:
+// each is read at the cost of an ordinary event.
+TEST_F(CalendarFiles, CostlyRulesAndZoneNamesAreReadAtTheCostOfOrdinaryOnes) {
+  put(QStringLiteral("costly.ics"));
+  auto store = fixture.store();
+  QHash<QString, QList<StoreEvent>> byUid;
+  for (const StoreEvent& e : week(*store)) byUid[e.uid].append(e);
+  // No 29 February near the week.
+  EXPECT_FALSE(byUid.contains(QStringLiteral("leap-seconds")));
+  EXPECT_FALSE(byUid.contains(QStringLiteral("no-start")));
+  const QList<StoreEvent> daily = byUid.value(QStringLiteral("since-year-one"));
+  ASSERT_EQ(daily.size(), 7);
+  EXPECT_FALSE(daily.first().occurrencesCapped);
+  EXPECT_EQ(daily.first().start, utc("2025-03-24T08:00:00Z"));
+  // Too long to be looked up, the zone name names no zone: the store's zone
+  // (Paris) reads the time, not the New York its end spells.
+  const QList<StoreEvent> longZone = byUid.value(QStringLiteral("long-zone"));
+  ASSERT_EQ(longZone.size(), 1);
+  EXPECT_EQ(longZone.first().start, utc("2025-03-26T08:00:00Z"));
+
+  // Over eight thousand years, the daily series is listed once; the rule
+  // followed second by second finds nothing within its steps.
+  QStringList listed;
+  for (const StoreEvent& e : store->events(utc("0001-01-01T00:00:00Z"), utc("9000-01-01T00:00:00Z"))) {
+    if (e.identifier.startsWith(QLatin1String("work/costly.ics")))
+      listed.append(e.uid + (e.occurrencesCapped ? QStringLiteral(" once") : QString()));
+  }
+  listed.sort();
+  EXPECT_EQ(listed, (QStringList{"long-zone", "since-year-one once"}));
+}
+
 // --- files over the limits, NUL bytes, several calendars ---------------------
 
 TEST_F(CalendarFiles, FilesOverTheSizeOrLineLimitsAreSkippedWithAWarning) {
