@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "platform/event_store/event_mapping.h"
 #include "platform/event_store/folder_watch.h"
@@ -160,6 +161,42 @@ bool byStart(const StoreEvent& a, const StoreEvent& b) {
   if (a.calendarId != b.calendarId) return a.calendarId < b.calendarId;
   if (a.identifier != b.identifier) return a.identifier < b.identifier;
   return a.occurrenceDate < b.occurrenceDate;
+}
+
+// Sorts by byStart moving each event once: a year holds tens of thousands of
+// them, each of a few hundred bytes.
+void sortByStart(QList<StoreEvent>& events) {
+  const qsizetype n = events.size();
+  std::vector<qint64> starts(size_t(n), 0), ends(size_t(n), 0);
+  std::vector<qsizetype> order(size_t(n), 0);
+  for (qsizetype i = 0; i < n; ++i) {
+    starts[size_t(i)] = events.at(i).start.toMSecsSinceEpoch();
+    ends[size_t(i)] = events.at(i).end.toMSecsSinceEpoch();
+    order[size_t(i)] = i;
+  }
+  std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+    const size_t x = size_t(a), y = size_t(b);
+    if (starts[x] != starts[y]) return starts[x] < starts[y];
+    if (ends[x] != ends[y]) return ends[x] < ends[y];
+    return byStart(events.at(a), events.at(b));
+  });
+  // order[i] is the event that goes to place i: each cycle of the
+  // permutation is followed once.
+  for (qsizetype i = 0; i < n; ++i) {
+    if (order[size_t(i)] == i) continue;
+    StoreEvent held = std::move(events[i]);
+    qsizetype j = i;
+    for (;;) {
+      const qsizetype k = order[size_t(j)];
+      order[size_t(j)] = j;
+      if (k == i) {
+        events[j] = std::move(held);
+        break;
+      }
+      events[j] = std::move(events[k]);
+      j = k;
+    }
+  }
 }
 
 qsizetype uidCountOf(const IcsFile& file) {
@@ -391,30 +428,34 @@ struct VdirEventStore::State {
     }
     // A folder seen for the first time holds thousands of files: they are
     // read and parsed side by side (libical's own part one at a time).
+    // Each keeps what it parsed, not the bytes: a folder's worth of text
+    // would double what a first scan holds.
     struct Read {
-      std::optional<IcsFileBytes> bytes;
+      std::optional<FileStamp> stamp;
       QString problem;
       IcsText::Notes notes;
       IcsFile content;
     };
     QList<Read> reads = QtConcurrent::blockingMapped(toRead, [&](const QString& name) {
       Read r;
-      r.bytes = readIcsFile(base, path + QLatin1Char('/') + name, &r.problem);
-      if (r.bytes) r.content = IcsReader::parse(r.bytes->bytes, &r.notes);
+      if (const auto bytes = readIcsFile(base, path + QLatin1Char('/') + name, &r.problem)) {
+        r.stamp = bytes->stamp;
+        r.content = IcsReader::parse(bytes->bytes, &r.notes);
+      }
       return r;
     });
     for (qsizetype i = 0; i < toRead.size(); ++i) {
       const QString& name = toRead.at(i);
       const QString filePath = path + QLatin1Char('/') + name;
       Read& r = reads[i];
-      if (!r.bytes) {
+      if (!r.stamp) {
         report(filePath, stamps.at(i), QStringLiteral("ignoré (%1)").arg(r.problem));
         continue;
       }
       skipped.remove(filePath);
       // Kept in the index as it is, so read (and reported) again only once
       // it changes.
-      const FileStamp& stamp = r.bytes->stamp;
+      const FileStamp& stamp = *r.stamp;
       if (r.notes.refused) {
         report(filePath, stamp, QStringLiteral("ignoré (%1)").arg(r.notes.warning));
       } else if (!r.notes.warning.isEmpty()) {
@@ -1184,7 +1225,7 @@ QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime
       }
     }
   }
-  std::stable_sort(out.begin(), out.end(), byStart);
+  sortByStart(out);
   return out;
 }
 
