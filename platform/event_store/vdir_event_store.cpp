@@ -1217,9 +1217,22 @@ QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime
           d_->rememberSlow(State::slowKey(calendar, f.key(), *f, series.uid),
                            calendar.path + QLatin1Char('/') + f.key(), series.uid);
         }
+        // The occurrences of one component differ only in their times: the
+        // rest is mapped once and shared.
+        std::vector<std::pair<qsizetype, StoreEvent>> mapped;
         for (const IcsOccurrence& o : window.occurrences) {
-          StoreEvent e = d_->toStoreEvent(calendar, f.key(), *f, series, o);
-          e.occurrencesCapped = window.capped;
+          auto it = std::find_if(mapped.begin(), mapped.end(),
+                                 [&](const auto& m) { return m.first == o.component; });
+          if (it == mapped.end()) {
+            mapped.emplace_back(o.component, d_->toStoreEvent(calendar, f.key(), *f, series, o));
+            it = std::prev(mapped.end());
+            it->second.occurrencesCapped = window.capped;
+          }
+          StoreEvent e = it->second;
+          e.occurrenceDate = o.occurrenceDate;
+          e.start = o.start;
+          e.end = o.end;
+          e.detached = o.detached;
           out.append(std::move(e));
         }
       }

@@ -1,18 +1,27 @@
-// `kelvara-dev calendar-list` over the folder of 10,000 events, each run a
-// fresh process as every listing and every start of the app is: one week and
-// one year, with the index kept from an earlier run (warm) and with none
-// (first sight). Wall time from the spawn to the end of the process; the
-// counter `peak_MB` is the largest resident size a run reached.
+// Fresh processes over the folder of 10,000 events, as every listing and
+// every start of the app is.
 //
-// BM_CalendarListProcess/days:7/warm:1 is a warm week.
+// - BM_CalendarListProcess: `kelvara-dev calendar-list` for one week or one
+//   year, with the index kept from an earlier run (warm:1) or with none
+//   (warm:0, first sight). Wall time from the spawn to the end of the
+//   process; `peak_MB` is the largest resident size a run reached.
+// - BM_FirstPaintedWeek: the app's start-up (calendar store, quest store,
+//   week page offscreen at 1440 × 900; see first_week_probe.cpp), timed
+//   from the spawn to the first paint of the week with its quests, warm.
+//   Counters: the medians of turning to the next or previous week inside
+//   the loaded window (`turn_inside_ms`) and of jumping out of it, a load
+//   included (`turn_outside_ms`), and the resident size after 20 weeks
+//   forward and back (`resident_MB`).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
@@ -30,10 +39,10 @@ struct ChildRun {
 };
 
 // Runs the program with its output thrown away and XDG_CACHE_HOME set to
-// `cacheHome` (where the index is kept).
-ChildRun runChild(const QStringList& arguments, const QString& cacheHome) {
+// `cacheHome` (where the developer tool keeps the index).
+ChildRun runChild(const QByteArray& program, const QStringList& arguments, const QString& cacheHome) {
   std::vector<QByteArray> argumentBytes;
-  argumentBytes.push_back(QByteArrayLiteral(KELVARA_DEV_PATH));
+  argumentBytes.push_back(program);
   for (const QString& a : arguments) argumentBytes.push_back(a.toUtf8());
   std::vector<char*> argv;
   for (QByteArray& a : argumentBytes) argv.push_back(a.data());
@@ -84,11 +93,11 @@ void BM_CalendarListProcess(benchmark::State& state) {
                               QStringLiteral("--tz"),
                               QStringLiteral("Europe/Paris")};
   QTemporaryDir cacheHome;
-  if (warm) runChild(arguments, cacheHome.path());
+  if (warm) runChild(KELVARA_DEV_PATH, arguments, cacheHome.path());
   double peak = 0;
   for (auto _ : state) {
     if (!warm) QDir(cacheHome.filePath(QStringLiteral("Kelvara"))).removeRecursively();
-    const ChildRun run = runChild(arguments, cacheHome.path());
+    const ChildRun run = runChild(KELVARA_DEV_PATH, arguments, cacheHome.path());
     if (!run.succeeded) {
       state.SkipWithError("calendar-list failed");
       break;
@@ -105,6 +114,52 @@ BENCHMARK(BM_CalendarListProcess)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+namespace {
+
+void BM_FirstPaintedWeek(benchmark::State& state) {
+  QTemporaryDir scratch;
+  const QString cache = scratch.filePath(QStringLiteral("cache"));
+  const QString report = scratch.filePath(QStringLiteral("report"));
+  auto probe = [&](double* turnInside, double* turnOutside, double* resident) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const qint64 spawnNs = qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    const ChildRun run =
+        runChild(KELVARA_FIRST_WEEK_PROBE, {generatedCalendar(), cache, QString::number(spawnNs), report},
+                 scratch.path());
+    QFile in(report);
+    if (!run.succeeded || !in.open(QIODevice::ReadOnly)) return -1.0;
+    const QList<QByteArray> fields = in.readAll().trimmed().split(' ');
+    if (fields.size() != 4) return -1.0;
+    if (turnInside) *turnInside = fields[1].toDouble() / 1e6;
+    if (turnOutside) *turnOutside = fields[2].toDouble() / 1e6;
+    if (resident) *resident = fields[3].toDouble() / 1024.0;
+    return fields[0].toDouble() / 1e9;
+  };
+  // The first run writes the index.
+  probe(nullptr, nullptr, nullptr);
+  double inside = 0, outside = 0, resident = 0;
+  for (auto _ : state) {
+    const double seconds = probe(&inside, &outside, &resident);
+    if (seconds < 0) {
+      state.SkipWithError("the probe did not paint its week");
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
+  state.counters["turn_inside_ms"] = inside;
+  state.counters["turn_outside_ms"] = outside;
+  state.counters["resident_MB"] = resident;
+}
+BENCHMARK(BM_FirstPaintedWeek)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
