@@ -7,6 +7,7 @@
 #include "app/settings/calendar_folder_prefs.h"
 #include "app/tovik_mac_app.h"
 #include "app/ui/key_names.h"
+#include "calendar/board/quest_board_view.h"
 #include "calendar/screen/week_calendar_page.h"
 #include "platform/clock/system_clock.h"
 #include "platform/clock/timer_scheduler.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     if (in.openings && in.urlOpener) page->attachOpenings(*in.openings, *in.urlOpener);
     page->setPlaceServices(in.places);
     page->setLinkServices(in.links);
+    if (in.onSwitchHomeMode) page->setSwitchHomeMode(in.onSwitchHomeMode);
     // A kind chosen on the page itself moves the menus' mark too.
     // Its buttons and keys move the menus' marks too, and its palette
     // button opens the home's palette.
@@ -86,10 +88,19 @@ int main(int argc, char** argv) {
                         [page](const MenuCommand& command) { return page->handleMenuCommand(command); },
                         true};
   };
+  auto questBoard = [](const QuestBoardInputs& in) -> QWidget* {
+    QuestBoardView::Actions actions;
+    actions.showWeek = in.showWeek;
+    actions.accept = in.accept;
+    actions.calendarAccessDecided = in.calendarAccessDecided;
+    actions.openURL = [opener = &in.urlOpener](const QUrl& url) { opener->open(url); };
+    return new QuestBoardView(in.store, {in.preferences, in.places, in.links}, std::move(actions));
+  };
   TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
                        QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, position,
                        loginItem, processes, [&instance] { instance.close(); },
-                       [&calendars](const QString& folder) { calendars.setRoot(folder); }, weekPage});
+                       [&calendars](const QString& folder) { calendars.setRoot(folder); }, weekPage,
+                       questBoard});
   // Qt's own words (key names in menus and tooltips) in the language the
   // app has just taken, before the first window.
   KeyNames::loadQtTranslations(app, Loc::currentLanguage());

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMenuBar>
+#include <QStandardPaths>
 
 #include "app/calendar_home_placeholder.h"
+#include "app/calendar_home_view.h"
+#include "app/kingdom_home_placeholder.h"
 #include "app/main_window.h"
 #include "app/menu_bar_item.h"
 #include "app/placeholder_view.h"
@@ -12,13 +15,17 @@
 #include "app/settings/calendar_folder_prefs.h"
 #include "app/settings/general_settings_tab.h"
 #include "app/settings/help_settings_tab.h"
+#include "app/settings/integrations_settings_tab.h"
 #include "app/settings/settings_view.h"
 #include "app/settings/time_travel_prefs.h"
 #include "app/settings/time_zone_settings_tab.h"
 #include "app/settings/tovik_settings_tab.h"
+#include "app/settings/updates_settings_tab.h"
 #include "app/tovik_menu_commands.h"
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
+#include "app/updates/check_for_updates_view.h"
+#include "app/updates/update_window.h"
 #include "app/window_placement.h"
 #include "rules/calendar/shared_pref_keys.h"
 
@@ -83,7 +90,7 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   places_ = std::make_unique<PlaceServices>(
       PlaceServices{*location_, *routes_, *tiles_, platform_.urlOpener, prefs});
   pageTitles_ = std::make_unique<PageTitleRead>(*publicWeb_);
-  links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener});
+  links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener, *publicWeb_});
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
   // the launch will call. Neither starts anything yet.
   questStore_ = std::make_unique<QuestStore>(QuestStore::Services{platform_.calendars, prefs, platform_.cloud,
@@ -119,7 +126,20 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       prefs, platform_.cloud,
       LanguageStore::Environment{[] { return QLocale::system().uiLanguages(); },
                                  [this] { relauncher_->relaunch(); }});
-  // 4. The update model takes its place here once it exists.
+  // 4. The update model, which starts the updater: the daily check of the
+  // build's feed, when it has one. A verified download waits in a private
+  // folder of the app's own until it moves to the user's download folder.
+  updater_ = std::make_unique<FeedUpdater>(
+      Updater::Services{prefs, platform_.clock, platform_.scheduler}, *transport_,
+      UpdateBuildSettings::fromBuild(),
+      FeedUpdater::Folders{QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+                           platform_.folders.cacheDir() + QStringLiteral("/updates")});
+  connect(updater_.get(), &FeedUpdater::promptChanged, this, [this] {
+    // The window shows itself, now and whenever the updater speaks again.
+    if (!updateWindow_ && updater_->prompt())
+      updateWindow_ = new UpdateWindow(*updater_, platform_.processes);
+  });
+  updaterModel_ = std::make_unique<UpdaterModel>(*updater_);
   // 5. The appearance preference, followed by every window.
   appearance_ = std::make_unique<AppearanceController>(prefs, platform_.colorScheme);
   appearance_->apply();
@@ -138,9 +158,16 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   inhabitants_ = std::make_unique<InhabitantStore>(platform_.folders, platform_.cloud, platform_.scheduler,
                                                    platform_.clock);
   identity_ = std::make_unique<KingdomActorIdentityStore>(prefs);
+  invitations_ = std::make_unique<InviteRegistry>(platform_.folders, platform_.clock);
+  invitationAnswers_ = std::make_unique<InviteRSVPService>(*googleCalendar_, prefs, platform_.clock,
+                                                           platform_.calendars, *pipeline_);
+  contacts_ = std::make_unique<VCardFolderContactStore>(
+      prefs, VCardFolderContactStore::defaultFolders(platform_.environment));
+  contactSuggest_ = std::make_unique<ContactSuggest>(*contacts_);
 }
 
 TovikMacApp::~TovikMacApp() {
+  delete updateWindow_;
   delete guildHall_;
   delete settings_;
   delete forgePanel_;
@@ -149,14 +176,28 @@ TovikMacApp::~TovikMacApp() {
 }
 
 QWidget* TovikMacApp::makeHome(QWidget* parent) {
+  // The kingdom becomes the home of a new user once its own screens exist;
+  // until then its place holds only the way back, and the calendar opens.
+  constexpr CalendarHomeMode kDefaultHome = CalendarHomeMode::calendar;
+  CalendarHomeView::Homes homes;
+  homes.kingdom = [](QWidget* parent, std::function<void()> switchHome) {
+    return new KingdomHomePlaceholder(std::move(switchHome), parent);
+  };
+  homes.calendar = [this](QWidget* parent, std::function<void()> switchHome) {
+    return makeCalendarHome(parent, std::move(switchHome));
+  };
+  return new CalendarHomeView(platform_.preferences, std::move(homes), kDefaultHome, parent);
+}
+
+QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> switchHome) {
   // The deeds' titles come with the deeds table; until then none has a label.
   const DeedTitleLabel titleLabel = [](const QString&, RPGMode) { return std::optional<QString>(); };
   auto* home =
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
   if (platform_.calendarPage)
-    home->setPage(
-        platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
-                                openings_.get(), &platform_.urlOpener, places_.get(), links_.get()}));
+    home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
+                                          openings_.get(), &platform_.urlOpener, places_.get(), links_.get(),
+                                          std::move(switchHome)}));
   return home;
 }
 
@@ -169,6 +210,8 @@ void TovikMacApp::launch() {
 
   // The app's own menu first, then the three menus of the commands.
   QMenu* appMenu = mainWindow_->menuBar()->addMenu(QStringLiteral("Kelvara"));
+  appMenu->addAction(new CheckForUpdatesView(*updaterModel_, appMenu));
+  appMenu->addSeparator();
   QAction* settings = appMenu->addAction(localized("Réglages…"));
   settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
   connect(settings, &QAction::triggered, this, &TovikMacApp::openSettings);
@@ -191,13 +234,23 @@ void TovikMacApp::launch() {
   });
   menuCommands_->install(mainWindow_->menuBar());
 
-  menuBarItem_ = std::make_unique<MenuBarItem>(*menuBar_, mainWindow_);
+  std::function<QWidget*()> makeBoard;
+  if (platform_.questBoard)
+    makeBoard = [this] {
+      return platform_.questBoard({*questStore_, platform_.preferences, places_.get(), links_.get(),
+                                   platform_.urlOpener, [this] { showMainWindow(); },
+                                   [this](const Quest&) { showMainWindow(); },
+                                   [this] { return platform_.calendars.access() != CalendarAccess::notDetermined; }});
+    };
+  menuBarItem_ = std::make_unique<MenuBarItem>(*menuBar_, mainWindow_, std::move(makeBoard));
   mainWindow_->show();
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) delegate_->applicationDidBecomeActive();
   });
   delegate_->applicationDidFinishLaunching();
 }
+
+QWidget* TovikMacApp::updateWindow() const { return updateWindow_; }
 
 void TovikMacApp::showMainWindow() {
   if (mainWindow_) bringForward(mainWindow_);
@@ -248,9 +301,25 @@ QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
     case SettingsTab::help:
       return new HelpSettingsTab(
           HelpSettingsModel(HelpLinks::fromBuild(), platform_.urlOpener, platform_.processes), parent);
+    case SettingsTab::integrations: {
+      // The tab's own vault store: its folder and credited profile are the
+      // shared preferences.
+      auto vault = std::make_shared<VaultStore>(
+          VaultStore::Services{prefs, platform_.clock, platform_.scheduler, vaultWrites_});
+      ConnectedServices& linked = *connected_;
+      auto* model = new IntegrationsSettingsModel(
+          {*linearAuth_, linked.todoist(), linked.notion(), linked.googleCalendar(), linked.microsoft(),
+           linked.asana(), *pipeline_, prefs, platform_.clock},
+          std::move(vault), IntegrationsSettingsTab::folderDialog(parent));
+      return new IntegrationsSettingsTab(model, parent);
+    }
+    case SettingsTab::updates: {
+      const UpdateBuildSettings& build = updater_->settings();
+      return new UpdatesSettingsTab(
+          new UpdatesSettingsModel(*updaterModel_, {build.version, build.buildNumber}, platform_.clock),
+          parent);
+    }
     case SettingsTab::guild:
-    case SettingsTab::integrations:
-    case SettingsTab::updates:
       break;
   }
   return nullptr;

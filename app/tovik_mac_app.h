@@ -24,8 +24,13 @@
 #include "app/settings/app_relauncher.h"
 #include "app/settings/language_store.h"
 #include "app/settings/settings_tab.h"
+#include "app/updates/feed_updater.h"
+#include "app/updates/updater_model.h"
+#include "data/contact_suggest.h"
 #include "data/inhabitant_store.h"
 #include "data/integration_sources.h"
+#include "data/invite_registry.h"
+#include "data/invite_rsvp_service.h"
 #include "data/kingdom_actor_identity_store.h"
 #include "data/quest_notifier.h"
 #include "data/quest_store.h"
@@ -36,6 +41,7 @@
 #include "platform/cloud_kv/cloud_key_value_store.h"
 #include "platform/cloud_prefs_sync/cloud_prefs_sync.h"
 #include "platform/color_scheme/system_color_scheme.h"
+#include "platform/contacts/vcard_folder_contact_store.h"
 #include "platform/event_store/event_store.h"
 #include "platform/keychain/keychain.h"
 #include "platform/login_item/login_item.h"
@@ -62,10 +68,12 @@
 #include "services/places/osrm_routes.h"
 #include "services/places/photon_geocoder.h"
 #include "services/places/xyz_map_tiles.h"
+#include "services/vault/vault_write_queue.h"
 #include "services/weather/weather_service.h"
 
 class MenuBarItem;
 class TovikMenuCommands;
+class UpdateWindow;
 class QWidget;
 
 class TovikMacApp : public QObject {
@@ -97,6 +105,9 @@ class TovikMacApp : public QObject {
     // The calendar page of the home, made by the screens' library (which
     // links the app, so it is handed in); none keeps the empty page.
     std::function<CalendarPage(const CalendarPageInputs&)> calendarPage = {};
+    // The panel of the menu-bar item, made the same way; none keeps an
+    // empty panel.
+    std::function<QWidget*(const QuestBoardInputs&)> questBoard = {};
   };
 
   explicit TovikMacApp(Platform platform, QObject* parent = nullptr);
@@ -117,12 +128,22 @@ class TovikMacApp : public QObject {
   MenuBarModel& menuBar() { return *menuBar_; }
   AppearanceController& appearance() { return *appearance_; }
   LanguageStore& language() { return *language_; }
+  // The update model over the app's updater, and the window that tells what
+  // it found (made the first time it has something to say).
+  UpdaterModel& updates() { return *updaterModel_; }
+  FeedUpdater& updater() { return *updater_; }
+  QWidget* updateWindow() const;
   MainWindow* mainWindow() const { return mainWindow_; }
   RootView* rootView() const { return rootView_; }
   // The one instance of each, for the screens that need them.
   TovikStore& character() { return *character_; }
   InhabitantStore& inhabitants() { return *inhabitants_; }
   KingdomActorIdentityStore& identity() { return *identity_; }
+  // Invitations: those sent, the answers to those received, and the people
+  // of the address book proposed as invitees.
+  InviteRegistry& invitations() { return *invitations_; }
+  InviteRSVPService& invitationAnswers() { return *invitationAnswers_; }
+  ContactSuggest& contactSuggest() { return *contactSuggest_; }
   // The network: one transport, the backend account, the road every backend
   // client takes, the clients of the connected services and the forecast.
   HttpTransport& transport() { return *transport_; }
@@ -143,6 +164,8 @@ class TovikMacApp : public QObject {
   // The stores of the services linked through the backend, and the loop
   // that keeps them fresh.
   ConnectedServices& connected() { return *connected_; }
+  // The one worker every vault store writes the household vault on.
+  VaultWriteQueue& vaultWrites() { return vaultWrites_; }
   UrlOpener& urlOpener() { return platform_.urlOpener; }
   // Where the user is, places, driving times and map tiles.
   LocationService& location() { return *location_; }
@@ -154,11 +177,14 @@ class TovikMacApp : public QObject {
 
  private:
   QWidget* makeHome(QWidget* parent);
+  QWidget* makeCalendarHome(QWidget* parent, std::function<void()> switchHome);
   QWidget* makeSettingsPage(SettingsTab tab, QWidget* parent);
   // Saves the main window's frame and ends the event loop.
   void quit();
 
   Platform platform_;
+  // Outlives every screen's vault store.
+  VaultWriteQueue vaultWrites_;
   MenuBus bus_;
   // A stand-in until the notifier exists.
   SilentQuestNotifier notifier_;
@@ -191,11 +217,18 @@ class TovikMacApp : public QObject {
   std::unique_ptr<AppDelegate> delegate_;
   std::unique_ptr<AppRelauncher> relauncher_;
   std::unique_ptr<LanguageStore> language_;
+  std::unique_ptr<FeedUpdater> updater_;
+  std::unique_ptr<UpdaterModel> updaterModel_;
+  QPointer<UpdateWindow> updateWindow_;
   std::unique_ptr<AppearanceController> appearance_;
   std::unique_ptr<CloudPrefsSync> cloudSync_;
   std::unique_ptr<TovikStore> character_;
   std::unique_ptr<InhabitantStore> inhabitants_;
   std::unique_ptr<KingdomActorIdentityStore> identity_;
+  std::unique_ptr<InviteRegistry> invitations_;
+  std::unique_ptr<InviteRSVPService> invitationAnswers_;
+  std::unique_ptr<VCardFolderContactStore> contacts_;
+  std::unique_ptr<ContactSuggest> contactSuggest_;
   std::unique_ptr<TovikMenuCommands> menuCommands_;
   QPointer<MainWindow> mainWindow_;
   QPointer<RootView> rootView_;

@@ -170,6 +170,12 @@ class QuestStore : public QObject {
   static QString occurrenceKey(const QString& eventID, Instant start);
   // The user's own addresses, as declared in the identity settings.
   QSet<QString> ownAddresses() const;
+  // An event's attendees other than the user (by `ownAddresses`) and the
+  // chair, in the event's order.
+  static QList<EventParticipant> otherAttendees(const StoreEvent& event, const QSet<QString>& ownAddresses);
+  // How an attendee is named: the name, else the address without "mailto:";
+  // empty when it has neither.
+  static QString attendeeLabel(const EventParticipant& participant);
 
   // The pipeline's calendar events of the interval, hidden calendars left out.
   DayEvents integrationCalendarEvents(const DateInterval& interval) const;

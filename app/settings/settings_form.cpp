@@ -147,15 +147,38 @@ void RowLabel::paintEvent(QPaintEvent*) {
              smallMetrics.elidedText(caption_, captionElide_, area.width()));
 }
 
-Section::Section(const QString& header, QWidget* parent) : QWidget(parent) {
+Symbol::Symbol(QString symbol, ColorPair color, int size, QWidget* parent)
+    : QWidget(parent), symbol_(std::move(symbol)), color_(color) {
+  setFixedSize(size, size);
+}
+
+void Symbol::setSymbol(const QString& symbol, ColorPair color) {
+  if (symbol == symbol_ && color == color_) return;
+  symbol_ = symbol;
+  color_ = color;
+  update();
+}
+
+void Symbol::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  IconCatalogue::paint(p, QRectF(rect()), symbol_, Theme::color(color_, this));
+}
+
+Section::Section(const QString& header, QWidget* parent, const QString& symbol) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(6);
   if (!header.isEmpty()) {
-    auto* title = new ThemedLabel(header, Theme::textDim, this);
+    auto* line = new QWidget(this);
+    auto* lineLayout = new QHBoxLayout(line);
+    lineLayout->setContentsMargins(12, 0, 12, 0);
+    lineLayout->setSpacing(5);
+    if (!symbol.isEmpty()) lineLayout->addWidget(new Symbol(symbol, Theme::textDim, 13, line));
+    auto* title = new ThemedLabel(header, Theme::textDim, line);
     title->setFont(Theme::body(kNoteFont, true));
-    title->setContentsMargins(12, 0, 12, 0);
-    layout->addWidget(title);
+    lineLayout->addWidget(title, 1);
+    layout->addWidget(line);
   }
   card_ = new Card(this);
   // A section of notes only has no card.
@@ -216,8 +239,8 @@ Page::Page(QWidget* parent) : QScrollArea(parent) {
   viewport()->setAutoFillBackground(false);
 }
 
-Section* Page::addSection(const QString& header) {
-  auto* section = new Section(header, widget());
+Section* Page::addSection(const QString& header, const QString& symbol) {
+  auto* section = new Section(header, widget(), symbol);
   column_->addWidget(section);
   return section;
 }

@@ -39,6 +39,21 @@ class ThemedLabel : public QLabel {
 // colour, plain text wrapping over as many lines as it needs.
 ThemedLabel* note(const QString& text, QWidget* parent = nullptr);
 
+// A symbol of the icon catalogue in a theme colour, resolved when painted.
+class Symbol : public QWidget {
+ public:
+  Symbol(QString symbol, ColorPair color, int size, QWidget* parent = nullptr);
+  void setSymbol(const QString& symbol, ColorPair color);
+  const QString& symbol() const { return symbol_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString symbol_;
+  ColorPair color_;
+};
+
 // A row's title with its symbol in front, and an optional caption under it.
 class RowLabel : public QWidget {
  public:
@@ -65,7 +80,8 @@ class RowLabel : public QWidget {
 // get no hairline.
 class Section : public QWidget {
  public:
-  explicit Section(const QString& header = {}, QWidget* parent = nullptr);
+  // A header with a symbol shows the symbol before its title.
+  explicit Section(const QString& header = {}, QWidget* parent = nullptr, const QString& symbol = {});
 
   // A row holding `content` across the card.
   QWidget* addRow(QWidget* content);
@@ -86,7 +102,7 @@ class Section : public QWidget {
 class Page : public QScrollArea {
  public:
   explicit Page(QWidget* parent = nullptr);
-  Section* addSection(const QString& header = {});
+  Section* addSection(const QString& header = {}, const QString& symbol = {});
   void addWidget(QWidget* widget);
   // Ends the column: what follows the last section is empty space.
   void finish();

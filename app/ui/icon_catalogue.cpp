@@ -58,6 +58,7 @@ constexpr Entry kEntries[] = {
     {"clock", "clock", false},
     {"clock.fill", "clock", false},
     {"mappin.and.ellipse", "map-pin", false},
+    {"map", "map", false},
     {"note.text", "notebook-text", false},
     {"bell.fill", "bell", true},
     {"repeat", "repeat", false},
@@ -105,6 +106,19 @@ constexpr Entry kEntries[] = {
     {"envelope", "mail", false},
     {"bell.badge", "bell-dot", false},
     {"chevron.up.chevron.down", "chevrons-up-down", false},
+    {"ticket.fill", "ticket", true},
+    {"photo", "image", false},
+    {"person.fill", "user", true},
+    // Drawn as an outline, as xmark.circle.fill.
+    {"questionmark.circle.fill", "circle-help", false},
+    // The integrations tab.
+    {"ticket", "ticket", false},
+    {"checklist", "list-checks", false},
+    {"doc.richtext", "file-text", false},
+    {"checkmark.square", "square-check", false},
+    {"circle.hexagongrid", "hexagon", false},
+    {"exclamationmark.triangle", "triangle-alert", false},
+    {"arrow.triangle.2.circlepath", "refresh-cw", false},
 };
 
 const Entry* find(const QString& symbol) {

@@ -31,6 +31,8 @@ inline constexpr ColorPair primaryBright{0x4A78B8, 0x9BB4E8};
 inline constexpr ColorPair kingdomOverlayStroke{0x6A9FD0, 0x8FB4F2};
 inline constexpr ColorPair ember{0xB23A48, 0xE0556A};
 inline constexpr ColorPair amber{0xD2862C, 0xE8C25E};
+// A link that works: the status of a connected service.
+inline constexpr ColorPair success{0x23804A, 0x5CC98A};
 inline constexpr ColorPair glow{0x6A9FD0, 0x7AA0E6};
 inline constexpr ColorPair onAccentText{0xEAF3FC, 0x0C0820};
 

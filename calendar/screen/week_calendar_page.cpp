@@ -549,6 +549,10 @@ void WeekCalendarPage::hideEvent(QHideEvent* event) {
   reloadLoop_ = 0;
 }
 
+void WeekCalendarPage::setSwitchHomeMode(std::function<void()> onSwitchHomeMode) {
+  titleBar_->setSwitchHome(std::move(onSwitchHomeMode));
+}
+
 void WeekCalendarPage::setPlaceServices(const PlaceServices* services) {
   cardHost_->setPlaceServices(services);
 }

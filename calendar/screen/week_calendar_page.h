@@ -78,6 +78,8 @@ class WeekCalendarPage : public QWidget {
   WeekSidebar* sidebar() const { return sidebar_; }
   // The round buttons over the top edge.
   TitleBarButtons* titleBar() const { return titleBar_; }
+  // Offers the switch to the kingdom home among them.
+  void setSwitchHomeMode(std::function<void()> onSwitchHomeMode);
   // What the menus mark and enable for this screen now.
   MenuBusState menuState() const;
   // The place block's services for the quest cards; they must outlive the page.

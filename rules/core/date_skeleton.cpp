@@ -32,6 +32,21 @@ QString pattern(const QString& skeleton, const QString& localeName) {
   return fromIcu(icuPattern(skeleton, icu::Locale(localeName.toUtf8().constData())));
 }
 
+namespace {
+
+// The wall clock of the zone, written as if it were UTC: the zone's rules
+// stay Qt's, whatever time-zone data ICU carries.
+QString onWallClock(icu::DateFormat& formatter, const QDateTime& instant, const QTimeZone& zone) {
+  const QDateTime wall = instant.toTimeZone(zone);
+  const QDateTime asUtc(wall.date(), wall.time(), QTimeZone::utc());
+  formatter.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString(u"UTC")));
+  icu::UnicodeString out;
+  formatter.format(UDate(asUtc.toMSecsSinceEpoch()), out);
+  return fromIcu(out);
+}
+
+}  // namespace
+
 QString format(const QDateTime& instant, const QTimeZone& zone, const QString& skeleton,
                const QString& localeName) {
   if (!instant.isValid()) return {};
@@ -39,14 +54,15 @@ QString format(const QDateTime& instant, const QTimeZone& zone, const QString& s
   UErrorCode status = U_ZERO_ERROR;
   icu::SimpleDateFormat formatter(icuPattern(skeleton, locale), locale, status);
   if (U_FAILURE(status)) return {};
-  // The wall clock of the zone, written as if it were UTC: the zone's rules
-  // stay Qt's, whatever time-zone data ICU carries.
-  const QDateTime wall = instant.toTimeZone(zone);
-  const QDateTime asUtc(wall.date(), wall.time(), QTimeZone::utc());
-  formatter.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString(u"UTC")));
-  icu::UnicodeString out;
-  formatter.format(UDate(asUtc.toMSecsSinceEpoch()), out);
-  return fromIcu(out);
+  return onWallClock(formatter, instant, zone);
+}
+
+QString mediumDateShortTime(const QDateTime& instant, const QTimeZone& zone, const QString& localeName) {
+  if (!instant.isValid()) return {};
+  std::unique_ptr<icu::DateFormat> formatter(icu::DateFormat::createDateTimeInstance(
+      icu::DateFormat::kMedium, icu::DateFormat::kShort, icu::Locale(localeName.toUtf8().constData())));
+  if (!formatter) return {};
+  return onWallClock(*formatter, instant, zone);
 }
 
 }  // namespace DateSkeleton

@@ -19,4 +19,8 @@ QString pattern(const QString& skeleton, const QString& localeName);
 QString format(const QDateTime& instant, const QTimeZone& zone, const QString& skeleton,
                const QString& localeName);
 
+// `instant` on the wall clock of `zone` in the locale's medium date style
+// and short time style ("4 mars 2025, 10:00" in French).
+QString mediumDateShortTime(const QDateTime& instant, const QTimeZone& zone, const QString& localeName);
+
 }  // namespace DateSkeleton

@@ -42,3 +42,12 @@ TEST(DateSkeleton, PatternsComeFromTheLocale) {
 }
 
 }  // namespace
+
+TEST(DateSkeleton, MediumDateAndShortTimeFollowTheLocale) {
+  const QTimeZone paris("Europe/Paris");
+  const QDateTime instant(QDate(2025, 3, 5), QTime(13, 5), QTimeZone::utc());
+  EXPECT_EQ(DateSkeleton::mediumDateShortTime(instant, paris, "fr_FR"), QStringLiteral("5 mars 2025, 14:05"));
+  EXPECT_EQ(DateSkeleton::mediumDateShortTime(instant, paris, "en_US"),
+            QStringLiteral("Mar 5, 2025, 2:05\u202FPM"));
+  EXPECT_EQ(DateSkeleton::mediumDateShortTime(QDateTime(), paris, "fr_FR"), QString());
+}

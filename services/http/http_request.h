@@ -9,6 +9,8 @@
 #include <stop_token>
 #include <utility>
 
+class QIODevice;
+
 // A header whose value is a secret (a bearer key, a sign-up value). The
 // transport sends it only when the request goes to `origin` (same scheme, host
 // and port), never across a redirect, and never writes it anywhere.
@@ -40,4 +42,9 @@ struct HttpRequest {
   // The largest body taken: a longer answer is abandoned as it comes, and the
   // send fails.
   std::optional<qint64> maxBodyBytes;
+  // Where the body of a 2xx answer is written as it arrives, instead of into
+  // HttpAnswer::body: a download too large to hold in memory. The device must
+  // stay open until the send ends; a failed write abandons the request, and
+  // the send fails. Other answers keep their body in HttpAnswer::body.
+  QIODevice* bodySink = nullptr;
 };

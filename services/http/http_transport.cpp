@@ -19,6 +19,11 @@ bool isRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+bool isSuccess(const QNetworkReply& reply) {
+  const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  return status >= 200 && status < 300;
+}
+
 bool safeHeaderValue(const QByteArray& value) {
   return !value.contains('\r') && !value.contains('\n') && !value.contains('\0');
 }
@@ -131,12 +136,26 @@ QCoro::Task<HttpTransport::Hop> HttpTransport::sendOnce(HttpRequest request) {
                        sent->abort();
                      });
   }
+  // A 2xx body goes to the sink as it comes, so that it never piles up here.
+  const auto sinkFailed = std::make_shared<bool>(false);
+  const auto drain = [sent, sink = request.bodySink, sinkFailed] {
+    if (*sinkFailed || !isSuccess(*sent)) return;
+    const QByteArray chunk = sent->readAll();
+    if (sink->write(chunk) == chunk.size()) return;
+    *sinkFailed = true;
+    sent->abort();
+  };
+  if (request.bodySink) QObject::connect(sent, &QNetworkReply::readyRead, sent, drain);
   co_await reply.get();
   if (request.stop.stop_requested()) {
     throw HttpTransportError(HttpTransportError::Kind::other, QStringLiteral("Requête abandonnée."));
   }
   if (*oversized) {
     throw HttpTransportError(HttpTransportError::Kind::other, QStringLiteral("Réponse trop volumineuse."));
+  }
+  if (*sinkFailed) {
+    throw HttpTransportError(HttpTransportError::Kind::other,
+                             QStringLiteral("Écriture de la réponse impossible."));
   }
 
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -147,8 +166,17 @@ QCoro::Task<HttpTransport::Hop> HttpTransport::sendOnce(HttpRequest request) {
   }
   Hop hop;
   hop.answer.status = status.toInt();
-  hop.answer.body = reply->readAll();
-  for (const auto& [name, value] : reply->rawHeaderPairs()) hop.answer.headers.append({name.toLower(), value});
+  if (request.bodySink && isSuccess(*reply)) {
+    drain();
+    if (*sinkFailed) {
+      throw HttpTransportError(HttpTransportError::Kind::other,
+                               QStringLiteral("Écriture de la réponse impossible."));
+    }
+  } else {
+    hop.answer.body = reply->readAll();
+  }
+  for (const auto& [name, value] : reply->rawHeaderPairs())
+    hop.answer.headers.append({name.toLower(), value});
   hop.location = QUrl::fromEncoded(reply->rawHeader("location"), QUrl::StrictMode);
   co_return hop;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QMutex>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -266,7 +267,8 @@ TEST(HttpTransport, AnswersCarryTheirHeaders) {
 TEST(HttpTransport, AStoppedOrOversizedRequestFails) {
   StandinTestBed bed;
   bed.standin.answer("GET", QStringLiteral("/stall"), StandinAnswer::none());
-  bed.standin.answer("GET", QStringLiteral("/big"), StandinAnswer::text(200, QByteArray(4096, 'x'), "text/plain"));
+  bed.standin.answer("GET", QStringLiteral("/big"),
+                     StandinAnswer::text(200, QByteArray(4096, 'x'), "text/plain"));
 
   std::stop_source stop;
   HttpRequest stalled = get(at(bed.standin, "/stall"));
@@ -282,4 +284,33 @@ TEST(HttpTransport, AStoppedOrOversizedRequestFails) {
   EXPECT_EQ(failureText(bed.transport.send(big)), QStringLiteral("Réponse trop volumineuse."));
   big.maxBodyBytes = 4096;
   EXPECT_EQ(finish(bed.transport.send(big)).body.size(), 4096);
+}
+
+TEST(HttpTransport, ASinkTakesTheBodyOfASuccessAsItComes) {
+  StandinTestBed bed;
+  const QByteArray file(300000, 'k');
+  bed.standin.answer("GET", QStringLiteral("/file"), StandinAnswer::text(200, file, "application/gzip"));
+  bed.standin.answer("GET", QStringLiteral("/missing"), StandinAnswer::text(404, "absent", "text/plain"));
+
+  QBuffer sink;
+  sink.open(QIODevice::WriteOnly);
+  HttpRequest request = get(at(bed.standin, "/file"));
+  request.bodySink = &sink;
+  const HttpAnswer answer = finish(bed.transport.send(request));
+  EXPECT_EQ(answer.status, 200);
+  EXPECT_TRUE(answer.body.isEmpty());
+  EXPECT_EQ(sink.data(), file);
+
+  // Any other answer keeps its body, and the sink gets nothing.
+  QBuffer untouched;
+  untouched.open(QIODevice::WriteOnly);
+  HttpRequest missing = get(at(bed.standin, "/missing"));
+  missing.bodySink = &untouched;
+  EXPECT_EQ(finish(bed.transport.send(missing)).body, QByteArray("absent"));
+  EXPECT_TRUE(untouched.data().isEmpty());
+
+  QBuffer readOnly;
+  readOnly.open(QIODevice::ReadOnly);
+  request.bodySink = &readOnly;
+  EXPECT_EQ(failureText(bed.transport.send(request)), QStringLiteral("Écriture de la réponse impossible."));
 }

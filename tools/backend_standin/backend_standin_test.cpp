@@ -11,6 +11,7 @@
 
 #include "rules/core/json.h"
 #include "tools/backend_standin/standin_script.h"
+#include "tools/backend_standin/standin_update_feed.h"
 
 namespace {
 
@@ -272,6 +273,22 @@ TEST(StandinScript, TheDefaultScriptAnswersLinearsTokenEndpointAndPictures) {
   const Reply moved = client.send("GET", QStringLiteral("/linear/pictures/moved"));
   EXPECT_EQ(moved.status, 302);
   EXPECT_EQ(moved.location, standin.root().toString().toUtf8() + "/linear/pictures/standin.png");
+}
+
+TEST(StandinUpdateFeed, ServesTheAppcastAndEachReleasesFile) {
+  BackendStandin standin;
+  ASSERT_TRUE(standin.listen());
+  StandinRelease release{QStringLiteral("1.5"), QByteArray("archive"), QByteArray(64, '\x01'), 9000,
+                         QStringLiteral("<b>Plus</b> & mieux")};
+  StandinUpdateFeed::serve(standin, QStringLiteral("/appcast.xml"), {release});
+  StandinClient client(standin);
+  const QByteArray feed = client.send("GET", QStringLiteral("/appcast.xml")).body;
+  EXPECT_TRUE(feed.contains("<description>&lt;b&gt;Plus&lt;/b&gt; &amp; mieux</description>"));
+  EXPECT_TRUE(
+      feed.contains("url=\"" + standin.root().toEncoded() + "/updates/Kelvara-1.5.tar.gz\" length=\"9000\""));
+  EXPECT_TRUE(
+      feed.contains("kelvara:version=\"1.5\" kelvara:edSignature=\"" + QByteArray(64, '\x01').toBase64()));
+  EXPECT_EQ(client.send("GET", release.path()).body, QByteArray("archive"));
 }
 
 }  // namespace

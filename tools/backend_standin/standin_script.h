@@ -41,7 +41,9 @@ void load(const QByteArray& json, BackendStandin& standin);
 // booking link ("echange-standin", given to every publish) with a booking of
 // each status, and the place services' (three places for any text, a
 // 23-minute drive between any two points, one map tile under
-// /tiles/{z}/{x}/{y}.png for every tile).
+// /tiles/{z}/{x}/{y}.png for every tile) and an update feed at
+// /updates/appcast.xml offering version 99.0, a small archive signed by
+// StandinUpdateFeed::kDemoPublicKey.
 QByteArray defaultScript();
 
 }  // namespace StandinScript

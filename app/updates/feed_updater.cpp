@@ -1,0 +1,161 @@
+#include "app/updates/feed_updater.h"
+
+#include <QCoroFuture>
+#include <QPointer>
+#include <QTemporaryFile>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "app/ui/localized.h"
+#include "platform/paths/files.h"
+#include "platform/updater/update_version.h"
+#include "rules/core/format.h"
+
+namespace {
+
+using Kind = UpdatePrompt::Kind;
+
+QString status(const char* pattern, int code) { return Format::format(localized(pattern), {qint64(code)}); }
+
+}  // namespace
+
+FeedUpdater::FeedUpdater(Services services, HttpTransport& transport, UpdateBuildSettings settings,
+                         Folders folders, QObject* parent)
+    : Updater(services, settings.hasFeed(), parent),
+      transport_(transport),
+      settings_(std::move(settings)),
+      folders_(std::move(folders)) {}
+
+void FeedUpdater::runCheck(CheckTrigger trigger) { check(trigger); }
+
+QCoro::Task<> FeedUpdater::check(CheckTrigger trigger) {
+  QPointer<FeedUpdater> self(this);
+  HttpRequest request;
+  request.url = settings_.feed;
+  request.followRedirects = true;
+  request.maxBodyBytes = kLargestFeed;
+  std::optional<AppcastItem> newest;
+  QString failure;
+  try {
+    const HttpAnswer answer = co_await transport_.send(std::move(request));
+    if (answer.status != 200) {
+      failure = status("Flux de mises à jour : le serveur a répondu %d.", answer.status);
+    } else {
+      newest = Appcast::newest(Appcast::read(answer.body));
+    }
+  } catch (const HttpTransportError& e) {
+    failure = localized("Flux de mises à jour : ") + e.message();
+  } catch (const AppcastError&) {
+    failure = localized("Flux de mises à jour : document illisible.");
+  }
+  if (!self) co_return;
+  setBusy(false);
+  const bool asked = trigger == CheckTrigger::user;
+  if (!failure.isEmpty()) {
+    if (asked)
+      show(UpdatePrompt{Kind::checkFailed, {}, {}, {}, failure});
+    else
+      qWarning("Mises à jour: %s", qUtf8Printable(failure));
+    co_return;
+  }
+  const QString current = settings_.version.value_or(QString());
+  if (newest && UpdateVersion::isNewer(newest->version, current)) {
+    offered_ = newest;
+    show(UpdatePrompt{Kind::available, newest->version, newest->notes, {}, {}});
+  } else if (asked) {
+    show(UpdatePrompt{Kind::upToDate, current, {}, {}, {}});
+  }
+}
+
+QCoro::Task<> FeedUpdater::download() {
+  if (!offered_ || busy()) co_return;
+  QPointer<FeedUpdater> self(this);
+  const AppcastItem item = *offered_;
+  setBusy(true);
+  show(UpdatePrompt{Kind::downloading, item.version, {}, {}, {}});
+  std::stop_source stop;
+  downloadStop_ = stop;
+
+  QString failure;
+  bool cancelled = false;
+  std::optional<DownloadedUpdate::Outcome> outcome;
+  // Private until verified: a folder of the app's own, a file only the user
+  // can read, deleted when this ends unless it was kept.
+  const FileStatus work = Files::ensurePrivateDir(folders_.work);
+  QTemporaryFile file(folders_.work + QStringLiteral("/download-XXXXXX"));
+  if (!work.ok() || !file.open()) {
+    failure = localized("Téléchargement : fichier temporaire impossible à créer.");
+  } else {
+    HttpRequest request;
+    request.url = item.url;
+    request.followRedirects = true;
+    request.maxBodyBytes = item.length;
+    request.bodySink = &file;
+    request.stop = stop.get_token();
+    try {
+      const HttpAnswer answer = co_await transport_.send(std::move(request));
+      if (answer.status != 200) failure = status("Téléchargement : le serveur a répondu %d.", answer.status);
+    } catch (const HttpTransportError& e) {
+      failure = localized("Téléchargement : ") + e.message();
+    }
+    if (!self) co_return;
+    // From here on the download can no longer be abandoned.
+    downloadStop_.reset();
+    cancelled = stop.stop_requested();
+    if (failure.isEmpty() && !cancelled) {
+      file.close();
+      const QString path = file.fileName();
+      // Reading a large file through for its signature takes a moment: off the
+      // interface thread.
+      QFuture<DownloadedUpdate::Outcome> verifying = QtConcurrent::run(
+          &DownloadedUpdate::keepIfVerified, path, item, settings_.publicKey, folders_.downloads);
+      outcome = co_await verifying;
+      if (!self) co_return;
+    }
+  }
+  downloadStop_.reset();
+  setBusy(false);
+  if (cancelled) {
+    show(std::nullopt);
+  } else if (outcome && outcome->kind == DownloadedUpdate::Outcome::Kind::kept) {
+    offered_.reset();
+    show(UpdatePrompt{Kind::downloaded, item.version, {}, outcome->path, {}});
+  } else {
+    if (outcome) failure = downloadFailure(*outcome, item);
+    show(UpdatePrompt{Kind::downloadFailed, item.version, {}, {}, failure});
+  }
+}
+
+QString FeedUpdater::downloadFailure(const DownloadedUpdate::Outcome& outcome,
+                                     const AppcastItem& item) const {
+  using OutcomeKind = DownloadedUpdate::Outcome::Kind;
+  switch (outcome.kind) {
+    case OutcomeKind::wrongLength:
+      return Format::format(
+          localized("Le fichier reçu ne fait pas la taille annoncée (%lld octets au lieu de %lld) : il a été "
+                    "supprimé."),
+          {outcome.size, item.length});
+    case OutcomeKind::badSignature:
+      return localized("La signature du fichier ne correspond pas à la clé de Kelvara : il a été supprimé.");
+    case OutcomeKind::failed:
+    case OutcomeKind::kept:
+      break;
+  }
+  return Format::format(
+      localized("Le fichier vérifié n'a pas pu être rangé dans le dossier de téléchargements (%@) : il a été "
+                "supprimé."),
+      {outcome.error});
+}
+
+void FeedUpdater::cancelDownload() {
+  if (downloadStop_) downloadStop_->request_stop();
+}
+
+void FeedUpdater::dismiss() {
+  if (downloadStop_) return;
+  show(std::nullopt);
+}
+
+void FeedUpdater::show(std::optional<UpdatePrompt> prompt) {
+  prompt_ = std::move(prompt);
+  emit promptChanged();
+}
