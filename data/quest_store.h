@@ -117,6 +117,8 @@ class QuestStore : public QObject {
   const Clock& clock() const { return clock_; }
   // What the store waits with; the screens that keep it fresh wait with it too.
   Scheduler& scheduler() const { return scheduler_; }
+  // The connected services whose items the store shows beside the calendar.
+  IntegrationSources& integrations() const { return integrations_; }
   // The preferences the store reads (reminder offsets, calendar sets...).
   const Preferences& preferences() const { return preferences_; }
 
