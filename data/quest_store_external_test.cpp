@@ -185,7 +185,7 @@ TEST(QuestStoreExternal, MovesOfConnectedEventsGoThroughTheBackendThenRefreshAnd
       EXPECT_EQ(store.statusLine(), QString::fromUtf8(c.status));
     }
     EXPECT_EQ(f.voice.cues, c.failure ? QList<Cue>{} : QList<Cue>{Cue::changed});
-    EXPECT_EQ(f.integrations.syncs, c.syncs);
+    EXPECT_EQ(f.integrations.googleSyncs, c.syncs);
     EXPECT_EQ(f.integrations.refreshes, c.refreshes);
     EXPECT_EQ(postSyncs, c.postUpdateSync ? 1 : 0);
     // The reload replaced the quest set by hand, whatever happened.

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/ui/animation_tick.h"
 #include "app/ui/divider.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
@@ -38,6 +39,7 @@
 #include "rules/calendar/display_preferences.h"
 #include "rules/calendar/time_travel_keys.h"
 #include "rules/core/calendar_time.h"
+#include "rules/quest/rpg_mode.h"
 #include "social/sharecard/share_card_sheet.h"
 
 namespace {
@@ -73,6 +75,8 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
 
   toolbar_ = new WeekToolbar(*state_, preferences_, now, this);
   view_ = new WeekCalendarView(clock.timeZone(), now, this);
+  tick_ = new AnimationTick({}, this);
+  view_->setEffects(store_.scheduler(), *tick_);
   month_ = new MonthGridView(clock.timeZone(), now, this);
   month_->setFocusPolicy(Qt::StrongFocus);
   pages_ = new QStackedWidget(this);
@@ -156,14 +160,26 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   });
   connect(&store_, &QuestStore::questsChanged, this, &WeekCalendarPage::refreshQuests);
   connect(&store_, &QuestStore::allDayQuestsChanged, this, &WeekCalendarPage::refreshQuests);
+  // The meetings of connected calendars that no quest stands for.
+  connect(&store_.integrations(), &IntegrationSources::didRefresh, this, &WeekCalendarPage::refreshPipeline);
+  connect(&store_.integrations(), &IntegrationSources::itemsChanged, this,
+          &WeekCalendarPage::refreshPipeline);
+  // A quest created here plays the forge burst on its block, in the words of
+  // the narrative mode of the moment.
+  connect(state_, &WeekCalendarState::forgeChanged, this, [this] {
+    view_->setForge(state_->bamQuestID(), state_->bamSeq(), questForgedLabel(store_.syncedMode()));
+  });
   connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
     if (key == calendarTitleModeKey()) refreshTitleMode();
+    // The meetings' quest names are forged in the narrative mode.
+    if (key == QLatin1String("rpg_mode")) refreshPipeline();
     if (key == TimeTravelKeys::enabled || key == TimeTravelKeys::zones || key == TimeTravelKeys::scrubber ||
         key == TimeTravelKeys::workStart || key == TimeTravelKeys::workEnd)
       refreshTimeTravel();
   });
   refreshTitleMode();
   refreshTimeTravel();
+  refreshPipeline();
   refreshQuests();
   showPage();
   ensureMonthLoaded();
@@ -247,6 +263,12 @@ void WeekCalendarPage::refreshTitleMode() {
   view_->setTitleMode(mode);
   month_->setTitleMode(mode);
 }
+
+void WeekCalendarPage::refreshPipeline() {
+  view_->setPipelineItems(store_.integrations().items(), store_.syncedMode());
+}
+
+void WeekCalendarPage::setUrlOpener(UrlOpener& opener) { view_->setUrlOpener(&opener); }
 
 void WeekCalendarPage::refreshTimeTravel() {
   const auto zones = TTZoneList::fromRawValue(preferences_.stringValue(TimeTravelKeys::zones).value_or("[]"));
@@ -567,6 +589,10 @@ void WeekCalendarPage::hideEvent(QHideEvent* event) {
   qApp->removeEventFilter(this);
   store_.scheduler().cancel(reloadLoop_);
   reloadLoop_ = 0;
+}
+
+void WeekCalendarPage::setSwitchHomeMode(std::function<void()> onSwitchHomeMode) {
+  titleBar_->setSwitchHome(std::move(onSwitchHomeMode));
 }
 
 void WeekCalendarPage::setPlaceServices(const PlaceServices* services) {

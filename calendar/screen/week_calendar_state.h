@@ -9,6 +9,7 @@
 // Day, week and month arithmetic is done in the screen's zone, with weeks
 // starting on Monday. Nothing here reads the clock: `now` comes in.
 
+#include <QCoroTask>
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
@@ -16,10 +17,12 @@
 #include <QSizeF>
 #include <QTimeZone>
 #include <QUuid>
+#include <chrono>
 #include <optional>
 
 #include "app/menu_command.h"
 #include "calendar/grid/week_grid_model.h"
+#include "platform/clock/scheduler.h"
 #include "rules/calendar/parsed_event.h"
 #include "rules/calendar/tt_zone_list.h"
 #include "rules/quest/quest.h"
@@ -230,6 +233,19 @@ class WeekCalendarState : public QObject {
   // The timed quests that start on `day` in the screen's zone, in their order.
   QList<Quest> questsOfDay(const QList<Quest>& timed, const QDate& day) const;
 
+  // --- The forge burst ---
+  // The quest just created here, whose block plays the forge burst, and the
+  // count of bursts: each new one restarts it, even on the same block.
+  const std::optional<QString>& bamQuestID() const { return bamQuestID_; }
+  int bamSeq() const { return bamSeq_; }
+  // How long the marker stays after its creation.
+  static constexpr std::chrono::milliseconds forgeMarkerLife{2900};
+  // A creation gave this quest: it takes the marker, which `scheduler` clears
+  // `forgeMarkerLife` later unless another creation took it meanwhile.
+  void forged(const QString& questID, Scheduler& scheduler);
+  // Awaits a creation and marks the quest it made; nothing when it made none.
+  QCoro::Task<> forgeWhenCreated(QCoro::Task<std::optional<QString>> creation, Scheduler& scheduler);
+
   // --- Hover, drag and undo ---
   std::optional<int> hoverMin() const { return hoverMin_; }
   void setHoverMin(std::optional<int> minute) { hoverMin_ = minute; }
@@ -259,6 +275,8 @@ class WeekCalendarState : public QObject {
   void showOpeningsChanged();
   // The character card was asked for, or its request cleared.
   void shareChanged();
+  // The forge marker was set, moved or cleared.
+  void forgeChanged();
 
  private:
   // Where a card opened without a click floats: at the point, else at the
@@ -294,4 +312,6 @@ class WeekCalendarState : public QObject {
   std::optional<DragState> drag_;
   std::optional<MoveUndo> lastMove_;
   std::optional<ShareContext> share_;
+  std::optional<QString> bamQuestID_;
+  int bamSeq_ = 0;
 };

@@ -46,7 +46,10 @@ class FixedIntegrations : public IntegrationSources {
   bool deletionConfirmed = false;
   QList<IntegrationPipelineItem> deleted;
   QList<bool> refreshes;  // the force of each refresh asked for
-  int syncs = 0;
+  // Google Calendar's last sync, what the next sync brings, and how many ran.
+  QList<GoogleCalendarRemoteEvent> googleEvents;
+  std::optional<QList<GoogleCalendarRemoteEvent>> googleEventsAfterSync;
+  int googleSyncs = 0;
 
   QList<IntegrationPipelineItem> items() const override { return itemList; }
   QList<IntegrationPipelineItem> calendarItems(const DateInterval&, const QSet<QString>&) const override {
@@ -70,10 +73,11 @@ class FixedIntegrations : public IntegrationSources {
     co_return deletionConfirmed;
   }
   bool isGoogleCalendarConnected() const override { return googleConnected; }
-  QList<GoogleCalendarRemoteEvent> googleCalendarEvents() const override { return {}; }
+  QList<GoogleCalendarRemoteEvent> googleCalendarEvents() const override { return googleEvents; }
   bool canCreateGoogleMeet() const override { return meetAllowed; }
   QCoro::Task<> syncNow() override {
-    ++syncs;
+    ++googleSyncs;
+    if (googleEventsAfterSync) googleEvents = *googleEventsAfterSync;
     co_return;
   }
 };
