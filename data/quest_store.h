@@ -305,7 +305,9 @@ class QuestStore : public QObject {
   // --- Creating, editing and deleting events ---
   // Creates the event in the calendar chosen, else the default calendar for
   // new events, else the first writable one; stores its reminder offsets and
-  // reloads the window. The new quest's id, or none when nothing was created
+  // reloads the window. With `wantsGoogleMeet` Google Calendar makes the
+  // event and its Meet, and the local copy carries the Meet link (the
+  // event's own link joins the notes). The new quest's id, or none when nothing was created
   // (the reason is then in the status line). The edit's `recurrenceChanged`
   // is not read.
   QCoro::Task<std::optional<QString>> createEvent(EditedEvent edited);
@@ -333,7 +335,9 @@ class QuestStore : public QObject {
   // every part of the form. The rule of a repeating event is rewritten only
   // for future events and only when `recurrenceChanged`. Alarms are dropped.
   // Reloads the window; the status line tells what went wrong.
-  // `wantsGoogleMeet` is not read.
+  // `wantsGoogleMeet` is not read. An event that lives only in Google
+  // Calendar or Outlook takes the new time alone, through the backend; a
+  // whole day is refused for it.
   QCoro::Task<EditOutcome> updateEvent(Quest quest, EditedEvent edited, EventSpan span,
                                        std::optional<EditOrigin> origin = std::nullopt);
   // Takes the quest off the published lists at once, removes the occurrence

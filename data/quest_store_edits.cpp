@@ -211,7 +211,6 @@ QCoro::Task<QuestStore::EditOutcome> QuestStore::updateEvent(Quest quest, Edited
   if (!known) {
     // An event of a connected calendar takes only its new time, through the
     // backend; a whole day cannot be sent that way.
-    std::optional<QString> connectedFailure;
     std::optional<bool> connected;
     if (const auto target = edited.allDay ? std::nullopt : googleTarget(quest)) {
       const QString prefix = Loc::string("questStore.editFailed.google", "Échec Google Calendar");
