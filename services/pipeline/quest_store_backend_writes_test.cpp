@@ -26,18 +26,13 @@ class CountingGoogleLink : public GoogleCalendarLink {
   }
 };
 
-IntegrationPipelineItem calendarItem(const char* id, const char* provider, const char* eventId) {
-  IntegrationPipelineItem item;
-  item.id = QString::fromLatin1(id);
+// A meeting of the connected calendar on the grid, with its event.
+IntegrationPipelineItem calendarItem(const char* id, const char* provider, const char* eventId,
+                                     const char* title, const char* start, const char* end) {
+  IntegrationPipelineItem item = pipelineEvent(QString::fromLatin1(id), QString::fromUtf8(title), start, end);
   item.provider = QString::fromLatin1(provider);
   item.providerItemId = QString::fromLatin1(eventId);
-  item.kind = QStringLiteral("calendar");
-  item.title = QStringLiteral("Revue");
-  item.status = QStringLiteral("scheduled");
-  item.startsAt = at("2025-03-18T10:00:00+01:00");
-  item.endsAt = at("2025-03-18T10:30:00+01:00");
   item.sourceLabel = QStringLiteral("Work");
-  item.placements = {QStringLiteral("calendar.grid")};
   item.calendarEvent = IntegrationCalendarEvent{QStringLiteral("primary"), QString::fromLatin1(eventId)};
   return item;
 }
@@ -52,11 +47,10 @@ struct BackendWrites {
   CountingGoogleLink link;
 
   explicit BackendWrites(std::function<QCoro::Task<>()> postUpdateSync = {}) {
-    IntegrationPipelineItem outlook = calendarItem("o1", "microsoft-calendar", "AAMkAG1");
-    outlook.title = QStringLiteral("Point");
-    outlook.startsAt = at("2025-03-19T10:00:00+01:00");
-    outlook.endsAt = at("2025-03-19T10:30:00+01:00");
-    client.answer.items = {calendarItem("g1", "google-calendar", "evt/1"), outlook};
+    client.answer.items = {calendarItem("g1", "google-calendar", "evt/1", "Revue",
+                                        "2025-03-18T10:00:00+01:00", "2025-03-18T10:30:00+01:00"),
+                           calendarItem("o1", "microsoft-calendar", "AAMkAG1", "Point",
+                                        "2025-03-19T10:00:00+01:00", "2025-03-19T10:30:00+01:00")};
     client.answer.summary.total = 2;
     pipeline.useGoogleCalendar(link);
     QCoro::waitFor(pipeline.refresh(true));
