@@ -106,9 +106,14 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       platform_.clock, platform_.scheduler,
       platform_.folders.dataFile(QStringLiteral("notifications-delivered.json")));
   notifier_ = std::make_unique<DesktopQuestNotifier>(*notificationCenter_, platform_.clock, prefs);
-  questStore_ = std::make_unique<QuestStore>(
-      QuestStore::Services{platform_.calendars, prefs, platform_.cloud, platform_.clock, platform_.scheduler,
-                           *pipeline_, *notifier_, invitations_.get(), invitationAnswers_.get()});
+  QuestStore::Services questServices{platform_.calendars, prefs,      platform_.cloud, platform_.clock,
+                                     platform_.scheduler, *pipeline_, *notifier_};
+  questServices.googleBackend = googleCalendar_.get();
+  questServices.googleMeet = googleCalendar_.get();
+  questServices.microsoftBackend = microsoft_.get();
+  questServices.invitations = invitations_.get();
+  questServices.invitationAnswers = invitationAnswers_.get();
+  questStore_ = std::make_unique<QuestStore>(std::move(questServices));
   wireNotifier();
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);
   // The linked services: each store takes its callback URL, and the loop
@@ -248,10 +253,17 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
   const DeedTitleLabel titleLabel = [](const QString&, RPGMode) { return std::optional<QString>(); };
   auto* home =
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
-  if (platform_.calendarPage)
+  if (platform_.calendarPage) {
+    WeekRefreshHooks refresh;
+    refresh.pipeline = pipeline_.get();
+    refresh.refreshLinear = [this] { return linearAuth_->refresh(false); };
+    refresh.refreshTodoist = [this] { return connected_->todoist().refresh(false); };
+    refresh.location = location_.get();
+    refresh.weatherAt = [this](GeoCoordinate at) { return weather_->now(at.latitude, at.longitude); };
     home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
                                           openings_.get(), &platform_.urlOpener, places_.get(), links_.get(),
-                                          std::move(switchHome)}));
+                                          std::move(switchHome), std::move(refresh)}));
+  }
   return home;
 }
 
@@ -293,11 +305,22 @@ void TovikMacApp::launch() {
     makeBoard = [this] {
       return platform_.questBoard(
           {*questStore_, platform_.preferences, places_.get(), links_.get(), platform_.urlOpener,
-           [this] { showMainWindow(); }, [this](const Quest&) { showMainWindow(); },
+           [this] { showMainWindow(); }, [this](const Quest& quest) { questStore_->openInCalendar(quest); },
            [this] { return platform_.calendars.access() != CalendarAccess::notDetermined; }});
     };
   menuBarItem_ = std::make_unique<MenuBarItem>(*menuBar_, mainWindow_, std::move(makeBoard));
   mainWindow_->show();
+  // A quest to show on its day: the week screen turns to it, in front. From
+  // the kingdom, the calendar home comes first, and its new week screen then
+  // takes the request.
+  connect(questStore_.get(), &QuestStore::openInCalendarRequested, this,
+          [this](const QDateTime& start, const Quest& quest) {
+            showMainWindow();
+            auto* homes = rootView_ ? rootView_->findChild<CalendarHomeView*>() : nullptr;
+            if (!homes || homes->mode() == CalendarHomeMode::calendar) return;
+            homes->setMode(CalendarHomeMode::calendar);
+            emit questStore_->openInCalendarRequested(start, quest);
+          });
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) delegate_->applicationDidBecomeActive();
   });

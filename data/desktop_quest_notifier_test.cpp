@@ -208,13 +208,13 @@ struct NotificationResponsesTest : DesktopQuestNotifierTest {
 
   NotificationResponsesTest() {
     integrations.googleConnected = true;
-    integrations.log = &log;
     DesktopQuestNotifier::Responses responses;
     responses.invitationAnswers = &answers;
     responses.integrations = &integrations;
     responses.urlOpener = &opener;
     responses.reloadWindow = [this]() -> QCoro::Task<> {
-      log.append(QStringLiteral("reload"));
+      log.append(
+          QStringLiteral("reload after %1 forced refresh(es)").arg(integrations.refreshes.count(true)));
       co_return;
     };
     responses.narrativeMode = [] { return RPGMode::comic; };
@@ -261,9 +261,9 @@ TEST_F(NotificationResponsesTest, AcceptingWithGoogleIdsAnswersGoogleThenRefresh
                                    {QStringLiteral("work"), QStringLiteral("g1"), InviteRSVP::accepted}}));
   EXPECT_EQ(answers.optimisticResponse({QStringLiteral("work"), QStringLiteral("g1")}, key),
             InviteRSVP::accepted);
-  EXPECT_EQ(log, (QStringList{QStringLiteral("refresh"), QStringLiteral("reload"),
+  EXPECT_EQ(log, (QStringList{QStringLiteral("reload after 1 forced refresh(es)"),
                               QStringLiteral("done INVITE_ACCEPT")}));
-  EXPECT_EQ(integrations.forcedRefreshes, 1);
+  EXPECT_EQ(integrations.refreshes, QList<bool>{true});
   const QList<NotificationRequest> delivered = center->deliveredNotifications();
   EXPECT_EQ(delivered.last().identifier, QStringLiteral("invite_done_") + key);
   EXPECT_EQ(delivered.last().title, InviteRSVPLore::strings(RPGMode::comic).accepted);
@@ -284,7 +284,9 @@ TEST_F(NotificationResponsesTest, DecliningWithoutGoogleIdsTakesTheExternalIdent
   EXPECT_EQ(google.requests(), (QList<FakeGoogleCalendarRSVPClient::Request>{
                                    {QStringLiteral("work"), QStringLiteral("g2"), InviteRSVP::declined}}));
   EXPECT_EQ(answers.responded().value(QStringLiteral("uid-2@exemple.fr|1741770000")), InviteRSVP::declined);
-  EXPECT_EQ(log, (QStringList{QStringLiteral("reload"), QStringLiteral("done INVITE_DECLINE")}));
+  EXPECT_EQ(log, (QStringList{QStringLiteral("reload after 0 forced refresh(es)"),
+                              QStringLiteral("done INVITE_DECLINE")}));
+  EXPECT_TRUE(integrations.refreshes.isEmpty());
   EXPECT_EQ(center->deliveredNotifications().last().title, InviteRSVPLore::declinedConfirmed());
 }
 

@@ -44,13 +44,6 @@ QString QuestStore::inviteKey(const DayEvent& event) {
   return event.id + u'|' + QString::number(qint64(std::trunc(event.startDate.unixSeconds())));
 }
 
-std::optional<GoogleCalendarEventTarget> QuestStore::googleTarget(const Quest& quest) const {
-  if (const auto item = integrations_.item(quest.id))
-    if (const auto target = item->googleTarget()) return target;
-  if (const auto item = integrations_.googleCalendarItem(quest)) return item->googleTarget();
-  return std::nullopt;
-}
-
 QCoro::Task<> QuestStore::announcePendingInvitations(QList<DayEvent> among, RPGMode mode,
                                                      DateInterval window) {
   QPointer<QuestStore> self(this);

@@ -33,7 +33,7 @@ struct InvitationNoticesTest : ::testing::Test {
     f.calendars->setEvents(events);
     answers =
         std::make_unique<InviteRSVPService>(google, f.preferences, f.clock, *f.calendars, f.integrations);
-    f.invitationAnswers = answers.get();
+    f.wire = [this](QuestStore::Services& services) { services.invitationAnswers = answers.get(); };
     return f.make();
   }
   void reload() {
