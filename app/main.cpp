@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     if (in.openings && in.urlOpener) page->attachOpenings(*in.openings, *in.urlOpener);
     page->setPlaceServices(in.places);
     page->setLinkServices(in.links);
+    if (in.sideQuests) page->attachSideQuests(*in.sideQuests);
     // A kind chosen on the page itself moves the menus' mark too.
     // Its buttons and keys move the menus' marks too, and its palette
     // button opens the home's palette.

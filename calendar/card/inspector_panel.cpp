@@ -190,6 +190,17 @@ void InspectorPanel::setChronicleSearch(QWidget* field, QWidget* results) {
   showSearchResults(false);
 }
 
+void InspectorPanel::setSideQuests(QWidget* section) {
+  auto* sections = static_cast<QVBoxLayout*>(sectionsScroll_->widget()->layout());
+  sideQuestsDivider_ = new Divider(Qt::Horizontal, 0.4, sectionsScroll_->widget());
+  sections->insertWidget(0, section);
+  sections->insertWidget(1, sideQuestsDivider_);
+}
+
+void InspectorPanel::setSideQuestsDividerShown(bool shown) {
+  if (sideQuestsDivider_) sideQuestsDivider_->setVisible(shown);
+}
+
 void InspectorPanel::showSearchResults(bool shown) {
   if (!searchResults_) return;
   searchResults_->setVisible(shown);

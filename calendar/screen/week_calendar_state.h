@@ -20,6 +20,7 @@
 
 #include "app/menu_command.h"
 #include "calendar/grid/week_grid_model.h"
+#include "platform/clock/scheduler.h"
 #include "rules/calendar/parsed_event.h"
 #include "rules/calendar/tt_zone_list.h"
 #include "rules/quest/quest.h"
@@ -92,6 +93,14 @@ struct ShareContext {
   QUuid id;
   QList<Quest> quests;
   std::optional<QString> preselectID;
+};
+
+// The XP shown rising over the character after a side quest paid; `id`
+// tells one burst from the next, so each new one plays from the start.
+struct XPBurst {
+  int id = 0;
+  qint64 xp = 0;
+  bool operator==(const XPBurst&) const = default;
 };
 
 // The quest under the pointer and where, for the hover card.
@@ -230,6 +239,19 @@ class WeekCalendarState : public QObject {
   // The timed quests that start on `day` in the screen's zone, in their order.
   QList<Quest> questsOfDay(const QList<Quest>& timed, const QDate& day) const;
 
+  // --- Side-quest rewards ---
+  // The bursts since the screen opened, the last one (never cleared) and the
+  // character card's pulse, on for 0.32 s after each burst. The pulse's end
+  // is never cancelled: two bursts 0.1 s apart end it 0.32 s after the first.
+  int xpBurstSeq() const { return xpBurstSeq_; }
+  const std::optional<XPBurst>& xpBurst() const { return xpBurst_; }
+  bool tovikPulse() const { return tovikPulse_; }
+  void fireXP(qint64 xp, Scheduler& scheduler);
+
+  // A prepared time block opens in the editor: the inspector shown, nothing
+  // selected, no detail, a new quest prefilled with `event`.
+  void openTimeBlock(ParsedEvent event);
+
   // --- Hover, drag and undo ---
   std::optional<int> hoverMin() const { return hoverMin_; }
   void setHoverMin(std::optional<int> minute) { hoverMin_ = minute; }
@@ -259,6 +281,8 @@ class WeekCalendarState : public QObject {
   void showOpeningsChanged();
   // The character card was asked for, or its request cleared.
   void shareChanged();
+  // A burst was fired, or the pulse ended.
+  void xpBurstChanged();
 
  private:
   // Where a card opened without a click floats: at the point, else at the
@@ -294,4 +318,7 @@ class WeekCalendarState : public QObject {
   std::optional<DragState> drag_;
   std::optional<MoveUndo> lastMove_;
   std::optional<ShareContext> share_;
+  int xpBurstSeq_ = 0;
+  std::optional<XPBurst> xpBurst_;
+  bool tovikPulse_ = false;
 };
