@@ -44,10 +44,11 @@
 namespace {
 
 bool copyFolder(const QString& from, const QString& to) {
-  QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+  const QDir base(QFileInfo(from).absoluteFilePath());
+  QDirIterator files(base.path(), QDir::Files, QDirIterator::Subdirectories);
   while (files.hasNext()) {
     const QString source = files.next();
-    const QString target = to + u'/' + QDir(from).relativeFilePath(source);
+    const QString target = to + u'/' + base.relativeFilePath(source);
     QDir().mkpath(QFileInfo(target).path());
     if (!QFile::copy(source, target)) return false;
   }
@@ -120,7 +121,7 @@ int main(int argc, char** argv) {
   InspectorPanel inspector(quests, preferences, paris, [&clock] { return clock.now(); });
   auto* section = new SideQuestsSection(model);
   inspector.setSideQuests(section);
-  inspector.resize(InspectorPanel::panelWidth, 1000);
+  inspector.resize(InspectorPanel::panelWidth, 1060);
   inspector.show();
   QApplication::processEvents();
   return inspector.grab().save(args.at(5)) ? 0 : 1;
