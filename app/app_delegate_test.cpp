@@ -112,11 +112,13 @@ TEST_F(DelegateTest, ACallbackFromASecondLaunchVisitsEveryStore) {
   AppDelegate delegate(prefs, menuBar, journal.hooks(false, false, false), handlers);
 
   QTemporaryDir dir;
-  SingleInstance running(dir.filePath(QStringLiteral("instance")));
+  SingleInstance running(dir.filePath(QStringLiteral("instance")), scheduler);
   ASSERT_EQ(running.start({}), SingleInstance::Role::primary);
   QObject::connect(&running, &SingleInstance::messageReceived, &delegate, &AppDelegate::open);
   std::thread second([&] {
-    SingleInstance(dir.filePath(QStringLiteral("instance")))
+    ManualClock launchClock{QDateTime(QDate(2025, 3, 17), QTime(9, 0), Qt::UTC), QTimeZone("Europe/Paris")};
+    ManualScheduler launchScheduler{launchClock};
+    SingleInstance(dir.filePath(QStringLiteral("instance")), launchScheduler)
         .start({QUrl(QStringLiteral("kelvara://todoist/backend/callback?connected=1"))});
   });
   QSignalSpy arrived(&running, &SingleInstance::messageReceived);

@@ -55,6 +55,9 @@ struct CalendarPageInputs {
   const PlaceServices* places = nullptr;
   // Their link block's services; none: no link block.
   const LinkServices* links = nullptr;
+  // Switches the window to the kingdom home; the page offers the switch
+  // only when it is given one.
+  std::function<void()> onSwitchHomeMode = {};
   // The inspector's side quests; none: no side-quest section.
   const SideQuestSources* sideQuests = nullptr;
 };
@@ -70,4 +73,19 @@ struct CalendarPage {
   // The page draws its own buttons over the top edge (palette included):
   // the home's toolbar row gives way.
   bool ownsTitleBar = false;
+};
+
+// What the menu-bar quest board is made from.
+struct QuestBoardInputs {
+  QuestStore& store;
+  Preferences& preferences;
+  const PlaceServices* places = nullptr;
+  const LinkServices* links = nullptr;
+  UrlOpener& urlOpener;
+  // Brings the main window forward.
+  std::function<void()> showWeek;
+  // Shows the quest where the user answers its invitation.
+  std::function<void(const Quest&)> accept;
+  // False while no calendar folder was ever chosen.
+  std::function<bool()> calendarAccessDecided;
 };

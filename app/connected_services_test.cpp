@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/invite_rsvp_service.h"
 #include "data/testing/quest_store_fixture.h"
 #include "platform/url_opener/recording_url_opener.h"
 #include "services/pipeline/kelvara_integration_pipeline_client.h"
@@ -136,6 +137,32 @@ TEST_F(ConnectedServicesTest, ThePipelineAndTheLaunchHooksAnswerGoogleThroughIts
   EXPECT_EQ(requests("GET", "/api/integrations/pipeline"), 0);
   hooks.startBackgroundSync();
   EXPECT_TRUE(services->backgroundSync().isRunning());
+  f.idle();
+}
+
+TEST_F(ConnectedServicesTest, AnInvitationReceivedThroughGoogleIsAnsweredThroughTheLinkedStore) {
+  finish(services->googleCalendar().beginOAuth());
+  ASSERT_FALSE(opener.opened().isEmpty());
+  finish(delegate->handleIntegrationCallback(browse(opener.opened().last())));
+  ASSERT_EQ(services->googleCalendar().events().size(), 1);
+
+  // Not in the calendar files: the event the linked store synced is answered.
+  InviteRSVPService answers(googleClient, f.preferences, f.clock, *f.calendars, pipeline);
+  const QDateTime start = at("2025-01-06T10:00:00Z");
+  EXPECT_TRUE(
+      finish(answers.respond(InviteRSVP::declined, QStringLiteral("standin-event@google.com"), start)));
+  StoreEvent occurrence;
+  occurrence.uid = QStringLiteral("standin-event@google.com");
+  occurrence.start = start;
+  EXPECT_EQ(answers.optimisticResponse(occurrence), InviteRSVP::declined);
+  QList<QByteArray> patches;
+  for (const StandinRequest& r : bed.standin.log())
+    if (r.method == "PATCH") patches.append(r.path.toUtf8() + ' ' + r.body);
+  EXPECT_EQ(patches, QList<QByteArray>{
+                         "/api/google-calendar/events/primary/standin-event {\"response\":\"declined\"}"});
+  // The store syncs again on its own after the answer.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return requests("POST", "/api/google-calendar/sync") == 2; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !services->googleCalendar().isLoading(); }, 10000));
   f.idle();
 }
 

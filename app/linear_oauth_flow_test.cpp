@@ -41,7 +41,7 @@ TEST_F(LinearOAuthFlowTest, TheBrowsersReturnConnectsLinearThroughTheRunningApp)
   answerIssues({QStringLiteral("a"), QStringLiteral("b")});
 
   linear.setClientID(QStringLiteral("kelvara-desktop"));
-  linear.beginLocalOAuthForDevelopment();
+  finish(linear.beginLocalOAuthForDevelopment());
   ASSERT_EQ(opener.opened().size(), 1);
   const QUrlQuery page(opener.opened().first());
   const QList<QPair<QString, QString>> items = page.queryItems(QUrl::FullyDecoded);

@@ -7,6 +7,7 @@
 #include "app/settings/calendar_folder_prefs.h"
 #include "app/tovik_mac_app.h"
 #include "app/ui/key_names.h"
+#include "calendar/board/quest_board_view.h"
 #include "calendar/screen/week_calendar_page.h"
 #include "platform/clock/system_clock.h"
 #include "platform/clock/timer_scheduler.h"
@@ -33,9 +34,15 @@ int main(int argc, char** argv) {
   // The only arguments read are the callback URLs the desktop hands over.
   const QList<QUrl> urls = InstanceUrls::callbackUrls(QApplication::arguments().mid(1));
   QString noPrivateFolder;
-  SingleInstance instance(SingleInstance::defaultServerName(&noPrivateFolder));
+  TimerScheduler scheduler;
+  SingleInstance instance(SingleInstance::defaultServerName(&noPrivateFolder), scheduler);
   const SingleInstance::Role role = instance.start(urls);
   if (role == SingleInstance::Role::forwarded) return 0;
+  // A second instance over the same files would undo the first one's writes.
+  if (role == SingleInstance::Role::unanswered) {
+    qCritical("Kelvara: une instance tourne déjà mais ne répond pas (%s)", qPrintable(instance.serverName()));
+    return 1;
+  }
   if (role == SingleInstance::Role::failed) {
     qCritical("Kelvara: instance unique indisponible sur %s",
               qPrintable(instance.serverName().isEmpty() ? noPrivateFolder : instance.serverName()));
@@ -49,7 +56,6 @@ int main(int argc, char** argv) {
   FileCloudKeyValueStore cloud(folders);
   PortalColorScheme colorScheme;
   SystemClock clock;
-  TimerScheduler scheduler;
   // The user's calendars: one sub-folder per calendar, as sync tools keep them.
   VdirEventStore::Options calendarOptions;
   calendarOptions.root =
@@ -69,8 +75,10 @@ int main(int argc, char** argv) {
     auto* page = new WeekCalendarPage(in.store, in.preferences, parent);
     page->addSidebar(in.character, in.titleLabel);
     if (in.openings && in.urlOpener) page->attachOpenings(*in.openings, *in.urlOpener);
+    if (in.urlOpener) page->setUrlOpener(*in.urlOpener);
     page->setPlaceServices(in.places);
     page->setLinkServices(in.links);
+    if (in.onSwitchHomeMode) page->setSwitchHomeMode(in.onSwitchHomeMode);
     if (in.sideQuests) page->attachSideQuests(*in.sideQuests);
     // A kind chosen on the page itself moves the menus' mark too.
     // Its buttons and keys move the menus' marks too, and its palette
@@ -87,10 +95,18 @@ int main(int argc, char** argv) {
                         [page](const MenuCommand& command) { return page->handleMenuCommand(command); },
                         true};
   };
-  TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
-                       QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, position,
-                       loginItem, processes, [&instance] { instance.close(); },
-                       [&calendars](const QString& folder) { calendars.setRoot(folder); }, weekPage});
+  auto questBoard = [](const QuestBoardInputs& in) -> QWidget* {
+    QuestBoardView::Actions actions;
+    actions.showWeek = in.showWeek;
+    actions.accept = in.accept;
+    actions.calendarAccessDecided = in.calendarAccessDecided;
+    actions.openURL = [opener = &in.urlOpener](const QUrl& url) { opener->open(url); };
+    return new QuestBoardView(in.store, {in.preferences, in.places, in.links}, std::move(actions));
+  };
+  TovikMacApp kelvara(
+      {folders, preferences, cloud, colorScheme, clock, scheduler, QProcessEnvironment::systemEnvironment(),
+       calendars, keychain, urlOpener, position, loginItem, processes, [&instance] { instance.close(); },
+       [&calendars](const QString& folder) { calendars.setRoot(folder); }, weekPage, questBoard});
   // Qt's own words (key names in menus and tooltips) in the language the
   // app has just taken, before the first window.
   KeyNames::loadQtTranslations(app, Loc::currentLanguage());

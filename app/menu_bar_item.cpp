@@ -14,11 +14,11 @@
 
 namespace {
 constexpr int kPanelWidth = 320;
-constexpr int kPanelHeight = 420;
 }  // namespace
 
-MenuBarItem::MenuBarItem(MenuBarModel& model, QMainWindow* mainWindow, QObject* parent)
-    : QObject(parent), model_(model), mainWindow_(mainWindow) {
+MenuBarItem::MenuBarItem(MenuBarModel& model, QMainWindow* mainWindow, std::function<QWidget*()> makePanel,
+                         QObject* parent)
+    : QObject(parent), model_(model), makePanel_(std::move(makePanel)), mainWindow_(mainWindow) {
   if (QSystemTrayIcon::isSystemTrayAvailable()) {
     tray_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/kelvara/app/kelvara.svg")), this);
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -51,17 +51,19 @@ void MenuBarItem::togglePanel() {
     return;
   }
   if (!panel_) {
-    // The quest board's place until the board itself lands.
-    panel_ = new PlaceholderView(localized("Tableau des quêtes"));
+    panel_ = makePanel_ ? makePanel_() : nullptr;
+    if (!panel_) panel_ = new PlaceholderView(localized("Tableau des quêtes"));
     panel_->setWindowFlag(Qt::Tool);
     panel_->setWindowTitle(model_.barTitle());
-    panel_->resize(kPanelWidth, kPanelHeight);
   }
+  // As tall as the board's content is now.
+  const int panelHeight = std::max(panel_->sizeHint().height(), 120);
+  panel_->resize(kPanelWidth, panelHeight);
   // Hanging from where it was asked for: the pointer for the tray, the
   // button otherwise.
   QPoint anchor = QCursor::pos();
   if (fallback_) anchor = fallback_->mapToGlobal(QPoint(fallback_->width(), fallback_->height()));
-  QRect frame(anchor.x() - kPanelWidth, anchor.y(), kPanelWidth, kPanelHeight);
+  QRect frame(anchor.x() - kPanelWidth, anchor.y(), kPanelWidth, panelHeight);
   if (QScreen* screen = QGuiApplication::screenAt(anchor)) {
     const QRect area = screen->availableGeometry();
     frame.moveLeft(qBound(area.left(), frame.left(), area.right() - kPanelWidth));

@@ -1,11 +1,13 @@
 #pragma once
 // The app's item in the desktop's panel: a tray icon where the desktop has
-// a tray, whose click opens the quest board panel (320 wide); where it has
+// a tray, whose click opens the quest board panel (320 wide, as tall as the
+// board); where it has
 // none, a button at the right end of the main window's menu bar does the
 // same. Its title is the menu-bar model's.
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 #include "app/menu_bar_model.h"
 
@@ -18,7 +20,9 @@ class MenuBarItem : public QObject {
   Q_OBJECT
 
  public:
-  MenuBarItem(MenuBarModel& model, QMainWindow* mainWindow, QObject* parent = nullptr);
+  // `makePanel` builds the panel's content the first time it opens.
+  MenuBarItem(MenuBarModel& model, QMainWindow* mainWindow, std::function<QWidget*()> makePanel = {},
+              QObject* parent = nullptr);
   ~MenuBarItem() override;
 
   bool usesTray() const { return tray_ != nullptr; }
@@ -29,6 +33,7 @@ class MenuBarItem : public QObject {
   void refreshTitle();
 
   MenuBarModel& model_;
+  std::function<QWidget*()> makePanel_;
   QPointer<QMainWindow> mainWindow_;
   QSystemTrayIcon* tray_ = nullptr;
   QPointer<QToolButton> fallback_;

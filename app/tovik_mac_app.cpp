@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 
 #include "app/calendar_home_placeholder.h"
+#include "app/calendar_home_view.h"
+#include "app/kingdom_home_placeholder.h"
 #include "app/main_window.h"
 #include "app/menu_bar_item.h"
 #include "app/placeholder_view.h"
@@ -27,6 +29,8 @@
 #include "app/window_placement.h"
 #include "platform/audio/pcm_cue_player.h"
 #include "rules/calendar/shared_pref_keys.h"
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
 
 namespace {
 
@@ -89,7 +93,7 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   places_ = std::make_unique<PlaceServices>(
       PlaceServices{*location_, *routes_, *tiles_, platform_.urlOpener, prefs});
   pageTitles_ = std::make_unique<PageTitleRead>(*publicWeb_);
-  links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener});
+  links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener, *publicWeb_});
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
   // the launch will call. Neither starts anything yet.
   questStore_ = std::make_unique<QuestStore>(QuestStore::Services{platform_.calendars, prefs, platform_.cloud,
@@ -102,6 +106,7 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       ConnectedServices::Clients{*todoist_, *notion_, *googleCalendar_, *microsoft_, *asana_},
       BackendConnectionStore::Services{prefs, platform_.clock, platform_.urlOpener}, *pipeline_, *questStore_,
       platform_.scheduler);
+  reportFolders();
   LaunchHooks hooks;
   connected_->hookInto(hooks);
   // Decided means a calendar folder is configured, readable or not.
@@ -157,6 +162,26 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   inhabitants_ = std::make_unique<InhabitantStore>(platform_.folders, platform_.cloud, platform_.scheduler,
                                                    platform_.clock);
   identity_ = std::make_unique<KingdomActorIdentityStore>(prefs);
+  invitations_ = std::make_unique<InviteRegistry>(platform_.folders, platform_.clock);
+  invitationAnswers_ = std::make_unique<InviteRSVPService>(*googleCalendar_, prefs, platform_.clock,
+                                                           platform_.calendars, *pipeline_);
+  contacts_ = std::make_unique<VCardFolderContactStore>(
+      prefs, VCardFolderContactStore::defaultFolders(platform_.environment));
+  contactSuggest_ = std::make_unique<ContactSuggest>(*contacts_);
+}
+
+void TovikMacApp::reportFolders() {
+  // Before any store reads or writes its file. A folder the user made
+  // read-only is left so: nothing is written there, and the user is told.
+  QStringList unwritable;
+  for (const AppFolders::Problem& problem : platform_.folders.prepare(platform_.clock.now())) {
+    qWarning("Kelvara: %s", qUtf8Printable(problem.error));
+    unwritable.append(problem.folder);
+  }
+  if (unwritable.isEmpty()) return;
+  questStore_->setStandingWarning(Format::format(
+      Loc::string("app.folderNotWritable", "Dossier non inscriptible, rien n'y est enregistré : %@"),
+      {unwritable.join(QStringLiteral(", "))}));
 }
 
 TovikMacApp::~TovikMacApp() {
@@ -169,6 +194,20 @@ TovikMacApp::~TovikMacApp() {
 }
 
 QWidget* TovikMacApp::makeHome(QWidget* parent) {
+  // The kingdom becomes the home of a new user once its own screens exist;
+  // until then its place holds only the way back, and the calendar opens.
+  constexpr CalendarHomeMode kDefaultHome = CalendarHomeMode::calendar;
+  CalendarHomeView::Homes homes;
+  homes.kingdom = [](QWidget* parent, std::function<void()> switchHome) {
+    return new KingdomHomePlaceholder(std::move(switchHome), parent);
+  };
+  homes.calendar = [this](QWidget* parent, std::function<void()> switchHome) {
+    return makeCalendarHome(parent, std::move(switchHome));
+  };
+  return new CalendarHomeView(platform_.preferences, std::move(homes), kDefaultHome, parent);
+}
+
+QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> switchHome) {
   // The deeds' titles come with the deeds table; until then none has a label.
   const DeedTitleLabel titleLabel = [](const QString&, RPGMode) { return std::optional<QString>(); };
   auto* home =
@@ -185,7 +224,7 @@ QWidget* TovikMacApp::makeHome(QWidget* parent) {
   if (platform_.calendarPage)
     home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
                                           openings_.get(), &platform_.urlOpener, places_.get(), links_.get(),
-                                          sideQuestSources_.get()}));
+                                          std::move(switchHome), sideQuestSources_.get()}));
   return home;
 }
 
@@ -222,7 +261,15 @@ void TovikMacApp::launch() {
   });
   menuCommands_->install(mainWindow_->menuBar());
 
-  menuBarItem_ = std::make_unique<MenuBarItem>(*menuBar_, mainWindow_);
+  std::function<QWidget*()> makeBoard;
+  if (platform_.questBoard)
+    makeBoard = [this] {
+      return platform_.questBoard(
+          {*questStore_, platform_.preferences, places_.get(), links_.get(), platform_.urlOpener,
+           [this] { showMainWindow(); }, [this](const Quest&) { showMainWindow(); },
+           [this] { return platform_.calendars.access() != CalendarAccess::notDetermined; }});
+    };
+  menuBarItem_ = std::make_unique<MenuBarItem>(*menuBar_, mainWindow_, std::move(makeBoard));
   mainWindow_->show();
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) delegate_->applicationDidBecomeActive();

@@ -26,8 +26,11 @@
 #include "app/settings/settings_tab.h"
 #include "app/updates/feed_updater.h"
 #include "app/updates/updater_model.h"
+#include "data/contact_suggest.h"
 #include "data/inhabitant_store.h"
 #include "data/integration_sources.h"
+#include "data/invite_registry.h"
+#include "data/invite_rsvp_service.h"
 #include "data/kingdom_actor_identity_store.h"
 #include "data/quest_notifier.h"
 #include "data/quest_store.h"
@@ -39,6 +42,7 @@
 #include "platform/cloud_kv/cloud_key_value_store.h"
 #include "platform/cloud_prefs_sync/cloud_prefs_sync.h"
 #include "platform/color_scheme/system_color_scheme.h"
+#include "platform/contacts/vcard_folder_contact_store.h"
 #include "platform/event_store/event_store.h"
 #include "platform/keychain/keychain.h"
 #include "platform/login_item/login_item.h"
@@ -102,6 +106,9 @@ class TovikMacApp : public QObject {
     // The calendar page of the home, made by the screens' library (which
     // links the app, so it is handed in); none keeps the empty page.
     std::function<CalendarPage(const CalendarPageInputs&)> calendarPage = {};
+    // The panel of the menu-bar item, made the same way; none keeps an
+    // empty panel.
+    std::function<QWidget*(const QuestBoardInputs&)> questBoard = {};
   };
 
   explicit TovikMacApp(Platform platform, QObject* parent = nullptr);
@@ -133,6 +140,11 @@ class TovikMacApp : public QObject {
   TovikStore& character() { return *character_; }
   InhabitantStore& inhabitants() { return *inhabitants_; }
   KingdomActorIdentityStore& identity() { return *identity_; }
+  // Invitations: those sent, the answers to those received, and the people
+  // of the address book proposed as invitees.
+  InviteRegistry& invitations() { return *invitations_; }
+  InviteRSVPService& invitationAnswers() { return *invitationAnswers_; }
+  ContactSuggest& contactSuggest() { return *contactSuggest_; }
   // The network: one transport, the backend account, the road every backend
   // client takes, the clients of the connected services and the forecast.
   HttpTransport& transport() { return *transport_; }
@@ -166,6 +178,8 @@ class TovikMacApp : public QObject {
 
  private:
   QWidget* makeHome(QWidget* parent);
+  void reportFolders();
+  QWidget* makeCalendarHome(QWidget* parent, std::function<void()> switchHome);
   QWidget* makeSettingsPage(SettingsTab tab, QWidget* parent);
   // Saves the main window's frame and ends the event loop.
   void quit();
@@ -213,6 +227,10 @@ class TovikMacApp : public QObject {
   std::unique_ptr<TovikStore> character_;
   std::unique_ptr<InhabitantStore> inhabitants_;
   std::unique_ptr<KingdomActorIdentityStore> identity_;
+  std::unique_ptr<InviteRegistry> invitations_;
+  std::unique_ptr<InviteRSVPService> invitationAnswers_;
+  std::unique_ptr<VCardFolderContactStore> contacts_;
+  std::unique_ptr<ContactSuggest> contactSuggest_;
   std::unique_ptr<TovikMenuCommands> menuCommands_;
   // The feedback sounds, and what the calendar page's side quests read.
   std::unique_ptr<CuePlayer> cues_;

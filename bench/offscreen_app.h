@@ -9,6 +9,8 @@ inline QApplication& offscreenApp() {
   static char name[] = "kelvara_bench";
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: at exit Qt's thread storage is gone before a static
+  // application would be, and its font cache crashes on the way out.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }

@@ -20,12 +20,18 @@
 // - BM_PaintWeekWhileDragging/<zones>: a block held by the pointer and
 //   moved a few points, then one frame: the lifted block and its ghost are
 //   drawn straight, the rest from the kept pictures.
+// - BM_PaintWeekWithMeetingsAndBurst: besides the 150 quests, 40 meetings of
+//   a connected calendar that no quest stands for, and the forge burst
+//   playing on a block (its halo and its label both moving): one frame of
+//   the tick, the whole view rendered.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 
+#include "app/ui/animation_tick.h"
 #include "bench/offscreen_app.h"
 #include "calendar/grid/week_calendar_view.h"
+#include "platform/clock/manual_scheduler.h"
 
 namespace {
 
@@ -142,5 +148,48 @@ void BM_PaintWeekWhileDragging(benchmark::State& state) {
   page.view.releaseGrid(press);
 }
 BENCHMARK(BM_PaintWeekWhileDragging)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// 40 meetings over the week, at times the quests do not take.
+QList<IntegrationPipelineItem> meetings() {
+  QList<IntegrationPipelineItem> items;
+  for (int i = 0; i < 40; ++i) {
+    IntegrationPipelineItem item;
+    item.id = QStringLiteral("meeting-%1").arg(i);
+    item.provider = QStringLiteral("google-calendar");
+    item.providerItemId = item.id;
+    item.kind = QStringLiteral("calendar");
+    item.status = QStringLiteral("scheduled");
+    item.title = QStringLiteral("Synchro %1").arg(i);
+    item.sourceLabel = QStringLiteral("Travail");
+    const QDateTime start(QDate(2025, 3, 10).addDays(i % 7), QTime(8 + (i * 3) % 12, 10), paris());
+    item.startsAt = start;
+    item.endsAt = start.addSecs(60 * (30 + (i % 3) * 30));
+    item.url = QStringLiteral("https://calendar.example.com/event?eid=") + item.id;
+    item.placements = {QStringLiteral("calendar.grid")};
+    items.append(item);
+  }
+  return items;
+}
+
+void BM_PaintWeekWithMeetingsAndBurst(benchmark::State& state) {
+  Page page;
+  qint64 ms = 0;
+  ManualClock clock(QDateTime(QDate(2025, 3, 12), QTime(10, 15), paris()), paris());
+  ManualScheduler scheduler(clock);
+  AnimationTick tick([&ms] { return ms; });
+  page.view.setEffects(scheduler, tick);
+  page.view.setPipelineItems(meetings(), RPGMode::heroicPapa);
+  if (page.view.fallbackBlocks(2).isEmpty()) return state.SkipWithError("no meeting on Wednesday");
+  // Monday's 07:00 quest, its label already rising with its halo.
+  page.view.setForge(QStringLiteral("quest_0"), 1, questForgedLabel(RPGMode::heroicPapa));
+  scheduler.advance(std::chrono::milliseconds(ForgeBurst::labelDelayMs));
+  page.paint();
+  for (auto _ : state) {
+    ms = (ms + AnimationTick::kIntervalMs) % ForgeBurst::haloMs;
+    tick.advance();
+    page.paint();
+  }
+}
+BENCHMARK(BM_PaintWeekWithMeetingsAndBurst)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -77,8 +77,19 @@ void QuestStore::setSource(QuestSource source) {
   emit sourceChanged();
 }
 
+QString QuestStore::statusLine() const {
+  if (standingWarning_.isEmpty()) return statusLine_;
+  return statusLine_.isEmpty() ? standingWarning_ : statusLine_ + QStringLiteral(" · ") + standingWarning_;
+}
+
 void QuestStore::setStatusLine(const QString& line) {
   statusLine_ = line;
+  emit statusLineChanged();
+}
+
+void QuestStore::setStandingWarning(const QString& warning) {
+  if (warning == standingWarning_) return;
+  standingWarning_ = warning;
   emit statusLineChanged();
 }
 

@@ -97,6 +97,8 @@ class QuestStore : public QObject {
   const Clock& clock() const { return clock_; }
   // What the store waits with; the screens that keep it fresh wait with it too.
   Scheduler& scheduler() const { return scheduler_; }
+  // The connected services' items the store merges as quests.
+  IntegrationSources& integrations() const { return integrations_; }
   // The preferences the store reads (reminder offsets, calendar sets...).
   const Preferences& preferences() const { return preferences_; }
 
@@ -104,7 +106,8 @@ class QuestStore : public QObject {
   QList<Quest> quests() const { return quests_; }
   QList<Quest> allDayQuests() const { return allDayQuests_; }
   QuestSource source() const { return source_; }
-  QString statusLine() const { return statusLine_; }
+  // The last status, followed by the standing warning when there is one.
+  QString statusLine() const;
   std::optional<QString> inviteToast() const { return inviteToast_; }
   QSet<QString> hiddenCalendarIDs() const { return hiddenCalendarIDs_; }
   QList<CalendarSet> calendarSets() const { return calendarSets_; }
@@ -113,6 +116,9 @@ class QuestStore : public QObject {
   void setAllDayQuests(const QList<Quest>& quests);
   void setSource(QuestSource source);
   void setStatusLine(const QString& line);
+  // A warning that stays on the status line whatever the store says next (a
+  // folder the app cannot write into); empty removes it.
+  void setStandingWarning(const QString& warning);
   void setInviteToast(const std::optional<QString>& toast);
 
   // The window last asked for (none before the first load) and its label.
@@ -170,6 +176,12 @@ class QuestStore : public QObject {
   static QString occurrenceKey(const QString& eventID, Instant start);
   // The user's own addresses, as declared in the identity settings.
   QSet<QString> ownAddresses() const;
+  // An event's attendees other than the user (by `ownAddresses`) and the
+  // chair, in the event's order.
+  static QList<EventParticipant> otherAttendees(const StoreEvent& event, const QSet<QString>& ownAddresses);
+  // How an attendee is named: the name, else the address without "mailto:";
+  // empty when it has neither.
+  static QString attendeeLabel(const EventParticipant& participant);
 
   // The pipeline's calendar events of the interval, hidden calendars left out.
   DayEvents integrationCalendarEvents(const DateInterval& interval) const;
@@ -378,6 +390,7 @@ class QuestStore : public QObject {
   QHash<QuestEngine::InputSignature, Quest> questCache_;
   QuestSource source_ = QuestSource::agenda;
   QString statusLine_;
+  QString standingWarning_;
   std::optional<QString> inviteToast_;
   QSet<QString> hiddenCalendarIDs_;
   QList<CalendarSet> calendarSets_;

@@ -2,8 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/kingdom_actor_identity.h"
-#include "data/kingdom_actor_identity_store.h"
+#include "data/own_addresses.h"
 #include "data/quest_store.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/loc.h"
@@ -17,25 +16,10 @@ const QString kMailto = QStringLiteral("mailto:");
 
 QString newUUID() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
 
-bool isOwnAddress(const EventParticipant& participant, const QSet<QString>& ownAddresses) {
-  if (ownAddresses.isEmpty()) return false;
-  const QStringList found = KingdomCalendarActorEmailResolver::normalizedEmails({participant.url});
-  return !found.isEmpty() && ownAddresses.contains(found.first());
-}
-
-// The attendees other than the user and the chair, in the event's order.
-QList<EventParticipant> others(const StoreEvent& event, const QSet<QString>& ownAddresses) {
-  QList<EventParticipant> out;
-  for (const EventParticipant& p : event.attendees)
-    if (!isOwnAddress(p, ownAddresses) && p.role != ParticipantRole::chair) out.append(p);
-  return out;
-}
-
 QStringList attendeeLabels(const QList<EventParticipant>& others) {
   QStringList labels;
   for (const EventParticipant& p : others) {
-    QString label = p.name;
-    if (label.isEmpty()) label = p.url.startsWith(kMailto) ? p.url.mid(kMailto.size()) : p.url;
+    const QString label = QuestStore::attendeeLabel(p);
     if (!label.isEmpty()) labels.append(label);
   }
   return labels;
@@ -51,7 +35,7 @@ QStringList attendeeEmails(const StoreEvent& event, const StoreCalendar& calenda
 
 bool needsResponse(const StoreEvent& event, const QSet<QString>& ownAddresses) {
   for (const EventParticipant& p : event.attendees) {
-    if (isOwnAddress(p, ownAddresses))
+    if (OwnAddresses::isOwn(p, ownAddresses))
       return p.status == ParticipantStatus::pending || p.status == ParticipantStatus::tentative;
   }
   return false;
@@ -98,17 +82,25 @@ QString QuestStore::occurrenceKey(const QString& eventID, Instant start) {
   return eventID + QLatin1Char('|') + QString::number(qint64(std::trunc(start.unixSeconds())));
 }
 
-QSet<QString> QuestStore::ownAddresses() const {
-  const auto text =
-      preferences_.stringValue(QString::fromLatin1(KingdomActorIdentityStore::kEmailAliasesKey));
-  return KingdomActorIdentity::parseEmailAliases(text.value_or(QString()));
+QList<EventParticipant> QuestStore::otherAttendees(const StoreEvent& event, const QSet<QString>& ownAddresses) {
+  QList<EventParticipant> out;
+  for (const EventParticipant& p : event.attendees)
+    if (!OwnAddresses::isOwn(p, ownAddresses) && p.role != ParticipantRole::chair) out.append(p);
+  return out;
 }
+
+QString QuestStore::attendeeLabel(const EventParticipant& participant) {
+  if (!participant.name.isEmpty()) return participant.name;
+  return participant.url.startsWith(kMailto) ? participant.url.mid(kMailto.size()) : participant.url;
+}
+
+QSet<QString> QuestStore::ownAddresses() const { return OwnAddresses::aliases(preferences_); }
 
 std::optional<DayEvent> QuestStore::makeDayEvent(const StoreEvent& event, const ConversionContext& context) {
   const auto calendar = context.calendars.constFind(event.calendarId);
   if (!event.start.isValid() || !event.end.isValid() || calendar == context.calendars.cend())
     return std::nullopt;
-  const QList<EventParticipant> counted = others(event, context.ownAddresses);
+  const QList<EventParticipant> counted = otherAttendees(event, context.ownAddresses);
 
   DayEvent out;
   out.id = event.identifier.isEmpty() ? newUUID() : event.identifier;

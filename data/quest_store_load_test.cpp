@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include "data/rpg_reminder_store.h"
 #include "data/testing/quest_store_fixture.h"
 #include "rules/core/calendar_time.h"
@@ -83,6 +85,23 @@ TEST(QuestStoreLoad, WithoutAccessOrPipelineItemsTheDemoDayIsShown) {
   EXPECT_TRUE(f.notifier.calls.first().quests.isEmpty());
   EXPECT_TRUE(f.notifier.calls.first().coverage);
   EXPECT_EQ(f.calendars->resetCount(), 0);
+}
+
+// A folder the app cannot write into stays named on the status line, whatever
+// a load says next.
+TEST(QuestStoreLoad, AStandingWarningFollowsEveryStatus) {
+  QuestStoreFixture f;
+  f.calendars->setAccess(CalendarAccess::denied);
+  QuestStore& store = f.make();
+  QSignalSpy changed(&store, &QuestStore::statusLineChanged);
+  store.setStandingWarning(QStringLiteral("Dossier non inscriptible"));
+  EXPECT_EQ(changed.size(), 1);
+  EXPECT_EQ(store.statusLine(), QStringLiteral("Chargement… · Dossier non inscriptible"));
+  f.loadWeek();
+  EXPECT_EQ(store.statusLine(),
+            QStringLiteral("Accès calendrier refusé — aperçu (6 quêtes démo) · Dossier non inscriptible"));
+  store.setStandingWarning(QString());
+  EXPECT_EQ(store.statusLine(), QStringLiteral("Accès calendrier refusé — aperçu (6 quêtes démo)"));
 }
 
 TEST(QuestStoreLoad, SourceFollowsAccessAndWhatTheWindowHolds) {

@@ -3,6 +3,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
+#include "data/current_occurrence.h"
 #include "data/quest_store.h"
 
 namespace {
@@ -70,22 +71,6 @@ QCoro::Task<QuestStore::SaveOutcome> QuestStore::saveOffMain(StoreEvent event, E
   if (!outcome.error) outcome.identifier = *written;
   co_return outcome;
 }
-
-namespace {
-
-// The occurrence as the calendar holds it now: a single event by its
-// identifier, an occurrence of a series by its identifier and original start
-// (so one moved since is still found); none once it is gone.
-std::optional<StoreEvent> currentOccurrence(EventStore& store, const StoreEvent& known) {
-  // What a sync wrote since the last read counts, noticed or not.
-  store.reset();
-  const std::optional<StoreEvent> series = store.event(known.identifier);
-  if (!series || !series->recurs) return series;
-  if (!known.occurrenceDate) return std::nullopt;
-  return store.occurrence(known.identifier, *known.occurrenceDate);
-}
-
-}  // namespace
 
 QCoro::Task<QuestStore::ChangeOutcome> QuestStore::changeOffMain(StoreEvent known, EventSpan span,
                                                                  OccurrenceChange change) {

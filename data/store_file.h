@@ -46,12 +46,16 @@ class StoreFile {
     }
   }
 
- private:
-  FileStatus write(const QByteArray& bytes);
+  // For a store that decodes its file in its own way: the file's bytes
+  // (absent when missing, or when it could not be read and was kept aside),
+  // the raw write, and keeping the file aside with a reason (the problem to
+  // report is returned).
   std::optional<QByteArray> readBytes(QString* problem);
-  QString describe(const DecodingError& e) const;
+  FileStatus write(const QByteArray& bytes);
   QString setAside(const QString& reason);
+  QString describe(const DecodingError& e) const;
 
+ private:
   QString root_;
   QString path_;
   const Clock& clock_;

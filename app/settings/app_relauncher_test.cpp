@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "platform/clock/manual_scheduler.h"
 #include "platform/instance/single_instance.h"
 #include "platform/process_launcher/recording_process_launcher.h"
 
@@ -12,7 +13,9 @@ namespace {
 TEST(AppRelauncher, TheServerIsClosedBeforeTheNewProcessStartsAndThisOneEnds) {
   QTemporaryDir dir;
   const QString name = dir.filePath(QStringLiteral("instance"));
-  SingleInstance running(name);
+  ManualClock clock{QDateTime(QDate(2025, 3, 17), QTime(9, 0), Qt::UTC), QTimeZone("Europe/Paris")};
+  ManualScheduler scheduler{clock};
+  SingleInstance running(name, scheduler);
   ASSERT_EQ(running.start({}), SingleInstance::Role::primary);
 
   RecordingProcessLauncher launcher;
@@ -21,7 +24,7 @@ TEST(AppRelauncher, TheServerIsClosedBeforeTheNewProcessStartsAndThisOneEnds) {
   // than hand itself to this one.
   launcher.onStart = [&] {
     steps.append(QStringLiteral("start"));
-    SingleInstance fresh(name);
+    SingleInstance fresh(name, scheduler);
     EXPECT_EQ(fresh.start({}, 200), SingleInstance::Role::primary);
   };
   AppRelauncher relauncher(launcher, QStringLiteral("/opt/kelvara/bin/kelvara"),

@@ -80,11 +80,6 @@ QCoro::Task<> personalKey(LinearAuthStore& linear, QString key) {
   co_await linear.connectWithPersonalAPIKey(std::move(key));
 }
 
-QCoro::Task<> localOAuthFlow(LinearAuthStore& linear) {
-  linear.beginLocalOAuthForDevelopment();
-  co_return;
-}
-
 }  // namespace
 
 QString Model::Status::symbol() const {
@@ -406,7 +401,7 @@ QCoro::Task<> Model::refreshLinear() { return refreshLinearThenPipeline(stores_)
 
 QCoro::Task<> Model::startLocalOAuth() {
   submitClientID();
-  return localOAuthFlow(stores_.linear);
+  return stores_.linear.beginLocalOAuthForDevelopment();
 }
 
 QCoro::Task<> Model::connectWithPersonalKey() { return personalKey(stores_.linear, apiKey_); }

@@ -115,7 +115,7 @@ class IntegrationsSettingsTest : public ::testing::Test {
     linear = std::make_unique<LinearAuthStore>(LinearAuthStore::Services{
         linearBed.preferences, linearBed.keychain, linearBed.clock, linearBed.opener, linearBed.transport,
         *graphQL, linearBackend, linearBed.pictures, linearBed.endpoints, LinearStoreTestBed::countingDraw(),
-        QString()});
+        QString(), SecretCalls::Run::inPlace});
     todoist = std::make_unique<TodoistStore>(todoistBackend, bed.services());
     notion = std::make_unique<NotionStore>(notionBackend, bed.services(), pipeline);
     google = std::make_unique<GoogleCalendarStore>(googleBackend, bed.services(), pipeline);

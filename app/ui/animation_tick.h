@@ -24,6 +24,10 @@ class AnimationTick : public QObject {
   void subscribe(QObject* owner, std::function<void(qint64 nowMs)> onFrame);
   void unsubscribe(QObject* owner);
 
+  // The tick's clock now: where an animation starting between two frames
+  // takes its start.
+  qint64 now() const { return nowMs_(); }
+
   bool isRunning() const { return timer_.isActive(); }
   int subscriberCount() const { return int(subscribers_.size()); }
 

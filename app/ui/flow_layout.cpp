@@ -2,34 +2,33 @@
 
 #include <QWidget>
 
-FlowArrangement arrangeFlow(const QList<QSize>& sizes, int width, int horizontalSpacing,
-                            int verticalSpacing) {
+FlowArrangement arrangeFlow(const QList<QSize>& sizes, std::optional<int> width, int spacing,
+                            int lineSpacing) {
   FlowArrangement out;
-  const int lineWidth = qMax(0, width);
+  // x carries one spacing after the last item placed.
   int x = 0;
   int y = 0;
   int lineHeight = 0;
-  bool lineEmpty = true;
+  int widest = 0;
   for (const QSize& size : sizes) {
-    const int w = qMin(size.width(), lineWidth);
-    if (!lineEmpty && x + horizontalSpacing + w > lineWidth) {
-      y += lineHeight + verticalSpacing;
+    if (width && x > 0 && x + size.width() > *width) {
+      widest = qMax(widest, x - spacing);
+      y += lineHeight + lineSpacing;
       x = 0;
       lineHeight = 0;
-      lineEmpty = true;
     }
-    if (!lineEmpty) x += horizontalSpacing;
-    out.frames.append(QRect(x, y, w, size.height()));
-    x += w;
+    out.frames.append(QRect(QPoint(x, y), size));
+    x += size.width() + spacing;
     lineHeight = qMax(lineHeight, size.height());
-    lineEmpty = false;
   }
-  out.height = sizes.isEmpty() ? 0 : y + lineHeight;
+  int reported = qMax(widest, x - spacing);
+  if (width) reported = qMin(reported, *width);
+  out.size = QSize(reported, y + lineHeight);
   return out;
 }
 
-FlowLayout::FlowLayout(QWidget* parent, int horizontalSpacing, int verticalSpacing)
-    : QLayout(parent), horizontalSpacing_(horizontalSpacing), verticalSpacing_(verticalSpacing) {
+FlowLayout::FlowLayout(QWidget* parent, int spacing, int lineSpacing)
+    : QLayout(parent), spacing_(spacing), lineSpacing_(lineSpacing) {
   setContentsMargins(0, 0, 0, 0);
 }
 
@@ -55,34 +54,25 @@ QList<QSize> FlowLayout::itemSizes() const {
 
 int FlowLayout::heightForWidth(int width) const {
   const QMargins m = contentsMargins();
-  return arrangeFlow(itemSizes(), width - m.left() - m.right(), horizontalSpacing_, verticalSpacing_).height +
+  return arrangeFlow(itemSizes(), width - m.left() - m.right(), spacing_, lineSpacing_).size.height() +
          m.top() + m.bottom();
 }
 
 QSize FlowLayout::minimumSize() const {
-  QSize size;
-  for (QLayoutItem* item : items_) size = size.expandedTo(item->minimumSize());
   const QMargins m = contentsMargins();
-  return size + QSize(m.left() + m.right(), m.top() + m.bottom());
+  return {m.left() + m.right(), m.top() + m.bottom()};
 }
 
 QSize FlowLayout::sizeHint() const {
-  // One line of everything: the widest the layout would ever want.
-  int width = 0;
-  int height = 0;
-  const auto sizes = itemSizes();
-  for (int i = 0; i < sizes.size(); ++i) {
-    width += sizes[i].width() + (i > 0 ? horizontalSpacing_ : 0);
-    height = qMax(height, sizes[i].height());
-  }
   const QMargins m = contentsMargins();
-  return {width + m.left() + m.right(), height + m.top() + m.bottom()};
+  return arrangeFlow(itemSizes(), std::nullopt, spacing_, lineSpacing_).size +
+         QSize(m.left() + m.right(), m.top() + m.bottom());
 }
 
 void FlowLayout::setGeometry(const QRect& rect) {
   QLayout::setGeometry(rect);
   const QRect inner = rect.marginsRemoved(contentsMargins());
-  const auto arrangement = arrangeFlow(itemSizes(), inner.width(), horizontalSpacing_, verticalSpacing_);
+  const auto arrangement = arrangeFlow(itemSizes(), inner.width(), spacing_, lineSpacing_);
   for (int i = 0; i < items_.size(); ++i)
     items_[i]->setGeometry(arrangement.frames[i].translated(inner.topLeft()));
 }

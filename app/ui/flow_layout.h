@@ -6,20 +6,26 @@
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 struct FlowArrangement {
   QList<QRect> frames;  // one per item, in item order
-  int height = 0;       // from the top of the first line to the bottom of the last
+  // As wide as the widest line, capped at the line width; from the top of
+  // the first line to the bottom of the last.
+  QSize size;
 };
 
-// Items keep their size, except that an item wider than the line is
-// narrowed to it. Each line is as tall as its tallest item; items sit at the
-// top of their line.
-FlowArrangement arrangeFlow(const QList<QSize>& sizes, int width, int horizontalSpacing, int verticalSpacing);
+// Every item keeps its own size. An item starts a new line when it would end
+// past `width` and is not the first of its line, so an item wider than the
+// line sits alone at its start, overflowing it. Each line is as tall as its
+// tallest item; items sit at the top of their line; leftover space stays at
+// the end of each line. No width: everything on one line.
+FlowArrangement arrangeFlow(const QList<QSize>& sizes, std::optional<int> width, int spacing,
+                            int lineSpacing);
 
 class FlowLayout : public QLayout {
  public:
-  explicit FlowLayout(QWidget* parent = nullptr, int horizontalSpacing = 6, int verticalSpacing = 6);
+  explicit FlowLayout(QWidget* parent = nullptr, int spacing = 6, int lineSpacing = 6);
   ~FlowLayout() override;
 
   void addItem(QLayoutItem* item) override;
@@ -30,7 +36,9 @@ class FlowLayout : public QLayout {
   Qt::Orientations expandingDirections() const override { return {}; }
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
+  // Nothing: items too wide for the line overflow it instead of widening it.
   QSize minimumSize() const override;
+  // Everything on one line.
   QSize sizeHint() const override;
   void setGeometry(const QRect& rect) override;
 
@@ -38,6 +46,6 @@ class FlowLayout : public QLayout {
   QList<QSize> itemSizes() const;
 
   QList<QLayoutItem*> items_;
-  int horizontalSpacing_;
-  int verticalSpacing_;
+  int spacing_;
+  int lineSpacing_;
 };

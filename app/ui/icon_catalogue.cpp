@@ -58,6 +58,7 @@ constexpr Entry kEntries[] = {
     {"clock", "clock", false},
     {"clock.fill", "clock", false},
     {"mappin.and.ellipse", "map-pin", false},
+    {"map", "map", false},
     {"note.text", "notebook-text", false},
     {"bell.fill", "bell", true},
     {"repeat", "repeat", false},
@@ -105,6 +106,11 @@ constexpr Entry kEntries[] = {
     {"envelope", "mail", false},
     {"bell.badge", "bell-dot", false},
     {"chevron.up.chevron.down", "chevrons-up-down", false},
+    {"ticket.fill", "ticket", true},
+    {"photo", "image", false},
+    {"person.fill", "user", true},
+    // Drawn as an outline, as xmark.circle.fill.
+    {"questionmark.circle.fill", "circle-help", false},
     // The integrations tab.
     {"ticket", "ticket", false},
     {"checklist", "list-checks", false},

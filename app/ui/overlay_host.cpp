@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kToastBottom = 24;
 
-enum class LayerKind { popover, sheet, cover };
+enum class LayerKind { popover, hover, sheet, cover };
 
 // One overlay: a full-window layer that paints the backdrop (and the card of
 // popovers and sheets) and holds the content.
@@ -46,7 +46,8 @@ class OverlayLayer : public QWidget {
         content_->sizeHint().expandedTo(content_->minimumSizeHint()).expandedTo(content_->minimumSize());
     QRect frame;
     switch (kind_) {
-      case LayerKind::popover: {
+      case LayerKind::popover:
+      case LayerKind::hover: {
         QRect anchorRect(rect().center(), QSize(0, 0));
         // In the layer's own coordinates: the host may cover a part of the
         // window only (below its menu bar).
@@ -108,7 +109,7 @@ class OverlayLayer : public QWidget {
 
   void mousePressEvent(QMouseEvent* event) override {
     // Only presses outside the content reach the layer.
-    if (kind_ != LayerKind::sheet) {
+    if (kind_ != LayerKind::sheet && kind_ != LayerKind::hover) {
       event->accept();
       finish();
     }
@@ -133,6 +134,12 @@ class OverlayLayer : public QWidget {
   QPointer<QWidget> content_;
   std::function<void()> onDismiss_;
 };
+
+// A layer the mouse goes through: a hover popover.
+bool isPassive(const QObject* child) {
+  const auto* layer = dynamic_cast<const OverlayLayer*>(child);
+  return layer && layer->kind() == LayerKind::hover;
+}
 
 OverlayLayer* layerOf(const OverlayHost* host, const QWidget* content) {
   for (QObject* child : host->children()) {
@@ -186,6 +193,25 @@ void OverlayHost::showPopover(QWidget* content, QWidget* anchor, std::function<v
   addLayer(layer);
 }
 
+void OverlayHost::showHoverPopover(QWidget* content, QWidget* anchor) {
+  auto* layer = new OverlayLayer(this, LayerKind::hover, content, {});
+  layer->anchor = anchor;
+  layer->setFocusPolicy(Qt::NoFocus);
+  layer->setAttribute(Qt::WA_TransparentForMouseEvents);
+  content->setAttribute(Qt::WA_TransparentForMouseEvents);
+  for (QWidget* child : content->findChildren<QWidget*>())
+    child->setAttribute(Qt::WA_TransparentForMouseEvents);
+  setGeometry(parentWidget()->rect());
+  show();
+  raise();
+  layer->relayout();
+  layer->show();
+  layer->raise();
+  if (toast_) toast_->raise();
+  layer->afterClose = [this] { syncVisibility(); };
+  syncVisibility();
+}
+
 void OverlayHost::showSheet(QWidget* content, std::function<void()> onDismiss) {
   addLayer(new OverlayLayer(this, LayerKind::sheet, content, std::move(onDismiss)));
 }
@@ -214,7 +240,8 @@ bool OverlayHost::isShowing(const QWidget* content) const { return layerOf(this,
 int OverlayHost::overlayCount() const {
   int n = 0;
   for (QObject* child : children()) {
-    if (auto* layer = dynamic_cast<OverlayLayer*>(child); layer && !layer->isHidden()) ++n;
+    if (auto* layer = dynamic_cast<OverlayLayer*>(child); layer && !layer->isHidden() && !isPassive(layer))
+      ++n;
   }
   return n;
 }
@@ -237,7 +264,12 @@ void OverlayHost::hideToast() {
 
 void OverlayHost::syncVisibility() {
   const int count = overlayCount();
-  const bool any = count > 0 || (toast_ && !toast_->isHidden());
+  bool hovering = false;
+  for (QObject* child : children()) {
+    if (auto* layer = dynamic_cast<OverlayLayer*>(child); layer && !layer->isHidden() && isPassive(layer))
+      hovering = true;
+  }
+  const bool any = count > 0 || hovering || (toast_ && !toast_->isHidden());
   setVisible(any);
   // With only a toast shown, the window underneath keeps the mouse.
   setAttribute(Qt::WA_TransparentForMouseEvents, count == 0);

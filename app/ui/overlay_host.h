@@ -19,6 +19,10 @@ class OverlayHost : public QWidget {
   // Next to `anchor` (a widget of the same window) on a card; a click outside
   // it or Escape closes it.
   void showPopover(QWidget* content, QWidget* anchor, std::function<void()> onDismiss = {});
+  // Below `anchor` on a card while the pointer rests on it (the caller
+  // closes it when the pointer leaves): the mouse and the keyboard stay with
+  // the window underneath, and it covers nothing.
+  void showHoverPopover(QWidget* content, QWidget* anchor);
   // Centred on a card over the dimmed window; Escape or close() closes it,
   // a click outside does not.
   void showSheet(QWidget* content, std::function<void()> onDismiss = {});
@@ -33,6 +37,7 @@ class OverlayHost : public QWidget {
   void close(QWidget* content);
   void closeAll();
   bool isShowing(const QWidget* content) const;
+  // The popovers, sheets and covers shown; hover popovers are not counted.
   int overlayCount() const;
   // A popover, sheet or cover is shown (a toast alone covers nothing).
   bool isCovering() const { return covering_; }

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app/ui/toast_view.h"
@@ -122,6 +123,31 @@ TEST_F(OverlayHostTest, TheFirstFieldOfTheContentTakesTheKeyboard) {
   auto* field = new QLineEdit(c);
   host.showSheet(c);
   EXPECT_EQ(window.focusWidget(), field);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OverlayHostTest, AHoverPopoverLetsTheMouseThroughAndCoversNothing) {
+  QSignalSpy covering(&host, &OverlayHost::coveringChanged);
+  QPointer<QWidget> c = content();
+  new QLineEdit(c);
+  host.showHoverPopover(c, anchor);
+  EXPECT_TRUE(host.isVisible());
+  EXPECT_TRUE(host.isShowing(c));
+  EXPECT_EQ(c->geometry(), QRect(20, 126, 200, 100));  // below the anchor
+  EXPECT_EQ(host.overlayCount(), 0);
+  EXPECT_FALSE(host.isCovering());
+  EXPECT_TRUE(covering.isEmpty());
+  // The anchor, and whatever lies under the popover, still get the mouse.
+  EXPECT_EQ(window.childAt(110, 105), anchor);
+  EXPECT_EQ(window.childAt(100, 150), nullptr);
+  EXPECT_FALSE(c->findChild<QLineEdit*>()->hasFocus());
+  host.close(c);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(c);
+  EXPECT_FALSE(host.isVisible());
 }
 
 }  // namespace

@@ -12,6 +12,10 @@ RoundIconButton::RoundIconButton(QString symbol, Look look, QWidget* parent)
 
 void RoundIconButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  paintFace(p);
+}
+
+void RoundIconButton::paintFace(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setBrush(Theme::color(look_.fill, this));
   p.setPen(QPen(Theme::color(Theme::border, this), 1.5));

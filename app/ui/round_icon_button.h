@@ -23,6 +23,8 @@ class RoundIconButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The circle and its symbol, in the painter's current transform.
+  void paintFace(QPainter& painter);
   bool hitButton(const QPoint& pos) const override;
 
  private:

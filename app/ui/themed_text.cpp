@@ -15,6 +15,7 @@ ThemedText::ThemedText(QString text, QFont font, ColorPair color, QWidget* paren
 void ThemedText::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
+  wrapped_.clear();
   setAccessibleName(text_);
   updateGeometry();
   update();
@@ -27,12 +28,14 @@ void ThemedText::setColor(ColorPair color) {
 
 void ThemedText::setTracking(qreal tracking) {
   font_.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
+  wrapped_.clear();
   updateGeometry();
   update();
 }
 
 void ThemedText::setItalic(bool italic) {
   font_.setItalic(italic);
+  wrapped_.clear();
   updateGeometry();
   update();
 }
@@ -53,20 +56,37 @@ void ThemedText::setAlignment(Qt::Alignment alignment) {
 
 void ThemedText::setMaximumLines(int lines) {
   maxLines_ = qMax(0, lines);
+  wrapped_.clear();
   updateGeometry();
   update();
 }
 
+const QStringList& ThemedText::wrappedLines(int width) const {
+  // Narrower than a few letters, the text wraps as if it had them: layouts
+  // ask at width 0 for their own hints, and a long text cut letter by letter
+  // would cost thousands of lines.
+  width = qMax(width, 4 * QFontMetrics(font_).horizontalAdvance(QLatin1Char('M')));
+  // Layouts ask again and again at the few widths they try: a long text is
+  // wrapped once per width.
+  auto found = wrapped_.constFind(width);
+  if (found != wrapped_.constEnd()) return *found;
+  if (wrapped_.size() >= 4) wrapped_.clear();
+  return *wrapped_.insert(width, TitleText::lines(text_, font_, width, width, maxLines_));
+}
+
 int ThemedText::heightForWidth(int width) const {
   if (!wrap_) return QWidget::heightForWidth(width);
-  const qsizetype n = TitleText::lines(text_, font_, qMax(1, width), qMax(1, width), maxLines_).size();
+  const qsizetype n = wrappedLines(width).size();
   return int(qMax<qsizetype>(n, 1) * QFontMetrics(font_).height());
 }
 
 QSize ThemedText::sizeHint() const {
   const QFontMetrics fm(font_);
-  const int natural = fm.horizontalAdvance(text_) + 1;
   const QMargins m = contentsMargins();
+  // A wrapped text that takes the width it is given never asks for one:
+  // measuring a long text on one line would be wasted.
+  if (wrap_ && sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) return {0, heightForWidth(0)};
+  const int natural = fm.horizontalAdvance(text_) + 1;
   if (!wrap_) return {natural + m.left() + m.right(), fm.height() + m.top() + m.bottom()};
   const int width = qMin(natural, maximumWidth());
   return {width, heightForWidth(width)};
@@ -84,7 +104,7 @@ void ThemedText::paintEvent(QPaintEvent*) {
   const QFontMetrics fm(font_);
   if (wrap_) {
     double y = 0;
-    for (const QString& line : TitleText::lines(text_, font_, width(), width(), maxLines_)) {
+    for (const QString& line : wrappedLines(width())) {
       TitleText::drawLine(p, QPointF(0, y), line, font_);
       y += fm.height();
     }

@@ -3,6 +3,8 @@
 // elided at the end when narrower than its text. Wrapped, it can be held to
 // a number of lines, the last one elided. Emoji are drawn in colour.
 
+#include <QHash>
+#include <QStringList>
 #include <QWidget>
 
 #include "app/ui/color_pair.h"
@@ -37,10 +39,13 @@ class ThemedText : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  const QStringList& wrappedLines(int width) const;
+
   QString text_;
   QFont font_;
   ColorPair color_;
   bool wrap_ = false;
   int maxLines_ = 0;
   Qt::Alignment alignment_ = Qt::AlignLeft;
+  mutable QHash<int, QStringList> wrapped_;  // lines by width, while the text and font stay
 };

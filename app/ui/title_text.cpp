@@ -14,11 +14,17 @@ constexpr char32_t kVariationSelector16 = 0xFE0F;
 constexpr char32_t kKeycap = 0x20E3;
 
 bool isEmojiCluster(QStringView cluster) {
+  // Walked in place: long texts have thousands of clusters.
   bool first = true;
-  for (const char32_t c : cluster.toUcs4()) {
+  for (qsizetype i = 0; i < cluster.size(); ++i) {
+    char32_t c = cluster[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < cluster.size() && cluster[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(cluster[i], cluster[i + 1]);
+      ++i;
+    }
     if (c == kVariationSelector16 || c == kKeycap) return true;
     if (c >= 0x1F1E6 && c <= 0x1F1FF) return true;  // regional indicators: flags
-    if (first && u_hasBinaryProperty(UChar32(c), UCHAR_EMOJI_PRESENTATION)) return true;
+    if (first && c >= 0x80 && u_hasBinaryProperty(UChar32(c), UCHAR_EMOJI_PRESENTATION)) return true;
     first = false;
   }
   return false;

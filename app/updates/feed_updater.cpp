@@ -23,7 +23,9 @@ FeedUpdater::FeedUpdater(Services services, HttpTransport& transport, UpdateBuil
     : Updater(services, settings.hasFeed(), parent),
       transport_(transport),
       settings_(std::move(settings)),
-      folders_(std::move(folders)) {}
+      folders_(std::move(folders)) {
+  Files::removeStaleTemporaries(folders_.work, services.clock.now());
+}
 
 void FeedUpdater::runCheck(CheckTrigger trigger) { check(trigger); }
 
@@ -81,7 +83,7 @@ QCoro::Task<> FeedUpdater::download() {
   // Private until verified: a folder of the app's own, a file only the user
   // can read, deleted when this ends unless it was kept.
   const FileStatus work = Files::ensurePrivateDir(folders_.work);
-  QTemporaryFile file(folders_.work + QStringLiteral("/download-XXXXXX"));
+  QTemporaryFile file(folders_.work + u'/' + QLatin1String(kDownloadTemplate));
   if (!work.ok() || !file.open()) {
     failure = localized("Téléchargement : fichier temporaire impossible à créer.");
   } else {

@@ -32,6 +32,9 @@ class FeedUpdater : public Updater {
   };
 
   static constexpr qint64 kLargestFeed = 4 * 1024 * 1024;
+  // What a download is named while it is verified in the work folder: one of
+  // the app's temporaries, removed by a start once a kill left it there.
+  static constexpr char kDownloadTemplate[] = ".download.kelvara-XXXXXX.part";
 
   FeedUpdater(Services services, HttpTransport& transport, UpdateBuildSettings settings, Folders folders,
               QObject* parent = nullptr);

@@ -6,6 +6,7 @@
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
+#include "calendar/card/quest_card_model.h"
 
 namespace {
 
@@ -33,6 +34,24 @@ class Icon : public QWidget {
 }  // namespace
 
 namespace CardRows {
+
+ColorPair color(CardTint tint) {
+  switch (tint) {
+    case CardTint::text:
+      return Theme::text;
+    case CardTint::textDim:
+      return Theme::textDim;
+    case CardTint::textFaint:
+      return Theme::textFaint;
+    case CardTint::primary:
+      return Theme::primary;
+    case CardTint::ember:
+      return Theme::ember;
+    case CardTint::amber:
+      return Theme::amber;
+  }
+  return Theme::text;
+}
 
 QWidget* symbol(const QString& symbol, ColorPair tint, int side, QWidget* parent) {
   return new Icon(symbol, tint, side, parent);

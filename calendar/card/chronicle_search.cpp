@@ -15,32 +15,13 @@
 #include "app/ui/color_hex.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/pixel_sprite.h"
+#include "app/ui/symbol_view.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
 #include "data/quest_store.h"
 #include "rules/core/loc.h"
 
 namespace {
-
-// One symbol in a theme colour.
-class SymbolView : public QWidget {
- public:
-  SymbolView(QString symbol, int size, ColorPair color, QWidget* parent)
-      : QWidget(parent), symbol_(std::move(symbol)), color_(color) {
-    setFixedSize(size, size);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    IconCatalogue::paint(p, rect(), symbol_, Theme::color(color_, this));
-  }
-
- private:
-  QString symbol_;
-  ColorPair color_;
-};
 
 // The list without rows: a turning ring over "Recherche en cours…", or the
 // question mark over "Nulle trace de « … »", centred 24 points below the top.

@@ -29,15 +29,16 @@ FilledCardButton::FilledCardButton(const QString& title, QString leadingSymbol, 
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+int FilledCardButton::trailingRoom() const { return trailing_.isEmpty() ? 0 : kSpacing + kTrailingSide; }
+
 QSize FilledCardButton::sizeHint() const {
   const QFontMetrics metrics(titleFont());
-  return {
-      kPadX + kLeadingSide + kSpacing + metrics.horizontalAdvance(text()) + kSpacing + kTrailingSide + kPadX,
-      kPadY + qMax(metrics.height(), kLeadingSide) + kPadY};
+  return {kPadX + kLeadingSide + kSpacing + metrics.horizontalAdvance(text()) + trailingRoom() + kPadX,
+          kPadY + qMax(metrics.height(), kLeadingSide) + kPadY};
 }
 
 QSize FilledCardButton::minimumSizeHint() const {
-  return {kPadX + kLeadingSide + kSpacing + kTrailingSide + kPadX, sizeHint().height()};
+  return {kPadX + kLeadingSide + kSpacing + trailingRoom() + kPadX, sizeHint().height()};
 }
 
 void FilledCardButton::paintEvent(QPaintEvent*) {
@@ -56,12 +57,13 @@ void FilledCardButton::paintEvent(QPaintEvent*) {
   IconCatalogue::paint(p, QRectF(x, mid - kLeadingSide / 2.0, kLeadingSide, kLeadingSide), leading_, fore);
   x += kLeadingSide + kSpacing;
   const qreal trailingX = width() - kPadX - kTrailingSide;
-  IconCatalogue::paint(p, QRectF(trailingX, mid - kTrailingSide / 2.0, kTrailingSide, kTrailingSide),
-                       trailing_, fore);
+  if (!trailing_.isEmpty())
+    IconCatalogue::paint(p, QRectF(trailingX, mid - kTrailingSide / 2.0, kTrailingSide, kTrailingSide),
+                         trailing_, fore);
   const QFont font = titleFont();
   p.setFont(font);
   p.setPen(fore);
-  const qreal room = trailingX - kSpacing - x;
+  const qreal room = width() - kPadX - trailingRoom() - x;
   p.drawText(QRectF(x, 0, room, height()), Qt::AlignVCenter | Qt::AlignLeft,
              QFontMetrics(font).elidedText(text(), Qt::ElideRight, int(room)));
 }

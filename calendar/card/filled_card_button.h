@@ -2,8 +2,8 @@
 // The card's filled button: a leading symbol, a bold title and a trailing
 // symbol at the far edge, in the text colour for accents, on a rounded
 // rectangle filled with the tint and outlined in the border colour. It takes
-// the full width it is given. The directions button of the place block wears
-// it, as the ticket and invitation buttons will.
+// the full width it is given. The directions, ticket, join and share buttons
+// wear it; the share button has no trailing symbol (an empty name).
 
 #include <QAbstractButton>
 
@@ -23,6 +23,8 @@ class FilledCardButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  int trailingRoom() const;
+
   QString leading_;
   QString trailing_;
   ColorPair tint_;

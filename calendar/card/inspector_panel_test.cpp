@@ -9,7 +9,6 @@
 #include "app/ui/themed_text.h"
 #include "calendar/card/quest_card.h"
 #include "data/testing/quest_store_fixture.h"
-#include "rules/calendar/display_preferences.h"
 
 namespace {
 
@@ -53,7 +52,6 @@ TEST(InspectorPanel, AVeryLongTitleLeavesTheButtonsInView) {
   f.calendars->setEvents(
       {storeEvent(QStringLiteral("work/a.ics"), QStringLiteral("Réunion interminable ").repeated(250),
                   "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z")});
-  f.preferences.set(calendarTitleModeKey(), QStringLiteral("real"));
   QuestStore& store = f.make();
   f.loadWeek();
   InspectorPanel panel(store, f.preferences, QTimeZone("Europe/Paris"), [&] { return f.clock.now(); });
@@ -61,10 +59,11 @@ TEST(InspectorPanel, AVeryLongTitleLeavesTheButtonsInView) {
   panel.show();
   panel.showQuest(store.quests().first());
   QCoreApplication::processEvents();
-  auto* title = panel.card()->findChild<ThemedText*>(QStringLiteral("questCard.title"));
+  // The event's own title runs on one line under the quest's name, cut.
+  auto* title = panel.card()->findChild<ThemedText*>(QStringLiteral("questCard.subtitle"));
   ASSERT_TRUE(title);
   EXPECT_GT(title->text().size(), 5000);
-  EXPECT_LE(title->height(), 3 * QFontMetrics(title->textFont()).height());
+  EXPECT_LE(title->height(), QFontMetrics(title->textFont()).height() + 2);
   for (const char* name : {"questCard.edit", "questCard.delete"}) {
     auto* w = panel.card()->findChild<QWidget*>(QString::fromLatin1(name));
     ASSERT_TRUE(w) << name;

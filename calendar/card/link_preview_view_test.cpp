@@ -13,6 +13,7 @@
 #include "platform/url_opener/recording_url_opener.h"
 #include "services/http/direct_public_web_fetch.h"
 #include "services/http/fake_page_title_source.h"
+#include "services/http/fake_public_web_fetch.h"
 #include "services/http/page_title_read.h"
 #include "services/testing/standin_test_bed.h"
 
@@ -135,7 +136,8 @@ TEST(LinkPreviewView, WithNoOriginAllowedNothingIsAskedAndTheDerivedTitleStays) 
 TEST(LinkBlock, AClickOpensTheLinkUnchangedAndTheTooltipIsItsAddress) {
   FakePageTitleSource titles;
   RecordingUrlOpener opener;
-  const LinkServices services{titles, opener};
+  FakePublicWebFetch web;
+  const LinkServices services{titles, opener, web};
   const QUrl url(QStringLiteral("https://example.com/a%20b?q=1#part"));
   LinkBlock block(url, services);
   block.resize(300, 120);
@@ -167,7 +169,8 @@ TEST(QuestCardLink, TheEventsWebLinkShowsInTheLinkBlock) {
   f.loadWeek();
   FakePageTitleSource titles;
   RecordingUrlOpener opener;
-  const LinkServices services{titles, opener};
+  FakePublicWebFetch web;
+  const LinkServices services{titles, opener, web};
   QWidget window;
   auto* card = new QuestCard(
       *f.store, f.preferences, QTimeZone("Europe/Paris"), [&f] { return f.clock.now(); }, &window);

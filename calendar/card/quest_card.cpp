@@ -16,13 +16,20 @@
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
+#include "calendar/card/action_button.h"
+#include "calendar/card/action_row.h"
+#include "calendar/card/card_popovers.h"
 #include "calendar/card/card_rows.h"
+#include "calendar/card/chips_row.h"
+#include "calendar/card/filled_card_button.h"
+#include "calendar/card/join_block.h"
 #include "calendar/card/link_block.h"
 #include "calendar/card/location_block.h"
+#include "calendar/card/note_images_block.h"
 #include "calendar/card/quest_card_question.h"
 #include "data/quest_store.h"
 #include "platform/preferences/preferences.h"
-#include "rules/calendar/display_preferences.h"
+#include "rules/calendar/time_travel_keys.h"
 #include "rules/core/loc.h"
 
 namespace {
@@ -37,120 +44,6 @@ class Band : public QWidget {
 
  private:
   ColorPair fill_;
-};
-
-// A capsule label of the chips row.
-class Chip : public QWidget {
- public:
-  Chip(QString text, ColorPair tint, bool bold, QWidget* parent)
-      : QWidget(parent), text_(std::move(text)), tint_(tint), font_(Theme::body(11, bold)) {}
-
-  QSize sizeHint() const override {
-    return {QFontMetrics(font_).horizontalAdvance(text_) + 20, QFontMetrics(font_).height() + 8};
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QColor fill = Theme::color(tint_, this);
-    fill.setAlphaF(0.14);
-    QColor outline = Theme::color(tint_, this);
-    outline.setAlphaF(0.5);
-    p.setBrush(fill);
-    p.setPen(QPen(outline, 1));
-    p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
-    p.setFont(font_);
-    p.setPen(Theme::color(tint_, this));
-    p.drawText(rect(), Qt::AlignCenter, text_);
-  }
-
- private:
-  QString text_;
-  ColorPair tint_;
-  QFont font_;
-};
-
-// One button of the action row: symbol, title and an optional key cap, on a
-// rounded rectangle outlined (or filled) in its tint.
-class ActionButton : public QAbstractButton {
- public:
-  ActionButton(const QString& title, QString symbol, QString key, ColorPair tint, bool filled,
-               QWidget* parent)
-      : QAbstractButton(parent),
-        symbol_(std::move(symbol)),
-        key_(std::move(key)),
-        tint_(tint),
-        filled_(filled) {
-    setText(title);
-    setToolTip(title);
-    setCursor(Qt::PointingHandCursor);
-    // The row's two buttons share it equally, whatever their texts.
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  }
-
-  QSize sizeHint() const override {
-    const int textWidth = QFontMetrics(Theme::body(12, true)).horizontalAdvance(text());
-    const int cap = key_.isEmpty() ? 0 : 6 + capWidth();
-    return {12 + 11 + 6 + textWidth + cap + 12, 16 + QFontMetrics(Theme::body(12, true)).height()};
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor tint = Theme::color(isEnabled() ? tint_ : Theme::textFaint, this);
-    const QColor onAccent = Theme::color(Theme::onAccentText, this);
-    const QRectF r = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
-    p.setBrush(filled_ ? tint : Theme::color(isDown() ? Theme::cardPressed : Theme::cardElevated, this));
-    QColor outline = tint;
-    if (!filled_) outline.setAlphaF(0.6);
-    p.setPen(QPen(outline, 1.5));
-    p.drawRoundedRect(r, 8, 8);
-
-    const QColor fore = filled_ ? onAccent : tint;
-    const QFont font = Theme::body(12, true);
-    const int textWidth = QFontMetrics(font).horizontalAdvance(text());
-    // The key cap is a hint: it gives way to the title in a narrow button.
-    const bool roomForCap = width() >= sizeHint().width();
-    const int capWidth = key_.isEmpty() || !roomForCap ? 0 : this->capWidth();
-    const int total = 11 + 6 + textWidth + (capWidth ? 6 + capWidth : 0);
-    qreal x = qMax<qreal>(12, (width() - total) / 2.0);
-    const qreal mid = height() / 2.0;
-    IconCatalogue::paint(p, QRectF(x, mid - 5.5, 11, 11), symbol_, fore);
-    x += 17;
-    p.setFont(font);
-    p.setPen(fore);
-    const qreal room = width() - 12 - x - (capWidth ? 6 + capWidth : 0);
-    p.drawText(QRectF(x, 0, room, height()), Qt::AlignVCenter | Qt::AlignLeft,
-               QFontMetrics(font).elidedText(text(), Qt::ElideRight, int(room)));
-    if (!capWidth) return;
-    x += qMin<qreal>(textWidth, room) + 6;
-    const QRectF cap(x, mid - 7.5, capWidth, 15);
-    QColor capFill = fore;
-    capFill.setAlphaF(0.12);
-    QColor capLine = fore;
-    capLine.setAlphaF(0.4);
-    p.setBrush(capFill);
-    p.setPen(QPen(capLine, 1));
-    p.drawRoundedRect(cap, 4, 4);
-    QFont capFont = Theme::body(10, true);
-    p.setFont(capFont);
-    QColor capText = fore;
-    capText.setAlphaF(0.9);
-    p.setPen(capText);
-    p.drawText(cap, Qt::AlignCenter, key_);
-  }
-
- private:
-  // A square cap for a letter, wider for a key's name ("Suppr").
-  int capWidth() const { return qMax(21, QFontMetrics(Theme::body(10, true)).horizontalAdvance(key_) + 10); }
-
-  QString symbol_;
-  QString key_;
-  ColorPair tint_;
-  bool filled_;
 };
 
 // The quarter hours of a day; a time off that grid is offered where it falls.
@@ -199,7 +92,7 @@ QuestCard::QuestCard(QuestStore& store, Preferences& preferences, QTimeZone zone
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
-    if (key == calendarTitleModeKey() && !editing_) rebuild();
+    if ((key == TimeTravelKeys::enabled || key == TimeTravelKeys::zones) && !editing_) rebuild();
   });
 }
 
@@ -217,12 +110,21 @@ void QuestCard::showEditor(const EditorMode& mode) {
   enterEdit();
 }
 
-void QuestCard::showQuest(const Quest& quest) {
+void QuestCard::showQuest(const Quest& quest) { showDetail(QuestCardModel::inputsFor(store_, quest, zone_)); }
+
+void QuestCard::showDetail(QuestCardInputs inputs) {
   host_ = Host::detail;
-  inputs_ = QuestCardModel::inputsFor(store_, quest, zone_);
+  inputs_ = std::move(inputs);
   setDirty(false);
   setEditing(false);
   rebuild();
+}
+
+void QuestCard::setOnEdit(std::function<void(const Quest&)> onEdit) { onEdit_ = std::move(onEdit); }
+
+void QuestCard::setOnShare(std::function<void(const Quest&)> onShare) {
+  onShare_ = std::move(onShare);
+  if (!editing_ && inputs_) rebuild();
 }
 
 void QuestCard::clear() {
@@ -234,7 +136,8 @@ void QuestCard::clear() {
 }
 
 void QuestCard::beginEditing() {
-  if (host_ == Host::detail && !editing_) enterEdit();
+  // A host that edits the event itself leaves the card in read mode.
+  if (host_ == Host::detail && !editing_ && !onEdit_) enterEdit();
 }
 
 void QuestCard::endEditing() {
@@ -279,10 +182,70 @@ void QuestCard::setLinkServices(const LinkServices* services) {
   if (!editing_) rebuild();
 }
 
-void QuestCard::buildLinkBlock(QVBoxLayout* column) {
-  if (!links_) return;
-  if (const std::optional<QUrl> url = QuestCardModel::linkPreviewURL(*inputs_))
-    column->addWidget(new LinkBlock(*url, *links_, body_));
+void QuestCard::buildReadBlocks(QVBoxLayout* column, const CardReading& reading) {
+  for (CardBlock block : QuestCardModel::readBlocks(*inputs_, reading, bool(onShare_))) {
+    switch (block) {
+      case CardBlock::pendingInvite:
+      case CardBlock::appInvitees:
+        // Drawn by the invitation sections, which take these places.
+        break;
+      case CardBlock::location:
+        buildLocationBlock(column);
+        break;
+      case CardBlock::linearTicket:
+        if (links_) column->addWidget(linearButton(*reading.linear));
+        break;
+      case CardBlock::screenshots:
+        if (links_) column->addWidget(new NoteImagesBlock(reading.screenshots, *links_, body_));
+        break;
+      case CardBlock::link:
+        if (links_) column->addWidget(new LinkBlock(*reading.preview, *links_, body_));
+        break;
+      case CardBlock::join:
+        if (links_) column->addWidget(new JoinBlock(*reading.meeting, links_->urlOpener, body_));
+        break;
+      case CardBlock::share:
+        column->addWidget(shareButton());
+        break;
+    }
+  }
+}
+
+QWidget* QuestCard::linearButton(const QUrl& url) {
+  auto* button = new FilledCardButton(Loc::string("questCard.linearTicket", "Ouvrir le ticket Linear"),
+                                      QStringLiteral("ticket.fill"), QStringLiteral("arrow.up.right"),
+                                      Theme::primary, body_);
+  button->setObjectName(QStringLiteral("questCard.linear"));
+  button->setToolTip(url.toString(QUrl::FullyEncoded));
+  UrlOpener& opener = links_->urlOpener;
+  connect(button, &QAbstractButton::clicked, this, [&opener, url] { opener.open(url); });
+  return button;
+}
+
+QWidget* QuestCard::shareButton() {
+  auto* button = new FilledCardButton(Loc::string("questCard.share", "Partager l'exploit"),
+                                      QStringLiteral("square.and.arrow.up"), QString(), Theme::amber, body_);
+  button->setObjectName(QStringLiteral("questCard.share"));
+  button->setToolTip(Loc::string("questCard.shareHelp", "Partager une carte de cet exploit"));
+  const Quest quest = inputs_->quest;
+  connect(button, &QAbstractButton::clicked, this, [this, quest] {
+    if (onShare_) onShare_(quest);
+  });
+  return button;
+}
+
+QWidget* QuestCard::chipPopover(ChipHover kind) const {
+  switch (kind) {
+    case ChipHover::threat:
+      return CardPopovers::threat(QuestCardModel::threatScale(inputs_->quest, store_.syncedMode()));
+    case ChipHover::xp:
+      return CardPopovers::xp(QuestCardModel::xpExplanation(*inputs_));
+    case ChipHover::companions:
+      return CardPopovers::companions(QuestCardModel::companionsPopover(*inputs_));
+    case ChipHover::none:
+      break;
+  }
+  return nullptr;
 }
 
 void QuestCard::setDirty(bool dirty) {
@@ -338,11 +301,15 @@ void QuestCard::save() {
   if (!edited) return;
   QuestStore* store = &store_;
   if (inputs_->isCreate) {
-    // The write runs in the store and outlives the card, which closes first.
-    store->createEvent(*edited);
+    // The card closes before anything is written; the write runs in the
+    // store and outlives the card.
+    const EditedEvent event = *edited;
+    const CreationFollower follow = creationFollower_;
     emit saved();
     setDirty(false);
-    emit dismissed();  // last: the screen may delete the card
+    emit dismissed();  // the screen may delete the card: nothing of it is read after
+    QCoro::Task<std::optional<QString>> creation = store->createEvent(event);
+    if (follow) follow(std::move(creation));
     return;
   }
   // The form stays until the store has answered; the write goes on even
@@ -427,14 +394,16 @@ void QuestCard::rebuild() {
   auto* stack = new QVBoxLayout(content);
   stack->setContentsMargins(16, 16, 16, 16);
   stack->setSpacing(12);
+  // Read once: the rows and the blocks share it.
+  const CardReading reading = editing_ ? CardReading{} : QuestCardModel::reading(*inputs_);
   if (editing_)
     buildForm(stack);
   else
-    buildReadRows(stack);
-  if (!editing_) {
-    buildLocationBlock(stack);
-    buildLinkBlock(stack);
-  }
+    buildReadRows(stack, reading);
+  stack->addWidget(new ChipsRow(
+      QuestCardModel::chips(*inputs_, editing_), [this](ChipHover kind) { return chipPopover(kind); },
+      content));
+  if (!editing_) buildReadBlocks(stack, reading);
   buildActions(stack);
   column->addWidget(content);
   column->addStretch(1);
@@ -468,34 +437,38 @@ void QuestCard::buildHeader(QVBoxLayout* column) {
     subtitle = inputs_->isCreate ? Loc::string("questCard.newQuest", "Nouvelle quête")
                                  : Loc::string("questCard.realTitle", "Le titre réel de la quête");
   } else {
-    const QuestDetailText text = QuestCardModel::detail(
-        *inputs_, calendarTitleModeOrEpic(preferences_.stringValue(calendarTitleModeKey())), zone_);
-    auto* title = new ThemedText(text.title, Theme::display(16), Theme::text, band);
+    // The quest's name, then the event's own title as written.
+    auto* title = new ThemedText(quest.name, Theme::display(16), Theme::text, band);
     title->setObjectName(QStringLiteral("questCard.title"));
     title->setWordWrap(true);
-    // A title of any length leaves room for the day and the buttons.
-    title->setMaximumLines(3);
+    title->setMaximumLines(2);
     title->setSizePolicy(QSizePolicy::Ignored,
                          QSizePolicy::Preferred);  // wraps to the column instead of widening it
     line->addWidget(title, 1);
-    subtitle = text.subtitle;
+    subtitle = inputs_->isCreate ? Loc::string("questCard.newQuest", "Nouvelle quête") : quest.rawTitle;
   }
   layout->addLayout(line);
-  if (!subtitle.isEmpty())
-    layout->addWidget(new ThemedText(subtitle, Theme::body(12, true), Theme::textDim, band));
+  if (!subtitle.isEmpty()) {
+    auto* sub = new ThemedText(subtitle, Theme::body(12, true), Theme::textDim, band);
+    sub->setObjectName(QStringLiteral("questCard.subtitle"));
+    sub->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // one line, cut
+    layout->addWidget(sub);
+  }
   layout->addStretch(1);
   // At least level with the toolbar; never shorter than its own lines.
   if (headerHeight_) band->setMinimumHeight(int(*headerHeight_));
   column->addWidget(band);
 }
 
-void QuestCard::buildReadRows(QVBoxLayout* column) {
-  const QuestDetailText text = QuestCardModel::detail(
-      *inputs_, calendarTitleModeOrEpic(preferences_.stringValue(calendarTitleModeKey())), zone_);
+void QuestCard::buildReadRows(QVBoxLayout* column, const CardReading& reading) {
+  const QuestDetailText text =
+      QuestCardModel::detail(*inputs_, reading, QuestCardModel::ttResolved(preferences_), zone_);
   auto* rows = new QVBoxLayout;
   rows->setSpacing(10);
   rows->addWidget(CardRows::row(QStringLiteral("calendar"), text.day, Theme::textDim, body_));
   rows->addWidget(CardRows::row(QStringLiteral("clock.fill"), text.schedule, Theme::textDim, body_));
+  for (const QString& zoneRow : text.zoneRows)
+    rows->addWidget(CardRows::row(QStringLiteral("globe"), zoneRow, Theme::textFaint, body_));
   if (text.place)
     rows->addWidget(CardRows::row(QStringLiteral("mappin.and.ellipse"), *text.place, Theme::textDim, body_));
   if (text.meetingLink)
@@ -507,13 +480,6 @@ void QuestCard::buildReadRows(QVBoxLayout* column) {
   if (text.recurrence)
     rows->addWidget(CardRows::row(QStringLiteral("repeat"), *text.recurrence, Theme::textDim, body_));
   column->addLayout(rows);
-
-  auto* chips = new QHBoxLayout;
-  chips->setSpacing(6);
-  if (!text.threat.isEmpty()) chips->addWidget(new Chip(text.threat, Theme::ember, false, body_));
-  chips->addWidget(new Chip(text.xp, Theme::primary, true, body_));
-  chips->addStretch(1);
-  column->addLayout(chips);
 }
 
 void QuestCard::buildForm(QVBoxLayout* column) {
@@ -666,34 +632,38 @@ void QuestCard::buildForm(QVBoxLayout* column) {
 }
 
 void QuestCard::buildActions(QVBoxLayout* column) {
-  auto* actions = new QHBoxLayout;
-  actions->setSpacing(10);
+  ActionButton* first = nullptr;
+  ActionButton* second = nullptr;
   if (editing_) {
-    auto* cancel = new ActionButton(Loc::string("questCard.cancel", "Annuler"), QStringLiteral("xmark"),
-                                    QString(), Theme::textDim, false, body_);
-    cancel->setObjectName(QStringLiteral("questCard.cancel"));
-    connect(cancel, &QAbstractButton::clicked, this, &QuestCard::cancel);
-    auto* save = new ActionButton(Loc::string("questCard.save", "Enregistrer"), QStringLiteral("checkmark"),
-                                  QString(), Theme::primary, true, body_);
-    save->setObjectName(QStringLiteral("questCard.save"));
-    save->setEnabled(fields_.canSave());
-    connect(save, &QAbstractButton::clicked, this, &QuestCard::save);
-    saveButton_ = save;
-    actions->addWidget(cancel, 1);
-    actions->addWidget(save, 1);
+    first = new ActionButton(Loc::string("questCard.cancel", "Annuler"), QStringLiteral("xmark"), QString(),
+                             Theme::textDim, false, body_);
+    first->setObjectName(QStringLiteral("questCard.cancel"));
+    connect(first, &QAbstractButton::clicked, this, &QuestCard::cancel);
+    second = new ActionButton(Loc::string("questCard.save", "Enregistrer"), QStringLiteral("checkmark"),
+                              QString(), Theme::primary, true, body_);
+    second->setObjectName(QStringLiteral("questCard.save"));
+    second->setEnabled(fields_.canSave());
+    connect(second, &QAbstractButton::clicked, this, &QuestCard::save);
+    saveButton_ = second;
   } else {
-    auto* edit = new ActionButton(Loc::string("questCard.edit", "Éditer"), QStringLiteral("pencil"),
-                                  QStringLiteral("E"), Theme::primary, false, body_);
-    edit->setObjectName(QStringLiteral("questCard.edit"));
-    connect(edit, &QAbstractButton::clicked, this, &QuestCard::enterEdit);
-    auto* remove = new ActionButton(Loc::string("questCard.delete", "Supprimer"), QStringLiteral("trash"),
-                                    KeyNames::of(QKeySequence(Qt::Key_Delete)), Theme::ember, false, body_);
-    remove->setObjectName(QStringLiteral("questCard.delete"));
-    connect(remove, &QAbstractButton::clicked, this, &QuestCard::remove);
-    actions->addWidget(edit, 1);
-    actions->addWidget(remove, 1);
+    first = new ActionButton(Loc::string("questCard.edit", "Éditer"), QStringLiteral("pencil"),
+                             QStringLiteral("E"), Theme::primary, false, body_);
+    first->setObjectName(QStringLiteral("questCard.edit"));
+    connect(first, &QAbstractButton::clicked, this, [this] {
+      // A host that edits the event itself gets it; else the card's form.
+      if (onEdit_ && inputs_)
+        onEdit_(inputs_->quest);
+      else
+        enterEdit();
+    });
+    second = new ActionButton(Loc::string("questCard.delete", "Supprimer"), QStringLiteral("trash"),
+                              KeyNames::of(QKeySequence(Qt::Key_Delete)), Theme::ember, false, body_);
+    second->setObjectName(QStringLiteral("questCard.delete"));
+    connect(second, &QAbstractButton::clicked, this, &QuestCard::remove);
   }
-  column->addLayout(actions);
+  auto* row = new ActionRow(first, second, body_);
+  row->setObjectName(QStringLiteral("questCard.actions"));
+  column->addWidget(row);
 }
 
 void QuestCard::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Theme::color(Theme::card, this)); }

@@ -40,8 +40,16 @@ class QuestCard : public QWidget {
 
   // The form of a new quest, or of an existing one (closing it closes the card).
   void showEditor(const EditorMode& mode);
-  // The quest in read mode; "Éditer" turns the card into its form in place.
+  // The quest in read mode, with what the store knows of its event;
+  // "Éditer" turns the card into its form in place.
   void showQuest(const Quest& quest);
+  // The same with the inputs given (a host that knows more of the quest).
+  void showDetail(QuestCardInputs inputs);
+  // The host's own editing of the event: with it, "Éditer" runs it and the
+  // card never opens its own form for the shown quest.
+  void setOnEdit(std::function<void(const Quest&)> onEdit);
+  // Shares a card of the quest; without it, the card has no share button.
+  void setOnShare(std::function<void(const Quest&)> onShare);
   // Nothing shown.
   void clear();
   // The shown quest's form opened or closed from outside (the screen's edit
@@ -53,9 +61,14 @@ class QuestCard : public QWidget {
   // The services of the place block; without them the card shows none.
   // They must outlive the card.
   void setPlaceServices(const PlaceServices* services);
-  // The services of the link block; without them the card shows none. They
-  // must outlive the card.
+  // The services of the blocks that show or open links (the link, the
+  // Linear ticket, the screenshots, the meeting); without them the card
+  // shows none of them. They must outlive the card.
   void setLinkServices(const LinkServices* services);
+  // Hears every creation this card sends to the store, as it starts: the
+  // task answers the new quest's id, or none when nothing was created.
+  using CreationFollower = std::function<void(QCoro::Task<std::optional<QString>>)>;
+  void setCreationFollower(CreationFollower follower) { creationFollower_ = std::move(follower); }
   // The place block's model while the block shows.
   LocationBlockModel* placeModel() const { return placeModel_; }
 
@@ -87,9 +100,12 @@ class QuestCard : public QWidget {
 
   void rebuild();
   void buildHeader(QVBoxLayout* column);
-  void buildReadRows(QVBoxLayout* column);
+  void buildReadRows(QVBoxLayout* column, const CardReading& reading);
   void buildLocationBlock(QVBoxLayout* column);
-  void buildLinkBlock(QVBoxLayout* column);
+  void buildReadBlocks(QVBoxLayout* column, const CardReading& reading);
+  QWidget* linearButton(const QUrl& url);
+  QWidget* shareButton();
+  QWidget* chipPopover(ChipHover kind) const;
   std::optional<LocationBlockInputs> placeInputs() const;
   void buildForm(QVBoxLayout* column);
   void buildActions(QVBoxLayout* column);
@@ -124,6 +140,9 @@ class QuestCard : public QWidget {
   QPointer<QWidget> saveButton_;
   const PlaceServices* places_ = nullptr;
   const LinkServices* links_ = nullptr;
+  CreationFollower creationFollower_;
+  std::function<void(const Quest&)> onEdit_;
+  std::function<void(const Quest&)> onShare_;
   // Lives while the block shows the same place, start and GEO; its
   // resolution stops with it.
   QPointer<LocationBlockModel> placeModel_;

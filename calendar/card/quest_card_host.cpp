@@ -40,6 +40,10 @@ QuestCardHost::QuestCardHost(WeekCalendarState& state, QuestStore& store, Prefer
 }
 
 void QuestCardHost::follow(QuestCard* card) {
+  // A quest created from the screen plays the forge burst on its block.
+  card->setCreationFollower([this](QCoro::Task<std::optional<QString>> creation) {
+    state_.forgeWhenCreated(std::move(creation), store_.scheduler());
+  });
   connect(card, &QuestCard::dismissed, this, [this] { state_.dismissEditor(); });
   connect(card, &QuestCard::dirtyChanged, this, [this](bool dirty) { state_.setCardDirty(dirty); });
   connect(card, &QuestCard::editingChanged, this, [this](bool editing) {

@@ -7,6 +7,7 @@
 #include "rules/calendar/kelvara_event_metadata.h"
 #include "rules/calendar/meeting_detector.h"
 #include "rules/calendar/notes_sanitizer.h"
+#include "rules/calendar/quest_detail_links.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
@@ -162,15 +163,6 @@ QString durationLabel(qint64 minutes) {
   return QString::number(minutes) + QStringLiteral(" min");
 }
 
-QString reminderText(qint64 minutes) {
-  if (minutes == 10080) return Loc::string("questCard.reminder.week", "Rappel 1 semaine avant");
-  if (minutes == 1440) return Loc::string("questCard.reminder.day", "Rappel 1 jour avant");
-  if (minutes == 0) return Loc::string("questCard.reminder.onTime", "Rappel à l'heure");
-  if (minutes % 60 == 0)
-    return Format::format(Loc::string("questCard.reminder.hours", "Rappel %d h avant"), {minutes / 60});
-  return Format::format(Loc::string("questCard.reminder.minutes", "Rappel %d min avant"), {minutes});
-}
-
 std::optional<QString> physicalLocation(const std::optional<QString>& location) {
   if (!location) return std::nullopt;
   const QString trimmed = Text::trimWhitespaceAndNewlines(*location);
@@ -178,36 +170,21 @@ std::optional<QString> physicalLocation(const std::optional<QString>& location) 
   return trimmed;
 }
 
-std::optional<QUrl> linkPreviewURL(const QuestCardInputs& inputs) {
-  if (!inputs.eventURL) return std::nullopt;
-  const QString text = Text::trimWhitespaceAndNewlines(*inputs.eventURL);
-  const QUrl url(text, QUrl::StrictMode);
-  const QString scheme = url.scheme();
-  if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
-    return std::nullopt;
-  if (MeetingDetector::detect(text)) return std::nullopt;
-  const QString host = url.host().toLower();
-  if (host == u"linear.app" || host.endsWith(u".linear.app")) return std::nullopt;
-  return url;
-}
-
-QuestDetailText detail(const QuestCardInputs& inputs, CalendarTitleMode mode, const QTimeZone& zone,
-                       const QLocale& locale) {
+QuestDetailText detail(const QuestCardInputs& inputs, const CardReading& reading,
+                       const QList<SecondaryZone>& zones, const QTimeZone& zone, const QLocale& locale) {
   const Quest& quest = inputs.quest;
   QuestDetailText out;
-  out.title = WeekGrid::primaryTitle(quest, mode);
-  const QString other = out.title == quest.name ? quest.rawTitle : quest.name;
-  if (other != out.title) out.subtitle = other;
+  out.title = quest.name;
+  out.subtitle = quest.rawTitle;
   out.day = QuestEditView::dayLabel(CalendarTime::localDate(quest.startDate.toDateTime(), zone), locale);
   out.schedule = scheduleLabel(quest, zone) + QStringLiteral("  \u00B7  ") + durationLabel(quest.durationMin);
+  for (const SecondaryZone& other : zones)
+    out.zoneRows.append(scheduleLabel(quest, other.zone) + QStringLiteral("  ") + other.label);
   out.place = physicalLocation(inputs.location);
-  if (const auto link = MeetingDetector::detect({inputs.location, inputs.notes, inputs.eventURL}))
-    out.meetingLink = link->url.toString(QUrl::FullyEncoded);
-  out.notes = nonEmpty(NotesSanitizer::sanitizedForDisplay(inputs.notes));
-  if (inputs.reminderMinutes) out.reminder = reminderText(*inputs.reminderMinutes);
+  if (reading.meeting) out.meetingLink = reading.meeting->url.toString(QUrl::FullyEncoded);
+  out.notes = nonEmpty(reading.shownNotes);
+  if (inputs.reminderMinutes) out.reminder = QuestDetailLinks::reminderText(*inputs.reminderMinutes);
   out.recurrence = inputs.recurrenceLabel;
-  out.threat = quest.threat.label;
-  out.xp = QStringLiteral("+") + QString::number(quest.baseXp) + QStringLiteral(" XP");
   return out;
 }
 
@@ -317,6 +294,7 @@ QuestCardInputs inputsFor(const QuestStore& store, const Quest& quest, const QTi
   in.initialRecurs = store.recurs(quest);
   in.initialRecurrence = store.existingRecurrence(quest);
   in.occurrence = store.occurrenceEvent(quest);
+  in.ownAddresses = store.ownAddresses();
   if (in.occurrence) in.availability = in.occurrence->availability;
   for (const StoreCalendar& c : store.writableCalendars()) in.calendarIDs.append(c.id);
   return in;

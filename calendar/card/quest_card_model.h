@@ -17,13 +17,20 @@
 #include <QUrl>
 #include <optional>
 
+#include <QSet>
+#include <QUrl>
+
+#include "calendar/grid/week_grid_model.h"
 #include "calendar/screen/week_calendar_state.h"
 #include "data/edited_event.h"
-#include "rules/calendar/display_preferences.h"
+#include "rules/calendar/meeting_link.h"
 #include "rules/calendar/parsed_recurrence.h"
+#include "rules/calendar/rsvp_entry.h"
 #include "rules/quest/quest.h"
+#include "rules/quest/quest_breakdown.h"
 #include "rules/quest/rpg_mode.h"
 
+class Preferences;
 class QuestStore;
 
 // The recurrence options of the form, in the order they are offered.
@@ -82,24 +89,103 @@ struct QuestCardInputs {
   QStringList calendarIDs;  // the writable calendars offered, in order
   bool isCreate = false;
   // The calendar occurrence the card was read from; a save finds it again
-  // there, wherever a sync has moved it since.
+  // there, wherever a sync has moved it since. Its URL is the event's own
+  // link, and its attendees are the companions listed on the card.
   std::optional<StoreEvent> occurrence;
+  // The event's attendees other than the user and the chair: how many, and
+  // how they are named when the card has no occurrence to list them from.
+  qint64 participants = 0;
+  QStringList attendeeLabels;
+  // The user's own addresses: their attendee is no companion.
+  QSet<QString> ownAddresses;
+  // The answers to the invitation this app sent for the quest.
+  QList<RSVPEntry> appInvitees;
+  // How the quest's XP and threat came about; none for a quest the engine
+  // did not forge from an event.
+  std::optional<QuestBreakdown> breakdown;
+  // An invitation to the event waits for the user's answer.
+  bool needsResponse = false;
 };
 
 // The read mode's texts.
 struct QuestDetailText {
-  QString title;     // per title mode: the quest's name, or the event's own title
-  QString subtitle;  // the other of the two; empty when they are the same
+  QString title;     // the quest's name
+  QString subtitle;  // the event's own title, as written
   QString day;
-  QString schedule;  // "09:00–10:30  ·  1 h 30"
+  QString schedule;      // "09:00–10:30  ·  1 h 30"
+  QStringList zoneRows;  // "17:00–18:30  Tokyo", one per secondary zone
   std::optional<QString> place;
   std::optional<QString> meetingLink;
   std::optional<QString> notes;  // cleaned for display, shown as plain text
   std::optional<QString> reminder;
   std::optional<QString> recurrence;
-  QString threat;
-  QString xp;  // "+120 XP"
 };
+
+// The colours of the card's pieces, resolved by the widgets in the theme.
+enum class CardTint { text, textDim, textFaint, primary, ember, amber };
+
+// What resting the pointer on a chip opens.
+enum class ChipHover { none, threat, xp, companions };
+
+// One capsule of the chips row.
+struct QuestChip {
+  QString label;
+  CardTint tint = CardTint::textDim;
+  bool bold = false;
+  ChipHover hover = ChipHover::none;
+  QString tooltip;  // empty: none
+  bool operator==(const QuestChip&) const = default;
+};
+
+// One line of the companions popover.
+struct CardCompanion {
+  QString name;
+  QString icon;  // a symbol of the icon catalogue
+  CardTint tint = CardTint::textFaint;
+  bool operator==(const CardCompanion&) const = default;
+};
+
+struct CompanionsPopover {
+  QList<CardCompanion> lines;        // the first 14 companions
+  std::optional<QString> countText;  // instead of lines, when none is listed
+  std::optional<QString> more;       // "+3 autres" past 14
+};
+
+// One tier of the threat scale.
+struct ThreatRow {
+  qint64 tier = 1;
+  QString text;  // the monster's emoji and name
+  bool current = false;
+  bool operator==(const ThreatRow&) const = default;
+};
+
+// A line of a popover: a label in a narrow column, then its value.
+struct PopLine {
+  QString label;
+  QString value;
+  bool strong = false;
+  bool operator==(const PopLine&) const = default;
+};
+
+// The XP popover: with a breakdown, its lines (a divider before the last)
+// and a note; without, one sentence.
+struct XPExplanation {
+  QList<PopLine> lines;
+  QString note;
+  std::optional<QString> baseOnly;
+};
+
+// What the card reads in the event's notes and links, once per showing.
+struct CardReading {
+  QString shownNotes;       // cleaned for display, without their pictures
+  QList<QUrl> screenshots;  // http(s) addresses only: the card loads no other
+  std::optional<QUrl> preview;
+  std::optional<QUrl> linear;
+  std::optional<MeetingLink> meeting;  // of the place, the notes or the link, in that order
+};
+
+// The read mode's blocks under the chips, in the card's order.
+enum class CardBlock { pendingInvite, appInvitees, location, linearTicket, screenshots, link, join, share };
 
 // The edit form's fields.
 struct QuestEditFields {
@@ -130,18 +216,43 @@ namespace QuestCardModel {
 QString scheduleLabel(const Quest& quest, const QTimeZone& zone);
 // The read rows' duration: "45 min", "2 h", "1 h 05".
 QString durationLabel(qint64 minutes);
-// "Rappel à l'heure", "Rappel 1 jour avant", "Rappel %d h avant"...
-QString reminderText(qint64 minutes);
 // The location when it is a place: trimmed, absent when blank or a web link.
 std::optional<QString> physicalLocation(const std::optional<QString>& location);
-// The web page the link block shows: the event's own link when it is an
-// http or https address with a host, no meeting link (the video row shows
-// those) and no Linear issue (the ticket's own button is for those); absent
-// otherwise.
-std::optional<QUrl> linkPreviewURL(const QuestCardInputs& inputs);
 
-QuestDetailText detail(const QuestCardInputs& inputs, CalendarTitleMode mode, const QTimeZone& zone,
+// The rows are read on the wall clock of `zone`, and again in each of `zones`.
+QuestDetailText detail(const QuestCardInputs& inputs, const CardReading& reading,
+                       const QList<SecondaryZone>& zones, const QTimeZone& zone,
                        const QLocale& locale = QLocale());
+
+// The secondary zones the card shows: none while they are off, else the
+// first three entries of the list, those naming no zone skipped (no fourth
+// taken in their place).
+QList<SecondaryZone> ttResolved(bool enabled, const TTZoneList& zones);
+QList<SecondaryZone> ttResolved(const Preferences& preferences);
+// The key of an answer in progress: the quest's id, "|", and its start in
+// whole seconds since 1970 (truncated).
+QString pendingInviteIdentity(const Quest& quest);
+
+// Threat, XP, the attendee count, the companions named in the notes (not in
+// edit mode) and the biome.
+QList<QuestChip> chips(const QuestCardInputs& inputs, bool editMode);
+// The occurrence's attendees but the user and the chair, by their answer; or,
+// without an attendee list, the attendee labels.
+QList<CardCompanion> companions(const QuestCardInputs& inputs);
+CompanionsPopover companionsPopover(const QuestCardInputs& inputs);
+// The five monsters of the quest's archetype in the narrative mode, the
+// quest's own tier marked.
+QList<ThreatRow> threatScale(const Quest& quest, RPGMode mode);
+XPExplanation xpExplanation(const QuestCardInputs& inputs);
+// `value` with exactly `places` decimals and a full stop, whatever the
+// locale; rounded to the nearest.
+QString decimal(double value, int places);
+
+// The event's own link: the occurrence's URL.
+std::optional<QUrl> eventURL(const QuestCardInputs& inputs);
+CardReading reading(const QuestCardInputs& inputs);
+// The read mode's blocks; the share button only when the host can share.
+QList<CardBlock> readBlocks(const QuestCardInputs& inputs, const CardReading& reading, bool canShare);
 
 // The form as it opens.
 QuestEditFields seed(const QuestCardInputs& inputs, const QTimeZone& zone);

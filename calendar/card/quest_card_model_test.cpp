@@ -4,7 +4,11 @@
 
 #include "data/rpg_reminder_store.h"
 #include "data/testing/quest_store_fixture.h"
+#include "platform/preferences/memory_preferences.h"
+#include "rules/calendar/time_travel_keys.h"
+#include "rules/calendar/tt_zone_list.h"
 #include "rules/core/calendar_time.h"
+#include "rules/quest/bestiary.h"
 
 namespace {
 
@@ -39,16 +43,6 @@ TEST(QuestCardModel, Labels) {
     EXPECT_EQ(QuestCardModel::durationLabel(d.minutes), QString::fromUtf8(d.card)) << d.minutes;
     EXPECT_EQ(QuestEditView::durationLabel(d.minutes), QString::fromUtf8(d.form)) << d.minutes;
   }
-  const struct {
-    qint64 minutes;
-    const char* text;
-  } reminders[] = {{0, "Rappel à l'heure"},          {10, "Rappel 10 min avant"},
-                   {60, "Rappel 1 h avant"},         {90, "Rappel 90 min avant"},
-                   {1440, "Rappel 1 jour avant"},    {2880, "Rappel 48 h avant"},
-                   {10080, "Rappel 1 semaine avant"}};
-  for (const auto& r : reminders)
-    EXPECT_EQ(QuestCardModel::reminderText(r.minutes), QString::fromUtf8(r.text));
-
   EXPECT_EQ(QuestEditView::timeLabel(0), QStringLiteral("00:00"));
   EXPECT_EQ(QuestEditView::timeLabel(1425), QStringLiteral("23:45"));
   // An end at or before the start falls on the next day.
@@ -66,39 +60,235 @@ TEST(QuestCardModel, DetailTexts) {
   QuestCardInputs in;
   in.quest = questAt(paris(18, 23, 30), 60);
   in.location = QStringLiteral("Salle 2");
-  in.notes = QStringLiteral("<b>Ordre</b> du jour https://meet.google.com/abc-defg-hij");
+  in.notes = QStringLiteral(
+      "<b>Ordre</b> du jour https://meet.google.com/abc-defg-hij\n![écran](https://a.example/s.png)");
   in.reminderMinutes = 15;
   const QLocale french(QLocale::French, QLocale::France);
-  const QuestDetailText d = QuestCardModel::detail(in, CalendarTitleMode::epic, kParis, french);
+  const QuestDetailText d = QuestCardModel::detail(in, QuestCardModel::reading(in), {}, kParis, french);
+  // The quest's name, then the event's own title, whatever the grid shows.
   EXPECT_EQ(d.title, QStringLiteral("La Forge"));
   EXPECT_EQ(d.subtitle, QStringLiteral("Atelier"));
   EXPECT_EQ(d.day, QStringLiteral("mar. 18 mars 2025"));
   EXPECT_EQ(d.schedule, QStringLiteral("23:30–00:30  ·  1 h"));  // across midnight: the times only
+  EXPECT_TRUE(d.zoneRows.isEmpty());
   EXPECT_EQ(d.place, QStringLiteral("Salle 2"));
   EXPECT_EQ(d.meetingLink, QStringLiteral("https://meet.google.com/abc-defg-hij"));
-  ASSERT_TRUE(d.notes);
-  EXPECT_FALSE(d.notes->contains(QStringLiteral("<b>")));
+  // Cleaned: no markup, no screenshot; the meeting link stays in both rows.
+  EXPECT_EQ(d.notes, QStringLiteral("Ordre du jour https://meet.google.com/abc-defg-hij"));
   EXPECT_EQ(d.reminder, QStringLiteral("Rappel 15 min avant"));
-  EXPECT_EQ(d.threat, QStringLiteral("Gobelin"));
-  EXPECT_EQ(d.xp, QStringLiteral("+120 XP"));
+
+  in.notes = QStringLiteral("![écran](https://a.example/s.png)");
+  EXPECT_FALSE(QuestCardModel::detail(in, QuestCardModel::reading(in), {}, kParis, french).notes);
+}
+
+TEST(QuestCardModel, SecondaryZones) {
+  const auto zones = [](const QList<std::pair<const char*, const char*>>& entries) {
+    TTZoneList list;
+    for (const auto& [id, label] : entries)
+      list.zones.append({QString::fromLatin1(id), QString::fromUtf8(label)});
+    return list;
+  };
+  const TTZoneList four = zones(
+      {{"Nowhere/Atlantis", ""}, {"Europe/Paris", "Bureau"}, {"Asia/Tokyo", ""}, {"America/New_York", ""}});
+  EXPECT_TRUE(QuestCardModel::ttResolved(false, four).isEmpty());
+  const QList<SecondaryZone> resolved = QuestCardModel::ttResolved(true, four);
+  ASSERT_EQ(resolved.size(), 2);
+  EXPECT_EQ(resolved[0].label, QStringLiteral("Bureau"));
+  EXPECT_EQ(resolved[1].zone.id(), QByteArray("Asia/Tokyo"));
+  EXPECT_EQ(resolved[1].label, QStringLiteral("Tokyo"));
+
+  // Eight hours ahead: 09:00–10:00 reads 17:00–18:00 there.
+  QuestCardInputs in;
+  const QTimeZone utc = QTimeZone::utc();
+  in.quest = questAt(QDateTime(QDate(2025, 3, 18), QTime(9, 0), utc), 60);
+  const QuestDetailText d = QuestCardModel::detail(
+      in, QuestCardModel::reading(in), QuestCardModel::ttResolved(true, zones({{"Asia/Shanghai", ""}})), utc);
+  EXPECT_EQ(d.zoneRows, QStringList{QStringLiteral("17:00–18:00  Shanghai")});
+
+  MemoryPreferences preferences;
+  EXPECT_TRUE(QuestCardModel::ttResolved(preferences).isEmpty());
+  preferences.set(TimeTravelKeys::enabled, true);
+  preferences.set(TimeTravelKeys::zones, zones({{"Asia/Tokyo", " Client "}}).rawValue());
+  EXPECT_EQ(QuestCardModel::ttResolved(preferences).value(0).label, QStringLiteral("Client"));
+}
+
+TEST(QuestCardModel, TheChips) {
+  QuestCardInputs in;
+  in.quest = questAt(paris(18, 10), 60);
+  in.quest.baseXp = 0;
+  const auto labels = [&](bool editMode) {
+    QStringList out;
+    for (const QuestChip& chip : QuestCardModel::chips(in, editMode)) out.append(chip.label);
+    return out;
+  };
+  EXPECT_EQ(labels(false), (QStringList{"Gobelin", "+0 XP"}));
+  const struct {
+    qint64 participants;
+    const char* chip;
+  } counts[] = {{1, "👥 1 compagnon"}, {3, "👥 3 compagnons"}};
+  for (const auto& c : counts) {
+    in.participants = c.participants;
+    EXPECT_EQ(labels(false).value(2), QString::fromUtf8(c.chip));
+  }
+  in.participants = 0;
+  in.quest.biome = QString();
+  EXPECT_EQ(labels(false).size(), 2);  // an empty biome gives no chip
+  in.quest.biome = QStringLiteral("Forêt");
+  in.notes = QStringLiteral("Ordre du jour\n👥 Léa, Marc");
+  EXPECT_EQ(labels(false), (QStringList{"Gobelin", "+0 XP", "👥 Léa", "👥 Marc", "🗺 Forêt"}));
+  EXPECT_EQ(labels(true), (QStringList{"Gobelin", "+0 XP", "🗺 Forêt"}));
+
+  const QList<QuestChip> chips = QuestCardModel::chips(in, false);
+  EXPECT_EQ(chips[0].hover, ChipHover::threat);
+  EXPECT_EQ(chips[0].tint, CardTint::ember);
+  EXPECT_EQ(chips[1].hover, ChipHover::xp);
+  EXPECT_TRUE(chips[1].bold);
+  EXPECT_EQ(chips[2].tooltip, QStringLiteral("Compagnon — aucune invitation envoyée"));
+  EXPECT_EQ(chips[2].hover, ChipHover::none);
+  in.participants = 2;
+  EXPECT_EQ(QuestCardModel::chips(in, false)[2].hover, ChipHover::companions);
+}
+
+TEST(QuestCardModel, TheCompanionsPopover) {
+  const auto person = [](const char* name, const char* url, ParticipantStatus status,
+                         ParticipantRole role = ParticipantRole::required) {
+    return EventParticipant{QString::fromUtf8(name), QString::fromUtf8(url), role, status};
+  };
+  QuestCardInputs in;
+  in.quest = questAt(paris(18, 10), 60);
+  in.participants = 4;
+  in.attendeeLabels = {QStringLiteral("Léa")};
+  in.ownAddresses = {QStringLiteral("moi@kelvara.example")};
+  // Without an attendee list, the labels.
+  EXPECT_EQ(QuestCardModel::companionsPopover(in).lines,
+            (QList<CardCompanion>{{"Léa", "person.fill", CardTint::textFaint}}));
+
+  in.occurrence = StoreEvent{};
+  in.occurrence->attendees = {
+      person("Moi", "mailto:MOI@kelvara.example", ParticipantStatus::accepted),
+      person("Chef", "mailto:chef@a.example", ParticipantStatus::accepted, ParticipantRole::chair),
+      person("", "mailto:marc@a.example", ParticipantStatus::declined),
+      person("Léa", "mailto:lea@a.example", ParticipantStatus::tentative),
+      person("Zoé", "mailto:zoe@a.example", ParticipantStatus::pending),
+      person("Noé", "mailto:noe@a.example", ParticipantStatus::delegated),
+      person("", "", ParticipantStatus::accepted),
+  };
+  EXPECT_EQ(QuestCardModel::companionsPopover(in).lines,
+            (QList<CardCompanion>{{"marc@a.example", "xmark.circle.fill", CardTint::ember},
+                                  {"Léa", "questionmark.circle.fill", CardTint::amber},
+                                  {"Zoé", "clock.fill", CardTint::textFaint},
+                                  {"Noé", "person.fill", CardTint::textFaint}}));
+
+  // Everyone skipped: the count, not the labels.
+  in.occurrence->attendees = {in.occurrence->attendees[0], in.occurrence->attendees[1]};
+  CompanionsPopover popover = QuestCardModel::companionsPopover(in);
+  EXPECT_TRUE(popover.lines.isEmpty());
+  EXPECT_EQ(popover.countText, QStringLiteral("4 compagnons"));
 
   const struct {
-    CalendarTitleMode mode;
-    const char* raw;
-    const char* title;
-    const char* subtitle;
-  } titles[] = {
-      {CalendarTitleMode::real, "Atelier", "Atelier", "La Forge"},
-      {CalendarTitleMode::both, "Atelier", "Atelier", "La Forge"},
-      {CalendarTitleMode::real, "", "La Forge", ""},
-      {CalendarTitleMode::epic, "La Forge", "La Forge", ""},
-  };
-  for (const auto& t : titles) {
-    in.quest.rawTitle = QString::fromUtf8(t.raw);
-    const QuestDetailText text = QuestCardModel::detail(in, t.mode, kParis, french);
-    EXPECT_EQ(text.title, QString::fromUtf8(t.title));
-    EXPECT_EQ(text.subtitle, QString::fromUtf8(t.subtitle));
+    int attendees;
+    qsizetype lines;
+    std::optional<QString> more;
+  } sizes[] = {{14, 14, std::nullopt}, {15, 14, QStringLiteral("+1 autres")}};
+  for (const auto& c : sizes) {
+    in.occurrence->attendees.clear();
+    for (int i = 0; i < c.attendees; ++i)
+      in.occurrence->attendees.append(
+          person("", qPrintable(QStringLiteral("mailto:p%1@a.example").arg(i)), ParticipantStatus::accepted));
+    popover = QuestCardModel::companionsPopover(in);
+    EXPECT_EQ(popover.lines.size(), c.lines);
+    EXPECT_EQ(popover.more, c.more);
   }
+}
+
+TEST(QuestCardModel, TheThreatAndXPPopovers) {
+  QuestCardInputs in;
+  in.quest = questAt(paris(18, 10), 60);
+  in.quest.archetypeId = QStringLiteral("reunion");
+  const struct {
+    qint64 tier;
+    QList<bool> marked;
+  } tiers[] = {{3, {false, false, true, false, false}}, {7, {false, false, false, false, false}}};
+  for (const auto& t : tiers) {
+    in.quest.threat.tier = t.tier;
+    const QList<ThreatRow> rows = QuestCardModel::threatScale(in.quest, RPGMode::darkEpic);
+    ASSERT_EQ(rows.size(), 5);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i].tier, i + 1);
+      EXPECT_EQ(rows[i].current, t.marked[i]) << t.tier << " row " << i + 1;
+      const Bestiary::Menace monster = Bestiary::menace(RPGMode::darkEpic, QStringLiteral("reunion"), i + 1);
+      EXPECT_EQ(rows[i].text, monster.emoji + QLatin1Char(' ') + monster.label);
+    }
+  }
+
+  in.quest.baseXp = 52;
+  XPExplanation xp = QuestCardModel::xpExplanation(in);
+  EXPECT_TRUE(xp.lines.isEmpty());
+  EXPECT_EQ(xp.baseOnly, QStringLiteral("XP de base de la quête : 52."));
+
+  QuestBreakdown b;
+  b.archetypeLabel = QStringLiteral("Réunion");
+  b.archetypeBaseXp = 40;
+  b.durationMin = 60;
+  b.durationMult = 1.3;
+  b.xp = 52;
+  in.breakdown = b;
+  xp = QuestCardModel::xpExplanation(in);
+  EXPECT_FALSE(xp.baseOnly);
+  EXPECT_EQ(xp.lines,
+            (QList<PopLine>{
+                {"Base", "Réunion · 40 XP", false}, {"Durée", "1 h → ×1.3", false}, {"=", "52 XP", true}}));
+  EXPECT_FALSE(xp.note.isEmpty());
+  in.breakdown->durationMin = 95;
+  in.breakdown->durationMult = 0.8;
+  EXPECT_EQ(QuestCardModel::xpExplanation(in).lines[1].value, QStringLiteral("1 h 35 → ×0.8"));
+
+  // No locale reaches the separator.
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  EXPECT_EQ(QuestCardModel::decimal(1.5, 1), QStringLiteral("1.5"));
+  EXPECT_EQ(QuestCardModel::decimal(2, 2), QStringLiteral("2.00"));
+  EXPECT_EQ(QuestCardModel::decimal(1.25, 0), QStringLiteral("1"));
+  EXPECT_EQ(QuestCardModel::decimal(1.26, 1), QStringLiteral("1.3"));
+  QLocale::setDefault(QLocale::c());
+}
+
+TEST(QuestCardModel, TheReadBlocks) {
+  QuestCardInputs in;
+  in.quest = questAt(paris(18, 10), 60);
+  in.quest.startDate = Instant::fromDateTime(paris(18, 10)).addingSeconds(0.9);
+  EXPECT_EQ(QuestCardModel::pendingInviteIdentity(in.quest),
+            QStringLiteral("quest_work/a.ics|") + QString::number(paris(18, 10).toSecsSinceEpoch()));
+
+  EXPECT_TRUE(QuestCardModel::readBlocks(in, QuestCardModel::reading(in), false).isEmpty());
+  EXPECT_EQ(QuestCardModel::readBlocks(in, QuestCardModel::reading(in), true),
+            QList<CardBlock>{CardBlock::share});
+
+  const QString ticket = QStringLiteral("https://linear.app/kelvara/issue/KEL-7");
+  in.needsResponse = true;
+  in.appInvitees = {RSVPEntry{QStringLiteral("lea@a.example")}};
+  in.location = QStringLiteral("Gare de Lyon");
+  in.occurrence = StoreEvent{};
+  in.occurrence->url = ticket;
+  in.eventURL = ticket;
+  in.notes = QStringLiteral(
+      "https://zoom.us/j/123\n![s](https://a.example/s.png)\n![local](shot.png)\nhttps://docs.example.org/d");
+  EXPECT_EQ(
+      QuestCardModel::readBlocks(in, QuestCardModel::reading(in), true),
+      (QList<CardBlock>{CardBlock::pendingInvite, CardBlock::appInvitees, CardBlock::location,
+                        CardBlock::linearTicket, CardBlock::screenshots, CardBlock::join, CardBlock::share}));
+  const CardReading reading = QuestCardModel::reading(in);
+  EXPECT_EQ(reading.screenshots, QList<QUrl>{QUrl(QStringLiteral("https://a.example/s.png"))});
+  EXPECT_EQ(reading.meeting->provider, MeetingProvider::zoom);
+  EXPECT_EQ(reading.shownNotes, QStringLiteral("https://zoom.us/j/123\nhttps://docs.example.org/d"));
+
+  // Another link than the ticket gets its own block.
+  in.occurrence->url = QStringLiteral("https://docs.example.org/d");
+  in.eventURL = in.occurrence->url;
+  in.location = QStringLiteral("https://zoom.us/j/123");
+  EXPECT_EQ(QuestCardModel::readBlocks(in, QuestCardModel::reading(in), false),
+            (QList<CardBlock>{CardBlock::pendingInvite, CardBlock::appInvitees, CardBlock::screenshots,
+                              CardBlock::link, CardBlock::join}));
+  EXPECT_FALSE(QuestCardModel::reading(in).linear);
 }
 
 TEST(QuestCardModel, RecurrenceChoices) {

@@ -82,12 +82,13 @@ TEST_F(QuestCardTest, ReadModeTurnsIntoItsFormAndBack) {
   make({meeting()});
   const Quest q = quest(QStringLiteral("Réunion"));
   card->showQuest(q);
+  // The quest's name, then the event's own title, whatever title the grid
+  // shows.
+  f.preferences.set(calendarTitleModeKey(), QStringLiteral("real"));
   auto* title = card->findChild<ThemedText*>(QStringLiteral("questCard.title"));
   ASSERT_TRUE(title);
   EXPECT_EQ(title->text(), q.name);
-  f.preferences.set(calendarTitleModeKey(), QStringLiteral("real"));
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(card->findChild<ThemedText*>(QStringLiteral("questCard.title"))->text(),
+  EXPECT_EQ(card->findChild<ThemedText*>(QStringLiteral("questCard.subtitle"))->text(),
             QStringLiteral("Réunion"));
 
   QSignalSpy editing(card, &QuestCard::editingChanged);

@@ -142,4 +142,32 @@ std::optional<DragState> Gesture::moved(const QPointF& at) {
 
 std::optional<DragState> Gesture::released(const QPointF& at) { return moved(at); }
 
+namespace {
+
+qint64 settlingMs() {
+  static const qint64 ms = qint64(std::ceil(Glide::spring.settlingDuration() * 1000));
+  return ms;
+}
+
+}  // namespace
+
+void Glide::aim(const QPointF& target, qint64 nowMs) {
+  if (target_ == target) return;
+  from_ = target_ ? at(nowMs) : target;
+  target_ = target;
+  sinceMs_ = nowMs;
+}
+
+QPointF Glide::at(qint64 nowMs) const {
+  if (!target_) return {};
+  const qint64 elapsed = nowMs - sinceMs_;
+  if (elapsed >= settlingMs()) return *target_;
+  const double v = spring.value(double(std::max<qint64>(elapsed, 0)) / 1000);
+  return from_ + (*target_ - from_) * v;
+}
+
+bool Glide::moving(qint64 nowMs) const {
+  return target_ && from_ != *target_ && nowMs - sinceMs_ < settlingMs();
+}
+
 }  // namespace GridDrag

@@ -16,8 +16,9 @@
 #include <QTimeZone>
 #include <optional>
 
-#include "calendar/screen/week_calendar_state.h"
+#include "app/ui/spring_easing.h"
 #include "calendar/grid/week_grid_model.h"
+#include "calendar/screen/week_calendar_state.h"
 
 namespace GridDrag {
 
@@ -73,6 +74,27 @@ struct Ghost {
 std::optional<Ghost> ghost(const WeekCtx& ctx, const QList<Placed>& placed,
                            const std::optional<DragState>& drag, double colW, int startH,
                            qsizetype secondaryZones, const QTimeZone& zone);
+
+// Where the ghost is drawn: its corner glides on a spring from one snapped
+// position to the next instead of jumping. The first target of a drag is
+// taken at once; a new target starts from where the ghost is at that moment.
+// Times are milliseconds of the animation tick.
+class Glide {
+ public:
+  static constexpr Spring spring{0.22, 0.72};
+
+  void aim(const QPointF& target, qint64 nowMs);
+  void reset() { *this = Glide(); }
+  std::optional<QPointF> target() const { return target_; }
+  // The corner at that time: the target once the spring has settled.
+  QPointF at(qint64 nowMs) const;
+  bool moving(qint64 nowMs) const;
+
+ private:
+  std::optional<QPointF> target_;
+  QPointF from_;
+  qint64 sinceMs_ = 0;
+};
 
 // The block as the pointer drags it: displaced by the raw translation while
 // moving, lengthened (never under 20 points) while resizing; `block` is its

@@ -198,3 +198,33 @@ TEST(GridDrag, APressHoldsTheBlockUnderItByItsBodyOrItsBottomStrip) {
     }
   }
 }
+
+TEST(GridDrag, TheGhostGlidesFromWhereItIsToEachNewTarget) {
+  Glide glide;
+  EXPECT_FALSE(glide.target());
+  glide.aim({10, 100}, 0);  // the first target: at once
+  EXPECT_EQ(glide.at(0), QPointF(10, 100));
+  EXPECT_FALSE(glide.moving(0));
+
+  glide.aim({10, 114}, 1000);
+  EXPECT_EQ(glide.at(1000), QPointF(10, 100));
+  EXPECT_TRUE(glide.moving(1060));
+  const QPointF midway = glide.at(1060);
+  EXPECT_GT(midway.y(), 100);
+  EXPECT_LT(midway.y(), 114);
+  EXPECT_EQ(midway.x(), 10);
+  // The spring settles within a second, on the target exactly.
+  EXPECT_EQ(glide.at(2000), QPointF(10, 114));
+  EXPECT_FALSE(glide.moving(2000));
+
+  // Another column while gliding: from where the ghost is then.
+  glide.aim({10, 128}, 1060);
+  glide.aim({110, 128}, 1100);
+  const QPointF turned = glide.at(1100);
+  EXPECT_GT(turned.y(), midway.y());
+  EXPECT_EQ(turned.x(), 10);
+  EXPECT_EQ(glide.at(3000), QPointF(110, 128));
+
+  glide.reset();
+  EXPECT_FALSE(glide.target());
+}

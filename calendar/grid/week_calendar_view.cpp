@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "app/ui/animation_tick.h"
 #include "app/ui/color_hex.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
@@ -18,6 +19,8 @@
 #include "app/ui/theme.h"
 #include "app/ui/title_text.h"
 #include "calendar/grid/drag_painter.h"
+#include "platform/clock/scheduler.h"
+#include "platform/url_opener/url_opener.h"
 
 namespace {
 
@@ -201,6 +204,7 @@ WeekCalendarView::WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent)
       [this](const QPointF& pt) { pressGrid(pt); }, [this](const QPointF& pt) { dragGrid(pt); },
       [this](const QPointF& pt) { releaseGrid(pt); },
       [this](const QPointF& pt) {
+        if (fallbackUnder(pt)) return localized("Ouvrir dans Google Calendar");
         const auto hold = GridDrag::holdAt(ctx_, placed_, pt, columnWidth(), zones_.size(), zone_);
         return hold && hold->mode == DragState::Mode::resize ? localized("Glisser pour ajuster la durée")
                                                              : QString();
@@ -252,7 +256,109 @@ void WeekCalendarView::setMode(CalViewMode mode) {
 void WeekCalendarView::setTitleMode(CalendarTitleMode mode) {
   titleMode_ = mode;
   cache_.clear();
+  rebuildFallback();
   repaintAll();
+}
+
+void WeekCalendarView::setPipelineItems(QList<IntegrationPipelineItem> items, RPGMode mode) {
+  items_ = std::move(items);
+  narrative_ = mode;
+  rebuildFallback();
+  grid_->update();
+}
+
+const QList<GoogleFallbackBlocks::Block>& WeekCalendarView::fallbackBlocks(qsizetype dayIdx) const {
+  static const QList<GoogleFallbackBlocks::Block> none;
+  return dayIdx >= 0 && dayIdx < fallback_.size() ? fallback_.at(dayIdx) : none;
+}
+
+void WeekCalendarView::rebuildFallback() {
+  fallback_.clear();
+  const QDateTime now = now_();
+  for (const QDate& day : ctx_.days)
+    fallback_.append(
+        GoogleFallbackBlocks::blocksOfDay(items_, quests_, day, 0, titleMode_, narrative_, now, zone_));
+}
+
+std::optional<GoogleFallbackBlocks::Block> WeekCalendarView::fallbackUnder(const QPointF& point) const {
+  const WeekGrid::Columns cols = columns();
+  const auto day = cols.dayAt(point.x(), cols.daysLeft());
+  if (!day) return std::nullopt;
+  return GoogleFallbackBlocks::blockAt(fallbackBlocks(*day),
+                                       QPointF(point.x() - cols.dayLeft(*day), point.y()), cols.colW);
+}
+
+void WeekCalendarView::setEffects(Scheduler& scheduler, AnimationTick& tick) {
+  scheduler_ = &scheduler;
+  tick_ = &tick;
+  frameMs_ = tick.now();
+}
+
+void WeekCalendarView::setForge(const std::optional<QString>& questID, int seq, const QString& label) {
+  if (const auto block = burstBlock()) grid_->update(burst_->bounds(*block).toAlignedRect());
+  if (!questID || !tick_ || !scheduler_) {
+    burst_.reset();
+    return;
+  }
+  if (burst_ && burst_->seq() == seq && burst_->questID() == *questID) return;
+  frameMs_ = tick_->now();
+  burst_.emplace(*questID, seq, label, frameMs_);
+  // The label a second later, whatever happened meanwhile; a newer burst
+  // keeps its own.
+  scheduler_->after(std::chrono::milliseconds(ForgeBurst::labelDelayMs), this, [this, seq] {
+    if (!burst_ || burst_->seq() != seq) return;
+    frameMs_ = tick_->now();
+    burst_->showLabel(frameMs_);
+    animate();
+  });
+  animate();
+}
+
+QColor WeekCalendarView::forgeAccent() const {
+  const Appearance appearance = Theme::appearanceOf(this);
+  if (burst_)
+    for (const Quest& q : quests_)
+      if (q.id == burst_->questID()) {
+        const auto raw = WeekGrid::rawEventOf(q, raw_);
+        if (const auto color = raw ? colorFromHexString(raw->calendarColorHex) : std::nullopt) return *color;
+        break;
+      }
+  return Theme::primaryBright.resolve(appearance);
+}
+
+std::optional<QRectF> WeekCalendarView::burstBlock() const {
+  if (!burst_) return std::nullopt;
+  const WeekGrid::Columns cols = columns();
+  for (const Placed& placed : placed_)
+    if (placed.quest.id == burst_->questID())
+      return WeekGrid::blockRect(placed, cols.colW, WeekGrid::laneCount(placed_, placed.dayIdx), zone_)
+          .translated(cols.dayLeft(placed.dayIdx), 0);
+  return std::nullopt;
+}
+
+std::optional<GridDrag::Ghost> WeekCalendarView::currentGhost() const {
+  return GridDrag::ghost(ctx_, placed_, drag_, columnWidth(), 0, zones_.size(), zone_);
+}
+
+std::optional<QRectF> WeekCalendarView::ghostFrame() const {
+  auto ghost = currentGhost();
+  if (!ghost) return std::nullopt;
+  if (glide_.target()) ghost->frame.moveTopLeft(glide_.at(frameMs_));
+  return ghost->frame;
+}
+
+void WeekCalendarView::animate() {
+  if (tick_) tick_->subscribe(this, [this](qint64 now) { onFrame(now); });
+}
+
+void WeekCalendarView::onFrame(qint64 nowMs) {
+  const std::optional<QRectF> ghostBefore = ghostFrame();
+  frameMs_ = nowMs;
+  if (const auto block = burstBlock()) grid_->update(burst_->bounds(*block).toAlignedRect());
+  if (const auto ghostNow = ghostFrame())
+    grid_->update(ghostNow->united(ghostBefore.value_or(*ghostNow)).adjusted(-2, -2, 2, 2).toAlignedRect());
+  const bool bursting = burst_ && burst_->animating(nowMs);
+  if (!bursting && !glide_.moving(nowMs)) tick_->unsubscribe(this);
 }
 
 void WeekCalendarView::setSecondaryZones(QList<SecondaryZone> zones) {
@@ -326,6 +432,7 @@ void WeekCalendarView::rebuild(bool scroll) {
   const bool pageChanged = next.days != ctx_.days;
   ctx_ = next;
   placed_ = WeekGrid::placedQuests(ctx_, quests_, zone_);
+  rebuildFallback();
   rehover(pageChanged);
   allDayLists_ = WeekGrid::allDayLists(ctx_, allDay_, raw_, zone_);
   rebuildZones();
@@ -567,12 +674,20 @@ void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on, const QRect& ex
       paintBlock(p, placed, block, c, dragged);
       if (clip) p.restore();
     }
+    // The meetings no quest stands for, above the lanes.
+    for (const GoogleFallbackBlocks::Block& meeting : fallbackBlocks(i)) {
+      const QRectF rect = GoogleFallbackBlocks::blockRect(meeting, colW).translated(x0, 0);
+      if (rect.adjusted(-1, -1, 1, 1).intersects(shown)) paintFallbackBlock(p, meeting, rect, c);
+    }
   }
   if (lifted) {
     const QRectF block = GridDrag::liveBlockRect(lifted->first, lifted->second, drag_);
     DragPainter::paintLiftShadow(p, block);
     paintBlock(p, lifted->first, block, c, true);
   }
+  // The forge burst over its block; it never takes the pointer.
+  if (const auto block = burstBlock(); block && burst_->bounds(*block).intersects(shown))
+    burst_->paint(p, *block, frameMs_, forgeAccent(), c.cardElevated);
   // The now line: the time on a capsule in the gutter and a rule across the page.
   if (const auto offset = nowOffset(ctx_, now, zone_);
       offset && *offset + 7 >= shown.top() && *offset - 7 <= shown.bottom()) {
@@ -584,8 +699,10 @@ void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on, const QRect& ex
     p.setPen(c.onAccent);
     cache_.drawText(p, capsule, label, Face::small, Qt::AlignCenter);
   }
-  if (const auto ghost = GridDrag::ghost(ctx_, placed_, drag_, colW, 0, zones_.size(), zone_))
+  if (auto ghost = currentGhost()) {
+    ghost->frame = *ghostFrame();
     DragPainter::paintGhost(p, *ghost, accentOf(ghost->quest, c), on);
+  }
   paintScrubber(p, on, c);
 }
 
@@ -650,6 +767,8 @@ void WeekCalendarView::hoverGrid(std::optional<QPointF> point) {
 }
 
 std::optional<Placed> WeekCalendarView::blockUnder(const QPointF& point) const {
+  // A meeting's block covers the lanes under it and has no hover card.
+  if (fallbackUnder(point)) return std::nullopt;
   const WeekGrid::Columns cols = columns();
   const auto day = cols.dayAt(point.x(), cols.daysLeft());
   if (!day) return std::nullopt;
@@ -713,6 +832,52 @@ void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRect
     return;
   }
   cache_.drawRasterised(p, block, key, face, &card);
+}
+
+void WeekCalendarView::paintFallbackBlock(QPainter& p, const GoogleFallbackBlocks::Block& block,
+                                          const QRectF& rect, const Colors& c) const {
+  // One picture per meeting as shown; a change of its lines draws a new one.
+  const QString key = QStringLiteral("meeting|%1|").arg(int(c.appearance)) + block.id + QLatin1Char('|') +
+                      lengthKey(rect.width()) + QLatin1Char('x') + lengthKey(rect.height()) +
+                      QLatin1Char('|') + block.time + QLatin1Char('|') + block.title + QLatin1Char('|') +
+                      (block.lines.questName ? block.questName : QString()) + QLatin1Char('|') +
+                      (block.lines.sourceLabel ? block.sourceLabel : QString());
+  cache_.drawRasterised(p, rect, key, [&](QPainter& ip, const QRectF& r) {
+    const QPainterPath shape = roundedRect(r, 8);
+    ip.fillPath(shape, alpha(c.primary, 0.86));
+    paintOutline(ip, r, 8, alpha(c.onAccent, 0.24), 1, false, true);
+    ip.setClipPath(shape, Qt::IntersectClip);
+    const QRectF content = r.adjusted(7, 5, -7, -5);
+    // The calendar symbol and the time, on one row.
+    const QFont timeFont = Theme::body(10, true);
+    const double rowH = QFontMetricsF(timeFont).height();
+    IconCatalogue::paint(ip, QRectF(content.x(), content.y() + (rowH - 10) / 2, 10, 10),
+                         QStringLiteral("calendar"), c.onAccent);
+    ip.setFont(timeFont);
+    ip.setPen(c.onAccent);
+    ip.drawText(QRectF(content.x() + 15, content.y(), content.width() - 15, rowH),
+                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, block.time);
+    double y = content.y() + rowH + 3;
+    const QFont titleFont = Theme::body(block.lines.titleSize, true);
+    const double titleH = QFontMetricsF(titleFont).height();
+    for (const QString& line :
+         TitleText::lines(block.title, titleFont, content.width(), content.width(), block.lines.titleLines)) {
+      TitleText::drawLine(ip, QPointF(content.x(), y), line, titleFont);
+      y += titleH;
+    }
+    const auto smallLine = [&](const QString& text, bool bold, double opacity) {
+      const QFont font = Theme::body(9, bold);
+      const QFontMetricsF metrics(font);
+      y += 3;
+      ip.setFont(font);
+      ip.setPen(alpha(c.onAccent, opacity));
+      ip.drawText(QRectF(content.x(), y, content.width(), metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                  metrics.elidedText(text, Qt::ElideRight, content.width()));
+      y += metrics.height();
+    };
+    if (block.lines.questName) smallLine(block.questName, true, 0.88);
+    if (block.lines.sourceLabel) smallLine(block.sourceLabel, false, 0.82);
+  });
 }
 
 void WeekCalendarView::paintCardContent(QPainter& p, const Quest& q, const QRectF& block,
@@ -797,6 +962,10 @@ void WeekCalendarView::clickGrid(const QPointF& point) {
   if (!day) return;
   const qsizetype idx = *day;
   const QPointF inColumn(point.x() - cols.dayLeft(idx), point.y());
+  if (const auto meeting = fallbackUnder(point)) {
+    if (meeting->url && opener_) opener_->open(*meeting->url);
+    return;
+  }
   if (const auto hit = WeekGrid::blockAt(placed_, idx, inColumn, cols.colW, zone_)) {
     selected_ = QuestOccurrence::of(hit->quest);
     repaintAll();
@@ -809,6 +978,9 @@ void WeekCalendarView::clickGrid(const QPointF& point) {
 void WeekCalendarView::pressGrid(const QPointF& point) {
   drag_.reset();
   gesture_.reset();
+  glide_.reset();
+  // A meeting's block is only clicked.
+  if (fallbackUnder(point)) return;
   if (const auto hold = GridDrag::holdAt(ctx_, placed_, point, columnWidth(), zones_.size(), zone_))
     gesture_.emplace(hold->placed.key(), hold->mode, point);
 }
@@ -818,6 +990,11 @@ void WeekCalendarView::dragGrid(const QPointF& point) {
   const auto drag = gesture_->moved(point);
   if (drag == drag_) return;
   drag_ = drag;
+  if (const auto ghost = currentGhost(); ghost && tick_) {
+    glide_.aim(ghost->frame.topLeft(), tick_->now());
+    frameMs_ = tick_->now();
+    if (glide_.moving(frameMs_)) animate();
+  }
   grid_->update();
 }
 
@@ -828,6 +1005,7 @@ void WeekCalendarView::releaseGrid(const QPointF& point) {
   }
   const auto state = std::exchange(gesture_, std::nullopt)->released(point);
   drag_.reset();
+  glide_.reset();
   grid_->update();
   // A press that never travelled far enough is a click on its block.
   if (!state) return clickGrid(point);

@@ -14,11 +14,16 @@
 
 #include "app/menu_command.h"
 #include "calendar/grid/drag_model.h"
-#include "calendar/screen/week_calendar_state.h"
+#include "calendar/grid/forge_burst.h"
+#include "calendar/grid/google_fallback_blocks.h"
 #include "calendar/grid/week_grid_model.h"
 #include "calendar/grid/week_paint_cache.h"
+#include "calendar/screen/week_calendar_state.h"
 
+class AnimationTick;
 class QScrollArea;
+class Scheduler;
+class UrlOpener;
 
 class WeekCalendarView : public QWidget {
   Q_OBJECT
@@ -41,6 +46,28 @@ class WeekCalendarView : public QWidget {
   // the pointed time in every zone.
   void setScrubberEnabled(bool enabled);
   void setWorkHours(int start, int end);
+
+  // The connected calendars' meetings that no quest stands for show as plain
+  // blocks above the lanes of their day, titled in the narrative `mode`.
+  void setPipelineItems(QList<IntegrationPipelineItem> items, RPGMode mode);
+  const QList<GoogleFallbackBlocks::Block>& fallbackBlocks(qsizetype dayIdx) const;
+  // Where a fallback block's link opens; none opens nothing. It must outlive
+  // the view.
+  void setUrlOpener(UrlOpener* opener) { opener_ = opener; }
+
+  // What the effects wait with: the forge label's delay on the scheduler,
+  // the frames of the burst and of the ghost's glide on the tick. Without
+  // them no burst plays and the ghost jumps. Both must outlive the view.
+  void setEffects(Scheduler& scheduler, AnimationTick& tick);
+  // The forge burst on the block of `questID`, none for no burst; a new
+  // `seq` starts it again from its beginning, even on the same block.
+  void setForge(const std::optional<QString>& questID, int seq, const QString& label);
+  const std::optional<ForgeBurst>& forgeBurst() const { return burst_; }
+  // The burst's colour: its quest's calendar colour, else the theme's
+  // bright primary.
+  QColor forgeAccent() const;
+  // The ghost as drawn now, gliding towards its snapped place.
+  std::optional<QRectF> ghostFrame() const;
 
   QDateTime anchor() const { return anchor_; }
   CalViewMode mode() const { return mode_; }
@@ -114,6 +141,16 @@ class WeekCalendarView : public QWidget {
   // After a rebuild: clears the hovered block when it is gone.
   void rehover(bool pageChanged);
   QColor accentOf(const Quest& q, const Colors& c) const;
+  void rebuildFallback();
+  void paintFallbackBlock(QPainter& p, const GoogleFallbackBlocks::Block& block, const QRectF& rect,
+                          const Colors& c) const;
+  std::optional<GoogleFallbackBlocks::Block> fallbackUnder(const QPointF& gridPoint) const;
+  // The block the burst plays on, in the grid's coordinates.
+  std::optional<QRectF> burstBlock() const;
+  std::optional<GridDrag::Ghost> currentGhost() const;
+  // Runs the frames while the burst or the glide moves.
+  void animate();
+  void onFrame(qint64 nowMs);
   void repaintAll();
   void rebuild(bool scroll);
   void scrollToInitialHour();
@@ -148,6 +185,15 @@ class WeekCalendarView : public QWidget {
   QList<QStringList> zoneLabels_;
   QList<QList<WeekGrid::Band>> shade_;
   int zonesRevision_ = 0;
+  QList<IntegrationPipelineItem> items_;
+  RPGMode narrative_ = RPGMode::heroicPapa;
+  QList<QList<GoogleFallbackBlocks::Block>> fallback_;  // by day of the page
+  UrlOpener* opener_ = nullptr;
+  Scheduler* scheduler_ = nullptr;
+  AnimationTick* tick_ = nullptr;
+  std::optional<ForgeBurst> burst_;
+  qint64 frameMs_ = 0;  // the tick's time of the frame painted
+  GridDrag::Glide glide_;
   // Painting is const; what it keeps between frames is not the view's state.
   mutable WeekPaintCache cache_;
   std::optional<int> autoScrolled_;

@@ -7,7 +7,12 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
+#include "app/ui/animation_tick.h"
 #include "app/ui/theme.h"
+#include "calendar/testing/grid_meeting.h"
+#include "data/quest_store.h"
+#include "platform/clock/manual_scheduler.h"
+#include "platform/url_opener/recording_url_opener.h"
 
 namespace {
 
@@ -23,6 +28,23 @@ Quest quest(const QString& id, const QDateTime& start, qint64 minutes) {
   q.durationMin = minutes;
   return q;
 }
+
+// A view with its effects on a tick and a scheduler the test moves.
+struct Effects {
+  qint64 ms = 10'000;
+  ManualClock clock{now, paris};
+  ManualScheduler scheduler{clock};
+  AnimationTick tick{[this] { return ms; }};
+  WeekCalendarView view{paris, [] { return now; }};
+  Effects() {
+    view.resize(1440, 900);
+    view.setEffects(scheduler, tick);
+  }
+  void frameAt(qint64 at) {
+    ms = at;
+    tick.advance();
+  }
+};
 
 }  // namespace
 
@@ -196,4 +218,148 @@ TEST(WeekCalendarView, DraggingABlockAsksForAMoveOrAResizeAndAStillPressSelects)
   view.releaseGrid(body + QPointF(0, 16));
   EXPECT_EQ(moved.size(), 1);
   EXPECT_EQ(clicked.size(), 1);
+}
+
+TEST(WeekCalendarView, AMeetingNoQuestStandsForOpensItsLinkAndTakesNoDragNorHover) {
+  WeekCalendarView view(paris, [] { return now; });
+  view.resize(1440, 900);
+  RecordingUrlOpener opener;
+  view.setUrlOpener(&opener);
+  const QDate tuesday(2025, 3, 4);
+  view.setContent({quest("quest_a", QDateTime(tuesday, QTime(9, 0), paris), 60)}, {}, {});
+  const QString link = QStringLiteral("https://calendar.example.com/event?eid=m1");
+  IntegrationPipelineItem linkedMeeting =
+      gridMeeting("m1", QDateTime(tuesday, QTime(9, 0), paris), QDateTime(tuesday, QTime(10, 0), paris));
+  linkedMeeting.url = link;
+  view.setPipelineItems({linkedMeeting, gridMeeting("m2", QDateTime(tuesday.addDays(1), QTime(14, 0), paris),
+                                                    QDateTime(tuesday.addDays(1), QTime(15, 0), paris))},
+                        RPGMode::heroicPapa);
+  ASSERT_EQ(view.fallbackBlocks(1).size(), 1);
+  ASSERT_EQ(view.fallbackBlocks(2).size(), 1);
+  QImage image(view.size(), QImage::Format_ARGB32);
+  view.render(&image);
+
+  QSignalSpy clicked(&view, &WeekCalendarView::questClicked);
+  QSignalSpy tapped(&view, &WeekCalendarView::slotTapped);
+  QSignalSpy hovered(&view, &WeekCalendarView::questHovered);
+  const double colW = view.columnWidth();
+  // Over the quest's block, the meeting is on top.
+  const QPointF onMeeting(view.columns().dayLeft(1) + colW / 2, 9 * 56 + 20);
+  view.clickGrid(onMeeting);
+  EXPECT_EQ(opener.opened(), QList<QUrl>{QUrl(link)});
+  view.pressGrid(onMeeting);
+  view.dragGrid(onMeeting + QPointF(0, 30));
+  EXPECT_FALSE(view.drag());
+  view.releaseGrid(onMeeting + QPointF(0, 30));
+  EXPECT_EQ(opener.opened().size(), 2);
+  view.hoverGrid(onMeeting);
+  ASSERT_EQ(hovered.size(), 1);
+  EXPECT_FALSE(hovered.at(0).at(0).value<std::optional<Quest>>());
+  // Without a link a click does nothing at all.
+  view.clickGrid({view.columns().dayLeft(2) + colW / 2, 14 * 56 + 20});
+  EXPECT_EQ(opener.opened().size(), 2);
+  EXPECT_TRUE(clicked.isEmpty());
+  EXPECT_TRUE(tapped.isEmpty());
+
+  // Once the store holds a quest for it, the meeting's block goes.
+  Quest linked = quest("quest_integration:m1", QDateTime(tuesday, QTime(9, 0), paris), 60);
+  view.setContent({linked}, {}, {});
+  EXPECT_TRUE(view.fallbackBlocks(1).isEmpty());
+  view.clickGrid(onMeeting);
+  EXPECT_EQ(clicked.size(), 1);
+}
+
+TEST(WeekCalendarView, TheForgeBurstPlaysItsHaloThenItsLabelAndNeverTakesTheClick) {
+  Effects e;
+  WeekCalendarView& view = e.view;
+  const QDateTime start(QDate(2025, 3, 4), QTime(9, 0), paris);
+  view.setContent({quest("quest_a", start, 60)}, {}, {});
+  view.setForge(QStringLiteral("quest_a"), 1, questForgedLabel(RPGMode::comic));
+  ASSERT_TRUE(view.forgeBurst());
+  EXPECT_EQ(view.forgeBurst()->label(), QStringLiteral("🤪 Encore un truc à faire…"));
+  EXPECT_TRUE(e.tick.isRunning());
+  // No calendar colour: the theme's bright primary.
+  EXPECT_EQ(view.forgeAccent(), Theme::primaryBright.resolve(Theme::appearanceOf(&view)));
+
+  e.frameAt(10'250);
+  const ForgeBurst::Halo halo = view.forgeBurst()->halo(e.ms);
+  EXPECT_GT(halo.scale, 0.98 + 0.12);  // ease-out: past half way at half time
+  EXPECT_LT(halo.scale, 1.22);
+  EXPECT_GT(halo.opacity, 0);
+  EXPECT_FALSE(view.forgeBurst()->rise(e.ms));
+  QImage image(view.size(), QImage::Format_ARGB32);
+  view.render(&image);
+  e.frameAt(10'600);  // the halo is done: no frames until the label
+  EXPECT_EQ(view.forgeBurst()->halo(e.ms).opacity, 0);
+  EXPECT_FALSE(e.tick.isRunning());
+
+  e.scheduler.advance(std::chrono::milliseconds(999));
+  EXPECT_FALSE(view.forgeBurst()->labelShown());
+  e.scheduler.advance(std::chrono::milliseconds(1));
+  ASSERT_TRUE(view.forgeBurst()->labelShown());
+  EXPECT_TRUE(e.tick.isRunning());
+  e.frameAt(10'600 + 800);
+  const ForgeBurst::Rise rise = *view.forgeBurst()->rise(e.ms);
+  EXPECT_GT(rise.scale, 0.7);
+  EXPECT_LT(rise.offsetY, -2);
+  EXPECT_GT(rise.opacity, 0);
+  view.render(&image);
+
+  // A click on the block selects its quest as usual.
+  QSignalSpy clicked(&view, &WeekCalendarView::questClicked);
+  view.clickGrid({view.columns().dayLeft(1) + view.columnWidth() / 2, 9 * 56 + 20});
+  EXPECT_EQ(clicked.size(), 1);
+
+  // A new burst on the same block starts over.
+  view.setForge(QStringLiteral("quest_a"), 2, questForgedLabel(RPGMode::comic));
+  EXPECT_FALSE(view.forgeBurst()->labelShown());
+  EXPECT_EQ(view.forgeBurst()->halo(e.ms).scale, 0.98);
+  e.frameAt(e.ms + 5000);
+  e.scheduler.advance(std::chrono::milliseconds(1000));
+  e.frameAt(e.ms + 2000);
+  EXPECT_FALSE(e.tick.isRunning());
+  view.setForge(std::nullopt, 2, QString());
+  EXPECT_FALSE(view.forgeBurst());
+
+  // The quest's calendar colour when it has one.
+  QHash<QString, DayEvent> raw;
+  DayEvent event;
+  event.calendarColorHex = QStringLiteral("#D9822B");
+  const Quest q = quest("quest_a", start, 60);
+  raw.insert(QuestStore::occurrenceKey(QuestStore::eventIdentifier(q), q.startDate), event);
+  view.setContent({q}, {}, raw);
+  view.setForge(QStringLiteral("quest_a"), 3, QStringLiteral("⚔️ Quête forgée"));
+  EXPECT_EQ(view.forgeAccent(), QColor(0xD9, 0x82, 0x2B));
+}
+
+TEST(WeekCalendarView, TheGhostGlidesToEachSnappedPlaceAndTheDropTakesTheSnappedOne) {
+  Effects e;
+  WeekCalendarView& view = e.view;
+  view.setContent({quest("quest_a", QDateTime(QDate(2025, 3, 4), QTime(9, 0), paris), 60)}, {}, {});
+  QSignalSpy moved(&view, &WeekCalendarView::moveRequested);
+  const QPointF body(view.columns().dayLeft(1) + view.columnWidth() / 2, 9 * 56 + 20);
+  view.pressGrid(body);
+  view.dragGrid(body + QPointF(0, 6));
+  ASSERT_TRUE(view.ghostFrame());
+  const double first = view.ghostFrame()->y();
+  EXPECT_EQ(first, 9 * 56);  // shown at once where the drag began
+
+  view.dragGrid(body + QPointF(0, 6 + 28));  // half an hour down
+  EXPECT_EQ(view.ghostFrame()->y(), first);  // it has not moved yet
+  EXPECT_TRUE(e.tick.isRunning());
+  e.frameAt(e.ms + 60);
+  EXPECT_GT(view.ghostFrame()->y(), first);
+  EXPECT_LT(view.ghostFrame()->y(), first + 28);
+  e.frameAt(e.ms + 1000);
+  EXPECT_EQ(view.ghostFrame()->y(), first + 28);
+  EXPECT_FALSE(e.tick.isRunning());
+
+  // Released mid-glide, the quest goes to the snapped place.
+  view.dragGrid(body + QPointF(0, 6 + 42));
+  e.frameAt(e.ms + 30);
+  view.releaseGrid(body + QPointF(0, 6 + 42));
+  ASSERT_EQ(moved.size(), 1);
+  EXPECT_EQ(moved.at(0).at(1).value<Instant>(),
+            Instant::fromDateTime(QDateTime(QDate(2025, 3, 4), QTime(9, 45), paris)));
+  EXPECT_FALSE(view.ghostFrame());
 }

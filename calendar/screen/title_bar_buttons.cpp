@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "app/ui/calendar_home_mode_toggle_button.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/round_icon_button.h"
@@ -25,8 +26,10 @@ constexpr int kSize = RoundIconButton::size;
 TitleBarButtons::TitleBarButtons(WeekCalendarState& state, QWidget* host)
     : QObject(host), state_(state), host_(host) {
   // Every button is made once; the strip's list says which show.
-  for (const auto& b : TitleBarStrip::buttons({true, true, true})) {
-    auto* button = new RoundIconButton(b.symbol, {Theme::cardElevated, Theme::primary, 13}, host);
+  for (const auto& b : TitleBarStrip::buttons({true, true, true, true})) {
+    auto* button = b.action == Action::switchHome
+                       ? new CalendarHomeModeToggleButton(localized(b.tooltip), b.symbol, false, {}, host)
+                       : new RoundIconButton(b.symbol, {Theme::cardElevated, Theme::primary, 13}, host);
     // The page keeps the keyboard for its shortcuts.
     button->setFocusPolicy(Qt::NoFocus);
     button->setObjectName(QStringLiteral("title-bar-") + b.symbol);
@@ -35,6 +38,9 @@ TitleBarButtons::TitleBarButtons(WeekCalendarState& state, QWidget* host)
       switch (action) {
         case Action::toggleSidebar:
           state_.setShowSidebar(!state_.showSidebar());
+          break;
+        case Action::switchHome:
+          if (switchHome_) switchHome_();
           break;
         case Action::openPalette:
           emit paletteRequested();
@@ -56,9 +62,17 @@ TitleBarButtons::TitleBarButtons(WeekCalendarState& state, QWidget* host)
 
 QAbstractButton* TitleBarButtons::button(Action action) const { return buttons_.value(action); }
 
+void TitleBarButtons::setSwitchHome(std::function<void()> switchHome) {
+  switchHome_ = std::move(switchHome);
+  sync();
+}
+
+TitleBarStrip::Context TitleBarButtons::context() const {
+  return {state_.showSidebar(), state_.showInspector(), state_.selectedID().has_value(), bool(switchHome_)};
+}
+
 void TitleBarButtons::sync() {
-  const auto shown =
-      TitleBarStrip::buttons({state_.showSidebar(), state_.showInspector(), state_.selectedID().has_value()});
+  const auto shown = TitleBarStrip::buttons(context());
   for (auto it = buttons_.cbegin(); it != buttons_.cend(); ++it) {
     const auto b =
         std::find_if(shown.cbegin(), shown.cend(), [&](const auto& s) { return s.action == it.key(); });
@@ -69,8 +83,7 @@ void TitleBarButtons::sync() {
 }
 
 void TitleBarButtons::place() {
-  const auto shown =
-      TitleBarStrip::buttons({state_.showSidebar(), state_.showInspector(), state_.selectedID().has_value()});
+  const auto shown = TitleBarStrip::buttons(context());
   int leading = TitleBarStrip::leadingGroupX;
   int trailingWidth = 0;
   for (const auto& b : shown)

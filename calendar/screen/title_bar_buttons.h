@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <functional>
 
 #include "calendar/screen/title_bar_strip.h"
 
@@ -19,6 +20,9 @@ class TitleBarButtons : public QObject {
  public:
   TitleBarButtons(WeekCalendarState& state, QWidget* host);
 
+  // Shows the switch to the kingdom home, which calls `switchHome`.
+  void setSwitchHome(std::function<void()> switchHome);
+
   // The button of an action, shown or not.
   QAbstractButton* button(TitleBarStrip::Action action) const;
 
@@ -31,8 +35,10 @@ class TitleBarButtons : public QObject {
  private:
   void sync();
   void place();
+  TitleBarStrip::Context context() const;
 
   WeekCalendarState& state_;
   QWidget* host_;
   QHash<TitleBarStrip::Action, QAbstractButton*> buttons_;
+  std::function<void()> switchHome_;
 };

@@ -10,6 +10,9 @@ QList<Button> buttons(const Context& c) {
   shown.append({Action::toggleSidebar, Group::sidebarToggle, QStringLiteral("sidebar.left"),
                 c.showSidebar ? QStringLiteral("Masquer la barre latérale")
                               : QStringLiteral("Afficher la barre latérale")});
+  if (c.showSidebar && c.canSwitchHome)
+    shown.append({Action::switchHome, Group::leading, QStringLiteral("map"),
+                  QStringLiteral("Basculer vers le royaume")});
   // The palette opens with Ctrl+K on this platform; the tooltip names it.
   if (c.showSidebar)
     shown.append(

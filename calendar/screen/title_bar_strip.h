@@ -1,7 +1,8 @@
 #pragma once
 // The round buttons over the top edge of the week screen, where the window
 // has no title bar of its own: the sidebar toggle at the leading corner,
-// beside it (only while the sidebar shows) the command palette, and at the
+// beside it (only while the sidebar shows) the switch to the kingdom home
+// (when the screen was given one) and the command palette, and at the
 // trailing corner the deselect button (only while the inspector shows a
 // selected quest) before the inspector toggle. Which buttons show and what
 // their tooltips say follow the panels and the selection.
@@ -19,7 +20,7 @@ inline constexpr int leadingGroupX = 120;
 inline constexpr int trailingGroupInset = 16;
 inline constexpr int spacing = 8;
 
-enum class Action { toggleSidebar, openPalette, deselect, toggleInspector };
+enum class Action { toggleSidebar, switchHome, openPalette, deselect, toggleInspector };
 enum class Group { sidebarToggle, leading, trailing };
 
 struct Button {
@@ -34,6 +35,7 @@ struct Context {
   bool showSidebar = true;
   bool showInspector = true;
   bool hasSelection = false;
+  bool canSwitchHome = false;
 };
 
 // The buttons shown, each group's in its order from leading to trailing.

@@ -22,11 +22,15 @@ TEST(TitleBarStrip, PanelsAndSelectionDecideTheButtonsAndTheirTooltips) {
       // A selection without the inspector has no deselect button.
       {{true, false, true}, {hideSidebar, palette, showPanel}},
       {{false, false, false}, {showSidebar, showPanel}},
+      // The switch to the kingdom comes first in the leading row, and goes
+      // with the sidebar as the palette does.
+      {{true, true, false, true}, {hideSidebar, "Basculer vers le royaume", palette, hidePanel}},
+      {{false, true, false, true}, {showSidebar, hidePanel}},
   };
   for (const Case& c : cases) {
     QStringList tooltips;
     for (const auto& b : TitleBarStrip::buttons(c.context)) tooltips.append(b.tooltip);
     EXPECT_EQ(tooltips, c.tooltips) << c.context.showSidebar << c.context.showInspector
-                                    << c.context.hasSelection;
+                                    << c.context.hasSelection << c.context.canSwitchHome;
   }
 }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/calendar_page.h"
+#include "app/ui/animation_tick.h"
 #include "app/ui/divider.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
@@ -43,6 +44,7 @@
 #include "rules/calendar/time_travel_keys.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/loc.h"
+#include "rules/quest/rpg_mode.h"
 #include "services/reminders/reminders_store.h"
 #include "services/vault/vault_store.h"
 #include "social/sharecard/share_card_sheet.h"
@@ -80,6 +82,8 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
 
   toolbar_ = new WeekToolbar(*state_, preferences_, now, this);
   view_ = new WeekCalendarView(clock.timeZone(), now, this);
+  tick_ = new AnimationTick({}, this);
+  view_->setEffects(store_.scheduler(), *tick_);
   month_ = new MonthGridView(clock.timeZone(), now, this);
   month_->setFocusPolicy(Qt::StrongFocus);
   pages_ = new QStackedWidget(this);
@@ -163,14 +167,26 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   });
   connect(&store_, &QuestStore::questsChanged, this, &WeekCalendarPage::refreshQuests);
   connect(&store_, &QuestStore::allDayQuestsChanged, this, &WeekCalendarPage::refreshQuests);
+  // The meetings of connected calendars that no quest stands for.
+  connect(&store_.integrations(), &IntegrationSources::didRefresh, this, &WeekCalendarPage::refreshPipeline);
+  connect(&store_.integrations(), &IntegrationSources::itemsChanged, this,
+          &WeekCalendarPage::refreshPipeline);
+  // A quest created here plays the forge burst on its block, in the words of
+  // the narrative mode of the moment.
+  connect(state_, &WeekCalendarState::forgeChanged, this, [this] {
+    view_->setForge(state_->bamQuestID(), state_->bamSeq(), questForgedLabel(store_.syncedMode()));
+  });
   connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
     if (key == calendarTitleModeKey()) refreshTitleMode();
+    // The meetings' quest names are forged in the narrative mode.
+    if (key == QLatin1String("rpg_mode")) refreshPipeline();
     if (key == TimeTravelKeys::enabled || key == TimeTravelKeys::zones || key == TimeTravelKeys::scrubber ||
         key == TimeTravelKeys::workStart || key == TimeTravelKeys::workEnd)
       refreshTimeTravel();
   });
   refreshTitleMode();
   refreshTimeTravel();
+  refreshPipeline();
   refreshQuests();
   showPage();
   ensureMonthLoaded();
@@ -254,6 +270,12 @@ void WeekCalendarPage::refreshTitleMode() {
   view_->setTitleMode(mode);
   month_->setTitleMode(mode);
 }
+
+void WeekCalendarPage::refreshPipeline() {
+  view_->setPipelineItems(store_.integrations().items(), store_.syncedMode());
+}
+
+void WeekCalendarPage::setUrlOpener(UrlOpener& opener) { view_->setUrlOpener(&opener); }
 
 void WeekCalendarPage::refreshTimeTravel() {
   const auto zones = TTZoneList::fromRawValue(preferences_.stringValue(TimeTravelKeys::zones).value_or("[]"));
@@ -557,6 +579,10 @@ void WeekCalendarPage::hideEvent(QHideEvent* event) {
   qApp->removeEventFilter(this);
   store_.scheduler().cancel(reloadLoop_);
   reloadLoop_ = 0;
+}
+
+void WeekCalendarPage::setSwitchHomeMode(std::function<void()> onSwitchHomeMode) {
+  titleBar_->setSwitchHome(std::move(onSwitchHomeMode));
 }
 
 void WeekCalendarPage::setPlaceServices(const PlaceServices* services) {

@@ -55,6 +55,7 @@ class VaultStore;
 class SideQuestsModel;
 class SideQuestsSection;
 struct SideQuestSources;
+class AnimationTick;
 
 class WeekCalendarPage : public QWidget {
   Q_OBJECT
@@ -84,6 +85,8 @@ class WeekCalendarPage : public QWidget {
   WeekSidebar* sidebar() const { return sidebar_; }
   // The round buttons over the top edge.
   TitleBarButtons* titleBar() const { return titleBar_; }
+  // Offers the switch to the kingdom home among them.
+  void setSwitchHomeMode(std::function<void()> onSwitchHomeMode);
   // What the menus mark and enable for this screen now.
   MenuBusState menuState() const;
   // The place block's services for the quest cards; they must outlive the page.
@@ -126,6 +129,8 @@ class WeekCalendarPage : public QWidget {
   void attachSideQuests(const SideQuestSources& sources);
   SideQuestsModel* sideQuests() const { return sideQuests_; }
   SideQuestsSection* sideQuestsSection() const { return sideQuestsSection_; }
+  // Where the links of the grid's meeting blocks open; it must outlive the page.
+  void setUrlOpener(UrlOpener& opener);
   // Where the card is saved or copied: the desktop's, unless replaced.
   void setImageShare(ImageShare& share) { imageShare_ = &share; }
 
@@ -160,6 +165,7 @@ class WeekCalendarPage : public QWidget {
   // Whether the store holds a quest (any occurrence) with this id.
   bool storeHolds(const QString& questID) const;
   void refreshTitleMode();
+  void refreshPipeline();
   void refreshTimeTravel();
   // Shows, replaces or takes away the card sheet as the request says.
   void presentShare();
@@ -177,6 +183,7 @@ class WeekCalendarPage : public QWidget {
   WeekSidebar* sidebar_ = nullptr;
   QuestCardHost* cardHost_ = nullptr;
   QuestMover* mover_;
+  AnimationTick* tick_;  // the frames of the grid's effects
   TitleBarButtons* titleBar_;
   ChronicleSearchModel* chronicle_;
   ChronicleSearchField* searchField_;

@@ -16,17 +16,20 @@
 #include "calendar/agenda/agenda_list_view.h"
 #include "calendar/card/chronicle_search.h"
 #include "calendar/card/inspector_panel.h"
-#include "calendar/grid/month_grid_view.h"
-#include "calendar/sidebar/new_faction_view.h"
+#include "calendar/card/quest_card.h"
 #include "calendar/card/quest_card_question.h"
+#include "calendar/grid/month_grid_view.h"
+#include "calendar/grid/week_calendar_view.h"
 #include "calendar/screen/title_bar_buttons.h"
 #include "calendar/screen/week_calendar_state.h"
-#include "calendar/grid/week_calendar_view.h"
-#include "calendar/sidebar/week_sidebar.h"
 #include "calendar/screen/week_toolbar.h"
+#include "calendar/sidebar/new_faction_view.h"
+#include "calendar/sidebar/week_sidebar.h"
+#include "calendar/testing/grid_meeting.h"
 #include "data/character_source.h"
 #include "data/testing/quest_store_fixture.h"
 #include "platform/share/recording_image_share.h"
+#include "platform/url_opener/recording_url_opener.h"
 #include "rules/calendar/time_travel_keys.h"
 #include "social/sharecard/share_card_sheet.h"
 
@@ -644,4 +647,58 @@ TEST(WeekCalendarPage, ADaysShareOffersItsOwnQuestsAndNoRecordOpensNothing) {
   EXPECT_FALSE(none.page->state().share());
   EXPECT_FALSE(none.page->shareSheet());
   EXPECT_EQ(none.host->overlayCount(), 0);
+}
+
+TEST(WeekCalendarPage, AQuestCreatedHerePlaysTheForgeBurstOnItsBlockForItsLife) {
+  Screen s;
+  s.f.loadWeek();
+  s.f.preferences.set(QStringLiteral("rpg_mode"), QStringLiteral("comic"));
+  const auto create = [&](const QString& title) {
+    s.page.state().openCreate(
+        EditorMode::create(QDateTime(QDate(2025, 3, 18), QTime(14, 0), s.f.clock.timeZone())), std::nullopt);
+    QuestCard* card = s.page.findChild<InspectorPanel*>()->card();
+    card->findChild<QLineEdit*>(QStringLiteral("questCard.title"))->setText(title);
+    card->findChild<QAbstractButton*>(QStringLiteral("questCard.save"))->click();
+    // The card closes before anything is written.
+    EXPECT_FALSE(s.page.state().editor());
+    s.settle();
+  };
+
+  create(QStringLiteral("Atelier"));
+  const QString id = QStringLiteral("quest_") + s.f.calendars->allEvents().last().identifier;
+  EXPECT_EQ(s.page.state().bamQuestID(), id);
+  ASSERT_TRUE(s.page.view()->forgeBurst());
+  EXPECT_EQ(s.page.view()->forgeBurst()->questID(), id);
+  EXPECT_EQ(s.page.view()->forgeBurst()->label(), QStringLiteral("🤪 Encore un truc à faire…"));
+  s.f.scheduler.advance(std::chrono::milliseconds(2900));
+  EXPECT_FALSE(s.page.state().bamQuestID());
+  EXPECT_FALSE(s.page.view()->forgeBurst());
+
+  // Without a writable calendar nothing is created and nothing plays.
+  s.f.calendars->setCalendars({calendarNamed(QStringLiteral("work"), QStringLiteral("Travail"), false)});
+  const int seq = s.page.state().bamSeq();
+  create(QStringLiteral("Jamais"));
+  EXPECT_EQ(s.page.state().bamSeq(), seq);
+  EXPECT_FALSE(s.page.view()->forgeBurst());
+}
+
+TEST(WeekCalendarPage, MeetingsOfConnectedCalendarsShowAtEachRefreshAndOpenTheirPage) {
+  Screen s;
+  RecordingUrlOpener opener;
+  s.page.setUrlOpener(opener);
+  s.f.loadWeek();
+  IntegrationPipelineItem item =
+      gridMeeting(QStringLiteral("m1"), at("2025-03-18T09:00:00+01:00"), at("2025-03-18T10:00:00+01:00"));
+  item.url = QStringLiteral("https://calendar.example.com/event?eid=m1");
+  s.f.integrations.itemList = {item};
+  EXPECT_TRUE(s.page.view()->fallbackBlocks(1).isEmpty());
+  emit s.f.integrations.didRefresh();
+  ASSERT_EQ(s.page.view()->fallbackBlocks(1).size(), 1);
+  const WeekGrid::Columns cols = s.page.view()->columns();
+  s.page.view()->clickGrid({cols.dayLeft(1) + cols.colW / 2, 9 * 56 + 20});
+  EXPECT_EQ(opener.opened(), QList<QUrl>{QUrl(*item.url)});
+  // Titled anew in another narrative mode.
+  const QString epic = s.page.view()->fallbackBlocks(1).first().title;
+  s.f.preferences.set(QStringLiteral("rpg_mode"), QStringLiteral("comic"));
+  EXPECT_NE(s.page.view()->fallbackBlocks(1).first().title, epic);
 }

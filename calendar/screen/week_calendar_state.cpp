@@ -1,5 +1,7 @@
 #include "calendar/screen/week_calendar_state.h"
 
+#include <QPointer>
+
 #include "rules/calendar/quick_parse.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/instant.h"
@@ -311,4 +313,23 @@ void WeekCalendarState::openTimeBlock(ParsedEvent event) {
   selected_.reset();
   detailQuest_.reset();
   openCreate(EditorMode::createParsed(std::move(event)), std::nullopt);
+}
+
+void WeekCalendarState::forged(const QString& questID, Scheduler& scheduler) {
+  bamQuestID_ = questID;
+  ++bamSeq_;
+  emit forgeChanged();
+  scheduler.after(forgeMarkerLife, this, [this, questID] {
+    // A later creation owns the marker now: it clears it itself.
+    if (bamQuestID_ != questID) return;
+    bamQuestID_.reset();
+    emit forgeChanged();
+  });
+}
+
+QCoro::Task<> WeekCalendarState::forgeWhenCreated(QCoro::Task<std::optional<QString>> creation,
+                                                  Scheduler& scheduler) {
+  QPointer<WeekCalendarState> self(this);
+  const std::optional<QString> id = co_await std::move(creation);
+  if (self && id) self->forged(*id, scheduler);
 }

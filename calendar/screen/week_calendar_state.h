@@ -9,6 +9,7 @@
 // Day, week and month arithmetic is done in the screen's zone, with weeks
 // starting on Monday. Nothing here reads the clock: `now` comes in.
 
+#include <QCoroTask>
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
@@ -16,6 +17,7 @@
 #include <QSizeF>
 #include <QTimeZone>
 #include <QUuid>
+#include <chrono>
 #include <optional>
 
 #include "app/menu_command.h"
@@ -252,6 +254,19 @@ class WeekCalendarState : public QObject {
   // selected, no detail, a new quest prefilled with `event`.
   void openTimeBlock(ParsedEvent event);
 
+  // --- The forge burst ---
+  // The quest just created here, whose block plays the forge burst, and the
+  // count of bursts: each new one restarts it, even on the same block.
+  const std::optional<QString>& bamQuestID() const { return bamQuestID_; }
+  int bamSeq() const { return bamSeq_; }
+  // How long the marker stays after its creation.
+  static constexpr std::chrono::milliseconds forgeMarkerLife{2900};
+  // A creation gave this quest: it takes the marker, which `scheduler` clears
+  // `forgeMarkerLife` later unless another creation took it meanwhile.
+  void forged(const QString& questID, Scheduler& scheduler);
+  // Awaits a creation and marks the quest it made; nothing when it made none.
+  QCoro::Task<> forgeWhenCreated(QCoro::Task<std::optional<QString>> creation, Scheduler& scheduler);
+
   // --- Hover, drag and undo ---
   std::optional<int> hoverMin() const { return hoverMin_; }
   void setHoverMin(std::optional<int> minute) { hoverMin_ = minute; }
@@ -283,6 +298,8 @@ class WeekCalendarState : public QObject {
   void shareChanged();
   // A burst was fired, or the pulse ended.
   void xpBurstChanged();
+  // The forge marker was set, moved or cleared.
+  void forgeChanged();
 
  private:
   // Where a card opened without a click floats: at the point, else at the
@@ -321,4 +338,6 @@ class WeekCalendarState : public QObject {
   int xpBurstSeq_ = 0;
   std::optional<XPBurst> xpBurst_;
   bool tovikPulse_ = false;
+  std::optional<QString> bamQuestID_;
+  int bamSeq_ = 0;
 };

@@ -4,6 +4,8 @@
 
 #include <QSignalSpy>
 
+#include "platform/clock/manual_scheduler.h"
+
 namespace {
 
 const QTimeZone paris("Europe/Paris");
@@ -336,4 +338,40 @@ TEST(WeekCalendarState, EachShareRequestIsNewAndClearingItIsHeard) {
   s.state.clearShare();
   EXPECT_FALSE(s.state.share());
   EXPECT_EQ(changed.count(), 3);
+}
+
+TEST(WeekCalendarState, TheForgeMarkerFollowsTheLastCreationForItsLifeOnly) {
+  WeekCalendarState state(now, paris);
+  ManualClock clock(now, paris);
+  ManualScheduler scheduler(clock);
+  QSignalSpy changed(&state, &WeekCalendarState::forgeChanged);
+  const auto creation = [](std::optional<QString> id) -> QCoro::Task<std::optional<QString>> {
+    co_return id;
+  };
+  const auto create = [&](std::optional<QString> id) {
+    QCoro::Task<std::optional<QString>> task = creation(std::move(id));
+    state.forgeWhenCreated(std::move(task), scheduler);
+  };
+
+  create(QStringLiteral("quest_a"));
+  EXPECT_EQ(state.bamQuestID(), QStringLiteral("quest_a"));
+  EXPECT_EQ(state.bamSeq(), 1);
+  scheduler.advance(std::chrono::milliseconds(1000));
+  create(QStringLiteral("quest_b"));
+  EXPECT_EQ(state.bamQuestID(), QStringLiteral("quest_b"));
+  EXPECT_EQ(state.bamSeq(), 2);
+  // The first creation's time is up: the marker is no longer its own.
+  scheduler.advance(std::chrono::milliseconds(1900));
+  EXPECT_EQ(state.bamQuestID(), QStringLiteral("quest_b"));
+  scheduler.advance(std::chrono::milliseconds(999));
+  EXPECT_EQ(state.bamQuestID(), QStringLiteral("quest_b"));
+  scheduler.advance(std::chrono::milliseconds(1));
+  EXPECT_FALSE(state.bamQuestID());
+  EXPECT_EQ(changed.size(), 3);
+
+  // A creation that made nothing marks nothing.
+  create(std::nullopt);
+  EXPECT_FALSE(state.bamQuestID());
+  EXPECT_EQ(state.bamSeq(), 2);
+  EXPECT_EQ(changed.size(), 3);
 }

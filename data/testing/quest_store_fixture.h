@@ -38,6 +38,10 @@ class FixedIntegrations : public IntegrationSources {
  public:
   QList<IntegrationPipelineItem> itemList;
   bool googleConnected = false;
+  // Google Calendar's last sync, what the next sync brings, and how many ran.
+  QList<GoogleCalendarRemoteEvent> googleEvents;
+  std::optional<QList<GoogleCalendarRemoteEvent>> googleEventsAfterSync;
+  int googleSyncs = 0;
 
   QList<IntegrationPipelineItem> items() const override { return itemList; }
   QList<IntegrationPipelineItem> calendarItems(const DateInterval&, const QSet<QString>&) const override {
@@ -54,9 +58,13 @@ class FixedIntegrations : public IntegrationSources {
   QCoro::Task<> refresh(bool) override { co_return; }
   QCoro::Task<bool> deleteItem(IntegrationPipelineItem) override { co_return false; }
   bool isGoogleCalendarConnected() const override { return googleConnected; }
-  QList<GoogleCalendarRemoteEvent> googleCalendarEvents() const override { return {}; }
+  QList<GoogleCalendarRemoteEvent> googleCalendarEvents() const override { return googleEvents; }
   bool canCreateGoogleMeet() const override { return false; }
-  QCoro::Task<> syncNow() override { co_return; }
+  QCoro::Task<> syncNow() override {
+    ++googleSyncs;
+    if (googleEventsAfterSync) googleEvents = *googleEventsAfterSync;
+    co_return;
+  }
 };
 
 inline QDateTime at(const char* iso) {

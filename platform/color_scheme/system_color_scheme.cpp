@@ -1,22 +1,9 @@
 #include "platform/color_scheme/system_color_scheme.h"
 
-#include <QDBusArgument>
-#include <QDBusVariant>
+#include "platform/color_scheme/portal_settings.h"
 
 ColorScheme colorSchemeFromPortalValue(const QVariant& value) {
-  QVariant v = value;
-  // Unwrap nested variants (the older Read call answers variant<variant<u>>).
-  for (int depth = 0; depth < 4; ++depth) {
-    if (v.canConvert<QDBusVariant>() && v.userType() == qMetaTypeId<QDBusVariant>()) {
-      v = v.value<QDBusVariant>().variant();
-    } else if (v.userType() == qMetaTypeId<QDBusArgument>()) {
-      QDBusVariant inner;
-      v.value<QDBusArgument>() >> inner;
-      v = inner.variant();
-    } else {
-      break;
-    }
-  }
+  const QVariant v = PortalSettings::unwrap(value);
   if (v.userType() != QMetaType::UInt && v.userType() != QMetaType::Int) return ColorScheme::noPreference;
   switch (v.toUInt()) {
     case 1:

@@ -4,6 +4,8 @@
 
 #include <QDBusVariant>
 
+#include "platform/color_scheme/desktop_motion.h"
+
 namespace {
 
 TEST(SystemColorScheme, PortalValues) {
@@ -20,3 +22,19 @@ TEST(SystemColorScheme, PortalValues) {
 }
 
 }  // namespace
+
+TEST(DesktopMotion, AnimationsStayOnUnlessThePortalSaysFalse) {
+  const struct {
+    std::optional<QVariant> value;
+    bool enabled;
+  } cases[] = {
+      {std::nullopt, true},
+      {QVariant(true), true},
+      {QVariant(false), false},
+      {QVariant::fromValue(QDBusVariant(QVariant(false))), false},
+      {QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(QVariant(false))))), false},
+      {QVariant(0u), true},
+      {QVariant(QStringLiteral("false")), true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DesktopMotion::animationsFromPortalValue(c.value), c.enabled);
+}

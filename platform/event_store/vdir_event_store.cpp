@@ -188,23 +188,12 @@ QString encodedUid(const QString& uid) {
 
 QString decodedUid(const QString& text) { return QUrl::fromPercentEncoding(text.toUtf8()); }
 
-// Writes the bytes to a new private file beside `path`; its path, or empty.
+// Writes the bytes to a new file beside `path`, under a name that neither
+// this store nor a sync tool reads as an event; its path, or empty.
 QString writeTemporary(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions) {
-  const QFileInfo info(path);
-  QByteArray pattern = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                                         QStringLiteral(".XXXXXX"));
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return {};
-  QFile f;
-  bool ok = f.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) && f.setPermissions(permissions) &&
-            f.write(bytes) == bytes.size() && f.flush() && ::fsync(fd) == 0;
-  f.close();
-  ok = ::close(fd) == 0 && ok;
-  if (!ok) {
-    ::unlink(pattern.constData());
-    return {};
-  }
-  return QFile::decodeName(pattern);
+  QString temporary;
+  if (!Files::writeTemporary(path, bytes, permissions, &temporary).ok()) return {};
+  return temporary;
 }
 
 void syncFolder(const QString& folder) {
@@ -247,6 +236,8 @@ struct VdirEventStore::State {
   std::atomic<bool> refreshQueued = false;
   // The files reported as left out or read in part, with what they were then.
   QHash<QString, FileStamp> skipped;
+  // The calendar folders already rid of the temporaries of cut-short writes.
+  QSet<QString> swept;
   // Told the calendar folders after every scan, to keep them watched.
   std::function<void(const QStringList&)> scannedFolders;
   // What reads on the interface thread see: the index after the last scan or write.
@@ -289,6 +280,7 @@ struct VdirEventStore::State {
     if (!indexLoaded) {
       indexLoaded = true;
       if (!options.cacheDirectory.isEmpty()) {
+        Files::removeStaleTemporaries(options.cacheDirectory, nowUtc());
         calendars =
             VdirIndex::load(VdirIndex::indexPath(options.cacheDirectory, canonicalRoot()), canonicalRoot());
       }
@@ -334,6 +326,11 @@ struct VdirEventStore::State {
   }
 
   bool scanCalendar(IndexedCalendar& calendar, const QString& path, const QString& base) {
+    // Once a run: a write that a kill cut short left its temporary there.
+    if (!swept.contains(path)) {
+      swept.insert(path);
+      Files::removeStaleTemporaries(path, nowUtc());
+    }
     bool changed = calendar.path != path;
     calendar.path = path;
     StoreCalendar info = calendar.info;

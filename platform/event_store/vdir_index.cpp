@@ -1,14 +1,15 @@
 #include "platform/event_store/vdir_index.h"
 
 #include "platform/event_store/ics_stream.h"
+#include "platform/paths/files.h"
 
 #include <sys/stat.h>
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <algorithm>
 #include <limits>
@@ -192,9 +193,11 @@ QMap<QString, IndexedCalendar> read(QIODevice& device, const QString& root) {
 }
 
 void save(const QString& file, const QString& root, const QMap<QString, IndexedCalendar>& calendars) {
-  QDir().mkpath(QFileInfo(file).absolutePath());
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) return;
+  // The app's own folder: made private when missing, never written when read-only.
+  if (!Files::ensurePrivateDir(QFileInfo(file).absolutePath()).ok()) return;
+  QByteArray bytes;
+  QBuffer out(&bytes);
+  out.open(QIODevice::WriteOnly);
   QDataStream stream(&out);
   stream.setVersion(QDataStream::Qt_6_4);
   QList<IcsZoneRules> zones;
@@ -222,9 +225,7 @@ void save(const QString& file, const QString& root, const QMap<QString, IndexedC
     for (auto f = c->files.cbegin(); f != c->files.cend(); ++f)
       stream << f.key() << f->stamp << f->content << zoneIds.value(&*f);
   }
-  if (stream.status() == QDataStream::Ok && out.commit()) {
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-  }
+  if (stream.status() == QDataStream::Ok) (void)Files::writeAtomically(file, bytes);
 }
 
 }  // namespace VdirIndex

@@ -5,17 +5,34 @@
 // other's user id: a connection from another user is refused, URLs are sent
 // only to an instance of the same user, and only "kelvara:" URLs are taken
 // from a message.
+//
+// The running instance gives each connection a short deadline and holds at
+// most kMaxOpenConnections at once (later ones wait, in the system's queue
+// rather than in the app's files), so that a flood of connections that never
+// end cannot use up what the app may open. A launch takes a socket over only
+// when a connection to it is refused: one that is merely slow belongs to a
+// live instance, whose data a second instance would share.
 
 #include <QList>
 #include <QLocalServer>
 #include <QObject>
 #include <QUrl>
+#include <chrono>
+
+#include "platform/clock/scheduler.h"
 
 class SingleInstance : public QObject {
   Q_OBJECT
 
  public:
-  enum class Role { primary, forwarded, failed };
+  // `unanswered`: an instance holds the socket but did not take the message
+  // in time; this launch must not start a second one.
+  enum class Role { primary, forwarded, unanswered, failed };
+
+  static constexpr int kMaxOpenConnections = 16;
+  // Accepted by the system but not yet taken up; also counts against the files.
+  static constexpr int kMaxWaitingConnections = 4;
+  static constexpr std::chrono::milliseconds kConnectionDeadline{2000};
 
   // In the user's runtime folder ($XDG_RUNTIME_DIR) when it is private to the
   // user, else in a private folder "kelvara-<uid>" of the system's temporary
@@ -25,15 +42,20 @@ class SingleInstance : public QObject {
   // is empty, `problem` says why, and start() answers `failed`.
   static QString defaultServerName(QString* problem = nullptr);
 
-  explicit SingleInstance(QString serverName = defaultServerName(), QObject* parent = nullptr);
+  // The scheduler times the connections' deadlines.
+  SingleInstance(QString serverName, Scheduler& scheduler, QObject* parent = nullptr);
 
-  // Listens when no instance answers (removing the socket a crashed instance
-  // left behind); otherwise sends `urls` to the running one and returns
-  // `forwarded`. `failed` when neither worked.
+  // Sends `urls` to the running instance and returns `forwarded`; when no
+  // instance runs, listens (removing the socket a crashed instance left
+  // behind) and returns `primary`. `unanswered` when an instance is there
+  // but took nothing, `failed` when there is no socket to use.
   Role start(const QList<QUrl>& urls, int timeoutMs = 2000);
   // Stops listening and removes the socket: a launch from now on becomes
   // the running instance instead of handing itself to this one.
   void close();
+
+  // The connections being read now.
+  int openConnections() const { return open_; }
 
   const QString& serverName() const { return serverName_; }
 
@@ -43,9 +65,13 @@ class SingleInstance : public QObject {
 
  private:
   bool forward(const QList<QUrl>& urls, int timeoutMs);
-  bool listen();
-  void acceptConnections();
+  // False with `answered` set when someone is listening there.
+  bool listen(bool* answered);
+  void takeConnections();
+  void serve(QLocalSocket* socket);
 
   QString serverName_;
+  Scheduler& scheduler_;
   QLocalServer server_;
+  int open_ = 0;
 };

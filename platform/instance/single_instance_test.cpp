@@ -13,19 +13,25 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstring>
 #include <optional>
 #include <thread>
+#include <vector>
+
+#include "platform/clock/manual_scheduler.h"
 
 namespace {
 
 struct SingleInstanceTest : ::testing::Test {
   QTemporaryDir dir;
+  ManualClock clock{QDateTime(QDate(2025, 3, 17), QTime(9, 0), Qt::UTC), QTimeZone("Europe/Paris")};
+  ManualScheduler scheduler{clock};
   QString name() const { return dir.filePath(QStringLiteral("instance")); }
 };
 
 TEST_F(SingleInstanceTest, ASecondLaunchForwardsItsUrls) {
-  SingleInstance primary(name());
+  SingleInstance primary(name(), scheduler);
   ASSERT_EQ(primary.start({}), SingleInstance::Role::primary);
   QSignalSpy received(&primary, &SingleInstance::messageReceived);
 
@@ -33,7 +39,7 @@ TEST_F(SingleInstanceTest, ASecondLaunchForwardsItsUrls) {
   SingleInstance::Role secondRole = SingleInstance::Role::failed;
   // The second launch blocks while it talks, as a separate process would.
   std::thread second([&] {
-    SingleInstance launch(name());
+    SingleInstance launch(name(), scheduler);
     secondRole = launch.start({callback, QUrl(QStringLiteral("https://example.com"))});
   });
   ASSERT_TRUE(received.wait(5000));
@@ -43,30 +49,138 @@ TEST_F(SingleInstanceTest, ASecondLaunchForwardsItsUrls) {
 }
 
 TEST_F(SingleInstanceTest, ALaunchWithoutUrlsAsksToBeShown) {
-  SingleInstance primary(name());
+  SingleInstance primary(name(), scheduler);
   ASSERT_EQ(primary.start({}), SingleInstance::Role::primary);
   QSignalSpy received(&primary, &SingleInstance::messageReceived);
-  std::thread second([&] { SingleInstance(name()).start({}); });
+  std::thread second([&] { SingleInstance(name(), scheduler).start({}); });
   ASSERT_TRUE(received.wait(5000));
   second.join();
   EXPECT_TRUE(received.first().first().value<QList<QUrl>>().isEmpty());
 }
 
+// A connection to `path` that does not wait: its descriptor, or -1 when the
+// listener's queue is full or nobody listens.
+int connectWithoutWaiting(const QString& path) {
+  const QByteArray native = QFile::encodeName(path);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, native.constData(), sizeof address.sun_path - 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+  ::close(fd);
+  return -1;
+}
+
+// A socket file at `path` with a listener that never takes a connection.
+int bindAndListen(const QString& path, int backlog) {
+  const QByteArray native = QFile::encodeName(path);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, native.constData(), sizeof address.sun_path - 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, backlog) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+int openFiles() {
+  return int(QDir(QStringLiteral("/proc/self/fd"))
+                 .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                 .size());
+}
+
+// The other end closed the connection.
+bool hungUp(int fd) {
+  pollfd wait{fd, POLLIN, 0};
+  if (::poll(&wait, 1, 0) != 1) return false;
+  char byte;
+  return ::recv(fd, &byte, 1, MSG_DONTWAIT) <= 0;
+}
+
+ino_t inodeOf(const QString& path) {
+  struct stat info {};
+  return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
 TEST_F(SingleInstanceTest, ASocketLeftBehindIsTakenOver) {
-  // What a crashed instance leaves: the socket's file with nobody listening.
-  QFile leftover(name());
-  ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
-  leftover.close();
-  SingleInstance primary(name());
-  EXPECT_EQ(primary.start({}, 200), SingleInstance::Role::primary);
+  // What a crashed instance leaves: the socket's file with nobody listening
+  // (or, as older versions could leave, any file at its name).
+  for (const bool socketFile : {false, true}) {
+    QFile::remove(name());
+    if (socketFile) {
+      const int gone = bindAndListen(name(), 1);
+      ASSERT_GE(gone, 0);
+      ::close(gone);
+    } else {
+      QFile leftover(name());
+      ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    }
+    SingleInstance primary(name(), scheduler);
+    EXPECT_EQ(primary.start({}, 200), SingleInstance::Role::primary) << socketFile;
+  }
+}
+
+// A flooded instance once answered no connect in time, and the next launch
+// removed its socket and ran a second instance over the same files.
+TEST_F(SingleInstanceTest, ALaunchTakesNoSocketOverWhileSomeoneListensThere) {
+  const int listener = bindAndListen(name(), 0);
+  ASSERT_GE(listener, 0);
+  std::vector<int> queued;
+  for (int fd; (fd = connectWithoutWaiting(name())) >= 0 && queued.size() < 64;) queued.push_back(fd);
+  const ino_t socketFile = inodeOf(name());
+
+  SingleInstance launch(name(), scheduler);
+  EXPECT_EQ(launch.start({}, 200), SingleInstance::Role::unanswered);
+  EXPECT_EQ(inodeOf(name()), socketFile) << "the live listener's socket was replaced";
+  for (const int fd : queued) ::close(fd);
+  ::close(listener);
+}
+
+// 1,056 connections that never ended once used up the app's 1,024 files.
+TEST_F(SingleInstanceTest, IdleConnectionsAreFewAtOnceAndEndAtTheirDeadline) {
+  SingleInstance primary(name(), scheduler);
+  ASSERT_EQ(primary.start({}), SingleInstance::Role::primary);
+  const int before = openFiles();
+  std::vector<int> flood;
+  for (int i = 0; i < 200; ++i) {
+    const int fd = connectWithoutWaiting(name());
+    if (fd >= 0) flood.push_back(fd);
+  }
+  ASSERT_GT(int(flood.size()), SingleInstance::kMaxOpenConnections + SingleInstance::kMaxWaitingConnections);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return primary.openConnections() >= SingleInstance::kMaxOpenConnections; }));
+  for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(primary.openConnections(), SingleInstance::kMaxOpenConnections);
+  // The instance's share of the files: Qt accepts one more while the waiting
+  // ones are at their limit, and the event loop may open one or two of its own.
+  const int held = openFiles() - before - int(flood.size());
+  EXPECT_LE(held, SingleInstance::kMaxOpenConnections + SingleInstance::kMaxWaitingConnections + 3);
+  const auto hungUpCount = [&] { return int(std::count_if(flood.begin(), flood.end(), hungUp)); };
+  EXPECT_EQ(hungUpCount(), 0);
+
+  scheduler.advance(SingleInstance::kConnectionDeadline);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hungUpCount() >= SingleInstance::kMaxOpenConnections; }));
+  // The ones that waited take the free places.
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return primary.openConnections() == SingleInstance::kMaxOpenConnections; }));
+  for (const int fd : flood) ::close(fd);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return primary.openConnections() == 0; }));
+
+  // A launch gets through once the flood is over.
+  QSignalSpy received(&primary, &SingleInstance::messageReceived);
+  std::thread second([&] { SingleInstance(name(), scheduler).start({}); });
+  EXPECT_TRUE(received.wait(5000));
+  second.join();
 }
 
 TEST_F(SingleInstanceTest, ALaunchAfterCloseBecomesTheRunningInstance) {
-  SingleInstance primary(name());
+  SingleInstance primary(name(), scheduler);
   ASSERT_EQ(primary.start({}), SingleInstance::Role::primary);
   primary.close();
   EXPECT_FALSE(QFile::exists(name()));
-  SingleInstance next(name());
+  SingleInstance next(name(), scheduler);
   EXPECT_EQ(next.start({}, 200), SingleInstance::Role::primary);
 }
 
@@ -123,7 +237,9 @@ TEST(SingleInstanceName, LiesInAFolderOnlyTheUserCanEnter) {
   }
   EXPECT_TRUE(problem.contains(own)) << problem.toStdString();
   EXPECT_EQ(modeOf(own), 0777) << "a folder found is never changed";
-  EXPECT_EQ(SingleInstance(QString()).start({}), SingleInstance::Role::failed);
+  ManualClock clock{QDateTime(QDate(2025, 3, 17), QTime(9, 0), Qt::UTC), QTimeZone("Europe/Paris")};
+  ManualScheduler scheduler{clock};
+  EXPECT_EQ(SingleInstance(QString(), scheduler).start({}), SingleInstance::Role::failed);
 
   ASSERT_TRUE(QDir(own).removeRecursively());
   ASSERT_TRUE(QFile::link(runtime, own));
@@ -209,7 +325,7 @@ TEST_F(SingleInstanceTest, UrlsGoOnlyToAnInstanceOfTheSameUser) {
   OtherUsersListener other(name());
   ASSERT_TRUE(other.listening());
 
-  SingleInstance launch(name());
+  SingleInstance launch(name(), scheduler);
   const SingleInstance::Role role =
       launch.start({QUrl(QStringLiteral("kelvara://todoist/backend/callback?code=secret"))}, 2000);
   EXPECT_NE(role, SingleInstance::Role::forwarded);

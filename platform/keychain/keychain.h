@@ -2,7 +2,12 @@
 // The one place short secret texts live (backend keys, OAuth tokens, pending
 // OAuth state): the desktop's secret store, one item per key under the app's
 // service name. Failures show only in the results (absent, false); there is
-// no fallback that would keep a secret anywhere else, and nothing is logged.
+// no fallback that would keep a secret anywhere else, and nothing of an item
+// is logged.
+//
+// A call may wait on another process (the desktop's secret service): code on
+// the interface thread makes it from a worker, never where it would freeze
+// the screens.
 
 #include <QString>
 #include <optional>

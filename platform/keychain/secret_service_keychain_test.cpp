@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDBusConnection>
+#include <QDBusVirtualObject>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 namespace {
@@ -51,6 +54,13 @@ bool storeRawBytes(const QByteArray& bytes, const QString& key) {
   secret_value_unref(value);
   return ok;
 }
+
+// A secret service that takes every call and never answers one.
+class SilentSecretService : public QDBusVirtualObject {
+ public:
+  QString introspect(const QString&) const override { return {}; }
+  bool handleMessage(const QDBusMessage&, const QDBusConnection&) override { return true; }
+};
 
 class ScopedEnv {
  public:
@@ -120,4 +130,23 @@ TEST(NoSecretService, SetFailsAndNothingIsStored) {
   QDirIterator anything(home.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
   EXPECT_FALSE(anything.hasNext()) << "wrote " << anything.next().toStdString();
+}
+
+// Each call once waited the bus's 25 s for a service that never answers.
+TEST(SilentSecretService, EachCallGivesUpAtItsDeadlineAsAnUnavailableStore) {
+  if (!qEnvironmentVariableIsSet("KELVARA_TEST_SILENT_SECRET_SERVICE"))
+    GTEST_SKIP() << "runs on a private bus under dbus-run-session (CTest: keychain_silent_secret_service)";
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  SilentSecretService silent;
+  ASSERT_TRUE(bus.registerVirtualObject(QStringLiteral("/"), &silent, QDBusConnection::SubPath));
+  ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.secrets")));
+
+  SecretServiceKeychain keychain(std::chrono::milliseconds(200));
+  QElapsedTimer elapsed;
+  elapsed.start();
+  EXPECT_EQ(keychain.string("openings.apiKey"), std::nullopt);
+  EXPECT_FALSE(keychain.set("s3cret", "openings.apiKey"));
+  keychain.remove("openings.apiKey");
+  EXPECT_LT(elapsed.elapsed(), 15'000) << "the calls waited for the bus's own time-out";
+  EXPECT_LT(SecretServiceKeychain::kDefaultTimeout, std::chrono::seconds(25));
 }

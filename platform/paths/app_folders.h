@@ -1,13 +1,23 @@
 #pragma once
 // Where the app keeps its files: one folder for settings, one for data, one
 // for what can be fetched again.
-// Both are created with mode 0700 the first time they are asked for, so that
-// nothing the app writes is ever readable by other users of the machine.
+// Each is created with mode 0700 the first time it is asked for, so that
+// nothing the app writes is ever readable by other users of the machine. An
+// existing folder is never widened: one the user made read-only stays so, is
+// reported by prepare(), and nothing is written into it.
 
+#include <QDateTime>
+#include <QList>
 #include <QString>
 
 class AppFolders {
  public:
+  // A folder the app may not write into, and why.
+  struct Problem {
+    QString folder;
+    QString error;
+  };
+
   virtual ~AppFolders() = default;
 
   // Absolute paths, created (0700) on first use. When creation fails the path
@@ -21,4 +31,10 @@ class AppFolders {
 
   QString configFile(const QString& name) const { return configDir() + u'/' + name; }
   QString dataFile(const QString& name) const { return dataDir() + u'/' + name; }
+
+  // What a start does before any store reads or writes: every folder made
+  // when missing, the temporaries of writes a kill cut short (older than a
+  // minute at `now`) removed from the settings and data folders, and each
+  // folder the app may not write into named.
+  QList<Problem> prepare(const QDateTime& now) const;
 };

@@ -3,10 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "platform/paths/files.h"
 #include "platform/paths/temporary_app_folders.h"
 #include "platform/paths/xdg_app_folders.h"
+#include "platform/preferences/json_file_preferences.h"
 
 namespace {
 
@@ -77,4 +80,48 @@ TEST(TemporaryAppFolders, KeepsBothFoldersInsideItsRoot) {
   EXPECT_TRUE(folders.dataDir().startsWith(folders.root() + '/'));
   EXPECT_NE(folders.configDir(), folders.dataDir());
   EXPECT_EQ(modeOf(folders.dataDir()), kOwnerOnlyDir);
+}
+
+// A folder the user set to 0500 was made 0700 again and written into.
+TEST(XdgAppFolders, AReadOnlyFolderStaysSoIsNamedAtStartAndGetsNoFile) {
+  QTemporaryDir tmp;
+  QProcessEnvironment env;
+  env.insert("HOME", tmp.path());
+  const QString config = tmp.path() + "/.config/Kelvara";
+  ASSERT_TRUE(QDir().mkpath(config));
+  ASSERT_EQ(::chmod(QFile::encodeName(config).constData(), 0500), 0);
+  XdgAppFolders folders(env);
+  EXPECT_EQ(folders.configDir(), config);
+  EXPECT_EQ(modeOf(config), 0500);
+
+  const QList<AppFolders::Problem> problems = folders.prepare(QDateTime::currentDateTimeUtc());
+  ASSERT_EQ(problems.size(), 1);
+  EXPECT_EQ(problems.first().folder, config);
+  EXPECT_TRUE(problems.first().error.contains(config)) << problems.first().error.toStdString();
+
+  JsonFilePreferences preferences(folders);
+  QSignalSpy failed(&preferences, &ValueStore::writeFailed);
+  EXPECT_TRUE(preferences.set(QStringLiteral("rpg.mode"), QStringLiteral("comic")));
+  EXPECT_EQ(failed.size(), 1);
+  EXPECT_EQ(preferences.stringValue(QStringLiteral("rpg.mode")), QStringLiteral("comic")) << "kept in memory";
+  EXPECT_TRUE(QDir(config).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+  EXPECT_EQ(modeOf(config), 0500);
+  ::chmod(QFile::encodeName(config).constData(), 0700);
+}
+
+TEST(TemporaryAppFolders, AStartRemovesTheTemporariesOfWritesAKillCutShort) {
+  TemporaryAppFolders folders;
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  QStringList temporaries;
+  for (const QString& target : {folders.configFile("preferences.json"), folders.dataFile("cloud-kv.json")}) {
+    QString temporary;
+    ASSERT_TRUE(Files::writeTemporary(target, "{", Files::kPrivateFile, &temporary).ok());
+    temporaries << temporary;
+  }
+  // Within the minute it may be a write under way.
+  EXPECT_TRUE(folders.prepare(now).isEmpty());
+  for (const QString& temporary : temporaries) EXPECT_TRUE(QFile::exists(temporary));
+  EXPECT_TRUE(folders.prepare(now.addSecs(Files::kStaleTemporarySeconds + 1)).isEmpty());
+  for (const QString& temporary : temporaries)
+    EXPECT_FALSE(QFile::exists(temporary)) << temporary.toStdString();
 }

@@ -1,5 +1,6 @@
 #include "platform/paths/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,9 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -51,6 +53,65 @@ std::optional<FileRead> refusal(const QString& path, const struct stat& info, qi
   return std::nullopt;
 }
 
+// A temporary is ".<name>" + kTag + six random letters or digits + kSuffix.
+constexpr char kTemporaryTag[] = ".kelvara-";
+constexpr char kTemporarySuffix[] = ".part";
+constexpr qsizetype kTagSize = sizeof kTemporaryTag - 1;
+constexpr qsizetype kSuffixSize = sizeof kTemporarySuffix - 1;
+constexpr qsizetype kRandomSize = 6;
+
+mode_t modeOf(QFileDevice::Permissions p) {
+  const struct {
+    QFileDevice::Permissions from;
+    mode_t to;
+  } bits[] = {
+      {QFileDevice::ReadOwner | QFileDevice::ReadUser, S_IRUSR},
+      {QFileDevice::WriteOwner | QFileDevice::WriteUser, S_IWUSR},
+      {QFileDevice::ExeOwner | QFileDevice::ExeUser, S_IXUSR},
+      {QFileDevice::ReadGroup, S_IRGRP},
+      {QFileDevice::WriteGroup, S_IWGRP},
+      {QFileDevice::ExeGroup, S_IXGRP},
+      {QFileDevice::ReadOther, S_IROTH},
+      {QFileDevice::WriteOther, S_IWOTH},
+      {QFileDevice::ExeOther, S_IXOTH},
+  };
+  mode_t mode = 0;
+  for (const auto& bit : bits)
+    if (p & bit.from) mode |= bit.to;
+  return mode;
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+  const char* data = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, size_t(left));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data += written;
+    left -= written;
+  }
+  return true;
+}
+
+// The file a write of `path` replaces: a link is followed to what it names,
+// as an editor does, so that the link stays.
+QString writeTarget(const QString& path) {
+  QFileInfo existing(path);
+  for (int depth = 0; existing.isSymLink(); ++depth) {
+    if (depth == 128) return path;
+    existing.setFile(existing.symLinkTarget());
+  }
+  return existing.filePath();
+}
+
+void syncFolder(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 namespace Files {
@@ -74,9 +135,22 @@ FileStatus ensurePrivateDir(const QString& path) {
   const QByteArray native = QFile::encodeName(clean);
   if (::stat(native.constData(), &info) != 0) return failure(clean, errnoText(errno));
   if (!S_ISDIR(info.st_mode)) return failure(clean, QStringLiteral("not a folder"));
-  if ((info.st_mode & 07777) != 0700 && ::chmod(native.constData(), 0700) != 0) {
+  // Narrowed only: a mode the user took the write bit from keeps it off.
+  const mode_t narrowed = info.st_mode & 0700;
+  if ((info.st_mode & 07777) != narrowed && ::chmod(native.constData(), narrowed) != 0) {
     return failure(clean, errnoText(errno));
   }
+  return checkWritableFolder(clean);
+}
+
+FileStatus checkWritableFolder(const QString& path) {
+  const QByteArray native = QFile::encodeName(path);
+  struct stat info {};
+  if (::stat(native.constData(), &info) != 0) return failure(path, errnoText(errno));
+  if (!S_ISDIR(info.st_mode)) return failure(path, QStringLiteral("not a folder"));
+  const bool ownReadOnly = info.st_uid == ::geteuid() && !(info.st_mode & S_IWUSR);
+  if (ownReadOnly || ::access(native.constData(), W_OK | X_OK) != 0)
+    return failure(path, QStringLiteral("a folder that cannot be written: nothing is written there"));
   return {};
 }
 
@@ -98,23 +172,77 @@ FileStatus checkOwnPrivateDir(const QString& path, bool createMissing) {
 
 FileStatus writeAtomically(const QString& path, const QByteArray& bytes,
                            QFileDevice::Permissions permissions) {
-  QSaveFile file(path);
-  // Writing in place would defeat the point: refuse rather than risk a torn file.
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) return failure(path, file.errorString());
-  // Before any byte is written, so the data is never readable with wider access.
-  if (!file.setPermissions(permissions)) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return failure(path, reason);
+  const QString target = writeTarget(path);
+  const QFileInfo existing(target);
+  if (existing.exists() && !existing.isWritable())
+    return failure(path, QStringLiteral("an existing file that cannot be written"));
+  QString temporary;
+  if (const FileStatus written = writeTemporary(target, bytes, permissions, &temporary); !written.ok())
+    return written;
+  const QByteArray nativeTemporary = QFile::encodeName(temporary);
+  if (::rename(nativeTemporary.constData(), QFile::encodeName(target).constData()) != 0) {
+    const int code = errno;
+    ::unlink(nativeTemporary.constData());
+    return failure(path, errnoText(code));
   }
-  if (file.write(bytes) != bytes.size()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return failure(path, reason);
-  }
-  if (!file.commit()) return failure(path, file.errorString());
+  // The rename itself reaches the disk too.
+  syncFolder(existing.absolutePath());
   return {};
+}
+
+FileStatus writeTemporary(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions,
+                          QString* temporary) {
+  const QFileInfo info(path);
+  if (const FileStatus refused = checkWritableFolder(info.absolutePath()); !refused.ok())
+    return failure(path, refused.error);
+  // The whole name must fit in one path element: a long name is cut.
+  QByteArray name = QFile::encodeName(info.fileName());
+  name.truncate(NAME_MAX - 1 - kTagSize - kRandomSize - kSuffixSize);
+  QByteArray pattern = QFile::encodeName(info.absolutePath()) + "/." + name + kTemporaryTag +
+                       QByteArray(kRandomSize, 'X') + kTemporarySuffix;
+  const int fd = ::mkostemps(pattern.data(), int(kSuffixSize), O_CLOEXEC);
+  if (fd < 0) return failure(path, errnoText(errno));
+  // The mode first, so the data is never readable with wider access.
+  bool ok = ::fchmod(fd, modeOf(permissions)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+  const int code = errno;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    ::unlink(pattern.constData());
+    return failure(path, errnoText(code));
+  }
+  *temporary = QFile::decodeName(pattern);
+  return {};
+}
+
+bool isTemporaryName(const QByteArray& name) {
+  const qsizetype tail = kTagSize + kRandomSize + kSuffixSize;
+  if (name.size() <= tail + 1 || !name.startsWith('.') || !name.endsWith(kTemporarySuffix)) return false;
+  const QByteArray marks = name.right(tail);
+  if (!marks.startsWith(kTemporaryTag)) return false;
+  for (qsizetype i = kTagSize; i < kTagSize + kRandomSize; ++i) {
+    const char c = marks.at(i);
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+int removeStaleTemporaries(const QString& folder, const QDateTime& now) {
+  const QByteArray native = QFile::encodeName(folder);
+  DIR* dir = ::opendir(native.constData());
+  if (!dir) return 0;
+  const auto closeDir = qScopeGuard([dir] { ::closedir(dir); });
+  const qint64 staleBefore = now.toSecsSinceEpoch() - kStaleTemporarySeconds;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray name(entry->d_name);
+    if (!isTemporaryName(name)) continue;
+    const QByteArray path = native + '/' + name;
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0) continue;
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_mtime >= staleBefore) continue;
+    if (::unlink(path.constData()) == 0) ++removed;
+  }
+  return removed;
 }
 
 FileRead read(const QString& root, const QString& path, qint64 maxBytes) {

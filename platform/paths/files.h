@@ -10,6 +10,12 @@
 // disk and renamed over the target only when complete: a crash or a kill at
 // any moment leaves either the previous good copy or the new one, never a
 // truncated or empty file. Files are private to the user (0600) by default.
+// The temporary is hidden and ends in ".part" (".<name>.kelvara-XXXXXX.part"),
+// a name that sync tools skip and a calendar folder's readers never take for
+// an event; one a kill left behind is removed at the next start.
+//
+// A folder the user made read-only stays read-only: nothing is written into
+// it, and the failure says so.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -40,9 +46,16 @@ namespace Files {
 
 inline constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-// Creates the folder and any missing parent with mode 0700, and narrows the
-// folder itself to 0700 when it already exists with wider access.
+// Creates the folder and any missing parent with mode 0700. An existing
+// folder is only ever narrowed (group and others lose their access), never
+// widened. Fails when the folder cannot be made, is not a folder, or may not
+// be written into (checkWritableFolder).
 FileStatus ensurePrivateDir(const QString& path);
+
+// Succeeds when the app may write into the folder. Root passes every
+// permission check, so for a folder of the user's own the owner's write bit
+// tells what the user meant: without it the folder is read-only.
+FileStatus checkWritableFolder(const QString& path);
 
 // Succeeds only when `path` is a folder that no other user can enter or
 // replace: a real folder (not a link) owned by the user, mode 0700. Unlike
@@ -51,8 +64,29 @@ FileStatus ensurePrivateDir(const QString& path);
 // one is made, with mode 0700.
 FileStatus checkOwnPrivateDir(const QString& path, bool createMissing);
 
+// Replaces the file at `path` (a link is written through, to the file it
+// names) with `bytes`, or leaves it as it was and says why. Refused when the
+// existing file or its folder may not be written.
 FileStatus writeAtomically(const QString& path, const QByteArray& bytes,
                            QFileDevice::Permissions permissions = kPrivateFile);
+
+// The first half of an atomic write, for a writer that checks the target
+// once more before it renames: `bytes` in a new temporary beside `path`, with
+// `permissions` set before any byte is written, flushed to disk. `temporary`
+// receives its path. Refused when the folder may not be written.
+FileStatus writeTemporary(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions,
+                          QString* temporary);
+
+// Whether a file name is one of our temporaries.
+bool isTemporaryName(const QByteArray& name);
+
+// A temporary older than this is no write in progress but one a kill cut short.
+inline constexpr qint64 kStaleTemporarySeconds = 60;
+
+// Removes from `folder` (not below) the temporaries of writes that were cut
+// short: names of our own pattern only, regular files of the user, last
+// changed more than a minute before `now`. Gives how many went.
+int removeStaleTemporaries(const QString& folder, const QDateTime& now);
 
 // The JSON stores, the preferences and the key-value file are far below this.
 inline constexpr qint64 kLargestStoreFile = 16 * 1024 * 1024;

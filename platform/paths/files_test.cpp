@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <cstdio>
 
 #include "platform/paths/testing/fifo_feeder.h"
+#include "platform/paths/testing/last_changed.h"
 
 namespace {
 
@@ -192,5 +194,99 @@ TEST(Files, KillDuringWritesLeavesAWholeFile) {
     ASSERT_FALSE(left.isEmpty()) << "after " << killAfter;
     EXPECT_TRUE(isWholeGeneration(left)) << "after " << killAfter << ": " << left.left(40).toStdString();
     EXPECT_EQ(modeOf(target), 0600);
+    // A temporary the kill left is hidden, and of a name sync tools skip.
+    for (const QString& name : QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+      if (name == QLatin1String("character.json")) continue;
+      EXPECT_TRUE(Files::isTemporaryName(QFile::encodeName(name)))
+          << "visible after a kill: " << name.toStdString();
+    }
   }
+  // The next start removes what the kills left.
+  Files::removeStaleTemporaries(tmp.path(),
+                                QDateTime::currentDateTimeUtc().addSecs(Files::kStaleTemporarySeconds + 1));
+  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            QStringList{QStringLiteral("character.json")});
+}
+
+// Sets a file's modification time, without following a link.
+void setAge(const QString& path, qint64 secondsAgo) {
+  ASSERT_TRUE(setLastChanged(path, QDateTime::currentDateTimeUtc().addSecs(-secondsAgo)));
+}
+
+// A kill between a temporary's creation and its rename once left
+// "cloud-kv.json.XXXXXX" beside the file, for every tool to see.
+TEST(Files, TemporariesAreHiddenPartFilesAndOnlyStaleOnesOfOursAreRemoved) {
+  QTemporaryDir tmp;
+  const QString longName = QString(250, u'é') + QStringLiteral(".ics");
+  for (const QString& name : {QStringLiteral("cloud-kv.json"), QStringLiteral("e.ics"), longName}) {
+    QString temporary;
+    ASSERT_TRUE(Files::writeTemporary(tmp.filePath(name), "data", Files::kPrivateFile, &temporary).ok());
+    const QString file = QFileInfo(temporary).fileName();
+    EXPECT_TRUE(file.startsWith(u'.') && file.endsWith(QLatin1String(".part"))) << file.toStdString();
+    EXPECT_TRUE(Files::isTemporaryName(QFile::encodeName(file))) << file.toStdString();
+    EXPECT_EQ(QFileInfo(temporary).path(), tmp.path());
+    EXPECT_EQ(modeOf(temporary), 0600);
+    EXPECT_EQ(contentsOf(temporary), "data");
+    setAge(temporary, 120);
+  }
+  QString young;
+  ASSERT_TRUE(Files::writeTemporary(tmp.filePath("store.json"), "{}", Files::kPrivateFile, &young).ok());
+  // Look-alikes that are not ours, or not stale files of ours.
+  const QStringList others = {"store.json",
+                              ".notes.part",
+                              "x.kelvara-abcdef.part",
+                              ".x.kelvara-abc.part",
+                              ".x.kelvara-abc!ef.part",
+                              ".x.kelvara-abcdef.ics"};
+  for (const QString& name : others) {
+    ASSERT_TRUE(Files::writeAtomically(tmp.filePath(name), "theirs").ok());
+    setAge(tmp.filePath(name), 120);
+  }
+  const QString folderLike = tmp.filePath(".d.kelvara-abcdef.part");
+  ASSERT_TRUE(QDir().mkdir(folderLike));
+  const QString linkLike = tmp.filePath(".l.kelvara-abcdef.part");
+  ASSERT_TRUE(QFile::link(tmp.filePath("store.json"), linkLike));
+  setAge(linkLike, 120);
+
+  EXPECT_EQ(Files::removeStaleTemporaries(tmp.path(), QDateTime::currentDateTimeUtc()), 3);
+  QStringList left =
+      QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  QStringList expected = others;
+  expected << QFileInfo(young).fileName() << QFileInfo(folderLike).fileName()
+           << QFileInfo(linkLike).fileName();
+  left.sort();
+  expected.sort();
+  EXPECT_EQ(left, expected);
+}
+
+// A folder the user set to 0500 was made 0700 again and written into.
+TEST(Files, AReadOnlyFolderStaysReadOnlyAndNothingIsWrittenThere) {
+  QTemporaryDir tmp;
+  const QString folder = tmp.filePath("Kelvara");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  ASSERT_TRUE(Files::writeAtomically(folder + "/preferences.json", "{}").ok());
+  ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
+
+  const FileStatus ensured = Files::ensurePrivateDir(folder);
+  EXPECT_FALSE(ensured.ok());
+  EXPECT_TRUE(ensured.error.contains(folder)) << ensured.error.toStdString();
+  EXPECT_EQ(modeOf(folder), 0500);
+  EXPECT_FALSE(Files::checkWritableFolder(folder).ok());
+  const FileStatus written = Files::writeAtomically(folder + "/preferences.json", R"({"a":1})");
+  EXPECT_FALSE(written.ok());
+  EXPECT_FALSE(Files::writeAtomically(folder + "/new.json", "{}").ok());
+  QString temporary;
+  EXPECT_FALSE(Files::writeTemporary(folder + "/e.ics", "x", Files::kPrivateFile, &temporary).ok());
+  EXPECT_EQ(contentsOf(folder + "/preferences.json"), "{}");
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("preferences.json")});
+
+  // Wider access is still taken away; write access is never given.
+  ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+  EXPECT_TRUE(Files::ensurePrivateDir(folder).ok());
+  EXPECT_EQ(modeOf(folder), 0700);
+  ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+  EXPECT_FALSE(Files::ensurePrivateDir(folder).ok());
+  EXPECT_EQ(modeOf(folder), 0500);
+  ::chmod(QFile::encodeName(folder).constData(), 0700);
 }

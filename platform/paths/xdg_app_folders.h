@@ -14,6 +14,12 @@ class XdgAppFolders : public AppFolders {
 
   explicit XdgAppFolders(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
+  // $XDG_DATA_HOME, else ~/.local/share: where other desktop programs keep
+  // their data too.
+  static QString dataHome(const QProcessEnvironment& environment);
+  // $HOME, else the user's home folder.
+  static QString home(const QProcessEnvironment& environment);
+
   QString configDir() const override;
   QString dataDir() const override;
   QString cacheDir() const override;

@@ -15,7 +15,8 @@ class UrlOpener {
   // is passed on unchanged.
   bool open(const QUrl& url);
 
-  // http and https need a host; mailto and the meeting schemes need a path.
+  // http and https need a host; mailto needs a recipient or a query (a mail
+  // with only its body); the meeting schemes need a path.
   static bool isAllowed(const QUrl& url);
 
  protected:

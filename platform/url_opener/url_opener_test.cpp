@@ -14,6 +14,8 @@ TEST(UrlOpener, OpensOnlyAllowListedSchemesUnchanged) {
       {"https://example.org/a?b=c#d", true},
       {"http://example.org/", true},
       {"mailto:ana@example.org?subject=Bonjour", true},
+      {"mailto:?body=https%3A%2F%2Fzoom.us%2Fj%2F1", true},
+      {"mailto:", false},
       {"https://meet.google.com/abc-defg-hij", true},
       {"facetime:+33612345678", true},
       {"facetime-audio:ana@example.org", true},

@@ -72,7 +72,11 @@ QStringList splitAtEveryLineEnd(const QString& text) {
   return lines;
 }
 
+// Every allowed character is one code unit: a unit outside them answers
+// without cutting a long line into graphemes.
 bool allGraphemesIn(const QString& text, const QStringList& allowed) {
+  for (const QChar unit : text)
+    if (!allowed.contains(QStringView(&unit, 1))) return false;
   const QStringList characters = Text::graphemes(text);
   for (const QString& c : characters) {
     if (!allowed.contains(c)) return false;
@@ -83,7 +87,7 @@ bool allGraphemesIn(const QString& text, const QStringList& allowed) {
 bool isSeparatorLine(const QString& line) {
   static const QStringList separators{"-", ":", "~", "_", "="};
   const QString trimmed = trimWhite(line);
-  return Text::graphemeCount(trimmed) >= 6 && allGraphemesIn(trimmed, separators);
+  return allGraphemesIn(trimmed, separators) && Text::graphemeCount(trimmed) >= 6;
 }
 
 QStringList cutAtSeparators(const QStringList& lines) {

@@ -11,9 +11,7 @@ QJsonValue toJson(const RSVPEntry& entry) {
       .set(QStringLiteral("email"), entry.email)
       .setOptional(QStringLiteral("name"), entry.name, text)
       .setEnum(QStringLiteral("status"), entry.status)
-      .setOptional(
-          QStringLiteral("respondedAt"), entry.respondedAt,
-          [](const QDateTime& at) { return QJsonValue(CalendarTime::formatIso8601(at, QTimeZone::utc())); })
+      .setOptional(QStringLiteral("respondedAt"), entry.respondedAt, Json::encodeIso8601)
       .setOptional(QStringLiteral("comment"), entry.comment, text)
       .object();
 }
@@ -25,12 +23,7 @@ RSVPEntry fromJson<RSVPEntry>(const QJsonValue& value, const QString& path) {
   entry.email = r.string(QStringLiteral("email"));
   entry.name = r.optString(QStringLiteral("name"));
   entry.status = r.enumValue<RSVPStatus>(QStringLiteral("status"));
-  entry.respondedAt = r.optDecode(QStringLiteral("respondedAt"), [](const QJsonValue& v, const QString& p) {
-    const QString text = Json::toString(v, p);
-    const auto at = CalendarTime::parseIso8601(text);
-    if (!at) throw DecodingError(p, QStringLiteral("Expected date string to be ISO8601-formatted."));
-    return *at;
-  });
+  entry.respondedAt = r.optDecode(QStringLiteral("respondedAt"), Json::decodeIso8601);
   entry.comment = r.optString(QStringLiteral("comment"));
   return entry;
 }

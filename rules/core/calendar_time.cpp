@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "rules/core/json.h"
 #include "rules/core/numeric.h"
 
 namespace CalendarTime {
@@ -252,3 +253,13 @@ std::optional<QTimeZone> zoneFromId(const QString& ianaId) {
 }
 
 }  // namespace CalendarTime
+
+QJsonValue Json::encodeIso8601(const QDateTime& instant) {
+  return QJsonValue(CalendarTime::formatIso8601(instant, QTimeZone::utc()));
+}
+
+QDateTime Json::decodeIso8601(const QJsonValue& value, const QString& path) {
+  const auto at = CalendarTime::parseIso8601(toString(value, path));
+  if (!at) throw DecodingError(path, QStringLiteral("Expected date string to be ISO8601-formatted."));
+  return *at;
+}

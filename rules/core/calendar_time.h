@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QJsonValue>
 #include <QString>
 #include <QTime>
 #include <QTimeZone>
@@ -71,3 +72,11 @@ QString formatIso8601(const QDateTime& instant, const QTimeZone& zone);
 std::optional<QTimeZone> zoneFromId(const QString& ianaId);
 
 }  // namespace CalendarTime
+
+namespace Json {
+// The internet date-time form of the invitation files: written in UTC whole
+// seconds ("2024-05-01T08:30:00Z"), read with parseIso8601; DecodingError
+// for anything else.
+QJsonValue encodeIso8601(const QDateTime& instant);
+QDateTime decodeIso8601(const QJsonValue& value, const QString& path);
+}  // namespace Json

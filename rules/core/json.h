@@ -92,7 +92,12 @@ class Reader {
   QJsonArray array(const QString& key) const;
   template <class E>
   E enumValue(const QString& key) const {
-    return toEnum<E>(value(key), pathOf(key));
+    const QJsonValue v = value(key);
+    // The path is built only for the error.
+    if (v.isString()) {
+      if (auto e = fromString<E>(v.toString())) return *e;
+    }
+    return toEnum<E>(v, pathOf(key));
   }
   // decode(value, path) -> T
   template <class F>
@@ -105,7 +110,8 @@ class Reader {
     using T = decltype(decoder(QJsonValue(), QString()));
     QList<T> out;
     out.reserve(arr.size());
-    for (qsizetype i = 0; i < arr.size(); ++i) out.append(decoder(arr.at(i), indexPath(pathOf(key), i)));
+    const QString base = pathOf(key);
+    for (qsizetype i = 0; i < arr.size(); ++i) out.append(decoder(arr.at(i), indexPath(base, i)));
     return out;
   }
 

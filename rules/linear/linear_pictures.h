@@ -6,23 +6,21 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "rules/calendar/image_references.h"
+
 namespace LinearPictures {
 
 // The host that serves the files uploaded to Linear.
-inline constexpr char kUploadHost[] = "uploads.linear.app";
+inline constexpr const char* kUploadHost = ImageReferences::kLinearUploadHost;
 
 // "png", "jpg", "jpeg", "gif", "webp", "heic".
-const QStringList& imageExtensions();
+inline const QStringList& imageExtensions() { return ImageReferences::imageExtensions(); }
 
-// The host is the upload host (or one of its subdomains), or the address
-// shows a picture: a path ending in an image extension, a "filename=" with
-// one, or an image content type in the query.
-bool isLikelyImageResource(const QUrl& url);
+// ImageReferences::isLikelyImage: the pictures of notes and of issues are
+// told apart alike.
+inline bool isLikelyImageResource(const QUrl& url) { return ImageReferences::isLikelyImage(url); }
 
-// The addresses of Markdown images, then of HTML <img> sources (both kept
-// whatever they point to), then the bare web addresses that look like
-// pictures; each in text order, repeats kept. "&amp;" reads "&"; quotes,
-// angle brackets and trailing punctuation are not part of an address.
-QList<QUrl> extractImageURLs(const QString& text);
+// ImageReferences::extract: repeats kept.
+inline QList<QUrl> extractImageURLs(const QString& text) { return ImageReferences::extract(text); }
 
 }  // namespace LinearPictures

@@ -3,7 +3,9 @@
 // requests it was given, and no network. It keeps the scheme rule of the
 // real one (a refused scheme fails without an answer being looked up).
 
+#include <QBuffer>
 #include <QHash>
+#include <QImage>
 #include <QList>
 
 #include "services/http/public_web_fetch.h"
@@ -20,6 +22,16 @@ class FakePublicWebFetch : public PublicWebFetch {
     page.contentType = contentType;
     page.body = body;
     answer(url, page);
+  }
+
+  // A picture, sent as PNG.
+  void picture(const QUrl& url, const QImage& image) { page(url, png(image), "image/png"); }
+  static QByteArray png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
   }
 
   const QList<PublicWebRequest>& requests() const { return requests_; }

@@ -19,7 +19,6 @@ QString key(const char* name) { return QString::fromLatin1(name); }
 LinearAuthStore::LinearAuthStore(Services services, QObject* parent)
     : QObject(parent),
       preferences_(services.preferences),
-      keychain_(services.keychain),
       clock_(services.clock),
       urlOpener_(services.urlOpener),
       client_(services.graphQL),
@@ -30,18 +29,29 @@ LinearAuthStore::LinearAuthStore(Services services, QObject* parent)
       draw_(std::move(services.draw)),
       statusLine_(QStringLiteral("Linear non connecté")),
       clientID_(LinearOAuthConfig::clientID(services.preferences, services.builtInClientID)),
-      pictures_(kPictureCacheBytes) {
+      pictures_(kPictureCacheBytes),
+      keychain_(services.keychain, services.keychainCalls) {
   hasBackendOAuth_ = preferences_.boolValue(key(kBackendConnectedKey)).value_or(false);
-  // Only presence counts here: the values are read when used.
-  hasPersonalAPIKey_ = keychain_.string(key(kPersonalKeyItem)).has_value();
-  hasOAuthToken_ = keychain_.string(key(kTokenItem)).has_value();
   selectedWorkspaceID_ = preferences_.stringValue(key(kSelectedWorkspaceKey));
-  isConnected_ = hasBackendOAuth_ || hasPersonalAPIKey_ || hasOAuthToken_;
-  if (hasBackendOAuth_) {
-    statusLine_ = QStringLiteral("Linear connecté via Backend Kelvara");
-  } else if (isConnected_) {
-    statusLine_ = QStringLiteral("Linear connecté");
-  }
+  isConnected_ = hasBackendOAuth_;
+  if (hasBackendOAuth_) statusLine_ = QStringLiteral("Linear connecté via Backend Kelvara");
+  readStoredCredentials();
+}
+
+QCoro::Task<> LinearAuthStore::readStoredCredentials() {
+  const int epoch = connectionEpoch_;
+  // Only presence counts here: the values are read when used.
+  QCoro::Task<std::optional<QString>> personal = keychain_.string(key(kPersonalKeyItem));
+  const bool hasPersonalAPIKey = (co_await personal).has_value();
+  QCoro::Task<std::optional<QString>> token = keychain_.string(key(kTokenItem));
+  const bool hasOAuthToken = (co_await token).has_value();
+  // A disconnection meanwhile removed them; a connection meanwhile only adds.
+  if (epoch != connectionEpoch_) co_return;
+  hasPersonalAPIKey_ = hasPersonalAPIKey_ || hasPersonalAPIKey;
+  hasOAuthToken_ = hasOAuthToken_ || hasOAuthToken;
+  if (isConnected_ || !(hasPersonalAPIKey_ || hasOAuthToken_)) co_return;
+  setConnected(true);
+  setStatusLine(QStringLiteral("Linear connecté"));
 }
 
 LinearAuthStore::~LinearAuthStore() = default;
@@ -89,35 +99,50 @@ void LinearAuthStore::setSelection(std::optional<QString> workspaceID) {
 
 // Credentials.
 
-std::optional<QString> LinearAuthStore::personalAPIKey() const {
-  const std::optional<QString> stored = keychain_.string(key(kPersonalKeyItem));
-  if (!stored || Text::trimWhitespaceAndNewlines(*stored).isEmpty()) return std::nullopt;
-  return stored;
+QCoro::Task<std::optional<QString>> LinearAuthStore::personalAPIKey() {
+  QCoro::Task<std::optional<QString>> reading = keychain_.string(key(kPersonalKeyItem));
+  const std::optional<QString> stored = co_await reading;
+  if (!stored || Text::trimWhitespaceAndNewlines(*stored).isEmpty()) co_return std::nullopt;
+  co_return stored;
 }
 
-std::optional<LinearOAuthToken> LinearAuthStore::oauthToken() const {
-  if (unsavedToken_) return unsavedToken_;
-  const std::optional<QString> stored = keychain_.string(key(kTokenItem));
-  if (!stored) return std::nullopt;
+QCoro::Task<std::optional<LinearOAuthToken>> LinearAuthStore::oauthToken() {
+  // Copied: QCoro moves from a returned lvalue that is not const.
+  if (const std::optional<LinearOAuthToken> unsaved = unsavedToken_) co_return unsaved;
+  QCoro::Task<std::optional<QString>> reading = keychain_.string(key(kTokenItem));
+  const std::optional<QString> stored = co_await reading;
+  // A renewed token the keyring refused meanwhile is the one that holds.
+  if (const std::optional<LinearOAuthToken> unsaved = unsavedToken_) co_return unsaved;
+  if (!stored) co_return std::nullopt;
+  std::optional<LinearOAuthToken> token;
   try {
-    return fromJson<LinearOAuthToken>(Json::parse(stored->toUtf8()));
+    token = fromJson<LinearOAuthToken>(Json::parse(stored->toUtf8()));
   } catch (const DecodingError&) {
-    return std::nullopt;
   }
+  co_return token;
 }
 
-bool LinearAuthStore::storeToken(const LinearOAuthToken& token) {
+QCoro::Task<bool> LinearAuthStore::storeToken(LinearOAuthToken token) {
   QString text;
   try {
     text = QString::fromUtf8(Json::serialize(toJson(token)));
   } catch (const EncodingError&) {
-    return false;
+    co_return false;
   }
-  return keychain_.set(text, key(kTokenItem));
+  QCoro::Task<bool> storing = keychain_.set(text, key(kTokenItem));
+  const bool stored = co_await storing;
+  co_return stored;
+}
+
+void LinearAuthStore::removeSecrets(std::initializer_list<const char*> items) {
+  // Nobody waits: the keyring's calls keep their order, so a later write of
+  // the same item comes after the removal.
+  for (const char* item : items) keychain_.remove(key(item));
 }
 
 QCoro::Task<std::optional<LinearOAuthToken>> LinearAuthStore::validOAuthToken() {
-  const std::optional<LinearOAuthToken> token = oauthToken();
+  QCoro::Task<std::optional<LinearOAuthToken>> reading = oauthToken();
+  const std::optional<LinearOAuthToken> token = co_await reading;
   if (!token) co_return std::nullopt;
   if (!token->expiredOrNearlyExpired(clock_.now()) || !token->refreshToken) co_return token;
   // Linear may rotate the refresh token: a second renewal with the old one
@@ -157,15 +182,21 @@ QCoro::Task<std::optional<LinearOAuthToken>> LinearAuthStore::renewOAuthToken(Li
   if (!renewed) {
     setStatusLine(QStringLiteral("Refresh OAuth Linear impossible : ") + failure);
   } else if (epoch == connectionEpoch_) {
-    if (storeToken(*renewed)) {
-      unsavedToken_.reset();
-    } else {
-      // The old refresh token may be spent: keep the new one for this run.
-      unsavedToken_ = renewed;
-      ++unsavedTokenWarnings_;
-      setStatusLine(tokenNotStoredLine());
+    QCoro::Task<bool> storing = storeToken(*renewed);
+    const bool stored = co_await storing;
+    if (!self) co_return std::nullopt;
+    // Disconnected while it was stored: the removal that followed won.
+    if (epoch == connectionEpoch_) {
+      if (stored) {
+        unsavedToken_.reset();
+      } else {
+        // The old refresh token may be spent: keep the new one for this run.
+        unsavedToken_ = renewed;
+        ++unsavedTokenWarnings_;
+        setStatusLine(tokenNotStoredLine());
+      }
+      hasOAuthToken_ = true;
     }
-    hasOAuthToken_ = true;
   }
   emit oauthTokenRenewed();
   const std::optional<LinearOAuthToken> result = renewal->token;
@@ -180,7 +211,10 @@ QCoro::Task<std::optional<QString>> LinearAuthStore::authorizationHeader() {
     if (!self) co_return std::nullopt;
     if (preferred) co_return preferred->headerValue();
   }
-  if (const std::optional<QString> personal = personalAPIKey()) co_return personal;
+  QCoro::Task<std::optional<QString>> reading = personalAPIKey();
+  const std::optional<QString> personal = co_await reading;
+  if (!self) co_return std::nullopt;
+  if (personal) co_return personal;
   const std::optional<LinearOAuthToken> fallback = co_await validOAuthToken();
   if (fallback) co_return fallback->headerValue();
   co_return std::nullopt;

@@ -15,7 +15,10 @@
 // upload host and its subdomains. Keyring writes are checked: a secret that
 // cannot be stored is reported and never claimed. Nothing here logs.
 //
-// Everything runs on the main thread. No operation throws: each failure ends
+// Everything runs on the main thread, but the keyring's calls, which run on a
+// worker: a secret service that is slow to answer never freezes the screens.
+// So the credentials found at start count once they are read, and the
+// connection flags follow then. No operation throws: each failure ends
 // in the French status line (shown as plain text), and the operations with a
 // result give none (or false).
 
@@ -28,6 +31,7 @@
 #include <QSet>
 #include <QString>
 #include <QUrl>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -47,6 +51,7 @@
 #include "services/linear/linear_graphql_client.h"
 #include "services/linear/linear_oauth_config.h"
 #include "services/linear/linear_token_endpoint.h"
+#include "services/secrets/secret_calls.h"
 
 class LinearAuthStore : public QObject {
   Q_OBJECT
@@ -98,9 +103,12 @@ class LinearAuthStore : public QObject {
     LinearOAuthPKCE::Draw draw = systemDraw;
     // The client identifier when the preference is blank.
     QString builtInClientID = LinearOAuthConfig::builtInClientID();
+    // In place only for a keyring held in memory.
+    SecretCalls::Run keychainCalls = SecretCalls::Run::onWorker;
   };
 
-  // Reads the flags from the preferences and the keyring; sends nothing.
+  // Reads the flags from the preferences, and from the keyring on its worker
+  // (isConnected follows when they are read); sends nothing.
   explicit LinearAuthStore(Services services, QObject* parent = nullptr);
   ~LinearAuthStore() override;
 
@@ -136,7 +144,7 @@ class LinearAuthStore : public QObject {
   QCoro::Task<> beginBackendOAuth();
   // The local flow: a new state and verifier in the keyring, then the
   // authorization page in the browser.
-  void beginLocalOAuthForDevelopment();
+  QCoro::Task<> beginLocalOAuthForDevelopment();
   QCoro::Task<> connectWithPersonalAPIKey(QString key);
   // Forgets every credential, flag, list and selection here (the client
   // identifier stays); nothing is sent.
@@ -196,9 +204,11 @@ class LinearAuthStore : public QObject {
   };
 
   // Keyring and preferences.
-  std::optional<QString> personalAPIKey() const;
-  std::optional<LinearOAuthToken> oauthToken() const;
-  bool storeToken(const LinearOAuthToken& token);
+  QCoro::Task<> readStoredCredentials();
+  QCoro::Task<std::optional<QString>> personalAPIKey();
+  QCoro::Task<std::optional<LinearOAuthToken>> oauthToken();
+  QCoro::Task<bool> storeToken(LinearOAuthToken token);
+  void removeSecrets(std::initializer_list<const char*> items);
   QCoro::Task<std::optional<LinearOAuthToken>> validOAuthToken();
   QCoro::Task<std::optional<LinearOAuthToken>> renewOAuthToken(LinearOAuthToken token);
   QString trimmedClientID() const;
@@ -247,7 +257,6 @@ class LinearAuthStore : public QObject {
   void setConnected(bool connected);
 
   Preferences& preferences_;
-  Keychain& keychain_;
   const Clock& clock_;
   UrlOpener& urlOpener_;
   const LinearGraphQLClient& client_;
@@ -285,4 +294,6 @@ class LinearAuthStore : public QObject {
   int connectionEpoch_ = 0;
   std::shared_ptr<Renewal> renewal_;
   QCache<QUrl, QByteArray> pictures_;
+  // Last: destroyed first, it waits for a keyring call under way.
+  SecretCalls keychain_;
 };

@@ -68,14 +68,17 @@ QCoro::Task<> LinearAuthStore::handleLocalReturn(QUrl url) {
     setStatusLine(QStringLiteral("OAuth Linear refusé : ") + *answer.error);
     co_return;
   }
-  const std::optional<QString> pendingState = keychain_.string(key(kPendingStateItem));
-  const std::optional<QString> pendingVerifier = keychain_.string(key(kPendingVerifierItem));
+  QPointer<LinearAuthStore> self(this);
+  QCoro::Task<std::optional<QString>> stateRead = keychain_.string(key(kPendingStateItem));
+  const std::optional<QString> pendingState = co_await stateRead;
+  QCoro::Task<std::optional<QString>> verifierRead = keychain_.string(key(kPendingVerifierItem));
+  const std::optional<QString> pendingVerifier = co_await verifierRead;
+  if (!self) co_return;
   if (!answer.code || !answer.state || !pendingState || *pendingState != *answer.state || !pendingVerifier) {
     setStatusLine(invalid);
     co_return;
   }
 
-  QPointer<LinearAuthStore> self(this);
   const int epoch = connectionEpoch_;
   const QString clientID = trimmedClientID();
   const QString code = *answer.code;
@@ -95,9 +98,10 @@ QCoro::Task<> LinearAuthStore::handleLocalReturn(QUrl url) {
   // Disconnected while the code was exchanged: the token is not kept.
   if (epoch != connectionEpoch_) co_return;
   // The code is spent either way: the attempt ends here.
-  const bool stored = storeToken(*token);
-  keychain_.remove(key(kPendingStateItem));
-  keychain_.remove(key(kPendingVerifierItem));
+  QCoro::Task<bool> storing = storeToken(*token);
+  removeSecrets({kPendingStateItem, kPendingVerifierItem});
+  const bool stored = co_await storing;
+  if (!self || epoch != connectionEpoch_) co_return;
   if (!stored) {
     setStatusLine(tokenNotStoredLine());
     co_return;
@@ -141,29 +145,34 @@ QCoro::Task<> LinearAuthStore::beginBackendOAuth() {
   setStatusLine(QStringLiteral("OAuth Linear ouvert via Backend Kelvara."));
 }
 
-void LinearAuthStore::beginLocalOAuthForDevelopment() {
+QCoro::Task<> LinearAuthStore::beginLocalOAuthForDevelopment() {
   const QString clientID = trimmedClientID();
   if (clientID.isEmpty()) {
     setStatusLine(QStringLiteral("Renseigne d'abord le Client ID OAuth Linear."));
-    return;
+    co_return;
   }
   const std::optional<LinearOAuthPKCE::Pair> pair = LinearOAuthPKCE::makePair(draw_);
   const std::optional<QString> state = LinearOAuthPKCE::makeState(draw_);
   if (!pair || !state) {
     setStatusLine(QStringLiteral("Connexion OAuth Linear impossible : source aléatoire indisponible."));
-    return;
+    co_return;
   }
-  const bool pending = keychain_.set(*state, key(kPendingStateItem)) &&
-                       keychain_.set(pair->verifier, key(kPendingVerifierItem));
+  QPointer<LinearAuthStore> self(this);
+  QCoro::Task<bool> stateWrite = keychain_.set(*state, key(kPendingStateItem));
+  bool pending = co_await stateWrite;
+  if (pending) {
+    QCoro::Task<bool> verifierWrite = keychain_.set(pair->verifier, key(kPendingVerifierItem));
+    pending = co_await verifierWrite;
+  }
+  if (!self) co_return;
   if (!pending) {
     // No half attempt stays behind: a state without its verifier is no use.
-    keychain_.remove(key(kPendingStateItem));
-    keychain_.remove(key(kPendingVerifierItem));
+    removeSecrets({kPendingStateItem, kPendingVerifierItem});
     setStatusLine(QStringLiteral("Trousseau indisponible : connexion OAuth Linear impossible."));
-    return;
+    co_return;
   }
   const QUrl page = LinearOAuthConfig::authorizationURL(endpoints_, clientID, *state, pair->challenge);
-  if (!openInBrowser(page)) return;
+  if (!openInBrowser(page)) co_return;
   setStatusLine(QStringLiteral("OAuth Linear local ouvert dans le navigateur."));
 }
 
@@ -173,7 +182,13 @@ QCoro::Task<> LinearAuthStore::connectWithPersonalAPIKey(QString pasted) {
     setStatusLine(QStringLiteral("Colle une clé Linear avant de connecter."));
     co_return;
   }
-  if (!keychain_.set(personalKey, key(kPersonalKeyItem))) {
+  QPointer<LinearAuthStore> self(this);
+  const int epoch = connectionEpoch_;
+  QCoro::Task<bool> storing = keychain_.set(personalKey, key(kPersonalKeyItem));
+  const bool stored = co_await storing;
+  // Disconnected while it was stored: the removal that followed won.
+  if (!self || epoch != connectionEpoch_) co_return;
+  if (!stored) {
     setStatusLine(QStringLiteral("Trousseau indisponible : clé Linear non enregistrée."));
     co_return;
   }
@@ -185,8 +200,7 @@ QCoro::Task<> LinearAuthStore::connectWithPersonalAPIKey(QString pasted) {
 }
 
 void LinearAuthStore::disconnect() {
-  for (const char* item : {kPersonalKeyItem, kTokenItem, kPendingStateItem, kPendingVerifierItem})
-    keychain_.remove(key(item));
+  removeSecrets({kPersonalKeyItem, kTokenItem, kPendingStateItem, kPendingVerifierItem});
   for (const char* preference : {kModeKey, kBackendConnectedKey, kSelectedWorkspaceKey})
     preferences_.remove(key(preference));
   ++connectionEpoch_;

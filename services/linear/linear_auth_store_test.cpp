@@ -7,6 +7,7 @@
 
 #include "rules/linear/linear_oauth_pkce.h"
 #include "services/linear/testing/linear_store_test_bed.h"
+#include "services/testing/counting_keychain.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ QString key(const char* name) { return QString::fromLatin1(name); }
 QUrl url(const char* text) { return QUrl(QString::fromUtf8(text)); }
 
 const QString kPersonalKey = QStringLiteral("lin_api_S3cr3tK3y");
+const QString kOtherKey = QStringLiteral("lin_api_0th3rK3y");
 
 class LinearAuthStoreTest : public ::testing::Test, protected LinearStoreTestBed {
  protected:
@@ -53,8 +55,12 @@ class LinearAuthStoreTest : public ::testing::Test, protected LinearStoreTestBed
     return result;
   }
 
-  QStringList secrets{kPersonalKey, QStringLiteral("at-first"), QStringLiteral("rt-first"),
-                      QStringLiteral("at-renewed"), QStringLiteral("rt-renewed")};
+  QStringList secrets{kPersonalKey,
+                      kOtherKey,
+                      QStringLiteral("at-first"),
+                      QStringLiteral("rt-first"),
+                      QStringLiteral("at-renewed"),
+                      QStringLiteral("rt-renewed")};
 };
 
 TEST_F(LinearAuthStoreTest, StartsFromTheStoredFlagsWithoutAnyRequest) {
@@ -189,12 +195,12 @@ TEST_F(LinearAuthStoreTest, TheBackendsPageOpensOnlyWhenItIsHttps) {
 
 TEST_F(LinearAuthStoreTest, TheLocalStartWritesANewAttemptAndOpensItsPage) {
   LinearAuthStore& linear = make();
-  linear.beginLocalOAuthForDevelopment();
+  finish(linear.beginLocalOAuthForDevelopment());
   EXPECT_EQ(linear.statusLine(), QStringLiteral("Renseigne d'abord le Client ID OAuth Linear."));
   EXPECT_TRUE(keychain.items().isEmpty());
 
   linear.setClientID(QStringLiteral("  cid \n"));
-  linear.beginLocalOAuthForDevelopment();
+  finish(linear.beginLocalOAuthForDevelopment());
   EXPECT_EQ(linear.statusLine(), QStringLiteral("OAuth Linear local ouvert dans le navigateur."));
   ASSERT_EQ(opener.opened().size(), 1);
   const QUrl page = opener.opened().first();
@@ -216,7 +222,7 @@ TEST_F(LinearAuthStoreTest, TheLocalStartWritesANewAttemptAndOpensItsPage) {
   EXPECT_FALSE(preferences.value(key(LinearAuthStore::kModeKey)));
 
   // Every start replaces the attempt.
-  linear.beginLocalOAuthForDevelopment();
+  finish(linear.beginLocalOAuthForDevelopment());
   EXPECT_NE(item(LinearAuthStore::kPendingVerifierItem), verifier);
   EXPECT_NE(item(LinearAuthStore::kPendingStateItem), state);
 }
@@ -226,7 +232,7 @@ TEST_F(LinearAuthStoreTest, AnAttemptTheKeyringCannotHoldOpensNoBrowser) {
   linear.setClientID(QStringLiteral("cid"));
   for (const char* refused : {LinearAuthStore::kPendingStateItem, LinearAuthStore::kPendingVerifierItem}) {
     keychain.refused = {key(refused)};
-    linear.beginLocalOAuthForDevelopment();
+    finish(linear.beginLocalOAuthForDevelopment());
     EXPECT_EQ(linear.statusLine(),
               QStringLiteral("Trousseau indisponible : connexion OAuth Linear impossible."));
     EXPECT_TRUE(opener.opened().isEmpty());
@@ -237,7 +243,7 @@ TEST_F(LinearAuthStoreTest, AnAttemptTheKeyringCannotHoldOpensNoBrowser) {
   LinearAuthStore starved({preferences, keychain, clock, opener, transport, *graphQL, backend, pictures,
                            endpoints, [](qsizetype) { return QByteArray(); }});
   starved.setClientID(QStringLiteral("cid"));
-  starved.beginLocalOAuthForDevelopment();
+  finish(starved.beginLocalOAuthForDevelopment());
   EXPECT_EQ(starved.statusLine(),
             QStringLiteral("Connexion OAuth Linear impossible : source aléatoire indisponible."));
   EXPECT_TRUE(opener.opened().isEmpty());
@@ -249,7 +255,7 @@ class LocalReturnTest : public LinearAuthStoreTest {
   void SetUp() override {
     make();
     store->setClientID(QStringLiteral("cid"));
-    store->beginLocalOAuthForDevelopment();
+    finish(store->beginLocalOAuthForDevelopment());
     state = *item(LinearAuthStore::kPendingStateItem);
     verifier = *item(LinearAuthStore::kPendingVerifierItem);
     answerToken(QJsonObject{{QStringLiteral("access_token"), QStringLiteral("at-first")},
@@ -378,7 +384,7 @@ TEST_F(LinearAuthStoreTest, DisconnectingForgetsEverythingButTheClientIdentifier
   backend.teams.value = {LinearTeamContext{}};
   finish(store->refresh(true));
   finish(store->loadTeamContextsIfNeeded(false));
-  store->beginLocalOAuthForDevelopment();
+  finish(store->beginLocalOAuthForDevelopment());
   ASSERT_FALSE(store->issues().isEmpty());
 
   store->disconnect();
@@ -390,7 +396,7 @@ TEST_F(LinearAuthStoreTest, DisconnectingForgetsEverythingButTheClientIdentifier
   EXPECT_FALSE(store->selectedWorkspaceID() || store->viewerName());
   EXPECT_EQ(store->statusLine(), QStringLiteral("Linear déconnecté"));
   EXPECT_EQ(store->clientID(), QStringLiteral("cid"));
-  store->beginLocalOAuthForDevelopment();
+  finish(store->beginLocalOAuthForDevelopment());
   EXPECT_EQ(QUrlQuery(opener.opened().last()).queryItemValue(QStringLiteral("client_id")),
             QStringLiteral("cid"));
   // Nothing is connected any more: a refresh finds no credential.
@@ -398,6 +404,35 @@ TEST_F(LinearAuthStoreTest, DisconnectingForgetsEverythingButTheClientIdentifier
   finish(store->refresh(true));
   EXPECT_EQ(store->statusLine(), QStringLiteral("Linear non connecté"));
   EXPECT_TRUE(received(kGraphQLPath).isEmpty());
+}
+
+// Each keyring call once waited on the interface thread: 25 s for a secret
+// service that never answers, with the screens frozen meanwhile.
+TEST_F(LinearAuthStoreTest, TheKeyringIsCalledOnlyFromAWorker) {
+  CountingKeychain counting;
+  counting.MemoryKeychain::set(kPersonalKey, key(LinearAuthStore::kPersonalKeyItem));
+  make();
+  LinearAuthStore linear({preferences, counting, clock, opener, transport, *graphQL, backend, pictures,
+                          endpoints, countingDraw()});
+  // Connected once the keyring is read, on its worker.
+  EXPECT_FALSE(linear.isConnected());
+  QSignalSpy connected(&linear, &LinearAuthStore::isConnectedChanged);
+  ASSERT_TRUE(connected.wait(5000));
+  EXPECT_TRUE(linear.isConnected());
+  EXPECT_EQ(linear.statusLine(), QStringLiteral("Linear connecté"));
+  EXPECT_EQ(finish(linear.authorizationHeader()), kPersonalKey);
+
+  // The removals nobody waits for come before the next key is stored.
+  linear.disconnect();
+  answerIssues({});
+  finish(linear.connectWithPersonalAPIKey(kOtherKey));
+  EXPECT_EQ(counting.items(), (QHash<QString, QString>{{key(LinearAuthStore::kPersonalKeyItem), kOtherKey}}));
+  linear.setClientID(QStringLiteral("cid"));
+  finish(linear.beginLocalOAuthForDevelopment());
+  EXPECT_EQ(opener.opened().size(), 1);
+  EXPECT_EQ(counting.items().size(), 3) << "the key, the state and the verifier";
+  EXPECT_EQ(counting.onInterfaceThread, 0);
+  EXPECT_GT(counting.calls, 8);
 }
 
 TEST_F(LinearAuthStoreTest, UnforcedRefreshesWaitOneHundredTwentySecondsAfterASuccess) {

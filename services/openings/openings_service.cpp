@@ -12,49 +12,66 @@ OpeningsService::OpeningsService(Preferences& preferences, Keychain& keychain, H
                                  QObject* parent)
     : QObject(parent),
       preferences_(preferences),
-      keychain_(keychain),
       transport_(transport),
       calendars_(calendars),
       clock_(clock),
       settings_(std::move(settings)),
-      baseURL_(settings_.baseURL(preferences)) {}
+      baseURL_(settings_.baseURL(preferences)),
+      secrets_(keychain) {}
 
 bool OpeningsService::isConfigured() const { return BackendSettings::usableRoot(baseURL_).has_value(); }
 
-QString OpeningsService::apiKey() {
-  if (cachedApiKey_) return *cachedApiKey_;
+// Every value is handed back as a copy: QCoro moves from an lvalue given to
+// co_return, which would empty the cached key.
+QCoro::Task<QString> OpeningsService::apiKey() {
+  if (cachedApiKey_) co_return QString(*cachedApiKey_);
   const QString item = QLatin1String(kApiKeyItem);
-  if (auto stored = keychain_.string(item)) {
+  QCoro::Task<std::optional<QString>> reading = secrets_.string(item);
+  const std::optional<QString> stored = co_await reading;
+  // A registration may have ended meanwhile.
+  if (cachedApiKey_) co_return QString(*cachedApiKey_);
+  if (stored) {
     cachedApiKey_ = stored;
-    return *stored;
+    co_return QString(*stored);
   }
   const auto legacy = preferences_.stringValue(item);
-  if (!legacy || legacy->isEmpty()) return QString();
-  if (keychain_.set(*legacy, item)) preferences_.remove(item);
+  if (!legacy || legacy->isEmpty()) co_return QString();
   cachedApiKey_ = legacy;
-  return *legacy;
+  const QString value = *legacy;
+  QCoro::Task<bool> moving = secrets_.set(value, item);
+  const bool moved = co_await moving;
+  if (moved) preferences_.remove(item);
+  co_return QString(value);
 }
 
 QCoro::Task<BackendAuth> OpeningsService::backendAuth() {
   const auto root = BackendSettings::usableRoot(baseURL_);
   if (!root) throw OpeningsError(Err::notConfigured);
   co_await ensureRegistered(*root);
-  co_return BackendAuth{*root, apiKey()};
+  QCoro::Task<QString> reading = apiKey();
+  const QString key = co_await reading;
+  co_return BackendAuth{*root, key};
 }
 
 QCoro::Task<> OpeningsService::ensureRegistered(QUrl root) {
-  if (!apiKey().isEmpty()) co_return;
+  QCoro::Task<QString> reading = apiKey();
+  const QString known = co_await reading;
+  if (!known.isEmpty()) co_return;
   if (const std::shared_ptr<Flight> flight = flight_) {
     co_await qCoro(this, &OpeningsService::registrationSettled);
     if (flight->failure) std::rethrow_exception(flight->failure);
     co_return;
   }
-  const QString signup = settings_.signupSecret(keychain_);
-  if (signup.isEmpty()) throw OpeningsError(Err::notConfigured);
-
+  // In flight from here: the sign-up value is read from the secret store,
+  // and a call arriving meanwhile waits for this one.
   const auto flight = std::make_shared<Flight>();
   flight_ = flight;
   try {
+    const BackendSettings settings = settings_;
+    QCoro::Task<QString> signupRead =
+        secrets_.read([settings](Keychain& keychain) { return settings.signupSecret(keychain); });
+    const QString signup = co_await signupRead;
+    if (signup.isEmpty()) throw OpeningsError(Err::notConfigured);
     co_await registerInstallation(root, signup);
   } catch (...) {
     flight->failure = std::current_exception();
@@ -80,6 +97,8 @@ QCoro::Task<> OpeningsService::registerInstallation(QUrl root, QString signupSec
 
   preferences_.set(QLatin1String(kUserIdPreference), userId.toString());
   // A refused write leaves the key in memory only, for this run.
-  keychain_.set(apiKey.toString(), QLatin1String(kApiKeyItem));
-  cachedApiKey_ = apiKey.toString();
+  const QString key = apiKey.toString();
+  cachedApiKey_ = key;
+  QCoro::Task<bool> storing = secrets_.set(key, QLatin1String(kApiKeyItem));
+  co_await storing;
 }

@@ -36,7 +36,8 @@
 //   reads the set afresh.
 // - An unreadable "openings.published" or "openings.imported" value is kept
 //   under "<key>.unreadable" and reported before anything replaces it.
-// - Calendar reads and writes run on a worker.
+// - Calendar reads and writes run on a worker, and so do the secret store's
+//   calls: a secret service slow to answer never freezes the screens.
 // Main thread only.
 
 #include <QObject>
@@ -62,6 +63,7 @@
 #include "services/openings/booking_dto.h"
 #include "services/openings/booking_request.h"
 #include "services/openings/published_opening.h"
+#include "services/secrets/secret_calls.h"
 
 class OpeningsService : public QObject, public BackendAccount {
   Q_OBJECT
@@ -148,7 +150,9 @@ class OpeningsService : public QObject, public BackendAccount {
     std::exception_ptr failure;
   };
 
-  QString apiKey();
+  // The key from memory, else from the secret store (read on a worker), else
+  // moved there from the legacy preference; empty when there is none.
+  QCoro::Task<QString> apiKey();
   QCoro::Task<> ensureRegistered(QUrl root);
   QCoro::Task<> registerInstallation(QUrl root, QString signupSecret);
 
@@ -173,7 +177,6 @@ class OpeningsService : public QObject, public BackendAccount {
   void setBookingsError(const std::optional<QString>& error);
 
   Preferences& preferences_;
-  Keychain& keychain_;
   HttpTransport& transport_;
   EventStore& calendars_;
   const Clock& clock_;
@@ -187,4 +190,7 @@ class OpeningsService : public QObject, public BackendAccount {
   std::optional<QString> bookingsError_;
   LoadChain importLine_;  // one import run at a time
   QString lastProblem_;
+  // Last, so that destroying the service waits for a call under way before
+  // anything it was handed can go.
+  SecretCalls secrets_;
 };

@@ -6,8 +6,8 @@
 #include <QSet>
 
 #include "platform/event_store/fake_event_store.h"
-#include "platform/keychain/memory_keychain.h"
 #include "platform/preferences/memory_preferences.h"
+#include "services/testing/counting_keychain.h"
 #include "services/testing/recording_transport.h"
 #include "services/testing/standin_test_bed.h"
 
@@ -15,16 +15,6 @@ namespace {
 
 const QString kSignup = QStringLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08");
 const QString kApiKey = QString::fromLatin1(OpeningsService::kApiKeyItem);
-
-// Counts the reads, to show when the account stops asking the secret store.
-class CountingKeychain : public MemoryKeychain {
- public:
-  std::optional<QString> string(const QString& key) override {
-    ++reads;
-    return MemoryKeychain::string(key);
-  }
-  int reads = 0;
-};
 
 StandinAnswer registered(const char* apiKey) {
   return StandinAnswer::json(200, QJsonObject{{QStringLiteral("userId"), QStringLiteral("user-1")},
@@ -129,6 +119,17 @@ TEST_F(OpeningsServiceTest, TheLegacyKeyMovesIntoTheSecretStoreOnlyWhenItKeepsIt
   EXPECT_EQ(finish(service()->backendAuth()).apiKey, QStringLiteral("legacy-key"));
   EXPECT_EQ(preferences.stringValue(kApiKey), QStringLiteral("legacy-key"));
   EXPECT_EQ(registrations(), 0);
+}
+
+// Each call once waited on the interface thread, 25 s for a secret service
+// that never answers.
+TEST_F(OpeningsServiceTest, TheSecretStoreIsCalledOnlyFromAWorker) {
+  preferences.set(kApiKey, QStringLiteral("legacy-key"));
+  EXPECT_EQ(finish(service()->backendAuth()).apiKey, QStringLiteral("legacy-key"));  // read, move
+  keychain.MemoryKeychain::remove(kApiKey);  // the test's own call, not counted
+  EXPECT_EQ(finish(service()->backendAuth()).apiKey, QStringLiteral("key-1"));  // read, sign-up, store
+  EXPECT_EQ(keychain.calls, 5);
+  EXPECT_EQ(keychain.onInterfaceThread, 0);
 }
 
 TEST_F(OpeningsServiceTest, AnEmptyLegacyKeyMeansRegistrationAndStaysAsItWas) {

@@ -83,6 +83,14 @@ QFileDevice::Permissions newFilePermissions(const QString& folder) {
   return QFile::permissions(folder) & ~exec;
 }
 
+// Replaces a file of the vault. A write a kill cut short left its hidden
+// temporary beside the file, in a folder the user syncs: gone first.
+FileStatus replaceFile(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions,
+                       const QDateTime& now) {
+  Files::removeStaleTemporaries(QFileInfo(path).absolutePath(), now);
+  return Files::writeAtomically(path, bytes, permissions);
+}
+
 // Queues one completion for the companion app. Failures are silent: the
 // task itself is already ticked. An existing log that cannot be read is
 // left alone rather than replaced by one holding only the new line.
@@ -100,7 +108,7 @@ void appendQueueEntry(const QString& root, const QString& profileId, const Vault
   const QFileDevice::Permissions permissions = read.state == FileRead::State::Read
                                                    ? QFile::permissions(*path)
                                                    : newFilePermissions(QFileInfo(*path).path());
-  (void)Files::writeAtomically(*path, log, permissions);
+  (void)replaceFile(*path, log, permissions, now);
 }
 
 }  // namespace
@@ -176,7 +184,7 @@ VaultTasksService::WriteOutcome VaultTasksService::complete(const QString& root,
   if (rewrite->change.kind == VaultTasksWrite::Change::Kind::unsupportedRecurrence)
     return WriteOutcome::unsupportedRecurrence;
   // The companion app must still read the file: keep its permissions.
-  if (!Files::writeAtomically(*path, rewrite->contents, QFile::permissions(*path)).ok())
+  if (!replaceFile(*path, rewrite->contents, QFile::permissions(*path), now).ok())
     return WriteOutcome::ioError;
 
   if (credited) appendQueueEntry(root, *creditTo, quest, now);

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include "platform/paths/files.h"
+#include "platform/paths/testing/last_changed.h"
 #include "platform/preferences/memory_preferences.h"
 #include "services/vault/testing/vault_fixture.h"
 
@@ -65,6 +67,20 @@ TEST_F(VaultTasksServiceTest, TicksTheLineAndQueuesTheCompletion) {
   // The file keeps its permissions.
   EXPECT_EQ(mode(vault.path(kHousehold)),
             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+// A kill during a write once left its temporary in the vault for good, beside
+// the notes the user syncs.
+TEST_F(VaultTasksServiceTest, AWriteRemovesTheStaleTemporariesBesideItsFile) {
+  QStringList left;
+  for (const QString& file : {kLea, kLog}) {
+    QString temporary;
+    ASSERT_TRUE(Files::writeTemporary(vault.path(file), "cut", Files::kPrivateFile, &temporary).ok());
+    ASSERT_TRUE(setLastChanged(temporary, vault.clock.now().addSecs(-2 * Files::kStaleTemporarySeconds)));
+    left.append(temporary);
+  }
+  ASSERT_EQ(complete(quest(QStringLiteral("Bain"))), Outcome::written);
+  for (const QString& temporary : left) EXPECT_FALSE(QFile::exists(temporary)) << temporary.toStdString();
 }
 
 TEST_F(VaultTasksServiceTest, ARecurringTaskMovesToItsNextDay) {

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   DirectPublicWebFetch fetch(std::move(options));
   PageTitleRead titles(fetch);
   RecordingUrlOpener opener;
-  const LinkServices services{titles, opener};
+  const LinkServices services{titles, opener, fetch};
 
   CardBackground card;
   auto* column = new QVBoxLayout(&card);

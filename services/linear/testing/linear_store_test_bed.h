@@ -147,7 +147,7 @@ struct LinearStoreTestBed {
     graphQL = std::make_unique<LinearGraphQLClient>(transport, clock, endpoints);
     store = std::make_unique<LinearAuthStore>(LinearAuthStore::Services{
         preferences, keychain, clock, opener, transport, *graphQL, backend, fetch ? *fetch : pictures,
-        endpoints, countingDraw(), std::move(builtInClientID)});
+        endpoints, countingDraw(), std::move(builtInClientID), SecretCalls::Run::inPlace});
     return *store;
   }
 
