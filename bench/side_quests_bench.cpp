@@ -132,8 +132,11 @@ struct FullSection {
 
 void BM_SideQuestsRebuild(benchmark::State& state) {
   FullSection s;
-  if (state.range(0))
-    for (const auto& group : s.model->section().groups) s.model->toggleGroupExpanded(group.id);
+  if (state.range(0)) {
+    QStringList groups;  // toggling works the section out anew
+    for (const auto& group : s.model->section().groups) groups << group.id;
+    for (const QString& id : groups) s.model->toggleGroupExpanded(id);
+  }
   for (auto _ : state) {
     s.model->rebuild();
     benchmark::DoNotOptimize(s.model->section().total);

@@ -15,14 +15,21 @@ namespace {
 
 const QString kDot = QStringLiteral(" · ");
 
-// The locale's pattern for day and short month, asked of ICU once per locale.
-QString dayMonthPattern(const QString& localeName) {
+// The locale and its pattern for day and short month, asked of ICU once per
+// locale.
+struct DayMonth {
+  QLocale locale;
+  QString pattern;
+};
+
+DayMonth dayMonth(const QString& localeName) {
   static QMutex lock;
-  static QHash<QString, QString> patterns;
+  static QHash<QString, DayMonth> known;
   QMutexLocker locked(&lock);
-  auto it = patterns.find(localeName);
-  if (it == patterns.end())
-    it = patterns.insert(localeName, DateSkeleton::pattern(QStringLiteral("d MMM"), localeName));
+  auto it = known.find(localeName);
+  if (it == known.end())
+    it = known.insert(localeName,
+                      {QLocale(localeName), DateSkeleton::pattern(QStringLiteral("d MMM"), localeName)});
   return *it;
 }
 
@@ -45,7 +52,8 @@ QString due(const QDateTime& date, const QDateTime& now, const QTimeZone& zone, 
   const QDate today = now.toTimeZone(zone).date();
   if (day == today) return Loc::string("sideQuests.today", "aujourd'hui");
   if (day == today.addDays(1)) return Loc::string("sideQuests.tomorrow", "demain");
-  return QLocale(localeName).toString(day, dayMonthPattern(localeName));
+  const DayMonth format = dayMonth(localeName);
+  return format.locale.toString(day, format.pattern);
 }
 
 QString subtitle(const QuestDisplayTitle& title, const QString& extra, CalendarTitleMode mode) {

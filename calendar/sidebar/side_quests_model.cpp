@@ -72,8 +72,41 @@ SideQuestsModel::SideQuestsModel(Stores stores, Services services, WeekCalendarS
   rebuild();
 }
 
-CalendarTitleMode SideQuestsModel::titleMode() const {
-  return calendarTitleModeOrEpic(services_.preferences.stringValue(calendarTitleModeKey()));
+SideQuestsModel::RowContext SideQuestsModel::rowContext() const {
+  return {
+      calendarTitleModeOrEpic(services_.preferences.stringValue(calendarTitleModeKey())),
+      stores_.quests.syncedMode(),
+      IntegrationPipelineItem::currentRPGMode(services_.preferences.stringValue(QStringLiteral("rpg_mode"))),
+      services_.clock.now(),
+      services_.clock.timeZone(),
+      Loc::string("sideQuests.openInTodoist", "Ouvrir dans Todoist"),
+      Loc::string("sideQuests.timeBlockTodoist", "Time blocker cette tâche Todoist"),
+      Loc::string("sideQuests.openTodoist", "Ouvrir Todoist"),
+      {}};
+}
+
+QString SideQuestsModel::dueLabel(const QDateTime& date, RowContext& c) const {
+  const QDate day = date.toTimeZone(c.zone).date();
+  auto known = c.dues.constFind(day);
+  if (known == c.dues.cend())
+    known = c.dues.insert(day, SideQuestTexts::due(date, c.now, c.zone, services_.localeName));
+  return *known;
+}
+
+QuestDisplayTitle SideQuestsModel::displayTitle(const QString& id, const QString& title,
+                                                const QDateTime& start, qint64 durationMin, RPGMode mode,
+                                                const QTimeZone& zone) const {
+  // The quest name depends on the title, the day of the start and the mode.
+  const QChar separator(0x1F);
+  const QString signature = title + separator + QString::number(start.toTimeZone(zone).date().toJulianDay()) +
+                            separator + QString::number(durationMin) + separator +
+                            QString::number(int(mode)) + separator + zone.id();
+  const auto known = titles_.constFind(id);
+  if (known != titles_.cend() && known->signature == signature) return known->title;
+  const QuestDisplayTitle made = QuestDisplayTitles::make(id, title, Instant::fromDateTime(start),
+                                                          durationMin, std::nullopt, mode, zone);
+  titles_.insert(id, {signature, made});
+  return made;
 }
 
 QList<TodoistTask> SideQuestsModel::visibleTodoistTasks() const {
@@ -84,25 +117,23 @@ QList<IntegrationPipelineItem> SideQuestsModel::pipelineItems(const QString& pro
   return ExternalSideQuestVisibility::pipelineTaskItems(stores_.pipeline.items(), provider, completed_);
 }
 
-SideQuestsModel::Row SideQuestsModel::reminderRow(const SideQuest& quest, CalendarTitleMode mode) const {
+SideQuestsModel::Row SideQuestsModel::reminderRow(const SideQuest& quest, RowContext& c) const {
   const SideQuests::Reward reward = SideQuests::reward(quest.priority);
-  const QuestDisplayTitle display = stores_.reminders.questDisplayTitle(quest);
   Row row;
   row.kind = RowKind::reminder;
   row.key = kReminderPrefix + quest.id;
-  row.title = display.primaryLine(mode);
-  row.subtitle = display.subtitleLine(mode);
-  if (quest.due)
-    row.due = SideQuestTexts::due(*quest.due, services_.clock.now(), services_.clock.timeZone(),
-                                  services_.localeName);
+  // As the reminders store names it: 15 minutes from its due date, in the narrative mode.
+  const QuestDisplayTitle display =
+      displayTitle(row.key, quest.title, quest.due.value_or(c.now), 15, c.narrativeMode, c.zone);
+  row.title = display.primaryLine(c.titleMode);
+  row.subtitle = display.subtitleLine(c.titleMode);
+  if (quest.due) row.due = dueLabel(*quest.due, c);
   row.xpText = xpText(reward.xp);
   row.help = SideQuestTexts::reminderHelp(reward.xp, reward.gold);
   return row;
 }
 
-SideQuestsModel::Row SideQuestsModel::vaultRow(const VaultSideQuest& quest, CalendarTitleMode mode) const {
-  const QDateTime now = services_.clock.now();
-  const QTimeZone zone = services_.clock.timeZone();
+SideQuestsModel::Row SideQuestsModel::vaultRow(const VaultSideQuest& quest, RowContext& c) const {
   Row row;
   row.kind = RowKind::vault;
   row.key = kVaultPrefix + quest.id;
@@ -110,54 +141,49 @@ SideQuestsModel::Row SideQuestsModel::vaultRow(const VaultSideQuest& quest, Cale
     row.title = quest.title;
   } else {
     const QuestDisplayTitle display =
-        QuestDisplayTitles::make(row.key, quest.title, Instant::fromDateTime(quest.due.value_or(now)), 15,
-                                 std::nullopt, stores_.quests.syncedMode(), zone);
-    row.title = display.primaryLine(mode);
-    row.subtitle = display.subtitleLine(mode);
+        displayTitle(row.key, quest.title, quest.due.value_or(c.now), 15, c.syncedMode, c.zone);
+    row.title = display.primaryLine(c.titleMode);
+    row.subtitle = display.subtitleLine(c.titleMode);
   }
-  if (quest.due) row.due = SideQuestTexts::due(*quest.due, now, zone, services_.localeName);
+  if (quest.due) row.due = dueLabel(*quest.due, c);
   row.xpText = xpText(quest.xp);
   row.help = SideQuestTexts::vaultHelp(quest.xp, quest.gold);
   return row;
 }
 
-SideQuestsModel::Row SideQuestsModel::todoistRow(const TodoistTask& task, CalendarTitleMode mode) const {
-  const QDateTime now = services_.clock.now();
-  const QTimeZone zone = services_.clock.timeZone();
+SideQuestsModel::Row SideQuestsModel::todoistRow(const TodoistTask& task, RowContext& c) const {
   const SideQuestPreview preview = SideQuestTexts::todoistPreview(task.priority);
   Row row;
   row.kind = RowKind::todoist;
   row.key = kTodoistPrefix + task.id;
-  const QuestDisplayTitle display =
-      QuestDisplayTitles::make(row.key, task.title, Instant::fromDateTime(task.due.value_or(now)),
-                               task.duration.value_or(45), std::nullopt, stores_.quests.syncedMode(), zone);
-  row.title = display.primaryLine(mode);
+  const QuestDisplayTitle display = displayTitle(row.key, task.title, task.due.value_or(c.now),
+                                                 task.duration.value_or(45), c.syncedMode, c.zone);
+  row.title = display.primaryLine(c.titleMode);
   row.subtitle = SideQuestTexts::subtitle(
-      display, SideQuestTexts::todoistSubtitle(task, now, zone, services_.localeName), mode);
+      display, SideQuestTexts::todoistSubtitle(task, c.now, c.zone, services_.localeName), c.titleMode);
   row.tint = preview.tint;
   row.help = SideQuestTexts::todoistHelp(preview);
   row.completing = completing_.contains(row.key);
-  row.link = QUrl(TimeBlock::todoistLink(task));
-  row.linkHelp = Loc::string("sideQuests.openInTodoist", "Ouvrir dans Todoist");
-  row.menuHelp = Loc::string("sideQuests.timeBlockTodoist", "Time blocker cette tâche Todoist");
-  row.openEntry = Loc::string("sideQuests.openTodoist", "Ouvrir Todoist");
+  row.link = task.url ? *task.url : TodoistTask::webURL(task.id);
+  row.linkHelp = c.openInTodoist;
+  row.menuHelp = c.timeBlockTodoist;
+  row.openEntry = c.openTodoist;
   return row;
 }
 
-SideQuestsModel::Row SideQuestsModel::pipelineRow(const IntegrationPipelineItem& item,
-                                                  CalendarTitleMode mode) const {
+SideQuestsModel::Row SideQuestsModel::pipelineRow(const IntegrationPipelineItem& item, RowContext& c) const {
   const QString name = item.providerName();
   const SideQuestPreview preview = SideQuestTexts::pipelinePreview(item);
   Row row;
   row.kind = RowKind::pipeline;
   row.key = kPipelinePrefix + item.id;
-  const QuestDisplayTitle display = stores_.pipeline.questDisplayTitle(item);
-  row.title = display.primaryLine(mode);
+  // As the pipeline names it: from its own start and length, in the narrative mode.
+  const QuestDisplayTitle display =
+      displayTitle(QStringLiteral("integration:%1:%2").arg(item.provider, item.providerItemId), item.title,
+                   item.start().value_or(c.now), item.durationMin.value_or(45), c.narrativeMode, c.zone);
+  row.title = display.primaryLine(c.titleMode);
   row.subtitle = SideQuestTexts::subtitle(
-      display,
-      SideQuestTexts::integrationSubtitle(item, services_.clock.now(), services_.clock.timeZone(),
-                                          services_.localeName),
-      mode);
+      display, SideQuestTexts::integrationSubtitle(item, c.now, c.zone, services_.localeName), c.titleMode);
   row.tint = preview.tint;
   row.canComplete = item.completeAction().has_value();
   row.help = SideQuestTexts::pipelineHelp(name, preview.xp, preview.gold);
@@ -186,7 +212,7 @@ void SideQuestsModel::fill(Group& group, const QList<T>& items, MakeRow makeRow)
 }
 
 void SideQuestsModel::rebuild() {
-  const CalendarTitleMode mode = titleMode();
+  RowContext context = rowContext();
   Section s;
   s.collapsed = collapsed_;
   s.reloadShown = !collapsed_;
@@ -222,7 +248,7 @@ void SideQuestsModel::rebuild() {
                    ? Loc::string("sideQuests.noTodoist", "Aucune tâche Todoist ouverte")
                    : stores_.todoist.statusLine();
     } else {
-      fill(t, todoist, [&](const TodoistTask& task) { return todoistRow(task, mode); });
+      fill(t, todoist, [&](const TodoistTask& task) { return todoistRow(task, context); });
     }
     s.groups.append(t);
 
@@ -239,7 +265,7 @@ void SideQuestsModel::rebuild() {
         p.content = Content::hint;
         p.text = Loc::string("sideQuests.noProviderTask", "Aucune tâche %1 ouverte").arg(provider.label);
       } else {
-        fill(p, lanes.at(i), [&](const IntegrationPipelineItem& item) { return pipelineRow(item, mode); });
+        fill(p, lanes.at(i), [&](const IntegrationPipelineItem& item) { return pipelineRow(item, context); });
       }
       s.groups.append(p);
     }
@@ -256,7 +282,7 @@ void SideQuestsModel::rebuild() {
       r.content = Content::hint;
       r.text = Loc::string("sideQuests.noReminder", "Aucun rappel en attente");
     } else {
-      fill(r, reminders, [&](const SideQuest& quest) { return reminderRow(quest, mode); });
+      fill(r, reminders, [&](const SideQuest& quest) { return reminderRow(quest, context); });
     }
     s.groups.append(r);
 
@@ -275,7 +301,7 @@ void SideQuestsModel::rebuild() {
         v.content = Content::hint;
         v.text = Loc::string("sideQuests.noVaultTask", "Aucune tâche aujourd'hui 🎉");
       } else {
-        fill(v, vault, [&](const VaultSideQuest& quest) { return vaultRow(quest, mode); });
+        fill(v, vault, [&](const VaultSideQuest& quest) { return vaultRow(quest, context); });
       }
     }
     s.groups.append(v);

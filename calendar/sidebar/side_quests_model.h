@@ -16,10 +16,12 @@
 // await them and move the injected scheduler.
 
 #include <QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QTimeZone>
 #include <QUrl>
 #include <QUuid>
 #include <chrono>
@@ -31,6 +33,7 @@
 #include "rules/integrations/external_side_quest_status.h"
 #include "rules/integrations/side_quest.h"
 #include "rules/integrations/vault_side_quest.h"
+#include "rules/quest/rpg_mode.h"
 
 class CuePlayer;
 class IntegrationPipelineStore;
@@ -175,11 +178,30 @@ class SideQuestsModel : public QObject {
  private:
   QList<IntegrationPipelineItem> pipelineItems(const QString& provider) const;
   QList<TodoistTask> visibleTodoistTasks() const;
-  CalendarTitleMode titleMode() const;
-  Row reminderRow(const SideQuest& quest, CalendarTitleMode mode) const;
-  Row vaultRow(const VaultSideQuest& quest, CalendarTitleMode mode) const;
-  Row todoistRow(const TodoistTask& task, CalendarTitleMode mode) const;
-  Row pipelineRow(const IntegrationPipelineItem& item, CalendarTitleMode mode) const;
+  // What every row of one rebuild reads: the modes, the time, the zone.
+  struct RowContext {
+    CalendarTitleMode titleMode;
+    RPGMode syncedMode;     // the vault's and Todoist's quest names
+    RPGMode narrativeMode;  // the to-dos' and the pipeline's ("rpg_mode")
+    QDateTime now;
+    QTimeZone zone;
+    // The texts every Todoist row shares, and the due labels met so far.
+    QString openInTodoist;
+    QString timeBlockTodoist;
+    QString openTodoist;
+    QHash<QDate, QString> dues;
+  };
+  RowContext rowContext() const;
+  // The due label of `date`, worked out once per day within a rebuild.
+  QString dueLabel(const QDateTime& date, RowContext& c) const;
+  // The item's two names, forged again only when what names it changed (its
+  // title, the day it starts, its length, the mode).
+  QuestDisplayTitle displayTitle(const QString& id, const QString& title, const QDateTime& start,
+                                 qint64 durationMin, RPGMode mode, const QTimeZone& zone) const;
+  Row reminderRow(const SideQuest& quest, RowContext& c) const;
+  Row vaultRow(const VaultSideQuest& quest, RowContext& c) const;
+  Row todoistRow(const TodoistTask& task, RowContext& c) const;
+  Row pipelineRow(const IntegrationPipelineItem& item, RowContext& c) const;
   // Caps the rows into the group and adds its toggle.
   template <class T, class MakeRow>
   void fill(Group& group, const QList<T>& items, MakeRow makeRow) const;
@@ -198,4 +220,9 @@ class SideQuestsModel : public QObject {
   QSet<QString> completing_;
   QSet<QString> completed_;
   std::optional<ExternalSideQuestStatus> status_;
+  struct NamedTitle {
+    QString signature;
+    QuestDisplayTitle title;
+  };
+  mutable QHash<QString, NamedTitle> titles_;
 };
