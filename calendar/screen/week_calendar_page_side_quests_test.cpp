@@ -22,10 +22,11 @@ TEST(WeekCalendarPageSideQuests, RevealingAsksForTheCalendarFolderFirst) {
                                  bed.conn.opener,
                                  [&settingsOpened] { ++settingsOpened; },
                                  [] { return QString(); }};
+  // Not decided yet, then refused: each click asks again.
+  bed.calendars.setAccess(CalendarAccess::notDetermined);
+  bed.calendars.setAccessAnswer(false);
   page.attachSideQuests(sources);
   ASSERT_TRUE(page.sideQuests());
-  bed.calendars.setAccess(CalendarAccess::notDetermined);
-  bed.calendars.setAccessAnswer(false);  // refused: each click asks again
   SideQuestsSection& section = *page.sideQuestsSection();
   const auto allow = [&section] {
     for (const auto& hit : section.hits())

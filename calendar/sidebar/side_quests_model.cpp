@@ -101,8 +101,8 @@ QuestDisplayTitle SideQuestsModel::displayTitle(const QString& id, const QString
   const QString signature = title + separator + QString::number(start.toTimeZone(zone).date().toJulianDay()) +
                             separator + QString::number(durationMin) + separator +
                             QString::number(int(mode)) + separator + zone.id();
-  const auto known = titles_.constFind(id);
-  if (known != titles_.cend() && known->signature == signature) return known->title;
+  if (const auto known = titles_.constFind(id); known != titles_.cend() && known->signature == signature)
+    return known->title;
   const QuestDisplayTitle made = QuestDisplayTitles::make(id, title, Instant::fromDateTime(start),
                                                           durationMin, std::nullopt, mode, zone);
   titles_.insert(id, {signature, made});
@@ -306,6 +306,9 @@ void SideQuestsModel::rebuild() {
     }
     s.groups.append(v);
   }
+  qsizetype rows = 0;
+  for (const Group& g : s.groups) rows += g.rows.size();
+  if (titles_.size() > 2 * rows + 512) titles_.clear();
   section_ = std::move(s);
   emit changed();
 }

@@ -224,5 +224,7 @@ class SideQuestsModel : public QObject {
     QString signature;
     QuestDisplayTitle title;
   };
+  // The names of the rows, by item; emptied once it holds far more than the
+  // rows shown, so that items gone long ago are forgotten.
   mutable QHash<QString, NamedTitle> titles_;
 };

@@ -139,13 +139,16 @@ inline QCoro::Task<> markDone(QCoro::Task<> flow, bool& done) {
   done = true;
 }
 
-// Runs a flow whose store works on a thread, moving virtual time on while it
-// waits, until it ends.
+// Runs a flow whose store works on a thread to its end: each step lets the
+// threads finish, delivers what they answered, then moves virtual time on.
 inline void runFlow(SideQuestsBed& bed, QCoro::Task<> flow) {
   bool done = false;
   QCoro::Task<> watching = markDone(std::move(flow), done);
-  for (int i = 0; i < 500 && !done; ++i) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  for (int i = 0; i < 100 && !done; ++i) {
+    QThreadPool::globalInstance()->waitForDone();
+    bed.writes.waitForIdle();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     bed.wait(50);
   }
   ASSERT_TRUE(done);
