@@ -9,6 +9,7 @@
 #include "app/menu_command.h"
 #include "app/place_services.h"
 #include "app/tovik_bar_model.h"
+#include "app/week_refresh_hooks.h"
 #include "data/character_source.h"
 #include "data/quest_store.h"
 #include "platform/preferences/preferences.h"
@@ -58,6 +59,8 @@ struct CalendarPageInputs {
   // Switches the window to the kingdom home; the page offers the switch
   // only when it is given one.
   std::function<void()> onSwitchHomeMode = {};
+  // The stores the screen keeps fresh while it shows, and the weather.
+  WeekRefreshHooks refresh = {};
   // The inspector's side quests; none: no side-quest section.
   const SideQuestSources* sideQuests = nullptr;
 };

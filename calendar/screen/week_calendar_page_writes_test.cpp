@@ -13,10 +13,10 @@
 #include "calendar/card/inspector_panel.h"
 #include "calendar/card/quest_card.h"
 #include "calendar/card/quest_card_model.h"
-#include "calendar/grid/week_calendar_view.h"
+#include "calendar/testing/question_answers.h"
 #include "calendar/screen/week_calendar_page.h"
 #include "calendar/screen/week_calendar_state.h"
-#include "calendar/testing/question_answers.h"
+#include "calendar/grid/week_calendar_view.h"
 #include "data/testing/series_calendar.h"
 
 // What the week screen writes to a calendar on disk: each action names the
