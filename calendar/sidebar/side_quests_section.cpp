@@ -75,9 +75,24 @@ void SideQuestsSection::followModel() {
   const bool spinning = !model_.completingIDs().isEmpty();
   if (spinning && !spinner_.isActive()) spinner_.start();
   if (!spinning) spinner_.stop();
-  updateGeometry();
-  setFixedHeight(heightForWidth(width() > 0 ? width() : 240));
+  fitHeight();
   update();
+}
+
+void SideQuestsSection::fitHeight() {
+  // Laid out by the column, the width changes after the first layout: the
+  // height follows it. A width narrower than any column gives it (the one a
+  // layout tries before the panel has its size) counts as the usual one, so
+  // that no passing height stretches the scrolled column.
+  const int w = width() >= kNarrowest ? width() : sizeHint().width();
+  const int h = heightForWidth(w);
+  if (h != height() || minimumHeight() != h) setFixedHeight(h);
+  updateGeometry();
+}
+
+void SideQuestsSection::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (width() >= kNarrowest && heightForWidth(width()) != height()) fitHeight();
 }
 
 int SideQuestsSection::heightForWidth(int width) const { return int(std::ceil(walk(width, nullptr))); }
@@ -324,6 +339,7 @@ void SideQuestsSection::paintEvent(QPaintEvent*) {
 }
 
 const SideQuestsSection::Hit* SideQuestsSection::hitAt(const QPointF& point) const {
+  walk(width(), nullptr);  // a layout may have measured another width since the paint
   for (const Hit& h : hits_)
     if (h.rect.contains(point)) return &h;
   return nullptr;

@@ -19,6 +19,10 @@ class SideQuestsSection : public QWidget {
   Q_OBJECT
 
  public:
+  // The inspector's column is about 240 wide; below this the section is
+  // measured at its usual width.
+  static constexpr int kNarrowest = 180;
+
   explicit SideQuestsSection(SideQuestsModel& model, QWidget* parent = nullptr);
 
   bool hasHeightForWidth() const override { return true; }
@@ -55,6 +59,7 @@ class SideQuestsSection : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -66,6 +71,8 @@ class SideQuestsSection : public QWidget {
   qreal walk(qreal width, QPainter* painter) const;
   const Hit* hitAt(const QPointF& point) const;
   void followModel();
+  // As high as the section laid out at the width it has now.
+  void fitHeight();
 
   SideQuestsModel& model_;
   mutable QList<Hit> hits_;
