@@ -95,9 +95,18 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener, *publicWeb_});
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
   // the launch will call. Neither starts anything yet.
-  questStore_ = std::make_unique<QuestStore>(QuestStore::Services{platform_.calendars, prefs, platform_.cloud,
-                                                                  platform_.clock, platform_.scheduler,
-                                                                  *pipeline_, notifier_});
+  // The invitations sent by e-mail and the answers to those received: the
+  // quest store sends the first and reads their answers through the relay.
+  invitations_ = std::make_unique<InviteRegistry>(platform_.folders, platform_.clock);
+  invitationAnswers_ = std::make_unique<InviteRSVPService>(*googleCalendar_, prefs, platform_.clock,
+                                                           platform_.calendars, *pipeline_);
+  invitationRelay_ = std::make_unique<RelayInvitations>(*transport_, prefs);
+  QuestStore::Services questServices{platform_.calendars, prefs,      platform_.cloud, platform_.clock,
+                                     platform_.scheduler, *pipeline_, notifier_};
+  questServices.invitations = invitations_.get();
+  questServices.invitationAnswers = invitationAnswers_.get();
+  questServices.invitationRelay = invitationRelay_.get();
+  questStore_ = std::make_unique<QuestStore>(questServices);
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);
   // The linked services: each store takes its callback URL, and the loop
   // keeps Google Calendar, the pipeline and the quest window fresh.
@@ -161,9 +170,6 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   inhabitants_ = std::make_unique<InhabitantStore>(platform_.folders, platform_.cloud, platform_.scheduler,
                                                    platform_.clock);
   identity_ = std::make_unique<KingdomActorIdentityStore>(prefs);
-  invitations_ = std::make_unique<InviteRegistry>(platform_.folders, platform_.clock);
-  invitationAnswers_ = std::make_unique<InviteRSVPService>(*googleCalendar_, prefs, platform_.clock,
-                                                           platform_.calendars, *pipeline_);
   contacts_ = std::make_unique<VCardFolderContactStore>(
       prefs, VCardFolderContactStore::defaultFolders(platform_.environment));
   contactSuggest_ = std::make_unique<ContactSuggest>(*contacts_);
@@ -254,10 +260,10 @@ void TovikMacApp::launch() {
   std::function<QWidget*()> makeBoard;
   if (platform_.questBoard)
     makeBoard = [this] {
-      return platform_.questBoard({*questStore_, platform_.preferences, places_.get(), links_.get(),
-                                   platform_.urlOpener, [this] { showMainWindow(); },
-                                   [this](const Quest&) { showMainWindow(); },
-                                   [this] { return platform_.calendars.access() != CalendarAccess::notDetermined; }});
+      return platform_.questBoard(
+          {*questStore_, platform_.preferences, places_.get(), links_.get(), platform_.urlOpener,
+           [this] { showMainWindow(); }, [this](const Quest&) { showMainWindow(); },
+           [this] { return platform_.calendars.access() != CalendarAccess::notDetermined; }});
     };
   menuBarItem_ = std::make_unique<MenuBarItem>(*menuBar_, mainWindow_, std::move(makeBoard));
   mainWindow_->show();

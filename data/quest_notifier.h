@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "rules/calendar/rsvp_status.h"
 #include "rules/core/date_interval.h"
 #include "rules/quest/quest.h"
 
@@ -25,6 +26,13 @@ class QuestNotifier {
   virtual QCoro::Task<> scheduleEpicNotifications(QList<Quest> quests, QHash<QString, QUrl> joinURLs,
                                                   QHash<QString, QList<qint64>> offsetsByQuest,
                                                   std::optional<DateInterval> coverage) = 0;
+
+  // Tells the user at once that an invitee answered (nothing for
+  // needsAction), under the identifier "rsvp_" + key.
+  virtual void fireRSVP(const QString& inviteeName, RSVPStatus status, const QString& questTitle,
+                        const QString& key) {
+    (void)inviteeName, (void)status, (void)questTitle, (void)key;
+  }
 };
 
 class SilentQuestNotifier final : public QuestNotifier {

@@ -23,10 +23,12 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <chrono>
 #include <optional>
 
 #include "data/edited_event.h"
 #include "data/integration_sources.h"
+#include "data/invitation_relay.h"
 #include "data/load_chain.h"
 #include "data/quest_notifier.h"
 #include "data/quest_source.h"
@@ -37,12 +39,17 @@
 #include "platform/preferences/preferences.h"
 #include "rules/calendar/calendar_deletion_tombstone.h"
 #include "rules/calendar/calendar_set.h"
+#include "rules/calendar/invite_record.h"
 #include "rules/calendar/parsed_recurrence.h"
+#include "rules/calendar/rsvp_entry.h"
 #include "rules/core/date_interval.h"
 #include "rules/quest/day_event.h"
 #include "rules/quest/quest.h"
 #include "rules/quest/quest_engine.h"
 #include "rules/quest/rpg_mode.h"
+
+class InviteRegistry;
+class InviteRSVPService;
 
 class QuestStore : public QObject {
   Q_OBJECT
@@ -66,6 +73,10 @@ class QuestStore : public QObject {
     Scheduler& scheduler;
     IntegrationSources& integrations;
     QuestNotifier& notifier;
+    InviteRegistry* invitations = nullptr;
+    InviteRSVPService* invitationAnswers = nullptr;
+    // Without it (or without the registry) no invitation is sent or read.
+    InvitationRelay* invitationRelay = nullptr;
   };
 
   // The events of a window split by their all-day flag, each in order.
@@ -321,6 +332,33 @@ class QuestStore : public QObject {
   // its later occurrences; otherwise those starting within 1 s of it.
   void optimisticRemove(const Quest& quest, EventSpan span);
 
+  // --- E-mail invitations and their answers ---
+  // The notes an invitation describes the event with: trimmed, and followed
+  // by an empty line and "Google Meet : <link>" when there is a link
+  // (whatever kind of link it is); none when nothing is left.
+  static std::optional<QString> notesAppendingMeetingURL(const std::optional<QString>& notes,
+                                                         const std::optional<QUrl>& meetingURL);
+  // Fetches the answers to the quest's invitation (found by its event, else
+  // by its title and start), unless fetched less than 60 s ago and not
+  // forced, then announces invitationsChanged. Nothing without a record.
+  QCoro::Task<> refreshRSVP(Quest quest, bool force);
+  // The invitees of the quest's invitation with their answers: those who
+  // answered first, then by name (else address) without case; invitees
+  // who have not answered yet are there as needsAction.
+  QList<RSVPEntry> appInviteEntries(const Quest& quest) const;
+  // Run every 120 s from the store's creation: fetches, one after another,
+  // the answers of each invitation some invitee of which has none yet and
+  // that was not fetched in the last 90 s; then announces invitationsChanged.
+  QCoro::Task<> pollAllRSVP();
+  // Reads one invitation's answers from the relay, tells the user of every
+  // new or changed answer (under "<uid>_<address>_<answer>") and stores the
+  // answers. A failed read changes nothing.
+  QCoro::Task<> fetchAndApply(InviteRecord record, QString questTitle);
+  // After the user answered an invitation received: reloads the window 1, 3,
+  // 6, 11, 19 and 32 s later (the calendar reread fresh each time) until the
+  // quest shows no answer is awaited any more.
+  QCoro::Task<> refreshAfterCalendarResponse(Quest quest);
+
   // --- Moving quests ---
   // Puts the first timed quest with this id that starts at `from` at `to`
   // with the new duration, everything else kept, and publishes the list at
@@ -342,6 +380,8 @@ class QuestStore : public QObject {
   void hiddenCalendarIDsChanged();
   void calendarSetsChanged();
   void activeSetIDChanged();
+  // The answers to the invitations may have changed: reread appInviteEntries.
+  void invitationsChanged();
 
  private:
   QCoro::Task<> performLoad(DateInterval interval, QString label);
@@ -369,6 +409,23 @@ class QuestStore : public QObject {
   QCoro::Task<> announceInvitations();
   std::optional<ParsedRecurrence> readRecurrence(const Quest& quest, bool withEnd) const;
   std::optional<QString> calendarForNewEvent(const std::optional<QString>& requested) const;
+  // One saved event's invitation: recorded, then mailed to every invitee
+  // when the addresses differ from those it was last sent to.
+  struct Invitation {
+    QString title;
+    std::optional<QString> description;
+    bool allDay = false;
+    QList<CalendarInvitee> invitees;
+    std::optional<QString> eventIdentifier;
+    QDateTime start;
+    QDateTime end;
+    std::optional<QString> location;
+    bool findByFallbackKey = false;  // an edit's record may be known by title and start only
+  };
+  QCoro::Task<> sendInvitations(Invitation invitation);
+  std::optional<InviteRecord> inviteRecord(const Quest& quest) const;
+  // Finishes after the delay on the store's scheduler.
+  QFuture<void> pause(std::chrono::milliseconds delay);
 
   void setHiddenCalendarIDs(const QSet<QString>& hidden);
   void setCalendarSets(const QList<CalendarSet>& sets);
@@ -384,6 +441,8 @@ class QuestStore : public QObject {
   Scheduler& scheduler_;
   IntegrationSources& integrations_;
   QuestNotifier& notifier_;
+  InviteRegistry* invitations_;
+  InvitationRelay* invitationRelay_;
 
   QList<Quest> quests_;
   QList<Quest> allDayQuests_;

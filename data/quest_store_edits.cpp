@@ -174,6 +174,17 @@ QCoro::Task<std::optional<QString>> QuestStore::createEvent(EditedEvent edited) 
     RPGReminderStore::set(preferences_, offsets, *outcome.identifier);
     questID = kQuestPrefix + *outcome.identifier;
   }
+  if (!outcome.error && !edited.invitees.isEmpty()) {
+    std::optional<QString> identifier = outcome.identifier;
+    if (identifier && identifier->isEmpty()) identifier.reset();
+    std::optional<QUrl> link;
+    if (event.url) link = QUrl(*event.url);
+    QCoro::Task<> inviting = sendInvitations(
+        Invitation{edited.title, notesAppendingMeetingURL(edited.notes, link), edited.allDay, edited.invitees,
+                   identifier, event.start, event.end, event.location, false});
+    co_await inviting;
+    if (!self) co_return questID;
+  }
   co_await reloadCurrentWindow();
   if (self && failed) setStatusLine(*failed);
   co_return questID;
@@ -227,6 +238,18 @@ QCoro::Task<QuestStore::EditOutcome> QuestStore::updateEvent(Quest quest, Edited
       std::optional<QList<qint64>> offsets = edited.reminderOffsets;
       if (!offsets && edited.reminderMinutes) offsets = QList<qint64>{*edited.reminderMinutes};
       if (offsets) RPGReminderStore::set(preferences_, *offsets, *outcome.identifier);
+    }
+    if (outcome.written && !edited.invitees.isEmpty()) {
+      // The event as written: a part the user left alone keeps the calendar's value.
+      const StoreEvent& written = *outcome.written;
+      std::optional<QString> identifier = outcome.identifier;
+      if (!identifier || identifier->isEmpty()) identifier = written.identifier;
+      if (identifier && identifier->isEmpty()) identifier.reset();
+      QCoro::Task<> inviting =
+          sendInvitations(Invitation{written.title, edited.notes, written.allDay, edited.invitees, identifier,
+                                     written.start, written.end, written.location, true});
+      co_await inviting;
+      if (!self) co_return result;
     }
   }
   if (result.notice.isEmpty())

@@ -32,6 +32,19 @@ class RecordingNotifier : public QuestNotifier {
     calls.append({quests, joinURLs, offsetsByQuest, coverage});
     co_return;
   }
+
+  struct Answer {
+    QString inviteeName;
+    RSVPStatus status;
+    QString questTitle;
+    QString key;
+    bool operator==(const Answer&) const = default;
+  };
+  QList<Answer> answers;
+  void fireRSVP(const QString& inviteeName, RSVPStatus status, const QString& questTitle,
+                const QString& key) override {
+    answers.append({inviteeName, status, questTitle, key});
+  }
 };
 
 class FixedIntegrations : public IntegrationSources {
