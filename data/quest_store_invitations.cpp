@@ -140,8 +140,7 @@ QCoro::Task<> QuestStore::sendInvitations(Invitation invitation) {
   InviteSender::SendPayload payload;
   payload.organizerEmail = *settings.organizerEmail;
   payload.organizerName = settings.organizerName;
-  payload.subject =
-      Format::format(Loc::string("questStore.invite.subject", "Invitation : %@"), {invitation.title});
+  payload.subject = QStringLiteral("Invitation : ") + invitation.title;
   payload.ics = std::get<QString>(ics);
   payload.uid = uid;
   payload.token = token;
