@@ -9,6 +9,7 @@
 #include "app/menu_command.h"
 #include "app/place_services.h"
 #include "app/tovik_bar_model.h"
+#include "app/week_refresh_hooks.h"
 #include "data/character_source.h"
 #include "data/quest_store.h"
 #include "platform/preferences/preferences.h"
@@ -32,6 +33,8 @@ struct CalendarPageInputs {
   // Switches the window to the kingdom home; the page offers the switch
   // only when it is given one.
   std::function<void()> onSwitchHomeMode = {};
+  // The stores the screen keeps fresh while it shows, and the weather.
+  WeekRefreshHooks refresh = {};
 };
 
 // A page of the home and how it follows the view mode. A page that brings

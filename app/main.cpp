@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     if (in.urlOpener) page->setUrlOpener(*in.urlOpener);
     page->setPlaceServices(in.places);
     page->setLinkServices(in.links);
+    page->setRefreshHooks(in.refresh);
     if (in.onSwitchHomeMode) page->setSwitchHomeMode(in.onSwitchHomeMode);
     // A kind chosen on the page itself moves the menus' mark too.
     // Its buttons and keys move the menus' marks too, and its palette

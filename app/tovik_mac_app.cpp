@@ -217,10 +217,17 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
   const DeedTitleLabel titleLabel = [](const QString&, RPGMode) { return std::optional<QString>(); };
   auto* home =
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
-  if (platform_.calendarPage)
+  if (platform_.calendarPage) {
+    WeekRefreshHooks refresh;
+    refresh.pipeline = pipeline_.get();
+    refresh.refreshLinear = [this] { return linearAuth_->refresh(false); };
+    refresh.refreshTodoist = [this] { return connected_->todoist().refresh(false); };
+    refresh.location = location_.get();
+    refresh.weatherAt = [this](GeoCoordinate at) { return weather_->now(at.latitude, at.longitude); };
     home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
                                           openings_.get(), &platform_.urlOpener, places_.get(), links_.get(),
-                                          std::move(switchHome)}));
+                                          std::move(switchHome), std::move(refresh)}));
+  }
   return home;
 }
 
@@ -260,13 +267,24 @@ void TovikMacApp::launch() {
   std::function<QWidget*()> makeBoard;
   if (platform_.questBoard)
     makeBoard = [this] {
-      return platform_.questBoard(
-          {*questStore_, platform_.preferences, places_.get(), links_.get(), platform_.urlOpener,
-           [this] { showMainWindow(); }, [this](const Quest&) { showMainWindow(); },
-           [this] { return platform_.calendars.access() != CalendarAccess::notDetermined; }});
+      return platform_.questBoard({*questStore_, platform_.preferences, places_.get(), links_.get(),
+                                   platform_.urlOpener, [this] { showMainWindow(); },
+                                   [this](const Quest& quest) { questStore_->openInCalendar(quest); },
+                                   [this] { return platform_.calendars.access() != CalendarAccess::notDetermined; }});
     };
   menuBarItem_ = std::make_unique<MenuBarItem>(*menuBar_, mainWindow_, std::move(makeBoard));
   mainWindow_->show();
+  // A quest to show on its day: the week screen turns to it, in front. From
+  // the kingdom, the calendar home comes first, and its new week screen then
+  // takes the request.
+  connect(questStore_.get(), &QuestStore::openInCalendarRequested, this,
+          [this](const QDateTime& start, const Quest& quest) {
+            showMainWindow();
+            auto* homes = rootView_ ? rootView_->findChild<CalendarHomeView*>() : nullptr;
+            if (!homes || homes->mode() == CalendarHomeMode::calendar) return;
+            homes->setMode(CalendarHomeMode::calendar);
+            emit questStore_->openInCalendarRequested(start, quest);
+          });
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) delegate_->applicationDidBecomeActive();
   });

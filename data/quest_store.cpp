@@ -53,6 +53,7 @@ QuestStore::QuestStore(Services services, QObject* parent)
   activeSetID_ = preferences_.stringValue(kActiveSetKey);
 
   connect(&calendarStore_, &EventStore::changed, this, [this] {
+    emit calendarsChanged();
     if (calendarStore_.access() == CalendarAccess::granted) coalescedReload();
   });
   connect(&cloud_, &CloudKeyValueStore::externalChange, this, [this](const QStringList&) {

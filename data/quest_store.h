@@ -41,6 +41,7 @@
 #include "rules/calendar/calendar_set.h"
 #include "rules/calendar/invite_record.h"
 #include "rules/calendar/parsed_recurrence.h"
+#include "rules/calendar/place.h"
 #include "rules/calendar/rsvp_entry.h"
 #include "rules/core/date_interval.h"
 #include "rules/quest/day_event.h"
@@ -245,6 +246,51 @@ class QuestStore : public QObject {
   // of the hits join the raw events, so that a hit's calendar is known.
   QCoro::Task<QList<ChronicleHit>> searchChronicles(QString query, int monthsBack, int monthsForward);
 
+  // --- The calendars beyond the loaded window ---
+  // These read the calendar files on a worker, in turn with the loads and
+  // writes, whatever window is loaded. The files are read only with full
+  // access; the pipeline's calendar items (hidden calendars left out) are
+  // added whatever the access.
+
+  // One row of the agenda: a quest forged from one occurrence (occurrences
+  // of a repeating event share the id), that occurrence's start, whether it
+  // lasts all day, and its place.
+  struct AgendaItem {
+    QString id;
+    Quest quest;
+    QDateTime date;
+    bool allDay = false;
+    std::optional<QString> location;
+  };
+  // The rows and the events behind them.
+  struct AgendaFind {
+    QList<AgendaItem> items;
+    QList<DayEvent> events;
+  };
+  // From 00:00 of the day of `from` in the zone, `days` days long; a count
+  // under 2 gives one day. An end past the calendar's reach gives nothing.
+  static DateInterval agendaRange(const QDateTime& from, qint64 days, const QTimeZone& zone);
+  // The events of the range (the files' when `readFiles`, then the items'),
+  // reconciled, each forged in the mode, by start (equal starts in that
+  // order). Any thread; reads files.
+  static AgendaFind findAgenda(EventStore& store, const DateInterval& range, const QSet<QString>& hidden,
+                               const QSet<QString>& ownAddresses, bool readFiles,
+                               const QList<IntegrationPipelineItem>& items, RPGMode mode,
+                               const QTimeZone& zone);
+  // The agenda of `days` days from the start of `from`'s day. Its events
+  // join the raw events, so that a row's quest finds its event.
+  QCoro::Task<QList<AgendaItem>> agenda(QDateTime from, qint64 days);
+  // The days of the month holding `inMonthOf` on which an event starts (an
+  // event begun the month before marks its own day there). Not reconciled.
+  QCoro::Task<QSet<QDate>> peekBusyDays(QDateTime inMonthOf);
+  // The timed events of the day, reconciled, by start.
+  QCoro::Task<QList<DayEvent>> peekDayEvents(QDateTime on);
+  // Asks for the quest's day to be shown: at its calendar occurrence's
+  // start, or at its own start when it has none.
+  void openInCalendar(const Quest& quest);
+  // Granted is full access: only then are the files read.
+  CalendarAccess calendarAccess() const { return calendarStore_.access(); }
+
   // --- Calendar sets and hidden calendars ---
   QCoro::Task<> toggleCalendar(QString calendarID);
   // Saves the calendars shown now (in title order) as a new set and activates it.
@@ -302,7 +348,9 @@ class QuestStore : public QObject {
   // its people as an "Avec : " line above its notes. The parsed start, even
   // when the creation then fails (the creation reports that); none, with a
   // status line saying so, when the sentence cannot be read.
-  QCoro::Task<std::optional<QDateTime>> quickAdd(QString sentence);
+  // A place picked among the suggestions becomes the event's location and
+  // coordinate, whatever place words the sentence holds.
+  QCoro::Task<std::optional<QDateTime>> quickAdd(QString sentence, std::optional<Place> place = std::nullopt);
   // What became of an edit: written; not written because the event (or this
   // occurrence) is no longer in the calendar; refused (a demo quest, a
   // connected service's event); or failed in the calendar. `quest` is the
@@ -382,11 +430,18 @@ class QuestStore : public QObject {
   void activeSetIDChanged();
   // The answers to the invitations may have changed: reread appInviteEntries.
   void invitationsChanged();
+  // A quest to show on its day, at `start` (the application's week screen).
+  void openInCalendarRequested(QDateTime start, Quest quest);
+  // The calendar files changed outside (a sync tool, another program).
+  void calendarsChanged();
 
  private:
   QCoro::Task<> performLoad(DateInterval interval, QString label);
   QFuture<DayEvents> fetchOffMain(const DateInterval& interval);
   QCoro::Task<std::optional<EventStoreError>> performWriteOffMain(std::function<void()> write);
+  // Runs the read on a worker in turn with the loads and writes; false when
+  // the store went away meanwhile (nothing of it may then be touched).
+  QCoro::Task<bool> readOffMain(std::function<void()> read);
   // A change made to an occurrence as the calendar holds it when the write's
   // turn comes: read again (by identifier and original start), changed by
   // `change` on the worker, and saved with the span. Nothing is written when

@@ -147,7 +147,10 @@ QCoro::Task<std::optional<QString>> QuestStore::createEvent(EditedEvent edited) 
   StoreEvent event;
   event.title = edited.title;
   setSpan(event, edited, clock_.timeZone());
-  event.location = edited.location;
+  // A file has no separate title for a structured place: the name stays in
+  // the location text, with the address after it.
+  event.location = edited.place ? std::optional(edited.place->displayName()) : edited.location;
+  if (edited.place) event.geo = edited.place->coordinate();
   event.notes = edited.notes;
   event.url = eventLink(edited);
   event.availability = edited.availability;

@@ -19,6 +19,7 @@
 #include "app/menu_bus_bridge.h"
 #include "app/menu_command.h"
 #include "app/tovik_bar_model.h"
+#include "app/week_refresh_hooks.h"
 #include "calendar/screen/week_calendar_state.h"
 #include "platform/share/image_share.h"
 
@@ -125,6 +126,8 @@ class WeekCalendarPage : public QWidget {
   void setUrlOpener(UrlOpener& opener);
   // Where the card is saved or copied: the desktop's, unless replaced.
   void setImageShare(ImageShare& share) { imageShare_ = &share; }
+  // The stores kept fresh while the screen is shown (before it is shown).
+  void setRefreshHooks(WeekRefreshHooks hooks);
 
  signals:
   // The page kind changed here (the title's menu), for the menus' marks.
@@ -143,16 +146,31 @@ class WeekCalendarPage : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  // Whether `receiver` is a widget of the screen's window, the screen shown
+  // and no sheet over it.
+  bool inScreenWindow(QObject* receiver) const;
   // Whether a key press delivered to `receiver` is the screen's to read.
   bool screenKeyTarget(QObject* receiver) const;
   // Acts on a key that stands for one of the screen's actions.
   bool handleScreenKey(const QKeyEvent& press);
   void showPage();
   void focusPage();
-  void ensureMonthLoaded();
   // Makes the store's window cover the anchor, or reads the window it has
   // again so that changes made elsewhere show.
-  void reloadVisibleWindow();
+  QCoro::Task<> reloadVisibleWindow();
+  // While shown, on showing and on each new month of the anchor (a newer
+  // run ends the older at its next step): the window around the anchor,
+  // the bookings, and the pipeline when it holds nothing yet. Nothing until
+  // calendar access was decided.
+  QCoro::Task<> monthTask();
+  // The pipeline's forced refresh, then the reload.
+  QCoro::Task<> refreshPipelineThenReload();
+  // A new reading at the user's position, with their permission only.
+  QCoro::Task<> loadWeatherIfAuthorized();
+  QCoro::Task<> becameActive();
+  QCoro::Task<> calendarsChanged();
+  void startShownHooks();
+  void stopShownHooks();
   void refreshQuests();
   // Whether the store holds a quest (any occurrence) with this id.
   bool storeHolds(const QString& questID) const;
@@ -181,7 +199,10 @@ class WeekCalendarPage : public QWidget {
   ChronicleSearchModel* chronicle_;
   ChronicleSearchField* searchField_;
   ChronicleSearchResults* searchResults_;
-  quint64 reloadLoop_ = 0;  // a Scheduler task while shown
+  WeekRefreshHooks hooks_;
+  quint64 reloadLoop_ = 0;  // Scheduler tasks while shown
+  quint64 vaultLoop_ = 0;
+  quint64 monthRun_ = 0;  // the month task running, if any
   QWidget* sidebarDivider_ = nullptr;
   CalViewMode shownMode_;
   QPointer<NewFactionView> newFaction_;

@@ -92,6 +92,22 @@ inline StoreCalendar calendarNamed(const QString& id, const QString& title, bool
   return c;
 }
 
+// A Google Calendar meeting as the pipeline lists it on the calendar grid.
+inline IntegrationPipelineItem pipelineEvent(const QString& id, const QString& title, const char* start,
+                                             const char* end) {
+  IntegrationPipelineItem item;
+  item.id = id;
+  item.provider = QStringLiteral("google-calendar");
+  item.providerItemId = id;
+  item.kind = QStringLiteral("calendar");
+  item.title = title;
+  item.status = QStringLiteral("scheduled");
+  item.placements = {QStringLiteral("calendar.grid")};
+  item.startsAt = at(start);
+  item.endsAt = at(end);
+  return item;
+}
+
 // A timed event of the calendar "work" (or the one given).
 inline StoreEvent storeEvent(const QString& identifier, const QString& title, const char* start,
                              const char* end, const QString& calendarId = QStringLiteral("work")) {
