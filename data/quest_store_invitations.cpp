@@ -254,7 +254,8 @@ QCoro::Task<> QuestStore::fetchAndApply(InviteRecord record, QString questTitle)
   for (const RSVPEntry& entry : fetched->invitees) {
     if (entry.status == RSVPStatus::needsAction) continue;
     const QString email = entry.email.toLower();
-    if (previous.value(email, RSVPStatus::needsAction) == entry.status && previous.contains(email)) continue;
+    if (const auto known = previous.constFind(email); known != previous.cend() && *known == entry.status)
+      continue;
     notifier_.fireRSVP(displayText(entry), entry.status, questTitle,
                        record.uid + QLatin1Char('_') + email + QLatin1Char('_') + toString(entry.status));
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <libical/ical.h>
+
 #include <QCoroFuture>
 
 #include "data/invite_registry.h"
@@ -188,6 +190,14 @@ TEST(QuestStoreInvitations, ThePayloadCarriesTheEventAndEveryInvitee) {
   EXPECT_TRUE(ics.contains(QStringLiteral("SENT-BY=\"mailto:moi@example.org\"")));
   EXPECT_TRUE(ics.contains(QStringLiteral(":mailto:rsvp+") + p.token + QStringLiteral("@relay.example.org")));
   EXPECT_TRUE(ics.contains(QStringLiteral("SEQUENCE:0")));
+  // A calendar program reads it back.
+  icalcomponent* read = icalparser_parse_string(p.ics.toUtf8().constData());
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(icalcomponent_get_method(read), ICAL_METHOD_REQUEST);
+  icalcomponent* vevent = icalcomponent_get_first_component(read, ICAL_VEVENT_COMPONENT);
+  ASSERT_NE(vevent, nullptr);
+  EXPECT_EQ(QString::fromUtf8(icalcomponent_get_uid(vevent)), p.uid);
+  icalcomponent_free(read);
   // Only an event link: the description ends with it as a meeting line.
   EXPECT_TRUE(ics.contains(QStringLiteral("DESCRIPTION:Google Meet : https://docs.example.org/d/1")));
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/invite_registry.h"
+#include "data/testing/quest_store_fixture.h"
+#include "platform/paths/temporary_app_folders.h"
 #include "platform/preferences/memory_preferences.h"
 #include "services/invitations/invite_sender_post.h"
 #include "services/invitations/rsvp_service.h"
@@ -160,6 +163,36 @@ TEST(RSVPService, ReadsAnswersAndGivesNothingOnAnyFailure) {
       StandinAnswer::json(
           200, QByteArray(R"({"invitees":[{"email":"a@x.org","status":"accepted","respondedAt":"hier"}]})")));
   EXPECT_FALSE(fetch());
+}
+
+TEST(RelayInvitations, ANewQuestsInviteesAreMailedThroughTheRelay) {
+  Relay relay;
+  relay.standin.answer("POST", QStringLiteral("/api/send-invite"),
+                       StandinAnswer::json(201, QByteArray("{}")));
+  QuestStoreFixture f;
+  f.preferences.set(QString::fromLatin1(InviteSender::Config::kEndpointKey), relay.endpoint().toString());
+  f.preferences.set(QString::fromLatin1(InviteSender::Config::kOrganizerEmailKey),
+                    QStringLiteral("moi@example.org"));
+  RelayInvitations invitations(relay.transport, f.preferences,
+                               {QString(), QStringLiteral("relay.example.org")});
+  TemporaryAppFolders folders;
+  InviteRegistry registry(folders, f.clock);
+  QuestStore::Services services{*f.calendars, f.preferences,  f.cloud,   f.clock,
+                                f.scheduler,  f.integrations, f.notifier};
+  services.invitations = &registry;
+  services.invitationRelay = &invitations;
+  f.store = std::make_unique<QuestStore>(services);
+  EditedEvent e;
+  e.title = QStringLiteral("Revue");
+  e.start = at("2025-03-18T09:00:00Z");
+  e.invitees = {{QStringLiteral("ann@example.org"), std::nullopt}};
+  ASSERT_TRUE(finish(f.store->createEvent(e)));
+  EXPECT_EQ(f.store->inviteToast(), QStringLiteral("Invitation envoyée à ann@example.org."));
+  ASSERT_EQ(relay.asked(QStringLiteral("/api/send-invite")), 1);
+  const QByteArray body = relay.standin.log().first().body;
+  EXPECT_TRUE(body.contains(R"("subject":"Invitation : Revue")"));
+  EXPECT_TRUE(body.endsWith(R"("invitees":[{"email":"ann@example.org"}]})"));
+  EXPECT_EQ(registry.allRecords().size(), 1);
 }
 
 }  // namespace
