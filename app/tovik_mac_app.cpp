@@ -93,20 +93,23 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       PlaceServices{*location_, *routes_, *tiles_, platform_.urlOpener, prefs});
   pageTitles_ = std::make_unique<PageTitleRead>(*publicWeb_);
   links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener, *publicWeb_});
-  // 1-2. The menu-bar model, which brings the quest store; the delegate that
-  // the launch will call. Neither starts anything yet.
   // The invitations sent by e-mail and the answers to those received: the
   // quest store sends the first and reads their answers through the relay.
   invitations_ = std::make_unique<InviteRegistry>(platform_.folders, platform_.clock);
   invitationAnswers_ = std::make_unique<InviteRSVPService>(*googleCalendar_, prefs, platform_.clock,
                                                            platform_.calendars, *pipeline_);
   invitationRelay_ = std::make_unique<RelayInvitations>(*transport_, prefs);
+  // 1-2. The menu-bar model, which brings the quest store; the delegate that
+  // the launch will call. Neither starts anything yet.
   QuestStore::Services questServices{platform_.calendars, prefs,      platform_.cloud, platform_.clock,
                                      platform_.scheduler, *pipeline_, notifier_};
+  questServices.googleBackend = googleCalendar_.get();
+  questServices.googleMeet = googleCalendar_.get();
+  questServices.microsoftBackend = microsoft_.get();
   questServices.invitations = invitations_.get();
   questServices.invitationAnswers = invitationAnswers_.get();
   questServices.invitationRelay = invitationRelay_.get();
-  questStore_ = std::make_unique<QuestStore>(questServices);
+  questStore_ = std::make_unique<QuestStore>(std::move(questServices));
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);
   // The linked services: each store takes its callback URL, and the loop
   // keeps Google Calendar, the pipeline and the quest window fresh.
@@ -267,10 +270,10 @@ void TovikMacApp::launch() {
   std::function<QWidget*()> makeBoard;
   if (platform_.questBoard)
     makeBoard = [this] {
-      return platform_.questBoard({*questStore_, platform_.preferences, places_.get(), links_.get(),
-                                   platform_.urlOpener, [this] { showMainWindow(); },
-                                   [this](const Quest& quest) { questStore_->openInCalendar(quest); },
-                                   [this] { return platform_.calendars.access() != CalendarAccess::notDetermined; }});
+      return platform_.questBoard(
+          {*questStore_, platform_.preferences, places_.get(), links_.get(), platform_.urlOpener,
+           [this] { showMainWindow(); }, [this](const Quest& quest) { questStore_->openInCalendar(quest); },
+           [this] { return platform_.calendars.access() != CalendarAccess::notDetermined; }});
     };
   menuBarItem_ = std::make_unique<MenuBarItem>(*menuBar_, mainWindow_, std::move(makeBoard));
   mainWindow_->show();

@@ -24,12 +24,17 @@
 #include <QStringList>
 #include <QUrl>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include "data/edited_event.h"
+#include "data/google_calendar_meet_creating.h"
+#include "data/google_calendar_time_updating.h"
 #include "data/integration_sources.h"
 #include "data/invitation_relay.h"
 #include "data/load_chain.h"
+#include "data/microsoft_calendar_time_updating.h"
+#include "data/peon_voice_playing.h"
 #include "data/quest_notifier.h"
 #include "data/quest_source.h"
 #include "platform/clock/clock.h"
@@ -39,6 +44,7 @@
 #include "platform/preferences/preferences.h"
 #include "rules/calendar/calendar_deletion_tombstone.h"
 #include "rules/calendar/calendar_set.h"
+#include "rules/calendar/google_calendar_event_target.h"
 #include "rules/calendar/invite_record.h"
 #include "rules/calendar/parsed_recurrence.h"
 #include "rules/calendar/place.h"
@@ -74,6 +80,20 @@ class QuestStore : public QObject {
     Scheduler& scheduler;
     IntegrationSources& integrations;
     QuestNotifier& notifier;
+    // The backend's writes to Google Calendar and Outlook. Where none is
+    // wired, a write to those calendars fails with the reason on the status
+    // line.
+    GoogleCalendarTimeUpdating* googleBackend = nullptr;
+    GoogleCalendarMeetCreating* googleMeet = nullptr;
+    MicrosoftCalendarTimeUpdating* microsoftBackend = nullptr;
+    // The cue after each successful write; silent when absent.
+    PeonVoicePlaying* voice = nullptr;
+    // Which Google event stands behind a quest, asked instead of the
+    // pipeline's items when set (its "none" included).
+    std::function<std::optional<GoogleCalendarEventTarget>(const Quest&)> googleTargetResolver;
+    // Run after a successful Google move instead of the Google sync and the
+    // pipeline's forced refresh.
+    std::function<QCoro::Task<>()> googlePostUpdateSync;
     InviteRegistry* invitations = nullptr;
     InviteRSVPService* invitationAnswers = nullptr;
     // Without it (or without the registry) no invitation is sent or read.
@@ -335,11 +355,16 @@ class QuestStore : public QObject {
   static EventRecurrence recurrenceRule(const ParsedRecurrence& recurrence);
   // The calendar-store identifier of the quest's event.
   static QString eventIdentifier(const Quest& quest);
+  // Where a timed event of that many minutes ends: at least a minute after
+  // its start.
+  static QDateTime endAfter(const QDateTime& start, qint64 durationMin);
 
   // --- Creating, editing and deleting events ---
   // Creates the event in the calendar chosen, else the default calendar for
   // new events, else the first writable one; stores its reminder offsets and
-  // reloads the window. The new quest's id, or none when nothing was created
+  // reloads the window. With `wantsGoogleMeet` Google Calendar makes the
+  // event and its Meet, and the local copy carries the Meet link (the
+  // event's own link joins the notes). The new quest's id, or none when nothing was created
   // (the reason is then in the status line). The edit's `recurrenceChanged`
   // is not read.
   QCoro::Task<std::optional<QString>> createEvent(EditedEvent edited);
@@ -369,7 +394,9 @@ class QuestStore : public QObject {
   // every part of the form. The rule of a repeating event is rewritten only
   // for future events and only when `recurrenceChanged`. Alarms are dropped.
   // Reloads the window; the status line tells what went wrong.
-  // `wantsGoogleMeet` is not read.
+  // `wantsGoogleMeet` is not read. An event that lives only in Google
+  // Calendar or Outlook takes the new time alone, through the backend; a
+  // whole day is refused for it.
   QCoro::Task<EditOutcome> updateEvent(Quest quest, EditedEvent edited, EventSpan span,
                                        std::optional<EditOrigin> origin = std::nullopt);
   // Takes the quest off the published lists at once, removes the occurrence
@@ -380,6 +407,26 @@ class QuestStore : public QObject {
   // its later occurrences; otherwise those starting within 1 s of it.
   void optimisticRemove(const Quest& quest, EventSpan span);
 
+  // --- Events of the connected calendars ---
+  // The Google Calendar event behind the quest: the resolver's answer when
+  // one is set; else the pipeline item linked to the quest's id, else the
+  // first Google item of the same content, when it is a Google Calendar item
+  // with its event (an item of another provider linked by id ends the
+  // search).
+  std::optional<GoogleCalendarEventTarget> googleTarget(const Quest& quest) const;
+  // Hides the quest at once (and, with future events, its later
+  // occurrences) while a connected service deletes its event: the loaded
+  // event leaves a tombstone that keeps it out of the loads until the
+  // calendar no longer has it. A second call with the same span replaces
+  // the first one's tombstone.
+  void beginExternalDeletion(const Quest& quest, EventSpan span);
+  // The service refused: the tombstone of that span goes, and the next load
+  // shows the quest again.
+  void cancelExternalDeletion(const Quest& quest, EventSpan span);
+  // The notes trimmed with a "Lien : <url>" line after an empty line, unless
+  // they already hold the link (any case); none when there is nothing left.
+  static std::optional<QString> notesAppendingContentURL(const std::optional<QString>& notes,
+                                                         const std::optional<QUrl>& url);
   // --- E-mail invitations and their answers ---
   // The notes an invitation describes the event with: trimmed, and followed
   // by an empty line and "Google Meet : <link>" when there is a link
@@ -413,10 +460,10 @@ class QuestStore : public QObject {
   // once; nothing when no such quest is shown.
   void optimisticMove(const QString& questID, Instant from, Instant to, qint64 durationMin);
   // Writes the quest's new time: its calendar occurrence alone is saved
-  // (ending at least a minute after the start) and the window reloads,
-  // which puts the stored time back on screen when the save failed. Events
-  // of the connected services cannot be moved from here yet, and demo
-  // quests never: both say so on the status line. Never fails.
+  // (ending at least a minute after the start), else its Google Calendar
+  // or Outlook event is patched through the backend; the window reloads,
+  // which puts the stored time back on screen when the write failed. Demo
+  // quests are refused on the status line. Never fails.
   QCoro::Task<> reschedule(Quest quest, Instant newStart, qint64 newDurationMin);
 
  signals:
@@ -457,6 +504,28 @@ class QuestStore : public QObject {
   // Shows the line, reloads the window and shows the line again: the
   // reload's own summary would otherwise replace it before anyone read it.
   QCoro::Task<> reloadReporting(QString line);
+  // The Google and Outlook moves: the new times through the backend, the
+  // cue, the services brought up to date, the status line on failure (the
+  // prefix, " : " and the error), then the window reloaded either way.
+  // True when the backend took the move.
+  QCoro::Task<bool> updateGoogleCalendarTime(GoogleCalendarEventTarget target, Instant newStart,
+                                             qint64 newDurationMin, QString failurePrefix);
+  QCoro::Task<bool> updateMicrosoftCalendarTime(QString eventID, Instant newStart, qint64 newDurationMin,
+                                                QString failurePrefix);
+  // Sends a move; then the cue, the Google sync (or the post-update action)
+  // when `google`, the pipeline's forced refresh and the reload; on failure
+  // the status line and the reload alone.
+  QCoro::Task<bool> sendConnectedMove(std::function<QCoro::Task<>()> send, QString failurePrefix,
+                                      bool google);
+  // The event made in Google Calendar with a Meet link, then its local copy.
+  QCoro::Task<std::optional<QString>> createGoogleCalendarMeetEvent(EditedEvent edited,
+                                                                    QList<qint64> offsets);
+  // The local event of a creation, as the form asks for it; no calendar yet.
+  StoreEvent newEvent(const EditedEvent& edited) const;
+  // `created`, or `createdBusy` when more than three timed quests shown
+  // start on the day of `start`.
+  void playCreationCue(const QDateTime& start);
+  void play(PeonVoicePlaying::Cue cue) { voice_.play(cue); }
   bool requestAccess();
   void coalescedReload();
   void publishForged(const DayEvents& events);
@@ -478,6 +547,9 @@ class QuestStore : public QObject {
     bool findByFallbackKey = false;  // an edit's record may be known by title and start only
   };
   QCoro::Task<> sendInvitations(Invitation invitation);
+  // The invitation of a new event, as saved: its link ends the description
+  // as a meeting line. Nothing without invitees.
+  QCoro::Task<> inviteToCreated(EditedEvent edited, StoreEvent saved, std::optional<QString> identifier);
   std::optional<InviteRecord> inviteRecord(const Quest& quest) const;
   // Finishes after the delay on the store's scheduler.
   QFuture<void> pause(std::chrono::milliseconds delay);
@@ -496,6 +568,12 @@ class QuestStore : public QObject {
   Scheduler& scheduler_;
   IntegrationSources& integrations_;
   QuestNotifier& notifier_;
+  GoogleCalendarTimeUpdating& googleBackend_;
+  GoogleCalendarMeetCreating& googleMeet_;
+  MicrosoftCalendarTimeUpdating& microsoftBackend_;
+  PeonVoicePlaying& voice_;
+  std::function<std::optional<GoogleCalendarEventTarget>(const Quest&)> googleTargetResolver_;
+  std::function<QCoro::Task<>()> googlePostUpdateSync_;
   InviteRegistry* invitations_;
   InvitationRelay* invitationRelay_;
 
@@ -511,6 +589,9 @@ class QuestStore : public QObject {
   std::optional<QString> activeSetID_;
   QHash<QString, DayEvent> rawEvents_;
   QList<CalendarDeletionTombstone> tombstones_;
+  // The loaded event behind each deletion a connected service is running,
+  // by occurrence key and span.
+  QHash<QString, DayEvent> externalDeletions_;
   std::optional<DateInterval> currentInterval_;
   QString currentLabel_;
   LoadChain loadChain_;

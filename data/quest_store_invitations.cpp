@@ -165,6 +165,18 @@ QCoro::Task<> QuestStore::sendInvitations(Invitation invitation) {
                        {qint64(invitees.size())}));
 }
 
+QCoro::Task<> QuestStore::inviteToCreated(EditedEvent edited, StoreEvent saved,
+                                          std::optional<QString> identifier) {
+  if (edited.invitees.isEmpty()) co_return;
+  if (identifier && identifier->isEmpty()) identifier.reset();
+  std::optional<QUrl> link;
+  if (saved.url) link = QUrl(*saved.url);
+  QCoro::Task<> inviting =
+      sendInvitations(Invitation{edited.title, notesAppendingMeetingURL(edited.notes, link), edited.allDay,
+                                 edited.invitees, identifier, saved.start, saved.end, saved.location, false});
+  co_await inviting;
+}
+
 std::optional<InviteRecord> QuestStore::inviteRecord(const Quest& quest) const {
   if (!invitations_) return std::nullopt;
   // The quest's event as the calendar knows it; a quest whose event is not
