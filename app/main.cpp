@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     page->setLinkServices(in.links);
     page->setRefreshHooks(in.refresh);
     if (in.onSwitchHomeMode) page->setSwitchHomeMode(in.onSwitchHomeMode);
+    if (in.sideQuests) page->attachSideQuests(*in.sideQuests);
     // A kind chosen on the page itself moves the menus' mark too.
     // Its buttons and keys move the menus' marks too, and its palette
     // button opens the home's palette.
