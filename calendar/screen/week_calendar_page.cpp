@@ -1,4 +1,5 @@
 #include "calendar/screen/week_calendar_page.h"
+#include "calendar/screen/invite_toast_overlay.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -125,6 +126,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
 
   // Drawn over the top edge, above the columns.
   titleBar_ = new TitleBarButtons(*state_, this);
+  inviteToast_ = new InviteToastOverlay(*new InviteToastModel(store_, this), this);
   connect(titleBar_, &TitleBarButtons::paletteRequested, this, &WeekCalendarPage::paletteRequested);
   for (auto signal : {&WeekCalendarState::panelsChanged, &WeekCalendarState::selectionChanged,
                       &WeekCalendarState::lastMoveChanged})
