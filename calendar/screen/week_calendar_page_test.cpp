@@ -22,6 +22,7 @@
 #include "calendar/grid/week_calendar_view.h"
 #include "calendar/screen/title_bar_buttons.h"
 #include "calendar/screen/week_calendar_state.h"
+#include "calendar/controls/nl_quick_field.h"
 #include "calendar/screen/week_toolbar.h"
 #include "calendar/sidebar/new_faction_view.h"
 #include "calendar/sidebar/week_sidebar.h"
@@ -173,7 +174,7 @@ TEST(WeekCalendarPage, TheScreenKeysComeBackWheneverNoFieldTakesText) {
     QWidget* to = QApplication::focusWidget();
     QTest::keyClick(to ? to : s.page.window(), key);
   };
-  QLineEdit* quick = s.page.toolbar()->quickAddField();
+  NLQuickField* quick = s.page.toolbar()->quickAddField();
   auto* inspector = s.page.findChild<InspectorPanel*>();
   ASSERT_TRUE(inspector);
   struct Case {
