@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -69,6 +70,21 @@ TEST(NLQuickField, ReturnSubmitsCtrlReturnOpensTheDetailsAndNeitherBreaksTheLine
     EXPECT_EQ(f.commandSubmits, c.commandSubmits);
     EXPECT_EQ(f.field.text(), QStringLiteral("Sport"));
   }
+}
+
+// The menu item with the same shortcut never fires while the field has the
+// keyboard: the field answers Ctrl+Return alone.
+TEST(NLQuickField, CtrlReturnIsTheFieldsOwnOverTheMenusShortcut) {
+  Field f;
+  QAction menuItem(&f.window);
+  menuItem.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+  menuItem.setShortcutContext(Qt::WindowShortcut);
+  f.window.addAction(&menuItem);
+  int fired = 0;
+  QObject::connect(&menuItem, &QAction::triggered, [&] { ++fired; });
+  QTest::keyClick(&f.field, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(f.commandSubmits, 1);
+  EXPECT_EQ(fired, 0);
 }
 
 TEST(NLQuickField, ArrowsMoveTheCaretUnlessCaptured) {

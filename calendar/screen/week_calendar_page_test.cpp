@@ -18,11 +18,11 @@
 #include "calendar/card/inspector_panel.h"
 #include "calendar/card/quest_card.h"
 #include "calendar/card/quest_card_question.h"
+#include "calendar/controls/nl_quick_field.h"
 #include "calendar/grid/month_grid_view.h"
 #include "calendar/grid/week_calendar_view.h"
 #include "calendar/screen/title_bar_buttons.h"
 #include "calendar/screen/week_calendar_state.h"
-#include "calendar/controls/nl_quick_field.h"
 #include "calendar/screen/week_toolbar.h"
 #include "calendar/sidebar/new_faction_view.h"
 #include "calendar/sidebar/week_sidebar.h"
@@ -112,6 +112,23 @@ TEST(WeekCalendarPage, ASentenceTypedInTheToolbarReachesTheStore) {
   s.f.idle();
   ASSERT_EQ(s.f.calendars->allEvents().size(), 1);
   EXPECT_EQ(s.f.calendars->allEvents().first().title, QStringLiteral("Sport"));
+}
+
+TEST(WeekCalendarPage, TheQuickForgeCommandOpensTheCardOnlyFromTheFocusedQuickAdd) {
+  Screen s;
+  s.f.loadWeek();
+  NLQuickField* quick = s.page.toolbar()->quickAddField();
+  quick->setText(QStringLiteral("Sport demain 15h"));
+  const MenuCommand forge = MenuCommand::plain(MenuCommand::Kind::quickForge);
+  EXPECT_TRUE(s.page.handleMenuCommand(forge));
+  EXPECT_FALSE(s.page.state().editor());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&s.page));
+  quick->setFocus();
+  ASSERT_TRUE(quick->hasFocus());
+  EXPECT_TRUE(s.page.handleMenuCommand(forge));
+  ASSERT_TRUE(s.page.state().editor() && s.page.state().editor()->parsed);
+  EXPECT_EQ(s.page.state().editor()->parsed->title, QStringLiteral("Sport"));
+  EXPECT_TRUE(quick->text().isEmpty());
 }
 
 TEST(WeekCalendarPage, ClicksOnTheGridGoThroughTheScreensSelection) {
