@@ -116,7 +116,7 @@ QSize NLQuickField::sizeHint() const {
   if (!multiline_) return {QPlainTextEdit::sizeHint().width(), kLineHeight};
   double height = 0;
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) height += blockBoundingRect(b).height();
-  const int h = std::clamp(int(std::ceil(height)) + 1, kLineHeight, kMaxHeight);
+  const int h = std::clamp(int(std::ceil(height)), kLineHeight, kMaxHeight);
   return {QPlainTextEdit::sizeHint().width(), h};
 }
 

@@ -152,3 +152,23 @@ TEST(NLQuickField, TypingMidSentenceKeepsTheCaretAndClearingEmptiesTheColours) {
   EXPECT_EQ(f.field.textCursor().position(), 0);
   EXPECT_TRUE(f.field.document()->firstBlock().layout()->formats().isEmpty());
 }
+
+TEST(NLQuickField, AMultilineFieldGrowsLineByLineUpTo50Pixels) {
+  QWidget window;
+  NLQuickField field([] { return now; }, paris, true, &window);
+  field.setFixedWidth(300);
+  window.show();
+  QList<int> heights;
+  for (const char* text : {"Sport", "Sport\ndemain", "Sport\ndemain\n15h", "1\n2\n3\n4\n5\n6\n7\n8"}) {
+    field.setText(QString::fromUtf8(text));
+    heights.append(field.height());
+  }
+  EXPECT_GE(heights[0], 16);
+  EXPECT_LT(heights[0], heights[1]);
+  EXPECT_LT(heights[1], heights[2]);
+  EXPECT_EQ(heights[3], 50);
+  // A single-line field stays 16 pixels high.
+  Field single;
+  single.field.setText(QStringLiteral("Sport\ndemain"));
+  EXPECT_EQ(single.field.height(), 16);
+}
