@@ -156,25 +156,60 @@ class Reader {
   const QString& s_;
 };
 
-// Helpers a file defines around Loc::string: the one-argument kind, whose
-// argument is both key and French, and the two-argument kind (key, French).
-void findHelpers(const QString& source, QSet<QString>& oneArgument, QSet<QString>& twoArguments) {
-  static const QRegularExpression one(QStringLiteral(
-      R"(QString\s+(\w+)\s*\(\s*const\s+(?:char\s*\*|QString\s*&)\s*(\w+)\s*\)\s*\{\s*return\s+)"
-      R"((?:::)?Loc::string\(\s*\2\s*,\s*\2\s*\))"));
-  static const QRegularExpression two(QStringLiteral(
-      R"(QString\s+(\w+)\s*\(\s*const\s+(?:char\s*\*|QString\s*&)\s*(\w+)\s*,\s*const\s+(?:char\s*\*|QString\s*&)\s*)"
-      R"((\w+)\s*\)\s*\{\s*return\s+(?:::)?Loc::string\(\s*\2\s*,)"));
-  for (auto it = one.globalMatch(source); it.hasNext();) oneArgument.insert(it.next().captured(1));
-  for (auto it = two.globalMatch(source); it.hasNext();) twoArguments.insert(it.next().captured(1));
+// Where a call's literal arguments are looked up: the argument that is the
+// key, and the one that is the French (the same one for a French-keyed text).
+struct Use {
+  int key = 0;
+  int french = 0;
+};
+using Helpers = QHash<QString, QList<Use>>;
+
+// The helpers a file defines that hand one of their parameters to a lookup
+// (`localized(p)`, `Loc::string(p, q)` or another such helper): a literal in
+// that place at a call is a key the code looks up.
+void findHelpers(const QString& source, Helpers& helpers) {
+  static const QRegularExpression definition(
+      QStringLiteral(R"(\b(\w+)\s*\(([^(){};]*)\)\s*(?:const\s*)?(?:override\s*)?\{)"));
+  static const QSet<QString> keywords{QStringLiteral("if"),    QStringLiteral("for"),
+                                      QStringLiteral("while"), QStringLiteral("switch"),
+                                      QStringLiteral("catch"), QStringLiteral("return")};
+  static const QRegularExpression parameterName(QStringLiteral(R"((\w+)\s*(?:=.*)?$)"));
+  for (auto it = definition.globalMatch(source); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (keywords.contains(m.captured(1)) || m.captured(2).trimmed().isEmpty()) continue;
+    QStringList names;
+    for (const QString& parameter : m.captured(2).split(u',')) {
+      const QRegularExpressionMatch p = parameterName.match(parameter.trimmed());
+      names << (p.hasMatch() ? p.captured(1) : QString());
+    }
+    // The body, braces counted (strings holding braces are rare enough here).
+    qsizetype end = m.capturedEnd(0);
+    for (int depth = 1; end < source.size() && depth > 0; ++end)
+      depth += source.at(end) == u'{' ? 1 : source.at(end) == u'}' ? -1 : 0;
+    const QString body = source.mid(m.capturedEnd(0), end - m.capturedEnd(0));
+    QList<Use> uses;
+    for (int i = 0; i < names.size(); ++i) {
+      if (names.at(i).isEmpty()) continue;
+      const QString n = QRegularExpression::escape(names.at(i));
+      const QRegularExpression single(QStringLiteral(R"((?<![\w.>])(?:localized|loc|tr)\(\s*)") + n +
+                                      QStringLiteral(R"(\s*\))"));
+      const QRegularExpression keyed(QStringLiteral(R"(Loc::string\(\s*)") + n +
+                                     QStringLiteral(R"(\s*,\s*(?:QString::fromUtf8\(\s*)?(\w+))"));
+      if (body.contains(single)) uses.append({i, i});
+      const QRegularExpressionMatch k = keyed.match(body);
+      if (k.hasMatch()) uses.append({i, int(names.indexOf(k.captured(1)))});
+    }
+    if (!uses.isEmpty() && !helpers.contains(m.captured(1))) helpers.insert(m.captured(1), uses);
+  }
 }
 
 }  // namespace
 
 std::vector<Lookup> scanSource(const QString& source, const QString& file) {
-  QSet<QString> oneArgument{QStringLiteral("localized")};
-  QSet<QString> twoArguments{QStringLiteral("Loc::string"), QStringLiteral("::Loc::string")};
-  findHelpers(source, oneArgument, twoArguments);
+  Helpers helpers{{QStringLiteral("localized"), {{0, 0}}},
+                  {QStringLiteral("Loc::string"), {{0, 1}}},
+                  {QStringLiteral("::Loc::string"), {{0, 1}}}};
+  findHelpers(source, helpers);
 
   std::vector<Lookup> out;
   Reader r(source);
@@ -202,8 +237,8 @@ std::vector<Lookup> scanSource(const QString& source, const QString& file) {
     const bool member = previous == u'.' || (previous == u'>' && r.at(start - 2) == u'-');
     const QString name = c == u':' ? (r.pos += 2, QStringLiteral("::") + r.readName()) : r.readName();
     previous = r.at(r.pos - 1);
-    const bool single = oneArgument.contains(name), keyed = twoArguments.contains(name);
-    if (member || (!single && !keyed)) continue;
+    const auto helper = helpers.constFind(name);
+    if (member || helper == helpers.constEnd()) continue;
     const qsizetype afterName = r.pos;
     r.skipSpaceAndComments();
     if (r.at(r.pos) != u'(') {
@@ -211,17 +246,23 @@ std::vector<Lookup> scanSource(const QString& source, const QString& file) {
       continue;
     }
     ++r.pos;
-    const std::optional<QString> first = r.readLiteralArgument();
-    if (!first) continue;
-    Lookup lookup{*first, *first, file, r.lineOf(start)};
-    if (keyed) {
-      lookup.french.clear();
-      if (r.at(r.pos) == u',') {
-        ++r.pos;
-        lookup.french = r.readLiteralArgument().value_or(QString());
-      }
+    // Only the arguments up to the last one a lookup uses are read; the scan
+    // goes on from there, so that calls nested in later arguments are seen.
+    int needed = 0;
+    for (const Use& use : *helper) needed = std::max({needed, use.key + 1, use.french + 1});
+    QList<std::optional<QString>> arguments;
+    while (arguments.size() < needed) {
+      arguments.append(r.readLiteralArgument());
+      if (!arguments.last() || r.at(r.pos) != u',') break;
+      ++r.pos;
     }
-    out.push_back(lookup);
+    for (const Use& use : *helper) {
+      if (use.key >= arguments.size() || !arguments.at(use.key)) continue;
+      const QString french = use.french >= 0 && use.french < arguments.size()
+                                 ? arguments.at(use.french).value_or(QString())
+                                 : QString();
+      out.push_back({*arguments.at(use.key), french, file, r.lineOf(start)});
+    }
   }
   return out;
 }
