@@ -95,9 +95,12 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener, *publicWeb_});
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
   // the launch will call. Neither starts anything yet.
-  questStore_ = std::make_unique<QuestStore>(QuestStore::Services{platform_.calendars, prefs, platform_.cloud,
-                                                                  platform_.clock, platform_.scheduler,
-                                                                  *pipeline_, notifier_});
+  QuestStore::Services questServices{platform_.calendars, prefs,      platform_.cloud, platform_.clock,
+                                     platform_.scheduler, *pipeline_, notifier_};
+  questServices.googleBackend = googleCalendar_.get();
+  questServices.googleMeet = googleCalendar_.get();
+  questServices.microsoftBackend = microsoft_.get();
+  questStore_ = std::make_unique<QuestStore>(std::move(questServices));
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);
   // The linked services: each store takes its callback URL, and the loop
   // keeps Google Calendar, the pipeline and the quest window fresh.

@@ -23,11 +23,16 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 #include "data/edited_event.h"
+#include "data/google_calendar_meet_creating.h"
+#include "data/google_calendar_time_updating.h"
 #include "data/integration_sources.h"
 #include "data/load_chain.h"
+#include "data/microsoft_calendar_time_updating.h"
+#include "data/peon_voice_playing.h"
 #include "data/quest_notifier.h"
 #include "data/quest_source.h"
 #include "platform/clock/clock.h"
@@ -37,6 +42,7 @@
 #include "platform/preferences/preferences.h"
 #include "rules/calendar/calendar_deletion_tombstone.h"
 #include "rules/calendar/calendar_set.h"
+#include "rules/calendar/google_calendar_event_target.h"
 #include "rules/calendar/parsed_recurrence.h"
 #include "rules/calendar/place.h"
 #include "rules/core/date_interval.h"
@@ -67,6 +73,20 @@ class QuestStore : public QObject {
     Scheduler& scheduler;
     IntegrationSources& integrations;
     QuestNotifier& notifier;
+    // The backend's writes to Google Calendar and Outlook. Where none is
+    // wired, a write to those calendars fails with the reason on the status
+    // line.
+    GoogleCalendarTimeUpdating* googleBackend = nullptr;
+    GoogleCalendarMeetCreating* googleMeet = nullptr;
+    MicrosoftCalendarTimeUpdating* microsoftBackend = nullptr;
+    // The cue after each successful write; silent when absent.
+    PeonVoicePlaying* voice = nullptr;
+    // Which Google event stands behind a quest, asked instead of the
+    // pipeline's items when set (its "none" included).
+    std::function<std::optional<GoogleCalendarEventTarget>(const Quest&)> googleTargetResolver;
+    // Run after a successful Google move instead of the Google sync and the
+    // pipeline's forced refresh.
+    std::function<QCoro::Task<>()> googlePostUpdateSync;
   };
 
   // The events of a window split by their all-day flag, each in order.
@@ -324,11 +344,16 @@ class QuestStore : public QObject {
   static EventRecurrence recurrenceRule(const ParsedRecurrence& recurrence);
   // The calendar-store identifier of the quest's event.
   static QString eventIdentifier(const Quest& quest);
+  // Where a timed event of that many minutes ends: at least a minute after
+  // its start.
+  static QDateTime endAfter(const QDateTime& start, qint64 durationMin);
 
   // --- Creating, editing and deleting events ---
   // Creates the event in the calendar chosen, else the default calendar for
   // new events, else the first writable one; stores its reminder offsets and
-  // reloads the window. The new quest's id, or none when nothing was created
+  // reloads the window. With `wantsGoogleMeet` Google Calendar makes the
+  // event and its Meet, and the local copy carries the Meet link (the
+  // event's own link joins the notes). The new quest's id, or none when nothing was created
   // (the reason is then in the status line). The edit's `recurrenceChanged`
   // is not read.
   QCoro::Task<std::optional<QString>> createEvent(EditedEvent edited);
@@ -358,7 +383,9 @@ class QuestStore : public QObject {
   // every part of the form. The rule of a repeating event is rewritten only
   // for future events and only when `recurrenceChanged`. Alarms are dropped.
   // Reloads the window; the status line tells what went wrong.
-  // `wantsGoogleMeet` is not read.
+  // `wantsGoogleMeet` is not read. An event that lives only in Google
+  // Calendar or Outlook takes the new time alone, through the backend; a
+  // whole day is refused for it.
   QCoro::Task<EditOutcome> updateEvent(Quest quest, EditedEvent edited, EventSpan span,
                                        std::optional<EditOrigin> origin = std::nullopt);
   // Takes the quest off the published lists at once, removes the occurrence
@@ -369,16 +396,37 @@ class QuestStore : public QObject {
   // its later occurrences; otherwise those starting within 1 s of it.
   void optimisticRemove(const Quest& quest, EventSpan span);
 
+  // --- Events of the connected calendars ---
+  // The Google Calendar event behind the quest: the resolver's answer when
+  // one is set; else the pipeline item linked to the quest's id, else the
+  // first Google item of the same content, when it is a Google Calendar item
+  // with its event (an item of another provider linked by id ends the
+  // search).
+  std::optional<GoogleCalendarEventTarget> googleTarget(const Quest& quest) const;
+  // Hides the quest at once (and, with future events, its later
+  // occurrences) while a connected service deletes its event: the loaded
+  // event leaves a tombstone that keeps it out of the loads until the
+  // calendar no longer has it. A second call with the same span replaces
+  // the first one's tombstone.
+  void beginExternalDeletion(const Quest& quest, EventSpan span);
+  // The service refused: the tombstone of that span goes, and the next load
+  // shows the quest again.
+  void cancelExternalDeletion(const Quest& quest, EventSpan span);
+  // The notes trimmed with a "Lien : <url>" line after an empty line, unless
+  // they already hold the link (any case); none when there is nothing left.
+  static std::optional<QString> notesAppendingContentURL(const std::optional<QString>& notes,
+                                                         const std::optional<QUrl>& url);
+
   // --- Moving quests ---
   // Puts the first timed quest with this id that starts at `from` at `to`
   // with the new duration, everything else kept, and publishes the list at
   // once; nothing when no such quest is shown.
   void optimisticMove(const QString& questID, Instant from, Instant to, qint64 durationMin);
   // Writes the quest's new time: its calendar occurrence alone is saved
-  // (ending at least a minute after the start) and the window reloads,
-  // which puts the stored time back on screen when the save failed. Events
-  // of the connected services cannot be moved from here yet, and demo
-  // quests never: both say so on the status line. Never fails.
+  // (ending at least a minute after the start), else its Google Calendar
+  // or Outlook event is patched through the backend; the window reloads,
+  // which puts the stored time back on screen when the write failed. Demo
+  // quests are refused on the status line. Never fails.
   QCoro::Task<> reschedule(Quest quest, Instant newStart, qint64 newDurationMin);
 
  signals:
@@ -417,6 +465,28 @@ class QuestStore : public QObject {
   // Shows the line, reloads the window and shows the line again: the
   // reload's own summary would otherwise replace it before anyone read it.
   QCoro::Task<> reloadReporting(QString line);
+  // The Google and Outlook moves: the new times through the backend, the
+  // cue, the services brought up to date, the status line on failure (the
+  // prefix, " : " and the error), then the window reloaded either way.
+  // True when the backend took the move.
+  QCoro::Task<bool> updateGoogleCalendarTime(GoogleCalendarEventTarget target, Instant newStart,
+                                             qint64 newDurationMin, QString failurePrefix);
+  QCoro::Task<bool> updateMicrosoftCalendarTime(QString eventID, Instant newStart, qint64 newDurationMin,
+                                                QString failurePrefix);
+  // Sends a move; then the cue, the Google sync (or the post-update action)
+  // when `google`, the pipeline's forced refresh and the reload; on failure
+  // the status line and the reload alone.
+  QCoro::Task<bool> sendConnectedMove(std::function<QCoro::Task<>()> send, QString failurePrefix,
+                                      bool google);
+  // The event made in Google Calendar with a Meet link, then its local copy.
+  QCoro::Task<std::optional<QString>> createGoogleCalendarMeetEvent(EditedEvent edited,
+                                                                    QList<qint64> offsets);
+  // The local event of a creation, as the form asks for it; no calendar yet.
+  StoreEvent newEvent(const EditedEvent& edited) const;
+  // `created`, or `createdBusy` when more than three timed quests shown
+  // start on the day of `start`.
+  void playCreationCue(const QDateTime& start);
+  void play(PeonVoicePlaying::Cue cue) { voice_.play(cue); }
   bool requestAccess();
   void coalescedReload();
   void publishForged(const DayEvents& events);
@@ -439,6 +509,12 @@ class QuestStore : public QObject {
   Scheduler& scheduler_;
   IntegrationSources& integrations_;
   QuestNotifier& notifier_;
+  GoogleCalendarTimeUpdating& googleBackend_;
+  GoogleCalendarMeetCreating& googleMeet_;
+  MicrosoftCalendarTimeUpdating& microsoftBackend_;
+  PeonVoicePlaying& voice_;
+  std::function<std::optional<GoogleCalendarEventTarget>(const Quest&)> googleTargetResolver_;
+  std::function<QCoro::Task<>()> googlePostUpdateSync_;
 
   QList<Quest> quests_;
   QList<Quest> allDayQuests_;
@@ -452,6 +528,9 @@ class QuestStore : public QObject {
   std::optional<QString> activeSetID_;
   QHash<QString, DayEvent> rawEvents_;
   QList<CalendarDeletionTombstone> tombstones_;
+  // The loaded event behind each deletion a connected service is running,
+  // by occurrence key and span.
+  QHash<QString, DayEvent> externalDeletions_;
   std::optional<DateInterval> currentInterval_;
   QString currentLabel_;
   LoadChain loadChain_;

@@ -583,15 +583,35 @@ void WeekCalendarPage::deleteSelected(const Quest& quest) {
   // which occurrences.
   QPointer<WeekCalendarPage> self(this);
   const auto apply = [self, quest](EventSpan span) {
-    if (!self) return;
-    self->state_->dismissEditor();
-    self->state_->setSelected(std::nullopt);
-    self->store_.deleteEvent(quest, span);
+    if (self) self->applyDelete(quest, span);
   };
   if (store_.recurs(quest))
     QuestCardQuestion::askDeleteSpan(this, apply);
   else
     apply(EventSpan::thisEvent);
+}
+
+QCoro::Task<> WeekCalendarPage::applyDelete(Quest quest, EventSpan span) {
+  if (state_->selectedID() == quest.id) {
+    state_->dismissEditor();
+    state_->setSelected(std::nullopt);
+  }
+  // The store outlives the screen: the deletion runs to its end either way.
+  QPointer<QuestStore> store(&store_);
+  IntegrationSources& sources = store_.integrations();
+  std::optional<IntegrationPipelineItem> item = sources.item(quest.id);
+  if (!item) item = sources.googleCalendarItem(quest);
+  if (!item) {
+    QCoro::Task<> deletion = store_.deleteEvent(quest, span);
+    co_await deletion;
+    co_return;
+  }
+  store_.beginExternalDeletion(quest, span);
+  QCoro::Task<bool> deletion = sources.deleteItem(*item);
+  const bool deleted = co_await deletion;
+  if (!store) co_return;
+  if (!deleted) store->cancelExternalDeletion(quest, span);
+  if (store->currentInterval()) co_await store->reloadCurrentWindow();
 }
 
 NewFactionView* WeekCalendarPage::newFactionSheet() const { return newFaction_; }

@@ -8,6 +8,7 @@
 // The cards (editor, detail, inspector) are not drawn here: they read the
 // selection and the open card from `state()` and hear `selectionChanged`.
 
+#include <QCoroTask>
 #include <QPointer>
 #include <QUuid>
 #include <QWidget>
@@ -22,6 +23,7 @@
 #include "app/week_refresh_hooks.h"
 #include "calendar/screen/week_calendar_state.h"
 #include "platform/share/image_share.h"
+#include "rules/calendar/event_span.h"
 
 class QuestStore;
 class Preferences;
@@ -103,8 +105,14 @@ class WeekCalendarPage : public QWidget {
   // quest is selected. The keyboard stays where it is.
   void navigateToChronicle(const QDateTime& date, const QString& questID);
   // Banishes the quest: at once, or after asking which occurrences when it
-  // repeats.
+  // repeats (leaving the question unanswered deletes nothing).
   void deleteSelected(const Quest& quest);
+  // Deletes the occurrence (or it and the later ones): through the
+  // connected service whose item stands behind the quest (by its id, else
+  // a Google Calendar item of the same content), the quest hidden meanwhile
+  // and back if the service refuses; otherwise in the calendar. A selected
+  // quest is unselected first.
+  QCoro::Task<> applyDelete(Quest quest, EventSpan span);
   // Presents the new-faction sheet over the window, built with the number of
   // calendars shown now; nothing while it is open already or without an
   // overlay host. Creating saves the faction through the store.
