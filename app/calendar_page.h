@@ -13,6 +13,9 @@
 #include "data/quest_store.h"
 #include "platform/preferences/preferences.h"
 #include "platform/url_opener/url_opener.h"
+
+class ContactSuggest;
+class InviteRegistry;
 #include "services/openings/openings_service.h"
 
 // What the calendar page is made from.
@@ -32,6 +35,10 @@ struct CalendarPageInputs {
   // Switches the window to the kingdom home; the page offers the switch
   // only when it is given one.
   std::function<void()> onSwitchHomeMode = {};
+  // Whom an edited quest's invitation went to, and the address book the
+  // edit form proposes invitees from; none: neither.
+  const InviteRegistry* invitations = nullptr;
+  const ContactSuggest* contacts = nullptr;
 };
 
 // A page of the home and how it follows the view mode. A page that brings

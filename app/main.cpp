@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     if (in.urlOpener) page->setUrlOpener(*in.urlOpener);
     page->setPlaceServices(in.places);
     page->setLinkServices(in.links);
+    page->setInvitationServices(in.invitations, in.contacts);
     if (in.onSwitchHomeMode) page->setSwitchHomeMode(in.onSwitchHomeMode);
     // A kind chosen on the page itself moves the menus' mark too.
     // Its buttons and keys move the menus' marks too, and its palette
@@ -102,11 +103,10 @@ int main(int argc, char** argv) {
     actions.openURL = [opener = &in.urlOpener](const QUrl& url) { opener->open(url); };
     return new QuestBoardView(in.store, {in.preferences, in.places, in.links}, std::move(actions));
   };
-  TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
-                       QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, position,
-                       loginItem, processes, [&instance] { instance.close(); },
-                       [&calendars](const QString& folder) { calendars.setRoot(folder); }, weekPage,
-                       questBoard});
+  TovikMacApp kelvara(
+      {folders, preferences, cloud, colorScheme, clock, scheduler, QProcessEnvironment::systemEnvironment(),
+       calendars, keychain, urlOpener, position, loginItem, processes, [&instance] { instance.close(); },
+       [&calendars](const QString& folder) { calendars.setRoot(folder); }, weekPage, questBoard});
   // Qt's own words (key names in menus and tooltips) in the language the
   // app has just taken, before the first window.
   KeyNames::loadQtTranslations(app, Loc::currentLanguage());

@@ -214,7 +214,7 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
   if (platform_.calendarPage)
     home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
                                           openings_.get(), &platform_.urlOpener, places_.get(), links_.get(),
-                                          std::move(switchHome)}));
+                                          std::move(switchHome), invitations_.get(), contactSuggest_.get()}));
   return home;
 }
 
@@ -254,10 +254,10 @@ void TovikMacApp::launch() {
   std::function<QWidget*()> makeBoard;
   if (platform_.questBoard)
     makeBoard = [this] {
-      return platform_.questBoard({*questStore_, platform_.preferences, places_.get(), links_.get(),
-                                   platform_.urlOpener, [this] { showMainWindow(); },
-                                   [this](const Quest&) { showMainWindow(); },
-                                   [this] { return platform_.calendars.access() != CalendarAccess::notDetermined; }});
+      return platform_.questBoard(
+          {*questStore_, platform_.preferences, places_.get(), links_.get(), platform_.urlOpener,
+           [this] { showMainWindow(); }, [this](const Quest&) { showMainWindow(); },
+           [this] { return platform_.calendars.access() != CalendarAccess::notDetermined; }});
     };
   menuBarItem_ = std::make_unique<MenuBarItem>(*menuBar_, mainWindow_, std::move(makeBoard));
   mainWindow_->show();

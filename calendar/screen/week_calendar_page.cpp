@@ -580,3 +580,11 @@ void WeekCalendarPage::setPlaceServices(const PlaceServices* services) {
 }
 
 void WeekCalendarPage::setLinkServices(const LinkServices* services) { cardHost_->setLinkServices(services); }
+
+void WeekCalendarPage::setInvitationServices(const InviteRegistry* invitations,
+                                             const ContactSuggest* contacts) {
+  QuestEditServices services;
+  services.invitations = invitations;
+  services.contacts = contacts;
+  cardHost_->setEditServices(services);
+}
