@@ -9,6 +9,7 @@
 #include "app/menu_command.h"
 #include "app/place_services.h"
 #include "app/tovik_bar_model.h"
+#include "app/week_refresh_hooks.h"
 #include "data/character_source.h"
 #include "data/quest_store.h"
 #include "platform/preferences/preferences.h"
@@ -35,6 +36,8 @@ struct CalendarPageInputs {
   // Switches the window to the kingdom home; the page offers the switch
   // only when it is given one.
   std::function<void()> onSwitchHomeMode = {};
+  // The stores the screen keeps fresh while it shows, and the weather.
+  WeekRefreshHooks refresh = {};
   // Whom an edited quest's invitation went to, and the address book the
   // edit form proposes invitees from; none: neither.
   const InviteRegistry* invitations = nullptr;

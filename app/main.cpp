@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     if (in.urlOpener) page->setUrlOpener(*in.urlOpener);
     page->setPlaceServices(in.places);
     page->setLinkServices(in.links);
+    page->setRefreshHooks(in.refresh);
     page->setInvitationServices(in.invitations, in.contacts);
     if (in.onSwitchHomeMode) page->setSwitchHomeMode(in.onSwitchHomeMode);
     // A kind chosen on the page itself moves the menus' mark too.

@@ -95,9 +95,12 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener, *publicWeb_});
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
   // the launch will call. Neither starts anything yet.
-  questStore_ = std::make_unique<QuestStore>(QuestStore::Services{platform_.calendars, prefs, platform_.cloud,
-                                                                  platform_.clock, platform_.scheduler,
-                                                                  *pipeline_, notifier_});
+  QuestStore::Services questServices{platform_.calendars, prefs,      platform_.cloud, platform_.clock,
+                                     platform_.scheduler, *pipeline_, notifier_};
+  questServices.googleBackend = googleCalendar_.get();
+  questServices.googleMeet = googleCalendar_.get();
+  questServices.microsoftBackend = microsoft_.get();
+  questStore_ = std::make_unique<QuestStore>(std::move(questServices));
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);
   // The linked services: each store takes its callback URL, and the loop
   // keeps Google Calendar, the pipeline and the quest window fresh.
@@ -211,10 +214,18 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
   const DeedTitleLabel titleLabel = [](const QString&, RPGMode) { return std::optional<QString>(); };
   auto* home =
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
-  if (platform_.calendarPage)
+  if (platform_.calendarPage) {
+    WeekRefreshHooks refresh;
+    refresh.pipeline = pipeline_.get();
+    refresh.refreshLinear = [this] { return linearAuth_->refresh(false); };
+    refresh.refreshTodoist = [this] { return connected_->todoist().refresh(false); };
+    refresh.location = location_.get();
+    refresh.weatherAt = [this](GeoCoordinate at) { return weather_->now(at.latitude, at.longitude); };
     home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
                                           openings_.get(), &platform_.urlOpener, places_.get(), links_.get(),
-                                          std::move(switchHome), invitations_.get(), contactSuggest_.get()}));
+                                          std::move(switchHome), std::move(refresh), invitations_.get(),
+                                          contactSuggest_.get()}));
+  }
   return home;
 }
 
@@ -254,13 +265,24 @@ void TovikMacApp::launch() {
   std::function<QWidget*()> makeBoard;
   if (platform_.questBoard)
     makeBoard = [this] {
-      return platform_.questBoard(
-          {*questStore_, platform_.preferences, places_.get(), links_.get(), platform_.urlOpener,
-           [this] { showMainWindow(); }, [this](const Quest&) { showMainWindow(); },
-           [this] { return platform_.calendars.access() != CalendarAccess::notDetermined; }});
+      return platform_.questBoard({*questStore_, platform_.preferences, places_.get(), links_.get(),
+                                   platform_.urlOpener, [this] { showMainWindow(); },
+                                   [this](const Quest& quest) { questStore_->openInCalendar(quest); },
+                                   [this] { return platform_.calendars.access() != CalendarAccess::notDetermined; }});
     };
   menuBarItem_ = std::make_unique<MenuBarItem>(*menuBar_, mainWindow_, std::move(makeBoard));
   mainWindow_->show();
+  // A quest to show on its day: the week screen turns to it, in front. From
+  // the kingdom, the calendar home comes first, and its new week screen then
+  // takes the request.
+  connect(questStore_.get(), &QuestStore::openInCalendarRequested, this,
+          [this](const QDateTime& start, const Quest& quest) {
+            showMainWindow();
+            auto* homes = rootView_ ? rootView_->findChild<CalendarHomeView*>() : nullptr;
+            if (!homes || homes->mode() == CalendarHomeMode::calendar) return;
+            homes->setMode(CalendarHomeMode::calendar);
+            emit questStore_->openInCalendarRequested(start, quest);
+          });
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) delegate_->applicationDidBecomeActive();
   });

@@ -87,8 +87,9 @@ QList<MenuItemSpec> TovikMenuCommands::items() {
 
       item(allies, "Lever une faction…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
            MenuCommand::plain(K::newFaction)),
-      item(allies, "Convoquer un allié…", QKeySequence(Qt::CTRL | Qt::Key_K),
-           MenuCommand::plain(K::convokeAlly)),
+      // Ctrl+K opens the calendar screen's palette; the openings stay in
+      // this menu and in the palette.
+      item(allies, "Convoquer un allié…", {}, MenuCommand::plain(K::convokeAlly)),
       divider(allies),
       item(allies, "Carte de partage…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
            MenuCommand::plain(K::shareCard)),

@@ -40,7 +40,7 @@ TEST_F(MenusTest, ThreeMenusWithLinuxKeys) {
       {"Bannir la quête", "Ctrl+Backspace"},
       {"Annuler le déplacement", "Ctrl+Z"},
       {"Lever une faction…", "Ctrl+Shift+N"},
-      {"Convoquer un allié…", "Ctrl+K"},
+      {"Convoquer un allié…", ""},  // Ctrl+K is the palette's
       {"Carte de partage…", "Ctrl+Shift+P"},
       {"Jour", "Ctrl+1"},
       {"Agenda", "Ctrl+4"},

@@ -2,8 +2,7 @@
 // listing one week the first time the folder is seen, when nothing changed
 // since the last run (its index kept in the cache folder) and in a running
 // store, and how soon a running store notices one file changed from outside.
-//
-// KELVARA_BENCH_CALENDAR=DIR uses an existing folder instead of generating one.
+// (The folder: bench/generated_calendar.h.)
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -11,35 +10,14 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
 
+#include "bench/generated_calendar.h"
 #include "platform/event_store/vdir_event_store.h"
 
 namespace {
-
-struct Folder {
-  QTemporaryDir scratch;
-  QString root;
-};
-
-const Folder& folder() {
-  static Folder* made = [] {
-    auto* f = new Folder;
-    const QString given = qEnvironmentVariable("KELVARA_BENCH_CALENDAR");
-    if (!given.isEmpty()) {
-      f->root = given;
-      return f;
-    }
-    f->root = f->scratch.filePath(QStringLiteral("calendars"));
-    QProcess::execute(QStringLiteral("python3"),
-                      {QStringLiteral(KELVARA_BENCH_DIR "/generate_calendar.py"), f->root});
-    return f;
-  }();
-  return *made;
-}
 
 QCoreApplication& app() {
   static int argc = 1;
@@ -52,7 +30,7 @@ QCoreApplication& app() {
 
 std::unique_ptr<VdirEventStore> makeStore(const QString& cache, bool watch = false) {
   VdirEventStore::Options options;
-  options.root = folder().root;
+  options.root = generatedCalendar();
   options.cacheDirectory = cache;
   options.zone = QTimeZone("Europe/Paris");
   options.watch = watch;
@@ -102,9 +80,9 @@ void BM_OneFileChangePickedUp(benchmark::State& state) {
   store->events(kWeekStart, kWeekStart.addDays(7));
   QCoreApplication::processEvents();  // the folder watch starts
   QString path;
-  for (const QString& calendar : QDir(folder().root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+  for (const QString& calendar : QDir(generatedCalendar()).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     const QString candidate =
-        QDir(folder().root).filePath(calendar + QStringLiteral("/bench-00001@kelvara.test.ics"));
+        QDir(generatedCalendar()).filePath(calendar + QStringLiteral("/bench-00001@kelvara.test.ics"));
     if (QFile::exists(candidate)) path = candidate;
   }
   QFile original(path);

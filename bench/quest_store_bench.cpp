@@ -100,4 +100,27 @@ void BM_ReloadWeekAlreadyForged(benchmark::State& state) {
 }
 BENCHMARK(BM_ReloadWeekAlreadyForged)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The agenda list's page: 45 days read from the files and forged anew, as
+// the list asks when it reaches an end.
+void BM_AgendaPage45DaysWarm(benchmark::State& state) {
+  Neighbours n;
+  warmUp(n);
+  auto store = n.make();
+  qsizetype rows = 0;
+  for (auto _ : state) rows = QCoro::waitFor(store->agenda(n.clock.now(), 45)).size();
+  state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_AgendaPage45DaysWarm)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The mini month's busy days.
+void BM_PeekBusyDaysMonthWarm(benchmark::State& state) {
+  Neighbours n;
+  warmUp(n);
+  auto store = n.make();
+  qsizetype days = 0;
+  for (auto _ : state) days = QCoro::waitFor(store->peekBusyDays(n.clock.now())).size();
+  state.counters["days"] = double(days);
+}
+BENCHMARK(BM_PeekBusyDaysMonthWarm)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 }  // namespace

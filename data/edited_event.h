@@ -14,12 +14,16 @@
 #include "platform/event_store/store_event.h"
 #include "rules/calendar/calendar_invite.h"
 #include "rules/calendar/parsed_recurrence.h"
+#include "rules/calendar/place.h"
 
 struct EditedEvent {
   QString title;    // trimmed; never empty
   QDateTime start;  // for an all-day event, any instant of the first day
   qint64 durationMin = 60;
-  std::optional<QString> location;    // trimmed, absent when blank
+  std::optional<QString> location;  // trimmed, absent when blank
+  // A place picked among the suggestions: a new event's location is then its
+  // display name and its coordinate the event's. Read by creation only.
+  std::optional<Place> place;
   std::optional<QString> meetingURL;  // trimmed, absent when blank
   std::optional<QString> eventURL;    // trimmed, absent when blank
   bool wantsGoogleMeet = false;       // read by creation only

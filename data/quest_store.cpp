@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "data/unwired_calendar_backend.h"
+
 #include "rules/core/json.h"
 #include "rules/core/loc.h"
 
@@ -28,6 +30,11 @@ std::optional<QList<CalendarSet>> decodeSets(const QByteArray& bytes) {
   }
 }
 
+PeonVoicePlaying& silentVoice() {
+  static SilentPeonVoice voice;
+  return voice;
+}
+
 }  // namespace
 
 QuestStore::QuestStore(Services services, QObject* parent)
@@ -39,6 +46,13 @@ QuestStore::QuestStore(Services services, QObject* parent)
       scheduler_(services.scheduler),
       integrations_(services.integrations),
       notifier_(services.notifier),
+      googleBackend_(services.googleBackend ? *services.googleBackend : UnwiredCalendarBackend::shared()),
+      googleMeet_(services.googleMeet ? *services.googleMeet : UnwiredCalendarBackend::shared()),
+      microsoftBackend_(services.microsoftBackend ? *services.microsoftBackend
+                                                  : UnwiredCalendarBackend::shared()),
+      voice_(services.voice ? *services.voice : silentVoice()),
+      googleTargetResolver_(std::move(services.googleTargetResolver)),
+      googlePostUpdateSync_(std::move(services.googlePostUpdateSync)),
       statusLine_(Loc::string("questStore.loading", "Chargement…")),
       currentLabel_(Loc::string("questStore.thisWeek", "Cette semaine")) {
   if (const auto hidden = preferences_.stringListValue(kHiddenKey))
@@ -50,6 +64,7 @@ QuestStore::QuestStore(Services services, QObject* parent)
   activeSetID_ = preferences_.stringValue(kActiveSetKey);
 
   connect(&calendarStore_, &EventStore::changed, this, [this] {
+    emit calendarsChanged();
     if (calendarStore_.access() == CalendarAccess::granted) coalescedReload();
   });
   connect(&cloud_, &CloudKeyValueStore::externalChange, this, [this](const QStringList&) {

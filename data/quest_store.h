@@ -23,11 +23,16 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 #include "data/edited_event.h"
+#include "data/google_calendar_meet_creating.h"
+#include "data/google_calendar_time_updating.h"
 #include "data/integration_sources.h"
 #include "data/load_chain.h"
+#include "data/microsoft_calendar_time_updating.h"
+#include "data/peon_voice_playing.h"
 #include "data/quest_notifier.h"
 #include "data/quest_source.h"
 #include "platform/clock/clock.h"
@@ -37,7 +42,9 @@
 #include "platform/preferences/preferences.h"
 #include "rules/calendar/calendar_deletion_tombstone.h"
 #include "rules/calendar/calendar_set.h"
+#include "rules/calendar/google_calendar_event_target.h"
 #include "rules/calendar/parsed_recurrence.h"
+#include "rules/calendar/place.h"
 #include "rules/core/date_interval.h"
 #include "rules/quest/day_event.h"
 #include "rules/quest/quest.h"
@@ -66,6 +73,20 @@ class QuestStore : public QObject {
     Scheduler& scheduler;
     IntegrationSources& integrations;
     QuestNotifier& notifier;
+    // The backend's writes to Google Calendar and Outlook. Where none is
+    // wired, a write to those calendars fails with the reason on the status
+    // line.
+    GoogleCalendarTimeUpdating* googleBackend = nullptr;
+    GoogleCalendarMeetCreating* googleMeet = nullptr;
+    MicrosoftCalendarTimeUpdating* microsoftBackend = nullptr;
+    // The cue after each successful write; silent when absent.
+    PeonVoicePlaying* voice = nullptr;
+    // Which Google event stands behind a quest, asked instead of the
+    // pipeline's items when set (its "none" included).
+    std::function<std::optional<GoogleCalendarEventTarget>(const Quest&)> googleTargetResolver;
+    // Run after a successful Google move instead of the Google sync and the
+    // pipeline's forced refresh.
+    std::function<QCoro::Task<>()> googlePostUpdateSync;
   };
 
   // The events of a window split by their all-day flag, each in order.
@@ -234,6 +255,51 @@ class QuestStore : public QObject {
   // of the hits join the raw events, so that a hit's calendar is known.
   QCoro::Task<QList<ChronicleHit>> searchChronicles(QString query, int monthsBack, int monthsForward);
 
+  // --- The calendars beyond the loaded window ---
+  // These read the calendar files on a worker, in turn with the loads and
+  // writes, whatever window is loaded. The files are read only with full
+  // access; the pipeline's calendar items (hidden calendars left out) are
+  // added whatever the access.
+
+  // One row of the agenda: a quest forged from one occurrence (occurrences
+  // of a repeating event share the id), that occurrence's start, whether it
+  // lasts all day, and its place.
+  struct AgendaItem {
+    QString id;
+    Quest quest;
+    QDateTime date;
+    bool allDay = false;
+    std::optional<QString> location;
+  };
+  // The rows and the events behind them.
+  struct AgendaFind {
+    QList<AgendaItem> items;
+    QList<DayEvent> events;
+  };
+  // From 00:00 of the day of `from` in the zone, `days` days long; a count
+  // under 2 gives one day. An end past the calendar's reach gives nothing.
+  static DateInterval agendaRange(const QDateTime& from, qint64 days, const QTimeZone& zone);
+  // The events of the range (the files' when `readFiles`, then the items'),
+  // reconciled, each forged in the mode, by start (equal starts in that
+  // order). Any thread; reads files.
+  static AgendaFind findAgenda(EventStore& store, const DateInterval& range, const QSet<QString>& hidden,
+                               const QSet<QString>& ownAddresses, bool readFiles,
+                               const QList<IntegrationPipelineItem>& items, RPGMode mode,
+                               const QTimeZone& zone);
+  // The agenda of `days` days from the start of `from`'s day. Its events
+  // join the raw events, so that a row's quest finds its event.
+  QCoro::Task<QList<AgendaItem>> agenda(QDateTime from, qint64 days);
+  // The days of the month holding `inMonthOf` on which an event starts (an
+  // event begun the month before marks its own day there). Not reconciled.
+  QCoro::Task<QSet<QDate>> peekBusyDays(QDateTime inMonthOf);
+  // The timed events of the day, reconciled, by start.
+  QCoro::Task<QList<DayEvent>> peekDayEvents(QDateTime on);
+  // Asks for the quest's day to be shown: at its calendar occurrence's
+  // start, or at its own start when it has none.
+  void openInCalendar(const Quest& quest);
+  // Granted is full access: only then are the files read.
+  CalendarAccess calendarAccess() const { return calendarStore_.access(); }
+
   // --- Calendar sets and hidden calendars ---
   QCoro::Task<> toggleCalendar(QString calendarID);
   // Saves the calendars shown now (in title order) as a new set and activates it.
@@ -278,11 +344,16 @@ class QuestStore : public QObject {
   static EventRecurrence recurrenceRule(const ParsedRecurrence& recurrence);
   // The calendar-store identifier of the quest's event.
   static QString eventIdentifier(const Quest& quest);
+  // Where a timed event of that many minutes ends: at least a minute after
+  // its start.
+  static QDateTime endAfter(const QDateTime& start, qint64 durationMin);
 
   // --- Creating, editing and deleting events ---
   // Creates the event in the calendar chosen, else the default calendar for
   // new events, else the first writable one; stores its reminder offsets and
-  // reloads the window. The new quest's id, or none when nothing was created
+  // reloads the window. With `wantsGoogleMeet` Google Calendar makes the
+  // event and its Meet, and the local copy carries the Meet link (the
+  // event's own link joins the notes). The new quest's id, or none when nothing was created
   // (the reason is then in the status line). The edit's `recurrenceChanged`
   // is not read.
   QCoro::Task<std::optional<QString>> createEvent(EditedEvent edited);
@@ -291,7 +362,9 @@ class QuestStore : public QObject {
   // its people as an "Avec : " line above its notes. The parsed start, even
   // when the creation then fails (the creation reports that); none, with a
   // status line saying so, when the sentence cannot be read.
-  QCoro::Task<std::optional<QDateTime>> quickAdd(QString sentence);
+  // A place picked among the suggestions becomes the event's location and
+  // coordinate, whatever place words the sentence holds.
+  QCoro::Task<std::optional<QDateTime>> quickAdd(QString sentence, std::optional<Place> place = std::nullopt);
   // What became of an edit: written; not written because the event (or this
   // occurrence) is no longer in the calendar; refused (a demo quest, a
   // connected service's event); or failed in the calendar. `quest` is the
@@ -310,7 +383,9 @@ class QuestStore : public QObject {
   // every part of the form. The rule of a repeating event is rewritten only
   // for future events and only when `recurrenceChanged`. Alarms are dropped.
   // Reloads the window; the status line tells what went wrong.
-  // `wantsGoogleMeet` is not read.
+  // `wantsGoogleMeet` is not read. An event that lives only in Google
+  // Calendar or Outlook takes the new time alone, through the backend; a
+  // whole day is refused for it.
   QCoro::Task<EditOutcome> updateEvent(Quest quest, EditedEvent edited, EventSpan span,
                                        std::optional<EditOrigin> origin = std::nullopt);
   // Takes the quest off the published lists at once, removes the occurrence
@@ -321,16 +396,37 @@ class QuestStore : public QObject {
   // its later occurrences; otherwise those starting within 1 s of it.
   void optimisticRemove(const Quest& quest, EventSpan span);
 
+  // --- Events of the connected calendars ---
+  // The Google Calendar event behind the quest: the resolver's answer when
+  // one is set; else the pipeline item linked to the quest's id, else the
+  // first Google item of the same content, when it is a Google Calendar item
+  // with its event (an item of another provider linked by id ends the
+  // search).
+  std::optional<GoogleCalendarEventTarget> googleTarget(const Quest& quest) const;
+  // Hides the quest at once (and, with future events, its later
+  // occurrences) while a connected service deletes its event: the loaded
+  // event leaves a tombstone that keeps it out of the loads until the
+  // calendar no longer has it. A second call with the same span replaces
+  // the first one's tombstone.
+  void beginExternalDeletion(const Quest& quest, EventSpan span);
+  // The service refused: the tombstone of that span goes, and the next load
+  // shows the quest again.
+  void cancelExternalDeletion(const Quest& quest, EventSpan span);
+  // The notes trimmed with a "Lien : <url>" line after an empty line, unless
+  // they already hold the link (any case); none when there is nothing left.
+  static std::optional<QString> notesAppendingContentURL(const std::optional<QString>& notes,
+                                                         const std::optional<QUrl>& url);
+
   // --- Moving quests ---
   // Puts the first timed quest with this id that starts at `from` at `to`
   // with the new duration, everything else kept, and publishes the list at
   // once; nothing when no such quest is shown.
   void optimisticMove(const QString& questID, Instant from, Instant to, qint64 durationMin);
   // Writes the quest's new time: its calendar occurrence alone is saved
-  // (ending at least a minute after the start) and the window reloads,
-  // which puts the stored time back on screen when the save failed. Events
-  // of the connected services cannot be moved from here yet, and demo
-  // quests never: both say so on the status line. Never fails.
+  // (ending at least a minute after the start), else its Google Calendar
+  // or Outlook event is patched through the backend; the window reloads,
+  // which puts the stored time back on screen when the write failed. Demo
+  // quests are refused on the status line. Never fails.
   QCoro::Task<> reschedule(Quest quest, Instant newStart, qint64 newDurationMin);
 
  signals:
@@ -342,11 +438,18 @@ class QuestStore : public QObject {
   void hiddenCalendarIDsChanged();
   void calendarSetsChanged();
   void activeSetIDChanged();
+  // A quest to show on its day, at `start` (the application's week screen).
+  void openInCalendarRequested(QDateTime start, Quest quest);
+  // The calendar files changed outside (a sync tool, another program).
+  void calendarsChanged();
 
  private:
   QCoro::Task<> performLoad(DateInterval interval, QString label);
   QFuture<DayEvents> fetchOffMain(const DateInterval& interval);
   QCoro::Task<std::optional<EventStoreError>> performWriteOffMain(std::function<void()> write);
+  // Runs the read on a worker in turn with the loads and writes; false when
+  // the store went away meanwhile (nothing of it may then be touched).
+  QCoro::Task<bool> readOffMain(std::function<void()> read);
   // A change made to an occurrence as the calendar holds it when the write's
   // turn comes: read again (by identifier and original start), changed by
   // `change` on the worker, and saved with the span. Nothing is written when
@@ -362,6 +465,28 @@ class QuestStore : public QObject {
   // Shows the line, reloads the window and shows the line again: the
   // reload's own summary would otherwise replace it before anyone read it.
   QCoro::Task<> reloadReporting(QString line);
+  // The Google and Outlook moves: the new times through the backend, the
+  // cue, the services brought up to date, the status line on failure (the
+  // prefix, " : " and the error), then the window reloaded either way.
+  // True when the backend took the move.
+  QCoro::Task<bool> updateGoogleCalendarTime(GoogleCalendarEventTarget target, Instant newStart,
+                                             qint64 newDurationMin, QString failurePrefix);
+  QCoro::Task<bool> updateMicrosoftCalendarTime(QString eventID, Instant newStart, qint64 newDurationMin,
+                                                QString failurePrefix);
+  // Sends a move; then the cue, the Google sync (or the post-update action)
+  // when `google`, the pipeline's forced refresh and the reload; on failure
+  // the status line and the reload alone.
+  QCoro::Task<bool> sendConnectedMove(std::function<QCoro::Task<>()> send, QString failurePrefix,
+                                      bool google);
+  // The event made in Google Calendar with a Meet link, then its local copy.
+  QCoro::Task<std::optional<QString>> createGoogleCalendarMeetEvent(EditedEvent edited,
+                                                                    QList<qint64> offsets);
+  // The local event of a creation, as the form asks for it; no calendar yet.
+  StoreEvent newEvent(const EditedEvent& edited) const;
+  // `created`, or `createdBusy` when more than three timed quests shown
+  // start on the day of `start`.
+  void playCreationCue(const QDateTime& start);
+  void play(PeonVoicePlaying::Cue cue) { voice_.play(cue); }
   bool requestAccess();
   void coalescedReload();
   void publishForged(const DayEvents& events);
@@ -384,6 +509,12 @@ class QuestStore : public QObject {
   Scheduler& scheduler_;
   IntegrationSources& integrations_;
   QuestNotifier& notifier_;
+  GoogleCalendarTimeUpdating& googleBackend_;
+  GoogleCalendarMeetCreating& googleMeet_;
+  MicrosoftCalendarTimeUpdating& microsoftBackend_;
+  PeonVoicePlaying& voice_;
+  std::function<std::optional<GoogleCalendarEventTarget>(const Quest&)> googleTargetResolver_;
+  std::function<QCoro::Task<>()> googlePostUpdateSync_;
 
   QList<Quest> quests_;
   QList<Quest> allDayQuests_;
@@ -397,6 +528,9 @@ class QuestStore : public QObject {
   std::optional<QString> activeSetID_;
   QHash<QString, DayEvent> rawEvents_;
   QList<CalendarDeletionTombstone> tombstones_;
+  // The loaded event behind each deletion a connected service is running,
+  // by occurrence key and span.
+  QHash<QString, DayEvent> externalDeletions_;
   std::optional<DateInterval> currentInterval_;
   QString currentLabel_;
   LoadChain loadChain_;

@@ -1,6 +1,3 @@
-#include <QCoroFuture>
-#include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 
@@ -34,11 +31,6 @@ QuestStore::ChronicleFind QuestStore::findChronicles(EventStore& store, const QS
 QCoro::Task<QList<QuestStore::ChronicleHit>> QuestStore::searchChronicles(QString query, int monthsBack,
                                                                           int monthsForward) {
   if (Text::graphemeCount(Text::trimWhitespaceAndNewlines(query)) < 2) co_return {};
-  LoadChain::Turn turn = loadChain_.join();
-  QPointer<QuestStore> self(this);
-  co_await turn.previous();
-  if (!self) co_return {};
-
   const QTimeZone zone = clock_.timeZone();
   const QDateTime now = clock_.now();
   const QDateTime local = now.toTimeZone(zone);
@@ -52,12 +44,10 @@ QCoro::Task<QList<QuestStore::ChronicleHit>> QuestStore::searchChronicles(QStrin
   const QSet<QString> own = ownAddresses();
   const RPGMode mode = syncedMode();
   const Instant nowInstant = Instant::fromDateTime(now);
-  QFuture<ChronicleFind> search = QtConcurrent::run(
-      [=] { return findChronicles(*store, query, window, hidden, own, mode, zone, nowInstant); });
-  worker_ = QFuture<void>(search);
-  const ChronicleFind found = co_await search;
-  turn.release();
-  if (!self) co_return {};
-  for (const DayEvent& event : found.events) putRawEvent(event);
-  co_return found.hits;
+  auto found = std::make_shared<ChronicleFind>();
+  QCoro::Task<bool> reading = readOffMain(
+      [=] { *found = findChronicles(*store, query, window, hidden, own, mode, zone, nowInstant); });
+  if (!co_await reading) co_return {};
+  for (const DayEvent& event : found->events) putRawEvent(event);
+  co_return found->hits;
 }

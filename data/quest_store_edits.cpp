@@ -34,8 +34,7 @@ void setSpan(StoreEvent& event, const EditedEvent& edited, const QTimeZone& zone
   if (event.allDay || !event.timeZone.isValid()) event.timeZone = zone;
   event.allDay = false;
   event.start = edited.start;
-  const qint64 minutes = std::clamp<qint64>(edited.durationMin, 1, std::numeric_limits<qint64>::max() / 60);
-  event.end = edited.start.addSecs(minutes * 60);
+  event.end = QuestStore::endAfter(edited.start, edited.durationMin);
 }
 
 // The meeting link wins over the event's own link.
@@ -129,6 +128,29 @@ Merged merge(const StoreEvent& now, const EditedEvent& edited, const std::option
 
 }  // namespace
 
+QDateTime QuestStore::endAfter(const QDateTime& start, qint64 durationMin) {
+  const qint64 minutes = std::clamp<qint64>(durationMin, 1, std::numeric_limits<qint64>::max() / 60);
+  return start.addSecs(minutes * 60);
+}
+
+StoreEvent QuestStore::newEvent(const EditedEvent& edited) const {
+  StoreEvent event;
+  event.title = edited.title;
+  setSpan(event, edited, clock_.timeZone());
+  // A file has no separate title for a structured place: the name stays in
+  // the location text, with the address after it.
+  event.location = edited.place ? std::optional(edited.place->displayName()) : edited.location;
+  if (edited.place) event.geo = edited.place->coordinate();
+  event.notes = edited.notes;
+  event.url = eventLink(edited);
+  event.availability = edited.availability;
+  if (edited.recurrence) {
+    event.recurrence = recurrenceRule(*edited.recurrence);
+    event.recurs = true;
+  }
+  return event;
+}
+
 std::optional<QString> QuestStore::calendarForNewEvent(const std::optional<QString>& requested) const {
   if (requested) return requested;
   if (const auto fallback = calendarStore_.defaultCalendarForNewEvents()) return fallback->id;
@@ -143,18 +165,17 @@ QCoro::Task<std::optional<QString>> QuestStore::createEvent(EditedEvent edited) 
       !edited.reminderOffsets && !edited.reminderMinutes
           ? QList<qint64>{10}
           : RPGReminderStore::normalizedReminderOffsets(edited.reminderOffsets, edited.reminderMinutes);
-
-  StoreEvent event;
-  event.title = edited.title;
-  setSpan(event, edited, clock_.timeZone());
-  event.location = edited.location;
-  event.notes = edited.notes;
-  event.url = eventLink(edited);
-  event.availability = edited.availability;
-  if (edited.recurrence) {
-    event.recurrence = recurrenceRule(*edited.recurrence);
-    event.recurs = true;
+  if (edited.wantsGoogleMeet) {
+    // Google makes the event and its Meet; the event's own link goes into
+    // the notes, and the meeting link the form may hold is not kept.
+    EditedEvent meet = edited;
+    meet.notes = notesAppendingContentURL(edited.notes, normalizedURL(edited.eventURL));
+    QCoro::Task<std::optional<QString>> creation = createGoogleCalendarMeetEvent(meet, offsets);
+    std::optional<QString> created = co_await creation;
+    co_return created;
   }
+
+  StoreEvent event = newEvent(edited);
   const std::optional<QString> calendarId = calendarForNewEvent(edited.calendarID);
   if (!calendarId) {
     setStatusLine(Loc::string("questStore.noWritableCalendar", "Aucun calendrier inscriptible disponible."));
@@ -170,9 +191,12 @@ QCoro::Task<std::optional<QString>> QuestStore::createEvent(EditedEvent edited) 
   if (outcome.error) {
     failed = failure("questStore.createFailed", "Échec de création : %@", *outcome.error);
     setStatusLine(*failed);
-  } else if (outcome.identifier && !outcome.identifier->isEmpty()) {
-    RPGReminderStore::set(preferences_, offsets, *outcome.identifier);
-    questID = kQuestPrefix + *outcome.identifier;
+  } else {
+    if (outcome.identifier && !outcome.identifier->isEmpty()) {
+      RPGReminderStore::set(preferences_, offsets, *outcome.identifier);
+      questID = kQuestPrefix + *outcome.identifier;
+    }
+    playCreationCue(edited.start);
   }
   co_await reloadCurrentWindow();
   if (self && failed) setStatusLine(*failed);
@@ -188,9 +212,26 @@ QCoro::Task<QuestStore::EditOutcome> QuestStore::updateEvent(Quest quest, Edited
   std::optional<StoreEvent> known =
       origin && origin->occurrence ? origin->occurrence : occurrenceEvent(quest);
   if (!known) {
-    if (!isCalendarQuest(quest)) {
-      // The demo day, and events that live only in a connected service: their
-      // own write path goes through the backend, not through this store.
+    // An event of a connected calendar takes only its new time, through the
+    // backend; a whole day cannot be sent that way.
+    std::optional<bool> connected;
+    if (const auto target = edited.allDay ? std::nullopt : googleTarget(quest)) {
+      const QString prefix = Loc::string("questStore.editFailed.google", "Échec Google Calendar");
+      QCoro::Task<bool> move =
+          updateGoogleCalendarTime(*target, Instant::fromDateTime(edited.start), edited.durationMin, prefix);
+      connected = co_await move;
+    } else if (const auto outlook = edited.allDay ? std::nullopt : microsoftEventID(quest)) {
+      const QString prefix = Loc::string("questStore.editFailed.outlook", "Échec Outlook Calendar");
+      QCoro::Task<bool> move = updateMicrosoftCalendarTime(*outlook, Instant::fromDateTime(edited.start),
+                                                           edited.durationMin, prefix);
+      connected = co_await move;
+    }
+    if (connected) {
+      if (*connected) co_return EditOutcome{EditResult::saved, std::nullopt, QString()};
+      co_return EditOutcome{EditResult::failed, std::nullopt, self ? self->statusLine() : QString()};
+    }
+    if (!isCalendarQuest(quest) || googleTarget(quest)) {
+      // The demo day, and a whole day asked of a connected calendar's event.
       const QString refusal =
           Loc::string("questStore.demoNotEditable", "Cette quête de démo ne peut pas être éditée.");
       setStatusLine(refusal);
@@ -222,6 +263,7 @@ QCoro::Task<QuestStore::EditOutcome> QuestStore::updateEvent(Quest quest, Edited
       result.notice = Loc::string("questStore.editOverOutsideChange",
                                   "Enregistré. Cet évènement avait été modifié ailleurs entre-temps : tes "
                                   "changements l'emportent.");
+    play(PeonVoicePlaying::Cue::changed);
     if (outcome.identifier && !outcome.identifier->isEmpty()) {
       // Without any reminder in the edit the stored ones stay as they were.
       std::optional<QList<qint64>> offsets = edited.reminderOffsets;
@@ -259,10 +301,12 @@ QCoro::Task<> QuestStore::deleteEvent(Quest quest, EventSpan span) {
   QCoro::Task<std::optional<EventStoreError>> removal = removeOffMain(*occurrence, span);
   const std::optional<EventStoreError> error = co_await removal;
   if (!self) co_return;
-  if (error)
+  if (error) {
     co_await reloadReporting(failure("questStore.deleteFailed", "Échec de suppression : %@", *error));
-  else
+  } else {
+    play(PeonVoicePlaying::Cue::deleted);
     co_await reloadCurrentWindow();
+  }
 }
 
 void QuestStore::optimisticRemove(const Quest& quest, EventSpan span) {

@@ -9,21 +9,6 @@
 
 namespace {
 
-IntegrationPipelineItem pipelineEvent(const QString& id, const QString& title, const char* start,
-                                      const char* end) {
-  IntegrationPipelineItem item;
-  item.id = id;
-  item.provider = QStringLiteral("google-calendar");
-  item.providerItemId = id;
-  item.kind = QStringLiteral("calendar");
-  item.title = title;
-  item.status = QStringLiteral("scheduled");
-  item.placements = {QStringLiteral("calendar.grid")};
-  item.startsAt = at(start);
-  item.endsAt = at(end);
-  return item;
-}
-
 TEST(QuestStoreLoad, EnsureWindowLoadsOnceAndAgainNearItsEdges) {
   QuestStoreFixture f;
   QuestStore& store = f.make();

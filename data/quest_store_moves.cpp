@@ -1,6 +1,5 @@
 #include <QPointer>
 #include <algorithm>
-#include <limits>
 
 #include "data/quest_store.h"
 #include "rules/core/format.h"
@@ -21,12 +20,12 @@ QCoro::Task<> QuestStore::reschedule(Quest quest, Instant newStart, qint64 newDu
       "questStore.gone.move", "Cet évènement n'existe plus dans le calendrier : il n'a pas été déplacé.");
   if (std::optional<StoreEvent> occurrence = occurrenceEvent(quest)) {
     const QDateTime start = newStart.toDateTime();
-    const qint64 minutes = std::clamp<qint64>(newDurationMin, 1, std::numeric_limits<qint64>::max() / 60);
+    const QDateTime end = endAfter(start, newDurationMin);
     QCoro::Task<ChangeOutcome> write =
-        changeOffMain(*occurrence, EventSpan::thisEvent, [start, minutes](const StoreEvent& now) {
+        changeOffMain(*occurrence, EventSpan::thisEvent, [start, end](const StoreEvent& now) {
           StoreEvent moved = now;
           moved.start = start;
-          moved.end = start.addSecs(minutes * 60);
+          moved.end = end;
           return moved;
         });
     const ChangeOutcome outcome = co_await write;
@@ -39,27 +38,30 @@ QCoro::Task<> QuestStore::reschedule(Quest quest, Instant newStart, qint64 newDu
           Loc::string("questStore.moveFailed", "Échec du déplacement : %@"), {outcome.error->message});
       co_await reloadReporting(failure);
     } else {
+      play(PeonVoicePlaying::Cue::changed);
       co_await reloadCurrentWindow();
     }
+    co_return;
+  }
+  // Events of the connected calendars move through the backend, which
+  // reports, refreshes and reloads by itself.
+  if (const std::optional<GoogleCalendarEventTarget> target = googleTarget(quest)) {
+    const QString prefix =
+        Loc::string("questStore.moveFailed.google", "Échec du déplacement Google Calendar");
+    QCoro::Task<bool> move = updateGoogleCalendarTime(*target, newStart, newDurationMin, prefix);
+    co_await move;
+    co_return;
+  }
+  if (const std::optional<QString> outlook = microsoftEventID(quest)) {
+    const QString prefix =
+        Loc::string("questStore.moveFailed.outlook", "Échec du déplacement Outlook Calendar");
+    QCoro::Task<bool> move = updateMicrosoftCalendarTime(*outlook, newStart, newDurationMin, prefix);
+    co_await move;
     co_return;
   }
   if (isCalendarQuest(quest)) {
     co_await reloadReporting(gone);
     co_return;
   }
-
-  // Events of the connected services are moved through their backend, which
-  // this build cannot reach: the move is refused, and the reload puts the
-  // quest back where the service still has it.
-  const auto item = integrations_.item(quest.id);
-  QString refusal;
-  if (item && item->googleTarget())
-    refusal = Loc::string("questStore.moveFailed.google", "Échec du déplacement Google Calendar");
-  else if (microsoftEventID(quest))
-    refusal = Loc::string("questStore.moveFailed.outlook", "Échec du déplacement Outlook Calendar");
-  if (refusal.isEmpty()) {
-    setStatusLine(Loc::string("questStore.demoCannotMove", "Cette quête de démo ne peut pas être déplacée."));
-    co_return;
-  }
-  co_await reloadReporting(refusal);
+  setStatusLine(Loc::string("questStore.demoCannotMove", "Cette quête de démo ne peut pas être déplacée."));
 }

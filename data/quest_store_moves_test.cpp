@@ -6,15 +6,6 @@
 
 namespace {
 
-Quest questAt(const QString& id, const char* start, qint64 minutes) {
-  Quest q;
-  q.id = id;
-  q.rawTitle = id;
-  q.startDate = Instant::fromDateTime(at(start));
-  q.durationMin = minutes;
-  return q;
-}
-
 void reschedule(QuestStoreFixture& f, const Quest& quest, const char* start, qint64 minutes) {
   QCoro::waitFor(f.store->reschedule(quest, Instant::fromDateTime(at(start)), minutes));
 }
@@ -87,7 +78,7 @@ TEST(QuestStoreMoves, AFailedSaveIsReportedAndTheReloadPutsTheQuestBack) {
   EXPECT_EQ(store.quests().first().startDate, quest.startDate);
 }
 
-TEST(QuestStoreMoves, QuestsWithoutACalendarEventAreRefusedOnTheStatusLine) {
+TEST(QuestStoreMoves, QuestsWithoutAWritableSourceAreRefusedOnTheStatusLine) {
   IntegrationPipelineItem google;
   google.id = QStringLiteral("g1");
   google.provider = QStringLiteral("google-calendar");
@@ -105,8 +96,11 @@ TEST(QuestStoreMoves, QuestsWithoutACalendarEventAreRefusedOnTheStatusLine) {
     const char* status;
     bool reloads;
   } cases[] = {
-      {"quest_integration:g1", "Échec du déplacement Google Calendar", true},
-      {"quest_integration:o1", "Échec du déplacement Outlook Calendar", true},
+      // Without a backend wired, the connected calendars' moves fail.
+      {"quest_integration:g1", "Échec du déplacement Google Calendar : aucun backend Kelvara n'est configuré",
+       true},
+      {"quest_integration:o1",
+       "Échec du déplacement Outlook Calendar : aucun backend Kelvara n'est configuré", true},
       {"quest_m1", "Cette quête de démo ne peut pas être déplacée.", false},
   };
   for (const auto& c : cases) {

@@ -3,7 +3,7 @@
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
 
-QCoro::Task<std::optional<QDateTime>> QuestStore::quickAdd(QString sentence) {
+QCoro::Task<std::optional<QDateTime>> QuestStore::quickAdd(QString sentence, std::optional<Place> place) {
   const std::optional<ParsedEvent> parsed = QuickParse::parse(sentence, clock_.now(), clock_.timeZone());
   if (!parsed) {
     setStatusLine(Format::format(
@@ -21,6 +21,7 @@ QCoro::Task<std::optional<QDateTime>> QuestStore::quickAdd(QString sentence) {
   edited.start = parsed->start;
   edited.durationMin = parsed->durationMin;
   edited.location = parsed->location;
+  edited.place = std::move(place);
   edited.meetingURL = parsed->meetingURL;
   if (!noteParts.isEmpty()) edited.notes = noteParts.join(u'\n');
   edited.reminderMinutes = parsed->reminderMinutes;

@@ -34,6 +34,8 @@ class OverlayLayer : public QWidget {
   std::function<QRect(const QRect&, const QSize&)> place;
   std::function<void()> afterClose;
   QColor backdrop;
+  // A sheet that a click outside it dismisses too.
+  bool outsideClickCloses = false;
   QPointer<QWidget> anchor;
   // Where the keyboard was before the overlay took it: it goes back there,
   // not to whatever comes next in the window's focus chain.
@@ -109,7 +111,7 @@ class OverlayLayer : public QWidget {
 
   void mousePressEvent(QMouseEvent* event) override {
     // Only presses outside the content reach the layer.
-    if (kind_ != LayerKind::sheet && kind_ != LayerKind::hover) {
+    if ((kind_ != LayerKind::sheet && kind_ != LayerKind::hover) || outsideClickCloses) {
       event->accept();
       finish();
     }
@@ -214,6 +216,12 @@ void OverlayHost::showHoverPopover(QWidget* content, QWidget* anchor) {
 
 void OverlayHost::showSheet(QWidget* content, std::function<void()> onDismiss) {
   addLayer(new OverlayLayer(this, LayerKind::sheet, content, std::move(onDismiss)));
+}
+
+void OverlayHost::showQuestion(QWidget* content, std::function<void()> onDismiss) {
+  auto* layer = new OverlayLayer(this, LayerKind::sheet, content, std::move(onDismiss));
+  layer->outsideClickCloses = true;
+  addLayer(layer);
 }
 
 void OverlayHost::showCover(QWidget* content, QColor backdrop,

@@ -26,6 +26,9 @@ class OverlayHost : public QWidget {
   // Centred on a card over the dimmed window; Escape or close() closes it,
   // a click outside does not.
   void showSheet(QWidget* content, std::function<void()> onDismiss = {});
+  // A sheet that asks and can be left unanswered: a click outside it closes
+  // it as well.
+  void showQuestion(QWidget* content, std::function<void()> onDismiss = {});
   // Over a backdrop filling the window, placed by `place` (the host's rect
   // and the content's size hint give the content's frame); a click on the
   // backdrop or Escape closes it. The content draws its own card.

@@ -1,6 +1,7 @@
 #include "calendar/agenda/agenda_list_model.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <algorithm>
 
@@ -24,8 +25,9 @@ QDateTime AgendaListModel::DisplayItem::date() const {
 }
 
 AgendaListModel::AgendaListModel(Fetch fetch, QList<IntegrationPipelineItem> pipelineCalendarItems,
-                                 const QDateTime& anchor, QTimeZone zone)
-    : fetch_(std::move(fetch)),
+                                 const QDateTime& anchor, QTimeZone zone, QObject* parent)
+    : QObject(parent),
+      fetch_(std::move(fetch)),
       pipeline_(std::move(pipelineCalendarItems)),
       zone_(std::move(zone)),
       originDay_(CalendarTime::localDate(anchor, zone_)) {}
@@ -70,15 +72,44 @@ QList<AgendaListModel::DayGroup> AgendaListModel::groups() const {
   return out;
 }
 
-void AgendaListModel::reload() { items_ = fetch_(windowStart(), daysBack_ + daysAhead_); }
+QCoro::Task<> AgendaListModel::request(QDate from, qint64 days, bool replaces) {
+  const qint64 generation = ++generation_;
+  if (replaces) {
+    reloadGeneration_ = generation;
+    awaitingWindow_ = true;
+  }
+  QPointer<AgendaListModel> self(this);
+  QCoro::Task<QList<AgendaItem>> fetching = fetch_(from, days);
+  QList<AgendaItem> items = co_await fetching;
+  if (!self || generation < reloadGeneration_) co_return;
+  take(from, Page{generation, std::move(items)}, replaces);
+}
+
+void AgendaListModel::take(const QDate& from, Page page, bool replaces) {
+  if (replaces) {
+    pages_.removeIf([&](const auto& it) { return it.value().generation < page.generation; });
+    awaitingWindow_ = false;
+  }
+  pages_.insert(from, std::move(page));
+  // An event that runs over the boundary of two pages comes in both: it
+  // stays in the one whose days hold its start.
+  items_.clear();
+  for (auto it = pages_.cbegin(); it != pages_.cend(); ++it) {
+    const QDateTime start = startOf(it.key());
+    for (const AgendaItem& item : it->items)
+      if (it == pages_.cbegin() || item.date >= start) items_.append(item);
+  }
+  emit itemsChanged();
+}
+
+void AgendaListModel::reload() { request(windowStart(), daysBack_ + daysAhead_, true); }
 
 void AgendaListModel::growAhead() {
   if (daysAhead_ >= growthLimit) return;
   QDate from = originDay_.addDays(daysAhead_);
   if (!from.isValid()) from = originDay_;
-  const QList<AgendaItem> fetched = fetch_(from, growthDays);
   daysAhead_ += growthDays;
-  items_.append(fetched);
+  request(from, growthDays, false);
 }
 
 std::optional<QDate> AgendaListModel::growBack() {
@@ -86,11 +117,10 @@ std::optional<QDate> AgendaListModel::growBack() {
   const qint64 span = daysBack_ + growthDays;
   QDate from = originDay_.addDays(-span);
   if (!from.isValid()) from = originDay_;
-  const QList<AgendaItem> fetched = fetch_(from, growthDays);
   const QList<DayGroup> before = groups();
   const std::optional<QDate> keep = before.isEmpty() ? std::nullopt : std::optional(before.first().day);
   daysBack_ = span;
-  items_ = fetched + items_;
+  request(from, growthDays, false);
   return keep;
 }
 
@@ -137,7 +167,7 @@ bool AgendaListModel::recenter(const QDateTime& anchor) {
   ready_ = false;
   QDate start = day.addDays(-initialDays);
   if (!start.isValid()) start = day;
-  items_ = fetch_(start, 2 * initialDays);
+  request(start, 2 * initialDays, true);
   return true;
 }
 
@@ -235,26 +265,4 @@ QString AgendaListModel::timeText(const IntegrationPipelineItem& item, const QTi
 
 QString AgendaListModel::sourceText(const IntegrationPipelineItem& item) {
   return item.sourceLabel.isEmpty() ? QStringLiteral("Google Calendar") : item.sourceLabel;
-}
-
-QList<AgendaItem> AgendaListModel::loadedAgenda(const QList<Quest>& timed, const QList<Quest>& allDay,
-                                                const EventLookup& dayEvent, const QDate& from, qint64 days,
-                                                const QTimeZone& zone) {
-  const QDateTime start = CalendarTime::startOfDay(from, zone);
-  const QDate last = from.addDays(std::max<qint64>(days, 1));
-  const QDateTime end = last.isValid() ? CalendarTime::startOfDay(last, zone) : start;
-  QList<AgendaItem> out;
-  auto add = [&](const QList<Quest>& quests, bool isAllDay) {
-    for (const Quest& q : quests) {
-      const QDateTime date = q.startDate.toDateTime();
-      if (date < start || date >= end) continue;
-      const auto event = dayEvent(q);
-      out.append({q.id, q, date, isAllDay, event ? event->location : std::nullopt});
-    }
-  };
-  add(allDay, true);
-  add(timed, false);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const AgendaItem& a, const AgendaItem& b) { return a.date < b.date; });
-  return out;
 }

@@ -10,10 +10,12 @@
 // A day is a local date of the screen's time zone; where a day is compared
 // with an instant, the day stands for its first instant.
 
+#include <QCoroTask>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QLocale>
+#include <QMap>
 #include <QObject>
 #include <QRectF>
 #include <QTimeZone>
@@ -21,19 +23,13 @@
 #include <optional>
 #include <variant>
 
+#include "data/quest_store.h"
 #include "rules/calendar/integration_pipeline_item.h"
-#include "rules/quest/day_event.h"
 #include "rules/quest/quest.h"
 
-// One entry of the agenda: a quest and the occurrence it was forged from.
-// Occurrences of one repeating event share their id.
-struct AgendaItem {
-  QString id;  // the quest's id
-  Quest quest;
-  QDateTime date;  // the occurrence's start
-  bool allDay = false;
-  std::optional<QString> location;
-};
+// One entry of the agenda: a quest and the occurrence it was forged from,
+// as the quest store's agenda gives it.
+using AgendaItem = QuestStore::AgendaItem;
 
 // The day the agenda is focused on (its top day), shared by the agenda page
 // and the sidebar's mini month, which follows it.
@@ -60,12 +56,13 @@ struct FocusBox {
   std::optional<QDate> day;
 };
 
-class AgendaListModel {
+class AgendaListModel : public QObject {
+  Q_OBJECT
+
  public:
   // The quest source: the agenda entries of `days` days (at least one) from
-  // the start of `from`, in date order.
-  using Fetch = std::function<QList<AgendaItem>(const QDate& from, qint64 days)>;
-  using EventLookup = std::function<std::optional<DayEvent>(const Quest&)>;
+  // the start of `from`, in date order, when they are read.
+  using Fetch = std::function<QCoro::Task<QList<AgendaItem>>(const QDate& from, qint64 days)>;
 
   // One row: a quest, or a calendar item of a connected service.
   struct DisplayItem {
@@ -136,15 +133,19 @@ class AgendaListModel {
   static constexpr double hairlineInset = 60;
 
   AgendaListModel(Fetch fetch, QList<IntegrationPipelineItem> pipelineCalendarItems, const QDateTime& anchor,
-                  QTimeZone zone);
+                  QTimeZone zone, QObject* parent = nullptr);
 
   const QTimeZone& zone() const { return zone_; }
   QDate originDay() const { return originDay_; }
   qint64 daysBack() const { return daysBack_; }
   qint64 daysAhead() const { return daysAhead_; }
   const FocusBox& focusBox() const { return focusBox_; }
+  // The pages read so far, in date order. A row belongs to the page whose
+  // days hold its start: only the first page keeps rows begun before it.
   const QList<AgendaItem>& items() const { return items_; }
   bool ready() const { return ready_; }
+  // From a whole-window read (reload, re-centring) until its page came.
+  bool awaitingWindow() const { return awaitingWindow_; }
   void setReady(bool ready) { ready_ = ready; }
 
   // The window's first day and the day after its last.
@@ -155,9 +156,11 @@ class AgendaListModel {
   // pipeline items in their given order. Computed on every call.
   QList<DayGroup> groups() const;
 
-  // Fetches the whole window again.
+  // Reads the whole window again. Its page replaces every page asked for
+  // before it; a page asked for before it that comes after it is dropped.
   void reload();
-  // Adds 45 days after the window, unless that side already holds 365 or more.
+  // Adds 45 days after the window, unless that side already holds 365 or
+  // more; their page joins the items when it comes.
   void growAhead();
   // Adds 45 days before the window, on the same condition; gives the first
   // group's day as it was before growing, so the list can keep it at the
@@ -176,7 +179,8 @@ class AgendaListModel {
   // (which it then becomes): the day to tell the owner, at most once per day.
   std::optional<QDate> reportTopDay(const QList<HeaderOffset>& offsets);
   // A new anchor: unless its day is the last day reported, the window starts
-  // again at 45 days on each side of that day, not ready. True when it did.
+  // again at 45 days on each side of that day, not ready, and is read like a
+  // reload. True when it did.
   bool recenter(const QDateTime& anchor);
 
   // --- Geometry ---
@@ -203,16 +207,22 @@ class AgendaListModel {
   // The item's source, "Google Calendar" when it names none.
   static QString sourceText(const IntegrationPipelineItem& item);
 
-  // The agenda of the quests the store has loaded: the timed and all-day
-  // quests that start in the days asked for, all-day ones first on equal
-  // starts, with their event's place. It stands in for a query of the
-  // calendars themselves, so the list shows only what the window holds.
-  static QList<AgendaItem> loadedAgenda(const QList<Quest>& timed, const QList<Quest>& allDay,
-                                        const EventLookup& dayEvent, const QDate& from, qint64 days,
-                                        const QTimeZone& zone);
+ signals:
+  // A page came: the items changed.
+  void itemsChanged();
 
  private:
+  // A page as it came: the generation of its request.
+  struct Page {
+    qint64 generation = 0;
+    QList<AgendaItem> items;
+  };
+
   QDateTime startOf(const QDate& day) const;
+  // Asks for a page; a whole-window page (`replaces`) supersedes the pages
+  // asked for before it.
+  QCoro::Task<> request(QDate from, qint64 days, bool replaces);
+  void take(const QDate& from, Page page, bool replaces);
 
   Fetch fetch_;
   QList<IntegrationPipelineItem> pipeline_;
@@ -223,4 +233,9 @@ class AgendaListModel {
   FocusBox focusBox_;
   QList<AgendaItem> items_;
   bool ready_ = false;
+
+  QMap<QDate, Page> pages_;  // by their first day
+  qint64 generation_ = 0;
+  qint64 reloadGeneration_ = 0;  // of the last whole-window read asked for
+  bool awaitingWindow_ = false;
 };

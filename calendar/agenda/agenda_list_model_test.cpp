@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <coroutine>
+#include <deque>
 
 namespace {
 
@@ -39,14 +41,46 @@ struct Source {
   QList<QPair<QDate, qint64>> calls;
 
   AgendaListModel::Fetch fetch() {
-    return [this](const QDate& from, qint64 days) {
+    return [this](const QDate& from, qint64 days) -> QCoro::Task<QList<AgendaItem>> {
       calls.append({from, days});
       QList<AgendaItem> out;
       for (const QDate& d : busy)
         if (d >= from && d < from.addDays(std::max<qint64>(days, 1)))
           out.append(item(QStringLiteral("quest_") + d.toString(Qt::ISODate), at(d, 9)));
-      return out;
+      co_return out;
     };
+  }
+};
+
+// A source whose pages come only when the test lets them, in any order.
+struct HeldSource {
+  struct Request {
+    QDate from;
+    qint64 days = 0;
+    std::coroutine_handle<> waiting;
+    QList<AgendaItem> answer;
+  };
+  std::deque<Request> requests;
+
+  struct Gate {
+    Request& request;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) { request.waiting = handle; }
+    void await_resume() const noexcept {}
+  };
+
+  AgendaListModel::Fetch fetch() {
+    return [this](const QDate& from, qint64 days) -> QCoro::Task<QList<AgendaItem>> {
+      requests.push_back({from, days, {}, {}});
+      Request& request = requests.back();
+      co_await Gate{request};
+      co_return request.answer;
+    };
+  }
+  // Answers the n-th request (in the order asked) with these rows.
+  void answer(std::size_t n, QList<AgendaItem> rows) {
+    requests.at(n).answer = std::move(rows);
+    requests.at(n).waiting.resume();
   }
 };
 
@@ -145,8 +179,9 @@ TEST(AgendaListModel, GroupsQuestsThenPipelineItemsInsideTheWindow) {
 TEST(AgendaListModel, GroupsByTheLocalDayOfTheScreensZone) {
   // 23:30 UTC on 30 March is already 31 March in Paris (summer time).
   const QDateTime lateUtc(QDate(2025, 3, 30), QTime(23, 30), QTimeZone::utc());
-  AgendaListModel model([&](const QDate&, qint64) { return QList<AgendaItem>{item("late", lateUtc)}; }, {},
-                        at(origin, 12), paris);
+  AgendaListModel model(
+      [&](const QDate&, qint64) -> QCoro::Task<QList<AgendaItem>> { co_return {item("late", lateUtc)}; }, {},
+      at(origin, 12), paris);
   model.reload();
   EXPECT_EQ(daysOf(model.groups()), (QList<QDate>{QDate(2025, 3, 31)}));
 }
@@ -301,42 +336,52 @@ TEST(AgendaListModel, RowAndHeaderTexts) {
   EXPECT_EQ(AgendaListModel::sourceText(labelled), "Perso");
 }
 
-TEST(AgendaListModel, LoadedAgendaTakesTheQuestsStartingInTheDays) {
-  auto quest = [](const QString& id, const QDateTime& start) {
-    Quest q;
-    q.id = id;
-    q.startDate = Instant::fromDateTime(start);
-    return q;
-  };
-  const QList<Quest> timed = {quest("eve", at(origin.addDays(-1), 23, 59)), quest("morning", at(origin, 0)),
-                              quest("noon", at(origin, 12)), quest("next", at(origin.addDays(1), 0))};
-  const QList<Quest> allDay = {quest("holiday", at(origin, 0))};
-  const auto lookup = [](const Quest& q) -> std::optional<DayEvent> {
-    if (q.id != "noon") return std::nullopt;
-    DayEvent e;
-    e.location = QStringLiteral("Gare de Lyon");
-    return e;
-  };
-  auto ids = [](const QList<AgendaItem>& items) {
-    QStringList out;
-    for (const AgendaItem& i : items) out.append(i.id + (i.allDay ? "*" : ""));
-    return out;
-  };
-  struct Case {
-    const char* name;
-    qint64 days;
-    QStringList ids;
-  };
-  const Case cases[] = {
-      {"one day, all-day first on an equal start", 1, {"holiday*", "morning", "noon"}},
-      {"no days still means one", 0, {"holiday*", "morning", "noon"}},
-      {"a negative count too", -5, {"holiday*", "morning", "noon"}},
-      {"two days", 2, {"holiday*", "morning", "noon", "next"}},
-  };
-  for (const Case& t : cases)
-    EXPECT_EQ(ids(AgendaListModel::loadedAgenda(timed, allDay, lookup, origin, t.days, paris)), t.ids)
-        << t.name;
-  const auto items = AgendaListModel::loadedAgenda(timed, allDay, lookup, origin, 1, paris);
-  EXPECT_EQ(items[2].location, QStringLiteral("Gare de Lyon"));
-  EXPECT_FALSE(items[1].location.has_value());
+// Pages come whenever the store has read them: each in its place by date,
+// and one asked for before the last whole-window read is dropped.
+TEST(AgendaListModel, TakesPagesAsTheyComeAndDropsThoseOlderThanTheLastReload) {
+  HeldSource source;
+  AgendaListModel model(source.fetch(), {}, at(origin, 12), paris);
+  QSignalSpy changed(&model, &AgendaListModel::itemsChanged);
+  model.reload();     // 0: the window
+  model.growAhead();  // 1: the 45 days after it
+  model.growBack();   // 2: the 45 days before it
+  EXPECT_TRUE(model.awaitingWindow());
+  source.answer(1, {item("ahead", at(origin.addDays(50), 9))});
+  source.answer(2, {item("back", at(origin.addDays(-80), 9))});
+  EXPECT_EQ(idsOf(model.groups()), (QStringList{"quest:back", "quest:ahead"}));
+  source.answer(0, {item("window", at(origin, 9))});
+  EXPECT_FALSE(model.awaitingWindow());
+  // The window's page replaces only the pages asked for before it.
+  const QStringList all{"quest:back", "quest:window", "quest:ahead"};
+  EXPECT_EQ(idsOf(model.groups()), all);
+
+  model.growAhead();  // 3
+  model.reload();     // 4
+  model.growAhead();  // 5
+  source.answer(3, {item("stale", at(origin.addDays(100), 9))});
+  EXPECT_EQ(idsOf(model.groups()), all);
+  source.answer(5, {item("fresh", at(origin.addDays(140), 9))});
+  source.answer(4, {item("window", at(origin, 9)), item("second", at(origin.addDays(95), 9))});
+  EXPECT_EQ(idsOf(model.groups()), (QStringList{"quest:window", "quest:second", "quest:fresh"}));
+  EXPECT_EQ(changed.size(), 5);  // every page taken, the stale one aside
+}
+
+// An event running over the boundary of two pages comes in both; it is one
+// row, in the page its start falls in. The first page keeps what began
+// before the window.
+TEST(AgendaListModel, AnEventOverTwoPagesIsOneRow) {
+  const QDate boundary = origin.addDays(45);
+  const AgendaItem night = item("night", at(boundary.addDays(-1), 22));
+  const AgendaItem before = item("before", at(QDate(2025, 1, 18), 20));
+  AgendaListModel model(
+      [&](const QDate& from, qint64) -> QCoro::Task<QList<AgendaItem>> {
+        if (from == boundary) co_return {night, item("after", at(boundary, 9))};
+        co_return {before, night};
+      },
+      {}, at(origin, 12), paris);
+  model.reload();
+  model.growAhead();
+  QStringList ids;
+  for (const AgendaItem& i : model.items()) ids.append(i.id);
+  EXPECT_EQ(ids, (QStringList{"before", "night", "after"}));
 }

@@ -59,13 +59,9 @@ AgendaListView::AgendaListView(QuestStore& store, QList<IntegrationPipelineItem>
       openLink_([](const QUrl& url) {
         if (isWebLink(url)) QDesktopServices::openUrl(url);
       }),
-      model_(
-          [&store, zone](const QDate& from, qint64 days) {
-            return Model::loadedAgenda(
-                store.quests(), store.allDayQuests(), [&store](const Quest& q) { return store.dayEvent(q); },
-                from, days, zone);
-          },
-          std::move(pipelineCalendarItems), anchor, zone) {
+      model_([&store, zone](const QDate& from,
+                            qint64 days) { return store.agenda(CalendarTime::startOfDay(from, zone), days); },
+             std::move(pipelineCalendarItems), anchor, zone) {
   setObjectName(QStringLiteral("agenda-list"));
   setFrameShape(QFrame::NoFrame);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -74,33 +70,54 @@ AgendaListView::AgendaListView(QuestStore& store, QList<IntegrationPipelineItem>
   viewport()->setMouseTracking(true);
   connect(&store_, &QuestStore::questsChanged, this, &AgendaListView::storeChanged);
   connect(&store_, &QuestStore::allDayQuestsChanged, this, &AgendaListView::storeChanged);
+  connect(&model_, &AgendaListModel::itemsChanged, this, &AgendaListView::itemsChanged);
   relayout();
 }
 
 void AgendaListView::storeChanged() {
   // The window and the scroll position stay; only the rows are read again.
   model_.reload();
+}
+
+void AgendaListView::itemsChanged() {
+  // The day at the top stays where it is while rows come in above it or
+  // change around it.
+  const auto top = topDay();
+  double within = 0;
+  if (top)
+    for (const Model::Section& s : layout_.sections)
+      if (s.day == *top) within = scroll() - s.top;
   relayout();
+  if (top && !positionPending_)
+    for (const Model::Section& s : layout_.sections)
+      if (s.day == *top) verticalScrollBar()->setValue(int(std::lround(s.top + within)));
+  if (positionPending_) schedulePosition();
   settle();
 }
 
 void AgendaListView::setAnchor(const QDateTime& anchor) {
   if (!model_.recenter(anchor)) return;
   relayout();
-  const QDateTime day = CalendarTime::startOfDay(model_.originDay(), zone_);
-  QTimer::singleShot(0, this, [this, day] { positionAt(day); });
+  positionPending_ = true;
+  schedulePosition();
 }
 
 void AgendaListView::showEvent(QShowEvent* event) {
   QAbstractScrollArea::showEvent(event);
   if (event->spontaneous()) return;
-  if (model_.items().isEmpty()) {
-    model_.reload();
-    relayout();
-  }
-  // Positioned among the groups as they stand after that load, so the list
-  // opens on the anchor's day rather than on the window's first day.
-  QTimer::singleShot(0, this, [this] { positionAt(CalendarTime::startOfDay(model_.originDay(), zone_)); });
+  if (model_.items().isEmpty()) model_.reload();
+  positionPending_ = true;
+  schedulePosition();
+}
+
+void AgendaListView::schedulePosition() {
+  // On the next turn, once laid out, and among the groups of the window's
+  // page, so the list opens on the anchor's day rather than on the first.
+  QTimer::singleShot(0, this, [this] {
+    if (!positionPending_ || model_.awaitingWindow()) return;
+    positionPending_ = false;
+    positionAt(CalendarTime::startOfDay(model_.originDay(), zone_));
+  });
 }
 
 void AgendaListView::positionAt(const QDateTime& instant) {
@@ -183,11 +200,10 @@ void AgendaListView::growOnAppearance() {
   inView_ = inView;
   if (!model_.ready() || appeared.isEmpty()) return;
   bool grew = false;
-  std::optional<QDate> keep;
   for (qsizetype i : appeared) {
     if (i == 0) {
       const qint64 before = model_.daysBack();
-      keep = model_.growBack();
+      model_.growBack();
       grew |= model_.daysBack() != before;
     } else if (i == count - 1) {
       const qint64 before = model_.daysAhead();
@@ -195,11 +211,9 @@ void AgendaListView::growOnAppearance() {
       grew |= model_.daysAhead() != before;
     }
   }
-  if (!grew) return;
-  relayout();
-  // Earlier days went in above: the day that was first stays at the top.
-  if (keep) scrollToDay(*keep);
-  settleAgain_ = true;
+  // The rows of the new days come later (earlier days then go in above the
+  // day at the top, which stays where it is); the window is wider already.
+  if (grew) relayout();
 }
 
 QRectF AgendaListView::rowRect(qsizetype section, qsizetype row) const {

@@ -66,6 +66,8 @@ class AgendaListView : public QAbstractScrollArea {
   };
 
   void storeChanged();
+  void itemsChanged();
+  void schedulePosition();
   void relayout();
   void updateScrollRange();
   // After a scroll or a change of the list: reports the top day and lets the
@@ -101,5 +103,7 @@ class AgendaListView : public QAbstractScrollArea {
   // "appears" when its day joins them.
   QSet<QDate> inView_;
   bool settling_ = false;
+  // The list waits to be put on the anchor's day (shown, or re-centred).
+  bool positionPending_ = false;
   bool settleAgain_ = false;
 };

@@ -21,7 +21,8 @@ Quest questOn(const QDate& day, int hour, const QString& name = {}) {
   return q;
 }
 
-// An agenda page over a fixture store, recording what it tells its owner.
+// An agenda page over a fixture store whose calendar holds the quests'
+// events, recording what it tells its owner.
 struct Page {
   QuestStoreFixture fixture;
   QuestStore& store = fixture.make();
@@ -30,8 +31,26 @@ struct Page {
   QList<QUrl> opened;
   std::unique_ptr<AgendaListView> view;
 
-  void open(const QList<Quest>& quests, int height) {
-    store.setQuests(quests);
+  // The quests' events (an hour each), a place for those named.
+  void write(const QList<Quest>& quests, const QHash<QString, QString>& locations = {}) {
+    QList<StoreEvent> events;
+    for (const Quest& q : quests) {
+      StoreEvent e;
+      e.identifier = QuestStore::eventIdentifier(q);
+      e.calendarId = QStringLiteral("work");
+      e.uid = e.identifier + QStringLiteral("@test");
+      e.title = q.name;
+      e.start = q.startDate.toDateTime();
+      e.end = e.start.addSecs(3600);
+      e.occurrenceDate = e.start;
+      if (locations.contains(q.id)) e.location = locations.value(q.id);
+      events.append(e);
+    }
+    fixture.calendars->setEvents(events);
+  }
+
+  void open(const QList<Quest>& quests, int height, const QHash<QString, QString>& locations = {}) {
+    write(quests, locations);
     view = std::make_unique<AgendaListView>(
         store, QList<IntegrationPipelineItem>{}, QDateTime(origin, QTime(10, 0), paris),
         [this](const QDate& d) { focused.append(d); }, [this](const Quest& q) { picked.append(q.id); }, paris,
@@ -39,13 +58,21 @@ struct Page {
     view->setLinkOpener([this](const QUrl& url) { opened.append(url); });
     view->resize(480, height);
     view->show();
+    settle();
+  }
+
+  // The pages asked for are read and taken, and the list placed.
+  void settle() {
+    fixture.idle();
+    QCoreApplication::processEvents();
+    fixture.idle();
     QCoreApplication::processEvents();
   }
 
   QScrollBar* bar() const { return view->verticalScrollBar(); }
   void scrollTo(int value) {
     bar()->setValue(value);
-    QCoreApplication::processEvents();
+    settle();
   }
 };
 
@@ -74,13 +101,8 @@ TEST(AgendaListView, OpensOnTheAnchorsDayAndReportsTheTopDayOncePerDay) {
 TEST(AgendaListView, ClickingARowPicksItsQuestAndTheJoinButtonOpensTheRoom) {
   Page page;
   const Quest call = questOn(origin, 9, QStringLiteral("Point hebdo"));
-  DayEvent event;
-  event.id = QuestStore::eventIdentifier(call);
-  event.startDate = call.startDate;
-  event.location = QStringLiteral("https://meet.google.com/abc-defg-hij");
-  event.calendarColorHex = QStringLiteral("#3366CC");
-  page.store.putRawEvent(event);
-  page.open({call, questOn(origin, 11)}, 300);
+  page.open({call, questOn(origin, 11)}, 300,
+            {{call.id, QStringLiteral("https://meet.google.com/abc-defg-hij")}});
   ASSERT_EQ(page.view->topDay(), origin);
 
   // The day's header is at the top; its rows follow.
@@ -131,7 +153,7 @@ TEST(AgendaListView, ANewAnchorRecentresUnlessItIsTheTopDay) {
 
   page.view->setAnchor(QDateTime(origin.addDays(60), QTime(8, 0), paris));
   EXPECT_FALSE(page.view->model().ready());
-  QCoreApplication::processEvents();
+  page.settle();
   EXPECT_TRUE(page.view->model().ready());
   EXPECT_EQ(page.view->model().originDay(), origin.addDays(60));
   EXPECT_EQ(page.view->model().windowStart(), origin.addDays(15));
@@ -147,8 +169,9 @@ TEST(AgendaListView, NewQuestsFromTheStoreReloadWithoutMovingTheList) {
   page.open(quests, 150);
   const int value = page.bar()->value();
   quests << questOn(origin.addDays(5), 9);
-  page.store.setQuests(quests);
-  QCoreApplication::processEvents();
+  page.write(quests);
+  page.store.setQuests(quests);  // as a reload of the store's window announces
+  page.settle();
   EXPECT_EQ(page.view->groups().last().day, origin.addDays(5));
   EXPECT_EQ(page.bar()->value(), value);
 }

@@ -185,10 +185,28 @@ void QuestBoardView::openCard(QuestRow* row) {
                              popup);
   card->setPlaceServices(services_.places);
   card->setLinkServices(services_.links);
-  card->showQuest(row->quest());
+  // What the board knows of the quest: its event's place, notes, link and
+  // number of participants; no editing, sharing or answers in place.
+  QuestCardInputs inputs;
+  inputs.quest = row->quest();
+  if (const auto& event = row->dayEvent()) {
+    inputs.location = event->location;
+    inputs.notes = event->notes;
+    inputs.eventURL = event->url;
+    inputs.participants = event->attendees;
+  }
+  inputs.needsResponse = row->quest().needsResponse;
+  card->showDetail(inputs);
+  card->setOnEdit([this](const Quest&) {
+    closeCard();
+    if (actions_.showWeek) actions_.showWeek();
+  });
+  // The card closes first; then this occurrence alone goes.
+  card->setOnDelete([this](const Quest& quest) {
+    closeCard();
+    store_.deleteEvent(quest, EventSpan::thisEvent);
+  });
   column->addWidget(card);
-  // A deletion closes the card before the quest leaves the list.
-  connect(card, &QuestCard::deleted, this, [this] { closeCard(); });
   card_ = popup;
   cardQuestID_ = row->quest().id;
   popup->setFixedWidth(kCardWidth);

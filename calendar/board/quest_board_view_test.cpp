@@ -165,4 +165,39 @@ TEST_F(QuestBoardViewTest, ARowOpensItsCardWhichStaysWhileItsQuestIsListed) {
   EXPECT_EQ(view->openCard(), nullptr);
 }
 
+TEST_F(QuestBoardViewTest, TheCardsEditShowsTheWeekAndItsDeleteRemovesThisOccurrenceOnly) {
+  // A daily meeting: today's occurrence and tomorrow's.
+  QList<StoreEvent> series;
+  for (const char* day : {"2025-03-17", "2025-03-18"}) {
+    const QByteArray start = QByteArray(day) + "T10:30:00+01:00", end = QByteArray(day) + "T11:00:00+01:00";
+    StoreEvent e = storeEvent("daily", "Point du jour", start.constData(), end.constData());
+    EventRecurrence rule;
+    rule.frequency = RecurrenceFrequency::daily;
+    e.recurrence = rule;
+    series << e;
+  }
+  f.calendars->setEvents(series);
+  f.make();
+  f.loadWeek();
+  auto view = board();
+  view->show();
+  f.idle();
+  ASSERT_EQ(view->rows().size(), 1);
+  QTest::mouseClick(view->rows().first()->line(), Qt::LeftButton);
+  ASSERT_NE(view->openCard(), nullptr);
+  view->openCard()->findChild<QAbstractButton*>(QStringLiteral("questCard.edit"))->click();
+  EXPECT_EQ(shownWeek, 1);
+  EXPECT_EQ(view->openCard(), nullptr);
+
+  QTest::mouseClick(view->rows().first()->line(), Qt::LeftButton);
+  ASSERT_NE(view->openCard(), nullptr);
+  view->openCard()->findChild<QAbstractButton*>(QStringLiteral("questCard.delete"))->click();
+  // Closed at once, before the store has answered; nothing asked.
+  EXPECT_EQ(view->openCard(), nullptr);
+  f.idle();
+  ASSERT_EQ(f.calendars->writes().size(), 1);
+  EXPECT_EQ(f.calendars->writes().first().span, EventSpan::thisEvent);
+  EXPECT_EQ(f.calendars->allEvents().size(), 1);
+}
+
 }  // namespace

@@ -326,8 +326,15 @@ void QuestCard::finishSave(const Quest& before, const QuestStore::EditOutcome& o
   emit dismissed();  // last: the screen may delete the card
 }
 
+void QuestCard::setOnDelete(std::function<void(const Quest&)> onDelete) { onDelete_ = std::move(onDelete); }
+
 void QuestCard::remove() {
   if (!inputs_) return;
+  if (onDelete_) {
+    const Quest quest = inputs_->quest;
+    onDelete_(quest);
+    return;
+  }
   QuestStore* store = &store_;
   const Quest quest = inputs_->quest;
   QPointer<QuestCard> self(this);

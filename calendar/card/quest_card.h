@@ -49,6 +49,9 @@ class QuestCard : public QWidget {
   // The host's own editing of the event: with it, "Éditer" runs it and the
   // card never opens its own form for the shown quest.
   void setOnEdit(std::function<void(const Quest&)> onEdit);
+  // The host's own deletion: with it, "Supprimer" runs it (for the shown
+  // occurrence, without asking which ones) instead of the card's.
+  void setOnDelete(std::function<void(const Quest&)> onDelete);
   // Shares a card of the quest; without it, the card has no share button.
   void setOnShare(std::function<void(const Quest&)> onShare);
   // Nothing shown.
@@ -150,6 +153,7 @@ class QuestCard : public QWidget {
   CreationFollower creationFollower_;
   std::function<void(const Quest&)> onEdit_;
   std::function<void(const Quest&)> onShare_;
+  std::function<void(const Quest&)> onDelete_;
   // Lives while the block shows the same place, start and GEO; its
   // resolution stops with it.
   QPointer<LocationBlockModel> placeModel_;

@@ -85,10 +85,10 @@ bool QuestCardQuestion::present(QWidget* from, QuestCardQuestion* question) {
     delete question;
     return false;
   }
-  // Escape answers as the cancelling choice does; a button has answered
-  // already when its click closes the sheet.
+  // Escape or a click outside answers as the cancelling choice does; a
+  // button has answered already when its click closes the sheet.
   QPointer<QuestCardQuestion> asked(question);
-  host->showSheet(question, [asked, cancel = question->cancel_] {
+  host->showQuestion(question, [asked, cancel = question->cancel_] {
     if (asked && asked->answered_) return;
     if (cancel) cancel();
   });

@@ -2,7 +2,7 @@
 // The questions the quest card asks before it writes more than the user
 // sees: which occurrences of a repeating quest an edit or a banishment
 // reaches. Shown as a sheet over the window; a button closes it, and
-// Escape answers as the cancelling button does.
+// Escape or a click outside it answers as the cancelling button does.
 
 #include <QList>
 #include <QString>

@@ -17,7 +17,7 @@ QuestCardQuestion* shownQuestion(const QWidget& window) {
 
 }  // namespace
 
-TEST(QuestCardQuestion, EscapeAnswersAsTheCancellingButtonAndAButtonAnswersOnce) {
+TEST(QuestCardQuestion, EscapeOrAClickOutsideAnswersAsTheCancellingButtonAndAButtonAnswersOnce) {
   // For each question: the answers heard after Escape, then after a click on
   // its first button.
   struct Case {
@@ -56,6 +56,14 @@ TEST(QuestCardQuestion, EscapeAnswersAsTheCancellingButtonAndAButtonAnswersOnce)
     ASSERT_TRUE(c.ask(&window, heard));
     ASSERT_TRUE(shownQuestion(window));
     QTest::keyClick(shownQuestion(window), Qt::Key_Escape);
+    EXPECT_EQ(host->overlayCount(), 0);
+    EXPECT_EQ(heard, c.afterEscape);
+
+    // A click outside the card leaves the question as Escape does.
+    heard.clear();
+    ASSERT_TRUE(c.ask(&window, heard));
+    QWidget* layer = shownQuestion(window)->parentWidget();
+    QTest::mouseClick(layer, Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(host->overlayCount(), 0);
     EXPECT_EQ(heard, c.afterEscape);
 

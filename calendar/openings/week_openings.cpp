@@ -28,7 +28,6 @@ WeekOpenings::WeekOpenings(WeekCalendarState& state, QuestStore& store, Openings
                            UrlOpener& opener, QWidget* screen)
     : QObject(screen), state_(state), store_(store), service_(service), opener_(opener), screen_(screen) {
   connect(&state_, &WeekCalendarState::showOpeningsChanged, this, &WeekOpenings::follow);
-  connect(&state_, &WeekCalendarState::monthKeyChanged, this, &WeekOpenings::importBookings);
   follow();
 }
 
@@ -36,9 +35,11 @@ WeekOpenings::~WeekOpenings() = default;
 
 OpeningsSheet* WeekOpenings::sheet() const { return sheet_; }
 
-void WeekOpenings::importBookings() {
-  if (!service_.calendarAccessDecided()) return;
-  importThenRefresh(QPointer<OpeningsService>(&service_), QPointer<QuestStore>(&store_));
+QCoro::Task<> WeekOpenings::importBookings() {
+  if (!service_.calendarAccessDecided()) co_return;
+  QCoro::Task<> importing =
+      importThenRefresh(QPointer<OpeningsService>(&service_), QPointer<QuestStore>(&store_));
+  co_await importing;
 }
 
 void WeekOpenings::follow() {

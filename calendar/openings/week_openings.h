@@ -2,11 +2,12 @@
 // The booking links on the week screen. The sheet "PARTAGER MES DISPOS" is
 // shown over the window (through its OverlayHost) while the screen's
 // `showOpenings` holds and closed when it stops holding; the sheet's close
-// button sets it false. Whenever the screen loads a month, once the user's
-// calendar folder is set, the confirmed bookings are imported and the
-// requests refreshed; an import that brought events in reads the calendar
-// window again, since the store does not announce its own writes.
+// button sets it false. The screen imports the confirmed bookings and
+// refreshes the requests with each month it loads, once the user's calendar
+// folder is set; an import that brought events in reads the calendar window
+// again, since the store does not announce its own writes.
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QTimeZone>
@@ -29,8 +30,9 @@ class WeekOpenings : public QObject {
   ~WeekOpenings() override;
 
   OpeningsSheet* sheet() const;
-  // Imports the confirmed bookings, then refreshes the requests.
-  void importBookings();
+  // Imports the confirmed bookings, then refreshes the requests; nothing
+  // before calendar access was decided.
+  QCoro::Task<> importBookings();
 
  private:
   void follow();

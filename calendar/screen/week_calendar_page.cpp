@@ -51,6 +51,8 @@ constexpr int kPreloadDays = 35;
 // While the screen shows, the window is read again this often, so that
 // changes no notification announced (the network, another device) show up.
 constexpr std::chrono::seconds kReloadEvery{30};
+// The markdown vault's tasks are read again this often while it shows.
+constexpr std::chrono::seconds kVaultEvery{120};
 // The chronicle search looks this many months back and ahead of now.
 constexpr int kChronicleMonths = 18;
 
@@ -125,7 +127,9 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   swipes_ = new HorizontalSwipeCatcher([this](int step) { state_->navShift(step); }, this);
 
   connect(state_, &WeekCalendarState::pageChanged, this, &WeekCalendarPage::showPage);
-  connect(state_, &WeekCalendarState::monthKeyChanged, this, &WeekCalendarPage::ensureMonthLoaded);
+  connect(state_, &WeekCalendarState::monthKeyChanged, this, [this] {
+    if (isVisible()) monthTask();
+  });
   connect(state_, &WeekCalendarState::selectionChanged, this, &WeekCalendarPage::selectionChanged);
   connect(state_, &WeekCalendarState::shareChanged, this, &WeekCalendarPage::presentShare);
   connect(state_, &WeekCalendarState::selectionChanged, this, [this] {
@@ -153,11 +157,21 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   connect(toolbar_, &WeekToolbar::quickAddSubmitted, this,
           [this](const QString& sentence) { store_.quickAdd(sentence); });
 
-  // Coming back to the application reads the window again; the store
-  // already follows the calendars' own change notices.
+  // Coming back to the application, or a change of the calendar files made
+  // outside, reads the window again (and the side quests with it).
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState appState) {
-    if (appState == Qt::ApplicationActive && isVisible()) reloadVisibleWindow();
+    if (appState == Qt::ApplicationActive && isVisible()) becameActive();
   });
+  connect(&store_, &QuestStore::calendarsChanged, this, [this] {
+    if (isVisible()) calendarsChanged();
+  });
+  // A quest to show on its day: its day page, the quest selected.
+  connect(&store_, &QuestStore::openInCalendarRequested, this,
+          [this](const QDateTime& start, const Quest& quest) {
+            state_->setViewMode(CalViewMode::day);
+            state_->setAnchor(start);
+            state_->setSelected(QuestOccurrence::of(quest));
+          });
   connect(&store_, &QuestStore::questsChanged, this, &WeekCalendarPage::refreshQuests);
   connect(&store_, &QuestStore::allDayQuestsChanged, this, &WeekCalendarPage::refreshQuests);
   // The meetings of connected calendars that no quest stands for.
@@ -182,7 +196,6 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   refreshPipeline();
   refreshQuests();
   showPage();
-  ensureMonthLoaded();
 }
 
 QWidget* WeekCalendarPage::currentPage() const { return pages_->currentWidget(); }
@@ -231,9 +244,101 @@ void WeekCalendarPage::showPage() {
   }
 }
 
-void WeekCalendarPage::ensureMonthLoaded() { store_.ensureWindow(state_->anchor(), kHalfDays, kPreloadDays); }
+QCoro::Task<> WeekCalendarPage::reloadVisibleWindow() { return reloadWindowAround(store_, state_->anchor()); }
 
-void WeekCalendarPage::reloadVisibleWindow() { reloadWindowAround(store_, state_->anchor()); }
+void WeekCalendarPage::setRefreshHooks(WeekRefreshHooks hooks) {
+  hooks_ = std::move(hooks);
+  if (hooks_.pipeline)
+    connect(hooks_.pipeline, &IntegrationSources::didRefresh, this, [this] {
+      if (isVisible()) reloadVisibleWindow();
+    });
+  if (hooks_.location)
+    connect(hooks_.location, &LocationService::authorizationChanged, this, [this] {
+      if (isVisible()) loadWeatherIfAuthorized();
+    });
+}
+
+QCoro::Task<> WeekCalendarPage::monthTask() {
+  const quint64 run = ++monthRun_;
+  QPointer<WeekCalendarPage> self(this);
+  const auto current = [self, run] { return self && self->monthRun_ == run; };
+  // The screen asks for no calendar access of its own.
+  if (store_.calendarAccess() == CalendarAccess::notDetermined) co_return;
+  QCoro::Task<bool> ensuring = store_.ensureWindow(state_->anchor(), kHalfDays, kPreloadDays);
+  co_await ensuring;
+  if (!current()) co_return;
+  if (openings_) {
+    QCoro::Task<> importing = openings_->importBookings();
+    co_await importing;
+    if (!current()) co_return;
+  }
+  if (hooks_.pipeline && hooks_.pipeline->items().isEmpty()) co_await refreshPipelineThenReload();
+}
+
+QCoro::Task<> WeekCalendarPage::refreshPipelineThenReload() {
+  QPointer<WeekCalendarPage> self(this);
+  if (hooks_.pipeline) {
+    QCoro::Task<> refreshing = hooks_.pipeline->refresh(true);
+    co_await refreshing;
+    if (!self) co_return;
+  }
+  co_await reloadVisibleWindow();
+}
+
+QCoro::Task<> WeekCalendarPage::loadWeatherIfAuthorized() {
+  LocationService* location = hooks_.location;
+  if (!location || !hooks_.weatherAt) co_return;
+  const LocationAuthorization status = location->authorization();
+  if (status != LocationAuthorization::authorizedAlways &&
+      status != LocationAuthorization::authorizedWhenInUse)
+    co_return;
+  QPointer<WeekCalendarPage> self(this);
+  QCoro::Task<std::optional<GeoCoordinate>> locating = location->currentLocation();
+  const std::optional<GeoCoordinate> position = co_await locating;
+  if (!self || !position) co_return;
+  QCoro::Task<std::optional<WeatherService::Now>> reading = hooks_.weatherAt(*position);
+  const std::optional<WeatherService::Now> now = co_await reading;
+  // A failed reading keeps the last one shown.
+  if (self && now) state_->setWeather(*now);
+}
+
+QCoro::Task<> WeekCalendarPage::becameActive() {
+  QPointer<WeekCalendarPage> self(this);
+  if (hooks_.refreshVault) {
+    QCoro::Task<> refreshing = hooks_.refreshVault();
+    co_await refreshing;
+    if (!self) co_return;
+  }
+  co_await refreshPipelineThenReload();
+}
+
+QCoro::Task<> WeekCalendarPage::calendarsChanged() {
+  QPointer<WeekCalendarPage> self(this);
+  co_await reloadVisibleWindow();
+  if (self && hooks_.refreshReminders) co_await hooks_.refreshReminders();
+}
+
+void WeekCalendarPage::startShownHooks() {
+  monthTask();
+  loadWeatherIfAuthorized();
+  for (const auto* hook : {&hooks_.refreshLinear, &hooks_.refreshTodoist})
+    if (*hook) (*hook)();
+  refreshPipelineThenReload();
+  // The first reload comes one interval after the screen appears.
+  reloadLoop_ = store_.scheduler().every(kReloadEvery, this, [this] { reloadVisibleWindow(); });
+  if (hooks_.refreshReminders) hooks_.refreshReminders();
+  if (hooks_.refreshVault) {
+    hooks_.refreshVault();
+    vaultLoop_ = store_.scheduler().every(kVaultEvery, this, [this] { hooks_.refreshVault(); });
+  }
+}
+
+void WeekCalendarPage::stopShownHooks() {
+  ++monthRun_;  // a running month task stops at its next step
+  store_.scheduler().cancel(reloadLoop_);
+  store_.scheduler().cancel(vaultLoop_);
+  reloadLoop_ = vaultLoop_ = 0;
+}
 
 void WeekCalendarPage::refreshQuests() {
   view_->setContent(store_.quests(), store_.allDayQuests(), store_.rawEvents());
@@ -283,10 +388,23 @@ void WeekCalendarPage::refreshTimeTravel() {
 }
 
 bool WeekCalendarPage::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && screenKeyTarget(watched) &&
-      handleScreenKey(*static_cast<QKeyEvent*>(event)))
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const auto& press = *static_cast<QKeyEvent*>(event);
+  // Ctrl+K opens the palette from anywhere in the window, a field included,
+  // unless a sheet covers the screen.
+  if (press.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_K) && inScreenWindow(watched)) {
+    emit paletteRequested();
     return true;
+  }
+  if (screenKeyTarget(watched) && handleScreenKey(press)) return true;
   return QWidget::eventFilter(watched, event);
+}
+
+bool WeekCalendarPage::inScreenWindow(QObject* receiver) const {
+  auto* widget = qobject_cast<QWidget*>(receiver);
+  if (!widget || !isVisible() || widget->window() != window()) return false;
+  const auto* host = window()->findChild<OverlayHost*>();
+  return !host || !host->isCovering();
 }
 
 bool WeekCalendarPage::screenKeyTarget(QObject* receiver) const {
@@ -294,9 +412,8 @@ bool WeekCalendarPage::screenKeyTarget(QObject* receiver) const {
   // included (nothing has the focus), while nothing is shown over it and no
   // field takes text: a click elsewhere, a closed sheet or Escape in a field
   // never leaves the shortcuts deaf.
+  if (!inScreenWindow(receiver)) return false;
   auto* widget = qobject_cast<QWidget*>(receiver);
-  if (!widget || !isVisible() || widget->window() != window()) return false;
-  if (const auto* host = window()->findChild<OverlayHost*>(); host && host->isCovering()) return false;
   const auto takesText = [this](const QWidget* w) {
     return w && w->window() == window() && w->testAttribute(Qt::WA_InputMethodEnabled);
   };
@@ -413,7 +530,10 @@ bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
       state_->setShowInspector(!state_->showInspector());
       return true;
     case Kind::refreshCalendars:
-      reloadVisibleWindow();
+      refreshPipelineThenReload();
+      return true;
+    case Kind::omen:
+      state_->setShowOmen(true);
       return true;
     case Kind::searchChronicles:
       focusSearch();
@@ -463,15 +583,35 @@ void WeekCalendarPage::deleteSelected(const Quest& quest) {
   // which occurrences.
   QPointer<WeekCalendarPage> self(this);
   const auto apply = [self, quest](EventSpan span) {
-    if (!self) return;
-    self->state_->dismissEditor();
-    self->state_->setSelected(std::nullopt);
-    self->store_.deleteEvent(quest, span);
+    if (self) self->applyDelete(quest, span);
   };
   if (store_.recurs(quest))
     QuestCardQuestion::askDeleteSpan(this, apply);
   else
     apply(EventSpan::thisEvent);
+}
+
+QCoro::Task<> WeekCalendarPage::applyDelete(Quest quest, EventSpan span) {
+  if (state_->selectedID() == quest.id) {
+    state_->dismissEditor();
+    state_->setSelected(std::nullopt);
+  }
+  // The store outlives the screen: the deletion runs to its end either way.
+  QPointer<QuestStore> store(&store_);
+  IntegrationSources& sources = store_.integrations();
+  std::optional<IntegrationPipelineItem> item = sources.item(quest.id);
+  if (!item) item = sources.googleCalendarItem(quest);
+  if (!item) {
+    QCoro::Task<> deletion = store_.deleteEvent(quest, span);
+    co_await deletion;
+    co_return;
+  }
+  store_.beginExternalDeletion(quest, span);
+  QCoro::Task<bool> deletion = sources.deleteItem(*item);
+  const bool deleted = co_await deletion;
+  if (!store) co_return;
+  if (!deleted) store->cancelExternalDeletion(quest, span);
+  if (store->currentInterval()) co_await store->reloadCurrentWindow();
 }
 
 NewFactionView* WeekCalendarPage::newFactionSheet() const { return newFaction_; }
@@ -540,7 +680,8 @@ void WeekCalendarPage::presentShare() {
 void WeekCalendarPage::attachOpenings(OpeningsService& service, UrlOpener& opener) {
   if (openings_) return;
   openings_ = new WeekOpenings(*state_, store_, service, opener, this);
-  openings_->importBookings();
+  // Shown already, the month was loaded without them.
+  if (isVisible()) openings_->importBookings();
 }
 
 void WeekCalendarPage::focusPage() {
@@ -559,16 +700,13 @@ void WeekCalendarPage::showEvent(QShowEvent* event) {
   // The screen's keys, before the widget with the focus could act on them.
   qApp->installEventFilter(this);
   focusPage();
-  // The first reload comes one interval after the screen appears.
-  if (!reloadLoop_)
-    reloadLoop_ = store_.scheduler().every(kReloadEvery, this, [this] { reloadVisibleWindow(); });
+  if (!reloadLoop_) startShownHooks();
 }
 
 void WeekCalendarPage::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   qApp->removeEventFilter(this);
-  store_.scheduler().cancel(reloadLoop_);
-  reloadLoop_ = 0;
+  stopShownHooks();
 }
 
 void WeekCalendarPage::setSwitchHomeMode(std::function<void()> onSwitchHomeMode) {

@@ -8,6 +8,7 @@
 // The cards (editor, detail, inspector) are not drawn here: they read the
 // selection and the open card from `state()` and hear `selectionChanged`.
 
+#include <QCoroTask>
 #include <QPointer>
 #include <QUuid>
 #include <QWidget>
@@ -19,8 +20,10 @@
 #include "app/menu_bus_bridge.h"
 #include "app/menu_command.h"
 #include "app/tovik_bar_model.h"
+#include "app/week_refresh_hooks.h"
 #include "calendar/screen/week_calendar_state.h"
 #include "platform/share/image_share.h"
+#include "rules/calendar/event_span.h"
 
 class ContactSuggest;
 class InviteRegistry;
@@ -107,8 +110,14 @@ class WeekCalendarPage : public QWidget {
   // quest is selected. The keyboard stays where it is.
   void navigateToChronicle(const QDateTime& date, const QString& questID);
   // Banishes the quest: at once, or after asking which occurrences when it
-  // repeats.
+  // repeats (leaving the question unanswered deletes nothing).
   void deleteSelected(const Quest& quest);
+  // Deletes the occurrence (or it and the later ones): through the
+  // connected service whose item stands behind the quest (by its id, else
+  // a Google Calendar item of the same content), the quest hidden meanwhile
+  // and back if the service refuses; otherwise in the calendar. A selected
+  // quest is unselected first.
+  QCoro::Task<> applyDelete(Quest quest, EventSpan span);
   // Presents the new-faction sheet over the window, built with the number of
   // calendars shown now; nothing while it is open already or without an
   // overlay host. Creating saves the faction through the store.
@@ -127,6 +136,8 @@ class WeekCalendarPage : public QWidget {
   void setUrlOpener(UrlOpener& opener);
   // Where the card is saved or copied: the desktop's, unless replaced.
   void setImageShare(ImageShare& share) { imageShare_ = &share; }
+  // The stores kept fresh while the screen is shown (before it is shown).
+  void setRefreshHooks(WeekRefreshHooks hooks);
 
  signals:
   // The page kind changed here (the title's menu), for the menus' marks.
@@ -145,16 +156,31 @@ class WeekCalendarPage : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  // Whether `receiver` is a widget of the screen's window, the screen shown
+  // and no sheet over it.
+  bool inScreenWindow(QObject* receiver) const;
   // Whether a key press delivered to `receiver` is the screen's to read.
   bool screenKeyTarget(QObject* receiver) const;
   // Acts on a key that stands for one of the screen's actions.
   bool handleScreenKey(const QKeyEvent& press);
   void showPage();
   void focusPage();
-  void ensureMonthLoaded();
   // Makes the store's window cover the anchor, or reads the window it has
   // again so that changes made elsewhere show.
-  void reloadVisibleWindow();
+  QCoro::Task<> reloadVisibleWindow();
+  // While shown, on showing and on each new month of the anchor (a newer
+  // run ends the older at its next step): the window around the anchor,
+  // the bookings, and the pipeline when it holds nothing yet. Nothing until
+  // calendar access was decided.
+  QCoro::Task<> monthTask();
+  // The pipeline's forced refresh, then the reload.
+  QCoro::Task<> refreshPipelineThenReload();
+  // A new reading at the user's position, with their permission only.
+  QCoro::Task<> loadWeatherIfAuthorized();
+  QCoro::Task<> becameActive();
+  QCoro::Task<> calendarsChanged();
+  void startShownHooks();
+  void stopShownHooks();
   void refreshQuests();
   // Whether the store holds a quest (any occurrence) with this id.
   bool storeHolds(const QString& questID) const;
@@ -182,7 +208,10 @@ class WeekCalendarPage : public QWidget {
   ChronicleSearchModel* chronicle_;
   ChronicleSearchField* searchField_;
   ChronicleSearchResults* searchResults_;
-  quint64 reloadLoop_ = 0;  // a Scheduler task while shown
+  WeekRefreshHooks hooks_;
+  quint64 reloadLoop_ = 0;  // Scheduler tasks while shown
+  quint64 vaultLoop_ = 0;
+  quint64 monthRun_ = 0;  // the month task running, if any
   QWidget* sidebarDivider_ = nullptr;
   CalViewMode shownMode_;
   QPointer<NewFactionView> newFaction_;

@@ -166,3 +166,63 @@ TEST(WeekCalendarPageWrites, AnEventDeletedWhileTheFormWasOpenIsNotCreatedAgain)
   EXPECT_TRUE(s.cardTexts().contains(gone));
   EXPECT_EQ(s.store.statusLine(), gone);
 }
+
+TEST(WeekCalendarPageWrites, ABanishmentLeftUnansweredDeletesNothingAndKeepsTheSelection) {
+  SeriesScreen s;
+  const QByteArray before = s.c.read("lundi.ics");
+  s.click(0, 9);
+  ASSERT_TRUE(s.page->selectedQuest());
+  const std::function<void()> leave[] = {
+      [&] { QTest::keyClick(s.window.focusWidget(), Qt::Key_Escape); },
+      [&] {
+        QuestCardQuestion* asked = s.window.findChild<QuestCardQuestion*>();
+        ASSERT_TRUE(asked);
+        QTest::mouseClick(asked->parentWidget(), Qt::LeftButton, {}, QPoint(4, 4));
+      },
+  };
+  for (const auto& away : leave) {
+    QTest::keyClick(s.view(), Qt::Key_Delete);
+    ASSERT_EQ(s.overlays->overlayCount(), 1);
+    away();
+    s.settle();
+    EXPECT_EQ(s.overlays->overlayCount(), 0);
+    EXPECT_EQ(s.c.read("lundi.ics"), before);
+    ASSERT_TRUE(s.page->selectedQuest());
+    EXPECT_EQ(s.page->selectedQuest()->startDate, instant("2026-12-14T08:00:00Z"));
+  }
+}
+
+TEST(WeekCalendarPageWrites, AGoogleEventMatchedByContentIsDeletedThroughThePipelineAndItsFileKept) {
+  SeriesScreen s;
+  IntegrationPipelineItem google;
+  google.id = QStringLiteral("g-dentiste");
+  google.provider = QStringLiteral("google-calendar");
+  google.title = QStringLiteral("Dentiste");
+  google.calendarEvent = IntegrationCalendarEvent{QStringLiteral("primary"), QStringLiteral("evt-1")};
+  s.c.f.integrations.contentMatch = google;
+  const QByteArray file = s.c.read("dentiste.ics");
+  const auto shown = [&] {
+    return QuestStoreFixture::titles(s.store.quests()).contains(QStringLiteral("Dentiste"));
+  };
+
+  // Refused by the service: the quest comes back with the reload.
+  s.click(2, 14);
+  ASSERT_TRUE(s.page->selectedQuest());
+  QTest::keyClick(s.view(), Qt::Key_Delete);
+  s.settle();
+  ASSERT_EQ(s.c.f.integrations.deleted.size(), 1);
+  EXPECT_EQ(s.c.f.integrations.deleted.first().id, google.id);
+  EXPECT_TRUE(shown());
+  EXPECT_FALSE(s.page->selectedQuest());
+
+  // Confirmed: hidden across reloads while the file still holds it.
+  s.c.f.integrations.deletionConfirmed = true;
+  s.click(2, 14);
+  QTest::keyClick(s.view(), Qt::Key_Delete);
+  s.settle();
+  EXPECT_EQ(s.c.f.integrations.deleted.size(), 2);
+  EXPECT_FALSE(shown());
+  QCoro::waitFor(s.store.reloadCurrentWindow());
+  EXPECT_FALSE(shown());
+  EXPECT_EQ(s.c.read("dentiste.ics"), file);
+}

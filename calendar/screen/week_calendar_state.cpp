@@ -265,6 +265,18 @@ void WeekCalendarState::setAllDayExpanded(bool expanded) {
   emit allDayExpandedChanged();
 }
 
+void WeekCalendarState::setShowOmen(bool shown) {
+  if (shown == showOmen_) return;
+  showOmen_ = shown;
+  emit showOmenChanged();
+}
+
+void WeekCalendarState::setWeather(const WeatherService::Now& now) {
+  if (weather_ == now) return;
+  weather_ = now;
+  emit weatherChanged();
+}
+
 void WeekCalendarState::setShowOpenings(bool shown) {
   if (shown == showOpenings_) return;
   showOpenings_ = shown;

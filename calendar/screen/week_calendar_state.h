@@ -26,6 +26,7 @@
 #include "rules/calendar/parsed_event.h"
 #include "rules/calendar/tt_zone_list.h"
 #include "rules/quest/quest.h"
+#include "services/weather/weather_service.h"
 
 // What the floating (or inspector) editor edits: a new quest with an
 // optional start, a new quest prefilled from a quick-add sentence, or an
@@ -224,6 +225,15 @@ class WeekCalendarState : public QObject {
   // The booking-links sheet is shown while this holds.
   bool showOpenings() const { return showOpenings_; }
   void setShowOpenings(bool shown);
+  // The omen of the day is shown while this holds.
+  bool showOmen() const { return showOmen_; }
+  void setShowOmen(bool shown);
+
+  // --- Weather ---
+  // The last reading at the user's position: none until one came, then only
+  // ever replaced by a newer one.
+  const std::optional<WeatherService::Now>& weather() const { return weather_; }
+  void setWeather(const WeatherService::Now& now);
 
   // --- Character card ---
   const std::optional<ShareContext>& share() const { return share_; }
@@ -273,6 +283,8 @@ class WeekCalendarState : public QObject {
   // A move can be undone, or no longer.
   void lastMoveChanged();
   void showOpeningsChanged();
+  void showOmenChanged();
+  void weatherChanged();
   // The character card was asked for, or its request cleared.
   void shareChanged();
   // The forge marker was set, moved or cleared.
@@ -306,6 +318,8 @@ class WeekCalendarState : public QObject {
   double toolbarBottomY_ = 0;
   double inspectorTopY_ = 0;
   bool showOpenings_ = false;
+  bool showOmen_ = false;
+  std::optional<WeatherService::Now> weather_;
 
   std::optional<int> hoverMin_;
   std::optional<HoverInfo> hover_;

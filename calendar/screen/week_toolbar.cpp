@@ -8,10 +8,13 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVariantAnimation>
+#include <cmath>
 
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/round_icon_button.h"
+#include "app/ui/spring_easing.h"
 #include "app/ui/theme.h"
 #include "calendar/screen/week_calendar_state.h"
 #include "platform/preferences/preferences.h"
@@ -269,6 +272,21 @@ WeekToolbar::WeekToolbar(WeekCalendarState& state, Preferences& preferences, Now
   quickFrame_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   // Room for a short sentence at the least: the title gives way before.
   quickFrame_->setMinimumWidth(quickAddMinWidth);
+  // A side panel shown or hidden: the field's width springs to its new
+  // limit rather than jumping there.
+  quickWidthSpring_ = new QVariantAnimation(this);
+  quickWidthSpring_->setStartValue(0.0);
+  quickWidthSpring_->setEndValue(1.0);
+  connect(quickWidthSpring_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+    static const Spring spring{0.38, 0.82};
+    static const double settling = spring.settlingDuration();
+    const double t = value.toDouble();
+    const double progress = t >= 1 ? 1 : spring.value(t * settling);
+    quickFrame_->setMaximumWidth(
+        int(std::lround(quickWidthFrom_ + (quickWidthTo_ - quickWidthFrom_) * progress)));
+    quickFrame_->updateGeometry();
+  });
+  quickWidthSpring_->setDuration(int(std::lround(Spring{0.38, 0.82}.settlingDuration() * 1000)));
   auto* quickRow = new QHBoxLayout(quickFrame_);
   quickRow->setContentsMargins(10 + 11 + 6, 7, 10, 7);
   quickField_ = new QLineEdit(quickFrame_);
@@ -364,7 +382,19 @@ void WeekToolbar::refresh() {
   scopeButton_->update();
   layout()->setContentsMargins(leadingInset(state_.showSidebar()), 6, trailingInset(state_.showInspector()),
                                6);
-  quickFrame_->setMaximumWidth(quickAddMaxWidth(state_.showSidebar(), state_.showInspector()));
+  const int limit = quickAddMaxWidth(state_.showSidebar(), state_.showInspector());
+  if (limit != quickWidthTo_) {
+    quickWidthSpring_->stop();
+    // Before the toolbar shows, the field takes its limit at once.
+    quickWidthFrom_ = isVisible() ? quickFrame_->maximumWidth() : limit;
+    quickWidthTo_ = limit;
+    if (quickWidthFrom_ == limit) {
+      quickFrame_->setMaximumWidth(limit);
+    } else {
+      quickWidthSpring_->setCurrentTime(0);
+      quickWidthSpring_->start();
+    }
+  }
   quickFrame_->updateGeometry();
 }
 

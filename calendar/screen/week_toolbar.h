@@ -13,6 +13,7 @@
 #include "rules/calendar/display_preferences.h"
 
 class QLineEdit;
+class QVariantAnimation;
 class QAbstractButton;
 class QMenu;
 class Preferences;
@@ -46,6 +47,9 @@ class WeekToolbar : public QWidget {
   static int trailingInset(bool showInspector);
 
   QLineEdit* quickAddField() const { return quickField_; }
+  QWidget* quickAddFrame() const { return quickFrame_; }
+  // Runs while the field's width moves to a new limit.
+  QVariantAnimation* quickAddWidthSpring() const { return quickWidthSpring_; }
   QAbstractButton* scopeButton() const { return scopeButton_; }
   QAbstractButton* titleModeButton() const { return titleModeButton_; }
   QAbstractButton* previousButton() const { return previousButton_; }
@@ -81,6 +85,9 @@ class WeekToolbar : public QWidget {
   class EpicTitle* title_;
   QAbstractButton* scopeButton_;
   QWidget* quickFrame_;
+  QVariantAnimation* quickWidthSpring_;
+  int quickWidthFrom_ = 0;
+  int quickWidthTo_ = 0;
   QLineEdit* quickField_;
   QAbstractButton* titleModeButton_;
   QAbstractButton* previousButton_;

@@ -38,6 +38,14 @@ class FixedIntegrations : public IntegrationSources {
  public:
   QList<IntegrationPipelineItem> itemList;
   bool googleConnected = false;
+  bool meetAllowed = false;
+  // What a match by content gives, and how often it was asked.
+  std::optional<IntegrationPipelineItem> contentMatch;
+  mutable int contentAsks = 0;
+  // What a deletion answers, and the items asked to go.
+  bool deletionConfirmed = false;
+  QList<IntegrationPipelineItem> deleted;
+  QList<bool> refreshes;  // the force of each refresh asked for
   // Google Calendar's last sync, what the next sync brings, and how many ran.
   QList<GoogleCalendarRemoteEvent> googleEvents;
   std::optional<QList<GoogleCalendarRemoteEvent>> googleEventsAfterSync;
@@ -53,18 +61,31 @@ class FixedIntegrations : public IntegrationSources {
     return std::nullopt;
   }
   std::optional<IntegrationPipelineItem> googleCalendarItem(const Quest&) const override {
-    return std::nullopt;
+    ++contentAsks;
+    return contentMatch;
   }
-  QCoro::Task<> refresh(bool) override { co_return; }
-  QCoro::Task<bool> deleteItem(IntegrationPipelineItem) override { co_return false; }
+  QCoro::Task<> refresh(bool force) override {
+    refreshes.append(force);
+    co_return;
+  }
+  QCoro::Task<bool> deleteItem(IntegrationPipelineItem item) override {
+    deleted.append(item);
+    co_return deletionConfirmed;
+  }
   bool isGoogleCalendarConnected() const override { return googleConnected; }
   QList<GoogleCalendarRemoteEvent> googleCalendarEvents() const override { return googleEvents; }
-  bool canCreateGoogleMeet() const override { return false; }
+  bool canCreateGoogleMeet() const override { return meetAllowed; }
   QCoro::Task<> syncNow() override {
     ++googleSyncs;
     if (googleEventsAfterSync) googleEvents = *googleEventsAfterSync;
     co_return;
   }
+};
+
+class RecordingVoice : public PeonVoicePlaying {
+ public:
+  QList<Cue> cues;
+  void play(Cue cue) override { cues.append(cue); }
 };
 
 inline QDateTime at(const char* iso) {
@@ -77,6 +98,32 @@ inline StoreCalendar calendarNamed(const QString& id, const QString& title, bool
   c.title = title;
   c.writable = writable;
   return c;
+}
+
+// A quest of that id shown at the start, as a screen would hand it over.
+inline Quest questAt(const QString& id, const char* start, qint64 minutes = 30) {
+  Quest q;
+  q.id = id;
+  q.rawTitle = id;
+  q.startDate = Instant::fromDateTime(at(start));
+  q.durationMin = minutes;
+  return q;
+}
+
+// A Google Calendar meeting as the pipeline lists it on the calendar grid.
+inline IntegrationPipelineItem pipelineEvent(const QString& id, const QString& title, const char* start,
+                                             const char* end) {
+  IntegrationPipelineItem item;
+  item.id = id;
+  item.provider = QStringLiteral("google-calendar");
+  item.providerItemId = id;
+  item.kind = QStringLiteral("calendar");
+  item.title = title;
+  item.status = QStringLiteral("scheduled");
+  item.placements = {QStringLiteral("calendar.grid")};
+  item.startsAt = at(start);
+  item.endsAt = at(end);
+  return item;
 }
 
 // A timed event of the calendar "work" (or the one given).
@@ -101,6 +148,9 @@ struct QuestStoreFixture {
   MemoryCloudKeyValueStore cloud;
   FixedIntegrations integrations;
   RecordingNotifier notifier;
+  RecordingVoice voice;
+  // Set before make(): what the store gets beyond the fixture's own parts.
+  std::function<void(QuestStore::Services&)> wire;
   std::unique_ptr<QuestStore> store;
 
   QuestStoreFixture() {
@@ -114,8 +164,10 @@ struct QuestStoreFixture {
   QuestStore& make() { return make(*calendars); }
   // The same over another calendar store (one on disk, say).
   QuestStore& make(EventStore& over) {
-    store = std::make_unique<QuestStore>(
-        QuestStore::Services{over, preferences, cloud, clock, scheduler, integrations, notifier});
+    QuestStore::Services services{over, preferences, cloud, clock, scheduler, integrations, notifier};
+    services.voice = &voice;
+    if (wire) wire(services);
+    store = std::make_unique<QuestStore>(std::move(services));
     return *store;
   }
 

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "data/testing/calendar_folder_copy.h"
 #include "data/testing/quest_store_fixture.h"
 #include "platform/event_store/vdir_event_store.h"
 
@@ -28,17 +29,8 @@ struct SeriesCalendar {
   QuestStoreFixture f;
 
   SeriesCalendar() {
-    const QDir from(QStringLiteral(KELVARA_SERIES_TESTDATA "/perso"));
-    QDir().mkpath(folder());
-    for (const QString& name : from.entryList(QDir::Files)) {
-      QFile::copy(from.filePath(name), path(name));
-      QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner);
-    }
-    VdirEventStore::Options options;
-    options.root = dir.path();
-    options.zone = QTimeZone("Europe/Paris");
-    options.watch = false;
-    calendars = std::make_unique<VdirEventStore>(options);
+    copyCalendar(QDir(QStringLiteral(KELVARA_SERIES_TESTDATA "/perso")), folder());
+    calendars = parisCalendarStore(dir.path());
     f.clock.setNow(at("2026-12-14T11:00:00Z"));
   }
 

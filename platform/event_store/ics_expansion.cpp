@@ -1,6 +1,7 @@
 #include "platform/event_store/ics_expansion.h"
 
 #include <libical/ical.h>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMutexLocker>
 #include <QSet>
@@ -53,34 +54,30 @@ IcsTime atWall(const IcsTime& model, const icaltimetype& t) {
   return out;
 }
 
-qint64 unitSeconds(icalrecurrencetype_frequency freq) {
+qint64 unitSeconds(IcsRule::Frequency freq) {
   switch (freq) {
-    case ICAL_SECONDLY_RECURRENCE:
+    case IcsRule::Frequency::secondly:
       return 1;
-    case ICAL_MINUTELY_RECURRENCE:
+    case IcsRule::Frequency::minutely:
       return 60;
-    case ICAL_HOURLY_RECURRENCE:
+    case IcsRule::Frequency::hourly:
       return 3600;
-    case ICAL_DAILY_RECURRENCE:
+    case IcsRule::Frequency::daily:
       return kDay;
-    case ICAL_WEEKLY_RECURRENCE:
+    case IcsRule::Frequency::weekly:
       return 7 * kDay;
-    case ICAL_MONTHLY_RECURRENCE:
+    case IcsRule::Frequency::monthly:
       return 28 * kDay;
     default:
       return 365 * kDay;
   }
 }
 
-bool hasByParts(const icalrecurrencetype& r) {
-  return r.by_second[0] != ICAL_RECURRENCE_ARRAY_MAX || r.by_minute[0] != ICAL_RECURRENCE_ARRAY_MAX ||
-         r.by_hour[0] != ICAL_RECURRENCE_ARRAY_MAX || r.by_day[0] != ICAL_RECURRENCE_ARRAY_MAX ||
-         r.by_month_day[0] != ICAL_RECURRENCE_ARRAY_MAX || r.by_year_day[0] != ICAL_RECURRENCE_ARRAY_MAX ||
-         r.by_week_no[0] != ICAL_RECURRENCE_ARRAY_MAX || r.by_month[0] != ICAL_RECURRENCE_ARRAY_MAX ||
-         r.by_set_pos[0] != ICAL_RECURRENCE_ARRAY_MAX;
-}
+// Beyond this, libical's dates end at a year that depends on the rule and
+// where its iterator started: only libical follows a rule there.
+const qint64 kLastWalkedKey = wallKey(QDate(IcsRules::kLastYear, 1, 1), QTime(0, 0)) - 1;
 
-enum class Followed { fully, notFully };
+enum class Followed { fully, notFully, outOfTime };
 
 // Visits the wall times a master's first rule generates, in order, from its
 // start (or, for a rule without COUNT, from near `skipTo`) up to `untilKey`
@@ -97,28 +94,25 @@ struct Walk {
   // Follow the rule from near `skipTo` whatever its COUNT, only as far as
   // `maxSteps` base units reach: to find one occurrence of a dense series.
   bool nearWindow = false;
+  // The series' clock and the time it may take (none when null).
+  const QElapsedTimer* clock = nullptr;
+  qint64 milliseconds = 0;
 };
 
 template <class Visit>
-Followed iterateRule(const IcsEvent& master, const IcsZones& zones, Walk walk, qint64& steps, Visit&& visit) {
+Followed iterateRule(const IcsEvent& master, const IcsZones& zones, Walk walk, qint64& steps, Visit&& visit,
+                     RuleEngine engine = RuleEngine::fastest) {
   steps = 0;
   qint64 untilKey = walk.untilKey;
-  if (master.rrule.isEmpty() || !master.start.date.isValid()) return Followed::fully;
-  QMutexLocker lock(&IcsLibrary::mutex());
-  const QByteArray ruleText = master.rrule.toUtf8();
-  icalrecurrencetype rule = icalrecurrencetype_from_string(ruleText.constData());
-  if (rule.freq == ICAL_NO_RECURRENCE) {
-    icalerror_clear_errno();
+  const IcsRule& rule = master.rule;
+  if (master.rrule.isEmpty() || !master.start.date.isValid() || rule.frequency == IcsRule::Frequency::none)
     return Followed::fully;
-  }
   const IcsZone seriesZone = zones.zoneOf(master.start);
-  if (!icaltime_is_null_time(rule.until)) {
-    QDate untilDate(rule.until.year, rule.until.month, rule.until.day);
-    QTime untilTime = rule.until.is_date
-                          ? QTime(23, 59, 59)
-                          : QTime(rule.until.hour, rule.until.minute, std::min(rule.until.second, 59));
+  if (rule.until && rule.until->date.isValid()) {
+    QDate untilDate = rule.until->date;
+    QTime untilTime = rule.until->isDate() ? QTime(23, 59, 59) : rule.until->time;
     // A UTC end compares with local starts as the instant it is.
-    if (!rule.until.is_date && icaltime_is_utc(rule.until) && untilDate.isValid()) {
+    if (rule.until->kind == IcsTime::Kind::utc) {
       const QDateTime local = seriesZone.local(QDateTime(untilDate, untilTime, Qt::UTC));
       untilDate = local.date();
       untilTime = local.time();
@@ -126,25 +120,62 @@ Followed iterateRule(const IcsEvent& master, const IcsZones& zones, Walk walk, q
     if (untilDate.isValid()) untilKey = std::min(untilKey, wallKey(untilDate, untilTime));
   }
   const qint64 count = walk.nearWindow ? 0 : rule.count;
-  rule.count = 0;
   const qint64 first = wallKey(master.start.date, master.start.isDate() ? QTime(0, 0) : master.start.time);
   qint64 from = first;
   const bool skipping = walk.skipTo && count == 0 && *walk.skipTo > first + kDay;
   if (skipping) from = *walk.skipTo;
-  const qint64 unit = unitSeconds(rule.freq) * std::max<qint64>(rule.interval, 1);
+  const qint64 unit = unitSeconds(rule.frequency) * std::max<qint64>(rule.interval, 1);
   if (walk.nearWindow) untilKey = std::min(untilKey, from + (walk.maxSteps - 1) * unit);
   if (untilKey < first) return Followed::fully;
   qint64 estimate = (untilKey - from) / unit + 1;
-  if (count > 0 && !hasByParts(rule)) estimate = std::min(estimate, count);
+  if (count > 0 && !rule.hasByParts) estimate = std::min(estimate, count);
   if (estimate > walk.maxSteps) return Followed::notFully;
-  rule.until = wallOf(untilKey, master.start.isDate());
-  if (master.start.isDate()) {
-    rule.until.is_date = 1;
-  } else if (rule.until.is_date) {
-    rule.until.is_date = 0;
+
+  Followed result = Followed::fully;
+  qint64 listed = 0;
+  // One date of the rule, counted as a step; false to stop.
+  auto take = [&](const IcsTime& wall) {
+    if (++steps > walk.maxSteps) {
+      result = Followed::notFully;
+      return false;
+    }
+    if (walk.clock && steps % kStepsBetweenClocks == 0 &&
+        walk.clock->nsecsElapsed() > walk.milliseconds * 1'000'000) {
+      result = Followed::outOfTime;
+      return false;
+    }
+    if (count > 0 && ++listed > count) return false;
+    return bool(visit(wall));
+  };
+
+  if (rule.walkable && engine == RuleEngine::fastest && untilKey <= kLastWalkedKey) {
+    const qint64 timeOfDay = first % kDay;
+    const qint64 lastDay = (untilKey - timeOfDay) / kDay;
+    const qint64 firstDay = first / kDay;
+    IcsRules::walkDays(rule, firstDay, skipping ? from / kDay : firstDay, lastDay, [&](qint64 day) {
+      IcsTime wall = master.start;
+      wall.date = QDate::fromJulianDay(day);
+      return take(wall);
+    });
+    return result;
   }
 
-  icalrecur_iterator* it = icalrecur_iterator_new(rule, wallOf(master.start));
+  QMutexLocker lock(&IcsLibrary::mutex());
+  const QByteArray ruleText = master.rrule.toUtf8();
+  icalrecurrencetype libicalRule = icalrecurrencetype_from_string(ruleText.constData());
+  if (libicalRule.freq == ICAL_NO_RECURRENCE) {
+    icalerror_clear_errno();
+    return Followed::fully;
+  }
+  libicalRule.count = 0;
+  libicalRule.until = wallOf(untilKey, master.start.isDate());
+  if (master.start.isDate()) {
+    libicalRule.until.is_date = 1;
+  } else if (libicalRule.until.is_date) {
+    libicalRule.until.is_date = 0;
+  }
+
+  icalrecur_iterator* it = icalrecur_iterator_new(libicalRule, wallOf(master.start));
   if (!it) {
     icalerror_clear_errno();
     return Followed::fully;
@@ -159,16 +190,9 @@ Followed iterateRule(const IcsEvent& master, const IcsZones& zones, Walk walk, q
     start.day = day.day();
     if (!icalrecur_iterator_set_start(it, start)) icalerror_clear_errno();
   }
-  Followed result = Followed::fully;
-  qint64 listed = 0;
   for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t);
        t = icalrecur_iterator_next(it)) {
-    if (++steps > walk.maxSteps) {
-      result = Followed::notFully;
-      break;
-    }
-    if (count > 0 && ++listed > count) break;
-    if (!visit(atWall(master.start, t))) break;
+    if (!take(atWall(master.start, t))) break;
   }
   icalrecur_iterator_free(it);
   icalerror_clear_errno();
@@ -284,7 +308,8 @@ QDateTime endFor(const IcsEvent& component, const IcsTime& wallStart, const QDat
 }
 
 IcsWindow occurrences(const IcsFile& file, const IcsSeries& series, const QDateTime& from,
-                      const QDateTime& to, const IcsZones& zones, IcsExpansionBudget* budget) {
+                      const QDateTime& to, const IcsZones& zones, IcsExpansionBudget* budget,
+                      RuleEngine engine, bool knownSlow) {
   IcsWindow out;
   if (!from.isValid() || !to.isValid()) return out;
   QSet<qint64> overridden;
@@ -325,22 +350,35 @@ IcsWindow occurrences(const IcsFile& file, const IcsSeries& series, const QDateT
       const qint64 highest = wallKey(to, seriesZone) + 2 * kDay;
       const qint64 allowed = std::min(kMostSteps, budget ? budget->steps : kMostSteps);
       qint64 steps = 0;
-      const Followed followed =
-          iterateRule(master, zones, Walk{highest, lowest, allowed}, steps, [&](const IcsTime& wall) {
-            if (wallKey(wall.date, wall.time) >= lowest) consider(wall, nullptr);
-            return out.occurrences.size() <= kMostOccurrences;
-          });
-      if (budget) budget->steps -= steps;
-      if (followed == Followed::notFully) {
+      QElapsedTimer clock;
+      clock.start();
+      const qint64 milliseconds =
+          budget ? budget->seriesMilliseconds : IcsExpansionBudget{}.seriesMilliseconds;
+      Followed followed = Followed::outOfTime;
+      if (!knownSlow) {
+        followed = iterateRule(
+            master, zones, Walk{highest, lowest, allowed, false, &clock, milliseconds}, steps,
+            [&](const IcsTime& wall) {
+              if (wallKey(wall.date, wall.time) >= lowest) consider(wall, nullptr);
+              return out.occurrences.size() <= kMostOccurrences;
+            },
+            engine);
+        if (budget) budget->steps -= steps;
+      }
+      out.slow = !knownSlow && followed == Followed::outOfTime;
+      if (followed != Followed::fully) {
         // Too dense to follow from its start: the first occurrence near the
         // window stands for the series.
         out.capped = true;
         const qint64 left = budget ? std::min(budget->steps, kStepsForOne) : kStepsForOne;
         if (left > 0) {
-          iterateRule(master, zones, Walk{highest, lowest, left, true}, steps, [&](const IcsTime& wall) {
-            if (wallKey(wall.date, wall.time) >= lowest) consider(wall, nullptr);
-            return out.occurrences.isEmpty();
-          });
+          iterateRule(
+              master, zones, Walk{highest, lowest, left, true}, steps,
+              [&](const IcsTime& wall) {
+                if (wallKey(wall.date, wall.time) >= lowest) consider(wall, nullptr);
+                return out.occurrences.isEmpty();
+              },
+              engine);
           if (budget) budget->steps -= steps;
         } else {
           consider(master.start, nullptr);
@@ -409,41 +447,33 @@ qint64 countBefore(const IcsEvent& master, const QDateTime& limit, const IcsZone
 
 std::optional<EventRecurrence> recurrenceOf(const IcsEvent& master, const IcsZones& zones) {
   if (master.rrule.isEmpty()) return std::nullopt;
-  QMutexLocker lock(&IcsLibrary::mutex());
-  const QByteArray text = master.rrule.toUtf8();
-  const icalrecurrencetype rule = icalrecurrencetype_from_string(text.constData());
+  const IcsRule& rule = master.rule;
   EventRecurrence out;
-  switch (rule.freq) {
-    case ICAL_DAILY_RECURRENCE:
+  switch (rule.frequency) {
+    case IcsRule::Frequency::daily:
       out.frequency = RecurrenceFrequency::daily;
       break;
-    case ICAL_WEEKLY_RECURRENCE:
+    case IcsRule::Frequency::weekly:
       out.frequency = RecurrenceFrequency::weekly;
       break;
-    case ICAL_MONTHLY_RECURRENCE:
+    case IcsRule::Frequency::monthly:
       out.frequency = RecurrenceFrequency::monthly;
       break;
-    case ICAL_YEARLY_RECURRENCE:
+    case IcsRule::Frequency::yearly:
       out.frequency = RecurrenceFrequency::yearly;
       break;
     default:
-      icalerror_clear_errno();
       return std::nullopt;
   }
   out.interval = std::max<int>(rule.interval, 1);
-  for (int i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
-    const int day = int(icalrecurrencetype_day_day_of_week(rule.by_day[i]));
+  for (qint8 day : rule.weekdays) {
     if (day >= 1 && day <= 7 && !out.weekdays.contains(day)) out.weekdays.append(day);
   }
   if (rule.count > 0) out.count = rule.count;
-  if (!icaltime_is_null_time(rule.until)) {
-    IcsTime until;
-    until.date = QDate(rule.until.year, rule.until.month, rule.until.day);
-    if (rule.until.is_date) {
-      until.kind = IcsTime::Kind::date;
-    } else {
-      until.time = QTime(rule.until.hour, rule.until.minute, std::min(rule.until.second, 59));
-      until.kind = icaltime_is_utc(rule.until) ? IcsTime::Kind::utc : master.start.kind;
+  if (rule.until) {
+    IcsTime until = *rule.until;
+    if (until.kind == IcsTime::Kind::floating) {
+      until.kind = master.start.kind;
       until.tzid = master.start.tzid;
     }
     out.until = zones.toInstant(until);

@@ -5,9 +5,9 @@
 //
 // A rule is never followed without bounds: one series lists at most
 // kMostOccurrences occurrences in a window (past that, only its first, and
-// the window says so), and the steps spent following rules are bounded per
-// series and per query, so that a forged rule (every second for years)
-// costs a fraction of a second.
+// the window says so), and the steps and the time spent following rules are
+// bounded per series and per query, so that a forged rule (every second for
+// years) costs a fraction of a second.
 
 #include <QDateTime>
 #include <QList>
@@ -32,9 +32,14 @@ struct IcsOccurrence {
   bool detached = false;
 };
 
-// The steps left for following rules in one query; shared by the series it reads.
+// The steps and the time left for following rules in one query; shared by
+// the series it reads.
 struct IcsExpansionBudget {
   qint64 steps = 2'000'000;
+  // The time one series may take, in milliseconds, looked at every
+  // IcsExpansion::kStepsBetweenClocks steps: past it, the series is listed
+  // once, as one too dense.
+  qint64 seriesMilliseconds = 100;
 };
 
 // What a window holds of one series.
@@ -43,6 +48,9 @@ struct IcsWindow {
   // The series had more occurrences than it may list, or could not be
   // followed within its steps: only its first occurrence is listed.
   bool capped = false;
+  // Following the rule ran out of time: worth remembering, so that the next
+  // query lists the series once straight away.
+  bool slow = false;
 };
 
 namespace IcsExpansion {
@@ -51,6 +59,14 @@ namespace IcsExpansion {
 inline constexpr qsizetype kMostOccurrences = 1000;
 // The most rule steps one series may take in one query.
 inline constexpr qint64 kMostSteps = 100'000;
+// How often a series' time is looked at, in steps: an ordinary series never
+// takes that many, so only a heavy one can run out of time.
+inline constexpr qint64 kStepsBetweenClocks = 1024;
+
+// How rules are followed: by the walk of IcsRules where it applies (what
+// the store does), or by libical's iterator for every rule (what the walk
+// is checked against).
+enum class RuleEngine { fastest, libical };
 
 // The series of a file grouped by UID, in the order they first appear.
 QList<IcsSeries> series(const IcsFile& file);
@@ -59,9 +75,11 @@ QList<IcsSeries> series(const IcsFile& file);
 bool repeats(const IcsFile& file, const IcsSeries& series);
 
 // Every occurrence overlapping [from, to); one without duration counts when
-// it starts inside. In start order.
+// it starts inside. In start order. A series `knownSlow` (one that ran out
+// of time before) lists only its first occurrence near the window.
 IcsWindow occurrences(const IcsFile& file, const IcsSeries& series, const QDateTime& from,
-                      const QDateTime& to, const IcsZones& zones, IcsExpansionBudget* budget = nullptr);
+                      const QDateTime& to, const IcsZones& zones, IcsExpansionBudget* budget = nullptr,
+                      RuleEngine engine = RuleEngine::fastest, bool knownSlow = false);
 
 // The occurrence whose original start is exactly `occurrenceDate`.
 std::optional<IcsOccurrence> occurrenceAt(const IcsFile& file, const IcsSeries& series,

@@ -68,7 +68,7 @@ static QDataStream& operator<<(QDataStream& out, const IcsEvent& e) {
   writeOpt(out, e.location);
   writeOpt(out, e.description);
   writeOpt(out, e.url);
-  out << e.rrule << e.rruleCount << e.rdates << e.exdates << e.attendees;
+  out << e.rrule << e.rule << e.rruleCount << e.rdates << e.exdates << e.attendees;
   writeOpt(out, e.organizer);
   out << e.transparent;
   writeOpt(out, e.latitude);
@@ -86,7 +86,7 @@ static QDataStream& operator>>(QDataStream& in, IcsEvent& e) {
   readOpt(in, e.location);
   readOpt(in, e.description);
   readOpt(in, e.url);
-  in >> e.rrule >> e.rruleCount;
+  in >> e.rrule >> e.rule >> e.rruleCount;
   IcsStream::readList(in, e.rdates);
   IcsStream::readList(in, e.exdates);
   IcsStream::readList(in, e.attendees);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/event_store/ics_rule.h"
 #include "platform/event_store/ics_time.h"
 
 struct IcsParticipant {
@@ -46,6 +47,7 @@ struct IcsEvent {
   std::optional<QString> description;
   std::optional<QString> url;
   QString rrule;  // the first RRULE as written; empty when none
+  IcsRule rule;   // the same, as read
   qint32 rruleCount = 0;
   QList<IcsRdate> rdates;
   QList<IcsTime> exdates;

@@ -73,6 +73,47 @@ IcsParticipant participantOf(icalproperty* p) {
   return out;
 }
 
+bool isEmpty(const short* list) { return list[0] == ICAL_RECURRENCE_ARRAY_MAX; }
+
+QList<qint8> valuesOf(const short* list, int size) {
+  QList<qint8> out;
+  for (int i = 0; i < size && list[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+    out.append(qint8(std::clamp<short>(list[i], -128, 127)));
+  return out;
+}
+
+bool allWithin(const QList<qint8>& values, int low, int high, bool zero) {
+  return std::all_of(values.cbegin(), values.cend(),
+                     [&](qint8 v) { return v >= low && v <= high && (zero || v != 0); });
+}
+
+// Whether the walk of IcsRules follows the rule as libical does.
+bool walkable(const icalrecurrencetype& r, const IcsRule& rule, const IcsTime& start) {
+  if (rule.refused || r.rscale || r.interval < 1 || !start.date.isValid() ||
+      start.date.year() < IcsRules::kFirstYear || start.date.year() > IcsRules::kLastYear)
+    return false;
+  if (!isEmpty(r.by_second) || !isEmpty(r.by_minute) || !isEmpty(r.by_hour) || !isEmpty(r.by_year_day) ||
+      !isEmpty(r.by_week_no) || !isEmpty(r.by_set_pos))
+    return false;
+  const bool ordinals =
+      std::any_of(rule.ordinals.cbegin(), rule.ordinals.cend(), [](qint8 o) { return o != 0; });
+  if (!allWithin(rule.monthDays, -31, 31, false) || !allWithin(rule.months, 1, 12, false) ||
+      !allWithin(rule.ordinals, -5, 5, true))
+    return false;
+  switch (r.freq) {
+    case ICAL_DAILY_RECURRENCE:
+      return rule.monthDays.isEmpty() && !ordinals;
+    case ICAL_WEEKLY_RECURRENCE:
+      return rule.monthDays.isEmpty() && rule.months.isEmpty() && !ordinals;
+    case ICAL_MONTHLY_RECURRENCE:
+      return rule.months.isEmpty() && (rule.monthDays.isEmpty() || rule.weekdays.isEmpty());
+    case ICAL_YEARLY_RECURRENCE:
+      return rule.weekdays.isEmpty() && rule.monthDays.isEmpty();
+    default:
+      return false;
+  }
+}
+
 IcsDuration durationOf(const icaldurationtype& d) {
   return IcsDuration{qint64(d.days) + 7 * qint64(d.weeks),
                      qint64(d.hours) * 3600 + qint64(d.minutes) * 60 + d.seconds, d.is_neg != 0};
@@ -104,6 +145,64 @@ IcsTime timeOf(icalproperty* property, icaltimetype value) {
   return out;
 }
 
+IcsRule ruleOf(const QString& text, const IcsTime& start) {
+  IcsRule out;
+  const QByteArray raw = text.toUtf8();
+  const icalrecurrencetype r = icalrecurrencetype_from_string(raw.constData());
+  // Both enumerations list the frequencies from the finest to the coarsest.
+  static_assert(ICAL_YEARLY_RECURRENCE - ICAL_SECONDLY_RECURRENCE ==
+                int(IcsRule::Frequency::yearly) - int(IcsRule::Frequency::secondly));
+  if (r.freq < ICAL_SECONDLY_RECURRENCE || r.freq > ICAL_YEARLY_RECURRENCE) {
+    icalerror_clear_errno();
+    return out;
+  }
+  out.frequency = IcsRule::Frequency(int(IcsRule::Frequency::secondly) + (r.freq - ICAL_SECONDLY_RECURRENCE));
+  out.interval = r.interval;
+  out.count = r.count;
+  if (!icaltime_is_null_time(r.until)) {
+    IcsTime until;
+    until.date = QDate(r.until.year, r.until.month, r.until.day);
+    if (r.until.is_date) {
+      until.kind = IcsTime::Kind::date;
+    } else {
+      until.time = QTime(r.until.hour, r.until.minute, std::min(r.until.second, 59));
+      until.kind = icaltime_is_utc(r.until) ? IcsTime::Kind::utc : IcsTime::Kind::floating;
+    }
+    out.until = until;
+  }
+  out.hasByParts = !isEmpty(r.by_second) || !isEmpty(r.by_minute) || !isEmpty(r.by_hour) ||
+                   !isEmpty(r.by_day) || !isEmpty(r.by_month_day) || !isEmpty(r.by_year_day) ||
+                   !isEmpty(r.by_week_no) || !isEmpty(r.by_month) || !isEmpty(r.by_set_pos);
+  out.weekStart = quint8(std::clamp(int(r.week_start), 1, 7));
+  for (int i = 0; i < ICAL_BY_DAY_SIZE && r.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+    out.weekdays.append(qint8(icalrecurrencetype_day_day_of_week(r.by_day[i])));
+    out.ordinals.append(qint8(std::clamp(icalrecurrencetype_day_position(r.by_day[i]), -128, 127)));
+  }
+  out.monthDays = valuesOf(r.by_month_day, ICAL_BY_MONTHDAY_SIZE);
+  out.months = valuesOf(r.by_month, ICAL_BY_MONTH_SIZE);
+  // What libical's iterator makes of the rule with this start.
+  icaltimetype first = icaltime_null_time();
+  if (start.date.isValid()) {
+    first.year = start.date.year();
+    first.month = start.date.month();
+    first.day = start.date.day();
+    first.is_date = start.isDate() ? 1 : 0;
+    if (!start.isDate()) {
+      first.hour = start.time.hour();
+      first.minute = start.time.minute();
+      first.second = start.time.second();
+    }
+    if (icalrecur_iterator* it = icalrecur_iterator_new(r, first)) {
+      icalrecur_iterator_free(it);
+    } else {
+      out.refused = true;
+    }
+  }
+  out.walkable = walkable(r, out, start);
+  icalerror_clear_errno();
+  return out;
+}
+
 IcsEvent eventOf(icalcomponent* c) {
   IcsEvent e;
   e.uid = text(icalcomponent_get_uid(c));
@@ -120,6 +219,7 @@ IcsEvent eventOf(icalcomponent* c) {
   e.rruleCount = countOf(c, ICAL_RRULE_PROPERTY);
   if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY)) {
     e.rrule = text(icalproperty_get_value_as_string(p));
+    e.rule = ruleOf(e.rrule, e.start);
   }
   for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY); p;
        p = icalcomponent_get_next_property(c, ICAL_RDATE_PROPERTY)) {

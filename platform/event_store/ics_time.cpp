@@ -273,7 +273,9 @@ QByteArray findMatchingZone(const IcsZoneRules& rules) {
   auto rank = [&rules](const QByteArray& id) {
     QString city = QString::fromUtf8(id.mid(id.lastIndexOf('/') + 1));
     city.replace(QLatin1Char('_'), QLatin1Char(' '));
-    if (id.contains('/') && rules.tzid.contains(city, Qt::CaseInsensitive)) return 0;
+    if (id.contains('/') && rules.tzid.size() <= kLongestTzid &&
+        rules.tzid.contains(city, Qt::CaseInsensitive))
+      return 0;
     if (QTimeZone::windowsIdToDefaultIanaId(QTimeZone::ianaIdToWindowsId(id)) == id) return 1;
     return 2;
   };
@@ -288,6 +290,7 @@ QByteArray findMatchingZone(const IcsZoneRules& rules) {
 }  // namespace
 
 QTimeZone zoneForTzid(const QString& tzid) {
+  if (tzid.size() > kLongestTzid) return {};
   static QMutex mutex;
   static QHash<QString, QTimeZone> cache;
   QMutexLocker lock(&mutex);

@@ -96,6 +96,11 @@ namespace IcsTimes {
 // The UTC instant of a wall-clock time in the zone (iCalendar reading).
 QDateTime wallToUtc(const QDate& date, const QTime& time, const QTimeZone& zone);
 
+// The longest TZID looked up: the longest real ones (a vendor prefix before
+// an IANA id) take under a hundred characters, and a lookup costs more the
+// longer the name. A longer one names no zone.
+inline constexpr qsizetype kLongestTzid = 256;
+
 // The zone a TZID names: an IANA id, an IANA id behind a vendor prefix
 // ("/freeassociation.sourceforge.net/Europe/Paris"), or a Windows name.
 // Invalid when none of these is known. Results are cached; thread-safe.

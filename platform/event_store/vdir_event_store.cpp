@@ -15,12 +15,14 @@
 #include <QThreadPool>
 #include <QUrl>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "platform/event_store/event_mapping.h"
 #include "platform/event_store/folder_watch.h"
@@ -161,6 +163,42 @@ bool byStart(const StoreEvent& a, const StoreEvent& b) {
   return a.occurrenceDate < b.occurrenceDate;
 }
 
+// Sorts by byStart moving each event once: a year holds tens of thousands of
+// them, each of a few hundred bytes.
+void sortByStart(QList<StoreEvent>& events) {
+  const qsizetype n = events.size();
+  std::vector<qint64> starts(size_t(n), 0), ends(size_t(n), 0);
+  std::vector<qsizetype> order(size_t(n), 0);
+  for (qsizetype i = 0; i < n; ++i) {
+    starts[size_t(i)] = events.at(i).start.toMSecsSinceEpoch();
+    ends[size_t(i)] = events.at(i).end.toMSecsSinceEpoch();
+    order[size_t(i)] = i;
+  }
+  std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+    const size_t x = size_t(a), y = size_t(b);
+    if (starts[x] != starts[y]) return starts[x] < starts[y];
+    if (ends[x] != ends[y]) return ends[x] < ends[y];
+    return byStart(events.at(a), events.at(b));
+  });
+  // order[i] is the event that goes to place i: each cycle of the
+  // permutation is followed once.
+  for (qsizetype i = 0; i < n; ++i) {
+    if (order[size_t(i)] == i) continue;
+    StoreEvent held = std::move(events[i]);
+    qsizetype j = i;
+    for (;;) {
+      const qsizetype k = order[size_t(j)];
+      order[size_t(j)] = j;
+      if (k == i) {
+        events[j] = std::move(held);
+        break;
+      }
+      events[j] = std::move(events[k]);
+      j = k;
+    }
+  }
+}
+
 qsizetype uidCountOf(const IcsFile& file) {
   QSet<QString> uids;
   for (const IcsEvent& e : file.events) uids.insert(e.uid);
@@ -243,6 +281,35 @@ struct VdirEventStore::State {
   // What reads on the interface thread see: the index after the last scan or write.
   QMutex publishedMutex;
   QMap<QString, IndexedCalendar> published;
+  // The series whose rule ran out of time, by file, stamp and UID: listed
+  // once at every later query without following the rule again.
+  QMutex slowMutex;
+  QSet<QString> slowSeries;
+  std::atomic<bool> anySlow = false;
+
+  static QString slowKey(const IndexedCalendar& calendar, const QString& fileName, const IndexedFile& file,
+                         const QString& uid) {
+    return calendar.path + QLatin1Char('/') + fileName + QLatin1Char('\n') +
+           QString::number(file.stamp.modifiedNs) + QLatin1Char(' ') + QString::number(file.stamp.size) +
+           QLatin1Char(' ') + QString::number(file.stamp.inode) + QLatin1Char('\n') + uid;
+  }
+
+  bool knownSlow(const QString& key) {
+    if (!anySlow) return false;
+    QMutexLocker lock(&slowMutex);
+    return slowSeries.contains(key);
+  }
+
+  void rememberSlow(const QString& key, const QString& path, const QString& uid) {
+    {
+      QMutexLocker lock(&slowMutex);
+      if (slowSeries.contains(key)) return;
+      slowSeries.insert(key);
+      anySlow = true;
+    }
+    qWarning("Calendriers: règle de répétition trop coûteuse, série montrée une fois : %s (%s)",
+             qUtf8Printable(path), qUtf8Printable(uid));
+  }
 
   CalendarAccess access() const {
     if (qEnvironmentVariable("KELVARA_DISABLE_EVENTKIT") == QLatin1String("1")) return CalendarAccess::denied;
@@ -260,7 +327,7 @@ struct VdirEventStore::State {
     return canonical.isEmpty() ? root : canonical;
   }
 
-  IcsZones zonesOf(const IndexedFile& file) const { return IcsZones{options.zone, file.zones}; }
+  IcsZones zonesOf(const IndexedFile& file) const { return IcsZones{options.zone, file.parsed().zones}; }
 
   static QString identifierFor(const IndexedCalendar& calendar, const QString& fileName, qsizetype uidCount,
                                const QString& uid) {
@@ -281,8 +348,8 @@ struct VdirEventStore::State {
       indexLoaded = true;
       if (!options.cacheDirectory.isEmpty()) {
         Files::removeStaleTemporaries(options.cacheDirectory, nowUtc());
-        calendars =
-            VdirIndex::load(VdirIndex::indexPath(options.cacheDirectory, canonicalRoot()), canonicalRoot());
+        calendars = VdirIndex::load(VdirIndex::indexPath(options.cacheDirectory, canonicalRoot()),
+                                    canonicalRoot(), VdirIndex::keyFor(options.zone));
       }
     }
     bool changed = false;
@@ -340,6 +407,8 @@ struct VdirEventStore::State {
     info.writable = writable(path);
 
     QSet<QString> present;
+    QStringList toRead;
+    QList<FileStamp> stamps;
     for (const QString& name : icsFileNames(path)) {
       const QString filePath = path + QLatin1Char('/') + name;
       const auto stamp = VdirIndex::stampOf(filePath, base);
@@ -350,28 +419,50 @@ struct VdirEventStore::State {
       }
       present.insert(name);
       auto it = calendar.files.find(name);
-      if (it != calendar.files.end() && it->stamp == *stamp) continue;
+      if (it != calendar.files.end() && it->stamp == *stamp && !it->damaged()) continue;
+      toRead.append(name);
+      stamps.append(*stamp);
+    }
+    // A folder seen for the first time holds thousands of files: they are
+    // read and parsed side by side (libical's own part one at a time).
+    // Each keeps what it parsed, not the bytes: a folder's worth of text
+    // would double what a first scan holds.
+    struct Read {
+      std::optional<FileStamp> stamp;
       QString problem;
-      const auto read = readIcsFile(base, filePath, &problem);
-      if (!read) {
-        report(filePath, *stamp, QStringLiteral("ignoré (%1)").arg(problem));
+      IcsText::Notes notes;
+      IcsFile content;
+    };
+    QList<Read> reads = QtConcurrent::blockingMapped(toRead, [&](const QString& name) {
+      Read r;
+      if (const auto bytes = readIcsFile(base, path + QLatin1Char('/') + name, &r.problem)) {
+        r.stamp = bytes->stamp;
+        r.content = IcsReader::parse(bytes->bytes, &r.notes);
+      }
+      return r;
+    });
+    for (qsizetype i = 0; i < toRead.size(); ++i) {
+      const QString& name = toRead.at(i);
+      const QString filePath = path + QLatin1Char('/') + name;
+      Read& r = reads[i];
+      if (!r.stamp) {
+        report(filePath, stamps.at(i), QStringLiteral("ignoré (%1)").arg(r.problem));
         continue;
       }
       skipped.remove(filePath);
-      IcsText::Notes notes;
-      IcsFile content = IcsReader::parse(read->bytes, &notes);
       // Kept in the index as it is, so read (and reported) again only once
       // it changes.
-      if (notes.refused) {
-        report(filePath, read->stamp, QStringLiteral("ignoré (%1)").arg(notes.warning));
-      } else if (!notes.warning.isEmpty()) {
-        report(filePath, read->stamp, QStringLiteral("lu en partie (%1)").arg(notes.warning));
-      } else if (content.events.isEmpty() && content.todos.isEmpty() && read->stamp.size > 0) {
-        report(filePath, read->stamp, QStringLiteral("ignoré (aucun évènement ni tâche lisible)"));
+      const FileStamp& stamp = *r.stamp;
+      if (r.notes.refused) {
+        report(filePath, stamp, QStringLiteral("ignoré (%1)").arg(r.notes.warning));
+      } else if (!r.notes.warning.isEmpty()) {
+        report(filePath, stamp, QStringLiteral("lu en partie (%1)").arg(r.notes.warning));
+      } else if (r.content.events.isEmpty() && r.content.todos.isEmpty() && stamp.size > 0) {
+        report(filePath, stamp, QStringLiteral("ignoré (aucun évènement ni tâche lisible)"));
       }
       IndexedFile entry;
-      entry.stamp = read->stamp;
-      entry.setContent(std::move(content));
+      entry.stamp = stamp;
+      entry.setContent(std::move(r.content));
       calendar.files.insert(name, std::move(entry));
       changed = true;
     }
@@ -385,8 +476,8 @@ struct VdirEventStore::State {
     }
     bool hasEvents = false, hasTodos = false;
     for (const IndexedFile& f : std::as_const(calendar.files)) {
-      hasEvents |= !f.content.events.isEmpty();
-      hasTodos |= !f.content.todos.isEmpty();
+      hasEvents |= f.hasEvents;
+      hasTodos |= f.hasTodos;
     }
     info.allowsEvents = hasEvents || !hasTodos;
     info.allowsReminders = hasTodos || !hasEvents;
@@ -414,7 +505,7 @@ struct VdirEventStore::State {
     if (!indexDirty || options.cacheDirectory.isEmpty()) return;
     indexDirty = false;
     VdirIndex::save(VdirIndex::indexPath(options.cacheDirectory, canonicalRoot()), canonicalRoot(),
-                    calendars);
+                    VdirIndex::keyFor(options.zone), calendars);
   }
 
   // The file and UID an identifier names: "<calendar>/<file>" for a file's
@@ -431,10 +522,11 @@ struct VdirEventStore::State {
     const QString rest = identifier.mid(slash + 1);
     if (auto f = cal->files.constFind(rest); f != cal->files.constEnd()) {
       QString uid;
-      if (!f->content.events.isEmpty())
-        uid = f->content.events.first().uid;
-      else if (!f->content.todos.isEmpty())
-        uid = f->content.todos.first().uid;
+      const IcsFile& content = f->parsed().content;
+      if (!content.events.isEmpty())
+        uid = content.events.first().uid;
+      else if (!content.todos.isEmpty())
+        uid = content.todos.first().uid;
       return Resolved{const_cast<IndexedCalendar*>(&*cal), rest, uid};
     }
     const qsizetype hash = rest.lastIndexOf(QLatin1Char('#'));
@@ -445,9 +537,10 @@ struct VdirEventStore::State {
     const QString written = rest.mid(hash + 1);
     const QString uid = decodedUid(written);
     auto holds = [&](const QString& u) {
-      return std::any_of(f->content.events.cbegin(), f->content.events.cend(),
+      const IcsFile& content = f->parsed().content;
+      return std::any_of(content.events.cbegin(), content.events.cend(),
                          [&](const IcsEvent& e) { return e.uid == u; }) ||
-             std::any_of(f->content.todos.cbegin(), f->content.todos.cend(),
+             std::any_of(content.todos.cbegin(), content.todos.cend(),
                          [&](const IcsTodo& t) { return t.uid == u; });
     };
     // Identifiers kept from before UIDs were encoded hold the UID as it is.
@@ -581,7 +674,7 @@ struct VdirEventStore::State {
 
   StoreEvent toStoreEvent(const IndexedCalendar& calendar, const QString& fileName, const IndexedFile& file,
                           const IcsSeries& series, const IcsOccurrence& occurrence) const {
-    return EventMapping::storeEvent(file.content, series, occurrence,
+    return EventMapping::storeEvent(file.parsed().content, series, occurrence,
                                     identifierFor(calendar, fileName, file.uidCount, series.uid),
                                     calendar.info.id, zonesOf(file));
   }
@@ -1106,21 +1199,43 @@ QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime
   for (const IndexedCalendar& calendar : index.calendars) {
     if (calendarIds && !calendarIds->contains(calendar.info.id)) continue;
     for (auto f = calendar.files.cbegin(); f != calendar.files.cend(); ++f) {
+      if (f->span.last < lowest || f->span.first > highest) continue;
+      const IndexedContent& parsed = f->parsed();
       const IcsZones zones = d_->zonesOf(*f);
-      for (qsizetype i = 0; i < f->series.size(); ++i) {
-        const SeriesReach& reach = f->reach.at(i);
+      for (qsizetype i = 0; i < parsed.series.size(); ++i) {
+        const SeriesReach& reach = parsed.reach.at(i);
         if (reach.last < lowest || reach.first > highest) continue;
-        const IcsSeries& series = f->series.at(i);
-        const IcsWindow window = IcsExpansion::occurrences(f->content, series, from, to, zones, &budget);
+        const IcsSeries& series = parsed.series.at(i);
+        const bool knownSlow =
+            d_->anySlow && d_->knownSlow(State::slowKey(calendar, f.key(), *f, series.uid));
+        const IcsWindow window = IcsExpansion::occurrences(parsed.content, series, from, to, zones, &budget,
+                                                           IcsExpansion::RuleEngine::fastest, knownSlow);
+        if (window.slow && !knownSlow) {
+          d_->rememberSlow(State::slowKey(calendar, f.key(), *f, series.uid),
+                           calendar.path + QLatin1Char('/') + f.key(), series.uid);
+        }
+        // The occurrences of one component differ only in their times: the
+        // rest is mapped once and shared.
+        std::vector<std::pair<qsizetype, StoreEvent>> mapped;
         for (const IcsOccurrence& o : window.occurrences) {
-          StoreEvent e = d_->toStoreEvent(calendar, f.key(), *f, series, o);
-          e.occurrencesCapped = window.capped;
+          auto it = std::find_if(mapped.begin(), mapped.end(),
+                                 [&](const auto& m) { return m.first == o.component; });
+          if (it == mapped.end()) {
+            mapped.emplace_back(o.component, d_->toStoreEvent(calendar, f.key(), *f, series, o));
+            it = std::prev(mapped.end());
+            it->second.occurrencesCapped = window.capped;
+          }
+          StoreEvent e = it->second;
+          e.occurrenceDate = o.occurrenceDate;
+          e.start = o.start;
+          e.end = o.end;
+          e.detached = o.detached;
           out.append(std::move(e));
         }
       }
     }
   }
-  std::stable_sort(out.begin(), out.end(), byStart);
+  sortByStart(out);
   return out;
 }
 
@@ -1130,9 +1245,9 @@ std::optional<StoreEvent> VdirEventStore::event(const QString& identifier) {
   const auto where = State::resolve(index.calendars, identifier, false);
   if (!where) return std::nullopt;
   const IndexedFile& file = *std::as_const(where->calendar->files).find(where->fileName);
-  for (const IcsSeries& s : file.series) {
+  for (const IcsSeries& s : file.parsed().series) {
     if (s.uid != where->uid) continue;
-    if (auto o = IcsExpansion::firstOccurrence(file.content, s, d_->zonesOf(file))) {
+    if (auto o = IcsExpansion::firstOccurrence(file.parsed().content, s, d_->zonesOf(file))) {
       return d_->toStoreEvent(*where->calendar, where->fileName, file, s, *o);
     }
   }
@@ -1146,9 +1261,10 @@ std::optional<StoreEvent> VdirEventStore::occurrence(const QString& identifier,
   const auto where = State::resolve(index.calendars, identifier, false);
   if (!where) return std::nullopt;
   const IndexedFile& file = *std::as_const(where->calendar->files).find(where->fileName);
-  for (const IcsSeries& s : file.series) {
+  for (const IcsSeries& s : file.parsed().series) {
     if (s.uid != where->uid) continue;
-    if (auto o = IcsExpansion::occurrenceAt(file.content, s, occurrenceDate.toUTC(), d_->zonesOf(file))) {
+    if (auto o =
+            IcsExpansion::occurrenceAt(file.parsed().content, s, occurrenceDate.toUTC(), d_->zonesOf(file))) {
       return d_->toStoreEvent(*where->calendar, where->fileName, file, s, *o);
     }
   }
@@ -1175,8 +1291,9 @@ QList<StoreReminder> VdirEventStore::reminders(bool includeCompleted) {
   QList<StoreReminder> out;
   for (const IndexedCalendar& calendar : index.calendars) {
     for (auto f = calendar.files.cbegin(); f != calendar.files.cend(); ++f) {
+      if (!f->hasTodos) continue;
       const IcsZones zones = d_->zonesOf(*f);
-      for (const IcsTodo& t : f->content.todos) {
+      for (const IcsTodo& t : f->parsed().content.todos) {
         const bool completed = t.status == QLatin1String("COMPLETED") || t.completed.has_value();
         if (completed && !includeCompleted) continue;
         StoreReminder r;

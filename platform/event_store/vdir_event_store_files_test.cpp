@@ -5,8 +5,8 @@
 
 #include <QMutex>
 #include <QSignalSpy>
-#include <QtConcurrent/QtConcurrentRun>
 #include <functional>
+#include <future>
 
 #include "platform/event_store/ics_text.h"
 #include "platform/event_store/testing/vdir_fixture.h"
@@ -391,6 +391,38 @@ TEST_F(CalendarFiles, ARunawayRuleIsListedOnceAndFollowedWithinBounds) {
   }
 }
 
+// A rule libical follows second by second for years, a daily series since
+// year 1, a zone name of 60,000 characters and an event without a start:
+// each is read at the cost of an ordinary event.
+TEST_F(CalendarFiles, CostlyRulesAndZoneNamesAreReadAtTheCostOfOrdinaryOnes) {
+  put(QStringLiteral("costly.ics"));
+  auto store = fixture.store();
+  QHash<QString, QList<StoreEvent>> byUid;
+  for (const StoreEvent& e : week(*store)) byUid[e.uid].append(e);
+  // No 29 February near the week.
+  EXPECT_FALSE(byUid.contains(QStringLiteral("leap-seconds")));
+  EXPECT_FALSE(byUid.contains(QStringLiteral("no-start")));
+  const QList<StoreEvent> daily = byUid.value(QStringLiteral("since-year-one"));
+  ASSERT_EQ(daily.size(), 7);
+  EXPECT_FALSE(daily.first().occurrencesCapped);
+  EXPECT_EQ(daily.first().start, utc("2025-03-24T08:00:00Z"));
+  // Too long to be looked up, the zone name names no zone: the store's zone
+  // (Paris) reads the time, not the New York its end spells.
+  const QList<StoreEvent> longZone = byUid.value(QStringLiteral("long-zone"));
+  ASSERT_EQ(longZone.size(), 1);
+  EXPECT_EQ(longZone.first().start, utc("2025-03-26T08:00:00Z"));
+
+  // Over eight thousand years, the daily series is listed once; the rule
+  // followed second by second finds nothing within its steps.
+  QStringList listed;
+  for (const StoreEvent& e : store->events(utc("0001-01-01T00:00:00Z"), utc("9000-01-01T00:00:00Z"))) {
+    if (e.identifier.startsWith(QLatin1String("work/costly.ics")))
+      listed.append(e.uid + (e.occurrencesCapped ? QStringLiteral(" once") : QString()));
+  }
+  listed.sort();
+  EXPECT_EQ(listed, (QStringList{"long-zone", "since-year-one once"}));
+}
+
 // --- files over the limits, NUL bytes, several calendars ---------------------
 
 TEST_F(CalendarFiles, FilesOverTheSizeOrLineLimitsAreSkippedWithAWarning) {
@@ -495,11 +527,12 @@ TEST_F(CalendarFiles, ReadsOnTheInterfaceThreadNeverReadAFileAndAWorkerRefreshFo
   ASSERT_TRUE(changed.wait(5000));
   EXPECT_EQ(week(store, QStringLiteral("work/periods.ics")).first().title, QStringLiteral("Atelier modifié"));
 
-  // A worker reads the files itself.
+  // A worker reads the files itself. (A thread of its own: waiting for a
+  // pool's task can run it on the waiting thread.)
   text.replace("Atelier modifié", "Atelier du jeudi matin");
   put(QStringLiteral("periods.ics"), text);
   store.reset();
-  const QList<StoreEvent> fromWorker = QtConcurrent::run([&] { return week(store); }).result();
+  const QList<StoreEvent> fromWorker = std::async(std::launch::async, [&] { return week(store); }).get();
   EXPECT_EQ(fromWorker.first().title, QStringLiteral("Atelier du jeudi matin"));
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -346,6 +349,58 @@ TEST(VdirEventStore, TheIndexOnDiskFollowsFileChangesBetweenRuns) {
   EXPECT_EQ(standups(*fixture.store(false, fixture.cache())).size(), 3);
   QFile::remove(fixture.path("work/standup.ics"));
   EXPECT_EQ(standups(*fixture.store(false, fixture.cache())).size(), 1);  // the review stays
+}
+
+// The index is only a cache: damaged, foreign or made for another zone, it
+// is read again from the files, and the listing is the one without index.
+TEST(VdirEventStore, ADamagedOrForeignIndexListsWhatTheFilesHold) {
+  VdirFixture fixture;
+  auto listing = [&](const QTimeZone& zone, const QString& cache) {
+    VdirEventStore store(VdirEventStore::Options{fixture.root(), cache, zone, false});
+    QStringList out;
+    for (const StoreEvent& e : store.events(utc("2025-03-01T00:00:00Z"), utc("2025-05-01T00:00:00Z"))) {
+      out.append(e.identifier + QLatin1Char(' ') + e.start.toString(Qt::ISODate) + QLatin1Char(' ') +
+                 e.end.toString(Qt::ISODate) + QLatin1Char(' ') + e.title);
+    }
+    return out;
+  };
+  const QTimeZone paris = VdirFixture::paris();
+  const QStringList truth = listing(paris, {});
+  ASSERT_FALSE(truth.isEmpty());
+  listing(paris, fixture.cache());
+  const QStringList written = QDir(fixture.cache()).entryList(QDir::Files);
+  ASSERT_EQ(written.size(), 1);
+  const QString indexFile = QDir(fixture.cache()).filePath(written.first());
+  QFile in(indexFile);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  const QByteArray good = in.readAll();
+  in.close();
+
+  const struct {
+    const char* what;
+    std::function<QByteArray(QByteArray)> damage;
+  } damages[] = {
+      {"truncated", [](QByteArray b) { return b.left(b.size() / 2); }},
+      {"a byte changed inside",
+       [](QByteArray b) {
+         b[b.size() / 2] = char(b[b.size() / 2] ^ 1);
+         return b;
+       }},
+      {"its checksum changed", [](QByteArray b) { return b.left(b.size() - 1) + char(b.back() ^ 1); }},
+      {"empty", [](QByteArray) { return QByteArray(); }},
+      {"foreign bytes", [](QByteArray b) { return QByteArray(b.size(), '\x7f'); }},
+  };
+  for (const auto& d : damages) {
+    QFile out(indexFile);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(d.damage(good));
+    out.close();
+    EXPECT_EQ(listing(paris, fixture.cache()), truth) << d.what;
+  }
+  // Floating times and dates are read in the store's zone: an index made in
+  // another zone is not used.
+  listing(QTimeZone("Asia/Tokyo"), fixture.cache());
+  EXPECT_EQ(listing(paris, fixture.cache()), truth);
 }
 
 }  // namespace

@@ -10,14 +10,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSet>
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <limits>
 
 namespace {
 
 constexpr quint32 kMagic = 0x4B564958;  // "KVIX"
-constexpr quint32 kVersion = 4;
+constexpr quint32 kVersion = 6;
 constexpr qint64 kDay = 86400;
 
 // A duration in seconds, bounded like wall seconds so that sums cannot overflow.
@@ -94,17 +97,138 @@ QDataStream& operator>>(QDataStream& in, FileStamp& s) { return in >> s.size >> 
 
 }  // namespace
 
+struct IndexedFile::Lazy {
+  // Where the entry lies in the index read at start: the whole file's bytes,
+  // kept while an entry still needs them, and its table of zone definitions.
+  std::shared_ptr<const QByteArray> bytes;
+  qsizetype offset = 0;
+  qsizetype size = 0;
+  std::shared_ptr<const QList<IcsZoneRules>> zoneTable;
+
+  QMutex mutex;
+  std::atomic<bool> ready = false;
+  bool damaged = false;
+  IndexedContent value;
+};
+
+namespace {
+
+IndexedContent derived(IcsFile file) {
+  IndexedContent out;
+  out.content = std::move(file);
+  out.series = IcsExpansion::series(out.content);
+  out.reach.reserve(out.series.size());
+  for (const IcsSeries& s : out.series) out.reach.append(reachOf(out.content, s));
+  out.zones = IcsZones::fromRules(out.content.zones);
+  return out;
+}
+
+}  // namespace
+
 void IndexedFile::setContent(IcsFile file) {
-  content = std::move(file);
-  series = IcsExpansion::series(content);
-  reach.clear();
-  reach.reserve(series.size());
-  for (const IcsSeries& s : series) reach.append(reachOf(content, s));
   QSet<QString> uids;
-  for (const IcsEvent& e : content.events) uids.insert(e.uid);
-  for (const IcsTodo& t : content.todos) uids.insert(t.uid);
+  for (const IcsEvent& e : file.events) uids.insert(e.uid);
+  for (const IcsTodo& t : file.todos) uids.insert(t.uid);
   uidCount = uids.size();
-  zones = IcsZones::fromRules(content.zones);
+  hasEvents = !file.events.isEmpty();
+  hasTodos = !file.todos.isEmpty();
+  lazy_ = std::make_shared<Lazy>();
+  lazy_->value = derived(std::move(file));
+  span = SeriesReach{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()};
+  for (const SeriesReach& r : lazy_->value.reach) {
+    span.first = std::min(span.first, r.first);
+    span.last = std::max(span.last, r.last);
+  }
+  if (span.first > span.last) span = {};
+  lazy_->ready = true;
+}
+
+// Reads and writes an entry's parsed values: the ids of its zones in the
+// index's table, then its events and to-dos.
+struct IndexedFileCoding {
+  // Decodes a lazy entry; false when its bytes are damaged.
+  static bool decode(IndexedFile::Lazy& lazy) {
+    const QByteArray bytes = QByteArray::fromRawData(lazy.bytes->constData() + lazy.offset, lazy.size);
+    QDataStream stream(bytes);
+    stream.setVersion(QDataStream::Qt_6_4);
+    QList<quint32> zoneIds;
+    IcsFile content;
+    IcsStream::readList(stream, zoneIds);
+    stream >> content;
+    if (stream.status() != QDataStream::Ok || !stream.atEnd()) return false;
+    for (quint32 id : zoneIds) {
+      if (id >= quint32(lazy.zoneTable->size())) return false;
+      content.zones.append(lazy.zoneTable->at(id));
+    }
+    lazy.value = derived(std::move(content));
+    return true;
+  }
+
+  // The entry's bytes for a new index whose zone ids `zoneId` gives: an
+  // entry never decoded is copied as it was read, its zone ids renumbered.
+  template <class ZoneId>
+  static QByteArray encode(const IndexedFile& file, ZoneId&& zoneId) {
+    QByteArray out;
+    QDataStream stream(&out, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_6_4);
+    const IndexedFile::Lazy& lazy = *file.lazy_;
+    if (!lazy.ready) {
+      const QByteArray bytes = QByteArray::fromRawData(lazy.bytes->constData() + lazy.offset, lazy.size);
+      QDataStream in(bytes);
+      in.setVersion(QDataStream::Qt_6_4);
+      QList<quint32> zoneIds;
+      IcsStream::readList(in, zoneIds);
+      QList<quint32> renumbered;
+      for (quint32 id : zoneIds) {
+        if (id < quint32(lazy.zoneTable->size())) renumbered.append(zoneId(lazy.zoneTable->at(id)));
+      }
+      if (in.status() == QDataStream::Ok && renumbered.size() == zoneIds.size()) {
+        stream << renumbered;
+        const qsizetype at = in.device()->pos();
+        stream.writeRawData(bytes.constData() + at, int(bytes.size() - at));
+        return out;
+      }
+    }
+    const IndexedContent& value = file.parsed();
+    QList<quint32> ids;
+    for (const IcsZoneRules& z : value.content.zones) ids.append(zoneId(z));
+    stream << ids << value.content;
+    return out;
+  }
+
+  // The entry is decoded from these bytes when first used.
+  static void setLazy(IndexedFile& file, std::shared_ptr<const QByteArray> bytes, qsizetype offset,
+                      qsizetype size, std::shared_ptr<const QList<IcsZoneRules>> zoneTable) {
+    auto lazy = std::make_shared<IndexedFile::Lazy>();
+    lazy->bytes = std::move(bytes);
+    lazy->offset = offset;
+    lazy->size = size;
+    lazy->zoneTable = std::move(zoneTable);
+    file.lazy_ = std::move(lazy);
+  }
+};
+
+const IndexedContent& IndexedFile::parsed() const {
+  static const IndexedContent none;
+  if (!lazy_) return none;
+  Lazy& lazy = *lazy_;
+  if (!lazy.ready.load(std::memory_order_acquire)) {
+    QMutexLocker lock(&lazy.mutex);
+    if (!lazy.ready.load(std::memory_order_relaxed)) {
+      lazy.damaged = !IndexedFileCoding::decode(lazy);
+      if (lazy.damaged) lazy.value = {};
+      // Once decoded, the entry no longer holds the index's bytes.
+      lazy.bytes.reset();
+      lazy.zoneTable.reset();
+      lazy.ready.store(true, std::memory_order_release);
+    }
+  }
+  return lazy.value;
+}
+
+bool IndexedFile::damaged() const {
+  if (!lazy_ || !lazy_->ready.load(std::memory_order_acquire)) return false;
+  return lazy_->damaged;
 }
 
 namespace VdirIndex {
@@ -136,13 +260,55 @@ QString indexPath(const QString& cacheDirectory, const QString& root) {
       .filePath(QStringLiteral("calendar-index-%1.bin").arg(QString::fromLatin1(hash)));
 }
 
-QMap<QString, IndexedCalendar> load(const QString& file, const QString& root) {
-  QFile in(file);
-  if (!in.open(QIODevice::ReadOnly)) return {};
-  return read(in, root);
+namespace {
+
+// A checksum of the index's bytes, so that a damaged file is never read.
+quint64 checksumOf(const char* data, qsizetype size) {
+  quint64 h = 0xcbf29ce484222325ull;
+  qsizetype i = 0;
+  for (; i + 8 <= size; i += 8) {
+    quint64 word;
+    std::memcpy(&word, data + i, 8);
+    h = (h ^ word) * 0x100000001b3ull;
+    h ^= h >> 29;
+  }
+  for (; i < size; ++i) h = (h ^ quint8(data[i])) * 0x100000001b3ull;
+  return h;
 }
 
-QMap<QString, IndexedCalendar> read(QIODevice& device, const QString& root) {
+// The version line of the zone database, read once.
+QByteArray zoneDatabaseVersion() {
+  static const QByteArray version = [] {
+    QFile file(QStringLiteral("/usr/share/zoneinfo/tzdata.zi"));
+    if (file.open(QIODevice::ReadOnly)) {
+      const QByteArray line = file.readLine(128).trimmed();
+      if (line.startsWith("# version")) return line.mid(9).trimmed();
+    }
+    const QFileInfo folder(QStringLiteral("/usr/share/zoneinfo"));
+    return QByteArray::number(folder.lastModified().toMSecsSinceEpoch());
+  }();
+  return version;
+}
+
+}  // namespace
+
+QByteArray keyFor(const QTimeZone& zone) { return zone.id() + ' ' + zoneDatabaseVersion(); }
+
+QMap<QString, IndexedCalendar> load(const QString& file, const QString& root, const QByteArray& key) {
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) return {};
+  return read(in.readAll(), root, key);
+}
+
+QMap<QString, IndexedCalendar> read(const QByteArray& data, const QString& root, const QByteArray& key) {
+  if (data.size() < 8) return {};
+  quint64 saved = 0;
+  std::memcpy(&saved, data.constData() + data.size() - 8, 8);
+  if (saved != checksumOf(data.constData(), data.size() - 8)) return {};
+  const auto bytes = std::make_shared<const QByteArray>(data);
+  QBuffer device;
+  device.setData(*bytes);
+  device.open(QIODevice::ReadOnly);
   QDataStream stream(&device);
   stream.setVersion(QDataStream::Qt_6_4);
   quint32 magic = 0, version = 0;
@@ -151,11 +317,13 @@ QMap<QString, IndexedCalendar> read(QIODevice& device, const QString& root) {
   stream >> version;
   if (version != kVersion) return {};
   QString savedRoot;
-  stream >> savedRoot;
-  if (stream.status() != QDataStream::Ok || savedRoot != root) return {};
+  QByteArray savedKey;
+  stream >> savedRoot >> savedKey;
+  if (stream.status() != QDataStream::Ok || savedRoot != root || savedKey != key) return {};
   // Zone definitions, each once: most files of a calendar carry the same one.
-  QList<IcsZoneRules> zones;
-  IcsStream::readList(stream, zones);
+  auto zones = std::make_shared<QList<IcsZoneRules>>();
+  IcsStream::readList(stream, *zones);
+  const std::shared_ptr<const QList<IcsZoneRules>> zoneTable = zones;
   QMap<QString, IndexedCalendar> out;
   quint32 calendarCount = 0;
   stream >> calendarCount;
@@ -174,16 +342,13 @@ QMap<QString, IndexedCalendar> read(QIODevice& device, const QString& root) {
     for (quint32 f = 0; f < fileCount && stream.status() == QDataStream::Ok; ++f) {
       QString name;
       IndexedFile entry;
-      IcsFile content;
-      QList<quint32> zoneIds;
-      stream >> name >> entry.stamp >> content;
-      IcsStream::readList(stream, zoneIds);
-      if (stream.status() != QDataStream::Ok) break;
-      for (quint32 id : zoneIds) {
-        if (id >= quint32(zones.size())) return {};
-        content.zones.append(zones.at(id));
-      }
-      entry.setContent(std::move(content));
+      quint32 uidCount = 0, size = 0;
+      stream >> name >> entry.stamp >> entry.span.first >> entry.span.last >> uidCount >> entry.hasEvents >>
+          entry.hasTodos >> size;
+      if (stream.status() != QDataStream::Ok || size > device.bytesAvailable()) return {};
+      entry.uidCount = uidCount;
+      IndexedFileCoding::setLazy(entry, bytes, device.pos(), size, zoneTable);
+      if (stream.skipRawData(int(size)) != int(size)) return {};
       calendar.files.insert(name, std::move(entry));
     }
     out.insert(id, std::move(calendar));
@@ -192,14 +357,10 @@ QMap<QString, IndexedCalendar> read(QIODevice& device, const QString& root) {
   return out;
 }
 
-void save(const QString& file, const QString& root, const QMap<QString, IndexedCalendar>& calendars) {
+void save(const QString& file, const QString& root, const QByteArray& key,
+          const QMap<QString, IndexedCalendar>& calendars) {
   // The app's own folder: made private when missing, never written when read-only.
   if (!Files::ensurePrivateDir(QFileInfo(file).absolutePath()).ok()) return;
-  QByteArray bytes;
-  QBuffer out(&bytes);
-  out.open(QIODevice::WriteOnly);
-  QDataStream stream(&out);
-  stream.setVersion(QDataStream::Qt_6_4);
   QList<IcsZoneRules> zones;
   QHash<size_t, QList<quint32>> byHash;
   auto zoneId = [&](const IcsZoneRules& z) {
@@ -211,21 +372,29 @@ void save(const QString& file, const QString& root, const QMap<QString, IndexedC
     same.append(quint32(zones.size() - 1));
     return same.last();
   };
-  QHash<const IndexedFile*, QList<quint32>> zoneIds;
+  // The entries first, since they number the zones.
+  QHash<const IndexedFile*, QByteArray> entries;
   for (const IndexedCalendar& c : calendars) {
-    for (const IndexedFile& f : c.files) {
-      QList<quint32>& ids = zoneIds[&f];
-      for (const IcsZoneRules& z : f.content.zones) ids.append(zoneId(z));
-    }
+    for (const IndexedFile& f : c.files) entries.insert(&f, IndexedFileCoding::encode(f, zoneId));
   }
-  stream << kMagic << kVersion << root << zones << quint32(calendars.size());
+  QByteArray bytes;
+  QDataStream stream(&bytes, QIODevice::WriteOnly);
+  stream.setVersion(QDataStream::Qt_6_4);
+  stream << kMagic << kVersion << root << key << zones << quint32(calendars.size());
   for (auto c = calendars.cbegin(); c != calendars.cend(); ++c) {
     stream << c.key() << c->path << c->info.title << c->info.colorHex.value_or(QString())
            << c->info.allowsEvents << c->info.allowsReminders << c->info.writable << quint32(c->files.size());
-    for (auto f = c->files.cbegin(); f != c->files.cend(); ++f)
-      stream << f.key() << f->stamp << f->content << zoneIds.value(&*f);
+    for (auto f = c->files.cbegin(); f != c->files.cend(); ++f) {
+      const QByteArray& entry = entries[&*f];
+      stream << f.key() << f->stamp << f->span.first << f->span.last << quint32(f->uidCount) << f->hasEvents
+             << f->hasTodos << quint32(entry.size());
+      stream.writeRawData(entry.constData(), int(entry.size()));
+    }
   }
-  if (stream.status() == QDataStream::Ok) (void)Files::writeAtomically(file, bytes);
+  if (stream.status() != QDataStream::Ok) return;
+  const quint64 checksum = checksumOf(bytes.constData(), bytes.size());
+  bytes.append(reinterpret_cast<const char*>(&checksum), 8);
+  (void)Files::writeAtomically(file, bytes);
 }
 
 }  // namespace VdirIndex

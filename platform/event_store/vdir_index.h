@@ -9,6 +9,8 @@
 #include <QIODevice>
 #include <QMap>
 #include <QString>
+#include <QTimeZone>
+#include <memory>
 #include <optional>
 
 #include "platform/event_store/ics_expansion.h"
@@ -30,15 +32,36 @@ struct SeriesReach {
   qint64 last = 0;  // INT64_MAX for a rule without end
 };
 
-struct IndexedFile {
-  FileStamp stamp;
+// The parsed values of one file and what a query derives from them.
+struct IndexedContent {
   IcsFile content;
   QList<IcsSeries> series;
-  QList<SeriesReach> reach;
-  qsizetype uidCount = 0;         // distinct UIDs of events and to-dos
+  QList<SeriesReach> reach;       // of each series
   QHash<QString, IcsZone> zones;  // the file's VTIMEZONEs, by TZID
+};
+
+// One .ics file. What every query looks at (its stamp, its reach) is read
+// with the index; its parsed values only when a query first needs them, so
+// that a fresh process listing a week decodes the few files near it.
+class IndexedFile {
+ public:
+  FileStamp stamp;
+  SeriesReach span;        // the reach of all its series together
+  qsizetype uidCount = 0;  // distinct UIDs of events and to-dos
+  bool hasEvents = false;
+  bool hasTodos = false;
 
   void setContent(IcsFile file);
+  // Decoded on first use, once, from any thread. A damaged entry decodes
+  // as an empty file and is marked damaged.
+  const IndexedContent& parsed() const;
+  // Its entry in the index could not be decoded: the file is to be read again.
+  bool damaged() const;
+
+ private:
+  friend struct IndexedFileCoding;
+  struct Lazy;
+  std::shared_ptr<Lazy> lazy_;
 };
 
 struct IndexedCalendar {
@@ -56,11 +79,16 @@ qint64 wallSeconds(const QDate& date, const QTime& time);
 
 // The index file of one root in the cache folder.
 QString indexPath(const QString& cacheDirectory, const QString& root);
-// Reads a saved index; empty when missing, unreadable or written for another root.
-QMap<QString, IndexedCalendar> load(const QString& file, const QString& root);
-// The same from an open device (what load() reads once the file is open).
-QMap<QString, IndexedCalendar> read(QIODevice& device, const QString& root);
+// What an index is only good for: the zone dates and floating times are read
+// in, and the zone database the VTIMEZONEs were matched against.
+QByteArray keyFor(const QTimeZone& zone);
+// Reads a saved index; empty when missing, unreadable, damaged (its checksum
+// differs) or written for another root, key or version.
+QMap<QString, IndexedCalendar> load(const QString& file, const QString& root, const QByteArray& key);
+// The same from the file's bytes (what load() reads).
+QMap<QString, IndexedCalendar> read(const QByteArray& bytes, const QString& root, const QByteArray& key);
 // Writes the index atomically; a failure only costs a slower next start.
-void save(const QString& file, const QString& root, const QMap<QString, IndexedCalendar>& calendars);
+void save(const QString& file, const QString& root, const QByteArray& key,
+          const QMap<QString, IndexedCalendar>& calendars);
 
 }  // namespace VdirIndex

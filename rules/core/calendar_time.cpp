@@ -226,15 +226,29 @@ std::optional<QDateTime> parseIso8601(const QString& text) {
 
 QString formatIso8601(const QDateTime& instant, const QTimeZone& zone) {
   if (!instant.isValid()) return QString();
-  const QDateTime local = instant.toTimeZone(zone);
+  if (!zone.isValid()) {
+    const QDateTime local = instant.toTimeZone(zone);
+    const QTime t = local.time();
+    return dateText(local.date()) + QString::asprintf("T%02d:%02d:%02dZ", t.hour(), t.minute(), t.second());
+  }
+  // Written by hand from the zone's offset: listings print thousands.
+  const int offset = zone.offsetFromUtc(instant);
+  const QDateTime local = instant.toUTC().addSecs(offset);
   const QTime t = local.time();
-  QString text =
-      dateText(local.date()) + QString::asprintf("T%02d:%02d:%02d", t.hour(), t.minute(), t.second());
-  const int offset = local.offsetFromUtc();
+  const auto digit = [](int value) { return QChar(u'0' + value % 10); };
+  QString text = dateText(local.date());
+  const QChar clock[] = {u'T', digit(t.hour() / 10),   digit(t.hour()),
+                         u':', digit(t.minute() / 10), digit(t.minute()),
+                         u':', digit(t.second() / 10), digit(t.second())};
+  text.append(clock, 9);
   if (offset == 0) return text + QLatin1Char('Z');
   const int magnitude = offset < 0 ? -offset : offset;
-  return text +
-         QString::asprintf("%c%02d:%02d", offset < 0 ? '-' : '+', magnitude / 3600, magnitude / 60 % 60);
+  const int hours = magnitude / 3600, minutes = magnitude / 60 % 60;
+  const QChar zoneText[] = {offset < 0 ? u'-' : u'+', digit(hours / 10), digit(hours), u':',
+                            digit(minutes / 10),      digit(minutes)};
+  // Offsets past 99 hours exist only in forged data: written as before.
+  if (hours > 99) return text + QString::asprintf("%c%02d:%02d", offset < 0 ? '-' : '+', hours, minutes);
+  return text.append(zoneText, 6);
 }
 
 std::optional<QTimeZone> zoneFromId(const QString& ianaId) {

@@ -75,6 +75,58 @@ QByteArray serialize(const QJsonValue& value) {
   return wrapped.mid(1, wrapped.size() - 2);
 }
 
+void appendQuoted(QByteArray& out, QStringView text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  auto escape = [&](char16_t u) {
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(u >> shift) & 0xf];
+  };
+  out += '"';
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t u = text[i].unicode();
+    if (u >= 0x80) {
+      // A surrogate without its pair is no UTF-8: escaped, as Qt does.
+      const bool pair = QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+      if (QChar::isSurrogate(u) && !pair) {
+        escape(u);
+      } else {
+        out += text.mid(i, pair ? 2 : 1).toUtf8();
+        i += pair ? 1 : 0;
+      }
+      continue;
+    }
+    switch (u) {
+      case u'"':
+        out += "\\\"";
+        break;
+      case u'\\':
+        out += "\\\\";
+        break;
+      case u'\b':
+        out += "\\b";
+        break;
+      case u'\f':
+        out += "\\f";
+        break;
+      case u'\n':
+        out += "\\n";
+        break;
+      case u'\r':
+        out += "\\r";
+        break;
+      case u'\t':
+        out += "\\t";
+        break;
+      default:
+        if (u < 0x20)
+          escape(u);
+        else
+          out += char(u);
+    }
+  }
+  out += '"';
+}
+
 QString childPath(const QString& path, const QString& key) {
   return path.isEmpty() ? key : path + QLatin1Char('.') + key;
 }

@@ -45,6 +45,9 @@ namespace Json {
 QJsonValue parse(const QByteArray& utf8);
 // Compact UTF-8 text. Object members in Qt's (sorted) order.
 QByteArray serialize(const QJsonValue& value);
+// A string as serialize() writes it (quoted, escaped, UTF-8), for output
+// written member by member when it is long.
+void appendQuoted(QByteArray& out, QStringView text);
 
 QString childPath(const QString& path, const QString& key);
 QString indexPath(const QString& path, qsizetype index);

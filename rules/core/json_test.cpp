@@ -40,3 +40,21 @@ TEST(Json, ParseFailsOnBadSyntaxAndAcceptsScalars) {
 }
 
 }  // namespace
+
+TEST(Json, QuotedStringsAreWrittenAsSerializeWritesThem) {
+  const QString cases[] = {
+      QString(),
+      QStringLiteral("Réunion produit"),
+      QStringLiteral("quote \" backslash \\ slash / tab \t line\nreturn\r"),
+      QString::fromUtf16(u"\u0001\u001f\u007f\u00e9\u20ac"),
+      QString::fromUtf16(u"emoji \U0001F409 pair"),
+      QString::fromUtf16(u"lone high \xd800 and lone low \xdc00 end"),
+      QString::fromUtf16(u"high at the end \xd83d"),
+      QStringLiteral("\b\f"),
+  };
+  for (const QString& text : cases) {
+    QByteArray mine;
+    Json::appendQuoted(mine, text);
+    EXPECT_EQ(mine, Json::serialize(QJsonValue(text))) << text.toStdString();
+  }
+}

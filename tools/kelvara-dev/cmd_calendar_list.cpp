@@ -1,8 +1,7 @@
 // calendar-list --root DIR --from INSTANT --to INSTANT --tz ZONE
 // Every occurrence of the calendar folder in the window, one JSON line each.
-#include <QJsonObject>
-
 #include "rules/core/calendar_time.h"
+#include "rules/core/json.h"
 #include "tools/kelvara-dev/calendar_folder.h"
 #include "tools/kelvara-dev/command.h"
 #include "tools/kelvara-dev/zone_instant.h"
@@ -10,25 +9,44 @@
 namespace kelvara_dev {
 namespace {
 
+// One member of a line, in the (sorted) order of a JSON object's members.
+void member(QByteArray& line, const char* name, const QString& value) {
+  line += ",\"";
+  line += name;
+  line += "\":";
+  Json::appendQuoted(line, value);
+}
+
 int run(Invocation& call) {
   const QTimeZone zone = zoneOption(call);
   const QDateTime from = instantOption(call, QStringLiteral("from"));
   const QDateTime to = instantOption(call, QStringLiteral("to"));
   auto store = openCalendarFolder(call, zone);
+  // A year can hold tens of thousands of lines: written by hand, the way
+  // printJson would write each object.
+  QByteArray out;
   for (const StoreEvent& e : store->events(from, to)) {
-    QJsonObject line;
-    line.insert(QStringLiteral("id"), e.identifier);
-    line.insert(QStringLiteral("uid"), e.uid);
-    line.insert(
-        QStringLiteral("occurrenceDate"),
-        e.occurrenceDate ? QJsonValue(CalendarTime::formatIso8601(*e.occurrenceDate, zone)) : QJsonValue());
-    line.insert(QStringLiteral("title"), e.title);
-    line.insert(QStringLiteral("start"), CalendarTime::formatIso8601(e.start, zone));
-    line.insert(QStringLiteral("end"), CalendarTime::formatIso8601(e.end, zone));
-    line.insert(QStringLiteral("allDay"), e.allDay);
-    line.insert(QStringLiteral("calendar"), e.calendarId);
-    call.printJson(line);
+    QByteArray line;
+    line += e.allDay ? "{\"allDay\":true" : "{\"allDay\":false";
+    member(line, "calendar", e.calendarId);
+    member(line, "end", CalendarTime::formatIso8601(e.end, zone));
+    member(line, "id", e.identifier);
+    if (e.occurrenceDate) {
+      member(line, "occurrenceDate", CalendarTime::formatIso8601(*e.occurrenceDate, zone));
+    } else {
+      line += ",\"occurrenceDate\":null";
+    }
+    member(line, "start", CalendarTime::formatIso8601(e.start, zone));
+    member(line, "title", e.title);
+    member(line, "uid", e.uid);
+    out += line;
+    out += "}\n";
+    if (out.size() > (1 << 20)) {
+      call.writeBytes(out);
+      out.clear();
+    }
   }
+  call.writeBytes(out);
   return 0;
 }
 

@@ -1,0 +1,165 @@
+// Fresh processes over the folder of 10,000 events, as every listing and
+// every start of the app is.
+//
+// - BM_CalendarListProcess: `kelvara-dev calendar-list` for one week or one
+//   year, with the index kept from an earlier run (warm:1) or with none
+//   (warm:0, first sight). Wall time from the spawn to the end of the
+//   process; `peak_MB` is the largest resident size a run reached.
+// - BM_FirstPaintedWeek: the app's start-up (calendar store, quest store,
+//   week page offscreen at 1440 × 900; see first_week_probe.cpp), timed
+//   from the spawn to the first paint of the week with its quests, warm.
+//   Counters: the medians of turning to the next or previous week inside
+//   the loaded window (`turn_inside_ms`) and of jumping out of it, a load
+//   included (`turn_outside_ms`), and the resident size after 20 weeks
+//   forward and back (`resident_MB`).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <vector>
+
+#include "bench/generated_calendar.h"
+
+extern char** environ;
+
+namespace {
+
+struct ChildRun {
+  double seconds = 0;
+  double peakMegabytes = 0;
+  bool succeeded = false;
+};
+
+// Runs the program with its output thrown away and XDG_CACHE_HOME set to
+// `cacheHome` (where the developer tool keeps the index).
+ChildRun runChild(const QByteArray& program, const QStringList& arguments, const QString& cacheHome) {
+  std::vector<QByteArray> argumentBytes;
+  argumentBytes.push_back(program);
+  for (const QString& a : arguments) argumentBytes.push_back(a.toUtf8());
+  std::vector<char*> argv;
+  for (QByteArray& a : argumentBytes) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  std::vector<QByteArray> environmentBytes;
+  for (char** e = environ; *e; ++e) {
+    if (qstrncmp(*e, "XDG_CACHE_HOME=", 15) != 0) environmentBytes.emplace_back(*e);
+  }
+  environmentBytes.push_back("XDG_CACHE_HOME=" + cacheHome.toUtf8());
+  std::vector<char*> envp;
+  for (QByteArray& e : environmentBytes) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  QElapsedTimer clock;
+  clock.start();
+  pid_t pid = 0;
+  ChildRun run;
+  if (posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) == pid) {
+      run.seconds = double(clock.nsecsElapsed()) / 1e9;
+      run.peakMegabytes = double(usage.ru_maxrss) / 1024.0;
+      run.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return run;
+}
+
+void BM_CalendarListProcess(benchmark::State& state) {
+  const int days = int(state.range(0));
+  const bool warm = state.range(1) != 0;
+  const QString root = generatedCalendar();
+  // Monday 17 March 2025, the middle of the generated events.
+  const QDate first(2025, 3, 17);
+  const QStringList arguments{QStringLiteral("calendar-list"),
+                              QStringLiteral("--root"),
+                              root,
+                              QStringLiteral("--from"),
+                              first.toString(Qt::ISODate) + QStringLiteral("T00:00:00+01:00"),
+                              QStringLiteral("--to"),
+                              first.addDays(days).toString(Qt::ISODate) + QStringLiteral("T00:00:00+01:00"),
+                              QStringLiteral("--tz"),
+                              QStringLiteral("Europe/Paris")};
+  QTemporaryDir cacheHome;
+  if (warm) runChild(KELVARA_DEV_PATH, arguments, cacheHome.path());
+  double peak = 0;
+  for (auto _ : state) {
+    if (!warm) QDir(cacheHome.filePath(QStringLiteral("Kelvara"))).removeRecursively();
+    const ChildRun run = runChild(KELVARA_DEV_PATH, arguments, cacheHome.path());
+    if (!run.succeeded) {
+      state.SkipWithError("calendar-list failed");
+      break;
+    }
+    state.SetIterationTime(run.seconds);
+    peak = std::max(peak, run.peakMegabytes);
+  }
+  state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_CalendarListProcess)
+    ->ArgNames({"days", "warm"})
+    ->ArgsProduct({{7, 365}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+namespace {
+
+void BM_FirstPaintedWeek(benchmark::State& state) {
+  QTemporaryDir scratch;
+  const QString cache = scratch.filePath(QStringLiteral("cache"));
+  const QString report = scratch.filePath(QStringLiteral("report"));
+  auto probe = [&](double* turnInside, double* turnOutside, double* resident) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const qint64 spawnNs = qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    const ChildRun run =
+        runChild(KELVARA_FIRST_WEEK_PROBE, {generatedCalendar(), cache, QString::number(spawnNs), report},
+                 scratch.path());
+    QFile in(report);
+    if (!run.succeeded || !in.open(QIODevice::ReadOnly)) return -1.0;
+    const QList<QByteArray> fields = in.readAll().trimmed().split(' ');
+    if (fields.size() != 4) return -1.0;
+    if (turnInside) *turnInside = fields[1].toDouble() / 1e6;
+    if (turnOutside) *turnOutside = fields[2].toDouble() / 1e6;
+    if (resident) *resident = fields[3].toDouble() / 1024.0;
+    return fields[0].toDouble() / 1e9;
+  };
+  // The first run writes the index.
+  probe(nullptr, nullptr, nullptr);
+  double inside = 0, outside = 0, resident = 0;
+  for (auto _ : state) {
+    const double seconds = probe(&inside, &outside, &resident);
+    if (seconds < 0) {
+      state.SkipWithError("the probe did not paint its week");
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
+  state.counters["turn_inside_ms"] = inside;
+  state.counters["turn_outside_ms"] = outside;
+  state.counters["resident_MB"] = resident;
+}
+BENCHMARK(BM_FirstPaintedWeek)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

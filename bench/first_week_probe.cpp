@@ -1,0 +1,163 @@
+// A fresh process that starts the way the app does over a calendar folder
+// (the calendar store with its index in the cache folder, the quest store,
+// the week page shown offscreen at 1440 × 900) and times:
+// - from its spawn (the CLOCK_MONOTONIC time its parent passes) to the first
+//   paint of the week page holding its quests;
+// - each turn to the next week, 20 of them, then back, to the paint of the
+//   turned page with its quests (the store's window reaches months around
+//   the week shown, so these stay inside it), and its resident size then;
+// - jumps of 40 weeks, there and back twice, to the paint of the page with
+//   the quests of the window loaded for it.
+// It writes "first_ns inside_ns outside_ns resident_kb" (medians of the
+// turns inside the loaded window and of those out of it) to the report
+// file, and ends.
+//
+// usage: kelvara_first_week_probe ROOT CACHE SPAWN_NS REPORT
+#include <time.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+#include "calendar/grid/week_calendar_view.h"
+#include "calendar/grid/week_grid_model.h"
+#include "calendar/screen/week_calendar_page.h"
+#include "data/integration_sources.h"
+#include "data/quest_notifier.h"
+#include "data/quest_store.h"
+#include "platform/clock/manual_clock.h"
+#include "platform/clock/manual_scheduler.h"
+#include "platform/cloud_kv/memory_cloud_key_value_store.h"
+#include "platform/event_store/vdir_event_store.h"
+#include "platform/preferences/memory_preferences.h"
+
+namespace {
+
+qint64 monotonicNs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+qint64 residentKb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
+  }
+  return 0;
+}
+
+qint64 median(std::vector<qint64> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Ends a wait at the first paint of the view (or a widget in it) once
+// `ready` holds.
+class PaintWatch : public QObject {
+ public:
+  PaintWatch(QWidget* view) : view_(view) { qApp->installEventFilter(this); }
+
+  // Runs the events until that paint; false after 30 s without it.
+  bool waitFor(const std::function<bool()>& ready) {
+    ready_ = ready;
+    QEventLoop loop;
+    loop_ = &loop;
+    QTimer::singleShot(30'000, &loop, [&loop] { loop.exit(1); });
+    const int code = loop.exec();
+    loop_ = nullptr;
+    return code == 0;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && loop_ && watched->isWidgetType()) {
+      const auto* widget = static_cast<QWidget*>(watched);
+      if ((widget == view_ || view_->isAncestorOf(widget)) && ready_()) {
+        // Once this paint is done.
+        QEventLoop* loop = loop_;
+        loop_ = nullptr;
+        QTimer::singleShot(0, loop, [loop] { loop->exit(0); });
+      }
+    }
+    return false;
+  }
+
+ private:
+  QWidget* view_;
+  std::function<bool()> ready_;
+  QEventLoop* loop_ = nullptr;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) return 2;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QTimeZone paris("Europe/Paris");
+  VdirEventStore::Options options;
+  options.root = QString::fromLocal8Bit(argv[1]);
+  options.cacheDirectory = QString::fromLocal8Bit(argv[2]);
+  options.zone = paris;
+  options.watch = false;
+  // As in the app: no calendar file is parsed on the interface thread.
+  options.interfaceThread = app.thread();
+  VdirEventStore calendars(options);
+  ManualClock clock(QDateTime(QDate(2025, 3, 17), QTime(10, 0), paris), paris);
+  ManualScheduler scheduler(clock);
+  MemoryPreferences preferences;
+  MemoryCloudKeyValueStore cloud;
+  NoIntegrationSources integrations;
+  SilentQuestNotifier notifier;
+  QuestStore store(
+      QuestStore::Services{calendars, preferences, cloud, clock, scheduler, integrations, notifier});
+  WeekCalendarPage page(store, preferences);
+  PaintWatch watch(page.view());
+  page.resize(1440, 900);
+  page.show();
+
+  auto inWindow = [&store](const QDateTime& day) {
+    const auto window = store.currentInterval();
+    const Instant at = Instant::fromDateTime(day);
+    return window && window->start <= at && at < window->end;
+  };
+  auto covers = [&] { return inWindow(page.state().anchor()) && !store.quests().isEmpty(); };
+  if (!watch.waitFor(covers)) return 3;
+  const qint64 first = monotonicNs() - QByteArray(argv[3]).toLongLong();
+
+  std::vector<qint64> inside, outside;
+  auto turn = [&](int weeks) {
+    const qint64 start = monotonicNs();
+    const bool loaded =
+        inWindow(WeekGrid::shifted(page.state().anchor(), page.state().viewMode(), weeks, paris));
+    bool changed = false;
+    const QMetaObject::Connection c =
+        QObject::connect(&store, &QuestStore::questsChanged, [&changed] { changed = true; });
+    page.state().navShift(weeks);
+    const bool painted = watch.waitFor([&] { return covers() && (loaded || changed); });
+    QObject::disconnect(c);
+    (loaded ? inside : outside).push_back(monotonicNs() - start);
+    return painted;
+  };
+  for (int step : {1, -1}) {
+    for (int n = 0; n < 20; ++n)
+      if (!turn(step)) return 4;
+  }
+  const qint64 resident = residentKb();
+  for (int jump : {40, -40, 40, -40})
+    if (!turn(jump)) return 4;
+  QFile report(QString::fromLocal8Bit(argv[4]));
+  if (!report.open(QIODevice::WriteOnly)) return 5;
+  report.write(QByteArray::number(first) + ' ' + QByteArray::number(median(inside)) + ' ' +
+               QByteArray::number(median(outside)) + ' ' + QByteArray::number(resident) + '\n');
+  report.close();
+  // What follows the measure (tearing the page down) is not the user's wait.
+  ::_exit(0);
+}
