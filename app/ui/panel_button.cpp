@@ -60,6 +60,9 @@ void PanelButton::setPanelStyle(PanelStyle style) {
 }
 
 QSize PanelButton::sizeHint() const { return row_->sizeHint(); }
-QSize PanelButton::minimumSizeHint() const { return row_->minimumSize(); }
+// Never shorter than its row: a crowded column squeezes nothing into illegible strips.
+QSize PanelButton::minimumSizeHint() const {
+  return {row_->minimumSize().width(), row_->sizeHint().height()};
+}
 
 void PanelButton::paintEvent(QPaintEvent*) { paintPanel(this, style_); }

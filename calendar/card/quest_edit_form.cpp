@@ -42,6 +42,16 @@ QVBoxLayout* vbox(QWidget* on, int spacing) {
   return column;
 }
 
+// A symbol centred in a column of its own width.
+QWidget* symbolColumn(const QString& symbol, int size, ColorPair color, int width, QWidget* parent) {
+  auto* box = new QWidget(parent);
+  box->setFixedWidth(width);
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(new SymbolView(symbol, size, color, box), 0, Qt::AlignHCenter | Qt::AlignTop);
+  return box;
+}
+
 // The floating panel of every choice: rows on a card-coloured rounded panel.
 PanelBox* choicePanel(int width) {
   auto* panel = new PanelBox(
@@ -62,10 +72,8 @@ PanelButton* choice(const QString& title, const std::optional<QString>& detail, 
   row->setProperty("title", title);
   row->row()->setContentsMargins(14, 8, 14, 8);
   row->row()->setSpacing(10);
-  auto* tick = new SymbolView(selected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
-                              13, selected ? Theme::primary : Theme::textFaint, row);
-  tick->setFixedWidth(18);
-  row->add(tick);
+  row->add(symbolColumn(selected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"), 13,
+                        selected ? Theme::primary : Theme::textFaint, 18, row));
   auto* lines = new QWidget(row);
   auto* stack = vbox(lines, 2);
   stack->addWidget(
@@ -217,8 +225,8 @@ QWidget* QuestEditForm::dateTimeCard() {
   auto* line = new QHBoxLayout(card);
   line->setContentsMargins(0, 2, 0, 2);
   line->setSpacing(10);
-  auto* clock = new SymbolView(QStringLiteral("clock"), 16, Theme::textFaint, card);
-  clock->setFixedWidth(18);
+  auto* clock = symbolColumn(QStringLiteral("clock"), 16, Theme::textFaint, 18, card);
+  clock->setContentsMargins(0, 5, 0, 0);
   line->addWidget(clock, 0, Qt::AlignTop);
   auto* times = new QVBoxLayout;
   times->setSpacing(9);
@@ -415,8 +423,7 @@ QWidget* QuestEditForm::optionalRow(const QString& icon, const QString& label, Q
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 1);
   line->setSpacing(12);
-  auto* symbol = new SymbolView(icon, 14, Theme::textFaint, row);
-  symbol->setFixedWidth(22);
+  auto* symbol = symbolColumn(icon, 14, Theme::textFaint, 22, row);
   symbol->setContentsMargins(0, 7, 0, 0);
   line->addWidget(symbol, 0, Qt::AlignTop);
   content->setParent(row);
@@ -448,7 +455,7 @@ QWidget* QuestEditForm::optionalFields() {
     edited(false);
   });
   column->addWidget(
-      optionalRow(QStringLiteral("link"),
+      optionalRow(QStringLiteral("globe"),
                   Loc::string("questCard.linkPlaceholder", "Ajoutez des liens et des pièces jointes"), link));
 
   auto* notes = new QPlainTextEdit(box);
@@ -469,8 +476,8 @@ QWidget* QuestEditForm::optionalFields() {
     fit();
     edited(false);
   });
-  column->addWidget(optionalRow(QStringLiteral("text.alignleft"),
-                                Loc::string("questCard.description", "Description"), notes));
+  column->addWidget(
+      optionalRow(QStringLiteral("note.text"), Loc::string("questCard.description", "Description"), notes));
   return box;
 }
 
@@ -588,10 +595,8 @@ void QuestEditForm::showLocationSuggestions() {
     row->setProperty("selected", highlighted);
     row->row()->setContentsMargins(14, 8, 14, 8);
     row->row()->setSpacing(10);
-    auto* pin = new SymbolView(QStringLiteral("mappin.circle.fill"), 13,
-                               highlighted ? Theme::primary : Theme::textFaint, row);
-    pin->setFixedWidth(18);
-    row->add(pin);
+    row->add(symbolColumn(QStringLiteral("mappin.and.ellipse"), 13,
+                          highlighted ? Theme::primary : Theme::textFaint, 18, row));
     auto* lines = new QWidget(row);
     auto* stack = vbox(lines, 2);
     stack->addWidget(new ThemedText(c.title, Theme::body(13, highlighted), Theme::text, lines));
@@ -715,9 +720,8 @@ QWidget* QuestEditForm::calendarFooter() {
   column->addLayout(availabilityLine);
 
   auto* remindersLine = hbox(9);
-  auto* bell = new SymbolView(QStringLiteral("bell"), 12, Theme::primary, box);
-  bell->setFixedWidth(16);
-  remindersLine->addWidget(bell, 0, Qt::AlignTop);
+  remindersLine->addWidget(symbolColumn(QStringLiteral("bell"), 12, Theme::primary, 16, box), 0,
+                           Qt::AlignTop);
   remindersLine->addWidget(reminderRow(), 1);
   column->addLayout(remindersLine);
   return box;

@@ -84,7 +84,7 @@ void InviteeField::rebuild() {
   rest->setSpacing(8);
   if (const std::optional<QString> email = model_->pendingEmail()) {
     auto* row =
-        addRow(QStringLiteral("plus.circle.fill"), Theme::primary,
+        addRow(QStringLiteral("plus.circle"), Theme::primary,
                Loc::string("invitees.invite", "Inviter ") + *email,
                PanelStyle{.fill = Theme::card, .stroke = Theme::primary, .strokeOpacity = 0.5}, below_);
     row->setObjectName(QStringLiteral("inviteeField.invite"));
@@ -105,7 +105,7 @@ void InviteeField::rebuild() {
     rest->addWidget(line);
   }
   if (const std::optional<QString> name = model_->pendingCompanionName()) {
-    auto* row = addRow(QStringLiteral("person.fill.badge.plus"), Theme::textDim,
+    auto* row = addRow(QStringLiteral("person.fill"), Theme::textDim,
                        Loc::string("invitees.addCompanion.before", "Ajouter « ") + *name +
                            Loc::string("invitees.addCompanion.after", " » comme compagnon (sans invitation)"),
                        PanelStyle{.fill = Theme::card, .stroke = Theme::border, .dashed = true}, below_);
