@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     page->setRefreshHooks(in.refresh);
     page->setInvitationServices(in.invitations, in.contacts);
     if (in.onSwitchHomeMode) page->setSwitchHomeMode(in.onSwitchHomeMode);
+    if (in.sideQuests) page->attachSideQuests(*in.sideQuests);
     // A kind chosen on the page itself moves the menus' mark too.
     // Its buttons and keys move the menus' marks too, and its palette
     // button opens the home's palette.

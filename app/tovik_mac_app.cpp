@@ -27,6 +27,7 @@
 #include "app/updates/check_for_updates_view.h"
 #include "app/updates/update_window.h"
 #include "app/window_placement.h"
+#include "platform/audio/pcm_cue_player.h"
 #include "rules/calendar/shared_pref_keys.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
@@ -214,6 +215,15 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
   const DeedTitleLabel titleLabel = [](const QString&, RPGMode) { return std::optional<QString>(); };
   auto* home =
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
+  if (!cues_) cues_ = std::make_unique<PcmCuePlayer>();
+  sideQuestSources_ = std::make_unique<SideQuestSources>(
+      SideQuestSources{platform_.calendars, connected_->todoist(), *pipeline_, *character_, vaultWrites_,
+                       platform_.scheduler, *cues_, platform_.urlOpener,
+                       [this] {
+                         SettingsView::select(platform_.preferences, SettingsTab::general);
+                         openSettings();
+                       },
+                       IntegrationsSettingsTab::folderDialog(home)});
   if (platform_.calendarPage) {
     WeekRefreshHooks refresh;
     refresh.pipeline = pipeline_.get();
@@ -223,8 +233,8 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
     refresh.weatherAt = [this](GeoCoordinate at) { return weather_->now(at.latitude, at.longitude); };
     home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
                                           openings_.get(), &platform_.urlOpener, places_.get(), links_.get(),
-                                          std::move(switchHome), std::move(refresh), invitations_.get(),
-                                          contactSuggest_.get()}));
+                                          std::move(switchHome), std::move(refresh), sideQuestSources_.get(),
+                                          invitations_.get(), contactSuggest_.get()}));
   }
   return home;
 }

@@ -36,6 +36,7 @@
 #include "data/quest_store.h"
 #include "data/tovik_store.h"
 #include "location/desktop_location_service.h"
+#include "platform/audio/cue_player.h"
 #include "platform/clock/clock.h"
 #include "platform/clock/scheduler.h"
 #include "platform/cloud_kv/cloud_key_value_store.h"
@@ -231,6 +232,9 @@ class TovikMacApp : public QObject {
   std::unique_ptr<VCardFolderContactStore> contacts_;
   std::unique_ptr<ContactSuggest> contactSuggest_;
   std::unique_ptr<TovikMenuCommands> menuCommands_;
+  // The feedback sounds, and what the calendar page's side quests read.
+  std::unique_ptr<CuePlayer> cues_;
+  std::unique_ptr<SideQuestSources> sideQuestSources_;
   QPointer<MainWindow> mainWindow_;
   QPointer<RootView> rootView_;
   std::unique_ptr<MenuBarItem> menuBarItem_;

@@ -119,6 +119,14 @@ constexpr Entry kEntries[] = {
     {"circle.hexagongrid", "hexagon", false},
     {"exclamationmark.triangle", "triangle-alert", false},
     {"arrow.triangle.2.circlepath", "refresh-cw", false},
+    // The side quests of the inspector.
+    {"checklist.checked", "list-todo", false},
+    {"externaldrive", "hard-drive", false},
+    {"tray.full", "inbox", false},
+    {"scroll", "scroll", false},
+    {"calendar.badge.clock", "calendar-clock", false},
+    // Drawn as an outline, as xmark.circle.fill.
+    {"exclamationmark.triangle.fill", "triangle-alert", false},
 };
 
 const Entry* find(const QString& symbol) {

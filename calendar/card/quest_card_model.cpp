@@ -8,6 +8,7 @@
 #include "data/rpg_reminder_store.h"
 #include "rules/calendar/companions.h"
 #include "rules/calendar/invitee_normalizer.h"
+#include "rules/calendar/kelvara_event_metadata.h"
 #include "rules/calendar/meeting_detector.h"
 #include "rules/calendar/notes_sanitizer.h"
 #include "rules/calendar/quest_detail_links.h"
@@ -286,6 +287,14 @@ std::optional<QString> selectedEditCalendar(const QuestEditFields& fields, const
 
 namespace {
 
+// The metadata block the notes begin with, whole; "" when they begin with
+// anything else.
+QString leadingMetadataBlock(const QString& notes) {
+  if (!notes.startsWith(KelvaraEventMetadata::beginMarker())) return {};
+  const qsizetype end = notes.indexOf(KelvaraEventMetadata::endMarker());
+  return end < 0 ? QString() : notes.left(end + KelvaraEventMetadata::endMarker().size());
+}
+
 EditedEvent editOf(const QuestEditFields& f, const QuestCardInputs& inputs, const QTimeZone& zone) {
   EditedEvent e;
   e.title = Text::trimWhitespaceAndNewlines(f.title);
@@ -297,10 +306,15 @@ EditedEvent editOf(const QuestEditFields& f, const QuestCardInputs& inputs, cons
   e.eventURL = trimmedOrNone(f.linkURL);
   e.wantsGoogleMeet = f.wantsGoogleMeet;
   // Unchanged notes keep what the display cleaning dropped (markup, images).
+  // Edited ones still keep a metadata block that heads them: it ties the
+  // event to the task it was blocked for.
+  const QString raw = Text::trimWhitespaceAndNewlines(inputs.notes.value_or(QString()));
   const QString typed = Text::trimWhitespaceAndNewlines(f.notes);
-  const QString base = typed == Text::trimWhitespaceAndNewlines(shownNotes(inputs.notes))
-                           ? Text::trimWhitespaceAndNewlines(inputs.notes.value_or(QString()))
-                           : typed;
+  QString base = raw;
+  if (typed != Text::trimWhitespaceAndNewlines(shownNotes(inputs.notes))) {
+    const QString head = leadingMetadataBlock(raw);
+    base = head.isEmpty() || typed.isEmpty() ? head + typed : head + QStringLiteral("\n\n") + typed;
+  }
   // With a meeting, the link is written into the notes as well: the
   // meeting may take the event's link slot.
   const bool linkStaysEventURL = !e.meetingURL && !f.wantsGoogleMeet;

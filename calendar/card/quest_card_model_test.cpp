@@ -498,6 +498,36 @@ TEST(QuestCardModel, InviteesOfTheFormAsItOpens) {
   in.isCreate = true;
   in.initialInvitees = {{QStringLiteral("c@z.fr"), std::nullopt}};
   EXPECT_EQ(QuestCardModel::seed(in, kParis, &registry).invitees, in.initialInvitees);
+TEST(QuestCardModel, EditedNotesKeepTheMetadataBlockAtTheirHead) {
+  const QString block = QStringLiteral(
+      "<!-- KELVARA-METADATA\nkind=todoist_time_block\ntodoist_task_id=42\nKELVARA-METADATA-END -->");
+  const struct {
+    const char* notes;  // after the block
+    const char* typed;  // what the user leaves in the field
+    QString saved;
+  } cases[] = {
+      {"Todoist: Lessive", "Todoist: Lessive\n\nEt le linge",
+       block + QStringLiteral("\n\nTodoist: Lessive\n\nEt le linge")},
+      {"Todoist: Lessive", "", block},
+      {"Todoist: Lessive", "Todoist: Lessive", block + QStringLiteral("\n\nTodoist: Lessive")},  // untouched
+  };
+  for (const auto& c : cases) {
+    QuestCardInputs in;
+    in.isCreate = true;
+    in.quest = questAt(paris(18, 10), 30);
+    in.notes = block + QStringLiteral("\n\n") + QString::fromUtf8(c.notes);
+    QuestEditFields f = QuestCardModel::seed(in, kParis);
+    EXPECT_EQ(f.notes, QString::fromUtf8(c.notes));  // the block is not shown
+    f.notes = QString::fromUtf8(c.typed);
+    EXPECT_EQ(QuestCardModel::edited(f, in, kParis)->notes, c.saved) << c.typed;
+  }
+  // A block further down the notes is not the event's own: it goes with the edit.
+  QuestCardInputs in;
+  in.quest = questAt(paris(18, 10), 30);
+  in.notes = QStringLiteral("Avant\n\n") + block;
+  QuestEditFields f = QuestCardModel::seed(in, kParis);
+  f.notes = QStringLiteral("Après");
+  EXPECT_EQ(QuestCardModel::edited(f, in, kParis)->notes, QStringLiteral("Après"));
 }
 
 TEST(QuestCardModel, InputsFromTheStore) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/calendar_page.h"
 #include "app/ui/animation_tick.h"
 #include "app/ui/divider.h"
 #include "app/ui/overlay_host.h"
@@ -32,14 +33,20 @@
 #include "calendar/screen/week_toolbar.h"
 #include "calendar/sidebar/calendars_section_model.h"
 #include "calendar/sidebar/new_faction_view.h"
+#include "calendar/sidebar/side_quests_model.h"
+#include "calendar/sidebar/side_quests_section.h"
 #include "calendar/sidebar/week_sidebar.h"
 #include "data/quest_store.h"
+#include "data/tovik_store.h"
 #include "platform/preferences/preferences.h"
 #include "platform/share/desktop_image_share.h"
 #include "rules/calendar/display_preferences.h"
 #include "rules/calendar/time_travel_keys.h"
 #include "rules/core/calendar_time.h"
+#include "rules/core/loc.h"
 #include "rules/quest/rpg_mode.h"
+#include "services/reminders/reminders_store.h"
+#include "services/vault/vault_store.h"
 #include "social/sharecard/share_card_sheet.h"
 
 namespace {
@@ -95,7 +102,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   column->addWidget(new Divider(this));
   column->addWidget(pages_, 1);
   row->addLayout(column, 1);
-  auto* inspector = new InspectorPanel(store_, preferences_, clock.timeZone(), now, this);
+  auto* inspector = inspector_ = new InspectorPanel(store_, preferences_, clock.timeZone(), now, this);
   row->addWidget(inspector);
   chronicle_ = new ChronicleSearchModel(
       store_.scheduler(),
@@ -529,6 +536,9 @@ bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
     case Kind::toggleInspector:
       state_->setShowInspector(!state_->showInspector());
       return true;
+    case Kind::revealSideQuests:
+      if (sideQuests_) sideQuests_->reveal();
+      return true;
     case Kind::refreshCalendars:
       refreshPipelineThenReload();
       return true;
@@ -725,4 +735,26 @@ void WeekCalendarPage::setInvitationServices(const InviteRegistry* invitations,
   services.invitations = invitations;
   services.contacts = contacts;
   cardHost_->setEditServices(services);
+}
+
+void WeekCalendarPage::attachSideQuests(const SideQuestSources& sources) {
+  if (sideQuests_) return;
+  const Clock& clock = store_.clock();
+  reminders_ = new RemindersStore(sources.calendars, preferences_, clock, this);
+  vault_ =
+      new VaultStore(VaultStore::Services{preferences_, clock, sources.scheduler, sources.vaultWrites}, this);
+  sideQuests_ = new SideQuestsModel(
+      {*reminders_, *vault_, sources.todoist, sources.pipeline, sources.tovik, store_},
+      {preferences_, sources.scheduler, clock, sources.cues, sources.urlOpener, sources.chooseVaultFolder,
+       sources.openGeneralSettings, [] { return QUuid::createUuid(); }, Loc::currentLanguage()},
+      *state_, this);
+  sideQuestsSection_ = new SideQuestsSection(*sideQuests_);
+  inspector_->setSideQuests(sideQuestsSection_);
+  auto divider = [this] { inspector_->setSideQuestsDividerShown(!sideQuests_->section().collapsed); };
+  connect(sideQuests_, &SideQuestsModel::changed, this, divider);
+  divider();
+  // The section loads nothing itself: the screen reads the to-dos (without
+  // asking for access) and the vault once, the app keeps the rest fresh.
+  reminders_->refresh(false);
+  vault_->refresh();
 }

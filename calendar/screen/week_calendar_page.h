@@ -54,6 +54,12 @@ class UrlOpener;
 class WeekOpenings;
 class ShareCardSheet;
 class QKeyEvent;
+class InspectorPanel;
+class RemindersStore;
+class VaultStore;
+class SideQuestsModel;
+class SideQuestsSection;
+struct SideQuestSources;
 class AnimationTick;
 
 class WeekCalendarPage : public QWidget {
@@ -132,6 +138,11 @@ class WeekCalendarPage : public QWidget {
   // the window while the request holds; closing it clears the request.
   void openShareCard(const QDate& day, const std::optional<QString>& preselectID);
   ShareCardSheet* shareSheet() const;
+  // The side quests at the head of the inspector's default column, over the
+  // page's own reminders and vault stores, which load now.
+  void attachSideQuests(const SideQuestSources& sources);
+  SideQuestsModel* sideQuests() const { return sideQuests_; }
+  SideQuestsSection* sideQuestsSection() const { return sideQuestsSection_; }
   // Where the links of the grid's meeting blocks open; it must outlive the page.
   void setUrlOpener(UrlOpener& opener);
   // Where the card is saved or copied: the desktop's, unless replaced.
@@ -221,6 +232,11 @@ class WeekCalendarPage : public QWidget {
   ImageShare* imageShare_;
   QPointer<ShareCardSheet> shareSheet_;
   QUuid shareSheetID_;
+  InspectorPanel* inspector_ = nullptr;
+  RemindersStore* reminders_ = nullptr;
+  VaultStore* vault_ = nullptr;
+  SideQuestsModel* sideQuests_ = nullptr;
+  SideQuestsSection* sideQuestsSection_ = nullptr;
   // The selected quest's id while the store was seen to hold it.
   std::optional<QString> selectionSeen_;
 };

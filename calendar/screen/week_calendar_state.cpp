@@ -308,6 +308,25 @@ QList<Quest> WeekCalendarState::questsOfDay(const QList<Quest>& timed, const QDa
   return quests;
 }
 
+void WeekCalendarState::fireXP(qint64 xp, Scheduler& scheduler) {
+  ++xpBurstSeq_;
+  xpBurst_ = XPBurst{xpBurstSeq_, xp};
+  tovikPulse_ = true;
+  emit xpBurstChanged();
+  scheduler.after(std::chrono::milliseconds(320), this, [this] {
+    if (!tovikPulse_) return;
+    tovikPulse_ = false;
+    emit xpBurstChanged();
+  });
+}
+
+void WeekCalendarState::openTimeBlock(ParsedEvent event) {
+  setShowInspector(true);
+  selected_.reset();
+  detailQuest_.reset();
+  openCreate(EditorMode::createParsed(std::move(event)), std::nullopt);
+}
+
 void WeekCalendarState::forged(const QString& questID, Scheduler& scheduler) {
   bamQuestID_ = questID;
   ++bamSeq_;
