@@ -498,6 +498,8 @@ TEST(QuestCardModel, InviteesOfTheFormAsItOpens) {
   in.isCreate = true;
   in.initialInvitees = {{QStringLiteral("c@z.fr"), std::nullopt}};
   EXPECT_EQ(QuestCardModel::seed(in, kParis, &registry).invitees, in.initialInvitees);
+}
+
 TEST(QuestCardModel, EditedNotesKeepTheMetadataBlockAtTheirHead) {
   const QString block = QStringLiteral(
       "<!-- KELVARA-METADATA\nkind=todoist_time_block\ntodoist_task_id=42\nKELVARA-METADATA-END -->");
