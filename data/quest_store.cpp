@@ -53,6 +53,8 @@ QuestStore::QuestStore(Services services, QObject* parent)
       voice_(services.voice ? *services.voice : silentVoice()),
       googleTargetResolver_(std::move(services.googleTargetResolver)),
       googlePostUpdateSync_(std::move(services.googlePostUpdateSync)),
+      invitations_(services.invitations),
+      invitationAnswers_(services.invitationAnswers),
       statusLine_(Loc::string("questStore.loading", "Chargement…")),
       currentLabel_(Loc::string("questStore.thisWeek", "Cette semaine")) {
   if (const auto hidden = preferences_.stringListValue(kHiddenKey))

@@ -51,6 +51,9 @@
 #include "rules/quest/quest_engine.h"
 #include "rules/quest/rpg_mode.h"
 
+class InviteRegistry;
+class InviteRSVPService;
+
 class QuestStore : public QObject {
   Q_OBJECT
   Q_PROPERTY(QList<Quest> quests READ quests WRITE setQuests NOTIFY questsChanged)
@@ -87,6 +90,10 @@ class QuestStore : public QObject {
     // Run after a successful Google move instead of the Google sync and the
     // pipeline's forced refresh.
     std::function<QCoro::Task<>()> googlePostUpdateSync;
+    // The invitation registry and the answering service, read by the
+    // announcer of pending invitations.
+    InviteRegistry* invitations = nullptr;
+    InviteRSVPService* invitationAnswers = nullptr;
   };
 
   // The events of a window split by their all-day flag, each in order.
@@ -344,6 +351,9 @@ class QuestStore : public QObject {
   static EventRecurrence recurrenceRule(const ParsedRecurrence& recurrence);
   // The calendar-store identifier of the quest's event.
   static QString eventIdentifier(const Quest& quest);
+  // One occurrence of one event: its identifier, "|" and its start in whole
+  // seconds since 1970 (truncated toward zero): "ABC|86400".
+  static QString inviteKey(const DayEvent& event);
   // Where a timed event of that many minutes ends: at least a minute after
   // its start.
   static QDateTime endAfter(const QDateTime& start, qint64 durationMin);
@@ -491,7 +501,10 @@ class QuestStore : public QObject {
   void coalescedReload();
   void publishForged(const DayEvents& events);
   QCoro::Task<> scheduleNotifications();
-  QCoro::Task<> announceInvitations();
+  // After a load of the user's own calendars: announces the invitations
+  // still waiting for an answer that were not announced before, and
+  // withdraws the notices of those no longer waiting.
+  QCoro::Task<> announcePendingInvitations(QList<DayEvent> among, RPGMode mode, DateInterval window);
   std::optional<ParsedRecurrence> readRecurrence(const Quest& quest, bool withEnd) const;
   std::optional<QString> calendarForNewEvent(const std::optional<QString>& requested) const;
 
@@ -515,6 +528,8 @@ class QuestStore : public QObject {
   PeonVoicePlaying& voice_;
   std::function<std::optional<GoogleCalendarEventTarget>(const Quest&)> googleTargetResolver_;
   std::function<QCoro::Task<>()> googlePostUpdateSync_;
+  InviteRegistry* invitations_ = nullptr;
+  InviteRSVPService* invitationAnswers_ = nullptr;
 
   QList<Quest> quests_;
   QList<Quest> allDayQuests_;
