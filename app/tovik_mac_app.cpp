@@ -94,13 +94,15 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       PlaceServices{*location_, *routes_, *tiles_, platform_.urlOpener, prefs});
   pageTitles_ = std::make_unique<PageTitleRead>(*publicWeb_);
   links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener, *publicWeb_});
-  // 1-2. The menu-bar model, which brings the quest store; the delegate that
-  // the launch will call. Neither starts anything yet.
-  // The invitations the user sent and the answers to those received, which
-  // the quest store's announcer reads.
+  // The invitations sent by e-mail and the answers to those received: the
+  // quest store sends the first, reads their answers through the relay and
+  // announces the invitations still waiting for the user.
   invitations_ = std::make_unique<InviteRegistry>(platform_.folders, platform_.clock);
   invitationAnswers_ = std::make_unique<InviteRSVPService>(*googleCalendar_, prefs, platform_.clock,
                                                            platform_.calendars, *pipeline_);
+  invitationRelay_ = std::make_unique<RelayInvitations>(*transport_, prefs);
+  // 1-2. The menu-bar model, which brings the quest store; the delegate that
+  // the launch will call. Neither starts anything yet.
   absentNotificationServer_.isConnected = false;
   notificationCenter_ = std::make_unique<DesktopNotificationCenter>(
       platform_.notificationServer ? *platform_.notificationServer : absentNotificationServer_,
@@ -114,6 +116,7 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   questServices.microsoftBackend = microsoft_.get();
   questServices.invitations = invitations_.get();
   questServices.invitationAnswers = invitationAnswers_.get();
+  questServices.invitationRelay = invitationRelay_.get();
   questStore_ = std::make_unique<QuestStore>(std::move(questServices));
   wireNotifier();
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);

@@ -63,6 +63,7 @@
 #include "services/http/direct_public_web_fetch.h"
 #include "services/http/http_transport.h"
 #include "services/http/page_title_read.h"
+#include "services/invitations/relay_invitations.h"
 #include "services/linear/linear_auth_store.h"
 #include "services/linear/linear_graphql_client.h"
 #include "services/openings/openings_service.h"
@@ -238,6 +239,7 @@ class TovikMacApp : public QObject {
   std::unique_ptr<KingdomActorIdentityStore> identity_;
   std::unique_ptr<InviteRegistry> invitations_;
   std::unique_ptr<InviteRSVPService> invitationAnswers_;
+  std::unique_ptr<RelayInvitations> invitationRelay_;
   std::unique_ptr<VCardFolderContactStore> contacts_;
   std::unique_ptr<ContactSuggest> contactSuggest_;
   std::unique_ptr<TovikMenuCommands> menuCommands_;

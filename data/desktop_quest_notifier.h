@@ -73,7 +73,8 @@ class DesktopQuestNotifier : public QObject, public QuestNotifier {
 
   // An invitee answered an invitation the user sent ("rsvp_" + key); nothing
   // for needsAction.
-  void fireRSVP(const QString& inviteeName, RSVPStatus status, const QString& questTitle, const QString& key);
+  void fireRSVP(const QString& inviteeName, RSVPStatus status, const QString& questTitle,
+                const QString& key) override;
   // The outcome of an answer given from a notice; none when it failed.
   void fireInviteOutcome(std::optional<InviteRSVP> answer, const QString& questTitle, const QString& key);
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/notifications/notification_center.h"
+#include "rules/calendar/rsvp_status.h"
 #include "rules/core/date_interval.h"
 #include "rules/quest/quest.h"
 
@@ -37,6 +38,12 @@ class QuestNotifier {
   virtual QCoro::Task<> purgeStaleInvites(QSet<QString> validKeys, DateInterval coverage);
   // Shows the notice at once.
   virtual void postInvitation(const NotificationRequest& notice);
+  // Tells the user at once that an invitee answered (nothing for
+  // needsAction), under the identifier "rsvp_" + key.
+  virtual void fireRSVP(const QString& inviteeName, RSVPStatus status, const QString& questTitle,
+                        const QString& key) {
+    (void)inviteeName, (void)status, (void)questTitle, (void)key;
+  }
 };
 
 class SilentQuestNotifier final : public QuestNotifier {

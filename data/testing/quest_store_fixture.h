@@ -43,6 +43,18 @@ class RecordingNotifier : public QuestNotifier {
     co_return;
   }
   void postInvitation(const NotificationRequest& notice) override { posted.append(notice); }
+  struct Answer {
+    QString inviteeName;
+    RSVPStatus status;
+    QString questTitle;
+    QString key;
+    bool operator==(const Answer&) const = default;
+  };
+  QList<Answer> answers;
+  void fireRSVP(const QString& inviteeName, RSVPStatus status, const QString& questTitle,
+                const QString& key) override {
+    answers.append({inviteeName, status, questTitle, key});
+  }
 };
 
 class FixedIntegrations : public IntegrationSources {
