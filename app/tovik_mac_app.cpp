@@ -275,7 +275,8 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
     refresh.weatherAt = [this](GeoCoordinate at) { return weather_->now(at.latitude, at.longitude); };
     home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
                                           openings_.get(), &platform_.urlOpener, places_.get(), links_.get(),
-                                          std::move(switchHome), std::move(refresh), sideQuestSources_.get()}));
+                                          std::move(switchHome), std::move(refresh), sideQuestSources_.get(),
+                                          invitations_.get(), contactSuggest_.get()}));
   }
   return home;
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "calendar/card/quest_edit_form.h"
 #include "rules/quest/quest.h"
 
 class InspectorPanel;
@@ -45,6 +46,8 @@ class QuestCardHost : public QObject {
   // What the detail's invitation and share buttons run, in both cards.
   void setDetailActions(std::function<void(const Quest&)> onAccept,
                         std::function<void(const Quest&)> onShare);
+  // The same for the edit form (invitation registry, address book).
+  void setEditServices(QuestEditServices services);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,4 +85,5 @@ class QuestCardHost : public QObject {
   // The quest whose answers were asked for while its detail shows.
   std::optional<QString> rsvpShown_;
   bool panelSlid_ = false;
+  QuestEditServices edit_;
 };
