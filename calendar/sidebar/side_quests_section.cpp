@@ -326,7 +326,7 @@ qreal SideQuestsSection::walk(qreal width, QPainter* p) const {
           const qreal lines = lineHeight(titleFont) + 1 + lineHeight(smallFont);
           const qreal ty = y + (40 - lines) / 2;
           drawLine(p, QRectF(x, ty, titleBox.width(), lineHeight(titleFont)), titleFont,
-                   row.link ? text : alpha(text, 0.55), row.title);
+                   row.link || row.badge ? text : alpha(text, 0.55), row.title);
           drawLine(p, QRectF(x, ty + lineHeight(titleFont) + 1, titleBox.width(), lineHeight(smallFont)),
                    smallFont, row.badge ? alpha(c(tintPair(row.tint)), 0.9) : faint,
                    row.subtitle.value_or(QString()));
