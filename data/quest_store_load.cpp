@@ -201,7 +201,9 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label) {
 
   co_await scheduleNotifications();
   if (!self) co_return;
-  co_await announceInvitations();
+  // The demo day announces nothing.
+  if (source_ == QuestSource::agenda)
+    co_await announcePendingInvitations(events.timed + events.allDay, syncedMode(), interval);
 }
 
 void QuestStore::publishForged(const DayEvents& events) {
@@ -274,10 +276,4 @@ QCoro::Task<> QuestStore::scheduleNotifications() {
   if (currentInterval_ && currentInterval_->end > from)
     coverage = DateInterval{from, std::min(currentInterval_->end, to)};
   co_await notifier_.scheduleEpicNotifications(upcoming, joinURLs, offsetsByQuest, coverage);
-}
-
-QCoro::Task<> QuestStore::announceInvitations() {
-  // Pending invitations are announced here once their notices exist; the
-  // demo day never announces any.
-  co_return;
 }

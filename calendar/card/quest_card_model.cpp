@@ -4,6 +4,7 @@
 #include "data/quest_store.h"
 #include "data/rpg_reminder_store.h"
 #include "rules/calendar/companions.h"
+#include "rules/calendar/invitee_normalizer.h"
 #include "rules/calendar/kelvara_event_metadata.h"
 #include "rules/calendar/meeting_detector.h"
 #include "rules/calendar/notes_sanitizer.h"
@@ -310,10 +311,15 @@ QuestCardInputs inputsForCreate(const QuestStore& store, const EditorMode& mode,
   if (mode.kind == EditorMode::Kind::createParsed && mode.parsed) {
     const ParsedEvent& p = *mode.parsed;
     in.location = p.location;
-    // Who comes along is kept in the notes, above the sentence's own notes.
+    // Attendees with an address are invited; the others come along, named
+    // in the notes above the sentence's own notes.
+    in.initialInvitees = InviteeNormalizer::invitees(p.attendees);
+    QStringList companions;
+    for (const QString& attendee : p.attendees)
+      if (!InviteeNormalizer::normalizedEmail(attendee)) companions.append(attendee);
     QStringList lines;
-    if (!p.attendees.isEmpty())
-      lines.append(Loc::string("questCard.with", "Avec : ") + p.attendees.join(QStringLiteral(", ")));
+    if (!companions.isEmpty())
+      lines.append(Loc::string("questCard.with", "Avec : ") + companions.join(QStringLiteral(", ")));
     if (p.notes) lines.append(*p.notes);
     in.notes = nonEmpty(lines.join(QLatin1Char('\n')));
     in.reminderMinutes = p.reminderMinutes;

@@ -506,6 +506,37 @@ TEST(QuestCardModel, ANewQuestsCard) {
   EXPECT_EQ(fromSentence.notes, QStringLiteral("Avec : Léa, Marc\nApporter le gâteau"));
   EXPECT_EQ(fromSentence.reminderOffsets, QList<qint64>{20});
   EXPECT_EQ(fromSentence.initialCalendarID, QStringLiteral("work"));
+  EXPECT_TRUE(fromSentence.initialInvitees.isEmpty());
+}
+
+// Attendees with an address are invited, the others come along in the notes.
+TEST(QuestCardModel, ASentencesAttendeesSplitIntoInviteesAndCompanions) {
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  const struct {
+    QStringList attendees;
+    std::optional<QString> notes;
+    QStringList invited;
+    std::optional<QString> cardNotes;
+  } cases[] = {
+      {{"Marie", "paul@example.com", "Zoé"}, "Salle 2", {"paul@example.com"}, "Avec : Marie, Zoé\nSalle 2"},
+      {{"paul@example.com", "Paul <PAUL@example.com>"}, std::nullopt, {"paul@example.com"}, std::nullopt},
+      {{"Marie"}, std::nullopt, {}, "Avec : Marie"},
+      {{}, "Salle 2", {}, "Salle 2"},
+  };
+  for (const auto& c : cases) {
+    ParsedEvent parsed;
+    parsed.title = QStringLiteral("Point");
+    parsed.start = paris(20, 9);
+    parsed.attendees = c.attendees;
+    parsed.notes = c.notes;
+    const QuestCardInputs in =
+        QuestCardModel::inputsForCreate(store, EditorMode::createParsed(parsed), paris(17, 10), kParis);
+    QStringList invited;
+    for (const CalendarInvitee& i : in.initialInvitees) invited.append(i.email);
+    EXPECT_EQ(invited, c.invited) << c.attendees.join(u',').toStdString();
+    EXPECT_EQ(in.notes, c.cardNotes) << c.attendees.join(u',').toStdString();
+  }
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include "calendar/screen/week_calendar_page.h"
+#include "calendar/screen/invite_toast_overlay.h"
+
+#include "app/place_services.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -127,6 +130,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
 
   // Drawn over the top edge, above the columns.
   titleBar_ = new TitleBarButtons(*state_, this);
+  inviteToast_ = new InviteToastOverlay(*new InviteToastModel(store_, this), this);
   connect(titleBar_, &TitleBarButtons::paletteRequested, this, &WeekCalendarPage::paletteRequested);
   for (auto signal : {&WeekCalendarState::panelsChanged, &WeekCalendarState::selectionChanged,
                       &WeekCalendarState::lastMoveChanged})
@@ -163,8 +167,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
           [this](const Quest& quest, qint64 durationMin) { mover_->resize(quest, durationMin); });
   connect(month_, &MonthGridView::onPick, state_, &WeekCalendarState::monthPicked);
   connect(month_, &MonthGridView::onFocusMonth, state_, &WeekCalendarState::monthFocused);
-  connect(toolbar_, &WeekToolbar::quickAddSubmitted, this,
-          [this](const QString& sentence) { store_.quickAdd(sentence); });
+  toolbar_->setStore(store_);
 
   // Coming back to the application, or a change of the calendar files made
   // outside, reads the window again (and the side quests with it).
@@ -559,6 +562,9 @@ bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
     case Kind::convokeAlly:
       state_->setShowOpenings(true);
       return true;
+    case Kind::quickForge:
+      toolbar_->openParsedEditorFromQuick();
+      return true;
     default:
       return false;
   }
@@ -791,6 +797,7 @@ void WeekCalendarPage::setSwitchHomeMode(std::function<void()> onSwitchHomeMode)
 
 void WeekCalendarPage::setPlaceServices(const PlaceServices* services) {
   cardHost_->setPlaceServices(services);
+  toolbar_->setLocationService(services ? &services->location : nullptr);
 }
 
 void WeekCalendarPage::setLinkServices(const LinkServices* services) { cardHost_->setLinkServices(services); }

@@ -42,6 +42,7 @@ class WeekSidebar;
 class QHBoxLayout;
 class QuestMover;
 class TitleBarButtons;
+class InviteToastOverlay;
 class ChronicleSearchModel;
 class ChronicleSearchField;
 class ChronicleSearchResults;
@@ -90,6 +91,8 @@ class WeekCalendarPage : public QWidget {
   WeekSidebar* sidebar() const { return sidebar_; }
   // The round buttons over the top edge.
   TitleBarButtons* titleBar() const { return titleBar_; }
+  // The toast that tells how an invitation's sending went.
+  InviteToastOverlay* inviteToast() const { return inviteToast_; }
   // Offers the switch to the kingdom home among them.
   void setSwitchHomeMode(std::function<void()> onSwitchHomeMode);
   // What the menus mark and enable for this screen now.
@@ -206,6 +209,7 @@ class WeekCalendarPage : public QWidget {
 
   QuestStore& store_;
   Preferences& preferences_;
+  InviteToastOverlay* inviteToast_ = nullptr;
   WeekCalendarState* state_;
   WeekToolbar* toolbar_;
   QStackedWidget* pages_;

@@ -105,10 +105,12 @@ void WeekCalendarState::followQuickText(const QString& text, const QDateTime& no
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return;
   const auto parsed = QuickParse::parse(trimmed, now, zone_);
-  if (!parsed) return;
-  if (CalendarTime::localDate(parsed->start, zone_) == CalendarTime::localDate(anchor_, zone_)) return;
-  moveAnchor(parsed->start,
-             viewMode_ == CalViewMode::month ? std::optional(CalViewMode::week) : std::nullopt);
+  if (parsed) followParsedStart(parsed->start);
+}
+
+void WeekCalendarState::followParsedStart(const QDateTime& start) {
+  if (CalendarTime::localDate(start, zone_) == CalendarTime::localDate(anchor_, zone_)) return;
+  moveAnchor(start, viewMode_ == CalViewMode::month ? std::optional(CalViewMode::week) : std::nullopt);
 }
 
 void WeekCalendarState::navigateToChronicle(const QDateTime& date, const QString& questID) {

@@ -157,6 +157,9 @@ class WeekCalendarState : public QObject {
   // While the quick-add field is active, a sentence naming another day moves
   // the page there (month mode opens the week).
   void followQuickText(const QString& text, const QDateTime& now);
+  // The page turns to a parsed sentence's day when it is not the anchor's;
+  // a month page becomes that day's week.
+  void followParsedStart(const QDateTime& start);
 
   // --- Chronicle search ---
   // A hit picked: its start becomes the anchor (the month grid gives way to
