@@ -259,8 +259,8 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
   if (!cues_) cues_ = std::make_unique<PcmCuePlayer>();
   sideQuestSources_ = std::make_unique<SideQuestSources>(
-      SideQuestSources{platform_.calendars, connected_->todoist(), *pipeline_, *linearAuth_, *character_, vaultWrites_,
-                       platform_.scheduler, *cues_, platform_.urlOpener,
+      SideQuestSources{platform_.calendars, connected_->todoist(), *pipeline_, *linearAuth_, *character_,
+                       vaultWrites_, platform_.scheduler, *cues_, platform_.urlOpener,
                        [this] {
                          SettingsView::select(platform_.preferences, SettingsTab::general);
                          openSettings();
@@ -273,9 +273,10 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
     refresh.refreshTodoist = [this] { return connected_->todoist().refresh(false); };
     refresh.location = location_.get();
     refresh.weatherAt = [this](GeoCoordinate at) { return weather_->now(at.latitude, at.longitude); };
-    home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
-                                          openings_.get(), &platform_.urlOpener, places_.get(), links_.get(),
-                                          std::move(switchHome), std::move(refresh), sideQuestSources_.get()}));
+    home->setPage(
+        platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
+                                openings_.get(), &platform_.urlOpener, places_.get(), links_.get(),
+                                std::move(switchHome), std::move(refresh), sideQuestSources_.get()}));
   }
   return home;
 }
