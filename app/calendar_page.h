@@ -16,6 +16,32 @@
 #include "platform/url_opener/url_opener.h"
 #include "services/openings/openings_service.h"
 
+class EventStore;
+class TodoistStore;
+class IntegrationPipelineStore;
+class TovikStore;
+class VaultWriteQueue;
+class Scheduler;
+class CuePlayer;
+
+// Where the side quests of the inspector come from: the calendar folder's
+// to-dos, the vault (through the app's one write queue), Todoist and the
+// pipeline, the character they pay, and the sound and settings they reach.
+struct SideQuestSources {
+  EventStore& calendars;
+  TodoistStore& todoist;
+  IntegrationPipelineStore& pipeline;
+  TovikStore& tovik;
+  VaultWriteQueue& vaultWrites;
+  Scheduler& scheduler;
+  CuePlayer& cues;
+  UrlOpener& urlOpener;
+  // The settings on their "Général" tab, where the calendar folder is chosen.
+  std::function<void()> openGeneralSettings;
+  // The vault folder the user picks; "" when cancelled.
+  std::function<QString()> chooseVaultFolder;
+};
+
 // What the calendar page is made from.
 struct CalendarPageInputs {
   QuestStore& store;
@@ -35,6 +61,8 @@ struct CalendarPageInputs {
   std::function<void()> onSwitchHomeMode = {};
   // The stores the screen keeps fresh while it shows, and the weather.
   WeekRefreshHooks refresh = {};
+  // The inspector's side quests; none: no side-quest section.
+  const SideQuestSources* sideQuests = nullptr;
 };
 
 // A page of the home and how it follows the view mode. A page that brings

@@ -18,6 +18,7 @@
 #include "platform/instance/single_instance.h"
 #include "platform/keychain/secret_service_keychain.h"
 #include "platform/login_item/xdg_autostart_login_item.h"
+#include "platform/notifications/dbus_notification_server.h"
 #include "platform/paths/xdg_app_folders.h"
 #include "platform/places/geoclue_position_source.h"
 #include "platform/preferences/json_file_preferences.h"
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
                                   QApplication::applicationFilePath());
   DetachedProcessLauncher processes;
   GeocluePositionSource position;
+  // Notices through the desktop's notification server on the session bus.
+  DBusNotificationServer notifications;
   auto weekPage = [](const CalendarPageInputs& in) {
     QWidget* parent = in.parent;
     auto* page = new WeekCalendarPage(in.store, in.preferences, parent);
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
     page->setLinkServices(in.links);
     page->setRefreshHooks(in.refresh);
     if (in.onSwitchHomeMode) page->setSwitchHomeMode(in.onSwitchHomeMode);
+    if (in.sideQuests) page->attachSideQuests(*in.sideQuests);
     // A kind chosen on the page itself moves the menus' mark too.
     // Its buttons and keys move the menus' marks too, and its palette
     // button opens the home's palette.
@@ -107,7 +111,7 @@ int main(int argc, char** argv) {
                        QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, position,
                        loginItem, processes, [&instance] { instance.close(); },
                        [&calendars](const QString& folder) { calendars.setRoot(folder); }, weekPage,
-                       questBoard});
+                       questBoard, &notifications});
   // Qt's own words (key names in menus and tooltips) in the language the
   // app has just taken, before the first window.
   KeyNames::loadQtTranslations(app, Loc::currentLanguage());

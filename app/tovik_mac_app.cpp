@@ -27,6 +27,7 @@
 #include "app/updates/check_for_updates_view.h"
 #include "app/updates/update_window.h"
 #include "app/window_placement.h"
+#include "platform/audio/pcm_cue_player.h"
 #include "rules/calendar/shared_pref_keys.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
@@ -93,14 +94,31 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       PlaceServices{*location_, *routes_, *tiles_, platform_.urlOpener, prefs});
   pageTitles_ = std::make_unique<PageTitleRead>(*publicWeb_);
   links_ = std::make_unique<LinkServices>(LinkServices{*pageTitles_, platform_.urlOpener, *publicWeb_});
+  // The invitations sent by e-mail and the answers to those received: the
+  // quest store sends the first, reads their answers through the relay and
+  // announces the invitations still waiting for the user.
+  invitations_ = std::make_unique<InviteRegistry>(platform_.folders, platform_.clock);
+  invitationAnswers_ = std::make_unique<InviteRSVPService>(*googleCalendar_, prefs, platform_.clock,
+                                                           platform_.calendars, *pipeline_);
+  invitationRelay_ = std::make_unique<RelayInvitations>(*transport_, prefs);
   // 1-2. The menu-bar model, which brings the quest store; the delegate that
   // the launch will call. Neither starts anything yet.
+  absentNotificationServer_.isConnected = false;
+  notificationCenter_ = std::make_unique<DesktopNotificationCenter>(
+      platform_.notificationServer ? *platform_.notificationServer : absentNotificationServer_,
+      platform_.clock, platform_.scheduler,
+      platform_.folders.dataFile(QStringLiteral("notifications-delivered.json")));
+  notifier_ = std::make_unique<DesktopQuestNotifier>(*notificationCenter_, platform_.clock, prefs);
   QuestStore::Services questServices{platform_.calendars, prefs,      platform_.cloud, platform_.clock,
-                                     platform_.scheduler, *pipeline_, notifier_};
+                                     platform_.scheduler, *pipeline_, *notifier_};
   questServices.googleBackend = googleCalendar_.get();
   questServices.googleMeet = googleCalendar_.get();
   questServices.microsoftBackend = microsoft_.get();
+  questServices.invitations = invitations_.get();
+  questServices.invitationAnswers = invitationAnswers_.get();
+  questServices.invitationRelay = invitationRelay_.get();
   questStore_ = std::make_unique<QuestStore>(std::move(questServices));
+  wireNotifier();
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);
   // The linked services: each store takes its callback URL, and the loop
   // keeps Google Calendar, the pipeline and the quest window fresh.
@@ -111,6 +129,8 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   reportFolders();
   LaunchHooks hooks;
   connected_->hookInto(hooks);
+  hooks.hasNotificationCentre = [this] { return notifier_->hasCentre(); };
+  hooks.registerNotificationCategories = [this] { notifier_->bootstrap(); };
   // Decided means a calendar folder is configured, readable or not.
   hooks.calendarAccessDecided = [this] {
     return platform_.calendars.access() != CalendarAccess::notDetermined;
@@ -164,12 +184,35 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   inhabitants_ = std::make_unique<InhabitantStore>(platform_.folders, platform_.cloud, platform_.scheduler,
                                                    platform_.clock);
   identity_ = std::make_unique<KingdomActorIdentityStore>(prefs);
-  invitations_ = std::make_unique<InviteRegistry>(platform_.folders, platform_.clock);
-  invitationAnswers_ = std::make_unique<InviteRSVPService>(*googleCalendar_, prefs, platform_.clock,
-                                                           platform_.calendars, *pipeline_);
   contacts_ = std::make_unique<VCardFolderContactStore>(
       prefs, VCardFolderContactStore::defaultFolders(platform_.environment));
   contactSuggest_ = std::make_unique<ContactSuggest>(*contacts_);
+}
+
+namespace {
+
+// The quest window again, when one was loaded: answers given from a notice
+// show at once, and the notifications follow them.
+QCoro::Task<> reloadQuestWindow(QuestStore& store) {
+  if (const auto interval = store.currentInterval()) co_await store.load(*interval, store.currentLabel());
+}
+
+}  // namespace
+
+void TovikMacApp::wireNotifier() {
+  DesktopQuestNotifier::Responses responses;
+  responses.invitationAnswers = invitationAnswers_.get();
+  responses.integrations = pipeline_.get();
+  responses.urlOpener = &platform_.urlOpener;
+  responses.reloadWindow = [store = questStore_.get()] { return reloadQuestWindow(*store); };
+  responses.narrativeMode = [store = questStore_.get()] { return store->syncedMode(); };
+  responses.raiseWindow = [this](const QString& activationToken) {
+    // The compositor lets a window take the focus with the token the
+    // notification server handed over; Qt reads it when the window asks.
+    if (!activationToken.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    showMainWindow();
+  };
+  notifier_->setResponses(std::move(responses));
 }
 
 void TovikMacApp::reportFolders() {
@@ -214,6 +257,15 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
   const DeedTitleLabel titleLabel = [](const QString&, RPGMode) { return std::optional<QString>(); };
   auto* home =
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
+  if (!cues_) cues_ = std::make_unique<PcmCuePlayer>();
+  sideQuestSources_ = std::make_unique<SideQuestSources>(
+      SideQuestSources{platform_.calendars, connected_->todoist(), *pipeline_, *character_, vaultWrites_,
+                       platform_.scheduler, *cues_, platform_.urlOpener,
+                       [this] {
+                         SettingsView::select(platform_.preferences, SettingsTab::general);
+                         openSettings();
+                       },
+                       IntegrationsSettingsTab::folderDialog(home)});
   if (platform_.calendarPage) {
     WeekRefreshHooks refresh;
     refresh.pipeline = pipeline_.get();
@@ -223,7 +275,7 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
     refresh.weatherAt = [this](GeoCoordinate at) { return weather_->now(at.latitude, at.longitude); };
     home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
                                           openings_.get(), &platform_.urlOpener, places_.get(), links_.get(),
-                                          std::move(switchHome), std::move(refresh)}));
+                                          std::move(switchHome), std::move(refresh), sideQuestSources_.get()}));
   }
   return home;
 }
@@ -264,10 +316,10 @@ void TovikMacApp::launch() {
   std::function<QWidget*()> makeBoard;
   if (platform_.questBoard)
     makeBoard = [this] {
-      return platform_.questBoard({*questStore_, platform_.preferences, places_.get(), links_.get(),
-                                   platform_.urlOpener, [this] { showMainWindow(); },
-                                   [this](const Quest& quest) { questStore_->openInCalendar(quest); },
-                                   [this] { return platform_.calendars.access() != CalendarAccess::notDetermined; }});
+      return platform_.questBoard(
+          {*questStore_, platform_.preferences, places_.get(), links_.get(), platform_.urlOpener,
+           [this] { showMainWindow(); }, [this](const Quest& quest) { questStore_->openInCalendar(quest); },
+           [this] { return platform_.calendars.access() != CalendarAccess::notDetermined; }});
     };
   menuBarItem_ = std::make_unique<MenuBarItem>(*menuBar_, mainWindow_, std::move(makeBoard));
   mainWindow_->show();

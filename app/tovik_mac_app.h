@@ -27,15 +27,16 @@
 #include "app/updates/feed_updater.h"
 #include "app/updates/updater_model.h"
 #include "data/contact_suggest.h"
+#include "data/desktop_quest_notifier.h"
 #include "data/inhabitant_store.h"
 #include "data/integration_sources.h"
 #include "data/invite_registry.h"
 #include "data/invite_rsvp_service.h"
 #include "data/kingdom_actor_identity_store.h"
-#include "data/quest_notifier.h"
 #include "data/quest_store.h"
 #include "data/tovik_store.h"
 #include "location/desktop_location_service.h"
+#include "platform/audio/cue_player.h"
 #include "platform/clock/clock.h"
 #include "platform/clock/scheduler.h"
 #include "platform/cloud_kv/cloud_key_value_store.h"
@@ -45,6 +46,8 @@
 #include "platform/event_store/event_store.h"
 #include "platform/keychain/keychain.h"
 #include "platform/login_item/login_item.h"
+#include "platform/notifications/desktop_notification_center.h"
+#include "platform/notifications/fake_notification_server.h"
 #include "platform/paths/app_folders.h"
 #include "platform/places/position_source.h"
 #include "platform/preferences/preferences.h"
@@ -60,6 +63,7 @@
 #include "services/http/direct_public_web_fetch.h"
 #include "services/http/http_transport.h"
 #include "services/http/page_title_read.h"
+#include "services/invitations/relay_invitations.h"
 #include "services/linear/linear_auth_store.h"
 #include "services/linear/linear_graphql_client.h"
 #include "services/openings/openings_service.h"
@@ -108,6 +112,8 @@ class TovikMacApp : public QObject {
     // The panel of the menu-bar item, made the same way; none keeps an
     // empty panel.
     std::function<QWidget*(const QuestBoardInputs&)> questBoard = {};
+    // The desktop's notification server; none: no notice is ever shown.
+    NotificationServer* notificationServer = nullptr;
   };
 
   explicit TovikMacApp(Platform platform, QObject* parent = nullptr);
@@ -178,6 +184,8 @@ class TovikMacApp : public QObject {
  private:
   QWidget* makeHome(QWidget* parent);
   void reportFolders();
+  // What answering from a notice reaches.
+  void wireNotifier();
   QWidget* makeCalendarHome(QWidget* parent, std::function<void()> switchHome);
   QWidget* makeSettingsPage(SettingsTab tab, QWidget* parent);
   // Saves the main window's frame and ends the event loop.
@@ -187,8 +195,11 @@ class TovikMacApp : public QObject {
   // Outlives every screen's vault store.
   VaultWriteQueue vaultWrites_;
   MenuBus bus_;
-  // A stand-in until the notifier exists.
-  SilentQuestNotifier notifier_;
+  // The notices on the desktop: the server given, else one that is never
+  // there; the centre that schedules them; the quest notifier over it.
+  FakeNotificationServer absentNotificationServer_;
+  std::unique_ptr<DesktopNotificationCenter> notificationCenter_;
+  std::unique_ptr<DesktopQuestNotifier> notifier_;
   std::unique_ptr<HttpTransport> transport_;
   std::unique_ptr<OpeningsService> openings_;
   std::unique_ptr<BackendChannel> backend_;
@@ -228,9 +239,13 @@ class TovikMacApp : public QObject {
   std::unique_ptr<KingdomActorIdentityStore> identity_;
   std::unique_ptr<InviteRegistry> invitations_;
   std::unique_ptr<InviteRSVPService> invitationAnswers_;
+  std::unique_ptr<RelayInvitations> invitationRelay_;
   std::unique_ptr<VCardFolderContactStore> contacts_;
   std::unique_ptr<ContactSuggest> contactSuggest_;
   std::unique_ptr<TovikMenuCommands> menuCommands_;
+  // The feedback sounds, and what the calendar page's side quests read.
+  std::unique_ptr<CuePlayer> cues_;
+  std::unique_ptr<SideQuestSources> sideQuestSources_;
   QPointer<MainWindow> mainWindow_;
   QPointer<RootView> rootView_;
   std::unique_ptr<MenuBarItem> menuBarItem_;

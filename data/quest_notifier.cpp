@@ -5,3 +5,7 @@ QCoro::Task<> SilentQuestNotifier::scheduleEpicNotifications(QList<Quest>, QHash
                                                              std::optional<DateInterval>) {
   co_return;
 }
+
+QCoro::Task<> QuestNotifier::purgeStaleInvites(QSet<QString>, DateInterval) { co_return; }
+
+void QuestNotifier::postInvitation(const NotificationRequest&) {}

@@ -1,15 +1,18 @@
 #pragma once
 // The local notifications of the coming quests, as the quest store hands them
-// over after each load. The notifier implements it; until it exists,
-// SilentQuestNotifier stands in and nothing is shown.
+// over after each load, and the invitation notices of its announcer.
+// DesktopQuestNotifier implements it; SilentQuestNotifier shows nothing.
 
 #include <QCoroTask>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <optional>
 
+#include "platform/notifications/notification_center.h"
+#include "rules/calendar/rsvp_status.h"
 #include "rules/core/date_interval.h"
 #include "rules/quest/quest.h"
 
@@ -25,6 +28,22 @@ class QuestNotifier {
   virtual QCoro::Task<> scheduleEpicNotifications(QList<Quest> quests, QHash<QString, QUrl> joinURLs,
                                                   QHash<QString, QList<qint64>> offsetsByQuest,
                                                   std::optional<DateInterval> coverage) = 0;
+
+  // Invitation notices ("invite_" + occurrence key). Without a notification
+  // server these do nothing.
+  virtual bool hasCentre() const { return false; }
+  // Withdraws the pending and shown invitation notices whose key is not
+  // valid and whose start (the seconds after the key's last "|") lies in the
+  // coverage or cannot be read.
+  virtual QCoro::Task<> purgeStaleInvites(QSet<QString> validKeys, DateInterval coverage);
+  // Shows the notice at once.
+  virtual void postInvitation(const NotificationRequest& notice);
+  // Tells the user at once that an invitee answered (nothing for
+  // needsAction), under the identifier "rsvp_" + key.
+  virtual void fireRSVP(const QString& inviteeName, RSVPStatus status, const QString& questTitle,
+                        const QString& key) {
+    (void)inviteeName, (void)status, (void)questTitle, (void)key;
+  }
 };
 
 class SilentQuestNotifier final : public QuestNotifier {

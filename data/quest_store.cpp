@@ -17,6 +17,7 @@ const QString kSetsKey = QStringLiteral("calendarSets");
 // A burst of outside changes (a sync tool rewriting many files) settles into
 // one reload this long after the last of them.
 constexpr std::chrono::milliseconds kReloadDelay{350};
+constexpr std::chrono::seconds kRSVPPollInterval{120};
 
 std::optional<QList<CalendarSet>> decodeSets(const QByteArray& bytes) {
   try {
@@ -53,6 +54,9 @@ QuestStore::QuestStore(Services services, QObject* parent)
       voice_(services.voice ? *services.voice : silentVoice()),
       googleTargetResolver_(std::move(services.googleTargetResolver)),
       googlePostUpdateSync_(std::move(services.googlePostUpdateSync)),
+      invitations_(services.invitations),
+      invitationAnswers_(services.invitationAnswers),
+      invitationRelay_(services.invitationRelay),
       statusLine_(Loc::string("questStore.loading", "Chargement…")),
       currentLabel_(Loc::string("questStore.thisWeek", "Cette semaine")) {
   if (const auto hidden = preferences_.stringListValue(kHiddenKey))
@@ -73,6 +77,9 @@ QuestStore::QuestStore(Services services, QObject* parent)
     coalescedReload();
   });
   cloud_.synchronize();
+  // The invitees' answers are asked for every two minutes, whether or not
+  // anything was loaded.
+  if (invitations_ && invitationRelay_) scheduler_.every(kRSVPPollInterval, this, [this] { pollAllRSVP(); });
 }
 
 QuestStore::~QuestStore() { worker_.waitForFinished(); }

@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -30,6 +31,7 @@
 #include "data/google_calendar_meet_creating.h"
 #include "data/google_calendar_time_updating.h"
 #include "data/integration_sources.h"
+#include "data/invitation_relay.h"
 #include "data/load_chain.h"
 #include "data/microsoft_calendar_time_updating.h"
 #include "data/peon_voice_playing.h"
@@ -43,13 +45,18 @@
 #include "rules/calendar/calendar_deletion_tombstone.h"
 #include "rules/calendar/calendar_set.h"
 #include "rules/calendar/google_calendar_event_target.h"
+#include "rules/calendar/invite_record.h"
 #include "rules/calendar/parsed_recurrence.h"
 #include "rules/calendar/place.h"
+#include "rules/calendar/rsvp_entry.h"
 #include "rules/core/date_interval.h"
 #include "rules/quest/day_event.h"
 #include "rules/quest/quest.h"
 #include "rules/quest/quest_engine.h"
 #include "rules/quest/rpg_mode.h"
+
+class InviteRegistry;
+class InviteRSVPService;
 
 class QuestStore : public QObject {
   Q_OBJECT
@@ -87,6 +94,12 @@ class QuestStore : public QObject {
     // Run after a successful Google move instead of the Google sync and the
     // pipeline's forced refresh.
     std::function<QCoro::Task<>()> googlePostUpdateSync;
+    // The invitation registry and the answering service, read by the
+    // announcer of pending invitations.
+    InviteRegistry* invitations = nullptr;
+    InviteRSVPService* invitationAnswers = nullptr;
+    // Without it (or without the registry) no invitation is sent or read.
+    InvitationRelay* invitationRelay = nullptr;
   };
 
   // The events of a window split by their all-day flag, each in order.
@@ -348,6 +361,9 @@ class QuestStore : public QObject {
   static EventRecurrence recurrenceRule(const ParsedRecurrence& recurrence);
   // The calendar-store identifier of the quest's event.
   static QString eventIdentifier(const Quest& quest);
+  // One occurrence of one event: its identifier, "|" and its start in whole
+  // seconds since 1970 (truncated toward zero): "ABC|86400".
+  static QString inviteKey(const DayEvent& event);
   // Where a timed event of that many minutes ends: at least a minute after
   // its start.
   static QDateTime endAfter(const QDateTime& start, qint64 durationMin);
@@ -420,6 +436,32 @@ class QuestStore : public QObject {
   // they already hold the link (any case); none when there is nothing left.
   static std::optional<QString> notesAppendingContentURL(const std::optional<QString>& notes,
                                                          const std::optional<QUrl>& url);
+  // --- E-mail invitations and their answers ---
+  // The notes an invitation describes the event with: trimmed, and followed
+  // by an empty line and "Google Meet : <link>" when there is a link
+  // (whatever kind of link it is); none when nothing is left.
+  static std::optional<QString> notesAppendingMeetingURL(const std::optional<QString>& notes,
+                                                         const std::optional<QUrl>& meetingURL);
+  // Fetches the answers to the quest's invitation (found by its event, else
+  // by its title and start), unless fetched less than 60 s ago and not
+  // forced, then announces invitationsChanged. Nothing without a record.
+  QCoro::Task<> refreshRSVP(Quest quest, bool force);
+  // The invitees of the quest's invitation with their answers: those who
+  // answered first, then by name (else address) without case; invitees
+  // who have not answered yet are there as needsAction.
+  QList<RSVPEntry> appInviteEntries(const Quest& quest) const;
+  // Run every 120 s from the store's creation: fetches, one after another,
+  // the answers of each invitation some invitee of which has none yet and
+  // that was not fetched in the last 90 s; then announces invitationsChanged.
+  QCoro::Task<> pollAllRSVP();
+  // Reads one invitation's answers from the relay, tells the user of every
+  // new or changed answer (under "<uid>_<address>_<answer>") and stores the
+  // answers. A failed read changes nothing.
+  QCoro::Task<> fetchAndApply(InviteRecord record, QString questTitle);
+  // After the user answered an invitation received: reloads the window 1, 3,
+  // 6, 11, 19 and 32 s later (the calendar reread fresh each time) until the
+  // quest shows no answer is awaited any more.
+  QCoro::Task<> refreshAfterCalendarResponse(Quest quest);
 
   // --- Moving quests ---
   // Puts the first timed quest with this id that starts at `from` at `to`
@@ -442,6 +484,8 @@ class QuestStore : public QObject {
   void hiddenCalendarIDsChanged();
   void calendarSetsChanged();
   void activeSetIDChanged();
+  // The answers to the invitations may have changed: reread appInviteEntries.
+  void invitationsChanged();
   // A quest to show on its day, at `start` (the application's week screen).
   void openInCalendarRequested(QDateTime start, Quest quest);
   // The calendar files changed outside (a sync tool, another program).
@@ -511,9 +555,32 @@ class QuestStore : public QObject {
   // With `keepCache` the quests forged before stay known for the next load.
   void publishForged(const DayEvents& events, bool keepCache);
   QCoro::Task<> scheduleNotifications();
-  QCoro::Task<> announceInvitations();
+  // After a load of the user's own calendars: announces the invitations
+  // still waiting for an answer that were not announced before, and
+  // withdraws the notices of those no longer waiting.
+  QCoro::Task<> announcePendingInvitations(QList<DayEvent> among, RPGMode mode, DateInterval window);
   std::optional<ParsedRecurrence> readRecurrence(const Quest& quest, bool withEnd) const;
   std::optional<QString> calendarForNewEvent(const std::optional<QString>& requested) const;
+  // One saved event's invitation: recorded, then mailed to every invitee
+  // when the addresses differ from those it was last sent to.
+  struct Invitation {
+    QString title;
+    std::optional<QString> description;
+    bool allDay = false;
+    QList<CalendarInvitee> invitees;
+    std::optional<QString> eventIdentifier;
+    QDateTime start;
+    QDateTime end;
+    std::optional<QString> location;
+    bool findByFallbackKey = false;  // an edit's record may be known by title and start only
+  };
+  QCoro::Task<> sendInvitations(Invitation invitation);
+  // The invitation of a new event, as saved: its link ends the description
+  // as a meeting line. Nothing without invitees.
+  QCoro::Task<> inviteToCreated(EditedEvent edited, StoreEvent saved, std::optional<QString> identifier);
+  std::optional<InviteRecord> inviteRecord(const Quest& quest) const;
+  // Finishes after the delay on the store's scheduler.
+  QFuture<void> pause(std::chrono::milliseconds delay);
 
   void setHiddenCalendarIDs(const QSet<QString>& hidden);
   void setCalendarSets(const QList<CalendarSet>& sets);
@@ -535,6 +602,9 @@ class QuestStore : public QObject {
   PeonVoicePlaying& voice_;
   std::function<std::optional<GoogleCalendarEventTarget>(const Quest&)> googleTargetResolver_;
   std::function<QCoro::Task<>()> googlePostUpdateSync_;
+  InviteRegistry* invitations_ = nullptr;
+  InviteRSVPService* invitationAnswers_ = nullptr;
+  InvitationRelay* invitationRelay_ = nullptr;
 
   QList<Quest> quests_;
   QList<Quest> allDayQuests_;

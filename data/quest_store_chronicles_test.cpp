@@ -60,9 +60,14 @@ TEST(QuestStoreChronicles, TheWindowAndTheQueryLengthBoundTheSearch) {
     int forward;
     int hits;
   } cases[] = {
-      {"", 18, 18, 0},          {" r \n", 18, 18, 0},     {"ré", 18, 18, 7},  // "Réunion cachée" too: no
-                                                                              // calendar is hidden here
-      {"lointaine", 18, 18, 0}, {"lointaine", 18, 22, 1}, {"réunion", 0, 0, 0}, {"réunion", 0, 18, 5},
+      {"", 18, 18, 0},
+      {" r \n", 18, 18, 0},
+      {"ré", 18, 18, 7},  // "Réunion cachée" too: no
+                          // calendar is hidden here
+      {"lointaine", 18, 18, 0},
+      {"lointaine", 18, 22, 1},
+      {"réunion", 0, 0, 0},
+      {"réunion", 0, 18, 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.query);

@@ -198,6 +198,11 @@ QCoro::Task<std::optional<QString>> QuestStore::createEvent(EditedEvent edited) 
     }
     playCreationCue(edited.start);
   }
+  if (!outcome.error) {
+    QCoro::Task<> inviting = inviteToCreated(edited, event, outcome.identifier);
+    co_await inviting;
+    if (!self) co_return questID;
+  }
   co_await reloadCurrentWindow();
   if (self && failed) setStatusLine(*failed);
   co_return questID;
@@ -269,6 +274,18 @@ QCoro::Task<QuestStore::EditOutcome> QuestStore::updateEvent(Quest quest, Edited
       std::optional<QList<qint64>> offsets = edited.reminderOffsets;
       if (!offsets && edited.reminderMinutes) offsets = QList<qint64>{*edited.reminderMinutes};
       if (offsets) RPGReminderStore::set(preferences_, *offsets, *outcome.identifier);
+    }
+    if (outcome.written && !edited.invitees.isEmpty()) {
+      // The event as written: a part the user left alone keeps the calendar's value.
+      const StoreEvent& written = *outcome.written;
+      std::optional<QString> identifier = outcome.identifier;
+      if (!identifier || identifier->isEmpty()) identifier = written.identifier;
+      if (identifier && identifier->isEmpty()) identifier.reset();
+      QCoro::Task<> inviting =
+          sendInvitations(Invitation{written.title, edited.notes, written.allDay, edited.invitees, identifier,
+                                     written.start, written.end, written.location, true});
+      co_await inviting;
+      if (!self) co_return result;
     }
   }
   if (result.notice.isEmpty())

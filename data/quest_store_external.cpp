@@ -131,6 +131,9 @@ QCoro::Task<std::optional<QString>> QuestStore::createGoogleCalendarMeetEvent(Ed
       result = QStringLiteral("quest_") + *outcome.identifier;
     }
     playCreationCue(edited.start);
+    QCoro::Task<> inviting = inviteToCreated(edited, copy, outcome.identifier);
+    co_await inviting;
+    if (!self) co_return result;
     line = created->meetLink ? Format::format(Loc::string("questStore.meet.created", "Google Meet créé : %@"),
                                               {created->meetLink->toString(QUrl::FullyEncoded)})
                              : Loc::string("questStore.meet.eventCreated", "Événement Google Calendar créé.");

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "data/invite_registry.h"
+#include "data/testing/fake_invitation_relay.h"
 #include "data/testing/quest_store_fixture.h"
+#include "platform/paths/temporary_app_folders.h"
 
 namespace {
 
@@ -361,6 +364,31 @@ TEST(QuestStoreExternal, AMeetCreationThatCannotFinishSaysWhyAndKeepsNothingLoca
     EXPECT_EQ(f.integrations.refreshes, c.refreshes);
     EXPECT_TRUE(f.voice.cues.isEmpty());
   }
+}
+
+TEST(QuestStoreExternal, AMeetEventsInviteesGetTheMeetLink) {
+  ExternalFixture f;
+  f.backend.answer.meetLink = QUrl(QStringLiteral("https://meet.example/abc"));
+  TemporaryAppFolders folders;
+  InviteRegistry registry(folders, f.clock);
+  FakeInvitationRelay relay;
+  f.wire = [&, base = f.wire](QuestStore::Services& s) {
+    base(s);
+    s.invitations = &registry;
+    s.invitationRelay = &relay;
+  };
+  QuestStore& store = f.make();
+  EditedEvent edited = f.edit("2025-03-18T09:00:00Z", 30);
+  edited.wantsGoogleMeet = true;
+  edited.notes = QStringLiteral("Ordre du jour");
+  edited.invitees = {{QStringLiteral("ann@example.org"), std::nullopt}};
+  ASSERT_TRUE(QCoro::waitFor(store.createEvent(edited)));
+  ASSERT_EQ(relay.sent.size(), 1);
+  EXPECT_TRUE(QString(relay.sent.first().ics)
+                  .remove(QStringLiteral("\r\n "))
+                  .contains(QStringLiteral("Ordre du jour\\n\\nGoogle Meet : https://meet.example/abc")));
+  EXPECT_EQ(store.inviteToast(), QStringLiteral("Invitation envoyée à ann@example.org."));
+  EXPECT_EQ(registry.allRecords().size(), 1);
 }
 
 TEST(QuestStoreExternal, TheContentLinkJoinsTheNotesOnce) {

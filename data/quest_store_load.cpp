@@ -226,7 +226,9 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
 
   co_await scheduleNotifications();
   if (!self) co_return;
-  co_await announceInvitations();
+  // The demo day announces nothing.
+  if (source_ == QuestSource::agenda)
+    co_await announcePendingInvitations(events.timed + events.allDay, syncedMode(), interval);
 }
 
 std::pair<QList<DayEvent>, QList<CalendarDeletionTombstone>> QuestStore::reconciledLocal(
@@ -328,10 +330,4 @@ QCoro::Task<> QuestStore::scheduleNotifications() {
   if (currentInterval_ && currentInterval_->end > from)
     coverage = DateInterval{from, std::min(currentInterval_->end, to)};
   co_await notifier_.scheduleEpicNotifications(upcoming, joinURLs, offsetsByQuest, coverage);
-}
-
-QCoro::Task<> QuestStore::announceInvitations() {
-  // Pending invitations are announced here once their notices exist; the
-  // demo day never announces any.
-  co_return;
 }

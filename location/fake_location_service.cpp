@@ -1,5 +1,7 @@
 #include "location/fake_location_service.h"
 
+#include <QCoroSignal>
+
 QCoro::Task<std::optional<GeoCoordinate>> FakeLocationService::currentLocation() {
   ++locationCalls;
   if (status != LocationAuthorization::authorizedAlways) co_return std::nullopt;
@@ -8,6 +10,7 @@ QCoro::Task<std::optional<GeoCoordinate>> FakeLocationService::currentLocation()
 
 QCoro::Task<std::optional<Place>> FakeLocationService::resolve(PlaceCompletion completion) {
   resolved.append(completion.title);
+  if (holdResolves) co_await qCoro(this, &FakeLocationService::released);
   co_return places.contains(completion.title) ? std::optional<Place>(places.value(completion.title))
                                               : std::nullopt;
 }

@@ -19,7 +19,18 @@ class FakeLocationService : public LocationService {
   QCoro::Task<std::optional<Place>> resolve(PlaceCompletion completion) override;
   QCoro::Task<std::optional<Place>> resolve(QString query, std::optional<GeoCoordinate> near) override;
   void updateQuery(const QString& text, std::optional<GeoCoordinate>) override { queries.append(text); }
-  void clear() override { suggestions.clear(); }
+  void clear() override {
+    suggestions.clear();
+    emit completionsChanged();
+  }
+  // Sets the suggestions as a search answering would.
+  void answer(const QList<PlaceCompletion>& completions) {
+    suggestions = completions;
+    emit completionsChanged();
+  }
+  // While held, resolving a suggestion waits for release().
+  bool holdResolves = false;
+  void release() { emit released(); }
 
   LocationAuthorization status = LocationAuthorization::notDetermined;
   std::optional<GeoCoordinate> position;  // given only with authorizedAlways
@@ -29,4 +40,7 @@ class FakeLocationService : public LocationService {
   int locationCalls = 0;
   QStringList resolved;  // the texts resolve() was asked for
   QStringList queries;
+
+ signals:
+  void released();
 };

@@ -118,7 +118,23 @@ constexpr Entry kEntries[] = {
     {"checkmark.square", "square-check", false},
     {"circle.hexagongrid", "hexagon", false},
     {"exclamationmark.triangle", "triangle-alert", false},
+    // The quick-add card and its place suggestions.
+    {"exclamationmark.triangle.fill", "triangle-alert", false},
+    {"scroll.fill", "file-text", false},
+    {"person.2.fill", "users", false},
+    {"tray.full.fill", "folder", false},
+    {"mappin.circle.fill", "map-pin", false},
+    {"clock.badge.questionmark", "circle-help", false},
+    {"return", "keyboard", false},
     {"arrow.triangle.2.circlepath", "refresh-cw", false},
+    // The side quests of the inspector.
+    {"checklist.checked", "list-todo", false},
+    {"externaldrive", "hard-drive", false},
+    {"tray.full", "inbox", false},
+    {"scroll", "scroll", false},
+    {"calendar.badge.clock", "calendar-clock", false},
+    // Drawn as an outline, as xmark.circle.fill.
+    {"exclamationmark.triangle.fill", "triangle-alert", false},
 };
 
 const Entry* find(const QString& symbol) {

@@ -211,3 +211,27 @@ QColor over(const QColor& top, const QColor& under) {
 }
 
 }  // namespace Theme
+
+ColorPair Theme::spanColor(SpanColorRole role) {
+  switch (role) {
+    case SpanColorRole::temporal:
+      return {0xA65200, 0xFFA94D};
+    case SpanColorRole::duration:
+      return {0x535D72, 0xA0A8BC};
+    case SpanColorRole::location:
+      return {0x00717A, 0x4FD1C5};
+    case SpanColorRole::person:
+      return {0x1F57C4, 0x6FA8FF};
+    case SpanColorRole::reminder:
+      return {0xB3232B, 0xFF7070};
+    case SpanColorRole::recurrence:
+      return {0x7438B8, 0xC39BFF};
+    case SpanColorRole::calendar:
+      return {0x23702D, 0x6DD47E};
+    case SpanColorRole::meeting:
+      return {0x4840B8, 0xA29DFF};
+    case SpanColorRole::note:
+      break;
+  }
+  return {0x626A80, 0x8A91A8};
+}

@@ -11,6 +11,7 @@
 #include <QPalette>
 
 #include "app/ui/color_pair.h"
+#include "rules/calendar/parsed_span.h"
 #include "rules/quest/quest.h"
 
 class QWidget;
@@ -46,6 +47,10 @@ QColor columnEdge(Appearance appearance);
 double contrastRatio(const QColor& a, const QColor& b);
 // `top` laid over the opaque `under`.
 QColor over(const QColor& top, const QColor& under);
+
+// The colour of a recognised word of a quick-add sentence, one pair per
+// family, each readable on `card` in its appearance.
+ColorPair spanColor(SpanColorRole role);
 
 // A new pair on each call: common, rare, epic, legendary.
 ColorPair rarityColor(Rarity rarity);

@@ -87,3 +87,13 @@ TEST(Theme, ThePixelFaceIsDrawnUnsmoothedAtSizesWhereItsDigitsStayApart) {
 }
 
 }  // namespace
+
+TEST(Theme, EveryWordColourOfAQuickAddSentenceReadsOnTheCard) {
+  for (SpanColorRole role : allCases<SpanColorRole>()) {
+    for (Appearance appearance : {Appearance::light, Appearance::dark}) {
+      const double ratio = Theme::contrastRatio(Theme::spanColor(role).resolve(appearance),
+                                                Theme::card.resolve(appearance));
+      EXPECT_GE(ratio, 4.5) << toString(role).toStdString() << int(appearance);
+    }
+  }
+}

@@ -97,6 +97,17 @@ QWidget* shortcutsBlock(QWidget* parent) {
   return block;
 }
 
+// The default column's sections, as high as they are at the column's width:
+// the scroll range ends with the last section, however narrow its wrapped
+// lines could be squeezed.
+class SectionsColumn : public QWidget {
+ public:
+  QSize minimumSizeHint() const override {
+    return {0, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                             : layout()->minimumSize().height()};
+  }
+};
+
 QScrollArea* scroller(QWidget* parent) {
   auto* scroll = new QScrollArea(parent);
   scroll->setWidgetResizable(true);
@@ -146,10 +157,11 @@ InspectorPanel::InspectorPanel(QuestStore& store, Preferences& preferences, QTim
   emptyLayout->addWidget(emptyBand_);
   emptyLayout->addWidget(new Divider(Qt::Horizontal, 0.4, emptyColumn_));
   QScrollArea* sectionsScroll = sectionsScroll_ = scroller(emptyColumn_);
-  auto* sections = new QWidget;
+  auto* sections = new SectionsColumn;
   auto* sectionsLayout = new QVBoxLayout(sections);
   sectionsLayout->setContentsMargins(16, 16, 16, 20);
   sectionsLayout->setSpacing(20);
+  sectionsLayout->setSizeConstraint(QLayout::SetNoConstraint);
   sectionsLayout->addWidget(shortcutsBlock(sections));
   sectionsLayout->addStretch(1);
   sectionsScroll->setWidget(sections);
@@ -188,6 +200,17 @@ void InspectorPanel::setChronicleSearch(QWidget* field, QWidget* results) {
   results->setParent(emptyColumn_);
   static_cast<QVBoxLayout*>(emptyColumn_->layout())->addWidget(results, 1);
   showSearchResults(false);
+}
+
+void InspectorPanel::setSideQuests(QWidget* section) {
+  auto* sections = static_cast<QVBoxLayout*>(sectionsScroll_->widget()->layout());
+  sideQuestsDivider_ = new Divider(Qt::Horizontal, 0.4, sectionsScroll_->widget());
+  sections->insertWidget(0, section);
+  sections->insertWidget(1, sideQuestsDivider_);
+}
+
+void InspectorPanel::setSideQuestsDividerShown(bool shown) {
+  if (sideQuestsDivider_) sideQuestsDivider_->setVisible(shown);
 }
 
 void InspectorPanel::showSearchResults(bool shown) {

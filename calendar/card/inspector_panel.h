@@ -44,6 +44,11 @@ class InspectorPanel : public QWidget {
   void setChronicleSearch(QWidget* field, QWidget* results);
   void showSearchResults(bool shown);
 
+  // The side quests at the head of the default column, with the divider
+  // under them, shown only while the section is unfolded.
+  void setSideQuests(QWidget* section);
+  void setSideQuestsDividerShown(bool shown);
+
   Content content() const { return content_; }
   QuestCard* card() const { return card_; }
 
@@ -70,5 +75,6 @@ class InspectorPanel : public QWidget {
   QWidget* emptyColumn_;
   QScrollArea* sectionsScroll_;
   QWidget* searchResults_ = nullptr;
+  QWidget* sideQuestsDivider_ = nullptr;
   QStackedLayout* stack_;
 };

@@ -4,6 +4,8 @@
 #include "data/quest_store.h"
 #include "data/rpg_reminder_store.h"
 #include "rules/calendar/companions.h"
+#include "rules/calendar/invitee_normalizer.h"
+#include "rules/calendar/kelvara_event_metadata.h"
 #include "rules/calendar/meeting_detector.h"
 #include "rules/calendar/notes_sanitizer.h"
 #include "rules/calendar/quest_detail_links.h"
@@ -212,6 +214,14 @@ QuestEditFields seed(const QuestCardInputs& inputs, const QTimeZone& zone) {
 
 namespace {
 
+// The metadata block the notes begin with, whole; "" when they begin with
+// anything else.
+QString leadingMetadataBlock(const QString& notes) {
+  if (!notes.startsWith(KelvaraEventMetadata::beginMarker())) return {};
+  const qsizetype end = notes.indexOf(KelvaraEventMetadata::endMarker());
+  return end < 0 ? QString() : notes.left(end + KelvaraEventMetadata::endMarker().size());
+}
+
 EditedEvent editOf(const QuestEditFields& f, const QuestCardInputs& inputs, const QTimeZone& zone) {
   EditedEvent e;
   e.title = Text::trimWhitespaceAndNewlines(f.title);
@@ -224,10 +234,15 @@ EditedEvent editOf(const QuestEditFields& f, const QuestCardInputs& inputs, cons
   e.meetingURL = inputs.initialMeetingURL;
   e.eventURL = inputs.eventURL;
   // Unchanged notes keep what the display cleaning dropped (markup, images).
+  // Edited ones still keep a metadata block that heads them: it ties the
+  // event to the task it was blocked for.
+  const QString raw = Text::trimWhitespaceAndNewlines(inputs.notes.value_or(QString()));
   const QString typed = Text::trimWhitespaceAndNewlines(f.notes);
-  const QString base = typed == Text::trimWhitespaceAndNewlines(shownNotes(inputs.notes))
-                           ? Text::trimWhitespaceAndNewlines(inputs.notes.value_or(QString()))
-                           : typed;
+  QString base = raw;
+  if (typed != Text::trimWhitespaceAndNewlines(shownNotes(inputs.notes))) {
+    const QString head = leadingMetadataBlock(raw);
+    base = head.isEmpty() || typed.isEmpty() ? head + typed : head + QStringLiteral("\n\n") + typed;
+  }
   e.notes = Companions::encode(f.companions, nonEmpty(base));
   if (!f.reminders.isEmpty()) e.reminderMinutes = f.reminders.first();
   e.reminderOffsets = f.reminders;
@@ -296,10 +311,15 @@ QuestCardInputs inputsForCreate(const QuestStore& store, const EditorMode& mode,
   if (mode.kind == EditorMode::Kind::createParsed && mode.parsed) {
     const ParsedEvent& p = *mode.parsed;
     in.location = p.location;
-    // Who comes along is kept in the notes, above the sentence's own notes.
+    // Attendees with an address are invited; the others come along, named
+    // in the notes above the sentence's own notes.
+    in.initialInvitees = InviteeNormalizer::invitees(p.attendees);
+    QStringList companions;
+    for (const QString& attendee : p.attendees)
+      if (!InviteeNormalizer::normalizedEmail(attendee)) companions.append(attendee);
     QStringList lines;
-    if (!p.attendees.isEmpty())
-      lines.append(Loc::string("questCard.with", "Avec : ") + p.attendees.join(QStringLiteral(", ")));
+    if (!companions.isEmpty())
+      lines.append(Loc::string("questCard.with", "Avec : ") + companions.join(QStringLiteral(", ")));
     if (p.notes) lines.append(*p.notes);
     in.notes = nonEmpty(lines.join(QLatin1Char('\n')));
     in.reminderMinutes = p.reminderMinutes;

@@ -23,6 +23,7 @@
 #include "calendar/grid/week_grid_model.h"
 #include "calendar/screen/week_calendar_state.h"
 #include "data/edited_event.h"
+#include "rules/calendar/calendar_invite.h"
 #include "rules/calendar/meeting_link.h"
 #include "rules/calendar/parsed_recurrence.h"
 #include "rules/calendar/rsvp_entry.h"
@@ -85,6 +86,9 @@ struct QuestCardInputs {
   bool initialRecurs = false;
   std::optional<ParsedRecurrence> initialRecurrence;
   std::optional<QString> initialCalendarID;
+  // Whom a new quest's form starts inviting; an existing quest's form
+  // starts from the invitation this app once sent for it.
+  QList<CalendarInvitee> initialInvitees;
   EventAvailability availability = EventAvailability::busy;
   QStringList calendarIDs;  // the writable calendars offered, in order
   bool isCreate = false;

@@ -408,6 +408,38 @@ TEST(QuestCardModel, TheSavedEdit) {
   EXPECT_FALSE(e.calendarID);  // no writable calendar offered
 }
 
+TEST(QuestCardModel, EditedNotesKeepTheMetadataBlockAtTheirHead) {
+  const QString block = QStringLiteral(
+      "<!-- KELVARA-METADATA\nkind=todoist_time_block\ntodoist_task_id=42\nKELVARA-METADATA-END -->");
+  const struct {
+    const char* notes;  // after the block
+    const char* typed;  // what the user leaves in the field
+    QString saved;
+  } cases[] = {
+      {"Todoist: Lessive", "Todoist: Lessive\n\nEt le linge",
+       block + QStringLiteral("\n\nTodoist: Lessive\n\nEt le linge")},
+      {"Todoist: Lessive", "", block},
+      {"Todoist: Lessive", "Todoist: Lessive", block + QStringLiteral("\n\nTodoist: Lessive")},  // untouched
+  };
+  for (const auto& c : cases) {
+    QuestCardInputs in;
+    in.isCreate = true;
+    in.quest = questAt(paris(18, 10), 30);
+    in.notes = block + QStringLiteral("\n\n") + QString::fromUtf8(c.notes);
+    QuestEditFields f = QuestCardModel::seed(in, kParis);
+    EXPECT_EQ(f.notes, QString::fromUtf8(c.notes));  // the block is not shown
+    f.notes = QString::fromUtf8(c.typed);
+    EXPECT_EQ(QuestCardModel::edited(f, in, kParis)->notes, c.saved) << c.typed;
+  }
+  // A block further down the notes is not the event's own: it goes with the edit.
+  QuestCardInputs in;
+  in.quest = questAt(paris(18, 10), 30);
+  in.notes = QStringLiteral("Avant\n\n") + block;
+  QuestEditFields f = QuestCardModel::seed(in, kParis);
+  f.notes = QStringLiteral("Après");
+  EXPECT_EQ(QuestCardModel::edited(f, in, kParis)->notes, QStringLiteral("Après"));
+}
+
 TEST(QuestCardModel, InputsFromTheStore) {
   QuestStoreFixture f;
   StoreEvent days =
@@ -474,6 +506,37 @@ TEST(QuestCardModel, ANewQuestsCard) {
   EXPECT_EQ(fromSentence.notes, QStringLiteral("Avec : Léa, Marc\nApporter le gâteau"));
   EXPECT_EQ(fromSentence.reminderOffsets, QList<qint64>{20});
   EXPECT_EQ(fromSentence.initialCalendarID, QStringLiteral("work"));
+  EXPECT_TRUE(fromSentence.initialInvitees.isEmpty());
+}
+
+// Attendees with an address are invited, the others come along in the notes.
+TEST(QuestCardModel, ASentencesAttendeesSplitIntoInviteesAndCompanions) {
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  const struct {
+    QStringList attendees;
+    std::optional<QString> notes;
+    QStringList invited;
+    std::optional<QString> cardNotes;
+  } cases[] = {
+      {{"Marie", "paul@example.com", "Zoé"}, "Salle 2", {"paul@example.com"}, "Avec : Marie, Zoé\nSalle 2"},
+      {{"paul@example.com", "Paul <PAUL@example.com>"}, std::nullopt, {"paul@example.com"}, std::nullopt},
+      {{"Marie"}, std::nullopt, {}, "Avec : Marie"},
+      {{}, "Salle 2", {}, "Salle 2"},
+  };
+  for (const auto& c : cases) {
+    ParsedEvent parsed;
+    parsed.title = QStringLiteral("Point");
+    parsed.start = paris(20, 9);
+    parsed.attendees = c.attendees;
+    parsed.notes = c.notes;
+    const QuestCardInputs in =
+        QuestCardModel::inputsForCreate(store, EditorMode::createParsed(parsed), paris(17, 10), kParis);
+    QStringList invited;
+    for (const CalendarInvitee& i : in.initialInvitees) invited.append(i.email);
+    EXPECT_EQ(invited, c.invited) << c.attendees.join(u',').toStdString();
+    EXPECT_EQ(in.notes, c.cardNotes) << c.attendees.join(u',').toStdString();
+  }
 }
 
 }  // namespace

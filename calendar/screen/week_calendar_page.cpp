@@ -1,4 +1,7 @@
 #include "calendar/screen/week_calendar_page.h"
+#include "calendar/screen/invite_toast_overlay.h"
+
+#include "app/place_services.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -11,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/calendar_page.h"
 #include "app/ui/animation_tick.h"
 #include "app/ui/divider.h"
 #include "app/ui/overlay_host.h"
@@ -32,14 +36,20 @@
 #include "calendar/screen/week_toolbar.h"
 #include "calendar/sidebar/calendars_section_model.h"
 #include "calendar/sidebar/new_faction_view.h"
+#include "calendar/sidebar/side_quests_model.h"
+#include "calendar/sidebar/side_quests_section.h"
 #include "calendar/sidebar/week_sidebar.h"
 #include "data/quest_store.h"
+#include "data/tovik_store.h"
 #include "platform/preferences/preferences.h"
 #include "platform/share/desktop_image_share.h"
 #include "rules/calendar/display_preferences.h"
 #include "rules/calendar/time_travel_keys.h"
 #include "rules/core/calendar_time.h"
+#include "rules/core/loc.h"
 #include "rules/quest/rpg_mode.h"
+#include "services/reminders/reminders_store.h"
+#include "services/vault/vault_store.h"
 #include "social/sharecard/share_card_sheet.h"
 
 namespace {
@@ -95,7 +105,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   column->addWidget(new Divider(this));
   column->addWidget(pages_, 1);
   row->addLayout(column, 1);
-  auto* inspector = new InspectorPanel(store_, preferences_, clock.timeZone(), now, this);
+  auto* inspector = inspector_ = new InspectorPanel(store_, preferences_, clock.timeZone(), now, this);
   row->addWidget(inspector);
   chronicle_ = new ChronicleSearchModel(
       store_.scheduler(),
@@ -118,6 +128,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
 
   // Drawn over the top edge, above the columns.
   titleBar_ = new TitleBarButtons(*state_, this);
+  inviteToast_ = new InviteToastOverlay(*new InviteToastModel(store_, this), this);
   connect(titleBar_, &TitleBarButtons::paletteRequested, this, &WeekCalendarPage::paletteRequested);
   for (auto signal : {&WeekCalendarState::panelsChanged, &WeekCalendarState::selectionChanged,
                       &WeekCalendarState::lastMoveChanged})
@@ -154,8 +165,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
           [this](const Quest& quest, qint64 durationMin) { mover_->resize(quest, durationMin); });
   connect(month_, &MonthGridView::onPick, state_, &WeekCalendarState::monthPicked);
   connect(month_, &MonthGridView::onFocusMonth, state_, &WeekCalendarState::monthFocused);
-  connect(toolbar_, &WeekToolbar::quickAddSubmitted, this,
-          [this](const QString& sentence) { store_.quickAdd(sentence); });
+  toolbar_->setStore(store_);
 
   // Coming back to the application, or a change of the calendar files made
   // outside, reads the window again (and the side quests with it).
@@ -529,6 +539,9 @@ bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
     case Kind::toggleInspector:
       state_->setShowInspector(!state_->showInspector());
       return true;
+    case Kind::revealSideQuests:
+      if (sideQuests_) sideQuests_->reveal();
+      return true;
     case Kind::refreshCalendars:
       refreshPipelineThenReload();
       return true;
@@ -546,6 +559,9 @@ bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
       return true;
     case Kind::convokeAlly:
       state_->setShowOpenings(true);
+      return true;
+    case Kind::quickForge:
+      toolbar_->openParsedEditorFromQuick();
       return true;
     default:
       return false;
@@ -715,6 +731,29 @@ void WeekCalendarPage::setSwitchHomeMode(std::function<void()> onSwitchHomeMode)
 
 void WeekCalendarPage::setPlaceServices(const PlaceServices* services) {
   cardHost_->setPlaceServices(services);
+  toolbar_->setLocationService(services ? &services->location : nullptr);
 }
 
 void WeekCalendarPage::setLinkServices(const LinkServices* services) { cardHost_->setLinkServices(services); }
+
+void WeekCalendarPage::attachSideQuests(const SideQuestSources& sources) {
+  if (sideQuests_) return;
+  const Clock& clock = store_.clock();
+  reminders_ = new RemindersStore(sources.calendars, preferences_, clock, this);
+  vault_ =
+      new VaultStore(VaultStore::Services{preferences_, clock, sources.scheduler, sources.vaultWrites}, this);
+  sideQuests_ = new SideQuestsModel(
+      {*reminders_, *vault_, sources.todoist, sources.pipeline, sources.tovik, store_},
+      {preferences_, sources.scheduler, clock, sources.cues, sources.urlOpener, sources.chooseVaultFolder,
+       sources.openGeneralSettings, [] { return QUuid::createUuid(); }, Loc::currentLanguage()},
+      *state_, this);
+  sideQuestsSection_ = new SideQuestsSection(*sideQuests_);
+  inspector_->setSideQuests(sideQuestsSection_);
+  auto divider = [this] { inspector_->setSideQuestsDividerShown(!sideQuests_->section().collapsed); };
+  connect(sideQuests_, &SideQuestsModel::changed, this, divider);
+  divider();
+  // The section loads nothing itself: the screen reads the to-dos (without
+  // asking for access) and the vault once, the app keeps the rest fresh.
+  reminders_->refresh(false);
+  vault_->refresh();
+}

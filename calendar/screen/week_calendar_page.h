@@ -42,6 +42,7 @@ class WeekSidebar;
 class QHBoxLayout;
 class QuestMover;
 class TitleBarButtons;
+class InviteToastOverlay;
 class ChronicleSearchModel;
 class ChronicleSearchField;
 class ChronicleSearchResults;
@@ -52,6 +53,12 @@ class UrlOpener;
 class WeekOpenings;
 class ShareCardSheet;
 class QKeyEvent;
+class InspectorPanel;
+class RemindersStore;
+class VaultStore;
+class SideQuestsModel;
+class SideQuestsSection;
+struct SideQuestSources;
 class AnimationTick;
 
 class WeekCalendarPage : public QWidget {
@@ -82,6 +89,8 @@ class WeekCalendarPage : public QWidget {
   WeekSidebar* sidebar() const { return sidebar_; }
   // The round buttons over the top edge.
   TitleBarButtons* titleBar() const { return titleBar_; }
+  // The toast that tells how an invitation's sending went.
+  InviteToastOverlay* inviteToast() const { return inviteToast_; }
   // Offers the switch to the kingdom home among them.
   void setSwitchHomeMode(std::function<void()> onSwitchHomeMode);
   // What the menus mark and enable for this screen now.
@@ -127,6 +136,11 @@ class WeekCalendarPage : public QWidget {
   // the window while the request holds; closing it clears the request.
   void openShareCard(const QDate& day, const std::optional<QString>& preselectID);
   ShareCardSheet* shareSheet() const;
+  // The side quests at the head of the inspector's default column, over the
+  // page's own reminders and vault stores, which load now.
+  void attachSideQuests(const SideQuestSources& sources);
+  SideQuestsModel* sideQuests() const { return sideQuests_; }
+  SideQuestsSection* sideQuestsSection() const { return sideQuestsSection_; }
   // Where the links of the grid's meeting blocks open; it must outlive the page.
   void setUrlOpener(UrlOpener& opener);
   // Where the card is saved or copied: the desktop's, unless replaced.
@@ -187,6 +201,7 @@ class WeekCalendarPage : public QWidget {
 
   QuestStore& store_;
   Preferences& preferences_;
+  InviteToastOverlay* inviteToast_ = nullptr;
   WeekCalendarState* state_;
   WeekToolbar* toolbar_;
   QStackedWidget* pages_;
@@ -216,6 +231,11 @@ class WeekCalendarPage : public QWidget {
   ImageShare* imageShare_;
   QPointer<ShareCardSheet> shareSheet_;
   QUuid shareSheetID_;
+  InspectorPanel* inspector_ = nullptr;
+  RemindersStore* reminders_ = nullptr;
+  VaultStore* vault_ = nullptr;
+  SideQuestsModel* sideQuests_ = nullptr;
+  SideQuestsSection* sideQuestsSection_ = nullptr;
   // The selected quest's id while the store was seen to hold it.
   std::optional<QString> selectionSeen_;
 };

@@ -12,6 +12,7 @@
 
 #include "calendar/grid/week_calendar_view.h"
 #include "calendar/screen/week_calendar_state.h"
+#include "calendar/controls/nl_quick_field.h"
 #include "calendar/screen/week_toolbar.h"
 #include "data/testing/quest_store_fixture.h"
 #include "location/fake_location_service.h"
@@ -278,9 +279,9 @@ TEST(WeekCalendarRefresh, CtrlKOpensThePaletteFromAFieldAndOmenShowsTheOmen) {
   RefreshScreen s;
   s.show();
   QSignalSpy palette(&s.page, &WeekCalendarPage::paletteRequested);
-  QLineEdit* field = s.page.toolbar()->quickAddField();
+  NLQuickField* field = s.page.toolbar()->quickAddField();
   field->setText(QStringLiteral("Sport demain"));
-  field->setCursorPosition(0);
+  field->moveCursor(QTextCursor::Start);
   QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
   EXPECT_EQ(palette.size(), 1);
   EXPECT_EQ(field->text(), QStringLiteral("Sport demain"));  // not cut to the end of the line

@@ -18,6 +18,7 @@
 #include "calendar/card/inspector_panel.h"
 #include "calendar/card/quest_card.h"
 #include "calendar/card/quest_card_question.h"
+#include "calendar/controls/nl_quick_field.h"
 #include "calendar/grid/month_grid_view.h"
 #include "calendar/grid/week_calendar_view.h"
 #include "calendar/screen/title_bar_buttons.h"
@@ -113,6 +114,23 @@ TEST(WeekCalendarPage, ASentenceTypedInTheToolbarReachesTheStore) {
   EXPECT_EQ(s.f.calendars->allEvents().first().title, QStringLiteral("Sport"));
 }
 
+TEST(WeekCalendarPage, TheQuickForgeCommandOpensTheCardOnlyFromTheFocusedQuickAdd) {
+  Screen s;
+  s.f.loadWeek();
+  NLQuickField* quick = s.page.toolbar()->quickAddField();
+  quick->setText(QStringLiteral("Sport demain 15h"));
+  const MenuCommand forge = MenuCommand::plain(MenuCommand::Kind::quickForge);
+  EXPECT_TRUE(s.page.handleMenuCommand(forge));
+  EXPECT_FALSE(s.page.state().editor());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&s.page));
+  quick->setFocus();
+  ASSERT_TRUE(quick->hasFocus());
+  EXPECT_TRUE(s.page.handleMenuCommand(forge));
+  ASSERT_TRUE(s.page.state().editor() && s.page.state().editor()->parsed);
+  EXPECT_EQ(s.page.state().editor()->parsed->title, QStringLiteral("Sport"));
+  EXPECT_TRUE(quick->text().isEmpty());
+}
+
 TEST(WeekCalendarPage, ClicksOnTheGridGoThroughTheScreensSelection) {
   Screen s;
   s.f.calendars->setEvents(
@@ -173,7 +191,7 @@ TEST(WeekCalendarPage, TheScreenKeysComeBackWheneverNoFieldTakesText) {
     QWidget* to = QApplication::focusWidget();
     QTest::keyClick(to ? to : s.page.window(), key);
   };
-  QLineEdit* quick = s.page.toolbar()->quickAddField();
+  NLQuickField* quick = s.page.toolbar()->quickAddField();
   auto* inspector = s.page.findChild<InspectorPanel*>();
   ASSERT_TRUE(inspector);
   struct Case {

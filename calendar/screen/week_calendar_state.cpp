@@ -106,10 +106,12 @@ void WeekCalendarState::followQuickText(const QString& text, const QDateTime& no
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return;
   const auto parsed = QuickParse::parse(trimmed, now, zone_);
-  if (!parsed) return;
-  if (CalendarTime::localDate(parsed->start, zone_) == CalendarTime::localDate(anchor_, zone_)) return;
-  moveAnchor(parsed->start,
-             viewMode_ == CalViewMode::month ? std::optional(CalViewMode::week) : std::nullopt);
+  if (parsed) followParsedStart(parsed->start);
+}
+
+void WeekCalendarState::followParsedStart(const QDateTime& start) {
+  if (CalendarTime::localDate(start, zone_) == CalendarTime::localDate(anchor_, zone_)) return;
+  moveAnchor(start, viewMode_ == CalViewMode::month ? std::optional(CalViewMode::week) : std::nullopt);
 }
 
 void WeekCalendarState::navigateToChronicle(const QDateTime& date, const QString& questID) {
@@ -306,6 +308,25 @@ QList<Quest> WeekCalendarState::questsOfDay(const QList<Quest>& timed, const QDa
     if (CalendarTime::localDate(quest.startDate.toDateTime(), zone_) == day) quests.append(quest);
   }
   return quests;
+}
+
+void WeekCalendarState::fireXP(qint64 xp, Scheduler& scheduler) {
+  ++xpBurstSeq_;
+  xpBurst_ = XPBurst{xpBurstSeq_, xp};
+  tovikPulse_ = true;
+  emit xpBurstChanged();
+  scheduler.after(std::chrono::milliseconds(320), this, [this] {
+    if (!tovikPulse_) return;
+    tovikPulse_ = false;
+    emit xpBurstChanged();
+  });
+}
+
+void WeekCalendarState::openTimeBlock(ParsedEvent event) {
+  setShowInspector(true);
+  selected_.reset();
+  detailQuest_.reset();
+  openCreate(EditorMode::createParsed(std::move(event)), std::nullopt);
 }
 
 void WeekCalendarState::forged(const QString& questID, Scheduler& scheduler) {

@@ -98,6 +98,14 @@ struct ShareContext {
   std::optional<QString> preselectID;
 };
 
+// The XP shown rising over the character after a side quest paid; `id`
+// tells one burst from the next, so each new one plays from the start.
+struct XPBurst {
+  int id = 0;
+  qint64 xp = 0;
+  bool operator==(const XPBurst&) const = default;
+};
+
 // The quest under the pointer and where, for the hover card.
 struct HoverInfo {
   Quest quest;
@@ -148,6 +156,9 @@ class WeekCalendarState : public QObject {
   // While the quick-add field is active, a sentence naming another day moves
   // the page there (month mode opens the week).
   void followQuickText(const QString& text, const QDateTime& now);
+  // The page turns to a parsed sentence's day when it is not the anchor's;
+  // a month page becomes that day's week.
+  void followParsedStart(const QDateTime& start);
 
   // --- Chronicle search ---
   // A hit picked: its start becomes the anchor (the month grid gives way to
@@ -243,6 +254,19 @@ class WeekCalendarState : public QObject {
   // The timed quests that start on `day` in the screen's zone, in their order.
   QList<Quest> questsOfDay(const QList<Quest>& timed, const QDate& day) const;
 
+  // --- Side-quest rewards ---
+  // The bursts since the screen opened, the last one (never cleared) and the
+  // character card's pulse, on for 0.32 s after each burst. The pulse's end
+  // is never cancelled: two bursts 0.1 s apart end it 0.32 s after the first.
+  int xpBurstSeq() const { return xpBurstSeq_; }
+  const std::optional<XPBurst>& xpBurst() const { return xpBurst_; }
+  bool tovikPulse() const { return tovikPulse_; }
+  void fireXP(qint64 xp, Scheduler& scheduler);
+
+  // A prepared time block opens in the editor: the inspector shown, nothing
+  // selected, no detail, a new quest prefilled with `event`.
+  void openTimeBlock(ParsedEvent event);
+
   // --- The forge burst ---
   // The quest just created here, whose block plays the forge burst, and the
   // count of bursts: each new one restarts it, even on the same block.
@@ -287,6 +311,8 @@ class WeekCalendarState : public QObject {
   void weatherChanged();
   // The character card was asked for, or its request cleared.
   void shareChanged();
+  // A burst was fired, or the pulse ended.
+  void xpBurstChanged();
   // The forge marker was set, moved or cleared.
   void forgeChanged();
 
@@ -326,6 +352,9 @@ class WeekCalendarState : public QObject {
   std::optional<DragState> drag_;
   std::optional<MoveUndo> lastMove_;
   std::optional<ShareContext> share_;
+  int xpBurstSeq_ = 0;
+  std::optional<XPBurst> xpBurst_;
+  bool tovikPulse_ = false;
   std::optional<QString> bamQuestID_;
   int bamSeq_ = 0;
 };

@@ -4,20 +4,28 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <cmath>
 
+#include "app/ui/drop_down_layer.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/round_icon_button.h"
 #include "app/ui/spring_easing.h"
 #include "app/ui/theme.h"
+#include "calendar/controls/location_suggestions_view.h"
+#include "calendar/controls/nl_quick_field.h"
+#include "calendar/controls/quick_add_preview.h"
 #include "calendar/screen/week_calendar_state.h"
+#include "data/quest_store.h"
+#include "location/location_service.h"
 #include "platform/preferences/preferences.h"
+#include "rules/calendar/conflicts.h"
+#include "rules/calendar/quick_parse.h"
 
 namespace {
 
@@ -289,13 +297,13 @@ WeekToolbar::WeekToolbar(WeekCalendarState& state, Preferences& preferences, Now
   quickWidthSpring_->setDuration(int(std::lround(Spring{0.38, 0.82}.settlingDuration() * 1000)));
   auto* quickRow = new QHBoxLayout(quickFrame_);
   quickRow->setContentsMargins(10 + 11 + 6, 7, 10, 7);
-  quickField_ = new QLineEdit(quickFrame_);
-  quickField_->setFrame(false);
-  quickField_->setFont(Theme::body(12));
+  quickField_ = new NLQuickField(now_, state_.zone(), false, quickFrame_);
+  quickField_->setObjectName(QStringLiteral("quick-add-field"));
   quickField_->setPlaceholderText(localized("Ajout rapide — ex. « Sport à Lyon le 30 juin 15h »"));
-  quickField_->setAttribute(Qt::WA_MacShowFocusRect, false);
-  quickField_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
-  quickField_->installEventFilter(this);
+  quickField_->onSubmit = [this] { submitQuickAdd(); };
+  quickField_->onCommandSubmit = [this] { openParsedEditorFromQuick(); };
+  quickField_->onFocusChange = [this](bool focused) { onQuickFocus(focused); };
+  quickField_->onMove = [this](int delta) { moveLocSelection(delta); };
   quickRow->addWidget(quickField_);
   row->addWidget(quickFrame_, 100);
   row->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding));
@@ -339,10 +347,22 @@ WeekToolbar::WeekToolbar(WeekCalendarState& state, Preferences& preferences, Now
     measure();
     state_.openCreate(EditorMode::create(), std::nullopt);
   });
-  connect(quickField_, &QLineEdit::returnPressed, this, &WeekToolbar::submitQuickAdd);
-  connect(quickField_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (quickActive_) state_.followQuickText(text, now_());
-  });
+  connect(quickField_, &NLQuickField::textEdited, this, &WeekToolbar::quickTextChanged);
+
+  // The drop-down under the field: the preview, then the place suggestions.
+  auto* dropContent = new QWidget;
+  auto* dropColumn = new QVBoxLayout(dropContent);
+  dropColumn->setContentsMargins(0, 0, 0, 0);
+  dropColumn->setSpacing(8);
+  dropColumn->setSizeConstraint(QLayout::SetFixedSize);
+  preview_ = new QuickAddPreview(dropContent);
+  suggestions_ = new LocationSuggestionsView(dropContent);
+  suggestions_->onPick = [this](int index) { pickSuggestion(index); };
+  suggestions_->hide();
+  dropColumn->addWidget(preview_);
+  dropColumn->addWidget(suggestions_);
+  dropDown_ = new DropDownLayer(quickFrame_, dropContent);
+
   connect(&state_, &WeekCalendarState::pageChanged, this, &WeekToolbar::refresh);
   connect(&state_, &WeekCalendarState::panelsChanged, this, &WeekToolbar::refresh);
   refresh();
@@ -404,11 +424,122 @@ void WeekToolbar::measure() {
   state_.setToolbarBottomY(mapTo(root, QPointF(0, height())).y());
 }
 
+WeekToolbar::~WeekToolbar() { delete dropDown_; }
+
+void WeekToolbar::setStore(QuestStore& store) {
+  store_ = &store;
+  setLocationService(location_);
+}
+
+void WeekToolbar::setLocationService(LocationService* location) {
+  location_ = location;
+  delete places_;
+  places_ = nullptr;
+  if (!location_ || !store_) return;
+  places_ = new QuickAddPlaces(*location_, store_->scheduler(), this);
+  connect(places_, &QuickAddPlaces::changed, this, &WeekToolbar::refreshDropDown);
+}
+
+void WeekToolbar::quickTextChanged(const QString& text) {
+  // Changes while the field is not focused (emptied from outside) are ignored.
+  if (!quickActive_) return;
+  const QString sentence = QuickParse::trimmedOfBlanks(text);
+  const auto parsed = sentence.isEmpty() ? std::nullopt : QuickParse::parse(sentence, now_(), state_.zone());
+  if (parsed) state_.followParsedStart(parsed->start);
+  if (places_) places_->updateQuery(parsed && parsed->location ? *parsed->location : QString());
+  refreshDropDown();
+}
+
+void WeekToolbar::refreshDropDown() {
+  const bool listed = places_ && places_->listVisible();
+  quickField_->setCaptureArrows(listed);
+  const QString sentence = QuickParse::trimmedOfBlanks(quickField_->text());
+  if (!quickActive_ || sentence.isEmpty()) {
+    if (dropDown_) dropDown_->setOpen(false);
+    return;
+  }
+  const QDateTime now = now_();
+  const auto parsed = QuickParse::parse(sentence, now, state_.zone());
+  QList<DayEvent> conflicts;
+  if (parsed && store_ && !parsed->isAllDay) {
+    QList<DayEvent> loaded;
+    for (const DayEvent& e : store_->rawEvents()) loaded.append(e);
+    conflicts = Conflicts::overlapping(Instant::fromDateTime(parsed->start), parsed->durationMin, loaded);
+  }
+  std::optional<QString> placeName;
+  if (places_ && places_->selectedPlace()) placeName = places_->selectedPlace()->name;
+  preview_->setContent(parsed, placeName, conflicts, now, state_.zone());
+  suggestions_->setCompletions(listed ? places_->shown() : QList<PlaceCompletion>());
+  suggestions_->setSelected(listed ? places_->selected() : -1);
+  suggestions_->setVisible(listed);
+  if (dropDown_) dropDown_->setOpen(true);
+}
+
 void WeekToolbar::submitQuickAdd() {
   const QString sentence = quickField_->text().trimmed();
   if (sentence.isEmpty()) return;
-  quickField_->clear();
-  emit quickAddSubmitted(sentence);
+  const QuickAddPlaces::Submission submission =
+      places_ ? places_->submission() : QuickAddPlaces::Submission{};
+  quickField_->setText(QString());
+  resetLocation();
+  create(QPointer(this), sentence, submission);
+}
+
+QCoro::Task<> WeekToolbar::create(QPointer<WeekToolbar> self, QString sentence,
+                                  QuickAddPlaces::Submission submission) {
+  if (!self->store_) co_return;
+  QuestStore* store = self->store_;
+  std::optional<Place> place = submission.place;
+  if (!place && self->location_) {
+    QCoro::Task<std::optional<Place>> resolving = QuickAddPlaces::placeFor(*self->location_, submission);
+    place = co_await std::move(resolving);
+    if (!self) co_return;
+  }
+  QCoro::Task<std::optional<QDateTime>> adding = store->quickAdd(sentence, place);
+  const std::optional<QDateTime> start = co_await std::move(adding);
+  if (self && start) self->state_.setAnchor(*start);
+}
+
+void WeekToolbar::openParsedEditorFromQuick() {
+  if (!quickActive_) return;
+  const QString sentence = QuickParse::trimmedOfBlanks(quickField_->text());
+  if (sentence.isEmpty()) return;
+  const QDateTime now = now_();
+  std::optional<ParsedEvent> parsed = QuickParse::parse(sentence, now, state_.zone());
+  if (!parsed) {
+    // Not understood: the whole text as the title, at the next half hour.
+    ParsedEvent whole;
+    whole.title = sentence;
+    whole.start = QuestEditView::defaultStart(now, state_.zone());
+    whole.durationMin = 60;
+    parsed = whole;
+  }
+  quickField_->setText(QString());
+  measure();
+  state_.openCreate(EditorMode::createParsed(*parsed), std::nullopt);
+}
+
+void WeekToolbar::onQuickFocus(bool focused) {
+  quickActive_ = focused;
+  static_cast<QuickFrame*>(quickFrame_)->setActive(focused);
+  if (places_) places_->focusChanged(focused);
+  refreshDropDown();
+}
+
+void WeekToolbar::moveLocSelection(int delta) {
+  if (places_) places_->move(delta);
+}
+
+void WeekToolbar::resolveSelection(int index) {
+  if (places_) places_->resolveSelection(index);
+}
+
+void WeekToolbar::resetLocation() {
+  if (places_) places_->reset();
+}
+
+void WeekToolbar::pickSuggestion(int index) {
+  if (places_) places_->pick(index);
 }
 
 void WeekToolbar::resizeEvent(QResizeEvent* event) {
@@ -424,17 +555,4 @@ void WeekToolbar::moveEvent(QMoveEvent* event) {
 void WeekToolbar::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   measure();
-}
-
-bool WeekToolbar::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == quickField_) {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-      quickActive_ = event->type() == QEvent::FocusIn;
-      static_cast<QuickFrame*>(quickFrame_)->setActive(quickActive_);
-    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-      quickField_->clearFocus();
-      return true;
-    }
-  }
-  return QWidget::eventFilter(watched, event);
 }

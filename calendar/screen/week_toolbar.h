@@ -2,17 +2,29 @@
 // The row across the top of the week calendar: the epic title whose last
 // word is the menu of the page kind, the quick-add field, and the fixed
 // controls (title-mode menu, previous page, "Aujourd'hui", next page, new
-// quest). It works on the screen's state; the sentence typed into the field
-// leaves through `quickAddSubmitted`.
+// quest). It works on the screen's state. The quick-add field colours the
+// sentence as it is typed, turns the page to its day, shows under it what
+// Return will create and the places its place words suggest, and creates
+// through the quest store.
 
 #include <QDateTime>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
+
+#include <QCoroTask>
 
 #include "app/menu_command.h"
+#include "app/ui/drop_down_layer.h"
+#include "calendar/controls/quick_add_places.h"
 #include "rules/calendar/display_preferences.h"
 
-class QLineEdit;
+class NLQuickField;
+class QuickAddPreview;
+class LocationSuggestionsView;
+class LocationService;
+class QuestStore;
 class QVariantAnimation;
 class QAbstractButton;
 class QMenu;
@@ -26,6 +38,13 @@ class WeekToolbar : public QWidget {
   using Now = std::function<QDateTime()>;
 
   WeekToolbar(WeekCalendarState& state, Preferences& preferences, Now now, QWidget* parent = nullptr);
+  ~WeekToolbar() override;
+
+  // Where Return creates, and whose scheduler delays the place search.
+  // Without it the field only follows the parsed day.
+  void setStore(QuestStore& store);
+  // Where the place words are searched; without it no place is suggested.
+  void setLocationService(LocationService* location);
 
   // "ÉPOPÉE DU" for the day and the month, "ÉPOPÉE DE LA" for the week and
   // the agenda.
@@ -46,7 +65,23 @@ class WeekToolbar : public QWidget {
   static int leadingInset(bool showSidebar);
   static int trailingInset(bool showInspector);
 
-  QLineEdit* quickAddField() const { return quickField_; }
+  NLQuickField* quickAddField() const { return quickField_; }
+  QuickAddPlaces* quickAddPlaces() const { return places_; }
+  QuickAddPreview* quickAddPreview() const { return preview_; }
+  LocationSuggestionsView* locationSuggestions() const { return suggestions_; }
+  // Open while the field has the keyboard and a sentence.
+  DropDownLayer* quickAddDropDown() const { return dropDown_; }
+
+  // Return: creates the event from the sentence with the chosen place, then
+  // turns the page to it. The field empties at once.
+  void submitQuickAdd();
+  // Ctrl+Return and the menu command: the creation card, filled from the
+  // sentence; nothing unless the field has the keyboard.
+  void openParsedEditorFromQuick();
+  void onQuickFocus(bool focused);
+  void moveLocSelection(int delta);
+  void resolveSelection(int index);
+  void resetLocation();
   QWidget* quickAddFrame() const { return quickFrame_; }
   // Runs while the field's width moves to a new limit.
   QVariantAnimation* quickAddWidthSpring() const { return quickWidthSpring_; }
@@ -61,21 +96,20 @@ class WeekToolbar : public QWidget {
   QMenu* buildScopeMenu(QWidget* parent);
   QMenu* buildTitleModeMenu(QWidget* parent);
 
- signals:
-  // Return in the quick-add field with a sentence that is not blank; the
-  // field is emptied first.
-  void quickAddSubmitted(const QString& sentence);
-
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void refresh();
   void measure();
-  void submitQuickAdd();
+  void quickTextChanged(const QString& text);
+  // The drop-down's content and whether it shows, from the field and places.
+  void refreshDropDown();
+  void pickSuggestion(int index);
+  static QCoro::Task<> create(QPointer<WeekToolbar> self, QString sentence,
+                              QuickAddPlaces::Submission submission);
 
   WeekCalendarState& state_;
   Preferences& preferences_;
@@ -88,7 +122,13 @@ class WeekToolbar : public QWidget {
   QVariantAnimation* quickWidthSpring_;
   int quickWidthFrom_ = 0;
   int quickWidthTo_ = 0;
-  QLineEdit* quickField_;
+  NLQuickField* quickField_;
+  QuestStore* store_ = nullptr;
+  LocationService* location_ = nullptr;
+  QuickAddPlaces* places_ = nullptr;
+  QuickAddPreview* preview_;
+  LocationSuggestionsView* suggestions_;
+  QPointer<DropDownLayer> dropDown_;
   QAbstractButton* titleModeButton_;
   QAbstractButton* previousButton_;
   QAbstractButton* todayButton_;

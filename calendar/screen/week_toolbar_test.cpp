@@ -122,17 +122,3 @@ TEST(WeekToolbar, ButtonsTurnPagesGoToTodayAndOpenANewQuestAtTheButton) {
   const QAbstractButton* plus = bar.toolbar.newQuestButton();
   EXPECT_EQ(bar.state.editorAnchor(), plus->mapTo(&bar.toolbar, QRectF(plus->rect()).center()));
 }
-
-TEST(WeekToolbar, ReturnHandsOnTheTrimmedSentenceAndEmptiesTheField) {
-  Bar bar;
-  QSignalSpy submitted(&bar.toolbar, &WeekToolbar::quickAddSubmitted);
-  QLineEdit* field = bar.toolbar.quickAddField();
-  field->setText(QStringLiteral("   "));
-  QTest::keyClick(field, Qt::Key_Return);
-  EXPECT_EQ(submitted.count(), 0);
-  field->setText(QStringLiteral("  Sport demain 15h "));
-  QTest::keyClick(field, Qt::Key_Return);
-  ASSERT_EQ(submitted.count(), 1);
-  EXPECT_EQ(submitted.at(0).at(0).toString(), QStringLiteral("Sport demain 15h"));
-  EXPECT_TRUE(field->text().isEmpty());
-}

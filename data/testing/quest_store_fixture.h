@@ -32,6 +32,29 @@ class RecordingNotifier : public QuestNotifier {
     calls.append({quests, joinURLs, offsetsByQuest, coverage});
     co_return;
   }
+
+  // The invitation notices.
+  bool centre = true;
+  QList<NotificationRequest> posted;
+  QList<QSet<QString>> purgedKeys;
+  bool hasCentre() const override { return centre; }
+  QCoro::Task<> purgeStaleInvites(QSet<QString> validKeys, DateInterval) override {
+    purgedKeys.append(validKeys);
+    co_return;
+  }
+  void postInvitation(const NotificationRequest& notice) override { posted.append(notice); }
+  struct Answer {
+    QString inviteeName;
+    RSVPStatus status;
+    QString questTitle;
+    QString key;
+    bool operator==(const Answer&) const = default;
+  };
+  QList<Answer> answers;
+  void fireRSVP(const QString& inviteeName, RSVPStatus status, const QString& questTitle,
+                const QString& key) override {
+    answers.append({inviteeName, status, questTitle, key});
+  }
 };
 
 class FixedIntegrations : public IntegrationSources {
@@ -90,6 +113,19 @@ class RecordingVoice : public PeonVoicePlaying {
 
 inline QDateTime at(const char* iso) {
   return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toUTC();
+}
+
+// A forged quest as the notifications show it: a goblin meeting of 40 XP.
+inline Quest meetingQuest(const char* id, const char* start) {
+  Quest q;
+  q.id = QString::fromLatin1(id);
+  q.name = QStringLiteral("Le Conseil des Ombres");
+  q.emoji = QStringLiteral("🗡️");
+  q.threat.label = QStringLiteral("Gobelin");
+  q.rawTitle = QStringLiteral("Réunion");
+  q.baseXp = 40;
+  q.startDate = Instant::fromDateTime(at(start));
+  return q;
 }
 
 inline StoreCalendar calendarNamed(const QString& id, const QString& title, bool writable = true) {

@@ -49,6 +49,9 @@ struct DateTokens {
 
 // --- Word readers ---------------------------------------------------------
 
+// Spaces and tabs trimmed at both ends; line breaks stay.
+QString trimmedOfBlanks(const QString& text);
+
 // The matching form: "Aujourd'hui" -> "aujourdhui", "14:30" -> "1430".
 QString norm(QStringView token);
 // The time form: folded, lower case, " ,.;:)(" trimmed at both ends ("(9:15)" -> "9:15").

@@ -90,6 +90,15 @@ std::optional<int> lookup(const QHash<QString, int>& table, const QString& word)
 
 }  // namespace
 
+QString trimmedOfBlanks(const QString& text) {
+  qsizetype from = 0;
+  qsizetype to = text.size();
+  const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+  while (from < to && blank(text.at(from))) ++from;
+  while (to > from && blank(text.at(to - 1))) --to;
+  return text.mid(from, to - from);
+}
+
 QString norm(QStringView token) {
   QString out;
   out.reserve(token.size());

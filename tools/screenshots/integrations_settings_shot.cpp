@@ -8,8 +8,6 @@
 // made-up key instead, and shows Todoist and Notion as linked from their
 // flags, the rest as the stand-in answers.
 #include <QApplication>
-#include <QFile>
-#include <QStyleFactory>
 #include <memory>
 
 #include "app/settings/integrations_settings_tab.h"
@@ -27,24 +25,15 @@
 #include "services/pipeline/kelvara_integration_pipeline_client.h"
 #include "tools/backend_standin/backend_standin.h"
 #include "tools/backend_standin/standin_script.h"
+#include "tools/screenshots/shot_setup.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() != 4 || (args.at(1) != QLatin1String("light") && args.at(1) != QLatin1String("dark"))) {
-    qWarning("usage: integrations-settings-shot light|dark SCRIPT OUTPUT.png");
-    return 1;
-  }
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  Theme::registerFontsIfNeeded();
-  QApplication::setPalette(
-      Theme::palette(args.at(1) == QLatin1String("dark") ? Appearance::dark : Appearance::light));
+  if (!takeLook(args, 4, "integrations-settings-shot light|dark SCRIPT OUTPUT.png")) return 1;
 
-  QFile script(args.at(2));
-  if (!script.open(QIODevice::ReadOnly)) return 1;
   BackendStandin standin;
-  if (!standin.listen()) return 1;
-  StandinScript::load(script.readAll(), standin);
+  if (!serveScript(standin, args.at(2))) return 1;
 
   ManualClock clock(QDateTime(QDate(2026, 12, 16), QTime(9, 0), QTimeZone::utc()), QTimeZone("Europe/Paris"));
   ManualScheduler scheduler(clock);

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QPainter>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "services/http/fake_host_resolver.h"
 #include "services/http/page_title_read.h"
 #include "tools/backend_standin/backend_standin.h"
+#include "tools/screenshots/shot_setup.h"
 
 namespace {
 
@@ -35,14 +35,7 @@ class CardBackground : public QWidget {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() != 3 || (args.at(1) != QLatin1String("light") && args.at(1) != QLatin1String("dark"))) {
-    qWarning("usage: link-chip-shot light|dark OUTPUT.png");
-    return 1;
-  }
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  Theme::registerFontsIfNeeded();
-  QApplication::setPalette(
-      Theme::palette(args.at(1) == QLatin1String("dark") ? Appearance::dark : Appearance::light));
+  if (!takeLook(args, 3, "link-chip-shot light|dark OUTPUT.png")) return 1;
 
   BackendStandin pages;
   if (!pages.listen()) return 1;

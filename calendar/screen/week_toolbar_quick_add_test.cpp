@@ -1,0 +1,239 @@
+// QTest first: its toString overloads must not meet the enum one of the rules.
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "calendar/controls/location_suggestions_view.h"
+#include "calendar/controls/nl_quick_field.h"
+#include "calendar/controls/quick_add_preview.h"
+#include "calendar/screen/week_calendar_state.h"
+#include "calendar/screen/week_toolbar.h"
+#include "data/testing/quest_store_fixture.h"
+#include "location/fake_location_service.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+Place placeNamed(const QString& name) {
+  Place p;
+  p.name = name;
+  p.address = name + QStringLiteral(", France");
+  p.latitude = 45.76;
+  p.longitude = 4.83;
+  return p;
+}
+
+QList<PlaceCompletion> suggestions(const QStringList& titles) {
+  QList<PlaceCompletion> out;
+  for (const QString& t : titles) out.append({t, QStringLiteral("France"), {}});
+  return out;
+}
+
+// The toolbar over a quest store in virtual time and a location service
+// that answers when told.
+struct Bar {
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  FakeLocationService location;
+  WeekCalendarState state{f.clock.now(), f.clock.timeZone()};
+  QWidget window;
+  WeekToolbar* toolbar = new WeekToolbar(
+      state, f.preferences, [this] { return f.clock.now(); }, &window);
+  NLQuickField* field = toolbar->quickAddField();
+  QuickAddPlaces* places;
+
+  Bar() {
+    f.loadWeek();
+    toolbar->setStore(store);
+    toolbar->setLocationService(&location);
+    places = toolbar->quickAddPlaces();
+    window.resize(1200, 120);
+    toolbar->setGeometry(0, 0, 1200, 60);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+    settle();
+  }
+  // Key by key, letters outside ASCII included.
+  void type(const QString& text) {
+    for (QChar c : text)
+      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  void erase(int n) {
+    for (int i = 0; i < n; ++i) QTest::keyClick(field, Qt::Key_Backspace);
+  }
+  // Types the sentence, lets the search run and answers it with `titles`;
+  // "Lyon" resolves to `lyon`.
+  void suggest(const QString& sentence, const QStringList& titles,
+               const QString& lyon = QStringLiteral("Lyon")) {
+    location.places.insert(QStringLiteral("Lyon"), placeNamed(lyon));
+    type(sentence);
+    f.scheduler.advance(250ms);
+    location.answer(suggestions(titles));
+  }
+  void settle() {
+    f.idle();
+    QCoreApplication::processEvents();
+  }
+};
+
+}  // namespace
+
+TEST(WeekToolbarQuickAdd, ThePageFollowsTheParsedDayAndAMonthTurnsIntoAWeek) {
+  Bar bar;
+  bar.state.setViewMode(CalViewMode::month);
+  bar.type(QStringLiteral("Réunion demain 10h"));
+  EXPECT_EQ(bar.state.anchor().toTimeZone(bar.state.zone()).date(), QDate(2025, 3, 18));
+  EXPECT_EQ(bar.state.viewMode(), CalViewMode::week);
+  EXPECT_TRUE(bar.toolbar->quickAddDropDown()->isOpen());
+  EXPECT_EQ(bar.toolbar->quickAddPreview()->title(), QStringLiteral("Réunion"));
+}
+
+TEST(WeekToolbarQuickAdd, PlaceWordsAreSearchedAQuarterSecondAfterTheLastKey) {
+  Bar bar;
+  bar.type(QStringLiteral("Sport demain 15h à L"));
+  bar.f.scheduler.advance(1s);
+  EXPECT_TRUE(bar.location.queries.isEmpty());
+  bar.type(QStringLiteral("y"));
+  bar.f.scheduler.advance(249ms);
+  EXPECT_TRUE(bar.location.queries.isEmpty());
+  bar.f.scheduler.advance(1ms);
+  EXPECT_EQ(bar.location.queries, QStringList{"Ly"});
+  bar.location.answer(suggestions({"Lyon", "Lyon 2e", "Lyon 3e", "Lyon 7e", "Lyons-la-Forêt", "Lys"}));
+  EXPECT_EQ(bar.toolbar->locationSuggestions()->rowCount(), 4);
+  EXPECT_TRUE(bar.field->captureArrows());
+  // Back to one letter: nothing searched, the list empties.
+  bar.erase(1);
+  bar.f.scheduler.advance(1s);
+  EXPECT_EQ(bar.location.queries, QStringList{"Ly"});
+  EXPECT_FALSE(bar.places->listVisible());
+  EXPECT_TRUE(bar.location.completions().isEmpty());
+}
+
+TEST(WeekToolbarQuickAdd, ArrowsWrapOverTheFourListedSuggestionsAndResolveThem) {
+  Bar bar;
+  for (const QString& t : QStringList{"Lyon", "Lyon 2e", "Lyon 3e", "Lyon 7e"})
+    bar.location.places.insert(t, placeNamed(t));
+  bar.type(QStringLiteral("Sport demain 15h à Ly"));
+  bar.f.scheduler.advance(250ms);
+  bar.location.answer(suggestions({"Lyon", "Lyon 2e", "Lyon 3e", "Lyon 7e", "Lyons-la-Forêt", "Lys"}));
+  const struct {
+    Qt::Key key;
+    int selected;
+  } steps[] = {{Qt::Key_Up, 3},   {Qt::Key_Down, 0}, {Qt::Key_Down, 1},
+               {Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Down, 0}};
+  for (const auto& s : steps) {
+    QTest::keyClick(bar.field, s.key);
+    EXPECT_EQ(bar.places->selected(), s.selected);
+  }
+  ASSERT_TRUE(bar.places->selectedPlace());
+  EXPECT_EQ(bar.places->selectedPlace()->name, QStringLiteral("Lyon"));
+  EXPECT_FALSE(bar.places->picked());
+  EXPECT_EQ(bar.field->textCursor().position(), bar.field->text().size());
+}
+
+TEST(WeekToolbarQuickAdd, ReturnCreatesWithTheFirstSuggestionsPlaceAndTurnsThePage) {
+  Bar bar;
+  bar.suggest(QStringLiteral("Sport à Ly le 30 juin 15h"), {"Lyon", "Lyon 2e"});
+  QTest::keyClick(bar.field, Qt::Key_Return);
+  EXPECT_TRUE(bar.field->text().isEmpty());
+  EXPECT_TRUE(bar.field->hasFocus());
+  bar.settle();
+  const QList<StoreEvent> events = bar.f.calendars->allEvents();
+  ASSERT_EQ(events.size(), 1);
+  EXPECT_EQ(events.first().title, QStringLiteral("Sport"));
+  EXPECT_EQ(bar.location.resolved, QStringList{"Lyon"});
+  EXPECT_TRUE(events.first().geo.has_value());
+  EXPECT_EQ(bar.state.anchor().toTimeZone(bar.state.zone()),
+            QDateTime(QDate(2025, 6, 30), QTime(15, 0), bar.state.zone()));
+}
+
+TEST(WeekToolbarQuickAdd, APickedPlaceStaysWhileTheWordsGrowFromIt) {
+  Bar bar;
+  bar.suggest(QStringLiteral("Sport demain 15h à Lyon"), {"Lyon", "Lyon 2e"});
+  const QRect first = bar.toolbar->locationSuggestions()->rowRect(0);
+  QTest::mouseClick(bar.toolbar->locationSuggestions(), Qt::LeftButton, {}, first.center());
+  ASSERT_TRUE(bar.places->selectedPlace());
+  EXPECT_TRUE(bar.places->picked());
+  EXPECT_FALSE(bar.places->listVisible());
+  bar.type(QStringLiteral(" centre"));
+  bar.f.scheduler.advance(1s);
+  EXPECT_TRUE(bar.places->selectedPlace());
+  EXPECT_EQ(bar.location.queries, QStringList{"Lyon"});
+  EXPECT_EQ(bar.toolbar->quickAddPreview()->rows().at(1).text, QStringLiteral("Lyon"));
+  bar.erase(9);  // back to "à Ly"
+  EXPECT_FALSE(bar.places->selectedPlace());
+  bar.f.scheduler.advance(250ms);
+  EXPECT_EQ(bar.location.queries, (QStringList{"Lyon", "Ly"}));
+}
+
+TEST(WeekToolbarQuickAdd, EscapeKeepsTheTextAndForgetsSuggestionsAndPlace) {
+  Bar bar;
+  bar.suggest(QStringLiteral("Sport demain 15h à Lyon"), {"Lyon"});
+  QTest::keyClick(bar.field, Qt::Key_Down);
+  ASSERT_TRUE(bar.places->selectedPlace());
+  QTest::keyClick(bar.field, Qt::Key_Escape);
+  EXPECT_EQ(bar.field->text(), QStringLiteral("Sport demain 15h à Lyon"));
+  EXPECT_FALSE(bar.places->selectedPlace());
+  EXPECT_TRUE(bar.location.completions().isEmpty());
+  EXPECT_TRUE(bar.places->lastQuery().isEmpty());
+  EXPECT_FALSE(bar.toolbar->quickAddDropDown()->isOpen());
+}
+
+TEST(WeekToolbarQuickAdd, BlankOrUnreadableSentencesCreateNothing) {
+  Bar bar;
+  bar.type(QStringLiteral("   "));
+  QTest::keyClick(bar.field, Qt::Key_Return);
+  EXPECT_EQ(bar.field->text(), QStringLiteral("   "));
+  bar.field->setText(QString());
+  bar.type(QStringLiteral("Bonjour"));
+  QTest::keyClick(bar.field, Qt::Key_Return);
+  bar.settle();
+  EXPECT_TRUE(bar.field->text().isEmpty());
+  EXPECT_TRUE(bar.f.calendars->allEvents().isEmpty());
+  EXPECT_TRUE(bar.store.statusLine().startsWith(QStringLiteral("Je n'ai pas compris « Bonjour ».")))
+      << bar.store.statusLine().toStdString();
+}
+
+TEST(WeekToolbarQuickAdd, CtrlReturnOpensTheCardWithThePlaceWordsNotThePickedPlace) {
+  Bar bar;
+  bar.suggest(QStringLiteral("Sport demain 15h à Lyon"), {"Lyon"}, QStringLiteral("Lyon Part-Dieu"));
+  bar.places->pick(0);
+  ASSERT_TRUE(bar.places->selectedPlace());
+  QTest::keyClick(bar.field, Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_TRUE(bar.state.editor());
+  ASSERT_TRUE(bar.state.editor()->parsed);
+  EXPECT_EQ(bar.state.editor()->parsed->location, QStringLiteral("Lyon"));
+  EXPECT_TRUE(bar.field->text().isEmpty());
+  EXPECT_TRUE(bar.f.calendars->allEvents().isEmpty());
+}
+
+TEST(WeekToolbarQuickAdd, CtrlReturnOnAnUnreadableSentenceTakesItAsTheTitleAtTheNextHalfHour) {
+  Bar bar;
+  bar.type(QStringLiteral("Bonjour"));
+  bar.toolbar->openParsedEditorFromQuick();
+  ASSERT_TRUE(bar.state.editor() && bar.state.editor()->parsed);
+  EXPECT_EQ(bar.state.editor()->parsed->title, QStringLiteral("Bonjour"));
+  EXPECT_EQ(bar.state.editor()->parsed->start,
+            QuestEditView::defaultStart(bar.f.clock.now(), bar.state.zone()));
+  // Without the keyboard the command does nothing.
+  bar.state.dismissEditor();
+  bar.field->clearFocus();
+  bar.field->setText(QStringLiteral("Sport demain"));
+  bar.toolbar->openParsedEditorFromQuick();
+  EXPECT_FALSE(bar.state.editor());
+}
+
+TEST(WeekToolbarQuickAdd, AResolutionThatComesBackAfterTheWordsChangedIsDropped) {
+  Bar bar;
+  bar.location.holdResolves = true;
+  bar.suggest(QStringLiteral("Sport demain 15h à Lyon"), {"Lyon"});
+  QTest::keyClick(bar.field, Qt::Key_Down);
+  bar.erase(2);  // "à Ly": other words
+  bar.location.release();
+  bar.settle();
+  EXPECT_FALSE(bar.places->selectedPlace());
+}

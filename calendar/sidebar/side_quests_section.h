@@ -1,0 +1,81 @@
+#pragma once
+// Paints the side-quests section of the inspector from its model: the header
+// with its count and reload, the status banner, each group with its header,
+// rows, hint, link or button, and the toggle under a capped group. One
+// widget draws it all; a click, a hover's tooltip or a menu is found from
+// the same layout the paint walked.
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QRectF>
+#include <QTimer>
+#include <QWidget>
+
+#include "calendar/sidebar/side_quests_model.h"
+
+class QMenu;
+
+class SideQuestsSection : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The inspector's column is about 240 wide; below this the section is
+  // measured at its usual width.
+  static constexpr int kNarrowest = 180;
+
+  explicit SideQuestsSection(SideQuestsModel& model, QWidget* parent = nullptr);
+
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+  QSize sizeHint() const override;
+
+  // What a point of the section does, for tests and for the events below.
+  enum class Target {
+    none,
+    sectionToggle,
+    reload,
+    bannerClose,
+    groupHeader,
+    groupLink,
+    groupButton,
+    tick,
+    title,
+    menu,
+    toggle
+  };
+  struct Hit {
+    Target target = Target::none;
+    QRectF rect;
+    QString id;  // the group's id, or the row's key
+    QString help;
+    bool enabled = true;
+  };
+  const QList<Hit>& hits() const { return hits_; }
+  // Acts as a click on the hit would; the menus open at `globalPos`.
+  void activate(const Hit& hit, const QPoint& globalPos);
+  // The row's time-block menu and the vault header's menu, as they open.
+  QMenu* timeBlockMenu(const QString& key, QWidget* parent);
+  QMenu* vaultMenu(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  // Lays the section out at `width`, painting it when given a painter, and
+  // answers its height; the hits are kept.
+  qreal walk(qreal width, QPainter* painter) const;
+  const Hit* hitAt(const QPointF& point) const;
+  void followModel();
+  // As high as the section laid out at the width it has now.
+  void fitHeight();
+
+  SideQuestsModel& model_;
+  mutable QList<Hit> hits_;
+  QElapsedTimer spin_;
+  QTimer spinner_;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// One scheduling pass of the quest notifications, as a pure function of what
+// the quest store hands over, what the notification centre holds and the
+// current moment: which pending reminders and combat alerts to withdraw, and
+// which requests to add, in order.
+//
+// Each quest gets a reminder per offset (minutes before its start; 10 when it
+// has none) and, with a meeting link, a combat alert a minute before. A
+// reminder whose minute has passed is caught up once, delivered at once, when
+// the quest starts more than a minute from now and the notice is neither on
+// screen nor already caught up; a combat alert never is.
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <optional>
+
+#include "platform/notifications/notification_center.h"
+#include "rules/core/date_interval.h"
+#include "rules/quest/quest.h"
+
+namespace QuestNotificationPlan {
+
+inline constexpr qint64 kDefaultOffsetMinutes = 10;
+inline constexpr qint64 kCombatLeadMinutes = 1;
+inline constexpr qint64 kCatchUpMarginSeconds = 60;
+inline const QString kCombatCategory = QStringLiteral("QUEST_COMBAT");
+inline const QString kInviteCategory = QStringLiteral("QUEST_INVITE");
+
+struct Input {
+  QList<Quest> quests;
+  QHash<QString, QUrl> joinURLs;                 // by quest id
+  QHash<QString, QList<qint64>> offsetsByQuest;  // by quest id, minutes
+  std::optional<DateInterval> coverage;
+  QList<NotificationRequest> pending;  // what the centre still holds
+  QSet<QString> delivered;             // identifiers on screen
+  QSet<QString> catchUpDone;           // caught up earlier in this run
+  QSet<QString> flown;                 // the flyby's keys (empty when the ménagerie is off)
+  QDateTime now;
+};
+
+struct Pass {
+  QStringList withdrawn;  // pending identifiers to remove, in pending order
+  QList<NotificationRequest> requests;
+  QStringList caughtUp;  // identifiers to add to catchUpDone
+};
+
+Pass plan(const Input& input);
+
+QString reminderId(const QString& questId, qint64 offsetMinutes);
+QString combatId(const QString& questId);
+
+// `fireAt` none: delivered at once (a catch-up).
+NotificationRequest reminder(const Quest& quest, const QString& identifier, std::optional<QDateTime> fireAt,
+                             qint64 minutes);
+NotificationRequest combatAlert(const Quest& quest, const QUrl& joinURL, const QDateTime& fireAt);
+
+}  // namespace QuestNotificationPlan

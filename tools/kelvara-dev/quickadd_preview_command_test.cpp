@@ -1,0 +1,38 @@
+// quickadd-preview, run as a separate program.
+#include <gtest/gtest.h>
+
+#include "tools/kelvara-dev/dev_run.h"
+
+namespace {
+
+using dev_run::Outcome;
+using dev_run::run;
+
+TEST(QuickAddPreviewCommand, PrintsTheTitleRowsAndSignatureOfASentence) {
+  const QStringList clock{QStringLiteral("quickadd-preview"), QStringLiteral("--now"),
+                          QStringLiteral("2025-05-21T10:00:00+02:00"), QStringLiteral("--tz"),
+                          QStringLiteral("Europe/Paris")};
+  const struct {
+    QStringList arguments;
+    QByteArray out;
+  } cases[] = {
+      {{QStringLiteral("Sport à Lyon le 30 juin 15h")},
+       R"({"rows":[{"icon":"calendar","id":"date","rolls":true,"text":"lun. 30 juin · 15h00 → 16h00"},)"
+       R"({"icon":"mappin.and.ellipse","id":"loc","rolls":false,"text":"Lyon"}],)"
+       R"("signature":"Sport‖date:lun. 30 juin · 15h00 → 16h00‖loc:Lyon‖⚠","title":"Sport"})"},
+      {{QStringLiteral("Bonjour")}, R"({"rows":[],"signature":"∅‖‖⚠","title":null})"},
+      {{QStringLiteral("--place"), QStringLiteral("Gare"), QStringLiteral("Sport demain 15h")},
+       R"({"rows":[{"icon":"calendar","id":"date","rolls":true,"text":"jeu. 22 mai · 15h00 → 16h00"},)"
+       R"({"icon":"mappin.and.ellipse","id":"loc","rolls":false,"text":"Gare"}],)"
+       R"("signature":"Sport‖date:jeu. 22 mai · 15h00 → 16h00‖loc:Gare‖⚠","title":"Sport"})"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = run(clock + c.arguments);
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_EQ(r.out, c.out + "\n") << c.arguments.join(u' ').toStdString();
+  }
+  EXPECT_EQ(run(clock).status, 1);
+  EXPECT_EQ(run({QStringLiteral("quickadd-preview"), QStringLiteral("Sport")}).status, 1);
+}
+
+}  // namespace

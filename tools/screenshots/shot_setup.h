@@ -1,0 +1,37 @@
+#pragma once
+// What the shot programs start with: their arguments checked, "light" or
+// "dark" first, then the look of the app (Fusion, the bundled faces, the
+// theme's palette in that appearance); and the loopback stand-in answering a
+// script.
+
+#include <QApplication>
+#include <QFile>
+#include <QStringList>
+#include <QStyleFactory>
+
+#include "app/ui/theme.h"
+#include "tools/backend_standin/backend_standin.h"
+#include "tools/backend_standin/standin_script.h"
+
+// False, after the usage line, when the arguments are not `count` with a
+// look first.
+inline bool takeLook(const QStringList& args, qsizetype count, const char* usage) {
+  if (args.size() != count || (args.at(1) != QLatin1String("light") && args.at(1) != QLatin1String("dark"))) {
+    qWarning("usage: %s", usage);
+    return false;
+  }
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  Theme::registerFontsIfNeeded();
+  QApplication::setPalette(
+      Theme::palette(args.at(1) == QLatin1String("dark") ? Appearance::dark : Appearance::light));
+  return true;
+}
+
+// Listens on loopback and answers as the script at `path` says; false when
+// either fails.
+inline bool serveScript(BackendStandin& standin, const QString& path) {
+  QFile script(path);
+  if (!script.open(QIODevice::ReadOnly) || !standin.listen()) return false;
+  StandinScript::load(script.readAll(), standin);
+  return true;
+}
