@@ -25,6 +25,7 @@
 #include "platform/process_launcher/detached_process_launcher.h"
 #include "platform/url_opener/desktop_url_opener.h"
 #include "rules/core/loc.h"
+#include "social/onboarding/onboarding_view.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -107,11 +108,14 @@ int main(int argc, char** argv) {
     actions.openURL = [opener = &in.urlOpener](const QUrl& url) { opener->open(url); };
     return new QuestBoardView(in.store, {in.preferences, in.places, in.links}, std::move(actions));
   };
+  auto onboarding = [](const OnboardingInputs& in) -> QWidget* {
+    return new OnboardingView(in.preferences, in.cloud, in.character, in.onFinish, in.parent);
+  };
   TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
                        QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, position,
                        loginItem, processes, [&instance] { instance.close(); },
                        [&calendars](const QString& folder) { calendars.setRoot(folder); }, weekPage,
-                       questBoard, &notifications});
+                       questBoard, &notifications, onboarding});
   // Qt's own words (key names in menus and tooltips) in the language the
   // app has just taken, before the first window.
   KeyNames::loadQtTranslations(app, Loc::currentLanguage());

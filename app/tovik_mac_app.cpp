@@ -273,17 +273,26 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
     refresh.refreshTodoist = [this] { return connected_->todoist().refresh(false); };
     refresh.location = location_.get();
     refresh.weatherAt = [this](GeoCoordinate at) { return weather_->now(at.latitude, at.longitude); };
-    home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
-                                          openings_.get(), &platform_.urlOpener, places_.get(), links_.get(),
-                                          std::move(switchHome), std::move(refresh), sideQuestSources_.get()}));
+    home->setPage(
+        platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
+                                openings_.get(), &platform_.urlOpener, places_.get(), links_.get(),
+                                std::move(switchHome), std::move(refresh), sideQuestSources_.get()}));
   }
   return home;
 }
 
 void TovikMacApp::launch() {
   const bool skip = RootViewModel::skipOnboarding(platform_.environment);
-  rootView_ = new RootView(platform_.preferences, *menuBar_, skip,
-                           [this](QWidget* parent) { return makeHome(parent); });
+  RootView::OnboardingFactory onboarding;
+  if (platform_.onboarding) {
+    onboarding = [this](std::function<void()> onFinish, QWidget* parent) {
+      return platform_.onboarding(
+          {platform_.preferences, platform_.cloud, *character_, std::move(onFinish), parent});
+    };
+  }
+  rootView_ = new RootView(
+      platform_.preferences, *menuBar_, skip, [this](QWidget* parent) { return makeHome(parent); }, nullptr,
+      std::move(onboarding));
   mainWindow_ = new MainWindow(platform_.preferences, rootView_);
   mainWindow_->setWindowIcon(QIcon(QStringLiteral(":/kelvara/app/kelvara.svg")));
 

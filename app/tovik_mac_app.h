@@ -80,6 +80,15 @@ class TovikMenuCommands;
 class UpdateWindow;
 class QWidget;
 
+// What the first-run flow is made with.
+struct OnboardingInputs {
+  Preferences& preferences;
+  CloudKeyValueStore& cloud;
+  TovikStore& character;
+  std::function<void()> onFinish;
+  QWidget* parent;
+};
+
 class TovikMacApp : public QObject {
   Q_OBJECT
 
@@ -114,6 +123,9 @@ class TovikMacApp : public QObject {
     std::function<QWidget*(const QuestBoardInputs&)> questBoard = {};
     // The desktop's notification server; none: no notice is ever shown.
     NotificationServer* notificationServer = nullptr;
+    // The first-run flow over the app's preferences, shared store and
+    // character, made the same way; none keeps the one-button placeholder.
+    std::function<QWidget*(const OnboardingInputs&)> onboarding = {};
   };
 
   explicit TovikMacApp(Platform platform, QObject* parent = nullptr);
