@@ -16,6 +16,8 @@
 #include "platform/url_opener/url_opener.h"
 #include "services/openings/openings_service.h"
 
+class ContactSuggest;
+class InviteRegistry;
 class EventStore;
 class TodoistStore;
 class IntegrationPipelineStore;
@@ -63,6 +65,10 @@ struct CalendarPageInputs {
   WeekRefreshHooks refresh = {};
   // The inspector's side quests; none: no side-quest section.
   const SideQuestSources* sideQuests = nullptr;
+  // Whom an edited quest's invitation went to, and the address book the
+  // edit form proposes invitees from; none: neither.
+  const InviteRegistry* invitations = nullptr;
+  const ContactSuggest* contacts = nullptr;
 };
 
 // A page of the home and how it follows the view mode. A page that brings

@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     page->setPlaceServices(in.places);
     page->setLinkServices(in.links);
     page->setRefreshHooks(in.refresh);
+    page->setInvitationServices(in.invitations, in.contacts);
     if (in.onSwitchHomeMode) page->setSwitchHomeMode(in.onSwitchHomeMode);
     if (in.sideQuests) page->attachSideQuests(*in.sideQuests);
     // A kind chosen on the page itself moves the menus' mark too.

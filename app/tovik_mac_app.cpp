@@ -273,10 +273,10 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
     refresh.refreshTodoist = [this] { return connected_->todoist().refresh(false); };
     refresh.location = location_.get();
     refresh.weatherAt = [this](GeoCoordinate at) { return weather_->now(at.latitude, at.longitude); };
-    home->setPage(
-        platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
-                                openings_.get(), &platform_.urlOpener, places_.get(), links_.get(),
-                                std::move(switchHome), std::move(refresh), sideQuestSources_.get()}));
+    home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
+                                          openings_.get(), &platform_.urlOpener, places_.get(), links_.get(),
+                                          std::move(switchHome), std::move(refresh), sideQuestSources_.get(),
+                                          invitations_.get(), contactSuggest_.get()}));
   }
   return home;
 }

@@ -42,7 +42,7 @@ TovikMenuCommands::TovikMenuCommands(MenuBus& bus, std::function<void()> toggleF
 QString TovikMenuCommands::forgePanelTitle() {
   // Named, not bound: the global key belongs to the hot-key layer; the menu
   // only says which one it is.
-  return QStringLiteral("Forge rapide (%1)…").arg(KeyNames::of(QKeySequence(Qt::ALT | Qt::Key_Space)));
+  return localized("Forge rapide (%1)…").arg(KeyNames::of(QKeySequence(Qt::ALT | Qt::Key_Space)));
 }
 
 QList<MenuItemSpec> TovikMenuCommands::items() {

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "app/menu_bus_bridge.h"
+#include "rules/core/loc.h"
 
 namespace {
 
@@ -121,3 +122,21 @@ TEST_F(MenusTest, BridgeReportsAndReceives) {
 }
 
 }  // namespace
+
+// The menus keep their French texts and look them up as they are installed:
+// each must have an English entry in resources/i18n/en.json.
+TEST(TovikMenuCommandsEnglish, EveryMenuTextHasAnEnglishEntry) {
+  const Loc::LanguageScope english(QStringLiteral("en"));
+  const QString absent = QStringLiteral("\x01");
+  QStringList missing;
+  for (const MenuItemSpec& item : TovikMenuCommands::items()) {
+    for (const QString& text : {item.menu, item.submenu, item.title}) {
+      // The forge panel's entry is written already localised, its key named.
+      if (text.isEmpty() || text == TovikMenuCommands::forgePanelTitle()) continue;
+      if (Loc::string(text, absent) == absent && !missing.contains(text)) missing << text;
+    }
+  }
+  EXPECT_TRUE(missing.isEmpty()) << "add to resources/i18n/en.json:\n  \""
+                                 << missing.join(QStringLiteral("\": \"\",\n  \"")).toStdString()
+                                 << "\": \"\"";
+}

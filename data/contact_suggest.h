@@ -20,6 +20,9 @@ class ContactSuggest {
   // to its end even when nobody awaits it any more.
   QCoro::Task<QList<ContactSuggestion>> search(QString query, qsizetype limit) const;
 
+  // Whether the address book may be read, as it stands now.
+  ContactsAccess access() const { return store_.access(); }
+
   // There is no permission to ask for on Linux: returns at once.
   QCoro::Task<> requestAccessIfNeeded() const { co_return; }
 

@@ -1,5 +1,6 @@
 #include "data/tovik_store.h"
 
+#include "rules/core/loc.h"
 #include "rules/core/numeric.h"
 #include "rules/core/text.h"
 #include "rules/kingdom/expedition_reward_receipts.h"
@@ -47,7 +48,7 @@ TovikStore::TovikStore(const AppFolders& folders, CloudKeyValueStore& cloud, Sch
 
 TovikSyncPayload TovikStore::newCharacter() {
   TovikSyncPayload record;
-  record.name = QStringLiteral("Héros");
+  record.name = Loc::string("Héros", "Héros");
   record.avatar = QStringLiteral("🧙");
   return record;
 }

@@ -1,13 +1,10 @@
 #include "calendar/card/quest_card.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include "app/ui/divider.h"
@@ -27,6 +24,7 @@
 #include "calendar/card/location_block.h"
 #include "calendar/card/note_images_block.h"
 #include "calendar/card/quest_card_question.h"
+#include "calendar/card/quest_edit_form.h"
 #include "data/quest_store.h"
 #include "platform/preferences/preferences.h"
 #include "rules/calendar/time_travel_keys.h"
@@ -45,38 +43,6 @@ class Band : public QWidget {
  private:
   ColorPair fill_;
 };
-
-// The quarter hours of a day; a time off that grid is offered where it falls.
-void fillTimes(QComboBox* box, int selected) {
-  QSignalBlocker block(box);
-  box->clear();
-  bool placed = false;
-  for (int m = 0; m < 1440; m += 15) {
-    if (!placed && selected < m) {
-      box->addItem(QuestEditView::timeLabel(selected), selected);
-      placed = true;
-    }
-    box->addItem(QuestEditView::timeLabel(m), m);
-    if (m == selected) placed = true;
-  }
-  if (!placed) box->addItem(QuestEditView::timeLabel(selected), selected);
-  box->setCurrentIndex(box->findData(selected));
-}
-
-QComboBox* timeChoices(int selected, QWidget* parent) {
-  auto* box = new QComboBox(parent);
-  box->setFont(Theme::body(14));
-  fillTimes(box, selected);
-  return box;
-}
-
-QDateEdit* dayChoice(const QDate& day, QWidget* parent) {
-  auto* edit = new QDateEdit(day, parent);
-  edit->setCalendarPopup(true);
-  edit->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
-  edit->setFont(Theme::body(14));
-  return edit;
-}
 
 }  // namespace
 
@@ -261,7 +227,7 @@ void QuestCard::setEditing(bool editing) {
 }
 
 void QuestCard::enterEdit() {
-  fields_ = QuestCardModel::seed(*inputs_, zone_);
+  fields_ = QuestCardModel::seed(*inputs_, zone_, editServices_.invitations);
   seeded_ = fields_;
   baseline_ = fields_.signature();
   notice_.clear();
@@ -498,144 +464,12 @@ void QuestCard::buildForm(QVBoxLayout* column) {
                           QSizePolicy::Preferred);  // wraps to the column instead of widening it
     column->addWidget(notice);
   }
-  auto* when = new QHBoxLayout;
-  when->setSpacing(10);
-  when->addWidget(CardRows::symbol(QStringLiteral("clock"), Theme::textFaint, 16, body_), 0, Qt::AlignTop);
-  auto* times = new QVBoxLayout;
-  times->setSpacing(9);
-  if (fields_.allDay) {
-    auto* days = new QHBoxLayout;
-    days->setSpacing(10);
-    auto* first = dayChoice(fields_.day, body_);
-    first->setObjectName(QStringLiteral("questCard.day"));
-    auto* last = dayChoice(fields_.endDay, body_);
-    last->setObjectName(QStringLiteral("questCard.endDay"));
-    last->setMinimumDate(fields_.day);
-    connect(first, &QDateEdit::dateChanged, this, [this, last](QDate day) {
-      fields_.day = day;
-      // The last day keeps its value; the save reads it as the first day
-      // when it falls before.
-      const QDate kept = fields_.endDay;
-      last->setMinimumDate(day);
-      last->setDate(kept);
-      fieldsChanged();
-    });
-    connect(last, &QDateEdit::dateChanged, this, [this](QDate day) {
-      if (day >= fields_.day) fields_.endDay = day;
-      fieldsChanged();
-    });
-    days->addWidget(first);
-    days->addWidget(CardRows::symbol(QStringLiteral("arrow.right"), Theme::textFaint, 14, body_));
-    days->addWidget(last);
-    days->addStretch(1);
-    times->addLayout(days);
-  } else {
-    auto* hours = new QHBoxLayout;
-    hours->setSpacing(8);
-    auto* start = timeChoices(fields_.startMinutes, body_);
-    start->setObjectName(QStringLiteral("questCard.start"));
-    auto* end = timeChoices(int((fields_.startMinutes + fields_.durationMin) % 1440), body_);
-    end->setObjectName(QStringLiteral("questCard.end"));
-    auto* length = new ThemedText(QuestEditView::durationLabel(fields_.durationMin), Theme::body(13),
-                                  Theme::textFaint, body_);
-    length->setObjectName(QStringLiteral("questCard.duration"));
-    const auto refresh = [this, end, length] {
-      fillTimes(end, int((fields_.startMinutes + fields_.durationMin) % 1440));
-      length->setText(QuestEditView::durationLabel(fields_.durationMin));
-    };
-    connect(start, &QComboBox::activated, this, [this, start, refresh](int index) {
-      // The length is kept: the end moves with the start.
-      fields_.startMinutes = start->itemData(index).toInt();
-      refresh();
-      fieldsChanged();
-    });
-    connect(end, &QComboBox::activated, this, [this, end, refresh](int index) {
-      fields_.durationMin = QuestEditView::durationForEnd(fields_.startMinutes, end->itemData(index).toInt());
-      refresh();
-      fieldsChanged();
-    });
-    hours->addWidget(start);
-    hours->addWidget(CardRows::symbol(QStringLiteral("arrow.right"), Theme::textFaint, 13, body_));
-    hours->addWidget(end);
-    hours->addWidget(length);
-    hours->addStretch(1);
-    times->addLayout(hours);
-    auto* day = dayChoice(fields_.day, body_);
-    day->setObjectName(QStringLiteral("questCard.day"));
-    connect(day, &QDateEdit::dateChanged, this, [this](QDate value) {
-      fields_.day = value;
-      fieldsChanged();
-    });
-    times->addWidget(day);
-  }
-
-  auto* options = new QHBoxLayout;
-  options->setSpacing(8);
-  auto* allDay = new ActionButton(fields_.allDay ? Loc::string("questCard.allDayOn", "Jour entier ✓")
-                                                 : Loc::string("questCard.allDay", "Jour entier"),
-                                  QStringLiteral("calendar"), QString(),
-                                  fields_.allDay ? Theme::primary : Theme::textFaint, false, body_);
-  allDay->setObjectName(QStringLiteral("questCard.allDay"));
-  allDay->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  connect(allDay, &QAbstractButton::clicked, this, [this] {
-    // Only the flag changes: the times come back when switched off again.
-    fields_.allDay = !fields_.allDay;
-    fieldsChanged();
-    rebuild();
-  });
-  options->addWidget(allDay);
-  if (inputs_->isCreate || inputs_->initialRecurs) {
-    auto* recurrence = new QComboBox(body_);
-    recurrence->setObjectName(QStringLiteral("questCard.recurrence"));
-    recurrence->setFont(Theme::body(13));
-    recurrence->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    recurrence->setMinimumContentsLength(8);
-    for (RecurrenceChoice choice : allCases<RecurrenceChoice>())
-      recurrence->addItem(choice == RecurrenceChoice::none ? Loc::string("questCard.recurrence", "Récurrence")
-                                                           : RecurrenceChoices::label(choice),
-                          int(choice));
-    recurrence->setCurrentIndex(recurrence->findData(int(fields_.recurrence)));
-    connect(recurrence, &QComboBox::activated, this, [this, recurrence](int index) {
-      fields_.recurrence = RecurrenceChoice(recurrence->itemData(index).toInt());
-      fieldsChanged();
-    });
-    options->addWidget(recurrence);
-  }
-  options->addStretch(1);
-  times->addLayout(options);
-  when->addLayout(times, 1);
-  column->addLayout(when);
-
-  auto* place = new QHBoxLayout;
-  place->setSpacing(10);
-  place->addWidget(CardRows::symbol(QStringLiteral("mappin.and.ellipse"), Theme::textFaint, 14, body_));
-  auto* location = new QLineEdit(fields_.location, body_);
-  location->setObjectName(QStringLiteral("questCard.location"));
-  location->setPlaceholderText(Loc::string("questCard.placePlaceholder", "Ajouter un lieu…"));
-  location->setFont(Theme::body(14));
-  connect(location, &QLineEdit::textChanged, this, [this](const QString& text) {
-    fields_.location = text;
-    fieldsChanged();
-  });
-  place->addWidget(location, 1);
-  column->addLayout(place);
-
-  auto* notesRow = new QHBoxLayout;
-  notesRow->setSpacing(10);
-  notesRow->addWidget(CardRows::symbol(QStringLiteral("note.text"), Theme::textFaint, 14, body_), 0,
-                      Qt::AlignTop);
-  auto* notes = new QPlainTextEdit(body_);
-  notes->setObjectName(QStringLiteral("questCard.notes"));
-  notes->setPlainText(fields_.notes);
-  notes->setPlaceholderText(Loc::string("questCard.notesPlaceholder", "Ajouter des notes…"));
-  notes->setFont(Theme::body(13));
-  notes->setFixedHeight(96);
-  connect(notes, &QPlainTextEdit::textChanged, this, [this, notes] {
-    fields_.notes = notes->toPlainText();
-    fieldsChanged();
-  });
-  notesRow->addWidget(notes, 1);
-  column->addLayout(notesRow);
+  QuestEditServices services = editServices_;
+  if (!services.location && places_) services.location = &places_->location;
+  if (!services.scheduler) services.scheduler = &store_.scheduler();
+  auto* form = new QuestEditForm(fields_, *inputs_, zone_, services, body_);
+  connect(form, &QuestEditForm::changed, this, &QuestCard::fieldsChanged);
+  column->addWidget(form);
 }
 
 void QuestCard::buildActions(QVBoxLayout* column) {

@@ -24,6 +24,7 @@
 #include "app/place_services.h"
 #include "calendar/card/location_block_model.h"
 #include "calendar/card/quest_card_model.h"
+#include "calendar/card/quest_edit_form.h"
 #include "calendar/screen/week_calendar_state.h"
 #include "data/quest_store.h"
 
@@ -68,6 +69,11 @@ class QuestCard : public QWidget {
   // Linear ticket, the screenshots, the meeting); without them the card
   // shows none of them. They must outlive the card.
   void setLinkServices(const LinkServices* services);
+  // What the edit form asks beside the fields: the invitation registry (an
+  // existing quest's invitees), the address book, and the place
+  // suggestions (else those of the place services). They must outlive the
+  // card.
+  void setEditServices(QuestEditServices services) { editServices_ = services; }
   // Hears every creation this card sends to the store, as it starts: the
   // task answers the new quest's id, or none when nothing was created.
   using CreationFollower = std::function<void(QCoro::Task<std::optional<QString>>)>;
@@ -142,6 +148,7 @@ class QuestCard : public QWidget {
   QPointer<QWidget> body_;
   QPointer<QWidget> saveButton_;
   const PlaceServices* places_ = nullptr;
+  QuestEditServices editServices_;
   const LinkServices* links_ = nullptr;
   CreationFollower creationFollower_;
   std::function<void(const Quest&)> onEdit_;

@@ -164,6 +164,7 @@ void QuestCardHost::syncFloating() {
   auto* card = new QuestCard(store_, preferences_, clock.timeZone(), [&clock] { return clock.now(); });
   card->setPlaceServices(places_);
   card->setLinkServices(links_);
+  card->setEditServices(edit_);
   follow(card);
   frame->setWidget(card);
   if (editor)
@@ -220,6 +221,12 @@ void QuestCardHost::setPlaceServices(const PlaceServices* services) {
   places_ = services;
   if (panel_) panel_->card()->setPlaceServices(services);
   if (floating_) floating_->setPlaceServices(services);
+}
+
+void QuestCardHost::setEditServices(QuestEditServices services) {
+  edit_ = services;
+  if (panel_) panel_->card()->setEditServices(services);
+  if (floating_) floating_->setEditServices(services);
 }
 
 void QuestCardHost::setLinkServices(const LinkServices* services) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "calendar/card/quest_edit_form.h"
 #include "rules/quest/quest.h"
 
 class InspectorPanel;
@@ -40,6 +41,8 @@ class QuestCardHost : public QObject {
   void setPlaceServices(const PlaceServices* services);
   // The same for the link block.
   void setLinkServices(const LinkServices* services);
+  // The same for the edit form (invitation registry, address book).
+  void setEditServices(QuestEditServices services);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,4 +72,5 @@ class QuestCardHost : public QObject {
   QUuid askedSelect_;  // the held click the discard question is shown for
   const PlaceServices* places_ = nullptr;
   const LinkServices* links_ = nullptr;
+  QuestEditServices edit_;
 };

@@ -1,6 +1,9 @@
 #include "calendar/card/quest_card_model.h"
 
+#include <algorithm>
+
 #include "calendar/grid/week_grid_model.h"
+#include "data/invite_registry.h"
 #include "data/quest_store.h"
 #include "data/rpg_reminder_store.h"
 #include "rules/calendar/companions.h"
@@ -132,11 +135,16 @@ qint64 durationForEnd(int startMinutes, int endMinutes) {
 QString QuestEditFields::signature() const {
   QStringList reminderTexts;
   for (qint64 m : reminders) reminderTexts.append(QString::number(m));
+  QStringList emails;
+  for (const CalendarInvitee& invitee : invitees) emails.append(invitee.email);
   return QStringList{title,
                      location,
+                     meetingURL,
+                     linkURL,
+                     boolText(wantsGoogleMeet),
                      notes,
                      day.toString(Qt::ISODate),
-                     QString::number(startMinutes),
+                     QTime(startMinutes / 60, startMinutes % 60).toString(Qt::ISODate),
                      boolText(allDay),
                      endDay.toString(Qt::ISODate),
                      QString::number(durationMin),
@@ -144,11 +152,56 @@ QString QuestEditFields::signature() const {
                      QString::number(int(availability)),
                      toString(recurrence),
                      calendarID.value_or(QString()),
-                     companions.join(QLatin1Char(','))}
+                     emails.join(QLatin1Char(',')),
+                     pendingInviteEmail.value_or(QString()),
+                     companions.join(QLatin1Char(',')),
+                     pendingCompanionName.value_or(QString())}
       .join(QLatin1Char('|'));
 }
 
 bool QuestEditFields::canSave() const { return !Text::trimWhitespaceAndNewlines(title).isEmpty(); }
+
+bool QuestEditFields::hasVideo() const {
+  return wantsGoogleMeet || !Text::trimWhitespaceAndNewlines(meetingURL).isEmpty();
+}
+
+QString QuestEditFields::videoChoiceLabel() const {
+  if (wantsGoogleMeet) return QStringLiteral("Google Meet");
+  const QString link = Text::trimWhitespaceAndNewlines(meetingURL);
+  return link.isEmpty() ? Loc::string("questCard.video", "Visioconférence") : link;
+}
+
+QString QuestEditFields::meetDisplayLink() const {
+  const QString link = Text::trimWhitespaceAndNewlines(meetingURL);
+  return link.isEmpty() ? Loc::string("questCard.video.generated", "généré à l'enregistrement") : link;
+}
+
+void QuestEditFields::toggleReminder(qint64 minutes) {
+  if (reminders.contains(minutes))
+    reminders.removeAll(minutes);
+  else
+    reminders = RPGReminderStore::normalized(reminders + QList<qint64>{minutes});
+}
+
+QString QuestEditFields::availabilityLabel() const {
+  return availability == EventAvailability::free ? Loc::string("questCard.available", "Disponible")
+                                                 : Loc::string("questCard.busy", "Occupé·e");
+}
+
+namespace QuestEditOptions {
+
+QList<qint64> reminderOffsets() { return {0, 2, 5, 10, 15, 30, 60, 120, 1440, 10080}; }
+
+const QList<int>& timeSlots() {
+  static const QList<int> table = [] {
+    QList<int> out;
+    for (int m = 0; m < 1440; m += 15) out.append(m);
+    return out;
+  }();
+  return table;
+}
+
+}  // namespace QuestEditOptions
 
 namespace QuestCardModel {
 
@@ -189,7 +242,18 @@ QuestDetailText detail(const QuestCardInputs& inputs, const CardReading& reading
   return out;
 }
 
-QuestEditFields seed(const QuestCardInputs& inputs, const QTimeZone& zone) {
+QList<CalendarInvitee> rehydratedInvitees(const InviteRegistry* registry, const Quest& quest) {
+  if (!registry) return {};
+  const std::optional<InviteRecord> record =
+      registry->record(QuestStore::eventIdentifier(quest),
+                       InviteRecord::fallbackKeyFor(quest.rawTitle, quest.startDate.toDateTime()));
+  QList<CalendarInvitee> out;
+  if (record)
+    for (const SentInvitee& sent : record->sentInvitees) out.append(CalendarInvitee{sent.email, sent.name});
+  return out;
+}
+
+QuestEditFields seed(const QuestCardInputs& inputs, const QTimeZone& zone, const InviteRegistry* registry) {
   const QDateTime start = inputs.quest.startDate.toDateTime().toTimeZone(zone);
   QuestEditFields f;
   f.title = inputs.quest.rawTitle;
@@ -199,6 +263,8 @@ QuestEditFields seed(const QuestCardInputs& inputs, const QTimeZone& zone) {
   f.endDay = inputs.initialEndDay.value_or(start.date());
   f.durationMin = inputs.quest.durationMin > 0 ? inputs.quest.durationMin : 60;
   f.location = inputs.location.value_or(QString());
+  f.meetingURL = inputs.initialMeetingURL.value_or(QString());
+  f.linkURL = QuestDetailLinks::seededContentLink(inputs.eventURL, inputs.initialMeetingURL);
   f.notes = shownNotes(inputs.notes);
   f.calendarID = inputs.initialCalendarID;
   if (!f.calendarID && !inputs.calendarIDs.isEmpty()) f.calendarID = inputs.calendarIDs.first();
@@ -209,7 +275,14 @@ QuestEditFields seed(const QuestCardInputs& inputs, const QTimeZone& zone) {
   f.availability = inputs.availability;
   f.recurrence = RecurrenceChoices::choiceFor(inputs.initialRecurrence);
   f.companions = Companions::parse(inputs.notes);
+  f.invitees = inputs.isCreate ? inputs.initialInvitees : rehydratedInvitees(registry, inputs.quest);
   return f;
+}
+
+std::optional<QString> selectedEditCalendar(const QuestEditFields& fields, const QuestCardInputs& inputs) {
+  if (fields.calendarID && inputs.calendarIDs.contains(*fields.calendarID)) return fields.calendarID;
+  if (inputs.calendarIDs.isEmpty()) return std::nullopt;
+  return inputs.calendarIDs.first();
 }
 
 namespace {
@@ -229,10 +302,9 @@ EditedEvent editOf(const QuestEditFields& f, const QuestCardInputs& inputs, cons
       f.allDay ? CalendarTime::startOfDay(f.day, zone) : QuestEditView::combine(f.day, f.startMinutes, zone);
   e.durationMin = f.durationMin;
   e.location = trimmedOrNone(f.location);
-  // The links are not edited here: they go back as they came, so the
-  // event's link survives an edit of its other fields.
-  e.meetingURL = inputs.initialMeetingURL;
-  e.eventURL = inputs.eventURL;
+  e.meetingURL = trimmedOrNone(f.meetingURL);
+  e.eventURL = trimmedOrNone(f.linkURL);
+  e.wantsGoogleMeet = f.wantsGoogleMeet;
   // Unchanged notes keep what the display cleaning dropped (markup, images).
   // Edited ones still keep a metadata block that heads them: it ties the
   // event to the task it was blocked for.
@@ -243,7 +315,20 @@ EditedEvent editOf(const QuestEditFields& f, const QuestCardInputs& inputs, cons
     const QString head = leadingMetadataBlock(raw);
     base = head.isEmpty() || typed.isEmpty() ? head + typed : head + QStringLiteral("\n\n") + typed;
   }
-  e.notes = Companions::encode(f.companions, nonEmpty(base));
+  // With a meeting, the link is written into the notes as well: the
+  // meeting may take the event's link slot.
+  const bool linkStaysEventURL = !e.meetingURL && !f.wantsGoogleMeet;
+  QStringList companions = f.companions;
+  const QString pendingName = Text::trimWhitespaceAndNewlines(f.pendingCompanionName.value_or(QString()));
+  if (!pendingName.isEmpty()) {
+    const QString key = Text::fold(pendingName);
+    const bool known = std::any_of(companions.cbegin(), companions.cend(), [&key](const QString& name) {
+      return Text::fold(Text::trimWhitespaceAndNewlines(name)) == key;
+    });
+    if (!known) companions.append(pendingName);
+  }
+  e.notes = Companions::encode(
+      companions, QuestDetailLinks::notes(nonEmpty(base), e.eventURL.value_or(QString()), linkStaysEventURL));
   if (!f.reminders.isEmpty()) e.reminderMinutes = f.reminders.first();
   e.reminderOffsets = f.reminders;
   e.availability = f.availability;
@@ -251,12 +336,13 @@ EditedEvent editOf(const QuestEditFields& f, const QuestCardInputs& inputs, cons
     e.recurrence = RecurrenceChoices::parsed(f.recurrence, e.start, zone);
   e.recurrenceChanged =
       inputs.isCreate || f.recurrence != RecurrenceChoices::choiceFor(inputs.initialRecurrence);
-  if (f.calendarID && inputs.calendarIDs.contains(*f.calendarID))
-    e.calendarID = f.calendarID;
-  else if (!inputs.calendarIDs.isEmpty())
-    e.calendarID = inputs.calendarIDs.first();
+  e.calendarID = selectedEditCalendar(f, inputs);
   e.allDay = f.allDay;
   e.endDay = CalendarTime::startOfDay(f.endDay < f.day ? f.day : f.endDay, zone);
+  // An address typed and never committed is invited all the same.
+  e.invitees = f.invitees;
+  if (const std::optional<QString> pending = InviteeNormalizer::normalizedEmail(f.pendingInviteEmail))
+    InviteeNormalizer::append(CalendarInvitee{*pending, std::nullopt}, e.invitees);
   return e;
 }
 

@@ -31,6 +31,7 @@
 #include "rules/quest/quest_breakdown.h"
 #include "rules/quest/rpg_mode.h"
 
+class InviteRegistry;
 class Preferences;
 class QuestStore;
 
@@ -200,19 +201,46 @@ struct QuestEditFields {
   QDate endDay;
   qint64 durationMin = 60;
   QString location;
+  QString meetingURL;  // only ever emptied: no field types one
+  QString linkURL;     // the event's own link
+  bool wantsGoogleMeet = false;
   QString notes;  // as shown: cleaned, without the companions line
   std::optional<QString> calendarID;
-  QList<qint64> reminders;
+  QList<qint64> reminders;  // ascending, each once
   EventAvailability availability = EventAvailability::busy;
   RecurrenceChoice recurrence = RecurrenceChoice::none;
+  QList<CalendarInvitee> invitees;
+  // What the invitee field holds but nobody committed: a new address, or a
+  // name not yet among the companions. The save takes them in.
+  std::optional<QString> pendingInviteEmail;
   QStringList companions;
+  std::optional<QString> pendingCompanionName;
 
   // Every field in one text: a form is dirty while it differs from the one
   // taken when the form was seeded.
   QString signature() const;
   // "Enregistrer" is offered only with a title that is not blank.
   bool canSave() const;
+
+  // The form shows a video conference: one asked for, or a link kept.
+  bool hasVideo() const;
+  // The video button: "Google Meet", the link kept, else "Visioconférence".
+  QString videoChoiceLabel() const;
+  // The link line: the link kept, else "généré à l'enregistrement".
+  QString meetDisplayLink() const;
+  // Ticks the offset, or unticks it when ticked.
+  void toggleReminder(qint64 minutes);
+  // "Disponible" when free, else "Occupé·e".
+  QString availabilityLabel() const;
 };
+
+namespace QuestEditOptions {
+// The reminder offsets offered, in minutes: on time to a week before.
+QList<qint64> reminderOffsets();
+// The start times offered: every quarter hour of a day, in minutes since
+// midnight; built once for the process.
+const QList<int>& timeSlots();
+}  // namespace QuestEditOptions
 
 namespace QuestCardModel {
 
@@ -258,8 +286,15 @@ CardReading reading(const QuestCardInputs& inputs);
 // The read mode's blocks; the share button only when the host can share.
 QList<CardBlock> readBlocks(const QuestCardInputs& inputs, const CardReading& reading, bool canShare);
 
-// The form as it opens.
-QuestEditFields seed(const QuestCardInputs& inputs, const QTimeZone& zone);
+// The invitees of the invitation this app once sent for the quest's event,
+// found by the event's identifier or else by its title and start.
+QList<CalendarInvitee> rehydratedInvitees(const InviteRegistry* registry, const Quest& quest);
+// The form as it opens; an existing quest's invitees come from the registry.
+QuestEditFields seed(const QuestCardInputs& inputs, const QTimeZone& zone,
+                     const InviteRegistry* registry = nullptr);
+// The calendar the form stands on: the chosen one when offered, else the
+// first offered; none without any.
+std::optional<QString> selectedEditCalendar(const QuestEditFields& fields, const QuestCardInputs& inputs);
 // The save: nothing with a blank title.
 std::optional<EditedEvent> edited(const QuestEditFields& fields, const QuestCardInputs& inputs,
                                   const QTimeZone& zone);

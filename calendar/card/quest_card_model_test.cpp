@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "data/invite_registry.h"
 #include "data/rpg_reminder_store.h"
 #include "data/testing/quest_store_fixture.h"
+#include "data/testing/store_test_bed.h"
 #include "platform/preferences/memory_preferences.h"
 #include "rules/calendar/time_travel_keys.h"
 #include "rules/calendar/tt_zone_list.h"
@@ -406,6 +408,96 @@ TEST(QuestCardModel, TheSavedEdit) {
   EXPECT_TRUE(e.recurrenceChanged);
   EXPECT_FALSE(e.recurrence);
   EXPECT_FALSE(e.calendarID);  // no writable calendar offered
+}
+
+TEST(QuestCardModel, PeopleLinksAndVideoInTheSave) {
+  QuestCardInputs in;
+  in.quest = questAt(paris(18, 10), 60);
+  in.notes = QStringLiteral("<b>Ordre</b> du jour\n👥 Élodie");
+  in.initialMeetingURL = QStringLiteral("https://meet.google.com/abc-defg-hij");
+  in.eventURL = QStringLiteral("https://example.org/doc");
+  QuestEditFields f = QuestCardModel::seed(in, kParis);
+  EXPECT_EQ(f.meetingURL, QStringLiteral("https://meet.google.com/abc-defg-hij"));
+  EXPECT_EQ(f.linkURL, QStringLiteral("https://example.org/doc"));
+  EXPECT_TRUE(f.hasVideo());
+  EXPECT_EQ(f.videoChoiceLabel(), QStringLiteral("https://meet.google.com/abc-defg-hij"));
+  const QString baseline = f.signature();
+
+  // Only the title changed: the raw notes, the companion line rewritten,
+  // the link written in as the meeting may take the event's link slot.
+  f.title = QStringLiteral("Atelier 2");
+  f.pendingCompanionName = QStringLiteral(" elodie ");  // the same companion, folded
+  f.pendingInviteEmail = QStringLiteral("equipe@example.org");
+  f.invitees = {{QStringLiteral("Bea@x.fr"), QStringLiteral("Bea")}};
+  EXPECT_NE(f.signature(), baseline);
+  EditedEvent e = QuestCardModel::edited(f, in, kParis).value();
+  EXPECT_EQ(e.notes, QStringLiteral("<b>Ordre</b> du jour\n\nLien : https://example.org/doc\n👥 Élodie"));
+  EXPECT_EQ(e.meetingURL, QStringLiteral("https://meet.google.com/abc-defg-hij"));
+  EXPECT_EQ(e.eventURL, QStringLiteral("https://example.org/doc"));
+  EXPECT_EQ(e.invitees, (QList<CalendarInvitee>{{QStringLiteral("Bea@x.fr"), QStringLiteral("Bea")},
+                                                {QStringLiteral("equipe@example.org"), std::nullopt}}));
+
+  // "Aucune visioconférence": no meeting, the link stays the event's only.
+  f.meetingURL.clear();
+  f.pendingCompanionName = QStringLiteral("Marc");
+  f.pendingInviteEmail = QStringLiteral("BEA@x.fr");  // already invited
+  EXPECT_FALSE(f.hasVideo());
+  EXPECT_EQ(f.videoChoiceLabel(), QStringLiteral("Visioconférence"));
+  e = QuestCardModel::edited(f, in, kParis).value();
+  EXPECT_EQ(e.notes, QStringLiteral("<b>Ordre</b> du jour\n👥 Élodie, Marc"));
+  EXPECT_FALSE(e.meetingURL);
+  EXPECT_EQ(e.invitees.size(), 1);
+
+  f.wantsGoogleMeet = true;
+  EXPECT_EQ(f.videoChoiceLabel(), QStringLiteral("Google Meet"));
+  EXPECT_EQ(f.meetDisplayLink(), QStringLiteral("généré à l'enregistrement"));
+  EXPECT_TRUE(QuestCardModel::edited(f, in, kParis)->wantsGoogleMeet);
+
+  // A blank seeded link is no video.
+  in.initialMeetingURL = QStringLiteral("  ");
+  EXPECT_FALSE(QuestCardModel::seed(in, kParis).hasVideo());
+}
+
+TEST(QuestCardModel, RemindersAndAvailabilityInTheForm) {
+  QuestEditFields f;
+  f.reminders = {10};
+  f.toggleReminder(60);
+  f.toggleReminder(5);
+  EXPECT_EQ(f.reminders, (QList<qint64>{5, 10, 60}));
+  f.reminders = {10};
+  f.toggleReminder(10);
+  EXPECT_TRUE(f.reminders.isEmpty());
+  QuestCardInputs in;
+  in.quest = questAt(paris(18, 10), 60);
+  f.title = QStringLiteral("x");
+  const EditedEvent e = QuestCardModel::edited(f, in, kParis).value();
+  EXPECT_FALSE(e.reminderMinutes);
+  EXPECT_EQ(e.reminderOffsets, QList<qint64>{});
+  EXPECT_EQ(f.availabilityLabel(), QStringLiteral("Occupé·e"));
+  f.availability = EventAvailability::free;
+  EXPECT_EQ(f.availabilityLabel(), QStringLiteral("Disponible"));
+  EXPECT_EQ(QuestEditOptions::timeSlots().size(), 96);
+  EXPECT_EQ(&QuestEditOptions::timeSlots(), &QuestEditOptions::timeSlots());
+}
+
+TEST(QuestCardModel, InviteesOfTheFormAsItOpens) {
+  StoreTestBed bed;
+  InviteRegistry registry(bed.folders, bed.clock);
+  QuestCardInputs in;
+  in.quest = questAt(paris(18, 10), 60);
+  registry.upsert(
+      QStringLiteral("uid-1"), QStringLiteral("t"), std::nullopt, in.quest.rawTitle,
+      InviteRecord::fallbackKeyFor(in.quest.rawTitle, paris(18, 10)),
+      {{QStringLiteral("a@x.fr"), QStringLiteral("Ana")}, {QStringLiteral("b@y.fr"), std::nullopt}}, 0);
+  EXPECT_EQ(QuestCardModel::seed(in, kParis, &registry).invitees,
+            (QList<CalendarInvitee>{{QStringLiteral("a@x.fr"), QStringLiteral("Ana")},
+                                    {QStringLiteral("b@y.fr"), std::nullopt}}));
+  EXPECT_TRUE(QuestCardModel::seed(in, kParis).invitees.isEmpty());
+  in.quest.rawTitle = QStringLiteral("Autre");
+  EXPECT_TRUE(QuestCardModel::seed(in, kParis, &registry).invitees.isEmpty());
+  in.isCreate = true;
+  in.initialInvitees = {{QStringLiteral("c@z.fr"), std::nullopt}};
+  EXPECT_EQ(QuestCardModel::seed(in, kParis, &registry).invitees, in.initialInvitees);
 }
 
 TEST(QuestCardModel, EditedNotesKeepTheMetadataBlockAtTheirHead) {

@@ -736,6 +736,14 @@ void WeekCalendarPage::setPlaceServices(const PlaceServices* services) {
 
 void WeekCalendarPage::setLinkServices(const LinkServices* services) { cardHost_->setLinkServices(services); }
 
+void WeekCalendarPage::setInvitationServices(const InviteRegistry* invitations,
+                                             const ContactSuggest* contacts) {
+  QuestEditServices services;
+  services.invitations = invitations;
+  services.contacts = contacts;
+  cardHost_->setEditServices(services);
+}
+
 void WeekCalendarPage::attachSideQuests(const SideQuestSources& sources) {
   if (sideQuests_) return;
   const Clock& clock = store_.clock();

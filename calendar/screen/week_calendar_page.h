@@ -25,6 +25,8 @@
 #include "platform/share/image_share.h"
 #include "rules/calendar/event_span.h"
 
+class ContactSuggest;
+class InviteRegistry;
 class QuestStore;
 class Preferences;
 class QStackedWidget;
@@ -99,6 +101,9 @@ class WeekCalendarPage : public QWidget {
   void setPlaceServices(const PlaceServices* services);
   // The link block's services for the quest cards; they must outlive the page.
   void setLinkServices(const LinkServices* services);
+  // The invitation registry and the address book of the quest cards' edit
+  // form; they must outlive the page.
+  void setInvitationServices(const InviteRegistry* invitations, const ContactSuggest* contacts);
   // Moves, reschedules and their undo.
   QuestMover& mover() const { return *mover_; }
   // The selected occurrence as the store holds it now: timed quests first.

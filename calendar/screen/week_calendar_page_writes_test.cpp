@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -124,9 +123,12 @@ TEST(WeekCalendarPageWrites, ASaveKeepsWhatASyncChangedWhileTheFormWasOpen) {
   s.c.editOutside("dentiste.ics", "SUMMARY:Dentiste",
                   "SUMMARY:Dentiste (Dr Martin)\nDESCRIPTION:Apporter la radio");
   s.field("questCard.location")->setText(QStringLiteral("Cabinet Diderot"));
-  auto* start = s.card()->findChild<QComboBox*>(QStringLiteral("questCard.start"));
-  ASSERT_TRUE(start);
-  emit start->activated(start->findData(15 * 60));  // an hour later
+  s.button("questCard.start")->click();
+  QAbstractButton* later = nullptr;  // an hour later
+  for (QAbstractButton* row : s.window.findChildren<QAbstractButton*>(QStringLiteral("questEdit.choice")))
+    if (row->property("title").toString() == QStringLiteral("15:00")) later = row;
+  ASSERT_TRUE(later);
+  later->click();
   s.button("questCard.save")->click();
   s.settle();
   const QByteArray text = s.c.read("dentiste.ics");

@@ -51,7 +51,7 @@ std::optional<CalendarSet> activeSet(const QList<CalendarSet>& sets,
 
 MenuLabel menuLabel(const QList<CalendarSet>& sets, const std::optional<QString>& activeSetID) {
   if (const auto set = activeSet(sets, activeSetID)) return {set->emoji, set->name};
-  return {QStringLiteral("🌍"), QStringLiteral("Toutes")};
+  return {QStringLiteral("🌍"), tr("Toutes")};
 }
 
 QList<MenuItem> menuItems(const QList<CalendarSet>& sets, const std::optional<QString>& activeSetID) {

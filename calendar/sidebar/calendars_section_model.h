@@ -45,7 +45,7 @@ std::optional<CalendarSet> activeSet(const QList<CalendarSet>& sets,
                                      const std::optional<QString>& activeSetID);
 
 // The menu's label: the active set's emblem and name as the user wrote them,
-// or the globe and "Toutes" (shown as it is, not translated).
+// or the globe and "Toutes" (in the interface language).
 struct MenuLabel {
   QString emoji;
   QString name;

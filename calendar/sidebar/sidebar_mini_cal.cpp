@@ -9,6 +9,7 @@
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
 #include "calendar/sidebar/sidebar_mini_cal_model.h"
+#include "rules/core/loc.h"
 
 namespace {
 
@@ -160,9 +161,11 @@ void MiniMonthView::paintEvent(QPaintEvent*) {
 
   p.setFont(Theme::body(10, true));
   p.setPen(Theme::color(Theme::textFaint, this));
+  const bool english = Loc::currentLanguage().startsWith(QLatin1String("en"));
   for (int column = 0; column < 7; ++column)
     p.drawText(MiniMonth::weekdayRect(column), Qt::AlignCenter,
-               QString::fromLatin1(MiniMonth::weekdayInitials[column]));
+               QString::fromLatin1(
+                   (english ? MiniMonth::weekdayInitialsEnglish : MiniMonth::weekdayInitials)[column]));
 
   const QDate today = today_ ? today_() : QDate();
   const QList<MiniMonth::DayCell> cells = MiniMonth::cells(visibleMonth_, selected_, today, busyDays_);

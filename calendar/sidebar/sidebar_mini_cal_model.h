@@ -69,8 +69,10 @@ inline constexpr double weekdayRowHeight = 14;
 inline constexpr double cellHeight = 26;
 inline constexpr double gridSpacing = 2;
 inline constexpr int rows = 6;
-// The initials of Monday to Sunday, the same under every locale.
+// The initials of Monday to Sunday in the app's language, the same under
+// every locale (an English locale would start its week on Sunday).
 inline constexpr const char* weekdayInitials[7] = {"L", "M", "M", "J", "V", "S", "D"};
+inline constexpr const char* weekdayInitialsEnglish[7] = {"M", "T", "W", "T", "F", "S", "S"};
 
 // The card's height: padding, header, weekday row, six rows, padding.
 double cardHeight();

@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <atomic>
 #include <mutex>
@@ -55,6 +57,22 @@ AppLanguage& app() {
 
 thread_local std::optional<QString> scopedLanguage;
 
+struct Misses {
+  std::mutex mutex;
+  QList<std::pair<QString, QString>> entries;
+  QSet<QString> keys;
+};
+std::atomic<Misses*> recording{nullptr};
+
+void noteMiss(const QString& key, const QString& french) {
+  Misses* misses = recording.load(std::memory_order_acquire);
+  if (!misses) return;
+  std::lock_guard lock(misses->mutex);
+  if (misses->keys.contains(key)) return;
+  misses->keys.insert(key);
+  misses->entries.append({key, french});
+}
+
 // This thread's copy of the application language, and the write it reflects.
 thread_local quint64 seenGeneration = 0;
 thread_local std::optional<QString> seenAppLanguage;
@@ -83,7 +101,12 @@ QString string(const QString& key, const QString& french) {
   const auto& all = tables();
   const auto table = all.constFind(language);
   if (table == all.constEnd()) return french;
-  return table->value(key, french);
+  const auto entry = table->constFind(key);
+  if (entry == table->constEnd()) {
+    noteMiss(key, french);
+    return french;
+  }
+  return *entry;
 }
 
 QString string(const char* key, const char* french) {
@@ -104,6 +127,28 @@ void setAppLanguage(const std::optional<QString>& language) {
 QStringList availableLanguages() {
   QStringList out;
   for (const char* language : kCompiledLanguages) out.append(QString::fromLatin1(language));
+  return out;
+}
+
+MissingKeys::MissingKeys() { recording.store(new Misses, std::memory_order_release); }
+
+MissingKeys::~MissingKeys() { delete recording.exchange(nullptr, std::memory_order_acq_rel); }
+
+QList<std::pair<QString, QString>> MissingKeys::entries() const {
+  Misses* misses = recording.load(std::memory_order_acquire);
+  std::lock_guard lock(misses->mutex);
+  return misses->entries;
+}
+
+QString MissingKeys::describe() const {
+  const auto quoted = [](const QString& text) {
+    const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2));
+  };
+  QString out;
+  for (const auto& [key, french] : entries())
+    out +=
+        QStringLiteral("  ") + quoted(key) + QStringLiteral(": \"\",    French: ") + quoted(french) + u'\n';
   return out;
 }
 

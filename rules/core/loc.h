@@ -44,6 +44,22 @@ class LanguageScope {
   std::optional<QString> previous_;
 };
 
+// While alive, notes every key looked up in a language whose table has no
+// entry for it, with its French: the checks that keep a table complete walk
+// the texts the code can produce and name what is missing. One at a time.
+class MissingKeys {
+ public:
+  MissingKeys();
+  ~MissingKeys();
+  MissingKeys(const MissingKeys&) = delete;
+  MissingKeys& operator=(const MissingKeys&) = delete;
+
+  // Key and French, in the order first met, each key once.
+  QList<std::pair<QString, QString>> entries() const;
+  // The entries as lines to paste into the language's table.
+  QString describe() const;
+};
+
 template <class F>
 auto withLanguage(std::optional<QString> language, F&& body) {
   LanguageScope scope(std::move(language));

@@ -6,7 +6,11 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 #include <optional>
+
+#include "rules/quest/quest_display_title.h"
+#include "rules/quest/rpg_mode.h"
 
 struct VaultSideQuest {
   QString id;
@@ -18,4 +22,11 @@ struct VaultSideQuest {
   std::optional<qint64> star;  // as written on a vault line, even zero or negative
 
   bool operator==(const VaultSideQuest&) const = default;
+
+  // The task's quest-styled name beside its own title, forged as a quarter
+  // hour at its due date (else now), named "vault:" and its id. Without a
+  // mode, the one of the "rpg_mode" preference text; an absent or unknown
+  // one is the first narrative mode.
+  QuestDisplayTitle questDisplayTitle(std::optional<RPGMode> mode, const QString& preferredMode,
+                                      const QDateTime& now, const QTimeZone& zone) const;
 };

@@ -61,9 +61,9 @@ TEST(Bestiary, LabelsAreLocalisedUnderTheRowActuallyUsedAndTheClampedTier) {
             (Bestiary::Menace{"Ancient Leviathan", "🐲"}));
   EXPECT_EQ(Bestiary::menace(RPGMode::heroicPapa, std::nullopt, -1).label,
             QStringLiteral("Prankster Goblin"));
-  // No English for this row yet: the French label, the same emoji.
+  // A row of its own: its English label, the same emoji.
   EXPECT_EQ(Bestiary::menace(RPGMode::heroicPapa, QStringLiteral("reunion"), 3),
-            (Bestiary::Menace{"Ogre des Slides", "📊"}));
+            (Bestiary::Menace{"Slide Ogre", "📊"}));
 }
 
 }  // namespace

@@ -160,12 +160,13 @@ TEST(Lore, HeroicConsequenceIsStableAndFallsBackToTheFamilyTextsUnderTheModesKey
 
   Loc::LanguageScope english(QStringLiteral("en"));
   // The family texts have English under "lore.heroicPapa..."; comic has its
-  // own texts under its own keys, not yet translated, so French.
+  // own texts under its own keys.
   EXPECT_TRUE(
       Lore::heroicConsequence(RPGMode::heroicPapa, QString(), "🐉", "Dragon").startsWith("You charge"));
-  EXPECT_EQ(Lore::heroicConsequence(RPGMode::comic, QString(), "🐉", "Dragon"),
-            Format::format(Lore::packs().value(RPGMode::comic).heroicConsequences.at(1),
-                           {QStringLiteral("🐉"), QStringLiteral("Dragon")}));
+  EXPECT_EQ(
+      Lore::heroicConsequence(RPGMode::comic, QString(), "🐉", "Dragon"),
+      QStringLiteral("You look 🐉 Dragon right in the eye and count to three. It never knew what happens at "
+                     "three. Neither do you."));
   EXPECT_EQ(Lore::heroicLabel(RPGMode::darkEpic, 1),
             QStringLiteral("Crush it with a single backhand, without a word"));
   EXPECT_EQ(Lore::form(RPGMode::darkEpic, 0), QStringLiteral("de Braise Maudite"));  // no English yet

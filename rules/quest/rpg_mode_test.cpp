@@ -28,8 +28,7 @@ TEST(RPGMode, FrenchTexts) {
 TEST(RPGMode, TextsFollowTheLanguageInForce) {
   Loc::LanguageScope english(QStringLiteral("en"));
   EXPECT_EQ(displayName(RPGMode::donjon), QStringLiteral("Dungeon"));
-  // Without an English entry the French text stands.
-  EXPECT_EQ(tagline(RPGMode::comic), QStringLiteral("Le quotidien parental poussé à l'absurde."));
+  EXPECT_EQ(tagline(RPGMode::comic), QStringLiteral("Everyday parenting pushed to the absurd."));
   EXPECT_EQ(emoji(RPGMode::comic), QStringLiteral("🤪"));
 }
 

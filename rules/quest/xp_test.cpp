@@ -58,10 +58,10 @@ TEST(Xp, TitlesFollowTheHighestThresholdReached) {
     EXPECT_EQ(Xp::titleForLevel(c.level, c.mode), QString::fromUtf8(c.title)) << c.level;
 }
 
-TEST(Xp, TitlesFallBackToFrenchWhereALanguageLacksThem) {
+TEST(Xp, TitlesFollowTheLanguageInForce) {
   const QString title =
       Loc::withLanguage(QStringLiteral("en"), [] { return Xp::titleForLevel(12, RPGMode::comic); });
-  EXPECT_EQ(title, QString::fromUtf8("Cerveau Sur-Caféiné"));
+  EXPECT_EQ(title, QStringLiteral("Over-Caffeinated Brain"));
 }
 
 TEST(LevelInfo, JsonRequiresEveryMember) {

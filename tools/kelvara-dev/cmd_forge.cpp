@@ -1,10 +1,12 @@
-// forge --mode MODE --tz ZONE: DayEvent JSON lines on stdin -> one Quest JSON
-// line each.
+// forge --mode MODE --tz ZONE [--lang fr|en]: DayEvent JSON lines on stdin ->
+// one Quest JSON line each, its texts in the language asked.
 #include "rules/core/calendar_time.h"
 #include "rules/core/json.h"
+#include "rules/core/loc.h"
 #include "rules/quest/quest_engine.h"
 #include "tools/kelvara-dev/command.h"
 #include "tools/kelvara-dev/day_event_input.h"
+#include "tools/kelvara-dev/language_option.h"
 #include "tools/kelvara-dev/mode_option.h"
 
 namespace {
@@ -14,6 +16,7 @@ int run(kelvara_dev::Invocation& call) {
   const QString zoneId = call.option(QStringLiteral("tz"));
   const auto zone = CalendarTime::zoneFromId(zoneId);
   if (!zone) throw kelvara_dev::UsageError(QStringLiteral("unknown time zone \"%1\"").arg(zoneId));
+  const Loc::LanguageScope language(kelvara_dev::languageOption(call));
   const QStringList lines = call.stdinLines();
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const DayEvent event = kelvara_dev::dayEventFromJson(Json::parse(lines.at(i).toUtf8()),
@@ -25,4 +28,5 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("forge", "forge --mode MODE --tz ZONE  (DayEvent JSON lines on stdin)", run)
+KELVARA_DEV_COMMAND("forge", "forge --mode MODE --tz ZONE [--lang fr|en]  (DayEvent JSON lines on stdin)",
+                    run)

@@ -6,6 +6,7 @@
 #include "rules/core/calendar_time.h"
 #include "rules/core/loc.h"
 #include "tools/kelvara-dev/command.h"
+#include "tools/kelvara-dev/language_option.h"
 
 namespace {
 
@@ -58,10 +59,7 @@ int run(Invocation& call) {
   const QString zoneId = call.option(QStringLiteral("tz"));
   const auto zone = CalendarTime::zoneFromId(zoneId);
   if (!zone) throw UsageError(QStringLiteral("unknown time zone \"%1\"").arg(zoneId));
-  const QString language = call.optionalOption(QStringLiteral("lang")).value_or(QStringLiteral("fr"));
-  if (language != QLatin1String("fr") && language != QLatin1String("en")) {
-    throw UsageError(QStringLiteral("--lang must be fr or en"));
-  }
+  const QString language = languageOption(call);
   if (call.positional.size() > 1) throw UsageError(QStringLiteral("quote the sentence as one argument"));
   const QString sentence = call.argument(0, QStringLiteral("SENTENCE"));
 

@@ -1,0 +1,68 @@
+#include "app/ui/panel_button.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "app/ui/theme.h"
+
+namespace {
+
+void paintPanel(QWidget* widget, const PanelStyle& style) {
+  if (!style.fill && !style.stroke) return;
+  QPainter p(widget);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal inset = style.stroke ? style.strokeWidth / 2 : 0;
+  const QRectF box = QRectF(widget->rect()).adjusted(inset, inset, -inset, -inset);
+  const qreal radius = style.capsule ? box.height() / 2 : style.radius;
+  QPainterPath shape;
+  shape.addRoundedRect(box, radius, radius);
+  if (style.fill) {
+    QColor fill = Theme::color(*style.fill, widget);
+    fill.setAlphaF(fill.alphaF() * style.fillOpacity);
+    p.fillPath(shape, fill);
+  }
+  if (style.stroke) {
+    QColor stroke = Theme::color(*style.stroke, widget);
+    stroke.setAlphaF(stroke.alphaF() * style.strokeOpacity);
+    QPen pen(stroke, style.strokeWidth);
+    // A dash pattern counts in pen widths.
+    if (style.dashed) pen.setDashPattern({3 / style.strokeWidth, 3 / style.strokeWidth});
+    p.setPen(pen);
+    p.drawPath(shape);
+  }
+}
+
+}  // namespace
+
+PanelBox::PanelBox(PanelStyle style, QWidget* parent)
+    : QWidget(parent), style_(style), column_(new QVBoxLayout(this)) {
+  column_->setContentsMargins(0, 0, 0, 0);
+  column_->setSpacing(0);
+}
+
+void PanelBox::paintEvent(QPaintEvent*) { paintPanel(this, style_); }
+
+PanelButton::PanelButton(PanelStyle style, QWidget* parent)
+    : QAbstractButton(parent), style_(style), row_(new QHBoxLayout(this)) {
+  row_->setContentsMargins(0, 0, 0, 0);
+  setCursor(Qt::PointingHandCursor);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void PanelButton::add(QWidget* widget, int stretch) {
+  widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+  row_->addWidget(widget, stretch);
+}
+
+void PanelButton::setPanelStyle(PanelStyle style) {
+  style_ = style;
+  update();
+}
+
+QSize PanelButton::sizeHint() const { return row_->sizeHint(); }
+// Never shorter than its row: a crowded column squeezes nothing into illegible strips.
+QSize PanelButton::minimumSizeHint() const {
+  return {row_->minimumSize().width(), row_->sizeHint().height()};
+}
+
+void PanelButton::paintEvent(QPaintEvent*) { paintPanel(this, style_); }

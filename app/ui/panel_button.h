@@ -1,0 +1,61 @@
+#pragma once
+// Rounded panels of the forms: a box that holds a column of rows, and a
+// button whose whole rectangle is clickable, each filled and outlined in
+// theme colours (a dashed outline for what is only a name, a capsule for a
+// chip). The children of a button let the mouse through to it.
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QWidget>
+#include <optional>
+
+#include "app/ui/color_pair.h"
+
+struct PanelStyle {
+  std::optional<ColorPair> fill;
+  qreal fillOpacity = 1.0;
+  std::optional<ColorPair> stroke;
+  qreal strokeOpacity = 1.0;
+  qreal strokeWidth = 1.5;
+  bool dashed = false;  // dashes of 3 and gaps of 3
+  qreal radius = 10;
+  bool capsule = false;  // the radius is half the height
+};
+
+// A column of rows on a rounded panel.
+class PanelBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  PanelBox(PanelStyle style, QWidget* parent = nullptr);
+  QVBoxLayout* column() const { return column_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  PanelStyle style_;
+  QVBoxLayout* column_;
+};
+
+// A clickable row of widgets on a rounded panel (or on nothing).
+class PanelButton : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  PanelButton(PanelStyle style, QWidget* parent = nullptr);
+  QHBoxLayout* row() const { return row_; }
+  // Added to the row; the mouse goes through it to the button.
+  void add(QWidget* widget, int stretch = 0);
+  void setPanelStyle(PanelStyle style);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  PanelStyle style_;
+  QHBoxLayout* row_;
+};

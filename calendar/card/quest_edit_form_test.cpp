@@ -1,0 +1,304 @@
+// QTest first: its toString overloads must not meet the enum one of the rules.
+#include <QTest>
+
+#include "calendar/card/quest_edit_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "app/ui/overlay_host.h"
+#include "app/ui/themed_text.h"
+#include "location/fake_location_service.h"
+#include "platform/clock/manual_scheduler.h"
+#include "rules/core/calendar_time.h"
+
+namespace {
+
+const QTimeZone kParis("Europe/Paris");
+
+struct FormBed {
+  ManualClock clock{QDateTime(QDate(2025, 3, 18), QTime(8, 0), kParis), kParis};
+  ManualScheduler scheduler{clock};
+  FakeLocationService location;
+  QWidget window;
+  OverlayHost* host = new OverlayHost(&window);
+  QuestCardInputs inputs;
+  QuestEditFields fields;
+  QString baseline;
+  QuestEditForm* form = nullptr;
+
+  FormBed(int startMinutes = 600, qint64 duration = 60, QDate day = QDate(2025, 3, 18)) {
+    inputs.quest.rawTitle = QStringLiteral("Atelier");
+    inputs.quest.startDate = Instant::fromDateTime(QuestEditView::combine(day, startMinutes, kParis));
+    inputs.quest.durationMin = duration;
+  }
+  void make() {
+    fields = QuestCardModel::seed(inputs, kParis);
+    baseline = fields.signature();
+    window.resize(420, 1000);
+    form = new QuestEditForm(fields, inputs, kParis,
+                             QuestEditServices{nullptr, &location, &scheduler, nullptr}, &window);
+    form->setGeometry(0, 0, 300, 900);
+    window.show();
+    settle();
+  }
+  static void settle() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QAbstractButton* button(const char* name) const {
+    return form->findChild<QAbstractButton*>(QString::fromLatin1(name));
+  }
+  QString title(const char* name) const { return button(name)->property("title").toString(); }
+  void open(const char* name) {
+    ASSERT_TRUE(button(name)) << name;
+    button(name)->click();
+    settle();
+  }
+  // The rows of the panel shown, by title.
+  QList<QAbstractButton*> choices() const {
+    if (!form->panel()) return {};
+    return form->panel()->findChildren<QAbstractButton*>(QStringLiteral("questEdit.choice"));
+  }
+  QStringList titles() const {
+    QStringList out;
+    for (QAbstractButton* c : choices()) out.append(c->property("title").toString());
+    return out;
+  }
+  QStringList marked() const {
+    QStringList out;
+    for (QAbstractButton* c : choices())
+      if (c->property("selected").toBool()) out.append(c->property("title").toString());
+    return out;
+  }
+  void pick(const QString& title) {
+    for (QAbstractButton* c : choices())
+      if (c->property("title").toString() == title) {
+        c->click();
+        settle();
+        return;
+      }
+    ADD_FAILURE() << "no choice " << title.toStdString();
+  }
+  bool dirty() const { return fields.signature() != baseline; }
+  QStringList reminderLines() const {
+    QStringList out;
+    for (QWidget* line : form->findChildren<QWidget*>(QStringLiteral("questCard.reminder")))
+      out.append(line->findChild<ThemedText*>()->text());
+    return out;
+  }
+};
+
+TEST(QuestEditForm, TimesFromTheLists) {
+  const struct {
+    int start;
+    qint64 duration;
+    const char* list;
+    const char* picked;
+    qint64 wantDuration;
+    const char* wantEnd;
+  } cases[] = {
+      {600, 60, "questCard.end", "09:00", 1380, "09:00"},
+      {600, 60, "questCard.end", "10:00", 1440, "10:00"},
+      {600, 90, "questCard.start", "14:00", 90, "15:30"},
+  };
+  for (const auto& c : cases) {
+    FormBed bed(c.start, c.duration);
+    bed.make();
+    bed.open(c.list);
+    bed.pick(QString::fromLatin1(c.picked));
+    EXPECT_EQ(bed.fields.durationMin, c.wantDuration) << c.picked;
+    EXPECT_EQ(bed.title("questCard.end"), QString::fromLatin1(c.wantEnd)) << c.picked;
+    EXPECT_FALSE(bed.form->panel());
+  }
+}
+
+TEST(QuestEditForm, TheListMarksTheTimeOnTheGridOnly) {
+  FormBed late(23 * 60 + 30, 60);
+  late.make();
+  EXPECT_EQ(late.title("questCard.end"), QStringLiteral("00:30"));
+  late.open("questCard.end");
+  EXPECT_EQ(late.titles().size(), 96);
+  EXPECT_EQ(late.marked(), QStringList{QStringLiteral("00:30")});
+
+  FormBed odd(10 * 60 + 7, 60);
+  odd.make();
+  odd.open("questCard.start");
+  EXPECT_TRUE(odd.marked().isEmpty());
+  EXPECT_EQ(odd.form->panel()->findChild<QScrollArea*>()->verticalScrollBar()->value(), 0);
+}
+
+TEST(QuestEditForm, ATimeInTheSpringGapMovesToItsEnd) {
+  FormBed bed(600, 60, QDate(2025, 3, 30));
+  bed.make();
+  bed.open("questCard.start");
+  bed.pick(QStringLiteral("02:30"));
+  EXPECT_EQ(bed.fields.startMinutes, 180);
+  EXPECT_EQ(bed.title("questCard.start"), QStringLiteral("03:00"));
+}
+
+TEST(QuestEditForm, AllDayZoneAndRepetition) {
+  FormBed bed(600, 90);
+  bed.make();
+  // An existing event that does not repeat: all day and the zone only.
+  EXPECT_FALSE(bed.button("questCard.recurrence"));
+  bed.open("questCard.timeZone");
+  EXPECT_EQ(bed.titles(), QStringList{QStringLiteral("Europe/Paris")});
+  bed.pick(QStringLiteral("Europe/Paris"));
+  EXPECT_FALSE(bed.dirty());
+
+  bed.open("questCard.allDay");
+  bed.pick(QStringLiteral("Jour entier"));
+  EXPECT_TRUE(bed.button("questCard.endDay"));
+  EXPECT_EQ(bed.title("questCard.allDay"), QStringLiteral("Jour entier ✓"));
+  bed.open("questCard.allDay");
+  bed.pick(QStringLiteral("Désactivé"));
+  EXPECT_EQ(bed.title("questCard.start"), QStringLiteral("10:00"));
+  EXPECT_EQ(bed.fields.durationMin, 90);
+  EXPECT_FALSE(bed.dirty());
+
+  FormBed create;
+  create.inputs.isCreate = true;
+  create.make();
+  create.open("questCard.recurrence");
+  EXPECT_EQ(create.titles(), (QStringList{"Jamais", "Tous les jours", "Toutes les semaines", "Tous les mois",
+                                          "Tous les ans"}));
+  create.pick(QStringLiteral("Toutes les semaines"));
+  EXPECT_EQ(create.title("questCard.recurrence"), QStringLiteral("Toutes les semaines"));
+}
+
+TEST(QuestEditForm, VideoChoices) {
+  FormBed existing;
+  existing.inputs.initialMeetingURL = QStringLiteral("https://meet.google.com/abc-defg-hij");
+  existing.make();
+  EXPECT_EQ(existing.title("questCard.video"), QStringLiteral("https://meet.google.com/abc-defg-hij"));
+  existing.open("questCard.video");
+  EXPECT_EQ(existing.titles(), QStringList{QStringLiteral("Aucune visioconférence")});
+  EXPECT_TRUE(existing.marked().isEmpty());
+  existing.pick(QStringLiteral("Aucune visioconférence"));
+  EXPECT_EQ(existing.fields.meetingURL, QString());
+  EXPECT_FALSE(existing.form->findChild<QWidget*>(QStringLiteral("questCard.videoLink")));
+
+  FormBed create;
+  create.inputs.isCreate = true;
+  create.make();
+  create.open("questCard.video");
+  EXPECT_EQ(create.titles(), (QStringList{"Google Meet", "Aucune visioconférence"}));
+  create.pick(QStringLiteral("Google Meet"));
+  EXPECT_TRUE(create.fields.wantsGoogleMeet);
+  EXPECT_EQ(create.form->findChild<ThemedText*>(QStringLiteral("questCard.videoLink"))->text(),
+            QStringLiteral("généré à l'enregistrement"));
+}
+
+TEST(QuestEditForm, CalendarLineNotesAndAPanelNeverDirty) {
+  FormBed none;
+  none.make();
+  EXPECT_FALSE(none.button("questCard.calendar"));
+  auto* notes = none.form->findChild<QPlainTextEdit*>(QStringLiteral("questCard.notes"));
+  const int twoLines = notes->height();
+  notes->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9"));
+  const int tallest = notes->height();
+  EXPECT_GT(tallest, twoLines);
+  EXPECT_LE(tallest, twoLines * 3 + 2);  // six lines at most
+  notes->setPlainText(QString());
+  EXPECT_FALSE(none.dirty());  // changed and changed back
+
+  FormBed two;
+  two.inputs.calendarIDs = {QStringLiteral("work"), QStringLiteral("home")};
+  two.make();
+  two.open("questCard.calendar");
+  EXPECT_EQ(two.marked(), QStringList{QStringLiteral("work")});
+  two.open("questCard.availability");
+  two.open("questCard.addReminder");
+  EXPECT_FALSE(two.dirty());
+  two.pick(QStringLiteral("Rappel 1 h avant"));
+  EXPECT_TRUE(two.dirty());
+}
+
+TEST(QuestEditForm, RemindersAndAvailability) {
+  FormBed bed;
+  bed.make();
+  EXPECT_EQ(bed.reminderLines(), QStringList{QStringLiteral("Rappel 10 min avant")});
+  bed.open("questCard.addReminder");
+  bed.pick(QStringLiteral("Rappel 1 h avant"));
+  bed.pick(QStringLiteral("Rappel 5 min avant"));  // the panel stays open
+  EXPECT_EQ(bed.fields.reminders, (QList<qint64>{5, 10, 60}));
+  EXPECT_EQ(bed.reminderLines(),
+            (QStringList{"Rappel 5 min avant", "Rappel 10 min avant", "Rappel 1 h avant"}));
+  for (const char* off : {"Rappel 5 min avant", "Rappel 10 min avant", "Rappel 1 h avant"})
+    bed.pick(QString::fromUtf8(off));
+  EXPECT_TRUE(bed.reminderLines().isEmpty());
+
+  FormBed odd;
+  odd.inputs.reminderOffsets = QList<qint64>{45};
+  odd.make();
+  EXPECT_EQ(odd.reminderLines(), QStringList{QStringLiteral("Rappel 45 min avant")});
+  odd.open("questCard.addReminder");
+  EXPECT_TRUE(odd.marked().isEmpty());  // no row of its own
+  odd.open("questCard.addReminder");    // closed again
+  odd.button("questCard.removeReminder")->click();
+  odd.settle();
+  EXPECT_TRUE(odd.fields.reminders.isEmpty());
+
+  EXPECT_EQ(bed.title("questCard.availability"), QStringLiteral("Occupé·e"));
+  bed.open("questCard.availability");
+  bed.pick(QStringLiteral("Disponible"));
+  EXPECT_EQ(bed.fields.availability, EventAvailability::free);
+  EXPECT_EQ(bed.title("questCard.availability"), QStringLiteral("Disponible"));
+}
+
+TEST(QuestEditForm, PlaceSuggestionsAfterAPause) {
+  FormBed bed;
+  bed.inputs.location = QStringLiteral("Salle 2");
+  bed.make();
+  EXPECT_TRUE(bed.location.queries.isEmpty());  // seeding sends nothing
+  auto* place = bed.form->findChild<QLineEdit*>(QStringLiteral("questCard.location"));
+  place->setFocus();
+  place->clear();
+  bed.location.suggestions = {PlaceCompletion{QStringLiteral("Ancien"), QString(), {}}};
+  QTest::keyClicks(place, QStringLiteral("G"));
+  EXPECT_TRUE(bed.location.suggestions.isEmpty());  // one character clears the list
+  QTest::keyClicks(place, QStringLiteral("are"));
+  bed.scheduler.advance(std::chrono::milliseconds(219));
+  EXPECT_TRUE(bed.location.queries.isEmpty());
+  bed.scheduler.advance(std::chrono::milliseconds(1));
+  EXPECT_EQ(bed.location.queries, QStringList{QStringLiteral("Gare")});
+  QTest::keyClicks(place, QStringLiteral(" "));
+  bed.scheduler.advance(std::chrono::milliseconds(500));
+  EXPECT_EQ(bed.location.queries.size(), 1);  // a trailing space is the same text
+
+  for (int i = 0; i < 7; ++i)
+    bed.location.suggestions.append(
+        PlaceCompletion{QStringLiteral("Gare %1").arg(i), QStringLiteral("Paris"), {}});
+  emit bed.location.completionsChanged();
+  bed.settle();
+  const auto rows = bed.form->findChildren<QAbstractButton*>(QStringLiteral("questEdit.placeSuggestion"));
+  ASSERT_EQ(rows.size(), 5);
+  EXPECT_TRUE(rows.first()->property("selected").toBool());
+  QTest::keyClick(place, Qt::Key_Down);
+  QTest::keyClick(place, Qt::Key_Return);
+  EXPECT_TRUE(bed.location.resolved.isEmpty());
+
+  bed.location.places.insert(QStringLiteral("Gare 2"), Place{QUuid(), QStringLiteral("Gare de Lyon"),
+                                                             QStringLiteral("Paris"), 48.84, 2.37});
+  rows[2]->click();
+  bed.settle();
+  EXPECT_EQ(place->text(), QStringLiteral("Gare de Lyon, Paris"));
+  EXPECT_EQ(bed.fields.location, QStringLiteral("Gare de Lyon, Paris"));
+  bed.scheduler.advance(std::chrono::milliseconds(500));
+  EXPECT_EQ(bed.location.queries.size(), 1);  // the pick sends no query
+
+  // Closing the card while a query waits sends nothing.
+  QTest::keyClicks(place, QStringLiteral("x"));
+  delete bed.form;
+  bed.scheduler.advance(std::chrono::milliseconds(500));
+  EXPECT_EQ(bed.location.queries.size(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// Keeps the English table complete: every text key the sources look up with a
+// literal key must have an entry in resources/i18n/en.json, with the same
+// placeholders as the French. The failure lists the entries to add, ready to
+// paste, so that a branch adding texts can mend its gap in one go.
+
+#include "rules/core/testing/loc_catalog.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace LocCatalog;
+
+QString root() { return QString::fromUtf8(KELVARA_SOURCE_ROOT); }
+QString tablePath() { return root() + QStringLiteral("/resources/i18n/en.json"); }
+
+TEST(LocCatalogScan, FindsTheLookupFormsTheSourcesUse) {
+  struct Case {
+    const char* name;
+    const char* source;
+    std::vector<std::pair<const char*, const char*>> expected;  // key, French
+  };
+  const std::vector<Case> cases = {
+      {"one-argument helper", R"(auto a = localized("Annuler");)", {{"Annuler", "Annuler"}}},
+      {"keyed lookup", R"(Loc::string("menu.quit", "Quitter"))", {{"menu.quit", "Quitter"}}},
+      {"wrapped literals and joined pieces",
+       R"(Loc::string(QStringLiteral("a.b"), QString::fromUtf8("Une " "phrase \"citée\"\n")))",
+       {{"a.b", "Une phrase \"citée\"\n"}}},
+      {"file-local wrappers",
+       "QString tr(const char* french) { return Loc::string(french, french); }\n"
+       "QString text(const QString& key, const char* french) { return Loc::string(key, "
+       "QString::fromUtf8(french)); }\n"
+       "x = tr(\"Toutes\"); y = text(\"k.t\", \"Titre\");",
+       {{"Toutes", "Toutes"}, {"k.t", "Titre"}}},
+      {"computed keys and comments are not literal lookups",
+       "Loc::string(key, french); localized(name); // localized(\"Commentaire\")\n"
+       "/* Loc::string(\"x\", \"y\") */ s = \"localized(\\\"dans une chaîne\\\")\";",
+       {}},
+      {"other names that end alike", R"(w.localized("A"); localizedName("B"); my_localized("C");)", {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Lookup> found = scanSource(QString::fromUtf8(c.source), QStringLiteral("f.cpp"));
+    ASSERT_EQ(found.size(), c.expected.size()) << c.name;
+    for (size_t i = 0; i < found.size(); ++i) {
+      EXPECT_EQ(found[i].key, QString::fromUtf8(c.expected[i].first)) << c.name;
+      EXPECT_EQ(found[i].french, QString::fromUtf8(c.expected[i].second)) << c.name;
+    }
+  }
+}
+
+TEST(LocCatalogScan, PlaceholdersCountedInEveryNotation) {
+  EXPECT_EQ(placeholders(QStringLiteral("%@ a %1$@, %lld fois, %d, %1, {x} à 50 % près")),
+            (QStringList{QStringLiteral("%1"), QStringLiteral("%1$@"), QStringLiteral("%@"),
+                         QStringLiteral("%d"), QStringLiteral("%lld"), QStringLiteral("{x}")}));
+}
+
+TEST(LocCatalogScan, ReportNamesMissingKeysAndPlaceholderMismatches) {
+  const std::vector<Lookup> lookups = {
+      {QStringLiteral("Annuler"), QStringLiteral("Annuler"), QStringLiteral("a.cpp"), 3},
+      {QStringLiteral("n.x"), QStringLiteral("%lld quêtes"), QStringLiteral("b.cpp"), 9},
+      {QStringLiteral("ok"), QStringLiteral("D'accord"), QStringLiteral("c.cpp"), 1}};
+  const Table english{{QStringLiteral("n.x"), QStringLiteral("%d quests")},
+                      {QStringLiteral("ok"), QStringLiteral("OK")}};
+  const Report report = check(lookups, english);
+  ASSERT_EQ(report.missing.size(), 1u);
+  EXPECT_EQ(report.missing[0].key, QStringLiteral("Annuler"));
+  ASSERT_EQ(report.placeholderMismatches.size(), 1u);
+  EXPECT_EQ(report.placeholderMismatches[0].key, QStringLiteral("n.x"));
+  const QString text = report.describe();
+  EXPECT_TRUE(text.contains(QStringLiteral("\"Annuler\": \"\"")));
+  EXPECT_TRUE(text.contains(QStringLiteral("a.cpp:3")));
+  EXPECT_TRUE(text.contains(QStringLiteral("%lld")));
+}
+
+TEST(LocCatalogTable, IsValidJsonWithOneEntryPerKey) {
+  QFile file(tablePath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << tablePath().toStdString();
+  const QByteArray raw = file.readAll();
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(raw, &error);
+  ASSERT_EQ(error.error, QJsonParseError::NoError)
+      << "resources/i18n/en.json is not valid JSON at offset " << error.offset << ": "
+      << error.errorString().toStdString();
+  ASSERT_TRUE(document.isObject());
+  const QStringList duplicates = duplicateKeys(QString::fromUtf8(raw));
+  EXPECT_TRUE(duplicates.isEmpty())
+      << "resources/i18n/en.json names these keys more than once (keep one):\n  "
+      << duplicates.join(QStringLiteral("\n  ")).toStdString();
+  const QJsonObject entries = document.object();
+  for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
+    EXPECT_TRUE(it->isString() && !it->toString().trimmed().isEmpty())
+        << "empty English for " << it.key().toStdString();
+}
+
+TEST(LocCatalogTable, EveryKeyTheSourcesLookUpHasEnglishWithTheSamePlaceholders) {
+  const Report report = check(scanTree(root()), loadTable(tablePath()));
+  EXPECT_TRUE(report.missing.empty() && report.placeholderMismatches.empty())
+      << report.describe().toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// The narrative texts in English: every text the tables below can produce,
+// walked in English, must have its own entry in resources/i18n/en.json (the
+// failure lists the entries to add). Tables are added here as their English
+// is written.
+
+#include <gtest/gtest.h>
+
+#include "rules/core/calendar_time.h"
+#include "rules/core/enum_coding.h"
+#include "rules/core/loc.h"
+#include "rules/quest/quest_engine.h"
+#include "rules/quest/rpg_mode.h"
+#include "rules/quest/xp.h"
+
+namespace {
+
+template <class Walk>
+void expectEnglishFor(const char* what, Walk walk) {
+  const Loc::LanguageScope english(QStringLiteral("en"));
+  const Loc::MissingKeys missing;
+  for (const auto& c : EnumTable<RPGMode>::cases) walk(c.value);
+  EXPECT_TRUE(missing.entries().isEmpty())
+      << what << ": add to resources/i18n/en.json, in the mode's voice:\n"
+      << missing.describe().toStdString();
+}
+
+TEST(NarrativeEnglish, ModesAndLevelTitles) {
+  expectEnglishFor("the modes' names and lines", [](RPGMode mode) {
+    displayName(mode);
+    cardSubtitle(mode);
+    tagline(mode);
+    questForgedLabel(mode);
+  });
+  expectEnglishFor("the level titles", [](RPGMode mode) {
+    for (qint64 level = 1; level <= 40; ++level) Xp::titleForLevel(level, mode);
+  });
+}
+
+// The sample week: a day-care drop-off, a team meeting, shopping, the
+// dentist, bath and bedtime, a project deadline and a birthday.
+TEST(NarrativeEnglish, TheSampleWeekForgesInEnglish) {
+  struct Sample {
+    const char* title;
+    const char* start;
+    int minutes;
+  };
+  const Sample samples[] = {{"Crèche", "2026-12-14T08:30:00", 30},
+                            {"Réunion d'équipe", "2026-12-14T10:00:00", 60},
+                            {"Courses", "2026-12-14T18:00:00", 60},
+                            {"RDV dentiste", "2026-12-15T15:00:00", 45},
+                            {"Bain et coucher", "2026-12-15T19:30:00", 60},
+                            {"Livrable projet", "2026-12-16T16:00:00", 120},
+                            {"Anniversaire de Léa", "2026-12-19T15:00:00", 240}};
+  const QTimeZone paris = *CalendarTime::zoneFromId(QStringLiteral("Europe/Paris"));
+  expectEnglishFor("the sample week's quests", [&](RPGMode mode) {
+    int n = 0;
+    for (const Sample& s : samples) {
+      DayEvent event;
+      event.id = QStringLiteral("e%1").arg(n++);
+      event.title = QString::fromUtf8(s.title);
+      const QDateTime start(QDateTime::fromString(QString::fromLatin1(s.start), Qt::ISODate).date(),
+                            QDateTime::fromString(QString::fromLatin1(s.start), Qt::ISODate).time(), paris);
+      event.startDate = Instant::fromDateTime(start);
+      event.endDate = event.startDate.addingSeconds(s.minutes * 60.0);
+      QuestEngine::eventToQuest(event, mode, paris);
+    }
+  });
+}
+
+}  // namespace
