@@ -21,18 +21,20 @@ class InviteRegistry;
 class EventStore;
 class TodoistStore;
 class IntegrationPipelineStore;
+class LinearAuthStore;
 class TovikStore;
 class VaultWriteQueue;
 class Scheduler;
 class CuePlayer;
 
 // Where the side quests of the inspector come from: the calendar folder's
-// to-dos, the vault (through the app's one write queue), Todoist and the
-// pipeline, the character they pay, and the sound and settings they reach.
+// to-dos, the vault (through the app's one write queue), Todoist, the
+// pipeline and Linear, the character they pay, and the sound and settings they reach.
 struct SideQuestSources {
   EventStore& calendars;
   TodoistStore& todoist;
   IntegrationPipelineStore& pipeline;
+  LinearAuthStore& linear;
   TovikStore& tovik;
   VaultWriteQueue& vaultWrites;
   Scheduler& scheduler;

@@ -259,8 +259,8 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
   if (!cues_) cues_ = std::make_unique<PcmCuePlayer>();
   sideQuestSources_ = std::make_unique<SideQuestSources>(
-      SideQuestSources{platform_.calendars, connected_->todoist(), *pipeline_, *character_, vaultWrites_,
-                       platform_.scheduler, *cues_, platform_.urlOpener,
+      SideQuestSources{platform_.calendars, connected_->todoist(), *pipeline_, *linearAuth_, *character_,
+                       vaultWrites_, platform_.scheduler, *cues_, platform_.urlOpener,
                        [this] {
                          SettingsView::select(platform_.preferences, SettingsTab::general);
                          openSettings();

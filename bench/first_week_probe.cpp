@@ -7,7 +7,9 @@
 //   turned page with its quests (the store's window reaches months around
 //   the week shown, so these stay inside it), and its resident size then;
 // - jumps of 40 weeks, there and back twice, to the paint of the page with
-//   the quests of the window loaded for it.
+//   the quests of the window loaded for it (the store publishes the week
+//   shown before the rest of its window; a page counts once the quests of
+//   its day are published).
 // It writes "first_ns inside_ns outside_ns resident_kb" (medians of the
 // turns inside the loaded window and of those out of it) to the report
 // file, and ends.
@@ -123,12 +125,16 @@ int main(int argc, char** argv) {
   page.resize(1440, 900);
   page.show();
 
-  auto inWindow = [&store](const QDateTime& day) {
-    const auto window = store.currentInterval();
+  auto within = [](const std::optional<DateInterval>& interval, const QDateTime& day) {
     const Instant at = Instant::fromDateTime(day);
-    return window && window->start <= at && at < window->end;
+    return interval && interval->start <= at && at < interval->end;
   };
-  auto covers = [&] { return inWindow(page.state().anchor()) && !store.quests().isEmpty(); };
+  auto inWindow = [&](const QDateTime& day) { return within(store.currentInterval(), day); };
+  // The store shows the week it reads first before the rest of its window:
+  // a page counts once the quests of its own day are published.
+  auto covers = [&] {
+    return within(store.publishedInterval(), page.state().anchor()) && !store.quests().isEmpty();
+  };
   if (!watch.waitFor(covers)) return 3;
   const qint64 first = monotonicNs() - QByteArray(argv[3]).toLongLong();
 

@@ -1,5 +1,6 @@
-// The inspector's side quests with five full groups (200 Todoist tasks, 200
-// tasks of each of two pipeline providers, 200 to-dos, 200 vault tasks):
+// The inspector's side quests with six full groups (200 Todoist tasks, 200
+// Linear tickets, 200 tasks of each of two pipeline providers, 200 to-dos,
+// 200 vault tasks):
 //
 // - BM_SideQuestsRebuild/<expanded>: the section worked out again from the
 //   stores, as after any store change; the groups capped at five rows (0) or
@@ -29,6 +30,7 @@
 #include "platform/url_opener/recording_url_opener.h"
 #include "services/connections/testing/fake_connection_backends.h"
 #include "services/connections/todoist_store.h"
+#include "services/linear/testing/fake_linear_store.h"
 #include "services/pipeline/integration_pipeline_store.h"
 #include "services/pipeline/testing/fake_integration_pipeline_client.h"
 #include "services/reminders/reminders_store.h"
@@ -62,6 +64,8 @@ struct FullSection {
   VaultStore vault{
       VaultStore::Services{preferences, clock, scheduler, writes,
                            [this](const QString&, const QDateTime&, const QTimeZone&) { return scan; }}};
+  FakeLinearStore linearFake{preferences, clock, opener};
+  LinearAuthStore& linear = *linearFake.store;
   WeekCalendarState state{clock.now(), clock.timeZone()};
   std::unique_ptr<SideQuestsModel> model;
 
@@ -97,6 +101,14 @@ struct FullSection {
       r.title = QStringLiteral("Prendre rendez-vous ") + n;
       r.priority = i % 10;
       toDos.append(r);
+      LinearIssue issue;
+      issue.id = QStringLiteral("l") + n;
+      issue.identifier = QStringLiteral("ENG-") + n;
+      issue.title = QStringLiteral("Réparer la synchro ") + n;
+      issue.stateName = i % 2 ? QStringLiteral("In Progress") : QStringLiteral("Todo");
+      issue.stateType = i % 2 ? QStringLiteral("started") : QStringLiteral("unstarted");
+      issue.priority = i % 5;
+      linearFake.backend.fetch.value.issues.append(issue);
       scan.quests.append(
           {n, QStringLiteral("Bain ") + n, std::nullopt, 15, 8, QStringLiteral("Famille/Léa.md"), {}});
     }
@@ -111,12 +123,13 @@ struct FullSection {
     calendars.setReminders(toDos);
     QCoro::waitFor(todoist.refresh(true));
     QCoro::waitFor(pipeline.refresh(true));
+    QCoro::waitFor(linear.refresh(true));
     QCoro::waitFor(reminders.refresh(false));
     vault.service().setFolder(vaultFolder.path());
     vault.setHasFolder(true);
     QCoro::waitFor(vault.refresh());
     model = std::make_unique<SideQuestsModel>(
-        SideQuestsModel::Stores{reminders, vault, todoist, pipeline, tovik, quests},
+        SideQuestsModel::Stores{reminders, vault, todoist, pipeline, linear, tovik, quests},
         SideQuestsModel::Services{preferences,
                                   scheduler,
                                   clock,

@@ -7,7 +7,7 @@ LoadChain::Turn LoadChain::join() {
   done->start();
   QFuture<void> previous = tail_;
   tail_ = done->future();
-  return Turn(std::move(previous), std::move(done));
+  return Turn(std::move(previous), std::move(done), ++joined_);
 }
 
 void LoadChain::Turn::release() {

@@ -16,6 +16,8 @@ class LoadChain {
   class Turn {
    public:
     QFuture<void> previous() const { return previous_; }
+    // Its place: 1 for the first turn joined, then one more per turn.
+    qint64 number() const { return number_; }
     void release();
 
     Turn(Turn&&) noexcept = default;
@@ -24,10 +26,11 @@ class LoadChain {
 
    private:
     friend class LoadChain;
-    Turn(QFuture<void> previous, std::unique_ptr<QPromise<void>> done)
-        : previous_(std::move(previous)), done_(std::move(done)) {}
+    Turn(QFuture<void> previous, std::unique_ptr<QPromise<void>> done, qint64 number)
+        : previous_(std::move(previous)), done_(std::move(done)), number_(number) {}
     QFuture<void> previous_;
     std::unique_ptr<QPromise<void>> done_;
+    qint64 number_ = 0;
   };
 
   LoadChain();
@@ -37,4 +40,5 @@ class LoadChain {
 
  private:
   QFuture<void> tail_;
+  qint64 joined_ = 0;
 };

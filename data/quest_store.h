@@ -157,6 +157,10 @@ class QuestStore : public QObject {
 
   // The window last asked for (none before the first load) and its label.
   std::optional<DateInterval> currentInterval() const { return currentInterval_; }
+  // The part of it whose quests are published: the week shown first while
+  // the rest of the window is read, then the window (none before the first
+  // load has published).
+  std::optional<DateInterval> publishedInterval() const { return publishedInterval_; }
   QString currentLabel() const { return currentLabel_; }
 
   // --- Narrative mode, shared with the other installations ---
@@ -488,8 +492,23 @@ class QuestStore : public QObject {
   void calendarsChanged();
 
  private:
-  QCoro::Task<> performLoad(DateInterval interval, QString label);
-  QFuture<DayEvents> fetchOffMain(const DateInterval& interval);
+  // With `first`, that part of the window is read and shown before the
+  // rest (the quests and their events only); `turn` is the load's place on
+  // the chain.
+  QCoro::Task<> load(DateInterval interval, QString label, std::optional<DateInterval> first);
+  QCoro::Task<> performLoad(DateInterval interval, QString label, std::optional<DateInterval> first,
+                            qint64 turn);
+  // The quests of the first part of a window, shown while the rest is read;
+  // false when it holds none (the window decides then).
+  bool showFirst(const DateInterval& first, const DayEvents& local);
+  // The files' events and the pipeline's items reconciled, less the events
+  // being deleted; with the deletion marks still waiting for their event.
+  std::pair<QList<DayEvent>, QList<CalendarDeletionTombstone>> reconciledLocal(
+      const DayEvents& local, const QList<IntegrationPipelineItem>& items, const QTimeZone& zone) const;
+  // The window of `halfDays` days each side of the day.
+  static DateInterval windowAround(const QDateTime& day, int halfDays, const QTimeZone& zone);
+  // Without `fresh` the calendar store is not asked to look at its files again.
+  QFuture<DayEvents> fetchOffMain(const DateInterval& interval, bool fresh = true);
   QCoro::Task<std::optional<EventStoreError>> performWriteOffMain(std::function<void()> write);
   // Runs the read on a worker in turn with the loads and writes; false when
   // the store went away meanwhile (nothing of it may then be touched).
@@ -533,7 +552,8 @@ class QuestStore : public QObject {
   void play(PeonVoicePlaying::Cue cue) { voice_.play(cue); }
   bool requestAccess();
   void coalescedReload();
-  void publishForged(const DayEvents& events);
+  // With `keepCache` the quests forged before stay known for the next load.
+  void publishForged(const DayEvents& events, bool keepCache);
   QCoro::Task<> scheduleNotifications();
   // After a load of the user's own calendars: announces the invitations
   // still waiting for an answer that were not announced before, and
@@ -602,8 +622,11 @@ class QuestStore : public QObject {
   // by occurrence key and span.
   QHash<QString, DayEvent> externalDeletions_;
   std::optional<DateInterval> currentInterval_;
+  std::optional<DateInterval> publishedInterval_;
   QString currentLabel_;
   LoadChain loadChain_;
+  // The chain places of the loads waiting or running.
+  QSet<qint64> loadTurns_;
   QFuture<void> worker_;  // the calendar read or write running now
   qint64 reloadGeneration_ = 0;
 };

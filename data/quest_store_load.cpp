@@ -7,6 +7,7 @@
 
 #include "data/quest_store.h"
 #include "data/rpg_reminder_store.h"
+#include "platform/memory/free_memory.h"
 #include "rules/calendar/calendar_event_coordinator.h"
 #include "rules/calendar/meeting_detector.h"
 #include "rules/core/calendar_time.h"
@@ -39,17 +40,22 @@ QCoro::Task<bool> QuestStore::ensureWindow(QDateTime date, int halfDays, int pre
       currentInterval_->end >= Instant::fromDateTime(upper)) {
     co_return false;
   }
-  co_await loadWindow(date, halfDays);
+  // The week of the date is shown first; the window widens behind it.
+  const DateInterval week = weekInterval(day, zone);
+  const DateInterval interval = windowAround(day, halfDays, zone);
+  co_await load(interval, windowLabel(), week);
   co_return true;
+}
+
+DateInterval QuestStore::windowAround(const QDateTime& day, int halfDays, const QTimeZone& zone) {
+  return {Instant::fromDateTime(CalendarTime::addingDays(day, -halfDays, zone)),
+          Instant::fromDateTime(CalendarTime::addingDays(day, qint64(halfDays) + 1, zone))};
 }
 
 QCoro::Task<> QuestStore::loadWindow(QDateTime date, int halfDays) {
   const QTimeZone zone = clock_.timeZone();
   const QDateTime day = CalendarTime::startOfDay(date, zone);
-  const DateInterval interval{
-      Instant::fromDateTime(CalendarTime::addingDays(day, -halfDays, zone)),
-      Instant::fromDateTime(CalendarTime::addingDays(day, qint64(halfDays) + 1, zone))};
-  co_await load(interval, windowLabel());
+  co_await load(windowAround(day, halfDays, zone), windowLabel());
 }
 
 DateInterval QuestStore::weekInterval(const QDateTime& instant, const QTimeZone& zone) {
@@ -60,11 +66,18 @@ DateInterval QuestStore::weekInterval(const QDateTime& instant, const QTimeZone&
 }
 
 QCoro::Task<> QuestStore::load(DateInterval interval, QString label) {
+  co_await load(interval, label, std::nullopt);
+}
+
+QCoro::Task<> QuestStore::load(DateInterval interval, QString label, std::optional<DateInterval> first) {
   LoadChain::Turn turn = loadChain_.join();
+  const qint64 number = turn.number();
+  loadTurns_.insert(number);
   QPointer<QuestStore> self(this);
   co_await turn.previous();
   if (!self) co_return;
-  co_await performLoad(interval, label);
+  co_await performLoad(interval, label, first, number);
+  if (self) loadTurns_.remove(number);
 }
 
 QCoro::Task<> QuestStore::reloadCurrentWindow() {
@@ -124,20 +137,21 @@ QuestStore::DayEvents QuestStore::fetchDayEvents(EventStore& store, const DateIn
   return out;
 }
 
-QFuture<QuestStore::DayEvents> QuestStore::fetchOffMain(const DateInterval& interval) {
+QFuture<QuestStore::DayEvents> QuestStore::fetchOffMain(const DateInterval& interval, bool fresh) {
   EventStore* store = &calendarStore_;
   const QSet<QString> hidden = hiddenCalendarIDs_;
   const QSet<QString> own = ownAddresses();
-  QFuture<DayEvents> fetch = QtConcurrent::run([store, interval, hidden, own] {
+  QFuture<DayEvents> fetch = QtConcurrent::run([store, interval, hidden, own, fresh] {
     // Fresh from the files: a sync tool may have changed them since.
-    store->reset();
+    if (fresh) store->reset();
     return fetchDayEvents(*store, interval, hidden, own);
   });
   worker_ = QFuture<void>(fetch);
   return fetch;
 }
 
-QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label) {
+QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std::optional<DateInterval> first,
+                                      qint64 turn) {
   QPointer<QuestStore> self(this);
   currentInterval_ = interval;
   currentLabel_ = label;
@@ -146,9 +160,22 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label) {
   const bool granted = requestAccess();
   // Kept at the function's own scope: what crosses a suspension lives in
   // named variables of the coroutine, never in a nested block.
-  QFuture<DayEvents> fetch = granted ? fetchOffMain(interval) : QtFuture::makeReadyFuture(DayEvents{});
+  QFuture<DayEvents> firstFetch =
+      granted && first ? fetchOffMain(*first) : QtFuture::makeReadyFuture(DayEvents{});
+  const DayEvents firstLocal = co_await firstFetch;
+  if (!self) co_return;
+  // A load asked for while this one shows its first week replaces all this
+  // one would publish: the rest of its window is then not read (or not
+  // forged) for nothing.
+  const bool showedFirst = granted && first && showFirst(*first, firstLocal);
+  if (showedFirst && loadTurns_.contains(turn + 1)) co_return;
+
+  // The files were just looked at for the first week: one load, one look.
+  QFuture<DayEvents> fetch =
+      granted ? fetchOffMain(interval, !first) : QtFuture::makeReadyFuture(DayEvents{});
   const DayEvents local = co_await fetch;
   if (!self) co_return;
+  if (showedFirst && loadTurns_.contains(turn + 1)) co_return;
 
   const QList<IntegrationPipelineItem> items = integrations_.calendarItems(interval, hiddenCalendarIDs_);
   QList<DayEvent> converted;
@@ -173,12 +200,7 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label) {
     setStatusLine(Format::format(status, {qint64(mock.size())}));
   } else {
     setSource(QuestSource::agenda);
-    const auto snapshot = CalendarEventCoordinator::reconcile(local.timed + local.allDay, items, zone);
-    QList<DayEvent> resolved;
-    resolved.reserve(snapshot.occurrences.size());
-    for (const ResolvedCalendarOccurrence& occurrence : snapshot.occurrences)
-      resolved.append(occurrence.dayEvent);
-    auto [kept, remaining] = CalendarDeletionTombstone::reconcile(resolved, tombstones_);
+    auto [kept, remaining] = reconciledLocal(local, items, zone);
     tombstones_ = remaining;
     events = splitByAllDay(kept);
     QString line = Format::format(Loc::string("questStore.status.agenda", "%@ — %lld quêtes de ton agenda"),
@@ -197,7 +219,10 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label) {
   rawEvents_.clear();
   for (const DayEvent& e : events.timed) putRawEvent(e);
   for (const DayEvent& e : events.allDay) putRawEvent(e);
-  publishForged(events);
+  publishedInterval_ = interval;
+  publishForged(events, false);
+  // The window replaced held thousands of quests and events.
+  FreeMemory::release();
 
   co_await scheduleNotifications();
   if (!self) co_return;
@@ -206,7 +231,34 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label) {
     co_await announcePendingInvitations(events.timed + events.allDay, syncedMode(), interval);
 }
 
-void QuestStore::publishForged(const DayEvents& events) {
+std::pair<QList<DayEvent>, QList<CalendarDeletionTombstone>> QuestStore::reconciledLocal(
+    const DayEvents& local, const QList<IntegrationPipelineItem>& items, const QTimeZone& zone) const {
+  const auto snapshot = CalendarEventCoordinator::reconcile(local.timed + local.allDay, items, zone);
+  QList<DayEvent> resolved;
+  resolved.reserve(snapshot.occurrences.size());
+  for (const ResolvedCalendarOccurrence& occurrence : snapshot.occurrences)
+    resolved.append(occurrence.dayEvent);
+  return CalendarDeletionTombstone::reconcile(resolved, tombstones_);
+}
+
+bool QuestStore::showFirst(const DateInterval& first, const DayEvents& local) {
+  const QTimeZone zone = clock_.timeZone();
+  const QList<IntegrationPipelineItem> items = integrations_.calendarItems(first, hiddenCalendarIDs_);
+  // The demo day, the source and the status line are the whole window's
+  // to decide; an empty week waits for it.
+  if (local.timed.isEmpty() && local.allDay.isEmpty() && items.isEmpty()) return false;
+  // The window's own load reconciles the deletions under way again.
+  const QList<DayEvent> kept = reconciledLocal(local, items, zone).first;
+  const DayEvents events = splitByAllDay(kept);
+  rawEvents_.clear();
+  for (const DayEvent& e : events.timed) putRawEvent(e);
+  for (const DayEvent& e : events.allDay) putRawEvent(e);
+  publishedInterval_ = first;
+  publishForged(events, true);
+  return true;
+}
+
+void QuestStore::publishForged(const DayEvents& events, bool keepCache) {
   const RPGMode mode = syncedMode();
   const QTimeZone zone = clock_.timeZone();
   const QList<DayEvent> all = events.timed + events.allDay;
@@ -229,8 +281,10 @@ void QuestStore::publishForged(const DayEvents& events) {
     out[k] = QuestEngine::eventToQuest(all.at(unknown.at(k)), mode, zone);
   });
 
-  QHash<QuestEngine::InputSignature, Quest> cache;
-  cache.reserve(all.size());
+  // A first week adds to the quests known; a whole window keeps its own.
+  QHash<QuestEngine::InputSignature, Quest> cache =
+      keepCache ? questCache_ : QHash<QuestEngine::InputSignature, Quest>{};
+  cache.reserve(cache.size() + all.size());
   QList<Quest> timed, allDay;
   qsizetype next = 0;
   for (qsizetype i = 0; i < all.size(); ++i) {

@@ -31,6 +31,69 @@ TEST(QuestStoreLoad, EnsureWindowLoadsOnceAndAgainNearItsEdges) {
   }
 }
 
+// A new window shows the week of its day first, then every quest of the
+// window, as a load of that window publishes them; a window asked for while
+// the first one is shown replaces it, and only it stays.
+TEST(QuestStoreLoad, ANewWindowShowsItsWeekFirstAndEndsAsItsLoad) {
+  QuestStoreFixture f;
+  StoreEvent inWeek = storeEvent(QStringLiteral("w"), QStringLiteral("Cette semaine"), "2025-03-18T09:00:00Z",
+                                 "2025-03-18T10:00:00Z");
+  StoreEvent later = storeEvent(QStringLiteral("l"), QStringLiteral("Plus tard"), "2025-05-06T09:00:00Z",
+                                "2025-05-06T10:00:00Z");
+  StoreEvent farther = storeEvent(QStringLiteral("f"), QStringLiteral("Bien plus tard"),
+                                  "2025-12-02T09:00:00Z", "2025-12-02T10:00:00Z");
+  StoreEvent holiday = storeEvent(QStringLiteral("h"), QStringLiteral("Congés"), "2025-03-09T23:00:00Z",
+                                  "2025-03-19T23:00:00Z");
+  holiday.allDay = true;
+  f.calendars->setEvents({inWeek, later, farther, holiday});
+  const QDateTime now = f.clock.now();
+  const QDateTime december = at("2025-12-01T10:00:00+01:00");
+
+  QuestStoreFixture reference;
+  reference.calendars->setEvents(f.calendars->allEvents());
+  QuestStore& plain = reference.make();
+  QCoro::waitFor(plain.loadWindow(now, 120));
+
+  QuestStore& store = f.make();
+  std::optional<DateInterval> firstShown;
+  QStringList firstTitles;
+  QObject::connect(&store, &QuestStore::questsChanged, [&] {
+    if (firstShown) return;
+    firstShown = store.publishedInterval();
+    firstTitles = f.titles(store.quests());
+  });
+  QCoro::waitFor(store.ensureWindow(now, 120, 35));
+  EXPECT_EQ(firstShown, f.week());
+  EXPECT_EQ(firstTitles, QStringList{"Cette semaine"});
+  const auto forged = [](const QList<Quest>& quests) {
+    QStringList out;
+    for (const Quest& q : quests)
+      out.append(q.id + ' ' + q.name + ' ' + q.intro + ' ' +
+                 QString::number(q.startDate.secondsSinceReference));
+    return out;
+  };
+  const auto endsAsPlainLoad = [&](const char* step) {
+    EXPECT_EQ(store.currentInterval(), plain.currentInterval()) << step;
+    EXPECT_EQ(store.publishedInterval(), plain.currentInterval()) << step;
+    EXPECT_EQ(f.titles(store.quests()), (QStringList{"Cette semaine", "Plus tard"})) << step;
+    EXPECT_EQ(f.titles(store.allDayQuests()), QStringList{"Congés"}) << step;
+    EXPECT_EQ(forged(store.quests()), forged(plain.quests())) << step;
+    EXPECT_EQ(forged(store.allDayQuests()), forged(plain.allDayQuests())) << step;
+    EXPECT_EQ(store.statusLine(), plain.statusLine()) << step;
+    EXPECT_EQ(store.rawEvents().size(), plain.rawEvents().size()) << step;
+  };
+  endsAsPlainLoad("first window");
+  EXPECT_EQ(f.calendars->resetCount(), 1);  // the files looked at once per load
+
+  // A jump away and straight back: the second window is what stays.
+  QCoro::Task<bool> there = store.ensureWindow(december, 120, 35);
+  QCoro::Task<bool> back = store.ensureWindow(now, 120, 35);
+  QCoro::waitFor(std::move(there));
+  QCoro::waitFor(std::move(back));
+  f.idle();
+  endsAsPlainLoad("back again");
+}
+
 TEST(QuestStoreLoad, WeeksRunFromMondayToMonday) {
   const QTimeZone paris("Europe/Paris");
   const struct {

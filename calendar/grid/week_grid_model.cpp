@@ -23,6 +23,24 @@ int minuteOfDay(Instant instant, const QTimeZone& zone) {
   return t.hour() * 60 + t.minute();
 }
 
+// Instants well around the page's days: a quest starting outside them is on
+// none of its days, whatever the zone's clock changes do, so the costly
+// conversion to the local day is done only for the few inside. Two days of
+// margin each side hold any offset change.
+struct PageReach {
+  Instant from;
+  Instant to;
+  bool holds(Instant instant) const { return from <= instant && instant < to; }
+};
+
+PageReach reachOf(const WeekCtx& ctx, const QTimeZone& zone) {
+  if (ctx.days.isEmpty()) return {};
+  const auto [first, last] = std::minmax_element(ctx.days.cbegin(), ctx.days.cend());
+  const qint64 margin = 2 * 86'400;
+  return {Instant::fromDateTime(CalendarTime::startOfDay(*first, zone)).addingSeconds(-margin),
+          Instant::fromDateTime(CalendarTime::startOfDay(last->addDays(1), zone)).addingSeconds(margin)};
+}
+
 }  // namespace
 
 QString Placed::key() const {
@@ -70,7 +88,9 @@ QList<Placed> placedQuests(const WeekCtx& ctx, const QList<Quest>& quests, const
   QHash<QDate, qsizetype> index;
   for (qsizetype i = 0; i < ctx.days.size(); ++i) index.insert(ctx.days.at(i), i);
   QList<QList<Quest>> buckets(ctx.days.size());
+  const PageReach reach = reachOf(ctx, zone);
   for (const Quest& q : quests) {
+    if (!reach.holds(q.startDate)) continue;
     const auto it = index.constFind(dayOf(q.startDate, zone));
     if (it != index.constEnd()) buckets[*it].append(q);
   }
@@ -84,7 +104,9 @@ QList<Placed> placedQuests(const WeekCtx& ctx, const QList<Quest>& quests, const
 int initialHour(const WeekCtx& ctx, const QList<Quest>& quests, const QTimeZone& zone) {
   int earliest = 8;
   bool any = false;
+  const PageReach reach = reachOf(ctx, zone);
   for (const Quest& q : quests) {
+    if (!reach.holds(q.startDate)) continue;
     const QDateTime start = local(q.startDate, zone);
     if (!ctx.days.contains(start.date())) continue;
     earliest = any ? std::min(earliest, start.time().hour()) : start.time().hour();
@@ -94,17 +116,27 @@ int initialHour(const WeekCtx& ctx, const QList<Quest>& quests, const QTimeZone&
 }
 
 std::optional<DayEvent> rawEventOf(const Quest& quest, const QHash<QString, DayEvent>& rawEvents) {
+  if (const DayEvent* raw = rawEventPointer(quest, rawEvents)) return *raw;
+  return std::nullopt;
+}
+
+const DayEvent* rawEventPointer(const Quest& quest, const QHash<QString, DayEvent>& rawEvents) {
   const auto it =
       rawEvents.constFind(QuestStore::occurrenceKey(QuestStore::eventIdentifier(quest), quest.startDate));
-  if (it == rawEvents.constEnd()) return std::nullopt;
-  return *it;
+  return it == rawEvents.constEnd() ? nullptr : &*it;
 }
 
 QList<QList<Quest>> allDayLists(const WeekCtx& ctx, const QList<Quest>& allDayQuests,
                                 const QHash<QString, DayEvent>& rawEvents, const QTimeZone& zone) {
   QList<QList<Quest>> lists(ctx.days.size());
+  const PageReach reach = reachOf(ctx, zone);
   for (const Quest& q : allDayQuests) {
-    const auto raw = rawEventOf(q, rawEvents);
+    // The raw event starts at the quest's start (that is its key): one that
+    // starts after the page covers none of its days.
+    if (q.startDate >= reach.to) continue;
+    const DayEvent* raw = rawEventPointer(q, rawEvents);
+    if (!raw && !reach.holds(q.startDate)) continue;
+    if (raw && std::max(raw->endDate.addingSeconds(-1), raw->startDate) < reach.from) continue;
     for (qsizetype d = 0; d < ctx.days.size(); ++d) {
       const QDate day = ctx.days.at(d);
       const bool shown =

@@ -101,6 +101,8 @@ bool hasAllDay(const QList<QList<Quest>>& lists);
 // (a repeating event's occurrences share an identifier), so the quest's own
 // start picks the occurrence.
 std::optional<DayEvent> rawEventOf(const Quest& quest, const QHash<QString, DayEvent>& rawEvents);
+// The same without a copy: null when unknown; valid while the table is.
+const DayEvent* rawEventPointer(const Quest& quest, const QHash<QString, DayEvent>& rawEvents);
 // "", "1 événement" or "%d événements" (localised).
 QString allDayCountLabel(qsizetype count);
 

@@ -35,6 +35,8 @@
 #include "calendar/screen/week_calendar_state.h"
 #include "calendar/screen/week_toolbar.h"
 #include "calendar/sidebar/calendars_section_model.h"
+#include "calendar/sidebar/linear_review_assign_panel.h"
+#include "calendar/sidebar/linear_work_block_planner.h"
 #include "calendar/sidebar/new_faction_view.h"
 #include "calendar/sidebar/side_quests_model.h"
 #include "calendar/sidebar/side_quests_section.h"
@@ -693,6 +695,70 @@ void WeekCalendarPage::presentShare() {
   host->showSheet(shareSheet_, clear);
 }
 
+LinearWorkBlockPlanner* WeekCalendarPage::linearPlanner() const { return planner_; }
+
+LinearReviewAssignPanel* WeekCalendarPage::linearReviewPanel() const { return review_; }
+
+void WeekCalendarPage::presentLinearSheets() {
+  OverlayHost* host = window()->findChild<OverlayHost*>();
+  const std::optional<LinearWorkBlockDraft>& block = state_->pendingLinearWorkBlock();
+  const std::optional<LinearReviewAssignDraft>& review = state_->pendingLinearReviewAssign();
+  if (planner_ && (!block || block->id != plannerID_)) {
+    QPointer<LinearWorkBlockPlanner> shown = planner_;
+    planner_ = nullptr;
+    if (host) host->close(shown);
+  }
+  if (review_ && (!review || review->id != reviewID_)) {
+    QPointer<LinearReviewAssignPanel> shown = review_;
+    review_ = nullptr;
+    if (host) host->close(shown);
+  }
+  QPointer<WeekCalendarPage> self(this);
+  if (block && !planner_) {
+    if (!host) {
+      state_->setPendingLinearWorkBlock(std::nullopt);
+    } else {
+      // However the sheet goes, its draft goes with it (not a newer one).
+      const auto clear = [self, id = block->id] {
+        if (self && self->state_->pendingLinearWorkBlock() &&
+            self->state_->pendingLinearWorkBlock()->id == id)
+          self->state_->setPendingLinearWorkBlock(std::nullopt);
+      };
+      plannerID_ = block->id;
+      planner_ = new LinearWorkBlockPlanner(
+          *block, store_.clock().timeZone(),
+          [self] {
+            if (self) self->sideQuests_->cancelLinearWorkBlock();
+          },
+          [self](const QDateTime& start, qint64 minutes) {
+            if (self) self->sideQuests_->confirmLinearWorkBlock(start, minutes);
+          });
+      host->showSheet(planner_, clear);
+    }
+  }
+  if (review && !review_) {
+    if (!host) {
+      state_->setPendingLinearReviewAssign(std::nullopt);
+    } else {
+      const auto clear = [self, id = review->id] {
+        if (self && self->state_->pendingLinearReviewAssign() &&
+            self->state_->pendingLinearReviewAssign()->id == id)
+          self->state_->setPendingLinearReviewAssign(std::nullopt);
+      };
+      reviewID_ = review->id;
+      review_ = new LinearReviewAssignPanel(
+          *review, sideQuests_->linearLoading(),
+          [self] {
+            if (self) self->sideQuests_->cancelLinearReview();
+          },
+          [self](const std::optional<LinearTeamMember>& member) {
+            if (self) self->sideQuests_->assignLinearReviewer(member);
+          });
+      host->showSheet(review_, clear);
+    }
+  }
+}
+
 void WeekCalendarPage::attachOpenings(OpeningsService& service, UrlOpener& opener) {
   if (openings_) return;
   openings_ = new WeekOpenings(*state_, store_, service, opener, this);
@@ -751,11 +817,12 @@ void WeekCalendarPage::attachSideQuests(const SideQuestSources& sources) {
   vault_ =
       new VaultStore(VaultStore::Services{preferences_, clock, sources.scheduler, sources.vaultWrites}, this);
   sideQuests_ = new SideQuestsModel(
-      {*reminders_, *vault_, sources.todoist, sources.pipeline, sources.tovik, store_},
+      {*reminders_, *vault_, sources.todoist, sources.pipeline, sources.linear, sources.tovik, store_},
       {preferences_, sources.scheduler, clock, sources.cues, sources.urlOpener, sources.chooseVaultFolder,
        sources.openGeneralSettings, [] { return QUuid::createUuid(); }, Loc::currentLanguage()},
       *state_, this);
   sideQuestsSection_ = new SideQuestsSection(*sideQuests_);
+  connect(state_, &WeekCalendarState::linearDraftsChanged, this, &WeekCalendarPage::presentLinearSheets);
   inspector_->setSideQuests(sideQuestsSection_);
   auto divider = [this] { inspector_->setSideQuestsDividerShown(!sideQuests_->section().collapsed); };
   connect(sideQuests_, &SideQuestsModel::changed, this, divider);

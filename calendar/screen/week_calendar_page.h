@@ -54,6 +54,8 @@ class OpeningsService;
 class UrlOpener;
 class WeekOpenings;
 class ShareCardSheet;
+class LinearWorkBlockPlanner;
+class LinearReviewAssignPanel;
 class QKeyEvent;
 class InspectorPanel;
 class RemindersStore;
@@ -146,6 +148,9 @@ class WeekCalendarPage : public QWidget {
   void attachSideQuests(const SideQuestSources& sources);
   SideQuestsModel* sideQuests() const { return sideQuests_; }
   SideQuestsSection* sideQuestsSection() const { return sideQuestsSection_; }
+  // The Linear planner and review sheets while their draft is pending.
+  LinearWorkBlockPlanner* linearPlanner() const;
+  LinearReviewAssignPanel* linearReviewPanel() const;
   // Where the links of the grid's meeting blocks open; it must outlive the page.
   void setUrlOpener(UrlOpener& opener);
   // Where the card is saved or copied: the desktop's, unless replaced.
@@ -203,6 +208,9 @@ class WeekCalendarPage : public QWidget {
   void refreshTimeTravel();
   // Shows, replaces or takes away the card sheet as the request says.
   void presentShare();
+  // Shows the sheet of each pending Linear draft, closes the one of a draft
+  // gone or replaced.
+  void presentLinearSheets();
 
   QuestStore& store_;
   Preferences& preferences_;
@@ -236,6 +244,10 @@ class WeekCalendarPage : public QWidget {
   ImageShare* imageShare_;
   QPointer<ShareCardSheet> shareSheet_;
   QUuid shareSheetID_;
+  QPointer<LinearWorkBlockPlanner> planner_;
+  QUuid plannerID_;
+  QPointer<LinearReviewAssignPanel> review_;
+  QUuid reviewID_;
   InspectorPanel* inspector_ = nullptr;
   RemindersStore* reminders_ = nullptr;
   VaultStore* vault_ = nullptr;

@@ -15,6 +15,7 @@ TEST(WeekCalendarPageSideQuests, RevealingAsksForTheCalendarFolderFirst) {
   const SideQuestSources sources{bed.calendars,
                                  bed.todoist,
                                  bed.conn.pipeline,
+                                 bed.linear,
                                  bed.tovik,
                                  bed.writes,
                                  bed.character.scheduler,

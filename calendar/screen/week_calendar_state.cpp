@@ -6,6 +6,7 @@
 #include "rules/core/calendar_time.h"
 #include "rules/core/instant.h"
 #include "rules/core/numeric.h"
+#include "rules/linear/linear_work_block.h"
 
 namespace {
 
@@ -53,9 +54,7 @@ QString EditorMode::id() const {
 namespace QuestEditView {
 
 QDateTime defaultStart(const QDateTime& now, const QTimeZone& zone) {
-  const QDateTime local = now.toTimeZone(zone);
-  const QDateTime hourStart = CalendarTime::settingTime(local, local.time().hour(), 0, zone);
-  return hourStart.addSecs(local.time().minute() < 30 ? 30 * 60 : 60 * 60);
+  return LinearWorkBlock::nextHalfHour(now, zone);
 }
 
 }  // namespace QuestEditView
@@ -346,4 +345,16 @@ QCoro::Task<> WeekCalendarState::forgeWhenCreated(QCoro::Task<std::optional<QStr
   QPointer<WeekCalendarState> self(this);
   const std::optional<QString> id = co_await std::move(creation);
   if (self && id) self->forged(*id, scheduler);
+}
+
+void WeekCalendarState::setPendingLinearWorkBlock(std::optional<LinearWorkBlockDraft> draft) {
+  if (draft == pendingWorkBlock_) return;
+  pendingWorkBlock_ = std::move(draft);
+  emit linearDraftsChanged();
+}
+
+void WeekCalendarState::setPendingLinearReviewAssign(std::optional<LinearReviewAssignDraft> draft) {
+  if (draft == pendingReview_) return;
+  pendingReview_ = std::move(draft);
+  emit linearDraftsChanged();
 }

@@ -22,6 +22,7 @@
 
 #include "app/menu_command.h"
 #include "calendar/grid/week_grid_model.h"
+#include "calendar/sidebar/linear_drafts.h"
 #include "platform/clock/scheduler.h"
 #include "rules/calendar/parsed_event.h"
 #include "rules/calendar/tt_zone_list.h"
@@ -267,6 +268,14 @@ class WeekCalendarState : public QObject {
   // selected, no detail, a new quest prefilled with `event`.
   void openTimeBlock(ParsedEvent event);
 
+  // --- Linear follow-ups ---
+  // The planner's and the review panel's drafts: set, their sheet shows;
+  // the sheet closed in any way, they are cleared.
+  const std::optional<LinearWorkBlockDraft>& pendingLinearWorkBlock() const { return pendingWorkBlock_; }
+  const std::optional<LinearReviewAssignDraft>& pendingLinearReviewAssign() const { return pendingReview_; }
+  void setPendingLinearWorkBlock(std::optional<LinearWorkBlockDraft> draft);
+  void setPendingLinearReviewAssign(std::optional<LinearReviewAssignDraft> draft);
+
   // --- The forge burst ---
   // The quest just created here, whose block plays the forge burst, and the
   // count of bursts: each new one restarts it, even on the same block.
@@ -295,6 +304,8 @@ class WeekCalendarState : public QObject {
   }
 
  signals:
+  // The planner's or the review panel's draft came or went.
+  void linearDraftsChanged();
   // The anchor or the page kind changed: the page is built again.
   void pageChanged();
   // The anchor entered another month.
@@ -333,6 +344,8 @@ class WeekCalendarState : public QObject {
   bool editingSelected_ = false;
   bool cardDirty_ = false;
   std::optional<PendingSelect> pendingSelect_;
+  std::optional<LinearWorkBlockDraft> pendingWorkBlock_;
+  std::optional<LinearReviewAssignDraft> pendingReview_;
   std::optional<Quest> detailQuest_;
   std::optional<QPointF> editorAnchor_;
   QPointF plusAnchor_;

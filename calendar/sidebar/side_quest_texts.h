@@ -13,7 +13,7 @@
 #include "rules/quest/quest_display_title.h"
 
 // The colour a row's completion button is drawn in: by priority.
-enum class SideQuestTint { primary, amber, ember };
+enum class SideQuestTint { primary, amber, ember, primaryBright, faint };
 
 // What a row shows it will pay, before its source says what it pays.
 struct SideQuestPreview {

@@ -20,6 +20,7 @@
 #include "rules/integrations/external_side_quest_visibility.h"
 #include "rules/kingdom/side_quests.h"
 #include "services/connections/todoist_store.h"
+#include "services/linear/linear_auth_store.h"
 #include "services/pipeline/integration_pipeline_store.h"
 #include "services/reminders/reminders_store.h"
 #include "services/vault/vault_store.h"
@@ -66,6 +67,9 @@ SideQuestsModel::SideQuestsModel(Stores stores, Services services, WeekCalendarS
        {&BackendConnectionStore::statusLineChanged, &BackendConnectionStore::isConnectedChanged})
     connect(&stores_.todoist, signal, this, again);
   connect(&stores_.pipeline, &IntegrationPipelineStore::responseChanged, this, again);
+  for (auto signal : {&LinearAuthStore::issuesChanged, &LinearAuthStore::isConnectedChanged,
+                      &LinearAuthStore::statusLineChanged})
+    connect(&stores_.linear, signal, this, again);
   connect(&services_.preferences, &Preferences::changed, this, [this](const QString& key) {
     if (key == calendarTitleModeKey() || key == QLatin1String("rpg_mode")) rebuild();
   });
@@ -199,18 +203,6 @@ SideQuestsModel::Row SideQuestsModel::pipelineRow(const IntegrationPipelineItem&
   return row;
 }
 
-template <class T, class MakeRow>
-void SideQuestsModel::fill(Group& group, const QList<T>& items, MakeRow makeRow) const {
-  const qsizetype n = items.size();
-  const bool expanded = expandedGroups_.contains(group.id);
-  const qsizetype shown = n <= kCap || expanded ? n : kCap;
-  for (qsizetype i = 0; i < shown; ++i) group.rows.append(makeRow(items.at(i)));
-  group.expanded = expanded;
-  if (n > kCap)
-    group.toggle = expanded ? Loc::string("sideQuests.showLess", "Afficher moins")
-                            : Loc::string("sideQuests.showOthers", "Afficher les %1 autres").arg(n - kCap);
-}
-
 void SideQuestsModel::rebuild() {
   RowContext context = rowContext();
   Section s;
@@ -225,7 +217,8 @@ void SideQuestsModel::rebuild() {
   const QList<VaultSideQuest>& vault = stores_.vault.sideQuests();
   const bool hasVault = stores_.vault.hasFolder();
 
-  s.total = int(reminders.size() + (hasVault ? vault.size() : 0) + todoist.size());
+  const QList<LinearIssue> linear = ExternalSideQuestVisibility::linearIssues(stores_.linear.issues());
+  s.total = int(reminders.size() + (hasVault ? vault.size() : 0) + todoist.size() + linear.size());
   QList<QList<IntegrationPipelineItem>> lanes;
   for (const IntegrationProviderStatus& provider : providers) {
     lanes.append(pipelineItems(provider.id));
@@ -251,6 +244,7 @@ void SideQuestsModel::rebuild() {
       fill(t, todoist, [&](const TodoistTask& task) { return todoistRow(task, context); });
     }
     s.groups.append(t);
+    s.groups.append(linearGroup(linear, context));
 
     for (qsizetype i = 0; i < providers.size(); ++i) {
       const IntegrationProviderStatus& provider = providers.at(i);
@@ -452,12 +446,17 @@ void SideQuestsModel::timeBlock(const QString& key, qint64 durationMin) {
     if (const auto item = findByID(stores_.pipeline.items(), id))
       state_.openTimeBlock(
           TimeBlock::integration(*item, durationMin, now, zone, stores_.pipeline.currentRPGMode()));
+  } else if (key.startsWith(QLatin1String("linear:"))) {
+    // A quick block starts at the next half hour, taken or not.
+    if (const auto issue = findByID(stores_.linear.issues(), id))
+      timeBlockLinearIssue(*issue, std::nullopt, durationMin);
   }
 }
 
 void SideQuestsModel::reload() {
   stores_.reminders.refresh(true);
   stores_.vault.refresh();
+  stores_.linear.refresh(true);
   stores_.todoist.syncNow();
   reloadPipelineThenWindow();
 }

@@ -29,7 +29,9 @@
 #include <optional>
 #include <utility>
 
+#include "calendar/sidebar/linear_drafts.h"
 #include "calendar/sidebar/side_quest_texts.h"
+#include "rules/core/loc.h"
 #include "rules/integrations/external_side_quest_status.h"
 #include "rules/integrations/side_quest.h"
 #include "rules/integrations/vault_side_quest.h"
@@ -37,6 +39,7 @@
 
 class CuePlayer;
 class IntegrationPipelineStore;
+class LinearAuthStore;
 class Preferences;
 class QuestStore;
 class RemindersStore;
@@ -61,6 +64,7 @@ class SideQuestsModel : public QObject {
     VaultStore& vault;
     TodoistStore& todoist;
     IntegrationPipelineStore& pipeline;
+    LinearAuthStore& linear;
     TovikStore& tovik;
     QuestStore& quests;
   };
@@ -78,11 +82,11 @@ class SideQuestsModel : public QObject {
     QString localeName;  // the due labels' language ("fr_FR")
   };
 
-  enum class RowKind { reminder, vault, todoist, pipeline };
+  enum class RowKind { reminder, vault, todoist, pipeline, linear };
 
   struct Row {
     RowKind kind = RowKind::reminder;
-    QString key;  // "reminder:<id>", "vault:<id>", "todoist:<id>", "pipeline:<id>"
+    QString key;  // "reminder:<id>", "vault:<id>", "todoist:<id>", "pipeline:<id>", "linear:<id>"
     QString title;
     // Reminder and vault: the quest name under the title (both mode);
     // Todoist and pipeline: the subtitle line.
@@ -99,13 +103,16 @@ class SideQuestsModel : public QObject {
     QString linkHelp;
     QString menuHelp;
     QString openEntry;
+    // Linear: the state's glyph on the badge (its tint is the row's), whose
+    // menu moves the ticket.
+    std::optional<QString> badge;
     bool operator==(const Row&) const = default;
   };
 
   enum class Content { rows, hint, connectLink, revealButton };
 
   struct Group {
-    QString id;  // "todoist", "reminders", "vault", or "pipeline:<provider id>"
+    QString id;  // "todoist", "linear", "reminders", "vault", or "pipeline:<provider id>"
     QString title;
     QString icon;
     bool header = true;  // false: the vault's connect link in the group's place
@@ -155,9 +162,42 @@ class SideQuestsModel : public QObject {
   void openLink(const QString& key);
   void timeBlock(const QString& key, qint64 durationMin);
 
+  // --- Linear tickets (the row's key "linear:<id>") ---
+  // The move menu's states, in order, each with its glyph and name and
+  // whether it can be chosen (not the current state, not while the store
+  // works); empty while the team's states are not loaded.
+  struct LinearChoice {
+    LinearWorkflowState state;
+    QString label;
+    bool enabled = true;
+  };
+  QList<LinearChoice> linearChoices(const QString& key) const;
+  // "Charger les options": the ticket's detail, loaded again.
+  QCoro::Task<> loadLinearOptions(QString key);
+  // Moves the ticket, then proposes a work block on entering work in
+  // progress, or asks for a reviewer on leaving it for review, whatever the
+  // move gave.
+  QCoro::Task<> selectLinearState(QString key, LinearWorkflowState target);
+  QCoro::Task<> handleLinearStateSelection(LinearIssue issue, LinearWorkflowState target);
+  // "Time blocker…": the planner for the ticket in its own state.
+  void planLinearBlock(const QString& key);
+  // The ticket refreshed, then its block in the editor at `start` (none:
+  // the next half hour).
+  QCoro::Task<> timeBlockLinearIssue(LinearIssue issue, std::optional<QDateTime> start, qint64 durationMin);
+  // The planner's answers: both clear the draft; confirming blocks the time.
+  void confirmLinearWorkBlock(const QDateTime& start, qint64 durationMin);
+  void cancelLinearWorkBlock();
+  // The review panel's answers: both clear the draft; a member (none:
+  // nobody) becomes the assignee.
+  QCoro::Task<> assignLinearReviewer(std::optional<LinearTeamMember> member);
+  void cancelLinearReview();
+  bool linearLoading() const;
+  // The first free slot of the calendar's timed quests (see LinearWorkBlock).
+  QDateTime nextAvailableLinearStart(qint64 durationMin, const QDateTime& from) const;
+
   // --- Sources ---
   // Five independent refreshes: the reminders (asking for access), the
-  // vault, Todoist, and the pipeline then the quest window.
+  // vault, Linear, Todoist, and the pipeline then the quest window.
   void reload();
   // Reminders access: without a calendar folder, the settings where it is
   // chosen; otherwise a refresh asking for access.
@@ -202,6 +242,10 @@ class SideQuestsModel : public QObject {
   Row vaultRow(const VaultSideQuest& quest, RowContext& c) const;
   Row todoistRow(const TodoistTask& task, RowContext& c) const;
   Row pipelineRow(const IntegrationPipelineItem& item, RowContext& c) const;
+  Row linearRow(const LinearIssue& issue, RowContext& c) const;
+  Group linearGroup(const QList<LinearIssue>& issues, RowContext& c) const;
+  std::optional<LinearIssue> listedIssue(const QString& id) const;
+  LinearWorkBlockDraft workBlockDraft(LinearIssue issue, LinearWorkflowState state) const;
   // Caps the rows into the group and adds its toggle.
   template <class T, class MakeRow>
   void fill(Group& group, const QList<T>& items, MakeRow makeRow) const;
@@ -228,3 +272,16 @@ class SideQuestsModel : public QObject {
   // rows shown, so that items gone long ago are forgotten.
   mutable QHash<QString, NamedTitle> titles_;
 };
+
+// Caps the rows at kCap until the group is expanded.
+template <class T, class MakeRow>
+void SideQuestsModel::fill(Group& group, const QList<T>& items, MakeRow makeRow) const {
+  const qsizetype n = items.size();
+  const bool expanded = expandedGroups_.contains(group.id);
+  const qsizetype shown = n <= kCap || expanded ? n : kCap;
+  for (qsizetype i = 0; i < shown; ++i) group.rows.append(makeRow(items.at(i)));
+  group.expanded = expanded;
+  if (n > kCap)
+    group.toggle = expanded ? Loc::string("sideQuests.showLess", "Afficher moins")
+                            : Loc::string("sideQuests.showOthers", "Afficher les %1 autres").arg(n - kCap);
+}

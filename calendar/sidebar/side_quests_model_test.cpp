@@ -40,7 +40,7 @@ TEST(SideQuestsModel, WhichGroupsShowAndWhatTheyCount) {
   // Nothing linked: no badge, Todoist's link, the reminders' button, the vault's link.
   EXPECT_EQ(bed.section().total, 0);
   EXPECT_FALSE(bed.section().badge);
-  EXPECT_EQ(bed.groupIDs(), QStringList({"todoist", "reminders", "vault"}));
+  EXPECT_EQ(bed.groupIDs(), QStringList({"todoist", "linear", "reminders", "vault"}));
   EXPECT_EQ(bed.group("todoist").content, Content::connectLink);
   EXPECT_EQ(bed.group("todoist").text, QStringLiteral("Connecter Todoist…"));
   EXPECT_EQ(bed.group("vault").content, Content::connectLink);
@@ -52,7 +52,7 @@ TEST(SideQuestsModel, WhichGroupsShowAndWhatTheyCount) {
       {pipelineTask("n1"), pipelineTask("a1", QStringLiteral("asana")),
        pipelineTask("t1", QStringLiteral("todoist"))});
   EXPECT_EQ(bed.groupIDs(),
-            QStringList({"todoist", "pipeline:notion", "pipeline:asana", "reminders", "vault"}));
+            QStringList({"todoist", "linear", "pipeline:notion", "pipeline:asana", "reminders", "vault"}));
   EXPECT_EQ(bed.group("pipeline:notion").title, QStringLiteral("NOTION"));
   EXPECT_EQ(bed.group("pipeline:asana").content, Content::hint);
   EXPECT_EQ(bed.group("pipeline:asana").text, QStringLiteral("Connecte Asana dans Réglages → Intégrations"));

@@ -12,6 +12,7 @@
 
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
+#include "app/ui/title_text.h"
 #include "rules/core/loc.h"
 
 namespace {
@@ -27,6 +28,10 @@ ColorPair tintPair(SideQuestTint tint) {
       return Theme::ember;
     case SideQuestTint::amber:
       return Theme::amber;
+    case SideQuestTint::primaryBright:
+      return Theme::primaryBright;
+    case SideQuestTint::faint:
+      return Theme::textFaint;
     case SideQuestTint::primary:
       break;
   }
@@ -245,7 +250,7 @@ qreal SideQuestsSection::walk(qreal width, QPainter* p) const {
       case SideQuestsModel::Content::rows:
         for (const Row& row : g.rows) {
           const bool external =
-              row.kind == SideQuestsModel::RowKind::todoist || row.kind == SideQuestsModel::RowKind::pipeline;
+              row.kind != SideQuestsModel::RowKind::reminder && row.kind != SideQuestsModel::RowKind::vault;
           if (!external) {
             qreal h = lineHeight(titleFont) + 1;
             if (row.subtitle) h += lineHeight(smallFont);
@@ -271,6 +276,28 @@ qreal SideQuestsSection::walk(qreal width, QPainter* p) const {
           }
           const QRectF box(0, y, width, 40);
           qreal x = 8;
+          if (row.badge) {
+            const QColor tint = c(tintPair(row.tint));
+            if (p) {
+              p->setRenderHint(QPainter::Antialiasing);
+              p->setPen(QPen(alpha(tint, 0.28), 1));
+              p->setBrush(alpha(c(Theme::card), 0.62));
+              p->drawRoundedRect(box.adjusted(0.5, 2.5, -0.5, -2.5), 8, 8);
+            }
+            const QRectF badge(x, y + 8, 24, 24);
+            if (p) {
+              p->setPen(QPen(alpha(tint, 0.45), 1));
+              p->setBrush(alpha(tint, 0.16));
+              p->drawRoundedRect(badge.adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+              QFont glyphFont = Theme::body(14);
+              glyphFont.setPixelSize(14);
+              p->setFont(TitleText::emojiFont(glyphFont).value_or(glyphFont));
+              p->setPen(c(Theme::text));
+              p->drawText(badge, Qt::AlignCenter, *row.badge);
+            }
+            hit(Target::badge, badge, row.key, row.help);
+            x += 24 + 8;
+          }
           if (row.canComplete) {
             const QColor tint = c(tintPair(row.tint));
             const QRectF button(x, y + 5, 30, 30);
@@ -299,9 +326,10 @@ qreal SideQuestsSection::walk(qreal width, QPainter* p) const {
           const qreal lines = lineHeight(titleFont) + 1 + lineHeight(smallFont);
           const qreal ty = y + (40 - lines) / 2;
           drawLine(p, QRectF(x, ty, titleBox.width(), lineHeight(titleFont)), titleFont,
-                   row.link ? text : alpha(text, 0.55), row.title);
+                   row.link || row.badge ? text : alpha(text, 0.55), row.title);
           drawLine(p, QRectF(x, ty + lineHeight(titleFont) + 1, titleBox.width(), lineHeight(smallFont)),
-                   smallFont, faint, row.subtitle.value_or(QString()));
+                   smallFont, row.badge ? alpha(c(tintPair(row.tint)), 0.9) : faint,
+                   row.subtitle.value_or(QString()));
           hit(Target::title, titleBox, row.key, row.linkHelp, row.link.has_value());
           const QRectF menu(menuX, y + 8, 24, 24);
           if (p) {
@@ -404,6 +432,12 @@ void SideQuestsSection::activate(const Hit& hit, const QPoint& globalPos) {
     case Target::tick:
       model_.complete(hit.id);
       break;
+    case Target::badge: {
+      QMenu* menu = linearMenu(hit.id, this);
+      menu->setAttribute(Qt::WA_DeleteOnClose);
+      menu->popup(globalPos);
+      break;
+    }
     case Target::title:
       model_.openLink(hit.id);
       break;
@@ -442,6 +476,26 @@ QMenu* SideQuestsSection::timeBlockMenu(const QString& key, QWidget* parent) {
         menu->addSeparator();
         menu->addAction(row.openEntry, this, [this, key] { model_.openLink(key); });
       }
+  return menu;
+}
+
+QMenu* SideQuestsSection::linearMenu(const QString& key, QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  const QList<SideQuestsModel::LinearChoice> choices = model_.linearChoices(key);
+  if (choices.isEmpty())
+    menu->addAction(Loc::string("sideQuests.loadOptions", "Charger les options"), this,
+                    [this, key] { model_.loadLinearOptions(key); });
+  for (const SideQuestsModel::LinearChoice& choice : choices) {
+    const LinearWorkflowState state = choice.state;
+    QAction* action =
+        menu->addAction(choice.label, this, [this, key, state] { model_.selectLinearState(key, state); });
+    action->setEnabled(choice.enabled);
+  }
+  menu->addSeparator();
+  menu->addAction(Loc::string("sideQuests.planBlock", "Time blocker…"), this,
+                  [this, key] { model_.planLinearBlock(key); });
+  menu->addAction(Loc::string("sideQuests.openLinear", "Ouvrir Linear"), this,
+                  [this, key] { model_.openLink(key); });
   return menu;
 }
 

@@ -39,6 +39,7 @@ class SideQuestsSection : public QWidget {
     groupLink,
     groupButton,
     tick,
+    badge,
     title,
     menu,
     toggle
@@ -55,6 +56,9 @@ class SideQuestsSection : public QWidget {
   void activate(const Hit& hit, const QPoint& globalPos);
   // The row's time-block menu and the vault header's menu, as they open.
   QMenu* timeBlockMenu(const QString& key, QWidget* parent);
+  // A Linear ticket's badge menu: its states (or "Charger les options"),
+  // "Time blocker…" and "Ouvrir Linear".
+  QMenu* linearMenu(const QString& key, QWidget* parent);
   QMenu* vaultMenu(QWidget* parent);
 
  protected:

@@ -81,6 +81,37 @@ QString integrationNotes(const IntegrationPipelineItem& item) {
   return blocks.join(kBlankLine);
 }
 
+QString linearNotes(const LinearIssue& issue, const QString& blockID) {
+  const std::optional<QString> link =
+      issue.url ? std::optional<QString>(issue.url->toString()) : std::nullopt;
+  QStringList blocks = {
+      KelvaraEventMetadata::linearTimeBlock(blockID, issue.id, issue.identifier, link,
+                                            issue.identifier + QLatin1Char(' ') + issue.title, true),
+      QStringLiteral("Linear: ") + issue.identifier, QStringLiteral("Titre source: ") + issue.title};
+  if (link) blocks << QStringLiteral("Lien: ") + *link;
+  QStringList details;
+  if (issue.teamName) details << QStringLiteral("Equipe: ") + *issue.teamName;
+  if (issue.stateName) details << QStringLiteral("Statut: ") + *issue.stateName;
+  if (issue.assigneeName) details << QStringLiteral("Assigne: ") + *issue.assigneeName;
+  if (issue.projectName) details << QStringLiteral("Projet: ") + *issue.projectName;
+  if (issue.priority >= 1) details << QStringLiteral("Priorite: P") + QString::number(issue.priority);
+  appendDetails(blocks, details);
+  appendTrimmed(blocks, issue.description);
+  if (!issue.comments.isEmpty()) {
+    QStringList comments;
+    for (const LinearIssueComment& comment :
+         issue.comments.first(std::min<qsizetype>(3, issue.comments.size())))
+      comments << comment.authorName.value_or(QStringLiteral("Linear")) + QStringLiteral(": ") + comment.body;
+    blocks << QStringLiteral("Commentaires recents:\n") + comments.join(kBlankLine);
+  }
+  if (const QList<QUrl> images = issue.imageURLs(); !images.isEmpty()) {
+    QStringList lines;
+    for (const QUrl& url : images) lines << url.toString();
+    blocks << QStringLiteral("Screenshots:\n") + lines.join(QLatin1Char('\n'));
+  }
+  return blocks.join(kBlankLine);
+}
+
 ParsedEvent todoist(const TodoistTask& task, qint64 durationMin, const QDateTime& now, const QTimeZone& zone,
                     RPGMode mode, const QString& blockID) {
   const QDateTime start = QuestEditView::defaultStart(now, zone);
@@ -95,6 +126,15 @@ ParsedEvent integration(const IntegrationPipelineItem& item, qint64 durationMin,
   const QDateTime start = QuestEditView::defaultStart(now, zone);
   const QuestDisplayTitle title = item.questDisplayTitle(start, durationMin, mode, now, zone);
   return blockEvent(title.questName, start, durationMin, integrationNotes(item), item.url);
+}
+
+ParsedEvent linear(const LinearIssue& issue, const QDateTime& start, qint64 durationMin,
+                   const QTimeZone& zone, RPGMode mode, const QString& blockID) {
+  const QuestDisplayTitle title = QuestDisplayTitles::make(
+      QStringLiteral("linear:") + issue.id, issue.identifier + QLatin1Char(' ') + issue.title,
+      Instant::fromDateTime(start), durationMin, std::nullopt, mode, zone);
+  return blockEvent(title.questName, start, durationMin, linearNotes(issue, blockID),
+                    issue.url ? std::optional<QString>(issue.url->toString()) : std::nullopt);
 }
 
 }  // namespace TimeBlock

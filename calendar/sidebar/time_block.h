@@ -12,6 +12,7 @@
 #include "rules/calendar/integration_pipeline_item.h"
 #include "rules/calendar/parsed_event.h"
 #include "rules/integrations/todoist_task.h"
+#include "rules/linear/linear_issue.h"
 #include "rules/quest/rpg_mode.h"
 
 namespace TimeBlock {
@@ -31,9 +32,19 @@ QString integrationNotes(const IntegrationPipelineItem& item);
 
 // The event for `durationMin` minutes from the next half hour after `now`:
 // a 10-minute reminder, not all day, no calendar proposed.
+// The same for a Linear ticket: "Linear: <identifier>", "Titre source: ",
+// its link, details, description, the first three comments and the
+// screenshots.
+QString linearNotes(const LinearIssue& issue, const QString& blockID);
+
 ParsedEvent todoist(const TodoistTask& task, qint64 durationMin, const QDateTime& now, const QTimeZone& zone,
                     RPGMode mode, const QString& blockID);
 ParsedEvent integration(const IntegrationPipelineItem& item, qint64 durationMin, const QDateTime& now,
                         const QTimeZone& zone, RPGMode mode);
+
+// A Linear ticket's block at `start` (the planner's choice, or the next half
+// hour for a quick block).
+ParsedEvent linear(const LinearIssue& issue, const QDateTime& start, qint64 durationMin,
+                   const QTimeZone& zone, RPGMode mode, const QString& blockID);
 
 }  // namespace TimeBlock

@@ -114,4 +114,56 @@ TEST(TimeBlock, PreparedEvents) {
   EXPECT_EQ(TimeBlock::blockID(QUuid(QStringLiteral("{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0}"))), kBlock);
 }
 
+LinearIssue ticket() {
+  LinearIssue i;
+  i.id = QStringLiteral("iss-12");
+  i.identifier = QStringLiteral("ABC-12");
+  i.title = QStringLiteral("Réparer la synchro");
+  return i;
+}
+
+TEST(TimeBlock, LinearNotes) {
+  LinearIssue full = ticket();
+  full.url = QUrl(QStringLiteral("https://linear.app/acme/issue/ABC-12"));
+  full.teamName = QStringLiteral("Moteur");
+  full.stateName = QStringLiteral("In Progress");
+  full.priority = 1;
+  full.description = QStringLiteral("\n  Voir le journal.  \n");
+  for (int n = 1; n <= 5; ++n)
+    full.comments.append({QString::number(n), QStringLiteral("Note %1").arg(n),
+                          n == 2 ? std::nullopt : std::optional<QString>(QStringLiteral("Léa")),
+                          std::nullopt});
+  full.attachments = {{QStringLiteral("a1"), QStringLiteral("Screenshot 1"),
+                       QUrl(QStringLiteral("https://uploads.linear.app/s1.png"))},
+                      {QStringLiteral("a2"), QStringLiteral("capture.png"),
+                       QUrl(QStringLiteral("https://uploads.linear.app/s2.png"))}};
+  const struct {
+    LinearIssue issue;
+    const char* summary;
+  } cases[] = {
+      {ticket(), "Linear: ABC-12\n\nTitre source: Réparer la synchro"},
+      {full,
+       "Linear: ABC-12\n\nTitre source: Réparer la synchro\n\nLien: https://linear.app/acme/issue/ABC-12\n\n"
+       "Equipe: Moteur\nStatut: In Progress\nPriorite: P1\n\nVoir le journal.\n\n"
+       "Commentaires recents:\nLéa: Note 1\n\nLinear: Note 2\n\nLéa: Note 3\n\n"
+       "Screenshots:\nhttps://uploads.linear.app/s1.png\nhttps://uploads.linear.app/s2.png"},
+  };
+  for (const auto& c : cases) {
+    const QString notes = TimeBlock::linearNotes(c.issue, kBlock);
+    const auto block = KelvaraEventMetadata::linearTimeBlock(std::optional<QString>(notes));
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->issueID, c.issue.id);
+    EXPECT_EQ(summary(notes), QString::fromUtf8(c.summary));
+  }
+  const QDateTime nine(QDate(2025, 3, 5), QTime(9, 0), kParis);
+  const ParsedEvent e = TimeBlock::linear(full, nine, 60, kParis, RPGMode::heroicPapa, kBlock);
+  EXPECT_EQ(e.start, nine);
+  EXPECT_EQ(e.durationMin, 60);
+  EXPECT_EQ(e.reminderMinutes, 10);
+  EXPECT_EQ(e.meetingURL, QStringLiteral("https://linear.app/acme/issue/ABC-12"));
+  EXPECT_EQ(KelvaraEventMetadata::displayTitle(e.notes)->realTitle,
+            QStringLiteral("ABC-12 Réparer la synchro"));
+  EXPECT_FALSE(TimeBlock::linear(ticket(), nine, 30, kParis, RPGMode::heroicPapa, kBlock).meetingURL);
+}
+
 }  // namespace

@@ -21,6 +21,7 @@
 #include "services/connections/testing/connection_test_bed.h"
 #include "services/connections/testing/fake_connection_backends.h"
 #include "services/connections/todoist_store.h"
+#include "services/linear/testing/linear_store_test_bed.h"
 #include "services/reminders/reminders_store.h"
 #include "services/testing/standin_test_bed.h"
 #include "services/vault/vault_store.h"
@@ -61,6 +62,11 @@ inline IntegrationProviderStatus provider(const char* id, const char* label, con
   return p;
 }
 
+inline LinearAuthStore& linkedLinear(LinearStoreTestBed& bed) {
+  bed.preferences.set(QString::fromLatin1(LinearAuthStore::kBackendConnectedKey), true);
+  return bed.make();
+}
+
 struct SideQuestsBed {
   ConnectionTestBed conn;
   StoreTestBed character;
@@ -77,6 +83,9 @@ struct SideQuestsBed {
   VaultStore vault{
       VaultStore::Services{conn.preferences, character.clock, character.scheduler, writes,
                            [this](const QString&, const QDateTime&, const QTimeZone&) { return scan; }}};
+  // Linear through the app's backend, its answers set by the test.
+  LinearStoreTestBed linearBed;
+  LinearAuthStore& linear = linkedLinear(linearBed);
   RecordingCuePlayer cues;
   int settingsOpened = 0;
   QString chosenFolder;
@@ -85,7 +94,7 @@ struct SideQuestsBed {
 
   SideQuestsBed() {
     model = std::make_unique<SideQuestsModel>(
-        SideQuestsModel::Stores{reminders, vault, todoist, conn.pipeline, tovik, quests},
+        SideQuestsModel::Stores{reminders, vault, todoist, conn.pipeline, linear, tovik, quests},
         SideQuestsModel::Services{
             conn.preferences, character.scheduler, character.clock, cues, conn.opener,
             [this] { return chosenFolder; }, [this] { ++settingsOpened; },
@@ -113,6 +122,10 @@ struct SideQuestsBed {
     ASSERT_TRUE(vault.service().setFolder(vaultFolder.path()));
     vault.setHasFolder(true);
     finish(vault.refresh());
+  }
+  void listLinear(QList<LinearIssue> issues) {
+    linearBed.backend.fetch.value.issues = std::move(issues);
+    finish(linear.refresh(true));
   }
   void grantReminders(QList<StoreReminder> list) {
     calendars.setReminders(list);

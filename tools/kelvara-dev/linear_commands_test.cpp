@@ -127,3 +127,31 @@ TEST(PkceChallengeCommand, GivesTheS256ChallengeOfTheVerifier) {
 }
 
 }  // namespace
+
+TEST(WorkBlockStartCommand, ProposesTheFirstFreeQuarterHour) {
+  const struct {
+    const char* from;
+    QByteArray quests;
+    QByteArray out;
+  } cases[] = {
+      {"2026-03-10T10:07:00+01:00", "[]", "2026-03-10T10:15:00+01:00\n"},
+      {"2026-03-10T17:30:00+01:00", "[]", "2026-03-11T09:00:00+01:00\n"},
+      {"2026-03-10T08:00:00+01:00", R"([{"start":"2026-03-10T09:00:00+01:00","durationMin":60}])",
+       "2026-03-10T10:00:00+01:00\n"},
+      {"2026-03-10T08:00:00+01:00", R"([{"start":"2026-03-10T08:00:00Z","durationMin":0}])",
+       "2026-03-10T09:15:00+01:00\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = run({QStringLiteral("work-block-start"), QStringLiteral("--from"),
+                           QString::fromLatin1(c.from), QStringLiteral("--duration"), QStringLiteral("60"),
+                           QStringLiteral("--tz"), QStringLiteral("Europe/Paris")},
+                          c.quests);
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_EQ(r.out, c.out) << c.from;
+  }
+  const Outcome bad = run({QStringLiteral("work-block-start"), QStringLiteral("--from"),
+                           QStringLiteral("2026-03-10T08:00:00+01:00"), QStringLiteral("--duration"),
+                           QStringLiteral("soon"), QStringLiteral("--tz"), QStringLiteral("Europe/Paris")},
+                          "[]");
+  EXPECT_NE(bad.status, 0);
+}

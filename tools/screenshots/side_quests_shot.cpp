@@ -2,7 +2,8 @@
 // screen's inspector with its side quests, drawn into a PNG once the stores
 // read the to-dos of the calendar folder CALENDARS, a copy of the vault
 // VAULT, and Todoist and the pipeline from a loopback stand-in answering
-// SCRIPT; then the first Todoist task is ticked, so the success banner shows.
+// SCRIPT, and Linear tickets in several states; then the first Todoist task
+// is ticked, so the success banner shows.
 //
 // The app reaches the backend only with an account held in the desktop's
 // secret store; this program gives the stores the stand-in's address and a
@@ -33,6 +34,7 @@
 #include "services/backend/backend_channel.h"
 #include "services/backend/fake_backend_account.h"
 #include "services/connections/todoist_store.h"
+#include "services/linear/testing/fake_linear_store.h"
 #include "services/pipeline/integration_pipeline_store.h"
 #include "services/pipeline/kelvara_integration_pipeline_client.h"
 #include "services/reminders/reminders_store.h"
@@ -101,13 +103,41 @@ int main(int argc, char** argv) {
   vault.service().setFolder(vaultCopy.path());
   vault.setHasFolder(true);
 
+  // Linear through a backend that answers these tickets.
+  FakeLinearStore linearFake(preferences, clock, opener);
+  LinearAuthStore& linear = *linearFake.store;
+  const struct {
+    const char* id;
+    const char* title;
+    const char* state;
+    const char* type;
+    int priority;
+    const char* assignee;
+  } tickets[] = {{"ENG-42", "Réparer la synchro des calendriers", "In Progress", "started", 2, nullptr},
+                 {"ENG-57", "Relire le parcours d'inscription", "In Review", "started", 1, "Léa"},
+                 {"ENG-61", "Nettoyer les journaux", "Todo", "unstarted", 3, nullptr},
+                 {"ENG-64", "Panne d'export PDF", "Blocked", nullptr, 0, nullptr},
+                 {"ENG-70", "Idées de quêtes d'équipe", "Backlog", "backlog", 4, nullptr}};
+  for (const auto& t : tickets) {
+    LinearIssue issue;
+    issue.id = QString::fromLatin1(t.id).toLower();
+    issue.identifier = QString::fromLatin1(t.id);
+    issue.title = QString::fromUtf8(t.title);
+    issue.stateName = QString::fromLatin1(t.state);
+    if (t.type) issue.stateType = QString::fromLatin1(t.type);
+    issue.priority = t.priority;
+    if (t.assignee) issue.assigneeName = QString::fromUtf8(t.assignee);
+    linearFake.backend.fetch.value.issues.append(issue);
+  }
+
   WeekCalendarState state(clock.now(), paris);
-  SideQuestsModel model({reminders, vault, todoist, pipeline, tovik, quests},
+  SideQuestsModel model({reminders, vault, todoist, pipeline, linear, tovik, quests},
                         {preferences, scheduler, clock, cues, opener, [] { return QString(); }, [] {},
                          [] { return QUuid::createUuid(); }, QStringLiteral("fr")},
                         state);
   QCoro::waitFor(todoist.refresh(true));
   QCoro::waitFor(pipeline.refresh(true));
+  QCoro::waitFor(linear.refresh(true));
   QCoro::waitFor(reminders.refresh(true));
   QCoro::waitFor(vault.refresh());
   // The tick: the banner once the stand-in confirms, the burst half a second later.
@@ -121,7 +151,7 @@ int main(int argc, char** argv) {
   InspectorPanel inspector(quests, preferences, paris, [&clock] { return clock.now(); });
   auto* section = new SideQuestsSection(model);
   inspector.setSideQuests(section);
-  inspector.resize(InspectorPanel::panelWidth, 1060);
+  inspector.resize(InspectorPanel::panelWidth, 1320);
   inspector.show();
   QApplication::processEvents();
   return inspector.grab().save(args.at(5)) ? 0 : 1;
