@@ -44,7 +44,7 @@ QWidget* stepFrame(QWidget* parent, const QString& title, const QString& sentenc
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignCenter);
   text->setFont(Theme::body(13));
-  text->setMaximumWidth(440);
+  text->setFixedWidth(440);
   column->addWidget(text, 0, Qt::AlignHCenter);
   column->addSpacing(12);
   *body = column;
