@@ -8,6 +8,7 @@
 #include "app/tovik_mac_app.h"
 #include "app/ui/key_names.h"
 #include "calendar/board/quest_board_view.h"
+#include "calendar/forge/forge_panel_controller.h"
 #include "calendar/screen/week_calendar_page.h"
 #include "platform/clock/system_clock.h"
 #include "platform/clock/timer_scheduler.h"
@@ -109,14 +110,17 @@ int main(int argc, char** argv) {
     actions.openURL = [opener = &in.urlOpener](const QUrl& url) { opener->open(url); };
     return new QuestBoardView(in.store, {in.preferences, in.places, in.links}, std::move(actions));
   };
-  auto onboarding = [](const OnboardingInputs& in) -> QWidget* {
-    return new OnboardingView(in.preferences, in.cloud, in.character, in.onFinish, in.parent);
+  // One controller for the app's life; the hot key and the menu item toggle it.
+  auto forgePanel = [](QuestStore& store, LocationService& location,
+                       QObject* owner) -> std::function<void()> {
+    auto* controller = new ForgePanelController(store, location, owner);
+    return [controller] { controller->toggle(); };
   };
   TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
                        QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, position,
                        loginItem, processes, [&instance] { instance.close(); },
                        [&calendars](const QString& folder) { calendars.setRoot(folder); }, weekPage,
-                       questBoard, &notifications, onboarding});
+                       questBoard, &notifications, forgePanel, onboarding});
   // Qt's own words (key names in menus and tooltips) in the language the
   // app has just taken, before the first window.
   KeyNames::loadQtTranslations(app, Loc::currentLanguage());

@@ -230,10 +230,10 @@ void TovikMacApp::reportFolders() {
 }
 
 TovikMacApp::~TovikMacApp() {
+  delete forgeOwner_;
   delete updateWindow_;
   delete guildHall_;
   delete settings_;
-  delete forgePanel_;
   menuBarItem_.reset();
   delete mainWindow_;
 }
@@ -307,18 +307,12 @@ void TovikMacApp::launch() {
   QAction* quit = appMenu->addAction(localized("Quitter Kelvara"));
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(quit, &QAction::triggered, this, &TovikMacApp::quit);
+  if (platform_.forgePanel) {
+    forgeOwner_ = new QObject(this);
+    toggleForge_ = platform_.forgePanel(*questStore_, *location_, forgeOwner_);
+  }
   menuCommands_ = std::make_unique<TovikMenuCommands>(bus_, [this] {
-    // The forge panel's place until quick capture lands.
-    if (forgePanel_) {
-      QWidget* open = forgePanel_;
-      forgePanel_ = nullptr;
-      open->close();
-      return;
-    }
-    forgePanel_ =
-        placeholderWindow(QStringLiteral("forge-panel"), localized("Forge rapide"), QSize(520, 220));
-    forgePanel_->setWindowFlag(Qt::Tool);
-    bringForward(forgePanel_);
+    if (toggleForge_) toggleForge_();
   });
   menuCommands_->install(mainWindow_->menuBar());
 

@@ -123,6 +123,9 @@ class TovikMacApp : public QObject {
     std::function<QWidget*(const QuestBoardInputs&)> questBoard = {};
     // The desktop's notification server; none: no notice is ever shown.
     NotificationServer* notificationServer = nullptr;
+    // The forge panel's toggle over the app's quest store and place search,
+    // made by the screens' library; none leaves the menu item without effect.
+    std::function<std::function<void()>(QuestStore&, LocationService&, QObject* owner)> forgePanel = {};
     // The first-run flow over the app's preferences, shared store and
     // character, made the same way; none keeps the one-button placeholder.
     std::function<QWidget*(const OnboardingInputs&)> onboarding = {};
@@ -263,5 +266,7 @@ class TovikMacApp : public QObject {
   std::unique_ptr<MenuBarItem> menuBarItem_;
   QPointer<QWidget> guildHall_;
   QPointer<QWidget> settings_;
-  QPointer<QWidget> forgePanel_;
+  std::function<void()> toggleForge_;
+  // Holds the forge panel's controller; gone before the place search is.
+  QObject* forgeOwner_ = nullptr;
 };

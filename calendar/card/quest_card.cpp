@@ -93,6 +93,24 @@ void QuestCard::setOnShare(std::function<void(const Quest&)> onShare) {
   if (!editing_ && inputs_) rebuild();
 }
 
+std::function<void()> QuestCard::onAccept() const {
+  if (!inputs_ || inputs_->isCreate || !onAccept_) return {};
+  return [accept = onAccept_, quest = inputs_->quest] { accept(quest); };
+}
+
+std::function<void()> QuestCard::onShare() const {
+  if (!inputs_ || inputs_->isCreate || !onShare_) return {};
+  return [share = onShare_, quest = inputs_->quest] { share(quest); };
+}
+
+std::function<void()> QuestCard::onRefreshRSVP() const {
+  if (!inputs_ || inputs_->isCreate || inputs_->appInvitees.isEmpty()) return {};
+  QPointer<QuestStore> store(&store_);
+  return [store, quest = inputs_->quest] {
+    if (store) store->refreshRSVP(quest, true);
+  };
+}
+
 void QuestCard::clear() {
   host_ = Host::none;
   inputs_.reset();

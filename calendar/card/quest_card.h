@@ -54,6 +54,15 @@ class QuestCard : public QWidget {
   void setOnDelete(std::function<void(const Quest&)> onDelete);
   // Shares a card of the quest; without it, the card has no share button.
   void setOnShare(std::function<void(const Quest&)> onShare);
+  // Answers the shown quest's invitation (the host's acceptInCalendar).
+  void setOnAccept(std::function<void(const Quest&)> onAccept) { onAccept_ = std::move(onAccept); }
+  // What the card's buttons call for the shown quest, bound to it as it was
+  // shown; empty without a shown quest (or a host that gave none). The
+  // invitees' answers are fetched again on demand, without the 60-second
+  // skip, only when this app sent an invitation for the quest.
+  std::function<void()> onAccept() const;
+  std::function<void()> onShare() const;
+  std::function<void()> onRefreshRSVP() const;
   // Nothing shown.
   void clear();
   // The shown quest's form opened or closed from outside (the screen's edit
@@ -153,6 +162,7 @@ class QuestCard : public QWidget {
   CreationFollower creationFollower_;
   std::function<void(const Quest&)> onEdit_;
   std::function<void(const Quest&)> onShare_;
+  std::function<void(const Quest&)> onAccept_;
   std::function<void(const Quest&)> onDelete_;
   // Lives while the block shows the same place, start and GEO; its
   // resolution stops with it.

@@ -40,6 +40,8 @@ QuestCardHost::QuestCardHost(WeekCalendarState& state, QuestStore& store, Prefer
 }
 
 void QuestCardHost::follow(QuestCard* card) {
+  card->setOnAccept(onAccept_);
+  card->setOnShare(onShare_);
   // A quest created from the screen plays the forge burst on its block.
   card->setCreationFollower([this](QCoro::Task<std::optional<QString>> creation) {
     state_.forgeWhenCreated(std::move(creation), store_.scheduler());
@@ -65,10 +67,39 @@ std::optional<Quest> QuestCardHost::selectedQuest() const {
   return state_.selectedQuest(store_.quests(), store_.allDayQuests());
 }
 
+void QuestCardHost::setDetailActions(std::function<void(const Quest&)> onAccept,
+                                     std::function<void(const Quest&)> onShare) {
+  onAccept_ = std::move(onAccept);
+  onShare_ = std::move(onShare);
+  for (QuestCard* card : {panel_ ? panel_->card() : nullptr, floating_.data()}) {
+    if (!card) continue;
+    card->setOnAccept(onAccept_);
+    card->setOnShare(onShare_);
+  }
+}
+
 void QuestCardHost::sync() {
   syncPanel();
   syncFloating();
   askAboutPendingSelect();
+  refreshShownRSVP();
+}
+
+void QuestCardHost::refreshShownRSVP() {
+  std::optional<Quest> shown;
+  if (!state_.editor()) {
+    if (state_.showInspector() && panel_)
+      shown = selectedQuest();
+    else if (state_.floatingShown())
+      shown = state_.detailQuest();
+  }
+  if (!shown) {
+    rsvpShown_.reset();
+    return;
+  }
+  if (rsvpShown_ == shown->id) return;
+  rsvpShown_ = shown->id;
+  store_.refreshRSVP(*shown, false);
 }
 
 void QuestCardHost::askAboutPendingSelect() {
@@ -88,7 +119,7 @@ void QuestCardHost::askAboutPendingSelect() {
 
 void QuestCardHost::syncPanel() {
   if (!panel_) return;
-  panel_->setVisible(state_.showInspector());
+  if (!panelSlid_) panel_->setVisible(state_.showInspector());
   if (!state_.showInspector()) {
     panelKey_.clear();
     return;

@@ -41,6 +41,11 @@ class QuestCardHost : public QObject {
   void setPlaceServices(const PlaceServices* services);
   // The same for the link block.
   void setLinkServices(const LinkServices* services);
+  // The panel is shown and hidden by its slide, not here.
+  void setPanelSlid(bool slid) { panelSlid_ = slid; }
+  // What the detail's invitation and share buttons run, in both cards.
+  void setDetailActions(std::function<void(const Quest&)> onAccept,
+                        std::function<void(const Quest&)> onShare);
   // The same for the edit form (invitation registry, address book).
   void setEditServices(QuestEditServices services);
 
@@ -56,6 +61,9 @@ class QuestCardHost : public QObject {
   void measure();
   void follow(QuestCard* card);
   std::optional<Quest> selectedQuest() const;
+  // The invitees' answers of the quest whose detail shows, fetched once per
+  // quest shown (the store skips a fetch younger than a minute).
+  void refreshShownRSVP();
 
   WeekCalendarState& state_;
   QuestStore& store_;
@@ -72,5 +80,10 @@ class QuestCardHost : public QObject {
   QUuid askedSelect_;  // the held click the discard question is shown for
   const PlaceServices* places_ = nullptr;
   const LinkServices* links_ = nullptr;
+  std::function<void(const Quest&)> onAccept_;
+  std::function<void(const Quest&)> onShare_;
+  // The quest whose answers were asked for while its detail shows.
+  std::optional<QString> rsvpShown_;
+  bool panelSlid_ = false;
   QuestEditServices edit_;
 };

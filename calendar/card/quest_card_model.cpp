@@ -16,6 +16,7 @@
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
 #include "rules/core/text.h"
+#include "rules/quest/quest_breakdown.h"
 #include "rules/quest/quest_engine.h"
 
 namespace {
@@ -373,7 +374,12 @@ QuestCardInputs inputsFor(const QuestStore& store, const Quest& quest, const QTi
     if (raw->allDay)
       in.initialEndDay = CalendarTime::localDate(raw->endDate.addingSeconds(-1).toDateTime(), zone);
     in.initialCalendarID = raw->calendarID;
+    in.participants = raw->attendees;
+    in.attendeeLabels = raw->attendeeLabels;
+    in.breakdown = QuestEngine::breakdown(*raw, store.syncedMode(), zone);
   }
+  in.needsResponse = quest.needsResponse;
+  in.appInvitees = store.appInviteEntries(quest);
   const QString eventID = QuestStore::eventIdentifier(quest);
   in.reminderOffsets = RPGReminderStore::offsets(store.preferences(), eventID);
   if (in.reminderOffsets && !in.reminderOffsets->isEmpty()) in.reminderMinutes = in.reminderOffsets->first();

@@ -562,6 +562,23 @@ TEST(QuestCardModel, InputsFromTheStore) {
   EXPECT_EQ(timed.availability, EventAvailability::free);
   EXPECT_EQ(timed.calendarIDs, QStringList{"work"});
   EXPECT_FALSE(timed.initialRecurs);
+  ASSERT_TRUE(timed.breakdown);
+  EXPECT_EQ(timed.breakdown->archetypeId, store.quests().value(0).archetypeId);
+  ASSERT_TRUE(timed.occurrence);
+  EXPECT_EQ(timed.occurrence->identifier, QStringLiteral("work/m.ics"));
+  EXPECT_FALSE(timed.needsResponse);
+  EXPECT_TRUE(timed.appInvitees.isEmpty());
+
+  // A quest the store holds no event for: nothing read from one.
+  Quest stray = questAt(paris(18, 15), 30);
+  stray.needsResponse = true;
+  const QuestCardInputs none = QuestCardModel::inputsFor(store, stray, kParis);
+  EXPECT_FALSE(none.location || none.notes || none.eventURL || none.breakdown || none.initialMeetingURL ||
+               none.initialCalendarID || none.occurrence);
+  EXPECT_EQ(none.participants, 0);
+  EXPECT_TRUE(none.attendeeLabels.isEmpty());
+  EXPECT_FALSE(none.initialAllDay);
+  EXPECT_TRUE(none.needsResponse);
 }
 
 TEST(QuestCardModel, ANewQuestsCard) {

@@ -1,5 +1,6 @@
 #include "calendar/grid/week_calendar_view.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -65,6 +66,12 @@ class Layer : public QWidget {
     if (hover_) hover_(std::nullopt);
     QWidget::leaveEvent(e);
   }
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    if (context_) context_(e->pos(), e->globalPos());
+  }
+
+ public:
+  std::function<void(const QPointF&, const QPoint&)> context_;
 
  private:
   Paint paint_;
@@ -212,6 +219,12 @@ WeekCalendarView::WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent)
   grid_ = new GridLayer([this](QPainter& p, const QWidget* on, const QRect& r) { paintGrid(p, on, r); },
                         std::move(pointer), scroll_, [this](std::optional<QPointF> pt) { hoverGrid(pt); });
   grid_->setObjectName(QStringLiteral("week-grid"));
+  static_cast<Layer*>(header_)->context_ = [this](const QPointF& pt, const QPoint& global) {
+    contextHeader(pt, global);
+  };
+  static_cast<Layer*>(grid_)->context_ = [this](const QPointF& pt, const QPoint& global) {
+    contextGrid(pt, global);
+  };
   grid_->setFocusPolicy(Qt::ClickFocus);
   grid_->setFocusProxy(this);
   grid_->setFixedHeight(int(WeekGrid::totalHeight + WeekGrid::bottomInset));
@@ -947,6 +960,28 @@ void WeekCalendarView::clickHeader(const QPointF& point) {
     }
   }
   rebuild(false);
+}
+
+void WeekCalendarView::contextHeader(const QPointF& point, const QPoint& globalPos) {
+  // Chips are only told apart once the banner is open.
+  if (!allDayExpanded_ || !WeekGrid::hasAllDay(allDayLists_) || point.y() < WeekGrid::headerHeight) return;
+  const WeekGrid::Columns cols = columns();
+  if (point.x() < cols.bannerDaysLeft()) return;
+  const auto idx = cols.dayAt(point.x(), cols.bannerDaysLeft());
+  const auto row = qsizetype((point.y() - WeekGrid::headerHeight - 6) / 22);
+  if (idx && row >= 0 && row < allDayLists_.at(*idx).size())
+    emit questContextRequested(allDayLists_.at(*idx).at(row), true, globalPos);
+}
+
+void WeekCalendarView::contextGrid(const QPointF& point, const QPoint& globalPos) {
+  // A block being dragged opens no menu.
+  if (drag_) return;
+  const WeekGrid::Columns cols = columns();
+  const auto day = cols.dayAt(point.x(), cols.daysLeft());
+  if (!day || fallbackUnder(point)) return;
+  const QPointF inColumn(point.x() - cols.dayLeft(*day), point.y());
+  if (const auto hit = WeekGrid::blockAt(placed_, *day, inColumn, cols.colW, zone_))
+    emit questContextRequested(hit->quest, false, globalPos);
 }
 
 void WeekCalendarView::setSelected(const std::optional<QuestOccurrence>& occurrence) {

@@ -89,6 +89,10 @@ class WeekCalendarView : public QWidget {
   WeekGrid::Columns columns() const;
   void clickHeader(const QPointF& point);
   void clickGrid(const QPointF& point);
+  // A secondary click on the banner or the grid (their coordinates): asks
+  // for the menu of the chip or block under it, hit-tested as a click is.
+  void contextHeader(const QPointF& point, const QPoint& globalPos);
+  void contextGrid(const QPointF& point, const QPoint& globalPos);
 
   // The pointer on the grid, in its coordinates. A press on a block that
   // travels far enough drags it (by its bottom strip: resizes it); one that
@@ -105,6 +109,8 @@ class WeekCalendarView : public QWidget {
   void slotTapped(const QDateTime& slot);
   // A click on a quest block or an all-day chip.
   void questClicked(const Quest& quest);
+  // A secondary click on a block or (allDay) a chip, at a screen point.
+  void questContextRequested(const Quest& quest, bool allDay, const QPoint& globalPos);
   // A block dropped at another time or day, keeping its duration; a block
   // given another duration by its bottom strip, keeping its start. Nothing
   // is sent for a drop where the quest already is.

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
@@ -24,12 +25,14 @@
 #include "calendar/card/inspector_panel.h"
 #include "calendar/card/quest_card_host.h"
 #include "calendar/card/quest_card_question.h"
+#include "calendar/grid/event_context_menu.h"
 #include "calendar/grid/horizontal_swipe_catcher.h"
 #include "calendar/grid/hover_card_host.h"
 #include "calendar/grid/month_grid_view.h"
 #include "calendar/grid/quest_mover.h"
 #include "calendar/grid/week_calendar_view.h"
 #include "calendar/openings/week_openings.h"
+#include "calendar/screen/panel_slide.h"
 #include "calendar/screen/screen_keys.h"
 #include "calendar/screen/title_bar_buttons.h"
 #include "calendar/screen/week_calendar_state.h"
@@ -126,6 +129,25 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
       searchResults_, &ChronicleSearchResults::picked, this,
       [this](const ChronicleSearchModel::Hit& hit) { navigateToChronicle(hit.date.toDateTime(), hit.id); });
   cardHost_ = new QuestCardHost(*state_, store_, preferences_, inspector, toolbar_, this);
+  // The inspector slides in from the trailing edge while it fades.
+  inspector->setVisible(state_->showInspector());
+  cardHost_->setPanelSlid(true);
+  auto* inspectorSlide = new PanelSlide(*inspector, inspector->maximumWidth(), 200, true, *tick_, this);
+  connect(state_, &WeekCalendarState::panelsChanged, inspectorSlide,
+          [this, inspectorSlide] { inspectorSlide->setShown(state_->showInspector()); });
+  {
+    QPointer<WeekCalendarPage> self(this);
+    cardHost_->setDetailActions(
+        [self](const Quest& quest) {
+          if (self) self->acceptInCalendar(quest);
+        },
+        [self](const Quest& quest) {
+          if (self)
+            self->openShareCard(
+                CalendarTime::localDate(quest.startDate.toDateTime(), self->store_.clock().timeZone()),
+                quest.id);
+        });
+  }
   new HoverCardHost(*state_, store_, view_, this);
 
   // Drawn over the top edge, above the columns.
@@ -155,6 +177,12 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   connect(view_, &WeekCalendarView::questClicked, this, [this](const Quest& quest) {
     state_->select(quest, window()->mapFromGlobal(QCursor::pos()).toPointF());
   });
+  connect(view_, &WeekCalendarView::questContextRequested, this,
+          [this](const Quest& quest, bool allDay, const QPoint& globalPos) {
+            QMenu* menu = eventMenu(quest, allDay);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(globalPos);
+          });
   connect(state_, &WeekCalendarState::selectionChanged, this,
           [this] { view_->setSelected(state_->selected()); });
   // A block dropped elsewhere moves at once and becomes the move undo takes
@@ -487,8 +515,11 @@ WeekSidebar* WeekCalendarPage::addSidebar(CharacterSource& character, DeedTitleL
   };
   connect(state_, &WeekCalendarState::pageChanged, sidebar_, follow);
   connect(state_, &WeekCalendarState::agendaFocusDayChanged, sidebar_, follow);
-  connect(state_, &WeekCalendarState::panelsChanged, sidebar_, [this] {
-    sidebar_->setVisible(state_->showSidebar());
+  sidebar_->setVisible(state_->showSidebar());
+  sidebarDivider_->setVisible(state_->showSidebar());
+  auto* sidebarSlide = new PanelSlide(*sidebar_, sidebar_->maximumWidth(), 180, false, *tick_, sidebar_);
+  connect(state_, &WeekCalendarState::panelsChanged, sidebar_, [this, sidebarSlide] {
+    sidebarSlide->setShown(state_->showSidebar());
     sidebarDivider_->setVisible(state_->showSidebar());
   });
   // A day picked in the mini month becomes the anchor; the month grid gives
@@ -594,6 +625,47 @@ void WeekCalendarPage::navigateToChronicle(const QDateTime& date, const QString&
   const QString id = questID;
   chronicle_->clear();
   state_->navigateToChronicle(anchor, id);
+}
+
+QMenu* WeekCalendarPage::eventMenu(const Quest& quest, bool allDay) {
+  const auto items = EventContextMenu::items(EventContextMenu::canReschedule(allDay), quest.needsResponse);
+  QPointer<WeekCalendarPage> self(this);
+  return EventContextMenu::build(
+      items,
+      [self, quest](EventContextMenu::Action action) {
+        if (self) self->runEventAction(action, quest);
+      },
+      this);
+}
+
+void WeekCalendarPage::runEventAction(EventContextMenu::Action action, const Quest& quest) {
+  using A = EventContextMenu::Action;
+  switch (action) {
+    case A::edit:
+      // No point: the card floats at the new-quest button when the
+      // inspector is hidden, as the edit key does.
+      state_->beginEdit(quest, std::nullopt);
+      break;
+    case A::tomorrowSameTime:
+      mover_->rescheduleBy(1, quest);
+      break;
+    case A::inOneWeek:
+      mover_->rescheduleBy(7, quest);
+      break;
+    case A::respond:
+      acceptInCalendar(quest);
+      break;
+    case A::remove:
+      deleteSelected(quest);
+      break;
+  }
+}
+
+void WeekCalendarPage::acceptInCalendar(const Quest& quest) {
+  // The invitation is answered from the quest's card on its day; the
+  // window is then reread until the answer shows.
+  store_.openInCalendar(quest);
+  store_.refreshAfterCalendarResponse(quest);
 }
 
 void WeekCalendarPage::deleteSelected(const Quest& quest) {

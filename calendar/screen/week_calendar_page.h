@@ -21,6 +21,7 @@
 #include "app/menu_command.h"
 #include "app/tovik_bar_model.h"
 #include "app/week_refresh_hooks.h"
+#include "calendar/grid/event_context_menu.h"
 #include "calendar/screen/week_calendar_state.h"
 #include "platform/share/image_share.h"
 #include "rules/calendar/event_span.h"
@@ -57,6 +58,7 @@ class ShareCardSheet;
 class LinearWorkBlockPlanner;
 class LinearReviewAssignPanel;
 class QKeyEvent;
+class QMenu;
 class InspectorPanel;
 class RemindersStore;
 class VaultStore;
@@ -123,6 +125,14 @@ class WeekCalendarPage : public QWidget {
   // Banishes the quest: at once, or after asking which occurrences when it
   // repeats (leaving the question unanswered deletes nothing).
   void deleteSelected(const Quest& quest);
+  // The menu of a secondary click on the quest's block (or its all-day
+  // chip): edit, reschedule (timed only), answer the invitation while one
+  // is awaited, banish. The caller shows it.
+  QMenu* eventMenu(const Quest& quest, bool allDay);
+  void runEventAction(EventContextMenu::Action action, const Quest& quest);
+  // Shows the quest on its day (where its card answers the invitation) and
+  // rereads the window until the answer shows.
+  void acceptInCalendar(const Quest& quest);
   // Deletes the occurrence (or it and the later ones): through the
   // connected service whose item stands behind the quest (by its id, else
   // a Google Calendar item of the same content), the quest hidden meanwhile

@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include "app/ui/overlay_host.h"
 #include "app/ui/themed_text.h"
@@ -225,4 +227,73 @@ TEST(WeekCalendarPageWrites, AGoogleEventMatchedByContentIsDeletedThroughThePipe
   QCoro::waitFor(s.store.reloadCurrentWindow());
   EXPECT_FALSE(shown());
   EXPECT_EQ(s.c.read("dentiste.ics"), file);
+}
+
+namespace {
+
+// The entry of the page's menu for the quest with that title (submenus too).
+QAction* menuEntry(QMenu* menu, const QString& title) {
+  for (QAction* a : menu->actions()) {
+    if (a->text() == title) return a;
+    if (a->menu())
+      if (QAction* inner = menuEntry(a->menu(), title)) return inner;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(WeekCalendarPageWrites, TheBlocksMenuEditsReschedulesAndBanishesTheClickedOccurrence) {
+  SeriesScreen s;
+  const QByteArray before = s.c.read("lundi.ics");
+  s.click(0, 9);
+  ASSERT_TRUE(s.page->selectedQuest());
+  const Quest monday = *s.page->selectedQuest();
+
+  // A repeating quest's banishment asks first and deletes nothing yet.
+  std::unique_ptr<QMenu> menu(s.page->eventMenu(monday, false));
+  ASSERT_TRUE(menuEntry(menu.get(), QStringLiteral("Supprimer")));
+  menuEntry(menu.get(), QStringLiteral("Supprimer"))->trigger();
+  EXPECT_EQ(s.overlays->overlayCount(), 1);
+  QTest::keyClick(s.window.focusWidget(), Qt::Key_Escape);
+  s.settle();
+  EXPECT_EQ(s.c.read("lundi.ics"), before);
+
+  // Éditer with the inspector hidden: the card floats at the new-quest
+  // button, not at the pointer.
+  s.page->state().setShowInspector(false);
+  s.page->state().setPlusAnchor(QPointF(1200, 40));
+  menu.reset(s.page->eventMenu(monday, false));
+  menuEntry(menu.get(), QStringLiteral("Éditer"))->trigger();
+  EXPECT_TRUE(s.page->state().editingSelected());
+  EXPECT_EQ(s.page->state().editorAnchor(), QPointF(1200, 40));
+  s.page->state().dismissEditor();
+  s.settle();
+
+  // Dans une semaine: seven calendar days later, undoable.
+  menu.reset(s.page->eventMenu(monday, false));
+  menuEntry(menu.get(), QStringLiteral("Dans une semaine"))->trigger();
+  s.settle();
+  ASSERT_TRUE(s.page->state().lastMove());
+  EXPECT_EQ(s.page->state().lastMove()->to, at("2026-12-21T08:00:00Z"));
+
+  // An all-day chip's menu cannot reschedule.
+  menu.reset(s.page->eventMenu(monday, true));
+  EXPECT_FALSE(menuEntry(menu.get(), QStringLiteral("Replanifier")));
+}
+
+TEST(WeekCalendarPageWrites, AnsweringAnInvitationShowsTheQuestOnItsDayOnce) {
+  SeriesScreen s;
+  s.click(0, 9);
+  ASSERT_TRUE(s.page->selectedQuest());
+  Quest quest = *s.page->selectedQuest();
+  quest.needsResponse = true;
+  QSignalSpy shown(&s.store, &QuestStore::openInCalendarRequested);
+  s.page->acceptInCalendar(quest);
+  EXPECT_EQ(shown.count(), 1);
+  std::unique_ptr<QMenu> menu(s.page->eventMenu(quest, false));
+  ASSERT_TRUE(menuEntry(menu.get(), QStringLiteral("Répondre à l'invitation")));
+  menuEntry(menu.get(), QStringLiteral("Répondre à l'invitation"))->trigger();
+  EXPECT_EQ(shown.count(), 2);
+  s.settle();
 }

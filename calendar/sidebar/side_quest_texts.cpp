@@ -67,7 +67,7 @@ SideQuestPreview todoistPreview(qint64 priority) {
       return {30, 15, tint};
     case SideQuestTint::amber:
       return {22, 11, tint};
-    case SideQuestTint::primary:
+    default:
       break;
   }
   return {15, 8, tint};

@@ -1,0 +1,114 @@
+#include "calendar/forge/forge_hud_model.h"
+
+#include "data/quest_store.h"
+#include "location/location_service.h"
+#include "rules/calendar/conflicts.h"
+#include "rules/calendar/quick_parse.h"
+#include "rules/quest/rpg_mode.h"
+
+ForgeHudModel::ForgeHudModel(QuestStore& store, LocationService& location, QObject* parent)
+    : QObject(parent),
+      store_(store),
+      location_(location),
+      places_(new QuickAddPlaces(location, store.scheduler(), this)) {
+  connect(places_, &QuickAddPlaces::changed, this, &ForgeHudModel::changed);
+}
+
+ForgeHudModel::~ForgeHudModel() = default;
+
+std::optional<ParsedEvent> ForgeHudModel::parsed() const {
+  const QString sentence = text_.trimmed();
+  if (sentence.isEmpty()) return std::nullopt;
+  return QuickParse::parse(sentence, store_.clock().now(), store_.clock().timeZone());
+}
+
+QList<DayEvent> ForgeHudModel::conflicts() const {
+  const auto p = parsed();
+  if (!p || p->isAllDay) return {};
+  return Conflicts::overlapping(Instant::fromDateTime(p->start), p->durationMin, dayEvents_);
+}
+
+std::optional<QString> ForgeHudModel::locationOverride() const {
+  if (const auto& place = places_->selectedPlace()) return place->displayName();
+  return std::nullopt;
+}
+
+QString ForgeHudModel::forgedBadge() const {
+  return QStringLiteral("⚒️ ") + questForgedLabel(store_.syncedMode());
+}
+
+void ForgeHudModel::setText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  const auto p = parsed();
+  places_->updateQuery(p && p->location ? *p->location : QString());
+  refreshAgendaPeek();
+  emit changed();
+}
+
+void ForgeHudModel::refreshAgendaPeek() {
+  const auto p = parsed();
+  std::optional<QDate> day;
+  if (p) day = p->start.toTimeZone(store_.clock().timeZone()).date();
+  if (day == targetDay_) return;
+  targetDay_ = day;
+  if (!day) {
+    // The month stays marked; only the day's events go.
+    dayEvents_.clear();
+    return;
+  }
+  peek(QPointer(this), *day);
+}
+
+QCoro::Task<> ForgeHudModel::peek(QPointer<ForgeHudModel> self, QDate day) {
+  QuestStore& store = self->store_;
+  const QDateTime at(day, QTime(12, 0), store.clock().timeZone());
+  QCoro::Task<QList<DayEvent>> events = store.peekDayEvents(at);
+  QList<DayEvent> dayEvents = co_await std::move(events);
+  if (!self || self->targetDay_ != day) co_return;
+  self->dayEvents_ = dayEvents;
+  emit self->changed();
+  QCoro::Task<QSet<QDate>> busy = store.peekBusyDays(at);
+  QSet<QDate> busyDays = co_await std::move(busy);
+  if (!self || self->targetDay_ != day) co_return;
+  self->busyDays_ = busyDays;
+  emit self->changed();
+}
+
+void ForgeHudModel::submit() {
+  const QString sentence = text_.trimmed();
+  if (sentence.isEmpty() || submitting_) return;
+  submitting_ = true;
+  create(QPointer(this), sentence, places_->submission());
+}
+
+QCoro::Task<> ForgeHudModel::create(QPointer<ForgeHudModel> self, QString sentence,
+                                    QuickAddPlaces::Submission submission) {
+  QuestStore& store = self->store_;
+  std::optional<Place> place = submission.place;
+  if (!place) {
+    QCoro::Task<std::optional<Place>> resolving = QuickAddPlaces::placeFor(self->location_, submission);
+    place = co_await std::move(resolving);
+    if (!self) co_return;
+  }
+  // Created even when the panel closed meanwhile.
+  QCoro::Task<std::optional<QDateTime>> adding = store.quickAdd(sentence, place);
+  const std::optional<QDateTime> start = co_await std::move(adding);
+  if (!self) co_return;
+  if (!start) {
+    // Not understood: the store says so; the text stays to be corrected.
+    self->submitting_ = false;
+    emit self->changed();
+    co_return;
+  }
+  self->forged_ = true;
+  emit self->changed();
+  store.scheduler().after(closeDelay, self, [self] {
+    if (self && self->onClose) self->onClose();
+  });
+}
+
+void ForgeHudModel::focusChanged(bool focused) {
+  places_->focusChanged(focused);
+  if (!focused && !forged_ && onClose) onClose();
+}

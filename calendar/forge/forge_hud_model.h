@@ -1,0 +1,89 @@
+#pragma once
+// The state of the forge: the sentence being typed, what it parses into, its
+// place, the events of the parsed day, and the one creation Return starts.
+// A model lives as long as its panel: every opening starts empty. It asks to
+// be closed through `onClose`, 0.9 s after a forged event or when the field
+// loses the keyboard before anything was forged.
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include <QCoroTask>
+
+#include "calendar/controls/quick_add_places.h"
+#include "rules/calendar/parsed_event.h"
+#include "rules/quest/day_event.h"
+
+class LocationService;
+class QuestStore;
+
+class ForgeHudModel : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr std::chrono::milliseconds closeDelay{900};
+
+  ForgeHudModel(QuestStore& store, LocationService& location, QObject* parent = nullptr);
+  ~ForgeHudModel() override;
+
+  std::function<void()> onClose;
+
+  const QString& text() const { return text_; }
+  void setText(const QString& text);
+
+  // Derived from the text at the store's clock; none for blanks or a
+  // sentence the parser cannot read.
+  std::optional<ParsedEvent> parsed() const;
+  bool hasText() const { return !text_.trimmed().isEmpty(); }
+  bool showLocSuggestions() const { return !forged_ && places_->listVisible(); }
+  bool showSidePane() const { return !forged_ && parsed().has_value(); }
+  // The timed events of the parsed day that the new slot overlaps.
+  QList<DayEvent> conflicts() const;
+  // The selected place's display name, none without one.
+  std::optional<QString> locationOverride() const;
+
+  bool submitting() const { return submitting_; }
+  bool forged() const { return forged_; }
+  // "⚒️ " and the forged label of the narrative mode.
+  QString forgedBadge() const;
+
+  const QList<DayEvent>& dayEvents() const { return dayEvents_; }
+  const QSet<QDate>& busyDays() const { return busyDays_; }
+
+  QuickAddPlaces& places() { return *places_; }
+  QuestStore& store() const { return store_; }
+
+  // Return: creates the event the sentence describes, with the chosen place
+  // or else the highlighted suggestion's. Blanks and a second Return while
+  // creating do nothing.
+  void submit();
+  void focusChanged(bool focused);
+
+ signals:
+  void changed();
+
+ private:
+  // The day the sentence names changed: its events and its month's busy
+  // days are read again; an answer for a day no longer asked is dropped.
+  void refreshAgendaPeek();
+  static QCoro::Task<> peek(QPointer<ForgeHudModel> self, QDate day);
+  static QCoro::Task<> create(QPointer<ForgeHudModel> self, QString sentence,
+                              QuickAddPlaces::Submission submission);
+
+  QuestStore& store_;
+  LocationService& location_;
+  QuickAddPlaces* places_;
+  QString text_;
+  bool submitting_ = false;
+  bool forged_ = false;
+  QList<DayEvent> dayEvents_;
+  QSet<QDate> busyDays_;
+  std::optional<QDate> targetDay_;
+};

@@ -1,0 +1,140 @@
+#include "calendar/forge/forge_hud_view.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include "app/ui/localized.h"
+#include "app/ui/theme.h"
+#include "calendar/controls/location_suggestions_view.h"
+#include "calendar/controls/nl_quick_field.h"
+#include "calendar/controls/quick_add_preview.h"
+#include "calendar/forge/forge_hud_model.h"
+#include "data/quest_store.h"
+
+namespace {
+
+// The raised card the field sits on, with its own shadow.
+class FieldCard : public QWidget {
+ public:
+  explicit FieldCard(QWidget* parent) : QWidget(parent) {
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(QColor(0, 0, 0, 64));
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 8);
+    setGraphicsEffect(shadow);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    shape.addRoundedRect(r, 12, 12);
+    p.fillPath(shape, Theme::color(Theme::raised, this));
+    p.setPen(QPen(Theme::color(Theme::border, this), 2));
+    p.drawPath(shape);
+  }
+};
+
+// The capsule that replaces the preview once the event is created.
+class ForgedBadge : public QLabel {
+ public:
+  explicit ForgedBadge(QWidget* parent) : QLabel(parent) {
+    setFont(Theme::body(12, true));
+    setContentsMargins(12, 5, 12, 5);
+    setAlignment(Qt::AlignCenter);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(r, r.height() / 2, r.height() / 2);
+    p.fillPath(shape, Theme::color(Theme::cardElevated, this));
+    QColor edge = Theme::color(Theme::primary, this);
+    edge.setAlphaF(0.5);
+    p.setPen(QPen(edge, 1));
+    p.drawPath(shape);
+    p.setPen(Theme::color(Theme::primary, this));
+    p.setFont(font());
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+  }
+};
+
+}  // namespace
+
+ForgeHudView::ForgeHudView(QuestStore& store, LocationService& location, std::function<void()> onClose,
+                           QWidget* parent)
+    : QWidget(parent), model_(new ForgeHudModel(store, location, this)) {
+  model_->onClose = std::move(onClose);
+  setObjectName(QStringLiteral("forge-hud"));
+  setAttribute(Qt::WA_TranslucentBackground);
+  setFixedSize(672, 700);
+
+  auto* column = new QWidget(this);
+  column->setFixedWidth(columnWidth);
+  column->move(padding, padding);
+  auto* stack = new QVBoxLayout(column);
+  stack->setContentsMargins(0, 0, 0, 16);
+  stack->setSpacing(10);
+  stack->setSizeConstraint(QLayout::SetFixedSize);
+
+  auto* card = new FieldCard(column);
+  card->setFixedWidth(columnWidth);
+  auto* row = new QHBoxLayout(card);
+  row->setContentsMargins(14, 11, 14, 11);
+  row->setSpacing(10);
+  auto* hammer = new QLabel(QStringLiteral("⚒️"), card);
+  QFont hammerFont = hammer->font();
+  hammerFont.setPointSizeF(16);
+  hammer->setFont(hammerFont);
+  row->addWidget(hammer, 0, Qt::AlignVCenter);
+  QuestStore* s = &store;
+  field_ = new NLQuickField([s] { return s->clock().now(); }, store.clock().timeZone(), true, card);
+  field_->setObjectName(QStringLiteral("forge-field"));
+  field_->setPlaceholderText(localized("Forge une quête — ex. « Sport à Lyon le 30 juin 15h »"));
+  field_->onSubmit = [this] { model_->submit(); };
+  field_->onCommandSubmit = [this] { model_->submit(); };
+  field_->onFocusChange = [this](bool focused) { model_->focusChanged(focused); };
+  field_->onMove = [this](int delta) { model_->places().move(delta); };
+  row->addWidget(field_, 1);
+  connect(field_, &NLQuickField::textEdited, model_, &ForgeHudModel::setText);
+  stack->addWidget(card, 0, Qt::AlignHCenter);
+
+  preview_ = new QuickAddPreview(column);
+  suggestions_ = new LocationSuggestionsView(column);
+  suggestions_->onPick = [this](int index) { model_->places().pick(index); };
+  badge_ = new ForgedBadge(column);
+  badge_->setObjectName(QStringLiteral("forged-badge"));
+  stack->addWidget(preview_, 0, Qt::AlignHCenter);
+  stack->addWidget(suggestions_, 0, Qt::AlignHCenter);
+  stack->addWidget(badge_, 0, Qt::AlignHCenter);
+
+  connect(model_, &ForgeHudModel::changed, this, &ForgeHudView::refresh);
+  refresh();
+}
+
+void ForgeHudView::refresh() {
+  const bool forged = model_->forged();
+  const bool typed = model_->hasText() && !forged;
+  const bool listed = model_->showLocSuggestions();
+  field_->setCaptureArrows(listed);
+  if (typed) {
+    const QuestStore& store = model_->store();
+    preview_->setContent(model_->parsed(), model_->locationOverride(), model_->conflicts(),
+                         store.clock().now(), store.clock().timeZone());
+  }
+  preview_->setVisible(typed);
+  suggestions_->setCompletions(listed ? model_->places().shown() : QList<PlaceCompletion>());
+  suggestions_->setSelected(listed ? model_->places().selected() : -1);
+  suggestions_->setVisible(listed);
+  if (forged) badge_->setText(model_->forgedBadge());
+  badge_->setVisible(forged);
+}

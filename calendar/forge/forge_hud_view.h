@@ -1,0 +1,41 @@
+#pragma once
+// The forge's content: the field card with the hammer, then what the
+// sentence will create (or the forged badge), then the place suggestions,
+// in a 402-wide column of a fixed, otherwise transparent 672 × 700 frame.
+
+#include <QWidget>
+#include <functional>
+
+class ForgeHudModel;
+class LocationService;
+class LocationSuggestionsView;
+class NLQuickField;
+class QLabel;
+class QuestStore;
+class QuickAddPreview;
+
+class ForgeHudView : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int padding = 14;
+  static constexpr int columnWidth = 402;
+
+  ForgeHudView(QuestStore& store, LocationService& location, std::function<void()> onClose,
+               QWidget* parent = nullptr);
+
+  ForgeHudModel& model() { return *model_; }
+  NLQuickField* field() const { return field_; }
+  QuickAddPreview* preview() const { return preview_; }
+  LocationSuggestionsView* suggestions() const { return suggestions_; }
+  QLabel* badge() const { return badge_; }
+
+ private:
+  void refresh();
+
+  ForgeHudModel* model_;
+  NLQuickField* field_;
+  QuickAddPreview* preview_;
+  LocationSuggestionsView* suggestions_;
+  QLabel* badge_;
+};

@@ -1,0 +1,163 @@
+// QTest first: its toString overloads must not meet the enum one of the rules.
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+
+#include "calendar/controls/location_suggestions_view.h"
+#include "calendar/controls/nl_quick_field.h"
+#include "calendar/controls/quick_add_preview.h"
+#include "calendar/forge/forge_hud_model.h"
+#include "calendar/forge/forge_hud_view.h"
+#include "calendar/forge/forge_panel.h"
+#include "calendar/forge/forge_panel_controller.h"
+#include "data/testing/quest_store_fixture.h"
+#include "location/fake_location_service.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The forge over a quest store in virtual time and a location service that
+// answers when told; `closes` counts the HUD's requests to close.
+struct Hud {
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  FakeLocationService location;
+  int closes = 0;
+  QWidget window;
+  ForgeHudView* hud = new ForgeHudView(
+      store, location, [this] { ++closes; }, &window);
+  NLQuickField* field = hud->field();
+
+  Hud() {
+    f.loadWeek();
+    window.resize(hud->size());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+    settle();
+  }
+  void type(const QString& text) {
+    for (QChar c : text)
+      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  void settle() {
+    f.idle();
+    QCoreApplication::processEvents();
+  }
+};
+
+}  // namespace
+
+TEST(ForgeHud, BlanksShowNoPreviewAndReturnDoesNothing) {
+  Hud h;
+  h.type(QStringLiteral("   "));
+  EXPECT_FALSE(h.hud->preview()->isVisibleTo(h.hud));
+  QTest::keyClick(h.field, Qt::Key_Return);
+  h.settle();
+  EXPECT_FALSE(h.hud->model().submitting());
+  EXPECT_TRUE(h.f.calendars->allEvents().isEmpty());
+  EXPECT_EQ(h.closes, 0);
+}
+
+TEST(ForgeHud, ReturnCreatesWithTheFirstSuggestionsPlaceThenClosesAfterTheBadge) {
+  Hud h;
+  Place lyon;
+  lyon.name = QStringLiteral("Lyon");
+  lyon.address = QStringLiteral("Lyon, France");
+  lyon.latitude = 45.76;
+  lyon.longitude = 4.83;
+  h.location.places.insert(QStringLiteral("Lyon"), lyon);
+  h.type(QStringLiteral("Sport à Ly le 30 juin 15h"));
+  EXPECT_TRUE(h.hud->preview()->isVisibleTo(h.hud));
+  EXPECT_EQ(h.hud->preview()->title(), QStringLiteral("Sport"));
+  h.f.scheduler.advance(250ms);
+  h.location.answer({{QStringLiteral("Lyon"), QStringLiteral("France"), {}},
+                     {QStringLiteral("Lyon 2e"), QStringLiteral("France"), {}}});
+  EXPECT_TRUE(h.hud->suggestions()->isVisibleTo(h.hud));
+  QTest::keyClick(h.field, Qt::Key_Return);
+  // A second Return while creating is ignored.
+  QTest::keyClick(h.field, Qt::Key_Return);
+  h.settle();
+  const QList<StoreEvent> events = h.f.calendars->allEvents();
+  ASSERT_EQ(events.size(), 1);
+  EXPECT_EQ(events.first().title, QStringLiteral("Sport"));
+  EXPECT_TRUE(events.first().geo.has_value());
+  EXPECT_EQ(h.location.resolved, QStringList{"Lyon"});
+  EXPECT_TRUE(h.hud->model().forged());
+  EXPECT_TRUE(h.hud->badge()->isVisibleTo(h.hud));
+  EXPECT_FALSE(h.hud->preview()->isVisibleTo(h.hud));
+  EXPECT_EQ(h.hud->badge()->text(), QStringLiteral("⚒️ ⚔️ Quête forgée"));
+  // Losing the keyboard after the forge waits for the delayed close.
+  h.hud->model().focusChanged(false);
+  h.f.scheduler.advance(899ms);
+  EXPECT_EQ(h.closes, 0);
+  h.f.scheduler.advance(1ms);
+  EXPECT_EQ(h.closes, 1);
+}
+
+TEST(ForgeHud, AnUnreadableSentenceStaysToBeCorrectedAndReturnWorksAgain) {
+  Hud h;
+  h.type(QStringLiteral("Bonjour"));
+  QTest::keyClick(h.field, Qt::Key_Return);
+  h.settle();
+  EXPECT_EQ(h.field->text(), QStringLiteral("Bonjour"));
+  EXPECT_FALSE(h.hud->model().submitting());
+  EXPECT_FALSE(h.hud->model().forged());
+  EXPECT_EQ(h.closes, 0);
+  h.type(QStringLiteral(" demain 10h"));
+  QTest::keyClick(h.field, Qt::Key_Return);
+  h.settle();
+  EXPECT_EQ(h.f.calendars->allEvents().size(), 1);
+  EXPECT_TRUE(h.hud->model().forged());
+}
+
+TEST(ForgeHud, LosingTheKeyboardBeforeForgingAsksToClose) {
+  Hud h;
+  h.type(QStringLiteral("Sport demain"));
+  h.hud->model().focusChanged(false);
+  EXPECT_EQ(h.closes, 1);
+}
+
+TEST(ForgeHud, ThePreviewMarksTheEventsOfTheParsedDayItOverlaps) {
+  Hud h;
+  const QList<StoreEvent> before = h.f.calendars->allEvents();
+  h.type(QStringLiteral("Sport demain 10h"));
+  h.settle();
+  h.type(QStringLiteral(" 2h"));
+  h.settle();
+  // The day's events were read for the parsed day; clearing keeps the month.
+  const QSet<QDate> busy = h.hud->model().busyDays();
+  h.field->setText(QString());
+  h.settle();
+  EXPECT_TRUE(h.hud->model().dayEvents().isEmpty());
+  EXPECT_EQ(h.hud->model().busyDays(), busy);
+  EXPECT_EQ(h.f.calendars->allEvents().size(), before.size());
+}
+
+TEST(ForgePanelController, TogglingOpensClosesThenOpensAnEmptyPanel) {
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  FakeLocationService location;
+  ForgePanelController controller(store, location);
+  controller.toggle();
+  QPointer<ForgePanel> first = controller.panel();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(first->size(), QSize(672, 700));
+  first->hud()->field()->setText(QStringLiteral("Sport demain"));
+  controller.toggle();
+  EXPECT_FALSE(controller.panel());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(first);
+  controller.toggle();
+  ASSERT_TRUE(controller.panel());
+  EXPECT_TRUE(controller.panel()->hud()->field()->text().isEmpty());
+  // Escape reaching the panel closes it.
+  QTest::keyClick(controller.panel(), Qt::Key_Escape);
+  EXPECT_FALSE(controller.panel());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

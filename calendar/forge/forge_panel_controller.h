@@ -1,0 +1,31 @@
+#pragma once
+// Opens and closes the forge panel: one panel at a time, a new one (empty)
+// on every opening, placed on the screen under the pointer with the caret in
+// its field. The hot key and the menu item both toggle it.
+
+#include <QObject>
+#include <QPointer>
+
+#include "calendar/forge/forge_panel.h"
+
+class LocationService;
+class QuestStore;
+
+class ForgePanelController : public QObject {
+  Q_OBJECT
+
+ public:
+  ForgePanelController(QuestStore& store, LocationService& location, QObject* parent = nullptr);
+  ~ForgePanelController() override;
+
+  void show();
+  void hide();
+  void toggle();
+
+  ForgePanel* panel() const { return panel_; }
+
+ private:
+  QuestStore& store_;
+  LocationService& location_;
+  QPointer<ForgePanel> panel_;
+};
