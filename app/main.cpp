@@ -116,6 +116,9 @@ int main(int argc, char** argv) {
     auto* controller = new ForgePanelController(store, location, owner);
     return [controller] { controller->toggle(); };
   };
+  auto onboarding = [](const OnboardingInputs& in) -> QWidget* {
+    return new OnboardingView(in.preferences, in.cloud, in.character, in.onFinish, in.parent);
+  };
   TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
                        QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, position,
                        loginItem, processes, [&instance] { instance.close(); },
