@@ -26,6 +26,7 @@
 #include "platform/process_launcher/detached_process_launcher.h"
 #include "platform/url_opener/desktop_url_opener.h"
 #include "rules/core/loc.h"
+#include "social/onboarding/onboarding_view.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -115,11 +116,14 @@ int main(int argc, char** argv) {
     auto* controller = new ForgePanelController(store, location, owner);
     return [controller] { controller->toggle(); };
   };
+  auto onboarding = [](const OnboardingInputs& in) -> QWidget* {
+    return new OnboardingView(in.preferences, in.cloud, in.character, in.onFinish, in.parent);
+  };
   TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
                        QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, position,
                        loginItem, processes, [&instance] { instance.close(); },
                        [&calendars](const QString& folder) { calendars.setRoot(folder); }, weekPage,
-                       questBoard, &notifications, forgePanel});
+                       questBoard, &notifications, forgePanel, onboarding});
   // Qt's own words (key names in menus and tooltips) in the language the
   // app has just taken, before the first window.
   KeyNames::loadQtTranslations(app, Loc::currentLanguage());

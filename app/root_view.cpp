@@ -35,8 +35,12 @@ std::optional<QRect> availableArea(const QWidget* window) {
 }
 
 RootView::RootView(Preferences& preferences, MenuBarModel& menuBar, bool skipOnboarding, HomeFactory home,
-                   QWidget* parent)
-    : QWidget(parent), model_(preferences, skipOnboarding), menuBar_(menuBar), homeFactory_(std::move(home)) {
+                   QWidget* parent, OnboardingFactory onboarding)
+    : QWidget(parent),
+      model_(preferences, skipOnboarding),
+      menuBar_(menuBar),
+      homeFactory_(std::move(home)),
+      onboardingFactory_(std::move(onboarding)) {
   stack_ = new QStackedLayout(this);
   stack_->setContentsMargins(0, 0, 0, 0);
   showContent(false);
@@ -53,7 +57,9 @@ QWidget* RootView::current() const { return stack_->currentWidget(); }
 void RootView::showContent(bool animated) {
   if (model_.showOnboarding()) {
     if (!onboarding_) {
-      onboarding_ = new OnboardingPlaceholder([this] { finish(); }, this);
+      auto onFinish = [this] { finish(); };
+      onboarding_ =
+          onboardingFactory_ ? onboardingFactory_(onFinish, this) : new OnboardingPlaceholder(onFinish, this);
       stack_->addWidget(onboarding_);
     }
     stack_->setCurrentWidget(onboarding_);

@@ -17,9 +17,12 @@ class RootView : public QWidget {
 
  public:
   using HomeFactory = std::function<QWidget*(QWidget* parent)>;
+  // The first-run flow, made by the screens' library (which links the app);
+  // none keeps the one-button placeholder.
+  using OnboardingFactory = std::function<QWidget*(std::function<void()> onFinish, QWidget* parent)>;
 
   RootView(Preferences& preferences, MenuBarModel& menuBar, bool skipOnboarding, HomeFactory home,
-           QWidget* parent = nullptr);
+           QWidget* parent = nullptr, OnboardingFactory onboarding = {});
 
   const RootViewModel& model() const { return model_; }
   // The onboarding's finish action.
@@ -41,6 +44,7 @@ class RootView : public QWidget {
   RootViewModel model_;
   MenuBarModel& menuBar_;
   HomeFactory homeFactory_;
+  OnboardingFactory onboardingFactory_;
   QStackedLayout* stack_;
   QPointer<QWidget> onboarding_;
   QPointer<QWidget> home_;

@@ -283,8 +283,16 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
 
 void TovikMacApp::launch() {
   const bool skip = RootViewModel::skipOnboarding(platform_.environment);
-  rootView_ = new RootView(platform_.preferences, *menuBar_, skip,
-                           [this](QWidget* parent) { return makeHome(parent); });
+  RootView::OnboardingFactory onboarding;
+  if (platform_.onboarding) {
+    onboarding = [this](std::function<void()> onFinish, QWidget* parent) {
+      return platform_.onboarding(
+          {platform_.preferences, platform_.cloud, *character_, std::move(onFinish), parent});
+    };
+  }
+  rootView_ = new RootView(
+      platform_.preferences, *menuBar_, skip, [this](QWidget* parent) { return makeHome(parent); }, nullptr,
+      std::move(onboarding));
   mainWindow_ = new MainWindow(platform_.preferences, rootView_);
   mainWindow_->setWindowIcon(QIcon(QStringLiteral(":/kelvara/app/kelvara.svg")));
 

@@ -80,6 +80,15 @@ class TovikMenuCommands;
 class UpdateWindow;
 class QWidget;
 
+// What the first-run flow is made with.
+struct OnboardingInputs {
+  Preferences& preferences;
+  CloudKeyValueStore& cloud;
+  TovikStore& character;
+  std::function<void()> onFinish;
+  QWidget* parent;
+};
+
 class TovikMacApp : public QObject {
   Q_OBJECT
 
@@ -117,6 +126,9 @@ class TovikMacApp : public QObject {
     // The forge panel's toggle over the app's quest store and place search,
     // made by the screens' library; none leaves the menu item without effect.
     std::function<std::function<void()>(QuestStore&, LocationService&, QObject* owner)> forgePanel = {};
+    // The first-run flow over the app's preferences, shared store and
+    // character, made the same way; none keeps the one-button placeholder.
+    std::function<QWidget*(const OnboardingInputs&)> onboarding = {};
   };
 
   explicit TovikMacApp(Platform platform, QObject* parent = nullptr);
