@@ -206,7 +206,7 @@ TEST(IntegrationPipelineItem, DisplayTitleForgesTheItemWhereItsDatesAndLengthSay
   IntegrationPipelineItem item = decoded(minimalItem());
   item.provider = QStringLiteral("linear");
   item.providerItemId = QStringLiteral("ENG-7");
-  item.title = QStringLiteral("  Relire la spec \n");
+  item.title = QStringLiteral("  Relire la maquette \n");
   auto made = [&](const QDateTime& start, qint64 minutes, RPGMode mode) {
     return QuestDisplayTitles::make(QStringLiteral("integration:linear:ENG-7"), item.title,
                                     Instant::fromDateTime(start), minutes, std::nullopt, mode, kParis);
@@ -214,7 +214,7 @@ TEST(IntegrationPipelineItem, DisplayTitleForgesTheItemWhereItsDatesAndLengthSay
   EXPECT_EQ(item.questDisplayTitle(std::nullopt, std::nullopt, RPGMode::comic, now, kParis),
             made(now, 45, RPGMode::comic));
   EXPECT_EQ(item.questDisplayTitle(std::nullopt, std::nullopt, RPGMode::comic, now, kParis).realName,
-            QStringLiteral("Relire la spec"));
+            QStringLiteral("Relire la maquette"));
   item.dueAt = utc("2025-03-20T08:00:00Z");
   item.durationMin = 20;
   EXPECT_EQ(item.questDisplayTitle(std::nullopt, std::nullopt, RPGMode::donjon, now, kParis),
