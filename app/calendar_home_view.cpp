@@ -49,14 +49,14 @@ void CalendarHomeView::setMode(CalendarHomeMode mode) {
 
 void CalendarHomeView::build() {
   const CalendarHomeMode mode = mode_;
-  if (home_ && home_->property("kelvara.homeMode").toInt() == int(mode)) return;
+  if (home_ && built_ == mode) return;
   delete home_;
   home_ = nullptr;
   const HomeFactory& factory = mode == CalendarHomeMode::kingdom ? homes_.kingdom : homes_.calendar;
   const CalendarHomeMode other =
       mode == CalendarHomeMode::kingdom ? CalendarHomeMode::calendar : CalendarHomeMode::kingdom;
   home_ = factory ? factory(this, [this, other] { setMode(other); }) : new QWidget(this);
-  home_->setProperty("kelvara.homeMode", int(mode));
+  built_ = mode;
   layout()->addWidget(home_);
   home_->show();
   emit homeChanged(home_);

@@ -56,4 +56,5 @@ class CalendarHomeView : public QWidget {
   Homes homes_;
   CalendarHomeMode mode_;
   QWidget* home_ = nullptr;
+  CalendarHomeMode built_ = CalendarHomeMode::calendar;  // the mode home_ was built for
 };

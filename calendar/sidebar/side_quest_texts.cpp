@@ -67,7 +67,9 @@ SideQuestPreview todoistPreview(qint64 priority) {
       return {30, 15, tint};
     case SideQuestTint::amber:
       return {22, 11, tint};
-    default:
+    case SideQuestTint::primary:
+    case SideQuestTint::primaryBright:
+    case SideQuestTint::faint:
       break;
   }
   return {15, 8, tint};
