@@ -120,6 +120,10 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   questStore_ = std::make_unique<QuestStore>(std::move(questServices));
   wireNotifier();
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);
+  // The reminders a griffon already announced stay away. The flybys play on
+  // no stage until the overlay is connected (every one refused meanwhile),
+  // and the guild and world-boss pushes wait for their services.
+  notifier_->setFlownQuests([this] { return menuBar_->flownQuests(); });
   // The linked services: each store takes its callback URL, and the loop
   // keeps Google Calendar, the pipeline and the quest window fresh.
   connected_ = std::make_unique<ConnectedServices>(
@@ -368,8 +372,9 @@ QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
     case SettingsTab::general: {
       GeneralSettingsModel::Actions actions;
       actions.syncForgeHotKey = [this] { delegate_->syncForgeHotKey(); };
-      // The evening call and the ménagerie's previews come with the menu-bar
-      // clock and the overlay; until then they do nothing.
+      actions.rescheduleEveningCall = [this](const QDateTime& now) { menuBar_->rescheduleEveningCall(now); };
+      // The ménagerie's previews come with the overlay; until then they do
+      // nothing.
       actions.relaunch = [this] { relauncher_->relaunch(); };
       actions.useCalendarFolder = platform_.useCalendarFolder;
       auto* model =
