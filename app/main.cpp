@@ -117,10 +117,11 @@ int main(int argc, char** argv) {
     return [controller] { controller->toggle(); };
   };
   auto onboarding = [](const OnboardingInputs& in) -> QWidget* {
-    return new OnboardingView({in.preferences, in.cloud, in.character, in.calendars, in.notifications,
-                               in.loginItem, in.scheduler, in.clock, in.defaultCalendarFolder},
-                              {{}, in.useCalendarFolder, in.openCalendarSettings, in.openNotificationSettings},
-                              in.onFinish, in.parent);
+    return new OnboardingView(
+        {in.preferences, in.cloud, in.character, in.calendars, in.notifications, in.loginItem, in.scheduler,
+         in.clock, in.defaultCalendarFolder},
+        {{}, in.useCalendarFolder, in.openCalendarSettings, in.openNotificationSettings}, in.onFinish,
+        in.parent);
   };
   TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
                        QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, position,

@@ -296,9 +296,9 @@ void TovikMacApp::launch() {
               .openNotificationSettings();
         };
       }
-      return platform_.onboarding({platform_.preferences, platform_.cloud, *character_, std::move(onFinish), parent,
-                                   platform_.calendars, platform_.notificationServer, platform_.loginItem,
-                                   platform_.scheduler, platform_.clock,
+      return platform_.onboarding({platform_.preferences, platform_.cloud, *character_, std::move(onFinish),
+                                   parent, platform_.calendars, platform_.notificationServer,
+                                   platform_.loginItem, platform_.scheduler, platform_.clock,
                                    CalendarFolderPrefs::defaultFolder(platform_.folders),
                                    platform_.useCalendarFolder,
                                    [this] {
