@@ -5,8 +5,11 @@
 #include "app/ui/symbol_view.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
+#include "social/onboarding/onboarding_layout.h"
 
 namespace {
+
+constexpr int kMarkSize = 18;
 
 PanelStyle styleFor(bool selected) {
   PanelStyle style;
@@ -25,27 +28,27 @@ ChoiceRow::ChoiceRow(Content content, bool selected, QWidget* parent)
   setText(content.title);
   setCheckable(true);
   setFixedWidth(kMaxWidth);
-  QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-  policy.setHeightForWidth(true);
-  setSizePolicy(policy);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
   row()->setContentsMargins(14, content.verticalPadding, 14, content.verticalPadding);
   row()->setSpacing(14);
   content.picture->setParent(this);
   add(content.picture);
+  // The row is as wide as the flow's column: the words get what the
+  // picture, the check mark and the gaps leave, and wrap in it.
+  const int wordsWidth = kMaxWidth - 2 * 14 - content.picture->sizeHint().width() - 2 * 14 - kMarkSize;
   auto* words = new QWidget(this);
   auto* column = new QVBoxLayout(words);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(2);
-  column->addWidget(new ThemedText(content.title, Theme::body(content.titleSize, true), Theme::text, words));
-  if (!content.subtitle.isEmpty()) {
-    auto* line = new ThemedText(content.subtitle, Theme::body(12), Theme::textDim, words);
-    line->setWordWrap(true);
-    column->addWidget(line);
-  }
+  auto* title = new ThemedText(content.title, Theme::body(content.titleSize, true), Theme::text, words);
+  title->setFixedWidth(wordsWidth);
+  column->addWidget(title);
+  if (!content.subtitle.isEmpty())
+    column->addWidget(
+        OnboardingLayout::sentence(content.subtitle, 12, Theme::textDim, wordsWidth, words, false));
   add(words, 1);
-  row()->addSpacing(8);
-  mark_ = new SymbolView(QStringLiteral("circle"), 18, Theme::border, this);
+  mark_ = new SymbolView(QStringLiteral("circle"), kMarkSize, Theme::border, this);
   add(mark_);
   setSelected(selected);
 }
@@ -56,7 +59,3 @@ void ChoiceRow::setSelected(bool selected) {
   mark_->setSymbol(selected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
                    selected ? Theme::primaryBright : Theme::border);
 }
-
-bool ChoiceRow::hasHeightForWidth() const { return true; }
-
-int ChoiceRow::heightForWidth(int width) const { return row()->totalHeightForWidth(width); }

@@ -23,9 +23,6 @@ class ChoiceRow : public PanelButton {
 
   static constexpr int kMaxWidth = 440;  // the width of the flow's columns
 
-  bool hasHeightForWidth() const override;
-  int heightForWidth(int width) const override;
-
  private:
   class SymbolView* mark_;
 };

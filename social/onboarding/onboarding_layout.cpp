@@ -37,10 +37,10 @@ QScrollArea* scrollArea(QWidget* content, QWidget* parent) {
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  area->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
   area->viewport()->setAutoFillBackground(false);
-  content->setAutoFillBackground(false);
   area->setWidget(content);
+  // The area fills what it is given; the flow's gradient shows through.
+  content->setAutoFillBackground(false);
   return area;
 }
 

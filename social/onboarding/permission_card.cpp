@@ -7,11 +7,13 @@
 #include "app/ui/symbol_view.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
+#include "social/onboarding/onboarding_layout.h"
 #include "social/onboarding/secondary_button.h"
 
 PermissionCard::PermissionCard(Content content, QWidget* parent)
     : PanelBox({.fill = Theme::cardElevated, .stroke = Theme::border, .strokeWidth = 1.5, .radius = 12},
                parent) {
+  setFixedWidth(kWidth);
   QVBoxLayout* column = this->column();
   column->setContentsMargins(12, 12, 12, 12);
   column->setSpacing(10);
@@ -42,9 +44,10 @@ PermissionCard::PermissionCard(Content content, QWidget* parent)
   badgeText->setObjectName(QStringLiteral("permission-badge"));
   titleLine->addWidget(badgeText);
   words->addLayout(titleLine);
-  auto* subtitle = new ThemedText(content.subtitle, Theme::body(12), Theme::textDim, this);
-  subtitle->setWordWrap(true);
-  words->addWidget(subtitle);
+  // The card is as wide as the step's column: the words wrap in what the
+  // padding and the tile leave.
+  words->addWidget(OnboardingLayout::sentence(content.subtitle, 12, Theme::textDim, kWidth - 2 * 12 - 38 - 12,
+                                              this, false));
   top->addLayout(words, 1);
   column->addLayout(top);
 

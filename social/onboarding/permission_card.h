@@ -27,6 +27,9 @@ class PermissionCard : public PanelBox {
     ColorPair color;
   };
 
+  // The column of the permissions step, less its side padding.
+  static constexpr int kWidth = 468;
+
   explicit PermissionCard(Content content, QWidget* parent = nullptr);
 
   static Badge badge(bool granted, bool optional);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kSidePadding = 36;
 constexpr int kInnerWidth = PermissionsStep::kColumnWidth - 2 * kSidePadding;
+static_assert(kInnerWidth == PermissionCard::kWidth);
 
 }  // namespace
 
