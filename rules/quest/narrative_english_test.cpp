@@ -8,8 +8,21 @@
 #include "rules/core/calendar_time.h"
 #include "rules/core/enum_coding.h"
 #include "rules/core/loc.h"
+#include "rules/kingdom/kingdom_cosmetics.h"
+#include "rules/progression/achievements.h"
+#include "rules/progression/combat.h"
+#include "rules/progression/combat_move.h"
+#include "rules/quest/archetypes.h"
+#include "rules/quest/bestiary.h"
+#include "rules/quest/choice_consequences.h"
+#include "rules/quest/invite_lore.h"
+#include "rules/quest/invite_rsvp_lore.h"
+#include "rules/quest/loot.h"
+#include "rules/quest/lore.h"
 #include "rules/quest/quest_engine.h"
 #include "rules/quest/rpg_mode.h"
+#include "rules/quest/vocations.h"
+#include "rules/quest/weather_omens.h"
 #include "rules/quest/xp.h"
 
 namespace {
@@ -64,6 +77,36 @@ TEST(NarrativeEnglish, TheSampleWeekForgesInEnglish) {
       event.endDate = event.startDate.addingSeconds(s.minutes * 60.0);
       QuestEngine::eventToQuest(event, mode, paris);
     }
+  });
+}
+
+// The catalogue's ids, the fallback included, read before any walk so that
+// reading them notes nothing.
+QStringList archetypeIds() {
+  static const QStringList ids = [] {
+    const Loc::LanguageScope french(QStringLiteral("fr"));
+    QStringList out;
+    for (const Archetype& archetype : Archetypes::all()) out << archetype.id;
+    out << Archetypes::fallback().id;
+    return out;
+  }();
+  return ids;
+}
+
+// What the week screen shows first: the quest names of every archetype (the
+// family mode's come with its catalogue) and the monster of each threat tier.
+TEST(NarrativeEnglish, QuestNamesAndThreats) {
+  const QStringList ids = archetypeIds();
+  expectEnglishFor("the quest names and monsters", [&](RPGMode mode) {
+    if (mode == RPGMode::heroicPapa) {
+      Archetypes::all();
+      Archetypes::fallback();
+      Archetypes::typeLabel();
+    }
+    Lore::subjectTemplates(mode);
+    for (const QString& id : ids) Lore::questNames(mode, id);
+    for (const QString& row : Bestiary::byMode().value(mode).keys())
+      for (qint64 tier = 1; tier <= 5; ++tier) Bestiary::menace(mode, row, tier);
   });
 }
 
