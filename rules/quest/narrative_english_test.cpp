@@ -110,4 +110,27 @@ TEST(NarrativeEnglish, QuestNamesAndThreats) {
   });
 }
 
+// The card's story: intros, the heroic answer and its endings, the openings
+// by time of day and place, and the alternative endings of the answers.
+TEST(NarrativeEnglish, TheCardsLore) {
+  const QStringList ids = archetypeIds();
+  // Seeds enough to reach every text a stable hash picks among a handful.
+  const int seeds = 400;
+  expectEnglishFor("the quest card's lore", [&](RPGMode mode) {
+    for (const QString& id : ids) Lore::intro(mode, id);
+    for (qint64 tier = 1; tier <= 5; ++tier) Lore::heroicLabel(mode, tier);
+    for (int seed = 0; seed < seeds; ++seed)
+      Lore::heroicConsequence(mode, QString::number(seed), QString(), QString());
+    for (const auto& c : EnumTable<TimeOfDay>::cases) Lore::todFlavor(mode, c.value);
+    for (const QString& key : Lore::packs().value(mode).biomes.keys()) Lore::biome(mode, key);
+  });
+  expectEnglishFor("the answers' other endings", [&](RPGMode mode) {
+    if (mode != RPGMode::heroicPapa) return;
+    for (const QString& id : ids)
+      for (qsizetype choice = 0; choice < 2; ++choice)
+        for (int seed = 0; seed < seeds; ++seed)
+          ChoiceConsequences::consequence(id, choice, QString(), QString::number(seed));
+  });
+}
+
 }  // namespace
