@@ -133,4 +133,11 @@ TEST(NarrativeEnglish, TheCardsLore) {
   });
 }
 
+TEST(NarrativeEnglish, Loot) {
+  expectEnglishFor("the loot's skins", [](RPGMode) {
+    Loot::itemSkins();
+    Loot::setSkins();
+  });
+}
+
 }  // namespace
