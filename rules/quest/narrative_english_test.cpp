@@ -140,4 +140,10 @@ TEST(NarrativeEnglish, Loot) {
   });
 }
 
+TEST(NarrativeEnglish, WeatherOmens) {
+  expectEnglishFor("the weather omens", [](RPGMode mode) {
+    for (const auto& c : EnumTable<WeatherKind>::cases) WeatherOmens::omen(mode, c.value);
+  });
+}
+
 }  // namespace
