@@ -146,4 +146,8 @@ TEST(NarrativeEnglish, WeatherOmens) {
   });
 }
 
+TEST(NarrativeEnglish, Deeds) {
+  expectEnglishFor("the deeds", [](RPGMode mode) { Achievements::allDeeds(mode); });
+}
+
 }  // namespace
