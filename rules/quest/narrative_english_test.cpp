@@ -150,4 +150,23 @@ TEST(NarrativeEnglish, Deeds) {
   expectEnglishFor("the deeds", [](RPGMode mode) { Achievements::allDeeds(mode); });
 }
 
+// The weekly fight: the moves, the nemesis in each of its forms and the
+// combat moves of the lore packs.
+TEST(NarrativeEnglish, CombatMoves) {
+  expectEnglishFor("the combat moves and the nemesis", [](RPGMode mode) {
+    for (const auto& c : EnumTable<CombatMove>::cases) {
+      Combat::label(c.value, mode);
+      Combat::blurb(c.value, mode);
+    }
+    for (const DragonForm& form : Combat::forms()) {
+      form.name(mode);
+      form.localizedLootName();
+      form.localizedTrophyEffect();
+    }
+    const Lore::Pack pack = Lore::packs().value(mode);
+    for (const QString& move : pack.moveNames.keys()) Lore::moveName(mode, move);
+    for (const QString& move : pack.moveFlavors.keys()) Lore::moveFlavor(mode, move);
+  });
+}
+
 }  // namespace
