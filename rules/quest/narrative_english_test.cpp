@@ -169,4 +169,10 @@ TEST(NarrativeEnglish, CombatMoves) {
   });
 }
 
+TEST(NarrativeEnglish, Vocations) {
+  expectEnglishFor("the vocations", [](RPGMode mode) {
+    for (const auto& c : EnumTable<VocationRole>::cases) Vocations::display(c.value, mode);
+  });
+}
+
 }  // namespace
