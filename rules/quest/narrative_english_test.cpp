@@ -175,4 +175,8 @@ TEST(NarrativeEnglish, Vocations) {
   });
 }
 
+TEST(NarrativeEnglish, KingdomCosmetics) {
+  expectEnglishFor("the kingdom's mounts, pet and decorations", [](RPGMode) { KingdomCosmetics::catalog(); });
+}
+
 }  // namespace
