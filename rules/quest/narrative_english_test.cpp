@@ -179,4 +179,19 @@ TEST(NarrativeEnglish, KingdomCosmetics) {
   expectEnglishFor("the kingdom's mounts, pet and decorations", [](RPGMode) { KingdomCosmetics::catalog(); });
 }
 
+// An invitation's line is chosen by the kind of event its title reads as: each
+// archetype's own keywords reach its line.
+TEST(NarrativeEnglish, InvitationLore) {
+  QStringList keywords;
+  {
+    const Loc::LanguageScope french(QStringLiteral("fr"));
+    for (const Archetype& archetype : Archetypes::all()) keywords << archetype.keywords.value(0);
+  }
+  expectEnglishFor("the invitations' lore", [&](RPGMode mode) {
+    InviteRSVPLore::strings(mode);
+    for (const QString& keyword : keywords) InviteLore::line(keyword);
+    InviteLore::line(QStringLiteral("zzz"));
+  });
+}
+
 }  // namespace
