@@ -12,7 +12,9 @@
 #include "calendar/controls/location_suggestions_view.h"
 #include "calendar/controls/nl_quick_field.h"
 #include "calendar/controls/quick_add_preview.h"
+#include "calendar/forge/forge_day_timeline.h"
 #include "calendar/forge/forge_hud_model.h"
+#include "calendar/sidebar/sidebar_mini_cal.h"
 #include "data/quest_store.h"
 
 namespace {
@@ -117,6 +119,25 @@ ForgeHudView::ForgeHudView(QuestStore& store, LocationService& location, std::fu
   stack->addWidget(suggestions_, 0, Qt::AlignHCenter);
   stack->addWidget(badge_, 0, Qt::AlignHCenter);
 
+  // The day pane, 10 right of the column.
+  sidePane_ = new QWidget(this);
+  sidePane_->setObjectName(QStringLiteral("forge-day-pane"));
+  sidePane_->move(padding + columnWidth + 10, padding);
+  auto* pane = new QVBoxLayout(sidePane_);
+  pane->setContentsMargins(0, 0, 0, 0);
+  pane->setSpacing(10);
+  pane->setSizeConstraint(QLayout::SetFixedSize);
+  const QTimeZone zone = store.clock().timeZone();
+  miniMonth_ = new MiniMonthView(
+      store.clock().now().toTimeZone(zone).date(),
+      [s, zone] { return s->clock().now().toTimeZone(zone).date(); }, sidePane_);
+  miniMonth_->setAccent(Theme::amber);
+  connect(miniMonth_, &MiniMonthView::picked, model_, &ForgeHudModel::rewriteDate);
+  connect(miniMonth_, &MiniMonthView::monthChanged, model_, &ForgeHudModel::showMonth);
+  timeline_ = new ForgeDayTimeline(zone, sidePane_);
+  pane->addWidget(miniMonth_, 0, Qt::AlignHCenter);
+  pane->addWidget(timeline_, 0, Qt::AlignHCenter);
+
   connect(model_, &ForgeHudModel::changed, this, &ForgeHudView::refresh);
   refresh();
 }
@@ -137,4 +158,23 @@ void ForgeHudView::refresh() {
   suggestions_->setVisible(listed);
   if (forged) badge_->setText(model_->forgedBadge());
   badge_->setVisible(forged);
+  // A rewritten date comes from the model.
+  field_->setText(model_->text());
+
+  const auto parsed = model_->parsed();
+  const bool pane = model_->showSidePane() && parsed;
+  if (pane) {
+    const QTimeZone zone = model_->store().clock().timeZone();
+    miniMonth_->setSelected(parsed->start.toTimeZone(zone).date());
+    miniMonth_->setBusyDays(model_->busyDays());
+    timeline_->setVisible(!parsed->isAllDay);
+    if (!parsed->isAllDay) {
+      QSet<QString> conflictIDs;
+      for (const DayEvent& event : model_->conflicts()) conflictIDs.insert(event.id);
+      const auto place = model_->locationOverride();
+      timeline_->setContent({model_->timedDayEvents(), parsed->start, parsed->durationMin, parsed->title,
+                             place ? place : parsed->location, conflictIDs});
+    }
+  }
+  sidePane_->setVisible(pane);
 }
