@@ -158,6 +158,15 @@ TEST(ForgePanelController, TogglingOpensClosesThenOpensAnEmptyPanel) {
   controller.toggle();
   ASSERT_TRUE(controller.panel());
   EXPECT_TRUE(controller.panel()->hud()->field()->text().isEmpty());
+  // Showing again replaces the open panel with an empty one.
+  QPointer<ForgePanel> second = controller.panel();
+  second->hud()->field()->setText(QStringLiteral("Sport demain"));
+  controller.show();
+  ASSERT_TRUE(controller.panel());
+  EXPECT_NE(controller.panel(), second.data());
+  EXPECT_TRUE(controller.panel()->hud()->field()->text().isEmpty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(second);
   // Escape reaching the panel closes it.
   QTest::keyClick(controller.panel(), Qt::Key_Escape);
   EXPECT_FALSE(controller.panel());
