@@ -6,14 +6,18 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <algorithm>
 
 #include "app/ui/localized.h"
+#include "app/ui/spring_easing.h"
 #include "app/ui/theme.h"
 #include "calendar/controls/location_suggestions_view.h"
 #include "calendar/controls/nl_quick_field.h"
 #include "calendar/controls/quick_add_preview.h"
 #include "calendar/forge/forge_day_timeline.h"
 #include "calendar/forge/forge_hud_model.h"
+#include "calendar/forge/forge_reveal.h"
 #include "calendar/sidebar/sidebar_mini_cal.h"
 #include "data/quest_store.h"
 
@@ -43,19 +47,40 @@ class FieldCard : public QWidget {
   }
 };
 
-// The capsule that replaces the preview once the event is created.
+// The capsule that replaces the preview once the event is created; it
+// springs up from nothing about its centre.
 class ForgedBadge : public QLabel {
  public:
   explicit ForgedBadge(QWidget* parent) : QLabel(parent) {
     setFont(Theme::body(12, true));
     setContentsMargins(12, 5, 12, 5);
     setAlignment(Qt::AlignCenter);
+    const Spring spring{0.3, 0.85};
+    growth_.setStartValue(0.0);
+    growth_.setEndValue(spring.settlingDuration());
+    growth_.setDuration(int(spring.settlingDuration() * 1000));
+    QObject::connect(&growth_, &QVariantAnimation::valueChanged, this, [this, spring](const QVariant& t) {
+      scale_ = spring.value(t.toDouble());
+      update();
+    });
+  }
+
+  void springIn() {
+    scale_ = 0;
+    growth_.stop();
+    growth_.start();
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    const double scale = growth_.state() == QAbstractAnimation::Running ? std::max(scale_, 0.00001) : 1.0;
+    const QPointF centre = QRectF(rect()).center();
+    p.translate(centre);
+    p.scale(scale, scale);
+    p.translate(-centre);
+    p.setOpacity(std::min(scale, 1.0));
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(r, r.height() / 2, r.height() / 2);
@@ -68,6 +93,10 @@ class ForgedBadge : public QLabel {
     p.setFont(font());
     p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
   }
+
+ private:
+  QVariantAnimation growth_;
+  double scale_ = 1;
 };
 
 }  // namespace
@@ -152,11 +181,14 @@ void ForgeHudView::refresh() {
     preview_->setContent(model_->parsed(), model_->locationOverride(), model_->conflicts(),
                          store.clock().now(), store.clock().timeZone());
   }
-  preview_->setVisible(typed);
+  ForgeReveal::setShown(preview_, typed, 180, QEasingCurve::InOutQuad);
   suggestions_->setCompletions(listed ? model_->places().shown() : QList<PlaceCompletion>());
   suggestions_->setSelected(listed ? model_->places().selected() : -1);
-  suggestions_->setVisible(listed);
-  if (forged) badge_->setText(model_->forgedBadge());
+  ForgeReveal::setShown(suggestions_, listed, 150, QEasingCurve::InOutQuad);
+  if (forged && !badge_->isVisibleTo(this)) {
+    badge_->setText(model_->forgedBadge());
+    static_cast<ForgedBadge*>(badge_)->springIn();
+  }
   badge_->setVisible(forged);
   // A rewritten date comes from the model.
   field_->setText(model_->text());
@@ -176,5 +208,5 @@ void ForgeHudView::refresh() {
                              place ? place : parsed->location, conflictIDs});
     }
   }
-  sidePane_->setVisible(pane);
+  ForgeReveal::setShown(sidePane_, pane, 200, QEasingCurve::OutQuad);
 }
