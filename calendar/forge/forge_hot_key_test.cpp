@@ -67,7 +67,14 @@ TEST(ForgeHotKeyX11, AltSpaceTogglesThePanelWithTheCaretInItsField) {
   EXPECT_TRUE(forge.controller.panel()->hud()->field()->text().isEmpty());
   QTest::qWait(50);
   EXPECT_EQ(forge.presses, 3);
-  forge.controller.hide();
+
+  // Held down past the server's repeat delay: one press all the same.
+  ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                              {"keydown", "alt+space", "sleep", "1", "keyup", "alt+space"}),
+            0);
+  QTest::qWait(100);
+  EXPECT_EQ(forge.presses, 4);
+  EXPECT_FALSE(forge.controller.panel());
 }
 
 TEST(ForgeHotKeyX11, AKeyHeldByAnotherClientFailsAndTheMenuItemStillToggles) {
