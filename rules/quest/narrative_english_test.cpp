@@ -14,7 +14,9 @@
 #include "rules/progression/combat_move.h"
 #include "rules/quest/archetypes.h"
 #include "rules/quest/bestiary.h"
+#include "rules/quest/biome_table.h"
 #include "rules/quest/choice_consequences.h"
+#include "rules/quest/classifier.h"
 #include "rules/quest/invite_lore.h"
 #include "rules/quest/invite_rsvp_lore.h"
 #include "rules/quest/loot.h"
@@ -122,7 +124,7 @@ TEST(NarrativeEnglish, TheCardsLore) {
     for (int seed = 0; seed < seeds; ++seed)
       Lore::heroicConsequence(mode, QString::number(seed), QString(), QString());
     for (const auto& c : EnumTable<TimeOfDay>::cases) Lore::todFlavor(mode, c.value);
-    for (const QString& key : Lore::packs().value(mode).biomes.keys()) Lore::biome(mode, key);
+    for (const auto& place : BiomeTable::biomes()) Classifier::biomeName(QString::fromUtf8(place.key), mode);
   });
   expectEnglishFor("the answers' other endings", [&](RPGMode mode) {
     if (mode != RPGMode::heroicPapa) return;
