@@ -1,7 +1,9 @@
 #include "social/onboarding/onboarding_view.h"
 
 #include <QFileDialog>
+#include <QGraphicsOpacityEffect>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QVBoxLayout>
 
 #include "app/ui/localized.h"
@@ -62,6 +64,7 @@ void OnboardingView::retreat() {
 void OnboardingView::rebuild() {
   // The old step may be the one whose button asked for this: it goes later,
   // out of sight and out of the way.
+  const bool first = content_ == nullptr;
   if (content_) {
     column_->removeWidget(content_);
     content_->hide();
@@ -101,7 +104,23 @@ void OnboardingView::rebuild() {
   dotsRow_->setVisible(dots);
   if (dots) dots_->setCurrent(int(model_.step()));
   content_->show();
+  if (!first) fadeIn(content_);
   update();
+}
+
+// A new step eases in over 0.2 s; the old one is already gone.
+void OnboardingView::fadeIn(QWidget* step) {
+  auto* fade = new QGraphicsOpacityEffect(step);
+  fade->setOpacity(0);
+  step->setGraphicsEffect(fade);
+  auto* motion = new QPropertyAnimation(fade, "opacity", step);
+  motion->setDuration(200);
+  motion->setStartValue(0.0);
+  motion->setEndValue(1.0);
+  motion->setEasingCurve(QEasingCurve::InOutQuad);
+  // Once in, the step draws without the effect.
+  connect(motion, &QPropertyAnimation::finished, step, [step] { step->setGraphicsEffect(nullptr); });
+  motion->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void OnboardingView::paintEvent(QPaintEvent*) {

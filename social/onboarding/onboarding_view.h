@@ -33,6 +33,7 @@ class OnboardingView : public QWidget {
 
  private:
   void rebuild();
+  void fadeIn(QWidget* step);
 
   OnboardingModel model_;
   AnimationTick tick_;
