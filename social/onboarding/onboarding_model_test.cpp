@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoroTask>
-#include <QSignalSpy>
 
 #include "platform/login_item/xdg_autostart_login_item.h"
 #include "rules/quest/vocations.h"
@@ -215,8 +214,7 @@ TEST_F(OnboardingModelTest, AFolderChosenForTheCalendarIsStoredAndReadWithoutARe
   model.requestCalendar();
   EXPECT_EQ(usedFolders.last(), calendarFolder());
   EXPECT_EQ(prefs.stringValue(QStringLiteral("calendar.folder")), calendarFolder());
-  QSignalSpy moved(calendars.get(), &EventStore::changed);
-  ASSERT_TRUE(moved.count() > 0 || moved.wait());
+  calendars->waitForRescans();  // the store moves on its worker
   bed.scheduler.advance(std::chrono::seconds(1));
   EXPECT_TRUE(model.calendarGranted());
   const QList<StoreEvent> read = calendars->events(bed.clock.now(), bed.clock.now().addDays(1));
