@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
 #include "app/griffon_flyby_view.h"
+#include "app/overlay_parchment.h"
 #include "app/peon_scene_view.h"
 #include "app/testing/theater_test_bed.h"
 #include "app/ui/animation_tick.h"
@@ -115,6 +117,28 @@ TEST(PeonSceneView, RisesFromBelowTheEdgeHammersAndSinksBackBeforeTheEnd) {
     bool striking;
   } frames[] = {{0, false}, {0.34, false}, {0.35, true}, {0.7, false}, {1.06, true}};
   for (const auto& f : frames) EXPECT_EQ(PeonSceneView::striking(f.t), f.striking) << f.t;
+}
+
+TEST(OverlayParchment, KeepsToItsWidthAndThreeLinesWhateverTheMessage) {
+  const QString endless = QStringLiteral("Réunion budgétaire interminable ").repeated(40);
+  const struct {
+    const char* name;
+    OverlayParchment::Style style;
+    QString text;
+    int lines;
+  } cases[] = {
+      {"short banner", OverlayParchment::banner(), QStringLiteral("Revue"), 1},
+      {"endless banner", OverlayParchment::banner(), endless, 3},
+      {"endless bubble", OverlayParchment::bubble(), endless, 3},
+      {"one unbroken word", OverlayParchment::bubble(), QStringLiteral("A").repeated(400), 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QSizeF size = OverlayParchment(c.text, c.style).size();
+    EXPECT_LE(size.width(), c.style.maxWidth);
+    EXPECT_EQ(size.height(),
+              std::ceil(QFontMetricsF(c.style.font).lineSpacing() * c.lines) + 2 * c.style.verticalPadding);
+  }
 }
 
 // The stage over a 640 × 360 screen, painted into an image.
