@@ -119,7 +119,11 @@ int main(int argc, char** argv) {
     return [controller] { controller->toggle(); };
   };
   auto onboarding = [](const OnboardingInputs& in) -> QWidget* {
-    return new OnboardingView(in.preferences, in.cloud, in.character, in.onFinish, in.parent);
+    return new OnboardingView(
+        {in.preferences, in.cloud, in.character, in.calendars, in.notifications, in.loginItem, in.scheduler,
+         in.clock, in.defaultCalendarFolder},
+        {{}, in.useCalendarFolder, in.openCalendarSettings, in.openNotificationSettings}, in.onFinish,
+        in.parent);
   };
   // The forge's global key: an X11 grab, else the desktop portal's shortcut.
   const std::unique_ptr<GlobalHotKey> hotKey =

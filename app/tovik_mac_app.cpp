@@ -315,8 +315,26 @@ void TovikMacApp::launch() {
   RootView::OnboardingFactory onboarding;
   if (platform_.onboarding) {
     onboarding = [this](std::function<void()> onFinish, QWidget* parent) {
-      return platform_.onboarding(
-          {platform_.preferences, platform_.cloud, *character_, std::move(onFinish), parent});
+      // The desktop's notification settings through the settings' own list
+      // of programs, none when none is installed.
+      HelpSettingsModel help(HelpLinks::fromBuild(), platform_.urlOpener, platform_.processes);
+      std::function<void()> notificationSettings;
+      if (help.showsNotificationSettings()) {
+        notificationSettings = [this] {
+          HelpSettingsModel(HelpLinks::fromBuild(), platform_.urlOpener, platform_.processes)
+              .openNotificationSettings();
+        };
+      }
+      return platform_.onboarding({platform_.preferences, platform_.cloud, *character_, std::move(onFinish),
+                                   parent, platform_.calendars, platform_.notificationServer,
+                                   platform_.loginItem, platform_.scheduler, platform_.clock,
+                                   CalendarFolderPrefs::defaultFolder(platform_.folders),
+                                   platform_.useCalendarFolder,
+                                   [this] {
+                                     SettingsView::select(platform_.preferences, SettingsTab::general);
+                                     openSettings();
+                                   },
+                                   std::move(notificationSettings)});
     };
   }
   rootView_ = new RootView(

@@ -93,6 +93,16 @@ struct OnboardingInputs {
   TovikStore& character;
   std::function<void()> onFinish;
   QWidget* parent;
+  // What the flow reads of the desktop, and the settings it opens.
+  EventStore& calendars;
+  NotificationServer* notifications;  // none: notifications are never granted
+  LoginItem& loginItem;
+  Scheduler& scheduler;
+  const Clock& clock;
+  QString defaultCalendarFolder;
+  std::function<void(const QString& folder)> useCalendarFolder;
+  std::function<void()> openCalendarSettings;
+  std::function<void()> openNotificationSettings;  // none when no program shows them
 };
 
 class TovikMacApp : public QObject {
