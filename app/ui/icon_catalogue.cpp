@@ -135,6 +135,10 @@ constexpr Entry kEntries[] = {
     {"calendar.badge.clock", "calendar-clock", false},
     // Drawn as an outline, as xmark.circle.fill.
     {"exclamationmark.triangle.fill", "triangle-alert", false},
+    // The first run: the privacy note, the demo's arrow and its sample die.
+    {"lock.fill", "lock", false},
+    {"arrow.down", "arrow-down", false},
+    {"dice", "dice-5", false},
 };
 
 const Entry* find(const QString& symbol) {
