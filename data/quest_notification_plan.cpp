@@ -38,6 +38,12 @@ class Texts {
     return body;
   }
   QString combatBody(const QString& rawTitle) const { return combatBody_({kCombatLeadMinutes, rawTitle}); }
+  bool isReminderBody(QStringView text, qint64 minutes, const QString& rawTitle, const QString& tail) const {
+    return text.endsWith(tail) && reminderBody_.writes(text.chopped(tail.size()), {minutes, rawTitle});
+  }
+  bool isCombatBody(QStringView text, const QString& rawTitle) const {
+    return combatBody_.writes(text, {kCombatLeadMinutes, rawTitle});
+  }
 
  private:
   using Memo = QList<std::pair<QString, QString>>;
@@ -84,6 +90,14 @@ bool isDecimal(QStringView text, qint64 value) {
   return text == Format::decimal(value, buffer);
 }
 
+// Whether a payload of that many keys names the quest at that start.
+bool names(const QJsonObject& payload, qsizetype keys, const QString& questId, Instant start) {
+  if (payload.size() != keys) return false;
+  const QJsonValue at = payload.value(QLatin1StringView("startsAt"));
+  const QJsonValue id = payload.value(QLatin1StringView("questId"));
+  return at.isDouble() && at.toDouble() == start.unixSeconds() && id.isString() && id.toString() == questId;
+}
+
 // A pass mostly follows one over the same quests: their notices are still
 // pending, in the order this pass writes them, under the identifiers and
 // with the payloads it would write again. Those are taken over (a copy of a
@@ -112,26 +126,22 @@ class EarlierPass {
     while (next_ < pending_.size() && belongs(pending_.at(next_).identifier)) ++next_;
   }
 
-  QString reminderId(qint64 offset) {
+  // The pending reminder of this offset when it is next in line.
+  const NotificationRequest* reminder(qint64 offset) {
     if (next_ < pending_.size() && isReminder(pending_.at(next_).identifier, offset))
-      return pending_.at(next_++).identifier;
-    return QuestNotificationPlan::reminderId(questId_, offset);
+      return &pending_.at(next_++);
+    return nullptr;
   }
-  QString combatId() {
-    if (next_ < pending_.size() && isCombat(pending_.at(next_).identifier))
-      return pending_.at(next_++).identifier;
-    return QuestNotificationPlan::combatId(questId_);
+  // The pending combat alert when it is next in line.
+  const NotificationRequest* combatAlert() {
+    if (next_ < pending_.size() && isCombat(pending_.at(next_).identifier)) return &pending_.at(next_++);
+    return nullptr;
   }
-  // The quest's pending reminder (or combat alert) whose payload names the
-  // quest at the same start.
-  const NotificationRequest* earlierNotice(bool combat, Instant start) const {
+  // A pending reminder of the quest whose payload names it at the same start.
+  const NotificationRequest* reminderNaming(Instant start) const {
     for (qsizetype k = first_; k < pending_.size() && belongs(pending_.at(k).identifier); ++k) {
       const NotificationRequest& earlier = pending_.at(k);
-      if (combat ? !isCombat(earlier.identifier) : !isReminder(earlier.identifier, std::nullopt)) continue;
-      if (earlier.payload.size() != (combat ? 3 : 2)) continue;
-      const QJsonValue at = earlier.payload.value(QLatin1StringView("startsAt"));
-      const QJsonValue id = earlier.payload.value(QLatin1StringView("questId"));
-      if (at.isDouble() && at.toDouble() == start.unixSeconds() && id.isString() && id.toString() == questId_)
+      if (isReminder(earlier.identifier, std::nullopt) && names(earlier.payload, 2, questId_, start))
         return &earlier;
     }
     return nullptr;
@@ -202,12 +212,15 @@ struct QuestNotice {
 };
 
 NotificationRequest reminder(Texts& texts, const QuestNotice& notice, const Quest& quest,
-                             const QString& identifier, std::optional<QDateTime> fireAt, qint64 minutes) {
+                             const QString& identifier, std::optional<QDateTime> fireAt, qint64 minutes,
+                             const NotificationRequest* earlier = nullptr) {
   NotificationRequest r;
   r.identifier = identifier;
   r.title = texts.reminderTitle(quest.threat.label);
   r.subtitle = notice.subtitle;
-  r.body = texts.reminderBody(minutes, quest.rawTitle, notice.tail);
+  r.body = earlier && texts.isReminderBody(earlier->body, minutes, quest.rawTitle, notice.tail)
+               ? earlier->body
+               : texts.reminderBody(minutes, quest.rawTitle, notice.tail);
   r.payload = notice.payload;
   r.fireAt = std::move(fireAt);
   return r;
@@ -220,10 +233,12 @@ NotificationRequest combatAlert(Texts& texts, const QuestNotice& notice, const Q
   r.identifier = std::move(identifier);
   r.title = texts.combatTitle(quest.threat.label);
   r.subtitle = notice.subtitle;
-  r.body = texts.combatBody(quest.rawTitle);
+  r.body = earlier && texts.isCombatBody(earlier->body, quest.rawTitle) ? earlier->body
+                                                                        : texts.combatBody(quest.rawTitle);
   r.category = kCombatCategory;
   const QString link = joinURL.toString(QUrl::FullyEncoded);
-  if (earlier && earlier->payload.value(QLatin1StringView("joinURL")) == QJsonValue(link)) {
+  if (earlier && names(earlier->payload, 3, quest.id, quest.startDate) &&
+      earlier->payload.value(QLatin1StringView("joinURL")) == QJsonValue(link)) {
     r.payload = earlier->payload;
   } else {
     r.payload = notice.payload;
@@ -261,17 +276,18 @@ Pass plan(const Input& input) {
     earlier.startQuest(quest.id);
     std::optional<QuestNotice> shared;
     const auto notice = [&]() -> const QuestNotice& {
-      if (!shared) shared.emplace(texts, quest, earlier.earlierNotice(false, quest.startDate));
+      if (!shared) shared.emplace(texts, quest, earlier.reminderNaming(quest.startDate));
       return *shared;
     };
     const auto offsets = input.offsetsByQuest.constFind(quest.id);
     for (const qint64 offset : offsets != input.offsetsByQuest.cend() ? *offsets : fallback) {
-      const QString id = earlier.reminderId(offset);
+      const NotificationRequest* before = earlier.reminder(offset);
+      const QString id = before ? before->identifier : reminderId(quest.id, offset);
       if (!input.flown.isEmpty() && input.flown.contains(QuestFlyby::key(quest.id, quest.startDate, offset)))
         continue;
       const QDateTime fire = start.addSecs(-offset * 60);
       if (fire > input.now) {
-        pass.requests.append(reminder(texts, notice(), quest, id, fire, offset));
+        pass.requests.append(reminder(texts, notice(), quest, id, fire, offset, before));
         continue;
       }
       const qint64 untilStart = input.now.msecsTo(start);
@@ -279,15 +295,16 @@ Pass plan(const Input& input) {
           !caughtUp.contains(id)) {
         caughtUp.insert(id);
         pass.caughtUp.append(id);
-        pass.requests.append(
-            reminder(texts, notice(), quest, id, std::nullopt, std::max<qint64>(1, untilStart / 60'000)));
+        pass.requests.append(reminder(texts, notice(), quest, id, std::nullopt,
+                                      std::max<qint64>(1, untilStart / 60'000), before));
       }
     }
     if (const auto link = input.joinURLs.constFind(quest.id); link != input.joinURLs.cend()) {
       const QDateTime fire = start.addSecs(-kCombatLeadMinutes * 60);
+      const NotificationRequest* before = earlier.combatAlert();
       if (fire > input.now)
-        pass.requests.append(combatAlert(texts, notice(), quest, earlier.combatId(), *link, fire,
-                                         earlier.earlierNotice(true, quest.startDate)));
+        pass.requests.append(combatAlert(
+            texts, notice(), quest, before ? before->identifier : combatId(quest.id), *link, fire, before));
     }
     earlier.endQuest();
   }

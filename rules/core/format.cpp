@@ -161,4 +161,20 @@ void Template::appendTo(QString& out, const Arg* args, qsizetype count) const {
   }
 }
 
+bool Template::writes(QStringView text, const Arg* args, qsizetype count) const {
+  qsizetype at = 0;
+  for (const Piece& piece : pieces_) {
+    std::array<char16_t, 20> number;
+    QStringView part = QStringView(pattern_).sliced(piece.start, piece.length);
+    if (piece.arg >= 0 && piece.arg < count) {
+      const Arg& arg = args[piece.arg];
+      const auto* given = std::get_if<QString>(&arg);
+      part = given ? QStringView(*given) : decimal(std::get<qint64>(arg), number);
+    }
+    if (text.size() - at < part.size() || text.sliced(at, part.size()) != part) return false;
+    at += part.size();
+  }
+  return at == text.size();
+}
+
 }  // namespace Format

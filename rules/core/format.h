@@ -43,11 +43,19 @@ class Template {
     appendTo(out, args.begin(), qsizetype(args.size()));
   }
   void appendTo(QString& out, const QList<Arg>& args) const { appendTo(out, args.data(), args.size()); }
+  // Whether text is what the template writes with these arguments.
+  bool writes(QStringView text, std::initializer_list<Arg> args) const {
+    return writes(text, args.begin(), qsizetype(args.size()));
+  }
+  bool writes(QStringView text, const QList<Arg>& args) const {
+    return writes(text, args.data(), args.size());
+  }
   // The length of the pattern's own text, placeholders left out.
   qsizetype literalSize() const { return literalSize_; }
 
  private:
   void appendTo(QString& out, const Arg* args, qsizetype count) const;
+  bool writes(QStringView text, const Arg* args, qsizetype count) const;
 
   struct Piece {
     qsizetype start = 0;  // in the pattern

@@ -16,6 +16,10 @@ void expectTemplateWrites(const char* pattern, const QList<Arg>& args, const cha
   once.appendTo(out, args);
   once.appendTo(out, args);
   EXPECT_EQ(out, QStringLiteral("»") + QString::fromUtf8(expected) + QString::fromUtf8(expected)) << pattern;
+  const QString written = QString::fromUtf8(expected);
+  EXPECT_TRUE(once.writes(written, args)) << pattern;
+  EXPECT_FALSE(once.writes(written + u'.', args)) << pattern;
+  EXPECT_FALSE(once.writes(written.chopped(1), args)) << pattern;
 }
 
 TEST(Format, SubstitutesPlaceholders) {
