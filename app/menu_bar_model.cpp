@@ -1,9 +1,10 @@
 #include "app/menu_bar_model.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 #include "app/herald_prefs.h"
+#include "app/menagerie_prefs.h"
+#include "app/shell_log.h"
 #include "data/rpg_reminder_store.h"
 #include "rules/core/format.h"
 #include "rules/core/json.h"
@@ -12,11 +13,8 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(shellLog, "kelvara.shell")
-
 const QString kSnapshotKey = QStringLiteral("snapshot.v1");
 const QString kCharacterKey = QStringLiteral("tovik.v1");
-const QString kMenagerieKey = QStringLiteral("menagerieEnabled");
 
 // Inclusive at both ends, like the window the store asked for.
 bool covers(const std::optional<DateInterval>& window, const QDateTime& now) {
@@ -140,7 +138,7 @@ void MenuBarModel::pushGuildStats(const QDateTime& now) {
 
 void MenuBarModel::triggerMenagerieFlyby(const QDateTime& now) {
   const Preferences& preferences = store_.preferences();
-  if (!preferences.boolValue(kMenagerieKey).value_or(false) || store_.source() != QuestSource::agenda) return;
+  if (!MenageriePrefs::enabled(preferences) || store_.source() != QuestSource::agenda) return;
   const QList<Quest> quests = store_.quests();
   const Instant at = Instant::fromDateTime(now);
   // The offsets table is read once per refresh: nothing writes it meanwhile.
