@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     QWidget* parent = in.parent;
     auto* page = new WeekCalendarPage(in.store, in.preferences, parent);
     page->addSidebar(in.character, in.titleLabel);
+    if (in.guild) page->addGuild(*in.guild, in.openGuildHall, in.openSettings);
     if (in.openings && in.urlOpener) page->attachOpenings(*in.openings, *in.urlOpener);
     if (in.urlOpener) page->setUrlOpener(*in.urlOpener);
     page->setPlaceServices(in.places);
@@ -119,11 +120,26 @@ int main(int argc, char** argv) {
   auto onboarding = [](const OnboardingInputs& in) -> QWidget* {
     return new OnboardingView(in.preferences, in.cloud, in.character, in.onFinish, in.parent);
   };
-  TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
-                       QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, position,
-                       loginItem, processes, [&instance] { instance.close(); },
-                       [&calendars](const QString& folder) { calendars.setRoot(folder); }, weekPage,
-                       questBoard, &notifications, forgePanel, onboarding});
+  TovikMacApp kelvara({folders,
+                       preferences,
+                       cloud,
+                       colorScheme,
+                       clock,
+                       scheduler,
+                       QProcessEnvironment::systemEnvironment(),
+                       calendars,
+                       keychain,
+                       urlOpener,
+                       position,
+                       loginItem,
+                       processes,
+                       [&instance] { instance.close(); },
+                       [&calendars](const QString& folder) { calendars.setRoot(folder); },
+                       weekPage,
+                       questBoard,
+                       &notifications,
+                       forgePanel,
+                       onboarding});
   // Qt's own words (key names in menus and tooltips) in the language the
   // app has just taken, before the first window.
   KeyNames::loadQtTranslations(app, Loc::currentLanguage());
