@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QImage>
 #include <QMenu>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -120,11 +121,19 @@ TEST(CalendarsSectionView, ConnectedCalendarsFollowTheUsersOwnAndStandAloneWitho
   const QString pipelineID = meeting.integrationCalendarID();
   EXPECT_EQ(s.rowIDs(), (QStringList{"c-agenda", "c-anniv", "c-boulot", pipelineID}));
 
-  // The same toggle as an event calendar's; hidden, only the tooltip tells.
+  // The same toggle as an event calendar's; hidden, its dot stays filled in
+  // the provider's colour and only the mark and the tooltip change.
+  const auto dotCentre = [&s] {
+    QAbstractButton* row = s.rows().last();
+    row->resize(240, row->sizeHint().height());
+    return row->grab().toImage().pixelColor(6 + 4, row->height() / 2);
+  };
+  EXPECT_EQ(dotCentre(), QColor("#4285F4"));
   s.rows().last()->click();
   s.idle();
   EXPECT_EQ(s.store->hiddenCalendarIDs(), QSet<QString>{pipelineID});
   EXPECT_EQ(s.rows().last()->toolTip(), "Afficher ce calendrier intégré");
+  EXPECT_EQ(dotCentre(), QColor("#4285F4"));
 
   // Without calendar access the connected ones keep the section and its header.
   s.calendars->setCalendars({});
