@@ -119,6 +119,13 @@ OmenPopover::OmenPopover(OmenPill::Content content, QWidget* parent)
   setFixedHeight(sizeHint().height());
 }
 
+void OmenPopover::setContent(OmenPill::Content content) {
+  if (content == content_) return;
+  content_ = std::move(content);
+  setFixedHeight(sizeHint().height());
+  update();
+}
+
 namespace {
 
 int headerHeight() {

@@ -66,6 +66,8 @@ class OmenPopover : public QWidget {
   explicit OmenPopover(OmenPill::Content content, QWidget* parent = nullptr);
 
   const OmenPill::Content& content() const { return content_; }
+  // A new reading or another narrative mode while it is open.
+  void setContent(OmenPill::Content content);
   // The omen's name as drawn on its one line (cut with an ellipsis).
   QString shownName() const;
 

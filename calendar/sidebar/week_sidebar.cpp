@@ -78,7 +78,7 @@ WeekSidebar::WeekSidebar(QuestStore& store, Preferences& preferences, CharacterS
   connect(&state_, &WeekCalendarState::showOmenChanged, this, &WeekSidebar::followOmen);
   // The omen speaks in the narrative mode of the moment.
   connect(&preferences, &Preferences::changed, pill_, [this](const QString& key) {
-    if (key == QLatin1String("rpg_mode")) pill_->update();
+    if (key == QLatin1String("rpg_mode")) followOmen();
   });
   connect(&state_, &WeekCalendarState::xpBurstChanged, this, &WeekSidebar::followBurst);
   refreshCharacter();
@@ -109,6 +109,8 @@ void WeekSidebar::followOmen() {
     });
   } else if (!open && popover_ && host) {
     host->close(popover_);
+  } else if (open && popover_) {
+    popover_->setContent(*content);
   }
 }
 

@@ -150,6 +150,11 @@ TEST(WeekSidebar, ThePillTogglesTheOmensPopoverAndAClickOutsideClosesIt) {
   c.state->setShowOmen(true);
   EXPECT_EQ(c.sidebar->omenPopover(), popover);
   EXPECT_EQ(c.host->overlayCount(), 1);
+  // Open, it follows a new reading and the narrative mode.
+  c.state->setWeather(Column::weather(95));
+  c.f.preferences.set(QStringLiteral("rpg_mode"), QStringLiteral("comic"));
+  EXPECT_EQ(popover->content().omen, WeatherOmens::omen(RPGMode::comic, WeatherKind::storm));
+  EXPECT_EQ(popover->content().symbol, WeatherService::symbol(95));
 
   QWidget* outside = c.window.childAt(800, 850);
   ASSERT_NE(outside, nullptr);
