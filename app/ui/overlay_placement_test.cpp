@@ -22,6 +22,23 @@ TEST(OverlayPlacement, PopoverBelowAboveAndInside) {
     EXPECT_EQ(OverlayPlacement::popover(c.anchor, c.content, host), c.frame) << c.name;
 }
 
+TEST(OverlayPlacement, PopoverBesideAfterBeforeAndInside) {
+  const QRect host(0, 0, 800, 600);
+  const struct {
+    const char* name;
+    QRect anchor;
+    QSize content;
+    QRect frame;
+  } cases[] = {
+      {"after, centred", {100, 100, 40, 20}, {200, 100}, {146, 60, 200, 100}},
+      {"flips before near the trailing edge", {700, 300, 40, 20}, {200, 100}, {494, 260, 200, 100}},
+      {"near the top", {100, 0, 40, 20}, {200, 100}, {146, 8, 200, 100}},
+      {"wider than both sides stays inside", {380, 300, 40, 20}, {900, 100}, {8, 260, 900, 100}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(OverlayPlacement::popoverBeside(c.anchor, c.content, host), c.frame) << c.name;
+}
+
 TEST(OverlayPlacement, FixedPositions) {
   const QRect host(0, 0, 1000, 700);
   EXPECT_EQ(OverlayPlacement::topCentred({560, 300}, host, 110), QRect(220, 110, 560, 300));

@@ -160,7 +160,10 @@ QString OmenPopover::shownName() const {
 void OmenPopover::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(rect(), Theme::color(Theme::raised, this));
+  // Within the popover's card and its rounded corners.
+  QPainterPath card;
+  card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+  p.fillPath(card, Theme::color(Theme::raised, this));
   const int header = headerHeight();
   const double mid = kPad + header / 2.0;
   IconCatalogue::paint(p, QRectF(kPad, mid - kSymbol / 2.0, kSymbol, kSymbol), content_.symbol,

@@ -101,8 +101,9 @@ void WeekSidebar::followOmen() {
   if (open && !popover_) {
     popover_ = new OmenPopover(*content);
     QPointer<WeekSidebar> self(this);
-    // Dismissed by a click outside or Escape: the state hears it.
-    host->showPopover(popover_, pill_, [self] {
+    // Beside the pill, over the calendar rather than the mini month;
+    // dismissed by a click outside or Escape, which the state hears.
+    host->showPopoverBeside(popover_, pill_, [self] {
       if (!self) return;
       self->popover_ = nullptr;
       self->state_.setShowOmen(false);

@@ -146,6 +146,9 @@ TEST(WeekSidebar, ThePillTogglesTheOmensPopoverAndAClickOutsideClosesIt) {
   ASSERT_TRUE(popover);
   EXPECT_TRUE(c.host->isShowing(popover));
   EXPECT_EQ(popover->width(), OmenPopover::kWidth);
+  // Beside the pill, after its trailing edge.
+  EXPECT_GT(popover->mapTo(&c.window, QPoint()).x(),
+            c.sidebar->omenPill()->mapTo(&c.window, QPoint(c.sidebar->omenPill()->width(), 0)).x());
   // The omen command while it is open leaves it open.
   c.state->setShowOmen(true);
   EXPECT_EQ(c.sidebar->omenPopover(), popover);
