@@ -26,17 +26,13 @@ QRect popover(const QRect& anchor, const QSize& content, const QRect& host, int 
   return {x, y, w, h};
 }
 
+namespace {
+// The same placement with the axes swapped: beside is below, turned.
+QRect transposed(const QRect& r) { return {r.y(), r.x(), r.height(), r.width()}; }
+}  // namespace
+
 QRect popoverBeside(const QRect& anchor, const QSize& content, const QRect& host, int gap, int margin) {
-  const int w = content.width();
-  const int h = content.height();
-  const int roomAfter = host.x() + host.width() - (anchor.x() + anchor.width() + gap);
-  const int roomBefore = anchor.x() - gap - host.x();
-  int x = anchor.x() + anchor.width() + gap;
-  if (w > roomAfter - margin && roomBefore > roomAfter) x = anchor.x() - gap - w;
-  int y = anchor.y() + (anchor.height() - h) / 2;
-  x = keepInside(x, w, host.x(), host.x() + host.width(), margin);
-  y = keepInside(y, h, host.y(), host.y() + host.height(), margin);
-  return {x, y, w, h};
+  return transposed(popover(transposed(anchor), content.transposed(), transposed(host), gap, margin));
 }
 
 QRect topCentred(const QSize& content, const QRect& host, int top) {
