@@ -117,6 +117,8 @@ void WeekSidebar::followOmen() {
 
 void WeekSidebar::followBurst() {
   if (const auto& burst = state_.xpBurst()) xpLabel_->play(*burst);
+  // It rises over the card: without one, nothing rises.
+  if (bar_->isHidden()) xpLabel_->hide();
   pulse_->setPulsing(state_.tovikPulse());
   placeBurst();
 }

@@ -223,6 +223,11 @@ TEST(WeekSidebar, ARewardRisesOverTheCardAndPulsesIt) {
   EXPECT_NE(*label->burstID(), first);
   EXPECT_EQ(label->text(), "+40 XP");
   EXPECT_EQ(label->current()->opacity, 1);
+
+  // Without a character card nothing rises.
+  Column none(false);
+  none.state->fireXP(25, none.f.scheduler);
+  EXPECT_TRUE(none.sidebar->xpBurstLabel()->isHidden());
 }
 
 TEST(WeekSidebar, TheCardGrowsToItsPulseAndSettlesBack) {
