@@ -206,6 +206,12 @@ InviteIdentitySection::~InviteIdentitySection() {
   disconnect(focusWatch_);
 }
 
+void InviteIdentitySection::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  model_.appear(email());
+  refresh();
+}
+
 QString InviteIdentitySection::email() const {
   return preferences_.stringValue(QString::fromLatin1(Model::kEmailKey)).value_or(QString());
 }

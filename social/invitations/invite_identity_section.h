@@ -35,6 +35,10 @@ class InviteIdentitySection : public QWidget {
   // The summary's lines: the name (absent when empty) and the address.
   QStringList summaryLines() const;
 
+ protected:
+  // Each time it comes on screen: the editor unless the address is usable.
+  void showEvent(QShowEvent* event) override;
+
  private:
   QString email() const;
   QString name() const;

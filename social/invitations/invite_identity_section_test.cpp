@@ -120,6 +120,14 @@ TEST(InviteIdentitySection, TheSummaryShowsTheNameAsTypedAndAClickReopensTheAddr
   b.section->emailField()->clearFocus();
   EXPECT_EQ(b.editing, (QList<bool>{true, false}));
   EXPECT_EQ(b.section->face(), Model::Face::editor);
+
+  // Back on screen, a usable address shows as the summary again.
+  b.preferences.set("invite.organizerEmail", QStringLiteral("a@b.fr"));
+  b.section->summary()->click();
+  EXPECT_EQ(b.section->face(), Model::Face::editor);
+  b.section->hide();
+  b.section->show();
+  EXPECT_EQ(b.section->face(), Model::Face::summary);
 }
 
 }  // namespace
