@@ -129,6 +129,16 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   reportFolders();
   LaunchHooks hooks;
   connected_->hookInto(hooks);
+  // The toggle and the menu exist by the time the launch work syncs the key.
+  forgeKey_ = std::make_unique<ForgeHotKeySync>(
+      platform_.hotKey, prefs,
+      [this] {
+        if (toggleForge_) toggleForge_();
+      },
+      [this](const QKeySequence& key) {
+        if (menuCommands_) menuCommands_->setForgeHotKey(key);
+      });
+  hooks.syncForgeHotKey = [this] { forgeKey_->sync(); };
   hooks.hasNotificationCentre = [this] { return notifier_->hasCentre(); };
   hooks.registerNotificationCategories = [this] { notifier_->bootstrap(); };
   // Decided means a calendar folder is configured, readable or not.
@@ -230,6 +240,7 @@ void TovikMacApp::reportFolders() {
 }
 
 TovikMacApp::~TovikMacApp() {
+  forgeKey_.reset();
   delete forgeOwner_;
   delete updateWindow_;
   delete guildHall_;

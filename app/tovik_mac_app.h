@@ -15,6 +15,7 @@
 #include "app/appearance_controller.h"
 #include "app/calendar_page.h"
 #include "app/connected_services.h"
+#include "app/forge_hot_key_sync.h"
 #include "app/link_services.h"
 #include "app/main_window.h"
 #include "app/menu_bar_model.h"
@@ -129,6 +130,8 @@ class TovikMacApp : public QObject {
     // The first-run flow over the app's preferences, shared store and
     // character, made the same way; none keeps the one-button placeholder.
     std::function<QWidget*(const OnboardingInputs&)> onboarding = {};
+    // The desktop's global keys; none: the forge opens from its menu item only.
+    GlobalHotKey* hotKey = nullptr;
   };
 
   explicit TovikMacApp(Platform platform, QObject* parent = nullptr);
@@ -269,4 +272,6 @@ class TovikMacApp : public QObject {
   std::function<void()> toggleForge_;
   // Holds the forge panel's controller; gone before the place search is.
   QObject* forgeOwner_ = nullptr;
+  // The forge's global key, kept through the delegate's syncForgeHotKey.
+  std::unique_ptr<ForgeHotKeySync> forgeKey_;
 };
