@@ -21,6 +21,7 @@ class RefreshArrow : public QAbstractButton {
   RefreshArrow(SpinningAngle& angle, QWidget* parent) : QAbstractButton(parent), angle_(angle) {
     setObjectName(QStringLiteral("questCard.refreshRSVP"));
     setToolTip(localized("Rafraîchir les réponses"));
+    setAccessibleName(toolTip());
     setCursor(Qt::PointingHandCursor);
     setFixedSize(16, 16);
     connect(&angle_, &SpinningAngle::moved, this, qOverload<>(&QWidget::update));
