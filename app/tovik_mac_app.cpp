@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMenuBar>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include "app/calendar_home_placeholder.h"
@@ -10,6 +11,7 @@
 #include "app/kingdom_home_placeholder.h"
 #include "app/main_window.h"
 #include "app/menu_bar_item.h"
+#include "app/overlay_panel.h"
 #include "app/placeholder_view.h"
 #include "app/root_view.h"
 #include "app/settings/calendar_folder_prefs.h"
@@ -22,6 +24,7 @@
 #include "app/settings/tovik_settings_tab.h"
 #include "app/settings/updates_settings_tab.h"
 #include "app/tovik_menu_commands.h"
+#include "app/ui/animation_tick.h"
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
 #include "app/updates/check_for_updates_view.h"
@@ -109,8 +112,16 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       platform_.clock, platform_.scheduler,
       platform_.folders.dataFile(QStringLiteral("notifications-delivered.json")));
   notifier_ = std::make_unique<DesktopQuestNotifier>(*notificationCenter_, platform_.clock, prefs);
+  // The app's one sound output, and the peon's voice after each quest
+  // written; its hiss comes from a generator of its own.
+  audio_ = std::make_unique<SinkAudioOutput>();
+  voice_ = std::make_unique<PeonVoice>(
+      prefs, *audio_, [noise = std::make_shared<QRandomGenerator>(QRandomGenerator::securelySeeded())] {
+        return noise->generateDouble() * 2 - 1;
+      });
   QuestStore::Services questServices{platform_.calendars, prefs,      platform_.cloud, platform_.clock,
                                      platform_.scheduler, *pipeline_, *notifier_};
+  questServices.voice = voice_.get();
   questServices.googleBackend = googleCalendar_.get();
   questServices.googleMeet = googleCalendar_.get();
   questServices.microsoftBackend = microsoft_.get();
@@ -197,6 +208,13 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   contacts_ = std::make_unique<VCardFolderContactStore>(
       prefs, VCardFolderContactStore::defaultFolders(platform_.environment));
   contactSuggest_ = std::make_unique<ContactSuggest>(*contacts_);
+  // The ménagerie's theater, over the character the app shows everywhere
+  // (one character store per process); its window is made at the first
+  // scene.
+  overlayTick_ = std::make_unique<AnimationTick>();
+  overlayPanel_ = std::make_unique<OverlayPanel>(*overlayTick_);
+  theater_ = std::make_unique<OverlayTheater>(OverlayTheater::Services{
+      prefs, platform_.cloud, platform_.clock, platform_.scheduler, *character_, *voice_, *overlayPanel_});
 }
 
 namespace {
@@ -268,7 +286,7 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
   const DeedTitleLabel titleLabel = [](const QString&, RPGMode) { return std::optional<QString>(); };
   auto* home =
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
-  if (!cues_) cues_ = std::make_unique<PcmCuePlayer>();
+  if (!cues_) cues_ = std::make_unique<PcmCuePlayer>(*audio_);
   sideQuestSources_ = std::make_unique<SideQuestSources>(
       SideQuestSources{platform_.calendars, connected_->todoist(), *pipeline_, *linearAuth_, *character_,
                        vaultWrites_, platform_.scheduler, *cues_, platform_.urlOpener,
@@ -379,8 +397,13 @@ QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
     case SettingsTab::general: {
       GeneralSettingsModel::Actions actions;
       actions.syncForgeHotKey = [this] { delegate_->syncForgeHotKey(); };
-      // The evening call and the ménagerie's previews come with the menu-bar
-      // clock and the overlay; until then they do nothing.
+      // The evening call comes with the menu-bar clock; until then it does
+      // nothing. The ménagerie's previews: a refused scene does not show.
+      actions.playGriffonFlyby = [this](const QString& message) {
+        theater_->play(OverlayScene::griffonFlyby(message));
+      };
+      actions.playPeon = [this](const QString& message) { theater_->play(OverlayScene::peon(message)); };
+      actions.playVoiceCreated = [this] { voice_->play(PeonVoicePlaying::Cue::created); };
       actions.relaunch = [this] { relauncher_->relaunch(); };
       actions.useCalendarFolder = platform_.useCalendarFolder;
       auto* model =

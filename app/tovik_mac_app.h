@@ -20,6 +20,8 @@
 #include "app/main_window.h"
 #include "app/menu_bar_model.h"
 #include "app/menu_bus.h"
+#include "app/overlay_theater.h"
+#include "app/peon_voice.h"
 #include "app/place_services.h"
 #include "app/root_view.h"
 #include "app/settings/app_relauncher.h"
@@ -38,6 +40,7 @@
 #include "data/tovik_store.h"
 #include "location/desktop_location_service.h"
 #include "platform/audio/cue_player.h"
+#include "platform/audio/sink_audio_output.h"
 #include "platform/clock/clock.h"
 #include "platform/clock/scheduler.h"
 #include "platform/cloud_kv/cloud_key_value_store.h"
@@ -76,7 +79,9 @@
 #include "services/vault/vault_write_queue.h"
 #include "services/weather/weather_service.h"
 
+class AnimationTick;
 class MenuBarItem;
+class OverlayPanel;
 class TovikMenuCommands;
 class UpdateWindow;
 class QWidget;
@@ -198,6 +203,10 @@ class TovikMacApp : public QObject {
   // through it, and with the URL opener the links' services of the screens.
   PublicWebFetch& publicWeb() { return *publicWeb_; }
   const LinkServices& links() const { return *links_; }
+  // The ménagerie: the theater that plays its scenes over the desktop, and
+  // the peon's voice, both through the app's one sound output.
+  OverlayTheater& overlayTheater() { return *theater_; }
+  PeonVoice& peonVoice() { return *voice_; }
 
  private:
   QWidget* makeHome(QWidget* parent);
@@ -241,6 +250,10 @@ class TovikMacApp : public QObject {
   std::unique_ptr<LinearGraphQLClient> linearGraphQL_;
   std::unique_ptr<LinearAuthStore> linearAuth_;
   std::unique_ptr<StoreCallbackHandler<LinearAuthStore>> linearCallbacks_;
+  // The one sound output and the peon's voice: the quest store sounds
+  // through it, so both outlive it.
+  std::unique_ptr<SinkAudioOutput> audio_;
+  std::unique_ptr<PeonVoice> voice_;
   std::unique_ptr<QuestStore> questStore_;
   std::unique_ptr<ConnectedServices> connected_;
   std::unique_ptr<MenuBarModel> menuBar_;
@@ -274,4 +287,9 @@ class TovikMacApp : public QObject {
   QObject* forgeOwner_ = nullptr;
   // The forge's global key, kept through the delegate's syncForgeHotKey.
   std::unique_ptr<ForgeHotKeySync> forgeKey_;
+  // The ménagerie's frames, its window over the desktop and its theater;
+  // gone first, before the character it shows.
+  std::unique_ptr<AnimationTick> overlayTick_;
+  std::unique_ptr<OverlayPanel> overlayPanel_;
+  std::unique_ptr<OverlayTheater> theater_;
 };
