@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     QWidget* parent = in.parent;
     auto* page = new WeekCalendarPage(in.store, in.preferences, parent);
     page->addSidebar(in.character, in.titleLabel);
+    if (in.guild) page->addGuild(*in.guild, in.openGuildHall, in.openSettings);
     if (in.openings && in.urlOpener) page->attachOpenings(*in.openings, *in.urlOpener);
     if (in.urlOpener) page->setUrlOpener(*in.urlOpener);
     page->setPlaceServices(in.places);

@@ -212,6 +212,7 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   contacts_ = std::make_unique<VCardFolderContactStore>(
       prefs, VCardFolderContactStore::defaultFolders(platform_.environment));
   contactSuggest_ = std::make_unique<ContactSuggest>(*contacts_);
+  guild_ = std::make_unique<GuildService>(platform_.keychain);
   // The ménagerie's theater, over the character the app shows everywhere
   // (one character store per process); its window is made at the first
   // scene.
@@ -309,7 +310,8 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
     home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
                                           openings_.get(), &platform_.urlOpener, places_.get(), links_.get(),
                                           std::move(switchHome), std::move(refresh), sideQuestSources_.get(),
-                                          invitations_.get(), contactSuggest_.get()}));
+                                          invitations_.get(), contactSuggest_.get(), guild_.get(),
+                                          [this] { openGuildHall(); }, [this] { openSettings(); }}));
   }
   return home;
 }

@@ -64,6 +64,7 @@
 #include "services/clients/kelvara_microsoft_backend_client.h"
 #include "services/clients/kelvara_notion_backend_client.h"
 #include "services/clients/kelvara_todoist_backend_client.h"
+#include "services/guild/guild_service.h"
 #include "services/http/direct_public_web_fetch.h"
 #include "services/http/http_transport.h"
 #include "services/http/page_title_read.h"
@@ -283,6 +284,8 @@ class TovikMacApp : public QObject {
   std::unique_ptr<RelayInvitations> invitationRelay_;
   std::unique_ptr<VCardFolderContactStore> contacts_;
   std::unique_ptr<ContactSuggest> contactSuggest_;
+  // The player's guild, for the week screen's sidebar.
+  std::unique_ptr<GuildService> guild_;
   std::unique_ptr<TovikMenuCommands> menuCommands_;
   // The feedback sounds, and what the calendar page's side quests read.
   std::unique_ptr<CuePlayer> cues_;

@@ -138,6 +138,9 @@ class QuestStore : public QObject {
   // The shared key-value store and the notifier the store was built over.
   CloudKeyValueStore& cloud() const { return cloud_; }
   QuestNotifier& notifier() const { return notifier_; }
+  // The service that answers the invitations the user received; none where
+  // none is wired.
+  InviteRSVPService* invitationAnswers() const { return invitationAnswers_; }
 
   // Published state.
   QList<Quest> quests() const { return quests_; }

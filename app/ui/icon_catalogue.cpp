@@ -104,6 +104,10 @@ constexpr Entry kEntries[] = {
     {"briefcase", "briefcase", false},
     {"hand.raised", "hand", false},
     {"envelope", "mail", false},
+    // The invitation waiting for an answer, and the seal once answered
+    // (drawn as an outline, as xmark.circle.fill).
+    {"envelope.badge", "mail-dot", false},
+    {"checkmark.seal.fill", "badge-check", false},
     {"bell.badge", "bell-dot", false},
     {"chevron.up.chevron.down", "chevrons-up-down", false},
     {"ticket.fill", "ticket", true},
@@ -139,6 +143,23 @@ constexpr Entry kEntries[] = {
     {"lock.fill", "lock", false},
     {"arrow.down", "arrow-down", false},
     {"dice", "dice-5", false},
+    // The week sidebar: the weather of the omen pill (as outlines), the
+    // connected calendars, the organiser identity, the invitation toast and
+    // the booking link.
+    {"sun.max.fill", "sun", false},
+    {"cloud.sun.fill", "cloud-sun", false},
+    {"cloud.fog.fill", "cloud-fog", false},
+    {"cloud.drizzle.fill", "cloud-drizzle", false},
+    {"cloud.rain.fill", "cloud-rain", false},
+    {"cloud.snow.fill", "cloud-snow", false},
+    {"cloud.heavyrain.fill", "cloud-rain-wind", false},
+    {"cloud.bolt.fill", "cloud-lightning", false},
+    {"cloud.bolt.rain.fill", "cloud-lightning", false},
+    {"cloud.fill", "cloud", false},
+    {"cloud", "cloud", false},
+    {"envelope.fill", "mail", false},
+    {"paperplane.fill", "send", false},
+    {"link.badge.plus", "link", false},
 };
 
 const Entry* find(const QString& symbol) {

@@ -27,7 +27,10 @@ OnboardingModel::OnboardingModel(Services services, Actions actions, QObject* pa
   poll_ = services_.scheduler.every(std::chrono::seconds(1), this, [this] { refresh(); });
 }
 
-OnboardingModel::~OnboardingModel() { services_.scheduler.cancel(poll_); }
+OnboardingModel::~OnboardingModel() {
+  services_.scheduler.cancel(poll_);
+  previewRead_.waitForFinished();
+}
 
 bool OnboardingModel::advance() {
   const auto next = OnboardSteps::next(step_);
@@ -155,6 +158,7 @@ QCoro::Task<std::optional<DayEvent>> OnboardingModel::nextEventForPreview() {
   // Named before it is awaited (GCC 12 and lambdas inside co_await).
   QFuture<std::optional<DayEvent>> reading =
       QtConcurrent::run([store, now, end] { return previewOf(store->events(now, end), now); });
+  previewRead_ = reading;
   const std::optional<DayEvent> found = co_await reading;
   co_return found;
 }
