@@ -37,7 +37,7 @@ QCoro::Task<> AppDelegate::launch() {
   if (!onboarded()) co_return;
   run(hooks_.startBackgroundSync);
   if (!ask(hooks_.calendarAccessDecided) && !ask(hooks_.googleCalendarConnected)) co_return;
-  menuBar_.start();
+  co_await menuBar_.start();
 }
 
 void AppDelegate::applicationDidBecomeActive() {

@@ -131,6 +131,10 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   questStore_ = std::make_unique<QuestStore>(std::move(questServices));
   wireNotifier();
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);
+  // The reminders a griffon already announced stay away. The flybys play on
+  // no stage until the overlay is connected (every one refused meanwhile),
+  // and the guild and world-boss pushes wait for their services.
+  notifier_->setFlownQuests([this] { return menuBar_->flownQuests(); });
   // The linked services: each store takes its callback URL, and the loop
   // keeps Google Calendar, the pipeline and the quest window fresh.
   connected_ = std::make_unique<ConnectedServices>(
@@ -417,8 +421,8 @@ QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
     case SettingsTab::general: {
       GeneralSettingsModel::Actions actions;
       actions.syncForgeHotKey = [this] { delegate_->syncForgeHotKey(); };
-      // The evening call comes with the menu-bar clock; until then it does
-      // nothing. The ménagerie's previews: a refused scene does not show.
+      actions.rescheduleEveningCall = [this](const QDateTime& now) { menuBar_->rescheduleEveningCall(now); };
+      // The ménagerie's previews: a refused scene does not show.
       actions.playGriffonFlyby = [this](const QString& message) {
         theater_->play(OverlayScene::griffonFlyby(message));
       };

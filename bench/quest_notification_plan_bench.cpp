@@ -1,5 +1,6 @@
 // One scheduling pass of the quest notifications over a loaded window of 500
-// quests (target: at most 1 ms), with what an earlier pass left pending.
+// quests (target: at most 1 ms), with what an earlier pass left pending (the
+// store schedules again after every load), and the first pass of a run.
 #include <benchmark/benchmark.h>
 
 #include <QTimeZone>
@@ -42,5 +43,16 @@ void BM_QuestNotificationPass500(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_QuestNotificationPass500)->Unit(benchmark::kMicrosecond);
+
+// The first pass of a run: nothing pending yet, every notice written anew.
+void BM_QuestNotificationFirstPass500(benchmark::State& state) {
+  QuestNotificationPlan::Input input = windowOf(500);
+  input.pending.clear();
+  for (auto _ : state) {
+    QuestNotificationPlan::Pass pass = QuestNotificationPlan::plan(input);
+    benchmark::DoNotOptimize(pass);
+  }
+}
+BENCHMARK(BM_QuestNotificationFirstPass500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

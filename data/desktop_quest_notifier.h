@@ -59,10 +59,8 @@ class DesktopQuestNotifier : public QObject, public QuestNotifier {
   QCoro::Task<> scheduleEpicNotifications(QList<Quest> quests, QHash<QString, QUrl> joinURLs,
                                           QHash<QString, QList<qint64>> offsetsByQuest,
                                           std::optional<DateInterval> coverage) override;
-  // The flyby announced the quest: its pending reminder goes.
-  void cancelReminder(const Quest& quest, qint64 offsetMinutes);
-  // Replaces any pending evening call by one at `at`, when given and to come.
-  QCoro::Task<> scheduleEveningCall(std::optional<QDateTime> at);
+  void cancelReminder(const Quest& quest, qint64 offsetMinutes) override;
+  QCoro::Task<> scheduleEveningCall(std::optional<QDateTime> at) override;
 
   bool hasCentre() const override { return center_.exists(); }
   QCoro::Task<> purgeStaleInvites(QSet<QString> validKeys, DateInterval coverage) override;

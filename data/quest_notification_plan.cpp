@@ -1,6 +1,9 @@
 #include "data/quest_notification_plan.h"
 
 #include <QJsonValue>
+#include <QStringBuilder>
+#include <algorithm>
+#include <array>
 
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
@@ -13,21 +16,162 @@ namespace {
 // The notifier's texts are keyed by their French form.
 QString localized(const char* french) { return Loc::string(french, french); }
 
-// The localized patterns, looked up once per pass.
-struct Texts {
-  QString reminderTitle = localized("%@ approche !");
-  QString reminderBody = localized("Dans %lld min : %@.");
-  QString scenery = localized(" Décor : %@.");
-  QString stakes = localized(" Prépare-toi, héros. +%lld XP en jeu.");
-  QString combatTitle = localized("⚔️ Au combat ! %@");
-  QString combatBody = localized("Le combat commence dans %lld min : %@. Dégaine, héros.");
+// The localized patterns, looked up and read once per pass, and the texts
+// that many quests of a pass share (the same monster, the same stakes), each
+// written once.
+class Texts {
+ public:
+  QString reminderTitle(const QString& threat) { return remembered(reminderTitles_, threat, reminderTitle_); }
+  QString combatTitle(const QString& threat) { return remembered(combatTitles_, threat, combatTitle_); }
+  // The scenery and the stakes after a reminder's first sentence.
+  QString tail(const std::optional<QString>& biome, qint64 xp) {
+    auto stakes = stakesByXp_.constFind(xp);
+    if (stakes == stakesByXp_.cend()) stakes = stakesByXp_.insert(xp, stakes_({xp}));
+    if (!biome) return *stakes;
+    return scenery_({*biome}) + *stakes;
+  }
+  QString reminderBody(qint64 minutes, const QString& rawTitle, const QString& tail) const {
+    QString body;
+    body.reserve(reminderBody_.literalSize() + rawTitle.size() + 20 + tail.size());
+    reminderBody_.appendTo(body, {minutes, rawTitle});
+    body.append(tail);
+    return body;
+  }
+  QString combatBody(const QString& rawTitle) const { return combatBody_({kCombatLeadMinutes, rawTitle}); }
+  bool isReminderBody(QStringView text, qint64 minutes, const QString& rawTitle, const QString& tail) const {
+    return text.endsWith(tail) && reminderBody_.writes(text.chopped(tail.size()), {minutes, rawTitle});
+  }
+  bool isCombatBody(QStringView text, const QString& rawTitle) const {
+    return combatBody_.writes(text, {kCombatLeadMinutes, rawTitle});
+  }
+
+ private:
+  using Memo = QList<std::pair<QString, QString>>;
+  // A pass meets a handful of monsters: a short list beats hashing each name.
+  static QString remembered(Memo& memo, const QString& word, const Format::Template& pattern) {
+    for (const auto& [known, text] : memo)
+      if (known == word) return text;
+    QString text = pattern({word});
+    if (memo.size() < 32) memo.append({word, text});
+    return text;
+  }
+
+  const Format::Template reminderTitle_{localized("%@ approche !")};
+  const Format::Template reminderBody_{localized("Dans %lld min : %@.")};
+  const Format::Template scenery_{localized(" Décor : %@.")};
+  const Format::Template stakes_{localized(" Prépare-toi, héros. +%lld XP en jeu.")};
+  const Format::Template combatTitle_{localized("⚔️ Au combat ! %@")};
+  const Format::Template combatBody_{localized("Le combat commence dans %lld min : %@. Dégaine, héros.")};
+  Memo reminderTitles_;
+  Memo combatTitles_;
+  QHash<qint64, QString> stakesByXp_;
 };
 
-QString subtitle(const Quest& quest) { return quest.emoji + u' ' + quest.name; }
+QString subtitle(const Quest& quest) { return quest.emoji % u' ' % quest.name; }
 
-QJsonObject payload(const Quest& quest) {
-  return {{QStringLiteral("questId"), quest.id}, {QStringLiteral("startsAt"), quest.startDate.unixSeconds()}};
+bool isSubtitle(QStringView text, const Quest& quest) {
+  return text.size() == quest.emoji.size() + 1 + quest.name.size() && text.startsWith(quest.emoji) &&
+         text.at(quest.emoji.size()) == u' ' && text.endsWith(quest.name);
 }
+
+// Filling a copy of a ready object costs far less than building one key by
+// key, and a pass builds hundreds.
+QJsonObject payload(const Quest& quest) {
+  static const QJsonObject shape{{QStringLiteral("questId"), QString()}, {QStringLiteral("startsAt"), 0.0}};
+  QJsonObject p = shape;
+  p[QLatin1String("questId")] = quest.id;
+  p[QLatin1String("startsAt")] = quest.startDate.unixSeconds();
+  return p;
+}
+
+// Whether text is the decimal form of value, as reminderId writes it.
+bool isDecimal(QStringView text, qint64 value) {
+  std::array<char16_t, 20> buffer;
+  return text == Format::decimal(value, buffer);
+}
+
+// Whether a payload of that many keys names the quest at that start.
+bool names(const QJsonObject& payload, qsizetype keys, const QString& questId, Instant start) {
+  if (payload.size() != keys) return false;
+  const QJsonValue at = payload.value(QLatin1StringView("startsAt"));
+  const QJsonValue id = payload.value(QLatin1StringView("questId"));
+  return at.isDouble() && at.toDouble() == start.unixSeconds() && id.isString() && id.toString() == questId;
+}
+
+// A pass mostly follows one over the same quests: their notices are still
+// pending, in the order this pass writes them, under the identifiers and
+// with the payloads it would write again. Those are taken over (a copy of a
+// shared text or object costs next to nothing) rather than written anew;
+// whatever does not line up is written anew.
+class EarlierPass {
+ public:
+  static constexpr qsizetype kLookAhead = 4;
+
+  explicit EarlierPass(const QList<NotificationRequest>& pending) : pending_(pending) {}
+
+  // Lines up with the quest's first pending notice among the next few.
+  void startQuest(const QString& questId) {
+    questId_ = questId;
+    const qsizetype end = std::min(next_ + kLookAhead, pending_.size());
+    for (qsizetype k = next_; k < end; ++k) {
+      if (belongs(pending_.at(k).identifier)) {
+        next_ = k;
+        break;
+      }
+    }
+    first_ = next_;
+  }
+  // Past the quest's pending notices that this pass did not write again.
+  void endQuest() {
+    while (next_ < pending_.size() && belongs(pending_.at(next_).identifier)) ++next_;
+  }
+
+  // The pending reminder of this offset when it is next in line.
+  const NotificationRequest* reminder(qint64 offset) {
+    if (next_ < pending_.size() && isReminder(pending_.at(next_).identifier, offset))
+      return &pending_.at(next_++);
+    return nullptr;
+  }
+  // The pending combat alert when it is next in line.
+  const NotificationRequest* combatAlert() {
+    if (next_ < pending_.size() && isCombat(pending_.at(next_).identifier)) return &pending_.at(next_++);
+    return nullptr;
+  }
+  // A pending reminder of the quest whose payload names it at the same start.
+  const NotificationRequest* reminderNaming(Instant start) const {
+    for (qsizetype k = first_; k < pending_.size() && belongs(pending_.at(k).identifier); ++k) {
+      const NotificationRequest& earlier = pending_.at(k);
+      if (isReminder(earlier.identifier, std::nullopt) && names(earlier.payload, 2, questId_, start))
+        return &earlier;
+    }
+    return nullptr;
+  }
+
+ private:
+  // "quest_" + the quest's id + "#" + the offset (any offset when none is given).
+  bool isReminder(QStringView identifier, std::optional<qint64> offset) const {
+    const qsizetype head = 6 + questId_.size() + 1;
+    if (identifier.size() <= head || identifier.first(6) != u"quest_" ||
+        identifier.sliced(6, questId_.size()) != questId_ || identifier.at(head - 1) != u'#')
+      return false;
+    const QStringView number = identifier.sliced(head);
+    if (offset) return isDecimal(number, *offset);
+    return std::all_of(number.begin() + (number.front() == u'-' ? 1 : 0), number.end(),
+                       [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; });
+  }
+  bool isCombat(QStringView identifier) const {
+    return identifier.size() == 7 + questId_.size() && identifier.first(7) == u"combat_" &&
+           identifier.sliced(7) == questId_;
+  }
+  bool belongs(QStringView identifier) const {
+    return isReminder(identifier, std::nullopt) || isCombat(identifier);
+  }
+
+  const QList<NotificationRequest>& pending_;
+  QString questId_;
+  qsizetype first_ = 0;
+  qsizetype next_ = 0;
+};
 
 bool isQuestNotice(const QString& id) {
   return id.startsWith(QStringLiteral("quest_")) || id.startsWith(QStringLiteral("combat_"));
@@ -36,7 +180,7 @@ bool isQuestNotice(const QString& id) {
 bool withdrawn(const NotificationRequest& request, const std::optional<DateInterval>& coverage) {
   if (!isQuestNotice(request.identifier)) return false;
   if (!coverage) return true;
-  const QJsonValue startsAt = request.payload.value(QStringLiteral("startsAt"));
+  const QJsonValue startsAt = request.payload.value(QLatin1StringView("startsAt"));
   if (!startsAt.isDouble()) return true;
   const Instant start = Instant::fromUnixSeconds(startsAt.toDouble());
   return coverage->start <= start && start <= coverage->end;  // both ends included
@@ -45,51 +189,61 @@ bool withdrawn(const NotificationRequest& request, const std::optional<DateInter
 }  // namespace
 
 QString reminderId(const QString& questId, qint64 offsetMinutes) {
-  return QStringLiteral("quest_") + questId + u'#' + QString::number(offsetMinutes);
+  std::array<char16_t, 20> digits;
+  return QStringLiteral("quest_") % questId % u'#' % Format::decimal(offsetMinutes, digits);
 }
 
-QString combatId(const QString& questId) { return QStringLiteral("combat_") + questId; }
+QString combatId(const QString& questId) { return QStringLiteral("combat_") % questId; }
 
 namespace {
 
 // What the notices of one quest share (implicitly shared copies, built once).
 struct QuestNotice {
-  QString reminderTitle;
   QString subtitle;
   QString tail;  // the scenery and the stakes after a reminder's first sentence
   QJsonObject payload;
 
-  QuestNotice(const Texts& texts, const Quest& quest)
-      : reminderTitle(Format::format(texts.reminderTitle, {quest.threat.label})),
-        subtitle(QuestNotificationPlan::subtitle(quest)),
-        payload(QuestNotificationPlan::payload(quest)) {
-    if (quest.biome) tail = Format::format(texts.scenery, {*quest.biome});
-    tail += Format::format(texts.stakes, {quest.baseXp});
-  }
+  // What an earlier pass wrote for the quest is taken over where it is the same.
+  QuestNotice(Texts& texts, const Quest& quest, const NotificationRequest* earlier = nullptr)
+      : subtitle(earlier && isSubtitle(earlier->subtitle, quest) ? earlier->subtitle
+                                                                 : QuestNotificationPlan::subtitle(quest)),
+        tail(texts.tail(quest.biome, quest.baseXp)),
+        payload(earlier ? earlier->payload : QuestNotificationPlan::payload(quest)) {}
 };
 
-NotificationRequest reminder(const Texts& texts, const QuestNotice& notice, const Quest& quest,
-                             const QString& identifier, std::optional<QDateTime> fireAt, qint64 minutes) {
+NotificationRequest reminder(Texts& texts, const QuestNotice& notice, const Quest& quest,
+                             const QString& identifier, std::optional<QDateTime> fireAt, qint64 minutes,
+                             const NotificationRequest* earlier = nullptr) {
   NotificationRequest r;
   r.identifier = identifier;
-  r.title = notice.reminderTitle;
+  r.title = texts.reminderTitle(quest.threat.label);
   r.subtitle = notice.subtitle;
-  r.body = Format::format(texts.reminderBody, {minutes, quest.rawTitle}) + notice.tail;
+  r.body = earlier && texts.isReminderBody(earlier->body, minutes, quest.rawTitle, notice.tail)
+               ? earlier->body
+               : texts.reminderBody(minutes, quest.rawTitle, notice.tail);
   r.payload = notice.payload;
   r.fireAt = std::move(fireAt);
   return r;
 }
 
-NotificationRequest combatAlert(const Texts& texts, const QuestNotice& notice, const Quest& quest,
-                                const QUrl& joinURL, const QDateTime& fireAt) {
+NotificationRequest combatAlert(Texts& texts, const QuestNotice& notice, const Quest& quest,
+                                QString identifier, const QUrl& joinURL, const QDateTime& fireAt,
+                                const NotificationRequest* earlier = nullptr) {
   NotificationRequest r;
-  r.identifier = combatId(quest.id);
-  r.title = Format::format(texts.combatTitle, {quest.threat.label});
+  r.identifier = std::move(identifier);
+  r.title = texts.combatTitle(quest.threat.label);
   r.subtitle = notice.subtitle;
-  r.body = Format::format(texts.combatBody, {kCombatLeadMinutes, quest.rawTitle});
+  r.body = earlier && texts.isCombatBody(earlier->body, quest.rawTitle) ? earlier->body
+                                                                        : texts.combatBody(quest.rawTitle);
   r.category = kCombatCategory;
-  r.payload = notice.payload;
-  r.payload.insert(QStringLiteral("joinURL"), joinURL.toString(QUrl::FullyEncoded));
+  const QString link = joinURL.toString(QUrl::FullyEncoded);
+  if (earlier && names(earlier->payload, 3, quest.id, quest.startDate) &&
+      earlier->payload.value(QLatin1StringView("joinURL")) == QJsonValue(link)) {
+    r.payload = earlier->payload;
+  } else {
+    r.payload = notice.payload;
+    r.payload.insert(QLatin1StringView("joinURL"), link);
+  }
   r.fireAt = fireAt;
   return r;
 }
@@ -98,38 +252,42 @@ NotificationRequest combatAlert(const Texts& texts, const QuestNotice& notice, c
 
 NotificationRequest reminder(const Quest& quest, const QString& identifier, std::optional<QDateTime> fireAt,
                              qint64 minutes) {
-  const Texts texts;
+  Texts texts;
   return reminder(texts, QuestNotice(texts, quest), quest, identifier, std::move(fireAt), minutes);
 }
 
 NotificationRequest combatAlert(const Quest& quest, const QUrl& joinURL, const QDateTime& fireAt) {
-  const Texts texts;
-  return combatAlert(texts, QuestNotice(texts, quest), quest, joinURL, fireAt);
+  Texts texts;
+  return combatAlert(texts, QuestNotice(texts, quest), quest, combatId(quest.id), joinURL, fireAt);
 }
 
 Pass plan(const Input& input) {
-  const Texts texts;
+  Texts texts;
   Pass pass;
+  pass.requests.reserve(input.quests.size() * 2 + input.joinURLs.size());
   for (const NotificationRequest& request : input.pending)
     if (withdrawn(request, input.coverage)) pass.withdrawn.append(request.identifier);
 
   const QList<qint64> fallback{kDefaultOffsetMinutes};
   QSet<QString> caughtUp = input.catchUpDone;
+  EarlierPass earlier(input.pending);
   for (const Quest& quest : input.quests) {
     const QDateTime start = quest.startDate.toDateTime();
+    earlier.startQuest(quest.id);
     std::optional<QuestNotice> shared;
     const auto notice = [&]() -> const QuestNotice& {
-      if (!shared) shared.emplace(texts, quest);
+      if (!shared) shared.emplace(texts, quest, earlier.reminderNaming(quest.startDate));
       return *shared;
     };
     const auto offsets = input.offsetsByQuest.constFind(quest.id);
     for (const qint64 offset : offsets != input.offsetsByQuest.cend() ? *offsets : fallback) {
-      const QString id = reminderId(quest.id, offset);
+      const NotificationRequest* before = earlier.reminder(offset);
+      const QString id = before ? before->identifier : reminderId(quest.id, offset);
       if (!input.flown.isEmpty() && input.flown.contains(QuestFlyby::key(quest.id, quest.startDate, offset)))
         continue;
       const QDateTime fire = start.addSecs(-offset * 60);
       if (fire > input.now) {
-        pass.requests.append(reminder(texts, notice(), quest, id, fire, offset));
+        pass.requests.append(reminder(texts, notice(), quest, id, fire, offset, before));
         continue;
       }
       const qint64 untilStart = input.now.msecsTo(start);
@@ -137,14 +295,18 @@ Pass plan(const Input& input) {
           !caughtUp.contains(id)) {
         caughtUp.insert(id);
         pass.caughtUp.append(id);
-        pass.requests.append(
-            reminder(texts, notice(), quest, id, std::nullopt, std::max<qint64>(1, untilStart / 60'000)));
+        pass.requests.append(reminder(texts, notice(), quest, id, std::nullopt,
+                                      std::max<qint64>(1, untilStart / 60'000), before));
       }
     }
     if (const auto link = input.joinURLs.constFind(quest.id); link != input.joinURLs.cend()) {
       const QDateTime fire = start.addSecs(-kCombatLeadMinutes * 60);
-      if (fire > input.now) pass.requests.append(combatAlert(texts, notice(), quest, *link, fire));
+      const NotificationRequest* before = earlier.combatAlert();
+      if (fire > input.now)
+        pass.requests.append(combatAlert(
+            texts, notice(), quest, before ? before->identifier : combatId(quest.id), *link, fire, before));
     }
+    earlier.endQuest();
   }
   return pass;
 }

@@ -128,3 +128,56 @@ TEST(QuestNotificationPlan, TextsOfAReminderAndACombatAlert) {
 }
 
 }  // namespace
+
+// A pass after another takes over what is still pending where it is the
+// same; whatever changed in between must come out as a first pass writes it.
+TEST(QuestNotificationPlan, APassAfterAnotherWritesWhatAFirstPassWrites) {
+  QuestNotificationPlan::Input before;
+  before.now = at("2025-03-12T08:00:00+01:00");
+  const char* starts[] = {"2025-03-12T10:00:00+01:00", "2025-03-12T11:00:00+01:00",
+                          "2025-03-12T12:00:00+01:00", "2025-03-12T13:00:00+01:00"};
+  for (const char* id : {"a", "a#1", "b", "c"}) {
+    before.quests.append(meetingQuest(id, starts[before.quests.size()]));
+    before.joinURLs.insert(QString::fromLatin1(id), QUrl(QStringLiteral("https://meet.example/") + id));
+  }
+  before.offsetsByQuest.insert(QStringLiteral("a"), {30, 1});
+  before.offsetsByQuest.insert(QStringLiteral("a#1"), {10});
+  const QList<NotificationRequest> pending = QuestNotificationPlan::plan(before).requests;
+
+  const struct {
+    const char* name;
+    std::function<void(QuestNotificationPlan::Input&)> change;
+  } cases[] = {
+      {"nothing changed", [](auto&) {}},
+      {"a quest moved", [](auto& in) { in.quests[2].startDate = in.quests[2].startDate.addingSeconds(600); }},
+      {"a quest renamed", [](auto& in) { in.quests[1].name = QStringLiteral("Le Conseil"); }},
+      {"a new emoji", [](auto& in) { in.quests[3].emoji = QStringLiteral("🛡️"); }},
+      {"another event title", [](auto& in) { in.quests[0].rawTitle = QStringLiteral("Point"); }},
+      {"another monster", [](auto& in) { in.quests[2].threat.label = QStringLiteral("Troll"); }},
+      {"more at stake", [](auto& in) { in.quests[3].baseXp = 80; }},
+      {"a scenery", [](auto& in) { in.quests[1].biome = QStringLiteral("Forêt"); }},
+      {"later: a reminder caught up", [](auto& in) { in.now = at("2025-03-12T09:35:00+01:00"); }},
+      {"a quest gone", [](auto& in) { in.quests.removeAt(1); }},
+      {"a quest added first",
+       [](auto& in) { in.quests.prepend(meetingQuest("z", "2025-03-12T09:00:00+01:00")); }},
+      {"other offsets",
+       [](auto& in) {
+         in.offsetsByQuest.insert(QStringLiteral("a"), {5, 30});
+       }},
+      {"another link",
+       [](auto& in) {
+         in.joinURLs.insert(QStringLiteral("b"), QUrl(QStringLiteral("https://meet.example/x")));
+       }},
+      {"another order", [](auto& in) { std::reverse(in.quests.begin(), in.quests.end()); }},
+      {"another id", [](auto& in) { in.quests[0].id = QStringLiteral("a#2"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QuestNotificationPlan::Input first = before;
+    first.now = at("2025-03-12T08:10:00+01:00");
+    c.change(first);
+    QuestNotificationPlan::Input again = first;
+    again.pending = pending;
+    EXPECT_EQ(QuestNotificationPlan::plan(again).requests, QuestNotificationPlan::plan(first).requests);
+  }
+}

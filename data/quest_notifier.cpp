@@ -6,6 +6,8 @@ QCoro::Task<> SilentQuestNotifier::scheduleEpicNotifications(QList<Quest>, QHash
   co_return;
 }
 
+QCoro::Task<> QuestNotifier::scheduleEveningCall(std::optional<QDateTime>) { co_return; }
+
 QCoro::Task<> QuestNotifier::purgeStaleInvites(QSet<QString>, DateInterval) { co_return; }
 
 void QuestNotifier::postInvitation(const NotificationRequest&) {}

@@ -4,6 +4,7 @@
 // DesktopQuestNotifier implements it; SilentQuestNotifier shows nothing.
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -28,6 +29,12 @@ class QuestNotifier {
   virtual QCoro::Task<> scheduleEpicNotifications(QList<Quest> quests, QHash<QString, QUrl> joinURLs,
                                                   QHash<QString, QList<qint64>> offsetsByQuest,
                                                   std::optional<DateInterval> coverage) = 0;
+
+  // The evening call: any pending one goes, then one is scheduled at `at`
+  // when given and still to come. Never fails.
+  virtual QCoro::Task<> scheduleEveningCall(std::optional<QDateTime> at);
+  // A flyby announced the quest: its pending reminder of that offset goes.
+  virtual void cancelReminder(const Quest& quest, qint64 offsetMinutes) { (void)quest, (void)offsetMinutes; }
 
   // Invitation notices ("invite_" + occurrence key). Without a notification
   // server these do nothing.

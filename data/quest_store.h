@@ -135,6 +135,9 @@ class QuestStore : public QObject {
   IntegrationSources& integrations() const { return integrations_; }
   // The preferences the store reads (reminder offsets, calendar sets...).
   const Preferences& preferences() const { return preferences_; }
+  // The shared key-value store and the notifier the store was built over.
+  CloudKeyValueStore& cloud() const { return cloud_; }
+  QuestNotifier& notifier() const { return notifier_; }
   // The service that answers the invitations the user received; none where
   // none is wired.
   InviteRSVPService* invitationAnswers() const { return invitationAnswers_; }

@@ -55,6 +55,18 @@ class RecordingNotifier : public QuestNotifier {
                 const QString& key) override {
     answers.append({inviteeName, status, questTitle, key});
   }
+
+  // The evening calls asked for, and the reminders a flyby took the place of
+  // ("quest_" + id + "#" + offset).
+  QList<std::optional<QDateTime>> eveningCalls;
+  QStringList cancelledReminders;
+  QCoro::Task<> scheduleEveningCall(std::optional<QDateTime> at) override {
+    eveningCalls.append(at);
+    co_return;
+  }
+  void cancelReminder(const Quest& quest, qint64 offsetMinutes) override {
+    cancelledReminders.append(QStringLiteral("quest_") + quest.id + u'#' + QString::number(offsetMinutes));
+  }
 };
 
 class FixedIntegrations : public IntegrationSources {

@@ -1,0 +1,91 @@
+#pragma once
+// What the menu-bar clock works out at each tick, as pure functions of the
+// loaded timed quests and the moment: the next quest and its countdown, the
+// tray's title, the evening herald and the hand-off window it opens, the
+// quests finished today, and the quest the griffon announces.
+//
+// A quest ends `durationMin` minutes after its start. Days are the calendar
+// days of the zone given.
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QTimeZone>
+#include <optional>
+
+#include "rules/core/instant.h"
+#include "rules/quest/quest.h"
+
+namespace MenuBarClock {
+
+inline constexpr qint64 kDefaultFlybyOffsetMinutes = 10;
+// A flyby may come this long before its offset's minute.
+inline constexpr qint64 kFlybyMarginSeconds = 90;
+// A herald after the day's last quest lies between these (seconds after the
+// start of the day, so a day when the clock changes keeps them in seconds).
+inline constexpr qint64 kHeraldEarliestSeconds = 64'800;
+inline constexpr qint64 kHeraldLatestSeconds = 79'200;
+inline constexpr qint64 kDefaultHeraldFallbackMinutes = 1230;
+
+Instant endOf(const Quest& quest);
+
+// The quest not yet ended (its end strictly after now) that starts first; of
+// two with the same start, the one met first. None when every quest ended.
+std::optional<qsizetype> nextIndex(const QList<Quest>& quests, Instant now);
+
+// "en cours" once started; otherwise the minutes left, rounded up and at
+// least 1: "dans 59 min", "dans 1 h", "dans 1 h 1". Localised.
+QString countdown(Instant start, Instant now);
+
+// "Kelvara" without a next quest; otherwise its emoji ("◆" when empty), a
+// space, its trimmed name (from 23 characters on: the first 21 and "…"),
+// " · " and the countdown given.
+QString barTitle(const Quest* next, const QString& countdown);
+
+// Why there would be no herald, tested in this order.
+struct HeraldConditions {
+  bool enabled = true;         // the herald's switch
+  bool agenda = true;          // the quests are the user's own, not demo ones
+  bool snapshot = false;       // the phone published a day snapshot
+  bool replayedToday = false;  // the day was already replayed
+  qint64 fallbackMinutes = kDefaultHeraldFallbackMinutes;
+};
+
+// The evening herald: the latest end of today's quests (by start) held
+// between 18:00 and 22:00, else the fallback minutes after midnight, not
+// held. May lie in the past.
+std::optional<QDateTime> heraldDate(const QList<Quest>& quests, const QDateTime& now, const QTimeZone& zone,
+                                    const HeraldConditions& conditions);
+
+// The hand-off window: open from the herald until the start of today plus a
+// day, closed without a herald.
+bool handoffOpen(const std::optional<QDateTime>& herald, const QDateTime& now, const QTimeZone& zone);
+
+// Whether the day's replay date ("yyyy-MM-dd") is today's.
+bool replayDone(const std::optional<QString>& lastReplayDateISO, const QDateTime& now, const QTimeZone& zone);
+
+// Today's quests (by start) that have ended, at now included.
+qsizetype questsDoneToday(const QList<Quest>& quests, const QDateTime& now, const QTimeZone& zone);
+
+struct Flyby {
+  qsizetype quest = 0;  // index in the list
+  qint64 offsetMinutes = 0;
+  QString key;  // QuestFlyby::key
+  friend bool operator==(const Flyby&, const Flyby&) = default;
+};
+
+// The one flyby to ask for now: the soonest quest still to start that is
+// within an offset's minute plus the margin, with the first such offset of
+// its list whose key has not flown; a tie between quests goes to the one met
+// first. Offsets are the quest's list in `offsetsByEvent` (keyed by the quest
+// id less "quest_"; an empty list asks for none), else the default one.
+std::optional<Flyby> flyby(const QList<Quest>& quests, Instant now,
+                           const QHash<QString, QList<qint64>>& offsetsByEvent, const QSet<QString>& flown);
+
+// The griffon's banner: emoji ("⚔️" when empty), the name, " — " and the
+// countdown.
+QString flybyMessage(const Quest& quest, Instant now);
+
+}  // namespace MenuBarClock
