@@ -220,6 +220,8 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   overlayPanel_ = std::make_unique<OverlayPanel>(*overlayTick_);
   theater_ = std::make_unique<OverlayTheater>(OverlayTheater::Services{
       prefs, platform_.cloud, platform_.clock, platform_.scheduler, *character_, *voice_, *overlayPanel_});
+  // The griffon flies before a quest when the menu-bar clock asks for it.
+  menuBar_->setStage(theater_.get());
 }
 
 namespace {
@@ -263,6 +265,8 @@ void TovikMacApp::reportFolders() {
 }
 
 TovikMacApp::~TovikMacApp() {
+  // The theater goes before the clock that asks it for flybys.
+  menuBar_->setStage(nullptr);
   forgeKey_.reset();
   delete forgeOwner_;
   delete updateWindow_;
