@@ -23,8 +23,10 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "data/edited_event.h"
@@ -193,13 +195,16 @@ class QuestStore : public QObject {
   // The window's events of the visible calendars, in the store's order.
   // Any thread; reads files.
   // `crowdedSeries`, when given, receives how many of them stand for a series
-  // listed once.
+  // listed once. Once `cancelled` is set the read gives up and answers
+  // nothing.
   static QList<DayEvent> visibleEvents(EventStore& store, const DateInterval& interval,
                                        const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
-                                       qsizetype* crowdedSeries = nullptr);
+                                       qsizetype* crowdedSeries = nullptr,
+                                       const std::atomic<bool>* cancelled = nullptr);
   // The same, split into timed and all-day, content duplicates removed.
   static DayEvents fetchDayEvents(EventStore& store, const DateInterval& interval,
-                                  const QSet<QString>& hidden, const QSet<QString>& ownAddresses);
+                                  const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
+                                  const std::atomic<bool>* cancelled = nullptr);
 
   // --- Events behind quests ---
   // A calendar-store event as the quest engine sees it; none without a start,
@@ -507,8 +512,11 @@ class QuestStore : public QObject {
       const DayEvents& local, const QList<IntegrationPipelineItem>& items, const QTimeZone& zone) const;
   // The window of `halfDays` days each side of the day.
   static DateInterval windowAround(const QDateTime& day, int halfDays, const QTimeZone& zone);
-  // Without `fresh` the calendar store is not asked to look at its files again.
-  QFuture<DayEvents> fetchOffMain(const DateInterval& interval, bool fresh = true);
+  // Without `fresh` the calendar store is not asked to look at its files
+  // again. With `cancel`, setting it makes the read give up (it answers
+  // nothing then).
+  QFuture<DayEvents> fetchOffMain(const DateInterval& interval, bool fresh = true,
+                                  std::shared_ptr<std::atomic<bool>> cancel = nullptr);
   QCoro::Task<std::optional<EventStoreError>> performWriteOffMain(std::function<void()> write);
   // Runs the read on a worker in turn with the loads and writes; false when
   // the store went away meanwhile (nothing of it may then be touched).
@@ -554,6 +562,14 @@ class QuestStore : public QObject {
   void coalescedReload();
   // With `keepCache` the quests forged before stay known for the next load.
   void publishForged(const DayEvents& events, bool keepCache);
+  // The quests of the events at `which` (all of them without), forged side
+  // by side in the calling thread's language, equal texts sharing one copy.
+  // The events' signatures in the mode and zone (and the calling thread's
+  // language).
+  static QList<QuestEngine::InputSignature> signaturesOf(const QList<DayEvent>& events, RPGMode mode,
+                                                         const QTimeZone& zone);
+  static QList<Quest> forgeSideBySide(const QList<DayEvent>& events, const QList<qsizetype>* which,
+                                      RPGMode mode, const QTimeZone& zone);
   QCoro::Task<> scheduleNotifications();
   // After a load of the user's own calendars: announces the invitations
   // still waiting for an answer that were not announced before, and
@@ -627,6 +643,10 @@ class QuestStore : public QObject {
   LoadChain loadChain_;
   // The chain places of the loads waiting or running.
   QSet<qint64> loadTurns_;
+  // The window reads that a newer load makes useless, by chain place: a
+  // load that has shown its first week reads the rest of its window
+  // cancellably, so that a jump elsewhere need not wait for it.
+  QHash<qint64, std::shared_ptr<std::atomic<bool>>> windowReads_;
   QFuture<void> worker_;  // the calendar read or write running now
   qint64 reloadGeneration_ = 0;
 };

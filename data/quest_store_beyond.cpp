@@ -3,10 +3,8 @@
 // day, and the request to show a quest on its day.
 #include <QCoroFuture>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <numeric>
 
 #include "data/quest_store.h"
 #include "rules/calendar/calendar_event_coordinator.h"
@@ -53,16 +51,8 @@ QuestStore::AgendaFind QuestStore::findAgenda(EventStore& store, const DateInter
       readFiles ? visibleEvents(store, range, hidden, ownAddresses) : QList<DayEvent>();
   AgendaFind out;
   out.events = reconciled(local, items, zone);
-  // Every event is forged anew (a page of weeks holds hundreds), side by
-  // side, each in the caller's language.
-  const std::optional<QString> language = Loc::currentLanguage();
-  QList<Quest> quests(out.events.size());
-  QList<qsizetype> indices(out.events.size());
-  std::iota(indices.begin(), indices.end(), 0);
-  QtConcurrent::blockingMap(indices, [&](qsizetype i) {
-    Loc::LanguageScope scope(language);
-    quests[i] = QuestEngine::eventToQuest(out.events.at(i), mode, zone);
-  });
+  // Every event is forged anew (a page of weeks holds hundreds).
+  const QList<Quest> quests = forgeSideBySide(out.events, nullptr, mode, zone);
   out.items.reserve(out.events.size());
   for (qsizetype i = 0; i < out.events.size(); ++i) {
     const DayEvent& event = out.events.at(i);

@@ -3,9 +3,10 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <numeric>
+#include <utility>
 
 #include "data/quest_store.h"
+#include "data/quest_text_pool.h"
 #include "data/rpg_reminder_store.h"
 #include "platform/memory/free_memory.h"
 #include "rules/calendar/calendar_event_coordinator.h"
@@ -73,6 +74,9 @@ QCoro::Task<> QuestStore::load(DateInterval interval, QString label, std::option
   LoadChain::Turn turn = loadChain_.join();
   const qint64 number = turn.number();
   loadTurns_.insert(number);
+  // The load before, busy reading the rest of its window, would only be
+  // dropped once done: it stops now.
+  if (const auto read = windowReads_.value(number - 1)) read->store(true);
   QPointer<QuestStore> self(this);
   co_await turn.previous();
   if (!self) co_return;
@@ -102,7 +106,7 @@ bool QuestStore::requestAccess() {
 
 QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval& interval,
                                           const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
-                                          qsizetype* crowdedSeries) {
+                                          qsizetype* crowdedSeries, const std::atomic<bool>* cancelled) {
   ConversionContext context;
   context.ownAddresses = ownAddresses;
   QStringList shown;
@@ -116,7 +120,8 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
   QList<DayEvent> out;
   QSet<QString> crowded;
   for (const StoreEvent& stored :
-       store.events(interval.start.toDateTime(), interval.end.toDateTime(), restriction)) {
+       store.events(interval.start.toDateTime(), interval.end.toDateTime(), restriction, cancelled)) {
+    if (cancelled && cancelled->load(std::memory_order_relaxed)) return {};
     auto event = makeDayEvent(stored, context);
     if (!event || (event->calendarID && hidden.contains(*event->calendarID))) continue;
     if (stored.occurrencesCapped) crowded.insert(stored.identifier);
@@ -128,23 +133,25 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
 
 QuestStore::DayEvents QuestStore::fetchDayEvents(EventStore& store, const DateInterval& interval,
                                                  const QSet<QString>& hidden,
-                                                 const QSet<QString>& ownAddresses) {
+                                                 const QSet<QString>& ownAddresses,
+                                                 const std::atomic<bool>* cancelled) {
   DayEvents out;
-  for (DayEvent& event : visibleEvents(store, interval, hidden, ownAddresses, &out.crowdedSeries))
+  for (DayEvent& event : visibleEvents(store, interval, hidden, ownAddresses, &out.crowdedSeries, cancelled))
     (event.allDay ? out.allDay : out.timed).append(std::move(event));
   out.timed = deduplicatedByContent(out.timed);
   out.allDay = deduplicatedByContent(out.allDay);
   return out;
 }
 
-QFuture<QuestStore::DayEvents> QuestStore::fetchOffMain(const DateInterval& interval, bool fresh) {
+QFuture<QuestStore::DayEvents> QuestStore::fetchOffMain(const DateInterval& interval, bool fresh,
+                                                        std::shared_ptr<std::atomic<bool>> cancel) {
   EventStore* store = &calendarStore_;
   const QSet<QString> hidden = hiddenCalendarIDs_;
   const QSet<QString> own = ownAddresses();
-  QFuture<DayEvents> fetch = QtConcurrent::run([store, interval, hidden, own, fresh] {
+  QFuture<DayEvents> fetch = QtConcurrent::run([store, interval, hidden, own, fresh, cancel] {
     // Fresh from the files: a sync tool may have changed them since.
     if (fresh) store->reset();
-    return fetchDayEvents(*store, interval, hidden, own);
+    return fetchDayEvents(*store, interval, hidden, own, cancel.get());
   });
   worker_ = QFuture<void>(fetch);
   return fetch;
@@ -171,10 +178,14 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   if (showedFirst && loadTurns_.contains(turn + 1)) co_return;
 
   // The files were just looked at for the first week: one load, one look.
+  // Once its first week shows, a newer load may stop this read.
+  const auto cancel = showedFirst ? std::make_shared<std::atomic<bool>>(false) : nullptr;
+  if (cancel) windowReads_.insert(turn, cancel);
   QFuture<DayEvents> fetch =
-      granted ? fetchOffMain(interval, !first) : QtFuture::makeReadyFuture(DayEvents{});
+      granted ? fetchOffMain(interval, !first, cancel) : QtFuture::makeReadyFuture(DayEvents{});
   const DayEvents local = co_await fetch;
   if (!self) co_return;
+  windowReads_.remove(turn);
   if (showedFirst && loadTurns_.contains(turn + 1)) co_return;
 
   const QList<IntegrationPipelineItem> items = integrations_.calendarItems(interval, hiddenCalendarIDs_);
@@ -262,34 +273,27 @@ void QuestStore::publishForged(const DayEvents& events, bool keepCache) {
   const RPGMode mode = syncedMode();
   const QTimeZone zone = clock_.timeZone();
   const QList<DayEvent> all = events.timed + events.allDay;
-  QList<QuestEngine::InputSignature> signatures;
-  signatures.reserve(all.size());
+  const QList<QuestEngine::InputSignature> signatures = signaturesOf(all, mode, zone);
   QList<qsizetype> unknown;
   for (qsizetype i = 0; i < all.size(); ++i) {
-    signatures.append(QuestEngine::eventToQuestSignature(all.at(i), mode, zone));
-    if (!questCache_.contains(signatures.last())) unknown.append(i);
+    if (!questCache_.contains(signatures.at(i))) unknown.append(i);
   }
   // A week can hold hundreds of new events (or all of them after a change of
-  // mode): they are forged side by side, each in the caller's language.
-  const std::optional<QString> language = Loc::currentLanguage();
-  QList<Quest> forged(unknown.size());
-  Quest* out = forged.data();
-  QList<qsizetype> indices(unknown.size());
-  std::iota(indices.begin(), indices.end(), 0);
-  QtConcurrent::blockingMap(indices, [&](qsizetype k) {
-    Loc::LanguageScope scope(language);
-    out[k] = QuestEngine::eventToQuest(all.at(unknown.at(k)), mode, zone);
-  });
+  // mode).
+  const QList<Quest> forged = forgeSideBySide(all, &unknown, mode, zone);
 
-  // A first week adds to the quests known; a whole window keeps its own.
-  QHash<QuestEngine::InputSignature, Quest> cache =
-      keepCache ? questCache_ : QHash<QuestEngine::InputSignature, Quest>{};
+  // A first week adds to the quests known (in place: a window's worth of
+  // quests is never copied for it); a whole window keeps its own.
+  QHash<QuestEngine::InputSignature, Quest> known = std::exchange(questCache_, {});
+  QHash<QuestEngine::InputSignature, Quest> cache;
+  if (keepCache) cache = std::move(known);
+  const QHash<QuestEngine::InputSignature, Quest>& previous = keepCache ? cache : known;
   cache.reserve(cache.size() + all.size());
   QList<Quest> timed, allDay;
   qsizetype next = 0;
   for (qsizetype i = 0; i < all.size(); ++i) {
     const bool isNew = next < unknown.size() && unknown.at(next) == i;
-    const Quest quest = isNew ? forged.at(next++) : questCache_.value(signatures.at(i));
+    const Quest quest = isNew ? forged.at(next++) : previous.value(signatures.at(i));
     cache.insert(signatures.at(i), quest);
     (i < events.timed.size() ? timed : allDay).append(quest);
   }
@@ -299,6 +303,42 @@ void QuestStore::publishForged(const DayEvents& events, bool keepCache) {
   setQuests(timed);
   setAllDayQuests(allDay);
   questCache_ = std::move(cache);
+}
+
+QList<QuestEngine::InputSignature> QuestStore::signaturesOf(const QList<DayEvent>& events, RPGMode mode,
+                                                            const QTimeZone& zone) {
+  QList<QuestEngine::InputSignature> out;
+  out.reserve(events.size());
+  for (const DayEvent& event : events) {
+    out.append(QuestEngine::eventToQuestSignature(event, mode, zone));
+    // One copy of the zone's name and the language for them all.
+    if (out.size() > 1) {
+      out.last().timeZoneId = out.first().timeZoneId;
+      out.last().language = out.first().language;
+    }
+  }
+  return out;
+}
+
+QList<Quest> QuestStore::forgeSideBySide(const QList<DayEvent>& events, const QList<qsizetype>* which,
+                                         RPGMode mode, const QTimeZone& zone) {
+  // Forged in runs, each run sharing its texts through a pool of its own.
+  constexpr qsizetype kRun = 256;
+  const qsizetype count = which ? which->size() : events.size();
+  const std::optional<QString> language = Loc::currentLanguage();
+  QList<Quest> forged(count);
+  Quest* out = forged.data();
+  QList<qsizetype> runs;
+  for (qsizetype first = 0; first < count; first += kRun) runs.append(first);
+  QtConcurrent::blockingMap(runs, [&](qsizetype first) {
+    Loc::LanguageScope scope(language);
+    QuestTextPool pool;
+    for (qsizetype k = first; k < std::min(count, first + kRun); ++k) {
+      out[k] = QuestEngine::eventToQuest(events.at(which ? which->at(k) : k), mode, zone);
+      pool.share(out[k]);
+    }
+  });
+  return forged;
 }
 
 QCoro::Task<> QuestStore::scheduleNotifications() {
