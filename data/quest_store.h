@@ -297,17 +297,20 @@ class QuestStore : public QObject {
   struct AgendaFind {
     QList<AgendaItem> items;
     QList<DayEvent> events;
+    QHash<QuestEngine::InputSignature, Quest> quests;  // the rows' quests by what they were forged from
   };
+  using ForgedQuests = QHash<QuestEngine::InputSignature, Quest>;
   // From 00:00 of the day of `from` in the zone, `days` days long; a count
   // under 2 gives one day. An end past the calendar's reach gives nothing.
   static DateInterval agendaRange(const QDateTime& from, qint64 days, const QTimeZone& zone);
   // The events of the range (the files' when `readFiles`, then the items'),
-  // reconciled, each forged in the mode, by start (equal starts in that
-  // order). Any thread; reads files.
+  // reconciled, each forged in the mode (or taken from `known`, forged from
+  // the same), by start (equal starts in that order). Any thread; reads
+  // files.
   static AgendaFind findAgenda(EventStore& store, const DateInterval& range, const QSet<QString>& hidden,
                                const QSet<QString>& ownAddresses, bool readFiles,
                                const QList<IntegrationPipelineItem>& items, RPGMode mode,
-                               const QTimeZone& zone);
+                               const QTimeZone& zone, const QList<ForgedQuests>& known = {});
   // The agenda of `days` days from the start of `from`'s day. Its events
   // join the raw events, so that a row's quest finds its event.
   QCoro::Task<QList<AgendaItem>> agenda(QDateTime from, qint64 days);
@@ -643,6 +646,9 @@ class QuestStore : public QObject {
   LoadChain loadChain_;
   // The chain places of the loads waiting or running.
   QSet<qint64> loadTurns_;
+  // The quests of the last agenda page: the list asks for its pages again
+  // at every reload.
+  ForgedQuests agendaQuests_;
   // The window reads that a newer load makes useless, by chain place: a
   // load that has shown its first week reads the rest of its window
   // cancellably, so that a jump elsewhere need not wait for it.
