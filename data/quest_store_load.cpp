@@ -3,7 +3,9 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 #include "data/quest_store.h"
 #include "data/quest_text_pool.h"
@@ -322,9 +324,16 @@ QList<QuestEngine::InputSignature> QuestStore::signaturesOf(const QList<DayEvent
 
 QList<Quest> QuestStore::forgeSideBySide(const QList<DayEvent>& events, const QList<qsizetype>* which,
                                          RPGMode mode, const QTimeZone& zone) {
-  // Forged in runs, each run sharing its texts through a pool of its own.
+  // Forged in runs, each run sharing its texts through a pool of its own;
+  // the occurrences of a series (one event id, the same texts but for
+  // their day) are forged in the same run.
   constexpr qsizetype kRun = 256;
   const qsizetype count = which ? which->size() : events.size();
+  const auto eventAt = [&](qsizetype k) -> const DayEvent& { return events.at(which ? which->at(k) : k); };
+  std::vector<qsizetype> order(size_t(count), 0);
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](qsizetype a, qsizetype b) { return eventAt(a).id < eventAt(b).id; });
   const std::optional<QString> language = Loc::currentLanguage();
   QList<Quest> forged(count);
   Quest* out = forged.data();
@@ -333,8 +342,9 @@ QList<Quest> QuestStore::forgeSideBySide(const QList<DayEvent>& events, const QL
   QtConcurrent::blockingMap(runs, [&](qsizetype first) {
     Loc::LanguageScope scope(language);
     QuestTextPool pool;
-    for (qsizetype k = first; k < std::min(count, first + kRun); ++k) {
-      out[k] = QuestEngine::eventToQuest(events.at(which ? which->at(k) : k), mode, zone);
+    for (qsizetype n = first; n < std::min(count, first + kRun); ++n) {
+      const qsizetype k = order[size_t(n)];
+      out[k] = QuestEngine::eventToQuest(eventAt(k), mode, zone);
       pool.share(out[k]);
     }
   });

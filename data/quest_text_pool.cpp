@@ -25,6 +25,7 @@ void QuestTextPool::share(StatMap& map) {
 }
 
 void QuestTextPool::share(Quest& quest) {
+  share(quest.id);
   share(quest.name);
   share(quest.emoji);
   share(quest.intro);
@@ -35,6 +36,7 @@ void QuestTextPool::share(Quest& quest) {
   share(quest.rawTitle);
   share(quest.archetypeId);
   for (ChoiceOption& choice : quest.choices) {
+    share(choice.id);
     share(choice.label);
     share(choice.consequence);
     share(choice.statDelta);

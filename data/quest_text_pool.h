@@ -13,9 +13,9 @@
 
 class QuestTextPool {
  public:
-  // The quest's texts (and its answers' stat changes) that equal one the
-  // pool holds become that one; the others join the pool. Identifiers,
-  // which no two quests share, are left as they are.
+  // The quest's texts, identifiers included (the occurrences of a series
+  // share them), and its answers' stat changes: those that equal one the
+  // pool holds become that one; the others join the pool.
   void share(Quest& quest);
 
  private:
