@@ -17,6 +17,7 @@
 #include "services/openings/openings_service.h"
 
 class ContactSuggest;
+class GuildService;
 class InviteRegistry;
 class EventStore;
 class TodoistStore;
@@ -71,6 +72,11 @@ struct CalendarPageInputs {
   // edit form proposes invitees from; none: neither.
   const InviteRegistry* invitations = nullptr;
   const ContactSuggest* contacts = nullptr;
+  // The player's guild, with what its block opens: the hall for a member,
+  // the settings (on the guild tab) for anyone else; none: no guild block.
+  GuildService* guild = nullptr;
+  std::function<void()> openGuildHall = {};
+  std::function<void()> openSettings = {};
 };
 
 // A page of the home and how it follows the view mode. A page that brings

@@ -7,6 +7,7 @@
 #include "app/settings/calendar_folder_prefs.h"
 #include "app/tovik_mac_app.h"
 #include "app/ui/key_names.h"
+#include "app/ui/localized.h"
 #include "calendar/board/quest_board_view.h"
 #include "calendar/forge/forge_panel_controller.h"
 #include "calendar/screen/week_calendar_page.h"
@@ -15,6 +16,7 @@
 #include "platform/cloud_kv/file_cloud_key_value_store.h"
 #include "platform/color_scheme/portal_color_scheme.h"
 #include "platform/event_store/vdir_event_store.h"
+#include "platform/hotkey/global_hot_key.h"
 #include "platform/instance/instance_urls.h"
 #include "platform/instance/single_instance.h"
 #include "platform/keychain/secret_service_keychain.h"
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
     QWidget* parent = in.parent;
     auto* page = new WeekCalendarPage(in.store, in.preferences, parent);
     page->addSidebar(in.character, in.titleLabel);
+    if (in.guild) page->addGuild(*in.guild, in.openGuildHall, in.openSettings);
     if (in.openings && in.urlOpener) page->attachOpenings(*in.openings, *in.urlOpener);
     if (in.urlOpener) page->setUrlOpener(*in.urlOpener);
     page->setPlaceServices(in.places);
@@ -117,13 +120,36 @@ int main(int argc, char** argv) {
     return [controller] { controller->toggle(); };
   };
   auto onboarding = [](const OnboardingInputs& in) -> QWidget* {
-    return new OnboardingView(in.preferences, in.cloud, in.character, in.onFinish, in.parent);
+    return new OnboardingView(
+        {in.preferences, in.cloud, in.character, in.calendars, in.notifications, in.loginItem, in.scheduler,
+         in.clock, in.defaultCalendarFolder},
+        {{}, in.useCalendarFolder, in.openCalendarSettings, in.openNotificationSettings}, in.onFinish,
+        in.parent);
   };
-  TovikMacApp kelvara({folders, preferences, cloud, colorScheme, clock, scheduler,
-                       QProcessEnvironment::systemEnvironment(), calendars, keychain, urlOpener, position,
-                       loginItem, processes, [&instance] { instance.close(); },
-                       [&calendars](const QString& folder) { calendars.setRoot(folder); }, weekPage,
-                       questBoard, &notifications, forgePanel, onboarding});
+  // The forge's global key: an X11 grab, else the desktop portal's shortcut.
+  const std::unique_ptr<GlobalHotKey> hotKey =
+      desktopGlobalHotKey(QStringLiteral("forge"), localized("Forge rapide"));
+  TovikMacApp kelvara({folders,
+                       preferences,
+                       cloud,
+                       colorScheme,
+                       clock,
+                       scheduler,
+                       QProcessEnvironment::systemEnvironment(),
+                       calendars,
+                       keychain,
+                       urlOpener,
+                       position,
+                       loginItem,
+                       processes,
+                       [&instance] { instance.close(); },
+                       [&calendars](const QString& folder) { calendars.setRoot(folder); },
+                       weekPage,
+                       questBoard,
+                       &notifications,
+                       forgePanel,
+                       onboarding,
+                       hotKey.get()});
   // Qt's own words (key names in menus and tooltips) in the language the
   // app has just taken, before the first window.
   KeyNames::loadQtTranslations(app, Loc::currentLanguage());

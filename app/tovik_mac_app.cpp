@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMenuBar>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include "app/calendar_home_placeholder.h"
@@ -10,6 +11,7 @@
 #include "app/kingdom_home_placeholder.h"
 #include "app/main_window.h"
 #include "app/menu_bar_item.h"
+#include "app/overlay_panel.h"
 #include "app/placeholder_view.h"
 #include "app/root_view.h"
 #include "app/settings/calendar_folder_prefs.h"
@@ -22,6 +24,7 @@
 #include "app/settings/tovik_settings_tab.h"
 #include "app/settings/updates_settings_tab.h"
 #include "app/tovik_menu_commands.h"
+#include "app/ui/animation_tick.h"
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
 #include "app/updates/check_for_updates_view.h"
@@ -109,8 +112,16 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       platform_.clock, platform_.scheduler,
       platform_.folders.dataFile(QStringLiteral("notifications-delivered.json")));
   notifier_ = std::make_unique<DesktopQuestNotifier>(*notificationCenter_, platform_.clock, prefs);
+  // The app's one sound output, and the peon's voice after each quest
+  // written; its hiss comes from a generator of its own.
+  audio_ = std::make_unique<SinkAudioOutput>();
+  voice_ = std::make_unique<PeonVoice>(
+      prefs, *audio_, [noise = std::make_shared<QRandomGenerator>(QRandomGenerator::securelySeeded())] {
+        return noise->generateDouble() * 2 - 1;
+      });
   QuestStore::Services questServices{platform_.calendars, prefs,      platform_.cloud, platform_.clock,
                                      platform_.scheduler, *pipeline_, *notifier_};
+  questServices.voice = voice_.get();
   questServices.googleBackend = googleCalendar_.get();
   questServices.googleMeet = googleCalendar_.get();
   questServices.microsoftBackend = microsoft_.get();
@@ -129,6 +140,16 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   reportFolders();
   LaunchHooks hooks;
   connected_->hookInto(hooks);
+  // The toggle and the menu exist by the time the launch work syncs the key.
+  forgeKey_ = std::make_unique<ForgeHotKeySync>(
+      platform_.hotKey, prefs,
+      [this] {
+        if (toggleForge_) toggleForge_();
+      },
+      [this](const QKeySequence& key) {
+        if (menuCommands_) menuCommands_->setForgeHotKey(key);
+      });
+  hooks.syncForgeHotKey = [this] { forgeKey_->sync(); };
   hooks.hasNotificationCentre = [this] { return notifier_->hasCentre(); };
   hooks.registerNotificationCategories = [this] { notifier_->bootstrap(); };
   // Decided means a calendar folder is configured, readable or not.
@@ -187,6 +208,14 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   contacts_ = std::make_unique<VCardFolderContactStore>(
       prefs, VCardFolderContactStore::defaultFolders(platform_.environment));
   contactSuggest_ = std::make_unique<ContactSuggest>(*contacts_);
+  guild_ = std::make_unique<GuildService>(platform_.keychain);
+  // The ménagerie's theater, over the character the app shows everywhere
+  // (one character store per process); its window is made at the first
+  // scene.
+  overlayTick_ = std::make_unique<AnimationTick>();
+  overlayPanel_ = std::make_unique<OverlayPanel>(*overlayTick_);
+  theater_ = std::make_unique<OverlayTheater>(OverlayTheater::Services{
+      prefs, platform_.cloud, platform_.clock, platform_.scheduler, *character_, *voice_, *overlayPanel_});
 }
 
 namespace {
@@ -230,6 +259,7 @@ void TovikMacApp::reportFolders() {
 }
 
 TovikMacApp::~TovikMacApp() {
+  forgeKey_.reset();
   delete forgeOwner_;
   delete updateWindow_;
   delete guildHall_;
@@ -257,7 +287,7 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
   const DeedTitleLabel titleLabel = [](const QString&, RPGMode) { return std::optional<QString>(); };
   auto* home =
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
-  if (!cues_) cues_ = std::make_unique<PcmCuePlayer>();
+  if (!cues_) cues_ = std::make_unique<PcmCuePlayer>(*audio_);
   sideQuestSources_ = std::make_unique<SideQuestSources>(
       SideQuestSources{platform_.calendars, connected_->todoist(), *pipeline_, *linearAuth_, *character_,
                        vaultWrites_, platform_.scheduler, *cues_, platform_.urlOpener,
@@ -276,7 +306,8 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
     home->setPage(platform_.calendarPage({*questStore_, platform_.preferences, *character_, titleLabel, home,
                                           openings_.get(), &platform_.urlOpener, places_.get(), links_.get(),
                                           std::move(switchHome), std::move(refresh), sideQuestSources_.get(),
-                                          invitations_.get(), contactSuggest_.get()}));
+                                          invitations_.get(), contactSuggest_.get(), guild_.get(),
+                                          [this] { openGuildHall(); }, [this] { openSettings(); }}));
   }
   return home;
 }
@@ -286,8 +317,26 @@ void TovikMacApp::launch() {
   RootView::OnboardingFactory onboarding;
   if (platform_.onboarding) {
     onboarding = [this](std::function<void()> onFinish, QWidget* parent) {
-      return platform_.onboarding(
-          {platform_.preferences, platform_.cloud, *character_, std::move(onFinish), parent});
+      // The desktop's notification settings through the settings' own list
+      // of programs, none when none is installed.
+      HelpSettingsModel help(HelpLinks::fromBuild(), platform_.urlOpener, platform_.processes);
+      std::function<void()> notificationSettings;
+      if (help.showsNotificationSettings()) {
+        notificationSettings = [this] {
+          HelpSettingsModel(HelpLinks::fromBuild(), platform_.urlOpener, platform_.processes)
+              .openNotificationSettings();
+        };
+      }
+      return platform_.onboarding({platform_.preferences, platform_.cloud, *character_, std::move(onFinish),
+                                   parent, platform_.calendars, platform_.notificationServer,
+                                   platform_.loginItem, platform_.scheduler, platform_.clock,
+                                   CalendarFolderPrefs::defaultFolder(platform_.folders),
+                                   platform_.useCalendarFolder,
+                                   [this] {
+                                     SettingsView::select(platform_.preferences, SettingsTab::general);
+                                     openSettings();
+                                   },
+                                   std::move(notificationSettings)});
     };
   }
   rootView_ = new RootView(
@@ -368,8 +417,13 @@ QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
     case SettingsTab::general: {
       GeneralSettingsModel::Actions actions;
       actions.syncForgeHotKey = [this] { delegate_->syncForgeHotKey(); };
-      // The evening call and the ménagerie's previews come with the menu-bar
-      // clock and the overlay; until then they do nothing.
+      // The evening call comes with the menu-bar clock; until then it does
+      // nothing. The ménagerie's previews: a refused scene does not show.
+      actions.playGriffonFlyby = [this](const QString& message) {
+        theater_->play(OverlayScene::griffonFlyby(message));
+      };
+      actions.playPeon = [this](const QString& message) { theater_->play(OverlayScene::peon(message)); };
+      actions.playVoiceCreated = [this] { voice_->play(PeonVoicePlaying::Cue::created); };
       actions.relaunch = [this] { relauncher_->relaunch(); };
       actions.useCalendarFolder = platform_.useCalendarFolder;
       auto* model =

@@ -15,10 +15,13 @@
 #include "app/appearance_controller.h"
 #include "app/calendar_page.h"
 #include "app/connected_services.h"
+#include "app/forge_hot_key_sync.h"
 #include "app/link_services.h"
 #include "app/main_window.h"
 #include "app/menu_bar_model.h"
 #include "app/menu_bus.h"
+#include "app/overlay_theater.h"
+#include "app/peon_voice.h"
 #include "app/place_services.h"
 #include "app/root_view.h"
 #include "app/settings/app_relauncher.h"
@@ -37,6 +40,7 @@
 #include "data/tovik_store.h"
 #include "location/desktop_location_service.h"
 #include "platform/audio/cue_player.h"
+#include "platform/audio/sink_audio_output.h"
 #include "platform/clock/clock.h"
 #include "platform/clock/scheduler.h"
 #include "platform/cloud_kv/cloud_key_value_store.h"
@@ -60,6 +64,7 @@
 #include "services/clients/kelvara_microsoft_backend_client.h"
 #include "services/clients/kelvara_notion_backend_client.h"
 #include "services/clients/kelvara_todoist_backend_client.h"
+#include "services/guild/guild_service.h"
 #include "services/http/direct_public_web_fetch.h"
 #include "services/http/http_transport.h"
 #include "services/http/page_title_read.h"
@@ -75,7 +80,9 @@
 #include "services/vault/vault_write_queue.h"
 #include "services/weather/weather_service.h"
 
+class AnimationTick;
 class MenuBarItem;
+class OverlayPanel;
 class TovikMenuCommands;
 class UpdateWindow;
 class QWidget;
@@ -87,6 +94,16 @@ struct OnboardingInputs {
   TovikStore& character;
   std::function<void()> onFinish;
   QWidget* parent;
+  // What the flow reads of the desktop, and the settings it opens.
+  EventStore& calendars;
+  NotificationServer* notifications;  // none: notifications are never granted
+  LoginItem& loginItem;
+  Scheduler& scheduler;
+  const Clock& clock;
+  QString defaultCalendarFolder;
+  std::function<void(const QString& folder)> useCalendarFolder;
+  std::function<void()> openCalendarSettings;
+  std::function<void()> openNotificationSettings;  // none when no program shows them
 };
 
 class TovikMacApp : public QObject {
@@ -129,6 +146,8 @@ class TovikMacApp : public QObject {
     // The first-run flow over the app's preferences, shared store and
     // character, made the same way; none keeps the one-button placeholder.
     std::function<QWidget*(const OnboardingInputs&)> onboarding = {};
+    // The desktop's global keys; none: the forge opens from its menu item only.
+    GlobalHotKey* hotKey = nullptr;
   };
 
   explicit TovikMacApp(Platform platform, QObject* parent = nullptr);
@@ -195,6 +214,10 @@ class TovikMacApp : public QObject {
   // through it, and with the URL opener the links' services of the screens.
   PublicWebFetch& publicWeb() { return *publicWeb_; }
   const LinkServices& links() const { return *links_; }
+  // The ménagerie: the theater that plays its scenes over the desktop, and
+  // the peon's voice, both through the app's one sound output.
+  OverlayTheater& overlayTheater() { return *theater_; }
+  PeonVoice& peonVoice() { return *voice_; }
 
  private:
   QWidget* makeHome(QWidget* parent);
@@ -238,6 +261,10 @@ class TovikMacApp : public QObject {
   std::unique_ptr<LinearGraphQLClient> linearGraphQL_;
   std::unique_ptr<LinearAuthStore> linearAuth_;
   std::unique_ptr<StoreCallbackHandler<LinearAuthStore>> linearCallbacks_;
+  // The one sound output and the peon's voice: the quest store sounds
+  // through it, so both outlive it.
+  std::unique_ptr<SinkAudioOutput> audio_;
+  std::unique_ptr<PeonVoice> voice_;
   std::unique_ptr<QuestStore> questStore_;
   std::unique_ptr<ConnectedServices> connected_;
   std::unique_ptr<MenuBarModel> menuBar_;
@@ -257,6 +284,8 @@ class TovikMacApp : public QObject {
   std::unique_ptr<RelayInvitations> invitationRelay_;
   std::unique_ptr<VCardFolderContactStore> contacts_;
   std::unique_ptr<ContactSuggest> contactSuggest_;
+  // The player's guild, for the week screen's sidebar.
+  std::unique_ptr<GuildService> guild_;
   std::unique_ptr<TovikMenuCommands> menuCommands_;
   // The feedback sounds, and what the calendar page's side quests read.
   std::unique_ptr<CuePlayer> cues_;
@@ -269,4 +298,11 @@ class TovikMacApp : public QObject {
   std::function<void()> toggleForge_;
   // Holds the forge panel's controller; gone before the place search is.
   QObject* forgeOwner_ = nullptr;
+  // The forge's global key, kept through the delegate's syncForgeHotKey.
+  std::unique_ptr<ForgeHotKeySync> forgeKey_;
+  // The ménagerie's frames, its window over the desktop and its theater;
+  // gone first, before the character it shows.
+  std::unique_ptr<AnimationTick> overlayTick_;
+  std::unique_ptr<OverlayPanel> overlayPanel_;
+  std::unique_ptr<OverlayTheater> theater_;
 };

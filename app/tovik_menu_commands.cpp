@@ -40,9 +40,17 @@ TovikMenuCommands::TovikMenuCommands(MenuBus& bus, std::function<void()> toggleF
 }
 
 QString TovikMenuCommands::forgePanelTitle() {
+  return forgePanelTitle(QKeySequence(Qt::ALT | Qt::Key_Space));
+}
+
+QString TovikMenuCommands::forgePanelTitle(const QKeySequence& key) {
   // Named, not bound: the global key belongs to the hot-key layer; the menu
   // only says which one it is.
-  return localized("Forge rapide (%1)…").arg(KeyNames::of(QKeySequence(Qt::ALT | Qt::Key_Space)));
+  return localized("Forge rapide (%1)…").arg(KeyNames::of(key));
+}
+
+void TovikMenuCommands::setForgeHotKey(const QKeySequence& key) {
+  if (QAction* forge = action(forgePanelTitle())) forge->setText(forgePanelTitle(key));
 }
 
 QList<MenuItemSpec> TovikMenuCommands::items() {

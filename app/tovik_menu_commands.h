@@ -39,8 +39,10 @@ class TovikMenuCommands : public QObject {
 
   // The items in menu order.
   static QList<MenuItemSpec> items();
-  // "Forge rapide (Alt+Espace)…", the key named in the app's language.
+  // "Forge rapide (Alt+Espace)…", the key named in the app's language: the
+  // item's title as listed (the default key), then with the configured key.
   static QString forgePanelTitle();
+  static QString forgePanelTitle(const QKeySequence& key);
   static bool isEnabled(const MenuItemSpec& item, const MenuBus& bus);
   // The checkmark of a mode item, the state of a toggle; false otherwise.
   static bool isChecked(const MenuItemSpec& item, const MenuBus& bus);
@@ -49,6 +51,8 @@ class TovikMenuCommands : public QObject {
   void install(QMenuBar* bar);
   // The action of an item by its French title (for the window and tests).
   QAction* action(const QString& title) const;
+  // The forge panel's item names this key from now on.
+  void setForgeHotKey(const QKeySequence& key);
 
  private:
   void refresh();

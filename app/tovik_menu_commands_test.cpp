@@ -92,6 +92,17 @@ TEST_F(MenusTest, ItemsSendTheirCommandOnly) {
   EXPECT_EQ(sent.size(), 5);
 }
 
+TEST_F(MenusTest, TheQuickForgeNamesTheConfiguredKey) {
+  QAction* forge = a(TovikMenuCommands::forgePanelTitle());
+  ASSERT_TRUE(forge);
+  menus.setForgeHotKey(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K));
+  EXPECT_EQ(forge->text(), QStringLiteral("Forge rapide (Ctrl+Alt+K)…"));
+  // Still the same item, and it still toggles the panel.
+  EXPECT_EQ(a(TovikMenuCommands::forgePanelTitle()), forge);
+  forge->trigger();
+  EXPECT_EQ(forgeToggles, 1);
+}
+
 TEST_F(MenusTest, TogglesShowWhatTheScreenReports) {
   a("Barre latérale")->trigger();
   EXPECT_EQ(sent, QList<MenuCommand>{MenuCommand::plain(K::toggleSidebar)});

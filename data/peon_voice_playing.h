@@ -3,9 +3,11 @@
 // asks for. The app's voice renders and plays each cue; SilentPeonVoice
 // stands in where no voice is wired.
 
+#include "rules/menagerie/peon_voice_synth.h"
+
 class PeonVoicePlaying {
  public:
-  enum class Cue { created, createdBusy, changed, deleted, peonArrives };
+  using Cue = PeonCue;
 
   virtual ~PeonVoicePlaying() = default;
   // Never reports a failure to the caller.

@@ -135,6 +135,27 @@ constexpr Entry kEntries[] = {
     {"calendar.badge.clock", "calendar-clock", false},
     // Drawn as an outline, as xmark.circle.fill.
     {"exclamationmark.triangle.fill", "triangle-alert", false},
+    // The first run: the privacy note, the demo's arrow and its sample die.
+    {"lock.fill", "lock", false},
+    {"arrow.down", "arrow-down", false},
+    {"dice", "dice-5", false},
+    // The week sidebar: the weather of the omen pill (as outlines), the
+    // connected calendars, the organiser identity, the invitation toast and
+    // the booking link.
+    {"sun.max.fill", "sun", false},
+    {"cloud.sun.fill", "cloud-sun", false},
+    {"cloud.fog.fill", "cloud-fog", false},
+    {"cloud.drizzle.fill", "cloud-drizzle", false},
+    {"cloud.rain.fill", "cloud-rain", false},
+    {"cloud.snow.fill", "cloud-snow", false},
+    {"cloud.heavyrain.fill", "cloud-rain-wind", false},
+    {"cloud.bolt.fill", "cloud-lightning", false},
+    {"cloud.bolt.rain.fill", "cloud-lightning", false},
+    {"cloud.fill", "cloud", false},
+    {"cloud", "cloud", false},
+    {"envelope.fill", "mail", false},
+    {"paperplane.fill", "send", false},
+    {"link.badge.plus", "link", false},
 };
 
 const Entry* find(const QString& symbol) {

@@ -37,6 +37,8 @@ class OverlayLayer : public QWidget {
   // A sheet that a click outside it dismisses too.
   bool outsideClickCloses = false;
   QPointer<QWidget> anchor;
+  // A popover beside its anchor rather than below it.
+  bool beside = false;
   // Where the keyboard was before the overlay took it: it goes back there,
   // not to whatever comes next in the window's focus chain.
   QPointer<QWidget> focusBefore;
@@ -56,7 +58,8 @@ class OverlayLayer : public QWidget {
         if (anchor)
           anchorRect =
               QRect(anchor->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0)), anchor->size());
-        frame = OverlayPlacement::popover(anchorRect, hint, rect());
+        frame = beside ? OverlayPlacement::popoverBeside(anchorRect, hint, rect())
+                       : OverlayPlacement::popover(anchorRect, hint, rect());
         break;
       }
       case LayerKind::sheet:
@@ -192,6 +195,13 @@ void OverlayHost::addLayer(QWidget* layer) {
 void OverlayHost::showPopover(QWidget* content, QWidget* anchor, std::function<void()> onDismiss) {
   auto* layer = new OverlayLayer(this, LayerKind::popover, content, std::move(onDismiss));
   layer->anchor = anchor;
+  addLayer(layer);
+}
+
+void OverlayHost::showPopoverBeside(QWidget* content, QWidget* anchor, std::function<void()> onDismiss) {
+  auto* layer = new OverlayLayer(this, LayerKind::popover, content, std::move(onDismiss));
+  layer->anchor = anchor;
+  layer->beside = true;
   addLayer(layer);
 }
 

@@ -19,6 +19,9 @@ class OverlayHost : public QWidget {
   // Next to `anchor` (a widget of the same window) on a card; a click outside
   // it or Escape closes it.
   void showPopover(QWidget* content, QWidget* anchor, std::function<void()> onDismiss = {});
+  // The same beside `anchor`, after its trailing edge (before its leading
+  // one when there is no room after it).
+  void showPopoverBeside(QWidget* content, QWidget* anchor, std::function<void()> onDismiss = {});
   // Below `anchor` on a card while the pointer rests on it (the caller
   // closes it when the pointer leaves): the mouse and the keyboard stay with
   // the window underneath, and it covers nothing.

@@ -26,6 +26,15 @@ QRect popover(const QRect& anchor, const QSize& content, const QRect& host, int 
   return {x, y, w, h};
 }
 
+namespace {
+// The same placement with the axes swapped: beside is below, turned.
+QRect transposed(const QRect& r) { return {r.y(), r.x(), r.height(), r.width()}; }
+}  // namespace
+
+QRect popoverBeside(const QRect& anchor, const QSize& content, const QRect& host, int gap, int margin) {
+  return transposed(popover(transposed(anchor), content.transposed(), transposed(host), gap, margin));
+}
+
 QRect topCentred(const QSize& content, const QRect& host, int top) {
   return {host.x() + (host.width() - content.width()) / 2, host.y() + top, content.width(), content.height()};
 }

@@ -11,6 +11,12 @@ namespace OverlayPlacement {
 // edges where the host is large enough.
 QRect popover(const QRect& anchor, const QSize& content, const QRect& host, int gap = 6, int margin = 8);
 
+// Beside the anchor, after its trailing edge and centred on it vertically;
+// before its leading edge when it does not fit after it and there is more
+// room there; then kept inside the host as popover() does.
+QRect popoverBeside(const QRect& anchor, const QSize& content, const QRect& host, int gap = 6,
+                    int margin = 8);
+
 // Centred horizontally, `top` below the host's top edge.
 QRect topCentred(const QSize& content, const QRect& host, int top);
 

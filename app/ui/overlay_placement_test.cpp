@@ -4,22 +4,55 @@
 
 namespace {
 
-TEST(OverlayPlacement, PopoverBelowAboveAndInside) {
+TEST(OverlayPlacement, PopoverBelowOrBesideItsAnchorAndInside) {
   const QRect host(0, 0, 800, 600);
+  using Place = QRect (*)(const QRect&, const QSize&, const QRect&, int, int);
   const struct {
     const char* name;
+    Place place;
     QRect anchor;
     QSize content;
     QRect frame;
   } cases[] = {
-      {"below, centred", {100, 100, 40, 20}, {200, 100}, {20, 126, 200, 100}},
-      {"near the left edge", {0, 100, 20, 20}, {200, 100}, {8, 126, 200, 100}},
-      {"near the right edge", {780, 100, 20, 20}, {200, 100}, {592, 126, 200, 100}},
-      {"flips above near the bottom", {300, 520, 40, 20}, {200, 100}, {220, 414, 200, 100}},
-      {"taller than both sides stays inside", {300, 280, 40, 20}, {200, 700}, {220, 8, 200, 700}},
+      {"below, centred", OverlayPlacement::popover, {100, 100, 40, 20}, {200, 100}, {20, 126, 200, 100}},
+      {"near the left edge", OverlayPlacement::popover, {0, 100, 20, 20}, {200, 100}, {8, 126, 200, 100}},
+      {"near the right edge",
+       OverlayPlacement::popover,
+       {780, 100, 20, 20},
+       {200, 100},
+       {592, 126, 200, 100}},
+      {"flips above near the bottom",
+       OverlayPlacement::popover,
+       {300, 520, 40, 20},
+       {200, 100},
+       {220, 414, 200, 100}},
+      {"taller than both sides stays inside",
+       OverlayPlacement::popover,
+       {300, 280, 40, 20},
+       {200, 700},
+       {220, 8, 200, 700}},
+      {"beside, centred",
+       OverlayPlacement::popoverBeside,
+       {100, 100, 40, 20},
+       {200, 100},
+       {146, 60, 200, 100}},
+      {"beside flips before near the trailing edge",
+       OverlayPlacement::popoverBeside,
+       {700, 300, 40, 20},
+       {200, 100},
+       {494, 260, 200, 100}},
+      {"beside near the top",
+       OverlayPlacement::popoverBeside,
+       {100, 0, 40, 20},
+       {200, 100},
+       {146, 8, 200, 100}},
+      {"beside, wider than both sides",
+       OverlayPlacement::popoverBeside,
+       {380, 300, 40, 20},
+       {900, 100},
+       {8, 260, 900, 100}},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(OverlayPlacement::popover(c.anchor, c.content, host), c.frame) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(c.place(c.anchor, c.content, host, 6, 8), c.frame) << c.name;
 }
 
 TEST(OverlayPlacement, FixedPositions) {

@@ -10,6 +10,12 @@ SymbolView::SymbolView(QString symbol, int size, ColorPair color, QWidget* paren
   setFixedSize(size, size);
 }
 
+void SymbolView::setSymbol(QString symbol, ColorPair color) {
+  symbol_ = std::move(symbol);
+  color_ = color;
+  update();
+}
+
 void SymbolView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);

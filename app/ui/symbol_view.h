@@ -8,6 +8,7 @@
 class SymbolView : public QWidget {
  public:
   SymbolView(QString symbol, int size, ColorPair color, QWidget* parent);
+  void setSymbol(QString symbol, ColorPair color);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -81,10 +81,23 @@ ColorPair rarityColor(Rarity rarity) {
   return {0x5A6470, 0x9AA3B0};
 }
 
+namespace {
+constexpr const char* kForcedAppearance = "kelvaraForcedAppearance";
+}  // namespace
+
 Appearance appearanceOf(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    const QVariant forced = w->property(kForcedAppearance);
+    if (forced.isValid()) return Appearance(forced.toInt());
+  }
   // The window's palette: inner widgets may clear their own window colour.
   const QPalette pal = widget ? widget->window()->palette() : QApplication::palette();
   return pal.color(QPalette::Window).lightness() < 128 ? Appearance::dark : Appearance::light;
+}
+
+void forceAppearance(QWidget* widget, Appearance appearance) {
+  widget->setProperty(kForcedAppearance, int(appearance));
+  widget->setPalette(palette(appearance));
 }
 
 QColor color(ColorPair pair, const QWidget* widget) { return pair.resolve(appearanceOf(widget)); }

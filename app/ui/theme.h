@@ -55,8 +55,12 @@ ColorPair spanColor(SpanColorRole role);
 // A new pair on each call: common, rare, epic, legendary.
 ColorPair rarityColor(Rarity rarity);
 
-// The appearance a widget is painted in: that of its window's palette.
+// The appearance a widget is painted in: the one forced on it or on a
+// parent, else that of its window's palette.
 Appearance appearanceOf(const QWidget* widget);
+// Draws `widget` and its children in `appearance` whatever the app's: the
+// theme's colours resolve in it and the standard widgets get its palette.
+void forceAppearance(QWidget* widget, Appearance appearance);
 QColor color(ColorPair pair, const QWidget* widget);
 
 // The palette the standard widgets use in an appearance, built from the pairs

@@ -28,6 +28,22 @@ TEST(Theme, WidgetsResolveFromTheirPalette) {
   EXPECT_EQ(Theme::color(Theme::text, &w), QColor(0x0C, 0x1C, 0x3E));
 }
 
+TEST(Theme, AForcedAppearanceHoldsForTheWidgetAndItsChildrenWhateverTheWindow) {
+  QWidget window;
+  window.setPalette(Theme::palette(Appearance::dark));
+  auto* flow = new QWidget(&window);
+  auto* child = new QWidget(flow);
+  auto* beside = new QWidget(&window);
+  Theme::forceAppearance(flow, Appearance::light);
+  EXPECT_EQ(Theme::appearanceOf(child), Appearance::light);
+  EXPECT_EQ(Theme::color(Theme::text, child), QColor(0x0C, 0x1C, 0x3E));
+  EXPECT_EQ(Theme::appearanceOf(beside), Appearance::dark);
+  // The app switching its palette later leaves the forced part alone.
+  window.setPalette(Theme::palette(Appearance::light));
+  window.setPalette(Theme::palette(Appearance::dark));
+  EXPECT_EQ(child->palette().color(QPalette::Window), Theme::base.resolve(Appearance::light));
+}
+
 TEST(Theme, BundledFacesRegister) {
   Theme::registerFontsIfNeeded();
   Theme::registerFontsIfNeeded();  // a second call changes nothing
@@ -91,8 +107,8 @@ TEST(Theme, ThePixelFaceIsDrawnUnsmoothedAtSizesWhereItsDigitsStayApart) {
 TEST(Theme, EveryWordColourOfAQuickAddSentenceReadsOnTheCard) {
   for (SpanColorRole role : allCases<SpanColorRole>()) {
     for (Appearance appearance : {Appearance::light, Appearance::dark}) {
-      const double ratio = Theme::contrastRatio(Theme::spanColor(role).resolve(appearance),
-                                                Theme::card.resolve(appearance));
+      const double ratio =
+          Theme::contrastRatio(Theme::spanColor(role).resolve(appearance), Theme::card.resolve(appearance));
       EXPECT_GE(ratio, 4.5) << toString(role).toStdString() << int(appearance);
     }
   }

@@ -105,7 +105,8 @@ void ThemedText::paintEvent(QPaintEvent*) {
   if (wrap_) {
     double y = 0;
     for (const QString& line : wrappedLines(width())) {
-      TitleText::drawLine(p, QPointF(0, y), line, font_);
+      const double x = alignment_ & Qt::AlignHCenter ? (width() - fm.horizontalAdvance(line)) / 2.0 : 0;
+      TitleText::drawLine(p, QPointF(x, y), line, font_);
       y += fm.height();
     }
     return;

@@ -162,7 +162,8 @@ InspectorPanel::InspectorPanel(QuestStore& store, Preferences& preferences, QTim
   sectionsLayout->setContentsMargins(16, 16, 16, 20);
   sectionsLayout->setSpacing(20);
   sectionsLayout->setSizeConstraint(QLayout::SetNoConstraint);
-  sectionsLayout->addWidget(shortcutsBlock(sections));
+  shortcuts_ = shortcutsBlock(sections);
+  sectionsLayout->addWidget(shortcuts_);
   sectionsLayout->addStretch(1);
   sectionsScroll->setWidget(sections);
   emptyLayout->addWidget(sectionsScroll, 1);
@@ -207,6 +208,21 @@ void InspectorPanel::setSideQuests(QWidget* section) {
   sideQuestsDivider_ = new Divider(Qt::Horizontal, 0.4, sectionsScroll_->widget());
   sections->insertWidget(0, section);
   sections->insertWidget(1, sideQuestsDivider_);
+}
+
+void InspectorPanel::setInvitations(QWidget* identity, QWidget* openingsLink) {
+  QWidget* sections = sectionsScroll_->widget();
+  auto* column = static_cast<QVBoxLayout*>(sections->layout());
+  auto* group = new QWidget(sections);
+  group->setObjectName(QStringLiteral("inspector-invitations"));
+  auto* stack = new QVBoxLayout(group);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(12);
+  stack->addWidget(identity);
+  stack->addWidget(openingsLink);
+  const int at = column->indexOf(shortcuts_);
+  column->insertWidget(at, group);
+  column->insertWidget(at + 1, new Divider(Qt::Horizontal, 0.4, sections));
 }
 
 void InspectorPanel::setSideQuestsDividerShown(bool shown) {

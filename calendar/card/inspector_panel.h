@@ -2,7 +2,8 @@
 // The inspector: the week screen's right-hand column, 300 points wide. It
 // shows exactly one of three contents: the open creation or edit card; else
 // the selected quest's card under the band "ÉVÉNEMENT"; else the default
-// column with the keyboard reference.
+// column: the side quests, the organiser identity with the booking link,
+// and the keyboard reference.
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -48,6 +49,9 @@ class InspectorPanel : public QWidget {
   // under them, shown only while the section is unfolded.
   void setSideQuests(QWidget* section);
   void setSideQuestsDividerShown(bool shown);
+  // The organiser identity and, 12 under it, the booking link, between the
+  // side quests and the keyboard reference (a divider above the reference).
+  void setInvitations(QWidget* identity, QWidget* openingsLink);
 
   Content content() const { return content_; }
   QuestCard* card() const { return card_; }
@@ -76,5 +80,6 @@ class InspectorPanel : public QWidget {
   QScrollArea* sectionsScroll_;
   QWidget* searchResults_ = nullptr;
   QWidget* sideQuestsDivider_ = nullptr;
+  QWidget* shortcuts_ = nullptr;
   QStackedLayout* stack_;
 };

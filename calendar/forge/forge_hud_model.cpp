@@ -3,6 +3,7 @@
 #include "data/quest_store.h"
 #include "location/location_service.h"
 #include "rules/calendar/conflicts.h"
+#include "rules/calendar/forge_date_rewrite.h"
 #include "rules/calendar/quick_parse.h"
 #include "rules/quest/rpg_mode.h"
 
@@ -60,17 +61,44 @@ void ForgeHudModel::refreshAgendaPeek() {
   peek(QPointer(this), *day);
 }
 
+QList<DayEvent> ForgeHudModel::timedDayEvents() const {
+  QList<DayEvent> timed;
+  for (const DayEvent& event : dayEvents_) {
+    if (!event.allDay) timed.append(event);
+  }
+  return timed;
+}
+
+void ForgeHudModel::rewriteDate(const QDate& day) {
+  const Clock& clock = store_.clock();
+  if (const auto rewritten = ForgeDateRewrite::rewrite(text_, day, clock.now(), clock.timeZone(), QLocale()))
+    setText(*rewritten);
+}
+
+void ForgeHudModel::showMonth(const QDate& firstOfMonth) {
+  monthAsked_ = QDate(firstOfMonth.year(), firstOfMonth.month(), 1);
+  peekMonth(QPointer(this), monthAsked_);
+}
+
 QCoro::Task<> ForgeHudModel::peek(QPointer<ForgeHudModel> self, QDate day) {
   QuestStore& store = self->store_;
   const QDateTime at(day, QTime(12, 0), store.clock().timeZone());
+  const QDate month(day.year(), day.month(), 1);
+  self->monthAsked_ = month;
   QCoro::Task<QList<DayEvent>> events = store.peekDayEvents(at);
   QList<DayEvent> dayEvents = co_await std::move(events);
   if (!self || self->targetDay_ != day) co_return;
   self->dayEvents_ = dayEvents;
   emit self->changed();
+  if (self->monthAsked_ == month) co_await peekMonth(self, month);
+}
+
+QCoro::Task<> ForgeHudModel::peekMonth(QPointer<ForgeHudModel> self, QDate month) {
+  QuestStore& store = self->store_;
+  const QDateTime at(month, QTime(12, 0), store.clock().timeZone());
   QCoro::Task<QSet<QDate>> busy = store.peekBusyDays(at);
   QSet<QDate> busyDays = co_await std::move(busy);
-  if (!self || self->targetDay_ != day) co_return;
+  if (!self || self->monthAsked_ != month) co_return;
   self->busyDays_ = busyDays;
   emit self->changed();
 }

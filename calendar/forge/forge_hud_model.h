@@ -55,7 +55,17 @@ class ForgeHudModel : public QObject {
   QString forgedBadge() const;
 
   const QList<DayEvent>& dayEvents() const { return dayEvents_; }
+  // The day's events the timeline draws: the timed ones.
+  QList<DayEvent> timedDayEvents() const;
   const QSet<QDate>& busyDays() const { return busyDays_; }
+  // The day the sentence names, in the store's zone; none without a parse.
+  std::optional<QDate> targetDay() const { return targetDay_; }
+
+  // A day clicked in the mini month: the sentence's date words now name it
+  // (nothing changes when no rewrite parses to that day).
+  void rewriteDate(const QDate& day);
+  // The mini month moved to another month: its busy days are read again.
+  void showMonth(const QDate& firstOfMonth);
 
   QuickAddPlaces& places() { return *places_; }
   QuestStore& store() const { return store_; }
@@ -74,6 +84,7 @@ class ForgeHudModel : public QObject {
   // days are read again; an answer for a day no longer asked is dropped.
   void refreshAgendaPeek();
   static QCoro::Task<> peek(QPointer<ForgeHudModel> self, QDate day);
+  static QCoro::Task<> peekMonth(QPointer<ForgeHudModel> self, QDate month);
   static QCoro::Task<> create(QPointer<ForgeHudModel> self, QString sentence,
                               QuickAddPlaces::Submission submission);
 
@@ -86,4 +97,6 @@ class ForgeHudModel : public QObject {
   QList<DayEvent> dayEvents_;
   QSet<QDate> busyDays_;
   std::optional<QDate> targetDay_;
+  // The month whose busy days were asked for last; older answers are dropped.
+  QDate monthAsked_;
 };

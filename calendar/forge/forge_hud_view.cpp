@@ -6,13 +6,19 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <algorithm>
 
 #include "app/ui/localized.h"
+#include "app/ui/spring_easing.h"
 #include "app/ui/theme.h"
 #include "calendar/controls/location_suggestions_view.h"
 #include "calendar/controls/nl_quick_field.h"
 #include "calendar/controls/quick_add_preview.h"
+#include "calendar/forge/forge_day_timeline.h"
 #include "calendar/forge/forge_hud_model.h"
+#include "calendar/forge/forge_reveal.h"
+#include "calendar/sidebar/sidebar_mini_cal.h"
 #include "data/quest_store.h"
 
 namespace {
@@ -41,19 +47,40 @@ class FieldCard : public QWidget {
   }
 };
 
-// The capsule that replaces the preview once the event is created.
+// The capsule that replaces the preview once the event is created; it
+// springs up from nothing about its centre.
 class ForgedBadge : public QLabel {
  public:
   explicit ForgedBadge(QWidget* parent) : QLabel(parent) {
     setFont(Theme::body(12, true));
     setContentsMargins(12, 5, 12, 5);
     setAlignment(Qt::AlignCenter);
+    const Spring spring{0.3, 0.85};
+    growth_.setStartValue(0.0);
+    growth_.setEndValue(spring.settlingDuration());
+    growth_.setDuration(int(spring.settlingDuration() * 1000));
+    QObject::connect(&growth_, &QVariantAnimation::valueChanged, this, [this, spring](const QVariant& t) {
+      scale_ = spring.value(t.toDouble());
+      update();
+    });
+  }
+
+  void springIn() {
+    scale_ = 0;
+    growth_.stop();
+    growth_.start();
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    const double scale = growth_.state() == QAbstractAnimation::Running ? std::max(scale_, 0.00001) : 1.0;
+    const QPointF centre = QRectF(rect()).center();
+    p.translate(centre);
+    p.scale(scale, scale);
+    p.translate(-centre);
+    p.setOpacity(std::min(scale, 1.0));
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(r, r.height() / 2, r.height() / 2);
@@ -66,6 +93,10 @@ class ForgedBadge : public QLabel {
     p.setFont(font());
     p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
   }
+
+ private:
+  QVariantAnimation growth_;
+  double scale_ = 1;
 };
 
 }  // namespace
@@ -117,6 +148,25 @@ ForgeHudView::ForgeHudView(QuestStore& store, LocationService& location, std::fu
   stack->addWidget(suggestions_, 0, Qt::AlignHCenter);
   stack->addWidget(badge_, 0, Qt::AlignHCenter);
 
+  // The day pane, 10 right of the column.
+  sidePane_ = new QWidget(this);
+  sidePane_->setObjectName(QStringLiteral("forge-day-pane"));
+  sidePane_->move(padding + columnWidth + 10, padding);
+  auto* pane = new QVBoxLayout(sidePane_);
+  pane->setContentsMargins(0, 0, 0, 0);
+  pane->setSpacing(10);
+  pane->setSizeConstraint(QLayout::SetFixedSize);
+  const QTimeZone zone = store.clock().timeZone();
+  miniMonth_ = new MiniMonthView(
+      store.clock().now().toTimeZone(zone).date(),
+      [s, zone] { return s->clock().now().toTimeZone(zone).date(); }, sidePane_);
+  miniMonth_->setAccent(Theme::amber);
+  connect(miniMonth_, &MiniMonthView::picked, model_, &ForgeHudModel::rewriteDate);
+  connect(miniMonth_, &MiniMonthView::monthChanged, model_, &ForgeHudModel::showMonth);
+  timeline_ = new ForgeDayTimeline(zone, sidePane_);
+  pane->addWidget(miniMonth_, 0, Qt::AlignHCenter);
+  pane->addWidget(timeline_, 0, Qt::AlignHCenter);
+
   connect(model_, &ForgeHudModel::changed, this, &ForgeHudView::refresh);
   refresh();
 }
@@ -131,10 +181,32 @@ void ForgeHudView::refresh() {
     preview_->setContent(model_->parsed(), model_->locationOverride(), model_->conflicts(),
                          store.clock().now(), store.clock().timeZone());
   }
-  preview_->setVisible(typed);
+  ForgeReveal::setShown(preview_, typed, 180, QEasingCurve::InOutQuad);
   suggestions_->setCompletions(listed ? model_->places().shown() : QList<PlaceCompletion>());
   suggestions_->setSelected(listed ? model_->places().selected() : -1);
-  suggestions_->setVisible(listed);
-  if (forged) badge_->setText(model_->forgedBadge());
+  ForgeReveal::setShown(suggestions_, listed, 150, QEasingCurve::InOutQuad);
+  if (forged && !badge_->isVisibleTo(this)) {
+    badge_->setText(model_->forgedBadge());
+    static_cast<ForgedBadge*>(badge_)->springIn();
+  }
   badge_->setVisible(forged);
+  // A rewritten date comes from the model.
+  field_->setText(model_->text());
+
+  const auto parsed = model_->parsed();
+  const bool pane = model_->showSidePane() && parsed;
+  if (pane) {
+    const QTimeZone zone = model_->store().clock().timeZone();
+    miniMonth_->setSelected(parsed->start.toTimeZone(zone).date());
+    miniMonth_->setBusyDays(model_->busyDays());
+    timeline_->setVisible(!parsed->isAllDay);
+    if (!parsed->isAllDay) {
+      QSet<QString> conflictIDs;
+      for (const DayEvent& event : model_->conflicts()) conflictIDs.insert(event.id);
+      const auto place = model_->locationOverride();
+      timeline_->setContent({model_->timedDayEvents(), parsed->start, parsed->durationMin, parsed->title,
+                             place ? place : parsed->location, conflictIDs});
+    }
+  }
+  ForgeReveal::setShown(sidePane_, pane, 200, QEasingCurve::OutQuad);
 }

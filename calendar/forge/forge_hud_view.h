@@ -2,11 +2,16 @@
 // The forge's content: the field card with the hammer, then what the
 // sentence will create (or the forged badge), then the place suggestions,
 // in a 402-wide column of a fixed, otherwise transparent 672 × 700 frame.
+// Beside the column, while the sentence parses, the day pane: a mini month
+// marking the busy days (a click rewrites the sentence's date) and the
+// parsed day's timeline with the new event as a ghost.
 
 #include <QWidget>
 #include <functional>
 
+class ForgeDayTimeline;
 class ForgeHudModel;
+class MiniMonthView;
 class LocationService;
 class LocationSuggestionsView;
 class NLQuickField;
@@ -29,6 +34,9 @@ class ForgeHudView : public QWidget {
   QuickAddPreview* preview() const { return preview_; }
   LocationSuggestionsView* suggestions() const { return suggestions_; }
   QLabel* badge() const { return badge_; }
+  QWidget* sidePane() const { return sidePane_; }
+  MiniMonthView* miniMonth() const { return miniMonth_; }
+  ForgeDayTimeline* timeline() const { return timeline_; }
 
  private:
   void refresh();
@@ -38,4 +46,7 @@ class ForgeHudView : public QWidget {
   QuickAddPreview* preview_;
   LocationSuggestionsView* suggestions_;
   QLabel* badge_;
+  QWidget* sidePane_;
+  MiniMonthView* miniMonth_;
+  ForgeDayTimeline* timeline_;
 };

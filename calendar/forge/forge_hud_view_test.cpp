@@ -9,10 +9,12 @@
 #include "calendar/controls/location_suggestions_view.h"
 #include "calendar/controls/nl_quick_field.h"
 #include "calendar/controls/quick_add_preview.h"
+#include "calendar/forge/forge_day_timeline.h"
 #include "calendar/forge/forge_hud_model.h"
 #include "calendar/forge/forge_hud_view.h"
 #include "calendar/forge/forge_panel.h"
 #include "calendar/forge/forge_panel_controller.h"
+#include "calendar/sidebar/sidebar_mini_cal.h"
 #include "data/testing/quest_store_fixture.h"
 #include "location/fake_location_service.h"
 
@@ -156,8 +158,99 @@ TEST(ForgePanelController, TogglingOpensClosesThenOpensAnEmptyPanel) {
   controller.toggle();
   ASSERT_TRUE(controller.panel());
   EXPECT_TRUE(controller.panel()->hud()->field()->text().isEmpty());
+  // Showing again replaces the open panel with an empty one.
+  QPointer<ForgePanel> second = controller.panel();
+  second->hud()->field()->setText(QStringLiteral("Sport demain"));
+  controller.show();
+  ASSERT_TRUE(controller.panel());
+  EXPECT_NE(controller.panel(), second.data());
+  EXPECT_TRUE(controller.panel()->hud()->field()->text().isEmpty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(second);
   // Escape reaching the panel closes it.
   QTest::keyClick(controller.panel(), Qt::Key_Escape);
   EXPECT_FALSE(controller.panel());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+
+void addEvent(Hud& h, const char* title, const QDateTime& start, int minutes) {
+  StoreEvent e;
+  e.calendarId = QStringLiteral("work");
+  e.title = QString::fromUtf8(title);
+  e.start = start;
+  e.end = start.addSecs(minutes * 60);
+  e.timeZone = start.timeZone();
+  h.f.calendars->setEvents(h.f.calendars->allEvents() << e);
+}
+
+QStringList titles(const QList<DayEvent>& events) {
+  QStringList out;
+  for (const DayEvent& e : events) out << e.title;
+  return out;
+}
+
+const QTimeZone kParis("Europe/Paris");
+
+}  // namespace
+
+TEST(ForgeHud, TheDayPaneFollowsTheParsedDayAndAClickedDayRewritesTheSentence) {
+  // The day is written in the user's locale.
+  struct FrenchLocale {
+    QLocale before;
+    FrenchLocale() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+    ~FrenchLocale() { QLocale::setDefault(before); }
+  } french;
+  Hud h;
+  addEvent(h, "Réunion", QDateTime(QDate(2025, 6, 30), QTime(14, 30), kParis), 60);
+  addEvent(h, "Dentiste", QDateTime(QDate(2025, 7, 12), QTime(9, 0), kParis), 30);
+  h.type(QStringLiteral("Sport à Lyon le 30 juin 15h"));
+  h.settle();
+  ForgeHudModel& model = h.hud->model();
+  ASSERT_TRUE(h.hud->sidePane()->isVisibleTo(h.hud));
+  EXPECT_EQ(titles(model.dayEvents()), QStringList{"Réunion"});
+  EXPECT_EQ(model.busyDays(), (QSet<QDate>{QDate(2025, 6, 30)}));
+  EXPECT_EQ(h.hud->miniMonth()->selected(), QDate(2025, 6, 30));
+  EXPECT_EQ(h.hud->timeline()->content().conflictIDs.size(), 1);
+  EXPECT_EQ(h.hud->timeline()->hours(), (ForgeDayWindow::Hours{14, 18}));
+
+  // Another hour on the same day reads nothing again.
+  addEvent(h, "Café", QDateTime(QDate(2025, 6, 30), QTime(16, 0), kParis), 30);
+  h.field->setText(QStringLiteral("Sport à Lyon le 30 juin 16h"));
+  h.settle();
+  EXPECT_EQ(titles(model.dayEvents()), QStringList{"Réunion"});
+
+  // A day clicked in the mini month: the sentence names it, its day is read.
+  emit h.hud->miniMonth()->picked(QDate(2025, 7, 12));
+  h.settle();
+  EXPECT_EQ(h.field->text(), QStringLiteral("Sport à Lyon le 12 juillet 16h"));
+  EXPECT_EQ(model.targetDay(), QDate(2025, 7, 12));
+  EXPECT_EQ(titles(model.dayEvents()), QStringList{"Dentiste"});
+  EXPECT_EQ(h.hud->miniMonth()->selected(), QDate(2025, 7, 12));
+
+  // The mini month's arrows read that month's busy days only.
+  h.hud->miniMonth()->shiftMonth(-1);
+  h.settle();
+  EXPECT_EQ(model.busyDays(), (QSet<QDate>{QDate(2025, 6, 30)}));
+  EXPECT_EQ(titles(model.dayEvents()), QStringList{"Dentiste"});
+
+  // Cleared: no pane, no day's events, the month's marks stay.
+  h.field->setText(QString());
+  h.settle();
+  EXPECT_FALSE(h.hud->sidePane()->isVisibleTo(h.hud));
+  EXPECT_TRUE(model.dayEvents().isEmpty());
+  EXPECT_EQ(model.busyDays(), (QSet<QDate>{QDate(2025, 6, 30)}));
+}
+
+TEST(ForgeHud, AnAllDaySentenceShowsTheMiniMonthWithoutATimeline) {
+  Hud h;
+  h.type(QStringLiteral("Salon le 30 juin"));
+  h.settle();
+  ASSERT_TRUE(h.hud->model().parsed());
+  ASSERT_TRUE(h.hud->model().parsed()->isAllDay);
+  EXPECT_TRUE(h.hud->sidePane()->isVisibleTo(h.hud));
+  EXPECT_TRUE(h.hud->miniMonth()->isVisibleTo(h.hud));
+  EXPECT_FALSE(h.hud->timeline()->isVisibleTo(h.hud));
+  EXPECT_TRUE(h.hud->model().conflicts().isEmpty());
 }

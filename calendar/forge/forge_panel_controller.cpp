@@ -16,7 +16,8 @@ ForgePanelController::ForgePanelController(QuestStore& store, LocationService& l
 ForgePanelController::~ForgePanelController() { hide(); }
 
 void ForgePanelController::show() {
-  if (panel_) return;
+  // Never reused: a new panel, and a new empty forge, every time.
+  hide();
   // A late close (after a forge, when another panel is already open) only
   // closes the panel that asked.
   auto* panel = new ForgePanel(store_, location_, [this](ForgePanel* asking) {

@@ -1,5 +1,7 @@
 #include "calendar/screen/invite_toast_model.h"
 
+#include <algorithm>
+
 #include "data/quest_store.h"
 
 InviteToastModel::InviteToastModel(QuestStore& store, QObject* parent) : QObject(parent), store_(store) {
@@ -12,9 +14,14 @@ InviteToastModel::InviteToastModel(QuestStore& store, QObject* parent) : QObject
 
 std::optional<QString> InviteToastModel::text() const { return store_.inviteToast(); }
 
-bool InviteToastModel::isFailure(const QString& text) {
-  return text.startsWith(QStringLiteral("Échec")) ||
-         text.startsWith(QStringLiteral("Invitation non envoyée"));
+bool InviteToastModel::isError(const QString& text) {
+  static const QStringList fragments = {QStringLiteral("échec"),       QStringLiteral("erreur"),
+                                        QStringLiteral("non envoyée"), QStringLiteral("invalide"),
+                                        QStringLiteral("failed"),      QStringLiteral("error"),
+                                        QStringLiteral("not sent"),    QStringLiteral("invalid")};
+  const QString lower = text.toLower();
+  return std::any_of(fragments.cbegin(), fragments.cend(),
+                     [&lower](const QString& fragment) { return lower.contains(fragment); });
 }
 
 void InviteToastModel::setActive(bool active) {

@@ -25,8 +25,10 @@ class InviteToastModel : public QObject {
   explicit InviteToastModel(QuestStore& store, QObject* parent = nullptr);
 
   std::optional<QString> text() const;
-  // A failure or an invitation not sent: the error look.
-  static bool isFailure(const QString& text);
+  // A failure or an invitation not sent, the error look: the text, lower-cased
+  // without regard to the locale, holds "échec", "erreur", "non envoyée",
+  // "invalide" or their English words, anywhere (inside a word too).
+  static bool isError(const QString& text);
   static int top(int safeTop) { return safeTop + kTopOffset; }
 
   // Whether the screen is shown; away, no wait runs.

@@ -19,9 +19,17 @@ TEST(InviteToastModel, TheLookFollowsTheText) {
       {"Invitations envoyées à 3 personnes.", false},
       {"Échec de l'envoi de l'invitation : HTTP 500 — boom", true},
       {"Invitation non envoyée : configure ton e-mail et le serveur d'envoi dans les Réglages.", true},
+      {"ÉCHEC de l'envoi", true},
+      {"Erreur réseau", true},
+      {"Adresse invalide", true},
+      {"Sending failed", true},
+      {"Network ERROR", true},
+      {"Invitation not sent", true},
+      {"uninvalidated", true},  // a fragment inside a word counts
+      {"Invitation envoyée à a@b.fr.", false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(InviteToastModel::isFailure(QString::fromUtf8(c.text)), c.failure) << c.text;
+    EXPECT_EQ(InviteToastModel::isError(QString::fromUtf8(c.text)), c.failure) << c.text;
   EXPECT_EQ(InviteToastModel::top(28), 80);
 }
 
@@ -69,7 +77,29 @@ TEST(InviteToastOverlay, ShowsTheStoresTextAtTheTop) {
   store.setInviteToast(QStringLiteral("Échec de l'envoi de l'invitation : HTTP 500 — boom"));
   EXPECT_FALSE(overlay.isHidden());
   EXPECT_TRUE(overlay.toast()->isError());
+  EXPECT_EQ(overlay.toast()->symbol(), "exclamationmark.triangle.fill");
   EXPECT_EQ(overlay.toast()->text(), QStringLiteral("Échec de l'envoi de l'invitation : HTTP 500 — boom"));
+}
+
+TEST(InviteToastOverlay, TheCardHoldsTwoLinesAtMostAndNeverGrowsWiderThan420) {
+  ToastView toast(nullptr, ToastView::Look::card);
+  toast.setMessage(QStringLiteral("Invitation envoyée à a@b.fr."), false);
+  EXPECT_EQ(toast.symbol(), "paperplane.fill");
+  EXPECT_EQ(toast.shownLines(), QStringList{"Invitation envoyée à a@b.fr."});
+  const QString longText = QStringLiteral("Échec de l'envoi de l'invitation : ") +
+                           QStringLiteral("le serveur d'envoi a refusé la connexion ").repeated(6);
+  toast.setMessage(longText, InviteToastModel::isError(longText));
+  toast.resize(toast.sizeHint());
+  const QStringList lines = toast.shownLines();
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_TRUE(lines.last().endsWith(QChar(0x2026)));
+  EXPECT_LE(toast.cardRect().width(), ToastView::kCardMaxWidth);
+  // Without a place to break, the text is cut where the card ends.
+  toast.setMessage(QStringLiteral("invalid:") + QString(300, u'x'), true);
+  toast.resize(toast.sizeHint());
+  EXPECT_LE(toast.cardRect().width(), ToastView::kCardMaxWidth);
+  EXPECT_GT(toast.cardRect().width(), ToastView::kCardMaxWidth - 20);
+  EXPECT_EQ(toast.shownLines().size(), 2);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr int kSlideMs = 350;
 InviteToastOverlay::InviteToastOverlay(InviteToastModel& model, QWidget* parent)
     : QWidget(parent),
       model_(model),
-      toast_(new ToastView(this)),
+      toast_(new ToastView(this, ToastView::Look::card)),
       fade_(new QGraphicsOpacityEffect(this)),
       slide_(new QVariantAnimation(this)) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -46,7 +46,7 @@ bool InviteToastOverlay::eventFilter(QObject* watched, QEvent* event) {
 void InviteToastOverlay::follow() {
   const std::optional<QString> text = model_.text();
   if (text) {
-    toast_->setMessage(*text, InviteToastModel::isFailure(*text));
+    toast_->setMessage(*text, InviteToastModel::isError(*text));
     show();
     raise();
   }
@@ -64,7 +64,9 @@ void InviteToastOverlay::place(double shown) {
   const QSize size = toast_->sizeHint();
   const int top = InviteToastModel::top(safeTop_);
   setGeometry(0, 0, parentWidget()->width(), top + size.height() + 8);
-  const int y = int(-size.height() + (top + size.height()) * shown);
+  // The card's top (not its shadow's) stands at `top` once in place.
+  const int cardTop = toast_->cardRect().top();
+  const int y = int(-size.height() + (top - cardTop + size.height()) * shown);
   toast_->setGeometry((width() - size.width()) / 2, y, size.width(), size.height());
   fade_->setOpacity(std::clamp(shown, 0.0, 1.0));
 }

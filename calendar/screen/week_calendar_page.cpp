@@ -31,6 +31,7 @@
 #include "calendar/grid/month_grid_view.h"
 #include "calendar/grid/quest_mover.h"
 #include "calendar/grid/week_calendar_view.h"
+#include "calendar/openings/openings_link.h"
 #include "calendar/openings/week_openings.h"
 #include "calendar/screen/panel_slide.h"
 #include "calendar/screen/screen_keys.h"
@@ -53,8 +54,10 @@
 #include "rules/core/calendar_time.h"
 #include "rules/core/loc.h"
 #include "rules/quest/rpg_mode.h"
+#include "services/openings/openings_service.h"
 #include "services/reminders/reminders_store.h"
 #include "services/vault/vault_store.h"
+#include "social/invitations/invite_identity_section.h"
 #include "social/sharecard/share_card_sheet.h"
 
 namespace {
@@ -128,6 +131,15 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   connect(
       searchResults_, &ChronicleSearchResults::picked, this,
       [this](const ChronicleSearchModel::Hit& hit) { navigateToChronicle(hit.date.toDateTime(), hit.id); });
+  // Under the side quests: the organiser identity, whose fields silence the
+  // screen's keys while they have the keyboard, and the booking link with
+  // the requests waiting (read at each paint).
+  inviteIdentity_ = new InviteIdentitySection(
+      preferences_, [this](bool focused) { state_->setInviteIdentityFocused(focused); });
+  openingsLink_ = new OpeningsLinkButton(
+      [this] { return openingsService_ ? openingsService_->pendingBookingCount() : 0; });
+  connect(openingsLink_, &QAbstractButton::clicked, state_, [this] { state_->setShowOpenings(true); });
+  inspector->setInvitations(inviteIdentity_, openingsLink_);
   cardHost_ = new QuestCardHost(*state_, store_, preferences_, inspector, toolbar_, this);
   // The inspector slides in from the trailing edge while it fades.
   inspector->setVisible(state_->showInspector());
@@ -462,7 +474,8 @@ bool WeekCalendarPage::screenKeyTarget(QObject* receiver) const {
 
 bool WeekCalendarPage::handleScreenKey(const QKeyEvent& press) {
   // An open card takes the keys.
-  const bool typing = state_->editor().has_value() || state_->editingSelected();
+  const bool typing =
+      state_->editor().has_value() || state_->editingSelected() || state_->inviteIdentityFocused();
   const auto quest = selectedQuest();
   const auto result = ScreenKeys::action(press.key(), press.text(), {typing, quest.has_value()});
   if (!result) return false;
@@ -502,7 +515,7 @@ bool WeekCalendarPage::handleScreenKey(const QKeyEvent& press) {
 WeekSidebar* WeekCalendarPage::addSidebar(CharacterSource& character, DeedTitleLabel titleLabel) {
   if (sidebar_) return sidebar_;
   character_ = &character;
-  sidebar_ = new WeekSidebar(store_, preferences_, character, std::move(titleLabel), this);
+  sidebar_ = new WeekSidebar(store_, preferences_, character, std::move(titleLabel), *state_, *tick_, this);
   sidebarDivider_ = new Divider(Qt::Vertical, 1.0, this);
   row_->insertWidget(0, sidebar_);
   row_->insertWidget(1, sidebarDivider_);
@@ -534,6 +547,11 @@ WeekSidebar* WeekCalendarPage::addSidebar(CharacterSource& character, DeedTitleL
   });
   follow();
   return sidebar_;
+}
+
+void WeekCalendarPage::addGuild(GuildService& guild, std::function<void()> openHall,
+                                std::function<void()> openSettings) {
+  if (sidebar_) sidebar_->addGuild(guild, {std::move(openHall), std::move(openSettings)});
 }
 
 bool WeekCalendarPage::handleMenuCommand(const MenuCommand& command) {
@@ -834,6 +852,8 @@ void WeekCalendarPage::presentLinearSheets() {
 void WeekCalendarPage::attachOpenings(OpeningsService& service, UrlOpener& opener) {
   if (openings_) return;
   openings_ = new WeekOpenings(*state_, store_, service, opener, this);
+  openingsService_ = &service;
+  openingsLink_->update();
   // Shown already, the month was loaded without them.
   if (isVisible()) openings_->importBookings();
 }

@@ -66,6 +66,9 @@ class SideQuestsModel;
 class SideQuestsSection;
 struct SideQuestSources;
 class AnimationTick;
+class GuildService;
+class InviteIdentitySection;
+class OpeningsLinkButton;
 
 class WeekCalendarPage : public QWidget {
   Q_OBJECT
@@ -92,6 +95,12 @@ class WeekCalendarPage : public QWidget {
   // calendar; it follows the anchor and turns the page to a picked day. The
   // character is also the one the character card shows.
   WeekSidebar* addSidebar(CharacterSource& character, DeedTitleLabel titleLabel);
+  // The guild as the sidebar's last block (after addSidebar): a member's
+  // click opens the hall, anyone else's the settings on the guild tab.
+  void addGuild(GuildService& guild, std::function<void()> openHall, std::function<void()> openSettings);
+  // The inspector's organiser identity and booking link.
+  InviteIdentitySection* inviteIdentity() const { return inviteIdentity_; }
+  OpeningsLinkButton* openingsLink() const { return openingsLink_; }
   WeekSidebar* sidebar() const { return sidebar_; }
   // The round buttons over the top edge.
   TitleBarButtons* titleBar() const { return titleBar_; }
@@ -259,6 +268,9 @@ class WeekCalendarPage : public QWidget {
   QPointer<LinearReviewAssignPanel> review_;
   QUuid reviewID_;
   InspectorPanel* inspector_ = nullptr;
+  InviteIdentitySection* inviteIdentity_ = nullptr;
+  OpeningsLinkButton* openingsLink_ = nullptr;
+  OpeningsService* openingsService_ = nullptr;
   RemindersStore* reminders_ = nullptr;
   VaultStore* vault_ = nullptr;
   SideQuestsModel* sideQuests_ = nullptr;

@@ -21,6 +21,7 @@
 #include "calendar/controls/nl_quick_field.h"
 #include "calendar/grid/month_grid_view.h"
 #include "calendar/grid/week_calendar_view.h"
+#include "calendar/openings/openings_link.h"
 #include "calendar/screen/title_bar_buttons.h"
 #include "calendar/screen/week_calendar_state.h"
 #include "calendar/screen/week_toolbar.h"
@@ -32,6 +33,7 @@
 #include "platform/share/recording_image_share.h"
 #include "platform/url_opener/recording_url_opener.h"
 #include "rules/calendar/time_travel_keys.h"
+#include "social/invitations/invite_identity_section.h"
 #include "social/sharecard/share_card_sheet.h"
 
 namespace {
@@ -719,4 +721,31 @@ TEST(WeekCalendarPage, MeetingsOfConnectedCalendarsShowAtEachRefreshAndOpenTheir
   const QString epic = s.page.view()->fallbackBlocks(1).first().title;
   s.f.preferences.set(QStringLiteral("rpg_mode"), QStringLiteral("comic"));
   EXPECT_NE(s.page.view()->fallbackBlocks(1).first().title, epic);
+}
+
+TEST(WeekCalendarPage, TheInspectorHoldsTheOrganiserIdentityWhoseFieldsSilenceTheScreensKeys) {
+  Screen s;
+  s.page.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&s.page));
+  auto* inspector = s.page.findChild<InspectorPanel*>();
+  InviteIdentitySection* identity = s.page.inviteIdentity();
+  OpeningsLinkButton* link = s.page.openingsLink();
+  ASSERT_TRUE(identity && link);
+  EXPECT_TRUE(inspector->isAncestorOf(identity));
+  // The booking link 12 under the identity.
+  EXPECT_EQ(link->mapTo(inspector, QPoint()).y(),
+            identity->mapTo(inspector, QPoint(0, identity->height())).y() + 12);
+
+  // While a field has the keyboard, a letter is typed, not taken as a key.
+  identity->emailField()->setFocus();
+  EXPECT_TRUE(s.page.state().inviteIdentityFocused());
+  QTest::keyClick(identity->emailField(), Qt::Key_J);
+  QTest::keyClick(identity->emailField(), Qt::Key_M);
+  EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
+  EXPECT_EQ(s.f.preferences.stringValue("invite.organizerEmail"), "jm");
+  identity->emailField()->clearFocus();
+  EXPECT_FALSE(s.page.state().inviteIdentityFocused());
+
+  link->click();
+  EXPECT_TRUE(s.page.state().showOpenings());
 }

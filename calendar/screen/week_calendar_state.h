@@ -241,6 +241,12 @@ class WeekCalendarState : public QObject {
   bool showOmen() const { return showOmen_; }
   void setShowOmen(bool shown);
 
+  // --- Organiser identity ---
+  // A field of the inspector's organiser identity has the keyboard: the
+  // screen's one-key shortcuts stand aside.
+  bool inviteIdentityFocused() const { return inviteIdentityFocused_; }
+  void setInviteIdentityFocused(bool focused) { inviteIdentityFocused_ = focused; }
+
   // --- Weather ---
   // The last reading at the user's position: none until one came, then only
   // ever replaced by a newer one.
@@ -358,6 +364,7 @@ class WeekCalendarState : public QObject {
   double inspectorTopY_ = 0;
   bool showOpenings_ = false;
   bool showOmen_ = false;
+  bool inviteIdentityFocused_ = false;
   std::optional<WeatherService::Now> weather_;
 
   std::optional<int> hoverMin_;

@@ -14,6 +14,7 @@
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
 #include "calendar/sidebar/calendars_section_model.h"
+#include "data/integration_sources.h"
 #include "data/quest_store.h"
 #include "platform/preferences/preferences.h"
 
@@ -76,10 +77,38 @@ void paintStateMark(QPainter& p, const QRectF& box, bool hidden, const QWidget* 
                        Theme::color(Theme::onAccentText, w));
 }
 
+// A row's end: the state mark, and the title from `titleLeft` up to it.
+void paintRowEnd(QPainter& p, const QWidget* w, const QString& title, const QFont& font, ColorPair color,
+                 double titleLeft, bool hidden) {
+  const QRectF box = QRectF(w->rect());
+  const QRectF mark(box.right() - 6 - 11, box.center().y() - 5.5, 11, 11);
+  paintStateMark(p, mark, hidden, w);
+  const double titleWidth = mark.left() - 4 - titleLeft;
+  p.setFont(font);
+  p.setPen(Theme::color(color, w));
+  p.drawText(QRectF(titleLeft, 0, titleWidth, box.height()), Qt::AlignLeft | Qt::AlignVCenter,
+             QFontMetrics(font).elidedText(title, Qt::ElideRight, int(titleWidth)));
+}
+
+// A row as a button over the column's width, as high as its title's font
+// allows, naming its calendar.
+QAbstractButton* rowButton(const QString& name, const QString& id, const QString& title,
+                           const QString& tooltip, const QFont& font, PaintedButton::Paint paint,
+                           QWidget* parent) {
+  auto* button = new PaintedButton(std::move(paint), parent);
+  button->setObjectName(name);
+  button->setProperty("calendarID", id);
+  button->setToolTip(tooltip);
+  button->setAccessibleName(title);
+  button->setHint(QSize(0, 4 + std::max(11, QFontMetrics(font).height()) + 4));
+  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  return button;
+}
+
 QAbstractButton* makeRow(const CalendarsSection::CalendarRow& row, QWidget* parent) {
   const QFont font = Theme::body(11, !row.hidden);
-  const int height = 4 + std::max(11, QFontMetrics(font).height()) + 4;
-  auto* button = new PaintedButton(
+  return rowButton(
+      QStringLiteral("calendar-row"), row.id, row.title, row.tooltip(), font,
       [row, font](QPainter& p, const QWidget* w) {
         const QRectF box = QRectF(w->rect());
         if (!row.hidden) {
@@ -94,25 +123,32 @@ QAbstractButton* makeRow(const CalendarsSection::CalendarRow& row, QWidget* pare
         p.setPen(QPen(tint, 1.5));
         p.setBrush(row.hidden ? QBrush(Qt::NoBrush) : QBrush(tint));
         p.drawEllipse(dot);
-
-        const QRectF mark(box.right() - 6 - 11, box.center().y() - 5.5, 11, 11);
-        paintStateMark(p, mark, row.hidden, w);
-
-        const double titleLeft = 6 + 11 + 8;
-        const double titleWidth = mark.left() - 4 - titleLeft;
-        p.setFont(font);
-        p.setPen(Theme::color(row.hidden ? Theme::textFaint : Theme::text, w));
-        p.drawText(QRectF(titleLeft, 0, titleWidth, box.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(font).elidedText(row.title, Qt::ElideRight, int(titleWidth)));
+        paintRowEnd(p, w, row.title, font, row.hidden ? Theme::textFaint : Theme::text, 6 + 11 + 8,
+                    row.hidden);
       },
       parent);
-  button->setObjectName(QStringLiteral("calendar-row"));
-  button->setProperty("calendarID", row.id);
-  button->setToolTip(row.tooltip());
-  button->setAccessibleName(row.title);
-  button->setHint(QSize(0, height));
-  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  return button;
+}
+
+// A connected service's calendar: its dot stays filled and its title regular
+// while it is hidden; the cloud says where it comes from.
+QAbstractButton* makeIntegrationRow(const CalendarsSection::IntegrationRow& row, QWidget* parent) {
+  const QFont font = Theme::body(11);
+  return rowButton(
+      QStringLiteral("integration-calendar-row"), row.id, row.title, row.tooltip(), font,
+      [row, font](QPainter& p, const QWidget* w) {
+        const double mid = w->height() / 2.0;
+        const QColor tint = colorFromHexString(row.colorHex).value_or(Theme::color(Theme::primary, w));
+        QColor ring = Theme::color(Theme::border, w);
+        ring.setAlphaF(0.35);
+        p.setPen(QPen(ring, 1));
+        p.setBrush(tint);
+        p.drawEllipse(QRectF(6 + 0.5, mid - 4.5 + 0.5, 9 - 1, 9 - 1));
+        const double cloudLeft = 6 + 9 + 8;
+        IconCatalogue::paint(p, QRectF(cloudLeft + 1.5, mid - 4.5, 9, 9), QStringLiteral("cloud"),
+                             Theme::color(Theme::textFaint, w));
+        paintRowEnd(p, w, row.title, font, Theme::text, cloudLeft + 12 + 8, row.hidden);
+      },
+      parent);
 }
 
 }  // namespace
@@ -194,6 +230,7 @@ CalendarsSectionView::CalendarsSectionView(QuestStore& store, Preferences& prefe
   for (auto signal : {&QuestStore::hiddenCalendarIDsChanged, &QuestStore::calendarSetsChanged,
                       &QuestStore::activeSetIDChanged, &QuestStore::questsChanged})
     connect(&store_, signal, this, &CalendarsSectionView::refresh);
+  connect(&store_.integrations(), &IntegrationSources::itemsChanged, this, &CalendarsSectionView::refresh);
   connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
     if (key == CalendarsSection::collapsedKey()) refresh();
   });
@@ -206,8 +243,10 @@ int CalendarsSectionView::visibleCalendarCount() const {
 
 void CalendarsSectionView::refresh() {
   const QList<StoreCalendar> calendars = store_.displayCalendars();
+  const QList<IntegrationCalendarSource> sources =
+      IntegrationCalendarSource::of(store_.integrations().items(), QLocale());
   // Hidden while there is nothing to list; shown again only if that was why.
-  if (calendars.isEmpty()) {
+  if (calendars.isEmpty() && sources.isEmpty()) {
     emptyHidden_ = emptyHidden_ || !isHidden();
     hide();
   } else if (emptyHidden_) {
@@ -240,14 +279,18 @@ void CalendarsSectionView::refresh() {
     delete item;
   }
   int height = 0;
-  for (const CalendarsSection::CalendarRow& row :
-       CalendarsSection::rows(calendars, store_.hiddenCalendarIDs())) {
-    QAbstractButton* button = makeRow(row, list_);
-    const QString id = row.id;
+  const auto add = [this, &height](QAbstractButton* button, const QString& id) {
     connect(button, &QAbstractButton::clicked, this, [this, id] { store_.toggleCalendar(id); });
     rows_->addWidget(button);
     height += (height ? 2 : 0) + button->sizeHint().height();
-  }
+  };
+  for (const CalendarsSection::CalendarRow& row :
+       CalendarsSection::rows(calendars, store_.hiddenCalendarIDs()))
+    add(makeRow(row, list_), row.id);
+  // The connected services' calendars come after the user's own.
+  for (const CalendarsSection::IntegrationRow& row :
+       CalendarsSection::integrationRows(sources, store_.hiddenCalendarIDs()))
+    add(makeIntegrationRow(row, list_), row.id);
   scroll_->setFixedHeight(int(std::min<double>(height, kListMaxHeight)));
   scroll_->setVerticalScrollBarPolicy(height > kListMaxHeight ? Qt::ScrollBarAlwaysOn
                                                               : Qt::ScrollBarAlwaysOff);

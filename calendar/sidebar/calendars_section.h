@@ -1,6 +1,7 @@
 #pragma once
 // The sidebar's calendars section: a foldable header with the faction menu,
-// and one row per event calendar that hides or shows it on a click. Every
+// one row per event calendar, then one per calendar of a connected service
+// (the pipeline's), each hiding or showing its calendar on a click. Every
 // change goes through the quest store, and the section redraws from what the
 // store publishes afterwards; the fold is the "calendarsCollapsed"
 // preference. Without any calendar the section shows nothing, header included.

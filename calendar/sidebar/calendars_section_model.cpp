@@ -1,6 +1,7 @@
 #include "calendar/sidebar/calendars_section_model.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
@@ -33,6 +34,27 @@ QList<CalendarRow> rows(const QList<StoreCalendar>& calendars, const QSet<QStrin
   QList<CalendarRow> out;
   out.reserve(calendars.size());
   for (const StoreCalendar& c : calendars) out.append({c.id, c.title, c.colorHex, hiddenIDs.contains(c.id)});
+  return out;
+}
+
+QString IntegrationRow::tooltip() const {
+  return hidden ? tr("Afficher ce calendrier intégré") : tr("Masquer ce calendrier intégré");
+}
+
+std::optional<QString> strictColorHex(const QString& text) {
+  const QStringView digits = QStringView(text).mid(text.startsWith(u'#') ? 1 : 0);
+  if (digits.size() != 6) return std::nullopt;
+  for (const QChar c : digits)
+    if (c.unicode() > 0x7F || !std::isxdigit(c.unicode())) return std::nullopt;
+  return text;
+}
+
+QList<IntegrationRow> integrationRows(const QList<IntegrationCalendarSource>& sources,
+                                      const QSet<QString>& hiddenIDs) {
+  QList<IntegrationRow> out;
+  out.reserve(sources.size());
+  for (const IntegrationCalendarSource& s : sources)
+    out.append({s.id, s.title, strictColorHex(s.colorHex), hiddenIDs.contains(s.id)});
   return out;
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/event_store/store_calendar.h"
 #include "rules/calendar/calendar_set.h"
+#include "rules/calendar/integration_calendar_source.h"
 
 namespace CalendarsSection {
 
@@ -36,6 +37,27 @@ struct CalendarRow {
 
 // One row per calendar, in the order given (the store's title order).
 QList<CalendarRow> rows(const QList<StoreCalendar>& calendars, const QSet<QString>& hiddenIDs);
+// A calendar of a connected service, hidden or shown like an event calendar
+// through the same set. Hidden, it keeps its filled dot and its regular
+// title: only its state mark and its tooltip change.
+struct IntegrationRow {
+  QString id;
+  QString title;
+  // The source's colour when it is six hexadecimal digits after an optional
+  // "#"; absent otherwise (drawn in the primary colour).
+  std::optional<QString> colorHex;
+  bool hidden = false;
+
+  QString tooltip() const;
+  bool operator==(const IntegrationRow&) const = default;
+};
+
+// One row per source, in the order given (the pipeline's title order).
+QList<IntegrationRow> integrationRows(const QList<IntegrationCalendarSource>& sources,
+                                      const QSet<QString>& hiddenIDs);
+// `text` when it is exactly six hexadecimal digits after an optional "#".
+std::optional<QString> strictColorHex(const QString& text);
+
 // The calendars not hidden: what a new faction would hold.
 int visibleCount(const QList<StoreCalendar>& calendars, const QSet<QString>& hiddenIDs);
 

@@ -86,3 +86,31 @@ TEST(CalendarsSection, TheFoldIsOpenUnlessStored) {
   EXPECT_EQ(headerTooltip(true), "Afficher les calendriers");
   EXPECT_EQ(headerTooltip(false), "Réduire les calendriers");
 }
+
+TEST(CalendarsSection, ConnectedCalendarRowsKeepTheirColourOnlyWhenItIsSixHexDigits) {
+  const struct {
+    const char* colorHex;
+    std::optional<QString> kept;
+  } colours[] = {
+      {"#4285F4", QString("#4285F4")},
+      {"0078d4", QString("0078d4")},
+      {"#12345", std::nullopt},
+      {"#1234567", std::nullopt},
+      {"+abcde", std::nullopt},
+      {"#GG0000", std::nullopt},
+      {"", std::nullopt},
+      {"#４２８５Ｆ４", std::nullopt},
+  };
+  for (const auto& c : colours)
+    EXPECT_EQ(strictColorHex(QString::fromUtf8(c.colorHex)), c.kept) << c.colorHex;
+
+  const IntegrationCalendarSource google{"integration:google-calendar:work", "Travail (Google)",
+                                         "google-calendar", "#4285F4"};
+  const IntegrationCalendarSource odd{"integration:other:x", "Autre", "other", "bleu"};
+  const QList<IntegrationRow> list = integrationRows({google, odd}, {"integration:other:x"});
+  ASSERT_EQ(list.size(), 2);
+  EXPECT_EQ(list[0], (IntegrationRow{google.id, google.title, QString("#4285F4"), false}));
+  EXPECT_EQ(list[1], (IntegrationRow{odd.id, "Autre", std::nullopt, true}));
+  EXPECT_EQ(list[0].tooltip(), "Masquer ce calendrier intégré");
+  EXPECT_EQ(list[1].tooltip(), "Afficher ce calendrier intégré");
+}

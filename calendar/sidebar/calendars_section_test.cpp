@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QImage>
 #include <QMenu>
 #include <QScrollArea>
 #include <QSignalSpy>
 
 #include "calendar/sidebar/calendars_section_model.h"
+#include "calendar/testing/grid_meeting.h"
 #include "data/testing/quest_store_fixture.h"
 
 namespace {
@@ -24,7 +26,8 @@ struct Section : QuestStoreFixture {
 
   QList<QAbstractButton*> rows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return view->findChildren<QAbstractButton*>("calendar-row");
+    // Event calendars and connected ones, top to bottom.
+    return view->findChild<QScrollArea*>("calendar-list")->widget()->findChildren<QAbstractButton*>();
   }
   QStringList rowIDs() {
     QStringList ids;
@@ -106,4 +109,39 @@ TEST(CalendarsSectionView, FoldingKeepsTheHeaderAndNoCalendarHidesEverything) {
   s.view->refresh();
   EXPECT_FALSE(s.view->isHidden());
   EXPECT_EQ(s.rowIDs(), QStringList{"c-new"});
+}
+
+TEST(CalendarsSectionView, ConnectedCalendarsFollowTheUsersOwnAndStandAloneWithoutThem) {
+  Section s;
+  IntegrationPipelineItem meeting = gridMeeting("m1", QDateTime(QDate(2025, 3, 18), QTime(9, 0)),
+                                                QDateTime(QDate(2025, 3, 18), QTime(10, 0)));
+  meeting.sourceLabel = "Équipe (Google)";
+  s.integrations.itemList = {meeting};
+  emit s.integrations.itemsChanged();
+  const QString pipelineID = meeting.integrationCalendarID();
+  EXPECT_EQ(s.rowIDs(), (QStringList{"c-agenda", "c-anniv", "c-boulot", pipelineID}));
+
+  // The same toggle as an event calendar's; hidden, its dot stays filled in
+  // the provider's colour and only the mark and the tooltip change.
+  const auto dotCentre = [&s] {
+    QAbstractButton* row = s.rows().last();
+    row->resize(240, row->sizeHint().height());
+    return row->grab().toImage().pixelColor(6 + 4, row->height() / 2);
+  };
+  EXPECT_EQ(dotCentre(), QColor("#4285F4"));
+  s.rows().last()->click();
+  s.idle();
+  EXPECT_EQ(s.store->hiddenCalendarIDs(), QSet<QString>{pipelineID});
+  EXPECT_EQ(s.rows().last()->toolTip(), "Afficher ce calendrier intégré");
+  EXPECT_EQ(dotCentre(), QColor("#4285F4"));
+
+  // Without calendar access the connected ones keep the section and its header.
+  s.calendars->setCalendars({});
+  s.view->refresh();
+  EXPECT_FALSE(s.view->isHidden());
+  EXPECT_FALSE(s.view->findChild<QAbstractButton*>("calendars-fold")->isHidden());
+  EXPECT_EQ(s.rowIDs(), QStringList{pipelineID});
+  s.integrations.itemList = {};
+  emit s.integrations.itemsChanged();
+  EXPECT_TRUE(s.view->isHidden());
 }

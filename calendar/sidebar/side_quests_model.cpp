@@ -264,7 +264,7 @@ void SideQuestsModel::rebuild() {
       s.groups.append(p);
     }
 
-    Group r{kReminders, QStringLiteral("RAPPELS"), QStringLiteral("checklist")};
+    Group r{kReminders, Loc::string("sideQuests.remindersHeader", "RAPPELS"), QStringLiteral("checklist")};
     r.collapsed = isCollapsed(r.id);
     if (!stores_.reminders.authorized()) {
       r.content = Content::revealButton;

@@ -1,18 +1,25 @@
 #pragma once
 // The week calendar's left column, 300 points wide on the raised colour:
-// the character bar while there is a character record, the mini month, then
-// the calendars section, 14 points apart inside a 12-point inset. Its top
-// lines up with the toolbar's bottom once the toolbar has been measured.
+// the character bar and the weather omen under it while there is a
+// character record, the mini month, the calendars section, then the guild
+// once the screen gives one, 14 points apart inside a 12-point inset. Its
+// top lines up with the toolbar's bottom once the toolbar has been measured.
 //
-// The column changes nothing of the screen by itself: a picked day, the
+// The bar pulses and the earned XP rises over it after each reward the
+// screen's state records; the omen's popover is open while the state's
+// `showOmen` holds (a click outside it clears it).
+//
+// The column changes nothing else of the screen by itself: a picked day, the
 // character bar's share action and the faction menu's new faction are
 // reported for the screen to act on.
 
 #include <QDate>
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
 #include "app/tovik_bar_model.h"
+#include "calendar/sidebar/guild_section.h"
 
 class QuestStore;
 class Preferences;
@@ -21,6 +28,14 @@ class TovikBarView;
 class SidebarMiniCal;
 class CalendarsSectionView;
 class QVBoxLayout;
+class WeekCalendarState;
+class AnimationTick;
+class WeatherOmenPill;
+class OmenPopover;
+class XPBurstLabel;
+class CardPulse;
+class GuildSectionView;
+class GuildService;
 
 class WeekSidebar : public QWidget {
   Q_OBJECT
@@ -34,7 +49,11 @@ class WeekSidebar : public QWidget {
 
   // The anchor starts at the store clock's today.
   WeekSidebar(QuestStore& store, Preferences& preferences, CharacterSource& character,
-              DeedTitleLabel titleLabel, QWidget* parent = nullptr);
+              DeedTitleLabel titleLabel, WeekCalendarState& state, AnimationTick& tick,
+              QWidget* parent = nullptr);
+
+  // The guild as the last block; once only.
+  void addGuild(GuildService& guild, GuildSectionView::Actions actions);
 
   // The day the screen shows; the mini month marks it (outside the agenda).
   void setAnchor(const QDate& day);
@@ -52,6 +71,12 @@ class WeekSidebar : public QWidget {
   TovikBarView* characterBar() const { return bar_; }
   SidebarMiniCal* miniCal() const { return miniCal_; }
   CalendarsSectionView* calendarsSection() const { return calendars_; }
+  WeatherOmenPill* omenPill() const { return pill_; }
+  // The omen's popover while it is open.
+  OmenPopover* omenPopover() const;
+  XPBurstLabel* xpBurstLabel() const { return xpLabel_; }
+  CardPulse& cardPulse() const { return *pulse_; }
+  GuildSectionView* guildSection() const { return guild_; }
 
  signals:
   // A day clicked in the mini month. The screen moves its anchor there (and
@@ -64,15 +89,27 @@ class WeekSidebar : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void refreshCharacter();
+  // Shows or closes the omen's popover as `showOmen` and the pill say.
+  void followOmen();
+  void followBurst();
+  void placeBurst();
 
   QuestStore& store_;
+  Preferences& preferences_;
   CharacterSource& character_;
   DeedTitleLabel titleLabel_;
   QVBoxLayout* column_;
   TovikBarView* bar_;
   SidebarMiniCal* miniCal_;
   CalendarsSectionView* calendars_;
+  WeekCalendarState& state_;
+  WeatherOmenPill* pill_;
+  QPointer<OmenPopover> popover_;
+  XPBurstLabel* xpLabel_;
+  CardPulse* pulse_;
+  GuildSectionView* guild_ = nullptr;
 };

@@ -1,55 +1,25 @@
 #include "platform/audio/pcm_cue_player.h"
 
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
-#include <QtEndian>
 #include <cmath>
 #include <numbers>
 
-namespace {
+PcmCuePlayer::PcmCuePlayer(AudioOutput& output) : output_(output), tink_(tinkSamples()) {}
 
-constexpr int kRate = 44100;
-
-}  // namespace
-
-PcmCuePlayer::PcmCuePlayer(QObject* parent) : QObject(parent), tink_(tinkSamples()) {}
-
-PcmCuePlayer::~PcmCuePlayer() {
-  if (sink_) sink_->stop();
-}
-
-QByteArray PcmCuePlayer::tinkSamples() {
+QList<float> PcmCuePlayer::tinkSamples() {
+  constexpr int kRate = AudioOutput::kSampleRate;
   const int count = kRate * 70 / 1000;
-  QByteArray out(count * 2, Qt::Uninitialized);
+  QList<float> out(count);
   for (int i = 0; i < count; ++i) {
     const double t = double(i) / kRate;
     const double envelope = std::exp(-t * 60.0) * std::min(1.0, i / 40.0);  // no click at the start
-    const double value = 0.35 * envelope * std::sin(2 * std::numbers::pi * 2400.0 * t);
-    qToLittleEndian(qint16(std::lround(value * 32767)), out.data() + i * 2);
+    // 0.7 through an output at half volume: as loud as it always was.
+    out[i] = float(0.7 * envelope * std::sin(2 * std::numbers::pi * 2400.0 * t));
   }
   return out;
 }
 
 void PcmCuePlayer::play(Cue cue) {
   Q_UNUSED(cue);  // one cue so far
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) return;
-  QAudioFormat format;
-  format.setSampleRate(kRate);
-  format.setChannelCount(1);
-  format.setSampleFormat(QAudioFormat::Int16);
-  if (!device.isFormatSupported(format)) return;
-  // A new tick cuts the one still playing.
-  if (sink_) {
-    sink_->stop();
-    sink_->deleteLater();
-    buffer_->deleteLater();
-  }
-  buffer_ = new QBuffer(this);
-  buffer_->setData(tink_);
-  buffer_->open(QIODevice::ReadOnly);
-  sink_ = new QAudioSink(device, format, this);
-  sink_->start(buffer_);
+  // A feedback tick that cannot sound is not worth a word.
+  (void)output_.play(tink_);
 }

@@ -1,29 +1,20 @@
 #pragma once
-// Plays each cue from PCM generated once in memory, through the default
+// Plays each cue from samples generated once in memory, through the app's
 // audio output; silent while there is none.
 
-#include <QByteArray>
-#include <QObject>
-
+#include "platform/audio/audio_output.h"
 #include "platform/audio/cue_player.h"
 
-class QAudioSink;
-class QBuffer;
-
-class PcmCuePlayer final : public QObject, public CuePlayer {
-  Q_OBJECT
-
+class PcmCuePlayer final : public CuePlayer {
  public:
-  explicit PcmCuePlayer(QObject* parent = nullptr);
-  ~PcmCuePlayer() override;
+  explicit PcmCuePlayer(AudioOutput& output);
 
   void play(Cue cue) override;
 
-  // The tick: 16-bit mono at 44.1 kHz, a 2.4 kHz tone fading out over 70 ms.
-  static QByteArray tinkSamples();
+  // The tick: mono at 44.1 kHz, a 2.4 kHz tone fading out over 70 ms.
+  static QList<float> tinkSamples();
 
  private:
-  QByteArray tink_;
-  QAudioSink* sink_ = nullptr;
-  QBuffer* buffer_ = nullptr;
+  AudioOutput& output_;
+  QList<float> tink_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/core/calendar_time.h"
+#include "rules/core/loc.h"
 
 TEST(TravelTime, LineForDrivesBeforeANineOClockStart) {
   const QTimeZone paris("Europe/Paris");
@@ -24,6 +25,13 @@ TEST(TravelTime, LineForDrivesBeforeANineOClockStart) {
   for (const auto& c : cases) {
     EXPECT_EQ(TravelTime::label(c.start, c.seconds, paris), QString::fromUtf8(c.line)) << c.seconds;
   }
+}
+
+TEST(TravelTime, TheEnglishLineWritesTheClockTheEnglishWay) {
+  const Loc::LanguageScope english(QStringLiteral("en"));
+  const QDateTime nine = *CalendarTime::parseIso8601(QStringLiteral("2025-06-03T09:00:00+02:00"));
+  EXPECT_EQ(TravelTime::label(nine, 1380, QTimeZone("Europe/Paris")),
+            QStringLiteral("🚗 ~23 min · leave at 08:37"));
 }
 
 TEST(TravelTime, NoLineForAnUnusableDuration) {

@@ -169,7 +169,7 @@ TEST(Lore, HeroicConsequenceIsStableAndFallsBackToTheFamilyTextsUnderTheModesKey
                      "three. Neither do you."));
   EXPECT_EQ(Lore::heroicLabel(RPGMode::darkEpic, 1),
             QStringLiteral("Crush it with a single backhand, without a word"));
-  EXPECT_EQ(Lore::form(RPGMode::darkEpic, 0), QStringLiteral("de Braise Maudite"));  // no English yet
+  EXPECT_EQ(Lore::form(RPGMode::darkEpic, 0), QStringLiteral("of Cursed Embers"));
 }
 
 }  // namespace

@@ -8,8 +8,23 @@
 #include "rules/core/calendar_time.h"
 #include "rules/core/enum_coding.h"
 #include "rules/core/loc.h"
+#include "rules/kingdom/kingdom_cosmetics.h"
+#include "rules/progression/achievements.h"
+#include "rules/progression/combat.h"
+#include "rules/progression/combat_move.h"
+#include "rules/quest/archetypes.h"
+#include "rules/quest/bestiary.h"
+#include "rules/quest/biome_table.h"
+#include "rules/quest/choice_consequences.h"
+#include "rules/quest/classifier.h"
+#include "rules/quest/invite_lore.h"
+#include "rules/quest/invite_rsvp_lore.h"
+#include "rules/quest/loot.h"
+#include "rules/quest/lore.h"
 #include "rules/quest/quest_engine.h"
 #include "rules/quest/rpg_mode.h"
+#include "rules/quest/vocations.h"
+#include "rules/quest/weather_omens.h"
 #include "rules/quest/xp.h"
 
 namespace {
@@ -64,6 +79,120 @@ TEST(NarrativeEnglish, TheSampleWeekForgesInEnglish) {
       event.endDate = event.startDate.addingSeconds(s.minutes * 60.0);
       QuestEngine::eventToQuest(event, mode, paris);
     }
+  });
+}
+
+// The catalogue's ids, the fallback included, read before any walk so that
+// reading them notes nothing.
+QStringList archetypeIds() {
+  static const QStringList ids = [] {
+    const Loc::LanguageScope french(QStringLiteral("fr"));
+    QStringList out;
+    for (const Archetype& archetype : Archetypes::all()) out << archetype.id;
+    out << Archetypes::fallback().id;
+    return out;
+  }();
+  return ids;
+}
+
+// What the week screen shows first: the quest names of every archetype (the
+// family mode's come with its catalogue) and the monster of each threat tier.
+TEST(NarrativeEnglish, QuestNamesAndThreats) {
+  const QStringList ids = archetypeIds();
+  expectEnglishFor("the quest names and monsters", [&](RPGMode mode) {
+    if (mode == RPGMode::heroicPapa) {
+      Archetypes::all();
+      Archetypes::fallback();
+      Archetypes::typeLabel();
+    }
+    Lore::subjectTemplates(mode);
+    for (const QString& id : ids) Lore::questNames(mode, id);
+    for (const QString& row : Bestiary::byMode().value(mode).keys())
+      for (qint64 tier = 1; tier <= 5; ++tier) Bestiary::menace(mode, row, tier);
+  });
+}
+
+// The card's story: intros, the heroic answer and its endings, the openings
+// by time of day and place, and the alternative endings of the answers.
+TEST(NarrativeEnglish, TheCardsLore) {
+  const QStringList ids = archetypeIds();
+  // Seeds enough to reach every text a stable hash picks among a handful.
+  const int seeds = 400;
+  expectEnglishFor("the quest card's lore", [&](RPGMode mode) {
+    for (const QString& id : ids) Lore::intro(mode, id);
+    for (qint64 tier = 1; tier <= 5; ++tier) Lore::heroicLabel(mode, tier);
+    for (int seed = 0; seed < seeds; ++seed)
+      Lore::heroicConsequence(mode, QString::number(seed), QString(), QString());
+    for (const auto& c : EnumTable<TimeOfDay>::cases) Lore::todFlavor(mode, c.value);
+    for (const auto& place : BiomeTable::biomes()) Classifier::biomeName(QString::fromUtf8(place.key), mode);
+  });
+  expectEnglishFor("the answers' other endings", [&](RPGMode mode) {
+    if (mode != RPGMode::heroicPapa) return;
+    for (const QString& id : ids)
+      for (qsizetype choice = 0; choice < 2; ++choice)
+        for (int seed = 0; seed < seeds; ++seed)
+          ChoiceConsequences::consequence(id, choice, QString(), QString::number(seed));
+  });
+}
+
+TEST(NarrativeEnglish, Loot) {
+  expectEnglishFor("the loot's skins", [](RPGMode) {
+    Loot::itemSkins();
+    Loot::setSkins();
+  });
+}
+
+TEST(NarrativeEnglish, WeatherOmens) {
+  expectEnglishFor("the weather omens", [](RPGMode mode) {
+    for (const auto& c : EnumTable<WeatherKind>::cases) WeatherOmens::omen(mode, c.value);
+  });
+}
+
+TEST(NarrativeEnglish, Deeds) {
+  expectEnglishFor("the deeds", [](RPGMode mode) { Achievements::allDeeds(mode); });
+}
+
+// The weekly fight: the moves, the nemesis in each of its forms and the
+// combat moves of the lore packs.
+TEST(NarrativeEnglish, CombatMoves) {
+  expectEnglishFor("the combat moves and the nemesis", [](RPGMode mode) {
+    for (const auto& c : EnumTable<CombatMove>::cases) {
+      Combat::label(c.value, mode);
+      Combat::blurb(c.value, mode);
+    }
+    for (const DragonForm& form : Combat::forms()) {
+      form.name(mode);
+      form.localizedLootName();
+      form.localizedTrophyEffect();
+    }
+    const Lore::Pack pack = Lore::packs().value(mode);
+    for (const QString& move : pack.moveNames.keys()) Lore::moveName(mode, move);
+    for (const QString& move : pack.moveFlavors.keys()) Lore::moveFlavor(mode, move);
+  });
+}
+
+TEST(NarrativeEnglish, Vocations) {
+  expectEnglishFor("the vocations", [](RPGMode mode) {
+    for (const auto& c : EnumTable<VocationRole>::cases) Vocations::display(c.value, mode);
+  });
+}
+
+TEST(NarrativeEnglish, KingdomCosmetics) {
+  expectEnglishFor("the kingdom's mounts, pet and decorations", [](RPGMode) { KingdomCosmetics::catalog(); });
+}
+
+// An invitation's line is chosen by the kind of event its title reads as: each
+// archetype's own keywords reach its line.
+TEST(NarrativeEnglish, InvitationLore) {
+  QStringList keywords;
+  {
+    const Loc::LanguageScope french(QStringLiteral("fr"));
+    for (const Archetype& archetype : Archetypes::all()) keywords << archetype.keywords.value(0);
+  }
+  expectEnglishFor("the invitations' lore", [&](RPGMode mode) {
+    InviteRSVPLore::strings(mode);
+    for (const QString& keyword : keywords) InviteLore::line(keyword);
+    InviteLore::line(QStringLiteral("zzz"));
   });
 }
 

@@ -83,10 +83,9 @@ void InviteeField::rebuild() {
   rest->setContentsMargins(0, 0, 0, 0);
   rest->setSpacing(8);
   if (const std::optional<QString> email = model_->pendingEmail()) {
-    auto* row =
-        addRow(QStringLiteral("plus.circle"), Theme::primary,
-               Loc::string("invitees.invite", "Inviter ") + *email,
-               PanelStyle{.fill = Theme::card, .stroke = Theme::primary, .strokeOpacity = 0.5}, below_);
+    auto* row = addRow(
+        QStringLiteral("plus.circle"), Theme::primary, Loc::string("invitees.invite", "Inviter ") + *email,
+        PanelStyle{.fill = Theme::card, .stroke = Theme::primary, .strokeOpacity = 0.5}, below_);
     row->setObjectName(QStringLiteral("inviteeField.invite"));
     connect(row, &QAbstractButton::clicked, model_, [this, address = *email] {
       model_->add(CalendarInvitee{address, std::nullopt});

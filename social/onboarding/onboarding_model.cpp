@@ -1,22 +1,43 @@
 #include "social/onboarding/onboarding_model.h"
 
+#include <QCoroFuture>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+
+#include "app/settings/calendar_folder_prefs.h"
+#include "app/ui/localized.h"
 #include "data/quest_store.h"
 #include "data/tovik_store.h"
+#include "platform/clock/clock.h"
+#include "platform/event_store/event_store.h"
+#include "platform/login_item/login_item.h"
+#include "platform/notifications/notification_server.h"
+#include "rules/core/calendar_time.h"
 
-OnboardingModel::OnboardingModel(Preferences& preferences, CloudKeyValueStore& cloud, TovikStore& character,
-                                 QObject* parent)
+OnboardingModel::OnboardingModel(Services services, Actions actions, QObject* parent)
     : QObject(parent),
-      preferences_(preferences),
-      cloud_(cloud),
-      character_(character),
-      rpgMode_(QuestStore::syncedMode(preferences, cloud)) {}
+      services_(std::move(services)),
+      actions_(std::move(actions)),
+      rpgMode_(QuestStore::syncedMode(services_.preferences, services_.cloud)) {
+  refresh();
+  poll_ = services_.scheduler.every(std::chrono::seconds(1), this, [this] { refresh(); });
+}
+
+OnboardingModel::~OnboardingModel() {
+  services_.scheduler.cancel(poll_);
+  previewRead_.waitForFinished();
+}
 
 bool OnboardingModel::advance() {
   const auto next = OnboardSteps::next(step_);
   if (!next) return false;
   if (step_ == OnboardStep::persona) {
     if (!personaComplete()) return false;
-    character_.setIdentity(tovikName_.trimmed(), pronoun_, *vocationRole_, rpgMode_);
+    services_.character.setIdentity(tovikName_.trimmed(), pronoun_, *vocationRole_, rpgMode_);
   }
   step_ = *next;
   emit changed();
@@ -32,7 +53,7 @@ bool OnboardingModel::retreat() {
 }
 
 void OnboardingModel::setRpgMode(RPGMode mode) {
-  QuestStore::setSyncedMode(preferences_, cloud_, mode);
+  QuestStore::setSyncedMode(services_.preferences, services_.cloud, mode);
   rpgMode_ = mode;
   emit changed();
 }
@@ -58,4 +79,107 @@ void OnboardingModel::setVocationRole(VocationRole role) {
 // QString::trimmed drops spaces, tabs and line breaks alike.
 bool OnboardingModel::personaComplete() const {
   return !tovikName_.trimmed().isEmpty() && vocationRole_.has_value();
+}
+
+void OnboardingModel::refresh() {
+  const bool calendar = services_.calendars.access() == CalendarAccess::granted;
+  if (calendar != calendarGranted_) {
+    calendarGranted_ = calendar;
+    emit permissionsChanged();
+  }
+  if (!services_.notifications) return;
+  if (askingServer_) return;
+  askingServer_ = true;
+  QPointer<OnboardingModel> self(this);
+  services_.notifications->askPresent([self](bool present) {
+    if (!self) return;
+    self->askingServer_ = false;
+    self->setNotificationsGranted(present);
+  });
+}
+
+void OnboardingModel::setNotificationsGranted(bool granted) {
+  if (granted == notificationsGranted_) return;
+  notificationsGranted_ = granted;
+  emit permissionsChanged();
+}
+
+void OnboardingModel::requestCalendar() {
+  const QString current = CalendarFolderPrefs::folder(services_.preferences, services_.defaultCalendarFolder);
+  const std::optional<QString> chosen =
+      actions_.chooseCalendarFolder ? actions_.chooseCalendarFolder(current) : std::nullopt;
+  if (!chosen || chosen->trimmed().isEmpty()) return;
+  const QString clean = QDir::cleanPath(QDir(*chosen).absolutePath());
+  const QString defaultFolder = QDir::cleanPath(QDir(services_.defaultCalendarFolder).absolutePath());
+  if (clean == defaultFolder && !QFileInfo::exists(clean)) {
+    // The app's own folder holds the user's calendars: theirs alone.
+    QDir().mkpath(QFileInfo(clean).absolutePath());
+    QDir().mkdir(clean, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  services_.preferences.set(CalendarFolderPrefs::key, clean);
+  if (actions_.useCalendarFolder) actions_.useCalendarFolder(clean);
+  refresh();
+}
+
+void OnboardingModel::openCalendarSettings() {
+  if (actions_.openCalendarSettings) actions_.openCalendarSettings();
+}
+
+void OnboardingModel::openNotificationSettings() {
+  if (actions_.openNotificationSettings) actions_.openNotificationSettings();
+}
+
+std::optional<DayEvent> OnboardingModel::previewOf(const QList<StoreEvent>& events, const QDateTime& now) {
+  QList<const StoreEvent*> kept;
+  for (const StoreEvent& event : events) {
+    if (!event.allDay && event.end > now) kept.append(&event);
+  }
+  std::stable_sort(kept.begin(), kept.end(),
+                   [](const StoreEvent* a, const StoreEvent* b) { return a->start < b->start; });
+  if (kept.isEmpty()) return std::nullopt;
+  const StoreEvent& first = *kept.first();
+  DayEvent out;
+  out.id = first.identifier.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : first.identifier;
+  out.title = first.title.isEmpty() ? localized("Événement sans titre") : first.title;
+  out.location = first.location;
+  out.startDate = Instant::fromDateTime(first.start);
+  out.endDate = Instant::fromDateTime(first.end);
+  // The user is one of the attendees.
+  out.attendees = std::max<qint64>(0, qint64(first.attendees.size()) - 1);
+  return out;
+}
+
+QCoro::Task<std::optional<DayEvent>> OnboardingModel::nextEventForPreview() {
+  if (!calendarGranted_) co_return std::nullopt;
+  const QDateTime now = services_.clock.now();
+  const QDateTime end = CalendarTime::addingDays(now, kPreviewDays, services_.clock.timeZone());
+  if (!end.isValid()) co_return std::nullopt;
+  EventStore* store = &services_.calendars;
+  // Named before it is awaited (GCC 12 and lambdas inside co_await).
+  QFuture<std::optional<DayEvent>> reading =
+      QtConcurrent::run([store, now, end] { return previewOf(store->events(now, end), now); });
+  previewRead_ = reading;
+  const std::optional<DayEvent> found = co_await reading;
+  co_return found;
+}
+
+std::optional<TovikSyncPayload> OnboardingModel::greetedCharacter() const {
+  const std::optional<TovikSyncPayload> record = services_.character.payload();
+  if (!record) return std::nullopt;
+  const TovikSyncPayload fresh = TovikStore::newCharacter();
+  if (record->name == fresh.name && record->totalXp == 0 && !record->vocation) return std::nullopt;
+  return record;
+}
+
+void OnboardingModel::readLaunchAtLogin() { launchAtLogin_ = services_.loginItem.isEnabled(); }
+
+void OnboardingModel::setLaunchAtLogin(bool on) {
+  if (on == launchAtLogin_) return;
+  launchAtLogin_ = on;
+  if (!services_.loginItem.setEnabled(on).ok()) {
+    // Back to what the desktop has; asking again for that value changes
+    // nothing there, so it is not asked.
+    launchAtLogin_ = services_.loginItem.isEnabled();
+  }
+  emit changed();
 }

@@ -2,73 +2,297 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QSignalSpy>
 
-#include "data/testing/store_test_bed.h"
-#include "data/tovik_store.h"
-#include "platform/preferences/memory_preferences.h"
+#include "app/tovik_bar_view.h"
+#include "app/ui/theme.h"
+#include "app/ui/themed_text.h"
+#include "rules/quest/quest_engine.h"
 #include "rules/quest/vocations.h"
+#include "social/onboarding/demo_quest_card.h"
+#include "social/onboarding/demo_step.h"
+#include "social/onboarding/done_step.h"
+#include "social/onboarding/permission_card.h"
+#include "social/onboarding/primary_button.h"
+#include "social/onboarding/progress_dots.h"
+#include "social/onboarding/testing/onboarding_test_bed.h"
 
 namespace {
 
-struct OnboardingViewTest : ::testing::Test {
-  StoreTestBed bed;
-  MemoryPreferences prefs;
-  TovikStore character{bed.folders, bed.cloud, bed.scheduler, bed.clock};
+struct OnboardingViewTest : ::testing::Test, OnboardingTestBed {
   int finished = 0;
-  OnboardingView view{prefs, bed.cloud, character, [this] { ++finished; }};
+  std::unique_ptr<OnboardingView> view;
 
-  QWidget* current() const {
-    return view.findChild<QWidget*>(QStringLiteral("onboarding-step-%1").arg(int(view.model().step())));
+  OnboardingView& open() {
+    view = std::make_unique<OnboardingView>(services(), actions(), [this] { ++finished; });
+    return *view;
   }
-  QPushButton* buttonOf(const QString& text) const {
-    for (QPushButton* b : current()->findChildren<QPushButton*>()) {
-      if (b->text().contains(text)) return b;
+  QWidget* current() const { return view->currentStep(); }
+  QAbstractButton* buttonOf(const QString& text, QWidget* in = nullptr) const {
+    for (QAbstractButton* b : (in ? in : current())->findChildren<QAbstractButton*>()) {
+      if (b->text() == text) return b;
     }
     return nullptr;
   }
   void click(const QString& text) {
-    QPushButton* b = buttonOf(text);
+    QAbstractButton* b = buttonOf(text);
     ASSERT_NE(b, nullptr) << text.toStdString();
     b->click();
+  }
+  QStringList textsIn(QWidget* widget) const {
+    QStringList out;
+    for (ThemedText* t : widget->findChildren<ThemedText*>()) out.append(t->text());
+    return out;
+  }
+  void walkTo(OnboardStep step) {
+    view->model().setTovikName(QStringLiteral("Aria"));
+    view->model().setVocationRole(VocationRole::gardien);
+    while (view->model().step() != step) view->advance();
   }
 };
 
 TEST_F(OnboardingViewTest, TheSixStepsLeadFromTheWelcomeToTheEnd) {
+  open();
+  EXPECT_EQ(Theme::appearanceOf(current()), Appearance::light);
+  EXPECT_FALSE(view->dots()->parentWidget()->isVisibleTo(view.get()));
   click(QStringLiteral("Commencer"));
-  ASSERT_EQ(view.model().step(), OnboardStep::mode);
+  ASSERT_EQ(view->model().step(), OnboardStep::mode);
+  EXPECT_EQ(view->dots()->current(), 1);
   click(displayName(RPGMode::mythological));
   EXPECT_EQ(prefs.stringValue(QStringLiteral("rpg_mode")), QStringLiteral("mythological"));
+  EXPECT_TRUE(buttonOf(displayName(RPGMode::mythological))->isChecked());
+  EXPECT_FALSE(buttonOf(displayName(RPGMode::heroicPapa))->isChecked());
   click(QStringLiteral("Retour"));
   click(QStringLiteral("Commencer"));
   EXPECT_TRUE(buttonOf(displayName(RPGMode::mythological))->isChecked());
   click(QStringLiteral("Continuer"));
 
-  ASSERT_EQ(view.model().step(), OnboardStep::persona);
-  EXPECT_FALSE(buttonOf(QStringLiteral("Continuer"))->isEnabled());
+  ASSERT_EQ(view->model().step(), OnboardStep::persona);
+  EXPECT_EQ(view->dots()->current(), 2);
+  auto* next = qobject_cast<PrimaryButton*>(buttonOf(QStringLiteral("Continuer")));
+  ASSERT_NE(next, nullptr);
+  EXPECT_FALSE(next->isEnabled());
+  EXPECT_DOUBLE_EQ(next->opacity(), 0.4);
   auto* name = current()->findChild<QLineEdit*>(QStringLiteral("onboarding-name"));
   ASSERT_NE(name, nullptr);
-  name->setFocus();
-  name->setText(QString());
-  name->insert(QStringLiteral("  Vaillance  "));
-  EXPECT_FALSE(buttonOf(QStringLiteral("Continuer"))->isEnabled());  // no vocation yet
+  name->setText(QStringLiteral("  Vaillance  "));
+  EXPECT_FALSE(next->isEnabled());  // no vocation yet
   click(QStringLiteral("La vaillante du foyer"));
+  // The vocations are named in the mode just chosen.
   click(Vocations::display(VocationRole::bourrin, RPGMode::mythological).name);
-  ASSERT_TRUE(buttonOf(QStringLiteral("Continuer"))->isEnabled());
+  EXPECT_TRUE(next->isEnabled());
+  EXPECT_DOUBLE_EQ(next->opacity(), 1.0);
   click(QStringLiteral("Continuer"));
 
-  ASSERT_EQ(view.model().step(), OnboardStep::permissions);
+  ASSERT_EQ(view->model().step(), OnboardStep::permissions);
   const auto record = bed.readRecordFile<TovikSyncPayload>(QString::fromLatin1(TovikStore::kFileName));
   EXPECT_EQ(record.name, QStringLiteral("Vaillance"));
   EXPECT_EQ(record.pronoun, QStringLiteral("héroïne"));
+  EXPECT_EQ(record.vocationName, Vocations::display(VocationRole::bourrin, RPGMode::mythological).name);
   click(QStringLiteral("Continuer"));
-  ASSERT_EQ(view.model().step(), OnboardStep::demo);
+  ASSERT_EQ(view->model().step(), OnboardStep::demo);
+  EXPECT_EQ(view->dots()->current(), 4);
   click(QStringLiteral("Continuer"));
-  ASSERT_EQ(view.model().step(), OnboardStep::done);
+  ASSERT_EQ(view->model().step(), OnboardStep::done);
+  EXPECT_FALSE(view->dots()->parentWidget()->isVisibleTo(view.get()));
   EXPECT_EQ(buttonOf(QStringLiteral("Retour")), nullptr);
+  // The hero named on the way is greeted with the bar.
+  EXPECT_NE(current()->findChild<TovikBarView*>(), nullptr);
   click(QStringLiteral("Entrer dans l'aventure"));
   EXPECT_EQ(finished, 1);
+}
+
+TEST(ProgressDots, FourCapsulesFilledUpToTheCurrentOneWhichIsWide) {
+  using C = ProgressDots::Capsule;
+  EXPECT_EQ(ProgressDots::capsules(1, 4), (QList<C>{{22, true}, {14, false}, {14, false}, {14, false}}));
+  EXPECT_EQ(ProgressDots::capsules(3, 4), (QList<C>{{14, true}, {14, true}, {22, true}, {14, false}}));
+  EXPECT_EQ(ProgressDots::capsules(4, 4), (QList<C>{{14, true}, {14, true}, {14, true}, {22, true}}));
+}
+
+TEST_F(OnboardingViewTest, EachPermissionCardShowsItsStateAndWhatCanBeDone) {
+  struct Case {
+    const char* name;
+    bool folder;
+    bool server;
+    bool settingsProgram;
+    QStringList badges;
+    QStringList calendarButtons;
+    QStringList notificationButtons;
+    bool hint;
+  };
+  const QString grant = QStringLiteral("Autoriser");
+  const QString settings = QStringLiteral("Ouvrir Réglages");
+  const Case cases[] = {
+      {"nothing",
+       false,
+       false,
+       true,
+       {QStringLiteral("à accorder"), QStringLiteral("recommandé"), QStringLiteral("recommandé")},
+       {grant, settings},
+       {grant, settings},
+       true},
+      {"everything",
+       true,
+       true,
+       true,
+       {QStringLiteral("✓ accordée"), QStringLiteral("✓ accordée"), QStringLiteral("✓ accordée")},
+       {},
+       {},
+       false},
+      {"no settings program",
+       true,
+       false,
+       false,
+       {QStringLiteral("✓ accordée"), QStringLiteral("✓ accordée"), QStringLiteral("recommandé")},
+       {},
+       {grant},
+       false},
+  };
+  for (const Case& c : cases) {
+    calendars = storeAt(c.folder ? std::optional<QString>(calendarFolder()) : std::nullopt);
+    notifications.isPresent = c.server;
+    notificationSettingsInstalled = c.settingsProgram;
+    open();
+    walkTo(OnboardStep::permissions);
+    const QList<PermissionCard*> cards = current()->findChildren<PermissionCard*>();
+    ASSERT_EQ(cards.size(), 3) << c.name;
+    QStringList badges;
+    for (PermissionCard* card : cards)
+      badges.append(card->findChild<ThemedText*>(QStringLiteral("permission-badge"))->text());
+    EXPECT_EQ(badges, c.badges) << c.name;
+    const auto buttons = [](QWidget* card) {
+      QStringList out;
+      for (QAbstractButton* b : card->findChildren<QAbstractButton*>()) out.append(b->text());
+      return out;
+    };
+    EXPECT_EQ(buttons(cards[0]), c.calendarButtons) << c.name;
+    EXPECT_EQ(buttons(cards[2]), c.notificationButtons) << c.name;
+    EXPECT_EQ(current()->findChild<QWidget*>(QStringLiteral("permissions-hint"))->isVisibleTo(current()),
+              c.hint)
+        << c.name;
+    EXPECT_TRUE(buttonOf(QStringLiteral("Continuer"))->isEnabled());
+  }
+
+  // Both show up while the step is there: the cards follow within a second.
+  calendars = storeAt(calendarFolder());
+  QDir(calendarFolder()).removeRecursively();
+  notifications.isPresent = false;
+  notificationSettingsInstalled = true;
+  open();
+  walkTo(OnboardStep::permissions);
+  buttonOf(settings, current()->findChildren<PermissionCard*>().first())->click();
+  EXPECT_EQ(calendarSettingsOpened, 1);
+  QDir().mkpath(calendarFolder());
+  notifications.isPresent = true;
+  bed.scheduler.advance(std::chrono::seconds(1));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QStringList badges;
+  for (PermissionCard* card : current()->findChildren<PermissionCard*>())
+    badges.append(card->findChild<ThemedText*>(QStringLiteral("permission-badge"))->text());
+  EXPECT_EQ(badges, QStringList(3, QStringLiteral("✓ accordée")));
+  EXPECT_FALSE(current()->findChild<QWidget*>(QStringLiteral("permissions-hint"))->isVisibleTo(current()));
+}
+
+TEST_F(OnboardingViewTest, TheDemoForgesTheNextAppointmentOrASampleAndReplaysTheRevealOnANewMode) {
+  // 14:30 in Paris today; now is 10:00 there.
+  writeEvent(QStringLiteral("dentist"),
+             QStringLiteral("DTSTART:20250304T133000Z\r\nDTEND:20250304T143000Z\r\nSUMMARY:Dentiste\r\n"));
+  struct Case {
+    bool folder;
+    QString title;
+    QString timeLine;
+    QString sampleButton;
+  };
+  const Case cases[] = {
+      {true, QStringLiteral("Dentiste"), QStringLiteral("Aujourd'hui · 14:30"),
+       QStringLiteral("Voir un exemple")},
+      {false, QStringLiteral("Réunion d'équipe"), QStringLiteral("Ton agenda"),
+       QStringLiteral("Un autre exemple")},
+  };
+  for (const Case& c : cases) {
+    calendars = storeAt(c.folder ? std::optional<QString>(calendarFolder()) : std::nullopt);
+    OnboardingModel model(services(), actions());
+    model.setRpgMode(RPGMode::heroicPapa);
+    qint64 ms = 0;
+    AnimationTick tick([&ms] { return ms; });
+    DemoStep step(
+        model, tick, [] {}, [] {});
+    QSignalSpy forged(&step, &DemoStep::forged);
+    // Without calendar access the sample comes at once.
+    ASSERT_TRUE(step.forge().quest() || forged.wait());
+    const QStringList shown = textsIn(step.findChild<QWidget*>(QStringLiteral("demo-event")));
+    EXPECT_EQ(shown, (QStringList{c.title, c.timeLine})) << c.title.toStdString();
+    EXPECT_NE(buttonOf(c.sampleButton, &step), nullptr) << c.sampleButton.toStdString();
+    EXPECT_EQ(step.questCard()->reveal(), 0);
+
+    // The reveal springs after a short wait.
+    ms = DemoStep::kRevealDelayMs;
+    tick.advance();
+    EXPECT_EQ(step.questCard()->reveal(), 0);
+    ms += 5000;
+    tick.advance();
+    EXPECT_TRUE(step.revealed());
+    EXPECT_EQ(step.questCard()->reveal(), 1);
+
+    // Another mode: the same appointment forged again, hidden then revealed.
+    const QString before = step.questCard()->quest().name;
+    model.setRpgMode(RPGMode::donjon);
+    EXPECT_FALSE(step.revealed());
+    EXPECT_EQ(step.questCard()->reveal(), 0);
+    EXPECT_EQ(step.forge().event()->title, c.title);
+    EXPECT_EQ(step.forge().quest()->id,
+              QuestEngine::eventToQuest(*step.forge().event(), RPGMode::donjon, bed.clock.timeZone()).id);
+    ms += 5000;
+    tick.advance();
+    EXPECT_TRUE(step.revealed());
+
+    // The die: the second sample, whatever was shown.
+    step.reroll();
+    EXPECT_EQ(step.forge().event()->id, QStringLiteral("preview_1"));
+    EXPECT_EQ(textsIn(step.findChild<QWidget*>(QStringLiteral("demo-event"))).last(),
+              QStringLiteral("Ton agenda"));
+    EXPECT_NE(buttonOf(QStringLiteral("Un autre exemple"), &step), nullptr);
+  }
+}
+
+TEST_F(OnboardingViewTest, TheLastStepGreetsOrShowsTheEmblemAndSwitchesStartingAtLogin) {
+  struct Case {
+    bool named;
+    bool enabled;
+    bool failing;
+    const char* greeting;
+    bool checkedAfterClick;
+  };
+  const Case cases[] = {
+      {false, false, false, "done-new", true},
+      {false, false, true, "done-new", false},
+      {true, true, false, "done-joined", false},  // last: the store keeps the name
+  };
+  for (const Case& c : cases) {
+    loginItem = MemoryLoginItem(c.enabled);
+    if (c.failing) loginItem.failWith(QStringLiteral("read-only"));
+    OnboardingModel model(services(), actions());
+    int started = 0;
+    DoneStep step(model, [&started] { ++started; });
+    EXPECT_NE(step.findChild<QWidget*>(QStringLiteral("done-new")), nullptr);
+    if (c.named) {
+      // The greeting follows the store.
+      character.setName(QStringLiteral("Aria"));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_NE(step.findChild<QWidget*>(QString::fromLatin1(c.greeting)), nullptr) << c.greeting;
+    EXPECT_EQ(step.findChild<TovikBarView*>() != nullptr, c.named);
+    QCheckBox* toggle = step.launchAtLogin();
+    EXPECT_EQ(toggle->isChecked(), c.enabled);
+    toggle->click();
+    EXPECT_EQ(toggle->isChecked(), c.checkedAfterClick);
+    EXPECT_EQ(loginItem.isEnabled(), c.checkedAfterClick);
+    buttonOf(QStringLiteral("Entrer dans l'aventure"), &step)->click();
+    EXPECT_EQ(started, 1);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// quest-card-shot light|dark card|threat|xp|companions OUTPUT.png: the quest
-// card in read mode with every block, or its top with the threat scale, the
-// XP calculation or the companions open under their chip, drawn into a PNG.
+// quest-card-shot light|dark card|threat|xp|companions OUTPUT.png [en]: the
+// quest card in read mode with every block, or its top with the threat scale,
+// the XP calculation or the companions open under their chip, drawn into a
+// PNG, in French or, with "en", in English.
 //
 // The app fills the card's attendees, XP breakdown and answers from the
 // store only later; here the card gets them directly, with a calendar, a
@@ -25,6 +26,7 @@
 #include "location/fake_location_service.h"
 #include "platform/url_opener/recording_url_opener.h"
 #include "rules/calendar/time_travel_keys.h"
+#include "rules/core/loc.h"
 #include "rules/quest/quest_breakdown.h"
 #include "rules/quest/quest_engine.h"
 #include "services/http/fake_page_title_source.h"
@@ -91,7 +93,7 @@ QuestCardInputs inputs(QuestStore& store, const QTimeZone& zone) {
   in.location = event.location;
   in.notes = event.notes;
   in.reminderMinutes = 15;
-  in.recurrenceLabel = QStringLiteral("Toutes les semaines");
+  in.recurrenceLabel = Loc::string("questCard.recurrence.weekly", "Toutes les semaines");
   in.participants = event.attendees;
   in.ownAddresses = {QStringLiteral("moi@kelvara.example")};
   in.occurrence = StoreEvent{};
@@ -134,13 +136,17 @@ int main(int argc, char** argv) {
   const QHash<QString, ChipHover> popovers = {{QStringLiteral("threat"), ChipHover::threat},
                                               {QStringLiteral("xp"), ChipHover::xp},
                                               {QStringLiteral("companions"), ChipHover::companions}};
-  if (args.size() != 4 || (args.at(1) != QLatin1String("light") && args.at(1) != QLatin1String("dark")) ||
+  const bool english = args.size() == 5 && args.at(4) == QLatin1String("en");
+  if ((args.size() != 4 && !english) ||
+      (args.at(1) != QLatin1String("light") && args.at(1) != QLatin1String("dark")) ||
       (args.at(2) != QLatin1String("card") && !popovers.contains(args.at(2)))) {
-    qWarning("usage: quest-card-shot light|dark card|threat|xp|companions OUTPUT.png");
+    qWarning("usage: quest-card-shot light|dark card|threat|xp|companions OUTPUT.png [en]");
     return 1;
   }
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  if (english) Loc::setAppLanguage(QStringLiteral("en"));
+  QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                              : QLocale(QLocale::French, QLocale::France));
   Theme::registerFontsIfNeeded();
   QApplication::setPalette(
       Theme::palette(args.at(1) == QLatin1String("dark") ? Appearance::dark : Appearance::light));

@@ -13,6 +13,7 @@
 #include "platform/clock/manual_clock.h"
 #include "platform/keychain/memory_keychain.h"
 #include "platform/preferences/memory_preferences.h"
+#include "platform/testing/log_capture.h"
 #include "platform/url_opener/recording_url_opener.h"
 #include "rules/core/json.h"
 #include "services/backend/backend_http_error.h"
@@ -30,22 +31,6 @@ class RefusingKeychain : public MemoryKeychain {
     return MemoryKeychain::set(value, key);
   }
   QSet<QString> refused;
-};
-
-// Every message Qt would print, kept while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    lines_ = {};
-    previous_ = qInstallMessageHandler(&LogCapture::keep);
-  }
-  ~LogCapture() { qInstallMessageHandler(previous_); }
-  static const QStringList& lines() { return lines_; }
-
- private:
-  static void keep(QtMsgType, const QMessageLogContext&, const QString& message) { lines_.append(message); }
-  static inline QStringList lines_;
-  QtMessageHandler previous_ = nullptr;
 };
 
 struct LinearStoreTestBed {

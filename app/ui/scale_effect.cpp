@@ -1,0 +1,38 @@
+#include "app/ui/scale_effect.h"
+
+#include <QPainter>
+
+ScaleEffect::ScaleEffect(QObject* parent) : QGraphicsEffect(parent) {}
+
+void ScaleEffect::setScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  updateBoundingRect();
+  update();
+}
+
+QRectF ScaleEffect::boundingRectFor(const QRectF& rect) const {
+  if (scale_ <= 1) return rect;
+  const QPointF c = rect.center();
+  return QRectF(c.x() - rect.width() * scale_ / 2, c.y() - rect.height() * scale_ / 2, rect.width() * scale_,
+                rect.height() * scale_)
+      .toAlignedRect();
+}
+
+void ScaleEffect::draw(QPainter* painter) {
+  if (scale_ == 1) {
+    drawSource(painter);
+    return;
+  }
+  QPoint offset;
+  const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+  if (pixmap.isNull()) return;
+  const QPointF centre = sourceBoundingRect(Qt::LogicalCoordinates).center();
+  painter->save();
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter->translate(centre);
+  painter->scale(scale_, scale_);
+  painter->translate(-centre);
+  painter->drawPixmap(offset, pixmap);
+  painter->restore();
+}

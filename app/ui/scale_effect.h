@@ -1,0 +1,23 @@
+#pragma once
+// Draws a widget (and its children) scaled about its centre, for a short
+// pulse: the layouts keep the widget's own size while it grows or shrinks on
+// screen. At scale 1 the widget is drawn as usual.
+
+#include <QGraphicsEffect>
+
+class ScaleEffect : public QGraphicsEffect {
+  Q_OBJECT
+
+ public:
+  explicit ScaleEffect(QObject* parent = nullptr);
+
+  double scale() const { return scale_; }
+  void setScale(double scale);
+
+ protected:
+  QRectF boundingRectFor(const QRectF& rect) const override;
+  void draw(QPainter* painter) override;
+
+ private:
+  double scale_ = 1;
+};
