@@ -565,6 +565,19 @@ class QuestStore : public QObject {
   void coalescedReload();
   // With `keepCache` the quests forged before stay known for the next load.
   void publishForged(const DayEvents& events, bool keepCache);
+  // The quests of a window, in start order, and those known after it.
+  struct ForgedWindow {
+    QList<Quest> timed;
+    QList<Quest> allDay;
+    QHash<QuestEngine::InputSignature, Quest> cache;
+  };
+  // The events' quests, taken from `known` or forged; with `keepCache` the
+  // cache after them holds `known` too. Any thread.
+  static ForgedWindow forgeWindow(const DayEvents& events, QHash<QuestEngine::InputSignature, Quest> known,
+                                  bool keepCache, RPGMode mode, const QTimeZone& zone);
+  // The same on a worker, in this thread's language, from the quests known now.
+  QFuture<ForgedWindow> forgeOffMain(const DayEvents& events);
+  void publish(ForgedWindow forged);
   // The quests of the events at `which` (all of them without), forged side
   // by side in the calling thread's language, equal texts sharing one copy.
   // The events' signatures in the mode and zone (and the calling thread's

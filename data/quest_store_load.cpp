@@ -196,28 +196,28 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
     if (auto event = item.asCalendarDayEvent(zone)) converted.append(*event);
 
   DayEvents events;
+  QuestSource source = QuestSource::agenda;
+  QString line;
   const bool nothingLocal = local.timed.isEmpty() && local.allDay.isEmpty();
   if (converted.isEmpty() && (!granted || nothingLocal)) {
-    const QuestSource demo = granted ? QuestSource::emptyDay : QuestSource::denied;
+    source = granted ? QuestSource::emptyDay : QuestSource::denied;
     const QList<DayEvent> mock = mockEvents(clock_.now(), zone);
     events = splitByAllDay(mock);
-    setSource(demo);
     // Without a calendar folder nothing was refused: there is nothing yet.
     const QString status =
-        demo == QuestSource::emptyDay
+        source == QuestSource::emptyDay
             ? Loc::string("questStore.status.emptyDay", "Agenda vide — aperçu (%lld quêtes démo)")
         : calendarStore_.hasCalendarFolder()
             ? Loc::string("questStore.status.denied", "Accès calendrier refusé — aperçu (%lld quêtes démo)")
             : Loc::string("questStore.status.noFolder",
                           "Aucun dossier de calendriers — aperçu (%lld quêtes démo)");
-    setStatusLine(Format::format(status, {qint64(mock.size())}));
+    line = Format::format(status, {qint64(mock.size())});
   } else {
-    setSource(QuestSource::agenda);
     auto [kept, remaining] = reconciledLocal(local, items, zone);
     tombstones_ = remaining;
     events = splitByAllDay(kept);
-    QString line = Format::format(Loc::string("questStore.status.agenda", "%@ — %lld quêtes de ton agenda"),
-                                  {label, qint64(kept.size())});
+    line = Format::format(Loc::string("questStore.status.agenda", "%@ — %lld quêtes de ton agenda"),
+                          {label, qint64(kept.size())});
     if (local.crowdedSeries == 1) {
       line += Loc::string("questStore.status.crowdedOne",
                           " · une série qui se répète trop n'est montrée qu'une fois");
@@ -226,14 +226,20 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
                                          " · %lld séries qui se répètent trop ne sont montrées qu'une fois"),
                              {qint64(local.crowdedSeries)});
     }
-    setStatusLine(line);
   }
 
+  // A window holds tens of thousands of quests: they are forged off the
+  // interface thread, which keeps turning pages meanwhile.
+  QFuture<ForgedWindow> forging = forgeOffMain(events);
+  ForgedWindow forged = co_await forging;
+  if (!self) co_return;
+  setSource(source);
+  setStatusLine(line);
   rawEvents_.clear();
   for (const DayEvent& e : events.timed) putRawEvent(e);
   for (const DayEvent& e : events.allDay) putRawEvent(e);
   publishedInterval_ = interval;
-  publishForged(events, false);
+  publish(std::move(forged));
   // The window replaced held thousands of quests and events.
   FreeMemory::release();
 
@@ -272,13 +278,32 @@ bool QuestStore::showFirst(const DateInterval& first, const DayEvents& local) {
 }
 
 void QuestStore::publishForged(const DayEvents& events, bool keepCache) {
+  publish(forgeWindow(events, std::exchange(questCache_, {}), keepCache, syncedMode(), clock_.timeZone()));
+}
+
+QFuture<QuestStore::ForgedWindow> QuestStore::forgeOffMain(const DayEvents& events) {
   const RPGMode mode = syncedMode();
   const QTimeZone zone = clock_.timeZone();
+  const std::optional<QString> language = Loc::currentLanguage();
+  return QtConcurrent::run([events, known = questCache_, mode, zone, language] {
+    Loc::LanguageScope scope(language);
+    return forgeWindow(events, known, false, mode, zone);
+  });
+}
+
+void QuestStore::publish(ForgedWindow forged) {
+  setQuests(forged.timed);
+  setAllDayQuests(forged.allDay);
+  questCache_ = std::move(forged.cache);
+}
+
+QuestStore::ForgedWindow QuestStore::forgeWindow(const DayEvents& events, ForgedQuests known, bool keepCache,
+                                                 RPGMode mode, const QTimeZone& zone) {
   const QList<DayEvent> all = events.timed + events.allDay;
   const QList<QuestEngine::InputSignature> signatures = signaturesOf(all, mode, zone);
   QList<qsizetype> unknown;
   for (qsizetype i = 0; i < all.size(); ++i) {
-    if (!questCache_.contains(signatures.at(i))) unknown.append(i);
+    if (!known.contains(signatures.at(i))) unknown.append(i);
   }
   // A week can hold hundreds of new events (or all of them after a change of
   // mode).
@@ -286,25 +311,21 @@ void QuestStore::publishForged(const DayEvents& events, bool keepCache) {
 
   // A first week adds to the quests known (in place: a window's worth of
   // quests is never copied for it); a whole window keeps its own.
-  QHash<QuestEngine::InputSignature, Quest> known = std::exchange(questCache_, {});
-  QHash<QuestEngine::InputSignature, Quest> cache;
-  if (keepCache) cache = std::move(known);
-  const QHash<QuestEngine::InputSignature, Quest>& previous = keepCache ? cache : known;
-  cache.reserve(cache.size() + all.size());
-  QList<Quest> timed, allDay;
+  ForgedWindow out;
+  if (keepCache) out.cache = std::move(known);
+  const ForgedQuests& previous = keepCache ? out.cache : known;
+  out.cache.reserve(out.cache.size() + all.size());
   qsizetype next = 0;
   for (qsizetype i = 0; i < all.size(); ++i) {
     const bool isNew = next < unknown.size() && unknown.at(next) == i;
     const Quest quest = isNew ? forged.at(next++) : previous.value(signatures.at(i));
-    cache.insert(signatures.at(i), quest);
-    (i < events.timed.size() ? timed : allDay).append(quest);
+    out.cache.insert(signatures.at(i), quest);
+    (i < events.timed.size() ? out.timed : out.allDay).append(quest);
   }
   const auto byStart = [](const Quest& a, const Quest& b) { return a.startDate < b.startDate; };
-  std::stable_sort(timed.begin(), timed.end(), byStart);
-  std::stable_sort(allDay.begin(), allDay.end(), byStart);
-  setQuests(timed);
-  setAllDayQuests(allDay);
-  questCache_ = std::move(cache);
+  std::stable_sort(out.timed.begin(), out.timed.end(), byStart);
+  std::stable_sort(out.allDay.begin(), out.allDay.end(), byStart);
+  return out;
 }
 
 QList<QuestEngine::InputSignature> QuestStore::signaturesOf(const QList<DayEvent>& events, RPGMode mode,
