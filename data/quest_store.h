@@ -137,6 +137,9 @@ class QuestStore : public QObject {
   IntegrationSources& integrations() const { return integrations_; }
   // The preferences the store reads (reminder offsets, calendar sets...).
   const Preferences& preferences() const { return preferences_; }
+  // The service that answers the invitations the user received; none where
+  // none is wired.
+  InviteRSVPService* invitationAnswers() const { return invitationAnswers_; }
 
   // Published state.
   QList<Quest> quests() const { return quests_; }

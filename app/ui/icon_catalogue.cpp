@@ -104,6 +104,10 @@ constexpr Entry kEntries[] = {
     {"briefcase", "briefcase", false},
     {"hand.raised", "hand", false},
     {"envelope", "mail", false},
+    // The invitation waiting for an answer, and the seal once answered
+    // (drawn as an outline, as xmark.circle.fill).
+    {"envelope.badge", "mail-dot", false},
+    {"checkmark.seal.fill", "badge-check", false},
     {"bell.badge", "bell-dot", false},
     {"chevron.up.chevron.down", "chevrons-up-down", false},
     {"ticket.fill", "ticket", true},

@@ -5,6 +5,7 @@
 
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
+#include "calendar/card/busy_mark.h"
 
 namespace {
 
@@ -29,6 +30,12 @@ FilledCardButton::FilledCardButton(const QString& title, QString leadingSymbol, 
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+void FilledCardButton::setBusy(std::optional<qreal> degrees) {
+  if (busy_ == degrees) return;
+  busy_ = degrees;
+  update();
+}
+
 int FilledCardButton::trailingRoom() const { return trailing_.isEmpty() ? 0 : kSpacing + kTrailingSide; }
 
 QSize FilledCardButton::sizeHint() const {
@@ -44,6 +51,7 @@ QSize FilledCardButton::minimumSizeHint() const {
 void FilledCardButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
+  if (!isEnabled()) p.setOpacity(0.55);
   const QRectF r = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
   QColor fill = Theme::color(tint_, this);
   if (isDown()) fill = fill.darker(112);
@@ -54,7 +62,11 @@ void FilledCardButton::paintEvent(QPaintEvent*) {
   const QColor fore = Theme::color(Theme::onAccentText, this);
   const qreal mid = height() / 2.0;
   qreal x = kPadX;
-  IconCatalogue::paint(p, QRectF(x, mid - kLeadingSide / 2.0, kLeadingSide, kLeadingSide), leading_, fore);
+  const QRectF leading(x, mid - kLeadingSide / 2.0, kLeadingSide, kLeadingSide);
+  if (busy_)
+    BusyMark::paint(p, leading, fore, *busy_);
+  else
+    IconCatalogue::paint(p, leading, leading_, fore);
   x += kLeadingSide + kSpacing;
   const qreal trailingX = width() - kPadX - kTrailingSide;
   if (!trailing_.isEmpty())

@@ -15,6 +15,8 @@
 #include "app/ui/themed_text.h"
 #include "calendar/card/action_button.h"
 #include "calendar/card/action_row.h"
+#include "calendar/card/app_invitees_model.h"
+#include "calendar/card/app_invitees_section.h"
 #include "calendar/card/card_popovers.h"
 #include "calendar/card/card_rows.h"
 #include "calendar/card/chips_row.h"
@@ -23,6 +25,8 @@
 #include "calendar/card/link_block.h"
 #include "calendar/card/location_block.h"
 #include "calendar/card/note_images_block.h"
+#include "calendar/card/pending_invite_block.h"
+#include "calendar/card/pending_invite_model.h"
 #include "calendar/card/quest_card_question.h"
 #include "calendar/card/quest_edit_form.h"
 #include "data/quest_store.h"
@@ -44,6 +48,12 @@ class Band : public QWidget {
   ColorPair fill_;
 };
 
+QCoro::Task<> refreshAnswers(QPointer<QuestStore> store, Quest quest) {
+  if (!store) co_return;
+  QCoro::Task<> refreshing = store->refreshRSVP(quest, true);
+  co_await refreshing;
+}
+
 }  // namespace
 
 QuestCard::QuestCard(QuestStore& store, Preferences& preferences, QTimeZone zone,
@@ -52,7 +62,8 @@ QuestCard::QuestCard(QuestStore& store, Preferences& preferences, QTimeZone zone
       store_(store),
       preferences_(preferences),
       zone_(std::move(zone)),
-      now_(std::move(now)) {
+      now_(std::move(now)),
+      rsvpRefresh_(new RSVPRefresh(this)) {
   setObjectName(QStringLiteral("questCard"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -60,6 +71,16 @@ QuestCard::QuestCard(QuestStore& store, Preferences& preferences, QTimeZone zone
   connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
     if ((key == TimeTravelKeys::enabled || key == TimeTravelKeys::zones) && !editing_) rebuild();
   });
+  connect(&store_, &QuestStore::invitationsChanged, this, &QuestCard::takeInvitationAnswers);
+}
+
+void QuestCard::takeInvitationAnswers() {
+  // The answers reach the shown quest's list as soon as they are fetched.
+  if (!inputs_ || inputs_->isCreate || editing_) return;
+  QList<RSVPEntry> entries = store_.appInviteEntries(inputs_->quest);
+  if (entries == inputs_->appInvitees) return;
+  inputs_->appInvitees = std::move(entries);
+  rebuild();
 }
 
 const std::optional<Quest> QuestCard::quest() const {
@@ -93,6 +114,11 @@ void QuestCard::setOnShare(std::function<void(const Quest&)> onShare) {
   if (!editing_ && inputs_) rebuild();
 }
 
+void QuestCard::setOnAccept(std::function<void(const Quest&)> onAccept) {
+  onAccept_ = std::move(onAccept);
+  if (!editing_ && inputs_ && inputs_->needsResponse) rebuild();
+}
+
 std::function<void()> QuestCard::onAccept() const {
   if (!inputs_ || inputs_->isCreate || !onAccept_) return {};
   return [accept = onAccept_, quest = inputs_->quest] { accept(quest); };
@@ -103,12 +129,10 @@ std::function<void()> QuestCard::onShare() const {
   return [share = onShare_, quest = inputs_->quest] { share(quest); };
 }
 
-std::function<void()> QuestCard::onRefreshRSVP() const {
+std::function<QCoro::Task<>()> QuestCard::onRefreshRSVP() const {
   if (!inputs_ || inputs_->isCreate || inputs_->appInvitees.isEmpty()) return {};
   QPointer<QuestStore> store(&store_);
-  return [store, quest = inputs_->quest] {
-    if (store) store->refreshRSVP(quest, true);
-  };
+  return [store, quest = inputs_->quest] { return refreshAnswers(store, quest); };
 }
 
 void QuestCard::clear() {
@@ -170,8 +194,11 @@ void QuestCard::buildReadBlocks(QVBoxLayout* column, const CardReading& reading)
   for (CardBlock block : QuestCardModel::readBlocks(*inputs_, reading, bool(onShare_))) {
     switch (block) {
       case CardBlock::pendingInvite:
+        buildPendingInvite(column);
+        break;
       case CardBlock::appInvitees:
-        // Drawn by the invitation sections, which take these places.
+        rsvpRefresh_->setAction(onRefreshRSVP());
+        column->addWidget(new AppInviteesSection(inputs_->appInvitees, *rsvpRefresh_, tick_, body_));
         break;
       case CardBlock::location:
         buildLocationBlock(column);
@@ -193,6 +220,14 @@ void QuestCard::buildReadBlocks(QVBoxLayout* column, const CardReading& reading)
         break;
     }
   }
+}
+
+void QuestCard::buildPendingInvite(QVBoxLayout* column) {
+  if (!pendingModel_) {
+    pendingModel_ = new PendingInviteModel(store_, store_.invitationAnswers(), this);
+  }
+  pendingModel_->show(inputs_->quest, inputs_->occurrence);
+  column->addWidget(new PendingInviteBlock(*pendingModel_, onAccept(), tick_, body_));
 }
 
 QWidget* QuestCard::linearButton(const QUrl& url) {
@@ -372,8 +407,10 @@ void QuestCard::rebuild() {
     body_->deleteLater();
   }
   saveButton_ = nullptr;
-  // The place block goes with the read mode or the place.
+  // The place block goes with the read mode or the place, the pending
+  // block's states with the block.
   if (!placeInputs()) delete placeModel_;
+  if (!inputs_ || editing_ || !inputs_->needsResponse) delete pendingModel_;
   if (!inputs_) return;
   body_ = new QWidget(this);
   auto* column = new QVBoxLayout(body_);

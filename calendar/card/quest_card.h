@@ -23,13 +23,16 @@
 #include "app/link_services.h"
 #include "app/place_services.h"
 #include "calendar/card/location_block_model.h"
+#include "calendar/card/pending_invite_model.h"
 #include "calendar/card/quest_card_model.h"
 #include "calendar/card/quest_edit_form.h"
 #include "calendar/screen/week_calendar_state.h"
 #include "data/quest_store.h"
 
+class AnimationTick;
 class Preferences;
 class QBoxLayout;
+class RSVPRefresh;
 class QVBoxLayout;
 
 class QuestCard : public QWidget {
@@ -54,15 +57,16 @@ class QuestCard : public QWidget {
   void setOnDelete(std::function<void(const Quest&)> onDelete);
   // Shares a card of the quest; without it, the card has no share button.
   void setOnShare(std::function<void(const Quest&)> onShare);
-  // Answers the shown quest's invitation (the host's acceptInCalendar).
-  void setOnAccept(std::function<void(const Quest&)> onAccept) { onAccept_ = std::move(onAccept); }
+  // Answers the shown quest's invitation the host's way (its own week view):
+  // the invitation block offers it when the card cannot answer in place.
+  void setOnAccept(std::function<void(const Quest&)> onAccept);
   // What the card's buttons call for the shown quest, bound to it as it was
   // shown; empty without a shown quest (or a host that gave none). The
   // invitees' answers are fetched again on demand, without the 60-second
   // skip, only when this app sent an invitation for the quest.
   std::function<void()> onAccept() const;
   std::function<void()> onShare() const;
-  std::function<void()> onRefreshRSVP() const;
+  std::function<QCoro::Task<>()> onRefreshRSVP() const;
   // Nothing shown.
   void clear();
   // The shown quest's form opened or closed from outside (the screen's edit
@@ -87,8 +91,13 @@ class QuestCard : public QWidget {
   // task answers the new quest's id, or none when nothing was created.
   using CreationFollower = std::function<void(QCoro::Task<std::optional<QString>>)>;
   void setCreationFollower(CreationFollower follower) { creationFollower_ = std::move(follower); }
+  // The frames the card's busy marks and refresh arrow turn with; without
+  // it they stand still. It must outlive the card.
+  void setAnimationTick(AnimationTick* tick) { tick_ = tick; }
   // The place block's model while the block shows.
   LocationBlockModel* placeModel() const { return placeModel_; }
+  // The pending invitation's model while its block shows.
+  PendingInviteModel* pendingInviteModel() const { return pendingModel_; }
 
   bool isEditing() const { return editing_; }
   bool isDirty() const { return dirty_; }
@@ -120,6 +129,8 @@ class QuestCard : public QWidget {
   void buildHeader(QVBoxLayout* column);
   void buildReadRows(QVBoxLayout* column, const CardReading& reading);
   void buildLocationBlock(QVBoxLayout* column);
+  void buildPendingInvite(QVBoxLayout* column);
+  void takeInvitationAnswers();
   void buildReadBlocks(QVBoxLayout* column, const CardReading& reading);
   QWidget* linearButton(const QUrl& url);
   QWidget* shareButton();
@@ -167,4 +178,9 @@ class QuestCard : public QWidget {
   // Lives while the block shows the same place, start and GEO; its
   // resolution stops with it.
   QPointer<LocationBlockModel> placeModel_;
+  // Lives while the pending block shows: its states belong to the occurrence
+  // shown, not to one drawing of the card.
+  QPointer<PendingInviteModel> pendingModel_;
+  RSVPRefresh* rsvpRefresh_;
+  AnimationTick* tick_ = nullptr;
 };

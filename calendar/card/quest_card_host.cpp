@@ -196,6 +196,7 @@ void QuestCardHost::syncFloating() {
   card->setPlaceServices(places_);
   card->setLinkServices(links_);
   card->setEditServices(edit_);
+  card->setAnimationTick(tick_);
   follow(card);
   frame->setWidget(card);
   if (editor)
@@ -258,6 +259,12 @@ void QuestCardHost::setEditServices(QuestEditServices services) {
   edit_ = services;
   if (panel_) panel_->card()->setEditServices(services);
   if (floating_) floating_->setEditServices(services);
+}
+
+void QuestCardHost::setAnimationTick(AnimationTick* tick) {
+  tick_ = tick;
+  if (panel_) panel_->card()->setAnimationTick(tick);
+  if (floating_) floating_->setAnimationTick(tick);
 }
 
 void QuestCardHost::setLinkServices(const LinkServices* services) {

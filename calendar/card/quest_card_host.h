@@ -16,6 +16,7 @@
 #include "calendar/card/quest_edit_form.h"
 #include "rules/quest/quest.h"
 
+class AnimationTick;
 class InspectorPanel;
 struct LinkServices;
 struct PlaceServices;
@@ -48,6 +49,8 @@ class QuestCardHost : public QObject {
                         std::function<void(const Quest&)> onShare);
   // The same for the edit form (invitation registry, address book).
   void setEditServices(QuestEditServices services);
+  // The frames the cards' busy marks turn with; it must outlive the host.
+  void setAnimationTick(AnimationTick* tick);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,6 +83,7 @@ class QuestCardHost : public QObject {
   QUuid askedSelect_;  // the held click the discard question is shown for
   const PlaceServices* places_ = nullptr;
   const LinkServices* links_ = nullptr;
+  AnimationTick* tick_ = nullptr;
   std::function<void(const Quest&)> onAccept_;
   std::function<void(const Quest&)> onShare_;
   // The quest whose answers were asked for while its detail shows.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/overlay_host.h"
+#include "app/ui/themed_text.h"
 #include "calendar/card/inspector_panel.h"
 #include "calendar/card/quest_card.h"
 #include "calendar/card/quest_card_host.h"
@@ -96,9 +97,18 @@ TEST_F(DetailAnswers, ARecentFetchIsNotRepeatedButTheCardsRefreshIsForced) {
   EXPECT_TRUE(relay.fetches.isEmpty());
   QuestCard* card = panel->card();
   ASSERT_TRUE(card->onRefreshRSVP());
+  // The answer fetched reaches the card's list at once.
+  RSVPEntry ann;
+  ann.email = QStringLiteral("ann@example.org");
+  ann.status = RSVPStatus::accepted;
+  relay.answers.insert(QStringLiteral("ua"), RSVPRecord{QStringLiteral("ua"), 0, {ann}});
   card->onRefreshRSVP()();
   settle();
   EXPECT_EQ(relay.fetches, QStringList{"ua"});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the list drawn before
+  const auto* answer = card->findChild<ThemedText*>(QStringLiteral("questCard.inviteeAnswer"));
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->text(), QStringLiteral("a accepté"));
 
   // Without an invitation sent by this app there is nothing to refresh; the
   // answer and the share are there for every quest, bound to it.

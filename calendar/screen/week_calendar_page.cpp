@@ -144,6 +144,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   // The inspector slides in from the trailing edge while it fades.
   inspector->setVisible(state_->showInspector());
   cardHost_->setPanelSlid(true);
+  cardHost_->setAnimationTick(tick_);
   auto* inspectorSlide = new PanelSlide(*inspector, inspector->maximumWidth(), 200, true, *tick_, this);
   connect(state_, &WeekCalendarState::panelsChanged, inspectorSlide,
           [this, inspectorSlide] { inspectorSlide->setShown(state_->showInspector()); });

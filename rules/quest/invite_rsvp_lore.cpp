@@ -55,7 +55,7 @@ QString declinedConfirmed() {
 }
 QString failed() {
   return Loc::string("invitersvp.confirm.failed",
-                     "⚠️ Le sceau a résisté. Ouvre Calendrier pour répondre.");
+                     "⚠️ Le sceau a résisté. Réponds depuis ton calendrier.");
 }
 
 }  // namespace InviteRSVPLore
