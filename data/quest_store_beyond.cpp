@@ -21,6 +21,8 @@ constexpr qsizetype kRun = 256;  // events handled side by side in runs of this 
 
 QList<DayEvent> reconciled(const QList<DayEvent>& local, const QList<IntegrationPipelineItem>& items,
                            const QTimeZone& zone) {
+  // Without items nothing joins or merges: the files' events as they are.
+  if (items.isEmpty()) return local;
   const auto snapshot = CalendarEventCoordinator::reconcile(local, items, zone);
   QList<DayEvent> out;
   out.reserve(snapshot.occurrences.size());
