@@ -29,8 +29,8 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const QStringList args = app.arguments();
-  if (!takeLook(args, 4, "integrations-settings-shot light|dark SCRIPT OUTPUT.png")) return 1;
+  const QStringList args = takeLanguage(app.arguments());
+  if (!takeLook(args, 4, "integrations-settings-shot light|dark SCRIPT OUTPUT.png [en]")) return 1;
 
   BackendStandin standin;
   if (!serveScript(standin, args.at(2))) return 1;
