@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
 
   auto* model = new IntegrationsSettingsModel(
       {linear, todoist, notion, google, microsoft, asana, pipeline, preferences, clock}, vault,
-      [] { return QString(); }, QLocale(QStringLiteral("fr_FR")));
+      [] { return QString(); }, QLocale());
   IntegrationsSettingsTab tab(model);
   tab.resize(SettingsView::kWidth, SettingsView::kHeight);
   // The work showing the tab starts, run to its end before the picture.

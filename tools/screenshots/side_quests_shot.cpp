@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
   WeekCalendarState state(clock.now(), paris);
   SideQuestsModel model({reminders, vault, todoist, pipeline, linear, tovik, quests},
                         {preferences, scheduler, clock, cues, opener, [] { return QString(); }, [] {},
-                         [] { return QUuid::createUuid(); }, QStringLiteral("fr")},
+                         [] { return QUuid::createUuid(); }, Loc::currentLanguage()},
                         state);
   QCoro::waitFor(todoist.refresh(true));
   QCoro::waitFor(pipeline.refresh(true));
