@@ -3,10 +3,8 @@
 // day, and the request to show a quest on its day.
 #include <QCoroFuture>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <numeric>
 
 #include "data/quest_store.h"
 #include "rules/calendar/calendar_event_coordinator.h"
@@ -48,21 +46,33 @@ DateInterval QuestStore::agendaRange(const QDateTime& from, qint64 days, const Q
 QuestStore::AgendaFind QuestStore::findAgenda(EventStore& store, const DateInterval& range,
                                               const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
                                               bool readFiles, const QList<IntegrationPipelineItem>& items,
-                                              RPGMode mode, const QTimeZone& zone) {
+                                              RPGMode mode, const QTimeZone& zone,
+                                              const QList<ForgedQuests>& known) {
   const QList<DayEvent> local =
       readFiles ? visibleEvents(store, range, hidden, ownAddresses) : QList<DayEvent>();
   AgendaFind out;
   out.events = reconciled(local, items, zone);
-  // Every event is forged anew (a page of weeks holds hundreds), side by
-  // side, each in the caller's language.
-  const std::optional<QString> language = Loc::currentLanguage();
+  // A page of weeks holds thousands of events: those of the loaded window
+  // or of the last page are forged already.
+  const QList<QuestEngine::InputSignature> signatures = signaturesOf(out.events, mode, zone);
   QList<Quest> quests(out.events.size());
-  QList<qsizetype> indices(out.events.size());
-  std::iota(indices.begin(), indices.end(), 0);
-  QtConcurrent::blockingMap(indices, [&](qsizetype i) {
-    Loc::LanguageScope scope(language);
-    quests[i] = QuestEngine::eventToQuest(out.events.at(i), mode, zone);
-  });
+  QList<qsizetype> unknown;
+  for (qsizetype i = 0; i < out.events.size(); ++i) {
+    const auto forgedBefore = [&]() -> const Quest* {
+      for (const ForgedQuests& quests : known)
+        if (const auto it = quests.constFind(signatures.at(i)); it != quests.cend()) return &*it;
+      return nullptr;
+    }();
+    if (forgedBefore) {
+      quests[i] = *forgedBefore;
+    } else {
+      unknown.append(i);
+    }
+  }
+  const QList<Quest> forged = forgeSideBySide(out.events, &unknown, mode, zone);
+  for (qsizetype k = 0; k < unknown.size(); ++k) quests[unknown.at(k)] = forged.at(k);
+  out.quests.reserve(quests.size());
+  for (qsizetype i = 0; i < quests.size(); ++i) out.quests.insert(signatures.at(i), quests.at(i));
   out.items.reserve(out.events.size());
   for (qsizetype i = 0; i < out.events.size(); ++i) {
     const DayEvent& event = out.events.at(i);
@@ -84,12 +94,14 @@ QCoro::Task<QList<QuestStore::AgendaItem>> QuestStore::agenda(QDateTime from, qi
   const QList<IntegrationPipelineItem> items = integrations_.calendarItems(range, hidden);
   const RPGMode mode = syncedMode();
   const std::optional<QString> language = Loc::currentLanguage();
+  const QList<ForgedQuests> known{questCache_, agendaQuests_};
   auto found = std::make_shared<AgendaFind>();
   QCoro::Task<bool> reading = readOffMain([=] {
     Loc::LanguageScope scope(language);
-    *found = findAgenda(*store, range, hidden, own, readFiles, items, mode, zone);
+    *found = findAgenda(*store, range, hidden, own, readFiles, items, mode, zone, known);
   });
   if (!co_await reading) co_return {};
+  agendaQuests_ = std::move(found->quests);
   for (const DayEvent& event : found->events) putRawEvent(event);
   co_return found->items;
 }
