@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 #include <atomic>
 
 #include "data/rpg_reminder_store.h"
@@ -144,6 +146,44 @@ TEST(QuestStoreLoad, AJumpStopsTheWindowReadUnderWay) {
   EXPECT_EQ(gated->stopped, 1);
   EXPECT_EQ(f.titles(store.quests()), QStringList{"En décembre"});
   EXPECT_EQ(store.publishedInterval(), store.currentInterval());
+}
+
+// A calendar whose window reads (more than a week) hold until they are told
+// to stop, or give up after a while; they count the stops they saw.
+class StoppableWindowStore : public FakeEventStore {
+ public:
+  QSemaphore reading;
+  std::atomic<int> stopped = 0;
+
+  QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
+                           const std::optional<QStringList>& calendarIds = std::nullopt,
+                           const std::atomic<bool>* cancelled = nullptr) override {
+    if (start.daysTo(end) > 7 && cancelled) {
+      reading.release();
+      QDeadlineTimer patience(10'000);
+      while (!cancelled->load() && !patience.hasExpired()) QThread::msleep(1);
+      if (cancelled->load()) ++stopped;
+      return {};
+    }
+    return FakeEventStore::events(start, end, calendarIds, cancelled);
+  }
+};
+
+// A store that goes while its window is read stops the read rather than
+// waiting for the rest of the files.
+TEST(QuestStoreLoad, AStoreThatGoesStopsItsWindowRead) {
+  QuestStoreFixture f;
+  auto* calendars = new StoppableWindowStore;
+  f.calendars.reset(calendars);
+  f.calendars->setCalendars({calendarNamed("work", "Travail")});
+  f.calendars->setEvents({storeEvent(QStringLiteral("w"), QStringLiteral("Cette semaine"),
+                                     "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z")});
+  QuestStore& store = f.make();
+  QCoro::Task<bool> window = store.ensureWindow(f.clock.now(), 120, 35);
+  while (!calendars->reading.tryAcquire(1, 10)) QCoreApplication::processEvents();
+  f.store.reset();
+  EXPECT_EQ(calendars->stopped, 1);
+  QCoro::waitFor(std::move(window));
 }
 
 TEST(QuestStoreLoad, WeeksRunFromMondayToMonday) {
