@@ -248,6 +248,7 @@ class QuestStore : public QObject {
   // The loaded events by occurrence key.
   const QHash<QString, DayEvent>& rawEvents() const { return rawEvents_; }
   void putRawEvent(const DayEvent& event);
+  void putRawEvent(const QString& key, DayEvent event);  // `key` is the event's occurrence key
   const QList<CalendarDeletionTombstone>& externalDeletionTombstones() const { return tombstones_; }
   void setExternalDeletionTombstones(const QList<CalendarDeletionTombstone>& tombstones) {
     tombstones_ = tombstones;
@@ -303,6 +304,7 @@ class QuestStore : public QObject {
   struct AgendaFind {
     QList<AgendaItem> items;
     QList<DayEvent> events;
+    QStringList eventKeys;  // the events' occurrence keys, worked out beside them
     QHash<QuestEngine::InputSignature, Quest> quests;  // the rows' quests by what they were forged from
   };
   using ForgedQuests = QHash<QuestEngine::InputSignature, Quest>;

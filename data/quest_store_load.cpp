@@ -119,14 +119,29 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
   // With every calendar hidden the query is not restricted; the events of
   // hidden calendars are then dropped one by one below.
   const auto restriction = shown.isEmpty() ? std::nullopt : std::optional<QStringList>(shown);
+  const auto stop = [cancelled] { return cancelled && cancelled->load(std::memory_order_relaxed); };
+  const QList<StoreEvent> stored =
+      store.events(interval.start.toDateTime(), interval.end.toDateTime(), restriction, cancelled);
+  // A page of weeks holds thousands of events: converted side by side in
+  // runs, in the calling thread's language, then taken in the store's order.
+  constexpr qsizetype kRun = 256;
+  std::vector<std::optional<DayEvent>> converted(size_t(stored.size()));
+  QList<qsizetype> runs;
+  for (qsizetype first = 0; first < stored.size(); first += kRun) runs.append(first);
+  const std::optional<QString> language = Loc::currentLanguage();
+  QtConcurrent::blockingMap(runs, [&](qsizetype first) {
+    Loc::LanguageScope scope(language);
+    for (qsizetype n = first; n < std::min(stored.size(), first + kRun) && !stop(); ++n)
+      converted[size_t(n)] = makeDayEvent(stored.at(n), context);
+  });
+  if (stop()) return {};
   QList<DayEvent> out;
+  out.reserve(stored.size());
   QSet<QString> crowded;
-  for (const StoreEvent& stored :
-       store.events(interval.start.toDateTime(), interval.end.toDateTime(), restriction, cancelled)) {
-    if (cancelled && cancelled->load(std::memory_order_relaxed)) return {};
-    auto event = makeDayEvent(stored, context);
+  for (qsizetype n = 0; n < stored.size(); ++n) {
+    std::optional<DayEvent>& event = converted[size_t(n)];
     if (!event || (event->calendarID && hidden.contains(*event->calendarID))) continue;
-    if (stored.occurrencesCapped) crowded.insert(stored.identifier);
+    if (stored.at(n).occurrencesCapped) crowded.insert(stored.at(n).identifier);
     out.append(std::move(*event));
   }
   if (crowdedSeries) *crowdedSeries = crowded.size();
