@@ -41,7 +41,12 @@ MenuBarItem::~MenuBarItem() { delete panel_; }
 void MenuBarItem::refreshTitle() {
   const QString title = model_.barTitle();  // shown as written
   if (tray_) tray_->setToolTip(title);
-  if (fallback_) fallback_->setText(title);
+  if (fallback_) {
+    fallback_->setText(title);
+    // The menu bar sizes its corner widget only when it lays itself out
+    // (setting the widget again does): a longer title would be cut.
+    if (mainWindow_) mainWindow_->menuBar()->setCornerWidget(fallback_, Qt::TopRightCorner);
+  }
   if (panel_) panel_->setWindowTitle(title);
 }
 

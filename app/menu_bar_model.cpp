@@ -42,6 +42,10 @@ QCoro::Task<> MenuBarModel::start() {
     co_return;
   }
   started_ = true;
+  // Quests published after the start (a load still reading the files, a
+  // quest written) count at once: the title does not wait for the tick, nor
+  // does a flyby, which must come before the reminder it replaces.
+  connect(&store_, &QuestStore::questsChanged, this, &MenuBarModel::refresh);
   QPointer<MenuBarModel> self(this);
   co_await loadWindowIfNeeded(store_.clock().now());
   if (!self) co_return;

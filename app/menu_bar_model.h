@@ -54,7 +54,8 @@ class MenuBarModel : public QObject {
   bool isStarted() const { return started_; }
 
   // The first call loads the window when today lies outside it, refreshes
-  // and starts the 30-second tick; later calls only refresh.
+  // and starts the 30-second tick; later calls only refresh. Once started,
+  // every publication of the store's quests refreshes too.
   QCoro::Task<> start();
   // The next quest and its countdown, then the herald, the pushes and the
   // flyby, all at the clock's now.

@@ -212,6 +212,27 @@ TEST_F(MenuBarModelTest, ARefusedFlybyIsAskedAgainAtTheNextTick) {
             (QStringList{QStringLiteral("quest_quest_r#5"), QStringLiteral("quest_quest_r#15")}));
 }
 
+TEST_F(MenuBarModelTest, QuestsPublishedAfterTheStartCountWithoutWaitingForTheTick) {
+  menagerie(true);
+  at("17:00:00");
+  f.calendars->setEvents({storeEvent(QStringLiteral("r"), QStringLiteral("Revue"),
+                                     "2025-03-17T17:11:00+01:00", "2025-03-17T17:41:00+01:00")});
+  // The week screen's load is still reading the files when the clock starts
+  // over its window: nothing is published yet.
+  QCoro::Task<bool> loading =
+      store.ensureWindow(f.clock.now(), MenuBarModel::kWindowHalfDays, MenuBarModel::kWindowPreloadDays);
+  model.start();
+  EXPECT_EQ(model.barTitle(), QStringLiteral("Kelvara"));
+
+  f.idle();  // the load publishes; the tick has not come
+  ASSERT_TRUE(model.next());
+  EXPECT_EQ(model.next()->id, QStringLiteral("quest_r"));
+  EXPECT_EQ(model.subtitle(), QStringLiteral("dans 11 min"));
+  // The griffon flies before the reminder it replaces was ever planned.
+  EXPECT_EQ(stage.asked.size(), 1);
+  EXPECT_EQ(f.notifier.cancelledReminders, QStringList{QStringLiteral("quest_quest_r#10")});
+}
+
 TEST_F(MenuBarModelTest, NoFlybyWithoutTheMenagerieAStageOrTheUsersOwnQuests) {
   at("17:00:00");
   const struct {

@@ -73,6 +73,18 @@ void BM_ListWeekRunningStoreAfterReset(benchmark::State& state) {
 }
 BENCHMARK(BM_ListWeekRunningStoreAfterReset)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// What a running store's read of a run of days costs when nothing changed:
+// a week, the agenda's page of 45 days, the app's window of 241 days.
+void BM_ListDaysRunningStore(benchmark::State& state) {
+  auto store = makeStore(QString());
+  const QDateTime end = kWeekStart.addDays(state.range(0));
+  store->events(kWeekStart, end);
+  qsizetype listed = 0;
+  for (auto _ : state) listed = store->events(kWeekStart, end).size();
+  state.counters["events"] = double(listed);
+}
+BENCHMARK(BM_ListDaysRunningStore)->Arg(7)->Arg(45)->Arg(241)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void BM_OneFileChangePickedUp(benchmark::State& state) {
   app();
   QTemporaryDir cache;

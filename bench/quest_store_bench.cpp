@@ -100,8 +100,9 @@ void BM_ReloadWeekAlreadyForged(benchmark::State& state) {
 }
 BENCHMARK(BM_ReloadWeekAlreadyForged)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The agenda list's page: 45 days read from the files and forged anew, as
-// the list asks when it reaches an end.
+// The agenda list's page: 45 days read from the files, as the list asks
+// when it reaches an end and again at every reload (the quests of the page
+// before are not forged again).
 void BM_AgendaPage45DaysWarm(benchmark::State& state) {
   Neighbours n;
   warmUp(n);
@@ -111,6 +112,20 @@ void BM_AgendaPage45DaysWarm(benchmark::State& state) {
   state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_AgendaPage45DaysWarm)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same page asked for by a quest store that has forged none of its
+// quests yet (no window loaded, no page before).
+void BM_AgendaPage45DaysFirstForged(benchmark::State& state) {
+  Neighbours n;
+  warmUp(n);
+  qsizetype rows = 0;
+  for (auto _ : state) {
+    auto store = n.make();
+    rows = QCoro::waitFor(store->agenda(n.clock.now(), 45)).size();
+  }
+  state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_AgendaPage45DaysFirstForged)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The mini month's busy days.
 void BM_PeekBusyDaysMonthWarm(benchmark::State& state) {

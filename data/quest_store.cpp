@@ -82,7 +82,12 @@ QuestStore::QuestStore(Services services, QObject* parent)
   if (invitations_ && invitationRelay_) scheduler_.every(kRSVPPollInterval, this, [this] { pollAllRSVP(); });
 }
 
-QuestStore::~QuestStore() { worker_.waitForFinished(); }
+QuestStore::~QuestStore() {
+  // A window read under way serves no one now: it stops rather than holding
+  // the store's end (and the app's quit) for the rest of its files.
+  for (const auto& read : std::as_const(windowReads_)) read->store(true);
+  worker_.waitForFinished();
+}
 
 void QuestStore::setQuests(const QList<Quest>& quests) {
   quests_ = quests;

@@ -23,8 +23,10 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "data/edited_event.h"
@@ -199,13 +201,16 @@ class QuestStore : public QObject {
   // The window's events of the visible calendars, in the store's order.
   // Any thread; reads files.
   // `crowdedSeries`, when given, receives how many of them stand for a series
-  // listed once.
+  // listed once. Once `cancelled` is set the read gives up and answers
+  // nothing.
   static QList<DayEvent> visibleEvents(EventStore& store, const DateInterval& interval,
                                        const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
-                                       qsizetype* crowdedSeries = nullptr);
+                                       qsizetype* crowdedSeries = nullptr,
+                                       const std::atomic<bool>* cancelled = nullptr);
   // The same, split into timed and all-day, content duplicates removed.
   static DayEvents fetchDayEvents(EventStore& store, const DateInterval& interval,
-                                  const QSet<QString>& hidden, const QSet<QString>& ownAddresses);
+                                  const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
+                                  const std::atomic<bool>* cancelled = nullptr);
 
   // --- Events behind quests ---
   // A calendar-store event as the quest engine sees it; none without a start,
@@ -245,6 +250,7 @@ class QuestStore : public QObject {
   // The loaded events by occurrence key.
   const QHash<QString, DayEvent>& rawEvents() const { return rawEvents_; }
   void putRawEvent(const DayEvent& event);
+  void putRawEvent(const QString& key, DayEvent event);  // `key` is the event's occurrence key
   const QList<CalendarDeletionTombstone>& externalDeletionTombstones() const { return tombstones_; }
   void setExternalDeletionTombstones(const QList<CalendarDeletionTombstone>& tombstones) {
     tombstones_ = tombstones;
@@ -300,17 +306,21 @@ class QuestStore : public QObject {
   struct AgendaFind {
     QList<AgendaItem> items;
     QList<DayEvent> events;
+    QStringList eventKeys;  // the events' occurrence keys, worked out beside them
+    QHash<QuestEngine::InputSignature, Quest> quests;  // the rows' quests by what they were forged from
   };
+  using ForgedQuests = QHash<QuestEngine::InputSignature, Quest>;
   // From 00:00 of the day of `from` in the zone, `days` days long; a count
   // under 2 gives one day. An end past the calendar's reach gives nothing.
   static DateInterval agendaRange(const QDateTime& from, qint64 days, const QTimeZone& zone);
   // The events of the range (the files' when `readFiles`, then the items'),
-  // reconciled, each forged in the mode, by start (equal starts in that
-  // order). Any thread; reads files.
+  // reconciled, each forged in the mode (or taken from `known`, forged from
+  // the same), by start (equal starts in that order). Any thread; reads
+  // files.
   static AgendaFind findAgenda(EventStore& store, const DateInterval& range, const QSet<QString>& hidden,
                                const QSet<QString>& ownAddresses, bool readFiles,
                                const QList<IntegrationPipelineItem>& items, RPGMode mode,
-                               const QTimeZone& zone);
+                               const QTimeZone& zone, const QList<ForgedQuests>& known = {});
   // The agenda of `days` days from the start of `from`'s day. Its events
   // join the raw events, so that a row's quest finds its event.
   QCoro::Task<QList<AgendaItem>> agenda(QDateTime from, qint64 days);
@@ -515,8 +525,11 @@ class QuestStore : public QObject {
       const DayEvents& local, const QList<IntegrationPipelineItem>& items, const QTimeZone& zone) const;
   // The window of `halfDays` days each side of the day.
   static DateInterval windowAround(const QDateTime& day, int halfDays, const QTimeZone& zone);
-  // Without `fresh` the calendar store is not asked to look at its files again.
-  QFuture<DayEvents> fetchOffMain(const DateInterval& interval, bool fresh = true);
+  // Without `fresh` the calendar store is not asked to look at its files
+  // again. With `cancel`, setting it makes the read give up (it answers
+  // nothing then).
+  QFuture<DayEvents> fetchOffMain(const DateInterval& interval, bool fresh = true,
+                                  std::shared_ptr<std::atomic<bool>> cancel = nullptr);
   QCoro::Task<std::optional<EventStoreError>> performWriteOffMain(std::function<void()> write);
   // Runs the read on a worker in turn with the loads and writes; false when
   // the store went away meanwhile (nothing of it may then be touched).
@@ -562,6 +575,27 @@ class QuestStore : public QObject {
   void coalescedReload();
   // With `keepCache` the quests forged before stay known for the next load.
   void publishForged(const DayEvents& events, bool keepCache);
+  // The quests of a window, in start order, and those known after it.
+  struct ForgedWindow {
+    QList<Quest> timed;
+    QList<Quest> allDay;
+    QHash<QuestEngine::InputSignature, Quest> cache;
+  };
+  // The events' quests, taken from `known` or forged; with `keepCache` the
+  // cache after them holds `known` too. Any thread.
+  static ForgedWindow forgeWindow(const DayEvents& events, QHash<QuestEngine::InputSignature, Quest> known,
+                                  bool keepCache, RPGMode mode, const QTimeZone& zone);
+  // The same on a worker, in this thread's language, from the quests known now.
+  QFuture<ForgedWindow> forgeOffMain(const DayEvents& events);
+  void publish(ForgedWindow forged);
+  // The quests of the events at `which` (all of them without), forged side
+  // by side in the calling thread's language, equal texts sharing one copy.
+  // The events' signatures in the mode and zone (and the calling thread's
+  // language).
+  static QList<QuestEngine::InputSignature> signaturesOf(const QList<DayEvent>& events, RPGMode mode,
+                                                         const QTimeZone& zone);
+  static QList<Quest> forgeSideBySide(const QList<DayEvent>& events, const QList<qsizetype>* which,
+                                      RPGMode mode, const QTimeZone& zone);
   QCoro::Task<> scheduleNotifications();
   // After a load of the user's own calendars: announces the invitations
   // still waiting for an answer that were not announced before, and
@@ -635,6 +669,13 @@ class QuestStore : public QObject {
   LoadChain loadChain_;
   // The chain places of the loads waiting or running.
   QSet<qint64> loadTurns_;
+  // The quests of the last agenda page: the list asks for its pages again
+  // at every reload.
+  ForgedQuests agendaQuests_;
+  // The window reads that a newer load makes useless, by chain place: a
+  // load that has shown its first week reads the rest of its window
+  // cancellably, so that a jump elsewhere need not wait for it.
+  QHash<qint64, std::shared_ptr<std::atomic<bool>>> windowReads_;
   QFuture<void> worker_;  // the calendar read or write running now
   qint64 reloadGeneration_ = 0;
 };

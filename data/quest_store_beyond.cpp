@@ -7,6 +7,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 #include "data/quest_store.h"
 #include "rules/calendar/calendar_event_coordinator.h"
@@ -15,8 +17,12 @@
 
 namespace {
 
+constexpr qsizetype kRun = 256;  // events handled side by side in runs of this many
+
 QList<DayEvent> reconciled(const QList<DayEvent>& local, const QList<IntegrationPipelineItem>& items,
                            const QTimeZone& zone) {
+  // Without items nothing joins or merges: the files' events as they are.
+  if (items.isEmpty()) return local;
   const auto snapshot = CalendarEventCoordinator::reconcile(local, items, zone);
   QList<DayEvent> out;
   out.reserve(snapshot.occurrences.size());
@@ -48,29 +54,68 @@ DateInterval QuestStore::agendaRange(const QDateTime& from, qint64 days, const Q
 QuestStore::AgendaFind QuestStore::findAgenda(EventStore& store, const DateInterval& range,
                                               const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
                                               bool readFiles, const QList<IntegrationPipelineItem>& items,
-                                              RPGMode mode, const QTimeZone& zone) {
+                                              RPGMode mode, const QTimeZone& zone,
+                                              const QList<ForgedQuests>& known) {
   const QList<DayEvent> local =
       readFiles ? visibleEvents(store, range, hidden, ownAddresses) : QList<DayEvent>();
   AgendaFind out;
   out.events = reconciled(local, items, zone);
-  // Every event is forged anew (a page of weeks holds hundreds), side by
-  // side, each in the caller's language.
-  const std::optional<QString> language = Loc::currentLanguage();
-  QList<Quest> quests(out.events.size());
-  QList<qsizetype> indices(out.events.size());
-  std::iota(indices.begin(), indices.end(), 0);
-  QtConcurrent::blockingMap(indices, [&](qsizetype i) {
-    Loc::LanguageScope scope(language);
-    quests[i] = QuestEngine::eventToQuest(out.events.at(i), mode, zone);
+  const qsizetype count = out.events.size();
+  const QList<QuestEngine::InputSignature> signatures = signaturesOf(out.events, mode, zone);
+  // A page of weeks holds thousands of events: those of the loaded window
+  // or of the last page are forged already. They are looked up side by side
+  // in runs, each event's occurrence key worked out on the way.
+  QList<Quest> quests(count);
+  Quest* quest = quests.data();
+  std::vector<char> forgedBefore(size_t(count), 0);
+  out.eventKeys.resize(count);
+  QString* key = out.eventKeys.data();
+  QList<qsizetype> runs;
+  for (qsizetype first = 0; first < count; first += kRun) runs.append(first);
+  QtConcurrent::blockingMap(runs, [&](qsizetype first) {
+    for (qsizetype i = first; i < std::min(count, first + kRun); ++i) {
+      const DayEvent& event = out.events.at(i);
+      key[i] = occurrenceKey(event.id, event.startDate);
+      for (const ForgedQuests& page : known) {
+        if (const auto it = page.constFind(signatures.at(i)); it != page.cend()) {
+          quest[i] = *it;
+          forgedBefore[size_t(i)] = 1;
+          break;
+        }
+      }
+    }
   });
-  out.items.reserve(out.events.size());
-  for (qsizetype i = 0; i < out.events.size(); ++i) {
-    const DayEvent& event = out.events.at(i);
-    out.items.append(
-        {quests.at(i).id, quests.at(i), event.startDate.toDateTime(), event.allDay, event.location});
+  QList<qsizetype> unknown;
+  for (qsizetype i = 0; i < count; ++i)
+    if (!forgedBefore[size_t(i)]) unknown.append(i);
+  const QList<Quest> forged = forgeSideBySide(out.events, &unknown, mode, zone);
+  for (qsizetype k = 0; k < unknown.size(); ++k) quest[unknown.at(k)] = forged.at(k);
+  // The quests known for the next page, gathered beside the rows.
+  QFuture<void> indexing = QtConcurrent::run([&] {
+    out.quests.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) out.quests.insert(signatures.at(i), quests.at(i));
+  });
+  // By start, equal starts in the events' order (an invalid start, as
+  // QDateTime orders it, before every valid one), sorted on plain numbers.
+  QList<QDateTime> dates;
+  dates.reserve(count);
+  std::vector<std::pair<bool, qint64>> startKeys;
+  startKeys.reserve(size_t(count));
+  for (const DayEvent& event : std::as_const(out.events)) {
+    dates.append(event.startDate.toDateTime());
+    const QDateTime& date = dates.last();
+    startKeys.emplace_back(date.isValid(), date.isValid() ? date.toMSecsSinceEpoch() : 0);
   }
-  std::stable_sort(out.items.begin(), out.items.end(),
-                   [](const AgendaItem& a, const AgendaItem& b) { return a.date < b.date; });
+  std::vector<qsizetype> order(size_t(count), 0);
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](qsizetype a, qsizetype b) { return startKeys[size_t(a)] < startKeys[size_t(b)]; });
+  out.items.reserve(count);
+  for (const qsizetype i : order) {
+    const DayEvent& event = out.events.at(i);
+    out.items.append({quests.at(i).id, quests.at(i), dates.at(i), event.allDay, event.location});
+  }
+  indexing.waitForFinished();
   return out;
 }
 
@@ -84,13 +129,18 @@ QCoro::Task<QList<QuestStore::AgendaItem>> QuestStore::agenda(QDateTime from, qi
   const QList<IntegrationPipelineItem> items = integrations_.calendarItems(range, hidden);
   const RPGMode mode = syncedMode();
   const std::optional<QString> language = Loc::currentLanguage();
+  // The page before is handed over whole: the worker lets go of its
+  // thousands of quests there, not this thread.
+  QList<ForgedQuests> known{questCache_, std::exchange(agendaQuests_, {})};
   auto found = std::make_shared<AgendaFind>();
-  QCoro::Task<bool> reading = readOffMain([=] {
+  QCoro::Task<bool> reading = readOffMain([=, known = std::move(known)] {
     Loc::LanguageScope scope(language);
-    *found = findAgenda(*store, range, hidden, own, readFiles, items, mode, zone);
+    *found = findAgenda(*store, range, hidden, own, readFiles, items, mode, zone, known);
   });
   if (!co_await reading) co_return {};
-  for (const DayEvent& event : found->events) putRawEvent(event);
+  agendaQuests_ = std::move(found->quests);
+  for (qsizetype i = 0; i < found->events.size(); ++i)
+    putRawEvent(found->eventKeys.at(i), std::move(found->events[i]));
   co_return found->items;
 }
 

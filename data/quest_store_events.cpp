@@ -163,6 +163,8 @@ void QuestStore::putRawEvent(const DayEvent& event) {
   rawEvents_.insert(occurrenceKey(event.id, event.startDate), event);
 }
 
+void QuestStore::putRawEvent(const QString& key, DayEvent event) { rawEvents_.emplace(key, std::move(event)); }
+
 QuestStore::DayEvents QuestStore::integrationCalendarEvents(const DateInterval& interval) const {
   const QTimeZone zone = clock_.timeZone();
   DayEvents out;

@@ -4,8 +4,11 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 #include "data/quest_store.h"
+#include "data/quest_text_pool.h"
 #include "data/rpg_reminder_store.h"
 #include "platform/memory/free_memory.h"
 #include "rules/calendar/calendar_event_coordinator.h"
@@ -73,6 +76,9 @@ QCoro::Task<> QuestStore::load(DateInterval interval, QString label, std::option
   LoadChain::Turn turn = loadChain_.join();
   const qint64 number = turn.number();
   loadTurns_.insert(number);
+  // The load before, busy reading the rest of its window, would only be
+  // dropped once done: it stops now.
+  if (const auto read = windowReads_.value(number - 1)) read->store(true);
   QPointer<QuestStore> self(this);
   co_await turn.previous();
   if (!self) co_return;
@@ -102,7 +108,7 @@ bool QuestStore::requestAccess() {
 
 QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval& interval,
                                           const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
-                                          qsizetype* crowdedSeries) {
+                                          qsizetype* crowdedSeries, const std::atomic<bool>* cancelled) {
   ConversionContext context;
   context.ownAddresses = ownAddresses;
   QStringList shown;
@@ -113,13 +119,29 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
   // With every calendar hidden the query is not restricted; the events of
   // hidden calendars are then dropped one by one below.
   const auto restriction = shown.isEmpty() ? std::nullopt : std::optional<QStringList>(shown);
+  const auto stop = [cancelled] { return cancelled && cancelled->load(std::memory_order_relaxed); };
+  const QList<StoreEvent> stored =
+      store.events(interval.start.toDateTime(), interval.end.toDateTime(), restriction, cancelled);
+  // A page of weeks holds thousands of events: converted side by side in
+  // runs, in the calling thread's language, then taken in the store's order.
+  constexpr qsizetype kRun = 256;
+  std::vector<std::optional<DayEvent>> converted(size_t(stored.size()));
+  QList<qsizetype> runs;
+  for (qsizetype first = 0; first < stored.size(); first += kRun) runs.append(first);
+  const std::optional<QString> language = Loc::currentLanguage();
+  QtConcurrent::blockingMap(runs, [&](qsizetype first) {
+    Loc::LanguageScope scope(language);
+    for (qsizetype n = first; n < std::min(stored.size(), first + kRun) && !stop(); ++n)
+      converted[size_t(n)] = makeDayEvent(stored.at(n), context);
+  });
+  if (stop()) return {};
   QList<DayEvent> out;
+  out.reserve(stored.size());
   QSet<QString> crowded;
-  for (const StoreEvent& stored :
-       store.events(interval.start.toDateTime(), interval.end.toDateTime(), restriction)) {
-    auto event = makeDayEvent(stored, context);
+  for (qsizetype n = 0; n < stored.size(); ++n) {
+    std::optional<DayEvent>& event = converted[size_t(n)];
     if (!event || (event->calendarID && hidden.contains(*event->calendarID))) continue;
-    if (stored.occurrencesCapped) crowded.insert(stored.identifier);
+    if (stored.at(n).occurrencesCapped) crowded.insert(stored.at(n).identifier);
     out.append(std::move(*event));
   }
   if (crowdedSeries) *crowdedSeries = crowded.size();
@@ -128,23 +150,25 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
 
 QuestStore::DayEvents QuestStore::fetchDayEvents(EventStore& store, const DateInterval& interval,
                                                  const QSet<QString>& hidden,
-                                                 const QSet<QString>& ownAddresses) {
+                                                 const QSet<QString>& ownAddresses,
+                                                 const std::atomic<bool>* cancelled) {
   DayEvents out;
-  for (DayEvent& event : visibleEvents(store, interval, hidden, ownAddresses, &out.crowdedSeries))
+  for (DayEvent& event : visibleEvents(store, interval, hidden, ownAddresses, &out.crowdedSeries, cancelled))
     (event.allDay ? out.allDay : out.timed).append(std::move(event));
   out.timed = deduplicatedByContent(out.timed);
   out.allDay = deduplicatedByContent(out.allDay);
   return out;
 }
 
-QFuture<QuestStore::DayEvents> QuestStore::fetchOffMain(const DateInterval& interval, bool fresh) {
+QFuture<QuestStore::DayEvents> QuestStore::fetchOffMain(const DateInterval& interval, bool fresh,
+                                                        std::shared_ptr<std::atomic<bool>> cancel) {
   EventStore* store = &calendarStore_;
   const QSet<QString> hidden = hiddenCalendarIDs_;
   const QSet<QString> own = ownAddresses();
-  QFuture<DayEvents> fetch = QtConcurrent::run([store, interval, hidden, own, fresh] {
+  QFuture<DayEvents> fetch = QtConcurrent::run([store, interval, hidden, own, fresh, cancel] {
     // Fresh from the files: a sync tool may have changed them since.
     if (fresh) store->reset();
-    return fetchDayEvents(*store, interval, hidden, own);
+    return fetchDayEvents(*store, interval, hidden, own, cancel.get());
   });
   worker_ = QFuture<void>(fetch);
   return fetch;
@@ -171,10 +195,14 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   if (showedFirst && loadTurns_.contains(turn + 1)) co_return;
 
   // The files were just looked at for the first week: one load, one look.
+  // Once its first week shows, a newer load may stop this read.
+  const auto cancel = showedFirst ? std::make_shared<std::atomic<bool>>(false) : nullptr;
+  if (cancel) windowReads_.insert(turn, cancel);
   QFuture<DayEvents> fetch =
-      granted ? fetchOffMain(interval, !first) : QtFuture::makeReadyFuture(DayEvents{});
+      granted ? fetchOffMain(interval, !first, cancel) : QtFuture::makeReadyFuture(DayEvents{});
   const DayEvents local = co_await fetch;
   if (!self) co_return;
+  windowReads_.remove(turn);
   if (showedFirst && loadTurns_.contains(turn + 1)) co_return;
 
   const QList<IntegrationPipelineItem> items = integrations_.calendarItems(interval, hiddenCalendarIDs_);
@@ -183,28 +211,28 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
     if (auto event = item.asCalendarDayEvent(zone)) converted.append(*event);
 
   DayEvents events;
+  QuestSource source = QuestSource::agenda;
+  QString line;
   const bool nothingLocal = local.timed.isEmpty() && local.allDay.isEmpty();
   if (converted.isEmpty() && (!granted || nothingLocal)) {
-    const QuestSource demo = granted ? QuestSource::emptyDay : QuestSource::denied;
+    source = granted ? QuestSource::emptyDay : QuestSource::denied;
     const QList<DayEvent> mock = mockEvents(clock_.now(), zone);
     events = splitByAllDay(mock);
-    setSource(demo);
     // Without a calendar folder nothing was refused: there is nothing yet.
     const QString status =
-        demo == QuestSource::emptyDay
+        source == QuestSource::emptyDay
             ? Loc::string("questStore.status.emptyDay", "Agenda vide — aperçu (%lld quêtes démo)")
         : calendarStore_.hasCalendarFolder()
             ? Loc::string("questStore.status.denied", "Accès calendrier refusé — aperçu (%lld quêtes démo)")
             : Loc::string("questStore.status.noFolder",
                           "Aucun dossier de calendriers — aperçu (%lld quêtes démo)");
-    setStatusLine(Format::format(status, {qint64(mock.size())}));
+    line = Format::format(status, {qint64(mock.size())});
   } else {
-    setSource(QuestSource::agenda);
     auto [kept, remaining] = reconciledLocal(local, items, zone);
     tombstones_ = remaining;
     events = splitByAllDay(kept);
-    QString line = Format::format(Loc::string("questStore.status.agenda", "%@ — %lld quêtes de ton agenda"),
-                                  {label, qint64(kept.size())});
+    line = Format::format(Loc::string("questStore.status.agenda", "%@ — %lld quêtes de ton agenda"),
+                          {label, qint64(kept.size())});
     if (local.crowdedSeries == 1) {
       line += Loc::string("questStore.status.crowdedOne",
                           " · une série qui se répète trop n'est montrée qu'une fois");
@@ -213,14 +241,20 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
                                          " · %lld séries qui se répètent trop ne sont montrées qu'une fois"),
                              {qint64(local.crowdedSeries)});
     }
-    setStatusLine(line);
   }
 
+  // A window holds tens of thousands of quests: they are forged off the
+  // interface thread, which keeps turning pages meanwhile.
+  QFuture<ForgedWindow> forging = forgeOffMain(events);
+  ForgedWindow forged = co_await forging;
+  if (!self) co_return;
+  setSource(source);
+  setStatusLine(line);
   rawEvents_.clear();
   for (const DayEvent& e : events.timed) putRawEvent(e);
   for (const DayEvent& e : events.allDay) putRawEvent(e);
   publishedInterval_ = interval;
-  publishForged(events, false);
+  publish(std::move(forged));
   // The window replaced held thousands of quests and events.
   FreeMemory::release();
 
@@ -259,46 +293,98 @@ bool QuestStore::showFirst(const DateInterval& first, const DayEvents& local) {
 }
 
 void QuestStore::publishForged(const DayEvents& events, bool keepCache) {
+  publish(forgeWindow(events, std::exchange(questCache_, {}), keepCache, syncedMode(), clock_.timeZone()));
+}
+
+QFuture<QuestStore::ForgedWindow> QuestStore::forgeOffMain(const DayEvents& events) {
   const RPGMode mode = syncedMode();
   const QTimeZone zone = clock_.timeZone();
+  const std::optional<QString> language = Loc::currentLanguage();
+  return QtConcurrent::run([events, known = questCache_, mode, zone, language] {
+    Loc::LanguageScope scope(language);
+    return forgeWindow(events, known, false, mode, zone);
+  });
+}
+
+void QuestStore::publish(ForgedWindow forged) {
+  setQuests(forged.timed);
+  setAllDayQuests(forged.allDay);
+  questCache_ = std::move(forged.cache);
+}
+
+QuestStore::ForgedWindow QuestStore::forgeWindow(const DayEvents& events, ForgedQuests known, bool keepCache,
+                                                 RPGMode mode, const QTimeZone& zone) {
   const QList<DayEvent> all = events.timed + events.allDay;
-  QList<QuestEngine::InputSignature> signatures;
-  signatures.reserve(all.size());
+  const QList<QuestEngine::InputSignature> signatures = signaturesOf(all, mode, zone);
   QList<qsizetype> unknown;
   for (qsizetype i = 0; i < all.size(); ++i) {
-    signatures.append(QuestEngine::eventToQuestSignature(all.at(i), mode, zone));
-    if (!questCache_.contains(signatures.last())) unknown.append(i);
+    if (!known.contains(signatures.at(i))) unknown.append(i);
   }
   // A week can hold hundreds of new events (or all of them after a change of
-  // mode): they are forged side by side, each in the caller's language.
-  const std::optional<QString> language = Loc::currentLanguage();
-  QList<Quest> forged(unknown.size());
-  Quest* out = forged.data();
-  QList<qsizetype> indices(unknown.size());
-  std::iota(indices.begin(), indices.end(), 0);
-  QtConcurrent::blockingMap(indices, [&](qsizetype k) {
-    Loc::LanguageScope scope(language);
-    out[k] = QuestEngine::eventToQuest(all.at(unknown.at(k)), mode, zone);
-  });
+  // mode).
+  const QList<Quest> forged = forgeSideBySide(all, &unknown, mode, zone);
 
-  // A first week adds to the quests known; a whole window keeps its own.
-  QHash<QuestEngine::InputSignature, Quest> cache =
-      keepCache ? questCache_ : QHash<QuestEngine::InputSignature, Quest>{};
-  cache.reserve(cache.size() + all.size());
-  QList<Quest> timed, allDay;
+  // A first week adds to the quests known (in place: a window's worth of
+  // quests is never copied for it); a whole window keeps its own.
+  ForgedWindow out;
+  if (keepCache) out.cache = std::move(known);
+  const ForgedQuests& previous = keepCache ? out.cache : known;
+  out.cache.reserve(out.cache.size() + all.size());
   qsizetype next = 0;
   for (qsizetype i = 0; i < all.size(); ++i) {
     const bool isNew = next < unknown.size() && unknown.at(next) == i;
-    const Quest quest = isNew ? forged.at(next++) : questCache_.value(signatures.at(i));
-    cache.insert(signatures.at(i), quest);
-    (i < events.timed.size() ? timed : allDay).append(quest);
+    const Quest quest = isNew ? forged.at(next++) : previous.value(signatures.at(i));
+    out.cache.insert(signatures.at(i), quest);
+    (i < events.timed.size() ? out.timed : out.allDay).append(quest);
   }
   const auto byStart = [](const Quest& a, const Quest& b) { return a.startDate < b.startDate; };
-  std::stable_sort(timed.begin(), timed.end(), byStart);
-  std::stable_sort(allDay.begin(), allDay.end(), byStart);
-  setQuests(timed);
-  setAllDayQuests(allDay);
-  questCache_ = std::move(cache);
+  std::stable_sort(out.timed.begin(), out.timed.end(), byStart);
+  std::stable_sort(out.allDay.begin(), out.allDay.end(), byStart);
+  return out;
+}
+
+QList<QuestEngine::InputSignature> QuestStore::signaturesOf(const QList<DayEvent>& events, RPGMode mode,
+                                                            const QTimeZone& zone) {
+  QList<QuestEngine::InputSignature> out;
+  out.reserve(events.size());
+  for (const DayEvent& event : events) {
+    out.append(QuestEngine::eventToQuestSignature(event, mode, zone));
+    // One copy of the zone's name and the language for them all.
+    if (out.size() > 1) {
+      out.last().timeZoneId = out.first().timeZoneId;
+      out.last().language = out.first().language;
+    }
+  }
+  return out;
+}
+
+QList<Quest> QuestStore::forgeSideBySide(const QList<DayEvent>& events, const QList<qsizetype>* which,
+                                         RPGMode mode, const QTimeZone& zone) {
+  // Forged in runs, each run sharing its texts through a pool of its own;
+  // the occurrences of a series (one event id, the same texts but for
+  // their day) are forged in the same run.
+  constexpr qsizetype kRun = 256;
+  const qsizetype count = which ? which->size() : events.size();
+  const auto eventAt = [&](qsizetype k) -> const DayEvent& { return events.at(which ? which->at(k) : k); };
+  std::vector<qsizetype> order(size_t(count), 0);
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](qsizetype a, qsizetype b) { return eventAt(a).id < eventAt(b).id; });
+  const std::optional<QString> language = Loc::currentLanguage();
+  QList<Quest> forged(count);
+  Quest* out = forged.data();
+  QList<qsizetype> runs;
+  for (qsizetype first = 0; first < count; first += kRun) runs.append(first);
+  QtConcurrent::blockingMap(runs, [&](qsizetype first) {
+    Loc::LanguageScope scope(language);
+    QuestTextPool pool;
+    for (qsizetype n = first; n < std::min(count, first + kRun); ++n) {
+      const qsizetype k = order[size_t(n)];
+      out[k] = QuestEngine::eventToQuest(eventAt(k), mode, zone);
+      pool.share(out[k]);
+    }
+  });
+  return forged;
 }
 
 QCoro::Task<> QuestStore::scheduleNotifications() {

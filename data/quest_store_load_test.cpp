@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
+#include <atomic>
 
 #include "data/rpg_reminder_store.h"
 #include "data/testing/quest_store_fixture.h"
@@ -92,6 +96,94 @@ TEST(QuestStoreLoad, ANewWindowShowsItsWeekFirstAndEndsAsItsLoad) {
   QCoro::waitFor(std::move(back));
   f.idle();
   endsAsPlainLoad("back again");
+}
+
+// A calendar whose reads of more than a week wait at a gate, so that a jump
+// can be asked for while a window is read; a read told to stop answers
+// nothing, as the folder store does.
+class GatedWindowStore : public FakeEventStore {
+ public:
+  QSemaphore reading;
+  QSemaphore gate;
+  std::atomic<int> stopped = 0;
+
+  QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
+                           const std::optional<QStringList>& calendarIds = std::nullopt,
+                           const std::atomic<bool>* cancelled = nullptr) override {
+    if (start.daysTo(end) > 7) {
+      reading.release();
+      gate.acquire();
+    }
+    if (cancelled && cancelled->load()) {
+      ++stopped;
+      return {};
+    }
+    return FakeEventStore::events(start, end, calendarIds, cancelled);
+  }
+};
+
+// A jump while a window is read past its first week stops that read: the
+// jump's window does not wait for it, and is what stays.
+TEST(QuestStoreLoad, AJumpStopsTheWindowReadUnderWay) {
+  QuestStoreFixture f;
+  auto* gated = new GatedWindowStore;
+  f.calendars.reset(gated);
+  f.calendars->setCalendars({calendarNamed("work", "Travail")});
+  f.calendars->setEvents({storeEvent(QStringLiteral("w"), QStringLiteral("Cette semaine"),
+                                     "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z"),
+                          storeEvent(QStringLiteral("d"), QStringLiteral("En décembre"),
+                                     "2025-12-02T09:00:00Z", "2025-12-02T10:00:00Z")});
+  QuestStore& store = f.make();
+  QCoro::Task<bool> here = store.ensureWindow(f.clock.now(), 120, 35);
+  // The first week is shown, the window is being read.
+  while (!gated->reading.tryAcquire(1, 10)) QCoreApplication::processEvents();
+  EXPECT_EQ(f.titles(store.quests()), QStringList{"Cette semaine"});
+  QCoro::Task<bool> there = store.ensureWindow(at("2025-12-01T10:00:00+01:00"), 120, 35);
+  gated->gate.release(2);  // the stopped read, then the jump's own window
+  QCoro::waitFor(std::move(here));
+  QCoro::waitFor(std::move(there));
+  f.idle();
+  EXPECT_EQ(gated->stopped, 1);
+  EXPECT_EQ(f.titles(store.quests()), QStringList{"En décembre"});
+  EXPECT_EQ(store.publishedInterval(), store.currentInterval());
+}
+
+// A calendar whose window reads (more than a week) hold until they are told
+// to stop, or give up after a while; they count the stops they saw.
+class StoppableWindowStore : public FakeEventStore {
+ public:
+  QSemaphore reading;
+  std::atomic<int> stopped = 0;
+
+  QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
+                           const std::optional<QStringList>& calendarIds = std::nullopt,
+                           const std::atomic<bool>* cancelled = nullptr) override {
+    if (start.daysTo(end) > 7 && cancelled) {
+      reading.release();
+      QDeadlineTimer patience(10'000);
+      while (!cancelled->load() && !patience.hasExpired()) QThread::msleep(1);
+      if (cancelled->load()) ++stopped;
+      return {};
+    }
+    return FakeEventStore::events(start, end, calendarIds, cancelled);
+  }
+};
+
+// A store that goes while its window is read stops the read rather than
+// waiting for the rest of the files.
+TEST(QuestStoreLoad, AStoreThatGoesStopsItsWindowRead) {
+  QuestStoreFixture f;
+  auto* calendars = new StoppableWindowStore;
+  f.calendars.reset(calendars);
+  f.calendars->setCalendars({calendarNamed("work", "Travail")});
+  f.calendars->setEvents({storeEvent(QStringLiteral("w"), QStringLiteral("Cette semaine"),
+                                     "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z")});
+  QuestStore& store = f.make();
+  QCoro::Task<bool> window = store.ensureWindow(f.clock.now(), 120, 35);
+  while (!calendars->reading.tryAcquire(1, 10)) QCoreApplication::processEvents();
+  f.store.reset();
+  EXPECT_EQ(calendars->stopped, 1);
+  QCoro::waitFor(std::move(window));
 }
 
 TEST(QuestStoreLoad, WeeksRunFromMondayToMonday) {

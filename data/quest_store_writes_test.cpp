@@ -16,11 +16,12 @@ class SlowEventStore : public FakeEventStore {
   QSemaphore gate;
 
   QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
-                           const std::optional<QStringList>& calendarIds = std::nullopt) override {
+                           const std::optional<QStringList>& calendarIds = std::nullopt,
+                           const std::atomic<bool>* cancelled = nullptr) override {
     entered.release();
     gate.acquire();
     log("read");
-    return FakeEventStore::events(start, end, calendarIds);
+    return FakeEventStore::events(start, end, calendarIds, cancelled);
   }
   QString save(const StoreEvent& event, EventSpan span) override {
     log("save");

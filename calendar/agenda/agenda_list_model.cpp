@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "rules/core/calendar_time.h"
+#include "rules/core/loc.h"
 #include "rules/core/text_case.h"
 
 void AgendaFocus::setDay(const QDate& day) {
@@ -246,19 +247,21 @@ QRectF AgendaListModel::joinButtonRect(const QRectF& row) {
 }
 
 QString AgendaListModel::dayTitle(const QDate& day, const QDate& today, const QLocale& locale) {
-  if (day == today) return QStringLiteral("Aujourd'hui");
-  if (day == today.addDays(1)) return QStringLiteral("Demain");
-  if (day == today.addDays(-1)) return QStringLiteral("Hier");
+  if (day == today) return Loc::string("agenda.day.today", "Aujourd'hui");
+  if (day == today.addDays(1)) return Loc::string("agenda.day.tomorrow", "Demain");
+  if (day == today.addDays(-1)) return Loc::string("agenda.day.yesterday", "Hier");
   return Text::capitalized(locale.toString(day, QStringLiteral("dddd d MMMM")));
 }
 
 QString AgendaListModel::timeText(const AgendaItem& item, const QTimeZone& zone) {
-  if (item.allDay) return QStringLiteral("jour");
+  if (item.allDay) return Loc::string("agenda.time.allDay", "jour");
   return item.date.toTimeZone(zone).toString(QStringLiteral("HH:mm"));
 }
 
 QString AgendaListModel::timeText(const IntegrationPipelineItem& item, const QTimeZone& zone) {
-  if (item.labels.contains(QStringLiteral("Toute la journée"))) return QStringLiteral("jour");
+  // The label is the backend's own word, French whatever the app's language.
+  if (item.labels.contains(QStringLiteral("Toute la journée")))
+    return Loc::string("agenda.time.allDay", "jour");
   if (const auto when = item.start()) return when->toTimeZone(zone).toString(QStringLiteral("HH:mm"));
   return QStringLiteral("cloud");
 }

@@ -6,6 +6,8 @@
 #include <coroutine>
 #include <deque>
 
+#include "rules/core/loc.h"
+
 namespace {
 
 const QTimeZone paris("Europe/Paris");
@@ -320,6 +322,11 @@ TEST(AgendaListModel, RowAndHeaderTexts) {
   EXPECT_EQ(AgendaListModel::dayTitle(QDate(2025, 3, 7), today, fr), "Vendredi 7 Mars");
   EXPECT_EQ(AgendaListModel::dayTitle(QDate(2025, 8, 15), today, QLocale(QLocale::English)),
             "Friday 15 August");
+  {
+    const Loc::LanguageScope english(QStringLiteral("en"));
+    EXPECT_EQ(AgendaListModel::dayTitle(today.addDays(1), today, QLocale(QLocale::English)), "Tomorrow");
+    EXPECT_EQ(AgendaListModel::timeText(item("a", at(today, 0), true), paris), "all day");
+  }
 
   EXPECT_EQ(AgendaListModel::timeText(item("a", at(today, 0), true), paris), "jour");
   EXPECT_EQ(AgendaListModel::timeText(item("a", QDateTime(today, QTime(8, 5), QTimeZone::utc())), paris),

@@ -408,9 +408,14 @@ void QuestCard::rebuild() {
   }
   saveButton_ = nullptr;
   // The place block goes with the read mode or the place, the pending
-  // block's states with the block.
-  if (!placeInputs()) delete placeModel_;
-  if (!inputs_ || editing_ || !inputs_->needsResponse) delete pendingModel_;
+  // block's states with the block; after the old body, which still points
+  // at them until its own deferred deletion.
+  const auto retire = [](auto& model) {
+    if (model) model->deleteLater();
+    model = nullptr;
+  };
+  if (!placeInputs()) retire(placeModel_);
+  if (!inputs_ || editing_ || !inputs_->needsResponse) retire(pendingModel_);
   if (!inputs_) return;
   body_ = new QWidget(this);
   auto* column = new QVBoxLayout(body_);

@@ -10,6 +10,7 @@
 #include "app/ui/theme.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/capitalized_words.h"
+#include "rules/core/loc.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ QString ForgeDayTimeline::dayTitle(const QDateTime& at, const QTimeZone& zone, c
 }
 
 QString ForgeDayTimeline::ghostTimes(const QDateTime& start, qint64 durationMin, const QTimeZone& zone) {
-  const QString pattern = QStringLiteral("HH'h'mm");
+  const QString pattern = Loc::string("forge.timePattern", "HH'h'mm");
   return start.toTimeZone(zone).toString(pattern) + QStringLiteral(" → ") +
          ForgeDayWindow::ghostEnd(start, durationMin).toTimeZone(zone).toString(pattern);
 }
@@ -151,7 +152,7 @@ void ForgeDayTimeline::paintEvent(QPaintEvent*) {
     const double top = (h - hours_.startHour) * hourHeight;
     p.setPen(Theme::color(Theme::textFaint, this));
     p.drawText(QRectF(0, top, kLabelWidth, labelHeight), Qt::AlignRight | Qt::AlignTop,
-               QStringLiteral("%1h").arg(h));
+               Loc::string("forge.hourLabel", "%1h").arg(h));
     p.fillRect(QRectF(kGridLeft, top + 5, kContentWidth - kGridLeft, 1),
                faded(Theme::color(Theme::border, this), 0.25));
   }

@@ -138,6 +138,23 @@ TEST(ForgeHotKeyPortal, BindingForgeAndItsActivationToggleThePanel) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return portal.closed == QStringList{session}; }));
 }
 
+TEST(ForgeHotKeyPortal, ARegistrationDroppedBeforeThePortalAnswersLeavesNoSession) {
+  if (!qEnvironmentVariableIsSet("KELVARA_TEST_PORTAL_BUS"))
+    GTEST_SKIP() << "runs on a private bus under dbus-run-session (CTest: forge_hot_key_portal)";
+  FakeGlobalShortcutsPortal portal;
+  ASSERT_TRUE(portal.start());
+  PortalGlobalHotKey desktop(QDBusConnection::sessionBus(), QStringLiteral("forge"),
+                             QStringLiteral("Forge rapide"));
+  ASSERT_TRUE(desktop.offered());
+  // Dropped in the same turn, before the portal's answer can arrive.
+  desktop.registerKey(kAltSpace, [] {}).reset();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return portal.closed.size() == 2; }));
+  EXPECT_TRUE(portal.closed[0].startsWith(QStringLiteral("/org/freedesktop/portal/desktop/request/")));
+  EXPECT_EQ(portal.closed[1], portal.created.value(0));
+  QTest::qWait(50);
+  EXPECT_TRUE(portal.bound.isEmpty());
+}
+
 TEST(ForgeHotKeyPortal, NoPortalOnTheBusOffersNothing) {
   if (!qEnvironmentVariableIsSet("KELVARA_TEST_PORTAL_BUS"))
     GTEST_SKIP() << "runs on a private bus under dbus-run-session (CTest: forge_hot_key_portal)";

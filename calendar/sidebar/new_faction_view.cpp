@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/localized.h"
 #include "app/ui/sheet_frame.h"
 #include "app/ui/theme.h"
 #include "calendar/sidebar/new_faction_model.h"
@@ -219,7 +220,7 @@ NewFactionView::NewFactionView(qint64 visibleCount, OnCreate onCreate, std::func
   fieldPalette.setColor(QPalette::Highlight, light(Theme::primary));
   fieldPalette.setColor(QPalette::HighlightedText, light(Theme::onAccentText));
   name_->setPalette(fieldPalette);
-  rows->addWidget(field(QStringLiteral("NOM"), QStringLiteral("flag.fill"), name_, form));
+  rows->addWidget(field(localized("NOM"), QStringLiteral("flag.fill"), name_, form));
 
   auto* scroll = new SidewaysScroll(form);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -244,7 +245,7 @@ NewFactionView::NewFactionView(qint64 visibleCount, OnCreate onCreate, std::func
           [this](QAbstractButton* tile) { emoji_ = tile->text(); });
   scroll->setWidget(strip);
   strip->setAutoFillBackground(false);  // setWidget fills it with the window colour
-  rows->addWidget(field(QStringLiteral("EMBLÈME"), QStringLiteral("sparkles"), scroll, form));
+  rows->addWidget(field(localized("EMBLÈME"), QStringLiteral("sparkles"), scroll, form));
 
   auto* hintRow = new QHBoxLayout;
   hintRow->setSpacing(6);

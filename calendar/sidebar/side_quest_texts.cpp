@@ -113,13 +113,14 @@ QString vaultHelp(qint64 xp, qint64 gold) {
       .arg(gold);
 }
 
-// Plain strings: these two are not looked up.
 QString todoistHelp(const SideQuestPreview& preview) {
-  return QStringLiteral("Cocher dans Todoist — +%1 XP, +%2 or").arg(preview.xp).arg(preview.gold);
+  return Loc::string("sideQuests.todoistHelp", "Cocher dans Todoist — +%1 XP, +%2 or")
+      .arg(preview.xp)
+      .arg(preview.gold);
 }
 
 QString pipelineHelp(const QString& providerName, qint64 xp, qint64 gold) {
-  return QStringLiteral("Cocher dans %1 — +%2 XP, +%3 or")
+  return Loc::string("sideQuests.pipelineHelp", "Cocher dans %1 — +%2 XP, +%3 or")
       .arg(providerName, QString::number(xp), QString::number(gold));
 }
 

@@ -11,6 +11,8 @@ namespace {
 
 constexpr double kVolume = 0.5;
 constexpr int kFeedIntervalMs = 20;
+// About five seconds of float samples at 44.1 kHz.
+constexpr qsizetype kMaxPendingBytes = 5 * 44100 * qsizetype(sizeof(float));
 
 QString errorText(QAudio::Error error) {
   switch (error) {
@@ -49,6 +51,9 @@ std::optional<QString> SinkAudioOutput::play(QList<float> samples) {
   if (!sink_) {
     if (auto failure = open()) return failure;
   }
+  // A device that takes nothing (a suspended sink) must not gather clips
+  // without end: past a few seconds waiting, a new clip is refused.
+  if (pending_.size() > kMaxPendingBytes) return QStringLiteral("sortie audio saturée");
   // In the sink's own sample format: float when the device takes it, else
   // 16-bit integers.
   const qsizetype start = pending_.size();
@@ -121,7 +126,9 @@ void SinkAudioOutput::feed() {
   room -= room % frameBytes;
   if (room > 0) {
     const qint64 written = device_->write(pending_.constData(), room);
-    if (written > 0) pending_.remove(0, written - written % frameBytes);
+    // Bytes the device took are gone, whole frames or not: sending them
+    // again would shift every later sample.
+    if (written > 0) pending_.remove(0, written);
   }
   if (pending_.isEmpty()) {
     feedTimer_.stop();

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <optional>
 #include <stdexcept>
 
@@ -59,9 +60,12 @@ class EventStore : public QObject {
 
   // Every occurrence that overlaps [start, end) (an event without duration
   // counts when it starts inside), ordered by start. No calendar list means
-  // every calendar; a given list restricts the query to those ids.
+  // every calendar; a given list restricts the query to those ids. Once
+  // `cancelled` is set (from any thread) the read gives up and answers
+  // nothing: its caller no longer wants it.
   virtual QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
-                                   const std::optional<QStringList>& calendarIds = std::nullopt) = 0;
+                                   const std::optional<QStringList>& calendarIds = std::nullopt,
+                                   const std::atomic<bool>* cancelled = nullptr) = 0;
   // A series (or single event) by identifier: its first occurrence.
   virtual std::optional<StoreEvent> event(const QString& identifier) = 0;
   using QObject::event;  // the event handler of QObject, not hidden by the above

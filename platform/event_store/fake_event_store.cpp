@@ -84,8 +84,9 @@ std::optional<StoreCalendar> FakeEventStore::defaultCalendarForNewEvents() const
   return std::nullopt;
 }
 
-QList<StoreEvent> FakeEventStore::events(const QDateTime& start, const QDateTime& end,
-                                         const std::optional<QStringList>& calendarIds) {
+QList<StoreEvent> FakeEventStore::events(
+    const QDateTime& start, const QDateTime& end, const std::optional<QStringList>& calendarIds,
+    const std::atomic<bool>* /*cancelled: a held list answers at once*/) {
   QMutexLocker lock(&mutex_);
   if (access_ != CalendarAccess::granted) return {};
   QList<StoreEvent> out;

@@ -43,7 +43,8 @@ class FakeEventStore : public EventStore {
   QList<StoreCalendar> calendars(CalendarEntityType type) const override;
   std::optional<StoreCalendar> defaultCalendarForNewEvents() const override;
   QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
-                           const std::optional<QStringList>& calendarIds = std::nullopt) override;
+                           const std::optional<QStringList>& calendarIds = std::nullopt,
+                           const std::atomic<bool>* cancelled = nullptr) override;
   std::optional<StoreEvent> event(const QString& identifier) override;
   std::optional<StoreEvent> occurrence(const QString& identifier, const QDateTime& occurrenceDate) override;
   QString save(const StoreEvent& event, EventSpan span) override;

@@ -409,9 +409,14 @@ struct VdirEventStore::State {
     QSet<QString> present;
     QStringList toRead;
     QList<FileStamp> stamps;
-    for (const QString& name : icsFileNames(path)) {
+    // Every load looks at every file again: thousands of stats, side by side.
+    const QStringList names = icsFileNames(path);
+    const QList<std::optional<FileStamp>> found = QtConcurrent::blockingMapped(
+        names, [&](const QString& name) { return VdirIndex::stampOf(path + QLatin1Char('/') + name, base); });
+    for (qsizetype n = 0; n < names.size(); ++n) {
+      const QString& name = names.at(n);
       const QString filePath = path + QLatin1Char('/') + name;
-      const auto stamp = VdirIndex::stampOf(filePath, base);
+      const std::optional<FileStamp>& stamp = found.at(n);
       if (!stamp) continue;
       if (stamp->size > IcsText::kLargestFile) {
         report(filePath, *stamp, QStringLiteral("ignoré (trop grand)"));
@@ -1186,7 +1191,8 @@ std::optional<StoreCalendar> VdirEventStore::defaultCalendarForNewEvents() const
 }
 
 QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime& end,
-                                         const std::optional<QStringList>& calendarIds) {
+                                         const std::optional<QStringList>& calendarIds,
+                                         const std::atomic<bool>* cancelled) {
   if (access() != CalendarAccess::granted || !(start < end)) return {};
   const Index index = readIndex();
   const QDateTime from = start.toUTC();
@@ -1200,6 +1206,7 @@ QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime
     if (calendarIds && !calendarIds->contains(calendar.info.id)) continue;
     for (auto f = calendar.files.cbegin(); f != calendar.files.cend(); ++f) {
       if (f->span.last < lowest || f->span.first > highest) continue;
+      if (cancelled && cancelled->load(std::memory_order_relaxed)) return {};
       const IndexedContent& parsed = f->parsed();
       const IcsZones zones = d_->zonesOf(*f);
       for (qsizetype i = 0; i < parsed.series.size(); ++i) {

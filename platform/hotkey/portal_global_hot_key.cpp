@@ -73,7 +73,7 @@ PortalShortcutSession::PortalShortcutSession(QDBusConnection bus, QString id, QS
   qDBusRegisterMetaType<PortalShortcut>();
   qDBusRegisterMetaType<QList<PortalShortcut>>();
   const QString handle = token();
-  createRequest_ = requestPath(handle);
+  createRequest_ = portalPath(QStringLiteral("request"), handle);
   bus_.connect(QString::fromLatin1(PortalGlobalHotKey::service), createRequest_,
                QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"), this,
                SLOT(sessionCreated(uint, QVariantMap)));
@@ -84,22 +84,33 @@ PortalShortcutSession::PortalShortcutSession(QDBusConnection bus, QString id, QS
   QDBusMessage create = QDBusMessage::createMethodCall(
       QString::fromLatin1(PortalGlobalHotKey::service), QString::fromLatin1(PortalGlobalHotKey::path),
       QString::fromLatin1(PortalGlobalHotKey::interface), QStringLiteral("CreateSession"));
+  const QString sessionToken = token();
+  expectedSession_ = portalPath(QStringLiteral("session"), sessionToken);
   create << QVariantMap{{QStringLiteral("handle_token"), handle},
-                        {QStringLiteral("session_handle_token"), token()}};
+                        {QStringLiteral("session_handle_token"), sessionToken}};
   bus_.asyncCall(create);
 }
 
 PortalShortcutSession::~PortalShortcutSession() {
-  if (session_.isEmpty()) return;
-  bus_.asyncCall(QDBusMessage::createMethodCall(QString::fromLatin1(PortalGlobalHotKey::service), session_,
-                                                QStringLiteral("org.freedesktop.portal.Session"),
-                                                QStringLiteral("Close")));
+  const auto close = [this](const QString& path, const char* interface) {
+    bus_.asyncCall(QDBusMessage::createMethodCall(QString::fromLatin1(PortalGlobalHotKey::service), path,
+                                                  QString::fromLatin1(interface), QStringLiteral("Close")));
+  };
+  if (!session_.isEmpty()) {
+    close(session_, "org.freedesktop.portal.Session");
+    return;
+  }
+  // Dropped before the portal answered: its session would outlive us, and
+  // every sync of the key would leave one more. The request is cancelled and
+  // the session it names closed; the portal takes them in the order sent.
+  close(createRequest_, "org.freedesktop.portal.Request");
+  close(expectedSession_, "org.freedesktop.portal.Session");
 }
 
-QString PortalShortcutSession::requestPath(const QString& handle) const {
+QString PortalShortcutSession::portalPath(const QString& kind, const QString& token) const {
   QString sender = bus_.baseService().mid(1);
   sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-  return QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, handle);
+  return QStringLiteral("/org/freedesktop/portal/desktop/%1/%2/%3").arg(kind, sender, token);
 }
 
 void PortalShortcutSession::sessionCreated(uint response, const QVariantMap& results) {

@@ -56,9 +56,9 @@ class PortalShortcutSession : public QObject, public HotKeyRegistration {
                  const QVariantMap& options);
 
  private:
-  // Listens for the answer to a request before making it, at the path the
-  // portal will use for the token.
-  QString requestPath(const QString& token) const;
+  // The path the portal gives one of our requests or sessions, named by its
+  // token: the answer to a request is listened for there before it is made.
+  QString portalPath(const QString& kind, const QString& token) const;
   void bind();
 
   QDBusConnection bus_;
@@ -68,4 +68,6 @@ class PortalShortcutSession : public QObject, public HotKeyRegistration {
   std::function<void()> callback_;
   QString session_;
   QString createRequest_;
+  // The path the portal gives the session it creates for us.
+  QString expectedSession_;
 };

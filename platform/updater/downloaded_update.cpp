@@ -7,6 +7,7 @@
 #include "platform/paths/files.h"
 #include "platform/paths/path_safety.h"
 #include "platform/updater/update_signature.h"
+#include "rules/core/loc.h"
 
 namespace DownloadedUpdate {
 
@@ -48,8 +49,7 @@ Outcome keepIfVerified(const QString& path, const AppcastItem& item, const QByte
   }
   if (!QDir().mkpath(folder)) {
     return discard(
-        path,
-        {Outcome::Kind::failed, {}, size, QStringLiteral("%1 : dossier impossible à créer").arg(folder)});
+        path, {Outcome::Kind::failed, {}, size, Loc::text("%1 : dossier impossible à créer").arg(folder)});
   }
   const QString name = fileName(item);
   QString error;

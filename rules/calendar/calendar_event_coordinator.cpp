@@ -82,6 +82,7 @@ CalendarEventSnapshot reconcile(const QList<DayEvent>& eventKitEvents,
                                 const QList<IntegrationPipelineItem>& integrationItems,
                                 const QTimeZone& zone) {
   CalendarEventSnapshot snapshot;
+  snapshot.occurrences.reserve(eventKitEvents.size() + integrationItems.size());
   for (const DayEvent& e : eventKitEvents) snapshot.occurrences.append({e, std::nullopt});
   for (const IntegrationPipelineItem& item : integrationItems) {
     const auto event = item.asCalendarDayEvent(zone);

@@ -1,5 +1,6 @@
 #include "rules/calendar/quick_add_preview_rows.h"
 
+#include <QLocale>
 #include <QUrl>
 #include <algorithm>
 
@@ -10,13 +11,17 @@ namespace QuickAddPreviewRows {
 
 namespace {
 
-const QString kTimePattern = QStringLiteral("HH'h'mm");
+// "09h46" in French, "09:46" in English.
+QString timeText(const QDateTime& at) { return at.toString(Loc::string("quickAdd.timePattern", "HH'h'mm")); }
 
-// Indexed by weekday number, 1 being Sunday; not translated.
+// Indexed by weekday number, 1 being Sunday; in the app's language.
 QString weekdayName(int day) {
   static const char* const names[] = {"",         "dimanche", "lundi",    "mardi",
                                       "mercredi", "jeudi",    "vendredi", "samedi"};
-  return day >= 1 && day <= 7 ? QString::fromUtf8(names[day]) : QString();
+  if (day < 1 || day > 7) return {};
+  const QString language = Loc::currentLanguage();
+  if (language.startsWith(QLatin1String("fr"))) return QString::fromUtf8(names[day]);
+  return QLocale(language).dayName(day == 1 ? 7 : day - 1);
 }
 
 QString counted(const char* key, const char* one, const char* many, qint64 interval) {
@@ -35,8 +40,7 @@ QString dateTimeLabel(const ParsedEvent& parsed, const QDateTime& now, const QTi
       start.date(), thisYear ? QStringLiteral("ddd d MMM") : QStringLiteral("ddd d MMM yyyy"));
   if (parsed.isAllDay) return Loc::string("quickAdd.allDay", "%1 · toute la journée").arg(day);
   const QDateTime end = start.addSecs(parsed.durationMin * 60);
-  return day + QStringLiteral(" · ") + start.toString(kTimePattern) + QStringLiteral(" → ") +
-         end.toString(kTimePattern);
+  return day + QStringLiteral(" · ") + timeText(start) + QStringLiteral(" → ") + timeText(end);
 }
 
 QString minutesLabel(qint64 minutes) {
@@ -132,7 +136,7 @@ QString conflictLabel(const DayEvent& first, qsizetype extra, const QTimeZone& z
   const QString extraText =
       extra >= 1 ? Loc::string("quickAdd.conflictExtra", " + %1 autre(s)").arg(extra) : QString();
   return Loc::string("quickAdd.conflict", "Chevauche « %1 » (%2)%3")
-      .arg(first.title, first.startDate.toDateTime().toTimeZone(zone).toString(kTimePattern), extraText);
+      .arg(first.title, timeText(first.startDate.toDateTime().toTimeZone(zone)), extraText);
 }
 
 QString keyHint() { return Loc::string("quickAdd.keyHint", "↵ créer   ·   Ctrl+↵ détails / notes"); }

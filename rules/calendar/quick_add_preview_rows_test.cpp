@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/calendar/quick_parse.h"
+#include "rules/core/loc.h"
 
 namespace {
 
@@ -94,6 +95,18 @@ TEST(QuickAddPreviewRows, TheDayLineShowsTheYearOnlyOutsideThisOneAndBothTimesAl
   e.isAllDay = true;
   EXPECT_EQ(QuickAddPreviewRows::dateTimeLabel(e, now, paris, fr),
             QStringLiteral("lun. 30 juin · toute la journée"));
+}
+
+TEST(QuickAddPreviewRows, InEnglishWeekdaysAndTimesReadAsEnglish) {
+  const Loc::LanguageScope english(QStringLiteral("en"));
+  const QLocale en(QStringLiteral("en_GB"));
+  ParsedEvent e = event();
+  e.durationMin = 90;
+  EXPECT_EQ(QuickAddPreviewRows::dateTimeLabel(e, now, paris, en),
+            QStringLiteral("Mon 30 Jun · 15:00 → 16:30"));
+  e.recurrence = ParsedRecurrence{ParsedRecurrence::Frequency::weekly, 2, {4, 2}, {}, {}};
+  EXPECT_EQ(textOf(QuickAddPreviewRows::rows(e, std::nullopt, now, paris, en), "rec"),
+            QStringLiteral("1 wk/2 · Monday, Wednesday"));
 }
 
 TEST(QuickAddPreviewRows, LinksShowTheirProviderAndHost) {

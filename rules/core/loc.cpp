@@ -113,6 +113,8 @@ QString string(const char* key, const char* french) {
   return string(QString::fromUtf8(key), QString::fromUtf8(french));
 }
 
+QString text(const char* french) { return string(french, french); }
+
 std::optional<QString> appLanguage() {
   std::shared_lock lock(app().mutex);
   return app().value;

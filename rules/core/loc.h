@@ -18,6 +18,9 @@ namespace Loc {
 QString string(const QString& key, const QString& french);
 // Convenience for literals.
 QString string(const char* key, const char* french);
+// A text keyed by its own French, for the layers below the screens (status
+// lines, errors) that say what the user reads.
+QString text(const char* french);
 
 // Scoped override first (when not empty), then the application language (when
 // not empty), then "fr".

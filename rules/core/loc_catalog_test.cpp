@@ -27,6 +27,9 @@ TEST(LocCatalogScan, FindsTheLookupFormsTheSourcesUse) {
   const std::vector<Case> cases = {
       {"one-argument helper", R"(auto a = localized("Annuler");)", {{"Annuler", "Annuler"}}},
       {"keyed lookup", R"(Loc::string("menu.quit", "Quitter"))", {{"menu.quit", "Quitter"}}},
+      {"text keyed by its French",
+       R"(Loc::text("Linear déconnecté"))",
+       {{"Linear déconnecté", "Linear déconnecté"}}},
       {"wrapped literals and joined pieces",
        R"(Loc::string(QStringLiteral("a.b"), QString::fromUtf8("Une " "phrase \"citée\"\n")))",
        {{"a.b", "Une phrase \"citée\"\n"}}},

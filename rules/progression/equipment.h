@@ -22,8 +22,10 @@ inline constexpr double MAX_GOLD_MULT = 1.6;
 
 // tete, main, talisman: the order in which slots are shown and filled.
 const QList<Slot>& SLOTS();
-// Not localised.
+// Not localised: the French the loot rules read and stored texts carry.
 const QMap<Slot, QString>& SLOT_LABEL();
+// The slot's label in the current language, for what the screens show.
+QString localizedSlotLabel(Slot slot);
 const QList<EquipmentSet>& SETS();
 const QHash<QString, EquipmentSet>& setsById();
 // common 0, rare 1, epic 2, legendary 3.

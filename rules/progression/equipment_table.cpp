@@ -1,5 +1,7 @@
 #include "rules/progression/equipment.h"
 
+#include "rules/core/loc.h"
+
 namespace Equipment {
 
 const QList<Slot>& SLOTS() {
@@ -12,6 +14,18 @@ const QMap<Slot, QString>& SLOT_LABEL() {
                                           {Slot::main, QStringLiteral("Main")},
                                           {Slot::talisman, QStringLiteral("Talisman")}};
   return labels;
+}
+
+QString localizedSlotLabel(Slot slot) {
+  switch (slot) {
+    case Slot::tete:
+      return Loc::string("equipment.slot.tete", "Tête");
+    case Slot::main:
+      return Loc::string("equipment.slot.main", "Main");
+    case Slot::talisman:
+      return Loc::string("equipment.slot.talisman", "Talisman");
+  }
+  return SLOT_LABEL().value(slot);
 }
 
 const QList<EquipmentSet>& SETS() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/core/loc.h"
 #include "rules/progression/progression_test_support.h"
 
 namespace {
@@ -149,6 +150,21 @@ TEST(Equipment, AutoEquipPicksTheBestPerSlotInSlotOrder) {
                  makeLoot("legendary", Rarity::legendary, Slot::tete)};
   EXPECT_EQ(Equipment::autoEquip(t), (QStringList{"legendary", "talisman1"}));
   EXPECT_TRUE(t.equipped.isEmpty());
+}
+
+TEST(Equipment, SlotLabelsShowTheRulesFrenchOrTheirEnglish) {
+  const struct {
+    Slot slot;
+    const char* english;
+  } cases[] = {{Slot::tete, "Head"}, {Slot::main, "Hand"}, {Slot::talisman, "Talisman"}};
+  for (const auto& c : cases) {
+    const auto label = [&](const char* language) {
+      return Loc::withLanguage(QString::fromUtf8(language),
+                               [&] { return Equipment::localizedSlotLabel(c.slot); });
+    };
+    EXPECT_EQ(label("fr"), Equipment::SLOT_LABEL().value(c.slot));
+    EXPECT_EQ(label("en"), QString::fromUtf8(c.english));
+  }
 }
 
 }  // namespace

@@ -131,6 +131,8 @@ Quest eventToQuest(const DayEvent& event, RPGMode mode, const QTimeZone& zone) {
   const bool intensityHot = event.intensity && *event.intensity >= Classifier::intensityHotThreshold;
 
   QList<ChoiceOption> choices;
+  // A window holds tens of thousands of quests: no room to spare in each.
+  choices.reserve(archetype.choices.size() + 1);
   for (qsizetype i = 0; i < archetype.choices.size(); ++i) {
     const ArchetypeChoice& choice = archetype.choices.at(i);
     choices << ChoiceOption{event.id + QStringLiteral("_opt") + QString::number(i),

@@ -1,5 +1,6 @@
 #include "services/backend/backend_endpoint.h"
 
+#include "rules/core/loc.h"
 #include "rules/core/url_path.h"
 
 namespace {
@@ -14,8 +15,7 @@ void appendSegment(QStringList& segments, const QString& segment) {
 }  // namespace
 
 BackendPathError::BackendPathError()
-    : std::invalid_argument(QStringLiteral("Identifiant invalide dans l'adresse du backend.").toStdString()) {
-}
+    : std::invalid_argument(Loc::text("Identifiant invalide dans l'adresse du backend.").toStdString()) {}
 
 BackendPath::BackendPath(QStringView fixed) { *this = BackendPath().fixed(fixed); }
 

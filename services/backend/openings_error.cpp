@@ -1,4 +1,5 @@
 #include "services/backend/openings_error.h"
+#include "rules/core/loc.h"
 
 OpeningsError::OpeningsError(OpeningsErr err)
     : std::runtime_error(genericText(err).toStdString()), err_(err) {}
@@ -6,13 +7,13 @@ OpeningsError::OpeningsError(OpeningsErr err)
 QString OpeningsError::genericText(OpeningsErr err) {
   switch (err) {
     case OpeningsErr::notConfigured:
-      return QStringLiteral("Backend Kelvara non configuré.");
+      return Loc::text("Backend Kelvara non configuré.");
     case OpeningsErr::noSlots:
-      return QStringLiteral("Aucun créneau libre sur la période choisie.");
+      return Loc::text("Aucun créneau libre sur la période choisie.");
     case OpeningsErr::server:
-      return QStringLiteral("Réponse inattendue du backend Kelvara.");
+      return Loc::text("Réponse inattendue du backend Kelvara.");
     case OpeningsErr::calendarAccess:
-      return QStringLiteral("Accès au calendrier requis pour connaître tes créneaux occupés.");
+      return Loc::text("Accès au calendrier requis pour connaître tes créneaux occupés.");
   }
   return {};
 }

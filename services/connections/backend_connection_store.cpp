@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <cstdlib>
 
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
 #include "services/connections/oauth_callback.h"
 
 BackendConnectionStore::BackendConnectionStore(Services services, const QString& key, QString name,
@@ -15,7 +17,7 @@ BackendConnectionStore::BackendConnectionStore(Services services, const QString&
       name_(std::move(name)),
       statusLine_(notConnectedText()) {
   isConnected_ = preferences_.boolValue(flagKey_).value_or(false);
-  if (isConnected_) statusLine_ = name_ + QStringLiteral(" connecté via Backend Kelvara");
+  if (isConnected_) statusLine_ = Format::format(Loc::text("%@ connecté via Backend Kelvara"), {name_});
 }
 
 BackendConnectionStore::Callback BackendConnectionStore::takeCallback(const QUrl& url, bool addressedHere) {
@@ -25,12 +27,12 @@ BackendConnectionStore::Callback BackendConnectionStore::takeCallback(const QUrl
   flowStartedAt_.reset();
   if (waited >= std::chrono::milliseconds(kFlowLifetime).count()) return Callback::notOurs;
   if (const std::optional<QString> refused = OAuthCallback::refusal(url)) {
-    setStatusLine(QStringLiteral("OAuth ") + name_ + QStringLiteral(" refusé : ") + *refused);
+    setStatusLine(Format::format(Loc::text("OAuth %@ refusé : %@"), {name_, *refused}));
     return Callback::refused;
   }
   storeFlag(true);
   setConnected(true);
-  setStatusLine(name_ + QStringLiteral(" connecté via Backend Kelvara."));
+  setStatusLine(Format::format(Loc::text("%@ connecté via Backend Kelvara."), {name_}));
   return Callback::connected;
 }
 

@@ -28,6 +28,8 @@
 #include "platform/clock/clock.h"
 #include "platform/preferences/preferences.h"
 #include "platform/url_opener/url_opener.h"
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
 
 class BackendConnectionStore : public QObject {
   Q_OBJECT
@@ -99,20 +101,20 @@ class BackendConnectionStore : public QObject {
   void removeFlag();
 
   // The texts every service words the same way.
-  QString notConnectedText() const { return name_ + QStringLiteral(" non connecté"); }
+  QString notConnectedText() const { return Format::format(Loc::text("%@ non connecté"), {name_}); }
   QString connectedToText(const QString& account) const {
-    return name_ + QStringLiteral(" connecté : ") + account;
+    return Format::format(Loc::text("%@ connecté : %@"), {name_, account});
   }
   QString notConfiguredText() const {
-    return QStringLiteral("Backend ") + name_ + QStringLiteral(" non configuré.");
+    return Format::format(Loc::text("Backend %@ non configuré."), {name_});
   }
   QString openedText() const {
-    return QStringLiteral("OAuth ") + name_ + QStringLiteral(" ouvert via Backend Kelvara.");
+    return Format::format(Loc::text("OAuth %@ ouvert via Backend Kelvara."), {name_});
   }
   QString failureText(const QString& description) const {
-    return name_ + QStringLiteral(" : ") + description;
+    return Format::format(Loc::text("%@ : %@"), {name_, description});
   }
-  QString disconnectedText() const { return name_ + QStringLiteral(" déconnecté"); }
+  QString disconnectedText() const { return Format::format(Loc::text("%@ déconnecté"), {name_}); }
 
   // What a failure of the backend says of itself: for an HTTP failure, the
   // server's message and the status in parentheses.

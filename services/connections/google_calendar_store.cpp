@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
 #include "services/connections/oauth_callback.h"
 
 GoogleCalendarStore::GoogleCalendarStore(GoogleCalendarBackend& backend, Services services,
@@ -43,7 +45,7 @@ QCoro::Task<> GoogleCalendarStore::refresh() {
   if (config_ && !config_->configured) {
     setStatusLine(notConfiguredText());
   } else if (awaitsValidation() && !linked) {
-    setStatusLine(QStringLiteral("Google Calendar prêt, en attente de validation OAuth Google."));
+    setStatusLine(Loc::text("Google Calendar prêt, en attente de validation OAuth Google."));
   } else if (linked) {
     setStatusLine(connectedToText(connection_->accountLabel.value_or(name())));
   } else {
@@ -70,8 +72,7 @@ QCoro::Task<> GoogleCalendarStore::syncNow() {
   setSynced(cache->calendars, cache->events, cache->syncedAt);
   setConnected(true);
   storeFlag(true);
-  setStatusLine(QStringLiteral("Google Calendar synchronisé : ") + QString::number(eventCount_) +
-                QStringLiteral(" événements."));
+  setStatusLine(Format::format(Loc::text("Google Calendar synchronisé : %lld événements."), {eventCount_}));
   setLoading(false);
 }
 
@@ -85,9 +86,9 @@ QCoro::Task<> GoogleCalendarStore::beginOAuth() {
   const std::optional<QString> failure = co_await opening;
   if (!self) co_return;
   if (failure) {
-    setStatusLine(QStringLiteral("Google Calendar impossible : ") + *failure);
+    setStatusLine(Format::format(Loc::text("Google Calendar impossible : %@"), {*failure}));
   } else {
-    setStatusLine(awaitsValidation() ? QStringLiteral("OAuth Google Calendar ouvert (accès test).")
+    setStatusLine(awaitsValidation() ? Loc::text("OAuth Google Calendar ouvert (accès test).")
                                      : openedText());
   }
 }

@@ -1,5 +1,7 @@
 #include "services/connections/provider_connection_store.h"
 
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
 #include "services/connections/oauth_callback.h"
 
 ProviderConnectionStore::ProviderConnectionStore(Services services, const ProviderConnectionMember& member,
@@ -18,7 +20,7 @@ QCoro::Task<> ProviderConnectionStore::beginOAuth() {
   QCoro::Task<std::optional<QString>> opening = openAuthorization(authorizationPage());
   const std::optional<QString> failure = co_await opening;
   if (!self) co_return;
-  setStatusLine(failure ? QStringLiteral("Backend ") + name() + QStringLiteral(" impossible : ") + *failure
+  setStatusLine(failure ? Format::format(Loc::text("Backend %@ impossible : %@"), {name(), *failure})
                         : openedText());
 }
 

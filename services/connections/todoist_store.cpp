@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
 #include "services/backend/backend_http_error.h"
 #include "services/connections/oauth_callback.h"
 #include "services/connections/todoist_connection_failure_policy.h"
@@ -15,7 +17,8 @@ QCoro::Task<> TodoistStore::beginOAuth() {
   QCoro::Task<std::optional<QString>> opening = openAuthorization(backend_.beginOAuth());
   const std::optional<QString> failure = co_await opening;
   if (!self) co_return;
-  setStatusLine(failure ? QStringLiteral("Backend Todoist impossible : ") + *failure : openedText());
+  setStatusLine(failure ? Format::format(Loc::text("Backend Todoist impossible : %@"), {*failure})
+                        : openedText());
 }
 
 QCoro::Task<> TodoistStore::handleOAuthCallback(QUrl url) {
@@ -47,8 +50,8 @@ QCoro::Task<> TodoistStore::refresh(bool force) {
   if (cache) {
     took(*cache);
     setStatusLine(tasks_.isEmpty()
-                      ? QStringLiteral("Aucune tâche Todoist ouverte.")
-                      : QString::number(tasks_.size()) + QStringLiteral(" tâches Todoist ouvertes."));
+                      ? Loc::text("Aucune tâche Todoist ouverte.")
+                      : Format::format(Loc::text("%lld tâches Todoist ouvertes."), {qint64(tasks_.size())}));
   } else if (refused) {
     if (refused->status() == 401 && refused->message() == QLatin1String("todoist_not_connected")) {
       // The backend holds no Todoist link: the tasks go, the rest stays.
@@ -75,9 +78,9 @@ QCoro::Task<> TodoistStore::syncNow() {
   if (!self) co_return;
   if (cache) {
     took(*cache);
-    setStatusLine(tasks_.isEmpty() ? QStringLiteral("Todoist synchronisé, aucune tâche ouverte.")
-                                   : QStringLiteral("Todoist synchronisé : ") +
-                                         QString::number(tasks_.size()) + QStringLiteral(" tâches."));
+    setStatusLine(tasks_.isEmpty() ? Loc::text("Todoist synchronisé, aucune tâche ouverte.")
+                                   : Format::format(Loc::text("Todoist synchronisé : %lld tâches."),
+                                                    {qint64(tasks_.size())}));
   } else {
     setStatusLine(failureText(failure));
   }
@@ -111,7 +114,7 @@ QCoro::Task<qint64> TodoistStore::complete(TodoistTask task, TovikStore& tovik) 
   if (character) character->creditSideQuest(closed->reward.xp, closed->reward.gold);
   if (!self) co_return closed->reward.xp;
   apply(closed->cache);
-  setStatusLine(task.title + QStringLiteral(" terminé dans Todoist."));
+  setStatusLine(Format::format(Loc::text("%@ terminé dans Todoist."), {task.title}));
   inFlight_.remove(task.id);
   co_return closed->reward.xp;
 }
@@ -157,7 +160,7 @@ void TodoistStore::took(const TodoistCache& cache) {
 
 QString TodoistStore::completionErrorMessage(int status, const QString& backendMessage) {
   if (status == 401)
-    return QStringLiteral(
+    return Loc::text(
         "Todoist a refusé l'accès. Reconnecte Todoist dans Réglages > Intégrations, puis rafraîchis.");
   return TodoistConnectionFailurePolicy::refreshMessage(status, backendMessage);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stop_token>
 
+#include "rules/core/loc.h"
 #include "services/http/http_address.h"
 
 namespace {
@@ -34,15 +35,15 @@ void refuseUnsafe(const HttpRequest& request) {
   for (const auto& [name, value] : request.headers) {
     if (name.compare("authorization", Qt::CaseInsensitive) == 0 || !safeHeaderValue(name) ||
         !safeHeaderValue(value)) {
-      throw HttpTransportError(Kind::refused, QStringLiteral("Requête refusée : en-tête non autorisé."));
+      throw HttpTransportError(Kind::refused, Loc::text("Requête refusée : en-tête non autorisé."));
     }
   }
   for (const SecretHeader& secret : request.secrets) {
     if (!HttpAddress::sameOrigin(secret.origin, request.url)) {
-      throw HttpTransportError(Kind::refused, QStringLiteral("Requête refusée : clé d'une autre adresse."));
+      throw HttpTransportError(Kind::refused, Loc::text("Requête refusée : clé d'une autre adresse."));
     }
     if (!safeHeaderValue(secret.name) || !safeHeaderValue(secret.value)) {
-      throw HttpTransportError(Kind::refused, QStringLiteral("Requête refusée : en-tête non autorisé."));
+      throw HttpTransportError(Kind::refused, Loc::text("Requête refusée : en-tête non autorisé."));
     }
   }
 }
@@ -148,14 +149,14 @@ QCoro::Task<HttpTransport::Hop> HttpTransport::sendOnce(HttpRequest request) {
   if (request.bodySink) QObject::connect(sent, &QNetworkReply::readyRead, sent, drain);
   co_await reply.get();
   if (request.stop.stop_requested()) {
-    throw HttpTransportError(HttpTransportError::Kind::other, QStringLiteral("Requête abandonnée."));
+    throw HttpTransportError(HttpTransportError::Kind::other, Loc::text("Requête abandonnée."));
   }
   if (*oversized) {
-    throw HttpTransportError(HttpTransportError::Kind::other, QStringLiteral("Réponse trop volumineuse."));
+    throw HttpTransportError(HttpTransportError::Kind::other, Loc::text("Réponse trop volumineuse."));
   }
   if (*sinkFailed) {
     throw HttpTransportError(HttpTransportError::Kind::other,
-                             QStringLiteral("Écriture de la réponse impossible."));
+                             Loc::text("Écriture de la réponse impossible."));
   }
 
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -170,7 +171,7 @@ QCoro::Task<HttpTransport::Hop> HttpTransport::sendOnce(HttpRequest request) {
     drain();
     if (*sinkFailed) {
       throw HttpTransportError(HttpTransportError::Kind::other,
-                               QStringLiteral("Écriture de la réponse impossible."));
+                               Loc::text("Écriture de la réponse impossible."));
     }
   } else {
     hop.answer.body = reply->readAll();

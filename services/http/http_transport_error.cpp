@@ -1,21 +1,22 @@
 #include "services/http/http_transport_error.h"
+#include "rules/core/loc.h"
 
 namespace {
 
 QString fixedText(HttpTransportError::Kind kind) {
   switch (kind) {
     case HttpTransportError::Kind::timedOut:
-      return QStringLiteral("La requête a expiré.");
+      return Loc::text("La requête a expiré.");
     case HttpTransportError::Kind::unreachable:
-      return QStringLiteral("Connexion au serveur impossible.");
+      return Loc::text("Connexion au serveur impossible.");
     case HttpTransportError::Kind::tls:
-      return QStringLiteral("Connexion sécurisée impossible.");
+      return Loc::text("Connexion sécurisée impossible.");
     case HttpTransportError::Kind::refused:
-      return QStringLiteral("Requête refusée : adresse non autorisée.");
+      return Loc::text("Requête refusée : adresse non autorisée.");
     case HttpTransportError::Kind::other:
       break;
   }
-  return QStringLiteral("Erreur réseau.");
+  return Loc::text("Erreur réseau.");
 }
 
 }  // namespace

@@ -1,39 +1,40 @@
 #include "services/http/public_web_fetch_error.h"
+#include "rules/core/loc.h"
 
 namespace {
 
-const char* text(PublicWebFetchError::Kind kind) {
+QString text(PublicWebFetchError::Kind kind) {
   using Kind = PublicWebFetchError::Kind;
   switch (kind) {
     case Kind::refused:
-      return "Adresse refusée.";
+      return Loc::text("Adresse refusée.");
     case Kind::redirect:
-      return "Redirection refusée.";
+      return Loc::text("Redirection refusée.");
     case Kind::status:
-      return "Réponse inattendue du serveur.";
+      return Loc::text("Réponse inattendue du serveur.");
     case Kind::contentType:
-      return "Type de contenu refusé.";
+      return Loc::text("Type de contenu refusé.");
     case Kind::tooLarge:
-      return "Réponse trop volumineuse.";
+      return Loc::text("Réponse trop volumineuse.");
     case Kind::timedOut:
-      return "La requête a expiré.";
+      return Loc::text("La requête a expiré.");
     case Kind::unreachable:
-      return "Connexion au serveur impossible.";
+      return Loc::text("Connexion au serveur impossible.");
     case Kind::tls:
-      return "Connexion sécurisée impossible.";
+      return Loc::text("Connexion sécurisée impossible.");
     case Kind::malformed:
-      return "Réponse illisible.";
+      return Loc::text("Réponse illisible.");
     case Kind::imageTooLarge:
-      return "Image trop grande.";
+      return Loc::text("Image trop grande.");
     case Kind::notAnImage:
-      return "Image illisible.";
+      return Loc::text("Image illisible.");
     case Kind::cancelled:
-      return "Requête abandonnée.";
+      return Loc::text("Requête abandonnée.");
   }
-  return "Erreur réseau.";
+  return Loc::text("Erreur réseau.");
 }
 
 }  // namespace
 
 PublicWebFetchError::PublicWebFetchError(Kind kind, int status)
-    : std::runtime_error(text(kind)), kind_(kind), status_(status) {}
+    : std::runtime_error(text(kind).toStdString()), kind_(kind), status_(status) {}

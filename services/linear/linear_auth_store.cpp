@@ -7,7 +7,9 @@
 
 #include <QCoroSignal>
 
+#include "rules/core/format.h"
 #include "rules/core/json.h"
+#include "rules/core/loc.h"
 #include "rules/core/text.h"
 
 namespace {
@@ -27,14 +29,14 @@ LinearAuthStore::LinearAuthStore(Services services, QObject* parent)
       endpoints_(services.endpoints),
       tokens_(services.transport, services.clock, services.endpoints),
       draw_(std::move(services.draw)),
-      statusLine_(QStringLiteral("Linear non connecté")),
+      statusLine_(Loc::text("Linear non connecté")),
       clientID_(LinearOAuthConfig::clientID(services.preferences, services.builtInClientID)),
       pictures_(kPictureCacheBytes),
       keychain_(services.keychain, services.keychainCalls) {
   hasBackendOAuth_ = preferences_.boolValue(key(kBackendConnectedKey)).value_or(false);
   selectedWorkspaceID_ = preferences_.stringValue(key(kSelectedWorkspaceKey));
   isConnected_ = hasBackendOAuth_;
-  if (hasBackendOAuth_) statusLine_ = QStringLiteral("Linear connecté via Backend Kelvara");
+  if (hasBackendOAuth_) statusLine_ = Loc::text("Linear connecté via Backend Kelvara");
   readStoredCredentials();
 }
 
@@ -51,7 +53,7 @@ QCoro::Task<> LinearAuthStore::readStoredCredentials() {
   hasOAuthToken_ = hasOAuthToken_ || hasOAuthToken;
   if (isConnected_ || !(hasPersonalAPIKey_ || hasOAuthToken_)) co_return;
   setConnected(true);
-  setStatusLine(QStringLiteral("Linear connecté"));
+  setStatusLine(Loc::text("Linear connecté"));
 }
 
 LinearAuthStore::~LinearAuthStore() = default;
@@ -70,7 +72,7 @@ void LinearAuthStore::setClientID(const QString& clientID) {
 }
 
 QString LinearAuthStore::tokenNotStoredLine() {
-  return QStringLiteral("Trousseau indisponible : jeton OAuth Linear non enregistré.");
+  return Loc::text("Trousseau indisponible : jeton OAuth Linear non enregistré.");
 }
 
 QString LinearAuthStore::trimmedClientID() const { return Text::trimWhitespaceAndNewlines(clientID_); }
@@ -180,7 +182,7 @@ QCoro::Task<std::optional<LinearOAuthToken>> LinearAuthStore::renewOAuthToken(Li
   renewal->token = renewed ? renewed : std::optional<LinearOAuthToken>(token);
   if (renewal_ == renewal) renewal_.reset();
   if (!renewed) {
-    setStatusLine(QStringLiteral("Refresh OAuth Linear impossible : ") + failure);
+    setStatusLine(Format::format(Loc::text("Refresh OAuth Linear impossible : %@"), {failure}));
   } else if (epoch == connectionEpoch_) {
     QCoro::Task<bool> storing = storeToken(*renewed);
     const bool stored = co_await storing;

@@ -234,7 +234,7 @@ class LinearAuthStore : public QObject {
 
   // Single issues.
   QCoro::Task<std::optional<LinearIssue>> fetchIssueDetail(QString issueID, bool force,
-                                                           QString failurePrefix);
+                                                           QString failurePattern);
   QCoro::Task<std::optional<LinearIssue>> updateIssue(LinearIssue issue, LinearIssueInput input);
   void mergeDetail(const LinearIssue& detail);
   void applyUpdate(const LinearIssue& updated, bool examineState);

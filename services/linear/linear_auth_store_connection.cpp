@@ -3,7 +3,9 @@
 // teams.
 #include <QPointer>
 
+#include "rules/core/format.h"
 #include "rules/core/json.h"
+#include "rules/core/loc.h"
 #include "rules/core/text.h"
 #include "rules/linear/linear_oauth_callback.h"
 #include "services/linear/linear_auth_store.h"
@@ -42,7 +44,7 @@ QCoro::Task<> LinearAuthStore::handleBackendReturn(QUrl url) {
   backendFlowStartedAt_.reset();
   const LinearOAuthCallback::BackendReturn answer = LinearOAuthCallback::readBackend(url);
   if (!answer.connected) {
-    setStatusLine(QStringLiteral("OAuth Linear backend refusé : ") + answer.refusal);
+    setStatusLine(Format::format(Loc::text("OAuth Linear backend refusé : %@"), {answer.refusal}));
     co_return;
   }
   QPointer<LinearAuthStore> self(this);
@@ -51,7 +53,7 @@ QCoro::Task<> LinearAuthStore::handleBackendReturn(QUrl url) {
   preferences_.set(key(kModeKey), QStringLiteral("oauth"));
   if (answer.workspaceID && !answer.workspaceID->isEmpty()) setSelection(answer.workspaceID);
   setConnected(true);
-  setStatusLine(QStringLiteral("Linear connecté via Backend Kelvara."));
+  setStatusLine(Loc::text("Linear connecté via Backend Kelvara."));
   co_await refreshWorkspaces(true);
   if (!self) co_return;
   co_await refresh(true);
@@ -59,13 +61,13 @@ QCoro::Task<> LinearAuthStore::handleBackendReturn(QUrl url) {
 
 QCoro::Task<> LinearAuthStore::handleLocalReturn(QUrl url) {
   const LinearOAuthCallback::LocalReturn answer = LinearOAuthCallback::readLocal(url);
-  const QString invalid = QStringLiteral("Retour OAuth Linear invalide.");
+  const QString invalid = Loc::text("Retour OAuth Linear invalide.");
   if (!answer.hasItems) {
     setStatusLine(invalid);
     co_return;
   }
   if (answer.error) {
-    setStatusLine(QStringLiteral("OAuth Linear refusé : ") + *answer.error);
+    setStatusLine(Format::format(Loc::text("OAuth Linear refusé : %@"), {*answer.error}));
     co_return;
   }
   QPointer<LinearAuthStore> self(this);
@@ -92,7 +94,7 @@ QCoro::Task<> LinearAuthStore::handleLocalReturn(QUrl url) {
   }
   if (!self) co_return;
   if (!token) {
-    setStatusLine(QStringLiteral("OAuth Linear impossible : ") + failure);
+    setStatusLine(Format::format(Loc::text("OAuth Linear impossible : %@"), {failure}));
     co_return;
   }
   // Disconnected while the code was exchanged: the token is not kept.
@@ -110,7 +112,7 @@ QCoro::Task<> LinearAuthStore::handleLocalReturn(QUrl url) {
   hasOAuthToken_ = true;
   preferences_.set(key(kModeKey), QStringLiteral("oauth"));
   setConnected(true);
-  setStatusLine(QStringLiteral("Linear connecté via OAuth."));
+  setStatusLine(Loc::text("Linear connecté via OAuth."));
   co_await refresh(true);
 }
 
@@ -118,7 +120,7 @@ QCoro::Task<> LinearAuthStore::handleLocalReturn(QUrl url) {
 
 bool LinearAuthStore::openInBrowser(const QUrl& url) {
   if (urlOpener_.open(url)) return true;
-  setStatusLine(QStringLiteral("Navigateur indisponible : page OAuth Linear non ouverte."));
+  setStatusLine(Loc::text("Navigateur indisponible : page OAuth Linear non ouverte."));
   return false;
 }
 
@@ -137,24 +139,24 @@ QCoro::Task<> LinearAuthStore::beginBackendOAuth() {
     failure = QStringLiteral("page d'autorisation hors https.");
   }
   if (!page) {
-    setStatusLine(QStringLiteral("Backend Linear impossible : ") + failure);
+    setStatusLine(Format::format(Loc::text("Backend Linear impossible : %@"), {failure}));
     co_return;
   }
   if (!openInBrowser(*page)) co_return;
   backendFlowStartedAt_ = clock_.now();
-  setStatusLine(QStringLiteral("OAuth Linear ouvert via Backend Kelvara."));
+  setStatusLine(Loc::text("OAuth Linear ouvert via Backend Kelvara."));
 }
 
 QCoro::Task<> LinearAuthStore::beginLocalOAuthForDevelopment() {
   const QString clientID = trimmedClientID();
   if (clientID.isEmpty()) {
-    setStatusLine(QStringLiteral("Renseigne d'abord le Client ID OAuth Linear."));
+    setStatusLine(Loc::text("Renseigne d'abord le Client ID OAuth Linear."));
     co_return;
   }
   const std::optional<LinearOAuthPKCE::Pair> pair = LinearOAuthPKCE::makePair(draw_);
   const std::optional<QString> state = LinearOAuthPKCE::makeState(draw_);
   if (!pair || !state) {
-    setStatusLine(QStringLiteral("Connexion OAuth Linear impossible : source aléatoire indisponible."));
+    setStatusLine(Loc::text("Connexion OAuth Linear impossible : source aléatoire indisponible."));
     co_return;
   }
   QPointer<LinearAuthStore> self(this);
@@ -168,18 +170,18 @@ QCoro::Task<> LinearAuthStore::beginLocalOAuthForDevelopment() {
   if (!pending) {
     // No half attempt stays behind: a state without its verifier is no use.
     removeSecrets({kPendingStateItem, kPendingVerifierItem});
-    setStatusLine(QStringLiteral("Trousseau indisponible : connexion OAuth Linear impossible."));
+    setStatusLine(Loc::text("Trousseau indisponible : connexion OAuth Linear impossible."));
     co_return;
   }
   const QUrl page = LinearOAuthConfig::authorizationURL(endpoints_, clientID, *state, pair->challenge);
   if (!openInBrowser(page)) co_return;
-  setStatusLine(QStringLiteral("OAuth Linear local ouvert dans le navigateur."));
+  setStatusLine(Loc::text("OAuth Linear local ouvert dans le navigateur."));
 }
 
 QCoro::Task<> LinearAuthStore::connectWithPersonalAPIKey(QString pasted) {
   const QString personalKey = Text::trimWhitespaceAndNewlines(pasted);
   if (personalKey.isEmpty()) {
-    setStatusLine(QStringLiteral("Colle une clé Linear avant de connecter."));
+    setStatusLine(Loc::text("Colle une clé Linear avant de connecter."));
     co_return;
   }
   QPointer<LinearAuthStore> self(this);
@@ -189,13 +191,13 @@ QCoro::Task<> LinearAuthStore::connectWithPersonalAPIKey(QString pasted) {
   // Disconnected while it was stored: the removal that followed won.
   if (!self || epoch != connectionEpoch_) co_return;
   if (!stored) {
-    setStatusLine(QStringLiteral("Trousseau indisponible : clé Linear non enregistrée."));
+    setStatusLine(Loc::text("Trousseau indisponible : clé Linear non enregistrée."));
     co_return;
   }
   hasPersonalAPIKey_ = true;
   setConnected(true);
   preferences_.set(key(kModeKey), QStringLiteral("personalAPIKey"));
-  setStatusLine(QStringLiteral("Clé Linear enregistrée dans le trousseau."));
+  setStatusLine(Loc::text("Clé Linear enregistrée dans le trousseau."));
   co_await refresh(true);
 }
 
@@ -219,7 +221,7 @@ void LinearAuthStore::disconnect() {
   setWorkspaces({});
   setSelectedWorkspaceID(std::nullopt);
   setViewerName(std::nullopt);
-  setStatusLine(QStringLiteral("Linear déconnecté"));
+  setStatusLine(Loc::text("Linear déconnecté"));
 }
 
 // Workspaces.
@@ -237,7 +239,7 @@ QCoro::Task<> LinearAuthStore::refreshWorkspaces(bool force) {
   }
   if (!self) co_return;
   if (!listed) {
-    setStatusLine(QStringLiteral("Backend Linear workspaces : ") + failure);
+    setStatusLine(Format::format(Loc::text("Backend Linear workspaces : %@"), {failure}));
     co_return;
   }
   setWorkspaces(*listed);
@@ -304,7 +306,7 @@ QCoro::Task<> LinearAuthStore::refreshThroughBackend(bool force) {
   }
   if (!self) co_return;
   if (!result) {
-    setStatusLine(QStringLiteral("Backend Linear : ") + failure);
+    setStatusLine(Format::format(Loc::text("Backend Linear : %@"), {failure}));
     setConnected(hasPersonalAPIKey_ || hasOAuthToken_);
     setLoading(false);
     co_return;
@@ -319,9 +321,8 @@ QCoro::Task<> LinearAuthStore::refreshThroughBackend(bool force) {
     name = QStringLiteral("Linear");
   }
   const qsizetype count = result->issues.size();
-  setStatusLine(count > 0
-                    ? QString::number(count) + QStringLiteral(" tâches Linear ouvertes dans ") + name + u'.'
-                    : QStringLiteral("Aucune tâche Linear ouverte dans ") + name + u'.');
+  setStatusLine(count > 0 ? Format::format(Loc::text("%lld tâches Linear ouvertes dans %@."), {count, name})
+                          : Format::format(Loc::text("Aucune tâche Linear ouverte dans %@."), {name}));
   setLoading(false);
 }
 
@@ -336,7 +337,7 @@ QCoro::Task<> LinearAuthStore::refreshThroughGraphQL() {
     setTeamIssues({});
     setTeams({});
     setViewerName(std::nullopt);
-    setStatusLine(QStringLiteral("Linear non connecté"));
+    setStatusLine(Loc::text("Linear non connecté"));
     setConnected(false);
     co_return;
   }
@@ -350,14 +351,14 @@ QCoro::Task<> LinearAuthStore::refreshThroughGraphQL() {
   }
   if (!self) co_return;
   if (!result) {
-    setStatusLine(QStringLiteral("Linear : ") + failure);
+    setStatusLine(Format::format(Loc::text("Linear : %@"), {failure}));
     setLoading(false);
     co_return;
   }
   publish(*result);
   const qsizetype count = result->issues.size();
-  setSuccessLine(count > 0 ? QString::number(count) + QStringLiteral(" tâches Linear ouvertes.")
-                           : QStringLiteral("Aucune tâche Linear ouverte."),
+  setSuccessLine(count > 0 ? Format::format(Loc::text("%lld tâches Linear ouvertes."), {count})
+                           : Loc::text("Aucune tâche Linear ouverte."),
                  warnings);
   setLoading(false);
 }
@@ -377,7 +378,7 @@ QCoro::Task<std::optional<QString>> LinearAuthStore::graphQLHeader() {
   std::optional<QString> header = co_await authorizationHeader();
   if (!self) co_return std::nullopt;
   if (!header) {
-    setStatusLine(QStringLiteral("Linear non connecté"));
+    setStatusLine(Loc::text("Linear non connecté"));
     setConnected(false);
   }
   co_return header;
@@ -395,7 +396,7 @@ QCoro::Task<> LinearAuthStore::loadTeamContextsIfNeeded(bool force) {
     try {
       loaded = co_await backend_.teamContexts(force, workspaceID);
     } catch (const std::exception& e) {
-      failure = QStringLiteral("Backend Linear : ") + describe(e);
+      failure = Format::format(Loc::text("Backend Linear : %@"), {describe(e)});
     }
   } else {
     const std::optional<QString> header = co_await graphQLHeader();
@@ -403,7 +404,7 @@ QCoro::Task<> LinearAuthStore::loadTeamContextsIfNeeded(bool force) {
     try {
       loaded = co_await client_.teamContexts(*header);
     } catch (const std::exception& e) {
-      failure = QStringLiteral("Linear : ") + describe(e);
+      failure = Format::format(Loc::text("Linear : %@"), {describe(e)});
     }
   }
   if (!self) co_return;

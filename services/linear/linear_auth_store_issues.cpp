@@ -1,6 +1,8 @@
 // Single issues: the detail, moves, assignments, comments and pictures.
 #include <QPointer>
 
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
 #include "rules/core/text.h"
 #include "services/linear/linear_auth_store.h"
 
@@ -8,7 +10,6 @@ namespace {
 
 QString describe(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
-const QString kWriteHint = QStringLiteral(". Reconnecte OAuth avec le scope write si nécessaire.");
 constexpr std::chrono::seconds kPictureTimeout{30};
 
 bool isFinished(const LinearIssue& issue) {
@@ -42,7 +43,7 @@ QString memberName(const LinearTeamMember& member) {
   if (member.displayName) return *member.displayName;
   if (member.name) return *member.name;
   if (member.email) return *member.email;
-  return QStringLiteral("Membre");
+  return Loc::text("Membre");
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ void LinearAuthStore::applyUpdate(const LinearIssue& updated, bool examineState)
 // Detail.
 
 QCoro::Task<std::optional<LinearIssue>> LinearAuthStore::fetchIssueDetail(QString issueID, bool force,
-                                                                          QString failurePrefix) {
+                                                                          QString failurePattern) {
   QPointer<LinearAuthStore> self(this);
   std::optional<LinearIssue> detail;
   QString failure;
@@ -115,7 +116,7 @@ QCoro::Task<std::optional<LinearIssue>> LinearAuthStore::fetchIssueDetail(QStrin
   }
   if (!self) co_return std::nullopt;
   if (!detail) {
-    setStatusLine(failurePrefix + failure);
+    setStatusLine(Format::format(failurePattern, {failure}));
     co_return std::nullopt;
   }
   mergeDetail(*detail);
@@ -124,12 +125,12 @@ QCoro::Task<std::optional<LinearIssue>> LinearAuthStore::fetchIssueDetail(QStrin
 
 QCoro::Task<> LinearAuthStore::loadIssueDetailIfNeeded(LinearIssue issue, bool force) {
   if (!force && loadedIssueDetailIDs_.contains(issue.id)) co_return;
-  const QString prefix = hasBackendOAuth_ ? QStringLiteral("Backend Linear : ") : QStringLiteral("Linear : ");
+  const QString prefix = hasBackendOAuth_ ? Loc::text("Backend Linear : %@") : Loc::text("Linear : %@");
   co_await fetchIssueDetail(issue.id, force, prefix);
 }
 
 QCoro::Task<std::optional<LinearIssue>> LinearAuthStore::loadIssueDetail(QString issueID) {
-  const QString prefix = QStringLiteral("Linear : ");
+  const QString prefix = Loc::text("Linear : %@");
   co_return co_await fetchIssueDetail(issueID, false, prefix);
 }
 
@@ -170,7 +171,8 @@ QCoro::Task<std::optional<LinearIssue>> LinearAuthStore::updateIssue(LinearIssue
   }
   if (!self) co_return std::nullopt;
   if (!updated) {
-    setStatusLine(QStringLiteral("Linear : ") + failure + kWriteHint);
+    setStatusLine(Format::format(
+        Loc::text("Linear : %@. Reconnecte OAuth avec le scope write si nécessaire."), {failure}));
     setLoading(false);
   }
   co_return updated;
@@ -186,7 +188,7 @@ QCoro::Task<std::optional<LinearIssue>> LinearAuthStore::moveIssue(LinearIssue i
   std::optional<LinearIssue> updated = co_await updateIssue(issue, input);
   if (!self || !updated) co_return updated;
   applyUpdate(*updated, true);
-  setSuccessLine(issue.identifier + QStringLiteral(" déplacé vers ") + state.name + u'.', warnings);
+  setSuccessLine(Format::format(Loc::text("%@ déplacé vers %@."), {issue.identifier, state.name}), warnings);
   setLoading(false);
   co_return updated;
 }
@@ -203,8 +205,9 @@ QCoro::Task<std::optional<LinearIssue>> LinearAuthStore::assignIssue(LinearIssue
   std::optional<LinearIssue> updated = co_await updateIssue(issue, input);
   if (!self || !updated) co_return updated;
   applyUpdate(*updated, false);
-  setSuccessLine(member ? issue.identifier + QStringLiteral(" assigné à ") + memberName(*member) + u'.'
-                        : issue.identifier + QStringLiteral(" désassigné."),
+  setSuccessLine(member
+                     ? Format::format(Loc::text("%@ assigné à %@."), {issue.identifier, memberName(*member)})
+                     : Format::format(Loc::text("%@ désassigné."), {issue.identifier}),
                  warnings);
   setLoading(false);
   co_return updated;
@@ -242,7 +245,8 @@ QCoro::Task<bool> LinearAuthStore::addComment(LinearIssue issue, QString body) {
   }
   if (!self) co_return sent;
   if (!sent) {
-    setStatusLine(QStringLiteral("Linear : ") + failure + kWriteHint);
+    setStatusLine(Format::format(
+        Loc::text("Linear : %@. Reconnecte OAuth avec le scope write si nécessaire."), {failure}));
     setLoading(false);
     co_return false;
   }
@@ -250,7 +254,7 @@ QCoro::Task<bool> LinearAuthStore::addComment(LinearIssue issue, QString body) {
   // reload is replaced by the comment's own line below.
   co_await loadIssueDetailIfNeeded(issue, true);
   if (!self) co_return true;
-  setSuccessLine(QStringLiteral("Commentaire ajouté sur ") + issue.identifier + u'.', warnings);
+  setSuccessLine(Format::format(Loc::text("Commentaire ajouté sur %@."), {issue.identifier}), warnings);
   setLoading(false);
   co_return true;
 }

@@ -2,13 +2,17 @@
 
 #include <QLocale>
 
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
 #include "services/backend/backend_http_error.h"
 
 namespace {
 
-const QString kPipelinePrefix = QStringLiteral("Pipeline : ");
-
 QString describe(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+QString pipelineFailure(const QString& description) {
+  return Format::format(Loc::text("Pipeline : %@"), {description});
+}
 
 }  // namespace
 
@@ -20,7 +24,7 @@ IntegrationPipelineStore::IntegrationPipelineStore(IntegrationPipelineClient& cl
       clock_(clock),
       preferences_(preferences),
       selectedWorkspaceID_(std::move(selectedWorkspaceID)),
-      statusLine_(QStringLiteral("Pipeline non chargé")) {}
+      statusLine_(Loc::text("Pipeline non chargé")) {}
 
 QList<IntegrationPipelineItem> IntegrationPipelineStore::items() const {
   if (!response_) return {};
@@ -125,7 +129,7 @@ QCoro::Task<> IntegrationPipelineStore::performRefresh(bool force) {
   }
   if (!self) co_return;
   if (!answer) {
-    setStatusLine(kPipelinePrefix + failure);
+    setStatusLine(pipelineFailure(failure));
     co_return;
   }
   publish(std::move(*answer));
@@ -142,15 +146,15 @@ void IntegrationPipelineStore::publish(IntegrationPipelineResponse answer) {
   emit responseChanged();
   emit itemsChanged();
   const qint64 total = response_->summary.total;
-  setStatusLine(total == 0 ? QStringLiteral("Aucune quête externe active.")
-                           : QString::number(total) + QStringLiteral(" quêtes externes normalisées."));
+  setStatusLine(total == 0 ? Loc::text("Aucune quête externe active.")
+                           : Format::format(Loc::text("%lld quêtes externes normalisées."), {total}));
   emit didRefresh();
 }
 
 QCoro::Task<bool> IntegrationPipelineStore::complete(IntegrationPipelineItem item) {
   const std::optional<IntegrationPipelineAction> action = item.completeAction();
   if (!action) {
-    setStatusLine(QStringLiteral("Aucune action de complétion pour ") + item.title + u'.');
+    setStatusLine(Format::format(Loc::text("Aucune action de complétion pour %@."), {item.title}));
     co_return false;
   }
   QPointer<IntegrationPipelineStore> self(this);
@@ -160,7 +164,7 @@ QCoro::Task<bool> IntegrationPipelineStore::complete(IntegrationPipelineItem ite
   } catch (const BackendHttpError& e) {
     failure = completionErrorMessage(item, e.status(), e.message());
   } catch (const std::exception& e) {
-    failure = kPipelinePrefix + describe(e);
+    failure = pipelineFailure(describe(e));
   }
   if (!self) co_return false;
   if (failure) {
@@ -171,14 +175,14 @@ QCoro::Task<bool> IntegrationPipelineStore::complete(IntegrationPipelineItem ite
   suppress(item.id, true);
   co_await refresh(true);
   if (!self) co_return true;
-  setStatusLine(item.title + QStringLiteral(" terminé."));
+  setStatusLine(Format::format(Loc::text("%@ terminé."), {item.title}));
   co_return true;
 }
 
 QCoro::Task<bool> IntegrationPipelineStore::deleteItem(IntegrationPipelineItem item) {
   const std::optional<IntegrationPipelineAction> action = item.deletionAction();
   if (!action) {
-    setStatusLine(QStringLiteral("Aucune action de suppression pour ") + item.title + u'.');
+    setStatusLine(Format::format(Loc::text("Aucune action de suppression pour %@."), {item.title}));
     co_return false;
   }
   QPointer<IntegrationPipelineStore> self(this);
@@ -188,7 +192,7 @@ QCoro::Task<bool> IntegrationPipelineStore::deleteItem(IntegrationPipelineItem i
   try {
     co_await client_.perform(*action);
   } catch (const std::exception& e) {
-    failure = kPipelinePrefix + describe(e);
+    failure = pipelineFailure(describe(e));
   }
   if (!self) co_return false;
   if (failure) {
@@ -198,7 +202,7 @@ QCoro::Task<bool> IntegrationPipelineStore::deleteItem(IntegrationPipelineItem i
   }
   co_await refresh(true);
   if (!self) co_return true;
-  setStatusLine(item.title + QStringLiteral(" supprimé."));
+  setStatusLine(Format::format(Loc::text("%@ supprimé."), {item.title}));
   co_return true;
 }
 
@@ -235,9 +239,9 @@ void IntegrationPipelineStore::suppress(const QString& itemID, bool hidden) {
 QString IntegrationPipelineStore::completionErrorMessage(const IntegrationPipelineItem& item, int status,
                                                          const QString& backendMessage) {
   if (item.provider == QLatin1String("notion") && (status == 422 || status == 400)) {
-    return QStringLiteral(
+    return Loc::text(
         "Notion ne peut pas cocher cette quête. Ajoute une checkbox Done/Fait ou un statut final "
         "Done/Fait/Terminé dans la base, puis rafraîchis.");
   }
-  return kPipelinePrefix + backendMessage + QStringLiteral(" (") + QString::number(status) + u')';
+  return Format::format(Loc::text("Pipeline : %@ (%lld)"), {backendMessage, qint64(status)});
 }

@@ -156,8 +156,9 @@ void VaultStore::ingestListItems(const QList<VaultTaskListItem>& items) {
     if (known == listItemsByID_.constEnd()) continue;
     removed.append({QStringLiteral("list|") + stamp + u'|' + id, std::nullopt,
                     VaultActivityKind::listItemRemoved, known->title,
-                    known->title + QStringLiteral(" a quitté ") + known->listTitle +
-                        QStringLiteral(". Le panier se remplit."),
+                    Format::format(Loc::string("vault.activity.listItemRemoved",
+                                               "%@ a quitté %@. Le panier se remplit."),
+                                   {known->title, known->listTitle}),
                     now});
   }
   // The set's order is arbitrary; keep the feed reproducible.

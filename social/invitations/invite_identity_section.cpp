@@ -15,6 +15,7 @@
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/localized.h"
 #include "app/ui/symbol_view.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
@@ -129,7 +130,7 @@ QLineEdit* fieldRow(const QString& icon, const QString& placeholder, QWidget* pa
   auto* edit = new QLineEdit(row);
   edit->setFrame(false);
   edit->setFont(Theme::body(12));
-  edit->setPlaceholderText(placeholder);  // as it stands, not looked up
+  edit->setPlaceholderText(placeholder);
   edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
   line->addWidget(edit, 1);
   column->addWidget(row);
@@ -169,10 +170,9 @@ InviteIdentitySection::InviteIdentitySection(Preferences& preferences, std::func
   auto* fields = new QVBoxLayout(editor_);
   fields->setContentsMargins(0, 0, 0, 0);
   fields->setSpacing(6);
-  name_ =
-      fieldRow(QStringLiteral("person.crop.circle"), QStringLiteral("Ton nom (optionnel)"), editor_, fields);
+  name_ = fieldRow(QStringLiteral("person.crop.circle"), localized("Ton nom (optionnel)"), editor_, fields);
   name_->setObjectName(QStringLiteral("invite-identity-name"));
-  email_ = fieldRow(QStringLiteral("envelope"), QStringLiteral("Ton e-mail (organisateur)"), editor_, fields);
+  email_ = fieldRow(QStringLiteral("envelope"), localized("Ton e-mail (organisateur)"), editor_, fields);
   email_->setObjectName(QStringLiteral("invite-identity-email"));
   email_->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoPredictiveText);
   hint_ = new ThemedText(QString(), Theme::body(9), Theme::textFaint, editor_);

@@ -103,7 +103,7 @@ QString ShareCardModel::verbText() const {
 QList<ShareCardModel::LootTile> ShareCardModel::lootTiles() const {
   QList<LootTile> tiles;
   for (const Slot slot : Equipment::SLOTS()) {
-    const QString label = Text::uppercased(Equipment::SLOT_LABEL().value(slot, toString(slot)));
+    const QString label = Text::uppercased(Equipment::localizedSlotLabel(slot));
     const auto item = std::find_if(payload_.equipped.cbegin(), payload_.equipped.cend(),
                                    [slot](const LootItem& i) { return i.slot == slot; });
     if (item == payload_.equipped.cend())

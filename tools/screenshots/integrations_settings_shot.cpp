@@ -29,8 +29,8 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const QStringList args = app.arguments();
-  if (!takeLook(args, 4, "integrations-settings-shot light|dark SCRIPT OUTPUT.png")) return 1;
+  const QStringList args = takeLanguage(app.arguments());
+  if (!takeLook(args, 4, "integrations-settings-shot light|dark SCRIPT OUTPUT.png [en]")) return 1;
 
   BackendStandin standin;
   if (!serveScript(standin, args.at(2))) return 1;
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
 
   auto* model = new IntegrationsSettingsModel(
       {linear, todoist, notion, google, microsoft, asana, pipeline, preferences, clock}, vault,
-      [] { return QString(); }, QLocale(QStringLiteral("fr_FR")));
+      [] { return QString(); }, QLocale());
   IntegrationsSettingsTab tab(model);
   tab.resize(SettingsView::kWidth, SettingsView::kHeight);
   // The work showing the tab starts, run to its end before the picture.

@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <QStringList>
 #include <QStyleFactory>
 
 #include "app/ui/theme.h"
+#include "rules/core/loc.h"
 #include "tools/backend_standin/backend_standin.h"
 #include "tools/backend_standin/standin_script.h"
 
@@ -34,4 +36,14 @@ inline bool serveScript(BackendStandin& standin, const QString& path) {
   if (!script.open(QIODevice::ReadOnly) || !standin.listen()) return false;
   StandinScript::load(script.readAll(), standin);
   return true;
+}
+
+// The arguments without a last "en", which sets the app's language and the
+// default locale to English for the shot, as the app does for its language.
+inline QStringList takeLanguage(QStringList args) {
+  if (args.size() < 2 || args.last() != QLatin1String("en")) return args;
+  args.removeLast();
+  Loc::setAppLanguage(QStringLiteral("en"));
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  return args;
 }

@@ -61,8 +61,8 @@ bool copyFolder(const QString& from, const QString& to) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const QStringList args = app.arguments();
-  if (!takeLook(args, 6, "side-quests-shot light|dark SCRIPT CALENDARS VAULT OUTPUT.png")) return 1;
+  const QStringList args = takeLanguage(app.arguments());
+  if (!takeLook(args, 6, "side-quests-shot light|dark SCRIPT CALENDARS VAULT OUTPUT.png [en]")) return 1;
 
   BackendStandin standin;
   if (!serveScript(standin, args.at(2))) return 1;
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
   WeekCalendarState state(clock.now(), paris);
   SideQuestsModel model({reminders, vault, todoist, pipeline, linear, tovik, quests},
                         {preferences, scheduler, clock, cues, opener, [] { return QString(); }, [] {},
-                         [] { return QUuid::createUuid(); }, QStringLiteral("fr")},
+                         [] { return QUuid::createUuid(); }, Loc::currentLanguage()},
                         state);
   QCoro::waitFor(todoist.refresh(true));
   QCoro::waitFor(pipeline.refresh(true));

@@ -49,6 +49,7 @@ class FakeGlobalShortcutsPortal : public QDBusVirtualObject {
   }
 
   QList<Bound> bound;
+  QStringList created;
   QStringList closed;
 
   QString introspect(const QString&) const override { return {}; }
@@ -60,7 +61,8 @@ class FakeGlobalShortcutsPortal : public QDBusVirtualObject {
       connection.send(message.createReply(QVariant::fromValue(QDBusVariant(uint(1)))));
       return true;
     }
-    if (message.interface() == QLatin1String("org.freedesktop.portal.Session") &&
+    if ((message.interface() == QLatin1String("org.freedesktop.portal.Session") ||
+         message.interface() == QLatin1String("org.freedesktop.portal.Request")) &&
         member == QLatin1String("Close")) {
       closed << message.path();
       connection.send(message.createReply());
@@ -74,6 +76,7 @@ class FakeGlobalShortcutsPortal : public QDBusVirtualObject {
       const QString session =
           QStringLiteral("/org/freedesktop/portal/desktop/session/%1/%2")
               .arg(sender, options.value(QStringLiteral("session_handle_token")).toString());
+      created << session;
       respond(message, connection, options, {{QStringLiteral("session_handle"), session}});
       return true;
     }

@@ -208,6 +208,7 @@ void findHelpers(const QString& source, Helpers& helpers) {
 std::vector<Lookup> scanSource(const QString& source, const QString& file) {
   Helpers helpers{{QStringLiteral("localized"), {{0, 0}}},
                   {QStringLiteral("Loc::string"), {{0, 1}}},
+                  {QStringLiteral("Loc::text"), {{0, 0}}},
                   {QStringLiteral("::Loc::string"), {{0, 1}}}};
   findHelpers(source, helpers);
 

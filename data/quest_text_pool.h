@@ -1,0 +1,28 @@
+#pragma once
+// The texts of forged quests kept once each. A window holds tens of
+// thousands of quests whose names, intros, answers and monsters come from a
+// few hundred table entries and titles, yet each quest is forged with copies
+// of its own: passed through a pool, equal texts share one copy.
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+#include "rules/quest/quest.h"
+
+class QuestTextPool {
+ public:
+  // The quest's texts, identifiers included (the occurrences of a series
+  // share them), and its answers' stat changes: those that equal one the
+  // pool holds become that one; the others join the pool.
+  void share(Quest& quest);
+
+ private:
+  void share(QString& text);
+  void share(std::optional<QString>& text);
+  void share(StatMap& map);
+
+  QSet<QString> texts_;
+  QList<StatMap> maps_;  // a handful: one per archetype and dominant stat
+};
