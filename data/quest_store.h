@@ -223,7 +223,9 @@ class QuestStore : public QObject {
   static std::optional<QUrl> normalizedURL(const std::optional<QString>& text);
   // "identifier|start in whole seconds since 1970": one occurrence of an event.
   static QString occurrenceKey(const QString& eventID, Instant start);
-  // The user's own addresses, as declared in the identity settings.
+  // The user's own addresses: those declared in the identity settings and
+  // the organiser address of outgoing invitations, which the answers to
+  // invitations also take for the user's.
   QSet<QString> ownAddresses() const;
   // An event's attendees other than the user (by `ownAddresses`) and the
   // chair, in the event's order.

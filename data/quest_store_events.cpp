@@ -82,7 +82,8 @@ QString QuestStore::occurrenceKey(const QString& eventID, Instant start) {
   return eventID + QLatin1Char('|') + QString::number(qint64(std::trunc(start.unixSeconds())));
 }
 
-QList<EventParticipant> QuestStore::otherAttendees(const StoreEvent& event, const QSet<QString>& ownAddresses) {
+QList<EventParticipant> QuestStore::otherAttendees(const StoreEvent& event,
+                                                   const QSet<QString>& ownAddresses) {
   QList<EventParticipant> out;
   for (const EventParticipant& p : event.attendees)
     if (!OwnAddresses::isOwn(p, ownAddresses) && p.role != ParticipantRole::chair) out.append(p);
@@ -94,7 +95,7 @@ QString QuestStore::attendeeLabel(const EventParticipant& participant) {
   return participant.url.startsWith(kMailto) ? participant.url.mid(kMailto.size()) : participant.url;
 }
 
-QSet<QString> QuestStore::ownAddresses() const { return OwnAddresses::aliases(preferences_); }
+QSet<QString> QuestStore::ownAddresses() const { return OwnAddresses::withOrganizer(preferences_); }
 
 std::optional<DayEvent> QuestStore::makeDayEvent(const StoreEvent& event, const ConversionContext& context) {
   const auto calendar = context.calendars.constFind(event.calendarId);

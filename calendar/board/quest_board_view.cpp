@@ -3,11 +3,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/ui/animation_tick.h"
 #include "app/ui/divider.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
@@ -74,7 +75,8 @@ BoardFooter::BoardFooter(std::function<void()> showWeek, QWidget* parent) : QWid
   button->setCursor(Qt::PointingHandCursor);
   button->setFocusPolicy(Qt::NoFocus);
   button->setFont(Theme::body(11));
-  button->setIcon(QIcon(IconCatalogue::pixmap(QStringLiteral("calendar"), Theme::color(Theme::textDim, this), 11)));
+  button->setIcon(
+      QIcon(IconCatalogue::pixmap(QStringLiteral("calendar"), Theme::color(Theme::textDim, this), 11)));
   QPalette palette = button->palette();
   palette.setColor(QPalette::ButtonText, Theme::color(Theme::textDim, this));
   button->setPalette(palette);
@@ -93,7 +95,8 @@ QuestBoardView::QuestBoardView(QuestStore& store, Services services, Actions act
       services_(services),
       actions_(std::move(actions)),
       maxVisible_(maxVisible),
-      rowEstimate_(rowEstimate) {
+      rowEstimate_(rowEstimate),
+      tick_(new AnimationTick({}, this)) {
   setObjectName(QStringLiteral("quest-board"));
   setFixedWidth(QuestBoard::kWidth);
   auto* column = new QVBoxLayout(this);
@@ -129,8 +132,8 @@ void QuestBoardView::refresh() {
   header_->set(int(items.size()), QuestBoard::isMock(store_.source()));
   form_ = QuestBoard::listForm(int(items.size()), maxVisible_);
   // A card stays open while its quest is listed.
-  if (card_ && std::none_of(items.cbegin(), items.cend(),
-                            [this](const Quest& q) { return q.id == cardQuestID_; }))
+  if (card_ &&
+      std::none_of(items.cbegin(), items.cend(), [this](const Quest& q) { return q.id == cardQuestID_; }))
     closeCard();
   delete list_;
   if (form_ == QuestBoard::ListForm::empty) {
@@ -181,12 +184,18 @@ void QuestBoardView::openCard(QuestRow* row) {
   auto* column = new QVBoxLayout(popup);
   column->setContentsMargins(0, 0, 0, 0);
   const Clock& clock = store_.clock();
-  auto* card = new QuestCard(store_, services_.preferences, clock.timeZone(), [&clock] { return clock.now(); },
-                             popup);
+  auto* card = new QuestCard(
+      store_, services_.preferences, clock.timeZone(), [&clock] { return clock.now(); }, popup);
   card->setPlaceServices(services_.places);
   card->setLinkServices(services_.links);
+  card->setAnimationTick(tick_);
+  // An invitation the card cannot answer in place is answered where the
+  // app shows the quest.
+  if (actions_.accept) card->setOnAccept(actions_.accept);
   // What the board knows of the quest: its event's place, notes, link and
-  // number of participants; no editing, sharing or answers in place.
+  // number of participants; no editing, sharing or invitees' answers. A
+  // pending invitation is answered in place through Google, else by the
+  // board's own action.
   QuestCardInputs inputs;
   inputs.quest = row->quest();
   if (const auto& event = row->dayEvent()) {

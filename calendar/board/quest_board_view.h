@@ -14,6 +14,7 @@
 #include "calendar/board/quest_board_model.h"
 #include "data/quest_store.h"
 
+class AnimationTick;
 struct LinkServices;
 struct PlaceServices;
 class Preferences;
@@ -65,8 +66,9 @@ class QuestBoardView : public QWidget {
     const LinkServices* links = nullptr;
   };
 
-  QuestBoardView(QuestStore& store, Services services, Actions actions, int maxVisible = QuestBoard::kMaxVisible,
-                 double rowEstimate = QuestBoard::kRowEstimate, QWidget* parent = nullptr);
+  QuestBoardView(QuestStore& store, Services services, Actions actions,
+                 int maxVisible = QuestBoard::kMaxVisible, double rowEstimate = QuestBoard::kRowEstimate,
+                 QWidget* parent = nullptr);
   ~QuestBoardView() override;
 
   QList<Quest> upcoming() const;
@@ -78,6 +80,8 @@ class QuestBoardView : public QWidget {
   // The card opened from a row, while it shows.
   QWidget* openCard() const { return card_; }
   void openCard(QuestRow* row);
+  // The frames the open card's refresh arrow and busy marks turn with.
+  AnimationTick& animationTick() const { return *tick_; }
 
   QSize sizeHint() const override;
 
@@ -100,4 +104,5 @@ class QuestBoardView : public QWidget {
   QuestBoard::ListForm form_ = QuestBoard::ListForm::empty;
   QPointer<QWidget> card_;
   QString cardQuestID_;
+  AnimationTick* tick_;
 };

@@ -8,7 +8,10 @@
 #include <QAbstractButton>
 #include <QScrollArea>
 
+#include "app/ui/animation_tick.h"
 #include "calendar/board/quest_row.h"
+#include "data/fake_google_calendar_rsvp_client.h"
+#include "data/invite_rsvp_service.h"
 #include "data/testing/quest_store_fixture.h"
 
 namespace {
@@ -18,6 +21,7 @@ struct QuestBoardViewTest : ::testing::Test {
   QuestStoreFixture f;
   int shownWeek = 0;
   QList<QUrl> opened;
+  QStringList accepted;
   bool folderChosen = true;
 
   QuestBoardViewTest() {
@@ -31,6 +35,7 @@ struct QuestBoardViewTest : ::testing::Test {
     actions.showWeek = [this] { ++shownWeek; };
     actions.calendarAccessDecided = [this] { return folderChosen; };
     actions.openURL = [this](const QUrl& url) { opened << url; };
+    actions.accept = [this](const Quest& quest) { accepted << quest.id; };
     return std::make_unique<QuestBoardView>(*f.store, QuestBoardView::Services{f.preferences}, actions);
   }
 
@@ -39,8 +44,8 @@ struct QuestBoardViewTest : ::testing::Test {
     QList<StoreEvent> events;
     for (int i = 0; i < count; ++i) {
       const QDateTime start = at("2025-03-17T10:30:00+01:00").addSecs(i * 1200);
-      StoreEvent e = storeEvent(QStringLiteral("e%1").arg(i), QStringLiteral("Réunion %1").arg(i), "2025-03-17T00:00:00Z",
-                                "2025-03-17T00:00:00Z");
+      StoreEvent e = storeEvent(QStringLiteral("e%1").arg(i), QStringLiteral("Réunion %1").arg(i),
+                                "2025-03-17T00:00:00Z", "2025-03-17T00:00:00Z");
       e.start = start;
       e.occurrenceDate = start;
       e.end = start.addSecs(1200);
@@ -85,8 +90,8 @@ TEST_F(QuestBoardViewTest, HeaderAndListFollowTheNumberOfQuestsLeftToday) {
 
 TEST_F(QuestBoardViewTest, NothingLeftTodayAndDemonstrationQuests) {
   // An event that ended at 09:00: the user's calendars, nothing left.
-  f.calendars->setEvents({storeEvent("past", "Petit-déjeuner", "2025-03-17T08:00:00+01:00",
-                                     "2025-03-17T09:00:00+01:00")});
+  f.calendars->setEvents(
+      {storeEvent("past", "Petit-déjeuner", "2025-03-17T08:00:00+01:00", "2025-03-17T09:00:00+01:00")});
   f.make();
   f.loadWeek();
   auto view = board();
@@ -120,8 +125,8 @@ TEST_F(QuestBoardViewTest, ShowingLoadsTheDaysAroundTodayOnlyOnceAFolderWasChose
 }
 
 TEST_F(QuestBoardViewTest, JoinOpensTheMeetingWithoutTheCardAndTheFooterShowsTheWeek) {
-  StoreEvent meeting = storeEvent("meet", "Point d'équipe", "2025-03-17T10:30:00+01:00",
-                                  "2025-03-17T11:00:00+01:00");
+  StoreEvent meeting =
+      storeEvent("meet", "Point d'équipe", "2025-03-17T10:30:00+01:00", "2025-03-17T11:00:00+01:00");
   meeting.url = QStringLiteral("https://meet.google.com/abc-defg-hij");
   StoreEvent plain = storeEvent("plain", "Lecture", "2025-03-17T14:00:00+01:00", "2025-03-17T15:00:00+01:00");
   f.calendars->setEvents({meeting, plain});
@@ -198,6 +203,56 @@ TEST_F(QuestBoardViewTest, TheCardsEditShowsTheWeekAndItsDeleteRemovesThisOccurr
   ASSERT_EQ(f.calendars->writes().size(), 1);
   EXPECT_EQ(f.calendars->writes().first().span, EventSpan::thisEvent);
   EXPECT_EQ(f.calendars->allEvents().size(), 1);
+}
+
+TEST_F(QuestBoardViewTest, AnInvitationOnTheCardSpinsOnTheBoardsFramesOrIsAnsweredWhereTheAppShowsIt) {
+  // One invitation answered through Google, one only the app's week can take.
+  FakeGoogleCalendarRSVPClient client;
+  client.setHolding(true);
+  InviteRSVPService answers(client, f.preferences, f.clock, *f.calendars, f.integrations);
+  f.wire = [&answers](QuestStore::Services& services) {
+    services.invitationAnswers = &answers;
+    services.googleTargetResolver = [](const Quest& q) -> std::optional<GoogleCalendarEventTarget> {
+      if (q.id == QLatin1String("quest_google")) return GoogleCalendarEventTarget{"primary", "evt-1"};
+      return std::nullopt;
+    };
+  };
+  // Both wait for the user's answer; the second lies on a calendar nothing writes to.
+  f.preferences.set(QStringLiteral("invite.organizerEmail"), QStringLiteral("me@example.org"));
+  f.calendars->setCalendars({calendarNamed(QStringLiteral("work"), QStringLiteral("Travail")),
+                             calendarNamed(QStringLiteral("shared"), QStringLiteral("Partagé"), false)});
+  EventParticipant me;
+  me.url = QStringLiteral("mailto:me@example.org");
+  StoreEvent google = storeEvent("google", "Revue", "2025-03-17T10:30:00+01:00", "2025-03-17T11:00:00+01:00");
+  StoreEvent other = storeEvent("other", "Atelier", "2025-03-17T14:00:00+01:00", "2025-03-17T15:00:00+01:00",
+                                QStringLiteral("shared"));
+  google.attendees = other.attendees = {me};
+  f.calendars->setEvents({google, other});
+  f.make();
+  f.loadWeek();
+  auto view = board();
+  view->show();
+  f.idle();
+  ASSERT_EQ(view->rows().size(), 2);
+
+  QTest::mouseClick(view->rows()[0]->line(), Qt::LeftButton);
+  ASSERT_NE(view->openCard(), nullptr);
+  auto* answer = view->openCard()->findChild<QAbstractButton*>(QStringLiteral("questCard.rsvpAccept"));
+  ASSERT_NE(answer, nullptr);
+  answer->click();
+  f.idle();
+  ASSERT_EQ(client.held(), 1);
+  // The busy mark turns with the board's frames while the answer travels.
+  EXPECT_TRUE(view->animationTick().isRunning());
+  client.answerNext(true);
+  f.idle();
+
+  QTest::mouseClick(view->rows()[1]->line(), Qt::LeftButton);
+  ASSERT_NE(view->openCard(), nullptr);
+  auto* inWeek = view->openCard()->findChild<QAbstractButton*>(QStringLiteral("questCard.rsvpInCalendar"));
+  ASSERT_NE(inWeek, nullptr);
+  inWeek->click();
+  EXPECT_EQ(accepted, QStringList{QStringLiteral("quest_other")});
 }
 
 }  // namespace

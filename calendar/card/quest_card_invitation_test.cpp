@@ -3,15 +3,18 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 
+#include "app/ui/animation_tick.h"
 #include "app/ui/themed_text.h"
 #include "calendar/card/app_invitees_model.h"
 #include "calendar/card/app_invitees_section.h"
 #include "calendar/card/chips_row.h"
 #include "calendar/card/quest_card.h"
+#include "calendar/card/spinning_angle.h"
 #include "data/fake_google_calendar_rsvp_client.h"
 #include "data/invite_rsvp_service.h"
 #include "data/testing/quest_store_fixture.h"
 #include "rules/quest/invite_rsvp_lore.h"
+#include "services/testing/held_calls.h"
 
 // The card's invitation blocks: the pending invitation answered from the
 // card, and the invitees of the invitation this app sent, in their places
@@ -157,6 +160,36 @@ TEST(AppInviteesSectionView, ListsEachInviteeWithTheAnswerAndARefreshOnlyWhenThe
         (QStringList{QStringLiteral("a accepté"), QStringLiteral("a refusé"), QStringLiteral("en attente")}));
     EXPECT_EQ(bool(section.findChild<QAbstractButton*>(QStringLiteral("questCard.refreshRSVP"))), withAction);
   }
+}
+
+TEST(AppInviteesSectionView, TheArrowSpinsOnTheTickUntilTheRefreshItStartedReturns) {
+  qint64 now = 0;
+  AnimationTick tick([&now] { return now; });
+  HeldCalls calls;
+  calls.hold = true;
+  int started = 0;
+  RSVPRefresh refresh;
+  refresh.setAction([&]() -> QCoro::Task<> {
+    ++started;
+    co_await calls.wait();
+  });
+  AppInviteesSection section({invitee("ann@example.org", "Ann", RSVPStatus::needsAction)}, refresh, &tick);
+  auto* arrow = section.findChild<QAbstractButton*>(QStringLiteral("questCard.refreshRSVP"));
+  auto* angle = section.findChild<SpinningAngle*>();
+  ASSERT_TRUE(arrow && angle);
+  arrow->click();
+  arrow->click();
+  EXPECT_EQ(started, 1);
+  EXPECT_TRUE(arrow->isEnabled());
+  now = SpinningAngle::kPeriodMs / 4;
+  tick.advance();
+  EXPECT_NEAR(angle->degrees(), 90, 1e-6);
+  calls.release();
+  EXPECT_FALSE(angle->isRunning());
+  now += SpinningAngle::kSettleMs;
+  tick.advance();
+  EXPECT_EQ(angle->degrees(), 0);
+  EXPECT_FALSE(tick.isRunning());
 }
 
 }  // namespace

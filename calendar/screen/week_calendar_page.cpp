@@ -136,6 +136,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   // the requests waiting (read at each paint).
   inviteIdentity_ = new InviteIdentitySection(
       preferences_, [this](bool focused) { state_->setInviteIdentityFocused(focused); });
+  inviteIdentity_->setAnimationTick(tick_);
   openingsLink_ = new OpeningsLinkButton(
       [this] { return openingsService_ ? openingsService_->pendingBookingCount() : 0; });
   connect(openingsLink_, &QAbstractButton::clicked, state_, [this] { state_->setShowOpenings(true); });

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEasingCurve>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -9,7 +11,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
+#include "app/ui/animation_tick.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/symbol_view.h"
@@ -152,6 +156,7 @@ InviteIdentitySection::InviteIdentitySection(Preferences& preferences, std::func
   summary_->setToolTip(loc("Modifier ton identité d'organisateur"));
   column->addWidget(summary_);
   connect(summary_, &QAbstractButton::clicked, this, [this] {
+    endFold();
     model_.openEditor();
     refresh();
     // Once the editor is laid out, the address takes the keys.
@@ -178,6 +183,9 @@ InviteIdentitySection::InviteIdentitySection(Preferences& preferences, std::func
   done_->setObjectName(QStringLiteral("invite-identity-done"));
   fields->addWidget(done_, 0, Qt::AlignLeft);
   column->addWidget(editor_);
+  // While the section folds it is taller than what it shows: the room goes
+  // below.
+  column->setAlignment(Qt::AlignTop);
   // Leaving both fields folds the editor when the address is usable.
   connect(done_, &QAbstractButton::clicked, this, [this] {
     if (QWidget* focused = QApplication::focusWidget(); focused == name_ || focused == email_)
@@ -236,10 +244,49 @@ void InviteIdentitySection::focusChanged(QWidget* now) {
   if (field == focused_) return;
   const bool wasEditing = focused_.has_value();
   focused_ = field;
+  const bool wasEditor = face() == Model::Face::editor;
+  const int editorHeight = height();
   const bool editing = model_.focusMoved(field, email());
   // From one field to the other the section is still being edited.
   if (editing != wasEditing && onEditing_) onEditing_(editing);
   refresh();
+  if (wasEditor && face() == Model::Face::summary) fold(editorHeight);
+}
+
+void InviteIdentitySection::fold(int fromHeight) {
+  if (!tick_ || !isVisible()) return;
+  folding_ = true;
+  foldFrom_ = fromHeight;
+  foldStartMs_ = tick_->now();
+  if (!summaryFade_) {
+    summaryFade_ = new QGraphicsOpacityEffect(summary_);
+    summary_->setGraphicsEffect(summaryFade_);
+  }
+  tick_->subscribe(this, [this](qint64 nowMs) { foldFrame(nowMs); });
+  foldFrame(foldStartMs_);
+}
+
+void InviteIdentitySection::foldFrame(qint64 nowMs) {
+  const double t = double(nowMs - foldStartMs_) / kFoldMs;
+  if (t >= 1 || face() != Model::Face::summary) {
+    endFold();
+    return;
+  }
+  // The height shrinks from the editor's to the summary's as the summary
+  // fades in, easing in and out.
+  const double eased = QEasingCurve(QEasingCurve::InOutQuad).valueForProgress(t);
+  const int to = layout()->sizeHint().height();
+  setFixedHeight(int(std::lround(foldFrom_ + (to - foldFrom_) * eased)));
+  if (summaryFade_) summaryFade_->setOpacity(eased);
+}
+
+void InviteIdentitySection::endFold() {
+  if (!folding_) return;
+  folding_ = false;
+  if (tick_) tick_->unsubscribe(this);
+  setMinimumHeight(0);
+  setMaximumHeight(QWIDGETSIZE_MAX);
+  summary_->setGraphicsEffect(nullptr);  // deletes the fade
 }
 
 void InviteIdentitySection::refresh() {

@@ -4,14 +4,19 @@
 // while the address is usable, else as an editor of two fields with a hint.
 // Every keystroke is written to the preferences as typed; there is no save.
 // While either field has the keyboard the section says so, so that the
-// screen's one-key shortcuts stand aside.
+// screen's one-key shortcuts stand aside. When the keyboard leaves both
+// fields with a usable address the editor folds into the summary over
+// 0.15 s on the animation tick (at once without one); opening is immediate.
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
 #include "social/invitations/invite_identity_model.h"
 
+class AnimationTick;
 class Preferences;
+class QGraphicsOpacityEffect;
 class QLineEdit;
 class QAbstractButton;
 class ThemedText;
@@ -25,6 +30,11 @@ class InviteIdentitySection : public QWidget {
   InviteIdentitySection(Preferences& preferences, std::function<void(bool)> onEditing,
                         QWidget* parent = nullptr);
   ~InviteIdentitySection() override;
+
+  static constexpr int kFoldMs = 150;
+  // The frames the editor folds with; it must outlive the section.
+  void setAnimationTick(AnimationTick* tick) { tick_ = tick; }
+  bool isFolding() const { return folding_; }
 
   InviteIdentityModel::Face face() const;
   QAbstractButton* summary() const { return summary_; }
@@ -44,6 +54,9 @@ class InviteIdentitySection : public QWidget {
   QString name() const;
   void refresh();
   void focusChanged(QWidget* now);
+  void fold(int fromHeight);
+  void foldFrame(qint64 nowMs);
+  void endFold();
 
   Preferences& preferences_;
   std::function<void(bool)> onEditing_;
@@ -56,4 +69,9 @@ class InviteIdentitySection : public QWidget {
   ThemedText* hint_;
   QAbstractButton* done_;
   QMetaObject::Connection focusWatch_;
+  AnimationTick* tick_ = nullptr;
+  bool folding_ = false;
+  int foldFrom_ = 0;
+  qint64 foldStartMs_ = 0;
+  QPointer<QGraphicsOpacityEffect> summaryFade_;
 };

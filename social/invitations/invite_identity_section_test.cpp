@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
+#include "app/ui/animation_tick.h"
 #include "app/ui/themed_text.h"
 #include "platform/preferences/memory_preferences.h"
 
@@ -128,6 +130,49 @@ TEST(InviteIdentitySection, TheSummaryShowsTheNameAsTypedAndAClickReopensTheAddr
   b.section->hide();
   b.section->show();
   EXPECT_EQ(b.section->face(), Model::Face::summary);
+}
+
+TEST(InviteIdentitySection, TheEditorFoldsIntoTheSummaryOverAFrameSpanAndOpensAtOnce) {
+  qint64 nowMs = 0;
+  AnimationTick tick([&nowMs] { return nowMs; });
+  MemoryPreferences preferences;
+  preferences.set("invite.organizerEmail", QStringLiteral("a@b.fr"));
+  QWidget window;
+  auto* column = new QVBoxLayout(&window);
+  auto* section = new InviteIdentitySection(preferences, {}, &window);
+  section->setAnimationTick(&tick);
+  column->addWidget(section);
+  column->addStretch(1);
+  window.resize(268, 400);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  QApplication::processEvents();
+  const int summaryHeight = section->height();
+
+  section->summary()->click();
+  QApplication::processEvents();
+  // Opening takes no frames.
+  EXPECT_FALSE(section->isFolding());
+  EXPECT_FALSE(tick.isRunning());
+  const int editorHeight = section->height();
+  ASSERT_GT(editorHeight, summaryHeight);
+
+  section->doneButton()->click();
+  EXPECT_EQ(section->face(), Model::Face::summary);
+  EXPECT_TRUE(section->isFolding());
+  QApplication::processEvents();
+  EXPECT_EQ(section->height(), editorHeight);
+  nowMs = InviteIdentitySection::kFoldMs / 2;
+  tick.advance();
+  QApplication::processEvents();
+  EXPECT_LT(section->height(), editorHeight);
+  EXPECT_GT(section->height(), summaryHeight);
+  nowMs = InviteIdentitySection::kFoldMs;
+  tick.advance();
+  QApplication::processEvents();
+  EXPECT_FALSE(section->isFolding());
+  EXPECT_FALSE(tick.isRunning());
+  EXPECT_EQ(section->height(), summaryHeight);
 }
 
 }  // namespace
