@@ -81,18 +81,43 @@ void appendQuoted(QByteArray& out, QStringView text) {
     out += "\\u";
     for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(u >> shift) & 0xf];
   };
+  // Characters written as they are, copied a run at a time: listings quote
+  // hundreds of thousands of strings.
+  const auto plain = [](char16_t u) { return u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\'; };
   out += '"';
   for (qsizetype i = 0; i < text.size(); ++i) {
     const char16_t u = text[i].unicode();
+    if (plain(u)) {
+      qsizetype end = i + 1;
+      while (end < text.size() && plain(text[end].unicode())) ++end;
+      const qsizetype at = out.size();
+      out.resize(at + (end - i));
+      char* to = out.data() + at;
+      for (qsizetype k = i; k < end; ++k) *to++ = char(text[k].unicode());
+      i = end - 1;
+      continue;
+    }
     if (u >= 0x80) {
       // A surrogate without its pair is no UTF-8: escaped, as Qt does.
       const bool pair = QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate();
       if (QChar::isSurrogate(u) && !pair) {
         escape(u);
-      } else {
-        out += text.mid(i, pair ? 2 : 1).toUtf8();
-        i += pair ? 1 : 0;
+        continue;
       }
+      const char32_t code = pair ? QChar::surrogateToUcs4(u, text[i + 1].unicode()) : char32_t(u);
+      i += pair ? 1 : 0;
+      if (code < 0x800) {
+        out += char(0xc0 | (code >> 6));
+      } else {
+        if (code < 0x10000) {
+          out += char(0xe0 | (code >> 12));
+        } else {
+          out += char(0xf0 | (code >> 18));
+          out += char(0x80 | ((code >> 12) & 0x3f));
+        }
+        out += char(0x80 | ((code >> 6) & 0x3f));
+      }
+      out += char(0x80 | (code & 0x3f));
       continue;
     }
     switch (u) {

@@ -23,27 +23,28 @@ int run(Invocation& call) {
   const QDateTime to = instantOption(call, QStringLiteral("to"));
   auto store = openCalendarFolder(call, zone);
   // A year can hold tens of thousands of lines: written by hand, the way
-  // printJson would write each object.
+  // printJson would write each object, straight into one buffer flushed
+  // past a mebibyte.
+  constexpr qsizetype flushAt = 1 << 20;
   QByteArray out;
+  out.reserve(flushAt + 4096);
   for (const StoreEvent& e : store->events(from, to)) {
-    QByteArray line;
-    line += e.allDay ? "{\"allDay\":true" : "{\"allDay\":false";
-    member(line, "calendar", e.calendarId);
-    member(line, "end", CalendarTime::formatIso8601(e.end, zone));
-    member(line, "id", e.identifier);
+    out += e.allDay ? "{\"allDay\":true" : "{\"allDay\":false";
+    member(out, "calendar", e.calendarId);
+    member(out, "end", CalendarTime::formatIso8601(e.end, zone));
+    member(out, "id", e.identifier);
     if (e.occurrenceDate) {
-      member(line, "occurrenceDate", CalendarTime::formatIso8601(*e.occurrenceDate, zone));
+      member(out, "occurrenceDate", CalendarTime::formatIso8601(*e.occurrenceDate, zone));
     } else {
-      line += ",\"occurrenceDate\":null";
+      out += ",\"occurrenceDate\":null";
     }
-    member(line, "start", CalendarTime::formatIso8601(e.start, zone));
-    member(line, "title", e.title);
-    member(line, "uid", e.uid);
-    out += line;
+    member(out, "start", CalendarTime::formatIso8601(e.start, zone));
+    member(out, "title", e.title);
+    member(out, "uid", e.uid);
     out += "}\n";
-    if (out.size() > (1 << 20)) {
+    if (out.size() > flushAt) {
       call.writeBytes(out);
-      out.clear();
+      out.resize(0);  // keeps its room
     }
   }
   call.writeBytes(out);
