@@ -10,14 +10,18 @@
 #include "platform/event_store/ics_text.h"
 
 namespace IcsLibrary {
-QRecursiveMutex& mutex() {
-  static QRecursiveMutex lock;
+bool prepared() {
   // A damaged value must never abort the process.
   static const bool quiet = [] {
     icalerror_set_errors_are_fatal(0);
     return true;
   }();
-  (void)quiet;
+  return quiet;
+}
+
+QRecursiveMutex& mutex() {
+  static QRecursiveMutex lock;
+  (void)prepared();
   return lock;
 }
 }  // namespace IcsLibrary
@@ -471,7 +475,9 @@ IcsFile parse(const QByteArray& bytes, IcsText::Notes* readNotes) {
     if (n.component->name == "VCALENDAR" || n.component->end) pieces.append(readable(*n.component, false));
   }
 
-  QMutexLocker lock(&IcsLibrary::mutex());
+  // Each text is libical's own and so are its components: no lock (see
+  // ics_library.h), so that a folder seen first is read on every core.
+  (void)IcsLibrary::prepared();
   auto take = [&](icalcomponent* c) {
     switch (icalcomponent_isa(c)) {
       case ICAL_VEVENT_COMPONENT:
@@ -498,7 +504,6 @@ IcsFile parse(const QByteArray& bytes, IcsText::Notes* readNotes) {
     icalcomponent_free(root);
   }
   icalerror_clear_errno();
-  lock.unlock();
   for (const IcsText::Component* z : doc.items("VTIMEZONE")) {
     if (out.zones.size() >= kMostZones) break;
     out.zones.append(zoneRules(readable(*z)));

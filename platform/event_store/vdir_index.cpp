@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -113,33 +114,70 @@ struct IndexedFile::Lazy {
 
 namespace {
 
+QList<SeriesReach> reachesOf(const IcsFile& file, const QList<IcsSeries>& series) {
+  QList<SeriesReach> out;
+  out.reserve(series.size());
+  for (const IcsSeries& s : series) out.append(reachOf(file, s));
+  return out;
+}
+
+// The zones of a file by TZID. Most files of a calendar carry the same
+// definitions: their table is made once and shared (each takes a few
+// kilobytes, and a year's listing decodes thousands of files).
+QHash<QString, IcsZone> zoneTableOf(const QList<IcsZoneRules>& rules) {
+  if (rules.isEmpty()) return {};
+  struct Known {
+    size_t hash;
+    QList<IcsZoneRules> rules;
+    QHash<QString, IcsZone> table;
+  };
+  size_t hash = 0;
+  for (const IcsZoneRules& r : rules)
+    hash = qHashMulti(hash, r.tzid, r.ianaId, r.initialOffset, r.transitions, r.offsets);
+  static QMutex mutex;
+  static std::vector<Known> known;
+  {
+    QMutexLocker lock(&mutex);
+    for (const Known& k : known)
+      if (k.hash == hash && k.rules == rules) return k.table;
+  }
+  const QHash<QString, IcsZone> table = IcsZones::fromRules(rules);
+  QMutexLocker lock(&mutex);
+  if (known.size() >= 64) known.clear();
+  known.push_back({hash, rules, table});
+  return table;
+}
+
 IndexedContent derived(IcsFile file) {
   IndexedContent out;
   out.content = std::move(file);
   out.series = IcsExpansion::series(out.content);
-  out.reach.reserve(out.series.size());
-  for (const IcsSeries& s : out.series) out.reach.append(reachOf(out.content, s));
-  out.zones = IcsZones::fromRules(out.content.zones);
+  out.reach = reachesOf(out.content, out.series);
+  out.zones = zoneTableOf(out.content.zones);
   return out;
 }
 
 }  // namespace
 
-void IndexedFile::setContent(IcsFile file) {
+void IndexedFile::describe(const IcsFile& file, const QList<SeriesReach>& reach) {
   QSet<QString> uids;
   for (const IcsEvent& e : file.events) uids.insert(e.uid);
   for (const IcsTodo& t : file.todos) uids.insert(t.uid);
   uidCount = uids.size();
   hasEvents = !file.events.isEmpty();
   hasTodos = !file.todos.isEmpty();
-  lazy_ = std::make_shared<Lazy>();
-  lazy_->value = derived(std::move(file));
   span = SeriesReach{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()};
-  for (const SeriesReach& r : lazy_->value.reach) {
+  for (const SeriesReach& r : reach) {
     span.first = std::min(span.first, r.first);
     span.last = std::max(span.last, r.last);
   }
   if (span.first > span.last) span = {};
+}
+
+void IndexedFile::setContent(IcsFile file) {
+  lazy_ = std::make_shared<Lazy>();
+  lazy_->value = derived(std::move(file));
+  describe(lazy_->value.content, lazy_->value.reach);
   lazy_->ready = true;
 }
 
@@ -171,8 +209,10 @@ struct IndexedFileCoding {
     QByteArray out;
     QDataStream stream(&out, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_6_4);
-    const IndexedFile::Lazy& lazy = *file.lazy_;
-    if (!lazy.ready) {
+    IndexedFile::Lazy& lazy = *file.lazy_;
+    // A reader may decode the entry meanwhile, which lets go of its bytes.
+    QMutexLocker lock(&lazy.mutex);
+    if (!lazy.ready.load(std::memory_order_relaxed)) {
       const QByteArray bytes = QByteArray::fromRawData(lazy.bytes->constData() + lazy.offset, lazy.size);
       QDataStream in(bytes);
       in.setVersion(QDataStream::Qt_6_4);
@@ -189,11 +229,58 @@ struct IndexedFileCoding {
         return out;
       }
     }
+    lock.unlock();
     const IndexedContent& value = file.parsed();
     QList<quint32> ids;
     for (const IcsZoneRules& z : value.content.zones) ids.append(zoneId(z));
     stream << ids << value.content;
     return out;
+  }
+
+  // The zones of an entry, numbered by `zoneId` as encode() numbers them,
+  // without encoding it.
+  template <class ZoneId>
+  static void numberZones(const IndexedFile& file, ZoneId&& zoneId) {
+    IndexedFile::Lazy& lazy = *file.lazy_;
+    QMutexLocker lock(&lazy.mutex);
+    if (!lazy.ready.load(std::memory_order_relaxed)) {
+      QDataStream in(QByteArray::fromRawData(lazy.bytes->constData() + lazy.offset, lazy.size));
+      in.setVersion(QDataStream::Qt_6_4);
+      QList<quint32> zoneIds;
+      IcsStream::readList(in, zoneIds);
+      if (in.status() == QDataStream::Ok) {
+        for (quint32 id : zoneIds) {
+          if (id < quint32(lazy.zoneTable->size())) zoneId(lazy.zoneTable->at(id));
+        }
+        return;
+      }
+    }
+    lock.unlock();
+    for (const IcsZoneRules& z : file.parsed().content.zones) zoneId(z);
+  }
+
+  // About the size of the entry's encoding (what a save reserves).
+  static qsizetype encodedSize(const IndexedFile& file) {
+    const IndexedFile::Lazy& lazy = *file.lazy_;
+    return lazy.ready.load(std::memory_order_acquire) ? 1024 : lazy.size;
+  }
+
+  // What a file seen first keeps: its values encoded with its own zones as
+  // the table.
+  static void setEncoded(IndexedFile& file, const IcsFile& content) {
+    static const auto noZones = std::make_shared<const QList<IcsZoneRules>>();
+    QByteArray bytes;
+    {
+      QDataStream stream(&bytes, QIODevice::WriteOnly);
+      stream.setVersion(QDataStream::Qt_6_4);
+      QList<quint32> ids;
+      for (qsizetype i = 0; i < content.zones.size(); ++i) ids.append(quint32(i));
+      stream << ids << content;
+    }
+    bytes.squeeze();
+    const qsizetype size = bytes.size();
+    setLazy(file, std::make_shared<const QByteArray>(std::move(bytes)), 0, size,
+            content.zones.isEmpty() ? noZones : std::make_shared<const QList<IcsZoneRules>>(content.zones));
   }
 
   // The entry is decoded from these bytes when first used.
@@ -207,6 +294,11 @@ struct IndexedFileCoding {
     file.lazy_ = std::move(lazy);
   }
 };
+
+void IndexedFile::setEncodedContent(const IcsFile& file) {
+  describe(file, reachesOf(file, IcsExpansion::series(file)));
+  IndexedFileCoding::setEncoded(*this, file);
+}
 
 const IndexedContent& IndexedFile::parsed() const {
   static const IndexedContent none;
@@ -363,21 +455,30 @@ void save(const QString& file, const QString& root, const QByteArray& key,
   if (!Files::ensurePrivateDir(QFileInfo(file).absolutePath()).ok()) return;
   QList<IcsZoneRules> zones;
   QHash<size_t, QList<quint32>> byHash;
-  auto zoneId = [&](const IcsZoneRules& z) {
+  bool numbered = true;  // every zone met while writing was numbered first
+  auto zoneId = [&](const IcsZoneRules& z, bool add) {
     const size_t hash = qHashMulti(0, z.tzid, z.ianaId, z.initialOffset, z.transitions, z.offsets);
     QList<quint32>& same = byHash[hash];
     for (quint32 id : same)
       if (zones.at(id) == z) return id;
+    numbered &= add;
     zones.append(z);
     same.append(quint32(zones.size() - 1));
     return same.last();
   };
-  // The entries first, since they number the zones.
-  QHash<const IndexedFile*, QByteArray> entries;
+  // The zones first, since the table comes before the entries; then each
+  // entry straight into the index, one at a time (a folder's worth of
+  // entries would double what a save holds).
+  qsizetype expected = 0;
   for (const IndexedCalendar& c : calendars) {
-    for (const IndexedFile& f : c.files) entries.insert(&f, IndexedFileCoding::encode(f, zoneId));
+    for (auto f = c.files.cbegin(); f != c.files.cend(); ++f) {
+      IndexedFileCoding::numberZones(*f, [&](const IcsZoneRules& z) { return zoneId(z, true); });
+      // The name in UTF-16, the stamp, the reach and the counts.
+      expected += IndexedFileCoding::encodedSize(*f) + 2 * f.key().size() + 96;
+    }
   }
   QByteArray bytes;
+  bytes.reserve(expected + 4096);
   QDataStream stream(&bytes, QIODevice::WriteOnly);
   stream.setVersion(QDataStream::Qt_6_4);
   stream << kMagic << kVersion << root << key << zones << quint32(calendars.size());
@@ -385,13 +486,14 @@ void save(const QString& file, const QString& root, const QByteArray& key,
     stream << c.key() << c->path << c->info.title << c->info.colorHex.value_or(QString())
            << c->info.allowsEvents << c->info.allowsReminders << c->info.writable << quint32(c->files.size());
     for (auto f = c->files.cbegin(); f != c->files.cend(); ++f) {
-      const QByteArray& entry = entries[&*f];
+      const QByteArray entry =
+          IndexedFileCoding::encode(*f, [&](const IcsZoneRules& z) { return zoneId(z, false); });
       stream << f.key() << f->stamp << f->span.first << f->span.last << quint32(f->uidCount) << f->hasEvents
              << f->hasTodos << quint32(entry.size());
       stream.writeRawData(entry.constData(), int(entry.size()));
     }
   }
-  if (stream.status() != QDataStream::Ok) return;
+  if (stream.status() != QDataStream::Ok || !numbered) return;
   const quint64 checksum = checksumOf(bytes.constData(), bytes.size());
   bytes.append(reinterpret_cast<const char*>(&checksum), 8);
   (void)Files::writeAtomically(file, bytes);

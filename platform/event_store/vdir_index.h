@@ -52,6 +52,11 @@ class IndexedFile {
   bool hasTodos = false;
 
   void setContent(IcsFile file);
+  // The same for a file seen first: what every query looks at is derived
+  // now, and its parsed values are kept encoded as a saved index keeps them,
+  // decoded when a query first needs them, so that a first scan of thousands
+  // of files holds about what a read index holds.
+  void setEncodedContent(const IcsFile& file);
   // Decoded on first use, once, from any thread. A damaged entry decodes
   // as an empty file and is marked damaged.
   const IndexedContent& parsed() const;
@@ -61,6 +66,7 @@ class IndexedFile {
  private:
   friend struct IndexedFileCoding;
   struct Lazy;
+  void describe(const IcsFile& file, const QList<SeriesReach>& reach);
   std::shared_ptr<Lazy> lazy_;
 };
 
