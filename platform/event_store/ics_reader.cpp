@@ -5,6 +5,8 @@
 #include <QMutexLocker>
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <optional>
 
 #include "platform/event_store/ics_library.h"
 #include "platform/event_store/ics_text.h"
@@ -425,16 +427,31 @@ QByteArray readable(const IcsText::Component& c, bool withZones = true) {
 }
 
 // The rules of a VTIMEZONE's text. Every file of a calendar usually carries
-// the same definition: each text is read (and matched to an IANA zone) once.
-// A matched zone keeps only its IANA id, which is all a reader needs.
+// the same definition: each text is read (and matched to an IANA zone) once,
+// by the first thread to meet it while the others wait for its result (a
+// folder seen first is read on every core, and matching a zone takes
+// milliseconds). A matched zone keeps only its IANA id, which is all a
+// reader needs.
 IcsZoneRules zoneRules(const QByteArray& text) {
+  struct Known {
+    QMutex mutex;
+    std::optional<IcsZoneRules> rules;
+  };
   static QMutex mutex;
-  static QHash<QByteArray, IcsZoneRules> known;
+  static QHash<QByteArray, std::shared_ptr<Known>> known;
   const QByteArray key = QCryptographicHash::hash(text, QCryptographicHash::Sha1);
+  std::shared_ptr<Known> entry;
   {
     QMutexLocker lock(&mutex);
-    if (auto it = known.constFind(key); it != known.constEnd()) return *it;
+    auto it = known.find(key);
+    if (it == known.end()) {
+      if (known.size() > 256) known.clear();
+      it = known.insert(key, std::make_shared<Known>());
+    }
+    entry = *it;
   }
+  QMutexLocker once(&entry->mutex);
+  if (entry->rules) return *entry->rules;
   IcsZoneRules rules;
   {
     QMutexLocker lock(&IcsLibrary::mutex());
@@ -449,9 +466,7 @@ IcsZoneRules zoneRules(const QByteArray& text) {
     rules.transitions.clear();
     rules.offsets.clear();
   }
-  QMutexLocker lock(&mutex);
-  if (known.size() > 256) known.clear();
-  known.insert(key, rules);
+  entry->rules = rules;
   return rules;
 }
 

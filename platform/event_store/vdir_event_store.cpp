@@ -438,11 +438,12 @@ struct VdirEventStore::State {
       IcsText::Notes notes;
       IndexedFile entry;
     };
+    EncodedEntries encoded;
     QList<Read> reads = QtConcurrent::blockingMapped(toRead, [&](const QString& name) {
       Read r;
       if (const auto bytes = readIcsFile(base, path + QLatin1Char('/') + name, &r.problem)) {
         r.stamp = bytes->stamp;
-        r.entry.setEncodedContent(IcsReader::parse(bytes->bytes, &r.notes));
+        r.entry.setEncodedContent(IcsReader::parse(bytes->bytes, &r.notes), encoded);
       }
       return r;
     });

@@ -181,6 +181,32 @@ void IndexedFile::setContent(IcsFile file) {
   lazy_->ready = true;
 }
 
+struct EncodedEntries::State {
+  // Large enough that a block holds hundreds of ordinary entries.
+  static constexpr qsizetype kBlockSize = 256 * 1024;
+  // Files with their own zone tables beyond this many share none.
+  static constexpr size_t kMostTables = 64;
+
+  QMutex mutex;
+  // Written only while the scan runs, read only after it: the entries keep
+  // it as a block they only read.
+  std::shared_ptr<QByteArray> block;
+  char* cursor = nullptr;
+  qsizetype used = 0;
+  std::vector<std::shared_ptr<const QList<IcsZoneRules>>> tables;
+
+  std::shared_ptr<const QList<IcsZoneRules>> tableFor(const QList<IcsZoneRules>& zones) {
+    for (const auto& t : tables)
+      if (*t == zones) return t;
+    auto table = std::make_shared<const QList<IcsZoneRules>>(zones);
+    if (tables.size() < kMostTables) tables.push_back(table);
+    return table;
+  }
+};
+
+EncodedEntries::EncodedEntries() : d_(std::make_unique<State>()) {}
+EncodedEntries::~EncodedEntries() = default;
+
 // Reads and writes an entry's parsed values: the ids of its zones in the
 // index's table, then its events and to-dos.
 struct IndexedFileCoding {
@@ -266,9 +292,8 @@ struct IndexedFileCoding {
   }
 
   // What a file seen first keeps: its values encoded with its own zones as
-  // the table.
-  static void setEncoded(IndexedFile& file, const IcsFile& content) {
-    static const auto noZones = std::make_shared<const QList<IcsZoneRules>>();
+  // the table, copied into the current block of `into`.
+  static void setEncoded(IndexedFile& file, const IcsFile& content, EncodedEntries& into) {
     QByteArray bytes;
     {
       QDataStream stream(&bytes, QIODevice::WriteOnly);
@@ -277,10 +302,18 @@ struct IndexedFileCoding {
       for (qsizetype i = 0; i < content.zones.size(); ++i) ids.append(quint32(i));
       stream << ids << content;
     }
-    bytes.squeeze();
-    const qsizetype size = bytes.size();
-    setLazy(file, std::make_shared<const QByteArray>(std::move(bytes)), 0, size,
-            content.zones.isEmpty() ? noZones : std::make_shared<const QList<IcsZoneRules>>(content.zones));
+    EncodedEntries::State& d = *into.d_;
+    QMutexLocker lock(&d.mutex);
+    if (!d.block || d.used + bytes.size() > d.block->size()) {
+      auto block = std::make_shared<QByteArray>(std::max(EncodedEntries::State::kBlockSize, bytes.size()),
+                                                Qt::Uninitialized);
+      d.cursor = block->data();
+      d.block = std::move(block);
+      d.used = 0;
+    }
+    std::memcpy(d.cursor + d.used, bytes.constData(), size_t(bytes.size()));
+    setLazy(file, d.block, d.used, bytes.size(), d.tableFor(content.zones));
+    d.used += bytes.size();
   }
 
   // The entry is decoded from these bytes when first used.
@@ -295,9 +328,9 @@ struct IndexedFileCoding {
   }
 };
 
-void IndexedFile::setEncodedContent(const IcsFile& file) {
+void IndexedFile::setEncodedContent(const IcsFile& file, EncodedEntries& into) {
   describe(file, reachesOf(file, IcsExpansion::series(file)));
-  IndexedFileCoding::setEncoded(*this, file);
+  IndexedFileCoding::setEncoded(*this, file, into);
 }
 
 const IndexedContent& IndexedFile::parsed() const {
@@ -457,6 +490,12 @@ void save(const QString& file, const QString& root, const QByteArray& key,
   QHash<size_t, QList<quint32>> byHash;
   bool numbered = true;  // every zone met while writing was numbered first
   auto zoneId = [&](const IcsZoneRules& z, bool add) {
+    // An index holds a few zones, and their copies share their lists (which
+    // then compare at once): looking through the table beats hashing a
+    // zone's transitions twice for every file.
+    constexpr qsizetype kLookedThrough = 32;
+    for (qsizetype i = 0; i < std::min(zones.size(), kLookedThrough); ++i)
+      if (zones.at(i) == z) return quint32(i);
     const size_t hash = qHashMulti(0, z.tzid, z.ianaId, z.initialOffset, z.transitions, z.offsets);
     QList<quint32>& same = byHash[hash];
     for (quint32 id : same)

@@ -44,12 +44,13 @@ TEST(VdirIndex, AFileSeenFirstIsKeptEncodedAndDecodesToWhatWasParsed) {
   calendar.info.id = QStringLiteral("all");
   calendar.path = QStringLiteral("/calendars/all");
   QMap<QString, IcsFile> parsed;
+  EncodedEntries encoded;
   for (qsizetype i = 0; i < files.size(); ++i) {
     const QString name = QString::number(i) + QStringLiteral(".ics");
     const IcsFile file = IcsReader::parse(files.at(i).second);
     parsed.insert(name, file);
     IndexedFile kept, plain;
-    kept.setEncodedContent(file);
+    kept.setEncodedContent(file, encoded);
     plain.setContent(file);
     expectSameDescription(kept, plain, files.at(i).first);
     kept.stamp = FileStamp{i, i, quint64(i)};
