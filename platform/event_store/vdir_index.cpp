@@ -285,12 +285,6 @@ struct IndexedFileCoding {
     for (const IcsZoneRules& z : file.parsed().content.zones) zoneId(z);
   }
 
-  // About the size of the entry's encoding (what a save reserves).
-  static qsizetype encodedSize(const IndexedFile& file) {
-    const IndexedFile::Lazy& lazy = *file.lazy_;
-    return lazy.ready.load(std::memory_order_acquire) ? 1024 : lazy.size;
-  }
-
   // What a file seen first keeps: its values encoded with its own zones as
   // the table, copied into the current block of `into`.
   static void setEncoded(IndexedFile& file, const IcsFile& content, EncodedEntries& into) {
@@ -387,19 +381,30 @@ QString indexPath(const QString& cacheDirectory, const QString& root) {
 
 namespace {
 
-// A checksum of the index's bytes, so that a damaged file is never read.
-quint64 checksumOf(const char* data, qsizetype size) {
+// A checksum of the index's bytes, so that a damaged file is never read;
+// taken over the bytes in pieces of whole words, then the last piece.
+struct Checksum {
   quint64 h = 0xcbf29ce484222325ull;
-  qsizetype i = 0;
-  for (; i + 8 <= size; i += 8) {
-    quint64 word;
-    std::memcpy(&word, data + i, 8);
-    h = (h ^ word) * 0x100000001b3ull;
-    h ^= h >> 29;
+
+  // `size` a multiple of 8.
+  void addWords(const char* data, qsizetype size) {
+    for (qsizetype i = 0; i + 8 <= size; i += 8) {
+      quint64 word;
+      std::memcpy(&word, data + i, 8);
+      h = (h ^ word) * 0x100000001b3ull;
+      h ^= h >> 29;
+    }
   }
-  for (; i < size; ++i) h = (h ^ quint8(data[i])) * 0x100000001b3ull;
-  return h;
-}
+
+  quint64 finish(const char* data, qsizetype size) {
+    const qsizetype words = size & ~qsizetype(7);
+    addWords(data, words);
+    for (qsizetype i = words; i < size; ++i) h = (h ^ quint8(data[i])) * 0x100000001b3ull;
+    return h;
+  }
+};
+
+quint64 checksumOf(const char* data, qsizetype size) { return Checksum{}.finish(data, size); }
 
 // The version line of the zone database, read once.
 QByteArray zoneDatabaseVersion() {
@@ -506,36 +511,49 @@ void save(const QString& file, const QString& root, const QByteArray& key,
     return same.last();
   };
   // The zones first, since the table comes before the entries; then each
-  // entry straight into the index, one at a time (a folder's worth of
-  // entries would double what a save holds).
-  qsizetype expected = 0;
+  // entry, handed to the file in pieces (a folder's worth of entries would
+  // double what a save holds).
   for (const IndexedCalendar& c : calendars) {
-    for (auto f = c.files.cbegin(); f != c.files.cend(); ++f) {
-      IndexedFileCoding::numberZones(*f, [&](const IcsZoneRules& z) { return zoneId(z, true); });
-      // The name in UTF-16, the stamp, the reach and the counts.
-      expected += IndexedFileCoding::encodedSize(*f) + 2 * f.key().size() + 96;
-    }
+    for (const IndexedFile& f : c.files)
+      IndexedFileCoding::numberZones(f, [&](const IcsZoneRules& z) { return zoneId(z, true); });
   }
-  QByteArray bytes;
-  bytes.reserve(expected + 4096);
-  QDataStream stream(&bytes, QIODevice::WriteOnly);
-  stream.setVersion(QDataStream::Qt_6_4);
-  stream << kMagic << kVersion << root << key << zones << quint32(calendars.size());
-  for (auto c = calendars.cbegin(); c != calendars.cend(); ++c) {
-    stream << c.key() << c->path << c->info.title << c->info.colorHex.value_or(QString())
-           << c->info.allowsEvents << c->info.allowsReminders << c->info.writable << quint32(c->files.size());
-    for (auto f = c->files.cbegin(); f != c->files.cend(); ++f) {
-      const QByteArray entry =
-          IndexedFileCoding::encode(*f, [&](const IcsZoneRules& z) { return zoneId(z, false); });
-      stream << f.key() << f->stamp << f->span.first << f->span.last << quint32(f->uidCount) << f->hasEvents
-             << f->hasTodos << quint32(entry.size());
-      stream.writeRawData(entry.constData(), int(entry.size()));
+  constexpr qsizetype kPiece = 256 * 1024;
+  (void)Files::writeAtomicallyInPieces(file, [&](const Files::PieceWriter& write) {
+    QByteArray pending;
+    pending.reserve(kPiece + 64 * 1024);
+    QBuffer device(&pending);
+    device.open(QIODevice::WriteOnly);
+    QDataStream stream(&device);
+    stream.setVersion(QDataStream::Qt_6_4);
+    Checksum checksum;
+    // Hands over the whole words written so far.
+    auto handOver = [&] {
+      const qsizetype words = pending.size() & ~qsizetype(7);
+      checksum.addWords(pending.constData(), words);
+      if (!write(QByteArray::fromRawData(pending.constData(), words))) return false;
+      pending.remove(0, words);
+      device.seek(pending.size());
+      return true;
+    };
+    stream << kMagic << kVersion << root << key << zones << quint32(calendars.size());
+    for (auto c = calendars.cbegin(); c != calendars.cend(); ++c) {
+      stream << c.key() << c->path << c->info.title << c->info.colorHex.value_or(QString())
+             << c->info.allowsEvents << c->info.allowsReminders << c->info.writable
+             << quint32(c->files.size());
+      for (auto f = c->files.cbegin(); f != c->files.cend(); ++f) {
+        const QByteArray entry =
+            IndexedFileCoding::encode(*f, [&](const IcsZoneRules& z) { return zoneId(z, false); });
+        stream << f.key() << f->stamp << f->span.first << f->span.last << quint32(f->uidCount) << f->hasEvents
+               << f->hasTodos << quint32(entry.size());
+        stream.writeRawData(entry.constData(), int(entry.size()));
+        if (pending.size() >= kPiece && !handOver()) return false;
+      }
     }
-  }
-  if (stream.status() != QDataStream::Ok || !numbered) return;
-  const quint64 checksum = checksumOf(bytes.constData(), bytes.size());
-  bytes.append(reinterpret_cast<const char*>(&checksum), 8);
-  (void)Files::writeAtomically(file, bytes);
+    if (stream.status() != QDataStream::Ok || !numbered) return false;
+    const quint64 sum = checksum.finish(pending.constData(), pending.size());
+    pending.append(reinterpret_cast<const char*>(&sum), 8);
+    return write(pending);
+  });
 }
 
 }  // namespace VdirIndex

@@ -5,6 +5,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -45,14 +46,16 @@ TEST(VdirIndex, AFileSeenFirstIsKeptEncodedAndDecodesToWhatWasParsed) {
   calendar.path = QStringLiteral("/calendars/all");
   QMap<QString, IcsFile> parsed;
   EncodedEntries encoded;
-  for (qsizetype i = 0; i < files.size(); ++i) {
+  // Copies enough for an index written in several pieces.
+  constexpr int kCopies = 40;
+  for (qsizetype i = 0; i < files.size() * kCopies; ++i) {
     const QString name = QString::number(i) + QStringLiteral(".ics");
-    const IcsFile file = IcsReader::parse(files.at(i).second);
+    const IcsFile file = IcsReader::parse(files.at(i % files.size()).second);
     parsed.insert(name, file);
     IndexedFile kept, plain;
     kept.setEncodedContent(file, encoded);
     plain.setContent(file);
-    expectSameDescription(kept, plain, files.at(i).first);
+    expectSameDescription(kept, plain, files.at(i % files.size()).first);
     kept.stamp = FileStamp{i, i, quint64(i)};
     calendar.files.insert(name, kept);
   }
@@ -68,7 +71,8 @@ TEST(VdirIndex, AFileSeenFirstIsKeptEncodedAndDecodesToWhatWasParsed) {
   const QString indexFile = cache.filePath(QStringLiteral("index.bin"));
   VdirIndex::save(indexFile, QStringLiteral("/calendars"), "key", calendars);
   const auto read = VdirIndex::load(indexFile, QStringLiteral("/calendars"), "key");
-  ASSERT_EQ(read.value(QStringLiteral("all")).files.size(), files.size());
+  ASSERT_GT(QFileInfo(indexFile).size(), 1024 * 1024);
+  ASSERT_EQ(read.value(QStringLiteral("all")).files.size(), files.size() * kCopies);
   const QMap<QString, IndexedFile> readFiles = read.value(QStringLiteral("all")).files;
   for (auto f = readFiles.cbegin(); f != readFiles.cend(); ++f) {
     EXPECT_EQ(f->parsed().content, parsed.value(f.key())) << f.key().toStdString();
