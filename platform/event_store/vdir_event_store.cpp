@@ -411,8 +411,7 @@ struct VdirEventStore::State {
     QList<FileStamp> stamps;
     // Every load looks at every file again: thousands of stats, side by side.
     const QStringList names = icsFileNames(path);
-    const QList<std::optional<FileStamp>> found = QtConcurrent::blockingMapped(
-        names, [&](const QString& name) { return VdirIndex::stampOf(path + QLatin1Char('/') + name, base); });
+    const QList<std::optional<FileStamp>> found = VdirIndex::stampsOf(path, names, base);
     for (qsizetype n = 0; n < names.size(); ++n) {
       const QString& name = names.at(n);
       const QString filePath = path + QLatin1Char('/') + name;

@@ -3,7 +3,9 @@
 #include "platform/event_store/ics_stream.h"
 #include "platform/paths/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -352,6 +355,15 @@ bool IndexedFile::damaged() const {
 
 namespace VdirIndex {
 
+namespace {
+
+FileStamp stampFrom(const struct stat& st) {
+  return FileStamp{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                   quint64(st.st_ino)};
+}
+
+}  // namespace
+
 std::optional<FileStamp> stampOf(const QString& path, const QString& root) {
   struct stat st;
   const QByteArray native = QFile::encodeName(path);
@@ -362,8 +374,33 @@ std::optional<FileStamp> stampOf(const QString& path, const QString& root) {
       return std::nullopt;
   }
   if (!S_ISREG(st.st_mode)) return std::nullopt;
-  return FileStamp{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-                   quint64(st.st_ino)};
+  return stampFrom(st);
+}
+
+QList<std::optional<FileStamp>> stampsOf(const QString& folder, const QStringList& names,
+                                         const QString& root) {
+  QList<std::optional<FileStamp>> out(names.size());
+  std::optional<FileStamp>* stamps = out.data();
+  const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // Looked at relative to the open folder, in runs of many names: a stat is
+  // too little work to hand to a thread alone.
+  constexpr qsizetype kRun = 128;
+  QList<qsizetype> runs;
+  for (qsizetype first = 0; first < names.size(); first += kRun) runs.append(first);
+  QtConcurrent::blockingMap(runs, [&](qsizetype first) {
+    for (qsizetype i = first; i < std::min(first + kRun, names.size()); ++i) {
+      struct stat st;
+      const QByteArray name = QFile::encodeName(names.at(i));
+      if (dir < 0 || ::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(st.st_mode)) {
+        // A link is followed only while it stays under the root.
+        stamps[i] = stampOf(folder + QLatin1Char('/') + names.at(i), root);
+      } else if (S_ISREG(st.st_mode)) {
+        stamps[i] = stampFrom(st);
+      }
+    }
+  });
+  if (dir >= 0) ::close(dir);
+  return out;
 }
 
 qint64 wallSeconds(const QDate& date, const QTime& time) {

@@ -99,6 +99,10 @@ namespace VdirIndex {
 // The stamp of a regular file; none for anything else, and for a link that
 // leads out of the root.
 std::optional<FileStamp> stampOf(const QString& path, const QString& root);
+// The same for the files `names` of the folder `folder`, taken side by
+// side: a folder can hold thousands of them, looked at on every load.
+QList<std::optional<FileStamp>> stampsOf(const QString& folder, const QStringList& names,
+                                         const QString& root);
 qint64 wallSeconds(const QDate& date, const QTime& time);
 
 // The index file of one root in the cache folder.

@@ -1,7 +1,9 @@
 // What the index keeps of a file: a file seen first is kept encoded and
-// decodes to exactly what was parsed, alone or after a save and a read, and
-// files parsed side by side read as they read one at a time.
+// decodes to exactly what was parsed, alone or after a save and a read;
+// files parsed side by side read as they read one at a time; and the stamps
+// of a folder's files are taken of what the scan may read only.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDirIterator>
 #include <QFile>
@@ -94,6 +96,46 @@ TEST(VdirIndex, FilesParsedSideBySideReadAsTheyReadOneAtATime) {
   ASSERT_EQ(together.size(), texts.size());
   for (qsizetype i = 0; i < together.size(); ++i)
     EXPECT_EQ(together.at(i), alone.at(i % files.size())) << files.at(i % files.size()).first.toStdString();
+}
+
+// What the scan looks at: regular files, and links only while they lead to
+// a regular file under the root; never a FIFO, a folder or a link out.
+TEST(VdirIndex, StampsAreTakenOfRegularFilesAndOfLinksThatStayUnderTheRoot) {
+  QTemporaryDir root, outside;
+  const QString folder = root.filePath(QStringLiteral("work"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  auto write = [](const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  write(folder + QStringLiteral("/plain.ics"), "12345");
+  write(root.filePath(QStringLiteral("kept.ics")), "1234567");
+  write(outside.filePath(QStringLiteral("secret.ics")), "123");
+  ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("kept.ics")), folder + QStringLiteral("/inside.ics")));
+  ASSERT_TRUE(
+      QFile::link(outside.filePath(QStringLiteral("secret.ics")), folder + QStringLiteral("/out.ics")));
+  ASSERT_TRUE(QFile::link(folder + QStringLiteral("/gone.ics"), folder + QStringLiteral("/dangling.ics")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.ics")).constData(), 0600), 0);
+  ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/folder.ics")));
+  const struct {
+    const char* name;
+    qint64 size;  // -1: no stamp
+  } cases[] = {
+      {"plain.ics", 5}, {"inside.ics", 7},  {"out.ics", -1},     {"dangling.ics", -1},
+      {"pipe.ics", -1}, {"folder.ics", -1}, {"missing.ics", -1},
+  };
+  QStringList names;
+  for (const auto& c : cases) names.append(QString::fromLatin1(c.name));
+  const QString base = QFileInfo(root.path()).canonicalFilePath();
+  const auto stamps = VdirIndex::stampsOf(QFileInfo(folder).canonicalFilePath(), names, base);
+  ASSERT_EQ(stamps.size(), names.size());
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(stamps.at(i) ? stamps.at(i)->size : -1, cases[i].size) << cases[i].name;
+    EXPECT_EQ(stamps.at(i),
+              VdirIndex::stampOf(QFileInfo(folder).canonicalFilePath() + u'/' + names.at(i), base))
+        << cases[i].name;
+  }
 }
 
 }  // namespace
