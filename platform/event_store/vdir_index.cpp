@@ -112,7 +112,8 @@ struct IndexedFile::Lazy {
   QMutex mutex;
   std::atomic<bool> ready = false;
   bool damaged = false;
-  IndexedContent value;
+  // Made when decoded: thousands of entries are never decoded in a run.
+  std::unique_ptr<const IndexedContent> value;
 };
 
 namespace {
@@ -179,8 +180,8 @@ void IndexedFile::describe(const IcsFile& file, const QList<SeriesReach>& reach)
 
 void IndexedFile::setContent(IcsFile file) {
   lazy_ = std::make_shared<Lazy>();
-  lazy_->value = derived(std::move(file));
-  describe(lazy_->value.content, lazy_->value.reach);
+  lazy_->value = std::make_unique<const IndexedContent>(derived(std::move(file)));
+  describe(lazy_->value->content, lazy_->value->reach);
   lazy_->ready = true;
 }
 
@@ -227,7 +228,7 @@ struct IndexedFileCoding {
       if (id >= quint32(lazy.zoneTable->size())) return false;
       content.zones.append(lazy.zoneTable->at(id));
     }
-    lazy.value = derived(std::move(content));
+    lazy.value = std::make_unique<const IndexedContent>(derived(std::move(content)));
     return true;
   }
 
@@ -338,14 +339,14 @@ const IndexedContent& IndexedFile::parsed() const {
     QMutexLocker lock(&lazy.mutex);
     if (!lazy.ready.load(std::memory_order_relaxed)) {
       lazy.damaged = !IndexedFileCoding::decode(lazy);
-      if (lazy.damaged) lazy.value = {};
+      if (lazy.damaged) lazy.value.reset();
       // Once decoded, the entry no longer holds the index's bytes.
       lazy.bytes.reset();
       lazy.zoneTable.reset();
       lazy.ready.store(true, std::memory_order_release);
     }
   }
-  return lazy.value;
+  return lazy.value ? *lazy.value : none;
 }
 
 bool IndexedFile::damaged() const {
