@@ -24,7 +24,7 @@
 namespace {
 
 constexpr quint32 kMagic = 0x4B564958;  // "KVIX"
-constexpr quint32 kVersion = 6;
+constexpr quint32 kVersion = 7;
 constexpr qint64 kDay = 86400;
 
 // A duration in seconds, bounded like wall seconds so that sums cannot overflow.
@@ -218,7 +218,7 @@ struct IndexedFileCoding {
   static bool decode(IndexedFile::Lazy& lazy) {
     const QByteArray bytes = QByteArray::fromRawData(lazy.bytes->constData() + lazy.offset, lazy.size);
     QDataStream stream(bytes);
-    stream.setVersion(QDataStream::Qt_6_4);
+    IcsStream::prepare(stream);
     QList<quint32> zoneIds;
     IcsFile content;
     IcsStream::readList(stream, zoneIds);
@@ -238,14 +238,14 @@ struct IndexedFileCoding {
   static QByteArray encode(const IndexedFile& file, ZoneId&& zoneId) {
     QByteArray out;
     QDataStream stream(&out, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_6_4);
+    IcsStream::prepare(stream);
     IndexedFile::Lazy& lazy = *file.lazy_;
     // A reader may decode the entry meanwhile, which lets go of its bytes.
     QMutexLocker lock(&lazy.mutex);
     if (!lazy.ready.load(std::memory_order_relaxed)) {
       const QByteArray bytes = QByteArray::fromRawData(lazy.bytes->constData() + lazy.offset, lazy.size);
       QDataStream in(bytes);
-      in.setVersion(QDataStream::Qt_6_4);
+      IcsStream::prepare(in);
       QList<quint32> zoneIds;
       IcsStream::readList(in, zoneIds);
       QList<quint32> renumbered;
@@ -275,7 +275,7 @@ struct IndexedFileCoding {
     QMutexLocker lock(&lazy.mutex);
     if (!lazy.ready.load(std::memory_order_relaxed)) {
       QDataStream in(QByteArray::fromRawData(lazy.bytes->constData() + lazy.offset, lazy.size));
-      in.setVersion(QDataStream::Qt_6_4);
+      IcsStream::prepare(in);
       QList<quint32> zoneIds;
       IcsStream::readList(in, zoneIds);
       if (in.status() == QDataStream::Ok) {
@@ -295,7 +295,7 @@ struct IndexedFileCoding {
     QByteArray bytes;
     {
       QDataStream stream(&bytes, QIODevice::WriteOnly);
-      stream.setVersion(QDataStream::Qt_6_4);
+      IcsStream::prepare(stream);
       QList<quint32> ids;
       for (qsizetype i = 0; i < content.zones.size(); ++i) ids.append(quint32(i));
       stream << ids << content;
@@ -478,7 +478,7 @@ QMap<QString, IndexedCalendar> read(const QByteArray& data, const QString& root,
   device.setData(*bytes);
   device.open(QIODevice::ReadOnly);
   QDataStream stream(&device);
-  stream.setVersion(QDataStream::Qt_6_4);
+  IcsStream::prepare(stream);
   quint32 magic = 0, version = 0;
   stream >> magic;
   if (magic != kMagic) return {};
@@ -511,7 +511,8 @@ QMap<QString, IndexedCalendar> read(const QByteArray& data, const QString& root,
       QString name;
       IndexedFile entry;
       quint32 uidCount = 0, size = 0;
-      stream >> name >> entry.stamp >> entry.span.first >> entry.span.last >> uidCount >> entry.hasEvents >>
+      IcsStream::readText(stream, name);
+      stream >> entry.stamp >> entry.span.first >> entry.span.last >> uidCount >> entry.hasEvents >>
           entry.hasTodos >> size;
       if (stream.status() != QDataStream::Ok || size > device.bytesAvailable()) return {};
       entry.uidCount = uidCount;
@@ -562,7 +563,7 @@ void save(const QString& file, const QString& root, const QByteArray& key,
     QBuffer device(&pending);
     device.open(QIODevice::WriteOnly);
     QDataStream stream(&device);
-    stream.setVersion(QDataStream::Qt_6_4);
+    IcsStream::prepare(stream);
     Checksum checksum;
     // Hands over the whole words written so far.
     auto handOver = [&] {
@@ -581,7 +582,8 @@ void save(const QString& file, const QString& root, const QByteArray& key,
       for (auto f = c->files.cbegin(); f != c->files.cend(); ++f) {
         const QByteArray entry =
             IndexedFileCoding::encode(*f, [&](const IcsZoneRules& z) { return zoneId(z, false); });
-        stream << f.key() << f->stamp << f->span.first << f->span.last << quint32(f->uidCount) << f->hasEvents
+        IcsStream::writeText(stream, f.key());
+        stream << f->stamp << f->span.first << f->span.last << quint32(f->uidCount) << f->hasEvents
                << f->hasTodos << quint32(entry.size());
         stream.writeRawData(entry.constData(), int(entry.size()));
         if (pending.size() >= kPiece && !handOver()) return false;
