@@ -10,8 +10,8 @@
 
 namespace IcsStream {
 
-// How every stream of the index is set: Qt 6.4's encodings, in the byte
-// order of the machines it runs on (nothing to swap on reading).
+// How every stream of the index is set: Qt 6.4's encodings, little-endian
+// like the machines it runs on (nothing to swap on reading).
 inline void prepare(QDataStream& stream) {
   stream.setVersion(QDataStream::Qt_6_4);
   stream.setByteOrder(QDataStream::LittleEndian);
