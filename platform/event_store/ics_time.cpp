@@ -89,6 +89,20 @@ QTimeZone IcsZone::timeZone() const {
 }
 
 QHash<QString, IcsZone> IcsZones::fromRules(const QList<IcsZoneRules>& rules) {
+  // Most files of a folder define the same few zones: they share one table
+  // (a hash of a single zone takes a kilobyte, and a folder holds thousands
+  // of files).
+  QByteArray shareKey;
+  {
+    QDataStream key(&shareKey, QIODevice::WriteOnly);
+    for (const IcsZoneRules& r : rules) key << r;
+  }
+  static QMutex sharedMutex;
+  static QHash<QByteArray, QHash<QString, IcsZone>> shared;
+  {
+    QMutexLocker lock(&sharedMutex);
+    if (auto it = shared.constFind(shareKey); it != shared.constEnd()) return *it;
+  }
   QHash<QString, IcsZone> out;
   for (const IcsZoneRules& r : rules) {
     if (out.contains(r.tzid)) continue;
@@ -100,6 +114,12 @@ QHash<QString, IcsZone> IcsZones::fromRules(const QList<IcsZoneRules>& rules) {
       continue;
     }
     out.insert(r.tzid, IcsZone(std::make_shared<const IcsZoneRules>(r)));
+  }
+  {
+    QMutexLocker lock(&sharedMutex);
+    // Forged files can name any zones: the table stays small.
+    if (shared.size() > 256) shared.clear();
+    shared.insert(shareKey, out);
   }
   return out;
 }

@@ -155,48 +155,30 @@ QStringList icsFileNames(const QString& folder) {
   return out;
 }
 
-bool byStart(const StoreEvent& a, const StoreEvent& b) {
-  if (a.start != b.start) return a.start < b.start;
-  if (a.end != b.end) return a.end < b.end;
-  if (a.calendarId != b.calendarId) return a.calendarId < b.calendarId;
-  if (a.identifier != b.identifier) return a.identifier < b.identifier;
-  return a.occurrenceDate < b.occurrenceDate;
-}
+// One occurrence of a listing before it is mapped: its times, and the
+// event it shows (mapped once per component and series, shared by all its
+// occurrences). A year holds tens of thousands: only these are sorted.
+struct ListedOccurrence {
+  qint64 startMs = 0;
+  qint64 endMs = 0;
+  qsizetype mapped = 0;  // into the listing's mapped events
+  IcsOccurrence occurrence;
+};
 
-// Sorts by byStart moving each event once: a year holds tens of thousands of
-// them, each of a few hundred bytes.
-void sortByStart(QList<StoreEvent>& events) {
-  const qsizetype n = events.size();
-  std::vector<qint64> starts(size_t(n), 0), ends(size_t(n), 0);
-  std::vector<qsizetype> order(size_t(n), 0);
-  for (qsizetype i = 0; i < n; ++i) {
-    starts[size_t(i)] = events.at(i).start.toMSecsSinceEpoch();
-    ends[size_t(i)] = events.at(i).end.toMSecsSinceEpoch();
-    order[size_t(i)] = i;
-  }
-  std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-    const size_t x = size_t(a), y = size_t(b);
-    if (starts[x] != starts[y]) return starts[x] < starts[y];
-    if (ends[x] != ends[y]) return ends[x] < ends[y];
-    return byStart(events.at(a), events.at(b));
-  });
-  // order[i] is the event that goes to place i: each cycle of the
-  // permutation is followed once.
-  for (qsizetype i = 0; i < n; ++i) {
-    if (order[size_t(i)] == i) continue;
-    StoreEvent held = std::move(events[i]);
-    qsizetype j = i;
-    for (;;) {
-      const qsizetype k = order[size_t(j)];
-      order[size_t(j)] = j;
-      if (k == i) {
-        events[j] = std::move(held);
-        break;
-      }
-      events[j] = std::move(events[k]);
-      j = k;
-    }
-  }
+// Ordered by start, then end, calendar, identifier and original start.
+bool listedBefore(const ListedOccurrence& a, const ListedOccurrence& b,
+                  const std::vector<StoreEvent>& mapped) {
+  if (a.startMs != b.startMs) return a.startMs < b.startMs;
+  if (a.endMs != b.endMs) return a.endMs < b.endMs;
+  const IcsOccurrence& x = a.occurrence;
+  const IcsOccurrence& y = b.occurrence;
+  if (x.start != y.start) return x.start < y.start;
+  if (x.end != y.end) return x.end < y.end;
+  const StoreEvent& e = mapped[size_t(a.mapped)];
+  const StoreEvent& f = mapped[size_t(b.mapped)];
+  if (e.calendarId != f.calendarId) return e.calendarId < f.calendarId;
+  if (e.identifier != f.identifier) return e.identifier < f.identifier;
+  return x.occurrenceDate < y.occurrenceDate;
 }
 
 qsizetype uidCountOf(const IcsFile& file) {
@@ -1193,7 +1175,20 @@ std::optional<StoreCalendar> VdirEventStore::defaultCalendarForNewEvents() const
 QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime& end,
                                          const std::optional<QStringList>& calendarIds,
                                          const std::atomic<bool>* cancelled) {
-  if (access() != CalendarAccess::granted || !(start < end)) return {};
+  QList<StoreEvent> out;
+  const bool listed = visitEvents(
+      start, end, [&](qsizetype count) { out.reserve(count); }, [&](const StoreEvent& e) { out.append(e); },
+      calendarIds, cancelled);
+  if (!listed) return {};
+  return out;
+}
+
+bool VdirEventStore::visitEvents(const QDateTime& start, const QDateTime& end,
+                                 const std::function<void(qsizetype)>& counted,
+                                 const std::function<void(const StoreEvent&)>& visit,
+                                 const std::optional<QStringList>& calendarIds,
+                                 const std::atomic<bool>* cancelled) {
+  if (access() != CalendarAccess::granted || !(start < end)) return true;
   const Index index = readIndex();
   const QDateTime from = start.toUTC();
   const QDateTime to = end.toUTC();
@@ -1201,12 +1196,16 @@ QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime
   const qint64 lowest = VdirIndex::wallSeconds(from.date(), from.time()) - kDay;
   const qint64 highest = VdirIndex::wallSeconds(to.date(), to.time()) + kDay;
   IcsExpansionBudget budget;
-  QList<StoreEvent> out;
+  // The occurrences of one component differ only in their times: the rest
+  // is mapped once, and each occurrence written into it as it is visited.
+  std::vector<StoreEvent> mapped;
+  std::vector<ListedOccurrence> listed;
+  std::vector<std::pair<qsizetype, qsizetype>> components;  // of one series: component, mapped
   for (const IndexedCalendar& calendar : index.calendars) {
     if (calendarIds && !calendarIds->contains(calendar.info.id)) continue;
     for (auto f = calendar.files.cbegin(); f != calendar.files.cend(); ++f) {
       if (f->span.last < lowest || f->span.first > highest) continue;
-      if (cancelled && cancelled->load(std::memory_order_relaxed)) return {};
+      if (cancelled && cancelled->load(std::memory_order_relaxed)) return false;
       const IndexedContent& parsed = f->parsed();
       const IcsZones zones = d_->zonesOf(*f);
       for (qsizetype i = 0; i < parsed.series.size(); ++i) {
@@ -1215,35 +1214,41 @@ QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime
         const IcsSeries& series = parsed.series.at(i);
         const bool knownSlow =
             d_->anySlow && d_->knownSlow(State::slowKey(calendar, f.key(), *f, series.uid));
-        const IcsWindow window = IcsExpansion::occurrences(parsed.content, series, from, to, zones, &budget,
-                                                           IcsExpansion::RuleEngine::fastest, knownSlow);
+        IcsWindow window = IcsExpansion::occurrences(parsed.content, series, from, to, zones, &budget,
+                                                     IcsExpansion::RuleEngine::fastest, knownSlow);
         if (window.slow && !knownSlow) {
           d_->rememberSlow(State::slowKey(calendar, f.key(), *f, series.uid),
                            calendar.path + QLatin1Char('/') + f.key(), series.uid);
         }
-        // The occurrences of one component differ only in their times: the
-        // rest is mapped once and shared.
-        std::vector<std::pair<qsizetype, StoreEvent>> mapped;
-        for (const IcsOccurrence& o : window.occurrences) {
-          auto it = std::find_if(mapped.begin(), mapped.end(),
-                                 [&](const auto& m) { return m.first == o.component; });
-          if (it == mapped.end()) {
-            mapped.emplace_back(o.component, d_->toStoreEvent(calendar, f.key(), *f, series, o));
-            it = std::prev(mapped.end());
-            it->second.occurrencesCapped = window.capped;
+        components.clear();
+        for (IcsOccurrence& o : window.occurrences) {
+          auto it = std::find_if(components.begin(), components.end(),
+                                 [&](const auto& c) { return c.first == o.component; });
+          if (it == components.end()) {
+            mapped.push_back(d_->toStoreEvent(calendar, f.key(), *f, series, o));
+            mapped.back().occurrencesCapped = window.capped;
+            components.emplace_back(o.component, qsizetype(mapped.size()) - 1);
+            it = std::prev(components.end());
           }
-          StoreEvent e = it->second;
-          e.occurrenceDate = o.occurrenceDate;
-          e.start = o.start;
-          e.end = o.end;
-          e.detached = o.detached;
-          out.append(std::move(e));
+          listed.push_back(ListedOccurrence{o.start.toMSecsSinceEpoch(), o.end.toMSecsSinceEpoch(),
+                                            it->second, std::move(o)});
         }
       }
     }
   }
-  sortByStart(out);
-  return out;
+  std::stable_sort(listed.begin(), listed.end(), [&](const ListedOccurrence& a, const ListedOccurrence& b) {
+    return listedBefore(a, b, mapped);
+  });
+  if (counted) counted(qsizetype(listed.size()));
+  for (ListedOccurrence& l : listed) {
+    StoreEvent& e = mapped[size_t(l.mapped)];
+    e.occurrenceDate = std::move(l.occurrence.occurrenceDate);
+    e.start = std::move(l.occurrence.start);
+    e.end = std::move(l.occurrence.end);
+    e.detached = l.occurrence.detached;
+    visit(e);
+  }
+  return true;
 }
 
 std::optional<StoreEvent> VdirEventStore::event(const QString& identifier) {

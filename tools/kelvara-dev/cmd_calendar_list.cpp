@@ -28,7 +28,8 @@ int run(Invocation& call) {
   constexpr qsizetype flushAt = 1 << 20;
   QByteArray out;
   out.reserve(flushAt + 4096);
-  for (const StoreEvent& e : store->events(from, to)) {
+  // Each occurrence is written as the store hands it over, never gathered.
+  store->visitEvents(from, to, nullptr, [&](const StoreEvent& e) {
     out += e.allDay ? "{\"allDay\":true" : "{\"allDay\":false";
     member(out, "calendar", e.calendarId);
     member(out, "end", CalendarTime::formatIso8601(e.end, zone));
@@ -46,7 +47,7 @@ int run(Invocation& call) {
       call.writeBytes(out);
       out.resize(0);  // keeps its room
     }
-  }
+  });
   call.writeBytes(out);
   return 0;
 }
