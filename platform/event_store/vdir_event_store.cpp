@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -159,26 +160,43 @@ QStringList icsFileNames(const QString& folder) {
 // event it shows (mapped once per component and series, shared by all its
 // occurrences). A year holds tens of thousands: only these are sorted.
 struct ListedOccurrence {
-  qint64 startMs = 0;
-  qint64 endMs = 0;
-  qsizetype mapped = 0;  // into the listing's mapped events
-  IcsOccurrence occurrence;
+  QDateTime start;
+  QDateTime end;
+  QDateTime occurrenceDate;
+  quint32 mapped = 0;  // into the listing's mapped events
+  bool detached = false;
 };
 
-// Ordered by start, then end, calendar, identifier and original start.
-bool listedBefore(const ListedOccurrence& a, const ListedOccurrence& b,
-                  const std::vector<StoreEvent>& mapped) {
-  if (a.startMs != b.startMs) return a.startMs < b.startMs;
-  if (a.endMs != b.endMs) return a.endMs < b.endMs;
-  const IcsOccurrence& x = a.occurrence;
-  const IcsOccurrence& y = b.occurrence;
-  if (x.start != y.start) return x.start < y.start;
-  if (x.end != y.end) return x.end < y.end;
-  const StoreEvent& e = mapped[size_t(a.mapped)];
-  const StoreEvent& f = mapped[size_t(b.mapped)];
-  if (e.calendarId != f.calendarId) return e.calendarId < f.calendarId;
-  if (e.identifier != f.identifier) return e.identifier < f.identifier;
-  return x.occurrenceDate < y.occurrenceDate;
+// Ordered by start, then end, calendar and identifier (`rank`: the place of
+// each mapped event's calendar and identifier among all of them), and
+// original start.
+bool listedBefore(const ListedOccurrence& a, const ListedOccurrence& b, const std::vector<quint32>& rank) {
+  if (a.start != b.start) return a.start < b.start;
+  if (a.end != b.end) return a.end < b.end;
+  if (rank[a.mapped] != rank[b.mapped]) return rank[a.mapped] < rank[b.mapped];
+  return a.occurrenceDate < b.occurrenceDate;
+}
+
+// The place of each event's calendar and identifier among the events': equal
+// for equal ones. Ties of start and end are common (a folder holds many
+// meetings at nine), and comparing two numbers costs less than two strings.
+std::vector<quint32> calendarAndIdentifierRanks(const std::deque<StoreEvent>& events) {
+  std::vector<quint32> order(events.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = quint32(i);
+  const auto less = [&](quint32 a, quint32 b) {
+    const StoreEvent& e = events[a];
+    const StoreEvent& f = events[b];
+    if (e.calendarId != f.calendarId) return e.calendarId < f.calendarId;
+    return e.identifier < f.identifier;
+  };
+  std::sort(order.begin(), order.end(), less);
+  std::vector<quint32> rank(events.size());
+  quint32 place = 0;
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (i > 0 && less(order[i - 1], order[i])) ++place;
+    rank[order[i]] = place;
+  }
+  return rank;
 }
 
 qsizetype uidCountOf(const IcsFile& file) {
@@ -1198,7 +1216,7 @@ bool VdirEventStore::visitEvents(const QDateTime& start, const QDateTime& end,
   IcsExpansionBudget budget;
   // The occurrences of one component differ only in their times: the rest
   // is mapped once, and each occurrence written into it as it is visited.
-  std::vector<StoreEvent> mapped;
+  std::deque<StoreEvent> mapped;  // never moved as it grows
   std::vector<ListedOccurrence> listed;
   std::vector<std::pair<qsizetype, qsizetype>> components;  // of one series: component, mapped
   for (const IndexedCalendar& calendar : index.calendars) {
@@ -1230,22 +1248,23 @@ bool VdirEventStore::visitEvents(const QDateTime& start, const QDateTime& end,
             components.emplace_back(o.component, qsizetype(mapped.size()) - 1);
             it = std::prev(components.end());
           }
-          listed.push_back(ListedOccurrence{o.start.toMSecsSinceEpoch(), o.end.toMSecsSinceEpoch(),
-                                            it->second, std::move(o)});
+          listed.push_back(ListedOccurrence{std::move(o.start), std::move(o.end), std::move(o.occurrenceDate),
+                                            quint32(it->second), o.detached});
         }
       }
     }
   }
+  const std::vector<quint32> rank = calendarAndIdentifierRanks(mapped);
   std::stable_sort(listed.begin(), listed.end(), [&](const ListedOccurrence& a, const ListedOccurrence& b) {
-    return listedBefore(a, b, mapped);
+    return listedBefore(a, b, rank);
   });
   if (counted) counted(qsizetype(listed.size()));
   for (ListedOccurrence& l : listed) {
-    StoreEvent& e = mapped[size_t(l.mapped)];
-    e.occurrenceDate = std::move(l.occurrence.occurrenceDate);
-    e.start = std::move(l.occurrence.start);
-    e.end = std::move(l.occurrence.end);
-    e.detached = l.occurrence.detached;
+    StoreEvent& e = mapped[l.mapped];
+    e.occurrenceDate = std::move(l.occurrenceDate);
+    e.start = std::move(l.start);
+    e.end = std::move(l.end);
+    e.detached = l.detached;
     visit(e);
   }
   return true;
