@@ -125,39 +125,12 @@ QList<SeriesReach> reachesOf(const IcsFile& file, const QList<IcsSeries>& series
   return out;
 }
 
-// The zones of a file by TZID. Most files of a calendar carry the same
-// definitions: their table is made once and shared (each takes a few
-// kilobytes, and a year's listing decodes thousands of files).
-QHash<QString, IcsZone> zoneTableOf(const QList<IcsZoneRules>& rules) {
-  if (rules.isEmpty()) return {};
-  struct Known {
-    size_t hash;
-    QList<IcsZoneRules> rules;
-    QHash<QString, IcsZone> table;
-  };
-  size_t hash = 0;
-  for (const IcsZoneRules& r : rules)
-    hash = qHashMulti(hash, r.tzid, r.ianaId, r.initialOffset, r.transitions, r.offsets);
-  static QMutex mutex;
-  static std::vector<Known> known;
-  {
-    QMutexLocker lock(&mutex);
-    for (const Known& k : known)
-      if (k.hash == hash && k.rules == rules) return k.table;
-  }
-  const QHash<QString, IcsZone> table = IcsZones::fromRules(rules);
-  QMutexLocker lock(&mutex);
-  if (known.size() >= 64) known.clear();
-  known.push_back({hash, rules, table});
-  return table;
-}
-
 IndexedContent derived(IcsFile file) {
   IndexedContent out;
   out.content = std::move(file);
   out.series = IcsExpansion::series(out.content);
   out.reach = reachesOf(out.content, out.series);
-  out.zones = zoneTableOf(out.content.zones);
+  out.zones = IcsZones::fromRules(out.content.zones);
   return out;
 }
 
