@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+#include <thread>
+#include <vector>
+
 namespace {
 
 QDateTime utc(const char* iso) {
@@ -86,6 +90,66 @@ TEST(IcsTimes, DatesAndFloatingTimesAreReadInTheStoreZone) {
   EXPECT_EQ(zones.toInstant(date), utc("2025-06-30T22:00:00Z"));
   EXPECT_EQ(zones.toInstant(floating), utc("2025-07-01T10:00:00Z"));
   EXPECT_EQ(zones.toInstant(unknownZone), utc("2025-07-01T10:00:00Z"));
+}
+
+// A folder seen first is read on every core: definitions exported by other
+// programs (named by no zone id) are matched to the system's zones on many
+// threads at once, each to a zone with its own offsets.
+TEST(IcsTimes, ZoneDefinitionsMatchedOnManyThreadsAtOnceFindZonesWithTheirOffsets) {
+  // One zone for each pair of winter and summer offsets the system knows:
+  // matching them looks at most of the system's zones.
+  const QDateTime from(QDate(2008, 1, 1), QTime(0, 0), Qt::UTC);
+  const QDateTime to(QDate(2038, 1, 1), QTime(0, 0), Qt::UTC);
+  const QDateTime winter(QDate(2025, 1, 15), QTime(12, 0), Qt::UTC);
+  const QDateTime summer(QDate(2025, 7, 15), QTime(12, 0), Qt::UTC);
+  QList<QByteArray> ids;
+  QList<IcsZoneRules> definitions;
+  QSet<QPair<int, int>> seen;
+  for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
+    const QTimeZone zone(id);
+    if (!id.contains('/') || seen.contains({zone.offsetFromUtc(winter), zone.offsetFromUtc(summer)}))
+      continue;
+    seen.insert({zone.offsetFromUtc(winter), zone.offsetFromUtc(summer)});
+    IcsZoneRules rules;
+    rules.initialOffset = zone.offsetFromUtc(from);
+    for (const QTimeZone::OffsetData& t : zone.transitions(from, to)) {
+      rules.transitions.append(t.atUtc.toSecsSinceEpoch());
+      rules.offsets.append(t.offsetFromUtc);
+    }
+    ids.append(id);
+    definitions.append(rules);
+  }
+  constexpr int kThreads = 8;
+  std::vector<QList<QByteArray>> found(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (qsizetype n = 0; n < definitions.size(); ++n) {
+        // Each thread's own exported names: none is matched before by another.
+        IcsZoneRules rules = definitions.at((n + t) % definitions.size());
+        rules.tzid = QStringLiteral("Exported zone %1-%2").arg(t).arg(n);
+        found[size_t(t)].append(IcsTimes::matchingIanaZone(rules));
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  qsizetype matched = 0;
+  for (int t = 0; t < kThreads; ++t) {
+    for (qsizetype n = 0; n < definitions.size(); ++n) {
+      // A definition no zone of the system follows keeps its own rules.
+      const QByteArray& id = found[size_t(t)].at(n);
+      if (id.isEmpty()) continue;
+      ++matched;
+      const IcsZoneRules& rules = definitions.at((n + t) % definitions.size());
+      const QTimeZone zone(id);
+      for (int month = 1; month <= 12; ++month) {
+        const QDateTime noon(QDate(2025, month, 15), QTime(12, 0), Qt::UTC);
+        EXPECT_EQ(zone.offsetFromUtc(noon), rules.offsetAt(noon.toSecsSinceEpoch()))
+            << ids.at((n + t) % definitions.size()).constData() << " matched as " << id.constData();
+      }
+    }
+  }
+  EXPECT_GT(matched, kThreads * definitions.size() / 2);
 }
 
 }  // namespace
