@@ -12,4 +12,12 @@ void release() {
 #endif
 }
 
+void keepLargeBlocksApart() {
+#if defined(__GLIBC__)
+  // Setting the bar at all stops it from moving.
+  constexpr int kLargeBlock = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 }  // namespace FreeMemory

@@ -9,4 +9,12 @@ namespace FreeMemory {
 // walk of the heap: call it after a large release, not in a loop.
 void release();
 
+// From now on every block of a quarter of a megabyte or more gets pages of
+// its own, which go back to the system the moment the block is freed. By
+// default the allocator raises that bar after each large block freed (up to
+// 32 MB), so a window's lists of tens of thousands of quests or events end
+// up inside the heap, where the holes they leave when replaced stay with the
+// process until a trim. Call it first thing in main.
+void keepLargeBlocksApart();
+
 }  // namespace FreeMemory
