@@ -413,7 +413,8 @@ QCoro::Task<> QuestStore::scheduleNotifications() {
 
   QList<Quest> upcoming;
   if (source_ == QuestSource::agenda) {
-    for (const Quest& quest : quests_)
+    // Read as it is: the screens and the cache share the list.
+    for (const Quest& quest : std::as_const(quests_))
       if (quest.startDate >= from && quest.startDate <= to) upcoming.append(quest);
   }
   QHash<QString, QUrl> joinURLs;
