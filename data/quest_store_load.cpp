@@ -202,6 +202,9 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
       granted ? fetchOffMain(interval, !first, cancel) : QtFuture::makeReadyFuture(DayEvents{});
   const DayEvents local = co_await fetch;
   if (!self) co_return;
+  // What the read went through (every occurrence as the store lists it) is
+  // freed: back to the system while the window is forged.
+  FreeMemory::releaseSoon();
   windowReads_.remove(turn);
   if (showedFirst && loadTurns_.contains(turn + 1)) co_return;
 
@@ -289,6 +292,8 @@ bool QuestStore::showFirst(const DateInterval& first, const DayEvents& local) {
   for (const DayEvent& e : events.allDay) putRawEvent(e);
   publishedInterval_ = first;
   publishForged(events, true);
+  // The events of the window shown before are gone from the store.
+  FreeMemory::releaseSoon();
   return true;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/memory/free_memory.h"
 
+#include <QThreadPool>
+#include <atomic>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -10,6 +13,15 @@ void release() {
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif
+}
+
+void releaseSoon() {
+  static std::atomic<bool> pending = false;
+  if (pending.exchange(true)) return;
+  QThreadPool::globalInstance()->start([] {
+    pending = false;
+    release();
+  });
 }
 
 void keepLargeBlocksApart() {
