@@ -331,15 +331,28 @@ IcsWindow occurrences(const IcsFile& file, const IcsSeries& series, const QDateT
     const qsizetype m = *series.master;
     const IcsEvent& master = file.events.at(m);
     QSet<qint64> seen;
+    // The rule's dates are all in the master's zone, and a timed master with
+    // an end lasts as long at every occurrence: both are found once.
+    const IcsZone masterZone = zones.zoneOf(master.start);
+    std::optional<qint64> fixedSeconds;
+    if (!master.start.isDate() && master.end && master.end->date.isValid()) {
+      fixedSeconds = std::max<qint64>(zones.toInstant(master.start).secsTo(zones.toInstant(*master.end)), 0);
+    }
+    // Without `rdate`, the wall time is one of the rule's: the master's
+    // start with another date.
     auto consider = [&](const IcsTime& wall, const IcsRdate* rdate) {
-      const QDateTime start = zones.toInstant(wall);
+      const QDateTime start = rdate ? zones.toInstant(wall)
+                              : !wall.date.isValid()
+                                  ? QDateTime()
+                                  : masterZone.wallToUtc(wall.date, wall.isDate() ? QTime(0, 0) : wall.time);
       if (!start.isValid()) return;
       const qint64 key = start.toMSecsSinceEpoch();
       if (seen.contains(key)) return;
       seen.insert(key);
       if (overridden.contains(key) || excluded.excludes(start, master, zones)) return;
-      const QDateTime end =
-          rdate ? rdateEnd(master, *rdate, start, zones) : endFor(master, wall, start, zones);
+      const QDateTime end = rdate          ? rdateEnd(master, *rdate, start, zones)
+                            : fixedSeconds ? start.addSecs(*fixedSeconds)
+                                           : endFor(master, wall, start, zones);
       if (overlaps(start, end, from, to)) out.occurrences.append({m, start, end, start, false});
     };
     if (master.rrule.isEmpty()) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/event_store/ics_stream.h"
+#include "rules/core/zone_offset_table.h"
 
 QDataStream& operator<<(QDataStream& out, const IcsTime& t) {
   return out << quint8(t.kind) << t.date << t.time << t.tzid;
@@ -61,13 +62,39 @@ QDateTime wallToUtcBy(const QDate& date, const QTime& time, OffsetAt offsetAt) {
   return QDateTime::fromMSecsSinceEpoch(utc * 1000 + ms, Qt::UTC);
 }
 
+// The zone's offset at a UTC instant, from tables of the zone's transitions
+// around the instants asked, kept by each thread: expanding a year of events
+// asks hundreds of thousands of times, for a handful of zones and years.
+int offsetNear(const QTimeZone& zone, qint64 utcMs) {
+  constexpr qint64 kReachMs = 400LL * 86'400'000;  // a table spans about two years
+  constexpr qint64 kFarthestMs = qint64(1) << 60;  // past this, the zone answers alone
+  constexpr size_t kTables = 16;
+  if (utcMs < -kFarthestMs || utcMs > kFarthestMs) {
+    return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()));
+  }
+  thread_local std::vector<ZoneOffsetTable> tables;
+  thread_local size_t nextToReplace = 0;
+  for (const ZoneOffsetTable& t : tables) {
+    if (t.covers(utcMs) && t.zone() == zone) return t.offsetAt(utcMs);
+  }
+  ZoneOffsetTable table(zone, utcMs - kReachMs, utcMs + kReachMs);
+  const int offset = table.offsetAt(utcMs);
+  if (tables.size() < kTables) {
+    tables.push_back(std::move(table));
+  } else {
+    tables[nextToReplace] = std::move(table);
+    nextToReplace = (nextToReplace + 1) % kTables;
+  }
+  return offset;
+}
+
 }  // namespace
 
 IcsZone::IcsZone(const QTimeZone& zone) : zone_(zone) {}
 
 int IcsZone::offsetFromUtc(const QDateTime& instant) const {
   if (rules_) return rules_->offsetAt(instant.toSecsSinceEpoch());
-  return zone_.isValid() ? zone_.offsetFromUtc(instant) : 0;
+  return zone_.isValid() ? offsetNear(zone_, instant.toMSecsSinceEpoch()) : 0;
 }
 
 QDateTime IcsZone::wallToUtc(const QDate& date, const QTime& time) const {
@@ -89,6 +116,27 @@ QTimeZone IcsZone::timeZone() const {
 }
 
 QHash<QString, IcsZone> IcsZones::fromRules(const QList<IcsZoneRules>& rules) {
+  // Most files of a folder define the same few zones: they share one table
+  // (a hash of a single zone takes a kilobyte, and a folder holds thousands
+  // of files).
+  QByteArray shareKey;
+  const auto add = [&shareKey](const void* data, qsizetype bytes) {
+    shareKey.append(reinterpret_cast<const char*>(&bytes), sizeof bytes);
+    shareKey.append(static_cast<const char*>(data), bytes);
+  };
+  for (const IcsZoneRules& r : rules) {
+    add(r.tzid.constData(), r.tzid.size() * qsizetype(sizeof(QChar)));
+    add(r.ianaId.constData(), r.ianaId.size());
+    add(&r.initialOffset, sizeof r.initialOffset);
+    add(r.transitions.constData(), r.transitions.size() * qsizetype(sizeof(qint64)));
+    add(r.offsets.constData(), r.offsets.size() * qsizetype(sizeof(qint32)));
+  }
+  static QMutex sharedMutex;
+  static QHash<QByteArray, QHash<QString, IcsZone>> shared;
+  {
+    QMutexLocker lock(&sharedMutex);
+    if (auto it = shared.constFind(shareKey); it != shared.constEnd()) return *it;
+  }
   QHash<QString, IcsZone> out;
   for (const IcsZoneRules& r : rules) {
     if (out.contains(r.tzid)) continue;
@@ -100,6 +148,12 @@ QHash<QString, IcsZone> IcsZones::fromRules(const QList<IcsZoneRules>& rules) {
       continue;
     }
     out.insert(r.tzid, IcsZone(std::make_shared<const IcsZoneRules>(r)));
+  }
+  {
+    QMutexLocker lock(&sharedMutex);
+    // Forged files can name any zones: the table stays small.
+    if (shared.size() > 256) shared.clear();
+    shared.insert(shareKey, out);
   }
   return out;
 }
@@ -153,9 +207,7 @@ QDateTime wallToUtc(const QDate& date, const QTime& time, const QTimeZone& zone)
   if (!zone.isValid() || zone == QTimeZone::utc()) {
     return QDateTime(date, time.isValid() ? time : QTime(0, 0), Qt::UTC);
   }
-  return wallToUtcBy(date, time, [&zone](qint64 utcSeconds) {
-    return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::UTC));
-  });
+  return wallToUtcBy(date, time, [&zone](qint64 utcSeconds) { return offsetNear(zone, utcSeconds * 1000); });
 }
 
 namespace {

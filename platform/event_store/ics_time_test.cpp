@@ -29,6 +29,37 @@ TEST(IcsTimes, WallClockInParisFollowsTheCalendarFileReading) {
   }
 }
 
+// Gaps of half an hour and of a whole day, a change at midnight, a repeated
+// hour, years far from today: asked in turn with many other zones, so that
+// the offsets kept for each zone are replaced and made again between the
+// questions.
+TEST(IcsTimes, WallClockInZonesOfEveryKindAskedInAnyOrder) {
+  struct Case {
+    const char* zone;
+    QDate date;
+    QTime time;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Australia/Lord_Howe", {2025, 10, 5}, {2, 15}, "2025-10-04T15:45:00Z"},
+      {"Pacific/Apia", {2011, 12, 30}, {12, 0}, "2011-12-30T22:00:00Z"},
+      {"America/Santiago", {2025, 9, 7}, {0, 30}, "2025-09-07T04:30:00Z"},
+      {"America/New_York", {1950, 6, 1}, {12, 0}, "1950-06-01T16:00:00Z"},
+      {"Europe/Paris", {2090, 7, 1}, {12, 0}, "2090-07-01T10:00:00Z"},
+      {"Africa/Casablanca", {2025, 3, 1}, {12, 0}, "2025-03-01T12:00:00Z"},
+      {"America/St_Johns", {2025, 11, 2}, {1, 30}, "2025-11-02T04:00:00Z"},
+      {"Asia/Tokyo", {2025, 1, 1}, {9, 0}, "2025-01-01T00:00:00Z"},
+  };
+  const QList<QByteArray> others = QTimeZone::availableTimeZoneIds().mid(0, 40);
+  for (int round = 0; round < 3; ++round) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(IcsTimes::wallToUtc(c.date, c.time, QTimeZone(c.zone)), utc(c.expected)) << c.zone;
+      for (const QByteArray& id : others)
+        IcsTimes::wallToUtc(c.date.addYears(round * 7), c.time, QTimeZone(id));
+    }
+  }
+}
+
 TEST(IcsTimes, ZonesAreFoundBehindPrefixesAndWindowsNames) {
   const struct {
     const char* tzid;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -155,48 +156,47 @@ QStringList icsFileNames(const QString& folder) {
   return out;
 }
 
-bool byStart(const StoreEvent& a, const StoreEvent& b) {
+// One occurrence of a listing before it is mapped: its times, and the
+// event it shows (mapped once per component and series, shared by all its
+// occurrences). A year holds tens of thousands: only these are sorted.
+struct ListedOccurrence {
+  QDateTime start;
+  QDateTime end;
+  QDateTime occurrenceDate;
+  quint32 mapped = 0;  // into the listing's mapped events
+  bool detached = false;
+};
+
+// Ordered by start, then end, calendar and identifier (`rank`: the place of
+// each mapped event's calendar and identifier among all of them), and
+// original start.
+bool listedBefore(const ListedOccurrence& a, const ListedOccurrence& b, const std::vector<quint32>& rank) {
   if (a.start != b.start) return a.start < b.start;
   if (a.end != b.end) return a.end < b.end;
-  if (a.calendarId != b.calendarId) return a.calendarId < b.calendarId;
-  if (a.identifier != b.identifier) return a.identifier < b.identifier;
+  if (rank[a.mapped] != rank[b.mapped]) return rank[a.mapped] < rank[b.mapped];
   return a.occurrenceDate < b.occurrenceDate;
 }
 
-// Sorts by byStart moving each event once: a year holds tens of thousands of
-// them, each of a few hundred bytes.
-void sortByStart(QList<StoreEvent>& events) {
-  const qsizetype n = events.size();
-  std::vector<qint64> starts(size_t(n), 0), ends(size_t(n), 0);
-  std::vector<qsizetype> order(size_t(n), 0);
-  for (qsizetype i = 0; i < n; ++i) {
-    starts[size_t(i)] = events.at(i).start.toMSecsSinceEpoch();
-    ends[size_t(i)] = events.at(i).end.toMSecsSinceEpoch();
-    order[size_t(i)] = i;
+// The place of each event's calendar and identifier among the events': equal
+// for equal ones. Ties of start and end are common (a folder holds many
+// meetings at nine), and comparing two numbers costs less than two strings.
+std::vector<quint32> calendarAndIdentifierRanks(const std::deque<StoreEvent>& events) {
+  std::vector<quint32> order(events.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = quint32(i);
+  const auto less = [&](quint32 a, quint32 b) {
+    const StoreEvent& e = events[a];
+    const StoreEvent& f = events[b];
+    if (e.calendarId != f.calendarId) return e.calendarId < f.calendarId;
+    return e.identifier < f.identifier;
+  };
+  std::sort(order.begin(), order.end(), less);
+  std::vector<quint32> rank(events.size());
+  quint32 place = 0;
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (i > 0 && less(order[i - 1], order[i])) ++place;
+    rank[order[i]] = place;
   }
-  std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-    const size_t x = size_t(a), y = size_t(b);
-    if (starts[x] != starts[y]) return starts[x] < starts[y];
-    if (ends[x] != ends[y]) return ends[x] < ends[y];
-    return byStart(events.at(a), events.at(b));
-  });
-  // order[i] is the event that goes to place i: each cycle of the
-  // permutation is followed once.
-  for (qsizetype i = 0; i < n; ++i) {
-    if (order[size_t(i)] == i) continue;
-    StoreEvent held = std::move(events[i]);
-    qsizetype j = i;
-    for (;;) {
-      const qsizetype k = order[size_t(j)];
-      order[size_t(j)] = j;
-      if (k == i) {
-        events[j] = std::move(held);
-        break;
-      }
-      events[j] = std::move(events[k]);
-      j = k;
-    }
-  }
+  return rank;
 }
 
 qsizetype uidCountOf(const IcsFile& file) {
@@ -1193,7 +1193,20 @@ std::optional<StoreCalendar> VdirEventStore::defaultCalendarForNewEvents() const
 QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime& end,
                                          const std::optional<QStringList>& calendarIds,
                                          const std::atomic<bool>* cancelled) {
-  if (access() != CalendarAccess::granted || !(start < end)) return {};
+  QList<StoreEvent> out;
+  const bool listed = visitEvents(
+      start, end, [&](qsizetype count) { out.reserve(count); }, [&](const StoreEvent& e) { out.append(e); },
+      calendarIds, cancelled);
+  if (!listed) return {};
+  return out;
+}
+
+bool VdirEventStore::visitEvents(const QDateTime& start, const QDateTime& end,
+                                 const std::function<void(qsizetype)>& counted,
+                                 const std::function<void(const StoreEvent&)>& visit,
+                                 const std::optional<QStringList>& calendarIds,
+                                 const std::atomic<bool>* cancelled) {
+  if (access() != CalendarAccess::granted || !(start < end)) return true;
   const Index index = readIndex();
   const QDateTime from = start.toUTC();
   const QDateTime to = end.toUTC();
@@ -1201,12 +1214,16 @@ QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime
   const qint64 lowest = VdirIndex::wallSeconds(from.date(), from.time()) - kDay;
   const qint64 highest = VdirIndex::wallSeconds(to.date(), to.time()) + kDay;
   IcsExpansionBudget budget;
-  QList<StoreEvent> out;
+  // The occurrences of one component differ only in their times: the rest
+  // is mapped once, and each occurrence written into it as it is visited.
+  std::deque<StoreEvent> mapped;  // never moved as it grows
+  std::vector<ListedOccurrence> listed;
+  std::vector<std::pair<qsizetype, qsizetype>> components;  // of one series: component, mapped
   for (const IndexedCalendar& calendar : index.calendars) {
     if (calendarIds && !calendarIds->contains(calendar.info.id)) continue;
     for (auto f = calendar.files.cbegin(); f != calendar.files.cend(); ++f) {
       if (f->span.last < lowest || f->span.first > highest) continue;
-      if (cancelled && cancelled->load(std::memory_order_relaxed)) return {};
+      if (cancelled && cancelled->load(std::memory_order_relaxed)) return false;
       const IndexedContent& parsed = f->parsed();
       const IcsZones zones = d_->zonesOf(*f);
       for (qsizetype i = 0; i < parsed.series.size(); ++i) {
@@ -1215,35 +1232,42 @@ QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime
         const IcsSeries& series = parsed.series.at(i);
         const bool knownSlow =
             d_->anySlow && d_->knownSlow(State::slowKey(calendar, f.key(), *f, series.uid));
-        const IcsWindow window = IcsExpansion::occurrences(parsed.content, series, from, to, zones, &budget,
-                                                           IcsExpansion::RuleEngine::fastest, knownSlow);
+        IcsWindow window = IcsExpansion::occurrences(parsed.content, series, from, to, zones, &budget,
+                                                     IcsExpansion::RuleEngine::fastest, knownSlow);
         if (window.slow && !knownSlow) {
           d_->rememberSlow(State::slowKey(calendar, f.key(), *f, series.uid),
                            calendar.path + QLatin1Char('/') + f.key(), series.uid);
         }
-        // The occurrences of one component differ only in their times: the
-        // rest is mapped once and shared.
-        std::vector<std::pair<qsizetype, StoreEvent>> mapped;
-        for (const IcsOccurrence& o : window.occurrences) {
-          auto it = std::find_if(mapped.begin(), mapped.end(),
-                                 [&](const auto& m) { return m.first == o.component; });
-          if (it == mapped.end()) {
-            mapped.emplace_back(o.component, d_->toStoreEvent(calendar, f.key(), *f, series, o));
-            it = std::prev(mapped.end());
-            it->second.occurrencesCapped = window.capped;
+        components.clear();
+        for (IcsOccurrence& o : window.occurrences) {
+          auto it = std::find_if(components.begin(), components.end(),
+                                 [&](const auto& c) { return c.first == o.component; });
+          if (it == components.end()) {
+            mapped.push_back(d_->toStoreEvent(calendar, f.key(), *f, series, o));
+            mapped.back().occurrencesCapped = window.capped;
+            components.emplace_back(o.component, qsizetype(mapped.size()) - 1);
+            it = std::prev(components.end());
           }
-          StoreEvent e = it->second;
-          e.occurrenceDate = o.occurrenceDate;
-          e.start = o.start;
-          e.end = o.end;
-          e.detached = o.detached;
-          out.append(std::move(e));
+          listed.push_back(ListedOccurrence{std::move(o.start), std::move(o.end), std::move(o.occurrenceDate),
+                                            quint32(it->second), o.detached});
         }
       }
     }
   }
-  sortByStart(out);
-  return out;
+  const std::vector<quint32> rank = calendarAndIdentifierRanks(mapped);
+  std::stable_sort(listed.begin(), listed.end(), [&](const ListedOccurrence& a, const ListedOccurrence& b) {
+    return listedBefore(a, b, rank);
+  });
+  if (counted) counted(qsizetype(listed.size()));
+  for (ListedOccurrence& l : listed) {
+    StoreEvent& e = mapped[l.mapped];
+    e.occurrenceDate = std::move(l.occurrenceDate);
+    e.start = std::move(l.start);
+    e.end = std::move(l.end);
+    e.detached = l.detached;
+    visit(e);
+  }
+  return true;
 }
 
 std::optional<StoreEvent> VdirEventStore::event(const QString& identifier) {

@@ -52,6 +52,16 @@ class VdirEventStore : public EventStore {
   QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
                            const std::optional<QStringList>& calendarIds = std::nullopt,
                            const std::atomic<bool>* cancelled = nullptr) override;
+  // The occurrences events() lists, in the same order, handed one at a time
+  // to `visit` instead of gathered into a list: a year holds tens of
+  // thousands. The event handed over lives only during the call. `counted`
+  // (when given) hears how many follow before the first. False when
+  // `cancelled` stopped the read (nothing was visited then).
+  bool visitEvents(const QDateTime& start, const QDateTime& end,
+                   const std::function<void(qsizetype)>& counted,
+                   const std::function<void(const StoreEvent&)>& visit,
+                   const std::optional<QStringList>& calendarIds = std::nullopt,
+                   const std::atomic<bool>* cancelled = nullptr);
   std::optional<StoreEvent> event(const QString& identifier) override;
   std::optional<StoreEvent> occurrence(const QString& identifier, const QDateTime& occurrenceDate) override;
   QString save(const StoreEvent& event, EventSpan span) override;

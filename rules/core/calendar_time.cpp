@@ -231,24 +231,64 @@ QString formatIso8601(const QDateTime& instant, const QTimeZone& zone) {
     const QTime t = local.time();
     return dateText(local.date()) + QString::asprintf("T%02d:%02d:%02dZ", t.hour(), t.minute(), t.second());
   }
-  // Written by hand from the zone's offset: listings print thousands.
-  const int offset = zone.offsetFromUtc(instant);
-  const QDateTime local = instant.toUTC().addSecs(offset);
-  const QTime t = local.time();
-  const auto digit = [](int value) { return QChar(u'0' + value % 10); };
-  QString text = dateText(local.date());
-  const QChar clock[] = {u'T', digit(t.hour() / 10),   digit(t.hour()),
-                         u':', digit(t.minute() / 10), digit(t.minute()),
-                         u':', digit(t.second() / 10), digit(t.second())};
-  text.append(clock, 9);
-  if (offset == 0) return text + QLatin1Char('Z');
+  return formatIso8601(instant, zone.offsetFromUtc(instant));
+}
+
+QString formatIso8601(const QDateTime& instant, int offset) {
+  if (!instant.isValid()) return QString();
+  // Written by hand, in one go: listings print thousands.
+  const qint64 ms = instant.toMSecsSinceEpoch();
+  const qint64 seconds = (ms >= 0 ? ms / 1000 : (ms - 999) / 1000) + offset;
+  const qint64 day = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
+  const int secondOfDay = int(seconds - day * 86400);
+  const QDate date = QDate::fromJulianDay(day + 2440588);  // the Julian day of 1970-01-01
+  int year = 0, month = 0, dayOfMonth = 0;
+  date.getDate(&year, &month, &dayOfMonth);
   const int magnitude = offset < 0 ? -offset : offset;
   const int hours = magnitude / 3600, minutes = magnitude / 60 % 60;
-  const QChar zoneText[] = {offset < 0 ? u'-' : u'+', digit(hours / 10), digit(hours), u':',
-                            digit(minutes / 10),      digit(minutes)};
-  // Offsets past 99 hours exist only in forged data: written as before.
-  if (hours > 99) return text + QString::asprintf("%c%02d:%02d", offset < 0 ? '-' : '+', hours, minutes);
-  return text.append(zoneText, 6);
+  const auto digit = [](int value) { return QChar(u'0' + value % 10); };
+  const int hour = secondOfDay / 3600, minute = secondOfDay / 60 % 60, second = secondOfDay % 60;
+  const QChar clock[] = {u'T', digit(hour / 10),   digit(hour),  u':', digit(minute / 10), digit(minute),
+                         u':', digit(second / 10), digit(second)};
+  // Years past four digits and offsets past 99 hours exist only in forged
+  // data: written as before.
+  if (year < 0 || year > 9999 || hours > 99) {
+    QString text = dateText(date);
+    text.append(clock, 9);
+    if (offset == 0) return text + QLatin1Char('Z');
+    return text + QString::asprintf("%c%02d:%02d", offset < 0 ? '-' : '+', hours, minutes);
+  }
+  const QChar text[] = {digit(year / 1000),
+                        digit(year / 100),
+                        digit(year / 10),
+                        digit(year),
+                        u'-',
+                        digit(month / 10),
+                        digit(month),
+                        u'-',
+                        digit(dayOfMonth / 10),
+                        digit(dayOfMonth),
+                        clock[0],
+                        clock[1],
+                        clock[2],
+                        clock[3],
+                        clock[4],
+                        clock[5],
+                        clock[6],
+                        clock[7],
+                        clock[8],
+                        offset < 0 ? u'-' : u'+',
+                        digit(hours / 10),
+                        digit(hours),
+                        u':',
+                        digit(minutes / 10),
+                        digit(minutes)};
+  if (offset == 0) {
+    QString out(text, 20);
+    out[19] = QLatin1Char('Z');
+    return out;
+  }
+  return QString(text, 25);
 }
 
 std::optional<QTimeZone> zoneFromId(const QString& ianaId) {

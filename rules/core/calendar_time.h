@@ -67,6 +67,9 @@ std::optional<QDateTime> parseIso8601(const QString& text);
 // "2025-03-30T03:00:00+02:00" in the zone, whole seconds; "Z" whenever the
 // offset is zero.
 QString formatIso8601(const QDateTime& instant, const QTimeZone& zone);
+// The same at an offset already known (seconds east of UTC): what listings
+// use with a ZoneOffsetTable of their zone.
+QString formatIso8601(const QDateTime& instant, int offsetSeconds);
 
 // A zone from an IANA id the system lists (or "UTC"); nullopt otherwise.
 std::optional<QTimeZone> zoneFromId(const QString& ianaId);

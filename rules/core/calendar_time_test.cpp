@@ -134,6 +134,28 @@ TEST(CalendarTime, StrictIso8601) {
             QStringLiteral("2025-01-15T12:00:00Z"));
 }
 
+// Whole seconds cut toward the past (also before 1970), offsets of either
+// sign and of half hours, and years of more than four digits.
+TEST(CalendarTime, Iso8601AtAnOffset) {
+  const struct {
+    QDateTime instant;
+    int offset;
+    const char* expected;
+  } cases[] = {
+      {QDateTime(QDate(2025, 3, 30), QTime(0, 59, 59, 999), Qt::UTC), 3600, "2025-03-30T01:59:59+01:00"},
+      {QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 500), Qt::UTC), 0, "1969-12-31T23:59:59Z"},
+      {QDateTime(QDate(1900, 1, 1), QTime(2, 0), Qt::UTC), -(9 * 3600 + 30 * 60),
+       "1899-12-31T16:30:00-09:30"},
+      {QDateTime(QDate(2025, 12, 31), QTime(23, 0), Qt::UTC), 14 * 3600, "2026-01-01T13:00:00+14:00"},
+      {QDateTime(QDate(9999, 12, 31), QTime(23, 0), Qt::UTC), 3600, "10000-01-01T00:00:00+01:00"},
+      {QDateTime(QDate(2025, 6, 1), QTime(12, 0), Qt::UTC), 100 * 3600 + 60, "2025-06-05T16:01:00+100:01"},
+      {QDateTime(), 3600, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(formatIso8601(c.instant, c.offset), QString::fromLatin1(c.expected)) << c.expected;
+  }
+}
+
 TEST(CalendarTime, ZonesOnlyFromListedIds) {
   EXPECT_TRUE(zoneFromId(QStringLiteral("Europe/Paris")).has_value());
   EXPECT_TRUE(zoneFromId(QStringLiteral("UTC")).has_value());

@@ -1,0 +1,101 @@
+// A listing handed over one occurrence at a time: the occurrences of one
+// component share what is mapped once, so each must still read exactly as
+// the store reads that occurrence alone, in the listing's order.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/event_store/testing/vdir_fixture.h"
+
+namespace {
+
+QByteArray calendarOf(const QByteArray& events) {
+  return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Kelvara//Test//EN\r\n" + events + "END:VCALENDAR\r\n";
+}
+
+QByteArray vevent(const QByteArray& uid, const QByteArray& lines) {
+  return "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:20250101T000000Z\r\n" + lines + "END:VEVENT\r\n";
+}
+
+bool inOrder(const StoreEvent& a, const StoreEvent& b) {
+  if (a.start != b.start) return a.start < b.start;
+  if (a.end != b.end) return a.end < b.end;
+  if (a.calendarId != b.calendarId) return a.calendarId < b.calendarId;
+  if (a.identifier != b.identifier) return a.identifier < b.identifier;
+  return a.occurrenceDate <= b.occurrenceDate;
+}
+
+}  // namespace
+
+TEST(VdirEventStoreListing, EachVisitedOccurrenceReadsAsItsOwnOccurrenceInOrder) {
+  VdirFixture fixture;
+  // The hostile files as a calendar of their own (runaway and costly rules).
+  const QDir hostile(QStringLiteral(KELVARA_EVENT_STORE_TESTDATA "/hostile"));
+  for (const QString& name : hostile.entryList({QStringLiteral("*.ics")}, QDir::Files)) {
+    QFile in(hostile.filePath(name));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    fixture.write(QStringLiteral("hostile/") + name, in.readAll());
+  }
+  // Two calendars with occurrences at the same start and end (ties broken
+  // by calendar, identifier and original start); a weekly series whose
+  // moved occurrence lands on another one's start, with its own title and
+  // attendee; a series too dense to list but once.
+  const QByteArray same = "DTSTART:20250324T090000Z\r\nDTEND:20250324T100000Z\r\nSUMMARY:Même heure\r\n";
+  fixture.write(QStringLiteral("ties/a.ics"), calendarOf(vevent("tie-a", same)));
+  fixture.write(QStringLiteral("ties/b.ics"), calendarOf(vevent("tie-b", same) + vevent("tie-c", same)));
+  fixture.write(QStringLiteral("work/same.ics"), calendarOf(vevent("tie-w", same)));
+  fixture.write(QStringLiteral("ties/weekly.ics"),
+                calendarOf(vevent("weekly",
+                                  "DTSTART;TZID=Europe/Paris:20250317T100000\r\nDURATION:PT1H\r\n"
+                                  "RRULE:FREQ=WEEKLY;COUNT=6\r\nSUMMARY:Hebdo\r\n"
+                                  "ATTENDEE;CN=Léa;PARTSTAT=ACCEPTED:mailto:lea@example.com\r\n") +
+                           vevent("weekly",
+                                  "RECURRENCE-ID;TZID=Europe/Paris:20250407T100000\r\n"
+                                  "DTSTART;TZID=Europe/Paris:20250331T100000\r\nDURATION:PT2H\r\n"
+                                  "SUMMARY:Hebdo déplacé\r\nLOCATION:Ailleurs\r\n") +
+                           vevent("dense",
+                                  "DTSTART:20250301T000000Z\r\nDURATION:PT1M\r\n"
+                                  "RRULE:FREQ=MINUTELY\r\nSUMMARY:Sans fin\r\n")));
+  auto store = fixture.store();
+  const QDateTime from = utc("2025-03-01T00:00:00Z"), to = utc("2025-05-01T00:00:00Z");
+
+  qsizetype announced = -1;
+  QList<StoreEvent> visited;
+  ASSERT_TRUE(store->visitEvents(
+      from, to, [&](qsizetype count) { announced = count; },
+      [&](const StoreEvent& e) { visited.append(e); }));
+  EXPECT_EQ(announced, visited.size());
+  EXPECT_EQ(visited, store->events(from, to));
+
+  int capped = 0, detached = 0, ties = 0;
+  for (qsizetype i = 0; i < visited.size(); ++i) {
+    const StoreEvent& e = visited.at(i);
+    SCOPED_TRACE(e.identifier.toStdString() + " " + e.occurrenceDate->toString(Qt::ISODate).toStdString());
+    if (i > 0) {
+      EXPECT_TRUE(inOrder(visited.at(i - 1), e));
+      ties += visited.at(i - 1).start == e.start && visited.at(i - 1).end == e.end;
+    }
+    capped += e.occurrencesCapped;
+    detached += e.detached;
+    const auto alone = store->occurrence(e.identifier, *e.occurrenceDate);
+    ASSERT_TRUE(alone);
+    StoreEvent listed = e;
+    listed.occurrencesCapped = false;  // only a window knows it held more
+    EXPECT_EQ(listed, *alone);
+  }
+  EXPECT_GE(capped, 1);
+  EXPECT_GE(detached, 2);
+  EXPECT_GE(ties, 3);
+}
+
+TEST(VdirEventStoreListing, ACancelledListingVisitsNothing) {
+  VdirFixture fixture;
+  auto store = fixture.store();
+  const std::atomic<bool> cancelled = true;
+  int visits = 0;
+  EXPECT_FALSE(store->visitEvents(
+      utc("2025-03-01T00:00:00Z"), utc("2025-05-01T00:00:00Z"), nullptr, [&](const StoreEvent&) { ++visits; },
+      std::nullopt, &cancelled));
+  EXPECT_EQ(visits, 0);
+}
