@@ -268,8 +268,9 @@ QList<qint64> samplesFor(const IcsZoneRules& rules) {
 
 // A zone's offsets from 2008 to 2037 as a table: computed once per zone,
 // since asking a QTimeZone for an offset is slow and a definition is
-// compared with dozens of zones.
-const IcsZoneRules& offsetsOf(const QByteArray& id) {
+// compared with dozens of zones. Handed out as a copy (its lists are shared):
+// another thread adding a zone may move every entry of the cache.
+IcsZoneRules offsetsOf(const QByteArray& id) {
   static QMutex mutex;
   static QHash<QByteArray, IcsZoneRules> cache;
   QMutexLocker lock(&mutex);
@@ -290,7 +291,7 @@ const IcsZoneRules& offsetsOf(const QByteArray& id) {
 }
 
 bool sameOffsets(const QByteArray& id, const IcsZoneRules& rules, const QList<qint64>& samples) {
-  const IcsZoneRules& zone = offsetsOf(id);
+  const IcsZoneRules zone = offsetsOf(id);
   for (qint64 s : samples) {
     if (zone.offsetAt(s) != rules.offsetAt(s)) return false;
   }
