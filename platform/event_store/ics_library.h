@@ -1,10 +1,15 @@
 #pragma once
-// libical keeps process-wide state (error numbers, zone tables): every use of
-// it, by every store, goes through this one lock.
+// libical keeps process-wide state (its zone tables, its error settings):
+// every use of it that may reach that state, by every store, goes through this
+// one lock. Reading the events of a file's own text reaches none of it (libical
+// keeps its error number and scratch buffers per thread), so files are read
+// side by side without it; the first use sets libical up (see `prepared`).
 
 #include <QRecursiveMutex>
 
 namespace IcsLibrary {
 // Recursive: a writer holding it may call the reader's helpers.
 QRecursiveMutex& mutex();
+// Sets libical up once (a damaged value never aborts the process); true.
+bool prepared();
 }  // namespace IcsLibrary

@@ -25,14 +25,32 @@ void readOpt(QDataStream& in, std::optional<T>& v) {
   v = value;
 }
 
+void writeOpt(QDataStream& out, const std::optional<QString>& v) {
+  out << bool(v);
+  if (v) IcsStream::writeText(out, *v);
+}
+
+void readOpt(QDataStream& in, std::optional<QString>& v) {
+  bool present = false;
+  in >> present;
+  v.reset();
+  if (!present) return;
+  QString value;
+  IcsStream::readText(in, value);
+  v = value;
+}
+
 }  // namespace
 
 // Element operators live at namespace scope so that QList's streaming finds them.
 static QDataStream& operator<<(QDataStream& out, const IcsParticipant& p) {
-  return out << p.address << p.commonName << p.role << p.partstat;
+  for (const QString* text : {&p.address, &p.commonName, &p.role, &p.partstat})
+    IcsStream::writeText(out, *text);
+  return out;
 }
 static QDataStream& operator>>(QDataStream& in, IcsParticipant& p) {
-  return in >> p.address >> p.commonName >> p.role >> p.partstat;
+  for (QString* text : {&p.address, &p.commonName, &p.role, &p.partstat}) IcsStream::readText(in, *text);
+  return in;
 }
 static QDataStream& operator<<(QDataStream& out, const IcsDuration& d) {
   return out << d.days << d.seconds << d.negative;
@@ -59,16 +77,17 @@ static QDataStream& operator>>(QDataStream& in, IcsRdate& r) {
 }
 
 static QDataStream& operator<<(QDataStream& out, const IcsEvent& e) {
-  out << e.uid;
+  IcsStream::writeText(out, e.uid);
   writeOpt(out, e.recurrenceId);
   out << e.start;
   writeOpt(out, e.end);
   writeOpt(out, e.duration);
-  out << e.summary;
+  IcsStream::writeText(out, e.summary);
   writeOpt(out, e.location);
   writeOpt(out, e.description);
   writeOpt(out, e.url);
-  out << e.rrule << e.rule << e.rruleCount << e.rdates << e.exdates << e.attendees;
+  IcsStream::writeText(out, e.rrule);
+  out << e.rule << e.rruleCount << e.rdates << e.exdates << e.attendees;
   writeOpt(out, e.organizer);
   out << e.transparent;
   writeOpt(out, e.latitude);
@@ -77,16 +96,17 @@ static QDataStream& operator<<(QDataStream& out, const IcsEvent& e) {
 }
 
 static QDataStream& operator>>(QDataStream& in, IcsEvent& e) {
-  in >> e.uid;
+  IcsStream::readText(in, e.uid);
   readOpt(in, e.recurrenceId);
   in >> e.start;
   readOpt(in, e.end);
   readOpt(in, e.duration);
-  in >> e.summary;
+  IcsStream::readText(in, e.summary);
   readOpt(in, e.location);
   readOpt(in, e.description);
   readOpt(in, e.url);
-  in >> e.rrule >> e.rule >> e.rruleCount;
+  IcsStream::readText(in, e.rrule);
+  in >> e.rule >> e.rruleCount;
   IcsStream::readList(in, e.rdates);
   IcsStream::readList(in, e.exdates);
   IcsStream::readList(in, e.attendees);
@@ -99,13 +119,14 @@ static QDataStream& operator>>(QDataStream& in, IcsEvent& e) {
 }
 
 static QDataStream& operator<<(QDataStream& out, const IcsTodo& t) {
-  out << t.uid << t.summary;
+  IcsStream::writeText(out, t.uid);
+  IcsStream::writeText(out, t.summary);
   writeOpt(out, t.location);
   writeOpt(out, t.description);
   writeOpt(out, t.url);
   writeOpt(out, t.start);
   writeOpt(out, t.due);
-  out << t.status;
+  IcsStream::writeText(out, t.status);
   writeOpt(out, t.completed);
   out << t.priority << t.alarmCount << t.rruleCount;
   writeOpt(out, t.created);
@@ -114,13 +135,14 @@ static QDataStream& operator<<(QDataStream& out, const IcsTodo& t) {
 }
 
 static QDataStream& operator>>(QDataStream& in, IcsTodo& t) {
-  in >> t.uid >> t.summary;
+  IcsStream::readText(in, t.uid);
+  IcsStream::readText(in, t.summary);
   readOpt(in, t.location);
   readOpt(in, t.description);
   readOpt(in, t.url);
   readOpt(in, t.start);
   readOpt(in, t.due);
-  in >> t.status;
+  IcsStream::readText(in, t.status);
   readOpt(in, t.completed);
   in >> t.priority >> t.alarmCount >> t.rruleCount;
   readOpt(in, t.created);

@@ -5,19 +5,25 @@
 #include <QMutexLocker>
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <optional>
 
 #include "platform/event_store/ics_library.h"
 #include "platform/event_store/ics_text.h"
 
 namespace IcsLibrary {
-QRecursiveMutex& mutex() {
-  static QRecursiveMutex lock;
+bool prepared() {
   // A damaged value must never abort the process.
   static const bool quiet = [] {
     icalerror_set_errors_are_fatal(0);
     return true;
   }();
-  (void)quiet;
+  return quiet;
+}
+
+QRecursiveMutex& mutex() {
+  static QRecursiveMutex lock;
+  (void)prepared();
   return lock;
 }
 }  // namespace IcsLibrary
@@ -421,16 +427,31 @@ QByteArray readable(const IcsText::Component& c, bool withZones = true) {
 }
 
 // The rules of a VTIMEZONE's text. Every file of a calendar usually carries
-// the same definition: each text is read (and matched to an IANA zone) once.
-// A matched zone keeps only its IANA id, which is all a reader needs.
+// the same definition: each text is read (and matched to an IANA zone) once,
+// by the first thread to meet it while the others wait for its result (a
+// folder seen first is read on every core, and matching a zone takes
+// milliseconds). A matched zone keeps only its IANA id, which is all a
+// reader needs.
 IcsZoneRules zoneRules(const QByteArray& text) {
+  struct Known {
+    QMutex mutex;
+    std::optional<IcsZoneRules> rules;
+  };
   static QMutex mutex;
-  static QHash<QByteArray, IcsZoneRules> known;
+  static QHash<QByteArray, std::shared_ptr<Known>> known;
   const QByteArray key = QCryptographicHash::hash(text, QCryptographicHash::Sha1);
+  std::shared_ptr<Known> entry;
   {
     QMutexLocker lock(&mutex);
-    if (auto it = known.constFind(key); it != known.constEnd()) return *it;
+    auto it = known.find(key);
+    if (it == known.end()) {
+      if (known.size() > 256) known.clear();
+      it = known.insert(key, std::make_shared<Known>());
+    }
+    entry = *it;
   }
+  QMutexLocker once(&entry->mutex);
+  if (entry->rules) return *entry->rules;
   IcsZoneRules rules;
   {
     QMutexLocker lock(&IcsLibrary::mutex());
@@ -445,9 +466,7 @@ IcsZoneRules zoneRules(const QByteArray& text) {
     rules.transitions.clear();
     rules.offsets.clear();
   }
-  QMutexLocker lock(&mutex);
-  if (known.size() > 256) known.clear();
-  known.insert(key, rules);
+  entry->rules = rules;
   return rules;
 }
 
@@ -471,7 +490,9 @@ IcsFile parse(const QByteArray& bytes, IcsText::Notes* readNotes) {
     if (n.component->name == "VCALENDAR" || n.component->end) pieces.append(readable(*n.component, false));
   }
 
-  QMutexLocker lock(&IcsLibrary::mutex());
+  // Each text is libical's own and so are its components: no lock (see
+  // ics_library.h), so that a folder seen first is read on every core.
+  (void)IcsLibrary::prepared();
   auto take = [&](icalcomponent* c) {
     switch (icalcomponent_isa(c)) {
       case ICAL_VEVENT_COMPONENT:
@@ -498,7 +519,6 @@ IcsFile parse(const QByteArray& bytes, IcsText::Notes* readNotes) {
     icalcomponent_free(root);
   }
   icalerror_clear_errno();
-  lock.unlock();
   for (const IcsText::Component* z : doc.items("VTIMEZONE")) {
     if (out.zones.size() >= kMostZones) break;
     out.zones.append(zoneRules(readable(*z)));

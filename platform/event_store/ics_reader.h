@@ -12,7 +12,8 @@ namespace IcsReader {
 // Every VEVENT, VTODO and VTIMEZONE of every VCALENDAR of the text, in file
 // order. Text that holds no calendar gives an empty file; so does text over
 // the size and line limits of IcsText (`notes` then says it was refused). A
-// NUL byte ends what is read (`notes` says so). Takes the libical lock itself.
+// NUL byte ends what is read (`notes` says so). Safe on many threads at once:
+// only a zone definition seen for the first time takes the libical lock.
 IcsFile parse(const QByteArray& text, IcsText::Notes* notes = nullptr);
 
 // Pieces shared with the writer; the caller holds the libical lock.

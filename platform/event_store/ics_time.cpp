@@ -11,22 +11,27 @@
 #include "rules/core/zone_offset_table.h"
 
 QDataStream& operator<<(QDataStream& out, const IcsTime& t) {
-  return out << quint8(t.kind) << t.date << t.time << t.tzid;
+  out << quint8(t.kind) << t.date << t.time;
+  IcsStream::writeText(out, t.tzid);
+  return out;
 }
 
 QDataStream& operator>>(QDataStream& in, IcsTime& t) {
   quint8 kind = 0;
-  in >> kind >> t.date >> t.time >> t.tzid;
+  in >> kind >> t.date >> t.time;
+  IcsStream::readText(in, t.tzid);
   t.kind = IcsTime::Kind(std::min<quint8>(kind, quint8(IcsTime::Kind::zoned)));
   return in;
 }
 
 QDataStream& operator<<(QDataStream& out, const IcsZoneRules& z) {
-  return out << z.tzid << z.initialOffset << z.transitions << z.offsets << z.ianaId;
+  IcsStream::writeText(out, z.tzid);
+  return out << z.initialOffset << z.transitions << z.offsets << z.ianaId;
 }
 
 QDataStream& operator>>(QDataStream& in, IcsZoneRules& z) {
-  in >> z.tzid >> z.initialOffset;
+  IcsStream::readText(in, z.tzid);
+  in >> z.initialOffset;
   IcsStream::readList(in, z.transitions);
   IcsStream::readList(in, z.offsets);
   in >> z.ianaId;

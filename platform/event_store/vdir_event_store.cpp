@@ -411,8 +411,7 @@ struct VdirEventStore::State {
     QList<FileStamp> stamps;
     // Every load looks at every file again: thousands of stats, side by side.
     const QStringList names = icsFileNames(path);
-    const QList<std::optional<FileStamp>> found = QtConcurrent::blockingMapped(
-        names, [&](const QString& name) { return VdirIndex::stampOf(path + QLatin1Char('/') + name, base); });
+    const QList<std::optional<FileStamp>> found = VdirIndex::stampsOf(path, names, base);
     for (qsizetype n = 0; n < names.size(); ++n) {
       const QString& name = names.at(n);
       const QString filePath = path + QLatin1Char('/') + name;
@@ -429,20 +428,21 @@ struct VdirEventStore::State {
       stamps.append(*stamp);
     }
     // A folder seen for the first time holds thousands of files: they are
-    // read and parsed side by side (libical's own part one at a time).
-    // Each keeps what it parsed, not the bytes: a folder's worth of text
-    // would double what a first scan holds.
+    // read and parsed side by side. Each keeps what it parsed, encoded as
+    // the index keeps it, neither the bytes nor the parsed values: a
+    // folder's worth of either would double what a first scan holds.
     struct Read {
       std::optional<FileStamp> stamp;
       QString problem;
       IcsText::Notes notes;
-      IcsFile content;
+      IndexedFile entry;
     };
+    EncodedEntries encoded;
     QList<Read> reads = QtConcurrent::blockingMapped(toRead, [&](const QString& name) {
       Read r;
       if (const auto bytes = readIcsFile(base, path + QLatin1Char('/') + name, &r.problem)) {
         r.stamp = bytes->stamp;
-        r.content = IcsReader::parse(bytes->bytes, &r.notes);
+        r.entry.setEncodedContent(IcsReader::parse(bytes->bytes, &r.notes), encoded);
       }
       return r;
     });
@@ -462,13 +462,11 @@ struct VdirEventStore::State {
         report(filePath, stamp, QStringLiteral("ignoré (%1)").arg(r.notes.warning));
       } else if (!r.notes.warning.isEmpty()) {
         report(filePath, stamp, QStringLiteral("lu en partie (%1)").arg(r.notes.warning));
-      } else if (r.content.events.isEmpty() && r.content.todos.isEmpty() && stamp.size > 0) {
+      } else if (!r.entry.hasEvents && !r.entry.hasTodos && stamp.size > 0) {
         report(filePath, stamp, QStringLiteral("ignoré (aucun évènement ni tâche lisible)"));
       }
-      IndexedFile entry;
-      entry.stamp = stamp;
-      entry.setContent(std::move(r.content));
-      calendar.files.insert(name, std::move(entry));
+      r.entry.stamp = stamp;
+      calendar.files.insert(name, std::move(r.entry));
       changed = true;
     }
     for (auto it = calendar.files.begin(); it != calendar.files.end();) {

@@ -3,7 +3,9 @@
 #include "platform/event_store/ics_stream.h"
 #include "platform/paths/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -12,15 +14,17 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
 constexpr quint32 kMagic = 0x4B564958;  // "KVIX"
-constexpr quint32 kVersion = 6;
+constexpr quint32 kVersion = 7;
 constexpr qint64 kDay = 86400;
 
 // A duration in seconds, bounded like wall seconds so that sums cannot overflow.
@@ -108,40 +112,77 @@ struct IndexedFile::Lazy {
   QMutex mutex;
   std::atomic<bool> ready = false;
   bool damaged = false;
-  IndexedContent value;
+  // Made when decoded: thousands of entries are never decoded in a run.
+  std::unique_ptr<const IndexedContent> value;
 };
 
 namespace {
+
+QList<SeriesReach> reachesOf(const IcsFile& file, const QList<IcsSeries>& series) {
+  QList<SeriesReach> out;
+  out.reserve(series.size());
+  for (const IcsSeries& s : series) out.append(reachOf(file, s));
+  return out;
+}
 
 IndexedContent derived(IcsFile file) {
   IndexedContent out;
   out.content = std::move(file);
   out.series = IcsExpansion::series(out.content);
-  out.reach.reserve(out.series.size());
-  for (const IcsSeries& s : out.series) out.reach.append(reachOf(out.content, s));
+  out.reach = reachesOf(out.content, out.series);
   out.zones = IcsZones::fromRules(out.content.zones);
   return out;
 }
 
 }  // namespace
 
-void IndexedFile::setContent(IcsFile file) {
+void IndexedFile::describe(const IcsFile& file, const QList<SeriesReach>& reach) {
   QSet<QString> uids;
   for (const IcsEvent& e : file.events) uids.insert(e.uid);
   for (const IcsTodo& t : file.todos) uids.insert(t.uid);
   uidCount = uids.size();
   hasEvents = !file.events.isEmpty();
   hasTodos = !file.todos.isEmpty();
-  lazy_ = std::make_shared<Lazy>();
-  lazy_->value = derived(std::move(file));
   span = SeriesReach{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()};
-  for (const SeriesReach& r : lazy_->value.reach) {
+  for (const SeriesReach& r : reach) {
     span.first = std::min(span.first, r.first);
     span.last = std::max(span.last, r.last);
   }
   if (span.first > span.last) span = {};
+}
+
+void IndexedFile::setContent(IcsFile file) {
+  lazy_ = std::make_shared<Lazy>();
+  lazy_->value = std::make_unique<const IndexedContent>(derived(std::move(file)));
+  describe(lazy_->value->content, lazy_->value->reach);
   lazy_->ready = true;
 }
+
+struct EncodedEntries::State {
+  // Large enough that a block holds hundreds of ordinary entries.
+  static constexpr qsizetype kBlockSize = 256 * 1024;
+  // Files with their own zone tables beyond this many share none.
+  static constexpr size_t kMostTables = 64;
+
+  QMutex mutex;
+  // Written only while the scan runs, read only after it: the entries keep
+  // it as a block they only read.
+  std::shared_ptr<QByteArray> block;
+  char* cursor = nullptr;
+  qsizetype used = 0;
+  std::vector<std::shared_ptr<const QList<IcsZoneRules>>> tables;
+
+  std::shared_ptr<const QList<IcsZoneRules>> tableFor(const QList<IcsZoneRules>& zones) {
+    for (const auto& t : tables)
+      if (*t == zones) return t;
+    auto table = std::make_shared<const QList<IcsZoneRules>>(zones);
+    if (tables.size() < kMostTables) tables.push_back(table);
+    return table;
+  }
+};
+
+EncodedEntries::EncodedEntries() : d_(std::make_unique<State>()) {}
+EncodedEntries::~EncodedEntries() = default;
 
 // Reads and writes an entry's parsed values: the ids of its zones in the
 // index's table, then its events and to-dos.
@@ -150,7 +191,7 @@ struct IndexedFileCoding {
   static bool decode(IndexedFile::Lazy& lazy) {
     const QByteArray bytes = QByteArray::fromRawData(lazy.bytes->constData() + lazy.offset, lazy.size);
     QDataStream stream(bytes);
-    stream.setVersion(QDataStream::Qt_6_4);
+    IcsStream::prepare(stream);
     QList<quint32> zoneIds;
     IcsFile content;
     IcsStream::readList(stream, zoneIds);
@@ -160,7 +201,7 @@ struct IndexedFileCoding {
       if (id >= quint32(lazy.zoneTable->size())) return false;
       content.zones.append(lazy.zoneTable->at(id));
     }
-    lazy.value = derived(std::move(content));
+    lazy.value = std::make_unique<const IndexedContent>(derived(std::move(content)));
     return true;
   }
 
@@ -170,12 +211,14 @@ struct IndexedFileCoding {
   static QByteArray encode(const IndexedFile& file, ZoneId&& zoneId) {
     QByteArray out;
     QDataStream stream(&out, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_6_4);
-    const IndexedFile::Lazy& lazy = *file.lazy_;
-    if (!lazy.ready) {
+    IcsStream::prepare(stream);
+    IndexedFile::Lazy& lazy = *file.lazy_;
+    // A reader may decode the entry meanwhile, which lets go of its bytes.
+    QMutexLocker lock(&lazy.mutex);
+    if (!lazy.ready.load(std::memory_order_relaxed)) {
       const QByteArray bytes = QByteArray::fromRawData(lazy.bytes->constData() + lazy.offset, lazy.size);
       QDataStream in(bytes);
-      in.setVersion(QDataStream::Qt_6_4);
+      IcsStream::prepare(in);
       QList<quint32> zoneIds;
       IcsStream::readList(in, zoneIds);
       QList<quint32> renumbered;
@@ -189,11 +232,59 @@ struct IndexedFileCoding {
         return out;
       }
     }
+    lock.unlock();
     const IndexedContent& value = file.parsed();
     QList<quint32> ids;
     for (const IcsZoneRules& z : value.content.zones) ids.append(zoneId(z));
     stream << ids << value.content;
     return out;
+  }
+
+  // The zones of an entry, numbered by `zoneId` as encode() numbers them,
+  // without encoding it.
+  template <class ZoneId>
+  static void numberZones(const IndexedFile& file, ZoneId&& zoneId) {
+    IndexedFile::Lazy& lazy = *file.lazy_;
+    QMutexLocker lock(&lazy.mutex);
+    if (!lazy.ready.load(std::memory_order_relaxed)) {
+      QDataStream in(QByteArray::fromRawData(lazy.bytes->constData() + lazy.offset, lazy.size));
+      IcsStream::prepare(in);
+      QList<quint32> zoneIds;
+      IcsStream::readList(in, zoneIds);
+      if (in.status() == QDataStream::Ok) {
+        for (quint32 id : zoneIds) {
+          if (id < quint32(lazy.zoneTable->size())) zoneId(lazy.zoneTable->at(id));
+        }
+        return;
+      }
+    }
+    lock.unlock();
+    for (const IcsZoneRules& z : file.parsed().content.zones) zoneId(z);
+  }
+
+  // What a file seen first keeps: its values encoded with its own zones as
+  // the table, copied into the current block of `into`.
+  static void setEncoded(IndexedFile& file, const IcsFile& content, EncodedEntries& into) {
+    QByteArray bytes;
+    {
+      QDataStream stream(&bytes, QIODevice::WriteOnly);
+      IcsStream::prepare(stream);
+      QList<quint32> ids;
+      for (qsizetype i = 0; i < content.zones.size(); ++i) ids.append(quint32(i));
+      stream << ids << content;
+    }
+    EncodedEntries::State& d = *into.d_;
+    QMutexLocker lock(&d.mutex);
+    if (!d.block || d.used + bytes.size() > d.block->size()) {
+      auto block = std::make_shared<QByteArray>(std::max(EncodedEntries::State::kBlockSize, bytes.size()),
+                                                Qt::Uninitialized);
+      d.cursor = block->data();
+      d.block = std::move(block);
+      d.used = 0;
+    }
+    std::memcpy(d.cursor + d.used, bytes.constData(), size_t(bytes.size()));
+    setLazy(file, d.block, d.used, bytes.size(), d.tableFor(content.zones));
+    d.used += bytes.size();
   }
 
   // The entry is decoded from these bytes when first used.
@@ -208,6 +299,11 @@ struct IndexedFileCoding {
   }
 };
 
+void IndexedFile::setEncodedContent(const IcsFile& file, EncodedEntries& into) {
+  describe(file, reachesOf(file, IcsExpansion::series(file)));
+  IndexedFileCoding::setEncoded(*this, file, into);
+}
+
 const IndexedContent& IndexedFile::parsed() const {
   static const IndexedContent none;
   if (!lazy_) return none;
@@ -216,14 +312,14 @@ const IndexedContent& IndexedFile::parsed() const {
     QMutexLocker lock(&lazy.mutex);
     if (!lazy.ready.load(std::memory_order_relaxed)) {
       lazy.damaged = !IndexedFileCoding::decode(lazy);
-      if (lazy.damaged) lazy.value = {};
+      if (lazy.damaged) lazy.value.reset();
       // Once decoded, the entry no longer holds the index's bytes.
       lazy.bytes.reset();
       lazy.zoneTable.reset();
       lazy.ready.store(true, std::memory_order_release);
     }
   }
-  return lazy.value;
+  return lazy.value ? *lazy.value : none;
 }
 
 bool IndexedFile::damaged() const {
@@ -232,6 +328,15 @@ bool IndexedFile::damaged() const {
 }
 
 namespace VdirIndex {
+
+namespace {
+
+FileStamp stampFrom(const struct stat& st) {
+  return FileStamp{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                   quint64(st.st_ino)};
+}
+
+}  // namespace
 
 std::optional<FileStamp> stampOf(const QString& path, const QString& root) {
   struct stat st;
@@ -243,8 +348,33 @@ std::optional<FileStamp> stampOf(const QString& path, const QString& root) {
       return std::nullopt;
   }
   if (!S_ISREG(st.st_mode)) return std::nullopt;
-  return FileStamp{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-                   quint64(st.st_ino)};
+  return stampFrom(st);
+}
+
+QList<std::optional<FileStamp>> stampsOf(const QString& folder, const QStringList& names,
+                                         const QString& root) {
+  QList<std::optional<FileStamp>> out(names.size());
+  std::optional<FileStamp>* stamps = out.data();
+  const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // Looked at relative to the open folder, in runs of many names: a stat is
+  // too little work to hand to a thread alone.
+  constexpr qsizetype kRun = 128;
+  QList<qsizetype> runs;
+  for (qsizetype first = 0; first < names.size(); first += kRun) runs.append(first);
+  QtConcurrent::blockingMap(runs, [&](qsizetype first) {
+    for (qsizetype i = first; i < std::min(first + kRun, names.size()); ++i) {
+      struct stat st;
+      const QByteArray name = QFile::encodeName(names.at(i));
+      if (dir < 0 || ::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(st.st_mode)) {
+        // A link is followed only while it stays under the root.
+        stamps[i] = stampOf(folder + QLatin1Char('/') + names.at(i), root);
+      } else if (S_ISREG(st.st_mode)) {
+        stamps[i] = stampFrom(st);
+      }
+    }
+  });
+  if (dir >= 0) ::close(dir);
+  return out;
 }
 
 qint64 wallSeconds(const QDate& date, const QTime& time) {
@@ -262,19 +392,30 @@ QString indexPath(const QString& cacheDirectory, const QString& root) {
 
 namespace {
 
-// A checksum of the index's bytes, so that a damaged file is never read.
-quint64 checksumOf(const char* data, qsizetype size) {
+// A checksum of the index's bytes, so that a damaged file is never read;
+// taken over the bytes in pieces of whole words, then the last piece.
+struct Checksum {
   quint64 h = 0xcbf29ce484222325ull;
-  qsizetype i = 0;
-  for (; i + 8 <= size; i += 8) {
-    quint64 word;
-    std::memcpy(&word, data + i, 8);
-    h = (h ^ word) * 0x100000001b3ull;
-    h ^= h >> 29;
+
+  // `size` a multiple of 8.
+  void addWords(const char* data, qsizetype size) {
+    for (qsizetype i = 0; i + 8 <= size; i += 8) {
+      quint64 word;
+      std::memcpy(&word, data + i, 8);
+      h = (h ^ word) * 0x100000001b3ull;
+      h ^= h >> 29;
+    }
   }
-  for (; i < size; ++i) h = (h ^ quint8(data[i])) * 0x100000001b3ull;
-  return h;
-}
+
+  quint64 finish(const char* data, qsizetype size) {
+    const qsizetype words = size & ~qsizetype(7);
+    addWords(data, words);
+    for (qsizetype i = words; i < size; ++i) h = (h ^ quint8(data[i])) * 0x100000001b3ull;
+    return h;
+  }
+};
+
+quint64 checksumOf(const char* data, qsizetype size) { return Checksum{}.finish(data, size); }
 
 // The version line of the zone database, read once.
 QByteArray zoneDatabaseVersion() {
@@ -310,7 +451,7 @@ QMap<QString, IndexedCalendar> read(const QByteArray& data, const QString& root,
   device.setData(*bytes);
   device.open(QIODevice::ReadOnly);
   QDataStream stream(&device);
-  stream.setVersion(QDataStream::Qt_6_4);
+  IcsStream::prepare(stream);
   quint32 magic = 0, version = 0;
   stream >> magic;
   if (magic != kMagic) return {};
@@ -343,7 +484,8 @@ QMap<QString, IndexedCalendar> read(const QByteArray& data, const QString& root,
       QString name;
       IndexedFile entry;
       quint32 uidCount = 0, size = 0;
-      stream >> name >> entry.stamp >> entry.span.first >> entry.span.last >> uidCount >> entry.hasEvents >>
+      IcsStream::readText(stream, name);
+      stream >> entry.stamp >> entry.span.first >> entry.span.last >> uidCount >> entry.hasEvents >>
           entry.hasTodos >> size;
       if (stream.status() != QDataStream::Ok || size > device.bytesAvailable()) return {};
       entry.uidCount = uidCount;
@@ -363,38 +505,68 @@ void save(const QString& file, const QString& root, const QByteArray& key,
   if (!Files::ensurePrivateDir(QFileInfo(file).absolutePath()).ok()) return;
   QList<IcsZoneRules> zones;
   QHash<size_t, QList<quint32>> byHash;
-  auto zoneId = [&](const IcsZoneRules& z) {
+  bool numbered = true;  // every zone met while writing was numbered first
+  auto zoneId = [&](const IcsZoneRules& z, bool add) {
+    // An index holds a few zones, and their copies share their lists (which
+    // then compare at once): looking through the table beats hashing a
+    // zone's transitions twice for every file.
+    constexpr qsizetype kLookedThrough = 32;
+    for (qsizetype i = 0; i < std::min(zones.size(), kLookedThrough); ++i)
+      if (zones.at(i) == z) return quint32(i);
     const size_t hash = qHashMulti(0, z.tzid, z.ianaId, z.initialOffset, z.transitions, z.offsets);
     QList<quint32>& same = byHash[hash];
     for (quint32 id : same)
       if (zones.at(id) == z) return id;
+    numbered &= add;
     zones.append(z);
     same.append(quint32(zones.size() - 1));
     return same.last();
   };
-  // The entries first, since they number the zones.
-  QHash<const IndexedFile*, QByteArray> entries;
+  // The zones first, since the table comes before the entries; then each
+  // entry, handed to the file in pieces (a folder's worth of entries would
+  // double what a save holds).
   for (const IndexedCalendar& c : calendars) {
-    for (const IndexedFile& f : c.files) entries.insert(&f, IndexedFileCoding::encode(f, zoneId));
+    for (const IndexedFile& f : c.files)
+      IndexedFileCoding::numberZones(f, [&](const IcsZoneRules& z) { return zoneId(z, true); });
   }
-  QByteArray bytes;
-  QDataStream stream(&bytes, QIODevice::WriteOnly);
-  stream.setVersion(QDataStream::Qt_6_4);
-  stream << kMagic << kVersion << root << key << zones << quint32(calendars.size());
-  for (auto c = calendars.cbegin(); c != calendars.cend(); ++c) {
-    stream << c.key() << c->path << c->info.title << c->info.colorHex.value_or(QString())
-           << c->info.allowsEvents << c->info.allowsReminders << c->info.writable << quint32(c->files.size());
-    for (auto f = c->files.cbegin(); f != c->files.cend(); ++f) {
-      const QByteArray& entry = entries[&*f];
-      stream << f.key() << f->stamp << f->span.first << f->span.last << quint32(f->uidCount) << f->hasEvents
-             << f->hasTodos << quint32(entry.size());
-      stream.writeRawData(entry.constData(), int(entry.size()));
+  constexpr qsizetype kPiece = 256 * 1024;
+  (void)Files::writeAtomicallyInPieces(file, [&](const Files::PieceWriter& write) {
+    QByteArray pending;
+    pending.reserve(kPiece + 64 * 1024);
+    QBuffer device(&pending);
+    device.open(QIODevice::WriteOnly);
+    QDataStream stream(&device);
+    IcsStream::prepare(stream);
+    Checksum checksum;
+    // Hands over the whole words written so far.
+    auto handOver = [&] {
+      const qsizetype words = pending.size() & ~qsizetype(7);
+      checksum.addWords(pending.constData(), words);
+      if (!write(QByteArray::fromRawData(pending.constData(), words))) return false;
+      pending.remove(0, words);
+      device.seek(pending.size());
+      return true;
+    };
+    stream << kMagic << kVersion << root << key << zones << quint32(calendars.size());
+    for (auto c = calendars.cbegin(); c != calendars.cend(); ++c) {
+      stream << c.key() << c->path << c->info.title << c->info.colorHex.value_or(QString())
+             << c->info.allowsEvents << c->info.allowsReminders << c->info.writable
+             << quint32(c->files.size());
+      for (auto f = c->files.cbegin(); f != c->files.cend(); ++f) {
+        const QByteArray entry =
+            IndexedFileCoding::encode(*f, [&](const IcsZoneRules& z) { return zoneId(z, false); });
+        IcsStream::writeText(stream, f.key());
+        stream << f->stamp << f->span.first << f->span.last << quint32(f->uidCount) << f->hasEvents
+               << f->hasTodos << quint32(entry.size());
+        stream.writeRawData(entry.constData(), int(entry.size()));
+        if (pending.size() >= kPiece && !handOver()) return false;
+      }
     }
-  }
-  if (stream.status() != QDataStream::Ok) return;
-  const quint64 checksum = checksumOf(bytes.constData(), bytes.size());
-  bytes.append(reinterpret_cast<const char*>(&checksum), 8);
-  (void)Files::writeAtomically(file, bytes);
+    if (stream.status() != QDataStream::Ok || !numbered) return false;
+    const quint64 sum = checksum.finish(pending.constData(), pending.size());
+    pending.append(reinterpret_cast<const char*>(&sum), 8);
+    return write(pending);
+  });
 }
 
 }  // namespace VdirIndex

@@ -40,6 +40,24 @@ struct IndexedContent {
   QHash<QString, IcsZone> zones;  // the file's VTIMEZONEs, by TZID
 };
 
+// Where the files read by one scan keep their encoded values (see
+// IndexedFile::setEncodedContent): in large blocks shared by many entries
+// rather than one small allocation each, with one zone table for files that
+// carry the same definitions. Used by many threads at once; entries outlive
+// it (each keeps its block).
+class EncodedEntries {
+ public:
+  EncodedEntries();
+  ~EncodedEntries();
+  EncodedEntries(const EncodedEntries&) = delete;
+  EncodedEntries& operator=(const EncodedEntries&) = delete;
+
+ private:
+  friend struct IndexedFileCoding;
+  struct State;
+  std::unique_ptr<State> d_;
+};
+
 // One .ics file. What every query looks at (its stamp, its reach) is read
 // with the index; its parsed values only when a query first needs them, so
 // that a fresh process listing a week decodes the few files near it.
@@ -52,6 +70,11 @@ class IndexedFile {
   bool hasTodos = false;
 
   void setContent(IcsFile file);
+  // The same for a file seen first: what every query looks at is derived
+  // now, and its parsed values are kept encoded as a saved index keeps them,
+  // in `into`, decoded when a query first needs them, so that a first scan
+  // of thousands of files holds about what a read index holds.
+  void setEncodedContent(const IcsFile& file, EncodedEntries& into);
   // Decoded on first use, once, from any thread. A damaged entry decodes
   // as an empty file and is marked damaged.
   const IndexedContent& parsed() const;
@@ -61,6 +84,7 @@ class IndexedFile {
  private:
   friend struct IndexedFileCoding;
   struct Lazy;
+  void describe(const IcsFile& file, const QList<SeriesReach>& reach);
   std::shared_ptr<Lazy> lazy_;
 };
 
@@ -75,6 +99,10 @@ namespace VdirIndex {
 // The stamp of a regular file; none for anything else, and for a link that
 // leads out of the root.
 std::optional<FileStamp> stampOf(const QString& path, const QString& root);
+// The same for the files `names` of the folder `folder`, taken side by
+// side: a folder can hold thousands of them, looked at on every load.
+QList<std::optional<FileStamp>> stampsOf(const QString& folder, const QStringList& names,
+                                         const QString& root);
 qint64 wallSeconds(const QDate& date, const QTime& time);
 
 // The index file of one root in the cache folder.

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include "platform/paths/path_safety.h"
@@ -170,28 +171,12 @@ FileStatus checkOwnPrivateDir(const QString& path, bool createMissing) {
   return {};
 }
 
-FileStatus writeAtomically(const QString& path, const QByteArray& bytes,
-                           QFileDevice::Permissions permissions) {
-  const QString target = writeTarget(path);
-  const QFileInfo existing(target);
-  if (existing.exists() && !existing.isWritable())
-    return failure(path, QStringLiteral("an existing file that cannot be written"));
-  QString temporary;
-  if (const FileStatus written = writeTemporary(target, bytes, permissions, &temporary); !written.ok())
-    return written;
-  const QByteArray nativeTemporary = QFile::encodeName(temporary);
-  if (::rename(nativeTemporary.constData(), QFile::encodeName(target).constData()) != 0) {
-    const int code = errno;
-    ::unlink(nativeTemporary.constData());
-    return failure(path, errnoText(code));
-  }
-  // The rename itself reaches the disk too.
-  syncFolder(existing.absolutePath());
-  return {};
-}
+namespace {
 
-FileStatus writeTemporary(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions,
-                          QString* temporary) {
+// A new temporary beside `path` with `permissions`, filled by `fill` (false:
+// the content is not complete, errno may say why) and flushed to disk.
+FileStatus temporaryFilledBy(const QString& path, QFileDevice::Permissions permissions,
+                             const std::function<bool(int fd)>& fill, QString* temporary) {
   const QFileInfo info(path);
   if (const FileStatus refused = checkWritableFolder(info.absolutePath()); !refused.ok())
     return failure(path, refused.error);
@@ -203,15 +188,62 @@ FileStatus writeTemporary(const QString& path, const QByteArray& bytes, QFileDev
   const int fd = ::mkostemps(pattern.data(), int(kSuffixSize), O_CLOEXEC);
   if (fd < 0) return failure(path, errnoText(errno));
   // The mode first, so the data is never readable with wider access.
-  bool ok = ::fchmod(fd, modeOf(permissions)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+  errno = 0;
+  bool ok = ::fchmod(fd, modeOf(permissions)) == 0 && fill(fd) && ::fsync(fd) == 0;
   const int code = errno;
   ok = ::close(fd) == 0 && ok;
   if (!ok) {
     ::unlink(pattern.constData());
-    return failure(path, errnoText(code));
+    return failure(path, code != 0 ? errnoText(code) : QStringLiteral("the content could not be made"));
   }
   *temporary = QFile::decodeName(pattern);
   return {};
+}
+
+// Replaces the file at `path` with the temporary `write` makes beside the
+// file it names.
+FileStatus replacedBy(const QString& path,
+                      const std::function<FileStatus(const QString& target, QString* temporary)>& write) {
+  const QString target = writeTarget(path);
+  const QFileInfo existing(target);
+  if (existing.exists() && !existing.isWritable())
+    return failure(path, QStringLiteral("an existing file that cannot be written"));
+  QString temporary;
+  if (const FileStatus written = write(target, &temporary); !written.ok()) return written;
+  const QByteArray nativeTemporary = QFile::encodeName(temporary);
+  if (::rename(nativeTemporary.constData(), QFile::encodeName(target).constData()) != 0) {
+    const int code = errno;
+    ::unlink(nativeTemporary.constData());
+    return failure(path, errnoText(code));
+  }
+  // The rename itself reaches the disk too.
+  syncFolder(existing.absolutePath());
+  return {};
+}
+
+}  // namespace
+
+FileStatus writeAtomically(const QString& path, const QByteArray& bytes,
+                           QFileDevice::Permissions permissions) {
+  return replacedBy(path, [&](const QString& target, QString* temporary) {
+    return writeTemporary(target, bytes, permissions, temporary);
+  });
+}
+
+FileStatus writeAtomicallyInPieces(const QString& path, const std::function<bool(const PieceWriter&)>& fill,
+                                   QFileDevice::Permissions permissions) {
+  return replacedBy(path, [&](const QString& target, QString* temporary) {
+    return temporaryFilledBy(
+        target, permissions,
+        [&](int fd) { return fill([fd](const QByteArray& piece) { return writeAll(fd, piece); }); },
+        temporary);
+  });
+}
+
+FileStatus writeTemporary(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions,
+                          QString* temporary) {
+  return temporaryFilledBy(
+      path, permissions, [&](int fd) { return writeAll(fd, bytes); }, temporary);
 }
 
 bool isTemporaryName(const QByteArray& name) {

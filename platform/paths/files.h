@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QFileDevice>
 #include <QString>
+#include <functional>
 
 // Empty error = success.
 struct FileStatus {
@@ -69,6 +70,16 @@ FileStatus checkOwnPrivateDir(const QString& path, bool createMissing);
 // existing file or its folder may not be written.
 FileStatus writeAtomically(const QString& path, const QByteArray& bytes,
                            QFileDevice::Permissions permissions = kPrivateFile);
+
+// Hands a piece of a file being written to it; false once a write failed.
+using PieceWriter = std::function<bool(const QByteArray&)>;
+
+// The same for content made piece by piece, too large to hold whole twice:
+// `fill` hands each piece to the writer it is given and says whether the
+// content is complete. The file replaces `path` only then, and only when
+// every piece was written.
+FileStatus writeAtomicallyInPieces(const QString& path, const std::function<bool(const PieceWriter&)>& fill,
+                                   QFileDevice::Permissions permissions = kPrivateFile);
 
 // The first half of an atomic write, for a writer that checks the target
 // once more before it renames: `bytes` in a new temporary beside `path`, with

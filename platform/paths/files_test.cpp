@@ -79,6 +79,31 @@ TEST(Files, FailedWriteReportsAndKeepsThePreviousCopy) {
   EXPECT_EQ(contentsOf(path), "good");
 }
 
+// Content made piece by piece replaces the file only once complete; an
+// unfinished one leaves the previous copy and no temporary.
+TEST(Files, APieceByPieceWriteReplacesTheFileOnlyWhenComplete) {
+  QTemporaryDir tmp;
+  const QString path = tmp.filePath("index.bin");
+  ASSERT_TRUE(Files::writeAtomically(path, "good").ok());
+  const struct {
+    const char* what;
+    bool complete;
+    QByteArray expected;
+  } cases[] = {
+      {"unfinished", false, "good"},
+      {"complete", true, "one two three"},
+  };
+  for (const auto& c : cases) {
+    const FileStatus status = Files::writeAtomicallyInPieces(path, [&](const Files::PieceWriter& write) {
+      return write("one ") && write("two ") && write("three") && c.complete;
+    });
+    EXPECT_EQ(status.ok(), c.complete) << c.what;
+    EXPECT_EQ(contentsOf(path), c.expected) << c.what;
+    EXPECT_EQ(modeOf(path), 0600) << c.what;
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << c.what;
+  }
+}
+
 TEST(Files, ReadOpensOnlyRegularFilesUnderTheRootWithinTheLimit) {
   QTemporaryDir tmp, outside;
   const QString root = tmp.filePath("root");
