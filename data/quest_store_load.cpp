@@ -202,11 +202,12 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
       granted ? fetchOffMain(interval, !first, cancel) : QtFuture::makeReadyFuture(DayEvents{});
   const DayEvents local = co_await fetch;
   if (!self) co_return;
-  // What the read went through (every occurrence as the store lists it) is
-  // freed: back to the system while the window is forged.
-  FreeMemory::releaseSoon();
   windowReads_.remove(turn);
   if (showedFirst && loadTurns_.contains(turn + 1)) co_return;
+  // What the read went through (every occurrence as the store lists it) is
+  // freed: back to the system while the window is forged. (A load given up
+  // for a newer one leaves the pool to that one's first week.)
+  FreeMemory::releaseSoon();
 
   const QList<IntegrationPipelineItem> items = integrations_.calendarItems(interval, hiddenCalendarIDs_);
   QList<DayEvent> converted;
