@@ -21,6 +21,7 @@
 #include "platform/instance/single_instance.h"
 #include "platform/keychain/secret_service_keychain.h"
 #include "platform/login_item/xdg_autostart_login_item.h"
+#include "platform/memory/free_memory.h"
 #include "platform/notifications/dbus_notification_server.h"
 #include "platform/paths/xdg_app_folders.h"
 #include "platform/places/geoclue_position_source.h"
@@ -31,6 +32,9 @@
 #include "social/onboarding/onboarding_view.h"
 
 int main(int argc, char** argv) {
+  // The calendar's windows are the process's largest blocks: what a
+  // replaced window held goes back to the system at once.
+  FreeMemory::keepLargeBlocksApart();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kelvara"));
   QApplication::setOrganizationName(QStringLiteral("Kelvara"));

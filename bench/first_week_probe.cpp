@@ -35,6 +35,7 @@
 #include "platform/clock/manual_scheduler.h"
 #include "platform/cloud_kv/memory_cloud_key_value_store.h"
 #include "platform/event_store/vdir_event_store.h"
+#include "platform/memory/free_memory.h"
 #include "platform/preferences/memory_preferences.h"
 
 namespace {
@@ -101,6 +102,8 @@ class PaintWatch : public QObject {
 
 int main(int argc, char** argv) {
   if (argc != 5) return 2;
+  // As in the app.
+  FreeMemory::keepLargeBlocksApart();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const QTimeZone paris("Europe/Paris");

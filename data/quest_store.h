@@ -34,6 +34,7 @@
 #include "data/google_calendar_time_updating.h"
 #include "data/integration_sources.h"
 #include "data/invitation_relay.h"
+#include "data/known_quests.h"
 #include "data/load_chain.h"
 #include "data/microsoft_calendar_time_updating.h"
 #include "data/peon_voice_playing.h"
@@ -307,9 +308,8 @@ class QuestStore : public QObject {
     QList<AgendaItem> items;
     QList<DayEvent> events;
     QStringList eventKeys;  // the events' occurrence keys, worked out beside them
-    QHash<QuestEngine::InputSignature, Quest> quests;  // the rows' quests by what they were forged from
+    KnownQuests quests;     // the rows' quests by what they were forged from
   };
-  using ForgedQuests = QHash<QuestEngine::InputSignature, Quest>;
   // From 00:00 of the day of `from` in the zone, `days` days long; a count
   // under 2 gives one day. An end past the calendar's reach gives nothing.
   static DateInterval agendaRange(const QDateTime& from, qint64 days, const QTimeZone& zone);
@@ -320,7 +320,7 @@ class QuestStore : public QObject {
   static AgendaFind findAgenda(EventStore& store, const DateInterval& range, const QSet<QString>& hidden,
                                const QSet<QString>& ownAddresses, bool readFiles,
                                const QList<IntegrationPipelineItem>& items, RPGMode mode,
-                               const QTimeZone& zone, const QList<ForgedQuests>& known = {});
+                               const QTimeZone& zone, const QList<KnownQuests>& known = {});
   // The agenda of `days` days from the start of `from`'s day. Its events
   // join the raw events, so that a row's quest finds its event.
   QCoro::Task<QList<AgendaItem>> agenda(QDateTime from, qint64 days);
@@ -579,12 +579,12 @@ class QuestStore : public QObject {
   struct ForgedWindow {
     QList<Quest> timed;
     QList<Quest> allDay;
-    QHash<QuestEngine::InputSignature, Quest> cache;
+    KnownQuests cache;  // holding the two lists above, not copies
   };
   // The events' quests, taken from `known` or forged; with `keepCache` the
   // cache after them holds `known` too. Any thread.
-  static ForgedWindow forgeWindow(const DayEvents& events, QHash<QuestEngine::InputSignature, Quest> known,
-                                  bool keepCache, RPGMode mode, const QTimeZone& zone);
+  static ForgedWindow forgeWindow(const DayEvents& events, KnownQuests known, bool keepCache, RPGMode mode,
+                                  const QTimeZone& zone);
   // The same on a worker, in this thread's language, from the quests known now.
   QFuture<ForgedWindow> forgeOffMain(const DayEvents& events);
   void publish(ForgedWindow forged);
@@ -650,7 +650,7 @@ class QuestStore : public QObject {
 
   QList<Quest> quests_;
   QList<Quest> allDayQuests_;
-  QHash<QuestEngine::InputSignature, Quest> questCache_;
+  KnownQuests questCache_;
   QuestSource source_ = QuestSource::agenda;
   QString statusLine_;
   QString standingWarning_;
@@ -671,7 +671,7 @@ class QuestStore : public QObject {
   QSet<qint64> loadTurns_;
   // The quests of the last agenda page: the list asks for its pages again
   // at every reload.
-  ForgedQuests agendaQuests_;
+  KnownQuests agendaQuests_;
   // The window reads that a newer load makes useless, by chain place: a
   // load that has shown its first week reads the rest of its window
   // cancellably, so that a jump elsewhere need not wait for it.

@@ -55,7 +55,7 @@ QuestStore::AgendaFind QuestStore::findAgenda(EventStore& store, const DateInter
                                               const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
                                               bool readFiles, const QList<IntegrationPipelineItem>& items,
                                               RPGMode mode, const QTimeZone& zone,
-                                              const QList<ForgedQuests>& known) {
+                                              const QList<KnownQuests>& known) {
   const QList<DayEvent> local =
       readFiles ? visibleEvents(store, range, hidden, ownAddresses) : QList<DayEvent>();
   AgendaFind out;
@@ -76,9 +76,9 @@ QuestStore::AgendaFind QuestStore::findAgenda(EventStore& store, const DateInter
     for (qsizetype i = first; i < std::min(count, first + kRun); ++i) {
       const DayEvent& event = out.events.at(i);
       key[i] = occurrenceKey(event.id, event.startDate);
-      for (const ForgedQuests& page : known) {
-        if (const auto it = page.constFind(signatures.at(i)); it != page.cend()) {
-          quest[i] = *it;
+      for (const KnownQuests& page : known) {
+        if (const Quest* known = page.find(signatures.at(i))) {
+          quest[i] = *known;
           forgedBefore[size_t(i)] = 1;
           break;
         }
@@ -91,10 +91,7 @@ QuestStore::AgendaFind QuestStore::findAgenda(EventStore& store, const DateInter
   const QList<Quest> forged = forgeSideBySide(out.events, &unknown, mode, zone);
   for (qsizetype k = 0; k < unknown.size(); ++k) quest[unknown.at(k)] = forged.at(k);
   // The quests known for the next page, gathered beside the rows.
-  QFuture<void> indexing = QtConcurrent::run([&] {
-    out.quests.reserve(count);
-    for (qsizetype i = 0; i < count; ++i) out.quests.insert(signatures.at(i), quests.at(i));
-  });
+  QFuture<void> indexing = QtConcurrent::run([&] { out.quests.add(quests, signatures); });
   // By start, equal starts in the events' order (an invalid start, as
   // QDateTime orders it, before every valid one), sorted on plain numbers.
   QList<QDateTime> dates;
@@ -131,7 +128,7 @@ QCoro::Task<QList<QuestStore::AgendaItem>> QuestStore::agenda(QDateTime from, qi
   const std::optional<QString> language = Loc::currentLanguage();
   // The page before is handed over whole: the worker lets go of its
   // thousands of quests there, not this thread.
-  QList<ForgedQuests> known{questCache_, std::exchange(agendaQuests_, {})};
+  QList<KnownQuests> known{questCache_, std::exchange(agendaQuests_, {})};
   auto found = std::make_shared<AgendaFind>();
   QCoro::Task<bool> reading = readOffMain([=, known = std::move(known)] {
     Loc::LanguageScope scope(language);

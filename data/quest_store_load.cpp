@@ -204,6 +204,10 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   if (!self) co_return;
   windowReads_.remove(turn);
   if (showedFirst && loadTurns_.contains(turn + 1)) co_return;
+  // What the read went through (every occurrence as the store lists it) is
+  // freed: back to the system while the window is forged. (A load given up
+  // for a newer one leaves the pool to that one's first week.)
+  FreeMemory::releaseSoon();
 
   const QList<IntegrationPipelineItem> items = integrations_.calendarItems(interval, hiddenCalendarIDs_);
   QList<DayEvent> converted;
@@ -289,6 +293,8 @@ bool QuestStore::showFirst(const DateInterval& first, const DayEvents& local) {
   for (const DayEvent& e : events.allDay) putRawEvent(e);
   publishedInterval_ = first;
   publishForged(events, true);
+  // The events of the window shown before are gone from the store.
+  FreeMemory::releaseSoon();
   return true;
 }
 
@@ -312,7 +318,7 @@ void QuestStore::publish(ForgedWindow forged) {
   questCache_ = std::move(forged.cache);
 }
 
-QuestStore::ForgedWindow QuestStore::forgeWindow(const DayEvents& events, ForgedQuests known, bool keepCache,
+QuestStore::ForgedWindow QuestStore::forgeWindow(const DayEvents& events, KnownQuests known, bool keepCache,
                                                  RPGMode mode, const QTimeZone& zone) {
   const QList<DayEvent> all = events.timed + events.allDay;
   const QList<QuestEngine::InputSignature> signatures = signaturesOf(all, mode, zone);
@@ -323,23 +329,39 @@ QuestStore::ForgedWindow QuestStore::forgeWindow(const DayEvents& events, Forged
   // A week can hold hundreds of new events (or all of them after a change of
   // mode).
   const QList<Quest> forged = forgeSideBySide(all, &unknown, mode, zone);
-
-  // A first week adds to the quests known (in place: a window's worth of
-  // quests is never copied for it); a whole window keeps its own.
-  ForgedWindow out;
-  if (keepCache) out.cache = std::move(known);
-  const ForgedQuests& previous = keepCache ? out.cache : known;
-  out.cache.reserve(out.cache.size() + all.size());
+  std::vector<const Quest*> questOf(size_t(all.size()), nullptr);
   qsizetype next = 0;
   for (qsizetype i = 0; i < all.size(); ++i) {
     const bool isNew = next < unknown.size() && unknown.at(next) == i;
-    const Quest quest = isNew ? forged.at(next++) : previous.value(signatures.at(i));
-    out.cache.insert(signatures.at(i), quest);
-    (i < events.timed.size() ? out.timed : out.allDay).append(quest);
+    questOf[size_t(i)] = isNew ? &forged.at(next++) : known.find(signatures.at(i));
   }
-  const auto byStart = [](const Quest& a, const Quest& b) { return a.startDate < b.startDate; };
-  std::stable_sort(out.timed.begin(), out.timed.end(), byStart);
-  std::stable_sort(out.allDay.begin(), out.allDay.end(), byStart);
+
+  // Each list by start, equal starts in the events' order, with what each
+  // quest was forged from beside it.
+  ForgedWindow out;
+  QList<QuestEngine::InputSignature> timedSignatures, allDaySignatures;
+  const auto fill = [&](qsizetype from, qsizetype to, QList<Quest>& quests,
+                        QList<QuestEngine::InputSignature>& sources) {
+    std::vector<qsizetype> order(size_t(to - from), 0);
+    std::iota(order.begin(), order.end(), from);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+      return questOf[size_t(a)]->startDate < questOf[size_t(b)]->startDate;
+    });
+    quests.reserve(to - from);
+    sources.reserve(to - from);
+    for (const qsizetype i : order) {
+      quests.append(*questOf[size_t(i)]);
+      sources.append(signatures.at(i));
+    }
+  };
+  fill(0, events.timed.size(), out.timed, timedSignatures);
+  fill(events.timed.size(), all.size(), out.allDay, allDaySignatures);
+  // A first week adds to the quests known (in place: a window's worth of
+  // quests is never copied for it); a whole window keeps its own. Either
+  // way the cache holds the published lists themselves.
+  if (keepCache) out.cache = std::move(known);
+  out.cache.add(out.timed, timedSignatures);
+  out.cache.add(out.allDay, allDaySignatures);
   return out;
 }
 
@@ -397,7 +419,8 @@ QCoro::Task<> QuestStore::scheduleNotifications() {
 
   QList<Quest> upcoming;
   if (source_ == QuestSource::agenda) {
-    for (const Quest& quest : quests_)
+    // Read as it is: the screens and the cache share the list.
+    for (const Quest& quest : std::as_const(quests_))
       if (quest.startDate >= from && quest.startDate <= to) upcoming.append(quest);
   }
   QHash<QString, QUrl> joinURLs;

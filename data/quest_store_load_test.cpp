@@ -424,6 +424,27 @@ TEST(QuestStoreLoad, ChangingTheModeForgesAgain) {
   EXPECT_EQ(store.quests().first().id, family.id);
 }
 
+// A window's quests are held once: what the store does after publishing
+// them (its notifications, a move of a quest it does not hold) leaves the
+// list the screens took untouched rather than copying it.
+TEST(QuestStoreLoad, TheScreensShareTheStoresQuestsAfterItsLoad) {
+  QuestStoreFixture f;  // now: Monday 2025-03-17 10:00 Paris
+  f.calendars->setEvents({storeEvent(QStringLiteral("a"), QStringLiteral("Bientôt"),
+                                     "2025-03-17T11:00:00+01:00", "2025-03-17T12:00:00+01:00"),
+                          storeEvent(QStringLiteral("b"), QStringLiteral("Demain"),
+                                     "2025-03-18T11:00:00+01:00", "2025-03-18T12:00:00+01:00")});
+  QuestStore& store = f.make();
+  QList<Quest> shown;
+  QObject::connect(&store, &QuestStore::questsChanged, [&] { shown = store.quests(); });
+  f.loadWeek();
+  ASSERT_EQ(f.titles(shown), (QStringList{"Bientôt", "Demain"}));
+  ASSERT_EQ(f.notifier.calls.size(), 1);
+  EXPECT_TRUE(store.quests().isSharedWith(shown));
+  const Instant start = store.quests().first().startDate;
+  store.optimisticMove(QStringLiteral("quest_unknown"), start, start.addingSeconds(3600), 60);
+  EXPECT_TRUE(store.quests().isSharedWith(shown));
+}
+
 TEST(QuestStoreLoad, NotificationsCoverTheComingWeek) {
   QuestStoreFixture f;  // now: Monday 2025-03-17 10:00 Paris
   StoreEvent now = storeEvent(QStringLiteral("now"), QStringLiteral("Maintenant"),

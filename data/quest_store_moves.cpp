@@ -6,11 +6,13 @@
 #include "rules/core/loc.h"
 
 void QuestStore::optimisticMove(const QString& questID, Instant from, Instant to, qint64 durationMin) {
-  const auto it = std::find_if(quests_.begin(), quests_.end(),
+  // Found without a copy of the list the screens share; copied only to change it.
+  const auto it = std::find_if(quests_.cbegin(), quests_.cend(),
                                [&](const Quest& q) { return q.id == questID && q.startDate == from; });
-  if (it == quests_.end()) return;
-  it->startDate = to;
-  it->durationMin = durationMin;
+  if (it == quests_.cend()) return;
+  Quest& moved = quests_[it - quests_.cbegin()];
+  moved.startDate = to;
+  moved.durationMin = durationMin;
   emit questsChanged();
 }
 

@@ -24,6 +24,19 @@ void QuestTextPool::share(StatMap& map) {
   maps_.append(map);
 }
 
+void QuestTextPool::share(QList<ChoiceOption>& choices) {
+  if (choices.isEmpty()) return;
+  const QString& key = choices.first().id;
+  const auto [from, to] = choiceLists_.equal_range(key);
+  for (auto known = from; known != to; ++known) {
+    if (*known == choices) {
+      choices = *known;
+      return;
+    }
+  }
+  choiceLists_.insert(key, choices);
+}
+
 void QuestTextPool::share(Quest& quest) {
   share(quest.id);
   share(quest.name);
@@ -42,4 +55,6 @@ void QuestTextPool::share(Quest& quest) {
     share(choice.statDelta);
     if (choice.realQuest) share(choice.realQuest->title);
   }
+  // Its texts shared first, an equal list compares quickly.
+  share(quest.choices);
 }

@@ -2,9 +2,11 @@
 // The texts of forged quests kept once each. A window holds tens of
 // thousands of quests whose names, intros, answers and monsters come from a
 // few hundred table entries and titles, yet each quest is forged with copies
-// of its own: passed through a pool, equal texts share one copy.
+// of its own: passed through a pool, equal texts share one copy, and so do
+// equal lists of answers (the occurrences of a series often offer the same).
 
 #include <QList>
+#include <QMultiHash>
 #include <QSet>
 #include <QString>
 #include <optional>
@@ -14,15 +16,18 @@
 class QuestTextPool {
  public:
   // The quest's texts, identifiers included (the occurrences of a series
-  // share them), and its answers' stat changes: those that equal one the
-  // pool holds become that one; the others join the pool.
+  // share them), its answers' stat changes and its list of answers: those
+  // that equal one the pool holds become that one; the others join the pool.
   void share(Quest& quest);
 
  private:
   void share(QString& text);
   void share(std::optional<QString>& text);
   void share(StatMap& map);
+  void share(QList<ChoiceOption>& choices);
 
   QSet<QString> texts_;
   QList<StatMap> maps_;  // a handful: one per archetype and dominant stat
+  // By the first answer's identifier, which names the event.
+  QMultiHash<QString, QList<ChoiceOption>> choiceLists_;
 };

@@ -44,6 +44,15 @@ TEST(QuestTextPool, SharedQuestsReadAsForgedAndHoldEqualTextsOnce) {
   EXPECT_EQ(later.choices.first().id.constData(), first.choices.first().id.constData());
   EXPECT_EQ(later.archetypeId.constData(), first.archetypeId.constData());
   EXPECT_NE(quests.at(2).id.constData(), first.id.constData());
+  // Lists of answers are held once when equal, apart when not.
+  int sharedLists = 0;
+  for (qsizetype i = 0; i < quests.size(); ++i)
+    for (qsizetype j = i + 1; j < quests.size(); ++j) {
+      const bool equal = quests.at(i).choices == quests.at(j).choices;
+      EXPECT_EQ(quests.at(i).choices.isSharedWith(quests.at(j).choices), equal) << i << ' ' << j;
+      sharedLists += equal;
+    }
+  EXPECT_GT(sharedLists, 0);
 }
 
 }  // namespace

@@ -46,22 +46,29 @@ QString badgeText(const QDate& day, const QLocale& locale) {
 
 QHash<QDate, QList<Quest>> questsByDay(const QDate& first, const QDate& last, const QList<Quest>& quests,
                                        const QHash<QString, DayEvent>& rawEvents, const QTimeZone& zone) {
+  return questsByDay(first, last, QList<QList<Quest>>{quests}, rawEvents, zone);
+}
+
+QHash<QDate, QList<Quest>> questsByDay(const QDate& first, const QDate& last,
+                                       const QList<QList<Quest>>& lists,
+                                       const QHash<QString, DayEvent>& rawEvents, const QTimeZone& zone) {
   QHash<QDate, QList<Quest>> out;
-  for (const Quest& q : quests) {
-    const QDate start = q.startDate.toDateTime().toTimeZone(zone).date();
-    if (!start.isValid() || start > last) continue;
-    const auto raw =
-        rawEvents.constFind(QuestStore::occurrenceKey(QuestStore::eventIdentifier(q), q.startDate));
-    if (raw == rawEvents.constEnd() || !raw->allDay) {
-      if (start >= first) out[start].append(q);
-      continue;
+  for (const QList<Quest>& quests : lists)
+    for (const Quest& q : quests) {
+      const QDate start = q.startDate.toDateTime().toTimeZone(zone).date();
+      if (!start.isValid() || start > last) continue;
+      const auto raw =
+          rawEvents.constFind(QuestStore::occurrenceKey(QuestStore::eventIdentifier(q), q.startDate));
+      if (raw == rawEvents.constEnd() || !raw->allDay) {
+        if (start >= first) out[start].append(q);
+        continue;
+      }
+      for (QDate d = std::max(start, first); d <= last; d = d.addDays(1)) {
+        const Instant dayStart = Instant::fromDateTime(CalendarTime::startOfDay(d, zone));
+        if (!QuestEngine::allDayCovers(dayStart, raw->startDate, raw->endDate, zone)) break;
+        out[d].append(q);
+      }
     }
-    for (QDate d = std::max(start, first); d <= last; d = d.addDays(1)) {
-      const Instant dayStart = Instant::fromDateTime(CalendarTime::startOfDay(d, zone));
-      if (!QuestEngine::allDayCovers(dayStart, raw->startDate, raw->endDate, zone)) break;
-      out[d].append(q);
-    }
-  }
   for (QList<Quest>& list : out)
     std::stable_sort(list.begin(), list.end(),
                      [](const Quest& a, const Quest& b) { return a.startDate < b.startDate; });

@@ -62,6 +62,11 @@ QString badgeText(const QDate& day, const QLocale& locale);
 // being exclusive.
 QHash<QDate, QList<Quest>> questsByDay(const QDate& first, const QDate& last, const QList<Quest>& quests,
                                        const QHash<QString, DayEvent>& rawEvents, const QTimeZone& zone);
+// The same over the lists one after the other, as if joined (a window's
+// lists are never copied into one for it).
+QHash<QDate, QList<Quest>> questsByDay(const QDate& first, const QDate& last,
+                                       const QList<QList<Quest>>& lists,
+                                       const QHash<QString, DayEvent>& rawEvents, const QTimeZone& zone);
 
 // The lines of a cell: its first three quests, and how many more there are.
 struct CellLines {

@@ -91,6 +91,12 @@ TEST(MonthGridCells, DaysListTheirQuestsByStartThenListOrder) {
   EXPECT_EQ(names(byDay.value(QDate(2025, 3, 5))),
             (QStringList{"allday", "early", "tie-first", "tie-second", "late", "midnight"}));
   EXPECT_EQ(byDay.size(), 1);
+  // Split where the ties fall, as the store's timed and all-day lists are,
+  // the day reads as from the joined list.
+  const auto split = questsByDay(QDate(2025, 3, 3), QDate(2025, 3, 9),
+                                 QList<QList<Quest>>{quests.mid(0, 3), quests.mid(3)}, {}, paris);
+  EXPECT_EQ(names(split.value(QDate(2025, 3, 5))), names(byDay.value(QDate(2025, 3, 5))));
+  EXPECT_EQ(split.size(), 1);
 }
 
 TEST(MonthGridCells, AllDayEventsCoverTheirDaysWithAnExclusiveEnd) {

@@ -57,8 +57,9 @@ void MonthGridView::setAnchor(const QDateTime& anchor) {
   update();
 }
 
-void MonthGridView::setQuests(QList<Quest> quests, QHash<QString, DayEvent> rawEvents) {
-  quests_ = std::move(quests);
+void MonthGridView::setQuests(QList<Quest> timed, QList<Quest> allDay, QHash<QString, DayEvent> rawEvents) {
+  timed_ = std::move(timed);
+  allDay_ = std::move(allDay);
   raw_ = std::move(rawEvents);
   update();
 }
@@ -206,7 +207,7 @@ void MonthGridView::paintEvent(QPaintEvent*) {
   const auto [first, last] = MonthGrid::visibleRows(offset_, viewportHeight());
   const QDate firstDay = state_.refMonday.addDays(qint64(first) * 7);
   const QDate lastDay = state_.refMonday.addDays(qint64(last) * 7 + 6);
-  const auto byDay = MonthGrid::questsByDay(firstDay, lastDay, quests_, raw_, zone_);
+  const auto byDay = MonthGrid::questsByDay(firstDay, lastDay, {timed_, allDay_}, raw_, zone_);
   const QDate today = now_().toTimeZone(zone_).date();
   for (int row = first; row <= last; ++row)
     for (int column = 0; column < 7; ++column) {

@@ -33,9 +33,10 @@ class MonthGridView : public QWidget {
   // The screen's anchor. Moving it into another month while shown scrolls
   // that month's first week to the top (animated).
   void setAnchor(const QDateTime& anchor);
-  // The store's timed quests followed by its all-day quests, and the loaded
-  // events by the store's occurrence keys (all-day events span their days).
-  void setQuests(QList<Quest> quests, QHash<QString, DayEvent> rawEvents);
+  // The store's timed quests, its all-day quests (after them when both
+  // start at once), and the loaded events by the store's occurrence keys
+  // (all-day events span their days).
+  void setQuests(QList<Quest> timed, QList<Quest> allDay, QHash<QString, DayEvent> rawEvents);
   void setTitleMode(CalendarTitleMode mode);
 
   QDateTime anchor() const { return anchor_; }
@@ -77,7 +78,8 @@ class MonthGridView : public QWidget {
   QTimeZone zone_;
   Clock now_;
   QDateTime anchor_;
-  QList<Quest> quests_;
+  QList<Quest> timed_;
+  QList<Quest> allDay_;
   QHash<QString, DayEvent> raw_;
   CalendarTitleMode titleMode_ = CalendarTitleMode::epic;
   MonthGrid::State state_;

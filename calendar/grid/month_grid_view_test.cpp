@@ -46,7 +46,7 @@ TEST(MonthGridView, OpensOnTheMonthsFirstWeekPicksDaysAndFollowsTheScroll) {
   MonthGridView view(paris, [] { return now; });
   view.resize(900, 700);
   view.setAnchor(now);
-  view.setQuests({quest("quest_a", QDateTime(QDate(2025, 3, 12), QTime(9, 0), paris))}, {});
+  view.setQuests({quest("quest_a", QDateTime(QDate(2025, 3, 12), QTime(9, 0), paris))}, {}, {});
   QSignalSpy picked(&view, &MonthGridView::onPick);
   QSignalSpy focused(&view, &MonthGridView::onFocusMonth);
   view.show();

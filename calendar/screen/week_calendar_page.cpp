@@ -396,7 +396,7 @@ void WeekCalendarPage::stopShownHooks() {
 
 void WeekCalendarPage::refreshQuests() {
   view_->setContent(store_.quests(), store_.allDayQuests(), store_.rawEvents());
-  month_->setQuests(store_.quests() + store_.allDayQuests(), store_.rawEvents());
+  month_->setQuests(store_.quests(), store_.allDayQuests(), store_.rawEvents());
   // A selected quest the store held and holds no more (its file removed,
   // its week unloaded) is deselected, and the deselect button goes with it.
   // One picked before its week has loaded stays selected meanwhile; one
