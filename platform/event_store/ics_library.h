@@ -1,9 +1,11 @@
 #pragma once
 // libical keeps process-wide state (its zone tables, its error settings):
 // every use of it that may reach that state, by every store, goes through this
-// one lock. Reading the events of a file's own text reaches none of it (libical
-// keeps its error number and scratch buffers per thread), so files are read
-// side by side without it; the first use sets libical up (see `prepared`).
+// one lock. Reading the events of a file's own text is kept clear of it
+// (libical keeps its error number and scratch buffers per thread, and no
+// getter the reader calls looks a zone up in libical's tables), so files are
+// read side by side without it; the first use sets libical up (see
+// `prepared`).
 
 #include <QRecursiveMutex>
 

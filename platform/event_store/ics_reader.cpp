@@ -244,7 +244,11 @@ IcsEvent eventOf(icalcomponent* c) {
   }
   for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_EXDATE_PROPERTY); p;
        p = icalcomponent_get_next_property(c, ICAL_EXDATE_PROPERTY)) {
-    const icaltimetype t = icalproperty_get_exdate(p);
+    // Read as a plain value: libical's own getter looks the TZID up in its
+    // process-wide table of built-in zones, filled lazily without a lock,
+    // and files are read on many threads at once. timeOf takes the zone from
+    // the TZID itself.
+    const icaltimetype t = icalvalue_get_datetime(icalproperty_get_value(p));
     if (!icaltime_is_null_time(t)) e.exdates.append(timeOf(p, t));
   }
   for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_ATTENDEE_PROPERTY); p;
