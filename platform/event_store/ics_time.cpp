@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <memory>
 
 #include "platform/event_store/ics_stream.h"
 #include "rules/core/zone_offset_table.h"
@@ -271,35 +272,27 @@ QList<qint64> samplesFor(const IcsZoneRules& rules) {
   return out;
 }
 
-// A zone's offsets from 2008 to 2037 as a table: computed once per zone,
-// since asking a QTimeZone for an offset is slow and a definition is
-// compared with dozens of zones. Handed out as a copy (its lists are
-// shared, not copied): definitions are matched on many threads, and a
-// table added by one moves those the cache holds.
-IcsZoneRules offsetsOf(const QByteArray& id) {
+// A zone's offsets from 2008 to 2037 as a table: made once per zone, since
+// asking a QTimeZone for an offset is slow and a definition is compared with
+// dozens of zones. Definitions are matched on many threads: each holds the
+// table it was handed, whatever the cache does meanwhile.
+std::shared_ptr<const ZoneOffsetTable> offsetsOf(const QByteArray& id) {
   static QMutex mutex;
-  static QHash<QByteArray, IcsZoneRules> cache;
+  static QHash<QByteArray, std::shared_ptr<const ZoneOffsetTable>> cache;
   QMutexLocker lock(&mutex);
   auto it = cache.constFind(id);
   if (it == cache.constEnd()) {
-    const QTimeZone zone(id);
-    const QDateTime from(QDate(2008, 1, 1), QTime(0, 0), Qt::UTC);
-    const QDateTime to(QDate(2038, 1, 1), QTime(0, 0), Qt::UTC);
-    IcsZoneRules table;
-    table.initialOffset = zone.offsetFromUtc(from);
-    for (const QTimeZone::OffsetData& t : zone.transitions(from, to)) {
-      table.transitions.append(t.atUtc.toSecsSinceEpoch());
-      table.offsets.append(t.offsetFromUtc);
-    }
-    it = cache.insert(id, table);
+    const qint64 from = QDateTime(QDate(2008, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    const qint64 to = QDateTime(QDate(2038, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    it = cache.insert(id, std::make_shared<const ZoneOffsetTable>(QTimeZone(id), from, to));
   }
   return *it;
 }
 
 bool sameOffsets(const QByteArray& id, const IcsZoneRules& rules, const QList<qint64>& samples) {
-  const IcsZoneRules zone = offsetsOf(id);
+  const std::shared_ptr<const ZoneOffsetTable> zone = offsetsOf(id);
   for (qint64 s : samples) {
-    if (zone.offsetAt(s) != rules.offsetAt(s)) return false;
+    if (zone->offsetAt(s * 1000) != rules.offsetAt(s)) return false;
   }
   return true;
 }
