@@ -145,6 +145,9 @@ class LinearAuthStore : public QObject {
   // The local flow: a new state and verifier in the keyring, then the
   // authorization page in the browser.
   QCoro::Task<> beginLocalOAuthForDevelopment();
+  // The key trimmed, kept only once Linear answered a viewer query with it;
+  // a refused or failed check keeps the key and the connection there were
+  // before, and says why in the status line.
   QCoro::Task<> connectWithPersonalAPIKey(QString key);
   // Forgets every credential, flag, list and selection here (the client
   // identifier stays); nothing is sent.

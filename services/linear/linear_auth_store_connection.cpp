@@ -8,7 +8,9 @@
 #include "rules/core/loc.h"
 #include "rules/core/text.h"
 #include "rules/linear/linear_oauth_callback.h"
+#include "services/http/http_transport_error.h"
 #include "services/linear/linear_auth_store.h"
+#include "services/linear/linear_graphql_error.h"
 
 namespace {
 
@@ -186,6 +188,27 @@ QCoro::Task<> LinearAuthStore::connectWithPersonalAPIKey(QString pasted) {
   }
   QPointer<LinearAuthStore> self(this);
   const int epoch = connectionEpoch_;
+  // Linear must take the key before it is kept: until then the key stored
+  // before, the flags and the lists stay as they were.
+  setStatusLine(Loc::text("Vérification de la clé Linear…"));
+  std::optional<QString> refusal;
+  try {
+    co_await client_.viewer(personalKey);
+  } catch (const LinearGraphQLError& e) {
+    refusal = e.refusesCredential()
+                  ? Format::format(Loc::text("Clé Linear refusée par Linear : %@"), {e.description()})
+                  : Format::format(Loc::text("Clé Linear non vérifiée : %@"), {e.description()});
+  } catch (const HttpTransportError& e) {
+    refusal = Format::format(Loc::text("Linear injoignable, clé non vérifiée : %@"), {e.message()});
+  } catch (const std::exception& e) {
+    refusal = Format::format(Loc::text("Clé Linear non vérifiée : %@"), {describe(e)});
+  }
+  // Disconnected meanwhile: the key is not kept.
+  if (!self || epoch != connectionEpoch_) co_return;
+  if (refusal) {
+    setStatusLine(*refusal);
+    co_return;
+  }
   QCoro::Task<bool> storing = keychain_.set(personalKey, key(kPersonalKeyItem));
   const bool stored = co_await storing;
   // Disconnected while it was stored: the removal that followed won.
