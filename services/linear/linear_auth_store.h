@@ -138,7 +138,9 @@ class LinearAuthStore : public QObject {
   // Ends a backend or local flow when the URL is one of the two Linear
   // callbacks ("kelvara://linear/backend/callback",
   // "kelvara://linear/oauth/callback"); any other URL changes nothing. A
-  // backend callback counts only while a flow started here is pending.
+  // backend callback counts only while a flow started here is pending; an
+  // "error" text is shown only from a callback whose state is the pending
+  // one.
   QCoro::Task<> handleOAuthCallback(QUrl url);
   // Opens the backend's authorization page (https only) in the browser.
   QCoro::Task<> beginBackendOAuth();
@@ -288,6 +290,9 @@ class LinearAuthStore : public QObject {
   QSet<QString> loadedIssueDetailIDs_;
   // When the backend flow started here began; none when none is pending.
   std::optional<QDateTime> backendFlowStartedAt_;
+  // The state its authorization page carried: a refusal's own text is shown
+  // only from a callback that brings it back.
+  std::optional<QString> backendFlowState_;
   // A renewed token the keyring refused: used until the process ends.
   std::optional<LinearOAuthToken> unsavedToken_;
   // How many renewed tokens the keyring refused.

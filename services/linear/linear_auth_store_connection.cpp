@@ -43,8 +43,9 @@ QCoro::Task<> LinearAuthStore::handleBackendReturn(QUrl url) {
   // Any page or program can open this address: it counts only as the end of
   // a flow started here, and ends that flow.
   if (!backendFlowPending()) co_return;
+  const LinearOAuthCallback::BackendReturn answer = LinearOAuthCallback::readBackend(url, backendFlowState_);
   backendFlowStartedAt_.reset();
-  const LinearOAuthCallback::BackendReturn answer = LinearOAuthCallback::readBackend(url);
+  backendFlowState_.reset();
   if (!answer.connected) {
     setStatusLine(Format::format(Loc::text("OAuth Linear backend refusé : %@"), {answer.refusal}));
     co_return;
@@ -68,17 +69,23 @@ QCoro::Task<> LinearAuthStore::handleLocalReturn(QUrl url) {
     setStatusLine(invalid);
     co_return;
   }
-  if (answer.error) {
-    setStatusLine(Format::format(Loc::text("OAuth Linear refusé : %@"), {*answer.error}));
-    co_return;
-  }
   QPointer<LinearAuthStore> self(this);
   QCoro::Task<std::optional<QString>> stateRead = keychain_.string(key(kPendingStateItem));
   const std::optional<QString> pendingState = co_await stateRead;
   QCoro::Task<std::optional<QString>> verifierRead = keychain_.string(key(kPendingVerifierItem));
   const std::optional<QString> pendingVerifier = co_await verifierRead;
   if (!self) co_return;
-  if (!answer.code || !answer.state || !pendingState || *pendingState != *answer.state || !pendingVerifier) {
+  // Any program can open this address: nothing of it is shown before its
+  // state proved it the end of the attempt started here.
+  if (!answer.state || !pendingState || *pendingState != *answer.state) {
+    setStatusLine(invalid);
+    co_return;
+  }
+  if (answer.error) {
+    setStatusLine(Format::format(Loc::text("OAuth Linear refusé : %@"), {*answer.error}));
+    co_return;
+  }
+  if (!answer.code || !pendingVerifier) {
     setStatusLine(invalid);
     co_return;
   }
@@ -146,6 +153,7 @@ QCoro::Task<> LinearAuthStore::beginBackendOAuth() {
   }
   if (!openInBrowser(*page)) co_return;
   backendFlowStartedAt_ = clock_.now();
+  backendFlowState_ = LinearOAuthCallback::stateOf(*page);
   setStatusLine(Loc::text("OAuth Linear ouvert via Backend Kelvara."));
 }
 
@@ -231,6 +239,7 @@ void LinearAuthStore::disconnect() {
   ++connectionEpoch_;
   unsavedToken_.reset();
   backendFlowStartedAt_.reset();
+  backendFlowState_.reset();
   hasBackendOAuth_ = false;
   hasPersonalAPIKey_ = false;
   hasOAuthToken_ = false;

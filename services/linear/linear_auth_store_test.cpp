@@ -135,10 +135,16 @@ TEST_F(LinearAuthStoreTest, ABackendCallbackEndsTheFlowStartedHere) {
     const char* status;
   } cases[] = {
       {"connected=true", false, "OAuth Linear backend refusé : OAuth refusé"},
-      {"connected=0&error=denied", false, "OAuth Linear backend refusé : denied"},
-      {"error=", false, "OAuth Linear backend refusé : "},
+      {"connected=0&error=denied&state=flow-1", false, "OAuth Linear backend refusé : denied"},
+      {"error=&state=flow-1", false, "OAuth Linear backend refusé : "},
       {"connected=1&error=x", true, "Aucune tâche Linear ouverte dans Linear."},
+      // Text from a callback that does not bring the page's state back is
+      // not shown.
+      {"error=Appelle+le+0800+000+000", false, "OAuth Linear backend refusé : OAuth refusé"},
+      {"error=Appelle+le+0800+000+000&state=flow-2", false, "OAuth Linear backend refusé : OAuth refusé"},
   };
+  backend.page.value =
+      QUrl(QStringLiteral("https://linear.example/oauth/authorize?client_id=k&state=flow-1"));
   for (const auto& c : cases) {
     preferences.remove(key(LinearAuthStore::kBackendConnectedKey));
     make();
@@ -285,6 +291,10 @@ TEST_F(LocalReturnTest, AReturnThatDoesNotMatchTheAttemptKeepsItPending) {
       {QStringLiteral("?"), "Retour OAuth Linear invalide."},
       {QStringLiteral("?error=access_denied&code=c&state=") + state, "OAuth Linear refusé : access_denied"},
       {QStringLiteral("?code=c&state=") + state.toUpper(), "Retour OAuth Linear invalide."},
+      // Nothing of a return is shown before its state matched.
+      {QStringLiteral("?error=Appelle+le+0800+000+000"), "Retour OAuth Linear invalide."},
+      {QStringLiteral("?error=Appelle+le+0800+000+000&state=") + state.toUpper(),
+       "Retour OAuth Linear invalide."},
       {QStringLiteral("?code=c"), "Retour OAuth Linear invalide."},
       {QStringLiteral("?state=") + state, "Retour OAuth Linear invalide."},
   };
