@@ -110,11 +110,21 @@ QCoro::Task<> QuestStore::sendInvitations(Invitation invitation) {
                        existing ? existing->sequence : 0);
 
   const InviteSender::Settings settings = invitationRelay_->settings();
-  if (!settings.canSend()) {
-    setInviteToast(Loc::string(
-        "questStore.invite.notConfigured",
-        "Invitation non envoyée : configure ton e-mail et le serveur d'envoi dans les Réglages."));
-    co_return;
+  switch (settings.missing()) {
+    case InviteSender::Settings::Missing::relay:
+      // A build without a relay: nothing the user can set changes that.
+      setInviteToast(Loc::string("questStore.invite.noRelay",
+                                 "Invitation non envoyée. Les invitations par e-mail ne sont pas "
+                                 "disponibles dans cette version."));
+      co_return;
+    case InviteSender::Settings::Missing::organizerEmail:
+      // The address is set in the week's side panel, under its own title.
+      setInviteToast(Loc::string("questStore.invite.noOrganizer",
+                                 "Invitation non envoyée : renseigne ton e-mail dans la section "
+                                 "« INVITATIONS » du panneau (touche \\)."));
+      co_return;
+    case InviteSender::Settings::Missing::nothing:
+      break;
   }
   CalendarInvite invite;
   invite.uid = uid;

@@ -8,11 +8,14 @@
 #include "data/testing/fake_invitation_relay.h"
 #include "data/testing/quest_store_fixture.h"
 #include "platform/paths/temporary_app_folders.h"
+#include "rules/core/loc.h"
 
 namespace {
 
-const QString kConfigure =
-    QStringLiteral("Invitation non envoyée : configure ton e-mail et le serveur d'envoi dans les Réglages.");
+const QString kNoRelay = QStringLiteral(
+    "Invitation non envoyée. Les invitations par e-mail ne sont pas disponibles dans cette version.");
+const QString kNoOrganizer = QStringLiteral(
+    "Invitation non envoyée : renseigne ton e-mail dans la section « INVITATIONS » du panneau (touche \\).");
 
 CalendarInvitee person(const char* email, std::optional<QString> name = std::nullopt) {
   return {QString::fromUtf8(email), name};
@@ -130,7 +133,7 @@ TEST(QuestStoreInvitations, CreationSendsRecordsAndAnnounces) {
        1,
        true},
       {"all blank", {person(""), person("  ")}, true, {}, std::nullopt, 0, false},
-      {"no organiser", {person("ann@example.org")}, false, {}, kConfigure, 0, true},
+      {"no organiser", {person("ann@example.org")}, false, {}, kNoOrganizer, 0, true},
       {"relay refuses",
        {person("ann@example.org")},
        true,
@@ -160,6 +163,42 @@ TEST(QuestStoreInvitations, CreationSendsRecordsAndAnnounces) {
     EXPECT_EQ(record.has_value(), c.recorded);
     if (record) {
       EXPECT_EQ(record->fallbackKey, QStringLiteral("Revue|2025-03-18T09:00:00Z"));
+    }
+  }
+}
+
+// "Configure the server in Settings" sent users looking for a setting that
+// does not exist: the text names what is missing and where it is set.
+TEST(QuestStoreInvitations, AnInvitationThatCannotLeaveSaysWhatIsMissing) {
+  const QUrl relay(QStringLiteral("https://relay.example.org/api/send-invite"));
+  const struct {
+    const char* name;
+    std::optional<QUrl> endpoint;
+    QString mailDomain;
+    std::optional<QString> organizerEmail;
+    QString french;
+    const char* english;
+  } cases[] = {
+      {"no relay in the build", std::nullopt, QString(), QStringLiteral("moi@example.org"), kNoRelay,
+       "Invitation not sent. Email invitations are not available in this version."},
+      {"no reply domain", relay, QString(), QStringLiteral("moi@example.org"), kNoRelay,
+       "Invitation not sent. Email invitations are not available in this version."},
+      {"nothing at all", std::nullopt, QString(), std::nullopt, kNoRelay,
+       "Invitation not sent. Email invitations are not available in this version."},
+      {"no organiser address", relay, QStringLiteral("relay.example.org"), std::nullopt, kNoOrganizer,
+       "Invitation not sent: enter your e-mail in the “INVITATIONS” section of the panel (\\ key)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* language : {"fr", "en"}) {
+      Loc::LanguageScope scope(QString::fromLatin1(language));
+      InvitingStore f;
+      f.make();
+      f.relay.configured = {c.endpoint, c.organizerEmail, std::nullopt, c.mailDomain};
+      ASSERT_TRUE(f.create(review({person("ann@example.org")})));
+      EXPECT_EQ(f.store->inviteToast(),
+                QString(language) == QStringLiteral("fr") ? c.french : QString::fromUtf8(c.english));
+      EXPECT_TRUE(f.relay.sent.isEmpty());
     }
   }
 }

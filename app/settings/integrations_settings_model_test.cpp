@@ -263,6 +263,27 @@ TEST_F(IntegrationsSettingsTest, LinearButtonsFollowHowLinearIsLinked) {
   }
 }
 
+TEST_F(IntegrationsSettingsTest, APersonalKeyShowsConnectedOnlyOnceLinearTookIt) {
+  const QString item = QString::fromLatin1(LinearAuthStore::kPersonalKeyItem);
+  make();
+  model->editApiKey(QStringLiteral("lin_api_new"));
+  linearBed.standin.answerOperation(QString::fromLatin1(LinearStoreTestBed::kGraphQLPath),
+                                    QStringLiteral("KelvaraLinearViewer"), StandinAnswer::empty(401));
+  finish(model->connectWithPersonalKey());
+  EXPECT_EQ(model->linearStatus().text, QStringLiteral("Clé Linear refusée par Linear : Linear HTTP 401"));
+  EXPECT_EQ(model->linearStatus().symbol(), QStringLiteral("circle"));
+  EXPECT_FALSE(linearBed.keychain.string(item));
+  EXPECT_FALSE(model->linearRefresh().enabled);
+
+  linearBed.answerViewer();
+  linearBed.answerIssues({QStringLiteral("a")});
+  finish(model->connectWithPersonalKey());
+  EXPECT_EQ(model->linearStatus().text, QStringLiteral("1 tâches Linear ouvertes."));
+  EXPECT_EQ(model->linearStatus().symbol(), QStringLiteral("checkmark.circle.fill"));
+  EXPECT_EQ(linearBed.keychain.string(item), QStringLiteral("lin_api_new"));
+  EXPECT_EQ(model->linearAccount().value, QStringLiteral("Élodie"));
+}
+
 TEST_F(IntegrationsSettingsTest, WorkspacesShowTheActiveOneAndAClickSelectsAnother) {
   linearBed.preferences.set(QString::fromLatin1(LinearAuthStore::kBackendConnectedKey), true);
   linearBed.preferences.set(QString::fromLatin1(LinearAuthStore::kSelectedWorkspaceKey),

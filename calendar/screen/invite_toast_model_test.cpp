@@ -19,6 +19,11 @@ TEST(InviteToastModel, TheLookFollowsTheText) {
       {"Invitations envoyées à 3 personnes.", false},
       {"Échec de l'envoi de l'invitation : HTTP 500 — boom", true},
       {"Invitation non envoyée : configure ton e-mail et le serveur d'envoi dans les Réglages.", true},
+      {"Invitation non envoyée. Les invitations par e-mail ne sont pas disponibles dans cette version.",
+       true},
+      {"Invitation non envoyée : renseigne ton e-mail dans la section « INVITATIONS » du panneau (touche "
+       "\\).",
+       true},
       {"ÉCHEC de l'envoi", true},
       {"Erreur réseau", true},
       {"Adresse invalide", true},

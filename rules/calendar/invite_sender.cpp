@@ -71,7 +71,11 @@ std::optional<QUrl> Settings::rsvpReadEndpoint() const {
   return InviteSender::rsvpReadEndpoint(*endpoint);
 }
 
-bool Settings::canSend() const { return endpoint && organizerEmail && !mailDomain.isEmpty(); }
+Settings::Missing Settings::missing() const {
+  if (!endpoint || mailDomain.isEmpty()) return Missing::relay;
+  if (!organizerEmail) return Missing::organizerEmail;
+  return Missing::nothing;
+}
 
 std::optional<QUrl> endpointFrom(const std::optional<QString>& setting, const QString& builtIn) {
   QString text = Text::trimWhitespaceAndNewlines(setting.value_or(QString()));

@@ -55,9 +55,13 @@ struct Settings {
   // Where the answers are read: the endpoint with its last path segment
   // replaced by "rsvp".
   std::optional<QUrl> rsvpReadEndpoint() const;
+  // What keeps an invitation from leaving. The relay (an endpoint and a
+  // reply domain) comes first: the user's address is no use without it.
+  enum class Missing { nothing, relay, organizerEmail };
+  Missing missing() const;
   // Whether an invitation can leave: an endpoint, the user's address and a
   // reply domain.
-  bool canSend() const;
+  bool canSend() const { return missing() == Missing::nothing; }
 };
 
 // The endpoint setting: trimmed; blank or absent gives `builtIn` (none when

@@ -1,5 +1,8 @@
 #include "rules/linear/linear_graphql_answers.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include "rules/core/json.h"
 
 namespace LinearGraphQL {
@@ -53,6 +56,20 @@ std::optional<QString> firstErrorMessage(const QJsonValue& body) {
     // decoding decide.
   }
   return std::nullopt;
+}
+
+std::optional<QString> firstErrorCode(const QJsonValue& body) {
+  const QJsonArray errors = body.toObject().value(key("errors")).toArray();
+  if (errors.isEmpty()) return std::nullopt;
+  const QJsonObject extensions = errors.first().toObject().value(key("extensions")).toObject();
+  const QJsonValue code = extensions.value(key("code"));
+  if (!code.isString()) return std::nullopt;
+  return code.toString();
+}
+
+Viewer decodeViewer(const QJsonValue& body) {
+  const Json::Reader viewer = member(data(body), "viewer");
+  return {viewer.string(key("id")), viewer.optString(key("name"))};
 }
 
 IssueTeamsAnswer decodeIssueTeams(const QJsonValue& body) {

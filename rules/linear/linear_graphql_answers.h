@@ -1,5 +1,5 @@
 #pragma once
-// The answers of the seven Linear GraphQL documents, decode-only and strict
+// The answers of the eight Linear GraphQL documents, decode-only and strict
 // (see LinearIssueNode). Every answer is an envelope with a required `data`
 // and an optional `errors` list whose entries must each carry a `message`;
 // the records below are what `data` holds, flattened to what the client reads.
@@ -19,6 +19,17 @@ namespace LinearGraphQL {
 // when the answer is not an object, has no such list, or the list does not
 // decode.
 std::optional<QString> firstErrorMessage(const QJsonValue& body);
+// The `extensions.code` of that first error ("AUTHENTICATION_ERROR",
+// "FORBIDDEN", "RATELIMITED"…) when it is a text; read leniently, as it only
+// tells a refused credential from other failures.
+std::optional<QString> firstErrorCode(const QJsonValue& body);
+
+// KelvaraLinearViewer: who the credential belongs to.
+struct Viewer {
+  QString id;
+  std::optional<QString> name;
+};
+Viewer decodeViewer(const QJsonValue& body);
 
 // KelvaraLinearIssueTeams: the viewer and the first teams of the workspace.
 struct IssueTeam {

@@ -23,16 +23,25 @@ Kind kind(const QUrl& url) {
   return Kind::other;
 }
 
-BackendReturn readBackend(const QUrl& url) {
+BackendReturn readBackend(const QUrl& url, const std::optional<QString>& pendingState) {
   const QList<UrlQuery::Item> read = items(url);
   BackendReturn answer;
   answer.connected = valueOf(read, "connected") == QStringLiteral("1");
   if (answer.connected) {
     answer.workspaceID = valueOf(read, "workspaceId");
-  } else {
-    answer.refusal = valueOf(read, "error").value_or(QStringLiteral("OAuth refusé"));
+    return answer;
   }
+  const std::optional<QString> state = valueOf(read, "state");
+  const bool checked = pendingState && state == pendingState;
+  answer.refusal = (checked ? valueOf(read, "error") : std::nullopt).value_or(QStringLiteral("OAuth refusé"));
   return answer;
+}
+
+std::optional<QString> stateOf(const QUrl& page) {
+  std::optional<QString> state = valueOf(items(page), "state");
+  // An empty state would match any return that names none.
+  if (state && state->isEmpty()) state.reset();
+  return state;
 }
 
 LocalReturn readLocal(const QUrl& url) {

@@ -21,10 +21,17 @@ struct BackendReturn {
   bool connected = false;  // "connected" is exactly "1"
   std::optional<QString> workspaceID;
   // When not connected: the "error" value, or "OAuth refusé" without one.
+  // Any program can open the address, so its text is taken only from a
+  // return whose "state" is the one the flow's page carried.
   QString refusal;
 };
-BackendReturn readBackend(const QUrl& url);
+// `pendingState`: the "state" of the authorization page the flow opened, if
+// it had one.
+BackendReturn readBackend(const QUrl& url, const std::optional<QString>& pendingState);
+// The "state" item of an authorization page; none when it is empty.
+std::optional<QString> stateOf(const QUrl& page);
 
+// Nothing of it is shown before its state matched the pending one.
 struct LocalReturn {
   bool hasItems = false;
   std::optional<QString> error;  // an "error" item with a value

@@ -38,18 +38,34 @@ TEST(LinearOAuthCallback, ABackendReturnConnectsOnlyWithConnectedExactlyOne) {
       {"connected=1&error=x", true, std::nullopt, QString()},
       {"connected=true", false, std::nullopt, QStringLiteral("OAuth refusé")},
       {"connected=0&connected=1", false, std::nullopt, QStringLiteral("OAuth refusé")},
-      {"connected&error", false, std::nullopt, QStringLiteral("OAuth refusé")},
-      {"error=acc%C3%A8s+refus%C3%A9%26", false, std::nullopt, QStringLiteral("accès+refusé&")},
-      {"connected=2&error=", false, std::nullopt, QString("")},
+      {"connected&error&state=s1", false, std::nullopt, QStringLiteral("OAuth refusé")},
+      {"error=acc%C3%A8s+refus%C3%A9%26&state=s1", false, std::nullopt, QStringLiteral("accès+refusé&")},
+      {"connected=2&error=&state=s1", false, std::nullopt, QString("")},
       {"", false, std::nullopt, QStringLiteral("OAuth refusé")},
+      // Its text only with the flow's own state.
+      {"error=Appelle+le+support", false, std::nullopt, QStringLiteral("OAuth refusé")},
+      {"error=Appelle+le+support&state=S1", false, std::nullopt, QStringLiteral("OAuth refusé")},
+      {"error=Appelle+le+support&state=", false, std::nullopt, QStringLiteral("OAuth refusé")},
   };
   for (const auto& c : cases) {
     const LinearOAuthCallback::BackendReturn read = LinearOAuthCallback::readBackend(
-        QUrl(QStringLiteral("kelvara://linear/backend/callback?") + QString::fromLatin1(c.query)));
+        QUrl(QStringLiteral("kelvara://linear/backend/callback?") + QString::fromLatin1(c.query)),
+        QStringLiteral("s1"));
     EXPECT_EQ(read.connected, c.connected) << c.query;
     EXPECT_EQ(read.workspaceID, c.workspaceID) << c.query;
     EXPECT_EQ(read.refusal, c.refusal) << c.query;
   }
+  // A page without a state: no return can show its text.
+  const QUrl page(QStringLiteral("https://backend.example/oauth/linear?state="));
+  EXPECT_EQ(LinearOAuthCallback::stateOf(page), std::nullopt);
+  EXPECT_EQ(LinearOAuthCallback::readBackend(
+                QUrl(QStringLiteral("kelvara://linear/backend/callback?error=x&state=")),
+                LinearOAuthCallback::stateOf(page))
+                .refusal,
+            QStringLiteral("OAuth refusé"));
+  EXPECT_EQ(
+      LinearOAuthCallback::stateOf(QUrl(QStringLiteral("https://linear.example/authorize?state=a%2Bb"))),
+      QStringLiteral("a+b"));
 }
 
 TEST(LinearOAuthCallback, ALocalReturnTellsAnItemWithoutValueFromAnEmptyOne) {

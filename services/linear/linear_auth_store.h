@@ -138,13 +138,18 @@ class LinearAuthStore : public QObject {
   // Ends a backend or local flow when the URL is one of the two Linear
   // callbacks ("kelvara://linear/backend/callback",
   // "kelvara://linear/oauth/callback"); any other URL changes nothing. A
-  // backend callback counts only while a flow started here is pending.
+  // backend callback counts only while a flow started here is pending; an
+  // "error" text is shown only from a callback whose state is the pending
+  // one.
   QCoro::Task<> handleOAuthCallback(QUrl url);
   // Opens the backend's authorization page (https only) in the browser.
   QCoro::Task<> beginBackendOAuth();
   // The local flow: a new state and verifier in the keyring, then the
   // authorization page in the browser.
   QCoro::Task<> beginLocalOAuthForDevelopment();
+  // The key trimmed, kept only once Linear answered a viewer query with it;
+  // a refused or failed check keeps the key and the connection there were
+  // before, and says why in the status line.
   QCoro::Task<> connectWithPersonalAPIKey(QString key);
   // Forgets every credential, flag, list and selection here (the client
   // identifier stays); nothing is sent.
@@ -285,6 +290,9 @@ class LinearAuthStore : public QObject {
   QSet<QString> loadedIssueDetailIDs_;
   // When the backend flow started here began; none when none is pending.
   std::optional<QDateTime> backendFlowStartedAt_;
+  // The state its authorization page carried: a refusal's own text is shown
+  // only from a callback that brings it back.
+  std::optional<QString> backendFlowState_;
   // A renewed token the keyring refused: used until the process ends.
   std::optional<LinearOAuthToken> unsavedToken_;
   // How many renewed tokens the keyring refused.

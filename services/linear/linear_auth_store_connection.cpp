@@ -8,7 +8,9 @@
 #include "rules/core/loc.h"
 #include "rules/core/text.h"
 #include "rules/linear/linear_oauth_callback.h"
+#include "services/http/http_transport_error.h"
 #include "services/linear/linear_auth_store.h"
+#include "services/linear/linear_graphql_error.h"
 
 namespace {
 
@@ -41,8 +43,9 @@ QCoro::Task<> LinearAuthStore::handleBackendReturn(QUrl url) {
   // Any page or program can open this address: it counts only as the end of
   // a flow started here, and ends that flow.
   if (!backendFlowPending()) co_return;
+  const LinearOAuthCallback::BackendReturn answer = LinearOAuthCallback::readBackend(url, backendFlowState_);
   backendFlowStartedAt_.reset();
-  const LinearOAuthCallback::BackendReturn answer = LinearOAuthCallback::readBackend(url);
+  backendFlowState_.reset();
   if (!answer.connected) {
     setStatusLine(Format::format(Loc::text("OAuth Linear backend refusé : %@"), {answer.refusal}));
     co_return;
@@ -66,17 +69,23 @@ QCoro::Task<> LinearAuthStore::handleLocalReturn(QUrl url) {
     setStatusLine(invalid);
     co_return;
   }
-  if (answer.error) {
-    setStatusLine(Format::format(Loc::text("OAuth Linear refusé : %@"), {*answer.error}));
-    co_return;
-  }
   QPointer<LinearAuthStore> self(this);
   QCoro::Task<std::optional<QString>> stateRead = keychain_.string(key(kPendingStateItem));
   const std::optional<QString> pendingState = co_await stateRead;
   QCoro::Task<std::optional<QString>> verifierRead = keychain_.string(key(kPendingVerifierItem));
   const std::optional<QString> pendingVerifier = co_await verifierRead;
   if (!self) co_return;
-  if (!answer.code || !answer.state || !pendingState || *pendingState != *answer.state || !pendingVerifier) {
+  // Any program can open this address: nothing of it is shown before its
+  // state proved it the end of the attempt started here.
+  if (!answer.state || !pendingState || *pendingState != *answer.state) {
+    setStatusLine(invalid);
+    co_return;
+  }
+  if (answer.error) {
+    setStatusLine(Format::format(Loc::text("OAuth Linear refusé : %@"), {*answer.error}));
+    co_return;
+  }
+  if (!answer.code || !pendingVerifier) {
     setStatusLine(invalid);
     co_return;
   }
@@ -144,6 +153,7 @@ QCoro::Task<> LinearAuthStore::beginBackendOAuth() {
   }
   if (!openInBrowser(*page)) co_return;
   backendFlowStartedAt_ = clock_.now();
+  backendFlowState_ = LinearOAuthCallback::stateOf(*page);
   setStatusLine(Loc::text("OAuth Linear ouvert via Backend Kelvara."));
 }
 
@@ -186,6 +196,27 @@ QCoro::Task<> LinearAuthStore::connectWithPersonalAPIKey(QString pasted) {
   }
   QPointer<LinearAuthStore> self(this);
   const int epoch = connectionEpoch_;
+  // Linear must take the key before it is kept: until then the key stored
+  // before, the flags and the lists stay as they were.
+  setStatusLine(Loc::text("Vérification de la clé Linear…"));
+  std::optional<QString> refusal;
+  try {
+    co_await client_.viewer(personalKey);
+  } catch (const LinearGraphQLError& e) {
+    refusal = e.refusesCredential()
+                  ? Format::format(Loc::text("Clé Linear refusée par Linear : %@"), {e.description()})
+                  : Format::format(Loc::text("Clé Linear non vérifiée : %@"), {e.description()});
+  } catch (const HttpTransportError& e) {
+    refusal = Format::format(Loc::text("Linear injoignable, clé non vérifiée : %@"), {e.message()});
+  } catch (const std::exception& e) {
+    refusal = Format::format(Loc::text("Clé Linear non vérifiée : %@"), {describe(e)});
+  }
+  // Disconnected meanwhile: the key is not kept.
+  if (!self || epoch != connectionEpoch_) co_return;
+  if (refusal) {
+    setStatusLine(*refusal);
+    co_return;
+  }
   QCoro::Task<bool> storing = keychain_.set(personalKey, key(kPersonalKeyItem));
   const bool stored = co_await storing;
   // Disconnected while it was stored: the removal that followed won.
@@ -208,6 +239,7 @@ void LinearAuthStore::disconnect() {
   ++connectionEpoch_;
   unsavedToken_.reset();
   backendFlowStartedAt_.reset();
+  backendFlowState_.reset();
   hasBackendOAuth_ = false;
   hasPersonalAPIKey_ = false;
   hasOAuthToken_ = false;

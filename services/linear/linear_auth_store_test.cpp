@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QUrlQuery>
 
 #include "rules/linear/linear_oauth_pkce.h"
@@ -134,10 +135,16 @@ TEST_F(LinearAuthStoreTest, ABackendCallbackEndsTheFlowStartedHere) {
     const char* status;
   } cases[] = {
       {"connected=true", false, "OAuth Linear backend refusé : OAuth refusé"},
-      {"connected=0&error=denied", false, "OAuth Linear backend refusé : denied"},
-      {"error=", false, "OAuth Linear backend refusé : "},
+      {"connected=0&error=denied&state=flow-1", false, "OAuth Linear backend refusé : denied"},
+      {"error=&state=flow-1", false, "OAuth Linear backend refusé : "},
       {"connected=1&error=x", true, "Aucune tâche Linear ouverte dans Linear."},
+      // Text from a callback that does not bring the page's state back is
+      // not shown.
+      {"error=Appelle+le+0800+000+000", false, "OAuth Linear backend refusé : OAuth refusé"},
+      {"error=Appelle+le+0800+000+000&state=flow-2", false, "OAuth Linear backend refusé : OAuth refusé"},
   };
+  backend.page.value =
+      QUrl(QStringLiteral("https://linear.example/oauth/authorize?client_id=k&state=flow-1"));
   for (const auto& c : cases) {
     preferences.remove(key(LinearAuthStore::kBackendConnectedKey));
     make();
@@ -284,6 +291,10 @@ TEST_F(LocalReturnTest, AReturnThatDoesNotMatchTheAttemptKeepsItPending) {
       {QStringLiteral("?"), "Retour OAuth Linear invalide."},
       {QStringLiteral("?error=access_denied&code=c&state=") + state, "OAuth Linear refusé : access_denied"},
       {QStringLiteral("?code=c&state=") + state.toUpper(), "Retour OAuth Linear invalide."},
+      // Nothing of a return is shown before its state matched.
+      {QStringLiteral("?error=Appelle+le+0800+000+000"), "Retour OAuth Linear invalide."},
+      {QStringLiteral("?error=Appelle+le+0800+000+000&state=") + state.toUpper(),
+       "Retour OAuth Linear invalide."},
       {QStringLiteral("?code=c"), "Retour OAuth Linear invalide."},
       {QStringLiteral("?state=") + state, "Retour OAuth Linear invalide."},
   };
@@ -348,27 +359,97 @@ TEST_F(LinearAuthStoreTest, APastedKeyIsStoredTrimmedThenRefreshes) {
   EXPECT_TRUE(keychain.items().isEmpty());
 
   keychain.refused = {key(LinearAuthStore::kPersonalKeyItem)};
+  answerViewer();
   finish(store->connectWithPersonalAPIKey(kPersonalKey));
   EXPECT_EQ(store->statusLine(), QStringLiteral("Trousseau indisponible : clé Linear non enregistrée."));
   EXPECT_FALSE(store->isConnected());
   EXPECT_FALSE(preferences.value(key(LinearAuthStore::kModeKey)));
-  EXPECT_TRUE(standin.log().isEmpty());
+  EXPECT_EQ(operations(), QStringList{"KelvaraLinearViewer"});
 
   keychain.refused.clear();
+  standin.clearLog();
+  answerViewer();
   answerIssues({});
   finish(store->connectWithPersonalAPIKey(QStringLiteral("  ") + kPersonalKey + QStringLiteral("\n")));
   EXPECT_EQ(item(LinearAuthStore::kPersonalKeyItem), kPersonalKey);
   EXPECT_EQ(preferences.stringValue(key(LinearAuthStore::kModeKey)), QStringLiteral("personalAPIKey"));
+  EXPECT_EQ(operations(),
+            (QStringList{"KelvaraLinearViewer", "KelvaraLinearIssueTeams", "KelvaraLinearTeamOpenIssues"}));
   EXPECT_EQ(graphQLAuthorizations().first(), kPersonalKey.toUtf8());
+  EXPECT_TRUE(store->isConnected());
   EXPECT_EQ(store->statusLine(), QStringLiteral("Aucune tâche Linear ouverte."));
 
-  // While the backend link is set, the issues still come from the backend.
+  // While the backend link is set, the key is checked with Linear but the
+  // issues still come from the backend.
   preferences.set(key(LinearAuthStore::kBackendConnectedKey), true);
   make();
   standin.clearLog();
+  answerViewer();
   finish(store->connectWithPersonalAPIKey(kPersonalKey));
   EXPECT_TRUE(backend.calls.contains(QStringLiteral("assignedIssues force workspace=-")));
-  EXPECT_TRUE(standin.log().isEmpty());
+  EXPECT_EQ(operations(), QStringList{"KelvaraLinearViewer"});
+}
+
+// A key was once kept, and shown as connected, before Linear had seen it.
+TEST_F(LinearAuthStoreTest, AKeyLinearDoesNotTakeLeavesThePreviousOneAndSaysWhy) {
+  storeKey(kOtherKey);
+  setMode("personalAPIKey");
+  make();
+  answerIssues({QStringLiteral("a")});
+  finish(store->refresh(true));
+  ASSERT_TRUE(store->isConnected());
+  const auto keptAsBefore = [this](const char* why) {
+    EXPECT_EQ(item(LinearAuthStore::kPersonalKeyItem), kOtherKey) << why;
+    EXPECT_TRUE(store->isConnected()) << why;
+    EXPECT_EQ(idsOf(store->issues()), QStringList{"a"}) << why;
+    EXPECT_EQ(preferences.stringValue(key(LinearAuthStore::kModeKey)), QStringLiteral("personalAPIKey"));
+  };
+  const struct {
+    StandinAnswer answer;
+    const char* status;
+  } cases[] = {
+      {StandinAnswer::empty(401), "Clé Linear refusée par Linear : Linear HTTP 401"},
+      {StandinAnswer::json(400, QByteArray(R"({"errors":[{"message":"Authentication required",
+                                              "extensions":{"code":"AUTHENTICATION_ERROR"}}]})")),
+       "Clé Linear refusée par Linear : Authentication required"},
+      {StandinAnswer::empty(503), "Clé Linear non vérifiée : Linear HTTP 503"},
+  };
+  for (const auto& c : cases) {
+    standin.answerOperation(QString::fromLatin1(kGraphQLPath), QStringLiteral("KelvaraLinearViewer"),
+                            c.answer);
+    standin.clearLog();
+    finish(store->connectWithPersonalAPIKey(kPersonalKey));
+    EXPECT_EQ(store->statusLine(), QString::fromUtf8(c.status));
+    EXPECT_EQ(operations(), QStringList{"KelvaraLinearViewer"}) << c.status;
+    EXPECT_EQ(graphQLAuthorizations(), QList<QByteArray>{kPersonalKey.toUtf8()}) << c.status;
+    keptAsBefore(c.status);
+  }
+
+  // Linear out of reach: nothing listens where it should answer.
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+  endpoints.graphQL = QUrl(QStringLiteral("http://127.0.0.1:%1/graphql").arg(closed.serverPort()));
+  closed.close();
+  make();
+  finish(store->connectWithPersonalAPIKey(kPersonalKey));
+  EXPECT_TRUE(store->statusLine().startsWith(QStringLiteral("Linear injoignable, clé non vérifiée : ")))
+      << store->statusLine().toStdString();
+  EXPECT_EQ(item(LinearAuthStore::kPersonalKeyItem), kOtherKey);
+  EXPECT_TRUE(store->isConnected());
+}
+
+TEST_F(LinearAuthStoreTest, AKeyCheckedWhileTheUserDisconnectsIsNotKept) {
+  make();
+  standin.answerOperation(QString::fromLatin1(kGraphQLPath), QStringLiteral("KelvaraLinearViewer"),
+                          StandinAnswer::json(200, QByteArray(R"({"data":{"viewer":{"id":"me"}}})"))
+                              .late(std::chrono::milliseconds(20)));
+  QCoro::Task<> connecting = store->connectWithPersonalAPIKey(kPersonalKey);
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Vérification de la clé Linear…"));
+  store->disconnect();
+  finish(std::move(connecting));
+  EXPECT_FALSE(item(LinearAuthStore::kPersonalKeyItem));
+  EXPECT_FALSE(store->isConnected());
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Linear déconnecté"));
 }
 
 TEST_F(LinearAuthStoreTest, DisconnectingForgetsEverythingButTheClientIdentifier) {
@@ -424,6 +505,7 @@ TEST_F(LinearAuthStoreTest, TheKeyringIsCalledOnlyFromAWorker) {
 
   // The removals nobody waits for come before the next key is stored.
   linear.disconnect();
+  answerViewer();
   answerIssues({});
   finish(linear.connectWithPersonalAPIKey(kOtherKey));
   EXPECT_EQ(counting.items(), (QHash<QString, QString>{{key(LinearAuthStore::kPersonalKeyItem), kOtherKey}}));

@@ -43,11 +43,16 @@ QCoro::Task<QJsonValue> LinearGraphQLClient::perform(QString authorization, QStr
   }
   if (body) {
     if (const auto message = LinearGraphQL::firstErrorMessage(*body))
-      throw LinearGraphQLError::graphQL(*message);
+      throw LinearGraphQLError::graphQL(*message, LinearGraphQL::firstErrorCode(*body));
   }
   if (answer.status != 200) throw LinearGraphQLError::http(answer.status);
   if (unreadable) std::rethrow_exception(unreadable);
   co_return *body;
+}
+
+QCoro::Task<LinearGraphQL::Viewer> LinearGraphQLClient::viewer(QString authorization) const {
+  const QJsonValue answer = co_await perform(authorization, LinearGraphQLDocuments::viewer(), QJsonObject());
+  co_return LinearGraphQL::decodeViewer(answer);
 }
 
 QCoro::Task<QList<LinearTeamContext>> LinearGraphQLClient::teamContexts(QString authorization) const {

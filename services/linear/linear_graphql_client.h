@@ -22,6 +22,7 @@
 
 #include "platform/clock/clock.h"
 #include "rules/linear/linear_fetch_result.h"
+#include "rules/linear/linear_graphql_answers.h"
 #include "rules/linear/linear_issue.h"
 #include "rules/linear/linear_issue_node.h"
 #include "rules/linear/linear_team_context.h"
@@ -37,6 +38,9 @@ class LinearGraphQLClient {
   // The transport and the clock must outlive every task the client starts.
   LinearGraphQLClient(HttpTransport& transport, const Clock& clock, LinearEndpoints endpoints = {});
 
+  // Who the credential belongs to: the lightest question that proves Linear
+  // takes it.
+  QCoro::Task<LinearGraphQL::Viewer> viewer(QString authorization) const;
   // The workspace's first 10 teams with what the issue actions need; none
   // without a workspace.
   QCoro::Task<QList<LinearTeamContext>> teamContexts(QString authorization) const;

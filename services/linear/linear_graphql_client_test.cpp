@@ -157,6 +157,46 @@ TEST_F(LinearGraphQLClientTest, GraphQLErrorsComeFirstThenTheStatusThenTheAnswer
   }
 }
 
+TEST_F(LinearGraphQLClientTest, TheViewerCheckTellsARefusedCredentialFromOtherFailures) {
+  scriptData("KelvaraLinearViewer", object(R"({"viewer":{"id":"me","name":"Élodie"}})"));
+  const LinearGraphQL::Viewer viewer = finish(client.viewer(kAuthorization));
+  EXPECT_EQ(viewer.id, QStringLiteral("me"));
+  EXPECT_EQ(viewer.name, QStringLiteral("Élodie"));
+  EXPECT_EQ(Json::parse(standin.log().first().body)[QStringLiteral("query")].toString(),
+            LinearGraphQLDocuments::viewer());
+
+  const struct {
+    StandinAnswer answer;
+    bool refused;
+    const char* failure;
+  } cases[] = {
+      {StandinAnswer::empty(401), true, "Linear HTTP 401"},
+      {StandinAnswer::empty(403), true, "Linear HTTP 403"},
+      {StandinAnswer::json(400, QByteArray(R"({"errors":[{"message":"Authentication required",
+                                              "extensions":{"code":"AUTHENTICATION_ERROR"}}]})")),
+       true, "Authentication required"},
+      {StandinAnswer::json(200, QByteArray(R"({"data":null,"errors":[{"message":"No access",
+                                              "extensions":{"code":"FORBIDDEN"}}]})")),
+       true, "No access"},
+      {StandinAnswer::json(400, QByteArray(R"({"errors":[{"message":"Slow down",
+                                              "extensions":{"code":"RATELIMITED"}}]})")),
+       false, "Slow down"},
+      {StandinAnswer::json(400, QByteArray(R"({"errors":[{"message":"x","extensions":{"code":401}}]})")),
+       false, "x"},
+      {StandinAnswer::empty(500), false, "Linear HTTP 500"},
+  };
+  for (const auto& c : cases) {
+    script("KelvaraLinearViewer", c.answer);
+    try {
+      finish(client.viewer(kAuthorization));
+      ADD_FAILURE() << c.failure;
+    } catch (const LinearGraphQLError& e) {
+      EXPECT_EQ(e.description(), QString::fromUtf8(c.failure));
+      EXPECT_EQ(e.refusesCredential(), c.refused) << c.failure;
+    }
+  }
+}
+
 TEST_F(LinearGraphQLClientTest, FollowsNoRedirect) {
   QUrl elsewhere = standin.root();
   elsewhere.setPath(QStringLiteral("/elsewhere"));

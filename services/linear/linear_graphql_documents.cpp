@@ -48,6 +48,16 @@ constexpr char kUpdatedIssue[] = R"(
 
 namespace LinearGraphQLDocuments {
 
+const QString& viewer() {
+  static const QString text = QStringLiteral(R"(query KelvaraLinearViewer {
+  viewer {
+    id
+    name
+  }
+})");
+  return text;
+}
+
 const QString& issueTeams() {
   static const QString text = QStringLiteral(R"(query KelvaraLinearIssueTeams($teamFirst: Int!) {
   viewer {

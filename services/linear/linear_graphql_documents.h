@@ -1,5 +1,5 @@
 #pragma once
-// The seven fixed GraphQL documents the app sends to Linear: lines joined by
+// The eight fixed GraphQL documents the app sends to Linear: lines joined by
 // a single line feed, two spaces per level, no line feed after the last brace.
 // Each operation name starts with "Kelvara".
 
@@ -7,6 +7,8 @@
 
 namespace LinearGraphQLDocuments {
 
+// The viewer alone: checks a credential.
+const QString& viewer();
 // The viewer and the first `$teamFirst` teams of the workspace.
 const QString& issueTeams();
 // One page of `$issueFirst` issues of team `$teamID` after cursor `$after`.

@@ -15,6 +15,7 @@ TEST(LinearGraphQLDocuments, HaveTheirLinesAndBytes) {
     qsizetype lines;
     qsizetype bytes;
   } documents[] = {
+      {viewer(), "query KelvaraLinearViewer {", 6, 60},
       {issueTeams(), "query KelvaraLinearIssueTeams(", 14, 202},
       {teamOpenIssues(), "query KelvaraLinearTeamOpenIssues(", 19, 443},
       {teams(), "query KelvaraLinearTeams {", 17, 399},

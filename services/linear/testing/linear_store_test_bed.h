@@ -89,6 +89,12 @@ struct LinearStoreTestBed {
     standin.answerOperation(QString::fromLatin1(kGraphQLPath), QString::fromLatin1(operation),
                             StandinAnswer::json(200, QJsonObject{{QStringLiteral("data"), data}}));
   }
+  // The check of a pasted key: Linear takes it, for the viewer "me".
+  void answerViewer() {
+    const QJsonObject viewer{{QStringLiteral("id"), QStringLiteral("me")},
+                             {QStringLiteral("name"), QStringLiteral("Élodie")}};
+    answerGraphQL("KelvaraLinearViewer", QJsonObject{{QStringLiteral("viewer"), viewer}});
+  }
   // One refresh on the GraphQL route: the viewer "me" in one team whose open
   // issues are `ids`, all the viewer's.
   void answerIssues(const QStringList& ids) {
@@ -121,6 +127,13 @@ struct LinearStoreTestBed {
       if (request.path == QString::fromLatin1(path)) found.append(request);
     }
     return found;
+  }
+  // The GraphQL operations the stand-in received, in order.
+  QStringList operations() const {
+    QStringList names;
+    for (const StandinRequest& request : received(kGraphQLPath))
+      names.append(BackendStandin::operationName(request.body));
+    return names;
   }
   // The "authorization" headers of the GraphQL requests, in order.
   QList<QByteArray> graphQLAuthorizations() const {
