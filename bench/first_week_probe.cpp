@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/resident_size.h"
 #include "calendar/grid/week_calendar_view.h"
 #include "calendar/grid/week_grid_model.h"
 #include "calendar/screen/week_calendar_page.h"
@@ -44,15 +45,6 @@ qint64 monotonicNs() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
   return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
-
-qint64 residentKb() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
-  }
-  return 0;
 }
 
 qint64 median(std::vector<qint64> values) {

@@ -7,6 +7,7 @@
 
 #include "app/ui/localized.h"
 #include "platform/paths/files.h"
+#include "platform/updater/release_statement.h"
 #include "platform/updater/update_version.h"
 #include "rules/core/format.h"
 
@@ -42,7 +43,15 @@ QCoro::Task<> FeedUpdater::check(CheckTrigger trigger) {
     if (answer.status != 200) {
       failure = status("Flux de mises à jour : le serveur a répondu %d.", answer.status);
     } else {
-      newest = Appcast::newest(Appcast::read(answer.body));
+      const QList<AppcastItem> items = Appcast::read(answer.body);
+      newest = ReleaseStatement::newestSigned(items, settings_.publicKey);
+      const std::optional<AppcastItem> announced = Appcast::newest(items);
+      if (announced && (!newest || UpdateVersion::compare(announced->version, newest->version) > 0)) {
+        qWarning(
+            "Mises à jour: la version %s annoncée n'est pas celle que la clé de Kelvara a signée ; "
+            "elle est ignorée",
+            qUtf8Printable(announced->version));
+      }
     }
   } catch (const HttpTransportError& e) {
     failure = localized("Flux de mises à jour : ") + e.message();

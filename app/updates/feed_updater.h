@@ -1,10 +1,13 @@
 #pragma once
 // The app's updater: it reads the update feed of the build through the one
-// transport and offers a newer version; on the user's word it downloads the
-// file to a private temporary file and keeps it, in the user's download
-// folder, only when it has the announced length and its Ed25519 signature
-// checks out against the build's key. It never runs, unpacks or installs
-// anything: the user installs the file as they installed Kelvara.
+// transport and offers the greatest version the build's key signed, when it
+// is newer than the running one (an item whose signature does not cover its
+// version, build and digest is ignored, whatever version it claims); on the
+// user's word it downloads the file to a private temporary file and keeps
+// it, in the user's download folder, only when it has the announced length
+// and the key signed its digest for that version and build. It never runs,
+// unpacks or installs anything: the user installs the file as they
+// installed Kelvara.
 //
 // Feed and download follow https -> https redirects (they carry no key).
 // What the user should see is published as prompt(): a newer version found

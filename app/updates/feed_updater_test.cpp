@@ -111,28 +111,29 @@ TEST(FeedUpdater, AVerifiedDownloadLandsInTheDownloadFolderNotExecutableAndNothi
 TEST(FeedUpdater, AWrongLengthOrSignatureLeavesNothingAndSaysSo) {
   struct Case {
     const char* what;
-    std::function<void(StandinRelease&, const TestSigningKey&)> spoil;
+    std::function<void(StandinRelease&)> spoil;
     const char* error;
   };
   const Case cases[] = {
-      {"shorter than announced", [](StandinRelease& r, const TestSigningKey&) { r.announcedLength = 6000; },
+      {"shorter than announced", [](StandinRelease& r) { r.announcedLength = 6000; },
        "Le fichier reçu ne fait pas la taille annoncée (5011 octets au lieu de 6000) : il a été supprimé."},
-      {"longer than announced", [](StandinRelease& r, const TestSigningKey&) { r.announcedLength = 5000; },
+      {"longer than announced", [](StandinRelease& r) { r.announcedLength = 5000; },
        "Téléchargement : Réponse trop volumineuse."},
-      {"one byte flipped",
-       [](StandinRelease& r, const TestSigningKey&) { r.file[40] = char(r.file[40] ^ 0x01); },
-       "La signature du fichier ne correspond pas à la clé de Kelvara : il a été supprimé."},
-      {"signed by another key",
-       [](StandinRelease& r, const TestSigningKey&) { r.signature = TestSigningKey().sign(r.file); },
+      {"one byte flipped on the way",
+       [](StandinRelease& r) {
+         r.served = r.file;
+         (*r.served)[40] = char(r.file[40] ^ 0x01);
+       },
        "La signature du fichier ne correspond pas à la clé de Kelvara : il a été supprimé."},
   };
   for (const Case& c : cases) {
     UpdateTestBed bed;
     StandinRelease release = bed.release(QStringLiteral("1.5"));
-    c.spoil(release, bed.key);
+    c.spoil(release);
     bed.serve({release});
     FeedUpdater& updater = bed.make();
     bed.check();
+    ASSERT_EQ(updater.prompt()->kind, Kind::available) << c.what;
     finish(updater.download());
     EXPECT_EQ(updater.prompt(),
               (UpdatePrompt{Kind::downloadFailed, "1.5", {}, {}, QString::fromUtf8(c.error)}))
@@ -140,6 +141,49 @@ TEST(FeedUpdater, AWrongLengthOrSignatureLeavesNothingAndSaysSo) {
     EXPECT_TRUE(UpdateTestBed::filesIn(bed.downloads()).isEmpty()) << c.what;
     EXPECT_TRUE(UpdateTestBed::filesIn(bed.work()).isEmpty()) << c.what;
     EXPECT_TRUE(updater.canCheckForUpdates()) << c.what;
+  }
+}
+
+// A feed in other hands (a taken-over host, a mirror, a proxy) can serve
+// every file the maker ever signed; it cannot make the key sign a version.
+TEST(FeedUpdater, AnItemWhoseSignatureDoesNotCoverWhatItAnnouncesIsNeverOffered) {
+  struct Case {
+    const char* what;
+    std::function<void(StandinRelease&, const UpdateTestBed&)> tamper;
+  };
+  const Case cases[] = {
+      {"an old signed release offered as a higher version",
+       [](StandinRelease& r, const UpdateTestBed& bed) {
+         r.signature = bed.signature(bed.release(QStringLiteral("1.2")));
+         r.file = bed.release(QStringLiteral("1.2")).file;
+       }},
+      {"a signed release under another build",
+       [](StandinRelease& r, const UpdateTestBed&) { r.build = "28"; }},
+      {"another file under the signed version",
+       [](StandinRelease& r, const UpdateTestBed&) { r.file[40] = char(r.file[40] ^ 0x01); }},
+      {"signed by another key",
+       [](StandinRelease& r, const UpdateTestBed&) { r.signature = TestSigningKey().sign(r.file); }},
+  };
+  for (const Case& c : cases) {
+    for (const bool withHonestRelease : {false, true}) {
+      UpdateTestBed bed;
+      StandinRelease tampered = bed.release(QStringLiteral("9.0"));
+      c.tamper(tampered, bed);
+      QList<StandinRelease> releases{tampered};
+      if (withHonestRelease) releases.append(bed.release(QStringLiteral("1.5")));
+      bed.serve(releases);
+      FeedUpdater& updater = bed.make(QStringLiteral("1.4"));
+      bed.check();
+      // The honest release under it is offered, else nothing is.
+      const UpdatePrompt expected =
+          withHonestRelease ? UpdatePrompt{Kind::available, "1.5"} : UpdatePrompt{Kind::upToDate, "1.4"};
+      EXPECT_EQ(updater.prompt(), expected) << c.what << (withHonestRelease ? ", beside 1.5" : "");
+      finish(updater.download());
+      EXPECT_EQ(bed.standin.log().size(), withHonestRelease ? 2 : 1) << c.what;
+      if (withHonestRelease) {
+        EXPECT_EQ(updater.prompt()->kind, Kind::downloaded) << c.what;
+      }
+    }
   }
 }
 

@@ -21,21 +21,27 @@ constexpr qreal kRadius = 8;
 // The picture, or nothing when it cannot be had: the cell says so itself.
 QCoro::Task<std::optional<QImage>> readPicture(PublicWebFetch& web, PublicWebRequest request) {
   try {
-    co_return co_await web.fetchImage(std::move(request));
+    co_return co_await web.fetchImage(std::move(request), NoteImageCell::fit());
   } catch (const std::exception&) {
     // Refused, too large, unreachable or not a picture: the cell's link.
   }
   co_return std::nullopt;
 }
 
-// "Screenshot indisponible" with the photo symbol, drawn as a link.
-class FailureLink : public QAbstractButton {
+// A picture's address behind a text with the photo symbol, drawn as a link
+// and opened through the URL opener: "Screenshot indisponible" for a picture
+// that could not be had, the address itself for one past the first eight.
+class PictureLink : public QAbstractButton {
  public:
-  explicit FailureLink(QWidget* parent) : QAbstractButton(parent) {
-    setObjectName(QStringLiteral("questCard.screenshotFailed"));
-    setText(Loc::string("questCard.screenshotUnavailable", "Screenshot indisponible"));
+  PictureLink(const QString& objectName, const QString& text, const QUrl& url, UrlOpener& opener,
+              QWidget* parent)
+      : QAbstractButton(parent) {
+    setObjectName(objectName);
+    setText(text);
+    setToolTip(url.toString(QUrl::FullyEncoded));
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    connect(this, &QAbstractButton::clicked, this, [url, &opener] { opener.open(url); });
   }
 
   QSize sizeHint() const override {
@@ -54,7 +60,9 @@ class FailureLink : public QAbstractButton {
     font.setUnderline(underMouse());
     p.setFont(font);
     p.setPen(color);
-    p.drawText(QRectF(20, 0, width() - 20, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    const QRectF line(20, 0, width() - 20, height());
+    p.drawText(line, Qt::AlignVCenter | Qt::AlignLeft,
+               QFontMetrics(font).elidedText(text(), Qt::ElideMiddle, int(line.width())));
   }
 };
 
@@ -71,7 +79,6 @@ NoteImageCell::NoteImageCell(QUrl url, const LinkServices& services, QWidget* pa
   bar->setRange(0, 0);  // busy: no known end
   bar->setTextVisible(false);
   progress_ = bar;
-  load();
 }
 
 PublicWebRequest NoteImageCell::request(const QUrl& url) {
@@ -96,10 +103,9 @@ void NoteImageCell::settle(std::optional<QImage> image) {
     phase_ = Phase::loaded;
   } else {
     phase_ = Phase::failed;
-    auto* link = new FailureLink(this);
-    link->setToolTip(url_.toString(QUrl::FullyEncoded));
-    UrlOpener& opener = services_.urlOpener;
-    connect(link, &QAbstractButton::clicked, this, [this, &opener] { opener.open(url_); });
+    auto* link = new PictureLink(QStringLiteral("questCard.screenshotFailed"),
+                                 Loc::string("questCard.screenshotUnavailable", "Screenshot indisponible"),
+                                 url_, services_.urlOpener, this);
     failure_ = link;
     placeChildren();
     link->show();
@@ -168,7 +174,41 @@ NoteImagesBlock::NoteImagesBlock(const QList<QUrl>& urls, const LinkServices& se
   column->setSpacing(8);
   column->addWidget(new ThemedText(Loc::string("questCard.screenshotsHeader", "SCREENSHOTS"),
                                    Theme::display(11), Theme::textFaint, this));
-  for (const QUrl& url : urls) column->addWidget(new NoteImageCell(url, services, this));
+  for (qsizetype i = 0; i < urls.size(); ++i) {
+    if (i < kMostPictures) {
+      auto* cell = new NoteImageCell(urls[i], services, this);
+      connect(cell, &NoteImageCell::phaseChanged, this, [this] {
+        --reading_;
+        readNext();
+      });
+      waiting_.append(cell);
+      column->addWidget(cell);
+    } else {
+      column->addWidget(new PictureLink(QStringLiteral("questCard.screenshotLink"),
+                                        urls[i].toString(QUrl::FullyEncoded), urls[i], services.urlOpener,
+                                        this));
+    }
+  }
+  readNext();
 }
 
-QList<NoteImageCell*> NoteImagesBlock::cells() const { return findChildren<NoteImageCell*>(); }
+void NoteImagesBlock::readNext() {
+  while (reading_ < kMostReadsAtOnce && !waiting_.isEmpty()) {
+    QPointer<NoteImageCell> cell = waiting_.takeFirst();
+    if (!cell) continue;
+    ++reading_;
+    cell->load();
+  }
+}
+
+QList<NoteImageCell*> NoteImagesBlock::cells() const {
+  return findChildren<NoteImageCell*>(Qt::FindDirectChildrenOnly);
+}
+
+QList<QAbstractButton*> NoteImagesBlock::links() const {
+  QList<QAbstractButton*> links;
+  for (QAbstractButton* link : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+    if (link->objectName() == QLatin1String("questCard.screenshotLink")) links.append(link);
+  }
+  return links;
+}

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QXmlStreamReader>
+#include <cctype>
 
 #include "platform/updater/update_version.h"
 
@@ -30,6 +31,28 @@ std::optional<QByteArray> signature(QStringView text) {
   return decoded.decoded;
 }
 
+// A build as the build names itself: letters, digits, '.', '_' and '-', and
+// never a line end, since the statement gives it a line of its own.
+bool isBuild(QStringView text) {
+  if (text.isEmpty() || text.size() > 64) return false;
+  for (const QChar c : text) {
+    const char ascii = c.toLatin1();
+    if (c.unicode() > 0x7f ||
+        !(std::isalnum(static_cast<unsigned char>(ascii)) || ascii == '.' || ascii == '_' || ascii == '-'))
+      return false;
+  }
+  return true;
+}
+
+// 64 hexadecimal digits, either case.
+std::optional<QByteArray> digest(QStringView text) {
+  if (text.size() != 64) return std::nullopt;
+  for (const QChar c : text) {
+    if (!std::isxdigit(static_cast<unsigned char>(c.toLatin1()))) return std::nullopt;
+  }
+  return QByteArray::fromHex(text.toLatin1());
+}
+
 // The first attribute of that local name, whatever its namespace: feeds made
 // by other tools put the version and the signature in namespaces of their
 // own.
@@ -44,11 +67,16 @@ QStringView anyNamespace(const QXmlStreamAttributes& attributes, QLatin1StringVi
 // or invalid.
 bool readEnclosure(const QXmlStreamAttributes& attributes, AppcastItem& item) {
   item.version = anyNamespace(attributes, QLatin1StringView("version")).trimmed().toString();
+  item.build = anyNamespace(attributes, QLatin1StringView("build")).trimmed().toString();
   item.url = QUrl(attributes.value(QStringLiteral("url")).trimmed().toString(), QUrl::StrictMode);
   const auto bytes = length(attributes.value(QStringLiteral("length")).trimmed());
+  const auto sha256 = digest(anyNamespace(attributes, QLatin1StringView("sha256")).trimmed());
   const auto signed_ = signature(anyNamespace(attributes, QLatin1StringView("edSignature")));
-  if (!UpdateVersion::isValid(item.version) || !isAllowedUrl(item.url) || !bytes || !signed_) return false;
+  if (!UpdateVersion::isValid(item.version) || !isBuild(item.build) || !isAllowedUrl(item.url) || !bytes ||
+      !sha256 || !signed_)
+    return false;
   item.length = *bytes;
+  item.sha256 = *sha256;
   item.signature = *signed_;
   return true;
 }

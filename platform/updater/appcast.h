@@ -8,20 +8,24 @@
 //         <title>Kelvara 1.4</title>
 //         <description>What changed, as plain text.</description>
 //         <enclosure url="https://example.org/Kelvara-1.4.tar.gz" length="5242880"
-//                    type="application/gzip" kelvara:version="1.4"
-//                    kelvara:edSignature="(base64 of the file's Ed25519 signature)"/>
+//                    type="application/gzip" kelvara:version="1.4" kelvara:build="27"
+//                    kelvara:sha256="(64 hexadecimal digits: the file's SHA-256)"
+//                    kelvara:edSignature="(base64 of the Ed25519 signature of the
+//                                          release's statement, ReleaseStatement)"/>
 //       </item>
 //     </channel>
 //   </rss>
 //
 // The reader is strict: an item is skipped unless its first enclosure has a
-// valid version (UpdateVersion), an https URL (plain http only to this
-// machine, for tests), a length from 1 byte to 1 GiB written in digits, and a
-// signature that decodes to exactly 64 bytes. The version and the signature
-// are found by their local names, "version" and "edSignature", in whatever
-// namespace the feed's maker chose (Kelvara's own is kNamespace). Nothing in the feed is trusted
-// beyond that: the file is kept only once its signature checks out against
-// the key the build carries.
+// valid version (UpdateVersion), a build of at most 64 letters, digits, '.',
+// '_' and '-', an https URL (plain http only to this machine, for tests), a
+// length from 1 byte to 1 GiB written in digits, a digest of 64 hexadecimal
+// digits and a signature that decodes to exactly 64 bytes. The version,
+// build, digest and signature are found by their local names in whatever
+// namespace the feed's maker chose (Kelvara's own is kNamespace). Nothing in
+// the feed is trusted beyond that: an item is offered only once its
+// signature covers its version, build and digest, and its file is kept only
+// once it has that digest.
 
 #include <QByteArray>
 #include <QList>
@@ -32,10 +36,12 @@
 
 struct AppcastItem {
   QString version;
+  QString build;
   QString title;  // may be empty
   QString notes;  // the item's description, shown as plain text
   QUrl url;
   qint64 length = 0;
+  QByteArray sha256;     // 32 bytes: the file's digest, as announced
   QByteArray signature;  // 64 bytes
 
   bool operator==(const AppcastItem&) const = default;
@@ -49,7 +55,8 @@ class AppcastError : public std::runtime_error {
 
 namespace Appcast {
 
-// The namespace Kelvara's own feeds give the version and the signature.
+// The namespace of the version, build, digest and signature in Kelvara's own
+// feeds.
 inline constexpr const char* kNamespace = "urn:kelvara:appcast";
 // The largest file an item may announce.
 inline constexpr qint64 kLargestDownload = qint64(1) << 30;

@@ -5,6 +5,7 @@
 namespace {
 
 const QByteArray kSignature = QByteArray(64, '\x5a').toBase64();
+const QByteArray kDigest = QByteArray(32, '\xab').toHex();
 
 QByteArray feed(const QByteArray& items) {
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
@@ -18,11 +19,14 @@ QByteArray item(const QByteArray& enclosureAttributes, const QByteArray& inside 
 
 QByteArray attributes(const QByteArray& version = "1.4",
                       const QByteArray& url = "https://example.org/Kelvara-1.4.tar.gz",
-                      const QByteArray& length = "1024", const QByteArray& signature = kSignature) {
+                      const QByteArray& length = "1024", const QByteArray& signature = kSignature,
+                      const QByteArray& build = "27", const QByteArray& digest = kDigest) {
   QByteArray out;
   if (!url.isNull()) out += "url=\"" + url + "\" ";
   if (!length.isNull()) out += "length=\"" + length + "\" ";
   if (!version.isNull()) out += "kelvara:version=\"" + version + "\" ";
+  if (!build.isNull()) out += "kelvara:build=\"" + build + "\" ";
+  if (!digest.isNull()) out += "kelvara:sha256=\"" + digest + "\" ";
   if (!signature.isNull()) out += "kelvara:edSignature=\"" + signature + "\" ";
   return out + "type=\"application/gzip\"";
 }
@@ -35,10 +39,12 @@ TEST(Appcast, ReadsAnItemWithItsNotesAsPlainText) {
   ASSERT_EQ(items.size(), 1);
   const AppcastItem& read = items.first();
   EXPECT_EQ(read.version, QStringLiteral("1.4"));
+  EXPECT_EQ(read.build, QStringLiteral("27"));
   EXPECT_EQ(read.title, QStringLiteral("Kelvara 1.4"));
   EXPECT_EQ(read.notes, QStringLiteral("<b>Plus</b> de quêtes"));
   EXPECT_EQ(read.url, QUrl(QStringLiteral("https://example.org/Kelvara-1.4.tar.gz")));
   EXPECT_EQ(read.length, 1024);
+  EXPECT_EQ(read.sha256, QByteArray(32, '\xab'));
   EXPECT_EQ(read.signature, QByteArray(64, '\x5a'));
 }
 
@@ -54,13 +60,28 @@ TEST(Appcast, SkipsAnItemMissingOrSpoilingADownloadField) {
       {"loopback http, for tests", item(attributes("1.4", "http://127.0.0.1:8080/k.tar.gz")), true},
       {"no version", item(attributes(none)), false},
       {"version with a suffix", item(attributes("1.4-beta")), false},
-      {"version and signature in another namespace",
+      {"no build", item(attributes("1.4", "https://example.org/k", "3", kSignature, none)), false},
+      {"build of letters, dots and dashes",
+       item(attributes("1.4", "https://example.org/k", "3", kSignature, "2025.03-rc_1")), true},
+      {"build with a blank", item(attributes("1.4", "https://example.org/k", "3", kSignature, "27 b")),
+       false},
+      {"build with a line end",
+       item(attributes("1.4", "https://example.org/k", "3", kSignature, "27&#10;sha256: 00")), false},
+      {"no digest", item(attributes("1.4", "https://example.org/k", "3", kSignature, "27", none)), false},
+      {"digest in upper case",
+       item(attributes("1.4", "https://example.org/k", "3", kSignature, "27", kDigest.toUpper())), true},
+      {"digest one digit short",
+       item(attributes("1.4", "https://example.org/k", "3", kSignature, "27", kDigest.left(63))), false},
+      {"digest not hexadecimal",
+       item(attributes("1.4", "https://example.org/k", "3", kSignature, "27", QByteArray(64, 'g'))), false},
+      {"version, build, digest and signature in another namespace",
        item("xmlns:o=\"urn:other\" url=\"https://example.org/k\" length=\"3\" o:version=\"1.4\" "
-            "o:edSignature=\"" +
-            kSignature + "\""),
+            "o:build=\"27\" o:sha256=\"" +
+            kDigest + "\" o:edSignature=\"" + kSignature + "\""),
        true},
-      {"version and signature in no namespace",
-       item("url=\"https://example.org/k\" length=\"3\" version=\"1.4\" edSignature=\"" + kSignature + "\""),
+      {"version, build, digest and signature in no namespace",
+       item("url=\"https://example.org/k\" length=\"3\" version=\"1.4\" build=\"27\" sha256=\"" + kDigest +
+            "\" edSignature=\"" + kSignature + "\""),
        true},
       {"signature wrapped over lines",
        item(attributes("1.4", "https://example.org/k", "3", kSignature.left(60) + "\n" + kSignature.mid(60))),

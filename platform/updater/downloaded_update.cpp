@@ -6,7 +6,7 @@
 
 #include "platform/paths/files.h"
 #include "platform/paths/path_safety.h"
-#include "platform/updater/update_signature.h"
+#include "platform/updater/release_statement.h"
 #include "rules/core/loc.h"
 
 namespace DownloadedUpdate {
@@ -44,7 +44,7 @@ Outcome keepIfVerified(const QString& path, const AppcastItem& item, const QByte
                        const QString& folder) {
   const qint64 size = QFileInfo(path).size();
   if (size != item.length) return discard(path, {Outcome::Kind::wrongLength, {}, size, {}});
-  if (!UpdateSignature::verifyFile(publicKey, path, item.signature)) {
+  if (!ReleaseStatement::coversFile(item, publicKey, path)) {
     return discard(path, {Outcome::Kind::badSignature, {}, size, {}});
   }
   if (!QDir().mkpath(folder)) {

@@ -13,7 +13,7 @@ struct Outcome {
   enum class Kind {
     kept,          // `path` is the file in the download folder
     wrongLength,   // `size` bytes came instead of the announced length; deleted
-    badSignature,  // the signature does not match the build's key; deleted
+    badSignature,  // not the file the key signed for the item's version and build; deleted
     failed,        // it could not be moved into the download folder (`error`); deleted
   };
   Kind kind = Kind::failed;
@@ -27,7 +27,8 @@ struct Outcome {
 QString fileName(const AppcastItem& item);
 
 // Checks the downloaded file at `path` (complete and closed): first its
-// length, then its signature by `publicKey`. When both hold, moves it into
+// length, then that `publicKey` signed its digest for the item's version and
+// build (ReleaseStatement::coversFile). When both hold, moves it into
 // `folder` (made when missing) under fileName(item), or under "name (2)",
 // "name (3)"... when that is taken, never over another file, and leaves it
 // readable and writable by the user only, executable by no one. Otherwise,

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/updater/release_statement.h"
 #include "platform/updater/testing/test_signing_key.h"
 
 namespace {
@@ -16,9 +18,11 @@ struct Download {
   Download() {
     bytes = QByteArray(4096, '\x07');
     item.version = QStringLiteral("1.4");
+    item.build = QStringLiteral("27");
     item.url = QUrl(QStringLiteral("https://example.org/dl/Kelvara-1.4.tar.gz"));
     item.length = bytes.size();
-    item.signature = key.sign(bytes);
+    item.sha256 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    item.signature = key.sign(ReleaseStatement::text(item.version, item.build, item.sha256));
   }
   // The file as the transfer left it in the work folder.
   QString received(const QByteArray& content) {
@@ -77,9 +81,9 @@ TEST(DownloadedUpdate, AWrongLengthOrSignatureDeletesTheFile) {
     const char* what;
     Kind kind;
   };
-  for (const Case& c :
-       {Case{"one byte short", Kind::wrongLength}, Case{"one byte more", Kind::wrongLength},
-        Case{"one byte flipped", Kind::badSignature}, Case{"another key", Kind::badSignature}}) {
+  for (const Case& c : {Case{"one byte short", Kind::wrongLength}, Case{"one byte more", Kind::wrongLength},
+                        Case{"one byte flipped", Kind::badSignature}, Case{"another key", Kind::badSignature},
+                        Case{"signed for an older version", Kind::badSignature}}) {
     Download d;
     QByteArray content = d.bytes;
     QByteArray key = d.key.publicKey();
@@ -88,8 +92,11 @@ TEST(DownloadedUpdate, AWrongLengthOrSignatureDeletesTheFile) {
     if (what == "one byte more") content.append('\0');
     if (what == "one byte flipped") content[100] = char(content[100] ^ 0x40);
     if (what == "another key") key = TestSigningKey().publicKey();
+    AppcastItem item = d.item;
+    // The feed offers the file signed for 1.4 as 1.6, with its true digest.
+    if (what == "signed for an older version") item.version = QStringLiteral("1.6");
     const QString path = d.received(content);
-    const DownloadedUpdate::Outcome outcome = DownloadedUpdate::keepIfVerified(path, d.item, key, d.folder);
+    const DownloadedUpdate::Outcome outcome = DownloadedUpdate::keepIfVerified(path, item, key, d.folder);
     EXPECT_EQ(outcome.kind, c.kind) << c.what;
     EXPECT_FALSE(QFile::exists(path)) << c.what;
     EXPECT_TRUE(d.downloads().isEmpty()) << c.what;

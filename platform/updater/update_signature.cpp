@@ -2,7 +2,6 @@
 
 #include <openssl/evp.h>
 
-#include <QFile>
 #include <memory>
 
 namespace UpdateSignature {
@@ -44,19 +43,6 @@ bool verify(const QByteArray& publicKey, QByteArrayView message, const QByteArra
   const auto* bytes = message.isEmpty() ? &kNothing : reinterpret_cast<const unsigned char*>(message.data());
   return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
                           size_t(signature.size()), bytes, size_t(message.size())) == 1;
-}
-
-bool verifyFile(const QByteArray& publicKey, const QString& path, const QByteArray& signature) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const qint64 size = file.size();
-  if (size == 0) return verify(publicKey, QByteArrayView(), signature);
-  uchar* mapped = file.map(0, size);
-  if (!mapped) return false;
-  const bool valid =
-      verify(publicKey, QByteArrayView(reinterpret_cast<const char*>(mapped), size), signature);
-  file.unmap(mapped);
-  return valid;
 }
 
 }  // namespace UpdateSignature

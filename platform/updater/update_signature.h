@@ -1,8 +1,9 @@
 #pragma once
-// Ed25519 signatures of downloaded updates, checked with OpenSSL. The key is
-// the raw 32-byte public key the build carries (44 characters of base64);
-// the signature covers the whole file as it is (pure Ed25519, no digest
-// first), as `openssl pkeyutl -sign -rawin` makes it.
+// Ed25519 signatures of updates, checked with OpenSSL. The key is the raw
+// 32-byte public key the build carries (44 characters of base64); a
+// signature covers the message as it is (pure Ed25519, no digest first), as
+// `openssl pkeyutl -sign -rawin` makes it. What is signed for a release is
+// its statement (ReleaseStatement).
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -19,9 +20,5 @@ std::optional<QByteArray> publicKeyFromBase64(const QString& text);
 // Whether `signature` (64 bytes) is the signature of `message` by the key.
 // Any malformed input gives false.
 bool verify(const QByteArray& publicKey, QByteArrayView message, const QByteArray& signature);
-
-// The same over a whole file, read through a memory mapping so that a large
-// file is not copied. False when the file cannot be read.
-bool verifyFile(const QByteArray& publicKey, const QString& path, const QByteArray& signature);
 
 }  // namespace UpdateSignature

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "platform/updater/testing/test_signing_key.h"
 
 namespace {
@@ -47,21 +44,6 @@ TEST(UpdateSignature, AKeyIsTheRawThirtyTwoBytesOrTheirDerForm) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(UpdateSignature::publicKeyFromBase64(c.text), c.key) << c.text.toStdString();
-}
-
-TEST(UpdateSignature, VerifiesAFileInPlace) {
-  const TestSigningKey key;
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("Kelvara-1.4.tar.gz"));
-  const QByteArray bytes(300000, '\x42');
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-  file.close();
-  EXPECT_TRUE(UpdateSignature::verifyFile(key.publicKey(), path, key.sign(bytes)));
-  EXPECT_FALSE(UpdateSignature::verifyFile(key.publicKey(), path, key.sign(bytes.left(100))));
-  EXPECT_FALSE(
-      UpdateSignature::verifyFile(key.publicKey(), dir.filePath(QStringLiteral("missing")), key.sign(bytes)));
 }
 
 }  // namespace

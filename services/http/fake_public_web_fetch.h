@@ -1,12 +1,16 @@
 #pragma once
-// A public-web fetcher for screen tests: scripted answers by address, the
+// A public-web fetcher for screen tests: scripted answers by address,
+// answered at once or held until the test lets them go (a slow server), the
 // requests it was given, and no network. It keeps the scheme rule of the
 // real one (a refused scheme fails without an answer being looked up).
 
 #include <QBuffer>
+#include <QCoroFuture>
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPromise>
+#include <memory>
 
 #include "services/http/public_web_fetch.h"
 
@@ -34,11 +38,25 @@ class FakePublicWebFetch : public PublicWebFetch {
     return bytes;
   }
 
+  // Reads of `url` wait for release(url), then go on from the event loop.
+  void hold(const QUrl& url) {
+    auto held = std::make_shared<QPromise<void>>();
+    held->start();
+    held_.insert(url, held);
+  }
+  void release(const QUrl& url) {
+    if (const auto held = held_.take(url)) held->finish();
+  }
+
   const QList<PublicWebRequest>& requests() const { return requests_; }
 
   QCoro::Task<PublicWebAnswer> fetch(PublicWebRequest request) override {
     using Kind = PublicWebFetchError::Kind;
     requests_.append(request);
+    if (const auto held = held_.value(request.url)) {
+      QFuture<void> released = held->future();
+      co_await released;
+    }
     if (!request.allowsScheme(request.url)) throw PublicWebFetchError(Kind::refused);
     if (const auto failure = failures_.find(request.url); failure != failures_.end()) {
       throw PublicWebFetchError(*failure);
@@ -58,6 +76,7 @@ class FakePublicWebFetch : public PublicWebFetch {
   }
 
  private:
+  QHash<QUrl, std::shared_ptr<QPromise<void>>> held_;
   QHash<QUrl, PublicWebAnswer> answers_;
   QHash<QUrl, PublicWebFetchError::Kind> failures_;
   QList<PublicWebRequest> requests_;

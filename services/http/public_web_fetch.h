@@ -10,8 +10,10 @@
 
 #include <QCoroTask>
 #include <QImage>
+#include <optional>
 
 #include "services/http/public_web_fetch_error.h"
+#include "services/http/public_web_image.h"
 #include "services/http/public_web_request.h"
 
 class PublicWebFetch {
@@ -24,6 +26,8 @@ class PublicWebFetch {
 
   // A picture: the read (of a PNG, JPEG, GIF or WebP when the request names
   // no media type), then the decoding on a worker thread, refused without
-  // decoding when a side is over 8192 pixels.
-  QCoro::Task<QImage> fetchImage(PublicWebRequest request);
+  // decoding when a side is over 8192 pixels, and made to `fit` when one is
+  // given (PublicWebImage::decode).
+  QCoro::Task<QImage> fetchImage(PublicWebRequest request,
+                                 std::optional<PublicWebImage::Fit> fit = std::nullopt);
 };

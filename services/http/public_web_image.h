@@ -14,6 +14,19 @@ namespace PublicWebImage {
 
 inline constexpr int kMostPixelsASide = 8192;
 
+// How small a picture must come out: at most `longestSide` pixels on its
+// longer side and `mostBytes` of pixels. A decoder that makes the smaller
+// picture while it reads never allocates the full size: libjpeg for a
+// baseline JPEG (in eighths of the full size, the last step by Qt), Qt's PNG
+// reader row by row for 8-bit colour that is not interlaced. Any other
+// picture (GIF, WebP, a progressive JPEG, PNG of another kind) is decoded
+// at its full size first only when that takes no more than `mostBytes`
+// either, and is refused otherwise.
+struct Fit {
+  int longestSide = 2048;
+  qint64 mostBytes = qint64(16) << 20;
+};
+
 // The media types taken for a picture: PNG, JPEG, GIF and WebP.
 const QList<QByteArray>& mediaTypes();
 
@@ -23,8 +36,9 @@ struct Decoded {
 };
 
 // The first frame of a PNG, JPEG, GIF or WebP whose sides are at most
-// `mostPixels` (whatever the media type claimed); else why not. Safe on any
-// thread; it throws nothing.
-Decoded decode(const QByteArray& bytes, int mostPixels = kMostPixelsASide);
+// `mostPixels` (whatever the media type claimed), made to `fit` when one is
+// given; else why not. Safe on any thread; it throws nothing.
+Decoded decode(const QByteArray& bytes, std::optional<Fit> fit = std::nullopt,
+               int mostPixels = kMostPixelsASide);
 
 }  // namespace PublicWebImage

@@ -4,6 +4,7 @@
 
 #include <QCoroNetworkReply>
 #include <QCoroTask>
+#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -286,8 +287,9 @@ TEST(StandinUpdateFeed, ServesTheAppcastAndEachReleasesFile) {
   EXPECT_TRUE(feed.contains("<description>&lt;b&gt;Plus&lt;/b&gt; &amp; mieux</description>"));
   EXPECT_TRUE(
       feed.contains("url=\"" + standin.root().toEncoded() + "/updates/Kelvara-1.5.tar.gz\" length=\"9000\""));
-  EXPECT_TRUE(
-      feed.contains("kelvara:version=\"1.5\" kelvara:edSignature=\"" + QByteArray(64, '\x01').toBase64()));
+  EXPECT_TRUE(feed.contains("kelvara:version=\"1.5\" kelvara:build=\"1\" kelvara:sha256=\"" +
+                            QCryptographicHash::hash("archive", QCryptographicHash::Sha256).toHex() +
+                            "\" kelvara:edSignature=\"" + QByteArray(64, '\x01').toBase64()));
   EXPECT_EQ(client.send("GET", release.path()).body, QByteArray("archive"));
 }
 

@@ -1,5 +1,7 @@
 #include "tools/backend_standin/standin_update_feed.h"
 
+#include <QCryptographicHash>
+
 QString StandinRelease::path() const { return QStringLiteral("/updates/Kelvara-%1.tar.gz").arg(version); }
 
 namespace StandinUpdateFeed {
@@ -22,8 +24,10 @@ QByteArray appcast(const QUrl& root, const QList<StandinRelease>& releases) {
     xml += "<description>" + escaped(release.notes) + "</description>\n";
     xml += "<enclosure url=\"" + escaped(QString::fromLatin1(url.toEncoded())) + "\" length=\"" +
            QByteArray::number(length) + "\" type=\"application/gzip\" kelvara:version=\"" +
-           escaped(release.version) + "\" kelvara:edSignature=\"" + release.signature.toBase64() +
-           "\"/>\n</item>\n";
+           escaped(release.version) + "\" kelvara:build=\"" + escaped(release.build) +
+           "\" kelvara:sha256=\"" +
+           QCryptographicHash::hash(release.file, QCryptographicHash::Sha256).toHex() +
+           "\" kelvara:edSignature=\"" + release.signature.toBase64() + "\"/>\n</item>\n";
   }
   return xml + "</channel>\n</rss>\n";
 }
@@ -32,7 +36,8 @@ void serve(BackendStandin& standin, const QString& feedPath, const QList<Standin
   standin.answer("GET", feedPath,
                  StandinAnswer::text(200, appcast(standin.root(), releases), "application/rss+xml"));
   for (const StandinRelease& release : releases) {
-    standin.answer("GET", release.path(), StandinAnswer::text(200, release.file, "application/gzip"));
+    standin.answer("GET", release.path(),
+                   StandinAnswer::text(200, release.served.value_or(release.file), "application/gzip"));
   }
 }
 

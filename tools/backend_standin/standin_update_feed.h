@@ -16,6 +16,10 @@ struct StandinRelease {
   QByteArray signature;                   // the raw 64 bytes; base64 in the feed
   std::optional<qint64> announcedLength;  // the feed's length; the file's own when absent
   QString notes;
+  QString build = QStringLiteral("1");
+  // What is served at path(): the file altered on its way; `file` when
+  // absent. The feed announces the digest of `file`.
+  std::optional<QByteArray> served;
 
   // "/updates/Kelvara-<version>.tar.gz"
   QString path() const;
@@ -24,13 +28,14 @@ struct StandinRelease {
 namespace StandinUpdateFeed {
 
 // The key that signed the demonstration update of the default script
-// (Kelvara 99.0 at /updates/Kelvara-99.0.tar.gz). Its private half was
-// thrown away once that archive was signed: it verifies that file and
-// nothing else. A build whose feed is the stand-in's carries it to try the
-// updates offline.
-inline constexpr const char* kDemoPublicKey = "nOEhXEhKx75XtojlQNZMLlFGRFrn+sWJq5vFe7SGhL0=";
+// (Kelvara 99.0, build 9900, at /updates/Kelvara-99.0.tar.gz). Its private
+// half was thrown away once that release's statement was signed: it
+// verifies that release and nothing else. A build whose feed is the
+// stand-in's carries it to try the updates offline.
+inline constexpr const char* kDemoPublicKey = "AkIf40SGSOnOAHwfc5Y7rz9+6krJ+Y1EbqVbcScUskU=";
 
-// The RSS document announcing the releases, their files under `root`.
+// The RSS document announcing the releases, their files under `root`, each
+// with the SHA-256 of its file.
 QByteArray appcast(const QUrl& root, const QList<StandinRelease>& releases);
 
 // Serves the appcast at `feedPath` and each release's file at its path.

@@ -1,12 +1,16 @@
 // update-check: reads an update feed as the app does (items missing a
-// version, an https URL, a length or a signature are skipped), gives the
-// newest item's version and whether it is newer than --current, and with
-// --archive whether that file's signature verifies against --key (the
-// build's Ed25519 public key, base64). Nothing is downloaded.
+// version, a build, an https URL, a length, a digest or a signature are
+// skipped), gives the greatest version whose signature by --key (the build's
+// Ed25519 public key, base64) covers its version, build and digest, whether
+// it is newer than --current, the versions whose signature does not cover
+// them, and with --archive whether the key signed that file for that version
+// and build. Nothing is downloaded.
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include "platform/updater/appcast.h"
+#include "platform/updater/release_statement.h"
 #include "platform/updater/update_signature.h"
 #include "platform/updater/update_version.h"
 #include "tools/kelvara-dev/command.h"
@@ -35,18 +39,24 @@ int run(Invocation& call) {
   if (!UpdateVersion::isValid(current))
     throw UsageError(QStringLiteral("--current must be numbers and dots"));
 
-  std::optional<AppcastItem> newest;
+  QList<AppcastItem> items;
   try {
-    newest = Appcast::newest(Appcast::read(feed));
+    items = Appcast::read(feed);
   } catch (const AppcastError& e) {
     throw UsageError(QStringLiteral("unreadable feed: ") + QString::fromUtf8(e.what()));
   }
+  const std::optional<AppcastItem> newest = ReleaseStatement::newestSigned(items, *key);
+  QJsonArray notCovered;
+  for (const AppcastItem& item : items) {
+    if (!ReleaseStatement::isSigned(item, *key)) notCovered.append(item.version);
+  }
   QJsonObject out{{QStringLiteral("version"), newest ? QJsonValue(newest->version) : QJsonValue()},
-                  {QStringLiteral("newer"), newest && UpdateVersion::isNewer(newest->version, current)}};
+                  {QStringLiteral("newer"), newest && UpdateVersion::isNewer(newest->version, current)},
+                  {QStringLiteral("unsigned"), notCovered}};
   if (const std::optional<QString> archive = call.optionalOption(QStringLiteral("archive"))) {
     if (!QFile::exists(*archive)) throw UsageError(QStringLiteral("cannot read ") + *archive);
     out.insert(QStringLiteral("verified"),
-               newest.has_value() && UpdateSignature::verifyFile(*key, *archive, newest->signature));
+               newest.has_value() && ReleaseStatement::coversFile(*newest, *key, *archive));
   }
   call.printJson(out);
   return 0;

@@ -1,7 +1,9 @@
-// update-check, run as a separate program over a key pair and a signature
-// made with the openssl command line, as a maker would make them.
+// update-check, run as a separate program over a key pair and signatures
+// made with the openssl command line, as a maker would make them (the
+// README's recipe).
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -32,10 +34,14 @@ QByteArray read(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+const QByteArray kArchive(4096, '\x33');
+const QByteArray kDigest = QCryptographicHash::hash(kArchive, QCryptographicHash::Sha256).toHex();
+
 QByteArray item(const QByteArray& version, const QByteArray& url, const QByteArray& signature) {
   return "<item><title>Kelvara " + version + "</title><enclosure url=\"" + url +
          "\" length=\"4096\" type=\"application/gzip\" kelvara:version=\"" + version +
-         "\" kelvara:edSignature=\"" + signature + "\"/></item>";
+         "\" kelvara:build=\"27\" kelvara:sha256=\"" + kDigest + "\" kelvara:edSignature=\"" + signature +
+         "\"/></item>";
 }
 
 QByteArray feed(const QByteArray& items) {
@@ -55,11 +61,18 @@ class UpdateCheckCommand : public ::testing::Test {
     // The raw key is the last 32 bytes of its DER form; either is taken.
     key = QString::fromLatin1(der.right(32).toBase64());
     derKey = QString::fromLatin1(der.toBase64());
-    write(path("archive.tar.gz"), QByteArray(4096, '\x33'));
+    write(path("archive.tar.gz"), kArchive);
+    signature = sign("1.10");
+  }
+
+  // The signature of the archive's statement for `version`, build 27.
+  QByteArray sign(const QByteArray& version) {
+    write(path("statement"),
+          "Kelvara release\nversion: " + version + "\nbuild: 27\nsha256: " + kDigest + "\n");
     openssl({QStringLiteral("pkeyutl"), QStringLiteral("-sign"), QStringLiteral("-rawin"),
-             QStringLiteral("-inkey"), path("private.pem"), QStringLiteral("-in"), path("archive.tar.gz"),
-             QStringLiteral("-out"), path("archive.sig")});
-    signature = read(path("archive.sig")).toBase64();
+             QStringLiteral("-inkey"), path("private.pem"), QStringLiteral("-in"), path("statement"),
+             QStringLiteral("-out"), path("statement.sig")});
+    return read(path("statement.sig")).toBase64();
   }
 
   QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
@@ -83,10 +96,11 @@ class UpdateCheckCommand : public ::testing::Test {
   QByteArray signature;
 };
 
-TEST_F(UpdateCheckCommand, TheNewestItemItsNewnessAndItsSignature) {
+TEST_F(UpdateCheckCommand, TheNewestSignedItemItsNewnessAndTheArchivesSignature) {
   const QByteArray url = "https://example.org/Kelvara-1.10.tar.gz";
   QByteArray badSignature = QByteArray::fromBase64(signature);
   badSignature[5] = char(badSignature[5] ^ 0x01);
+  const QByteArray older = sign("1.9");
   const struct {
     const char* what;
     QByteArray items;
@@ -94,16 +108,20 @@ TEST_F(UpdateCheckCommand, TheNewestItemItsNewnessAndItsSignature) {
     QByteArray out;
   } cases[] = {
       {"signed and newer", item("1.10", url, signature), "1.9",
-       R"({"newer":true,"verified":true,"version":"1.10"})"},
+       R"({"newer":true,"unsigned":[],"verified":true,"version":"1.10"})"},
       {"the same version", item("1.10", url, signature), "1.10",
-       R"({"newer":false,"verified":true,"version":"1.10"})"},
+       R"({"newer":false,"unsigned":[],"verified":true,"version":"1.10"})"},
       {"one flipped byte of the signature", item("1.10", url, badSignature.toBase64()), "1.9",
-       R"({"newer":true,"verified":false,"version":"1.10"})"},
+       R"({"newer":false,"unsigned":["1.10"],"verified":false,"version":null})"},
+      {"a release signed for 1.9 offered as 2.0", item("2.0", url, older) + item("1.10", url, signature),
+       "1.9", R"({"newer":true,"unsigned":["2.0"],"verified":true,"version":"1.10"})"},
+      {"the archive signed for 1.9, announced as 1.9", item("1.9", url, older), "1.8",
+       R"({"newer":true,"unsigned":[],"verified":true,"version":"1.9"})"},
       {"an http enclosure is skipped",
        item("2.0", "http://example.org/Kelvara-2.0.tar.gz", signature) + item("1.10", url, signature), "1.9",
-       R"({"newer":true,"verified":true,"version":"1.10"})"},
+       R"({"newer":true,"unsigned":[],"verified":true,"version":"1.10"})"},
       {"nothing usable", item("2.0", "http://example.org/k", signature), "1.9",
-       R"({"newer":false,"verified":false,"version":null})"},
+       R"({"newer":false,"unsigned":[],"verified":false,"version":null})"},
   };
   for (const auto& c : cases) {
     const Outcome r = check(c.items, QString::fromLatin1(c.current));
@@ -115,10 +133,10 @@ TEST_F(UpdateCheckCommand, TheNewestItemItsNewnessAndItsSignature) {
   key = derKey;
   EXPECT_EQ(
       check(item("1.10", url, signature.left(76) + "\n" + signature.mid(76)), QStringLiteral("1.9")).out,
-      QByteArray(R"({"newer":true,"verified":true,"version":"1.10"})"
+      QByteArray(R"({"newer":true,"unsigned":[],"verified":true,"version":"1.10"})"
                  "\n"));
   EXPECT_EQ(check(item("1.10", url, signature), QStringLiteral("1.9"), false).out,
-            QByteArray(R"({"newer":true,"version":"1.10"})"
+            QByteArray(R"({"newer":true,"unsigned":[],"version":"1.10"})"
                        "\n"));
 }
 
@@ -127,7 +145,7 @@ TEST_F(UpdateCheckCommand, OneFlippedByteOfTheArchiveFailsTheSignature) {
   archive[2048] = char(archive[2048] ^ 0x80);
   write(path("archive.tar.gz"), archive);
   const Outcome r = check(item("1.10", "https://example.org/k.tar.gz", signature), QStringLiteral("1.9"));
-  EXPECT_EQ(r.out, QByteArray(R"({"newer":true,"verified":false,"version":"1.10"})"
+  EXPECT_EQ(r.out, QByteArray(R"({"newer":true,"unsigned":[],"verified":false,"version":"1.10"})"
                               "\n"));
 }
 

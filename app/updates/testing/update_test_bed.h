@@ -4,6 +4,7 @@
 // work folder of the test's own, in virtual time.
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include "app/updates/feed_updater.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/preferences/memory_preferences.h"
+#include "platform/updater/release_statement.h"
 #include "platform/updater/testing/test_signing_key.h"
 #include "services/testing/standin_test_bed.h"
 #include "tools/backend_standin/standin_update_feed.h"
@@ -33,14 +35,20 @@ struct UpdateTestBed {
     prefs.set(QLatin1String(Updater::kAutomaticChecksKey), false);
   }
 
-  // A release of `version` whose file is signed by the test's key.
+  // A release of `version` whose statement is signed by the test's key.
   StandinRelease release(const QString& version, const QString& notes = {}) const {
     StandinRelease made;
     made.version = version;
     made.file = QByteArray("Kelvara ") + version.toUtf8() + QByteArray(5000, '\x1f');
-    made.signature = key.sign(made.file);
     made.notes = notes;
+    made.build = QStringLiteral("27");
+    made.signature = signature(made);
     return made;
+  }
+  // What the test's key signs for `release`.
+  QByteArray signature(const StandinRelease& release) const {
+    return key.sign(ReleaseStatement::text(
+        release.version, release.build, QCryptographicHash::hash(release.file, QCryptographicHash::Sha256)));
   }
 
   void serve(const QList<StandinRelease>& releases) {
