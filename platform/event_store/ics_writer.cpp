@@ -79,6 +79,27 @@ bool definesZone(const IcsText& doc, const QString& tzid) {
   return false;
 }
 
+// Whether a line of the component, or of one inside it, names the zone.
+bool namesZone(const Component& c, const QString& tzid) {
+  const QByteArray name = tzid.toUtf8();
+  for (const IcsText::Node& n : c.nodes) {
+    if (n.component) {
+      if (namesZone(*n.component, tzid)) return true;
+    } else if (n.line.content.contains(name)) {
+      const auto p = IcsProperty::parse(n.line.content);
+      if (p && p->parameter("TZID") == name) return true;
+    }
+  }
+  return false;
+}
+
+// Whether the file already has what it takes to read the zone: its
+// definition, or lines that name it without one (the way of programs that
+// write zone names alone, which a definition of ours would only clutter).
+bool knowsZone(const IcsText& doc, const IcsTime& time) {
+  return time.kind != IcsTime::Kind::zoned || definesZone(doc, time.tzid) || namesZone(doc.root(), time.tzid);
+}
+
 // Adds a VTIMEZONE for the time's TZID when the file has none; zones go
 // before the events that name them.
 void ensureZone(IcsText& doc, const Component* c, const IcsTime& time, const IcsZones& zones) {
@@ -450,6 +471,7 @@ IcsTime timeFor(const QDateTime& instant, bool allDay, const QTimeZone& eventZon
 void setTime(IcsText& doc, Component* c, const QByteArray& name, const IcsTime& time, const IcsZones& zones) {
   const auto existing = c->property(name);
   if (existing && timeOf(*existing) == time) return;
+  const bool known = knowsZone(doc, time);
   IcsProperty p = existing ? *existing : IcsProperty::make(name, {});
   p.removeParameter("VALUE");
   if (time.isDate()) p.setParameter("VALUE", QStringLiteral("DATE"));
@@ -460,7 +482,7 @@ void setTime(IcsText& doc, Component* c, const QByteArray& name, const IcsTime& 
   }
   p.value = timeText(time);
   c->set(p);
-  ensureZone(doc, c, time, zones);
+  if (!known) ensureZone(doc, c, time, zones);
 }
 
 // --- events ---
@@ -670,11 +692,12 @@ void removeDate(Component* c, const QByteArray& name, const QDateTime& instant, 
 }
 
 void addDate(IcsText& doc, Component* c, const QByteArray& name, const IcsTime& time, const IcsZones& zones) {
+  const bool known = knowsZone(doc, time);
   IcsProperty p = IcsProperty::make(name, timeText(time));
   if (time.isDate()) p.setParameter("VALUE", QStringLiteral("DATE"));
   if (time.kind == IcsTime::Kind::zoned) p.setParameter("TZID", time.tzid);
   c->add(p);
-  ensureZone(doc, c, time, zones);
+  if (!known) ensureZone(doc, c, time, zones);
 }
 
 }  // namespace IcsWriter
