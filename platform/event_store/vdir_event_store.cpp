@@ -578,10 +578,26 @@ struct VdirEventStore::State {
     std::optional<FileStamp> expected;  // the stamp it was read with; none for a new file
   };
 
+  // A new file takes the mode of the calendar's other files: a folder a
+  // sync tool or another client fills is usually 0644, one kept private
+  // 0600. Without another file, 0644. The owner can always read and write
+  // it; nobody can run it.
+  QFileDevice::Permissions newFileMode(const IndexedCalendar& calendar) const {
+    constexpr QFileDevice::Permissions kReadAndWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                       QFileDevice::ReadOther | QFileDevice::WriteOther;
+    int looked = 0;
+    for (auto it = calendar.files.cbegin(); it != calendar.files.cend() && looked < 16; ++it, ++looked) {
+      const QFileInfo sibling(filePath(calendar, it.key()));
+      if (sibling.isFile()) return (sibling.permissions() & kReadAndWrite) | Files::kPrivateFile;
+    }
+    return Files::kPrivateFile | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  }
+
   // Atomic: readers see the old text or the new one, never a part. The file
   // is replaced only if it still has the stamp it was read with, and a new
   // file never replaces one that appeared meanwhile. A file keeps its
-  // permissions; a new one is private to the user.
+  // permissions; a new one takes the calendar's usual mode.
   void commitOne(const FileChange& change) {
     IndexedCalendar& calendar = *change.calendar;
     const QString path = filePath(calendar, change.fileName);
@@ -593,7 +609,7 @@ struct VdirEventStore::State {
       calendar.files.remove(change.fileName);
       return;
     }
-    const auto permissions = change.expected ? QFileInfo(path).permissions() : Files::kPrivateFile;
+    const auto permissions = change.expected ? QFileInfo(path).permissions() : newFileMode(calendar);
     const QString temporary = writeTemporary(path, *change.text, permissions);
     if (temporary.isEmpty()) throw failure(EventStoreError::Kind::io);
     const QByteArray nativeTemporary = QFile::encodeName(temporary);

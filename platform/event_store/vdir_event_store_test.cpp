@@ -443,4 +443,50 @@ TEST(VdirEventStore, AnEventMovesToAnotherCalendar) {
   EXPECT_EQ(read->start, lunch->start);
 }
 
+// A folder that a sync tool fills is usually 0644: a file the store adds
+// there is too, while a calendar kept private gets private files.
+TEST(VdirEventStore, NewFilesTakeTheModeOfTheCalendarsOtherFiles) {
+  using P = QFileDevice;
+  const P::Permissions shared = P::ReadOwner | P::WriteOwner | P::ReadGroup | P::ReadOther;
+  const P::Permissions kept = P::ReadOwner | P::WriteOwner;
+  const P::Permissions mode =
+      shared | kept | P::WriteGroup | P::WriteOther | P::ExeOwner | P::ExeGroup | P::ExeOther;
+  const struct {
+    const char* name;
+    const char* calendar;
+    std::optional<P::Permissions> others;
+    bool split;
+    P::Permissions expected;
+  } cases[] = {
+      {"beside files of 0644", "home", shared, false, shared},
+      {"beside private files", "home", kept, false, kept},
+      {"in a calendar without files", "fresh", std::nullopt, false, shared},
+      {"the new series of a split", "work", shared, true, shared},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VdirFixture fixture;
+    const QString folder = fixture.path(QString::fromLatin1(c.calendar));
+    QDir().mkpath(folder);
+    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.ics")}, QDir::Files))
+      QFile::setPermissions(f.filePath(), *c.others);
+    auto store = fixture.store();
+    QString written;
+    if (c.split) {
+      StoreEvent e = only(standups(*store), utc("2025-04-07T07:30:00Z"));
+      e.title = QStringLiteral("Point d'équipe");
+      written = store->save(e, EventSpan::futureEvents);
+    } else {
+      StoreEvent e;
+      e.calendarId = QString::fromLatin1(c.calendar);
+      e.title = QStringLiteral("Nouveau");
+      e.start = utc("2025-03-25T17:00:00Z");
+      e.end = utc("2025-03-25T18:00:00Z");
+      written = store->save(e, EventSpan::thisEvent);
+    }
+    ASSERT_FALSE(written.isEmpty());
+    EXPECT_EQ(QFileInfo(fixture.path(written.section(u'#', 0, 0))).permissions() & mode, c.expected);
+  }
+}
+
 }  // namespace
