@@ -1,6 +1,8 @@
 #include "platform/event_store/ics_writer.h"
 
+#include <QHash>
 #include <QTimeZone>
+#include <QUuid>
 #include <algorithm>
 
 #include "platform/event_store/event_mapping.h"
@@ -558,6 +560,28 @@ void stamp(Component* c, const QDateTime& now, bool significant) {
 }
 
 void setUid(Component* c, const QString& uid) { c->set(IcsProperty::make("UID", IcsValue::escapeText(uid))); }
+
+void renewAlarmIds(const QList<Component*>& series) {
+  QHash<QByteArray, QByteArray> renewed;
+  QList<Component*> alarms;
+  for (const Component* event : series) alarms += event->children("VALARM");
+  const auto rename = [&](const char* name, bool onlyKnown) {
+    for (Component* alarm : alarms) {
+      alarm->rewrite(name, [&](const IcsProperty& p) -> std::optional<IcsProperty> {
+        IcsProperty out = p;
+        if (!renewed.contains(p.value)) {
+          if (onlyKnown) return out;
+          renewed.insert(p.value, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toUtf8());
+        }
+        out.value = renewed.value(p.value);
+        return out;
+      });
+    }
+  };
+  rename("UID", false);
+  rename("X-WR-ALARMUID", false);
+  rename("RELATED-TO", true);
+}
 
 // --- recurrence ---
 

@@ -60,6 +60,11 @@ bool applyChanges(IcsText& doc, Component* c, const StoreEvent& wanted, const St
 // significant change of an event with attendees, SEQUENCE + 1 (RFC 5546).
 void stamp(Component* c, const QDateTime& now, bool significant);
 void setUid(Component* c, const QString& uid);
+// Gives the alarms of the components of a new series, copied from another,
+// identifiers of their own (UID, and the X-WR-ALARMUID some clients add):
+// one alarm copied into several components keeps one identifier, and the
+// links between alarms (RELATED-TO) follow.
+void renewAlarmIds(const QList<Component*>& series);
 
 // --- recurrence ---
 // Replaces the first RRULE by the editor's rule, or removes every rule.

@@ -946,6 +946,8 @@ struct VdirEventStore::State {
           *rid == occurrenceDate && IcsWriter::applyChanges(split, placed, wanted, t.current, zones);
       IcsWriter::stamp(placed, now, significant);
     }
+    // The alarms go with the new series as its own.
+    IcsWriter::renewAlarmIds(split.items("VEVENT", newUid));
     IcsWriter::endRuleBefore(master, m.start, occurrenceDate, zones);
     IcsWriter::stamp(master, now, true);
     IcsWriter::stamp(head, now, true);
