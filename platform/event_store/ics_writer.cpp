@@ -1,9 +1,11 @@
 #include "platform/event_store/ics_writer.h"
 
 #include <QHash>
+#include <QSet>
 #include <QTimeZone>
 #include <QUuid>
 #include <algorithm>
+#include <functional>
 
 #include "platform/event_store/event_mapping.h"
 
@@ -545,6 +547,45 @@ bool applyChanges(IcsText& doc, Component* c, const StoreEvent& wanted, const St
     }
   }
   return significant;
+}
+
+namespace {
+
+// A component's lines, the first level without the lines named, each nested
+// component as one text; sorted, since other programs reorder lines.
+QList<QByteArray> linesApartFrom(const Component& c, const QSet<QByteArray>& setAside) {
+  QList<QByteArray> out;
+  const std::function<void(const Component&, QByteArray&)> flatten = [&](const Component& n,
+                                                                         QByteArray& into) {
+    into += n.begin.content + '\n';
+    for (const IcsText::Node& node : n.nodes) {
+      if (node.component)
+        flatten(*node.component, into);
+      else
+        into += node.line.content + '\n';
+    }
+    if (n.end) into += n.end->content + '\n';
+  };
+  for (const IcsText::Node& node : c.nodes) {
+    if (node.component) {
+      QByteArray nested;
+      flatten(*node.component, nested);
+      out.append(nested);
+    } else if (const auto p = IcsProperty::parse(node.line.content); !p || !setAside.contains(p->name)) {
+      out.append(node.line.content);
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace
+
+bool differsOnlyInTime(const Component& own, const Component& master) {
+  static const QSet<QByteArray> kSetAside = {
+      "DTSTART", "DTEND",   "DURATION",      "RECURRENCE-ID", "RRULE",    "RDATE",      "EXDATE",
+      "EXRULE",  "DTSTAMP", "LAST-MODIFIED", "CREATED",       "SEQUENCE", "X-LIC-ERROR"};
+  return linesApartFrom(own, kSetAside) == linesApartFrom(master, kSetAside);
 }
 
 void stamp(Component* c, const QDateTime& now, bool significant) {

@@ -1065,6 +1065,33 @@ struct VdirEventStore::State {
                        empty ? std::nullopt : std::optional<QByteArray>(doc.serialize()), t.stamp}});
   }
 
+  void rejoin(const StoreEvent& event) {
+    withRetries([&] { rejoinOnce(event); });
+  }
+
+  void rejoinOnce(const StoreEvent& event) {
+    Target t = locate(event);
+    if (!t.occurrence.detached || !t.series.master || !IcsExpansion::repeats(t.fresh, t.series)) return;
+    const QDateTime occurrenceDate = t.occurrence.occurrenceDate;
+    IcsText doc = textFor(t.text);
+    IcsText::Component* own = IcsWriter::overrideAt(doc, t.where.uid, occurrenceDate, t.zones);
+    const IcsText::Component* master = IcsWriter::master(doc, t.where.uid);
+    if (!own || !master) return;
+    if (IcsWriter::differsOnlyInTime(*own, *master)) {
+      doc.parentOf(own)->take(own);
+    } else {
+      // Something else of its own (a title, a note) stays with it.
+      const StoreEvent series = masterAt(t, occurrenceDate);
+      StoreEvent back = t.current;
+      back.start = series.start;
+      back.end = series.end;
+      back.allDay = series.allDay;
+      back.timeZone = series.timeZone;
+      IcsWriter::stamp(own, nowUtc(), IcsWriter::applyChanges(doc, own, back, t.current, t.zones));
+    }
+    commit({FileChange{t.where.calendar, t.where.fileName, doc.serialize(), t.stamp}});
+  }
+
   void complete(const QString& identifier, const QDateTime& at) {
     withRetries([&] {
       auto where = resolve(calendars, identifier);
@@ -1330,6 +1357,13 @@ void VdirEventStore::remove(const StoreEvent& event, EventSpan span) {
   if (d_->access() != CalendarAccess::granted) throw failure(EventStoreError::Kind::noCalendar);
   d_->ensureFresh();
   d_->remove(event, span);
+}
+
+void VdirEventStore::rejoinSeries(const StoreEvent& occurrence) {
+  QMutexLocker lock(&d_->mutex);
+  if (d_->access() != CalendarAccess::granted) throw failure(EventStoreError::Kind::noCalendar);
+  d_->ensureFresh();
+  d_->rejoin(occurrence);
 }
 
 QList<StoreReminder> VdirEventStore::reminders(bool includeCompleted) {

@@ -443,6 +443,45 @@ TEST(VdirEventStore, AnEventMovesToAnotherCalendar) {
   EXPECT_EQ(read->start, lunch->start);
 }
 
+// Giving an occurrence back to its series removes what a move alone made of
+// it, and never drops a change of its own: then only its time goes back.
+TEST(VdirEventStore, AnOccurrenceRejoinsItsSeries) {
+  const struct {
+    const char* name;
+    const char* occurrence;
+    bool moveFirst;
+    bool fileAsBefore;
+    const char* start;
+    const char* title;
+  } cases[] = {
+      {"moved alone", "2025-04-07T07:30:00Z", true, true, "2025-04-07T07:30:00Z", "Standup"},
+      {"with a title of its own", "2025-03-31T07:30:00Z", false, false, "2025-03-31T07:30:00Z",
+       "Standup (moved)"},
+      {"with nothing of its own", "2025-04-14T07:30:00Z", false, true, "2025-04-14T07:30:00Z", "Standup"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VdirFixture fixture;
+    auto store = fixture.store();
+    const QByteArray before = fixture.read("work/standup.ics");
+    if (c.moveFirst) {
+      StoreEvent moved = only(standups(*store), utc(c.occurrence));
+      moved.start = moved.start.addSecs(7200);
+      moved.end = moved.end.addSecs(7200);
+      store->save(moved, EventSpan::thisEvent);
+    }
+    store->rejoinSeries(only(standups(*store), utc(c.occurrence)));
+
+    if (c.fileAsBefore) {
+      EXPECT_EQ(fixture.read("work/standup.ics"), before);
+    }
+    const StoreEvent after = only(standups(*store), utc(c.occurrence));
+    EXPECT_EQ(after.start, utc(c.start));
+    EXPECT_EQ(after.end, utc(c.start).addSecs(1800));
+    EXPECT_EQ(after.title, QString::fromUtf8(c.title));
+  }
+}
+
 // A folder that a sync tool fills is usually 0644: a file the store adds
 // there is too, while a calendar kept private gets private files.
 TEST(VdirEventStore, NewFilesTakeTheModeOfTheCalendarsOtherFiles) {
