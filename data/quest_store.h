@@ -37,6 +37,7 @@
 #include "data/known_quests.h"
 #include "data/load_chain.h"
 #include "data/microsoft_calendar_time_updating.h"
+#include "data/move_receipt.h"
 #include "data/peon_voice_playing.h"
 #include "data/quest_notifier.h"
 #include "data/quest_source.h"
@@ -490,8 +491,17 @@ class QuestStore : public QObject {
   // (ending at least a minute after the start), else its Google Calendar
   // or Outlook event is patched through the backend; the window reloads,
   // which puts the stored time back on screen when the write failed. Demo
-  // quests are refused on the status line. Never fails.
-  QCoro::Task<> reschedule(Quest quest, Instant newStart, qint64 newDurationMin);
+  // quests are refused on the status line. Never fails. A receipt, when
+  // given, keeps what the calendar write found, for undoMove.
+  QCoro::Task<> reschedule(Quest quest, Instant newStart, qint64 newDurationMin,
+                           std::shared_ptr<MoveReceipt> receipt = nullptr);
+  // Undoes the move of the receipt, the quest shown at the move's target: a
+  // single event gets its old times back, an occurrence of a series goes
+  // back to its series (or to the changes of its own it had before), never
+  // pinned at its old time. A move that went through the backend, or that
+  // left no receipt, is undone as a move back to `from` with the duration.
+  QCoro::Task<> undoMove(Quest quest, Instant from, qint64 fromDurationMin,
+                         std::shared_ptr<const MoveReceipt> receipt);
 
  signals:
   void questsChanged();
@@ -545,7 +555,12 @@ class QuestStore : public QObject {
     std::optional<EventStoreError> error;
   };
   using OccurrenceChange = std::function<StoreEvent(const StoreEvent& now)>;
-  QCoro::Task<ChangeOutcome> changeOffMain(StoreEvent known, EventSpan span, OccurrenceChange change);
+  // A receipt, when given, takes the occurrence as it was once it is saved.
+  QCoro::Task<ChangeOutcome> changeOffMain(StoreEvent known, EventSpan span, OccurrenceChange change,
+                                           std::shared_ptr<MoveReceipt> receipt = nullptr);
+  // The end of a move's write: the failure or the disappearance reported
+  // over the reload, else the cue and the reload.
+  QCoro::Task<> finishMove(bool gone, std::optional<EventStoreError> error);
   // Shows the line, reloads the window and shows the line again: the
   // reload's own summary would otherwise replace it before anyone read it.
   QCoro::Task<> reloadReporting(QString line);

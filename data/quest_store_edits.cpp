@@ -114,9 +114,9 @@ Merged merge(const StoreEvent& now, const EditedEvent& edited, const std::option
   const StoreEvent mine = applied(now, edited, span, zone);
   const std::optional<StoreEvent> seeded =
       origin ? std::optional(applied(now, origin->seeded, span, zone)) : std::nullopt;
+  // The calendar's own alarms (set on a phone, say) are never the form's to
+  // touch: they stay as the file has them, beside the app's notifications.
   Merged out{now};
-  // The app's own notifications stand in for the calendar's alarms.
-  out.wanted.alarmOffsets.clear();
   for (const EditedPart& part : kEditedParts) {
     if (seeded && part.same(*seeded, mine)) continue;
     part.take(out.wanted, mine);

@@ -168,7 +168,7 @@ TEST(QuestStoreEdits, AnEditRewritesTheOccurrence) {
   EXPECT_EQ(written.calendarId, QStringLiteral("home"));
   EXPECT_FALSE(written.location);  // cleared with the form's field
   EXPECT_FALSE(written.url);
-  EXPECT_TRUE(written.alarmOffsets.isEmpty());
+  EXPECT_EQ(written.alarmOffsets, QList<qint64>{-600});  // the calendar's own alarm stays
   EXPECT_EQ(RPGReminderStore::offsets(f.preferences, QStringLiteral("work/a.ics")), QList<qint64>{5});
   EXPECT_TRUE(questTitled(store, QStringLiteral("Réunion déplacée")));
 
@@ -386,6 +386,56 @@ TEST(QuestStoreEdits, AnOccurrenceGoneSinceTheLoadIsNotTakenForAnother) {
     c.f.idle();
     EXPECT_EQ(c.read("lundi.ics"), before);
     EXPECT_EQ(store.statusLine().toStdString(), t.status.toStdString());
+  }
+}
+
+// An alarm set in the calendar (on a phone, say) outlives every edit: the
+// occurrence changed alone and the new series of a split carry it too, the
+// new series under an identifier of its own.
+TEST(QuestStoreEdits, TheCalendarsOwnAlarmsStayThroughEditsOverridesAndSplits) {
+  const QByteArray alarm =
+      "BEGIN:VALARM\nUID:alarme-1\nACTION:DISPLAY\nTRIGGER:-PT30M\nDESCRIPTION:Rappel\nEND:VALARM\n";
+  const struct {
+    const char* name;
+    const char* file;
+    const char* title;
+    const char* start;
+    EventSpan span;
+    int inFile;       // alarms in the edited file
+    int inFolder;     // alarms in the whole calendar
+    int firstIdSeen;  // alarms that still carry the first one's identifier
+  } cases[] = {
+      {"a title edit", "dentiste.ics", "Dentiste", "2026-12-16T13:00:00Z", EventSpan::thisEvent, 1, 1, 1},
+      {"this occurrence only", "lundi.ics", "Point du lundi", "2026-12-21T08:00:00Z", EventSpan::thisEvent, 2,
+       2, 2},
+      {"this one and the following", "lundi.ics", "Point du lundi", "2026-12-21T08:00:00Z",
+       EventSpan::futureEvents, 1, 2, 1},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    SeriesCalendar c;
+    c.editOutside(t.file, "END:VEVENT", alarm + "END:VEVENT");
+    QuestStore& store = c.make();
+    const auto outcome = QCoro::waitFor(store.updateEvent(c.quest(QString::fromUtf8(t.title), t.start),
+                                                          edit(QStringLiteral("Renommé"), t.start), t.span));
+    ASSERT_EQ(outcome.result, QuestStore::EditResult::saved);
+
+    EXPECT_EQ(c.read(t.file).count("TRIGGER:-PT30M"), t.inFile);
+    int inFolder = 0;
+    int firstIdSeen = 0;
+    for (const QString& name : QDir(c.folder()).entryList({QStringLiteral("*.ics")}, QDir::Files)) {
+      inFolder += int(c.read(name).count("TRIGGER:-PT30M"));
+      firstIdSeen += int(c.read(name).count("UID:alarme-1"));
+    }
+    EXPECT_EQ(inFolder, t.inFolder);
+    EXPECT_EQ(firstIdSeen, t.firstIdSeen);
+    int renamed = 0;
+    for (const StoreEvent& e : c.calendars->events(at(t.start), at(t.start).addSecs(3600)))
+      if (e.title == QStringLiteral("Renommé")) {
+        ++renamed;
+        EXPECT_EQ(e.alarmOffsets, QList<qint64>{-1800});
+      }
+    EXPECT_EQ(renamed, 1);
   }
 }
 

@@ -73,11 +73,12 @@ QCoro::Task<QuestStore::SaveOutcome> QuestStore::saveOffMain(StoreEvent event, E
 }
 
 QCoro::Task<QuestStore::ChangeOutcome> QuestStore::changeOffMain(StoreEvent known, EventSpan span,
-                                                                 OccurrenceChange change) {
+                                                                 OccurrenceChange change,
+                                                                 std::shared_ptr<MoveReceipt> receipt) {
   EventStore* store = &calendarStore_;
   auto outcome = std::make_shared<ChangeOutcome>();
   QCoro::Task<std::optional<EventStoreError>> write =
-      performWriteOffMain([store, known, span, change = std::move(change), outcome] {
+      performWriteOffMain([store, known, span, change = std::move(change), outcome, receipt] {
         const std::optional<StoreEvent> now = currentOccurrence(*store, known);
         if (!now) {
           outcome->gone = true;
@@ -85,6 +86,7 @@ QCoro::Task<QuestStore::ChangeOutcome> QuestStore::changeOffMain(StoreEvent know
         }
         outcome->written = change(*now);
         outcome->identifier = store->save(*outcome->written, span);
+        if (receipt) receipt->before = *now;
       });
   const std::optional<EventStoreError> error = co_await write;
   ChangeOutcome result = *outcome;

@@ -9,15 +9,23 @@ QuestMover::QuestMover(QuestStore& store, WeekCalendarState& screen, QObject* pa
 
 void QuestMover::moveQuest(const Quest& quest, Instant from, qint64 fromDur, Instant to, qint64 toDur,
                            bool record) {
+  show(quest, from, to, toDur);
+  std::shared_ptr<MoveReceipt> receipt;
+  if (record) {
+    receipt = std::make_shared<MoveReceipt>();
+    screen_.setLastMove(MoveUndo{quest.id, from.toDateTime(), fromDur, to.toDateTime(), toDur, receipt});
+  }
+  // Nobody waits for the write: the store reports failures and reloads.
+  store_.reschedule(quest, to, toDur, receipt);
+}
+
+void QuestMover::show(const Quest& quest, Instant from, Instant to, qint64 toDur) {
   store_.optimisticMove(quest.id, from, to, toDur);
   // The selection and the open card go with the occurrence.
   Quest moved = quest;
   moved.startDate = to;
   moved.durationMin = toDur;
   screen_.follow(QuestOccurrence{quest.id, from}, moved);
-  if (record) screen_.setLastMove(MoveUndo{quest.id, from.toDateTime(), fromDur, to.toDateTime(), toDur});
-  // Nobody waits for the write: the store reports failures and reloads.
-  store_.reschedule(quest, to, toDur);
 }
 
 void QuestMover::rescheduleBy(qint64 days, const Quest& quest) {
@@ -34,15 +42,14 @@ void QuestMover::undoLastMove() {
   for (const QList<Quest>& list : {store_.quests(), store_.allDayQuests()})
     for (const Quest& q : list)
       if (q.id == undo->questID && q.startDate == target) {
-        moveQuest(q, target, q.durationMin, Instant::fromDateTime(undo->from), undo->fromDur, false);
+        const Instant from = Instant::fromDateTime(undo->from);
+        show(q, target, from, undo->fromDur);
+        store_.undoMove(q, from, undo->fromDur, undo->receipt);
         return;
       }
 }
 
 void QuestMover::resize(const Quest& quest, qint64 durationMin) {
-  store_.optimisticMove(quest.id, quest.startDate, quest.startDate, durationMin);
-  Quest resized = quest;
-  resized.durationMin = durationMin;
-  screen_.follow(QuestOccurrence::of(quest), resized);
+  show(quest, quest.startDate, quest.startDate, durationMin);
   store_.reschedule(quest, quest.startDate, durationMin);
 }

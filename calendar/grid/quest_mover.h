@@ -33,11 +33,17 @@ class QuestMover : public QObject {
   void rescheduleBy(qint64 days, const Quest& quest);
   // Puts the quest of the last move back to its old start and old duration
   // when it is still at the move's target; the record is used up either way.
+  // The calendar gets back what the move changed: a single event its old
+  // times, an occurrence of a series what it was before (never a copy of
+  // its own pinned at the old time).
   void undoLastMove();
   // A new duration from the resize strip; the start stays.
   void resize(const Quest& quest, qint64 durationMin);
 
  private:
+  // The quest at its new place on screen, the selection and card following.
+  void show(const Quest& quest, Instant from, Instant to, qint64 toDur);
+
   QuestStore& store_;
   WeekCalendarState& screen_;
 };

@@ -4,10 +4,20 @@
 
 #include "calendar/screen/week_calendar_state.h"
 #include "data/testing/quest_store_fixture.h"
+#include "data/testing/series_calendar.h"
 
 namespace {
 
 Instant instant(const char* iso) { return Instant::fromDateTime(at(iso)); }
+
+// The file without the lines a write stamps.
+QByteArray unstamped(const QByteArray& text) {
+  QList<QByteArray> kept;
+  for (const QByteArray& line : text.split('\n'))
+    if (!line.startsWith("DTSTAMP") && !line.startsWith("LAST-MODIFIED") && !line.startsWith("SEQUENCE"))
+      kept.append(line);
+  return kept.join('\n');
+}
 
 // A store over one calendar event, Tuesday 18 March 09:00-10:00 in Paris,
 // loaded, with a mover over it.
@@ -43,8 +53,11 @@ TEST(QuestMover, AMoveShowsAtOnceIsRecordedAndIsWritten) {
   b.moveTo("2025-03-18T13:00:00Z", 90);
   // Before any write has run, the list already shows the move.
   EXPECT_EQ(b.shown().startDate, instant("2025-03-18T13:00:00Z"));
-  EXPECT_EQ(b.screen.lastMove(),
-            (MoveUndo{before.id, before.startDate.toDateTime(), 60, at("2025-03-18T13:00:00Z"), 90}));
+  ASSERT_TRUE(b.screen.lastMove());
+  const std::shared_ptr<MoveReceipt> receipt = b.screen.lastMove()->receipt;
+  ASSERT_TRUE(receipt);
+  EXPECT_EQ(b.screen.lastMove(), (MoveUndo{before.id, before.startDate.toDateTime(), 60,
+                                           at("2025-03-18T13:00:00Z"), 90, receipt}));
   b.idle();
   EXPECT_EQ(b.stored(), std::make_pair(at("2025-03-18T13:00:00Z"), at("2025-03-18T14:30:00Z")));
 }
@@ -111,4 +124,47 @@ TEST(QuestMover, ReschedulingByDaysKeepsTheTimeOfDayAcrossTheClockChange) {
 
   mover.rescheduleBy(-7, store.quests().first());
   EXPECT_EQ(store.quests().first().startDate, instant("2025-03-23T09:00:00+01:00"));
+}
+
+// Undo puts back in the file what the move changed, and nothing else: a
+// single event's times (without a zone definition the file never had), an
+// occurrence of a series following its series again (not a copy of its own
+// pinned at the old time), or the changes of its own it had before.
+TEST(QuestMover, UndoLeavesTheFileAsItWasBeforeTheMove) {
+  const QByteArray ownChanges =
+      "BEGIN:VEVENT\nUID:lundi-2026@example.com\nDTSTAMP:20260901T080000Z\n"
+      "RECURRENCE-ID;TZID=Europe/Paris:20261221T090000\nDTSTART;TZID=Europe/Paris:20261221T100000\n"
+      "DTEND;TZID=Europe/Paris:20261221T110000\nSUMMARY:Point du lundi (salle B)\nEND:VEVENT\n";
+  const struct {
+    const char* name;
+    const char* file;
+    const char* title;
+    const char* start;
+    QByteArray added;  // an event added to the file before the screen loads
+  } cases[] = {
+      {"a single event", "dentiste.ics", "Dentiste", "2026-12-16T13:00:00Z", {}},
+      {"an occurrence of a series", "lundi.ics", "Point du lundi", "2026-12-21T08:00:00Z", {}},
+      {"an occurrence already changed on its own", "lundi.ics", "Point du lundi (salle B)",
+       "2026-12-21T09:00:00Z", ownChanges},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    SeriesCalendar c;
+    if (!t.added.isEmpty()) c.editOutside(t.file, "END:VCALENDAR", t.added + "END:VCALENDAR");
+    QuestStore& store = c.make();
+    WeekCalendarState screen(c.f.clock.now(), c.f.clock.timeZone());
+    QuestMover mover(store, screen);
+    const QByteArray before = c.read(t.file);
+    const Quest quest = c.quest(QString::fromUtf8(t.title), t.start);
+
+    mover.moveQuest(quest, quest.startDate, quest.durationMin, instant("2026-12-22T15:00:00Z"), 30, true);
+    c.f.idle();
+    ASSERT_NE(unstamped(c.read(t.file)), unstamped(before));
+    mover.undoLastMove();
+    c.f.idle();
+
+    EXPECT_EQ(unstamped(c.read(t.file)).toStdString(), unstamped(before).toStdString());
+    EXPECT_EQ(c.read(t.file).contains("BEGIN:VTIMEZONE"), false);
+    c.quest(QString::fromUtf8(t.title), t.start);  // shown at its old place
+  }
 }

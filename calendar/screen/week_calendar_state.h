@@ -18,11 +18,13 @@
 #include <QTimeZone>
 #include <QUuid>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "app/menu_command.h"
 #include "calendar/grid/week_grid_model.h"
 #include "calendar/sidebar/linear_drafts.h"
+#include "data/move_receipt.h"
 #include "platform/clock/scheduler.h"
 #include "rules/calendar/parsed_event.h"
 #include "rules/calendar/tt_zone_list.h"
@@ -78,6 +80,8 @@ struct MoveUndo {
   qint64 fromDur = 0;
   QDateTime to;
   qint64 toDur = 0;
+  // What the move's write found, so that the undo puts back just that.
+  std::shared_ptr<MoveReceipt> receipt;
   bool operator==(const MoveUndo&) const = default;
 };
 

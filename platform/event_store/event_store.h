@@ -81,6 +81,12 @@ class EventStore : public QObject {
   virtual QString save(const StoreEvent& event, EventSpan span) = 0;
   // Removes the occurrence, or it and every later one. Throws EventStoreError.
   virtual void remove(const StoreEvent& event, EventSpan span) = 0;
+  // Gives an occurrence of a series that was changed on its own back to its
+  // series: what it holds of its own goes when that differs from the series
+  // only by its time (what a move leaves); otherwise only its time goes back
+  // to the series' own. An occurrence with nothing of its own stays as it
+  // is. Throws EventStoreError.
+  virtual void rejoinSeries(const StoreEvent& occurrence) = 0;
 
   // To-dos of every calendar: the open ones (not completed), or all of them.
   virtual QList<StoreReminder> reminders(bool includeCompleted = false) = 0;

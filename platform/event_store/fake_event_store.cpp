@@ -154,6 +154,20 @@ void FakeEventStore::remove(const StoreEvent& event, EventSpan span) {
   });
 }
 
+void FakeEventStore::rejoinSeries(const StoreEvent& occurrence) {
+  QMutexLocker lock(&mutex_);
+  writes_.append({Write::Kind::rejoinSeries, occurrence, EventSpan::thisEvent, {}});
+  throwIfFailing();
+  for (StoreEvent& e : events_) {
+    if (e.identifier != occurrence.identifier || e.occurrenceDate != occurrence.occurrenceDate || !e.detached)
+      continue;
+    const qint64 length = e.start.secsTo(e.end);
+    e.start = *e.occurrenceDate;
+    e.end = e.start.addSecs(length);
+    e.detached = false;
+  }
+}
+
 QList<StoreReminder> FakeEventStore::reminders(bool includeCompleted) {
   QMutexLocker lock(&mutex_);
   if (access_ != CalendarAccess::granted) return {};

@@ -15,7 +15,7 @@ class FakeEventStore : public EventStore {
   Q_OBJECT
  public:
   struct Write {
-    enum class Kind { save, remove, completeReminder } kind;
+    enum class Kind { save, remove, completeReminder, rejoinSeries } kind;
     StoreEvent event;
     EventSpan span = EventSpan::thisEvent;
     QString reminder;
@@ -49,6 +49,8 @@ class FakeEventStore : public EventStore {
   std::optional<StoreEvent> occurrence(const QString& identifier, const QDateTime& occurrenceDate) override;
   QString save(const StoreEvent& event, EventSpan span) override;
   void remove(const StoreEvent& event, EventSpan span) override;
+  // The occurrence starts at its original start again, its length kept.
+  void rejoinSeries(const StoreEvent& occurrence) override;
   QList<StoreReminder> reminders(bool includeCompleted = false) override;
   void completeReminder(const QString& identifier, const QDateTime& completedAt) override;
   void reset() override;

@@ -1,7 +1,11 @@
 #include "platform/event_store/ics_writer.h"
 
+#include <QHash>
+#include <QSet>
 #include <QTimeZone>
+#include <QUuid>
 #include <algorithm>
+#include <functional>
 
 #include "platform/event_store/event_mapping.h"
 
@@ -77,6 +81,27 @@ bool definesZone(const IcsText& doc, const QString& tzid) {
     if (const auto p = z->property("TZID"); p && IcsValue::unescapeText(p->value) == tzid) return true;
   }
   return false;
+}
+
+// Whether a line of the component, or of one inside it, names the zone.
+bool namesZone(const Component& c, const QString& tzid) {
+  const QByteArray name = tzid.toUtf8();
+  for (const IcsText::Node& n : c.nodes) {
+    if (n.component) {
+      if (namesZone(*n.component, tzid)) return true;
+    } else if (n.line.content.contains(name)) {
+      const auto p = IcsProperty::parse(n.line.content);
+      if (p && p->parameter("TZID") == name) return true;
+    }
+  }
+  return false;
+}
+
+// Whether the file already has what it takes to read the zone: its
+// definition, or lines that name it without one (the way of programs that
+// write zone names alone, which a definition of ours would only clutter).
+bool knowsZone(const IcsText& doc, const IcsTime& time) {
+  return time.kind != IcsTime::Kind::zoned || definesZone(doc, time.tzid) || namesZone(doc.root(), time.tzid);
 }
 
 // Adds a VTIMEZONE for the time's TZID when the file has none; zones go
@@ -450,6 +475,7 @@ IcsTime timeFor(const QDateTime& instant, bool allDay, const QTimeZone& eventZon
 void setTime(IcsText& doc, Component* c, const QByteArray& name, const IcsTime& time, const IcsZones& zones) {
   const auto existing = c->property(name);
   if (existing && timeOf(*existing) == time) return;
+  const bool known = knowsZone(doc, time);
   IcsProperty p = existing ? *existing : IcsProperty::make(name, {});
   p.removeParameter("VALUE");
   if (time.isDate()) p.setParameter("VALUE", QStringLiteral("DATE"));
@@ -460,7 +486,7 @@ void setTime(IcsText& doc, Component* c, const QByteArray& name, const IcsTime& 
   }
   p.value = timeText(time);
   c->set(p);
-  ensureZone(doc, c, time, zones);
+  if (!known) ensureZone(doc, c, time, zones);
 }
 
 // --- events ---
@@ -523,6 +549,45 @@ bool applyChanges(IcsText& doc, Component* c, const StoreEvent& wanted, const St
   return significant;
 }
 
+namespace {
+
+// A component's lines, the first level without the lines named, each nested
+// component as one text; sorted, since other programs reorder lines.
+QList<QByteArray> linesApartFrom(const Component& c, const QSet<QByteArray>& setAside) {
+  QList<QByteArray> out;
+  const std::function<void(const Component&, QByteArray&)> flatten = [&](const Component& n,
+                                                                         QByteArray& into) {
+    into += n.begin.content + '\n';
+    for (const IcsText::Node& node : n.nodes) {
+      if (node.component)
+        flatten(*node.component, into);
+      else
+        into += node.line.content + '\n';
+    }
+    if (n.end) into += n.end->content + '\n';
+  };
+  for (const IcsText::Node& node : c.nodes) {
+    if (node.component) {
+      QByteArray nested;
+      flatten(*node.component, nested);
+      out.append(nested);
+    } else if (const auto p = IcsProperty::parse(node.line.content); !p || !setAside.contains(p->name)) {
+      out.append(node.line.content);
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace
+
+bool differsOnlyInTime(const Component& own, const Component& master) {
+  static const QSet<QByteArray> kSetAside = {
+      "DTSTART", "DTEND",   "DURATION",      "RECURRENCE-ID", "RRULE",    "RDATE",      "EXDATE",
+      "EXRULE",  "DTSTAMP", "LAST-MODIFIED", "CREATED",       "SEQUENCE", "X-LIC-ERROR"};
+  return linesApartFrom(own, kSetAside) == linesApartFrom(master, kSetAside);
+}
+
 void stamp(Component* c, const QDateTime& now, bool significant) {
   const QByteArray t = utcText(now);
   c->set(IcsProperty::make("DTSTAMP", t));
@@ -536,6 +601,28 @@ void stamp(Component* c, const QDateTime& now, bool significant) {
 }
 
 void setUid(Component* c, const QString& uid) { c->set(IcsProperty::make("UID", IcsValue::escapeText(uid))); }
+
+void renewAlarmIds(const QList<Component*>& series) {
+  QHash<QByteArray, QByteArray> renewed;
+  QList<Component*> alarms;
+  for (const Component* event : series) alarms += event->children("VALARM");
+  const auto rename = [&](const char* name, bool onlyKnown) {
+    for (Component* alarm : alarms) {
+      alarm->rewrite(name, [&](const IcsProperty& p) -> std::optional<IcsProperty> {
+        IcsProperty out = p;
+        if (!renewed.contains(p.value)) {
+          if (onlyKnown) return out;
+          renewed.insert(p.value, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toUtf8());
+        }
+        out.value = renewed.value(p.value);
+        return out;
+      });
+    }
+  };
+  rename("UID", false);
+  rename("X-WR-ALARMUID", false);
+  rename("RELATED-TO", true);
+}
 
 // --- recurrence ---
 
@@ -670,11 +757,12 @@ void removeDate(Component* c, const QByteArray& name, const QDateTime& instant, 
 }
 
 void addDate(IcsText& doc, Component* c, const QByteArray& name, const IcsTime& time, const IcsZones& zones) {
+  const bool known = knowsZone(doc, time);
   IcsProperty p = IcsProperty::make(name, timeText(time));
   if (time.isDate()) p.setParameter("VALUE", QStringLiteral("DATE"));
   if (time.kind == IcsTime::Kind::zoned) p.setParameter("TZID", time.tzid);
   c->add(p);
-  ensureZone(doc, c, time, zones);
+  if (!known) ensureZone(doc, c, time, zones);
 }
 
 }  // namespace IcsWriter

@@ -56,10 +56,19 @@ void setTime(IcsText& doc, Component* c, const QByteArray& name, const IcsTime& 
 // invitees must hear of).
 bool applyChanges(IcsText& doc, Component* c, const StoreEvent& wanted, const StoreEvent& current,
                   const IcsZones& zones);
+// Whether an occurrence's own component says nothing its series' master
+// does not, once the lines that place either in time, repeat the series or
+// stamp a write are set aside: what moving an occurrence alone makes.
+bool differsOnlyInTime(const Component& own, const Component& master);
 // Stamps a written component: DTSTAMP and LAST-MODIFIED now; for a
 // significant change of an event with attendees, SEQUENCE + 1 (RFC 5546).
 void stamp(Component* c, const QDateTime& now, bool significant);
 void setUid(Component* c, const QString& uid);
+// Gives the alarms of the components of a new series, copied from another,
+// identifiers of their own (UID, and the X-WR-ALARMUID some clients add):
+// one alarm copied into several components keeps one identifier, and the
+// links between alarms (RELATED-TO) follow.
+void renewAlarmIds(const QList<Component*>& series);
 
 // --- recurrence ---
 // Replaces the first RRULE by the editor's rule, or removes every rule.

@@ -578,10 +578,26 @@ struct VdirEventStore::State {
     std::optional<FileStamp> expected;  // the stamp it was read with; none for a new file
   };
 
+  // A new file takes the mode of the calendar's other files: a folder a
+  // sync tool or another client fills is usually 0644, one kept private
+  // 0600. Without another file, 0644. The owner can always read and write
+  // it; nobody can run it.
+  QFileDevice::Permissions newFileMode(const IndexedCalendar& calendar) const {
+    constexpr QFileDevice::Permissions kReadAndWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                       QFileDevice::ReadOther | QFileDevice::WriteOther;
+    int looked = 0;
+    for (auto it = calendar.files.cbegin(); it != calendar.files.cend() && looked < 16; ++it, ++looked) {
+      const QFileInfo sibling(filePath(calendar, it.key()));
+      if (sibling.isFile()) return (sibling.permissions() & kReadAndWrite) | Files::kPrivateFile;
+    }
+    return Files::kPrivateFile | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  }
+
   // Atomic: readers see the old text or the new one, never a part. The file
   // is replaced only if it still has the stamp it was read with, and a new
   // file never replaces one that appeared meanwhile. A file keeps its
-  // permissions; a new one is private to the user.
+  // permissions; a new one takes the calendar's usual mode.
   void commitOne(const FileChange& change) {
     IndexedCalendar& calendar = *change.calendar;
     const QString path = filePath(calendar, change.fileName);
@@ -593,7 +609,7 @@ struct VdirEventStore::State {
       calendar.files.remove(change.fileName);
       return;
     }
-    const auto permissions = change.expected ? QFileInfo(path).permissions() : Files::kPrivateFile;
+    const auto permissions = change.expected ? QFileInfo(path).permissions() : newFileMode(calendar);
     const QString temporary = writeTemporary(path, *change.text, permissions);
     if (temporary.isEmpty()) throw failure(EventStoreError::Kind::io);
     const QByteArray nativeTemporary = QFile::encodeName(temporary);
@@ -930,6 +946,8 @@ struct VdirEventStore::State {
           *rid == occurrenceDate && IcsWriter::applyChanges(split, placed, wanted, t.current, zones);
       IcsWriter::stamp(placed, now, significant);
     }
+    // The alarms go with the new series as its own.
+    IcsWriter::renewAlarmIds(split.items("VEVENT", newUid));
     IcsWriter::endRuleBefore(master, m.start, occurrenceDate, zones);
     IcsWriter::stamp(master, now, true);
     IcsWriter::stamp(head, now, true);
@@ -1045,6 +1063,33 @@ struct VdirEventStore::State {
     const bool empty = doc.countOfItems() == 0;
     commit({FileChange{&calendar, t.where.fileName,
                        empty ? std::nullopt : std::optional<QByteArray>(doc.serialize()), t.stamp}});
+  }
+
+  void rejoin(const StoreEvent& event) {
+    withRetries([&] { rejoinOnce(event); });
+  }
+
+  void rejoinOnce(const StoreEvent& event) {
+    Target t = locate(event);
+    if (!t.occurrence.detached || !t.series.master || !IcsExpansion::repeats(t.fresh, t.series)) return;
+    const QDateTime occurrenceDate = t.occurrence.occurrenceDate;
+    IcsText doc = textFor(t.text);
+    IcsText::Component* own = IcsWriter::overrideAt(doc, t.where.uid, occurrenceDate, t.zones);
+    const IcsText::Component* master = IcsWriter::master(doc, t.where.uid);
+    if (!own || !master) return;
+    if (IcsWriter::differsOnlyInTime(*own, *master)) {
+      doc.parentOf(own)->take(own);
+    } else {
+      // Something else of its own (a title, a note) stays with it.
+      const StoreEvent series = masterAt(t, occurrenceDate);
+      StoreEvent back = t.current;
+      back.start = series.start;
+      back.end = series.end;
+      back.allDay = series.allDay;
+      back.timeZone = series.timeZone;
+      IcsWriter::stamp(own, nowUtc(), IcsWriter::applyChanges(doc, own, back, t.current, t.zones));
+    }
+    commit({FileChange{t.where.calendar, t.where.fileName, doc.serialize(), t.stamp}});
   }
 
   void complete(const QString& identifier, const QDateTime& at) {
@@ -1312,6 +1357,13 @@ void VdirEventStore::remove(const StoreEvent& event, EventSpan span) {
   if (d_->access() != CalendarAccess::granted) throw failure(EventStoreError::Kind::noCalendar);
   d_->ensureFresh();
   d_->remove(event, span);
+}
+
+void VdirEventStore::rejoinSeries(const StoreEvent& occurrence) {
+  QMutexLocker lock(&d_->mutex);
+  if (d_->access() != CalendarAccess::granted) throw failure(EventStoreError::Kind::noCalendar);
+  d_->ensureFresh();
+  d_->rejoin(occurrence);
 }
 
 QList<StoreReminder> VdirEventStore::reminders(bool includeCompleted) {

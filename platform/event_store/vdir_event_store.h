@@ -66,6 +66,7 @@ class VdirEventStore : public EventStore {
   std::optional<StoreEvent> occurrence(const QString& identifier, const QDateTime& occurrenceDate) override;
   QString save(const StoreEvent& event, EventSpan span) override;
   void remove(const StoreEvent& event, EventSpan span) override;
+  void rejoinSeries(const StoreEvent& occurrence) override;
   QList<StoreReminder> reminders(bool includeCompleted = false) override;
   void completeReminder(const QString& identifier, const QDateTime& completedAt) override;
   void reset() override;

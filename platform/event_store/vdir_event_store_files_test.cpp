@@ -129,6 +129,8 @@ TEST_F(CalendarFiles, AnEditChangesOnlyThatPropertysLinesAndTheStamps) {
       {"bare-lf.ics", "", false},
       {"my-tokyo.ics", "tokyo@example.com", false},
       {"periods.ics", "", false},
+      // Zone names without definitions: none is added.
+      {"zone-names.ics", "", false},
   };
   for (const auto& f : files) {
     for (const Edit& edit : edits) {

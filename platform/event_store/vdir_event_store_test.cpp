@@ -443,4 +443,89 @@ TEST(VdirEventStore, AnEventMovesToAnotherCalendar) {
   EXPECT_EQ(read->start, lunch->start);
 }
 
+// Giving an occurrence back to its series removes what a move alone made of
+// it, and never drops a change of its own: then only its time goes back.
+TEST(VdirEventStore, AnOccurrenceRejoinsItsSeries) {
+  const struct {
+    const char* name;
+    const char* occurrence;
+    bool moveFirst;
+    bool fileAsBefore;
+    const char* start;
+    const char* title;
+  } cases[] = {
+      {"moved alone", "2025-04-07T07:30:00Z", true, true, "2025-04-07T07:30:00Z", "Standup"},
+      {"with a title of its own", "2025-03-31T07:30:00Z", false, false, "2025-03-31T07:30:00Z",
+       "Standup (moved)"},
+      {"with nothing of its own", "2025-04-14T07:30:00Z", false, true, "2025-04-14T07:30:00Z", "Standup"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VdirFixture fixture;
+    auto store = fixture.store();
+    const QByteArray before = fixture.read("work/standup.ics");
+    if (c.moveFirst) {
+      StoreEvent moved = only(standups(*store), utc(c.occurrence));
+      moved.start = moved.start.addSecs(7200);
+      moved.end = moved.end.addSecs(7200);
+      store->save(moved, EventSpan::thisEvent);
+    }
+    store->rejoinSeries(only(standups(*store), utc(c.occurrence)));
+
+    if (c.fileAsBefore) {
+      EXPECT_EQ(fixture.read("work/standup.ics"), before);
+    }
+    const StoreEvent after = only(standups(*store), utc(c.occurrence));
+    EXPECT_EQ(after.start, utc(c.start));
+    EXPECT_EQ(after.end, utc(c.start).addSecs(1800));
+    EXPECT_EQ(after.title, QString::fromUtf8(c.title));
+  }
+}
+
+// A folder that a sync tool fills is usually 0644: a file the store adds
+// there is too, while a calendar kept private gets private files.
+TEST(VdirEventStore, NewFilesTakeTheModeOfTheCalendarsOtherFiles) {
+  using P = QFileDevice;
+  const P::Permissions shared = P::ReadOwner | P::WriteOwner | P::ReadGroup | P::ReadOther;
+  const P::Permissions kept = P::ReadOwner | P::WriteOwner;
+  const P::Permissions mode =
+      shared | kept | P::WriteGroup | P::WriteOther | P::ExeOwner | P::ExeGroup | P::ExeOther;
+  const struct {
+    const char* name;
+    const char* calendar;
+    std::optional<P::Permissions> others;
+    bool split;
+    P::Permissions expected;
+  } cases[] = {
+      {"beside files of 0644", "home", shared, false, shared},
+      {"beside private files", "home", kept, false, kept},
+      {"in a calendar without files", "fresh", std::nullopt, false, shared},
+      {"the new series of a split", "work", shared, true, shared},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VdirFixture fixture;
+    const QString folder = fixture.path(QString::fromLatin1(c.calendar));
+    QDir().mkpath(folder);
+    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.ics")}, QDir::Files))
+      QFile::setPermissions(f.filePath(), *c.others);
+    auto store = fixture.store();
+    QString written;
+    if (c.split) {
+      StoreEvent e = only(standups(*store), utc("2025-04-07T07:30:00Z"));
+      e.title = QStringLiteral("Point d'équipe");
+      written = store->save(e, EventSpan::futureEvents);
+    } else {
+      StoreEvent e;
+      e.calendarId = QString::fromLatin1(c.calendar);
+      e.title = QStringLiteral("Nouveau");
+      e.start = utc("2025-03-25T17:00:00Z");
+      e.end = utc("2025-03-25T18:00:00Z");
+      written = store->save(e, EventSpan::thisEvent);
+    }
+    ASSERT_FALSE(written.isEmpty());
+    EXPECT_EQ(QFileInfo(fixture.path(written.section(u'#', 0, 0))).permissions() & mode, c.expected);
+  }
+}
+
 }  // namespace
