@@ -350,8 +350,17 @@ class QuestStore : public QObject {
     return inTitleOrder(calendarStore_.calendars(CalendarEntityType::event));
   }
   // The first writable calendar whose title contains the hint (any case),
-  // else the first writable calendar.
+  // else the default calendar.
   std::optional<StoreCalendar> calendar(const std::optional<QString>& hint) const;
+  // The preference naming, by identifier, the calendar new events go to
+  // when none is chosen.
+  static inline const QString defaultCalendarKey = QStringLiteral("calendar.defaultCalendar");
+  // Where a new event goes when none is chosen: the calendar the preference
+  // names while it is still there and writable, else the first writable one
+  // in title order; none without a writable calendar. Whatever names the
+  // target calendar before a creation asks here, so that what is shown and
+  // where the event is written never differ.
+  std::optional<StoreCalendar> defaultCalendar() const;
   // Title order: case-insensitive collation of the current locale; equal
   // titles keep the store's order.
   static QList<StoreCalendar> inTitleOrder(QList<StoreCalendar> calendars);
@@ -387,16 +396,16 @@ class QuestStore : public QObject {
   static QDateTime endAfter(const QDateTime& start, qint64 durationMin);
 
   // --- Creating, editing and deleting events ---
-  // Creates the event in the calendar chosen, else the default calendar for
-  // new events, else the first writable one; stores its reminder offsets and
-  // reloads the window. With `wantsGoogleMeet` Google Calendar makes the
+  // Creates the event in the calendar chosen, else the default calendar;
+  // stores its reminder offsets and reloads the window. With
+  // `wantsGoogleMeet` Google Calendar makes the
   // event and its Meet, and the local copy carries the Meet link (the
   // event's own link joins the notes). The new quest's id, or none when nothing was created
   // (the reason is then in the status line). The edit's `recurrenceChanged`
   // is not read.
   QCoro::Task<std::optional<QString>> createEvent(EditedEvent edited);
   // A typed sentence made into an event at the store clock's now and zone:
-  // in the calendar its "/" hint names (else the first writable one), with
+  // in the calendar its "/" hint names (else the default calendar), with
   // its people as an "Avec : " line above its notes. The parsed start, even
   // when the creation then fails (the creation reports that); none, with a
   // status line saying so, when the sentence cannot be read.
@@ -603,6 +612,8 @@ class QuestStore : public QObject {
   QCoro::Task<> announcePendingInvitations(QList<DayEvent> among, RPGMode mode, DateInterval window);
   std::optional<ParsedRecurrence> readRecurrence(const Quest& quest, bool withEnd) const;
   std::optional<QString> calendarForNewEvent(const std::optional<QString>& requested) const;
+  // The default calendar among the writable calendars given in title order.
+  std::optional<StoreCalendar> defaultAmong(const QList<StoreCalendar>& writable) const;
   // One saved event's invitation: recorded, then mailed to every invitee
   // when the addresses differ from those it was last sent to.
   struct Invitation {

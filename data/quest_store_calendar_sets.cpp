@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/quest_store.h"
+#include "rules/calendar/calendar_pick.h"
 #include "rules/core/json.h"
 #include "rules/core/text.h"
 
@@ -105,6 +106,18 @@ std::optional<StoreCalendar> QuestStore::calendar(const std::optional<QString>& 
         if (Text::lowercased(c.title).contains(wanted)) return c;
     }
   }
-  if (writable.isEmpty()) return std::nullopt;
-  return writable.first();
+  return defaultAmong(writable);
+}
+
+std::optional<StoreCalendar> QuestStore::defaultCalendar() const { return defaultAmong(writableCalendars()); }
+
+std::optional<StoreCalendar> QuestStore::defaultAmong(const QList<StoreCalendar>& writable) const {
+  QStringList ids;
+  for (const StoreCalendar& c : writable) ids.append(c.id);
+  // A chosen calendar that was removed or turned read-only since gives way
+  // to the first writable one; the preference stays for when it comes back.
+  const std::optional<QString> picked =
+      CalendarPick::prefill(preferences_.stringValue(defaultCalendarKey), std::nullopt, ids);
+  if (!picked) return std::nullopt;
+  return writable.at(ids.indexOf(*picked));
 }
