@@ -343,7 +343,9 @@ class QuestStore : public QObject {
   QCoro::Task<> activateSet(std::optional<QString> setID);
   QCoro::Task<> deleteSet(QString setID);
   // The event calendars that may be written, in title order.
-  QList<StoreCalendar> writableCalendars() const;
+  QList<StoreCalendar> writableCalendars() const { return writableCalendars(calendarStore_); }
+  // The same of any calendar store, on any thread.
+  static QList<StoreCalendar> writableCalendars(const EventStore& calendars);
   // Every event calendar, in title order: the list the sidebar shows with a
   // visibility toggle each.
   QList<StoreCalendar> displayCalendars() const {
@@ -361,6 +363,10 @@ class QuestStore : public QObject {
   // target calendar before a creation asks here, so that what is shown and
   // where the event is written never differ.
   std::optional<StoreCalendar> defaultCalendar() const;
+  // The same rule over the preference's value and the writable calendars in
+  // title order, for a creation that reads the calendars on a worker.
+  static std::optional<StoreCalendar> defaultAmong(const std::optional<QString>& preferredID,
+                                                   const QList<StoreCalendar>& writable);
   // Title order: case-insensitive collation of the current locale; equal
   // titles keep the store's order.
   static QList<StoreCalendar> inTitleOrder(QList<StoreCalendar> calendars);
@@ -612,8 +618,6 @@ class QuestStore : public QObject {
   QCoro::Task<> announcePendingInvitations(QList<DayEvent> among, RPGMode mode, DateInterval window);
   std::optional<ParsedRecurrence> readRecurrence(const Quest& quest, bool withEnd) const;
   std::optional<QString> calendarForNewEvent(const std::optional<QString>& requested) const;
-  // The default calendar among the writable calendars given in title order.
-  std::optional<StoreCalendar> defaultAmong(const QList<StoreCalendar>& writable) const;
   // One saved event's invitation: recorded, then mailed to every invitee
   // when the addresses differ from those it was last sent to.
   struct Invitation {
