@@ -436,7 +436,7 @@ QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
       actions.useCalendarFolder = platform_.useCalendarFolder;
       auto* model =
           new GeneralSettingsModel({prefs, platform_.cloud, *language_, platform_.loginItem, platform_.clock,
-                                    CalendarFolderPrefs::defaultFolder(platform_.folders)},
+                                    CalendarFolderPrefs::defaultFolder(platform_.folders), questStore_.get()},
                                    std::move(actions));
       return new GeneralSettingsTab(model, {}, parent);
     }

@@ -34,7 +34,8 @@ void BM_QuickAddKeystroke(benchmark::State& state) {
     }
     longer = !longer;
     const QString typed = QuickParse::trimmedOfBlanks(field.text());
-    preview.setContent(QuickParse::parse(typed, now, zone), std::nullopt, {}, now, zone);
+    preview.setContent(QuickParse::parse(typed, now, zone), std::nullopt, QStringLiteral("Travail"), {}, now,
+                       zone);
     benchmark::DoNotOptimize(preview.rows());
   }
   state.counters["chars"] = double(sentence.size());

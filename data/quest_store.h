@@ -344,15 +344,30 @@ class QuestStore : public QObject {
   QCoro::Task<> activateSet(std::optional<QString> setID);
   QCoro::Task<> deleteSet(QString setID);
   // The event calendars that may be written, in title order.
-  QList<StoreCalendar> writableCalendars() const;
+  QList<StoreCalendar> writableCalendars() const { return writableCalendars(calendarStore_); }
+  // The same of any calendar store, on any thread.
+  static QList<StoreCalendar> writableCalendars(const EventStore& calendars);
   // Every event calendar, in title order: the list the sidebar shows with a
   // visibility toggle each.
   QList<StoreCalendar> displayCalendars() const {
     return inTitleOrder(calendarStore_.calendars(CalendarEntityType::event));
   }
   // The first writable calendar whose title contains the hint (any case),
-  // else the first writable calendar.
+  // else the default calendar.
   std::optional<StoreCalendar> calendar(const std::optional<QString>& hint) const;
+  // The preference naming, by identifier, the calendar new events go to
+  // when none is chosen.
+  static inline const QString defaultCalendarKey = QStringLiteral("calendar.defaultCalendar");
+  // Where a new event goes when none is chosen: the calendar the preference
+  // names while it is still there and writable, else the first writable one
+  // in title order; none without a writable calendar. Whatever names the
+  // target calendar before a creation asks here, so that what is shown and
+  // where the event is written never differ.
+  std::optional<StoreCalendar> defaultCalendar() const;
+  // The same rule over the preference's value and the writable calendars in
+  // title order, for a creation that reads the calendars on a worker.
+  static std::optional<StoreCalendar> defaultAmong(const std::optional<QString>& preferredID,
+                                                   const QList<StoreCalendar>& writable);
   // Title order: case-insensitive collation of the current locale; equal
   // titles keep the store's order.
   static QList<StoreCalendar> inTitleOrder(QList<StoreCalendar> calendars);
@@ -388,16 +403,16 @@ class QuestStore : public QObject {
   static QDateTime endAfter(const QDateTime& start, qint64 durationMin);
 
   // --- Creating, editing and deleting events ---
-  // Creates the event in the calendar chosen, else the default calendar for
-  // new events, else the first writable one; stores its reminder offsets and
-  // reloads the window. With `wantsGoogleMeet` Google Calendar makes the
+  // Creates the event in the calendar chosen, else the default calendar;
+  // stores its reminder offsets and reloads the window. With
+  // `wantsGoogleMeet` Google Calendar makes the
   // event and its Meet, and the local copy carries the Meet link (the
   // event's own link joins the notes). The new quest's id, or none when nothing was created
   // (the reason is then in the status line). The edit's `recurrenceChanged`
   // is not read.
   QCoro::Task<std::optional<QString>> createEvent(EditedEvent edited);
   // A typed sentence made into an event at the store clock's now and zone:
-  // in the calendar its "/" hint names (else the first writable one), with
+  // in the calendar its "/" hint names (else the default calendar), with
   // its people as an "Avec : " line above its notes. The parsed start, even
   // when the creation then fails (the creation reports that); none, with a
   // status line saying so, when the sentence cannot be read.

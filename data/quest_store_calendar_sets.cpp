@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/quest_store.h"
+#include "rules/calendar/calendar_pick.h"
 #include "rules/core/json.h"
 #include "rules/core/text.h"
 
@@ -89,9 +90,9 @@ QCoro::Task<> QuestStore::deleteSet(QString setID) {
   if (activeSetID_ == setID) co_await activateSet(std::nullopt);
 }
 
-QList<StoreCalendar> QuestStore::writableCalendars() const {
+QList<StoreCalendar> QuestStore::writableCalendars(const EventStore& calendars) {
   QList<StoreCalendar> out;
-  for (const StoreCalendar& calendar : inTitleOrder(calendarStore_.calendars(CalendarEntityType::event)))
+  for (const StoreCalendar& calendar : inTitleOrder(calendars.calendars(CalendarEntityType::event)))
     if (calendar.writable) out.append(calendar);
   return out;
 }
@@ -105,6 +106,20 @@ std::optional<StoreCalendar> QuestStore::calendar(const std::optional<QString>& 
         if (Text::lowercased(c.title).contains(wanted)) return c;
     }
   }
-  if (writable.isEmpty()) return std::nullopt;
-  return writable.first();
+  return defaultAmong(preferences_.stringValue(defaultCalendarKey), writable);
+}
+
+std::optional<StoreCalendar> QuestStore::defaultCalendar() const {
+  return defaultAmong(preferences_.stringValue(defaultCalendarKey), writableCalendars());
+}
+
+std::optional<StoreCalendar> QuestStore::defaultAmong(const std::optional<QString>& preferredID,
+                                                      const QList<StoreCalendar>& writable) {
+  QStringList ids;
+  for (const StoreCalendar& c : writable) ids.append(c.id);
+  // A chosen calendar that was removed or turned read-only since gives way
+  // to the first writable one; the preference stays for when it comes back.
+  const std::optional<QString> picked = CalendarPick::prefill(preferredID, std::nullopt, ids);
+  if (!picked) return std::nullopt;
+  return writable.at(ids.indexOf(*picked));
 }

@@ -120,6 +120,39 @@ TEST(QuestStoreCalendarSets, CalendarForAHint) {
     EXPECT_EQ(store.calendar(c.hint)->id, c.calendar) << c.hint.value_or("none").toStdString();
 }
 
+// The calendar chosen in the settings takes new events while it can; one
+// removed or turned read-only since gives way to the first writable one by
+// title. A hint naming a writable calendar still wins.
+TEST(QuestStoreCalendarSets, TheDefaultCalendarIsTheChosenOneWhileItCanBeWritten) {
+  const struct {
+    std::optional<QString> preferred;
+    std::optional<QString> hint;
+    QString calendar;
+  } cases[] = {
+      {std::nullopt, std::nullopt, QStringLiteral("family")},
+      {QStringLiteral("sport"), std::nullopt, QStringLiteral("sport")},
+      {QStringLiteral("books"), std::nullopt, QStringLiteral("family")},  // read-only
+      {QStringLiteral("gone"), std::nullopt, QStringLiteral("family")},
+      {QString(), std::nullopt, QStringLiteral("family")},
+      {QStringLiteral("sport"), QStringLiteral("nulle part"), QStringLiteral("sport")},
+      {QStringLiteral("sport"), QStringLiteral("TRAV"), QStringLiteral("work")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.preferred.value_or("unset").toStdString() + " / " + c.hint.value_or("none").toStdString());
+    FiveCalendars f;
+    if (c.preferred) f.preferences.set(QuestStore::defaultCalendarKey, *c.preferred);
+    QuestStore& store = f.make();
+    EXPECT_EQ(store.calendar(c.hint)->id, c.calendar);
+    if (!c.hint) {
+      EXPECT_EQ(store.defaultCalendar()->id, c.calendar);
+    }
+  }
+  QuestStoreFixture none;
+  none.calendars->setCalendars({calendarNamed("books", "Lectures", false)});
+  none.preferences.set(QuestStore::defaultCalendarKey, QStringLiteral("books"));
+  EXPECT_FALSE(none.make().defaultCalendar());
+}
+
 TEST(QuestStoreCalendarSets, EqualTitlesKeepTheStoresOrder) {
   const auto ordered = QuestStore::inTitleOrder(
       {calendarNamed("b", "Travail"), calendarNamed("z", "Agenda"), calendarNamed("a", "travail")});

@@ -153,10 +153,8 @@ StoreEvent QuestStore::newEvent(const EditedEvent& edited) const {
 
 std::optional<QString> QuestStore::calendarForNewEvent(const std::optional<QString>& requested) const {
   if (requested) return requested;
-  if (const auto fallback = calendarStore_.defaultCalendarForNewEvents()) return fallback->id;
-  const QList<StoreCalendar> writable = writableCalendars();
-  if (writable.isEmpty()) return std::nullopt;
-  return writable.first().id;
+  if (const auto fallback = defaultCalendar()) return fallback->id;
+  return std::nullopt;
 }
 
 QCoro::Task<std::optional<QString>> QuestStore::createEvent(EditedEvent edited) {

@@ -121,6 +121,21 @@ TEST(QuestStoreEdits, CreationFieldsAndReminders) {
   EXPECT_EQ(RPGReminderStore::offsets(f.preferences, QStringLiteral("fake/3")), QList<qint64>{15});
 }
 
+// The form's save with no calendar picked: the one chosen in the settings,
+// else the first writable by title (not the store's first listed).
+TEST(QuestStoreEdits, ACreationWithNoCalendarGoesToTheDefaultCalendar) {
+  QuestStoreFixture f;
+  f.calendars->setCalendars(
+      {calendarNamed("work", "Travail"), calendarNamed("home", "Maison"), calendarNamed("own", "Perso")});
+  QuestStore& store = f.make();
+  QCoro::waitFor(store.createEvent(edit(QStringLiteral("A"), "2025-03-18T09:00:00Z")));
+  f.preferences.set(QuestStore::defaultCalendarKey, QStringLiteral("own"));
+  QCoro::waitFor(store.createEvent(edit(QStringLiteral("B"), "2025-03-18T10:00:00Z")));
+  QStringList written;
+  for (const StoreEvent& e : f.calendars->allEvents()) written.append(e.title + u'@' + e.calendarId);
+  EXPECT_EQ(written, (QStringList{"A@home", "B@own"}));
+}
+
 TEST(QuestStoreEdits, CreationFailuresLeaveTheReasonInTheStatusLine) {
   {
     QuestStoreFixture f;

@@ -9,12 +9,14 @@ struct Case {
   const char* start;
   std::optional<QString> notes;
   const char* calendarId;
+  const char* preferred = nullptr;  // the default calendar chosen in the settings
 };
 
 }  // namespace
 
-// Without a hint, or with one that names no calendar, the first writable
-// calendar in title order ("Maison") takes the event.
+// Without a hint, or with one that names no calendar, the default calendar
+// takes the event: the one chosen in the settings ("Perso"), else the first
+// writable calendar in title order ("Maison").
 TEST(QuestStoreQuickAdd, ASentenceBecomesAnEventInTheCalendarItNames) {
   const Case cases[] = {
       {"Déjeuner avec Léa et Marc demain 12h notes salle B", "2025-03-18T12:00:00+01:00",
@@ -22,11 +24,18 @@ TEST(QuestStoreQuickAdd, ASentenceBecomesAnEventInTheCalendarItNames) {
       {"Déjeuner avec Léa et Marc demain 12h /TRAV", "2025-03-18T12:00:00+01:00",
        QString::fromUtf8("Avec : Léa, Marc"), "work"},
       {"Sport jeudi 18h /nulle part", "2025-03-20T18:00:00+01:00", std::nullopt, "home"},
+      {"Sport jeudi 18h", "2025-03-20T18:00:00+01:00", std::nullopt, "own", "own"},
+      {"Sport jeudi 18h /nulle part", "2025-03-20T18:00:00+01:00", std::nullopt, "own", "own"},
+      {"Sport jeudi 18h /trav", "2025-03-20T18:00:00+01:00", std::nullopt, "work", "own"},
+      {"Sport jeudi 18h", "2025-03-20T18:00:00+01:00", std::nullopt, "home", "shared"},  // read-only
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.sentence);
+    SCOPED_TRACE(std::string(c.sentence) + " / " + (c.preferred ? c.preferred : "unset"));
     QuestStoreFixture f;
-    f.calendars->setCalendars({calendarNamed("work", "Travail"), calendarNamed("home", "Maison")});
+    f.calendars->setCalendars({calendarNamed("work", "Travail"), calendarNamed("home", "Maison"),
+                               calendarNamed("own", "Perso"),
+                               calendarNamed("shared", "Anniversaires", false)});
+    if (c.preferred) f.preferences.set(QuestStore::defaultCalendarKey, QString::fromLatin1(c.preferred));
     QuestStore& store = f.make();
     f.loadWeek();
     const auto start = QCoro::waitFor(store.quickAdd(QString::fromUtf8(c.sentence)));

@@ -1,6 +1,7 @@
 #include "app/settings/general_settings_model.h"
 
 #include <QDir>
+#include <algorithm>
 
 #include "app/forge_prefs.h"
 #include "app/settings/calendar_folder_prefs.h"
@@ -26,6 +27,9 @@ GeneralSettingsModel::GeneralSettingsModel(Stores stores, Actions actions, QObje
   launchAtLogin_ = stores_.loginItem.isEnabled();
   connect(&stores_.preferences, &Preferences::changed, this, &GeneralSettingsModel::changed);
   connect(&stores_.language, &LanguageStore::preferenceChanged, this, &GeneralSettingsModel::changed);
+  // A calendar added, renamed or turned read-only changes the choices.
+  if (stores_.quests)
+    connect(stores_.quests, &QuestStore::calendarsChanged, this, &GeneralSettingsModel::changed);
 }
 
 bool GeneralSettingsModel::flag(const char* key, bool fallback) const {
@@ -89,6 +93,24 @@ void GeneralSettingsModel::setCalendarFolder(const QString& folder) {
   if (clean == calendarFolder()) return;
   stores_.preferences.set(CalendarFolderPrefs::key, clean);
   if (actions_.useCalendarFolder) actions_.useCalendarFolder(clean);
+}
+
+QList<StoreCalendar> GeneralSettingsModel::defaultCalendarChoices() const {
+  return stores_.quests ? stores_.quests->writableCalendars() : QList<StoreCalendar>();
+}
+
+std::optional<QString> GeneralSettingsModel::defaultCalendarID() const {
+  if (!stores_.quests) return std::nullopt;
+  if (const auto calendar = stores_.quests->defaultCalendar()) return calendar->id;
+  return std::nullopt;
+}
+
+void GeneralSettingsModel::setDefaultCalendar(const QString& calendarID) {
+  const QList<StoreCalendar> choices = defaultCalendarChoices();
+  const bool offered = std::any_of(choices.cbegin(), choices.cend(),
+                                   [&](const StoreCalendar& c) { return c.id == calendarID; });
+  if (!offered || stores_.preferences.stringValue(QuestStore::defaultCalendarKey) == calendarID) return;
+  stores_.preferences.set(QuestStore::defaultCalendarKey, calendarID);
 }
 
 bool GeneralSettingsModel::forgeOn() const { return ForgePrefs::enabled(stores_.preferences); }

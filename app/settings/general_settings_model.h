@@ -1,8 +1,8 @@
 #pragma once
 // What the "Général" tab shows and does: the app-wide preferences (launch at
-// login, appearance, calendar titles, language, the calendar folder, the
-// quick-capture key, the ménagerie, the evening herald, the narrative mode
-// and two settings of the kingdom map).
+// login, appearance, calendar titles, language, the calendar folder and the
+// default calendar of new events, the quick-capture key, the ménagerie, the
+// evening herald, the narrative mode and two settings of the kingdom map).
 //
 // Every control writes its preference at once; reading a missing or
 // unreadable value gives the default the other readers use too. A few
@@ -21,10 +21,13 @@
 #include "app/settings/language_store.h"
 #include "platform/clock/clock.h"
 #include "platform/cloud_kv/cloud_key_value_store.h"
+#include "platform/event_store/store_calendar.h"
 #include "platform/login_item/login_item.h"
 #include "platform/preferences/preferences.h"
 #include "rules/calendar/display_preferences.h"
 #include "rules/quest/rpg_mode.h"
+
+class QuestStore;
 
 class GeneralSettingsModel : public QObject {
   Q_OBJECT
@@ -38,6 +41,8 @@ class GeneralSettingsModel : public QObject {
     const Clock& clock;
     // Where the calendars are read when no folder was chosen.
     QString defaultCalendarFolder;
+    // The calendars new events may go to; none offers no choice.
+    const QuestStore* quests = nullptr;
   };
 
   struct Actions {
@@ -88,6 +93,14 @@ class GeneralSettingsModel : public QObject {
   // Stores the folder (absolute, clean) and moves the calendar store to it;
   // the folder shown now does nothing.
   void setCalendarFolder(const QString& folder);
+
+  // --- Default calendar ---
+  // The calendars new events may go to: the writable ones, in title order.
+  QList<StoreCalendar> defaultCalendarChoices() const;
+  // The one they go to when none is chosen; none without a writable calendar.
+  std::optional<QString> defaultCalendarID() const;
+  // Stores the choice; an identifier no writable calendar has is ignored.
+  void setDefaultCalendar(const QString& calendarID);
 
   // --- Quick capture ---
   bool forgeOn() const;

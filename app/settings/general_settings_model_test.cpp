@@ -243,6 +243,45 @@ void writeFolder(const QString& root, const QString& title) {
              "\r\nDTSTART:20250318T090000Z\r\nDTEND:20250318T100000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
 }
 
+// The choice lists the calendars new events may go to, shows where they go
+// now, and stores the one picked; one gone read-only since gives way to
+// the first writable one without the choice being lost.
+TEST(GeneralSettingsDefaultCalendar, OffersTheWritableCalendarsAndStoresTheOnePicked) {
+  QuestStoreFixture f;
+  const QList<StoreCalendar> calendars = {calendarNamed("work", "Travail"),
+                                          calendarNamed("books", "Lectures", false),
+                                          calendarNamed("home", "Maison"), calendarNamed("own", "Perso")};
+  f.calendars->setCalendars(calendars);
+  QuestStore& store = f.make();
+  MemoryLoginItem loginItem;
+  LanguageGuard guard;
+  LanguageStore language(f.preferences, f.cloud, {});
+  GeneralSettingsModel model({f.preferences, f.cloud, language, loginItem, f.clock, QString(), &store}, {});
+  int changes = 0;
+  QObject::connect(&model, &GeneralSettingsModel::changed, [&] { ++changes; });
+
+  QStringList titles;
+  for (const StoreCalendar& c : model.defaultCalendarChoices()) titles.append(c.title);
+  EXPECT_EQ(titles, (QStringList{"Maison", "Perso", "Travail"}));
+  EXPECT_EQ(model.defaultCalendarID(), QStringLiteral("home"));
+
+  model.setDefaultCalendar(QStringLiteral("own"));
+  EXPECT_EQ(f.preferences.stringValue(QuestStore::defaultCalendarKey), QStringLiteral("own"));
+  EXPECT_EQ(model.defaultCalendarID(), QStringLiteral("own"));
+  EXPECT_EQ(changes, 1);
+  model.setDefaultCalendar(QStringLiteral("books"));  // read-only: not offered
+  model.setDefaultCalendar(QStringLiteral("gone"));
+  EXPECT_EQ(f.preferences.stringValue(QuestStore::defaultCalendarKey), QStringLiteral("own"));
+
+  QList<StoreCalendar> later = calendars;
+  later[3].writable = false;
+  f.calendars->setCalendars(later);
+  f.calendars->emitOutsideChange();
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(model.defaultCalendarID(), QStringLiteral("home"));
+  EXPECT_EQ(f.preferences.stringValue(QuestStore::defaultCalendarKey), QStringLiteral("own"));
+}
+
 TEST(GeneralSettingsCalendarFolder, AnotherFolderReloadsTheWeekAtOnceAndTheNextStartOpensOnIt) {
   QTemporaryDir dir;
   const QString first = dir.filePath(QStringLiteral("first"));

@@ -80,6 +80,12 @@ GeneralSettingsTab::GeneralSettingsTab(GeneralSettingsModel* model, FolderChoose
   auto* choose = new QPushButton(localized("Choisir…"), calendars);
   choose->setObjectName(QStringLiteral("chooseCalendarFolder"));
   folderRow_ = calendars->addRow(QStringLiteral("folder"), localized("Dossier des calendriers"), choose);
+  defaultCalendar_ = new QComboBox(calendars);
+  defaultCalendar_->setObjectName(QStringLiteral("defaultCalendar"));
+  defaultCalendar_->setAccessibleName(localized("Calendrier par défaut"));
+  defaultCalendarRow_ =
+      calendars->addRow(QStringLiteral("calendar"), localized("Calendrier par défaut"), defaultCalendar_);
+  Section::labelOf(defaultCalendarRow_)->setCaption(localized("Pour les nouveaux évènements"));
   calendars->setFooter(
       localized("Un sous-dossier par calendrier et un fichier .ics par évènement, comme les "
                 "tiennent vdirsyncer et khal. Le changer recharge l'agenda aussitôt."));
@@ -87,6 +93,8 @@ GeneralSettingsTab::GeneralSettingsTab(GeneralSettingsModel* model, FolderChoose
     const QString folder = chooseFolder_(this, model_->calendarFolder());
     if (!folder.isEmpty()) model_->setCalendarFolder(folder);
   });
+  connect(defaultCalendar_, &QComboBox::activated, this,
+          [this](int i) { model_->setDefaultCalendar(defaultCalendar_->itemData(i).toString()); });
 
   forgeSection_ = addSection();
   forge_ = addSwitch(forgeSection_, QStringLiteral("hammer"), model_->forgeSwitchTitle(),
@@ -187,6 +195,7 @@ void GeneralSettingsTab::refresh() {
   language_->setCurrent(indexOf(model_->language()));
   Section::labelOf(folderRow_)
       ->setCaption(QDir::toNativeSeparators(model_->calendarFolder()), Qt::ElideMiddle);
+  refreshDefaultCalendar();
 
   forge_->setChecked(model_->forgeOn());
   Section::labelOf(forge_->parentWidget())->setTitle(model_->forgeSwitchTitle());
@@ -213,4 +222,22 @@ void GeneralSettingsTab::refresh() {
   ambient_->setChecked(model_->ambientMotion());
   // Rows shown or hidden change where the hairlines fall.
   widget()->update();
+}
+
+void GeneralSettingsTab::refreshDefaultCalendar() {
+  const QSignalBlocker quiet(defaultCalendar_);
+  const QList<StoreCalendar> choices = model_->defaultCalendarChoices();
+  bool same = defaultCalendar_->count() == choices.size();
+  for (int i = 0; same && i < choices.size(); ++i)
+    same = defaultCalendar_->itemText(i) == choices.at(i).title &&
+           defaultCalendar_->itemData(i).toString() == choices.at(i).id;
+  // Filled again only when the calendars changed: an open list stays open.
+  if (!same) {
+    defaultCalendar_->clear();
+    for (const StoreCalendar& c : choices) defaultCalendar_->addItem(c.title, c.id);
+  }
+  const std::optional<QString> chosen = model_->defaultCalendarID();
+  defaultCalendar_->setCurrentIndex(chosen ? defaultCalendar_->findData(*chosen) : -1);
+  // No calendar can be written: there is nothing to choose.
+  defaultCalendarRow_->setVisible(!choices.isEmpty());
 }

@@ -29,6 +29,7 @@ class GeneralSettingsTab : public SettingsForm::Page {
 
  private:
   void refresh();
+  void refreshDefaultCalendar();
   SettingsForm::Switch* addSwitch(SettingsForm::Section* section, const QString& symbol, const QString& title,
                                   void (GeneralSettingsModel::*set)(bool), const char* name);
 
@@ -39,6 +40,8 @@ class GeneralSettingsTab : public SettingsForm::Page {
   SettingsForm::ChoiceList* titleMode_;
   SettingsForm::ChoiceList* language_;
   QWidget* folderRow_;
+  QComboBox* defaultCalendar_;
+  QWidget* defaultCalendarRow_;
   SettingsForm::Switch* forge_;
   QWidget* forgeRow_;
   SettingsForm::KeyField* hotKey_;

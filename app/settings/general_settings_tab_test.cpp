@@ -9,6 +9,7 @@
 #include "app/settings/general_settings_tab.h"
 
 #include "app/settings/testing/language_guard.h"
+#include "data/testing/quest_store_fixture.h"
 #include "platform/clock/manual_clock.h"
 #include "platform/cloud_kv/memory_cloud_key_value_store.h"
 #include "platform/login_item/memory_login_item.h"
@@ -102,6 +103,37 @@ TEST_F(GeneralSettingsTabTest, TheFolderAndTheModeAct) {
   emit mode->activated(2);
   EXPECT_EQ(prefs.stringValue(QStringLiteral("rpg_mode")), QStringLiteral("comic"));
   EXPECT_EQ(relaunches, 1);
+}
+
+// The row lists the writable calendars by name and writes the one picked;
+// with none to write to, it is not there.
+TEST(GeneralSettingsTabDefaultCalendar, TheRowListsTheWritableCalendarsAndStoresThePick) {
+  QuestStoreFixture f;
+  f.calendars->setCalendars({calendarNamed("work", "Travail"), calendarNamed("books", "Lectures", false),
+                             calendarNamed("home", "Maison")});
+  QuestStore& store = f.make();
+  MemoryLoginItem loginItem;
+  LanguageGuard guard;
+  LanguageStore language(f.preferences, f.cloud, {});
+  GeneralSettingsTab tab(new GeneralSettingsModel(
+      {f.preferences, f.cloud, language, loginItem, f.clock, QStringLiteral("/tmp/cal"), &store}, {}));
+  tab.show();
+  auto* list = tab.findChild<QComboBox*>(QStringLiteral("defaultCalendar"));
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(list->isVisible());
+  QStringList shown;
+  for (int i = 0; i < list->count(); ++i) shown.append(list->itemText(i));
+  EXPECT_EQ(shown, (QStringList{"Maison", "Travail"}));
+  EXPECT_EQ(list->currentText(), QStringLiteral("Maison"));
+
+  list->setCurrentIndex(1);
+  emit list->activated(1);
+  EXPECT_EQ(f.preferences.stringValue(QuestStore::defaultCalendarKey), QStringLiteral("work"));
+  EXPECT_EQ(list->currentText(), QStringLiteral("Travail"));
+
+  f.calendars->setCalendars({calendarNamed("books", "Lectures", false)});
+  f.calendars->emitOutsideChange();
+  EXPECT_FALSE(list->isVisible());
 }
 
 }  // namespace

@@ -616,6 +616,14 @@ TEST(QuestCardModel, ANewQuestsCard) {
   EXPECT_EQ(fromSentence.reminderOffsets, QList<qint64>{20});
   EXPECT_EQ(fromSentence.initialCalendarID, QStringLiteral("work"));
   EXPECT_TRUE(fromSentence.initialInvitees.isEmpty());
+
+  // The default calendar chosen in the settings, while it can be written.
+  f.preferences.set(QuestStore::defaultCalendarKey, QStringLiteral("work"));
+  EXPECT_EQ(QuestCardModel::inputsForCreate(store, EditorMode::create(), now, kParis).initialCalendarID,
+            QStringLiteral("work"));
+  f.calendars->setCalendars({calendarNamed("work", "Travail", false), calendarNamed("home", "Maison perso")});
+  EXPECT_EQ(QuestCardModel::inputsForCreate(store, EditorMode::create(), now, kParis).initialCalendarID,
+            QStringLiteral("home"));
 }
 
 // Attendees with an address are invited, the others come along in the notes.

@@ -28,10 +28,10 @@ QuickAddPreview::QuickAddPreview(QWidget* parent) : QWidget(parent) {
 
 void QuickAddPreview::setContent(const std::optional<ParsedEvent>& parsed,
                                  const std::optional<QString>& locationOverride,
-                                 const QList<DayEvent>& conflicts, const QDateTime& now,
-                                 const QTimeZone& zone, const QLocale& locale) {
+                                 const std::optional<QString>& calendarName, const QList<DayEvent>& conflicts,
+                                 const QDateTime& now, const QTimeZone& zone, const QLocale& locale) {
   title_ = parsed ? std::optional(parsed->title) : std::nullopt;
-  rows_ = QuickAddPreviewRows::rows(parsed, locationOverride, now, zone, locale);
+  rows_ = QuickAddPreviewRows::rows(parsed, locationOverride, now, zone, locale, calendarName);
   QStringList ids;
   for (const DayEvent& e : conflicts) ids.append(e.id);
   conflict_ = parsed && !conflicts.isEmpty()

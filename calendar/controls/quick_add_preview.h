@@ -1,9 +1,9 @@
 #pragma once
 // The card under a quick-add field that shows what the sentence will
-// create: its title, one line per recognised detail, a warning when the slot
-// overlaps events, and the two ways of submitting. When the sentence gives
-// no event yet it asks for a date or a time. It only paints: the rows come
-// from the quick-add preview rules.
+// create: its title, one line per recognised detail (the calendar it goes
+// to among them), a warning when the slot overlaps events, and the two ways
+// of submitting. When the sentence gives no event yet it asks for a date or
+// a time. It only paints: the rows come from the quick-add preview rules.
 
 #include <QDateTime>
 #include <QLocale>
@@ -21,9 +21,10 @@ class QuickAddPreview : public QWidget {
 
   explicit QuickAddPreview(QWidget* parent = nullptr);
 
+  // `calendarName`: the display name of the calendar the event will go to.
   void setContent(const std::optional<ParsedEvent>& parsed, const std::optional<QString>& locationOverride,
-                  const QList<DayEvent>& conflicts, const QDateTime& now, const QTimeZone& zone,
-                  const QLocale& locale = QLocale());
+                  const std::optional<QString>& calendarName, const QList<DayEvent>& conflicts,
+                  const QDateTime& now, const QTimeZone& zone, const QLocale& locale = QLocale());
 
   const QList<QuickAddPreviewRows::Row>& rows() const { return rows_; }
   std::optional<QString> title() const { return title_; }

@@ -34,8 +34,16 @@ std::optional<QString> ForgeHudModel::locationOverride() const {
   return std::nullopt;
 }
 
+std::optional<QString> ForgeHudModel::calendarName() const {
+  const auto p = parsed();
+  if (!p) return std::nullopt;
+  if (const auto calendar = store_.calendar(p->calendarHint)) return calendar->title;
+  return std::nullopt;
+}
+
 QString ForgeHudModel::forgedBadge() const {
-  return QStringLiteral("⚒️ ") + questForgedLabel(store_.syncedMode());
+  const QString badge = QStringLiteral("⚒️ ") + questForgedLabel(store_.syncedMode());
+  return forgedCalendar_ ? badge + QStringLiteral(" · ") + *forgedCalendar_ : badge;
 }
 
 void ForgeHudModel::setText(const QString& text) {
@@ -107,6 +115,7 @@ void ForgeHudModel::submit() {
   const QString sentence = text_.trimmed();
   if (sentence.isEmpty() || submitting_) return;
   submitting_ = true;
+  forgedCalendar_ = calendarName();
   create(QPointer(this), sentence, places_->submission());
 }
 

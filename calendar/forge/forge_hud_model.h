@@ -48,10 +48,15 @@ class ForgeHudModel : public QObject {
   QList<DayEvent> conflicts() const;
   // The selected place's display name, none without one.
   std::optional<QString> locationOverride() const;
+  // The title of the calendar the sentence's event will go to: the one its
+  // "/" hint names, else the default calendar; none without a parse or
+  // without a writable calendar.
+  std::optional<QString> calendarName() const;
 
   bool submitting() const { return submitting_; }
   bool forged() const { return forged_; }
-  // "⚒️ " and the forged label of the narrative mode.
+  // "⚒️ ", the forged label of the narrative mode and, after " · ", the
+  // calendar the event went to.
   QString forgedBadge() const;
 
   const QList<DayEvent>& dayEvents() const { return dayEvents_; }
@@ -94,6 +99,8 @@ class ForgeHudModel : public QObject {
   QString text_;
   bool submitting_ = false;
   bool forged_ = false;
+  // The calendar named when Return was pressed: the one the event went to.
+  std::optional<QString> forgedCalendar_;
   QList<DayEvent> dayEvents_;
   QSet<QDate> busyDays_;
   std::optional<QDate> targetDay_;

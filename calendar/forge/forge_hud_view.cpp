@@ -178,8 +178,8 @@ void ForgeHudView::refresh() {
   field_->setCaptureArrows(listed);
   if (typed) {
     const QuestStore& store = model_->store();
-    preview_->setContent(model_->parsed(), model_->locationOverride(), model_->conflicts(),
-                         store.clock().now(), store.clock().timeZone());
+    preview_->setContent(model_->parsed(), model_->locationOverride(), model_->calendarName(),
+                         model_->conflicts(), store.clock().now(), store.clock().timeZone());
   }
   ForgeReveal::setShown(preview_, typed, 180, QEasingCurve::InOutQuad);
   suggestions_->setCompletions(listed ? model_->places().shown() : QList<PlaceCompletion>());

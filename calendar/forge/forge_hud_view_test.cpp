@@ -92,13 +92,34 @@ TEST(ForgeHud, ReturnCreatesWithTheFirstSuggestionsPlaceThenClosesAfterTheBadge)
   EXPECT_TRUE(h.hud->model().forged());
   EXPECT_TRUE(h.hud->badge()->isVisibleTo(h.hud));
   EXPECT_FALSE(h.hud->preview()->isVisibleTo(h.hud));
-  EXPECT_EQ(h.hud->badge()->text(), QStringLiteral("⚒️ ⚔️ Quête forgée"));
+  EXPECT_EQ(h.hud->badge()->text(), QStringLiteral("⚒️ ⚔️ Quête forgée · Travail"));
   // Losing the keyboard after the forge waits for the delayed close.
   h.hud->model().focusChanged(false);
   h.f.scheduler.advance(899ms);
   EXPECT_EQ(h.closes, 0);
   h.f.scheduler.advance(1ms);
   EXPECT_EQ(h.closes, 1);
+}
+
+// With no "/" hint the event goes to the default calendar chosen in the
+// settings: the preview names it before, the badge after.
+TEST(ForgeHud, ThePreviewAndTheBadgeNameTheCalendarTheEventGoesTo) {
+  Hud h;
+  h.f.calendars->setCalendars(
+      {calendarNamed("work", "Travail"), calendarNamed("home", "Maison"), calendarNamed("own", "Perso")});
+  h.f.preferences.set(QuestStore::defaultCalendarKey, QStringLiteral("own"));
+  const auto calendarRow = [&h] {
+    for (const auto& row : h.hud->preview()->rows())
+      if (row.id == QLatin1String("cal")) return row.text;
+    return QStringLiteral("<none>");
+  };
+  h.type(QStringLiteral("Sport demain 15h"));
+  EXPECT_EQ(calendarRow(), QStringLiteral("Perso"));
+  QTest::keyClick(h.field, Qt::Key_Return);
+  h.settle();
+  ASSERT_EQ(h.f.calendars->allEvents().size(), 1);
+  EXPECT_EQ(h.f.calendars->allEvents().first().calendarId, QStringLiteral("own"));
+  EXPECT_EQ(h.hud->badge()->text(), QStringLiteral("⚒️ ⚔️ Quête forgée · Perso"));
 }
 
 TEST(ForgeHud, AnUnreadableSentenceStaysToBeCorrectedAndReturnWorksAgain) {

@@ -468,7 +468,10 @@ void WeekToolbar::refreshDropDown() {
   }
   std::optional<QString> placeName;
   if (places_ && places_->selectedPlace()) placeName = places_->selectedPlace()->name;
-  preview_->setContent(parsed, placeName, conflicts, now, state_.zone());
+  std::optional<QString> calendarName;
+  if (parsed && store_)
+    if (const auto calendar = store_->calendar(parsed->calendarHint)) calendarName = calendar->title;
+  preview_->setContent(parsed, placeName, calendarName, conflicts, now, state_.zone());
   suggestions_->setCompletions(listed ? places_->shown() : QList<PlaceCompletion>());
   suggestions_->setSelected(listed ? places_->selected() : -1);
   suggestions_->setVisible(listed);

@@ -92,6 +92,28 @@ TEST(WeekToolbarQuickAdd, ThePageFollowsTheParsedDayAndAMonthTurnsIntoAWeek) {
   EXPECT_EQ(bar.toolbar->quickAddPreview()->title(), QStringLiteral("Réunion"));
 }
 
+// The card names the calendar the event will go to: the one a "/" hint
+// names, else the default calendar chosen in the settings.
+TEST(WeekToolbarQuickAdd, ThePreviewNamesTheCalendarTheEventGoesTo) {
+  Bar bar;
+  bar.f.calendars->setCalendars(
+      {calendarNamed("work", "Travail"), calendarNamed("home", "Maison"), calendarNamed("own", "Perso")});
+  bar.f.preferences.set(QuestStore::defaultCalendarKey, QStringLiteral("own"));
+  const auto calendarRow = [&bar] {
+    for (const auto& row : bar.toolbar->quickAddPreview()->rows())
+      if (row.id == QLatin1String("cal")) return row.text;
+    return QStringLiteral("<none>");
+  };
+  bar.type(QStringLiteral("Sport demain 15h /trav"));
+  EXPECT_EQ(calendarRow(), QStringLiteral("Travail"));
+  bar.erase(6);
+  EXPECT_EQ(calendarRow(), QStringLiteral("Perso"));
+  QTest::keyClick(bar.field, Qt::Key_Return);
+  bar.settle();
+  ASSERT_EQ(bar.f.calendars->allEvents().size(), 1);
+  EXPECT_EQ(bar.f.calendars->allEvents().first().calendarId, QStringLiteral("own"));
+}
+
 TEST(WeekToolbarQuickAdd, PlaceWordsAreSearchedAQuarterSecondAfterTheLastKey) {
   Bar bar;
   bar.type(QStringLiteral("Sport demain 15h à L"));

@@ -55,8 +55,6 @@ class EventStore : public QObject {
 
   // Calendars that hold the entity type, ordered by title then id.
   virtual QList<StoreCalendar> calendars(CalendarEntityType type) const = 0;
-  // Where new events go when the caller names no calendar.
-  virtual std::optional<StoreCalendar> defaultCalendarForNewEvents() const = 0;
 
   // Every occurrence that overlaps [start, end) (an event without duration
   // counts when it starts inside), ordered by start. No calendar list means

@@ -77,13 +77,6 @@ QList<StoreCalendar> FakeEventStore::calendars(CalendarEntityType type) const {
   return out;
 }
 
-std::optional<StoreCalendar> FakeEventStore::defaultCalendarForNewEvents() const {
-  for (const StoreCalendar& c : calendars(CalendarEntityType::event)) {
-    if (c.writable) return c;
-  }
-  return std::nullopt;
-}
-
 QList<StoreEvent> FakeEventStore::events(
     const QDateTime& start, const QDateTime& end, const std::optional<QStringList>& calendarIds,
     const std::atomic<bool>* /*cancelled: a held list answers at once*/) {

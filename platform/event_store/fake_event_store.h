@@ -41,7 +41,6 @@ class FakeEventStore : public EventStore {
   CalendarAccess access() const override;
   bool requestFullAccess() override;
   QList<StoreCalendar> calendars(CalendarEntityType type) const override;
-  std::optional<StoreCalendar> defaultCalendarForNewEvents() const override;
   QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
                            const std::optional<QStringList>& calendarIds = std::nullopt,
                            const std::atomic<bool>* cancelled = nullptr) override;

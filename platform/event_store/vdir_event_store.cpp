@@ -1226,13 +1226,6 @@ QList<StoreCalendar> VdirEventStore::calendars(CalendarEntityType type) const {
   return out;
 }
 
-std::optional<StoreCalendar> VdirEventStore::defaultCalendarForNewEvents() const {
-  for (const StoreCalendar& c : calendars(CalendarEntityType::event)) {
-    if (c.writable) return c;
-  }
-  return std::nullopt;
-}
-
 QList<StoreEvent> VdirEventStore::events(const QDateTime& start, const QDateTime& end,
                                          const std::optional<QStringList>& calendarIds,
                                          const std::atomic<bool>* cancelled) {

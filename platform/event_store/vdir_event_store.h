@@ -48,7 +48,6 @@ class VdirEventStore : public EventStore {
   // The folder is configured and exists (readable or not).
   bool hasCalendarFolder() const override;
   QList<StoreCalendar> calendars(CalendarEntityType type) const override;
-  std::optional<StoreCalendar> defaultCalendarForNewEvents() const override;
   QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
                            const std::optional<QStringList>& calendarIds = std::nullopt,
                            const std::atomic<bool>* cancelled = nullptr) override;

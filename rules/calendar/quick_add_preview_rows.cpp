@@ -94,7 +94,8 @@ QString hostLabel(const QString& text) {
 }
 
 QList<Row> rows(const std::optional<ParsedEvent>& parsed, const std::optional<QString>& locationOverride,
-                const QDateTime& now, const QTimeZone& zone, const QLocale& locale) {
+                const QDateTime& now, const QTimeZone& zone, const QLocale& locale,
+                const std::optional<QString>& calendarName) {
   if (!parsed) return {};
   const ParsedEvent& p = *parsed;
   QList<Row> out;
@@ -111,8 +112,8 @@ QList<Row> rows(const std::optional<ParsedEvent>& parsed, const std::optional<QS
   if (p.recurrence)
     out.append({QStringLiteral("rec"), QStringLiteral("repeat"), recurrenceLabel(*p.recurrence, zone, locale),
                 false});
-  if (p.calendarHint)
-    out.append({QStringLiteral("cal"), QStringLiteral("tray.full.fill"), *p.calendarHint, false});
+  if (const auto calendar = calendarName ? calendarName : p.calendarHint)
+    out.append({QStringLiteral("cal"), QStringLiteral("tray.full.fill"), *calendar, false});
   if (p.meetingURL)
     out.append({QStringLiteral("url"), QStringLiteral("video.fill"), hostLabel(*p.meetingURL), false});
   if (p.notes) {

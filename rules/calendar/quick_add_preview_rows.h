@@ -27,8 +27,12 @@ struct Row {
 
 // The rows in their fixed order; none without a parse. A picked place
 // (`locationOverride`, even empty) replaces the parsed place words.
+// `calendarName` names the calendar the event will go to: the calendar row
+// shows it, or the sentence's "/" hint as typed when no calendar can take
+// the event.
 QList<Row> rows(const std::optional<ParsedEvent>& parsed, const std::optional<QString>& locationOverride,
-                const QDateTime& now, const QTimeZone& zone, const QLocale& locale);
+                const QDateTime& now, const QTimeZone& zone, const QLocale& locale,
+                const std::optional<QString>& calendarName = std::nullopt);
 
 // The title (or "∅"), "‖", the rows as "id:text" joined with "‖", "‖⚠" and
 // the conflicts' ids joined with ",".

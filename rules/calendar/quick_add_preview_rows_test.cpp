@@ -138,6 +138,33 @@ TEST(QuickAddPreviewRows, DetailsComeInTheirOrderAndAPickedPlaceReplacesTheWords
   EXPECT_EQ(textOf(QuickAddPreviewRows::rows(e, std::nullopt, now, paris, fr), "loc"), QStringLiteral("Ly"));
 }
 
+// The calendar row names the calendar the event will go to, hint or not;
+// the hint as typed shows only when no calendar can take the event.
+TEST(QuickAddPreviewRows, TheCalendarRowNamesWhereTheEventGoes) {
+  const struct {
+    std::optional<QString> hint;
+    std::optional<QString> calendar;
+    const char* text;
+  } cases[] = {
+      {std::nullopt, QStringLiteral("Famille"), "Famille"},
+      {QStringLiteral("trav"), QStringLiteral("Travail"), "Travail"},
+      {QStringLiteral("trav"), std::nullopt, "trav"},
+      {std::nullopt, std::nullopt, "<none>"},
+  };
+  for (const auto& c : cases) {
+    ParsedEvent e = event();
+    e.calendarHint = c.hint;
+    const auto rows = QuickAddPreviewRows::rows(e, std::nullopt, now, paris, fr, c.calendar);
+    EXPECT_EQ(textOf(rows, "cal"), QString::fromUtf8(c.text)) << c.text;
+  }
+  // A change of calendar is a change of what the card shows.
+  ParsedEvent e = event();
+  EXPECT_NE(QuickAddPreviewRows::signature(
+                e, QuickAddPreviewRows::rows(e, {}, now, paris, fr, QStringLiteral("Famille")), {}),
+            QuickAddPreviewRows::signature(
+                e, QuickAddPreviewRows::rows(e, {}, now, paris, fr, QStringLiteral("Travail")), {}));
+}
+
 TEST(QuickAddPreviewRows, TheSignatureNamesTitleRowsAndConflicts) {
   const auto parsed = QuickParse::parse(QStringLiteral("Sport à Lyon le 30 juin 15h"), now, paris);
   const auto rows = QuickAddPreviewRows::rows(parsed, std::nullopt, now, paris, fr);

@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 
+#include "data/quest_store.h"
 #include "services/testing/openings_test_bed.h"
 #include "tools/backend_standin/standin_script.h"
 
@@ -78,6 +79,33 @@ TEST(OpeningsImport, AConfirmedBookingBecomesOneEventAndIsMarked) {
   // A later run finds them marked, whatever the backend still says.
   EXPECT_EQ(finish(bed.service->pollAndImport()), 0);
   EXPECT_EQ(saves(bed.calendars), 2);
+}
+
+// A booking goes where a new event goes: the default calendar chosen in the
+// settings while it can be written, else the first writable one by title.
+TEST(OpeningsImport, ABookingGoesToTheDefaultCalendar) {
+  const struct {
+    std::optional<QString> preferred;
+    const char* calendar;
+  } cases[] = {{QStringLiteral("work"), "work"}, {QStringLiteral("shared"), "home"}, {std::nullopt, "home"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.preferred.value_or("unset").toStdString());
+    OpeningsTestBed bed;
+    StoreCalendar work = bed.calendars.calendars(CalendarEntityType::event).first();
+    work.id = QStringLiteral("work");
+    work.title = QStringLiteral("Travail");
+    StoreCalendar shared = work;
+    shared.id = QStringLiteral("shared");
+    shared.title = QStringLiteral("Anniversaires");
+    shared.writable = false;
+    bed.calendars.setCalendars({work, shared, bed.calendars.calendars(CalendarEntityType::event).first()});
+    if (c.preferred) bed.preferences.set(QuestStore::defaultCalendarKey, *c.preferred);
+    bed.published({{kEchange, QStringLiteral("Échange"), 30}});
+    bed.answerBookings(kEchange, list({OpeningsTestBed::booking("b1", "confirmed", "2025-03-18T14:00:00Z")}));
+    EXPECT_EQ(finish(bed.service->pollAndImport()), 1);
+    EXPECT_EQ(created(bed.calendars).value(QStringLiteral("Échange — Camille")).calendarId,
+              QString::fromLatin1(c.calendar));
+  }
 }
 
 TEST(OpeningsImport, ABookingWithoutAWritableCalendarWaitsForALaterRun) {

@@ -7,6 +7,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
+#include "data/quest_store.h"
 #include "platform/preferences/stored_value.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/format.h"
@@ -201,15 +202,11 @@ QCoro::Task<bool> OpeningsService::createEvent(QString title, QDateTime start, q
   event.timeZone = clock_.timeZone();
   event.notes = bookingNotes(attendee);
   EventStore* store = &calendars_;
-  QFuture<bool> saving = QtConcurrent::run([store, event]() mutable {
-    std::optional<StoreCalendar> calendar = store->defaultCalendarForNewEvents();
-    if (!calendar) {
-      for (const StoreCalendar& c : store->calendars(CalendarEntityType::event)) {
-        if (!c.writable) continue;
-        calendar = c;
-        break;
-      }
-    }
+  // The default calendar of new events, as quick add and the form take it.
+  const std::optional<QString> preferred = preferences_.stringValue(QuestStore::defaultCalendarKey);
+  QFuture<bool> saving = QtConcurrent::run([store, event, preferred]() mutable {
+    const std::optional<StoreCalendar> calendar =
+        QuestStore::defaultAmong(preferred, QuestStore::writableCalendars(*store));
     if (!calendar) return false;
     event.calendarId = calendar->id;
     try {
