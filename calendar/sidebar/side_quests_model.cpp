@@ -363,8 +363,9 @@ QCoro::Task<> SideQuestsModel::completeReminder(SideQuest quest) {
 }
 
 QCoro::Task<> SideQuestsModel::completeVault(VaultSideQuest quest) {
-  const qint64 xp = stores_.vault.complete(quest, stores_.tovik);
-  if (xp < 1) co_return;
+  QPointer<SideQuestsModel> self(this);
+  const qint64 xp = co_await stores_.vault.complete(quest, stores_.tovik);
+  if (!self || xp < 1) co_return;
   co_await rewardLater(xp);
 }
 

@@ -74,6 +74,10 @@ struct VaultStoreTest : ::testing::Test {
     ADD_FAILURE() << "no quest " << qPrintable(title);
     return {};
   }
+  // Ticks the quest and waits until its write ended.
+  qint64 complete(VaultStore& store, const VaultSideQuest& q) {
+    return QCoro::waitFor(store.complete(q, tovik));
+  }
   QSet<QString> rewardedKeys() const {
     const QStringList keys = preferences.stringListValue(kRewarded).value_or(QStringList());
     return QSet<QString>(keys.begin(), keys.end());
@@ -165,15 +169,15 @@ TEST_F(VaultStoreTest, EachTaskPaysOnceAcrossStores) {
   const qint64 xp = tovik.payload()->totalXp;
   const qint64 gold = tovik.payload()->gold;
 
-  EXPECT_EQ(kitchen->complete(bain, tovik), 15);
-  EXPECT_EQ(kingdom->complete(chores, tovik), 20);
+  EXPECT_EQ(complete(*kitchen, bain), 15);
+  EXPECT_EQ(complete(*kingdom, chores), 20);
   EXPECT_EQ(rewardedKeys(), QSet<QString>({bain.id, chores.id}));
   EXPECT_EQ(tovik.payload()->totalXp, xp + 35);
   EXPECT_EQ(tovik.payload()->gold, gold + 18);
 
-  EXPECT_EQ(kitchen->complete(chores, tovik), 0);
-  EXPECT_EQ(kingdom->complete(bain, tovik), 0);
-  EXPECT_EQ(kitchen->complete(bain, tovik), 0);
+  EXPECT_EQ(complete(*kitchen, chores), 0);
+  EXPECT_EQ(complete(*kingdom, bain), 0);
+  EXPECT_EQ(complete(*kitchen, bain), 0);
   EXPECT_EQ(tovik.payload()->totalXp, xp + 35);
   EXPECT_EQ(rewardedKeys(), QSet<QString>({bain.id, chores.id}));
   EXPECT_FALSE(titles(kingdom->sideQuests()).contains(QStringLiteral("Bain")));
@@ -183,7 +187,7 @@ TEST_F(VaultStoreTest, EachTaskPaysOnceAcrossStores) {
 
   // A store made later knows both; a store's next scan leaves them out.
   auto later = open();
-  EXPECT_EQ(later->complete(bain, tovik), 0);
+  EXPECT_EQ(complete(*later, bain), 0);
   refresh(*kitchen);
   EXPECT_FALSE(titles(kitchen->sideQuests()).contains(QStringLiteral("Vider le lave-vaisselle")));
 }
@@ -191,10 +195,13 @@ TEST_F(VaultStoreTest, EachTaskPaysOnceAcrossStores) {
 TEST_F(VaultStoreTest, AScreenClosedBeforeTheWriteEndsStillTicksTheTask) {
   auto store = open();
   refresh(*store);
-  EXPECT_EQ(store->complete(quest(*store, QStringLiteral("Bain")), tovik), 15);
+  const qint64 xp = tovik.payload()->totalXp;
+  QCoro::Task<qint64> ticking = store->complete(quest(*store, QStringLiteral("Bain")), tovik);
   store.reset();
   settle();
+  EXPECT_EQ(QCoro::waitFor(std::move(ticking)), 15);
   EXPECT_TRUE(vault.read(kLea).contains("- [x] Bain"));
+  EXPECT_EQ(tovik.payload()->totalXp, xp + 15);
 }
 
 TEST_F(VaultStoreTest, AFailedWriteKeepsTheCreditAndSaysWhy) {
@@ -224,7 +231,7 @@ TEST_F(VaultStoreTest, AFailedWriteKeepsTheCreditAndSaysWhy) {
     const VaultSideQuest q = quest(*store, QString::fromUtf8(c.title));
     c.before(vault);
     const qint64 xp = tovik.payload()->totalXp;
-    EXPECT_EQ(store->complete(q, tovik), 15);
+    EXPECT_EQ(complete(*store, q), 15);
     settle();
     EXPECT_EQ(tovik.payload()->totalXp, xp + 15);
     EXPECT_EQ(store->writeProblem(), QString::fromUtf8(c.problem));
@@ -234,13 +241,52 @@ TEST_F(VaultStoreTest, AFailedWriteKeepsTheCreditAndSaysWhy) {
     EXPECT_FALSE(titles(store->sideQuests()).contains(q.title));
 
     // A later tick that is written clears it.
-    EXPECT_GT(store->complete(quest(*store, QStringLiteral("Sortir les poubelles")), tovik), 0);
+    EXPECT_GT(complete(*store, quest(*store, QStringLiteral("Sortir les poubelles"))), 0);
     settle();
     EXPECT_TRUE(store->writeProblem().isEmpty());
     vault.write(kLea, VaultFixture().read(kLea));
     vault.write(QStringLiteral("02 - Maison/Tâches récurrentes.md"),
                 VaultFixture().read(QStringLiteral("02 - Maison/Tâches récurrentes.md")));
   }
+  qInstallMessageHandler(previous);
+}
+
+// The companion app rewrites the task's file at every try of the tick.
+TEST_F(VaultStoreTest, AFileThatKeepsChangingPaysNothingAndTheTaskComesBack) {
+  const auto previous = qInstallMessageHandler(keepWarning);
+  warnings().clear();
+  auto busy = std::make_shared<std::atomic<bool>>(true);
+  const VaultFixture* files = &vault;
+  VaultStore store(VaultStore::Services{
+      preferences, bed.clock, rescans, writes,
+      [](const QString& root, const QDateTime& now, const QTimeZone& zone) {
+        return VaultTasksService::scan(root, now, zone);
+      },
+      [busy, files](const QString& root, const VaultSideQuest& quest, const std::optional<QString>& creditTo,
+                    const Clock& clock) {
+        return VaultTasksService::complete(root, quest, creditTo, clock, [busy, files](const QString& path) {
+          if (*busy && path.endsWith(kLea)) files->append(kLea, "\n");
+        });
+      }});
+  refresh(store);
+  const VaultSideQuest bain = quest(store, QStringLiteral("Bain"));
+  const qint64 xp = tovik.payload()->totalXp;
+
+  EXPECT_EQ(complete(store, bain), 0);
+  EXPECT_EQ(tovik.payload()->totalXp, xp);
+  EXPECT_FALSE(rewardedKeys().contains(bain.id));
+  EXPECT_EQ(
+      store.writeProblem(),
+      QStringLiteral("Le fichier du coffre change sans cesse : tâche non cochée, rien n'a été gagné : Bain"));
+  EXPECT_EQ(warnings(), QStringList({"Kelvara: coche non écrite dans le coffre (Bain) — changedMeanwhile"}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return titles(store.sideQuests()).contains(QStringLiteral("Bain")); }));
+
+  // Once the file is quiet, the same tick is written and pays.
+  *busy = false;
+  EXPECT_EQ(complete(store, quest(store, QStringLiteral("Bain"))), 15);
+  EXPECT_EQ(tovik.payload()->totalXp, xp + 15);
+  EXPECT_TRUE(vault.read(kLea).contains("- [x] Bain"));
+  EXPECT_TRUE(store.writeProblem().isEmpty());
   qInstallMessageHandler(previous);
 }
 
@@ -254,7 +300,7 @@ TEST_F(VaultStoreTest, TheCreditedProfileIsRemembered) {
   EXPECT_EQ(open()->creditProfileId(), QStringLiteral("lea"));
 
   // Completions are queued for the companion app in that profile's name.
-  store->complete(quest(*store, QStringLiteral("Bain")), tovik);
+  complete(*store, quest(*store, QStringLiteral("Bain")));
   settle();
   EXPECT_TRUE(vault.read(QStringLiteral("kelvara-completions.md")).contains(" | lea | - | "));
 

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <functional>
 
+#include "platform/event_store/vdir_index.h"
 #include "platform/paths/files.h"
 #include "platform/paths/path_safety.h"
 #include "rules/calendar/vault_tasks_write.h"
@@ -83,32 +85,62 @@ QFileDevice::Permissions newFilePermissions(const QString& folder) {
   return QFile::permissions(folder) & ~exec;
 }
 
-// Replaces a file of the vault. A write a kill cut short left its hidden
-// temporary beside the file, in a folder the user syncs: gone first.
-FileStatus replaceFile(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions,
-                       const QDateTime& now) {
+enum class Replace { written, declined, changedMeanwhile, failed };
+
+// What a write makes of a file as read: its new bytes, or none to leave it.
+using Change = std::function<std::optional<QByteArray>(const FileRead& read)>;
+
+// Replaces the file at `path` (absolute, inside the vault) with what `change`
+// makes of it, only while it is still the file that was read: a file written
+// in between by another program is read again and changed anew. A file that
+// exists keeps its permissions; a new one gets `newFile`. A write a kill cut
+// short left its hidden temporary beside the file, in a folder the user
+// syncs: gone first.
+Replace replaceChecked(const QString& root, const QString& path, const Change& change,
+                       QFileDevice::Permissions newFile, const QDateTime& now,
+                       const VaultTasksService::BeforeRename& beforeRename) {
   Files::removeStaleTemporaries(QFileInfo(path).absolutePath(), now);
-  return Files::writeAtomically(path, bytes, permissions);
+  const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+  for (int attempt = 0; attempt < VaultTasksService::kWriteAttempts; ++attempt) {
+    // Equal stamps around the read: they are the stamp of the bytes read.
+    const auto before = VdirIndex::stampOf(path, canonicalRoot);
+    const FileRead read = Files::read(root, path, VaultTasksService::kLargestFile);
+    const auto after = VdirIndex::stampOf(path, canonicalRoot);
+    if (before != after) continue;
+    const std::optional<QByteArray> bytes = change(read);
+    if (!bytes) return Replace::declined;
+    QString temporary;
+    const QFileDevice::Permissions permissions = after ? QFile::permissions(path) : newFile;
+    if (!Files::writeTemporary(path, *bytes, permissions, &temporary).ok()) return Replace::failed;
+    if (beforeRename) beforeRename(path);
+    // The last look before the rename: what the companion app wrote since
+    // the read is never overwritten.
+    if (VdirIndex::stampOf(path, canonicalRoot) != after) {
+      QFile::remove(temporary);
+      continue;
+    }
+    return Files::replaceWithTemporary(path, temporary).ok() ? Replace::written : Replace::failed;
+  }
+  return Replace::changedMeanwhile;
 }
 
 // Queues one completion for the companion app. Failures are silent: the
 // task itself is already ticked. An existing log that cannot be read is
-// left alone rather than replaced by one holding only the new line.
+// left alone rather than replaced by one holding only the new line, and one
+// the companion app emptied meanwhile is not filled again with what it took.
 void appendQueueEntry(const QString& root, const QString& profileId, const VaultSideQuest& quest,
-                      const QDateTime& now) {
+                      const QDateTime& now, const VaultTasksService::BeforeRename& beforeRename) {
   const auto path = PathSafety::resolveUnder(root, QString::fromLatin1(VaultTasksService::kCompletionLog));
   if (!path) return;
-  const FileRead read = Files::read(root, *path, VaultTasksService::kLargestFile);
-  if (read.state != FileRead::State::Read && read.state != FileRead::State::Missing) return;
-  QByteArray log = read.bytes;
-  if (log.isEmpty()) log = kLogHeader;
-  if (!log.endsWith('\n')) log.append('\n');
-  log.append(VaultTasksService::completionLine(quest, profileId, now).toUtf8());
-  log.append('\n');
-  const QFileDevice::Permissions permissions = read.state == FileRead::State::Read
-                                                   ? QFile::permissions(*path)
-                                                   : newFilePermissions(QFileInfo(*path).path());
-  (void)replaceFile(*path, log, permissions, now);
+  const QByteArray line = VaultTasksService::completionLine(quest, profileId, now).toUtf8() + '\n';
+  const Change append = [&](const FileRead& read) -> std::optional<QByteArray> {
+    if (read.state != FileRead::State::Read && read.state != FileRead::State::Missing) return std::nullopt;
+    QByteArray log = read.bytes;
+    if (log.isEmpty()) log = kLogHeader;
+    if (!log.endsWith('\n')) log.append('\n');
+    return log + line;
+  };
+  (void)replaceChecked(root, *path, append, newFilePermissions(QFileInfo(*path).path()), now, beforeRename);
 }
 
 }  // namespace
@@ -163,7 +195,8 @@ VaultTasksService::ScanResult VaultTasksService::scan(const QString& root, const
 
 VaultTasksService::WriteOutcome VaultTasksService::complete(const QString& root, const VaultSideQuest& quest,
                                                             const std::optional<QString>& creditTo,
-                                                            const Clock& clock) {
+                                                            const Clock& clock,
+                                                            const BeforeRename& beforeRename) {
   if (!QFileInfo(root).isDir()) return WriteOutcome::ioError;
   const auto path = PathSafety::resolveUnder(root, quest.sourceRel);
   if (!path) return WriteOutcome::ioError;
@@ -172,22 +205,38 @@ VaultTasksService::WriteOutcome VaultTasksService::complete(const QString& root,
   // the tick would otherwise never reach the companion app.
   if (credited && !PathSafety::staysUnder(root, QString::fromLatin1(kCompletionLog)))
     return WriteOutcome::ioError;
-  const FileRead read = Files::read(root, *path, kLargestFile);
-  if (read.state != FileRead::State::Read) return WriteOutcome::ioError;
 
   const QDateTime now = clock.now();
   const VaultTask wanted{quest.title, false, quest.due};
-  const auto completion = VaultTasksWrite::completeFile(read.bytes, wanted, now, clock.timeZone());
-  if (std::holds_alternative<VaultTasksWrite::NoMatchingLine>(completion)) return WriteOutcome::notFound;
-  const auto* rewrite = std::get_if<VaultTasksWrite::FileRewrite>(&completion);
-  if (!rewrite) return WriteOutcome::ioError;  // not UTF-8
-  if (rewrite->change.kind == VaultTasksWrite::Change::Kind::unsupportedRecurrence)
-    return WriteOutcome::unsupportedRecurrence;
-  // The companion app must still read the file: keep its permissions.
-  if (!replaceFile(*path, rewrite->contents, QFile::permissions(*path), now).ok())
-    return WriteOutcome::ioError;
-
-  if (credited) appendQueueEntry(root, *creditTo, quest, now);
+  WriteOutcome outcome = WriteOutcome::ioError;
+  const Change tick = [&](const FileRead& read) -> std::optional<QByteArray> {
+    outcome = WriteOutcome::ioError;
+    if (read.state != FileRead::State::Read) return std::nullopt;
+    const auto completion = VaultTasksWrite::completeFile(read.bytes, wanted, now, clock.timeZone());
+    if (std::holds_alternative<VaultTasksWrite::NoMatchingLine>(completion)) {
+      outcome = WriteOutcome::notFound;
+      return std::nullopt;
+    }
+    const auto* rewrite = std::get_if<VaultTasksWrite::FileRewrite>(&completion);
+    if (!rewrite) return std::nullopt;  // not UTF-8
+    if (rewrite->change.kind == VaultTasksWrite::Change::Kind::unsupportedRecurrence) {
+      outcome = WriteOutcome::unsupportedRecurrence;
+      return std::nullopt;
+    }
+    outcome = WriteOutcome::written;
+    return rewrite->contents;
+  };
+  switch (replaceChecked(root, *path, tick, Files::kPrivateFile, now, beforeRename)) {
+    case Replace::written:
+      break;
+    case Replace::declined:
+      return outcome;
+    case Replace::changedMeanwhile:
+      return WriteOutcome::changedMeanwhile;
+    case Replace::failed:
+      return WriteOutcome::ioError;
+  }
+  if (credited) appendQueueEntry(root, *creditTo, quest, now, beforeRename);
   return WriteOutcome::written;
 }
 
