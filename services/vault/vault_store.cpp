@@ -125,6 +125,21 @@ void VaultStore::publish(const VaultTasksService::ScanResult& result) {
   if (result.pending == 0 || !result.taskLists.isEmpty()) setTaskLists(result.taskLists);
   ingestActivityEvents(result.activityEvents);
   ingestListItems(result.listItems);
+  reportTooLarge(result.tooLarge);
+}
+
+void VaultStore::reportTooLarge(const QStringList& files) {
+  for (const QString& file : files) {
+    if (reportedTooLarge_.contains(file)) continue;
+    qWarning("%s", qUtf8Printable(Format::format(
+                       QStringLiteral("Kelvara: fichier du coffre ignoré, plus de %@ octets — %@"),
+                       {QString::number(VaultTasksService::kLargestFile), file})));
+  }
+  // Reported again if it grows too large again after a while below the limit.
+  reportedTooLarge_ = QSet<QString>(files.begin(), files.end());
+  const QString problem =
+      Loc::string("vault.read.tooLarge", "Fichier du coffre trop volumineux, ignoré : %@");
+  setReadProblem(files.isEmpty() ? QString() : Format::format(problem, {files.join(QStringLiteral(", "))}));
 }
 
 void VaultStore::ingestActivityEvents(const QList<VaultActivityEvent>& events) {
@@ -245,6 +260,8 @@ void VaultStore::disconnect() {
   initializedListItemIDs_.reset();
   listItemsByID_.clear();
   setWriteProblem({});
+  setReadProblem({});
+  reportedTooLarge_.clear();
 }
 
 void VaultStore::setSideQuests(const QList<VaultSideQuest>& quests) {
@@ -269,4 +286,10 @@ void VaultStore::setWriteProblem(const QString& problem) {
   if (problem == writeProblem_) return;
   writeProblem_ = problem;
   emit writeProblemChanged();
+}
+
+void VaultStore::setReadProblem(const QString& problem) {
+  if (problem == readProblem_) return;
+  readProblem_ = problem;
+  emit readProblemChanged();
 }

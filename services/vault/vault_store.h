@@ -13,6 +13,9 @@
 // kept changing under the write (the companion app writing it each time)
 // pays nothing and gives the key back, so that the task can be ticked again.
 //
+// A file too large to read is left out of the scan, logged once and named in
+// `readProblem` while it stays so.
+//
 // Main thread only; the scans run on a worker.
 
 #include <QCoroTask>
@@ -42,6 +45,7 @@ class VaultStore : public QObject {
   Q_PROPERTY(std::optional<QString> creditProfileId READ creditProfileId WRITE setCreditProfileId NOTIFY
                  creditProfileIdChanged)
   Q_PROPERTY(QString writeProblem READ writeProblem NOTIFY writeProblemChanged)
+  Q_PROPERTY(QString readProblem READ readProblem NOTIFY readProblemChanged)
 
  public:
   static constexpr const char* kRewardedKey = "vault.rewardedKeys";
@@ -86,6 +90,8 @@ class VaultStore : public QObject {
   // Why the last tick could not be written into the vault; empty after a
   // tick that was.
   const QString& writeProblem() const { return writeProblem_; }
+  // The files the last scan left out for their size; empty when none.
+  const QString& readProblem() const { return readProblem_; }
   VaultTasksService& service() { return service_; }
 
   // Scans the vault and publishes what it finds. A refresh asked for while
@@ -107,6 +113,7 @@ class VaultStore : public QObject {
   void activityEventsChanged();
   void creditProfileIdChanged();
   void writeProblemChanged();
+  void readProblemChanged();
 
  private:
   QFuture<void> pause(std::chrono::milliseconds delay);
@@ -117,11 +124,13 @@ class VaultStore : public QObject {
   // The credited keys as stored now, merged into those this store knows.
   void mergeStoredRewards();
   void storeRewards();
+  void reportTooLarge(const QStringList& files);
 
   void setSideQuests(const QList<VaultSideQuest>& quests);
   void setTaskLists(const QList<VaultTaskList>& lists);
   void setActivityEvents(const QList<VaultActivityEvent>& events);
   void setWriteProblem(const QString& problem);
+  void setReadProblem(const QString& problem);
 
   Services services_;
   VaultTasksService service_;
@@ -132,6 +141,8 @@ class VaultStore : public QObject {
   QList<VaultActivityEvent> activityEvents_;
   std::optional<QString> creditProfileId_;
   QString writeProblem_;
+  QString readProblem_;
+  QSet<QString> reportedTooLarge_;
 
   QSet<QString> rewarded_;
   std::optional<QSet<QString>> initializedActivityIDs_;

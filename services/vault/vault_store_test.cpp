@@ -5,6 +5,7 @@
 #include <QtTest/qtestsystem.h>
 #include <QCoroTask>
 #include <QMutex>
+#include <algorithm>
 #include <atomic>
 
 #include "data/testing/store_test_bed.h"
@@ -287,6 +288,32 @@ TEST_F(VaultStoreTest, AFileThatKeepsChangingPaysNothingAndTheTaskComesBack) {
   EXPECT_EQ(tovik.payload()->totalXp, xp + 15);
   EXPECT_TRUE(vault.read(kLea).contains("- [x] Bain"));
   EXPECT_TRUE(store.writeProblem().isEmpty());
+  qInstallMessageHandler(previous);
+}
+
+TEST_F(VaultStoreTest, AFileTooLargeToReadIsReportedOnce) {
+  const auto previous = qInstallMessageHandler(keepWarning);
+  warnings().clear();
+  const QByteArray lea = vault.read(kLea);
+  vault.append(kLea, QByteArray(VaultTasksService::kLargestFile, '\n'));
+  auto store = open();
+  refresh(*store);
+  refresh(*store);
+  EXPECT_EQ(
+      store->readProblem(),
+      QStringLiteral("Fichier du coffre trop volumineux, ignoré : 01 - Enfants/Léa/Tâches récurrentes.md"));
+  EXPECT_EQ(warnings(), QStringList({"Kelvara: fichier du coffre ignoré, plus de 8388608 octets — 01 - "
+                                     "Enfants/Léa/Tâches récurrentes.md"}));
+  const auto fromLea = [&] {
+    return std::count_if(store->sideQuests().begin(), store->sideQuests().end(),
+                         [](const VaultSideQuest& q) { return q.sourceRel == kLea; });
+  };
+  EXPECT_EQ(fromLea(), 0);
+
+  vault.write(kLea, lea);
+  refresh(*store);
+  EXPECT_TRUE(store->readProblem().isEmpty());
+  EXPECT_GT(fromLea(), 0);
   qInstallMessageHandler(previous);
 }
 

@@ -28,9 +28,11 @@ const QByteArray kLogHeader =
         "Ne pas éditer. -->\n")
         .toUtf8();
 
-// A vault file's text, when it is a regular UTF-8 file inside the vault.
-std::optional<QString> readText(const QString& root, const QString& relative) {
+// A vault file's text, when it is a regular UTF-8 file inside the vault. One
+// over the size limit is named in `tooLarge`.
+std::optional<QString> readText(const QString& root, const QString& relative, QStringList& tooLarge) {
   const FileRead read = Files::read(root, relative, VaultTasksService::kLargestFile);
+  if (read.state == FileRead::State::TooLarge) tooLarge.append(relative);
   if (read.state != FileRead::State::Read) return std::nullopt;
   auto text = VaultTasksWrite::fileText(read.bytes);
   if (auto* contents = std::get_if<QString>(&text)) return std::move(*contents);
@@ -56,20 +58,20 @@ QStringList markdownFiles(const QString& root, const QString& relativeFolder) {
   return out;
 }
 
-QList<VaultScan::FileText> readAll(const QString& root, const QStringList& files) {
+QList<VaultScan::FileText> readAll(const QString& root, const QStringList& files, QStringList& tooLarge) {
   QList<VaultScan::FileText> out;
   for (const QString& file : files) {
-    if (auto text = readText(root, file)) out.append({file, *text});
+    if (auto text = readText(root, file, tooLarge)) out.append({file, *text});
   }
   return out;
 }
 
 QList<VaultActivityEvent> activity(const QString& root, const QList<VaultProfile>& profiles,
-                                   const QDateTime& now) {
+                                   const QDateTime& now, QStringList& tooLarge) {
   QList<VaultActivityEvent> events;
   for (const VaultProfile& profile : profiles) {
     if (!PathSafety::isSingleSegment(profile.id)) continue;
-    if (auto text = readText(root, QStringLiteral("gami-") + profile.id + QStringLiteral(".md")))
+    if (auto text = readText(root, QStringLiteral("gami-") + profile.id + QStringLiteral(".md"), tooLarge))
       events.append(VaultReading::parseGamiTaskEvents(*text, profile.id, now));
   }
   std::stable_sort(
@@ -177,19 +179,22 @@ VaultTasksService::ScanResult VaultTasksService::scan(const QString& root, const
                                                       const QTimeZone& zone) {
   ScanResult result;
   if (!QFileInfo(root).isDir()) return result;
-  if (auto famille = readText(root, kProfilesFile)) result.profiles = VaultReading::profiles(*famille);
+  QStringList& tooLarge = result.tooLarge;
+  if (auto famille = readText(root, kProfilesFile, tooLarge))
+    result.profiles = VaultReading::profiles(*famille);
 
   QStringList taskFiles = {kHouseholdTasks};
   for (const VaultProfile& child : std::as_const(result.profiles)) {
     if (child.isChild() && PathSafety::isSingleSegment(child.name))
       taskFiles.append(kChildrenFolder + child.name + u'/' + kTasksFileName);
   }
-  VaultScan::Tasks tasks = VaultScan::collect(readAll(root, taskFiles),
-                                              readAll(root, markdownFiles(root, kListsFolder)), now, zone);
+  const QList<VaultScan::FileText> taskTexts = readAll(root, taskFiles, tooLarge);
+  const QList<VaultScan::FileText> listTexts = readAll(root, markdownFiles(root, kListsFolder), tooLarge);
+  VaultScan::Tasks tasks = VaultScan::collect(taskTexts, listTexts, now, zone);
   result.quests = std::move(tasks.quests);
   result.taskLists = std::move(tasks.taskLists);
   result.listItems = std::move(tasks.listItems);
-  result.activityEvents = activity(root, result.profiles, now);
+  result.activityEvents = activity(root, result.profiles, now, tooLarge);
   return result;
 }
 

@@ -67,6 +67,7 @@ class VaultTasksService {
     QList<VaultTaskList> taskLists;
     QList<VaultTaskListItem> listItems;
     QList<VaultActivityEvent> activityEvents;  // oldest first
+    QStringList tooLarge;  // files over kLargestFile, left unread, relative to the root
     bool operator==(const ScanResult&) const = default;
   };
 

@@ -179,6 +179,15 @@ TEST_F(VaultTasksServiceTest, ALogEmptiedBeforeTheRenameIsNotRefilled) {
   EXPECT_EQ(vault.read(kLog), kHeader + logLine("-", kLea, QStringLiteral("Bain")));
 }
 
+TEST_F(VaultTasksServiceTest, AFileOverTheLimitIsNamedByTheScan) {
+  const QByteArray padding(VaultTasksService::kLargestFile, ' ');
+  vault.append(kLea, "<!--" + padding + "-->\n");
+  const VaultTasksService::ScanResult result = scan();
+  EXPECT_EQ(result.tooLarge, QStringList({kLea}));
+  for (const VaultSideQuest& q : result.quests) EXPECT_NE(q.sourceRel, kLea);
+  EXPECT_FALSE(result.quests.isEmpty());  // the other files still give theirs
+}
+
 TEST_F(VaultTasksServiceTest, NoCreditedProfileLeavesTheLogAlone) {
   ASSERT_EQ(complete(quest(QStringLiteral("Bain")), std::nullopt), Outcome::written);
   ASSERT_EQ(complete(quest(QStringLiteral("Lire un livre")), QString()), Outcome::written);
