@@ -5,6 +5,7 @@
 #include <QtTest/qtestsystem.h>
 #include <QCoroTask>
 #include <QMutex>
+#include <QSemaphore>
 #include <algorithm>
 #include <atomic>
 
@@ -104,10 +105,18 @@ TEST_F(VaultStoreTest, WithoutAFolderARefreshEmptiesAllButTheProfiles) {
 }
 
 TEST_F(VaultStoreTest, ARefreshDuringARefreshDoesNothing) {
-  auto store = open();
+  // The first scan waits until the second refresh was asked for: a scan that
+  // ended first would let the second one start its own.
+  auto asked = std::make_shared<QSemaphore>();
+  auto store = open([asked](const QString& root, const QDateTime& now, const QTimeZone& zone) {
+    QSemaphoreReleaser again(asked.get());
+    asked->acquire();
+    return VaultTasksService::scan(root, now, zone);
+  });
   QCoro::Task<> first = store->refresh();
   QCoro::Task<> second = store->refresh();
   EXPECT_TRUE(second.isReady());
+  asked->release();
   QCoro::waitFor(std::move(first));
   EXPECT_EQ(scans, 1);
   EXPECT_EQ(titles(store->taskLists()), QStringList({"Atelier du samedi", "Courses De La Semaine"}));
