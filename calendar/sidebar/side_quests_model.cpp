@@ -59,8 +59,8 @@ SideQuestsModel::SideQuestsModel(Stores stores, Services services, WeekCalendarS
   auto again = [this] { rebuild(); };
   connect(&stores_.reminders, &RemindersStore::sideQuestsChanged, this, again);
   connect(&stores_.reminders, &RemindersStore::authorizedChanged, this, again);
-  for (auto signal :
-       {&VaultStore::sideQuestsChanged, &VaultStore::hasFolderChanged, &VaultStore::writeProblemChanged})
+  for (auto signal : {&VaultStore::sideQuestsChanged, &VaultStore::hasFolderChanged,
+                      &VaultStore::writeProblemChanged, &VaultStore::readProblemChanged})
     connect(&stores_.vault, signal, this, again);
   connect(&stores_.todoist, &TodoistStore::cacheChanged, this, again);
   for (auto signal :
@@ -290,7 +290,10 @@ void SideQuestsModel::rebuild() {
                            "les coche aussi dans Nestrova.");
     } else {
       v.collapsed = isCollapsed(v.id);
-      if (!stores_.vault.writeProblem().isEmpty()) v.errorLine = stores_.vault.writeProblem();
+      if (!stores_.vault.writeProblem().isEmpty())
+        v.errorLine = stores_.vault.writeProblem();
+      else if (!stores_.vault.readProblem().isEmpty())
+        v.errorLine = stores_.vault.readProblem();
       if (vault.isEmpty()) {
         v.content = Content::hint;
         v.text = Loc::string("sideQuests.noVaultTask", "Aucune tâche aujourd'hui 🎉");
@@ -363,8 +366,9 @@ QCoro::Task<> SideQuestsModel::completeReminder(SideQuest quest) {
 }
 
 QCoro::Task<> SideQuestsModel::completeVault(VaultSideQuest quest) {
-  const qint64 xp = stores_.vault.complete(quest, stores_.tovik);
-  if (xp < 1) co_return;
+  QPointer<SideQuestsModel> self(this);
+  const qint64 xp = co_await stores_.vault.complete(quest, stores_.tovik);
+  if (!self || xp < 1) co_return;
   co_await rewardLater(xp);
 }
 

@@ -139,6 +139,7 @@ class SideQuestsModel : public QObject {
   SideQuestsModel(Stores stores, Services services, WeekCalendarState& state, QObject* parent = nullptr);
 
   const Section& section() const { return section_; }
+  const Clock& clock() const { return services_.clock; }
   // Works the section out again from the stores; every store change does.
   void rebuild();
 

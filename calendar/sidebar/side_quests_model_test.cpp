@@ -68,9 +68,13 @@ TEST(SideQuestsModel, WhichGroupsShowAndWhatTheyCount) {
   EXPECT_EQ(bed.section().total, 2);
 
   // The vault counts only with a folder, and stops counting once disconnected.
+  // A file it could not read for its size is named under its header.
+  bed.scan.tooLarge = {QStringLiteral("02 - Maison/Listes/Gros.md")};
   bed.openVault({vaultQuest("v1", "Bain", "01 - Famille/Léa.md")});
   EXPECT_EQ(bed.section().total, 3);
   EXPECT_TRUE(bed.group("vault").header);
+  EXPECT_EQ(bed.group("vault").errorLine,
+            QStringLiteral("Fichier du coffre trop volumineux, ignoré : 02 - Maison/Listes/Gros.md"));
   bed.model->disconnectVault();
   EXPECT_EQ(bed.section().total, 2);
   EXPECT_EQ(bed.group("vault").content, Content::connectLink);

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QToolTip>
 #include <cmath>
 
@@ -63,7 +64,7 @@ void drawLine(QPainter* p, const QRectF& rect, const QFont& font, const QColor& 
 }  // namespace
 
 SideQuestsSection::SideQuestsSection(SideQuestsModel& model, QWidget* parent)
-    : QWidget(parent), model_(model) {
+    : QWidget(parent), model_(model), guard_(model.clock()) {
   setObjectName(QStringLiteral("sideQuestsSection"));
   setMouseTracking(true);
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -81,6 +82,7 @@ void SideQuestsSection::followModel() {
   if (spinning && !spinner_.isActive()) spinner_.start();
   if (!spinning) spinner_.stop();
   fitHeight();
+  if (const auto& pointer = guard_.pointer()) guard_.laidOut(itemAt(*pointer));
   update();
 }
 
@@ -270,7 +272,7 @@ qreal SideQuestsSection::walk(qreal width, QPainter* p) const {
             }
             if (row.due)
               drawLine(p, QRectF(29, ty, textW, lineHeight(smallFont)), smallFont, faint, *row.due);
-            hit(Target::tick, box, row.key, row.help);
+            hit(Target::tick, box, row.key, row.help, !guard_.holds(row.key));
             y += box.height();
             continue;
           }
@@ -318,7 +320,7 @@ qreal SideQuestsSection::walk(qreal width, QPainter* p) const {
                 p->drawEllipse(ring.adjusted(1, 1, -1, -1));
               }
             }
-            hit(Target::tick, button, row.key, row.help, !row.completing);
+            hit(Target::tick, button, row.key, row.help, !row.completing && !guard_.holds(row.key));
             x += 30 + 8;
           }
           const qreal menuX = width - 8 - 24;
@@ -373,14 +375,42 @@ const SideQuestsSection::Hit* SideQuestsSection::hitAt(const QPointF& point) con
   return nullptr;
 }
 
+QString SideQuestsSection::itemAt(const QPointF& point) const {
+  const Hit* h = hitAt(point);
+  return h ? itemOf(*h) : QString();
+}
+
+QString SideQuestsSection::itemOf(const Hit& hit) {
+  return QString::number(int(hit.target)) + QLatin1Char(':') + hit.id;
+}
+
 void SideQuestsSection::mouseMoveEvent(QMouseEvent* event) {
   const Hit* h = hitAt(event->position());
   setCursor(h && h->enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  guard_.pointerMoved(event->position(), h ? itemOf(*h) : QString());
+}
+
+void SideQuestsSection::mousePressEvent(QMouseEvent* event) {
+  // A press where no move was seen still tells where the pointer went.
+  guard_.pointerMoved(event->position(), itemAt(event->position()));
+  QWidget::mousePressEvent(event);
 }
 
 void SideQuestsSection::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  if (const Hit* h = hitAt(event->position())) activate(*h, event->globalPosition().toPoint());
+  const Hit* h = hitAt(event->position());
+  if (h && guard_.admits(itemOf(*h), event->position())) activate(*h, event->globalPosition().toPoint());
+}
+
+void SideQuestsSection::enterEvent(QEnterEvent* event) {
+  // Also sent when a menu over the section closes, the pointer still.
+  guard_.pointerArrived(event->position(), itemAt(event->position()));
+  QWidget::enterEvent(event);
+}
+
+void SideQuestsSection::leaveEvent(QEvent* event) {
+  guard_.pointerLeft();
+  QWidget::leaveEvent(event);
 }
 
 void SideQuestsSection::contextMenuEvent(QContextMenuEvent* event) {
@@ -430,7 +460,7 @@ void SideQuestsSection::activate(const Hit& hit, const QPoint& globalPos) {
       model_.reveal();
       break;
     case Target::tick:
-      model_.complete(hit.id);
+      if (!guard_.holds(hit.id)) completeRow(hit.id);
       break;
     case Target::badge: {
       QMenu* menu = linearMenu(hit.id, this);
@@ -453,6 +483,16 @@ void SideQuestsSection::activate(const Hit& hit, const QPoint& globalPos) {
     case Target::none:
       break;
   }
+}
+
+QCoro::Task<> SideQuestsSection::completeRow(QString key) {
+  QPointer<SideQuestsSection> self(this);
+  guard_.hold(key);
+  update();
+  co_await model_.complete(key);
+  if (!self) co_return;
+  guard_.release(key);
+  update();
 }
 
 QMenu* SideQuestsSection::timeBlockMenu(const QString& key, QWidget* parent) {

@@ -4,6 +4,11 @@
 // rows, hint, link or button, and the toggle under a capped group. One
 // widget draws it all; a click, a hover's tooltip or a menu is found from
 // the same layout the paint walked.
+//
+// A tick is one deliberate act: a row that came under a still pointer (the
+// list closed up after a completion, a fold opened, a menu closed over it)
+// takes no click until the pointer moves or a moment has passed, and a row
+// being completed takes no further click on its tick.
 
 #include <QElapsedTimer>
 #include <QList>
@@ -11,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/ui/click_guard.h"
 #include "calendar/sidebar/side_quests_model.h"
 
 class QMenu;
@@ -64,8 +70,11 @@ class SideQuestsSection : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool event(QEvent* event) override;
 
@@ -74,11 +83,17 @@ class SideQuestsSection : public QWidget {
   // answers its height; the hits are kept.
   qreal walk(qreal width, QPainter* painter) const;
   const Hit* hitAt(const QPointF& point) const;
+  // What the guard knows a point by: the target and the row or group there.
+  QString itemAt(const QPointF& point) const;
+  static QString itemOf(const Hit& hit);
+  // Completes the row; its tick takes no click until the completion ends.
+  QCoro::Task<> completeRow(QString key);
   void followModel();
   // As high as the section laid out at the width it has now.
   void fitHeight();
 
   SideQuestsModel& model_;
+  ClickGuard guard_;
   mutable QList<Hit> hits_;
   QElapsedTimer spin_;
   QTimer spinner_;

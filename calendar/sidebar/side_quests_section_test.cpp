@@ -1,12 +1,18 @@
+// QTest first: its toString overloads must not meet the enum one of the rules.
+#include <QTest>
+
 #include "calendar/sidebar/side_quests_section.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QImage>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include "calendar/testing/side_quests_test_bed.h"
+#include "platform/event_store/vdir_event_store.h"
 
 namespace {
 
@@ -95,6 +101,164 @@ TEST(SideQuestsSection, TheVaultMenu) {
   menu->actions().at(3)->trigger();
   EXPECT_FALSE(bed.vault.hasFolder());
   EXPECT_TRUE(find(section, Target::groupLink, QStringLiteral("vault")));
+}
+
+// A click as the window system delivers it, and a move of the pointer.
+void click(SideQuestsSection& section, const QPointF& at) {
+  QTest::mouseClick(&section, Qt::LeftButton, {}, at.toPoint());
+}
+void moveTo(SideQuestsSection& section, const QPointF& at) {
+  QMouseEvent move(QEvent::MouseMove, at, section.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(&section, &move);
+}
+
+// Lets the stores' threads end and their answers arrive.
+void settle(SideQuestsBed& bed) {
+  for (int i = 0; i < 5; ++i) {
+    QThreadPool::globalInstance()->waitForDone();
+    bed.writes.waitForIdle();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray toDo(const char* uid, const char* title) {
+  return QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Kelvara tests//FR\r\nBEGIN:VTODO\r\n") +
+         "UID:" + uid + "\r\nDTSTAMP:20250301T090000Z\r\nSUMMARY:" + title +
+         "\r\nSTATUS:NEEDS-ACTION\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+}
+
+// The first of two to-dos is ticked; the list closes up and the second lies
+// where the first was. A second click there completes it only when the
+// pointer moved or the moment has passed.
+TEST(SideQuestsSection, ASecondClickOnTheToDoThatMovedUnderThePointer) {
+  const struct {
+    const char* what;
+    int after;
+    bool moved;
+    int completed;
+  } cases[] = {
+      {"150 ms later, the pointer still", 150, false, 1},
+      {"400 ms later", 400, false, 2},
+      {"150 ms later, the pointer moved", 150, true, 2},
+      {"a double click", 0, false, 1},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir folder;
+    const QStringList files = {folder.filePath(QStringLiteral("home/a.ics")),
+                               folder.filePath(QStringLiteral("home/b.ics"))};
+    writeFile(files.at(0), toDo("a", "Arroser les plantes"));
+    writeFile(files.at(1), toDo("b", "Sortir les poubelles"));
+    VdirEventStore::Options options;
+    options.root = folder.path();
+    options.zone = QTimeZone("Europe/Paris");
+    options.watch = false;
+    VdirEventStore toDos(options);
+    SideQuestsBed bed(&toDos);
+    runFlow(bed, bed.reminders.refresh(false));
+    ASSERT_EQ(bed.reminders.sideQuests().size(), 2);
+    SideQuestsSection section(*bed.model);
+    section.resize(240, section.heightForWidth(240));
+    const QString first = QStringLiteral("reminder:") + bed.reminders.sideQuests().at(0).id;
+    const QPointF at = find(section, Target::tick, first)->rect.center();
+    const qint64 xp = bed.tovik.payload()->totalXp;
+
+    moveTo(section, at);
+    if (c.after == 0) {
+      // As the window system sends it: a click, then a double click and its release.
+      click(section, at);
+      QTest::mouseDClick(&section, Qt::LeftButton, {}, at.toPoint());
+      QTest::mouseRelease(&section, Qt::LeftButton, {}, at.toPoint());
+    } else {
+      click(section, at);
+      settle(bed);
+      ASSERT_EQ(bed.reminders.sideQuests().size(), 1) << c.what;
+      bed.wait(c.after);
+      const QPointF second = c.moved ? at + QPointF(0, 6) : at;
+      if (c.moved) moveTo(section, second);
+      click(section, second);
+    }
+    settle(bed);
+    bed.wait(1000);
+    settle(bed);
+
+    int completed = 0;
+    for (const QString& file : files) completed += readFile(file).contains("STATUS:COMPLETED");
+    EXPECT_EQ(completed, c.completed) << c.what;
+    EXPECT_EQ(bed.tovik.payload()->totalXp, xp + 15 * c.completed) << c.what;
+    EXPECT_EQ(bed.state.xpBurstSeq(), c.completed) << c.what;
+  }
+}
+
+// The same with two lines of the household vault, crediting a profile.
+TEST(SideQuestsSection, TwoQuickClicksOnAVaultTaskCompleteOne) {
+  SideQuestsBed bed;
+  const QDir vault(bed.vaultFolder.path());
+  const QString tasks = vault.filePath(QStringLiteral("02 - Maison/Tâches récurrentes.md"));
+  const QString log = vault.filePath(QStringLiteral("kelvara-completions.md"));
+  writeFile(vault.filePath(QStringLiteral("famille.md")), "### papa\nname: Papa\nrole: parent\n");
+  writeFile(tasks, "- [ ] Arroser les plantes 📅 2025-03-04\n- [ ] Sortir les poubelles 📅 2025-03-04\n");
+  bed.scanFolder = true;
+  bed.openVault({});
+  bed.vault.setCreditProfileId(QStringLiteral("papa"));
+  ASSERT_EQ(bed.group("vault").rows.size(), 2);
+  SideQuestsSection section(*bed.model);
+  section.resize(240, section.heightForWidth(240));
+  const QPointF at = find(section, Target::tick, bed.group("vault").rows.at(0).key)->rect.center();
+  const qint64 xp = bed.tovik.payload()->totalXp;
+
+  moveTo(section, at);
+  click(section, at);
+  settle(bed);
+  bed.wait(150);
+  click(section, at);
+  settle(bed);
+  bed.wait(1000);
+  settle(bed);
+  EXPECT_EQ(readFile(tasks).count("- [x] "), 1);
+  EXPECT_EQ(readFile(log).count("\n- "), 1);
+  EXPECT_EQ(bed.tovik.payload()->totalXp, xp + 15);
+  EXPECT_EQ(bed.state.xpBurstSeq(), 1);
+
+  // A deliberate click, once the pointer moved, ticks the next one.
+  moveTo(section, at + QPointF(0, 6));
+  click(section, at + QPointF(0, 6));
+  settle(bed);
+  bed.wait(1000);
+  settle(bed);
+  EXPECT_EQ(readFile(tasks).count("- [x] "), 2);
+  EXPECT_EQ(bed.tovik.payload()->totalXp, xp + 30);
+}
+
+// A menu over the list closed: the pointer stands over a row it never moved to.
+TEST(SideQuestsSection, ARowUncoveredByAClosingMenuWaitsForTheMoment) {
+  SideQuestsBed bed;
+  bed.answerPipeline({provider("notion", "Notion")}, {pipelineTask("n1")});
+  SideQuestsSection section(*bed.model);
+  section.resize(240, section.heightForWidth(240));
+  const QPointF at = find(section, Target::tick, QStringLiteral("pipeline:n1"))->rect.center();
+  QEnterEvent uncovered(at, at, section.mapToGlobal(at));
+  QCoreApplication::sendEvent(&section, &uncovered);
+  click(section, at);
+  settle(bed);
+  EXPECT_TRUE(bed.conn.pipelineClient.performed.isEmpty());
+  bed.wait(400);
+  click(section, at);
+  settle(bed);
+  EXPECT_EQ(bed.conn.pipelineClient.performed.size(), 1);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The side-quest section's stores over fakes for tests: Todoist and the
-// pipeline answered by fake backends, the to-dos of a fake calendar store, a
-// vault whose scan answers `scan`, the character in a throwaway folder, and
-// the section's model over them, in virtual time.
+// pipeline answered by fake backends, the to-dos of a fake calendar store (or
+// of the store given), a vault whose scan answers `scan` (or reads the vault
+// folder, with `scanFolder`), the character in a throwaway folder, and the
+// section's model over them, in virtual time.
 
 #include <gtest/gtest.h>
 
@@ -76,13 +77,17 @@ struct SideQuestsBed {
   FakeTodoistBackend todoistBackend;
   TodoistStore todoist{todoistBackend, conn.services()};
   FakeEventStore calendars;
-  RemindersStore reminders{calendars, conn.preferences, character.clock};
+  EventStore& reminderSource;
+  RemindersStore reminders{reminderSource, conn.preferences, character.clock};
   VaultWriteQueue writes;
   QTemporaryDir vaultFolder;
   VaultTasksService::ScanResult scan;
-  VaultStore vault{
-      VaultStore::Services{conn.preferences, character.clock, character.scheduler, writes,
-                           [this](const QString&, const QDateTime&, const QTimeZone&) { return scan; }}};
+  bool scanFolder = false;
+  VaultStore vault{VaultStore::Services{
+      conn.preferences, character.clock, character.scheduler, writes,
+      [this](const QString& root, const QDateTime& now, const QTimeZone& zone) {
+        return scanFolder ? VaultTasksService::scan(root, now, zone) : scan;
+      }}};
   // Linear through the app's backend, its answers set by the test.
   LinearStoreTestBed linearBed;
   LinearAuthStore& linear = linkedLinear(linearBed);
@@ -92,7 +97,7 @@ struct SideQuestsBed {
   WeekCalendarState state{character.clock.now(), character.clock.timeZone()};
   std::unique_ptr<SideQuestsModel> model;
 
-  SideQuestsBed() {
+  explicit SideQuestsBed(EventStore* toDos = nullptr) : reminderSource(toDos ? *toDos : calendars) {
     model = std::make_unique<SideQuestsModel>(
         SideQuestsModel::Stores{reminders, vault, todoist, conn.pipeline, linear, tovik, quests},
         SideQuestsModel::Services{

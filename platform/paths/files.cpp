@@ -210,15 +210,7 @@ FileStatus replacedBy(const QString& path,
     return failure(path, QStringLiteral("an existing file that cannot be written"));
   QString temporary;
   if (const FileStatus written = write(target, &temporary); !written.ok()) return written;
-  const QByteArray nativeTemporary = QFile::encodeName(temporary);
-  if (::rename(nativeTemporary.constData(), QFile::encodeName(target).constData()) != 0) {
-    const int code = errno;
-    ::unlink(nativeTemporary.constData());
-    return failure(path, errnoText(code));
-  }
-  // The rename itself reaches the disk too.
-  syncFolder(existing.absolutePath());
-  return {};
+  return replaceWithTemporary(target, temporary);
 }
 
 }  // namespace
@@ -244,6 +236,18 @@ FileStatus writeTemporary(const QString& path, const QByteArray& bytes, QFileDev
                           QString* temporary) {
   return temporaryFilledBy(
       path, permissions, [&](int fd) { return writeAll(fd, bytes); }, temporary);
+}
+
+FileStatus replaceWithTemporary(const QString& path, const QString& temporary) {
+  const QByteArray nativeTemporary = QFile::encodeName(temporary);
+  if (::rename(nativeTemporary.constData(), QFile::encodeName(path).constData()) != 0) {
+    const int code = errno;
+    ::unlink(nativeTemporary.constData());
+    return failure(path, errnoText(code));
+  }
+  // The rename itself reaches the disk too.
+  syncFolder(QFileInfo(path).absolutePath());
+  return {};
 }
 
 bool isTemporaryName(const QByteArray& name) {

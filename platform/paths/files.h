@@ -88,6 +88,11 @@ FileStatus writeAtomicallyInPieces(const QString& path, const std::function<bool
 FileStatus writeTemporary(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions,
                           QString* temporary);
 
+// The second half: renames `temporary` (made by writeTemporary beside
+// `path`) over `path` and makes the rename reach the disk. On failure the
+// temporary is removed and the file left as it was.
+FileStatus replaceWithTemporary(const QString& path, const QString& temporary);
+
 // Whether a file name is one of our temporaries.
 bool isTemporaryName(const QByteArray& name);
 

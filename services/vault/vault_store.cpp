@@ -34,6 +34,11 @@ QString problemText(VaultTasksService::WriteOutcome outcome, const QString& titl
       return Format::format(Loc::string("vault.write.unsupportedRecurrence",
                                         "Récurrence non prise en charge, tâche laissée ouverte : %@"),
                             {title});
+    case VaultTasksService::WriteOutcome::changedMeanwhile:
+      return Format::format(
+          Loc::string("vault.write.changedMeanwhile",
+                      "Le fichier du coffre change sans cesse : tâche non cochée, rien n'a été gagné : %@"),
+          {title});
   }
   return {};
 }
@@ -120,6 +125,21 @@ void VaultStore::publish(const VaultTasksService::ScanResult& result) {
   if (result.pending == 0 || !result.taskLists.isEmpty()) setTaskLists(result.taskLists);
   ingestActivityEvents(result.activityEvents);
   ingestListItems(result.listItems);
+  reportTooLarge(result.tooLarge);
+}
+
+void VaultStore::reportTooLarge(const QStringList& files) {
+  for (const QString& file : files) {
+    if (reportedTooLarge_.contains(file)) continue;
+    qWarning("%s", qUtf8Printable(Format::format(
+                       QStringLiteral("Kelvara: fichier du coffre ignoré, plus de %@ octets — %@"),
+                       {QString::number(VaultTasksService::kLargestFile), file})));
+  }
+  // Reported again if it grows too large again after a while below the limit.
+  reportedTooLarge_ = QSet<QString>(files.begin(), files.end());
+  const QString problem =
+      Loc::string("vault.read.tooLarge", "Fichier du coffre trop volumineux, ignoré : %@");
+  setReadProblem(files.isEmpty() ? QString() : Format::format(problem, {files.join(QStringLiteral(", "))}));
 }
 
 void VaultStore::ingestActivityEvents(const QList<VaultActivityEvent>& events) {
@@ -184,34 +204,32 @@ void VaultStore::mergeStoredRewards() {
   if (stored) rewarded_.unite(QSet<QString>(stored->begin(), stored->end()));
 }
 
-qint64 VaultStore::complete(const VaultSideQuest& quest, TovikStore& tovik) {
+void VaultStore::storeRewards() {
+  QStringList keys(rewarded_.begin(), rewarded_.end());
+  keys.sort();
+  services_.preferences.set(QString::fromLatin1(kRewardedKey), keys);
+}
+
+QCoro::Task<qint64> VaultStore::complete(VaultSideQuest quest, TovikStore& tovik) {
   mergeStoredRewards();
   const bool credited = rewarded_.contains(quest.id);
   QList<VaultSideQuest> kept = sideQuests_;
   kept.removeIf([&](const VaultSideQuest& q) { return q.id == quest.id; });
   setSideQuests(kept);
-  if (credited) return 0;
+  if (credited) co_return 0;
 
+  // Taken before the write: another store's tick of the same task pays nothing meanwhile.
   rewarded_.insert(quest.id);
-  QStringList keys(rewarded_.begin(), rewarded_.end());
-  keys.sort();
-  services_.preferences.set(QString::fromLatin1(kRewardedKey), keys);
-  tovik.creditSideQuest(quest.xp, quest.gold);
-
+  storeRewards();
   const QString root = service_.folder().value_or(QString());
   const std::optional<QString> creditTo = creditProfileId_;
   const Clock* clock = &services_.clock;
-  QFuture<VaultTasksService::WriteOutcome> write = services_.writes.run(
-      [root, quest, creditTo, clock] { return VaultTasksService::complete(root, quest, creditTo, *clock); });
-  // Not awaited: the tick is paid and gone from the list whatever the file says.
-  (void)takeWriteOutcome(std::move(write), quest);
-  return quest.xp;
-}
-
-QCoro::Task<> VaultStore::takeWriteOutcome(QFuture<VaultTasksService::WriteOutcome> write,
-                                           VaultSideQuest quest) {
+  const Writer write = services_.write;
+  QFuture<VaultTasksService::WriteOutcome> writing = services_.writes.run(
+      [write, root, quest, creditTo, clock] { return write(root, quest, creditTo, *clock); });
   QPointer<VaultStore> self(this);
-  const VaultTasksService::WriteOutcome outcome = co_await write;
+  QPointer<TovikStore> character(&tovik);
+  const VaultTasksService::WriteOutcome outcome = co_await writing;
   // Logged even when the screen that ticked it is gone.
   if (outcome != VaultTasksService::WriteOutcome::written) {
     qWarning("%s", qUtf8Printable(
@@ -219,6 +237,17 @@ QCoro::Task<> VaultStore::takeWriteOutcome(QFuture<VaultTasksService::WriteOutco
                                       {quest.title, toString(outcome)})));
   }
   if (self) setWriteProblem(problemText(outcome, quest.title));
+  if (outcome == VaultTasksService::WriteOutcome::changedMeanwhile) {
+    // Nothing was ticked: the key goes back and the task shows again.
+    if (self) {
+      rewarded_.remove(quest.id);
+      storeRewards();
+      refresh();
+    }
+    co_return 0;
+  }
+  if (character) character->creditSideQuest(quest.xp, quest.gold);
+  co_return quest.xp;
 }
 
 void VaultStore::disconnect() {
@@ -231,6 +260,8 @@ void VaultStore::disconnect() {
   initializedListItemIDs_.reset();
   listItemsByID_.clear();
   setWriteProblem({});
+  setReadProblem({});
+  reportedTooLarge_.clear();
 }
 
 void VaultStore::setSideQuests(const QList<VaultSideQuest>& quests) {
@@ -255,4 +286,10 @@ void VaultStore::setWriteProblem(const QString& problem) {
   if (problem == writeProblem_) return;
   writeProblem_ = problem;
   emit writeProblemChanged();
+}
+
+void VaultStore::setReadProblem(const QString& problem) {
+  if (problem == readProblem_) return;
+  readProblem_ = problem;
+  emit readProblemChanged();
 }

@@ -7,9 +7,14 @@
 //
 // A task pays once, across every store: a completion checks its key against
 // the keys stored now (not only those this store knew) and stores the union.
-// The file write runs afterwards on the vault's write queue; a write that
-// does not tick the line is logged and published as `writeProblem`, while
-// the credit and the key stay.
+// The file write then runs on the vault's write queue, and the task pays
+// once it ended. A write that does not tick the line is logged and published
+// as `writeProblem`, while the credit and the key stay; only a file that
+// kept changing under the write (the companion app writing it each time)
+// pays nothing and gives the key back, so that the task can be ticked again.
+//
+// A file too large to read is left out of the scan, logged once and named in
+// `readProblem` while it stays so.
 //
 // Main thread only; the scans run on a worker.
 
@@ -40,6 +45,7 @@ class VaultStore : public QObject {
   Q_PROPERTY(std::optional<QString> creditProfileId READ creditProfileId WRITE setCreditProfileId NOTIFY
                  creditProfileIdChanged)
   Q_PROPERTY(QString writeProblem READ writeProblem NOTIFY writeProblemChanged)
+  Q_PROPERTY(QString readProblem READ readProblem NOTIFY readProblemChanged)
 
  public:
   static constexpr const char* kRewardedKey = "vault.rewardedKeys";
@@ -50,6 +56,9 @@ class VaultStore : public QObject {
 
   using Scanner = std::function<VaultTasksService::ScanResult(const QString& root, const QDateTime& now,
                                                               const QTimeZone& zone)>;
+  using Writer = std::function<VaultTasksService::WriteOutcome(
+      const QString& root, const VaultSideQuest& quest, const std::optional<QString>& creditTo,
+      const Clock& clock)>;
 
   struct Services {
     Preferences& preferences;
@@ -58,6 +67,11 @@ class VaultStore : public QObject {
     VaultWriteQueue& writes;
     Scanner scan = [](const QString& root, const QDateTime& now, const QTimeZone& zone) {
       return VaultTasksService::scan(root, now, zone);
+    };
+    // Runs on the write queue.
+    Writer write = [](const QString& root, const VaultSideQuest& quest,
+                      const std::optional<QString>& creditTo, const Clock& clock) {
+      return VaultTasksService::complete(root, quest, creditTo, clock);
     };
   };
 
@@ -76,15 +90,18 @@ class VaultStore : public QObject {
   // Why the last tick could not be written into the vault; empty after a
   // tick that was.
   const QString& writeProblem() const { return writeProblem_; }
+  // The files the last scan left out for their size; empty when none.
+  const QString& readProblem() const { return readProblem_; }
   VaultTasksService& service() { return service_; }
 
   // Scans the vault and publishes what it finds. A refresh asked for while
   // one runs is dropped. Without a folder it only empties the quests, the
   // lists and the feed.
   QCoro::Task<> refresh();
-  // The quest's XP when this completion credits it, 0 when its task was
-  // credited before (here or by another store). Does not wait for the file.
-  qint64 complete(const VaultSideQuest& quest, TovikStore& tovik);
+  // The quest's XP once this completion credited it, 0 when its task was
+  // credited before (here or by another store) or its file kept changing
+  // under the write. The quest leaves the list at once.
+  QCoro::Task<qint64> complete(VaultSideQuest quest, TovikStore& tovik);
   // Forgets the folder and the feed; the profiles and the credited profile stay.
   void disconnect();
 
@@ -96,6 +113,7 @@ class VaultStore : public QObject {
   void activityEventsChanged();
   void creditProfileIdChanged();
   void writeProblemChanged();
+  void readProblemChanged();
 
  private:
   QFuture<void> pause(std::chrono::milliseconds delay);
@@ -105,12 +123,14 @@ class VaultStore : public QObject {
   void appendActivityEvents(QList<VaultActivityEvent> events);
   // The credited keys as stored now, merged into those this store knows.
   void mergeStoredRewards();
-  QCoro::Task<> takeWriteOutcome(QFuture<VaultTasksService::WriteOutcome> write, VaultSideQuest quest);
+  void storeRewards();
+  void reportTooLarge(const QStringList& files);
 
   void setSideQuests(const QList<VaultSideQuest>& quests);
   void setTaskLists(const QList<VaultTaskList>& lists);
   void setActivityEvents(const QList<VaultActivityEvent>& events);
   void setWriteProblem(const QString& problem);
+  void setReadProblem(const QString& problem);
 
   Services services_;
   VaultTasksService service_;
@@ -121,6 +141,8 @@ class VaultStore : public QObject {
   QList<VaultActivityEvent> activityEvents_;
   std::optional<QString> creditProfileId_;
   QString writeProblem_;
+  QString readProblem_;
+  QSet<QString> reportedTooLarge_;
 
   QSet<QString> rewarded_;
   std::optional<QSet<QString>> initializedActivityIDs_;

@@ -5,6 +5,8 @@
 #include <QtTest/qtestsystem.h>
 #include <QCoroTask>
 #include <QMutex>
+#include <QSemaphore>
+#include <algorithm>
 #include <atomic>
 
 #include "data/testing/store_test_bed.h"
@@ -74,6 +76,10 @@ struct VaultStoreTest : ::testing::Test {
     ADD_FAILURE() << "no quest " << qPrintable(title);
     return {};
   }
+  // Ticks the quest and waits until its write ended.
+  qint64 complete(VaultStore& store, const VaultSideQuest& q) {
+    return QCoro::waitFor(store.complete(q, tovik));
+  }
   QSet<QString> rewardedKeys() const {
     const QStringList keys = preferences.stringListValue(kRewarded).value_or(QStringList());
     return QSet<QString>(keys.begin(), keys.end());
@@ -99,10 +105,18 @@ TEST_F(VaultStoreTest, WithoutAFolderARefreshEmptiesAllButTheProfiles) {
 }
 
 TEST_F(VaultStoreTest, ARefreshDuringARefreshDoesNothing) {
-  auto store = open();
+  // The first scan waits until the second refresh was asked for: a scan that
+  // ended first would let the second one start its own.
+  auto asked = std::make_shared<QSemaphore>();
+  auto store = open([asked](const QString& root, const QDateTime& now, const QTimeZone& zone) {
+    QSemaphoreReleaser again(asked.get());
+    asked->acquire();
+    return VaultTasksService::scan(root, now, zone);
+  });
   QCoro::Task<> first = store->refresh();
   QCoro::Task<> second = store->refresh();
   EXPECT_TRUE(second.isReady());
+  asked->release();
   QCoro::waitFor(std::move(first));
   EXPECT_EQ(scans, 1);
   EXPECT_EQ(titles(store->taskLists()), QStringList({"Atelier du samedi", "Courses De La Semaine"}));
@@ -165,15 +179,15 @@ TEST_F(VaultStoreTest, EachTaskPaysOnceAcrossStores) {
   const qint64 xp = tovik.payload()->totalXp;
   const qint64 gold = tovik.payload()->gold;
 
-  EXPECT_EQ(kitchen->complete(bain, tovik), 15);
-  EXPECT_EQ(kingdom->complete(chores, tovik), 20);
+  EXPECT_EQ(complete(*kitchen, bain), 15);
+  EXPECT_EQ(complete(*kingdom, chores), 20);
   EXPECT_EQ(rewardedKeys(), QSet<QString>({bain.id, chores.id}));
   EXPECT_EQ(tovik.payload()->totalXp, xp + 35);
   EXPECT_EQ(tovik.payload()->gold, gold + 18);
 
-  EXPECT_EQ(kitchen->complete(chores, tovik), 0);
-  EXPECT_EQ(kingdom->complete(bain, tovik), 0);
-  EXPECT_EQ(kitchen->complete(bain, tovik), 0);
+  EXPECT_EQ(complete(*kitchen, chores), 0);
+  EXPECT_EQ(complete(*kingdom, bain), 0);
+  EXPECT_EQ(complete(*kitchen, bain), 0);
   EXPECT_EQ(tovik.payload()->totalXp, xp + 35);
   EXPECT_EQ(rewardedKeys(), QSet<QString>({bain.id, chores.id}));
   EXPECT_FALSE(titles(kingdom->sideQuests()).contains(QStringLiteral("Bain")));
@@ -183,7 +197,7 @@ TEST_F(VaultStoreTest, EachTaskPaysOnceAcrossStores) {
 
   // A store made later knows both; a store's next scan leaves them out.
   auto later = open();
-  EXPECT_EQ(later->complete(bain, tovik), 0);
+  EXPECT_EQ(complete(*later, bain), 0);
   refresh(*kitchen);
   EXPECT_FALSE(titles(kitchen->sideQuests()).contains(QStringLiteral("Vider le lave-vaisselle")));
 }
@@ -191,10 +205,13 @@ TEST_F(VaultStoreTest, EachTaskPaysOnceAcrossStores) {
 TEST_F(VaultStoreTest, AScreenClosedBeforeTheWriteEndsStillTicksTheTask) {
   auto store = open();
   refresh(*store);
-  EXPECT_EQ(store->complete(quest(*store, QStringLiteral("Bain")), tovik), 15);
+  const qint64 xp = tovik.payload()->totalXp;
+  QCoro::Task<qint64> ticking = store->complete(quest(*store, QStringLiteral("Bain")), tovik);
   store.reset();
   settle();
+  EXPECT_EQ(QCoro::waitFor(std::move(ticking)), 15);
   EXPECT_TRUE(vault.read(kLea).contains("- [x] Bain"));
+  EXPECT_EQ(tovik.payload()->totalXp, xp + 15);
 }
 
 TEST_F(VaultStoreTest, AFailedWriteKeepsTheCreditAndSaysWhy) {
@@ -224,7 +241,7 @@ TEST_F(VaultStoreTest, AFailedWriteKeepsTheCreditAndSaysWhy) {
     const VaultSideQuest q = quest(*store, QString::fromUtf8(c.title));
     c.before(vault);
     const qint64 xp = tovik.payload()->totalXp;
-    EXPECT_EQ(store->complete(q, tovik), 15);
+    EXPECT_EQ(complete(*store, q), 15);
     settle();
     EXPECT_EQ(tovik.payload()->totalXp, xp + 15);
     EXPECT_EQ(store->writeProblem(), QString::fromUtf8(c.problem));
@@ -234,13 +251,78 @@ TEST_F(VaultStoreTest, AFailedWriteKeepsTheCreditAndSaysWhy) {
     EXPECT_FALSE(titles(store->sideQuests()).contains(q.title));
 
     // A later tick that is written clears it.
-    EXPECT_GT(store->complete(quest(*store, QStringLiteral("Sortir les poubelles")), tovik), 0);
+    EXPECT_GT(complete(*store, quest(*store, QStringLiteral("Sortir les poubelles"))), 0);
     settle();
     EXPECT_TRUE(store->writeProblem().isEmpty());
     vault.write(kLea, VaultFixture().read(kLea));
     vault.write(QStringLiteral("02 - Maison/Tâches récurrentes.md"),
                 VaultFixture().read(QStringLiteral("02 - Maison/Tâches récurrentes.md")));
   }
+  qInstallMessageHandler(previous);
+}
+
+// The companion app rewrites the task's file at every try of the tick.
+TEST_F(VaultStoreTest, AFileThatKeepsChangingPaysNothingAndTheTaskComesBack) {
+  const auto previous = qInstallMessageHandler(keepWarning);
+  warnings().clear();
+  auto busy = std::make_shared<std::atomic<bool>>(true);
+  const VaultFixture* files = &vault;
+  VaultStore store(VaultStore::Services{
+      preferences, bed.clock, rescans, writes,
+      [](const QString& root, const QDateTime& now, const QTimeZone& zone) {
+        return VaultTasksService::scan(root, now, zone);
+      },
+      [busy, files](const QString& root, const VaultSideQuest& quest, const std::optional<QString>& creditTo,
+                    const Clock& clock) {
+        return VaultTasksService::complete(root, quest, creditTo, clock, [busy, files](const QString& path) {
+          if (*busy && path.endsWith(kLea)) files->append(kLea, "\n");
+        });
+      }});
+  refresh(store);
+  const VaultSideQuest bain = quest(store, QStringLiteral("Bain"));
+  const qint64 xp = tovik.payload()->totalXp;
+
+  EXPECT_EQ(complete(store, bain), 0);
+  EXPECT_EQ(tovik.payload()->totalXp, xp);
+  EXPECT_FALSE(rewardedKeys().contains(bain.id));
+  EXPECT_EQ(
+      store.writeProblem(),
+      QStringLiteral("Le fichier du coffre change sans cesse : tâche non cochée, rien n'a été gagné : Bain"));
+  EXPECT_EQ(warnings(), QStringList({"Kelvara: coche non écrite dans le coffre (Bain) — changedMeanwhile"}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return titles(store.sideQuests()).contains(QStringLiteral("Bain")); }));
+
+  // Once the file is quiet, the same tick is written and pays.
+  *busy = false;
+  EXPECT_EQ(complete(store, quest(store, QStringLiteral("Bain"))), 15);
+  EXPECT_EQ(tovik.payload()->totalXp, xp + 15);
+  EXPECT_TRUE(vault.read(kLea).contains("- [x] Bain"));
+  EXPECT_TRUE(store.writeProblem().isEmpty());
+  qInstallMessageHandler(previous);
+}
+
+TEST_F(VaultStoreTest, AFileTooLargeToReadIsReportedOnce) {
+  const auto previous = qInstallMessageHandler(keepWarning);
+  warnings().clear();
+  const QByteArray lea = vault.read(kLea);
+  vault.append(kLea, QByteArray(VaultTasksService::kLargestFile, '\n'));
+  auto store = open();
+  refresh(*store);
+  refresh(*store);
+  EXPECT_EQ(
+      store->readProblem(),
+      QStringLiteral("Fichier du coffre trop volumineux, ignoré : 01 - Enfants/Léa/Tâches récurrentes.md"));
+  EXPECT_EQ(warnings(), QStringList({"Kelvara: fichier du coffre ignoré, plus de 8388608 octets — 01 - "
+                                     "Enfants/Léa/Tâches récurrentes.md"}));
+  const auto fromLea = [&] {
+    return std::count_if(store->sideQuests().begin(), store->sideQuests().end(),
+                         [](const VaultSideQuest& q) { return q.sourceRel == kLea; });
+  };
+  EXPECT_EQ(fromLea(), 0);
+
+  vault.write(kLea, lea);
+  refresh(*store);
+  EXPECT_TRUE(store->readProblem().isEmpty());
+  EXPECT_GT(fromLea(), 0);
   qInstallMessageHandler(previous);
 }
 
@@ -254,7 +336,7 @@ TEST_F(VaultStoreTest, TheCreditedProfileIsRemembered) {
   EXPECT_EQ(open()->creditProfileId(), QStringLiteral("lea"));
 
   // Completions are queued for the companion app in that profile's name.
-  store->complete(quest(*store, QStringLiteral("Bain")), tovik);
+  complete(*store, quest(*store, QStringLiteral("Bain")));
   settle();
   EXPECT_TRUE(vault.read(QStringLiteral("kelvara-completions.md")).contains(" | lea | - | "));
 

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <functional>
 
+#include "platform/event_store/vdir_index.h"
 #include "platform/paths/files.h"
 #include "platform/paths/path_safety.h"
 #include "rules/calendar/vault_tasks_write.h"
@@ -26,9 +28,11 @@ const QByteArray kLogHeader =
         "Ne pas éditer. -->\n")
         .toUtf8();
 
-// A vault file's text, when it is a regular UTF-8 file inside the vault.
-std::optional<QString> readText(const QString& root, const QString& relative) {
+// A vault file's text, when it is a regular UTF-8 file inside the vault. One
+// over the size limit is named in `tooLarge`.
+std::optional<QString> readText(const QString& root, const QString& relative, QStringList& tooLarge) {
   const FileRead read = Files::read(root, relative, VaultTasksService::kLargestFile);
+  if (read.state == FileRead::State::TooLarge) tooLarge.append(relative);
   if (read.state != FileRead::State::Read) return std::nullopt;
   auto text = VaultTasksWrite::fileText(read.bytes);
   if (auto* contents = std::get_if<QString>(&text)) return std::move(*contents);
@@ -54,20 +58,20 @@ QStringList markdownFiles(const QString& root, const QString& relativeFolder) {
   return out;
 }
 
-QList<VaultScan::FileText> readAll(const QString& root, const QStringList& files) {
+QList<VaultScan::FileText> readAll(const QString& root, const QStringList& files, QStringList& tooLarge) {
   QList<VaultScan::FileText> out;
   for (const QString& file : files) {
-    if (auto text = readText(root, file)) out.append({file, *text});
+    if (auto text = readText(root, file, tooLarge)) out.append({file, *text});
   }
   return out;
 }
 
 QList<VaultActivityEvent> activity(const QString& root, const QList<VaultProfile>& profiles,
-                                   const QDateTime& now) {
+                                   const QDateTime& now, QStringList& tooLarge) {
   QList<VaultActivityEvent> events;
   for (const VaultProfile& profile : profiles) {
     if (!PathSafety::isSingleSegment(profile.id)) continue;
-    if (auto text = readText(root, QStringLiteral("gami-") + profile.id + QStringLiteral(".md")))
+    if (auto text = readText(root, QStringLiteral("gami-") + profile.id + QStringLiteral(".md"), tooLarge))
       events.append(VaultReading::parseGamiTaskEvents(*text, profile.id, now));
   }
   std::stable_sort(
@@ -83,32 +87,62 @@ QFileDevice::Permissions newFilePermissions(const QString& folder) {
   return QFile::permissions(folder) & ~exec;
 }
 
-// Replaces a file of the vault. A write a kill cut short left its hidden
-// temporary beside the file, in a folder the user syncs: gone first.
-FileStatus replaceFile(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions,
-                       const QDateTime& now) {
+enum class Replace { written, declined, changedMeanwhile, failed };
+
+// What a write makes of a file as read: its new bytes, or none to leave it.
+using Change = std::function<std::optional<QByteArray>(const FileRead& read)>;
+
+// Replaces the file at `path` (absolute, inside the vault) with what `change`
+// makes of it, only while it is still the file that was read: a file written
+// in between by another program is read again and changed anew. A file that
+// exists keeps its permissions; a new one gets `newFile`. A write a kill cut
+// short left its hidden temporary beside the file, in a folder the user
+// syncs: gone first.
+Replace replaceChecked(const QString& root, const QString& path, const Change& change,
+                       QFileDevice::Permissions newFile, const QDateTime& now,
+                       const VaultTasksService::BeforeRename& beforeRename) {
   Files::removeStaleTemporaries(QFileInfo(path).absolutePath(), now);
-  return Files::writeAtomically(path, bytes, permissions);
+  const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+  for (int attempt = 0; attempt < VaultTasksService::kWriteAttempts; ++attempt) {
+    // Equal stamps around the read: they are the stamp of the bytes read.
+    const auto before = VdirIndex::stampOf(path, canonicalRoot);
+    const FileRead read = Files::read(root, path, VaultTasksService::kLargestFile);
+    const auto after = VdirIndex::stampOf(path, canonicalRoot);
+    if (before != after) continue;
+    const std::optional<QByteArray> bytes = change(read);
+    if (!bytes) return Replace::declined;
+    QString temporary;
+    const QFileDevice::Permissions permissions = after ? QFile::permissions(path) : newFile;
+    if (!Files::writeTemporary(path, *bytes, permissions, &temporary).ok()) return Replace::failed;
+    if (beforeRename) beforeRename(path);
+    // The last look before the rename: what the companion app wrote since
+    // the read is never overwritten.
+    if (VdirIndex::stampOf(path, canonicalRoot) != after) {
+      QFile::remove(temporary);
+      continue;
+    }
+    return Files::replaceWithTemporary(path, temporary).ok() ? Replace::written : Replace::failed;
+  }
+  return Replace::changedMeanwhile;
 }
 
 // Queues one completion for the companion app. Failures are silent: the
 // task itself is already ticked. An existing log that cannot be read is
-// left alone rather than replaced by one holding only the new line.
+// left alone rather than replaced by one holding only the new line, and one
+// the companion app emptied meanwhile is not filled again with what it took.
 void appendQueueEntry(const QString& root, const QString& profileId, const VaultSideQuest& quest,
-                      const QDateTime& now) {
+                      const QDateTime& now, const VaultTasksService::BeforeRename& beforeRename) {
   const auto path = PathSafety::resolveUnder(root, QString::fromLatin1(VaultTasksService::kCompletionLog));
   if (!path) return;
-  const FileRead read = Files::read(root, *path, VaultTasksService::kLargestFile);
-  if (read.state != FileRead::State::Read && read.state != FileRead::State::Missing) return;
-  QByteArray log = read.bytes;
-  if (log.isEmpty()) log = kLogHeader;
-  if (!log.endsWith('\n')) log.append('\n');
-  log.append(VaultTasksService::completionLine(quest, profileId, now).toUtf8());
-  log.append('\n');
-  const QFileDevice::Permissions permissions = read.state == FileRead::State::Read
-                                                   ? QFile::permissions(*path)
-                                                   : newFilePermissions(QFileInfo(*path).path());
-  (void)replaceFile(*path, log, permissions, now);
+  const QByteArray line = VaultTasksService::completionLine(quest, profileId, now).toUtf8() + '\n';
+  const Change append = [&](const FileRead& read) -> std::optional<QByteArray> {
+    if (read.state != FileRead::State::Read && read.state != FileRead::State::Missing) return std::nullopt;
+    QByteArray log = read.bytes;
+    if (log.isEmpty()) log = kLogHeader;
+    if (!log.endsWith('\n')) log.append('\n');
+    return log + line;
+  };
+  (void)replaceChecked(root, *path, append, newFilePermissions(QFileInfo(*path).path()), now, beforeRename);
 }
 
 }  // namespace
@@ -145,25 +179,29 @@ VaultTasksService::ScanResult VaultTasksService::scan(const QString& root, const
                                                       const QTimeZone& zone) {
   ScanResult result;
   if (!QFileInfo(root).isDir()) return result;
-  if (auto famille = readText(root, kProfilesFile)) result.profiles = VaultReading::profiles(*famille);
+  QStringList& tooLarge = result.tooLarge;
+  if (auto famille = readText(root, kProfilesFile, tooLarge))
+    result.profiles = VaultReading::profiles(*famille);
 
   QStringList taskFiles = {kHouseholdTasks};
   for (const VaultProfile& child : std::as_const(result.profiles)) {
     if (child.isChild() && PathSafety::isSingleSegment(child.name))
       taskFiles.append(kChildrenFolder + child.name + u'/' + kTasksFileName);
   }
-  VaultScan::Tasks tasks = VaultScan::collect(readAll(root, taskFiles),
-                                              readAll(root, markdownFiles(root, kListsFolder)), now, zone);
+  const QList<VaultScan::FileText> taskTexts = readAll(root, taskFiles, tooLarge);
+  const QList<VaultScan::FileText> listTexts = readAll(root, markdownFiles(root, kListsFolder), tooLarge);
+  VaultScan::Tasks tasks = VaultScan::collect(taskTexts, listTexts, now, zone);
   result.quests = std::move(tasks.quests);
   result.taskLists = std::move(tasks.taskLists);
   result.listItems = std::move(tasks.listItems);
-  result.activityEvents = activity(root, result.profiles, now);
+  result.activityEvents = activity(root, result.profiles, now, tooLarge);
   return result;
 }
 
 VaultTasksService::WriteOutcome VaultTasksService::complete(const QString& root, const VaultSideQuest& quest,
                                                             const std::optional<QString>& creditTo,
-                                                            const Clock& clock) {
+                                                            const Clock& clock,
+                                                            const BeforeRename& beforeRename) {
   if (!QFileInfo(root).isDir()) return WriteOutcome::ioError;
   const auto path = PathSafety::resolveUnder(root, quest.sourceRel);
   if (!path) return WriteOutcome::ioError;
@@ -172,22 +210,38 @@ VaultTasksService::WriteOutcome VaultTasksService::complete(const QString& root,
   // the tick would otherwise never reach the companion app.
   if (credited && !PathSafety::staysUnder(root, QString::fromLatin1(kCompletionLog)))
     return WriteOutcome::ioError;
-  const FileRead read = Files::read(root, *path, kLargestFile);
-  if (read.state != FileRead::State::Read) return WriteOutcome::ioError;
 
   const QDateTime now = clock.now();
   const VaultTask wanted{quest.title, false, quest.due};
-  const auto completion = VaultTasksWrite::completeFile(read.bytes, wanted, now, clock.timeZone());
-  if (std::holds_alternative<VaultTasksWrite::NoMatchingLine>(completion)) return WriteOutcome::notFound;
-  const auto* rewrite = std::get_if<VaultTasksWrite::FileRewrite>(&completion);
-  if (!rewrite) return WriteOutcome::ioError;  // not UTF-8
-  if (rewrite->change.kind == VaultTasksWrite::Change::Kind::unsupportedRecurrence)
-    return WriteOutcome::unsupportedRecurrence;
-  // The companion app must still read the file: keep its permissions.
-  if (!replaceFile(*path, rewrite->contents, QFile::permissions(*path), now).ok())
-    return WriteOutcome::ioError;
-
-  if (credited) appendQueueEntry(root, *creditTo, quest, now);
+  WriteOutcome outcome = WriteOutcome::ioError;
+  const Change tick = [&](const FileRead& read) -> std::optional<QByteArray> {
+    outcome = WriteOutcome::ioError;
+    if (read.state != FileRead::State::Read) return std::nullopt;
+    const auto completion = VaultTasksWrite::completeFile(read.bytes, wanted, now, clock.timeZone());
+    if (std::holds_alternative<VaultTasksWrite::NoMatchingLine>(completion)) {
+      outcome = WriteOutcome::notFound;
+      return std::nullopt;
+    }
+    const auto* rewrite = std::get_if<VaultTasksWrite::FileRewrite>(&completion);
+    if (!rewrite) return std::nullopt;  // not UTF-8
+    if (rewrite->change.kind == VaultTasksWrite::Change::Kind::unsupportedRecurrence) {
+      outcome = WriteOutcome::unsupportedRecurrence;
+      return std::nullopt;
+    }
+    outcome = WriteOutcome::written;
+    return rewrite->contents;
+  };
+  switch (replaceChecked(root, *path, tick, Files::kPrivateFile, now, beforeRename)) {
+    case Replace::written:
+      break;
+    case Replace::declined:
+      return outcome;
+    case Replace::changedMeanwhile:
+      return WriteOutcome::changedMeanwhile;
+    case Replace::failed:
+      return WriteOutcome::ioError;
+  }
+  if (credited) appendQueueEntry(root, *creditTo, quest, now, beforeRename);
   return WriteOutcome::written;
 }
 

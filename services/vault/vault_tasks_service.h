@@ -10,6 +10,11 @@
 // a profile's event file are named from the vault's own text: a name that is
 // not one plain path segment is skipped.
 //
+// A write replaces a file only while it is still the one read: its stamp
+// (size, modification time, inode) is looked at once more just before the
+// rename. A file the companion app or a sync wrote in between is read again
+// and the change made anew on what it holds now.
+//
 // The folder is chosen by the user and kept as an absolute path under
 // "vault.coffre.bookmark". scan() and complete() touch only the file system
 // and may run on any thread; the folder's preference is read on the caller's.
@@ -18,7 +23,9 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTimeZone>
+#include <functional>
 #include <optional>
 
 #include "platform/clock/clock.h"
@@ -35,6 +42,9 @@ class VaultTasksService {
   static constexpr const char* kCompletionLog = "kelvara-completions.md";
   // Far above any hand-kept markdown file.
   static constexpr qint64 kLargestFile = 8 * 1024 * 1024;
+  // A write that finds its file changed since its read tries this many times
+  // in all before it gives up.
+  static constexpr int kWriteAttempts = 3;
 
   enum class WriteOutcome {
     written,   // the task's line was rewritten and the file replaced
@@ -45,6 +55,9 @@ class VaultTasksService {
     // The line repeats in a way that cannot be computed: it is left open and
     // unchanged, and nothing is queued for the companion app.
     unsupportedRecurrence,
+    // The file changed between each read and its rename, kWriteAttempts
+    // times: nothing was written.
+    changedMeanwhile,
   };
 
   struct ScanResult {
@@ -54,6 +67,7 @@ class VaultTasksService {
     QList<VaultTaskList> taskLists;
     QList<VaultTaskListItem> listItems;
     QList<VaultActivityEvent> activityEvents;  // oldest first
+    QStringList tooLarge;  // files over kLargestFile, left unread, relative to the root
     bool operator==(const ScanResult&) const = default;
   };
 
@@ -75,12 +89,17 @@ class VaultTasksService {
   // what cannot be read gives less.
   static ScanResult scan(const QString& root, const QDateTime& now, const QTimeZone& zone);
 
+  // Called with a file's absolute path just before a write renames its new
+  // copy over it: where a test plays the companion app writing that file.
+  using BeforeRename = std::function<void(const QString& path)>;
+
   // Ticks the quest's line in its file (a recurring line moves to its next
   // day), keeping the file's permissions and every other byte; then, when a
   // profile is credited, appends the completion to the log. Blocking: run it
   // on the write queue.
   static WriteOutcome complete(const QString& root, const VaultSideQuest& quest,
-                               const std::optional<QString>& creditTo, const Clock& clock);
+                               const std::optional<QString>& creditTo, const Clock& clock,
+                               const BeforeRename& beforeRename = {});
   // "- <UTC time, milliseconds> | <profile> | <star or -> | <file> | <title>"
   static QString completionLine(const VaultSideQuest& quest, const QString& profileId, const QDateTime& at);
 
@@ -94,5 +113,6 @@ struct EnumTable<VaultTasksService::WriteOutcome> {
   static constexpr EnumCase<O> cases[] = {{O::written, "written"},
                                           {O::notFound, "notFound"},
                                           {O::ioError, "ioError"},
-                                          {O::unsupportedRecurrence, "unsupportedRecurrence"}};
+                                          {O::unsupportedRecurrence, "unsupportedRecurrence"},
+                                          {O::changedMeanwhile, "changedMeanwhile"}};
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "platform/paths/files.h"
@@ -126,6 +127,65 @@ TEST_F(VaultTasksServiceTest, WhatIsNotWrittenLeavesEveryFileAsItWas) {
     EXPECT_EQ(fresh.read(kHousehold), household) << c.title;
     EXPECT_FALSE(fresh.exists(kLog)) << c.title;
   }
+}
+
+// The companion app writes the file between the tick's read and its rename:
+// the tick is made again on what the file holds now, and what the companion
+// wrote stays. A file that changes at every try is left as the companion
+// left it, and nothing is queued.
+TEST_F(VaultTasksServiceTest, ACompanionWriteBeforeTheRenameSurvives) {
+  const struct {
+    int companionWrites;
+    Outcome outcome;
+  } cases[] = {{1, Outcome::written}, {2, Outcome::written}, {3, Outcome::changedMeanwhile}};
+  for (const auto& c : cases) {
+    VaultFixture fresh;
+    vault.root = fresh.root;
+    const VaultSideQuest bain = quest(QStringLiteral("Bain"));
+    int writes = 0;
+    const auto companion = [&](const QString& path) {
+      if (!path.endsWith(kLea) || writes == c.companionWrites) return;
+      ++writes;
+      fresh.append(kLea, "- [ ] Ajout " + QByteArray::number(writes) + " 📅 2025-03-20\n");
+    };
+    EXPECT_EQ(VaultTasksService::complete(vault.root, bain, QStringLiteral("lea"), vault.clock, companion),
+              c.outcome);
+    const QByteArray lea = fresh.read(kLea);
+    for (int n = 1; n <= c.companionWrites; ++n)
+      EXPECT_TRUE(lea.contains("- [ ] Ajout " + QByteArray::number(n) + " 📅 2025-03-20\n")) << n;
+    const bool written = c.outcome == Outcome::written;
+    EXPECT_EQ(lea.contains("- [x] Bain 📅 2025-03-14 ✅ 2025-03-14"), written);
+    EXPECT_EQ(lea.contains("- [ ] Bain 📅 2025-03-14"), !written);
+    EXPECT_EQ(fresh.exists(kLog), written);
+    EXPECT_EQ(QDir(QFileInfo(fresh.path(kLea)).path()).entryList(QDir::Hidden | QDir::Files).size(), 1)
+        << "no temporary left";
+  }
+}
+
+// The companion app takes the queued completions and empties the log while
+// a completion is being added: what it took is not queued a second time.
+TEST_F(VaultTasksServiceTest, ALogEmptiedBeforeTheRenameIsNotRefilled) {
+  vault.write(kLog, kHeader + "- earlier\n");
+  bool emptied = false;
+  const auto companion = [&](const QString& path) {
+    if (!path.endsWith(kLog) || emptied) return;
+    emptied = true;
+    vault.write(kLog, "");
+  };
+  ASSERT_EQ(VaultTasksService::complete(vault.root, quest(QStringLiteral("Bain")), QStringLiteral("lea"),
+                                        vault.clock, companion),
+            Outcome::written);
+  EXPECT_TRUE(emptied);
+  EXPECT_EQ(vault.read(kLog), kHeader + logLine("-", kLea, QStringLiteral("Bain")));
+}
+
+TEST_F(VaultTasksServiceTest, AFileOverTheLimitIsNamedByTheScan) {
+  const QByteArray padding(VaultTasksService::kLargestFile, ' ');
+  vault.append(kLea, "<!--" + padding + "-->\n");
+  const VaultTasksService::ScanResult result = scan();
+  EXPECT_EQ(result.tooLarge, QStringList({kLea}));
+  for (const VaultSideQuest& q : result.quests) EXPECT_NE(q.sourceRel, kLea);
+  EXPECT_FALSE(result.quests.isEmpty());  // the other files still give theirs
 }
 
 TEST_F(VaultTasksServiceTest, NoCreditedProfileLeavesTheLogAlone) {
