@@ -219,11 +219,13 @@ TEST_F(MenuBarModelTest, QuestsPublishedAfterTheStartCountWithoutWaitingForTheTi
                                      "2025-03-17T17:11:00+01:00", "2025-03-17T17:41:00+01:00")});
   // The week screen's load is still reading the files when the clock starts
   // over its window: nothing is published yet.
+  f.calendars->holdReads();
   QCoro::Task<bool> loading =
       store.ensureWindow(f.clock.now(), MenuBarModel::kWindowHalfDays, MenuBarModel::kWindowPreloadDays);
   model.start();
   EXPECT_EQ(model.barTitle(), QStringLiteral("Kelvara"));
 
+  f.calendars->releaseReads();
   f.idle();  // the load publishes; the tick has not come
   ASSERT_TRUE(model.next());
   EXPECT_EQ(model.next()->id, QStringLiteral("quest_r"));

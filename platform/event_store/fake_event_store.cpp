@@ -77,10 +77,22 @@ QList<StoreCalendar> FakeEventStore::calendars(CalendarEntityType type) const {
   return out;
 }
 
+void FakeEventStore::holdReads() {
+  QMutexLocker lock(&mutex_);
+  readsHeld_ = true;
+}
+
+void FakeEventStore::releaseReads() {
+  QMutexLocker lock(&mutex_);
+  readsHeld_ = false;
+  readsReleased_.wakeAll();
+}
+
 QList<StoreEvent> FakeEventStore::events(
     const QDateTime& start, const QDateTime& end, const std::optional<QStringList>& calendarIds,
     const std::atomic<bool>* /*cancelled: a held list answers at once*/) {
   QMutexLocker lock(&mutex_);
+  while (readsHeld_) readsReleased_.wait(&mutex_);
   if (access_ != CalendarAccess::granted) return {};
   QList<StoreEvent> out;
   for (const StoreEvent& e : events_) {

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QMutex>
+#include <QWaitCondition>
 #include <optional>
 
 #include "platform/event_store/event_store.h"
@@ -32,6 +33,10 @@ class FakeEventStore : public EventStore {
   void failNextWrite(EventStoreError error);
   // As if a sync tool had changed the files.
   void emitOutsideChange() { emit changed(); }
+  // While held, event reads wait (on their worker) until released: a test can
+  // keep a load in flight for as long as it needs, however fast the machine.
+  void holdReads();
+  void releaseReads();
 
   QList<Write> writes() const;
   int resetCount() const;
@@ -58,6 +63,8 @@ class FakeEventStore : public EventStore {
   void throwIfFailing();
 
   mutable QMutex mutex_;
+  QWaitCondition readsReleased_;
+  bool readsHeld_ = false;
   CalendarAccess access_ = CalendarAccess::granted;
   bool grantsWhenAsked_ = true;
   QList<StoreCalendar> calendars_;
