@@ -15,6 +15,10 @@ namespace {
 
 using Kind = UpdatePrompt::Kind;
 
+// A release file is large and the line may be slow: the whole download may
+// take this long, and the user can stop it sooner.
+constexpr std::chrono::minutes kDownloadTime{30};
+
 QString status(const char* pattern, int code) { return Format::format(localized(pattern), {qint64(code)}); }
 
 }  // namespace
@@ -100,6 +104,7 @@ QCoro::Task<> FeedUpdater::download() {
     request.url = item.url;
     request.followRedirects = true;
     request.maxBodyBytes = item.length;
+    request.timeout = kDownloadTime;
     request.bodySink = &file;
     request.stop = stop.get_token();
     try {

@@ -18,6 +18,7 @@ HttpRequest BackendChannel::httpRequest(const BackendRequest& request, const Bac
     http.body = Json::serialize(*request.json);
   }
   http.timeout = request.timeout;
+  http.maxBodyBytes = request.maxBodyBytes;
   return http;
 }
 
@@ -38,6 +39,7 @@ QCoro::Task<QByteArray> BackendChannel::performAt(QByteArray method, QUrl url, B
   if (HttpAddress::sameOrigin(http.url, auth.root))
     http.secrets = {SecretHeader::bearer(auth.apiKey, auth.root)};
   http.timeout = timeout;
+  http.maxBodyBytes = BackendBodyLimit::standard;
   const HttpAnswer answer = co_await transport_.send(std::move(http));
   co_return BackendStatus::check(answer);
 }

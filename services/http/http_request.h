@@ -5,7 +5,6 @@
 #include <QList>
 #include <QUrl>
 #include <chrono>
-#include <optional>
 #include <stop_token>
 #include <utility>
 
@@ -24,6 +23,8 @@ struct SecretHeader {
 };
 
 struct HttpRequest {
+  static constexpr qint64 kDefaultMaxBodyBytes = 8 * 1024 * 1024;
+
   QByteArray method = "GET";
   QUrl url;
   // Plain headers, names as written ("content-type"). "authorization" is
@@ -31,7 +32,9 @@ struct HttpRequest {
   QList<std::pair<QByteArray, QByteArray>> headers;
   QList<SecretHeader> secrets;
   QByteArray body;  // sent only when not empty
-  // The transfer time-out: the request fails when no byte moves for this long.
+  // The whole exchange lasts at most this, from the first byte sent to the
+  // answer's last byte, redirects included: a server that keeps the request
+  // alive with a byte now and then fails at it all the same.
   std::chrono::milliseconds timeout{20000};
   // Follows https -> https redirects, at most 3, and only when the request
   // carries no secret; any other 3xx comes back as the answer.
@@ -39,9 +42,10 @@ struct HttpRequest {
   // A request stopped through this token is abandoned: its reply is aborted
   // and the send fails.
   std::stop_token stop;
-  // The largest body taken: a longer answer is abandoned as it comes, and the
-  // send fails.
-  std::optional<qint64> maxBodyBytes;
+  // The largest body taken, as it comes out of any decompression: an answer
+  // that announces more, or brings more, is abandoned at once, and the send
+  // fails. No answer is taken whole before it is measured.
+  qint64 maxBodyBytes = kDefaultMaxBodyBytes;
   // Where the body of a 2xx answer is written as it arrives, instead of into
   // HttpAnswer::body: a download too large to hold in memory. The device must
   // stay open until the send ends; a failed write abandons the request, and

@@ -6,6 +6,8 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSslConfiguration>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <stop_token>
 
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr int kMaxRedirects = 3;
+constexpr qint64 kReadAhead = 256 * 1024;
 
 bool isRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -58,7 +61,6 @@ QString withoutUrls(QString text) {
 HttpTransportError failure(const QNetworkReply& reply) {
   using Kind = HttpTransportError::Kind;
   switch (reply.error()) {
-    // The transfer time-out aborts the reply; nothing else here cancels one.
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::TimeoutError:
       return HttpTransportError(Kind::timedOut);
@@ -90,9 +92,10 @@ HttpTransport::~HttpTransport() = default;
 
 QCoro::Task<HttpAnswer> HttpTransport::send(HttpRequest request) {
   refuseUnsafe(request);
+  const QDeadlineTimer deadline(std::max(request.timeout, std::chrono::milliseconds(0)));
   const bool mayFollow = request.followRedirects && request.secrets.isEmpty();
   for (int hop = 0;; ++hop) {
-    Hop got = co_await sendOnce(request);
+    Hop got = co_await sendOnce(request, deadline);
     HttpAnswer& answer = got.answer;
     if (!mayFollow || hop >= kMaxRedirects || !isRedirect(answer.status)) co_return answer;
     const QUrl target = request.url.resolved(got.location);
@@ -108,12 +111,15 @@ QCoro::Task<HttpAnswer> HttpTransport::send(HttpRequest request) {
   }
 }
 
-QCoro::Task<HttpTransport::Hop> HttpTransport::sendOnce(HttpRequest request) {
+QCoro::Task<HttpTransport::Hop> HttpTransport::sendOnce(HttpRequest request, QDeadlineTimer deadline) {
+  using Kind = HttpTransportError::Kind;
+  if (request.stop.stop_requested()) throw HttpTransportError(Kind::other, Loc::text("Requête abandonnée."));
+  if (deadline.hasExpired()) throw HttpTransportError(Kind::timedOut);
+
   QNetworkRequest wire(request.url);
   wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   wire.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
   wire.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-  wire.setTransferTimeout(static_cast<int>(request.timeout.count()));
   for (const auto& [name, value] : request.headers) wire.setRawHeader(name, value);
   for (const SecretHeader& secret : request.secrets) wire.setRawHeader(secret.name, secret.value);
   if (!options_.extraTrustedCertificates.isEmpty()) {
@@ -127,36 +133,60 @@ QCoro::Task<HttpTransport::Hop> HttpTransport::sendOnce(HttpRequest request) {
                             : manager_->sendCustomRequest(wire, request.method, request.body);
   const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
       sent, [](QNetworkReply* r) { r->deleteLater(); });
+  // Qt reads ahead no further than this before the body is taken from it, so
+  // that what is measured below is all there is in memory.
+  sent->setReadBufferSize(kReadAhead);
   std::stop_callback abandon(request.stop, [sent] { sent->abort(); });
-  const auto oversized = std::make_shared<bool>(false);
-  if (request.maxBodyBytes) {
-    QObject::connect(sent, &QNetworkReply::downloadProgress, sent,
-                     [sent, oversized, most = *request.maxBodyBytes](qint64 received, qint64 total) {
-                       if (received <= most && total <= most) return;
-                       *oversized = true;
-                       sent->abort();
-                     });
-  }
-  // A 2xx body goes to the sink as it comes, so that it never piles up here.
-  const auto sinkFailed = std::make_shared<bool>(false);
-  const auto drain = [sent, sink = request.bodySink, sinkFailed] {
-    if (*sinkFailed || !isSuccess(*sent)) return;
-    const QByteArray chunk = sent->readAll();
-    if (sink->write(chunk) == chunk.size()) return;
-    *sinkFailed = true;
+
+  // Why the reply was cut short, when it was.
+  enum class Cut { none, deadline, oversized, sinkFailed };
+  const auto cut = std::make_shared<Cut>(Cut::none);
+  const auto cutShort = [sent, cut](Cut why) {
+    if (*cut != Cut::none) return;
+    *cut = why;
     sent->abort();
   };
-  if (request.bodySink) QObject::connect(sent, &QNetworkReply::readyRead, sent, drain);
+  QTimer expiry;
+  expiry.setSingleShot(true);
+  QObject::connect(&expiry, &QTimer::timeout, sent, [cutShort] { cutShort(Cut::deadline); });
+  expiry.start(std::chrono::duration_cast<std::chrono::milliseconds>(deadline.remainingTimeAsDuration()));
+
+  const qint64 most = std::max<qint64>(request.maxBodyBytes, 0);
+  QObject::connect(sent, &QNetworkReply::metaDataChanged, sent, [sent, most, cutShort] {
+    bool known = false;
+    const qint64 announced = sent->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (known && announced > most) cutShort(Cut::oversized);
+  });
+  // The body is taken as it comes: a 2xx into the sink when there is one,
+  // anything else into memory, never past the limit.
+  const auto body = std::make_shared<QByteArray>();
+  const auto taken = std::make_shared<qint64>(0);
+  const auto drain = [sent, sink = request.bodySink, body, taken, most, cut, cutShort] {
+    if (*cut != Cut::none) return;
+    const QByteArray chunk = sent->readAll();
+    if (chunk.isEmpty()) return;
+    *taken += chunk.size();
+    if (*taken > most) return cutShort(Cut::oversized);
+    if (!sink || !isSuccess(*sent)) {
+      body->append(chunk);
+    } else if (sink->write(chunk) != chunk.size()) {
+      cutShort(Cut::sinkFailed);
+    }
+  };
+  QObject::connect(sent, &QNetworkReply::readyRead, sent, drain);
   co_await reply.get();
-  if (request.stop.stop_requested()) {
-    throw HttpTransportError(HttpTransportError::Kind::other, Loc::text("Requête abandonnée."));
-  }
-  if (*oversized) {
-    throw HttpTransportError(HttpTransportError::Kind::other, Loc::text("Réponse trop volumineuse."));
-  }
-  if (*sinkFailed) {
-    throw HttpTransportError(HttpTransportError::Kind::other,
-                             Loc::text("Écriture de la réponse impossible."));
+  expiry.stop();
+  if (request.stop.stop_requested()) throw HttpTransportError(Kind::other, Loc::text("Requête abandonnée."));
+  drain();
+  switch (*cut) {
+    case Cut::deadline:
+      throw HttpTransportError(Kind::timedOut);
+    case Cut::oversized:
+      throw HttpTransportError(Kind::other, Loc::text("Réponse trop volumineuse."));
+    case Cut::sinkFailed:
+      throw HttpTransportError(Kind::other, Loc::text("Écriture de la réponse impossible."));
+    case Cut::none:
+      break;
   }
 
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -167,15 +197,7 @@ QCoro::Task<HttpTransport::Hop> HttpTransport::sendOnce(HttpRequest request) {
   }
   Hop hop;
   hop.answer.status = status.toInt();
-  if (request.bodySink && isSuccess(*reply)) {
-    drain();
-    if (*sinkFailed) {
-      throw HttpTransportError(HttpTransportError::Kind::other,
-                               Loc::text("Écriture de la réponse impossible."));
-    }
-  } else {
-    hop.answer.body = reply->readAll();
-  }
+  hop.answer.body = std::move(*body);
   for (const auto& [name, value] : reply->rawHeaderPairs())
     hop.answer.headers.append({name.toLower(), value});
   hop.location = QUrl::fromEncoded(reply->rawHeader("location"), QUrl::StrictMode);

@@ -9,7 +9,9 @@
 // - no header value with a line break or a NUL;
 // - no redirect is followed unless the request asks and carries no secret,
 //   and then only https -> https, at most 3 hops, each hop checked again;
-// - no cookies are kept or sent.
+// - no cookies are kept or sent;
+// - the whole exchange, redirects included, ends by the request's time-out,
+//   and no answer body grows past the request's limit (8 MiB unless it says).
 // Nothing here logs. Failures throw HttpTransportError (never sent, time-out,
 // unreachable, TLS, else Qt's text without the URL); every status, 3xx and
 // errors included, comes back as an HttpAnswer for the caller to judge.
@@ -18,6 +20,7 @@
 // the network work itself is asynchronous.
 
 #include <QCoroTask>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QSslCertificate>
@@ -52,7 +55,7 @@ class HttpTransport : public QObject {
     HttpAnswer answer;
     QUrl location;  // of a 3xx, as sent (maybe relative)
   };
-  QCoro::Task<Hop> sendOnce(HttpRequest request);
+  QCoro::Task<Hop> sendOnce(HttpRequest request, QDeadlineTimer deadline);
 
   Options options_;
   QNetworkAccessManager* manager_;

@@ -10,6 +10,8 @@
 #include <memory>
 #include <stop_token>
 
+#include <sys/resource.h>
+
 #include "services/http/http_address.h"
 #include "services/testing/standin_test_bed.h"
 
@@ -314,3 +316,138 @@ TEST(HttpTransport, ASinkTakesTheBodyOfASuccessAsItComes) {
   request.bodySink = &readOnly;
   EXPECT_EQ(failureText(bed.transport.send(request)), QStringLiteral("Écriture de la réponse impossible."));
 }
+
+namespace {
+
+// A loopback server that answers every request with `head`, then a body of
+// `bodyBytes` that it writes itself: as fast as the client takes it, or one
+// byte per `tick` (the head too when `trickleHead`). It counts the body bytes
+// the connection took.
+class WritingServer : public QObject {
+ public:
+  struct Plan {
+    QByteArray head;
+    qint64 bodyBytes = 0;
+    std::chrono::milliseconds tick{0};
+    bool trickleHead = false;
+  };
+
+  explicit WritingServer(Plan plan) : plan_(std::move(plan)) {
+    listening_ = server_.listen(QHostAddress::LocalHost);
+    QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
+      QTcpSocket* socket = server_.nextPendingConnection();
+      QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+        request_ += socket->readAll();
+        if (!started_ && request_.contains("\r\n\r\n")) start(socket);
+      });
+    });
+  }
+
+  bool listening() const { return listening_; }
+  QUrl root() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort())); }
+  qint64 bodyWritten() const { return bodyWritten_; }
+
+ private:
+  void start(QTcpSocket* socket) {
+    started_ = true;
+    if (plan_.tick.count() > 0) {
+      if (!plan_.trickleHead) socket->write(plan_.head);
+      const QByteArray stream = plan_.trickleHead ? plan_.head : QByteArray();
+      auto* ticker = new QTimer(socket);
+      QObject::connect(ticker, &QTimer::timeout, socket,
+                       [this, socket, stream, sent = qsizetype(0)]() mutable {
+                         if (socket->state() != QAbstractSocket::ConnectedState) return;
+                         if (sent < stream.size()) {
+                           socket->write(stream.mid(sent++, 1));
+                         } else if (bodyWritten_ < plan_.bodyBytes) {
+                           socket->write("x", 1);
+                           ++bodyWritten_;
+                         }
+                       });
+      ticker->start(plan_.tick);
+      return;
+    }
+    socket->write(plan_.head);
+    const QByteArray chunk(64 * 1024, 'x');
+    const auto pump = [this, socket, chunk] {
+      while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 256 * 1024 &&
+             bodyWritten_ < plan_.bodyBytes) {
+        const qint64 n = std::min<qint64>(chunk.size(), plan_.bodyBytes - bodyWritten_);
+        socket->write(chunk.constData(), n);
+        bodyWritten_ += n;
+      }
+      if (bodyWritten_ == plan_.bodyBytes) socket->disconnectFromHost();
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, pump);
+    pump();
+  }
+
+  Plan plan_;
+  QTcpServer server_;
+  bool listening_ = false;
+  bool started_ = false;
+  QByteArray request_;
+  qint64 bodyWritten_ = 0;
+};
+
+QByteArray head200(std::optional<qint64> length) {
+  QByteArray head = "HTTP/1.1 200 OK\r\ncontent-type: application/json\r\n";
+  head += length ? "content-length: " + QByteArray::number(*length) + "\r\n" : "connection: close\r\n";
+  return head + "\r\n";
+}
+
+qint64 peakResidentKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+TEST(HttpTransport, ABackendAnswerPastItsLimitFailsAsItComesAndNeverSitsInMemory) {
+  constexpr qint64 kHundredMB = 100 * 1000 * 1000;
+  for (const std::optional<qint64> announced : {std::optional<qint64>(kHundredMB), std::optional<qint64>()}) {
+    StandinTestBed bed;
+    WritingServer server({head200(announced), kHundredMB});
+    ASSERT_TRUE(server.listening());
+    bed.account.setAuth({server.root(), QStringLiteral("k")});
+    BackendRequest read{"GET", BackendPath(u"api/integrations/pipeline")};
+    const qint64 peakBefore = peakResidentKiB();
+
+    EXPECT_EQ(failureText(bed.channel.perform(std::move(read))), QStringLiteral("Réponse trop volumineuse."))
+        << announced.has_value();
+    // What the loopback's buffers hold besides the 8 MiB taken, at most.
+    EXPECT_LT(server.bodyWritten(), 32 * 1024 * 1024) << announced.has_value();
+    EXPECT_LT(peakResidentKiB() - peakBefore, 48 * 1024) << announced.has_value();
+  }
+}
+
+TEST(HttpTransport, TheTimeOutEndsTheWholeExchangeNotOnlyASilence) {
+  // One byte every 50 ms keeps the line from falling silent; the answer
+  // would be whole only after a second.
+  const struct {
+    const char* what;
+    QByteArray head;
+    bool trickleHead;
+    qint64 bodyBytes;
+  } cases[] = {{"a body one byte at a time", head200(20), false, 20},
+               {"a head one byte at a time", "HTTP/1.1 204 No Content\r\n\r\n", true, 0}};
+  for (const auto& c : cases) {
+    StandinTestBed bed;
+    WritingServer server({c.head, c.bodyBytes, std::chrono::milliseconds(50), c.trickleHead});
+    ASSERT_TRUE(server.listening());
+    bed.account.setAuth({server.root(), QStringLiteral("k")});
+    BackendRequest read{"GET", BackendPath(u"api/linear/issues")};
+    read.timeout = std::chrono::milliseconds(300);
+    try {
+      finish(bed.channel.perform(std::move(read)));
+      ADD_FAILURE() << c.what << ": answered";
+    } catch (const HttpTransportError& e) {
+      EXPECT_EQ(e.kind(), HttpTransportError::Kind::timedOut) << c.what << ": " << e.what();
+      EXPECT_EQ(e.message(), QStringLiteral("La requête a expiré.")) << c.what;
+    }
+    if (c.bodyBytes > 0) {
+      EXPECT_LT(server.bodyWritten(), c.bodyBytes) << c.what;
+    }
+  }
+}
+
+}  // namespace

@@ -15,16 +15,18 @@ bool isPublicV4(quint32 a) {
     quint32 network;
     int prefix;
   };
-  static constexpr std::array<Range, 9> refused{{
+  static constexpr std::array<Range, 11> refused{{
       {0x00000000, 8},   // "this network", 0.0.0.0 included
       {0x0A000000, 8},   // private
       {0x64400000, 10},  // shared carrier-grade NAT
       {0x7F000000, 8},   // loopback
       {0xA9FE0000, 16},  // link-local, the cloud metadata service among them
       {0xAC100000, 12},  // private
+      {0xC0000000, 24},  // protocol assignments (gateways of NAT64, DS-Lite...)
       {0xC0A80000, 16},  // private
+      {0xC6120000, 15},  // benchmarking, used inside labs and appliances
       {0xE0000000, 4},   // multicast
-      {0xFFFFFFFF, 32},  // limited broadcast
+      {0xF0000000, 4},   // reserved, the limited broadcast 255.255.255.255 among them
   }};
   for (const Range& range : refused) {
     if (inV4(a, range.network, range.prefix)) return false;
@@ -56,6 +58,12 @@ bool isPublicV6(const Q_IPV6ADDR& a) {
   if (startsWith(a, {0x00, 0x64, 0xFF, 0x9B, 0, 0, 0, 0, 0, 0, 0, 0})) {
     return isPublicV4(embeddedV4(a));  // NAT64 64:ff9b::a.b.c.d
   }
+  // Local-use NAT64 64:ff9b:1::/48 translates to whatever the network
+  // decides; 6to4 2002::/16 and Teredo 2001::/32 carry an IPv4 address (the
+  // relay's or the host's, obfuscated) that cannot be judged from here.
+  if (startsWith(a, {0x00, 0x64, 0xFF, 0x9B, 0x00, 0x01})) return false;
+  if (startsWith(a, {0x20, 0x02})) return false;
+  if (startsWith(a, {0x20, 0x01, 0x00, 0x00})) return false;
   if ((a[0] & 0xFE) == 0xFC) return false;                  // unique-local fc00::/7
   if (a[0] == 0xFE && (a[1] & 0xC0) == 0x80) return false;  // link-local fe80::/10
   if (a[0] == 0xFE && (a[1] & 0xC0) == 0xC0) return false;  // site-local fec0::/10

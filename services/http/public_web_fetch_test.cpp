@@ -56,6 +56,31 @@ TEST(PublicAddress, OnlyAddressesOfThePublicInternet) {
       {"::ffff:169.254.169.254", false},
       {"64:ff9b::a00:5", false},  // NAT64 of 10.0.0.5
       {"64:ff9b::5db8:d822", true},
+      // Benchmarking, protocol assignments, reserved, and their neighbours.
+      {"198.17.255.255", true},
+      {"198.18.0.1", false},
+      {"198.19.255.254", false},
+      {"198.20.0.1", true},
+      {"191.255.255.255", true},
+      {"192.0.0.8", false},
+      {"192.0.0.255", false},
+      {"192.0.1.1", true},
+      {"239.255.255.255", false},
+      {"240.0.0.1", false},
+      {"250.1.2.3", false},
+      {"::ffff:198.18.0.1", false},
+      {"64:ff9b::c612:1", false},  // NAT64 of 198.18.0.1
+      // Local-use NAT64, 6to4 and Teredo, and their neighbours.
+      {"64:ff9b:1::5db8:d822", false},
+      {"64:ff9b:1:ffff::1", false},
+      {"64:ff9b:2::5db8:d822", true},
+      {"2002:5db8:d822::1", false},
+      {"2002::", false},
+      {"2003::1", true},
+      {"2001:0:4136:e378:8000:63bf:3fff:fdd2", false},
+      {"2001::1", false},
+      {"2001:1::1", true},
+      {"2001:4860:4860::8888", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PublicAddress::isPublic(QHostAddress(QString::fromLatin1(c.address))), c.isPublic) << c.address;

@@ -6,6 +6,7 @@
 
 #include "services/backend/backend_endpoint.h"
 #include "services/backend/backend_request.h"
+#include "services/http/http_address.h"
 
 OpeningsService::OpeningsService(Preferences& preferences, Keychain& keychain, HttpTransport& transport,
                                  EventStore& calendars, const Clock& clock, BackendSettings settings,
@@ -23,38 +24,53 @@ bool OpeningsService::isConfigured() const { return BackendSettings::usableRoot(
 
 // Every value is handed back as a copy: QCoro moves from an lvalue given to
 // co_return, which would empty the cached key.
-QCoro::Task<QString> OpeningsService::apiKey() {
-  if (cachedApiKey_) co_return QString(*cachedApiKey_);
+QCoro::Task<QString> OpeningsService::apiKey(QUrl root) {
+  if (cachedKey_) co_return cachedKey_->isFor(root) ? QString(cachedKey_->apiKey) : QString();
   const QString item = QLatin1String(kApiKeyItem);
   QCoro::Task<std::optional<QString>> reading = secrets_.string(item);
   const std::optional<QString> stored = co_await reading;
   // A registration may have ended meanwhile.
-  if (cachedApiKey_) co_return QString(*cachedApiKey_);
+  if (cachedKey_) co_return cachedKey_->isFor(root) ? QString(cachedKey_->apiKey) : QString();
   if (stored) {
-    cachedApiKey_ = stored;
-    co_return QString(*stored);
+    if (const std::optional<BackendKey> bound = BackendKey::decode(*stored)) {
+      cachedKey_ = bound;
+      co_return bound->isFor(root) ? QString(bound->apiKey) : QString();
+    }
+    if (!mayAdoptUnboundKey(root)) co_return QString();
+    const BackendKey adopted = BackendKey::issuedBy(*stored, root);
+    cachedKey_ = adopted;
+    // Bound from now on; a refused write only means the same choice at the
+    // next start.
+    QCoro::Task<bool> binding = secrets_.set(adopted.encode(), item);
+    co_await binding;
+    co_return QString(adopted.apiKey);
   }
   const auto legacy = preferences_.stringValue(item);
-  if (!legacy || legacy->isEmpty()) co_return QString();
-  cachedApiKey_ = legacy;
-  const QString value = *legacy;
-  QCoro::Task<bool> moving = secrets_.set(value, item);
+  if (!legacy || legacy->isEmpty() || !mayAdoptUnboundKey(root)) co_return QString();
+  const BackendKey adopted = BackendKey::issuedBy(*legacy, root);
+  cachedKey_ = adopted;
+  QCoro::Task<bool> moving = secrets_.set(adopted.encode(), item);
   const bool moved = co_await moving;
   if (moved) preferences_.remove(item);
-  co_return QString(value);
+  co_return QString(adopted.apiKey);
+}
+
+bool OpeningsService::mayAdoptUnboundKey(const QUrl& root) const {
+  const std::optional<QUrl> buildRoot = BackendSettings::usableRoot(settings_.defaultRoot);
+  return buildRoot && HttpAddress::sameOrigin(*buildRoot, root);
 }
 
 QCoro::Task<BackendAuth> OpeningsService::backendAuth() {
   const auto root = BackendSettings::usableRoot(baseURL_);
   if (!root) throw OpeningsError(Err::notConfigured);
   co_await ensureRegistered(*root);
-  QCoro::Task<QString> reading = apiKey();
+  QCoro::Task<QString> reading = apiKey(*root);
   const QString key = co_await reading;
   co_return BackendAuth{*root, key};
 }
 
 QCoro::Task<> OpeningsService::ensureRegistered(QUrl root) {
-  QCoro::Task<QString> reading = apiKey();
+  QCoro::Task<QString> reading = apiKey(root);
   const QString known = co_await reading;
   if (!known.isEmpty()) co_return;
   if (const std::shared_ptr<Flight> flight = flight_) {
@@ -97,8 +113,8 @@ QCoro::Task<> OpeningsService::registerInstallation(QUrl root, QString signupSec
 
   preferences_.set(QLatin1String(kUserIdPreference), userId.toString());
   // A refused write leaves the key in memory only, for this run.
-  const QString key = apiKey.toString();
-  cachedApiKey_ = key;
-  QCoro::Task<bool> storing = secrets_.set(key, QLatin1String(kApiKeyItem));
+  const BackendKey key = BackendKey::issuedBy(apiKey.toString(), root);
+  cachedKey_ = key;
+  QCoro::Task<bool> storing = secrets_.set(key.encode(), QLatin1String(kApiKeyItem));
   co_await storing;
 }

@@ -5,18 +5,29 @@
 // The account is a root, from
 // the installation's settings, and a bearer key the backend hands out when
 // the installation registers; the key lives in the secret store under
-// "openings.apiKey" and, once known, in memory for the rest of the run.
+// "openings.apiKey", bound to the origin that issued it (BackendKey), and,
+// once known, in memory for the rest of the run.
 //
 // Traps:
 // - The root is read once, at construction: a changed "openings.baseURL"
 //   takes effect at the next start. The system never writes it.
+// - A key is given only for the origin that issued it. Once the root names
+//   another origin, the account registers there as if it had no key, and
+//   the new key replaces the old one in the secret store.
+// - A key kept before keys were bound has no origin. It is taken as issued
+//   by the root, and bound to it, only when the root is the build's own
+//   backend. Who issued it cannot be known (a person may have named another
+//   root in "openings.baseURL" since), but sent to the build's own backend
+//   it reaches at worst the maker, never a third party. With any other root
+//   it is never sent: the account registers there.
 // - Registration is single-flight: backendAuth() calls that arrive while one
 //   is in flight wait for it and share its outcome.
 // - A key the secret store refuses to keep is used from memory for the run
 //   and never written anywhere else; the next start registers again.
 // - An older version kept the key in the preference "openings.apiKey": it is
-//   moved into the secret store on first read and removed once stored there,
-//   left in place when the store fails, and never written back.
+//   moved into the secret store on first read (under the rule above) and
+//   removed once stored there, left in place when the store fails or the
+//   root is not the build's own, and never written back.
 // - The key is never cleared or rotated: a key the backend stops accepting
 //   shows as the calling client's HTTP error.
 //
@@ -56,6 +67,7 @@
 #include "rules/calendar/availability.h"
 #include "rules/core/date_interval.h"
 #include "services/backend/backend_account.h"
+#include "services/backend/backend_key.h"
 #include "services/backend/backend_request.h"
 #include "services/backend/backend_settings.h"
 #include "services/backend/openings_error.h"
@@ -150,9 +162,12 @@ class OpeningsService : public QObject, public BackendAccount {
     std::exception_ptr failure;
   };
 
-  // The key from memory, else from the secret store (read on a worker), else
-  // moved there from the legacy preference; empty when there is none.
-  QCoro::Task<QString> apiKey();
+  // The key issued by `root`'s origin: from memory, else from the secret
+  // store (read on a worker), else moved there from the legacy preference;
+  // empty when there is none, or when the one kept was issued elsewhere.
+  QCoro::Task<QString> apiKey(QUrl root);
+  // Whether a key kept without its origin may be taken as issued by `root`.
+  bool mayAdoptUnboundKey(const QUrl& root) const;
   QCoro::Task<> ensureRegistered(QUrl root);
   QCoro::Task<> registerInstallation(QUrl root, QString signupSecret);
 
@@ -182,7 +197,7 @@ class OpeningsService : public QObject, public BackendAccount {
   const Clock& clock_;
   BackendSettings settings_;
   QString baseURL_;
-  std::optional<QString> cachedApiKey_;
+  std::optional<BackendKey> cachedKey_;
   std::shared_ptr<Flight> flight_;  // the registration in flight, if any
 
   QList<BookingRequest> bookingRequests_;

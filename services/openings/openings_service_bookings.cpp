@@ -231,7 +231,7 @@ QCoro::Task<int> OpeningsService::pollAndImport() {
 QCoro::Task<int> OpeningsService::importRun() {
   const std::optional<QUrl> root = BackendSettings::usableRoot(baseURL_);
   if (!root) co_return 0;
-  QCoro::Task<QString> reading = apiKey();
+  QCoro::Task<QString> reading = apiKey(*root);
   const QString key = co_await reading;
   if (key.isEmpty()) co_return 0;
   const BackendAuth auth{*root, key};

@@ -7,6 +7,8 @@
 
 #include "platform/event_store/fake_event_store.h"
 #include "platform/preferences/memory_preferences.h"
+#include "services/backend/backend_channel.h"
+#include "services/backend/backend_key.h"
 #include "services/testing/counting_keychain.h"
 #include "services/testing/recording_transport.h"
 #include "services/testing/standin_test_bed.h"
@@ -35,6 +37,11 @@ class OpeningsServiceTest : public ::testing::Test {
   std::unique_ptr<OpeningsService> service() { return service(standin.root().toString()); }
 
   int registrations() const { return int(standin.log().size()); }
+  // What the secret store keeps under "openings.apiKey", read as a bound key.
+  std::optional<BackendKey> kept() const { return BackendKey::decode(keychain.items().value(kApiKey)); }
+  BackendKey issuedHere(const char* key) const {
+    return BackendKey::issuedBy(QString::fromLatin1(key), standin.root());
+  }
 
   BackendStandin standin;
   MemoryPreferences preferences;
@@ -108,7 +115,7 @@ TEST_F(OpeningsServiceTest, TheLegacyKeyMovesIntoTheSecretStoreOnlyWhenItKeepsIt
   preferences.set(kApiKey, QStringLiteral("legacy-key"));
   EXPECT_EQ(finish(service()->backendAuth()).apiKey, QStringLiteral("legacy-key"));
   EXPECT_FALSE(preferences.value(kApiKey));
-  EXPECT_EQ(keychain.items().value(kApiKey), QStringLiteral("legacy-key"));
+  EXPECT_EQ(kept(), issuedHere("legacy-key"));
   // The next start finds it in the secret store.
   EXPECT_EQ(finish(service()->backendAuth()).apiKey, QStringLiteral("legacy-key"));
   EXPECT_EQ(registrations(), 0);
@@ -137,7 +144,7 @@ TEST_F(OpeningsServiceTest, AnEmptyLegacyKeyMeansRegistrationAndStaysAsItWas) {
   EXPECT_EQ(finish(service()->backendAuth()).apiKey, QStringLiteral("key-1"));
   EXPECT_EQ(registrations(), 1);
   EXPECT_EQ(preferences.stringValue(kApiKey), QString());
-  EXPECT_EQ(keychain.items().value(kApiKey), QStringLiteral("key-1"));
+  EXPECT_EQ(kept(), issuedHere("key-1"));
   EXPECT_EQ(preferences.stringValue(QString::fromLatin1(OpeningsService::kUserIdPreference)),
             QStringLiteral("user-1"));
 }
@@ -190,7 +197,7 @@ TEST_F(OpeningsServiceTest, AnEmptyApiKeyIsStoredAndTheNextCallRegistersAgain) {
   standin.answer("POST", QStringLiteral("/api/register"), registered(""));
   auto account = service();
   EXPECT_EQ(finish(account->backendAuth()).apiKey, QString());
-  EXPECT_EQ(keychain.items().value(kApiKey, QStringLiteral("absent")), QString());
+  EXPECT_EQ(kept(), issuedHere(""));
   EXPECT_EQ(finish(account->backendAuth()).apiKey, QString());
   EXPECT_EQ(registrations(), 2);
 }
@@ -244,6 +251,75 @@ TEST_F(OpeningsServiceTest, ARegistrationTransportFailureIsPassedOnAndStoresNoth
   EXPECT_EQ(errOf(service(closed.toString())->backendAuth()),
             QStringLiteral("Connexion au serveur impossible."));
   EXPECT_TRUE(keychain.items().isEmpty());
+}
+
+TEST_F(OpeningsServiceTest, AChangedBackendAddressSignsUpAnewAndNeverSendsTheOldKey) {
+  EXPECT_EQ(finish(service()->backendAuth()).apiKey, QStringLiteral("key-1"));
+  BackendStandin moved;
+  ASSERT_TRUE(moved.listen());
+  moved.answer("POST", QStringLiteral("/api/register"), StandinAnswer::empty(500));
+  moved.answer("GET", QStringLiteral("/api/todoist/tasks"), StandinAnswer::json(200, QByteArray("[]")));
+  const QString baseURL = QString::fromLatin1(BackendSettings::kBaseURLPreference);
+  preferences.set(baseURL, moved.root().toString());
+
+  // The next start: while the sign-up there fails, every call fails too.
+  auto next = service();
+  BackendChannel channel(*next, transport, clock);
+  BackendRequest read{"GET", BackendPath(u"api/todoist/tasks")};
+  EXPECT_EQ(failureText(channel.perform(std::move(read))),
+            QStringLiteral("Réponse inattendue du backend Kelvara."));
+  moved.answer("POST", QStringLiteral("/api/register"), registered("key-2"));
+  BackendRequest again{"GET", BackendPath(u"api/todoist/tasks")};
+  finish(channel.perform(std::move(again)));
+
+  QStringList paths;
+  for (const StandinRequest& request : moved.log()) {
+    paths.append(request.path);
+    for (const auto& [name, value] : request.headers)
+      EXPECT_FALSE(value.contains("key-1")) << name.constData();
+  }
+  EXPECT_EQ(paths, (QStringList{"/api/register", "/api/register", "/api/todoist/tasks"}));
+  EXPECT_FALSE(moved.log().at(0).header("authorization"));
+  EXPECT_FALSE(moved.log().at(1).header("authorization"));
+  EXPECT_EQ(moved.log().at(2).header("authorization"), QByteArray("Bearer key-2"));
+  EXPECT_EQ(kept(), BackendKey::issuedBy(QStringLiteral("key-2"), moved.root()));
+
+  // Back at the first address, the same again: key-2 stays where it came from.
+  preferences.set(baseURL, standin.root().toString());
+  EXPECT_EQ(finish(service()->backendAuth()).apiKey, QStringLiteral("key-1"));
+  EXPECT_EQ(registrations(), 2);
+  for (const StandinRequest& request : standin.log()) EXPECT_FALSE(request.header("authorization"));
+  EXPECT_EQ(moved.log().size(), 3);
+}
+
+TEST_F(OpeningsServiceTest, AKeyKeptWithoutItsOriginIsTakenOnlyByTheBuildsOwnBackend) {
+  const QString baseURL = QString::fromLatin1(BackendSettings::kBaseURLPreference);
+  for (const bool inPreference : {false, true}) {
+    for (const bool buildsOwn : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "in preference " << inPreference << ", build's own " << buildsOwn);
+      keychain.remove(kApiKey);
+      preferences.remove(kApiKey);
+      preferences.remove(baseURL);
+      standin.clearLog();
+      if (inPreference) {
+        preferences.set(kApiKey, QStringLiteral("old-key"));
+      } else {
+        keychain.set(QStringLiteral("old-key"), kApiKey);
+      }
+      // Elsewhere: a person pointed "openings.baseURL" away from the build's backend.
+      if (!buildsOwn) preferences.set(baseURL, standin.root().toString());
+      auto account = buildsOwn ? service() : service(QStringLiteral("https://own.b.example"));
+
+      EXPECT_EQ(finish(account->backendAuth()).apiKey, QString::fromLatin1(buildsOwn ? "old-key" : "key-1"));
+      EXPECT_EQ(registrations(), buildsOwn ? 0 : 1);
+      for (const StandinRequest& request : standin.log()) EXPECT_FALSE(request.header("authorization"));
+      EXPECT_EQ(kept(), issuedHere(buildsOwn ? "old-key" : "key-1"));
+      // A plain copy is removed once the secret store holds it, and only then.
+      EXPECT_EQ(preferences.stringValue(kApiKey), inPreference && !buildsOwn
+                                                      ? std::optional<QString>(QStringLiteral("old-key"))
+                                                      : std::nullopt);
+    }
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ IntegrationPipelineClientError missingEndpoint() {
 QCoro::Task<IntegrationPipelineResponse> KelvaraIntegrationPipelineClient::pipeline(
     bool force, QStringList providers, std::optional<QString> workspaceID) {
   BackendRequest read{"GET", BackendPath(u"api/integrations/pipeline"), {}, {}, BackendTimeout::pipeline};
+  read.maxBodyBytes = BackendBodyLimit::pipeline;
   if (force) read.query.addQueryItem(QStringLiteral("force"), QStringLiteral("1"));
   if (!providers.isEmpty()) {
     read.query.addQueryItem(QStringLiteral("providers"),

@@ -57,6 +57,7 @@ TEST_F(PipelineClientTest, TheQueryHoldsOnlyWhatHasAValue) {
     const IntegrationPipelineResponse read = finish(client.pipeline(c.force, c.providers, c.workspaceID));
     expectLastRequest(bed, {"GET", kPipeline, QString::fromLatin1(c.query), std::nullopt});
     EXPECT_EQ(bed.transport.sent.last().timeout, std::chrono::seconds(25));
+    EXPECT_EQ(bed.transport.sent.last().maxBodyBytes, 64 * 1024 * 1024);
     ASSERT_EQ(read.items.size(), 1);
     EXPECT_EQ(read.items.first().startsAt, utc("2025-03-04T09:00:00Z"));
   }

@@ -153,6 +153,51 @@ TEST(BackendStandin, MasksKeysAndSignupValuesInItsPrintedLog) {
                       "POST /api/register?a=1 | authorization: **** | x-signup-secret: **** | accept: */*"));
 }
 
+TEST(BackendStandin, MasksOAuthCodesVerifiersAndTokensInItsPrintedLog) {
+  const QByteArray form = "application/x-www-form-urlencoded";
+  const struct {
+    const char* what;
+    QString query;
+    QByteArray type;
+    QByteArray body;
+    const char* line;
+  } cases[] = {
+      {"a code exchange",
+       {},
+       form,
+       "grant_type=authorization_code&code=c0de-77&redirect_uri=kelvara%3A%2F%2Flinear&client_id=app&"
+       "code_verifier=v3r1f13r",
+       "POST /t | content-type: application/x-www-form-urlencoded | body: grant_type=authorization_code&"
+       "code=****&redirect_uri=kelvara%3A%2F%2Flinear&client_id=app&code_verifier=****"},
+      {"a refresh",
+       {},
+       form + "; charset=utf-8",
+       "grant_type=refresh_token&refresh%5Ftoken=r3fr3sh&client_secret=s3cr3t",
+       "POST /t | content-type: application/x-www-form-urlencoded; charset=utf-8 | body: "
+       "grant_type=refresh_token&refresh%5Ftoken=****&client_secret=****"},
+      {"an authorization page's query",
+       QStringLiteral("client_id=app&state=st4t3&code_challenge=ch&code=c0de-77"),
+       {},
+       {},
+       "POST /t?client_id=app&state=****&code_challenge=ch&code=****"},
+      {"a JSON body",
+       {},
+       "application/json",
+       R"({"name":"Ana","tokens":[{"accessToken":"a77"}],"apiKey":"k77"})",
+       R"(POST /t | content-type: application/json | body: {"apiKey":"****","name":"Ana","tokens":[{"accessToken":"****"}]})"},
+      {"a JSON body without a secret, as sent",
+       {},
+       "application/json",
+       R"({"query":"query Viewer { viewer { id } }", "variables":{}})",
+       R"(POST /t | content-type: application/json | body: {"query":"query Viewer { viewer { id } }", "variables":{}})"},
+  };
+  for (const auto& c : cases) {
+    StandinRequest request{"POST", QStringLiteral("/t"), c.query, {}, c.body};
+    if (!c.type.isEmpty()) request.headers.append({"content-type", c.type});
+    EXPECT_EQ(request.maskedLine(), QString::fromUtf8(c.line)) << c.what;
+  }
+}
+
 TEST(StandinScript, LoadsRoutesAndOperationsWithTheRootFilledIn) {
   BackendStandin standin;
   ASSERT_TRUE(standin.listen());

@@ -1,6 +1,7 @@
 // backend-standin: the maker's backend played on this machine, for trying
 // the app without the network. Prints its root, then one line per request
-// with keys and sign-up values masked.
+// with every secret masked: keys, sign-up values, OAuth codes, states, PKCE
+// verifiers and tokens.
 //
 //   backend-standin [--port N] [--script FILE]
 #include <QCommandLineParser>

@@ -15,7 +15,10 @@ struct StandinRequest {
   QByteArray body;
 
   std::optional<QByteArray> header(const QByteArray& name) const;
-  // One line for a person to read, with the values of "authorization" and
-  // "x-signup-secret" masked: this line may be printed.
+  // One line for a person to read, with every secret masked: this line may
+  // be printed. Masked are the values of "authorization", "cookie" and
+  // "x-signup-secret", and of the query's, a form body's or a JSON body's
+  // items that carry one (OAuth codes and states, PKCE verifiers, tokens,
+  // client secrets, keys, passwords).
   QString maskedLine() const;
 };

@@ -1,8 +1,12 @@
-// backend-setup --url URL --signup HEX
+// backend-setup --url URL [--signup-file FILE]
 // Points the app at a backend (the loopback stand-in, say): writes the
 // preference "openings.baseURL" and keeps the sign-up value in the secret
-// store as "openings.signupSecret". Prints {"baseURL": URL, "signupSecret":
-// "stored"}; the value itself is never printed.
+// store as "openings.signupSecret". The value is read from FILE, else from
+// standard input, never from the command line, where every process of the
+// machine can read it and the shell keeps it in its history. Prints
+// {"baseURL": URL, "signupSecret": "stored"}; the value itself is never
+// printed.
+#include <QFile>
 #include <QJsonObject>
 
 #include "platform/keychain/secret_service_keychain.h"
@@ -14,14 +18,35 @@
 namespace kelvara_dev {
 namespace {
 
+// More than any sign-up value with its line end: a longer input is not one.
+constexpr qint64 kLongestInput = 4096;
+
+QString signupValue(const Invocation& call) {
+  if (call.options.contains(QStringLiteral("signup"))) {
+    throw UsageError(QStringLiteral(
+        "--signup is not taken: give the sign-up value on standard input or in --signup-file FILE"));
+  }
+  QByteArray input;
+  if (const auto path = call.optionalOption(QStringLiteral("signup-file"))) {
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+      throw UsageError(QStringLiteral("--signup-file: cannot read %1").arg(*path));
+    input = file.read(kLongestInput + 1);
+  } else {
+    input = call.readStdinBytes().left(kLongestInput + 1);
+  }
+  if (input.size() > kLongestInput) input.clear();
+  return QString::fromUtf8(input).trimmed().toLower();
+}
+
 int run(Invocation& call) {
   const QString url = call.option(QStringLiteral("url"));
-  const QString signup = call.option(QStringLiteral("signup")).toLower();
   if (!BackendSettings::usableRoot(url)) {
     throw UsageError(QStringLiteral("--url: \"%1\" is not an https URL (or http to this machine)").arg(url));
   }
+  const QString signup = signupValue(call);
   if (!BackendSettings::isSignupSecretShape(signup)) {
-    throw UsageError(QStringLiteral("--signup: 64 hexadecimal characters expected"));
+    throw UsageError(QStringLiteral("the sign-up value: 64 hexadecimal characters expected"));
   }
 
   SecretServiceKeychain keychain;
@@ -43,6 +68,7 @@ int run(Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("backend-setup", "backend-setup --url URL --signup HEX", run)
+KELVARA_DEV_COMMAND("backend-setup",
+                    "backend-setup --url URL [--signup-file FILE] (sign-up value on stdin without it)", run)
 
 }  // namespace kelvara_dev
