@@ -13,6 +13,9 @@
 // - BM_PaintWeekAfterResize: the view one point narrower or wider, then one
 //   frame, as while the window's edge is dragged: the backdrop, every block
 //   card and every elided line are drawn anew.
+// - BM_PaintWeekCrowdedAfterContentChange: as after a content change, with
+//   40 more quests at 09:00 on Wednesday, which its column shows as the
+//   lanes that fit and a "+N" block.
 // - BM_PaintWeekScrubber: the page shown (offscreen) with 2 zones and the
 //   pointer moving down the grid by 5 minutes a frame: what the screen
 //   really repaints while the scrubber follows the pointer, the strips under
@@ -105,6 +108,27 @@ void BM_PaintWeekAfterContentChange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintWeekAfterContentChange)->Unit(benchmark::kMillisecond);
+
+void BM_PaintWeekCrowdedAfterContentChange(benchmark::State& state) {
+  Page page;
+  int variant = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QList<Quest> quests = busyWeek(++variant);
+    for (int i = 0; i < 40; ++i) {
+      Quest q = quests.at(i);
+      q.id = QStringLiteral("crowd_%1").arg(i);
+      q.startDate = Instant::fromDateTime(QDateTime(QDate(2025, 3, 12), QTime(9, 0), paris()));
+      q.durationMin = 60;
+      quests.append(q);
+    }
+    state.ResumeTiming();
+    page.view.setContent(std::move(quests), {}, {});
+    page.paint();
+  }
+  if (page.view.overflowBlocks().isEmpty()) state.SkipWithError("no \"+N\" block on Wednesday");
+}
+BENCHMARK(BM_PaintWeekCrowdedAfterContentChange)->Unit(benchmark::kMillisecond);
 
 void BM_PaintWeekAfterResize(benchmark::State& state) {
   Page page;

@@ -20,8 +20,10 @@
 #include "app/ui/theme.h"
 #include "app/ui/title_text.h"
 #include "calendar/grid/drag_painter.h"
+#include "calendar/grid/month_grid_model.h"
 #include "platform/clock/scheduler.h"
 #include "platform/url_opener/url_opener.h"
+#include "rules/core/calendar_time.h"
 
 namespace {
 
@@ -212,7 +214,7 @@ WeekCalendarView::WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent)
       [this](const QPointF& pt) { releaseGrid(pt); },
       [this](const QPointF& pt) {
         if (fallbackUnder(pt)) return localized("Ouvrir dans Google Calendar");
-        const auto hold = GridDrag::holdAt(ctx_, placed_, pt, columnWidth(), zones_.size(), zone_);
+        const auto hold = GridDrag::holdAt(ctx_, lanes().shown, pt, columnWidth(), zones_.size(), zone_);
         return hold && hold->mode == DragState::Mode::resize ? localized("Glisser pour ajuster la durée")
                                                              : QString();
       }};
@@ -301,6 +303,23 @@ std::optional<GoogleFallbackBlocks::Block> WeekCalendarView::fallbackUnder(const
                                        QPointF(point.x() - cols.dayLeft(*day), point.y()), cols.colW);
 }
 
+std::optional<WeekGrid::OverflowBlock> WeekCalendarView::overflowUnder(const QPointF& point) const {
+  const WeekGrid::Columns cols = columns();
+  const auto day = cols.dayAt(point.x(), cols.daysLeft());
+  if (!day) return std::nullopt;
+  return WeekGrid::overflowAt(lanes().overflow, *day, QPointF(point.x() - cols.dayLeft(*day), point.y()),
+                              cols.colW, zone_);
+}
+
+const WeekGrid::FittedLanes& WeekCalendarView::lanes() const {
+  const double colW = columnWidth();
+  if (fittedColW_ != colW) {
+    lanes_ = WeekGrid::fitLanes(placed_, colW);
+    fittedColW_ = colW;
+  }
+  return lanes_;
+}
+
 void WeekCalendarView::setEffects(Scheduler& scheduler, AnimationTick& tick) {
   scheduler_ = &scheduler;
   tick_ = &tick;
@@ -342,15 +361,21 @@ QColor WeekCalendarView::forgeAccent() const {
 std::optional<QRectF> WeekCalendarView::burstBlock() const {
   if (!burst_) return std::nullopt;
   const WeekGrid::Columns cols = columns();
-  for (const Placed& placed : placed_)
+  const WeekGrid::FittedLanes& fitted = lanes();
+  for (const Placed& placed : fitted.shown)
     if (placed.quest.id == burst_->questID())
-      return WeekGrid::blockRect(placed, cols.colW, WeekGrid::laneCount(placed_, placed.dayIdx), zone_)
+      return WeekGrid::blockRect(placed, cols.colW, WeekGrid::laneCount(fitted.shown, placed.dayIdx), zone_)
           .translated(cols.dayLeft(placed.dayIdx), 0);
+  // A quest with no lane of its own plays it on the "+N" block that holds it.
+  for (const WeekGrid::OverflowBlock& block : fitted.overflow)
+    for (const Placed& placed : block.quests)
+      if (placed.quest.id == burst_->questID())
+        return WeekGrid::overflowRect(block, cols.colW, zone_).translated(cols.dayLeft(block.dayIdx), 0);
   return std::nullopt;
 }
 
 std::optional<GridDrag::Ghost> WeekCalendarView::currentGhost() const {
-  return GridDrag::ghost(ctx_, placed_, drag_, columnWidth(), 0, zones_.size(), zone_);
+  return GridDrag::ghost(ctx_, lanes().shown, drag_, columnWidth(), 0, zones_.size(), zone_);
 }
 
 std::optional<QRectF> WeekCalendarView::ghostFrame() const {
@@ -445,6 +470,7 @@ void WeekCalendarView::rebuild(bool scroll) {
   const bool pageChanged = next.days != ctx_.days;
   ctx_ = next;
   placed_ = WeekGrid::placedQuests(ctx_, quests_, zone_);
+  fittedColW_.reset();
   rebuildFallback();
   rehover(pageChanged);
   allDayLists_ = WeekGrid::allDayLists(ctx_, allDay_, raw_, zone_);
@@ -658,13 +684,14 @@ void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on, const QRect& ex
     }
   });
   // The quest blocks, lane by lane, each within its day's column.
+  const FittedLanes& fitted = lanes();
   std::optional<std::pair<Placed, QRectF>> lifted;
   for (qsizetype i = 0; i < ctx_.days.size(); ++i) {
     const double x0 = cols.dayLeft(i);
     const QRectF column(x0, 0, colW, totalHeight + bottomInset);
     if (!column.intersects(shown)) continue;
-    const qint64 lanes = laneCount(placed_, i);
-    for (const Placed& placed : placed_) {
+    const qint64 lanes = laneCount(fitted.shown, i);
+    for (const Placed& placed : fitted.shown) {
       if (placed.dayIdx != i) continue;
       QRectF block = blockRect(placed, colW, lanes, zone_).translated(x0, 0);
       const bool dragged = drag_ && drag_->id == placed.key();
@@ -686,6 +713,13 @@ void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on, const QRect& ex
       }
       paintBlock(p, placed, block, c, dragged);
       if (clip) p.restore();
+    }
+    // The quests the lanes have no room for, one "+N" block per run.
+    for (const OverflowBlock& overflow : fitted.overflow) {
+      if (overflow.dayIdx != i) continue;
+      const QRectF rect = overflowRect(overflow, colW, zone_).translated(x0, 0);
+      if (rect.width() > 0 && rect.adjusted(-1, -1, 1, 1).intersects(shown))
+        paintOverflowBlock(p, overflow, rect, c);
     }
     // The meetings no quest stands for, above the lanes.
     for (const GoogleFallbackBlocks::Block& meeting : fallbackBlocks(i)) {
@@ -780,13 +814,14 @@ void WeekCalendarView::hoverGrid(std::optional<QPointF> point) {
 }
 
 std::optional<Placed> WeekCalendarView::blockUnder(const QPointF& point) const {
-  // A meeting's block covers the lanes under it and has no hover card.
-  if (fallbackUnder(point)) return std::nullopt;
+  // A meeting's block covers the lanes under it and has no hover card, nor
+  // has a "+N" block.
+  if (fallbackUnder(point) || overflowUnder(point)) return std::nullopt;
   const WeekGrid::Columns cols = columns();
   const auto day = cols.dayAt(point.x(), cols.daysLeft());
   if (!day) return std::nullopt;
   const QPointF inColumn(point.x() - cols.dayLeft(*day), point.y());
-  return WeekGrid::blockAt(placed_, *day, inColumn, cols.colW, zone_);
+  return WeekGrid::blockAt(lanes().shown, *day, inColumn, cols.colW, zone_);
 }
 
 void WeekCalendarView::rehover(bool pageChanged) {
@@ -893,6 +928,31 @@ void WeekCalendarView::paintFallbackBlock(QPainter& p, const GoogleFallbackBlock
   });
 }
 
+void WeekCalendarView::paintOverflowBlock(QPainter& p, const WeekGrid::OverflowBlock& block,
+                                          const QRectF& rect, const Colors& c) const {
+  const QString label = MonthGrid::moreLabel(block.quests.size());
+  const QString key = QStringLiteral("overflow|%1|").arg(int(c.appearance)) + lengthKey(rect.width()) +
+                      QLatin1Char('x') + lengthKey(rect.height()) + QLatin1Char('|') + label;
+  // A card like a block's, in the neutral colours of the page, with the count
+  // where a block's title starts.
+  const WeekPaintCache::Stretched card{8, [&](QPainter& sp, const QRectF& r) {
+                                         const QPainterPath shape = roundedRect(r, 7);
+                                         sp.fillPath(shape, c.cardElevated);
+                                         paintOutline(sp, r, 7, alpha(c.border, 0.35), 1, false, true);
+                                       }};
+  cache_.drawRasterised(
+      p, rect, key,
+      [&](QPainter& ip, const QRectF& r) {
+        const bool compact = WeekGrid::isCompact(r);
+        const Face face = compact ? Face::hourLabel : Face::title;
+        ip.setPen(c.text);
+        cache_.drawText(ip,
+                        QRectF(r.x() + 3, r.y() + (compact ? 2 : 4), r.width() - 6, cache_.lineHeight(face)),
+                        label, face, Qt::AlignHCenter | Qt::AlignVCenter);
+      },
+      &card);
+}
+
 void WeekCalendarView::paintCardContent(QPainter& p, const Quest& q, const QRectF& block,
                                         const Colors& c) const {
   const bool compact = WeekGrid::isCompact(block);
@@ -978,9 +1038,9 @@ void WeekCalendarView::contextGrid(const QPointF& point, const QPoint& globalPos
   if (drag_) return;
   const WeekGrid::Columns cols = columns();
   const auto day = cols.dayAt(point.x(), cols.daysLeft());
-  if (!day || fallbackUnder(point)) return;
+  if (!day || fallbackUnder(point) || overflowUnder(point)) return;
   const QPointF inColumn(point.x() - cols.dayLeft(*day), point.y());
-  if (const auto hit = WeekGrid::blockAt(placed_, *day, inColumn, cols.colW, zone_))
+  if (const auto hit = WeekGrid::blockAt(lanes().shown, *day, inColumn, cols.colW, zone_))
     emit questContextRequested(hit->quest, false, globalPos);
 }
 
@@ -1001,7 +1061,11 @@ void WeekCalendarView::clickGrid(const QPointF& point) {
     if (meeting->url && opener_) opener_->open(*meeting->url);
     return;
   }
-  if (const auto hit = WeekGrid::blockAt(placed_, idx, inColumn, cols.colW, zone_)) {
+  if (overflowUnder(point)) {
+    emit dayListRequested(CalendarTime::startOfDay(ctx_.days.at(idx), zone_));
+    return;
+  }
+  if (const auto hit = WeekGrid::blockAt(lanes().shown, idx, inColumn, cols.colW, zone_)) {
     selected_ = QuestOccurrence::of(hit->quest);
     repaintAll();
     emit questClicked(hit->quest);
@@ -1014,9 +1078,9 @@ void WeekCalendarView::pressGrid(const QPointF& point) {
   drag_.reset();
   gesture_.reset();
   glide_.reset();
-  // A meeting's block is only clicked.
-  if (fallbackUnder(point)) return;
-  if (const auto hold = GridDrag::holdAt(ctx_, placed_, point, columnWidth(), zones_.size(), zone_))
+  // A meeting's block and a "+N" block are only clicked.
+  if (fallbackUnder(point) || overflowUnder(point)) return;
+  if (const auto hold = GridDrag::holdAt(ctx_, lanes().shown, point, columnWidth(), zones_.size(), zone_))
     gesture_.emplace(hold->placed.key(), hold->mode, point);
 }
 
@@ -1044,9 +1108,10 @@ void WeekCalendarView::releaseGrid(const QPointF& point) {
   grid_->update();
   // A press that never travelled far enough is a click on its block.
   if (!state) return clickGrid(point);
+  const QList<Placed>& shown = lanes().shown;
   const auto held =
-      std::find_if(placed_.cbegin(), placed_.cend(), [&](const Placed& p) { return p.key() == state->id; });
-  if (held == placed_.cend()) return;
+      std::find_if(shown.cbegin(), shown.cend(), [&](const Placed& p) { return p.key() == state->id; });
+  if (held == shown.cend()) return;
   const auto target = GridDrag::releasedTarget(ctx_, *held, *state, columnWidth(), zone_);
   if (!target) return;
   // A copy: the move republishes the quests, which rebuilds the placed

@@ -103,6 +103,9 @@ class WeekCalendarView : public QWidget {
   const std::optional<DragState>& drag() const { return drag_; }
   // The pointer over the grid (grid coordinates), or gone from it.
   void hoverGrid(std::optional<QPointF> point);
+  // The "+N" blocks standing for the quests that have no lane in their
+  // day's column at its width.
+  const QList<WeekGrid::OverflowBlock>& overflowBlocks() const { return lanes().overflow; }
 
  signals:
   // A click in an empty slot of the grid, with its date.
@@ -121,6 +124,9 @@ class WeekCalendarView : public QWidget {
   // slot, once the pointer left, and while a block is dragged. Also none
   // when the page turns, or when new content no longer has that block.
   void questHovered(const std::optional<Quest>& quest, const QPointF& windowPoint);
+  // A click on a "+N" block: the start of its day, whose list shows every
+  // quest of it.
+  void dayListRequested(const QDateTime& day);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -150,6 +156,12 @@ class WeekCalendarView : public QWidget {
   void rebuildFallback();
   void paintFallbackBlock(QPainter& p, const GoogleFallbackBlocks::Block& block, const QRectF& rect,
                           const Colors& c) const;
+  void paintOverflowBlock(QPainter& p, const WeekGrid::OverflowBlock& block, const QRectF& rect,
+                          const Colors& c) const;
+  // The placed quests in the lanes the day columns hold at their width,
+  // laid again once the width changed.
+  const WeekGrid::FittedLanes& lanes() const;
+  std::optional<WeekGrid::OverflowBlock> overflowUnder(const QPointF& gridPoint) const;
   std::optional<GoogleFallbackBlocks::Block> fallbackUnder(const QPointF& gridPoint) const;
   // The block the burst plays on, in the grid's coordinates.
   std::optional<QRectF> burstBlock() const;
@@ -176,6 +188,10 @@ class WeekCalendarView : public QWidget {
   // Derived once per change and shared by every day column.
   WeekCtx ctx_;
   QList<Placed> placed_;
+  // What the day columns draw at the width they were last laid at: the
+  // quests that have a lane, and a "+N" block for each run of the others.
+  mutable WeekGrid::FittedLanes lanes_;
+  mutable std::optional<double> fittedColW_;
   QList<QList<Quest>> allDayLists_;
   std::optional<GridDrag::Gesture> gesture_;  // the press on a block, until released
   std::optional<DragState> drag_;

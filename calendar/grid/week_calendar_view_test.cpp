@@ -363,3 +363,53 @@ TEST(WeekCalendarView, TheGhostGlidesToEachSnappedPlaceAndTheDropTakesTheSnapped
             Instant::fromDateTime(QDateTime(QDate(2025, 3, 4), QTime(9, 45), paris)));
   EXPECT_FALSE(view.ghostFrame());
 }
+
+TEST(WeekCalendarView, ACrowdedHourDrawsThePlusBlockThatOpensItsDaysList) {
+  WeekCalendarView view(paris, [] { return now; });
+  view.resize(1440, 900);
+  QList<Quest> quests;
+  for (int i = 0; i < 40; ++i)
+    quests.append(
+        quest(QStringLiteral("quest_%1").arg(i), QDateTime(QDate(2025, 3, 5), QTime(9, 0), paris), 60));
+  view.setContent(quests, {}, {});
+  QImage image(view.size(), QImage::Format_ARGB32);
+  view.render(&image);
+
+  // Wednesday's column holds five lanes: four quests, then "+36".
+  ASSERT_EQ(view.overflowBlocks().size(), 1);
+  const WeekGrid::OverflowBlock more = view.overflowBlocks().first();
+  EXPECT_EQ(more.quests.size(), 36);
+  const WeekGrid::Columns cols = view.columns();
+  const QPointF plus = WeekGrid::overflowRect(more, cols.colW, paris).translated(cols.dayLeft(2), 0).center();
+
+  // Pointing at it shows no quest's card; pressing it drags nothing; the
+  // click opens the day's list and selects nothing.
+  QSignalSpy hovered(&view, &WeekCalendarView::questHovered);
+  QSignalSpy lists(&view, &WeekCalendarView::dayListRequested);
+  QSignalSpy clicked(&view, &WeekCalendarView::questClicked);
+  view.hoverGrid(plus);
+  ASSERT_EQ(hovered.size(), 1);
+  EXPECT_FALSE(hovered.at(0).at(0).value<std::optional<Quest>>());
+  view.pressGrid(plus);
+  view.dragGrid(plus + QPointF(0, 30));
+  EXPECT_FALSE(view.drag());
+  view.releaseGrid(plus);
+  ASSERT_EQ(lists.size(), 1);
+  EXPECT_EQ(lists.at(0).at(0).toDateTime(), QDateTime(QDate(2025, 3, 5), QTime(0, 0), paris));
+  EXPECT_TRUE(clicked.isEmpty());
+  EXPECT_FALSE(view.selectedID());
+  // The first lane still holds its quest.
+  view.clickGrid({cols.dayLeft(2) + 10, 9 * 56 + 20});
+  EXPECT_EQ(view.selectedID(), QString("quest_0"));
+
+  // The day page's one wide column holds 38 of them; the week in a small
+  // window, one.
+  view.setMode(CalViewMode::day);
+  ASSERT_EQ(view.overflowBlocks().size(), 1);
+  EXPECT_EQ(view.overflowBlocks().first().quests.size(), 2);
+  view.setMode(CalViewMode::week);
+  view.resize(600, 900);
+  ASSERT_EQ(view.overflowBlocks().size(), 1);
+  EXPECT_EQ(view.overflowBlocks().first().quests.size(), 39);
+  view.render(&image);
+}

@@ -190,13 +190,23 @@ double laneWidth(double colW, qint64 lanes) {
   return std::max(shared, 0.0);
 }
 
-QRectF blockRect(const Placed& placed, double colW, qint64 lanes, const QTimeZone& zone) {
+namespace {
+
+// A block of lane `column` of `lanes` from `start`, `minutes` long.
+QRectF laneRect(qint64 column, qint64 lanes, Instant start, double minutes, double colW,
+                const QTimeZone& zone) {
   const double laneW = laneWidth(colW, lanes);
-  const double x = (laneW + 3) * double(placed.column) + 1;
-  const double y = hourHeight * minuteOfDay(placed.quest.startDate, zone) / 60.0;
-  const double h = std::max(minBlockHeight, double(placed.quest.durationMin) / 60.0 * hourHeight - 2);
+  const double x = (laneW + 3) * double(column) + 1;
+  const double y = hourHeight * minuteOfDay(start, zone) / 60.0;
+  const double h = std::max(minBlockHeight, minutes / 60.0 * hourHeight - 2);
   const double w = std::clamp(colW - x, 0.0, laneW);
   return {x, y, w, h};
+}
+
+}  // namespace
+
+QRectF blockRect(const Placed& placed, double colW, qint64 lanes, const QTimeZone& zone) {
+  return laneRect(placed.column, lanes, placed.quest.startDate, double(placed.quest.durationMin), colW, zone);
 }
 
 std::optional<Placed> blockAt(const QList<Placed>& placed, qsizetype dayIdx, const QPointF& point,
@@ -204,6 +214,58 @@ std::optional<Placed> blockAt(const QList<Placed>& placed, qsizetype dayIdx, con
   const qint64 lanes = laneCount(placed, dayIdx);
   for (auto it = placed.crbegin(); it != placed.crend(); ++it)
     if (it->dayIdx == dayIdx && blockRect(*it, colW, lanes, zone).contains(point)) return *it;
+  return std::nullopt;
+}
+
+qint64 lanesThatFit(double colW) {
+  // n lanes of width w take n·w, 2 points of margin each and 1 between.
+  const double n = std::floor((colW + 1) / (legibleLane + 3));
+  return n >= 1 ? qint64(n) : 1;
+}
+
+FittedLanes fitLanes(const QList<Placed>& placed, double colW) {
+  const qint64 room = lanesThatFit(colW);
+  const bool fits =
+      std::all_of(placed.cbegin(), placed.cend(), [room](const Placed& p) { return p.columns <= room; });
+  if (fits) return {placed, {}};
+  FittedLanes out;
+  out.shown.reserve(placed.size());
+  // The placed list holds the days one after the other.
+  for (qsizetype first = 0; first < placed.size();) {
+    const qsizetype day = placed.at(first).dayIdx;
+    qsizetype end = first;
+    QList<CalendarLayout::Span> spans;
+    QList<qint64> column;
+    for (; end < placed.size() && placed.at(end).dayIdx == day; ++end) {
+      const Placed& p = placed.at(end);
+      spans.append(CalendarLayout::spanOf(end - first, p.quest.startDate, p.quest.durationMin));
+      column.append(p.column);
+    }
+    const CalendarLayout::Folded folded = CalendarLayout::fold(spans, column, room);
+    for (qsizetype i = first; i < end; ++i) {
+      if (folded.hidden.at(i - first)) continue;
+      Placed p = placed.at(i);
+      p.columns = std::min(p.columns, room);
+      out.shown.append(std::move(p));
+    }
+    for (const CalendarLayout::Overflow& run : folded.runs) {
+      OverflowBlock block{day, room - 1, room, Instant{run.begin}, (run.end - run.begin) / 60.0, {}};
+      for (const qsizetype m : run.members) block.quests.append(placed.at(first + m));
+      out.overflow.append(std::move(block));
+    }
+    first = end;
+  }
+  return out;
+}
+
+QRectF overflowRect(const OverflowBlock& block, double colW, const QTimeZone& zone) {
+  return laneRect(block.lane, block.lanes, block.start, block.minutes, colW, zone);
+}
+
+std::optional<OverflowBlock> overflowAt(const QList<OverflowBlock>& blocks, qsizetype dayIdx,
+                                        const QPointF& point, double colW, const QTimeZone& zone) {
+  for (const OverflowBlock& block : blocks)
+    if (block.dayIdx == dayIdx && overflowRect(block, colW, zone).contains(point)) return block;
   return std::nullopt;
 }
 

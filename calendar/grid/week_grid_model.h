@@ -129,6 +129,40 @@ inline bool isCompact(const QRectF& block) { return block.height() < compactBelo
 std::optional<Placed> blockAt(const QList<Placed>& placed, qsizetype dayIdx, const QPointF& point,
                               double colW, const QTimeZone& zone);
 
+// The narrowest lane whose block still reads: its insets of 5 points leave
+// 22 points, three or four letters of a short block's title.
+inline constexpr double legibleLane = 32;
+// How many lanes at least that wide a day column holds side by side, at
+// least 1 (a column too narrow for one still shows its blocks).
+qint64 lanesThatFit(double colW);
+
+// The "+N" block standing for quests a day column has no lane for: drawn
+// in the column's last lane from the earliest start to the latest end
+// among them.
+struct OverflowBlock {
+  qsizetype dayIdx = 0;
+  qint64 lane = 0;   // the column's last lane
+  qint64 lanes = 1;  // how many the column holds
+  Instant start;
+  double minutes = 0;
+  QList<Placed> quests;  // the quests it stands for, in time order
+};
+
+// What a page draws at a column width: the placed quests that have a lane,
+// in the order of `placed` (lane counts capped to what the column holds, so
+// the day's lanes share its width), and one block per run of the quests
+// that do not (see CalendarLayout::fold), day by day.
+struct FittedLanes {
+  QList<Placed> shown;
+  QList<OverflowBlock> overflow;
+};
+FittedLanes fitLanes(const QList<Placed>& placed, double colW);
+// An overflow block in its day column's coordinates, as a block of its lane.
+QRectF overflowRect(const OverflowBlock& block, double colW, const QTimeZone& zone);
+// The overflow block of day dayIdx under the point (column coordinates).
+std::optional<OverflowBlock> overflowAt(const QList<OverflowBlock>& blocks, qsizetype dayIdx,
+                                        const QPointF& point, double colW, const QTimeZone& zone);
+
 // The slot a click at y of a day column stands for: the hour under it
 // (at most 23) and the half hour it snaps down to.
 QDateTime slotAt(const QDate& day, double y, const QTimeZone& zone);

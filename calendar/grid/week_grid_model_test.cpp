@@ -136,6 +136,93 @@ TEST(WeekGridBlocks, TheBlockDrawnLastTakesThePoint) {
   EXPECT_EQ(hit(50, 12 * 56), "");
 }
 
+TEST(WeekGridOverflow, LanesThatFitFollowTheColumnWidth) {
+  struct Case {
+    double colW;
+    qint64 lanes;
+  } cases[] = {
+      {20, 1},  // narrower than one legible lane: still one
+      {68, 1},  // two lanes of 32 points and their 5 points of margins need 69
+      {69, 2},
+      {WeekGrid::columnWidth(600, 7, 0), 2},  // the smallest window: week, then day
+      {WeekGrid::columnWidth(600, 1, 0), 15},
+      {WeekGrid::columnWidth(1440, 7, 0), 5},
+      {WeekGrid::columnWidth(1440, 7, 3), 5},
+      {WeekGrid::columnWidth(1440, 1, 0), 39},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WeekGrid::lanesThatFit(c.colW), c.lanes) << c.colW;
+}
+
+TEST(WeekGridOverflow, ACrowdedHourShowsTheLanesThatFitAndOnePlusBlock) {
+  // Forty quests at 09:00 on Wednesday, and one alone in the afternoon.
+  QList<Quest> quests;
+  for (int i = 0; i < 40; ++i) quests.append(quest(QStringLiteral("q%1").arg(i), at(2025, 3, 5, 9), 60));
+  quests.append(quest("lone", at(2025, 3, 5, 14), 60));
+  const WeekCtx day = WeekGrid::pageFor(CalViewMode::day, QDate(2025, 3, 5));
+  struct Case {
+    const char* label;
+    WeekCtx page;
+    double colW;
+    qsizetype shownAtNine;
+    qsizetype more;
+  } cases[] = {
+      {"week at 1440", week, WeekGrid::columnWidth(1440, 7, 0), 4, 36},
+      {"day at 1440", day, WeekGrid::columnWidth(1440, 1, 0), 38, 2},
+      {"day at 600", day, WeekGrid::columnWidth(600, 1, 0), 14, 26},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const qsizetype dayIdx = c.page.days.indexOf(QDate(2025, 3, 5));
+    const qint64 room = WeekGrid::lanesThatFit(c.colW);
+    const auto fitted = WeekGrid::fitLanes(WeekGrid::placedQuests(c.page, quests, paris), c.colW);
+    ASSERT_EQ(fitted.shown.size(), c.shownAtNine + 1);
+    EXPECT_EQ(fitted.shown.last().quest.id, "lone");
+    // Every lane the column holds is used and drawn at its legible width.
+    EXPECT_EQ(WeekGrid::laneCount(fitted.shown, dayIdx), room);
+    for (const Placed& p : fitted.shown) {
+      EXPECT_LT(p.column, room - 1);
+      EXPECT_GE(WeekGrid::blockRect(p, c.colW, room, paris).width(), WeekGrid::legibleLane);
+    }
+    ASSERT_EQ(fitted.overflow.size(), 1);
+    const WeekGrid::OverflowBlock& more = fitted.overflow.first();
+    EXPECT_EQ(more.quests.size(), c.more);
+    EXPECT_EQ(more.dayIdx, dayIdx);
+    EXPECT_EQ(more.lane, room - 1);
+    EXPECT_EQ(more.start, Instant::fromDateTime(at(2025, 3, 5, 9)));
+    EXPECT_EQ(more.minutes, 60);
+    // The "+N" block takes the last lane, whole, and the points inside it.
+    const QRectF rect = WeekGrid::overflowRect(more, c.colW, paris);
+    EXPECT_NEAR(rect.right(), c.colW - 1, 1e-9);
+    EXPECT_GE(rect.width(), WeekGrid::legibleLane);
+    EXPECT_EQ(rect.top(), 9 * 56);
+    EXPECT_TRUE(WeekGrid::overflowAt(fitted.overflow, dayIdx, rect.center(), c.colW, paris));
+    EXPECT_FALSE(
+        WeekGrid::overflowAt(fitted.overflow, dayIdx, {rect.left() - 5, rect.center().y()}, c.colW, paris));
+    EXPECT_FALSE(WeekGrid::blockAt(fitted.shown, dayIdx, rect.center(), c.colW, paris));
+  }
+}
+
+TEST(WeekGridOverflow, OverlapsThatFitFoldOnlyInANarrowerColumn) {
+  const QList<Quest> quests{quest("a", at(2025, 3, 5, 9), 60), quest("b", at(2025, 3, 5, 9, 15), 60),
+                            quest("c", at(2025, 3, 5, 9, 30), 60)};
+  const QList<Placed> placed = WeekGrid::placedQuests(week, quests, paris);
+  // Wide enough for three lanes: drawn as laid, nothing folded.
+  const auto wide = WeekGrid::fitLanes(placed, WeekGrid::columnWidth(1440, 7, 0));
+  EXPECT_TRUE(wide.overflow.isEmpty());
+  ASSERT_EQ(wide.shown.size(), 3);
+  EXPECT_EQ(wide.shown.at(2).columns, 3);
+  // Two lanes in the smallest window's week: the first quest, then "+2"
+  // from 09:15 to 10:30.
+  const auto narrow = WeekGrid::fitLanes(placed, WeekGrid::columnWidth(600, 7, 0));
+  ASSERT_EQ(narrow.shown.size(), 1);
+  EXPECT_EQ(narrow.shown.first().quest.id, "a");
+  EXPECT_EQ(narrow.shown.first().columns, 2);
+  ASSERT_EQ(narrow.overflow.size(), 1);
+  EXPECT_EQ(narrow.overflow.first().quests.size(), 2);
+  EXPECT_EQ(narrow.overflow.first().start, Instant::fromDateTime(at(2025, 3, 5, 9, 15)));
+  EXPECT_EQ(narrow.overflow.first().minutes, 75);
+}
+
 TEST(WeekGridSlots, AClickSnapsDownToTheHalfHour) {
   struct Case {
     double y;

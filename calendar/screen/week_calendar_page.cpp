@@ -207,6 +207,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
           });
   connect(view_, &WeekCalendarView::resizeRequested, this,
           [this](const Quest& quest, qint64 durationMin) { mover_->resize(quest, durationMin); });
+  connect(view_, &WeekCalendarView::dayListRequested, state_, &WeekCalendarState::dayListPicked);
   connect(month_, &MonthGridView::onPick, state_, &WeekCalendarState::monthPicked);
   connect(month_, &MonthGridView::onFocusMonth, state_, &WeekCalendarState::monthFocused);
   toolbar_->setStore(store_);

@@ -155,6 +155,27 @@ TEST(WeekCalendarPage, ClicksOnTheGridGoThroughTheScreensSelection) {
   EXPECT_FALSE(view->selectedID());
 }
 
+TEST(WeekCalendarPage, APlusBlockOpensTheAgendaOnItsDay) {
+  Screen s;
+  QList<StoreEvent> crowd;
+  for (int i = 0; i < 40; ++i)
+    crowd.append(storeEvent(QStringLiteral("e%1").arg(i), QStringLiteral("Réunion %1").arg(i),
+                            "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00"));
+  s.f.calendars->setEvents(crowd);
+  s.f.loadWeek();
+  WeekCalendarView* view = s.page.view();
+  ASSERT_EQ(view->overflowBlocks().size(), 1);
+  const WeekGrid::OverflowBlock more = view->overflowBlocks().first();
+  const WeekGrid::Columns cols = view->columns();
+  view->clickGrid(WeekGrid::overflowRect(more, cols.colW, s.f.clock.timeZone())
+                      .translated(cols.dayLeft(more.dayIdx), 0)
+                      .center());
+  EXPECT_EQ(s.page.state().viewMode(), CalViewMode::agenda);
+  ASSERT_TRUE(s.page.agendaView());
+  EXPECT_EQ(s.page.currentPage(), s.page.agendaView());
+  EXPECT_EQ(s.page.agendaView()->model().originDay(), QDate(2025, 3, 18));
+}
+
 TEST(WeekCalendarPage, KeysActOnTheScreenUnlessACardTakesThem) {
   Screen s;
   s.f.calendars->setEvents(

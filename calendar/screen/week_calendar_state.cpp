@@ -91,6 +91,8 @@ QDateTime WeekCalendarState::monthKey() const { return WeekGrid::monthKey(anchor
 
 void WeekCalendarState::monthPicked(const QDateTime& day) { moveAnchor(day, CalViewMode::week); }
 
+void WeekCalendarState::dayListPicked(const QDateTime& day) { moveAnchor(day, CalViewMode::agenda); }
+
 void WeekCalendarState::monthFocused(const QDateTime& day) { setAnchor(day); }
 
 void WeekCalendarState::agendaFocused(const QDateTime& day) {

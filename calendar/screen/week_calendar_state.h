@@ -153,6 +153,9 @@ class WeekCalendarState : public QObject {
   // makes it the anchor's month.
   void monthPicked(const QDateTime& day);
   void monthFocused(const QDateTime& day);
+  // A day whose quests do not all fit its column: the agenda opens on it,
+  // where each of its quests has a row.
+  void dayListPicked(const QDateTime& day);
   // The agenda: the day whose header is nearest the top, which the sidebar's
   // mini calendar follows. A day equal to the one held is not published again.
   std::optional<QDateTime> agendaFocusDay() const { return agendaFocusDay_; }

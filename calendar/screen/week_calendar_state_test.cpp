@@ -220,6 +220,10 @@ TEST(WeekCalendarState, MonthAndAgendaPagesMoveTheAnchorByTheirRules) {
   state.monthPicked(at(2025, 4, 17));
   EXPECT_EQ(state.viewMode(), CalViewMode::week);
   EXPECT_EQ(state.anchor(), at(2025, 4, 17));
+  // A crowded day's "+N" opens the agenda on that day.
+  state.dayListPicked(at(2025, 4, 16));
+  EXPECT_EQ(state.viewMode(), CalViewMode::agenda);
+  EXPECT_EQ(state.anchor(), at(2025, 4, 16));
 
   QSignalSpy focus(&state, &WeekCalendarState::agendaFocusDayChanged);
   state.agendaFocused(at(2025, 4, 18, 0));

@@ -75,4 +75,123 @@ TEST(CalendarLayout, FractionsAndQuestLanes) {
   EXPECT_EQ((Placed{lanes.at(2).column, lanes.at(2).columns}), (Placed{1, 2}));
 }
 
+// The spans of the blocks and their columns, as a day column lays them out.
+struct Laid {
+  QList<CalendarLayout::Span> spans;
+  QList<qint64> column;
+};
+
+Laid laid(const QList<Block>& blocks) {
+  Laid out;
+  for (qsizetype i = 0; i < blocks.size(); ++i)
+    out.spans.append(CalendarLayout::spanOf(i, hour(blocks.at(i).startHour), blocks.at(i).minutes));
+  out.column = CalendarLayout::columnsOf(out.spans).first;
+  return out;
+}
+
+struct FoldedRun {
+  double fromHour;
+  double toHour;
+  QList<qsizetype> members;
+  bool operator==(const FoldedRun&) const = default;
+};
+
+void PrintTo(const FoldedRun& r, std::ostream* os) {
+  *os << r.fromHour << "-" << r.toHour << " [";
+  for (const qsizetype m : r.members) *os << m << " ";
+  *os << "]";
+}
+
+QList<FoldedRun> runsOf(const CalendarLayout::Folded& folded) {
+  QList<FoldedRun> out;
+  for (const auto& run : folded.runs)
+    out.append({(run.begin - hour(0).secondsSinceReference) / 3600,
+                (run.end - hour(0).secondsSinceReference) / 3600, run.members});
+  return out;
+}
+
+TEST(CalendarLayout, LanesPastTheRoomFoldIntoRuns) {
+  QList<Block> forty(40, Block{9, 60});
+  QList<bool> fortyHidden(40, true);
+  QList<qsizetype> fortyLeft;
+  for (qsizetype i = 0; i < 40; ++i) {
+    if (i < 3) {
+      fortyHidden[i] = false;
+    } else {
+      fortyLeft.append(i);
+    }
+  }
+  const struct {
+    const char* label;
+    QList<Block> blocks;
+    qint64 room;
+    QList<bool> hidden;
+    QList<FoldedRun> runs;
+  } cases[] = {
+      {"room for every column", {{9, 60}, {9, 60}, {9.5, 60}}, 3, {false, false, false}, {}},
+      {"forty at nine: three lanes and one run", forty, 4, fortyHidden, {{9, 10, fortyLeft}}},
+      // 8-12 takes column 0, 8:30-9 column 1, 8:45-9:30 column 2, 10-11
+      // column 1 again: it overlaps nothing past the last lane and stays.
+      {"the last lane keeps what overlaps nothing further right",
+       {{8, 240}, {8.5, 30}, {8.75, 45}, {10, 60}},
+       2,
+       {false, true, true, false},
+       {{8.5, 9.5, {1, 2}}}},
+      {"runs apart in one cluster",
+       {{8, 360}, {9, 60}, {9.25, 30}, {12, 60}, {12.5, 60}},
+       2,
+       {false, true, true, true, true},
+       {{9, 10, {1, 2}}, {12, 13.5, {3, 4}}}},
+      {"one lane folds every overlap, a lone item stays",
+       {{9, 60}, {9.5, 60}, {14, 30}},
+       1,
+       {true, true, false},
+       {{9, 10.5, {0, 1}}}},
+      {"no room counts as one lane", {{9.5, 60}, {9, 60}}, 0, {true, true}, {{9, 10.5, {1, 0}}}},
+      {"a zero-length item inside a longer one", {{8, 120}, {9, 0}}, 1, {true, true}, {{8, 10, {0, 1}}}},
+  };
+  for (const auto& c : cases) {
+    const Laid l = laid(c.blocks);
+    const auto folded = CalendarLayout::fold(l.spans, l.column, c.room);
+    EXPECT_EQ(folded.hidden, c.hidden) << c.label;
+    EXPECT_EQ(runsOf(folded), c.runs) << c.label;
+  }
+}
+
+TEST(CalendarLayout, FoldedLanesNeverOverlap) {
+  // A crowded day of deterministic pseudo-random items, 5 to 180 minutes
+  // long, starting on 5-minute steps between 07:00 and 19:00.
+  QList<Block> blocks;
+  quint32 seed = 12345;
+  const auto next = [&seed](quint32 bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % bound;
+  };
+  for (int i = 0; i < 300; ++i) blocks.append({7 + next(144) * 5 / 60.0, qint64(5 + next(176))});
+  const Laid l = laid(blocks);
+  const auto overlaps = [](double b1, double e1, double b2, double e2) { return b1 < e2 && b2 < e1; };
+  for (qint64 room = 1; room <= 8; ++room) {
+    const auto folded = CalendarLayout::fold(l.spans, l.column, room);
+    QList<int> seen(blocks.size(), 0);
+    for (qsizetype r = 0; r < folded.runs.size(); ++r) {
+      const auto& run = folded.runs.at(r);
+      for (const qsizetype m : run.members) ++seen[m];
+      if (r > 0) {
+        EXPECT_LE(folded.runs.at(r - 1).end, run.begin) << "room " << room;
+      }
+    }
+    for (const auto& s : l.spans) {
+      // Each item is drawn in a lane that exists, or stands in one run.
+      EXPECT_EQ(seen.at(s.idx), folded.hidden.at(s.idx) ? 1 : 0) << "room " << room;
+      if (folded.hidden.at(s.idx)) continue;
+      EXPECT_LT(l.column.at(s.idx), room);
+      // The runs share the last lane with the items kept in it.
+      if (l.column.at(s.idx) != room - 1) continue;
+      for (const auto& run : folded.runs) {
+        EXPECT_FALSE(overlaps(s.begin, s.end, run.begin, run.end)) << "room " << room;
+      }
+    }
+  }
+}
+
 }  // namespace
