@@ -72,8 +72,8 @@ OpeningsSheetModel::OpeningsSheetModel(OpeningsService& service, Actions actions
       zone_(std::move(zone)),
       locale_(std::move(locale)),
       title_(loc("Échange")) {
-  for (auto signal : {&OpeningsService::bookingRequestsChanged, &OpeningsService::isRefreshingBookingsChanged,
-                      &OpeningsService::bookingsErrorChanged})
+  for (auto signal : {&OpeningsService::baseURLChanged, &OpeningsService::bookingRequestsChanged,
+                      &OpeningsService::isRefreshingBookingsChanged, &OpeningsService::bookingsErrorChanged})
     connect(&service_, signal, this, &OpeningsSheetModel::changed);
 }
 

@@ -245,6 +245,8 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
     if (key == TimeTravelKeys::enabled || key == TimeTravelKeys::zones || key == TimeTravelKeys::scrubber ||
         key == TimeTravelKeys::workStart || key == TimeTravelKeys::workEnd)
       refreshTimeTravel();
+    // Another forecast service, set while the app runs, answers at once.
+    if (key == QLatin1String(WeatherService::kBaseURLPreference) && isVisible()) loadWeatherIfAuthorized();
   });
   refreshTitleMode();
   refreshTimeTravel();

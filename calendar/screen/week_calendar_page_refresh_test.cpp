@@ -275,6 +275,21 @@ TEST(WeekCalendarRefresh, TheWeatherFollowsTheLocationPermission) {
   EXPECT_EQ(s.page.state().weather()->tempC, 12);
 }
 
+// A forecast service set while the screen shows is asked at once.
+TEST(WeekCalendarRefresh, TheWeatherIsReadAgainWhenItsServiceChanges) {
+  RefreshScreen s;
+  s.location.status = LocationAuthorization::authorizedAlways;
+  s.location.position = GeoCoordinate{45.76, 4.84};
+  s.forecast = WeatherService::Now{QStringLiteral("sun.max.fill"), 12, 0};
+  s.show();
+  ASSERT_EQ(s.page.state().weather(), s.forecast);
+
+  s.forecast = WeatherService::Now{QStringLiteral("cloud.rain.fill"), 8, 61};
+  s.f.preferences.set(QLatin1String(WeatherService::kBaseURLPreference), QStringLiteral("http://127.0.0.1:8787"));
+  s.f.idle();
+  EXPECT_EQ(s.page.state().weather(), s.forecast);
+}
+
 TEST(WeekCalendarRefresh, CtrlKOpensThePaletteFromAFieldAndOmenShowsTheOmen) {
   RefreshScreen s;
   s.show();

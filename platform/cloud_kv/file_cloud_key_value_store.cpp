@@ -1,38 +1,33 @@
 #include "platform/cloud_kv/file_cloud_key_value_store.h"
 
-#include <QFileInfo>
-#include <QSet>
-
-#include "platform/paths/files.h"
 #include "platform/preferences/stored_value.h"
-#include "platform/preferences/value_file.h"
-#include "rules/core/json.h"
+
+namespace {
+
+bool sameValue(const std::optional<QVariant>& a, const std::optional<QVariant>& b) {
+  if (!a || !b) return !a && !b;
+  return StoredValue::equal(*a, *b);
+}
+
+std::optional<QVariant> valueIn(const QVariantMap& values, const QString& key) {
+  const auto it = values.constFind(key);
+  if (it == values.cend()) return std::nullopt;
+  return *it;
+}
+
+}  // namespace
 
 FileCloudKeyValueStore::FileCloudKeyValueStore(const AppFolders& folders, QObject* parent)
     : FileCloudKeyValueStore(folders.dataFile(QLatin1String(kFileName)), parent) {}
 
 FileCloudKeyValueStore::FileCloudKeyValueStore(QString path, QObject* parent)
-    : CloudKeyValueStore(parent), path_(std::move(path)) {
-  ValueFileLoad load = ValueFile::load(path_, QDateTime::currentDateTimeUtc());
-  values_ = load.values;
-  fileValues_ = load.values;
-  fileBytes_ = load.bytes;
-  loadProblem_ = load.problem;
-  writable_ = load.writable;
-
-  // The folder is watched too: a sync tool that replaces the file by renaming
-  // a new one into place ends the watch on the old file.
-  watcher_.addPath(QFileInfo(path_).absolutePath());
-  if (QFileInfo::exists(path_)) watcher_.addPath(path_);
-  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FileCloudKeyValueStore::fileTouched);
-  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &FileCloudKeyValueStore::fileTouched);
+    : CloudKeyValueStore(parent), file_(std::move(path), [this] { fileTouched(); }) {
+  values_ = file_.values();
 }
 
 std::optional<QVariant> FileCloudKeyValueStore::value(const QString& key) const {
   QMutexLocker lock(&mutex_);
-  auto it = values_.constFind(key);
-  if (it == values_.constEnd()) return std::nullopt;
-  return *it;
+  return valueIn(values_, key);
 }
 
 bool FileCloudKeyValueStore::set(const QString& key, const QVariant& value) {
@@ -50,13 +45,14 @@ QStringList FileCloudKeyValueStore::keys() const {
 }
 
 bool FileCloudKeyValueStore::synchronize() {
-  Outcome outcome;
+  ValueFileSync sync;
+  QStringList outsideKeys;
   {
     QMutexLocker fileLock(&fileMutex_);
-    outcome = syncLocked(std::numeric_limits<quint64>::max());
+    sync = syncLocked(std::numeric_limits<quint64>::max(), &outsideKeys);
   }
-  announce(outcome);
-  return outcome.writeError.isEmpty();
+  announce(outsideKeys, sync);
+  return sync.writeError.isEmpty();
 }
 
 void FileCloudKeyValueStore::change(const QString& key, const std::optional<QVariant>& stored) {
@@ -73,118 +69,55 @@ void FileCloudKeyValueStore::change(const QString& key, const std::optional<QVar
     }
     generation = ++generation_;
   }
-  Outcome outcome;
+  ValueFileSync sync;
+  QStringList outsideKeys;
   {
     QMutexLocker fileLock(&fileMutex_);
     // Another thread's write may already have carried this change.
     if (savedGeneration_ >= generation) return;
-    outcome = syncLocked(generation);
+    sync = syncLocked(generation, &outsideKeys);
   }
-  announce(outcome);
+  announce(outsideKeys, sync);
 }
 
-FileCloudKeyValueStore::Outcome FileCloudKeyValueStore::syncLocked(quint64 generation) {
-  Outcome outcome;
-  quint64 current = 0;
-  {
-    QMutexLocker lock(&mutex_);
-    current = generation_;
-  }
-  const bool aboutToWrite = savedGeneration_ < std::min(generation, current);
-  QString blocked;
-  outcome.outsideKeys = takeInOutsideChanges(aboutToWrite, &blocked);
-  if (!aboutToWrite) return outcome;
-  if (!blocked.isEmpty()) {
-    outcome.writeError = blocked;
-    return outcome;
-  }
-
+ValueFileSync FileCloudKeyValueStore::syncLocked(quint64 generation, QStringList* outsideKeys) {
   QVariantMap snapshot;
+  quint64 current = 0;
   {
     QMutexLocker lock(&mutex_);
     snapshot = values_;
     current = generation_;
   }
-  const QByteArray bytes = StoredValue::encodeFile(snapshot);
-  const FileStatus status = Files::writeAtomically(path_, bytes);
-  if (!status.ok()) {
-    outcome.writeError = status.error;
-    return outcome;
+  const bool aboutToWrite = savedGeneration_ < std::min(generation, current);
+  const ValueFileSync sync = aboutToWrite ? file_.save(snapshot) : file_.takeOutside(snapshot);
+  if (aboutToWrite && sync.writeError.isEmpty()) savedGeneration_ = current;
+  QMutexLocker lock(&mutex_);
+  for (auto it = sync.outside.cbegin(); it != sync.outside.cend(); ++it) {
+    // A key another thread changed since the snapshot keeps that change,
+    // which the next save writes.
+    if (!sameValue(valueIn(values_, it.key()), valueIn(snapshot, it.key()))) continue;
+    if (*it) {
+      values_.insert(it.key(), **it);
+    } else {
+      values_.remove(it.key());
+    }
+    outsideKeys->append(it.key());
   }
-  fileBytes_ = bytes;
-  fileValues_ = snapshot;
-  savedGeneration_ = current;
-  return outcome;
+  return sync;
 }
 
-QStringList FileCloudKeyValueStore::takeInOutsideChanges(bool aboutToWrite, QString* error) {
-  if (!writable_) {
-    *error = loadProblem_;
-    return {};
-  }
-  const FileRead read = ValueFile::read(path_);
-  // A file that went away is written again from memory: a missing file is not
-  // a request to forget every key.
-  if (read.state == FileRead::State::Missing) return {};
-  if (read.state == FileRead::State::Read && read.bytes == fileBytes_) return {};
-
-  QVariantMap outside;
-  QString problem = read.error;
-  if (read.state == FileRead::State::Read) {
-    try {
-      outside = StoredValue::decodeFile(read.bytes);
-    } catch (const DecodingError& e) {
-      problem = QStringLiteral("%1: cannot decode %2: %3").arg(path_, e.path, e.message);
-    }
-  }
-  if (!problem.isEmpty()) {
-    // Possibly another program in the middle of writing: leave it be until we
-    // must write, then keep it aside rather than write over it.
-    if (aboutToWrite) {
-      const FileStatus aside = Files::keepAside(path_, QDateTime::currentDateTimeUtc());
-      if (!aside.ok()) *error = QStringLiteral("%1; %2").arg(problem, aside.error);
-    }
-    return {};
-  }
-
-  QSet<QString> candidates(fileValues_.keyBegin(), fileValues_.keyEnd());
-  for (auto it = outside.keyBegin(); it != outside.keyEnd(); ++it) candidates.insert(*it);
-  QStringList changed;
-  for (const QString& key : candidates) {
-    const auto before = fileValues_.constFind(key);
-    const auto after = outside.constFind(key);
-    const bool hadBefore = before != fileValues_.constEnd(), hasAfter = after != outside.constEnd();
-    if (hadBefore != hasAfter || (hasAfter && !StoredValue::equal(*before, *after))) changed.append(key);
-  }
-  changed.sort();
-  {
-    QMutexLocker lock(&mutex_);
-    for (const QString& key : changed) {
-      if (outside.contains(key)) {
-        values_.insert(key, outside.value(key));
-      } else {
-        values_.remove(key);
-      }
-    }
-  }
-  fileValues_ = outside;
-  fileBytes_ = read.bytes;
-  return changed;
-}
-
-void FileCloudKeyValueStore::announce(const Outcome& outcome) {
-  if (!outcome.outsideKeys.isEmpty()) emit externalChange(outcome.outsideKeys);
-  if (!outcome.writeError.isEmpty()) emit writeFailed(outcome.writeError);
+void FileCloudKeyValueStore::announce(const QStringList& outsideKeys, const ValueFileSync& sync) {
+  if (!sync.problem.isEmpty()) qWarning("Clés partagées: %s", qUtf8Printable(sync.problem));
+  if (!outsideKeys.isEmpty()) emit externalChange(outsideKeys);
+  if (!sync.writeError.isEmpty()) emit writeFailed(sync.writeError);
 }
 
 void FileCloudKeyValueStore::fileTouched() {
-  Outcome outcome;
+  ValueFileSync sync;
+  QStringList outsideKeys;
   {
     QMutexLocker fileLock(&fileMutex_);
-    // The watch ends when the file is replaced or first appears: renew it.
-    if (!watcher_.files().contains(path_) && QFileInfo::exists(path_)) watcher_.addPath(path_);
-    QString ignored;
-    outcome.outsideKeys = takeInOutsideChanges(false, &ignored);
+    sync = syncLocked(0, &outsideKeys);
   }
-  announce(outcome);
+  announce(outsideKeys, sync);
 }

@@ -4,23 +4,24 @@
 // edit.
 //
 // One instance per process is the only writer of the file: every thread's
-// changes go through it, each change is saved at once (atomically), and
-// changes made by concurrent threads are saved together, so no thread's key
-// is ever dropped by another's write. The file is watched: when it changes
-// and the change is not one of our own writes, the keys whose values differ
-// from what we last knew the file to hold are taken into memory and
-// announced with externalChange. Before each write the file is checked the
-// same way, so an outside change is taken in rather than written over (a key
-// changed both here and outside before our save ends with the outside value).
-// A file that cannot be decoded is kept aside, never overwritten. The watch
-// runs on the thread that created the store; the values may be used from any.
+// changes go through it, each change is saved at once, and changes made by
+// concurrent threads are saved together, so no thread's key is ever dropped
+// by another's write. A save changes only the keys changed here, on the file
+// as it is on disk at that moment (WatchedValueFile): a key changed outside
+// is taken in rather than written over, and a key changed both here and
+// outside before our save keeps our value. The file is watched: when it
+// changes and the change is not one of our own writes, the keys whose values
+// differ from what we last knew the file to hold are taken into memory and
+// announced with externalChange. A file that cannot be decoded is kept
+// aside, never overwritten. The watch runs on the thread that created the
+// store; the values may be used from any.
 
-#include <QFileSystemWatcher>
 #include <QMutex>
 #include <QVariantMap>
 
 #include "platform/cloud_kv/cloud_key_value_store.h"
 #include "platform/paths/app_folders.h"
+#include "platform/preferences/watched_value_file.h"
 
 class FileCloudKeyValueStore : public CloudKeyValueStore {
   Q_OBJECT
@@ -31,8 +32,8 @@ class FileCloudKeyValueStore : public CloudKeyValueStore {
   explicit FileCloudKeyValueStore(const AppFolders& folders, QObject* parent = nullptr);
   explicit FileCloudKeyValueStore(QString path, QObject* parent = nullptr);
 
-  const QString& path() const { return path_; }
-  const QString& loadProblem() const { return loadProblem_; }
+  const QString& path() const { return file_.path(); }
+  const QString& loadProblem() const { return file_.loadProblem(); }
 
   std::optional<QVariant> value(const QString& key) const override;
   bool set(const QString& key, const QVariant& value) override;
@@ -41,31 +42,18 @@ class FileCloudKeyValueStore : public CloudKeyValueStore {
   bool synchronize() override;
 
  private:
-  struct Outcome {
-    QStringList outsideKeys;
-    QString writeError;
-  };
-
   void change(const QString& key, const std::optional<QVariant>& stored);
-  // Takes in outside changes, then saves when memory is ahead of `generation`.
-  // Needs fileMutex_.
-  Outcome syncLocked(quint64 generation);
-  QStringList takeInOutsideChanges(bool aboutToWrite, QString* error);
-  void announce(const Outcome& outcome);
+  // Takes in outside changes, then saves when memory is ahead of `generation`;
+  // `outsideKeys` receives the keys taken in. Needs fileMutex_.
+  ValueFileSync syncLocked(quint64 generation, QStringList* outsideKeys);
+  void announce(const QStringList& outsideKeys, const ValueFileSync& sync);
   void fileTouched();
-
-  QString path_;
-  QString loadProblem_;
 
   mutable QMutex mutex_;  // guards values_ and generation_
   QVariantMap values_;
   quint64 generation_ = 0;  // counts local changes
 
   QMutex fileMutex_;  // held for every read and write of the file
-  bool writable_ = true;
-  QVariantMap fileValues_;  // what the file held when we last read or wrote it
-  QByteArray fileBytes_;
   quint64 savedGeneration_ = 0;
-
-  QFileSystemWatcher watcher_;
+  WatchedValueFile file_;
 };

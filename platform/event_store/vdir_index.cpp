@@ -329,28 +329,6 @@ bool IndexedFile::damaged() const {
 
 namespace VdirIndex {
 
-namespace {
-
-FileStamp stampFrom(const struct stat& st) {
-  return FileStamp{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-                   quint64(st.st_ino)};
-}
-
-}  // namespace
-
-std::optional<FileStamp> stampOf(const QString& path, const QString& root) {
-  struct stat st;
-  const QByteArray native = QFile::encodeName(path);
-  if (::lstat(native.constData(), &st) != 0) return std::nullopt;
-  if (S_ISLNK(st.st_mode)) {
-    const QString target = QFileInfo(path).canonicalFilePath();
-    if (!target.startsWith(root + QLatin1Char('/')) || ::stat(native.constData(), &st) != 0)
-      return std::nullopt;
-  }
-  if (!S_ISREG(st.st_mode)) return std::nullopt;
-  return stampFrom(st);
-}
-
 QList<std::optional<FileStamp>> stampsOf(const QString& folder, const QStringList& names,
                                          const QString& root) {
   QList<std::optional<FileStamp>> out(names.size());
@@ -369,7 +347,7 @@ QList<std::optional<FileStamp>> stampsOf(const QString& folder, const QStringLis
         // A link is followed only while it stays under the root.
         stamps[i] = stampOf(folder + QLatin1Char('/') + names.at(i), root);
       } else if (S_ISREG(st.st_mode)) {
-        stamps[i] = stampFrom(st);
+        stamps[i] = Files::stampFrom(st);
       }
     }
   });

@@ -16,13 +16,7 @@
 #include "platform/event_store/ics_expansion.h"
 #include "platform/event_store/ics_model.h"
 #include "platform/event_store/store_calendar.h"
-
-struct FileStamp {
-  qint64 size = -1;
-  qint64 modifiedNs = 0;
-  quint64 inode = 0;
-  bool operator==(const FileStamp&) const = default;
-};
+#include "platform/paths/files.h"
 
 // A series' reach in wall-clock seconds (Julian day × 86400 + time of day),
 // whatever its zone: compared with a margin of a day, it rules out series far
@@ -98,7 +92,7 @@ namespace VdirIndex {
 
 // The stamp of a regular file; none for anything else, and for a link that
 // leads out of the root.
-std::optional<FileStamp> stampOf(const QString& path, const QString& root);
+using Files::stampOf;
 // The same for the files `names` of the folder `folder`, taken side by
 // side: a folder can hold thousands of them, looked at on every load.
 QList<std::optional<FileStamp>> stampsOf(const QString& folder, const QStringList& names,

@@ -200,17 +200,58 @@ FileStatus temporaryFilledBy(const QString& path, QFileDevice::Permissions permi
   return {};
 }
 
+// The stamp a guarded write expects the file to have until its rename.
+struct Guard {
+  QString root;
+  std::optional<FileStamp> expected;
+};
+
+// Puts the temporary in place of `target` only while the file at `path`
+// still has the stamp the guard expects; a new file is linked in, which fails
+// when one appeared meanwhile. Gives -1 with `changedMeanwhile` set when
+// the file changed, else what the call gave, errno set.
+int putInPlace(const QByteArray& temporary, const QByteArray& target, const QString& path, const Guard& guard,
+               bool* changedMeanwhile) {
+  if (stampOf(path, guard.root) != guard.expected) {
+    *changedMeanwhile = true;
+    return -1;
+  }
+  if (guard.expected) return ::rename(temporary.constData(), target.constData());
+  if (::link(temporary.constData(), target.constData()) == 0) {
+    ::unlink(temporary.constData());
+    return 0;
+  }
+  if (errno == EEXIST) {
+    *changedMeanwhile = true;
+    return -1;
+  }
+  // A file system without hard links: the rename, the moment after the look.
+  return ::rename(temporary.constData(), target.constData());
+}
+
 // Replaces the file at `path` with the temporary `write` makes beside the
-// file it names.
+// file it names; with a guard, only while the file is as the guard expects.
 FileStatus replacedBy(const QString& path,
-                      const std::function<FileStatus(const QString& target, QString* temporary)>& write) {
+                      const std::function<FileStatus(const QString& target, QString* temporary)>& write,
+                      const Guard* guard = nullptr, bool* changedMeanwhile = nullptr) {
   const QString target = writeTarget(path);
   const QFileInfo existing(target);
   if (existing.exists() && !existing.isWritable())
     return failure(path, QStringLiteral("an existing file that cannot be written"));
   QString temporary;
   if (const FileStatus written = write(target, &temporary); !written.ok()) return written;
-  return replaceWithTemporary(target, temporary);
+  if (!guard) return replaceWithTemporary(target, temporary);
+  const QByteArray nativeTemporary = QFile::encodeName(temporary);
+  if (putInPlace(nativeTemporary, QFile::encodeName(target), path, *guard, changedMeanwhile) != 0) {
+    const int code = errno;
+    ::unlink(nativeTemporary.constData());
+    if (*changedMeanwhile)
+      return failure(path, QStringLiteral("written by another program meanwhile: left as it is"));
+    return failure(path, errnoText(code));
+  }
+  // The rename itself reaches the disk too.
+  syncFolder(existing.absolutePath());
+  return {};
 }
 
 }  // namespace
@@ -220,6 +261,20 @@ FileStatus writeAtomically(const QString& path, const QByteArray& bytes,
   return replacedBy(path, [&](const QString& target, QString* temporary) {
     return writeTemporary(target, bytes, permissions, temporary);
   });
+}
+
+GuardedWrite writeAtomicallyIfUnchanged(const QString& path, const QString& root, const QByteArray& bytes,
+                                        const std::optional<FileStamp>& expected,
+                                        QFileDevice::Permissions permissions) {
+  const Guard guard{root, expected};
+  GuardedWrite result;
+  result.status = replacedBy(
+      path,
+      [&](const QString& target, QString* temporary) {
+        return writeTemporary(target, bytes, permissions, temporary);
+      },
+      &guard, &result.changedMeanwhile);
+  return result;
 }
 
 FileStatus writeAtomicallyInPieces(const QString& path, const std::function<bool(const PieceWriter&)>& fill,
@@ -319,6 +374,24 @@ FileRead read(const QString& root, const QString& path, qint64 maxBytes) {
     bytes.append(chunk, got);
   }
   return {FileRead::State::Read, bytes, {}};
+}
+
+FileStamp stampFrom(const struct stat& info) {
+  return FileStamp{qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                   quint64(info.st_ino)};
+}
+
+std::optional<FileStamp> stampOf(const QString& path, const QString& root) {
+  struct stat info {};
+  const QByteArray native = QFile::encodeName(path);
+  if (::lstat(native.constData(), &info) != 0) return std::nullopt;
+  if (S_ISLNK(info.st_mode)) {
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (!target.startsWith(root + QLatin1Char('/')) || ::stat(native.constData(), &info) != 0)
+      return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) return std::nullopt;
+  return stampFrom(info);
 }
 
 FileStatus keepAside(const QString& path, const QDateTime& stamp, QString* keptAs) {

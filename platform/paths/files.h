@@ -22,6 +22,9 @@
 #include <QFileDevice>
 #include <QString>
 #include <functional>
+#include <optional>
+
+struct stat;
 
 // Empty error = success.
 struct FileStatus {
@@ -41,6 +44,15 @@ struct FileRead {
   State state = State::Missing;
   QByteArray bytes;  // when Read
   QString error;     // the path and what went wrong, unless Read or Missing
+};
+
+// What tells one version of a file from the next without reading it: a write
+// in place changes its size or its last change, an atomic replace its inode.
+struct FileStamp {
+  qint64 size = -1;
+  qint64 modifiedNs = 0;
+  quint64 inode = 0;
+  bool operator==(const FileStamp&) const = default;
 };
 
 namespace Files {
@@ -70,6 +82,20 @@ FileStatus checkOwnPrivateDir(const QString& path, bool createMissing);
 // existing file or its folder may not be written.
 FileStatus writeAtomically(const QString& path, const QByteArray& bytes,
                            QFileDevice::Permissions permissions = kPrivateFile);
+
+// A writer that merged its changes into the file as it read it replaces the
+// file only if nobody wrote it since: the file must still have the stamp
+// `expected` it was read with (none: there must still be no file), looked at
+// just before the rename; a new file never replaces one that appeared
+// meanwhile. Otherwise nothing changes and `changedMeanwhile` is set, for the
+// writer to read the file again. The stamp is taken as stampOf(path, root).
+struct GuardedWrite {
+  FileStatus status;
+  bool changedMeanwhile = false;
+};
+GuardedWrite writeAtomicallyIfUnchanged(const QString& path, const QString& root, const QByteArray& bytes,
+                                        const std::optional<FileStamp>& expected,
+                                        QFileDevice::Permissions permissions = kPrivateFile);
 
 // Hands a piece of a file being written to it; false once a write failed.
 using PieceWriter = std::function<bool(const QByteArray&)>;
@@ -113,6 +139,12 @@ inline constexpr qint64 kLargestStoreFile = 16 * 1024 * 1024;
 // waits (O_NONBLOCK) nor follows a link swapped in meanwhile; the checks are
 // made again on what was opened.
 FileRead read(const QString& root, const QString& path, qint64 maxBytes);
+
+// The stamp of a regular file; none for anything else, and for a link that
+// leads out of `root` (a canonical path).
+std::optional<FileStamp> stampOf(const QString& path, const QString& root);
+// The stamp of what a stat describes.
+FileStamp stampFrom(const struct stat& info);
 
 // Moves a file that could not be decoded out of the way, to
 // "<name>.unreadable-<yyyyMMddTHHmmssZ>" beside it ("-2", "-3"... appended

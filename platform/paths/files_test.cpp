@@ -7,11 +7,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <cstdio>
+#include <functional>
 
 #include "platform/paths/testing/fifo_feeder.h"
 #include "platform/paths/testing/last_changed.h"
@@ -101,6 +103,46 @@ TEST(Files, APieceByPieceWriteReplacesTheFileOnlyWhenComplete) {
     EXPECT_EQ(contentsOf(path), c.expected) << c.what;
     EXPECT_EQ(modeOf(path), 0600) << c.what;
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << c.what;
+  }
+}
+
+// A writer that merged what it read never writes over a write made since.
+TEST(Files, AGuardedWriteReplacesOnlyTheFileAsItWasRead) {
+  const auto rewrite = [](const QString& path) { ASSERT_TRUE(Files::writeAtomically(path, "outside").ok()); };
+  const auto appendInPlace = [](const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(" and more");
+  };
+  const struct {
+    const char* what;
+    bool existed;  // when it was read
+    std::function<void(const QString&)> meanwhile;
+    bool replaced;
+  } cases[] = {
+      {"unchanged since read", true, nullptr, true},
+      {"replaced since read", true, rewrite, false},
+      {"written in place since read", true, appendInPlace, false},
+      {"still missing", false, nullptr, true},
+      {"appeared since found missing", false, rewrite, false},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir tmp;
+    const QString root = QFileInfo(tmp.path()).canonicalFilePath();
+    const QString path = root + "/preferences.json";
+    if (c.existed) {
+      ASSERT_TRUE(Files::writeAtomically(path, "as read").ok()) << c.what;
+    }
+    const std::optional<FileStamp> read = Files::stampOf(path, root);
+    ASSERT_EQ(read.has_value(), c.existed) << c.what;
+    if (c.meanwhile) c.meanwhile(path);
+    const QByteArray before = contentsOf(path);
+
+    const Files::GuardedWrite written = Files::writeAtomicallyIfUnchanged(path, root, "merged", read);
+    EXPECT_EQ(written.status.ok(), c.replaced) << c.what;
+    EXPECT_EQ(written.changedMeanwhile, !c.replaced) << c.what;
+    EXPECT_EQ(contentsOf(path), c.replaced ? QByteArray("merged") : before) << c.what;
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << c.what << ": no temporary left";
   }
 }
 

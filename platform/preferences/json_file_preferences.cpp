@@ -1,18 +1,13 @@
 #include "platform/preferences/json_file_preferences.h"
 
-#include "platform/paths/files.h"
 #include "platform/preferences/stored_value.h"
-#include "platform/preferences/value_file.h"
 
 JsonFilePreferences::JsonFilePreferences(const AppFolders& folders, QObject* parent)
     : JsonFilePreferences(folders.configFile(QLatin1String(kFileName)), parent) {}
 
 JsonFilePreferences::JsonFilePreferences(QString path, QObject* parent)
-    : Preferences(parent), path_(std::move(path)) {
-  ValueFileLoad load = ValueFile::load(path_, QDateTime::currentDateTimeUtc());
-  values_ = std::move(load.values);
-  loadProblem_ = load.problem;
-  writable_ = load.writable;
+    : Preferences(parent), file_(std::move(path), [this] { fileTouched(); }) {
+  values_ = file_.values();
 }
 
 std::optional<QVariant> JsonFilePreferences::value(const QString& key) const {
@@ -37,7 +32,8 @@ QStringList JsonFilePreferences::keys() const {
 }
 
 void JsonFilePreferences::changeAndSave(const QString& key, const std::optional<QVariant>& stored) {
-  FileStatus status;
+  ValueFileSync sync;
+  QStringList outsideKeys;
   {
     QMutexLocker lock(&mutex_);
     auto it = values_.find(key);
@@ -48,10 +44,38 @@ void JsonFilePreferences::changeAndSave(const QString& key, const std::optional<
       if (it == values_.end()) return;
       values_.erase(it);
     }
-    // Written under the lock so that two threads' files land in change order.
-    status = writable_ ? Files::writeAtomically(path_, StoredValue::encodeFile(values_))
-                       : FileStatus{loadProblem_};
+    // Saved under the lock so that two threads' saves land one after the other.
+    sync = file_.save(values_);
+    outsideKeys = takeIn(sync);
   }
   emit changed(key);
-  if (!status.ok()) emit writeFailed(status.error);
+  announce(outsideKeys, sync);
+}
+
+void JsonFilePreferences::fileTouched() {
+  ValueFileSync sync;
+  QStringList outsideKeys;
+  {
+    QMutexLocker lock(&mutex_);
+    sync = file_.takeOutside(values_);
+    outsideKeys = takeIn(sync);
+  }
+  announce(outsideKeys, sync);
+}
+
+QStringList JsonFilePreferences::takeIn(const ValueFileSync& sync) {
+  for (auto it = sync.outside.cbegin(); it != sync.outside.cend(); ++it) {
+    if (*it) {
+      values_.insert(it.key(), **it);
+    } else {
+      values_.remove(it.key());
+    }
+  }
+  return sync.outside.keys();
+}
+
+void JsonFilePreferences::announce(const QStringList& outsideKeys, const ValueFileSync& sync) {
+  if (!sync.problem.isEmpty()) qWarning("Préférences: %s", qUtf8Printable(sync.problem));
+  for (const QString& key : outsideKeys) emit changed(key);
+  if (!sync.writeError.isEmpty()) emit writeFailed(sync.writeError);
 }

@@ -1,14 +1,22 @@
 #pragma once
-// The preferences in "preferences.json" of the config folder. Every change is
-// written through at once (atomically), so nothing waits for a quit that may
-// never come. A file that cannot be decoded is kept aside and the
-// preferences start empty; loadProblem() says so.
+// The preferences in "preferences.json" of the config folder, a file the user
+// may edit by hand and other programs may write (kelvara-dev backend-setup)
+// while the app runs. Every change is written through at once, changing only
+// the keys the app changed on the file as it is on disk then
+// (WatchedValueFile), so nothing waits for a quit that may never come and
+// nothing written outside is lost. An outside change is picked up by the
+// file's watch and announced through changed(key), once per key whose value
+// changed, on the thread that made the preferences; a file that cannot be
+// decoded then changes nothing and is reported in the log. A file that cannot
+// be decoded at the start is kept aside and the preferences start empty;
+// loadProblem() says so.
 
 #include <QMutex>
 #include <QVariantMap>
 
 #include "platform/paths/app_folders.h"
 #include "platform/preferences/preferences.h"
+#include "platform/preferences/watched_value_file.h"
 
 class JsonFilePreferences : public Preferences {
   Q_OBJECT
@@ -19,8 +27,8 @@ class JsonFilePreferences : public Preferences {
   explicit JsonFilePreferences(const AppFolders& folders, QObject* parent = nullptr);
   explicit JsonFilePreferences(QString path, QObject* parent = nullptr);
 
-  const QString& path() const { return path_; }
-  const QString& loadProblem() const { return loadProblem_; }
+  const QString& path() const { return file_.path(); }
+  const QString& loadProblem() const { return file_.loadProblem(); }
 
   std::optional<QVariant> value(const QString& key) const override;
   bool set(const QString& key, const QVariant& value) override;
@@ -29,10 +37,12 @@ class JsonFilePreferences : public Preferences {
 
  private:
   void changeAndSave(const QString& key, const std::optional<QVariant>& stored);
+  void fileTouched();
+  // Takes the outside changes of `sync` into memory; needs mutex_.
+  QStringList takeIn(const ValueFileSync& sync);
+  void announce(const QStringList& outsideKeys, const ValueFileSync& sync);
 
-  QString path_;
-  QString loadProblem_;
-  bool writable_ = true;
-  mutable QMutex mutex_;
+  mutable QMutex mutex_;  // guards values_ and file_
   QVariantMap values_;
+  WatchedValueFile file_;
 };

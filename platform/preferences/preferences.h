@@ -12,6 +12,8 @@ class Preferences : public ValueStore {
 
  signals:
   // Emitted synchronously by every set or remove that changes a value, on the
-  // thread that made the change, after the value is in place.
+  // thread that made the change, after the value is in place; and for each
+  // key another program changed in the preferences' file, once the new value
+  // is in place.
   void changed(const QString& key);
 };

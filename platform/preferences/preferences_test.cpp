@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -15,7 +16,9 @@
 #include "platform/paths/testing/hostile_file.h"
 #include "platform/preferences/json_file_preferences.h"
 #include "platform/preferences/memory_preferences.h"
+#include "platform/preferences/stored_value.h"
 #include "platform/preferences/value_file.h"
+#include "platform/testing/log_capture.h"
 
 namespace {
 
@@ -30,6 +33,19 @@ const QList<Factory>& factories() {
       {"json file", [](const AppFolders& f) { return std::make_unique<JsonFilePreferences>(f); }},
   };
   return list;
+}
+
+// What another program (the user's editor, kelvara-dev) does to the file.
+void editFromOutside(const QString& path, const QByteArray& json) {
+  ASSERT_TRUE(Files::writeAtomically(path, json).ok());
+}
+
+QVariantMap onDisk(const QString& path) { return StoredValue::decodeFile(ValueFile::read(path).bytes); }
+
+QStringList keysOf(const QSignalSpy& spy) {
+  QStringList keys;
+  for (const QList<QVariant>& call : spy) keys << call.at(0).toString();
+  return keys;
 }
 
 }  // namespace
@@ -164,4 +180,72 @@ TEST(JsonFilePreferences, ReportsAFailedWriteAndKeepsTheValue) {
   prefs.set("appearance.mode", "dark");
   EXPECT_EQ(failures.size(), 1);
   EXPECT_EQ(prefs.stringValue("appearance.mode"), "dark");
+}
+
+// The running app hears of a key set from outside and keeps it through its
+// own next write.
+TEST(JsonFilePreferences, PicksUpAKeyWrittenOutsideAndKeepsItThroughItsNextWrite) {
+  TemporaryAppFolders folders;
+  JsonFilePreferences prefs(folders);
+  prefs.set("appearance.mode", "dark");
+  QSignalSpy spy(&prefs, &Preferences::changed);
+
+  editFromOutside(prefs.path(), R"({"appearance.mode": "dark", "weather.baseURL": "http://127.0.0.1:8787"})");
+  // The watch delivers our own write's events first: they announce nothing.
+  ASSERT_TRUE(spy.wait(10'000));
+  EXPECT_EQ(keysOf(spy), QStringList{"weather.baseURL"});
+  EXPECT_EQ(prefs.stringValue("weather.baseURL"), "http://127.0.0.1:8787");
+
+  prefs.set("timeTravel.enabled", true);
+  const QVariantMap disk = onDisk(prefs.path());
+  EXPECT_EQ(disk.keys(), QStringList({"appearance.mode", "timeTravel.enabled", "weather.baseURL"}));
+  EXPECT_EQ(disk.value("weather.baseURL"), "http://127.0.0.1:8787");
+}
+
+// A write that comes before the watch has told of an outside edit changes
+// only the app's key on the file as it is, and announces what it found.
+TEST(JsonFilePreferences, AWriteChangesOnlyTheKeysTheAppChanged) {
+  TemporaryAppFolders folders;
+  JsonFilePreferences prefs(folders);
+  prefs.set("a", 1);
+  prefs.set("b", 2);
+  prefs.set("c", 3);
+  QSignalSpy spy(&prefs, &Preferences::changed);
+
+  editFromOutside(prefs.path(), R"({"a": 10, "b": 2, "c": 3, "d": 4})");
+  prefs.remove("b");
+  EXPECT_EQ(onDisk(prefs.path()), QVariantMap({{"a", 10}, {"c", 3}, {"d", 4}}));
+  EXPECT_EQ(keysOf(spy), QStringList({"b", "a", "d"}));
+  EXPECT_EQ(prefs.integerValue("a"), 10);
+  EXPECT_EQ(prefs.integerValue("d"), 4);
+  EXPECT_EQ(prefs.keys(), QStringList({"a", "c", "d"}));
+
+  editFromOutside(prefs.path(), R"({"c": 3, "d": 4})");
+  prefs.set("e", 5);
+  EXPECT_EQ(onDisk(prefs.path()).keys(), QStringList({"c", "d", "e"})) << "a removed outside stays removed";
+  EXPECT_FALSE(prefs.value("a"));
+}
+
+// A file another program left half written keeps the values the app last
+// read well; the next write keeps that file aside and writes them back.
+TEST(JsonFilePreferences, AMalformedOutsideWriteLosesNoValue) {
+  TemporaryAppFolders folders;
+  JsonFilePreferences prefs(folders);
+  prefs.set("appearance.mode", "dark");
+  prefs.set("timeTravel.workStart", 9);
+  QSignalSpy spy(&prefs, &Preferences::changed);
+  LogCapture log;
+
+  editFromOutside(prefs.path(), R"({"appearance.mode": "light", "timeTra)");
+  ASSERT_TRUE(QTest::qWaitFor([] { return !LogCapture::lines().filter("cannot decode").isEmpty(); }, 10'000));
+  EXPECT_TRUE(spy.isEmpty());
+  EXPECT_EQ(prefs.stringValue("appearance.mode"), "dark");
+  EXPECT_EQ(prefs.integerValue("timeTravel.workStart"), 9);
+
+  prefs.set("timeTravel.enabled", true);
+  EXPECT_EQ(onDisk(prefs.path()).keys(),
+            QStringList({"appearance.mode", "timeTravel.enabled", "timeTravel.workStart"}));
+  const QStringList aside = QDir(folders.configDir()).entryList({"preferences.json.unreadable-*"});
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(ValueFile::read(folders.configFile(aside.first())).bytes, R"({"appearance.mode": "light", "timeTra)");
 }

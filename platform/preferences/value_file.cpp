@@ -12,6 +12,11 @@ FileRead read(const QString& path) {
   return Files::read(QFileInfo(path).absolutePath(), path, Files::kLargestStoreFile);
 }
 
+QString decodingProblem(const QString& path, const DecodingError& error) {
+  return QStringLiteral("%1: cannot decode %2: %3")
+      .arg(path, error.path.isEmpty() ? QStringLiteral("the file") : error.path, error.message);
+}
+
 ValueFileLoad load(const QString& path, const QDateTime& now) {
   ValueFileLoad result;
   const FileRead file = read(path);
@@ -23,8 +28,7 @@ ValueFileLoad load(const QString& path, const QDateTime& now) {
       result.bytes = file.bytes;
       return result;
     } catch (const DecodingError& e) {
-      reason = QStringLiteral("%1: cannot decode %2: %3")
-                   .arg(path, e.path.isEmpty() ? QStringLiteral("the file") : e.path, e.message);
+      reason = decodingProblem(path, e);
     }
   }
   QString keptAs;

@@ -6,6 +6,8 @@
 
 #include "platform/paths/files.h"
 
+struct DecodingError;
+
 struct ValueFileLoad {
   QVariantMap values;  // empty when the file is missing or was not usable
   QByteArray bytes;    // the file as read, when it decoded
@@ -20,6 +22,9 @@ namespace ValueFile {
 // The file's bytes, read only when it is a regular file of its own folder
 // (links followed) within Files::kLargestStoreFile.
 FileRead read(const QString& path);
+
+// What to say of a file that did not decode.
+QString decodingProblem(const QString& path, const DecodingError& error);
 
 // A missing file is an empty store. A file that cannot be read or decoded is
 // kept aside (Files::keepAside, stamped `now`) and the store starts empty.

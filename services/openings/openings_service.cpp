@@ -18,7 +18,15 @@ OpeningsService::OpeningsService(Preferences& preferences, Keychain& keychain, H
       clock_(clock),
       settings_(std::move(settings)),
       baseURL_(settings_.baseURL(preferences)),
-      secrets_(keychain) {}
+      secrets_(keychain) {
+  connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
+    if (key != QLatin1String(BackendSettings::kBaseURLPreference)) return;
+    const QString root = settings_.baseURL(preferences_);
+    if (root == baseURL_) return;
+    baseURL_ = root;
+    emit baseURLChanged();
+  });
+}
 
 bool OpeningsService::isConfigured() const { return BackendSettings::usableRoot(baseURL_).has_value(); }
 

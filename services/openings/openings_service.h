@@ -9,8 +9,10 @@
 // once known, in memory for the rest of the run.
 //
 // Traps:
-// - The root is read once, at construction: a changed "openings.baseURL"
-//   takes effect at the next start. The system never writes it.
+// - The root follows the preference "openings.baseURL": a change made while
+//   the app runs (kelvara-dev backend-setup, a hand edit of the preferences'
+//   file) takes effect from the next call on, and baseURLChanged says so.
+//   The system never writes it.
 // - A key is given only for the origin that issued it. Once the root names
 //   another origin, the account registers there as if it had no key, and
 //   the new key replaces the old one in the secret store.
@@ -79,7 +81,7 @@
 
 class OpeningsService : public QObject, public BackendAccount {
   Q_OBJECT
-  Q_PROPERTY(QString baseURL READ baseURL CONSTANT)
+  Q_PROPERTY(QString baseURL READ baseURL NOTIFY baseURLChanged)
   Q_PROPERTY(QList<BookingRequest> bookingRequests READ bookingRequests NOTIFY bookingRequestsChanged)
   Q_PROPERTY(bool isRefreshingBookings READ isRefreshingBookings NOTIFY isRefreshingBookingsChanged)
   Q_PROPERTY(std::optional<QString> bookingsError READ bookingsError NOTIFY bookingsErrorChanged)
@@ -149,6 +151,7 @@ class OpeningsService : public QObject, public BackendAccount {
   const QString& lastProblem() const { return lastProblem_; }
 
  signals:
+  void baseURLChanged();
   // A registration ended, well or not; its waiters read the outcome.
   void registrationSettled();
   void bookingRequestsChanged();

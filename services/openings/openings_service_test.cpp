@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QSet>
+#include <QSignalSpy>
 
 #include "platform/event_store/fake_event_store.h"
 #include "platform/preferences/memory_preferences.h"
@@ -97,6 +98,26 @@ TEST_F(OpeningsServiceTest, TheSettingsOverridesWin) {
   EXPECT_EQ(finish(account->backendAuth()).apiKey, QStringLiteral("key-1"));
   ASSERT_EQ(registrations(), 1);
   EXPECT_EQ(standin.log().first().header("x-signup-secret"), kSignup.toUtf8());
+}
+
+// A root set while the app runs (kelvara-dev backend-setup, a hand edit)
+// needs no restart.
+TEST_F(OpeningsServiceTest, TheRootFollowsTheSettingWhileTheAppRuns) {
+  keychain.set(kSignup, QString::fromLatin1(BackendSettings::kSignupSecretItem));
+  auto account = service(QString(), QString());
+  QSignalSpy changes(account.get(), &OpeningsService::baseURLChanged);
+  EXPECT_FALSE(account->isConfigured());
+
+  preferences.set(QString::fromLatin1(BackendSettings::kBaseURLPreference), standin.root().toString());
+  preferences.set(QStringLiteral("weather.baseURL"), standin.root().toString());
+  EXPECT_EQ(changes.size(), 1);
+  EXPECT_EQ(account->baseURL(), standin.root().toString());
+  EXPECT_EQ(finish(account->backendAuth()).apiKey, QStringLiteral("key-1"));
+  EXPECT_EQ(registrations(), 1);
+
+  preferences.remove(QString::fromLatin1(BackendSettings::kBaseURLPreference));
+  EXPECT_EQ(changes.size(), 2);
+  EXPECT_EQ(errOf(account->backendAuth()), QStringLiteral("notConfigured"));
 }
 
 TEST_F(OpeningsServiceTest, AStoredKeyIsUsedWithoutRequestAndReadOnce) {
