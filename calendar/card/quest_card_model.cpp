@@ -46,65 +46,6 @@ QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLi
 
 }  // namespace
 
-namespace RecurrenceChoices {
-
-QString label(RecurrenceChoice choice) {
-  switch (choice) {
-    case RecurrenceChoice::none:
-      return Loc::string("questCard.recurrence.none", "Jamais");
-    case RecurrenceChoice::daily:
-      return Loc::string("questCard.recurrence.daily", "Tous les jours");
-    case RecurrenceChoice::weekly:
-      return Loc::string("questCard.recurrence.weekly", "Toutes les semaines");
-    case RecurrenceChoice::monthly:
-      return Loc::string("questCard.recurrence.monthly", "Tous les mois");
-    case RecurrenceChoice::yearly:
-      return Loc::string("questCard.recurrence.yearly", "Tous les ans");
-  }
-  return QString();
-}
-
-std::optional<ParsedRecurrence> parsed(RecurrenceChoice choice, const QDateTime& start,
-                                       const QTimeZone& zone) {
-  using F = ParsedRecurrence::Frequency;
-  ParsedRecurrence out;
-  switch (choice) {
-    case RecurrenceChoice::none:
-      return std::nullopt;
-    case RecurrenceChoice::daily:
-      out.frequency = F::daily;
-      break;
-    case RecurrenceChoice::weekly:
-      out.frequency = F::weekly;
-      out.weekdays = {CalendarTime::weekday(start, zone)};
-      break;
-    case RecurrenceChoice::monthly:
-      out.frequency = F::monthly;
-      break;
-    case RecurrenceChoice::yearly:
-      out.frequency = F::yearly;
-      break;
-  }
-  return out;
-}
-
-RecurrenceChoice choiceFor(const std::optional<ParsedRecurrence>& recurrence) {
-  if (!recurrence) return RecurrenceChoice::none;
-  switch (recurrence->frequency) {
-    case ParsedRecurrence::Frequency::daily:
-      return RecurrenceChoice::daily;
-    case ParsedRecurrence::Frequency::weekly:
-      return RecurrenceChoice::weekly;
-    case ParsedRecurrence::Frequency::monthly:
-      return RecurrenceChoice::monthly;
-    case ParsedRecurrence::Frequency::yearly:
-      return RecurrenceChoice::yearly;
-  }
-  return RecurrenceChoice::none;
-}
-
-}  // namespace RecurrenceChoices
-
 namespace QuestEditView {
 
 QDateTime combine(const QDate& day, int minutes, const QTimeZone& zone) {

@@ -26,6 +26,7 @@
 #include "rules/calendar/calendar_invite.h"
 #include "rules/calendar/meeting_link.h"
 #include "rules/calendar/parsed_recurrence.h"
+#include "rules/calendar/recurrence_choice.h"
 #include "rules/calendar/rsvp_entry.h"
 #include "rules/quest/quest.h"
 #include "rules/quest/quest_breakdown.h"
@@ -34,28 +35,6 @@
 class InviteRegistry;
 class Preferences;
 class QuestStore;
-
-// The recurrence options of the form, in the order they are offered.
-enum class RecurrenceChoice { none, daily, weekly, monthly, yearly };
-
-template <>
-struct EnumTable<RecurrenceChoice> {
-  static constexpr EnumCase<RecurrenceChoice> cases[] = {{RecurrenceChoice::none, "none"},
-                                                         {RecurrenceChoice::daily, "daily"},
-                                                         {RecurrenceChoice::weekly, "weekly"},
-                                                         {RecurrenceChoice::monthly, "monthly"},
-                                                         {RecurrenceChoice::yearly, "yearly"}};
-};
-
-namespace RecurrenceChoices {
-// "Jamais", "Tous les jours", "Toutes les semaines", "Tous les mois", "Tous les ans".
-QString label(RecurrenceChoice choice);
-// Every unit once; a weekly rule falls on the start's weekday in the zone.
-std::optional<ParsedRecurrence> parsed(RecurrenceChoice choice, const QDateTime& start,
-                                       const QTimeZone& zone);
-// The option of the same frequency, whatever the interval, days and end.
-RecurrenceChoice choiceFor(const std::optional<ParsedRecurrence>& recurrence);
-}  // namespace RecurrenceChoices
 
 namespace QuestEditView {
 // The wall-clock time `minutes` after midnight of the day (a time in a
