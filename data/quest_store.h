@@ -303,6 +303,8 @@ class QuestStore : public QObject {
     QDateTime date;
     bool allDay = false;
     std::optional<QString> location;
+    // The event's end; for a whole-day event the start of the day after its last.
+    QDateTime end;
   };
   // The rows and the events behind them.
   struct AgendaFind {

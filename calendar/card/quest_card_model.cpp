@@ -6,6 +6,7 @@
 #include "data/invite_registry.h"
 #include "data/quest_store.h"
 #include "data/rpg_reminder_store.h"
+#include "rules/calendar/all_day_span.h"
 #include "rules/calendar/companions.h"
 #include "rules/calendar/invitee_normalizer.h"
 #include "rules/calendar/kelvara_event_metadata.h"
@@ -44,6 +45,9 @@ QString shownNotes(const std::optional<QString>& notes) {
 
 QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
+// The long day of the card and the form: "mar. 18 mars 2025".
+const QString kDayPattern = QStringLiteral("ddd d MMM yyyy");
+
 }  // namespace
 
 namespace QuestEditView {
@@ -53,9 +57,7 @@ QDateTime combine(const QDate& day, int minutes, const QTimeZone& zone) {
   return out.isValid() ? out : CalendarTime::startOfDay(day, zone);
 }
 
-QString dayLabel(const QDate& day, const QLocale& locale) {
-  return locale.toString(day, QStringLiteral("ddd d MMM yyyy"));
-}
+QString dayLabel(const QDate& day, const QLocale& locale) { return locale.toString(day, kDayPattern); }
 
 QString durationLabel(qint64 minutes) {
   if (minutes < 60) return QString::number(minutes) + QStringLiteral(" min");
@@ -172,10 +174,20 @@ QuestDetailText detail(const QuestCardInputs& inputs, const CardReading& reading
   QuestDetailText out;
   out.title = quest.name;
   out.subtitle = quest.rawTitle;
-  out.day = QuestEditView::dayLabel(CalendarTime::localDate(quest.startDate.toDateTime(), zone), locale);
-  out.schedule = scheduleLabel(quest, zone) + QStringLiteral("  \u00B7  ") + durationLabel(quest.durationMin);
-  for (const SecondaryZone& other : zones)
-    out.zoneRows.append(scheduleLabel(quest, other.zone) + QStringLiteral("  ") + other.label);
+  const QDate first = CalendarTime::localDate(quest.startDate.toDateTime(), zone);
+  if (inputs.initialAllDay) {
+    // Hours mean nothing for whole days, nor do other zones' clocks.
+    const AllDaySpan span{first, std::max(first, inputs.initialEndDay.value_or(first))};
+    out.day = span.label(kDayPattern, locale);
+    out.schedule = span.days() == 1 ? Loc::string("questCard.allDay", "Jour entier")
+                                    : Loc::string("questCard.allDay.days", "%1 jours").arg(span.days());
+  } else {
+    out.day = QuestEditView::dayLabel(first, locale);
+    out.schedule =
+        scheduleLabel(quest, zone) + QStringLiteral("  \u00B7  ") + durationLabel(quest.durationMin);
+    for (const SecondaryZone& other : zones)
+      out.zoneRows.append(scheduleLabel(quest, other.zone) + QStringLiteral("  ") + other.label);
+  }
   out.place = physicalLocation(inputs.location);
   if (reading.meeting) out.meetingLink = reading.meeting->url.toString(QUrl::FullyEncoded);
   out.notes = nonEmpty(reading.shownNotes);
@@ -311,9 +323,7 @@ QuestCardInputs inputsFor(const QuestStore& store, const Quest& quest, const QTi
     if (const auto link = MeetingDetector::detect(*raw))
       in.initialMeetingURL = link->url.toString(QUrl::FullyEncoded);
     in.initialAllDay = raw->allDay;
-    // An all-day end is exclusive: the last day is the one before it.
-    if (raw->allDay)
-      in.initialEndDay = CalendarTime::localDate(raw->endDate.addingSeconds(-1).toDateTime(), zone);
+    if (raw->allDay) in.initialEndDay = AllDaySpan::of(raw->startDate, raw->endDate, zone).last;
     in.initialCalendarID = raw->calendarID;
     in.participants = raw->attendees;
     in.attendeeLabels = raw->attendeeLabels;

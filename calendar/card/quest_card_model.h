@@ -95,9 +95,11 @@ struct QuestCardInputs {
 struct QuestDetailText {
   QString title;     // the quest's name
   QString subtitle;  // the event's own title, as written
+  // A whole-day event reads as its days and no hours: "ven. 14 mars 2025 –
+  // dim. 16 mars 2025" and "3 jours", or its one day and "Jour entier".
   QString day;
   QString schedule;      // "09:00–10:30  ·  1 h 30"
-  QStringList zoneRows;  // "17:00–18:30  Tokyo", one per secondary zone
+  QStringList zoneRows;  // "17:00–18:30  Tokyo", one per secondary zone; none all day
   std::optional<QString> place;
   std::optional<QString> meetingLink;
   std::optional<QString> notes;  // cleaned for display, shown as plain text

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/agenda/agenda_list_model.h"
+#include "calendar/grid/hover_card_model.h"
 #include "data/invite_registry.h"
 #include "data/rpg_reminder_store.h"
 #include "data/testing/quest_store_fixture.h"
@@ -579,6 +581,60 @@ TEST(QuestCardModel, InputsFromTheStore) {
   EXPECT_TRUE(none.attendeeLabels.isEmpty());
   EXPECT_FALSE(none.initialAllDay);
   EXPECT_TRUE(none.needsResponse);
+}
+
+// A whole-day event reads as its days, never as hours, on the card, the
+// hover card and the agenda alike; its end is the day after its last.
+TEST(QuestCardModel, AWholeDayEventReadsAsItsDaysEverywhere) {
+  QuestStoreFixture f;
+  StoreEvent one = storeEvent(QStringLiteral("work/off.ics"), QStringLiteral("Congé"), "2025-03-17T23:00:00Z",
+                              "2025-03-18T23:00:00Z");  // Tuesday
+  one.allDay = true;
+  StoreEvent three = storeEvent(QStringLiteral("work/fair.ics"), QStringLiteral("Salon"),
+                                "2025-03-20T23:00:00Z", "2025-03-23T23:00:00Z");  // Friday to Sunday
+  three.allDay = true;
+  f.calendars->setEvents({one, three});
+  QuestStore& store = f.make();
+  f.loadWeek();
+  const QList<AgendaItem> agenda = QCoro::waitFor(store.agenda(f.clock.now(), 7));
+  const QLocale french(QLocale::French, QLocale::France);
+  const QList<SecondaryZone> tokyo{{QTimeZone("Asia/Tokyo"), QStringLiteral("Tokyo")}};
+
+  const struct {
+    const char* title;
+    const char* day;
+    const char* schedule;
+    const char* hover;
+    std::optional<QString> agendaLine;
+  } cases[] = {
+      {"Congé", "mar. 18 mars 2025", "Jour entier", "18 mars", std::nullopt},
+      {"Salon", "ven. 21 mars 2025 – dim. 23 mars 2025", "3 jours", "21 mars – 23 mars",
+       QStringLiteral("21 mars – 23 mars")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    Quest quest;
+    for (const Quest& q : store.allDayQuests())
+      if (q.rawTitle == QString::fromUtf8(c.title)) quest = q;
+    ASSERT_FALSE(quest.id.isEmpty());
+    const QuestCardInputs in = QuestCardModel::inputsFor(store, quest, kParis);
+    const QuestDetailText card =
+        QuestCardModel::detail(in, QuestCardModel::reading(in), tokyo, kParis, french);
+    EXPECT_EQ(card.day, QString::fromUtf8(c.day));
+    EXPECT_EQ(card.schedule, QString::fromUtf8(c.schedule));
+    EXPECT_TRUE(card.zoneRows.isEmpty());
+    const HoverCard::Texts hover = HoverCard::texts(quest, kParis, store.dayEvent(quest), french);
+    EXPECT_EQ(hover.start, QString::fromUtf8(c.hover));
+    const auto row = std::find_if(agenda.cbegin(), agenda.cend(),
+                                  [&](const AgendaItem& item) { return item.quest.id == quest.id; });
+    ASSERT_NE(row, agenda.cend());
+    const std::optional<QString> agendaLine = AgendaListModel::secondLine(*row, kParis, french);
+    EXPECT_EQ(agendaLine, c.agendaLine);
+    for (const QString& text : {card.day, card.schedule, hover.start, AgendaListModel::timeText(*row, kParis),
+                                agendaLine.value_or(QString())})
+      EXPECT_FALSE(text.contains(QStringLiteral("00:00")) || text.contains(QStringLiteral(" h")))
+          << text.toStdString();
+  }
 }
 
 TEST(QuestCardModel, ANewQuestsCard) {
