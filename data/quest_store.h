@@ -52,6 +52,7 @@
 #include "rules/calendar/invite_record.h"
 #include "rules/calendar/parsed_recurrence.h"
 #include "rules/calendar/place.h"
+#include "rules/calendar/recurrence_rule.h"
 #include "rules/calendar/rsvp_entry.h"
 #include "rules/core/date_interval.h"
 #include "rules/quest/day_event.h"
@@ -303,6 +304,8 @@ class QuestStore : public QObject {
     QDateTime date;
     bool allDay = false;
     std::optional<QString> location;
+    // The event's end; for a whole-day event the start of the day after its last.
+    QDateTime end;
   };
   // The rows and the events behind them.
   struct AgendaFind {
@@ -390,6 +393,9 @@ class QuestStore : public QObject {
   std::optional<ParsedRecurrence> recurrence(const Quest& quest) const;
   // The same without its end: the editor's starting value.
   std::optional<ParsedRecurrence> existingRecurrence(const Quest& quest) const;
+  // The event's first rule whole, as its file writes it: what the card puts
+  // into words. Nothing when the event has no rule.
+  std::optional<RecurrenceRule> seriesRule(const Quest& quest) const;
   // The rule written for a repetition: interval at least 1, weekdays only for
   // weekly rules, an end date winning over a count.
   static EventRecurrence recurrenceRule(const ParsedRecurrence& recurrence);

@@ -141,6 +141,20 @@ std::optional<ParsedRecurrence> QuestStore::existingRecurrence(const Quest& ques
   return readRecurrence(quest, false);
 }
 
+std::optional<RecurrenceRule> QuestStore::seriesRule(const Quest& quest) const {
+  const auto event = calendarStore_.event(eventIdentifier(quest));
+  if (!event) return std::nullopt;
+  if (!event->ruleText.isEmpty())
+    if (auto rule = RecurrenceRule::parse(event->ruleText, clock_.timeZone())) return rule;
+  // A calendar that hands over only the shape of its rule.
+  if (!event->recurrence) return std::nullopt;
+  const EventRecurrence& shape = *event->recurrence;
+  ParsedRecurrence parsed{fromStore(shape.frequency), shape.interval, shape.weekdays, std::nullopt,
+                          shape.until};
+  if (shape.count) parsed.count = *shape.count;
+  return RecurrenceRule::from(parsed);
+}
+
 EventRecurrence QuestStore::recurrenceRule(const ParsedRecurrence& recurrence) {
   EventRecurrence rule;
   rule.frequency = toStore(recurrence.frequency);

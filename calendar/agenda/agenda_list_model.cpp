@@ -5,6 +5,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "rules/calendar/all_day_span.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/loc.h"
 #include "rules/core/text_case.h"
@@ -172,7 +173,7 @@ bool AgendaListModel::recenter(const QDateTime& anchor) {
   return true;
 }
 
-AgendaListModel::Layout AgendaListModel::layout(const QList<DayGroup>& groups) {
+AgendaListModel::Layout AgendaListModel::layout(const QList<DayGroup>& groups, const QTimeZone& zone) {
   Layout out;
   double y = 0;
   for (const DayGroup& g : groups) {
@@ -181,7 +182,7 @@ AgendaListModel::Layout AgendaListModel::layout(const QList<DayGroup>& groups) {
     s.top = y;
     double inner = headerHeight;
     for (const DisplayItem& item : g.items) {
-      const bool twoLines = item.pipeline() || (item.quest()->location && !item.quest()->location->isEmpty());
+      const bool twoLines = item.pipeline() || secondLine(*item.quest(), zone).has_value();
       const double h = twoLines ? twoLineRowHeight : rowHeight;
       s.rowTops.append(inner);
       s.rowHeights.append(h);
@@ -256,6 +257,19 @@ QString AgendaListModel::dayTitle(const QDate& day, const QDate& today, const QL
 QString AgendaListModel::timeText(const AgendaItem& item, const QTimeZone& zone) {
   if (item.allDay) return Loc::string("agenda.time.allDay", "jour");
   return item.date.toTimeZone(zone).toString(QStringLiteral("HH:mm"));
+}
+
+std::optional<QString> AgendaListModel::secondLine(const AgendaItem& item, const QTimeZone& zone,
+                                                   const QLocale& locale) {
+  QStringList parts;
+  if (item.allDay && item.end.isValid()) {
+    const AllDaySpan span =
+        AllDaySpan::of(Instant::fromDateTime(item.date), Instant::fromDateTime(item.end), zone);
+    if (span.days() > 1) parts.append(span.label(QStringLiteral("d MMM"), locale));
+  }
+  if (item.location && !item.location->isEmpty()) parts.append(*item.location);
+  if (parts.isEmpty()) return std::nullopt;
+  return parts.join(QStringLiteral(" \u00B7 "));
 }
 
 QString AgendaListModel::timeText(const IntegrationPipelineItem& item, const QTimeZone& zone) {

@@ -184,7 +184,8 @@ class AgendaListModel : public QObject {
   bool recenter(const QDateTime& anchor);
 
   // --- Geometry ---
-  static Layout layout(const QList<DayGroup>& groups);
+  // A quest's row takes two lines when it has a second line (below).
+  static Layout layout(const QList<DayGroup>& groups, const QTimeZone& zone);
   // The sections any part of which lies in the visible band.
   static QList<qsizetype> visibleSections(const Layout& layout, double scroll, double viewportHeight);
   // The pinned headers of the visible sections: a section's header stays at
@@ -202,6 +203,10 @@ class AgendaListModel : public QObject {
   static QString dayTitle(const QDate& day, const QDate& today, const QLocale& locale);
   // "jour" for an all-day quest, else its start as "HH:mm".
   static QString timeText(const AgendaItem& item, const QTimeZone& zone);
+  // The line under a quest's name: the days of an event of several whole
+  // days ("18 mars – 20 mars"), its place, or both joined by " · ".
+  static std::optional<QString> secondLine(const AgendaItem& item, const QTimeZone& zone,
+                                           const QLocale& locale = QLocale());
   // "jour" for an item labelled all-day, else its start or due time, else "cloud".
   static QString timeText(const IntegrationPipelineItem& item, const QTimeZone& zone);
   // The item's source, "Google Calendar" when it names none.

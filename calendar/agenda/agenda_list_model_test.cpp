@@ -277,7 +277,7 @@ TEST(AgendaListModel, PinnedHeadersAndHitsFollowTheScrollOffset) {
       {QDate(2025, 3, 5), {{item("a", at(QDate(2025, 3, 5), 9), false, QStringLiteral("Gare"))}}},
       {QDate(2025, 3, 6), {{item("b", at(QDate(2025, 3, 6), 9))}, {item("c", at(QDate(2025, 3, 6), 10))}}},
   };
-  const auto layout = AgendaListModel::layout(groups);
+  const auto layout = AgendaListModel::layout(groups, paris);
   ASSERT_EQ(layout.sections.size(), 2);
   const double first = AgendaListModel::headerHeight + AgendaListModel::twoLineRowHeight;  // 81
   EXPECT_EQ(layout.sections[1].top, first);

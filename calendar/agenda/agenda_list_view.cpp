@@ -128,7 +128,7 @@ void AgendaListView::positionAt(const QDateTime& instant) {
 
 void AgendaListView::relayout() {
   groups_ = model_.groups();
-  layout_ = Model::layout(groups_);
+  layout_ = Model::layout(groups_, zone_);
   looks_.clear();
   updateScrollRange();
   viewport()->update();
@@ -357,12 +357,12 @@ void AgendaListView::paintQuestRow(QPainter& p, const AgendaItem& item, const QR
   const QFont nameFont = Theme::body(13, true);
   const QFont placeFont = Theme::body(10);
   const double nameH = QFontMetricsF(nameFont).height();
-  const bool hasPlace = item.location && !item.location->isEmpty();
-  const double textH = nameH + (hasPlace ? 1 + QFontMetricsF(placeFont).height() : 0);
+  const std::optional<QString> second = Model::secondLine(item, zone_);
+  const double textH = nameH + (second ? 1 + QFontMetricsF(placeFont).height() : 0);
   const double top = rect.center().y() - textH / 2;
   drawLine(p, QRectF(x, top, right - x, nameH), q.name, nameFont, Theme::color(Theme::text, this));
-  if (hasPlace)
-    drawLine(p, QRectF(x, top + nameH + 1, right - x, textH - nameH - 1), *item.location, placeFont,
+  if (second)
+    drawLine(p, QRectF(x, top + nameH + 1, right - x, textH - nameH - 1), *second, placeFont,
              Theme::color(Theme::textFaint, this));
 
   if (look.join) {

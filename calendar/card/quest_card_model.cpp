@@ -6,12 +6,14 @@
 #include "data/invite_registry.h"
 #include "data/quest_store.h"
 #include "data/rpg_reminder_store.h"
+#include "rules/calendar/all_day_span.h"
 #include "rules/calendar/companions.h"
 #include "rules/calendar/invitee_normalizer.h"
 #include "rules/calendar/kelvara_event_metadata.h"
 #include "rules/calendar/meeting_detector.h"
 #include "rules/calendar/notes_sanitizer.h"
 #include "rules/calendar/quest_detail_links.h"
+#include "rules/calendar/recurrence_text.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
@@ -44,66 +46,31 @@ QString shownNotes(const std::optional<QString>& notes) {
 
 QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
+// The long day of the card and the form: "mar. 18 mars 2025".
+const QString kDayPattern = QStringLiteral("ddd d MMM yyyy");
+
+// The rule the form reads: the file's own, else the one it was handed.
+std::optional<RecurrenceRule> initialRule(const QuestCardInputs& inputs) {
+  if (inputs.initialRule) return inputs.initialRule;
+  if (inputs.initialRecurrence) return RecurrenceRule::from(*inputs.initialRecurrence);
+  return std::nullopt;
+}
+
+// How the form's repetition opens: the option that gives the rule, else
+// the rule kept as it is (also a repetition by extra dates alone).
+struct RecurrenceSeed {
+  RecurrenceChoice choice = RecurrenceChoice::none;
+  bool keepsRule = false;
+};
+
+RecurrenceSeed recurrenceSeed(const QuestCardInputs& inputs, const QTimeZone& zone) {
+  const std::optional<RecurrenceRule> rule = initialRule(inputs);
+  if (!rule) return {RecurrenceChoice::none, inputs.initialRecurs && !inputs.isCreate};
+  const auto choice = RecurrenceChoices::exactChoice(*rule, inputs.quest.startDate.toDateTime(), zone);
+  return choice ? RecurrenceSeed{*choice, false} : RecurrenceSeed{RecurrenceChoice::none, true};
+}
+
 }  // namespace
-
-namespace RecurrenceChoices {
-
-QString label(RecurrenceChoice choice) {
-  switch (choice) {
-    case RecurrenceChoice::none:
-      return Loc::string("questCard.recurrence.none", "Jamais");
-    case RecurrenceChoice::daily:
-      return Loc::string("questCard.recurrence.daily", "Tous les jours");
-    case RecurrenceChoice::weekly:
-      return Loc::string("questCard.recurrence.weekly", "Toutes les semaines");
-    case RecurrenceChoice::monthly:
-      return Loc::string("questCard.recurrence.monthly", "Tous les mois");
-    case RecurrenceChoice::yearly:
-      return Loc::string("questCard.recurrence.yearly", "Tous les ans");
-  }
-  return QString();
-}
-
-std::optional<ParsedRecurrence> parsed(RecurrenceChoice choice, const QDateTime& start,
-                                       const QTimeZone& zone) {
-  using F = ParsedRecurrence::Frequency;
-  ParsedRecurrence out;
-  switch (choice) {
-    case RecurrenceChoice::none:
-      return std::nullopt;
-    case RecurrenceChoice::daily:
-      out.frequency = F::daily;
-      break;
-    case RecurrenceChoice::weekly:
-      out.frequency = F::weekly;
-      out.weekdays = {CalendarTime::weekday(start, zone)};
-      break;
-    case RecurrenceChoice::monthly:
-      out.frequency = F::monthly;
-      break;
-    case RecurrenceChoice::yearly:
-      out.frequency = F::yearly;
-      break;
-  }
-  return out;
-}
-
-RecurrenceChoice choiceFor(const std::optional<ParsedRecurrence>& recurrence) {
-  if (!recurrence) return RecurrenceChoice::none;
-  switch (recurrence->frequency) {
-    case ParsedRecurrence::Frequency::daily:
-      return RecurrenceChoice::daily;
-    case ParsedRecurrence::Frequency::weekly:
-      return RecurrenceChoice::weekly;
-    case ParsedRecurrence::Frequency::monthly:
-      return RecurrenceChoice::monthly;
-    case ParsedRecurrence::Frequency::yearly:
-      return RecurrenceChoice::yearly;
-  }
-  return RecurrenceChoice::none;
-}
-
-}  // namespace RecurrenceChoices
 
 namespace QuestEditView {
 
@@ -112,9 +79,7 @@ QDateTime combine(const QDate& day, int minutes, const QTimeZone& zone) {
   return out.isValid() ? out : CalendarTime::startOfDay(day, zone);
 }
 
-QString dayLabel(const QDate& day, const QLocale& locale) {
-  return locale.toString(day, QStringLiteral("ddd d MMM yyyy"));
-}
+QString dayLabel(const QDate& day, const QLocale& locale) { return locale.toString(day, kDayPattern); }
 
 QString durationLabel(qint64 minutes) {
   if (minutes < 60) return QString::number(minutes) + QStringLiteral(" min");
@@ -156,7 +121,8 @@ QString QuestEditFields::signature() const {
                      emails.join(QLatin1Char(',')),
                      pendingInviteEmail.value_or(QString()),
                      companions.join(QLatin1Char(',')),
-                     pendingCompanionName.value_or(QString())}
+                     pendingCompanionName.value_or(QString()),
+                     boolText(keepsRule)}
       .join(QLatin1Char('|'));
 }
 
@@ -175,6 +141,21 @@ QString QuestEditFields::videoChoiceLabel() const {
 QString QuestEditFields::meetDisplayLink() const {
   const QString link = Text::trimWhitespaceAndNewlines(meetingURL);
   return link.isEmpty() ? Loc::string("questCard.video.generated", "généré à l'enregistrement") : link;
+}
+
+void QuestEditFields::pickRecurrence(RecurrenceChoice choice) {
+  recurrence = choice;
+  keepsRule = false;
+}
+
+void QuestEditFields::keepRule() {
+  recurrence = RecurrenceChoice::none;
+  keepsRule = true;
+}
+
+QString QuestEditFields::recurrenceTitle() const {
+  if (!keepsRule && recurrence != RecurrenceChoice::none) return RecurrenceChoices::label(recurrence);
+  return Loc::string("questCard.recurrence", "Récurrence");
 }
 
 void QuestEditFields::toggleReminder(qint64 minutes) {
@@ -231,10 +212,20 @@ QuestDetailText detail(const QuestCardInputs& inputs, const CardReading& reading
   QuestDetailText out;
   out.title = quest.name;
   out.subtitle = quest.rawTitle;
-  out.day = QuestEditView::dayLabel(CalendarTime::localDate(quest.startDate.toDateTime(), zone), locale);
-  out.schedule = scheduleLabel(quest, zone) + QStringLiteral("  \u00B7  ") + durationLabel(quest.durationMin);
-  for (const SecondaryZone& other : zones)
-    out.zoneRows.append(scheduleLabel(quest, other.zone) + QStringLiteral("  ") + other.label);
+  const QDate first = CalendarTime::localDate(quest.startDate.toDateTime(), zone);
+  if (inputs.initialAllDay) {
+    // Hours mean nothing for whole days, nor do other zones' clocks.
+    const AllDaySpan span{first, std::max(first, inputs.initialEndDay.value_or(first))};
+    out.day = span.label(kDayPattern, locale);
+    out.schedule = span.days() == 1 ? Loc::string("questCard.allDay", "Jour entier")
+                                    : Loc::string("questCard.allDay.days", "%1 jours").arg(span.days());
+  } else {
+    out.day = QuestEditView::dayLabel(first, locale);
+    out.schedule =
+        scheduleLabel(quest, zone) + QStringLiteral("  \u00B7  ") + durationLabel(quest.durationMin);
+    for (const SecondaryZone& other : zones)
+      out.zoneRows.append(scheduleLabel(quest, other.zone) + QStringLiteral("  ") + other.label);
+  }
   out.place = physicalLocation(inputs.location);
   if (reading.meeting) out.meetingLink = reading.meeting->url.toString(QUrl::FullyEncoded);
   out.notes = nonEmpty(reading.shownNotes);
@@ -274,10 +265,19 @@ QuestEditFields seed(const QuestCardInputs& inputs, const QTimeZone& zone, const
   else
     f.reminders = RPGReminderStore::normalized({inputs.reminderMinutes.value_or(10)});
   f.availability = inputs.availability;
-  f.recurrence = RecurrenceChoices::choiceFor(inputs.initialRecurrence);
+  const RecurrenceSeed recurrence = recurrenceSeed(inputs, zone);
+  f.recurrence = recurrence.choice;
+  f.keepsRule = recurrence.keepsRule;
   f.companions = Companions::parse(inputs.notes);
   f.invitees = inputs.isCreate ? inputs.initialInvitees : rehydratedInvitees(registry, inputs.quest);
   return f;
+}
+
+std::optional<QString> keptRule(const QuestCardInputs& inputs, const QTimeZone& zone, const QLocale& locale) {
+  if (!recurrenceSeed(inputs, zone).keepsRule) return std::nullopt;
+  const std::optional<RecurrenceRule> rule = initialRule(inputs);
+  if (!rule) return RecurrenceText::custom();
+  return RecurrenceText::describe(*rule, inputs.quest.startDate.toDateTime(), zone, locale);
 }
 
 std::optional<QString> selectedEditCalendar(const QuestEditFields& fields, const QuestCardInputs& inputs) {
@@ -333,10 +333,17 @@ EditedEvent editOf(const QuestEditFields& f, const QuestCardInputs& inputs, cons
   if (!f.reminders.isEmpty()) e.reminderMinutes = f.reminders.first();
   e.reminderOffsets = f.reminders;
   e.availability = f.availability;
-  if (inputs.isCreate || inputs.initialRecurs)
-    e.recurrence = RecurrenceChoices::parsed(f.recurrence, e.start, zone);
-  e.recurrenceChanged =
-      inputs.isCreate || f.recurrence != RecurrenceChoices::choiceFor(inputs.initialRecurrence);
+  const RecurrenceSeed seeded = recurrenceSeed(inputs, zone);
+  if (f.keepsRule) {
+    // The rule goes back as it came: a calendar's own is never rewritten,
+    // a sentence's is written whole.
+    e.recurrence = inputs.initialRecurrence;
+    e.recurrenceChanged = inputs.isCreate || !seeded.keepsRule;
+  } else {
+    if (inputs.isCreate || inputs.initialRecurs)
+      e.recurrence = RecurrenceChoices::parsed(f.recurrence, e.start, zone);
+    e.recurrenceChanged = inputs.isCreate || seeded.keepsRule || f.recurrence != seeded.choice;
+  }
   e.calendarID = selectedEditCalendar(f, inputs);
   e.allDay = f.allDay;
   e.endDay = CalendarTime::startOfDay(f.endDay < f.day ? f.day : f.endDay, zone);
@@ -359,7 +366,8 @@ EditOrigin origin(const QuestEditFields& seeded, const QuestCardInputs& inputs, 
   return EditOrigin{editOf(seeded, inputs, zone), inputs.occurrence};
 }
 
-QuestCardInputs inputsFor(const QuestStore& store, const Quest& quest, const QTimeZone& zone) {
+QuestCardInputs inputsFor(const QuestStore& store, const Quest& quest, const QTimeZone& zone,
+                          const QLocale& locale) {
   QuestCardInputs in;
   in.quest = quest;
   const std::optional<DayEvent> raw = store.dayEvent(quest);
@@ -370,9 +378,7 @@ QuestCardInputs inputsFor(const QuestStore& store, const Quest& quest, const QTi
     if (const auto link = MeetingDetector::detect(*raw))
       in.initialMeetingURL = link->url.toString(QUrl::FullyEncoded);
     in.initialAllDay = raw->allDay;
-    // An all-day end is exclusive: the last day is the one before it.
-    if (raw->allDay)
-      in.initialEndDay = CalendarTime::localDate(raw->endDate.addingSeconds(-1).toDateTime(), zone);
+    if (raw->allDay) in.initialEndDay = AllDaySpan::of(raw->startDate, raw->endDate, zone).last;
     in.initialCalendarID = raw->calendarID;
     in.participants = raw->attendees;
     in.attendeeLabels = raw->attendeeLabels;
@@ -383,9 +389,14 @@ QuestCardInputs inputsFor(const QuestStore& store, const Quest& quest, const QTi
   const QString eventID = QuestStore::eventIdentifier(quest);
   in.reminderOffsets = RPGReminderStore::offsets(store.preferences(), eventID);
   if (in.reminderOffsets && !in.reminderOffsets->isEmpty()) in.reminderMinutes = in.reminderOffsets->first();
-  if (const auto rule = store.recurrence(quest)) in.recurrenceLabel = rule->humanLabelFR();
   in.initialRecurs = store.recurs(quest);
   in.initialRecurrence = store.existingRecurrence(quest);
+  in.initialRule = store.seriesRule(quest);
+  if (in.initialRule)
+    in.recurrenceLabel =
+        RecurrenceText::describe(*in.initialRule, quest.startDate.toDateTime(), zone, locale);
+  else if (in.initialRecurs)
+    in.recurrenceLabel = RecurrenceText::custom();
   in.occurrence = store.occurrenceEvent(quest);
   in.ownAddresses = store.ownAddresses();
   if (in.occurrence) in.availability = in.occurrence->availability;

@@ -26,6 +26,8 @@
 #include "rules/calendar/calendar_invite.h"
 #include "rules/calendar/meeting_link.h"
 #include "rules/calendar/parsed_recurrence.h"
+#include "rules/calendar/recurrence_choice.h"
+#include "rules/calendar/recurrence_rule.h"
 #include "rules/calendar/rsvp_entry.h"
 #include "rules/quest/quest.h"
 #include "rules/quest/quest_breakdown.h"
@@ -34,28 +36,6 @@
 class InviteRegistry;
 class Preferences;
 class QuestStore;
-
-// The recurrence options of the form, in the order they are offered.
-enum class RecurrenceChoice { none, daily, weekly, monthly, yearly };
-
-template <>
-struct EnumTable<RecurrenceChoice> {
-  static constexpr EnumCase<RecurrenceChoice> cases[] = {{RecurrenceChoice::none, "none"},
-                                                         {RecurrenceChoice::daily, "daily"},
-                                                         {RecurrenceChoice::weekly, "weekly"},
-                                                         {RecurrenceChoice::monthly, "monthly"},
-                                                         {RecurrenceChoice::yearly, "yearly"}};
-};
-
-namespace RecurrenceChoices {
-// "Jamais", "Tous les jours", "Toutes les semaines", "Tous les mois", "Tous les ans".
-QString label(RecurrenceChoice choice);
-// Every unit once; a weekly rule falls on the start's weekday in the zone.
-std::optional<ParsedRecurrence> parsed(RecurrenceChoice choice, const QDateTime& start,
-                                       const QTimeZone& zone);
-// The option of the same frequency, whatever the interval, days and end.
-RecurrenceChoice choiceFor(const std::optional<ParsedRecurrence>& recurrence);
-}  // namespace RecurrenceChoices
 
 namespace QuestEditView {
 // The wall-clock time `minutes` after midnight of the day (a time in a
@@ -80,12 +60,17 @@ struct QuestCardInputs {
   std::optional<QString> eventURL;
   std::optional<qint64> reminderMinutes;
   std::optional<QList<qint64>> reminderOffsets;
+  // The repetition in words (the calendar's own rule, not only its option).
   std::optional<QString> recurrenceLabel;
   std::optional<QString> initialMeetingURL;
   bool initialAllDay = false;
   std::optional<QDate> initialEndDay;
   bool initialRecurs = false;
   std::optional<ParsedRecurrence> initialRecurrence;
+  // The rule as the calendar file writes it, which says more than
+  // `initialRecurrence` (its end, days of the month, nth weekdays); without
+  // it the form reads `initialRecurrence`.
+  std::optional<RecurrenceRule> initialRule;
   std::optional<QString> initialCalendarID;
   // Whom a new quest's form starts inviting; an existing quest's form
   // starts from the invitation this app once sent for it.
@@ -116,9 +101,11 @@ struct QuestCardInputs {
 struct QuestDetailText {
   QString title;     // the quest's name
   QString subtitle;  // the event's own title, as written
+  // A whole-day event reads as its days and no hours: "ven. 14 mars 2025 –
+  // dim. 16 mars 2025" and "3 jours", or its one day and "Jour entier".
   QString day;
   QString schedule;      // "09:00–10:30  ·  1 h 30"
-  QStringList zoneRows;  // "17:00–18:30  Tokyo", one per secondary zone
+  QStringList zoneRows;  // "17:00–18:30  Tokyo", one per secondary zone; none all day
   std::optional<QString> place;
   std::optional<QString> meetingLink;
   std::optional<QString> notes;  // cleaned for display, shown as plain text
@@ -209,6 +196,9 @@ struct QuestEditFields {
   QList<qint64> reminders;  // ascending, each once
   EventAvailability availability = EventAvailability::busy;
   RecurrenceChoice recurrence = RecurrenceChoice::none;
+  // The form stands on the event's own rule, one none of the options gives:
+  // it is shown in words and saved as it is until an option is picked.
+  bool keepsRule = false;
   QList<CalendarInvitee> invitees;
   // What the invitee field holds but nobody committed: a new address, or a
   // name not yet among the companions. The save takes them in.
@@ -228,6 +218,13 @@ struct QuestEditFields {
   QString videoChoiceLabel() const;
   // The link line: the link kept, else "généré à l'enregistrement".
   QString meetDisplayLink() const;
+  // An option picked: it replaces the rule kept, if any.
+  void pickRecurrence(RecurrenceChoice choice);
+  // Back to the event's own rule, as the form opened on it.
+  void keepRule();
+  // The recurrence button: the option's label, else "Récurrence" (the rule
+  // kept, too long for the button, reads under it).
+  QString recurrenceTitle() const;
   // Ticks the offset, or unticks it when ticked.
   void toggleReminder(qint64 minutes);
   // "Disponible" when free, else "Occupé·e".
@@ -289,6 +286,10 @@ QList<CardBlock> readBlocks(const QuestCardInputs& inputs, const CardReading& re
 // The invitees of the invitation this app once sent for the quest's event,
 // found by the event's identifier or else by its title and start.
 QList<CalendarInvitee> rehydratedInvitees(const InviteRegistry* registry, const Quest& quest);
+// The rule the form keeps in words when it opened on one no option gives
+// ("Du lundi au vendredi, jusqu'au 18 déc."); nothing otherwise.
+std::optional<QString> keptRule(const QuestCardInputs& inputs, const QTimeZone& zone,
+                                const QLocale& locale = QLocale());
 // The form as it opens; an existing quest's invitees come from the registry.
 QuestEditFields seed(const QuestCardInputs& inputs, const QTimeZone& zone,
                      const InviteRegistry* registry = nullptr);
@@ -303,7 +304,8 @@ std::optional<EditedEvent> edited(const QuestEditFields& fields, const QuestCard
 EditOrigin origin(const QuestEditFields& seeded, const QuestCardInputs& inputs, const QTimeZone& zone);
 
 // What the store knows of the quest's event, for its detail and its edit.
-QuestCardInputs inputsFor(const QuestStore& store, const Quest& quest, const QTimeZone& zone);
+QuestCardInputs inputsFor(const QuestStore& store, const Quest& quest, const QTimeZone& zone,
+                          const QLocale& locale = QLocale());
 // A new quest's card: its preview quest forged in the narrative mode, and
 // the sentence's place, notes, reminder, link, day and calendar.
 QuestCardInputs inputsForCreate(const QuestStore& store, const EditorMode& mode, const QDateTime& now,

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/agenda/agenda_list_model.h"
+#include "calendar/grid/hover_card_model.h"
 #include "data/invite_registry.h"
 #include "data/rpg_reminder_store.h"
 #include "data/testing/quest_store_fixture.h"
+#include "data/testing/series_calendar.h"
 #include "data/testing/store_test_bed.h"
 #include "platform/preferences/memory_preferences.h"
 #include "rules/calendar/time_travel_keys.h"
 #include "rules/calendar/tt_zone_list.h"
 #include "rules/core/calendar_time.h"
+#include "rules/core/loc.h"
 #include "rules/quest/bestiary.h"
 
 namespace {
@@ -386,18 +390,48 @@ TEST(QuestCardModel, TheSavedEdit) {
   EXPECT_EQ(e.endDay, paris(18, 0));
   EXPECT_EQ(e.calendarID, QStringLiteral("work"));
 
-  // A series every 2 weeks on Mondays and Thursdays opens as "weekly" and,
-  // saved untouched, keeps its rule.
+  // A weekly series on the start's Tuesday is the option "weekly": saved
+  // untouched, its rule is left alone.
   in.initialRecurs = true;
-  in.initialRecurrence = ParsedRecurrence{F::weekly, 2, {2, 5}, std::nullopt, std::nullopt};
+  in.initialRecurrence = ParsedRecurrence{F::weekly, 1, {3}, std::nullopt, std::nullopt};
   f = QuestCardModel::seed(in, kParis);
   EXPECT_EQ(f.recurrence, RecurrenceChoice::weekly);
+  EXPECT_FALSE(f.keepsRule);
+  EXPECT_FALSE(QuestCardModel::keptRule(in, kParis));
+  EXPECT_EQ(f.recurrenceTitle(), QStringLiteral("Toutes les semaines"));
+  EXPECT_FALSE(QuestCardModel::edited(f, in, kParis)->recurrenceChanged);
+
+  // Every 2 weeks on Mondays and Thursdays is no option: the form keeps it
+  // in words and, saved untouched, hands it back unchanged.
+  in.initialRecurrence = ParsedRecurrence{F::weekly, 2, {2, 5}, std::nullopt, std::nullopt};
+  f = QuestCardModel::seed(in, kParis);
+  EXPECT_TRUE(f.keepsRule);
+  const QLocale french(QLocale::French, QLocale::France);
+  EXPECT_EQ(QuestCardModel::keptRule(in, kParis, french),
+            QStringLiteral("Toutes les 2 semaines, lundi et jeudi"));
+  EXPECT_EQ(f.recurrenceTitle(), QStringLiteral("Récurrence"));
   e = QuestCardModel::edited(f, in, kParis).value();
   EXPECT_FALSE(e.recurrenceChanged);
-  EXPECT_EQ(e.recurrence, (ParsedRecurrence{F::weekly, 1, {3}, std::nullopt, std::nullopt}));
-  f.recurrence = RecurrenceChoice::none;
+  EXPECT_EQ(e.recurrence, in.initialRecurrence);
+  // Any option picked replaces it, also the one of its frequency.
+  const QString kept = f.signature();
+  f.pickRecurrence(RecurrenceChoice::weekly);
+  EXPECT_NE(f.signature(), kept);
   e = QuestCardModel::edited(f, in, kParis).value();
   EXPECT_TRUE(e.recurrenceChanged);
+  EXPECT_EQ(e.recurrence, (ParsedRecurrence{F::weekly, 1, {3}, std::nullopt, std::nullopt}));
+  f.pickRecurrence(RecurrenceChoice::none);
+  e = QuestCardModel::edited(f, in, kParis).value();
+  EXPECT_TRUE(e.recurrenceChanged);
+  EXPECT_FALSE(e.recurrence);
+
+  // A repetition by extra dates alone has no rule to show or to write.
+  in.initialRecurrence.reset();
+  f = QuestCardModel::seed(in, kParis);
+  EXPECT_TRUE(f.keepsRule);
+  EXPECT_EQ(QuestCardModel::keptRule(in, kParis), QStringLiteral("Récurrence personnalisée"));
+  e = QuestCardModel::edited(f, in, kParis).value();
+  EXPECT_FALSE(e.recurrenceChanged);
   EXPECT_FALSE(e.recurrence);
 
   // A new quest always says its rule changed, also without one.
@@ -408,6 +442,11 @@ TEST(QuestCardModel, TheSavedEdit) {
   EXPECT_TRUE(e.recurrenceChanged);
   EXPECT_FALSE(e.recurrence);
   EXPECT_FALSE(e.calendarID);  // no writable calendar offered
+  // A sentence's rule that no option gives is created whole.
+  create.initialRecurrence = ParsedRecurrence{F::weekly, 1, {2, 5}, std::nullopt, paris(30, 23)};
+  e = QuestCardModel::edited(QuestCardModel::seed(create, kParis), create, kParis).value();
+  EXPECT_TRUE(e.recurrenceChanged);
+  EXPECT_EQ(e.recurrence, create.initialRecurrence);
 }
 
 TEST(QuestCardModel, PeopleLinksAndVideoInTheSave) {
@@ -579,6 +618,113 @@ TEST(QuestCardModel, InputsFromTheStore) {
   EXPECT_TRUE(none.attendeeLabels.isEmpty());
   EXPECT_FALSE(none.initialAllDay);
   EXPECT_TRUE(none.needsResponse);
+}
+
+// A whole-day event reads as its days, never as hours, on the card, the
+// hover card and the agenda alike; its end is the day after its last.
+TEST(QuestCardModel, AWholeDayEventReadsAsItsDaysEverywhere) {
+  QuestStoreFixture f;
+  StoreEvent one = storeEvent(QStringLiteral("work/off.ics"), QStringLiteral("Congé"), "2025-03-17T23:00:00Z",
+                              "2025-03-18T23:00:00Z");  // Tuesday
+  one.allDay = true;
+  StoreEvent three = storeEvent(QStringLiteral("work/fair.ics"), QStringLiteral("Salon"),
+                                "2025-03-20T23:00:00Z", "2025-03-23T23:00:00Z");  // Friday to Sunday
+  three.allDay = true;
+  f.calendars->setEvents({one, three});
+  QuestStore& store = f.make();
+  f.loadWeek();
+  const QList<AgendaItem> agenda = QCoro::waitFor(store.agenda(f.clock.now(), 7));
+  const QLocale french(QLocale::French, QLocale::France);
+  const QList<SecondaryZone> tokyo{{QTimeZone("Asia/Tokyo"), QStringLiteral("Tokyo")}};
+
+  const struct {
+    const char* title;
+    const char* day;
+    const char* schedule;
+    const char* hover;
+    std::optional<QString> agendaLine;
+  } cases[] = {
+      {"Congé", "mar. 18 mars 2025", "Jour entier", "18 mars", std::nullopt},
+      {"Salon", "ven. 21 mars 2025 – dim. 23 mars 2025", "3 jours", "21 mars – 23 mars",
+       QStringLiteral("21 mars – 23 mars")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    Quest quest;
+    for (const Quest& q : store.allDayQuests())
+      if (q.rawTitle == QString::fromUtf8(c.title)) quest = q;
+    ASSERT_FALSE(quest.id.isEmpty());
+    const QuestCardInputs in = QuestCardModel::inputsFor(store, quest, kParis);
+    const QuestDetailText card =
+        QuestCardModel::detail(in, QuestCardModel::reading(in), tokyo, kParis, french);
+    EXPECT_EQ(card.day, QString::fromUtf8(c.day));
+    EXPECT_EQ(card.schedule, QString::fromUtf8(c.schedule));
+    EXPECT_TRUE(card.zoneRows.isEmpty());
+    const HoverCard::Texts hover = HoverCard::texts(quest, kParis, store.dayEvent(quest), french);
+    EXPECT_EQ(hover.start, QString::fromUtf8(c.hover));
+    const auto row = std::find_if(agenda.cbegin(), agenda.cend(),
+                                  [&](const AgendaItem& item) { return item.quest.id == quest.id; });
+    ASSERT_NE(row, agenda.cend());
+    const std::optional<QString> agendaLine = AgendaListModel::secondLine(*row, kParis, french);
+    EXPECT_EQ(agendaLine, c.agendaLine);
+    for (const QString& text : {card.day, card.schedule, hover.start, AgendaListModel::timeText(*row, kParis),
+                                agendaLine.value_or(QString())})
+      EXPECT_FALSE(text.contains(QStringLiteral("00:00")) || text.contains(QStringLiteral(" h")))
+          << text.toStdString();
+  }
+}
+
+// A series on weekdays until a day, as a sync tool writes it: the card and
+// the form say so, and saving another field leaves its rule as it was.
+TEST(QuestCardModel, AWeekdaySeriesReadsAsItsRuleAndKeepsItThroughASave) {
+  SeriesCalendar s;
+  const QByteArray rule = "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=20261218T225959Z\r\n";
+  s.writeOutside(QStringLiteral("semaine.ics"),
+                 "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n"
+                 "UID:semaine-2026@example.com\r\nDTSTAMP:20261201T080000Z\r\n"
+                 "DTSTART;TZID=Europe/Paris:20261214T093000\r\nDTEND;TZID=Europe/Paris:20261214T094500\r\n" +
+                     rule + "SUMMARY:Point d'équipe\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  QuestStore& store = s.make();
+  const Quest quest = s.quest(QStringLiteral("Point d'équipe"), "2026-12-14T08:30:00Z");
+  const QLocale french(QLocale::French, QLocale::France);
+  const QString weekdays = QStringLiteral("Du lundi au vendredi, jusqu'au 18 déc.");
+
+  const QuestCardInputs in = QuestCardModel::inputsFor(store, quest, kParis, french);
+  EXPECT_EQ(QuestCardModel::detail(in, QuestCardModel::reading(in), {}, kParis, french).recurrence, weekdays);
+  {
+    const Loc::LanguageScope english(QStringLiteral("en"));
+    EXPECT_EQ(
+        QuestCardModel::inputsFor(store, quest, kParis, QLocale(QLocale::English, QLocale::UnitedStates))
+            .recurrenceLabel,
+        QStringLiteral("Monday to Friday, until Dec 18"));
+  }
+  QuestEditFields form = QuestCardModel::seed(in, kParis);
+  EXPECT_TRUE(form.keepsRule);
+  EXPECT_EQ(QuestCardModel::keptRule(in, kParis, french), weekdays);
+
+  // The whole series retitled: the rule's line stays byte for byte.
+  const EditOrigin origin = QuestCardModel::origin(form, in, kParis);
+  form.title = QStringLiteral("Point du matin");
+  const auto saved = QCoro::waitFor(store.updateEvent(quest, QuestCardModel::edited(form, in, kParis).value(),
+                                                      EventSpan::futureEvents, origin));
+  s.f.idle();
+  EXPECT_EQ(saved.result, QuestStore::EditResult::saved);
+  QByteArray file = s.read(QStringLiteral("semaine.ics"));
+  EXPECT_TRUE(file.contains("SUMMARY:Point du matin\r\n"));
+  EXPECT_TRUE(file.contains(rule)) << file.constData();
+
+  // Another option picked replaces the rule.
+  const Quest retitled = s.quest(QStringLiteral("Point du matin"), "2026-12-14T08:30:00Z");
+  const QuestCardInputs again = QuestCardModel::inputsFor(store, retitled, kParis, french);
+  form = QuestCardModel::seed(again, kParis);
+  const EditOrigin before = QuestCardModel::origin(form, again, kParis);
+  form.pickRecurrence(RecurrenceChoice::weekly);
+  QCoro::waitFor(store.updateEvent(retitled, QuestCardModel::edited(form, again, kParis).value(),
+                                   EventSpan::futureEvents, before));
+  s.f.idle();
+  file = s.read(QStringLiteral("semaine.ics"));
+  EXPECT_FALSE(file.contains(rule));
+  EXPECT_TRUE(file.contains("RRULE:FREQ=WEEKLY;BYDAY=MO\r\n")) << file.constData();
 }
 
 TEST(QuestCardModel, ANewQuestsCard) {

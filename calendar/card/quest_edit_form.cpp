@@ -321,19 +321,27 @@ QWidget* QuestEditForm::dateTimeCard() {
   });
   options->addWidget(zone);
   if (inputs_.isCreate || inputs_.initialRecurs) {
-    const bool repeats = fields_.recurrence != RecurrenceChoice::none;
-    auto* recurrence = textButton(QStringLiteral("questCard.recurrence"),
-                                  repeats ? RecurrenceChoices::label(fields_.recurrence)
-                                          : Loc::string("questCard.recurrence", "Récurrence"),
-                                  repeats, card);
+    const bool repeats = fields_.keepsRule || fields_.recurrence != RecurrenceChoice::none;
+    auto* recurrence =
+        textButton(QStringLiteral("questCard.recurrence"), fields_.recurrenceTitle(), repeats, card);
     connect(recurrence, &QAbstractButton::clicked, this, [this, recurrence] {
       toggle(recurrence, [this] {
         PanelBox* panel = choicePanel(270);
+        // A rule no option gives stays on offer, in words, until another is picked.
+        if (const std::optional<QString> kept = QuestCardModel::keptRule(inputs_, zone_))
+          panel->column()->addWidget(choice(
+              *kept, Loc::string("questCard.recurrence.kept", "Gardée telle quelle"), fields_.keepsRule,
+              [this] {
+                fields_.keepRule();
+                closePanel();
+                edited();
+              },
+              panel));
         for (RecurrenceChoice c : allCases<RecurrenceChoice>())
           panel->column()->addWidget(choice(
-              RecurrenceChoices::label(c), std::nullopt, fields_.recurrence == c,
+              RecurrenceChoices::label(c), std::nullopt, !fields_.keepsRule && fields_.recurrence == c,
               [this, c] {
-                fields_.recurrence = c;
+                fields_.pickRecurrence(c);
                 closePanel();
                 edited();
               },
@@ -346,6 +354,15 @@ QWidget* QuestEditForm::dateTimeCard() {
   options->addStretch(1);
   times->addSpacing(2);
   times->addLayout(options);
+  // The rule kept reads whole under the row, where a long one has room.
+  if (const std::optional<QString> kept =
+          fields_.keepsRule ? QuestCardModel::keptRule(inputs_, zone_) : std::nullopt) {
+    auto* rule = new ThemedText(*kept, Theme::body(13), Theme::textDim, card);
+    rule->setObjectName(QStringLiteral("questCard.keptRule"));
+    rule->setWordWrap(true);
+    rule->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    times->addWidget(rule);
+  }
   line->addLayout(times, 1);
   return card;
 }

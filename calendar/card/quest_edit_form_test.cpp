@@ -173,6 +173,37 @@ TEST(QuestEditForm, AllDayZoneAndRepetition) {
   EXPECT_EQ(create.title("questCard.recurrence"), QStringLiteral("Toutes les semaines"));
 }
 
+TEST(QuestEditForm, ARuleNoOptionGivesShowsInWordsUntilAnotherIsPicked) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  FormBed bed;  // Tuesday 18 March 2025, 10:00
+  bed.inputs.initialRecurs = true;
+  bed.inputs.initialRule = RecurrenceRule::parse(
+      QStringLiteral("FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=20250328T225959Z"), kParis);
+  bed.make();
+  const QString weekdays = QStringLiteral("Du lundi au vendredi, jusqu'au 28 mars");
+  const auto keptLine = [&bed]() -> QString {
+    const auto* line = bed.form->findChild<ThemedText*>(QStringLiteral("questCard.keptRule"));
+    return line ? line->text() : QString();
+  };
+  EXPECT_EQ(bed.title("questCard.recurrence"), QStringLiteral("Récurrence"));
+  EXPECT_EQ(keptLine(), weekdays);
+  bed.open("questCard.recurrence");
+  EXPECT_EQ(bed.titles(), (QStringList{weekdays, "Jamais", "Tous les jours", "Toutes les semaines",
+                                       "Tous les mois", "Tous les ans"}));
+  EXPECT_EQ(bed.marked(), QStringList{weekdays});
+  bed.pick(QStringLiteral("Toutes les semaines"));
+  EXPECT_EQ(bed.title("questCard.recurrence"), QStringLiteral("Toutes les semaines"));
+  EXPECT_TRUE(keptLine().isEmpty());
+  EXPECT_TRUE(bed.dirty());
+  // Back to the rule as it was: nothing left to save.
+  bed.open("questCard.recurrence");
+  bed.pick(weekdays);
+  EXPECT_EQ(keptLine(), weekdays);
+  EXPECT_FALSE(bed.dirty());
+  QLocale::setDefault(before);
+}
+
 TEST(QuestEditForm, VideoChoices) {
   FormBed existing;
   existing.inputs.initialMeetingURL = QStringLiteral("https://meet.google.com/abc-defg-hij");

@@ -127,12 +127,13 @@ void HoverCardHost::show(const HoverInfo& info) {
   state_.setHover(info);
   // A card for another quest goes at once: the new one fades in over it.
   if (frame_) frame_->deleteLater();
+  const std::optional<DayEvent> raw = store_.dayEvent(info.quest);
   const QColor accent =
-      colorFromHexString(store_.dayEvent(info.quest).value_or(DayEvent()).calendarColorHex)
+      colorFromHexString(raw.value_or(DayEvent()).calendarColorHex)
           .value_or(Theme::rarityColor(info.quest.rarity).resolve(Theme::appearanceOf(view_)));
   // Under the overlays, whatever opens later.
   QWidget* layer = overlays ? overlays->parentWidget() : view_->window();
-  auto* frame = new CardFrame(layer, new HoverQuestCard(info.quest, accent, store_.clock().timeZone()));
+  auto* frame = new CardFrame(layer, new HoverQuestCard(info.quest, accent, store_.clock().timeZone(), raw));
   frame_ = frame;
   place();
   frame->show();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/ui/localized.h"
+#include "rules/calendar/all_day_span.h"
 #include "rules/core/format.h"
 
 namespace HoverCard {
@@ -21,12 +22,16 @@ QRectF frame(const QPointF& pointer, const QSizeF& area, double height) {
   return {c.x() - width / 2, c.y() - height / 2, width, height};
 }
 
-Texts texts(const Quest& quest, const QTimeZone& zone) {
+Texts texts(const Quest& quest, const QTimeZone& zone, const std::optional<DayEvent>& event,
+            const QLocale& locale) {
   Texts t;
   t.name = quest.name;
   t.threat = quest.threat.label;
   t.xp = Format::format(localized("+%lld XP"), {quest.baseXp});
-  t.start = quest.startDate.toDateTime().toTimeZone(zone).toString(QStringLiteral("HH:mm"));
+  if (event && event->allDay)
+    t.start = AllDaySpan::of(event->startDate, event->endDate, zone).label(QStringLiteral("d MMM"), locale);
+  else
+    t.start = quest.startDate.toDateTime().toTimeZone(zone).toString(QStringLiteral("HH:mm"));
   if (!quest.rawTitle.isEmpty()) t.title = Format::format(localized("« %@ »"), {quest.rawTitle});
   t.intro = quest.intro;
   return t;

@@ -7,6 +7,7 @@
 // the whole window, so a block near the window's right edge gets its card
 // on the pointer's left.
 
+#include <QLocale>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -15,6 +16,7 @@
 #include <optional>
 
 #include "calendar/screen/week_calendar_state.h"
+#include "rules/quest/day_event.h"
 #include "rules/quest/quest.h"
 
 namespace HoverCard {
@@ -39,11 +41,15 @@ struct Texts {
   QString name;
   QString threat;
   QString xp;     // "+120 XP"
-  QString start;  // "HH:mm" on the zone's wall clock
+  // "HH:mm" on the zone's wall clock; a whole-day event's days instead,
+  // "18 mars" or "18 mars – 20 mars", never an hour.
+  QString start;
   QString title;  // "« Réunion »", empty without a calendar title
   QString intro;  // empty lines are left out
 };
-Texts texts(const Quest& quest, const QTimeZone& zone);
+// `event`: the quest's calendar event, when the store holds it.
+Texts texts(const Quest& quest, const QTimeZone& zone, const std::optional<DayEvent>& event,
+            const QLocale& locale = QLocale());
 
 // When the card shows. The pointer reports the quest under it on every
 // move; a card waits for the pointer to rest on one quest, then follows it

@@ -41,7 +41,7 @@ TEST(HoverCardPlacement, Centre) {
 
 TEST(HoverCardTexts, LinesOfTheQuest) {
   const QTimeZone paris("Europe/Paris");
-  const auto t = HoverCard::texts(quest(QStringLiteral("a")), paris);
+  const auto t = HoverCard::texts(quest(QStringLiteral("a")), paris, std::nullopt);
   EXPECT_EQ(t.name, QStringLiteral("La Forge"));
   EXPECT_EQ(t.threat, QStringLiteral("Gobelin"));
   EXPECT_EQ(t.xp, QStringLiteral("+120 XP"));
@@ -52,7 +52,7 @@ TEST(HoverCardTexts, LinesOfTheQuest) {
   Quest bare = quest(QStringLiteral("b"));
   bare.rawTitle.clear();
   bare.intro.clear();
-  const auto b = HoverCard::texts(bare, QTimeZone("Asia/Tokyo"));
+  const auto b = HoverCard::texts(bare, QTimeZone("Asia/Tokyo"), std::nullopt);
   EXPECT_TRUE(b.title.isEmpty());
   EXPECT_TRUE(b.intro.isEmpty());
   EXPECT_EQ(b.start, QStringLiteral("17:05"));

@@ -65,12 +65,13 @@ ThemedText* text(const QString& content, const QFont& font, ColorPair color, int
 
 }  // namespace
 
-HoverQuestCard::HoverQuestCard(const Quest& quest, QColor accent, const QTimeZone& zone, QWidget* parent)
+HoverQuestCard::HoverQuestCard(const Quest& quest, QColor accent, const QTimeZone& zone,
+                               const std::optional<DayEvent>& event, QWidget* parent)
     : QWidget(parent), quest_(quest) {
   setObjectName(QStringLiteral("hover-quest-card"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFixedWidth(int(HoverCard::width));
-  const HoverCard::Texts texts = HoverCard::texts(quest, zone);
+  const HoverCard::Texts texts = HoverCard::texts(quest, zone, event);
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);

@@ -8,7 +8,9 @@
 #include <QColor>
 #include <QTimeZone>
 #include <QWidget>
+#include <optional>
 
+#include "rules/quest/day_event.h"
 #include "rules/quest/quest.h"
 
 class ThemedText;
@@ -18,8 +20,9 @@ class HoverQuestCard : public QWidget {
 
  public:
   // `accent` tints the sprite's box: the quest's calendar colour, else its
-  // rarity's.
-  HoverQuestCard(const Quest& quest, QColor accent, const QTimeZone& zone, QWidget* parent = nullptr);
+  // rarity's. `event`: the quest's calendar event, when the store holds it.
+  HoverQuestCard(const Quest& quest, QColor accent, const QTimeZone& zone,
+                 const std::optional<DayEvent>& event = std::nullopt, QWidget* parent = nullptr);
 
   const Quest& quest() const { return quest_; }
   // The card's height at its fixed width.

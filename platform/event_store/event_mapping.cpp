@@ -90,7 +90,10 @@ StoreEvent storeEvent(const IcsFile& file, const IcsSeries& series, const IcsOcc
   e.alarmOffsets = c.alarmOffsets;
   e.availability = c.transparent ? EventAvailability::free : EventAvailability::busy;
   if (c.latitude && c.longitude) e.geo = EventGeo{*c.latitude, *c.longitude};
-  if (series.master) e.recurrence = IcsExpansion::recurrenceOf(file.events.at(*series.master), zones);
+  if (series.master) {
+    e.recurrence = IcsExpansion::recurrenceOf(file.events.at(*series.master), zones);
+    e.ruleText = file.events.at(*series.master).rrule;
+  }
   e.recurs = IcsExpansion::repeats(file, series);
   e.detached = occurrence.detached;
   return e;

@@ -143,7 +143,11 @@ QString FakeEventStore::save(const StoreEvent& event, EventSpan span) {
     return saved.identifier;
   }
   for (StoreEvent& e : events_) {
-    if (e.identifier == saved.identifier && e.occurrenceDate == saved.occurrenceDate) e = saved;
+    if (e.identifier != saved.identifier || e.occurrenceDate != saved.occurrenceDate) continue;
+    // A rule written anew leaves the text of the old one behind, as a file would.
+    const bool ruleWritten = e.recurrence != saved.recurrence;
+    e = saved;
+    if (ruleWritten) e.ruleText.clear();
   }
   return saved.identifier;
 }

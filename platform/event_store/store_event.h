@@ -82,6 +82,9 @@ struct StoreEvent {
 
   // The series' first rule when its shape is one of the four frequencies.
   std::optional<EventRecurrence> recurrence;
+  // That rule whole, as its file writes it (an RRULE's value), whatever its
+  // shape; empty without one. Read only: a save writes `recurrence`.
+  QString ruleText;
   bool recurs = false;    // the series has any rule or extra date
   bool detached = false;  // this occurrence was changed on its own
   // The series has more occurrences in the window asked for than the store

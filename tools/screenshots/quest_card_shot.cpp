@@ -1,7 +1,9 @@
-// quest-card-shot light|dark card|threat|xp|companions OUTPUT.png [en]: the
-// quest card in read mode with every block, or its top with the threat scale,
-// the XP calculation or the companions open under their chip, drawn into a
-// PNG, in French or, with "en", in English.
+// quest-card-shot light|dark card|threat|xp|companions|allday|weekdays
+// OUTPUT.png [en]: the quest card in read mode with every block, or its top
+// with the threat scale, the XP calculation or the companions open under
+// their chip, or the card of a whole-day event or of a series on weekdays as
+// the store reads them from a calendar folder, drawn into a PNG, in French
+// or, with "en", in English.
 //
 // The app fills the card's attendees, XP breakdown and answers from the
 // store only later; here the card gets them directly, with a calendar, a
@@ -33,6 +35,7 @@
 #include "services/http/fake_public_web_fetch.h"
 #include "services/places/fake_driving_routes.h"
 #include "services/places/map_tiles.h"
+#include "tools/screenshots/whole_days_folder.h"
 
 namespace {
 
@@ -136,11 +139,16 @@ int main(int argc, char** argv) {
   const QHash<QString, ChipHover> popovers = {{QStringLiteral("threat"), ChipHover::threat},
                                               {QStringLiteral("xp"), ChipHover::xp},
                                               {QStringLiteral("companions"), ChipHover::companions}};
+  // Cards read from a calendar folder, by the title of their event.
+  const QHash<QString, QString> folderCards = {
+      {QStringLiteral("allday"), QStringLiteral("Salon du livre")},
+      {QStringLiteral("weekdays"), QStringLiteral("Point d'équipe")}};
   const bool english = args.size() == 5 && args.at(4) == QLatin1String("en");
   if ((args.size() != 4 && !english) ||
       (args.at(1) != QLatin1String("light") && args.at(1) != QLatin1String("dark")) ||
-      (args.at(2) != QLatin1String("card") && !popovers.contains(args.at(2)))) {
-    qWarning("usage: quest-card-shot light|dark card|threat|xp|companions OUTPUT.png [en]");
+      (args.at(2) != QLatin1String("card") && !popovers.contains(args.at(2)) &&
+       !folderCards.contains(args.at(2)))) {
+    qWarning("usage: quest-card-shot light|dark card|threat|xp|companions|allday|weekdays OUTPUT.png [en]");
     return 1;
   }
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -151,8 +159,11 @@ int main(int argc, char** argv) {
   QApplication::setPalette(
       Theme::palette(args.at(1) == QLatin1String("dark") ? Appearance::dark : Appearance::light));
 
+  // Outlives the store over it.
+  WholeDaysFolder folder;
   QuestStoreFixture f;
-  QuestStore& store = f.make();
+  const QString folderCard = folderCards.value(args.at(2));
+  QuestStore& store = folderCard.isEmpty() ? f.make() : f.make(*folder.calendars);
   f.preferences.set(TimeTravelKeys::enabled, true);
   f.preferences.set(TimeTravelKeys::zones,
                     QStringLiteral(R"([{"id":"America/New_York","label":""},{"id":"Asia/Tokyo","label":""},)"
@@ -181,7 +192,14 @@ int main(int argc, char** argv) {
   card->setPlaceServices(&places);
   card->setLinkServices(&links);
   card->setOnShare([](const Quest&) {});
-  card->showDetail(inputs(store, zone));
+  if (folderCard.isEmpty()) {
+    card->showDetail(inputs(store, zone));
+  } else {
+    f.loadWeek();
+    const std::optional<Quest> quest = WholeDaysFolder::quest(store, folderCard);
+    if (!quest) return 1;
+    card->showDetail(QuestCardModel::inputsFor(store, *quest, zone));
+  }
   window.resize(kCardWidth, 1800);
   card->setGeometry(0, 0, kCardWidth, 1800);
   window.show();
@@ -198,7 +216,7 @@ int main(int argc, char** argv) {
   settle([] { return true; });
 
   QRect shot = window.rect();
-  if (args.at(2) != QLatin1String("card")) {
+  if (popovers.contains(args.at(2))) {
     ChipView* chip = nullptr;
     for (ChipView* c : card->findChildren<ChipView*>())
       if (c->chip().hover == popovers.value(args.at(2))) chip = c;

@@ -1,7 +1,8 @@
-// quest-form-shot light|dark new|recurring|times|reminders|place OUTPUT.png:
-// the quest card's edit form for a new quest or an existing repeating one,
-// or with its time list, its reminder panel or its place suggestions open,
-// drawn into a PNG. The invitation registry, the address book and the
+// quest-form-shot light|dark new|recurring|times|reminders|place|weekdays
+// OUTPUT.png: the quest card's edit form for a new quest or an existing
+// repeating one, or with its time list, its reminder panel or its place
+// suggestions open, or the form of a series on weekdays read from a calendar
+// folder, its rule kept in words, drawn into a PNG. The invitation registry, the address book and the
 // place suggestions are made up on the spot: nothing is read from the
 // network.
 #include <QAbstractButton>
@@ -26,6 +27,7 @@
 #include "platform/url_opener/recording_url_opener.h"
 #include "services/places/fake_driving_routes.h"
 #include "services/places/map_tiles.h"
+#include "tools/screenshots/whole_days_folder.h"
 
 namespace {
 
@@ -68,11 +70,12 @@ QuestCardInputs recurring() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
-  const QStringList parts = {QStringLiteral("new"), QStringLiteral("recurring"), QStringLiteral("times"),
-                             QStringLiteral("reminders"), QStringLiteral("place")};
+  const QStringList parts = {QStringLiteral("new"),   QStringLiteral("recurring"),
+                             QStringLiteral("times"), QStringLiteral("reminders"),
+                             QStringLiteral("place"), QStringLiteral("weekdays")};
   if (args.size() != 4 || (args.at(1) != QLatin1String("light") && args.at(1) != QLatin1String("dark")) ||
       !parts.contains(args.at(2))) {
-    qWarning("usage: quest-form-shot light|dark new|recurring|times|reminders|place OUTPUT.png");
+    qWarning("usage: quest-form-shot light|dark new|recurring|times|reminders|place|weekdays OUTPUT.png");
     return 1;
   }
   const QString part = args.at(2);
@@ -82,8 +85,11 @@ int main(int argc, char** argv) {
   QApplication::setPalette(
       Theme::palette(args.at(1) == QLatin1String("dark") ? Appearance::dark : Appearance::light));
 
+  // Outlives the store over it.
+  WholeDaysFolder folder;
   QuestStoreFixture f;
-  QuestStore& store = f.make();
+  const bool weekdays = part == QLatin1String("weekdays");
+  QuestStore& store = weekdays ? f.make(*folder.calendars) : f.make();
   StoreTestBed bed;
   InviteRegistry registry(bed.folders, bed.clock);
   const QuestCardInputs existing = recurring();
@@ -120,6 +126,12 @@ int main(int argc, char** argv) {
     mode.kind = EditorMode::Kind::create;
     mode.start = at("2025-03-18T13:00:00Z");
     card->showEditor(mode);
+  } else if (weekdays) {
+    f.loadWeek();
+    const std::optional<Quest> quest = WholeDaysFolder::quest(store, QStringLiteral("Point d'équipe"));
+    if (!quest) return 1;
+    card->showDetail(QuestCardModel::inputsFor(store, *quest, zone));
+    card->beginEditing();
   } else {
     card->showDetail(existing);
     card->beginEditing();
