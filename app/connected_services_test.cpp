@@ -70,7 +70,7 @@ TEST_F(ConnectedServicesTest, APersonLinksEachServiceByHandThroughTheStandinsPag
     BackendConnectionStore& store;
     const char* linked;
   } services_[] = {
-      {services->todoist(), "1 tâches Todoist ouvertes."},
+      {services->todoist(), "1 tâche Todoist ouverte."},
       {services->notion(), "Notion connecté : Stand-in"},
       {services->googleCalendar(), "Google Calendar synchronisé : 1 événements."},
       {services->microsoft(), "Microsoft connecté : standin@example.com"},

@@ -156,6 +156,26 @@ class Reader {
     return text;
   }
 
+  // Steps over one argument of a call, to the comma or parenthesis that
+  // ends it.
+  void skipArgument() {
+    int depth = 0;
+    while (!atEnd()) {
+      skipSpaceAndComments();
+      const QChar c = at(pos);
+      if (literalPrefix() >= 0) {
+        readLiteral();
+      } else if (c == u'\'') {
+        skipCharLiteral();
+      } else if (depth == 0 && (c == u',' || c == u')')) {
+        return;
+      } else {
+        depth += (c == u'(' || c == u'[' || c == u'{') ? 1 : (c == u')' || c == u']' || c == u'}') ? -1 : 0;
+        ++pos;
+      }
+    }
+  }
+
   int lineOf(qsizetype at) const { return int(s_.left(at).count(u'\n')) + 1; }
 
  private:
@@ -167,6 +187,7 @@ class Reader {
 struct Use {
   int key = 0;
   int french = 0;
+  const char* suffix = "";  // added to the key: a counted text's form
 };
 using Helpers = QHash<QString, QList<Use>>;
 
@@ -230,7 +251,8 @@ Scan scan(const QString& source, const QString& file) {
   Helpers helpers{{QStringLiteral("localized"), {{0, 0}}},
                   {QStringLiteral("Loc::string"), {{0, 1}}},
                   {QStringLiteral("Loc::text"), {{0, 0}}},
-                  {QStringLiteral("::Loc::string"), {{0, 1}}}};
+                  {QStringLiteral("::Loc::string"), {{0, 1}}},
+                  {QStringLiteral("Loc::plural"), {{0, 2, ".one"}, {0, 3, ".other"}}}};
   findHelpers(source, helpers);
 
   Scan out;
@@ -297,9 +319,18 @@ Scan scan(const QString& source, const QString& file) {
     int needed = 0;
     for (const Use& use : *helper) needed = std::max({needed, use.key + 1, use.french + 1});
     QList<std::optional<QString>> arguments;
+    const auto used = [&](qsizetype index) {
+      return std::any_of(helper->begin(), helper->end(),
+                         [&](const Use& use) { return use.key == index || use.french == index; });
+    };
     while (arguments.size() < needed) {
       const qsizetype argument = r.pos;
-      arguments.append(r.readLiteralArgument());
+      if (!used(arguments.size())) {
+        r.skipArgument();
+        arguments.append(QString());
+      } else {
+        arguments.append(r.readLiteralArgument());
+      }
       if (!arguments.last()) {
         // Not a literal alone (a text built from pieces, a variable): the
         // scan reads it again, so that its literal pieces count as loose.
@@ -314,7 +345,8 @@ Scan scan(const QString& source, const QString& file) {
       const QString french = use.french >= 0 && use.french < arguments.size()
                                  ? arguments.at(use.french).value_or(QString())
                                  : QString();
-      out.lookups.push_back({*arguments.at(use.key), french, file, r.lineOf(start)});
+      out.lookups.push_back(
+          {*arguments.at(use.key) + QString::fromLatin1(use.suffix), french, file, r.lineOf(start)});
     }
     lastLiteralEnd = -1;
   }
