@@ -70,9 +70,9 @@ TEST_F(ConnectedServicesTest, APersonLinksEachServiceByHandThroughTheStandinsPag
     BackendConnectionStore& store;
     const char* linked;
   } services_[] = {
-      {services->todoist(), "1 tâches Todoist ouvertes."},
+      {services->todoist(), "1 tâche Todoist ouverte."},
       {services->notion(), "Notion connecté : Stand-in"},
-      {services->googleCalendar(), "Google Calendar synchronisé : 1 événements."},
+      {services->googleCalendar(), "Google Calendar synchronisé : 1 événement."},
       {services->microsoft(), "Microsoft connecté : standin@example.com"},
       {services->asana(), "Asana connecté : Stand-in"},
   };

@@ -5,6 +5,7 @@
 #include "data/integration_sources.h"
 #include "data/invite_rsvp_service.h"
 #include "platform/url_opener/url_opener.h"
+#include "rules/core/format.h"
 #include "rules/core/loc.h"
 #include "rules/quest/invite_rsvp_lore.h"
 
@@ -155,19 +156,25 @@ void DesktopQuestNotifier::fireRSVP(const QString& inviteeName, RSVPStatus statu
   if (!center_.exists()) return;
   NotificationRequest notice;
   notice.identifier = QStringLiteral("rsvp_") + key;
-  const QString about = QStringLiteral("Réponse à « ") + questTitle + QStringLiteral(" » : ");
   switch (status) {
     case RSVPStatus::accepted:
-      notice.title = QStringLiteral("🤝 ") + inviteeName + QStringLiteral(" rejoint l'aventure !");
-      notice.body = about + QStringLiteral("accepté. Un compagnon de plus.");
+      notice.title = Format::format(Loc::string("rsvpNotice.accepted.title", "🤝 %@ rejoint l'aventure !"),
+                                    {inviteeName});
+      notice.body = Format::format(
+          Loc::string("rsvpNotice.accepted.body", "Réponse à « %@ » : accepté. Un compagnon de plus."),
+          {questTitle});
       break;
     case RSVPStatus::declined:
-      notice.title = inviteeName + QStringLiteral(" ne sera pas de la quête");
-      notice.body = about + QStringLiteral("décliné.");
+      notice.title = Format::format(Loc::string("rsvpNotice.declined.title", "%@ ne sera pas de la quête"),
+                                    {inviteeName});
+      notice.body = Format::format(Loc::string("rsvpNotice.declined.body", "Réponse à « %@ » : décliné."),
+                                   {questTitle});
       break;
     case RSVPStatus::tentative:
-      notice.title = inviteeName + QStringLiteral(" hésite encore");
-      notice.body = about + QStringLiteral("peut-être.");
+      notice.title =
+          Format::format(Loc::string("rsvpNotice.tentative.title", "%@ hésite encore"), {inviteeName});
+      notice.body = Format::format(Loc::string("rsvpNotice.tentative.body", "Réponse à « %@ » : peut-être."),
+                                   {questTitle});
       break;
     case RSVPStatus::needsAction:
       return;

@@ -12,6 +12,7 @@
 #include "platform/notifications/desktop_notification_center.h"
 #include "platform/notifications/fake_notification_server.h"
 #include "platform/url_opener/recording_url_opener.h"
+#include "rules/core/loc.h"
 #include "rules/quest/invite_rsvp_lore.h"
 #include "rules/quest/quest_flyby.h"
 
@@ -175,6 +176,21 @@ TEST_F(DesktopQuestNotifierTest, AnswerNoticesTellEachAnswerButNeedsAction) {
   }
   EXPECT_EQ(center->deliveredNotifications().size(), 1) << "one notice per key, replaced";
   EXPECT_EQ(server.lastId, 1u);
+}
+
+TEST_F(DesktopQuestNotifierTest, ButtonsAndAnswerNoticesSpeakEnglish) {
+  Loc::MissingKeys misses;
+  Loc::LanguageScope english(QStringLiteral("en"));
+  const QList<NotificationCategory> categories = DesktopQuestNotifier::categories();
+  ASSERT_FALSE(categories.isEmpty());
+  ASSERT_EQ(categories.first().actions.size(), 2);
+  EXPECT_EQ(categories.first().actions.at(0).title, QStringLiteral("Fight ⚔️"));
+  EXPECT_EQ(categories.first().actions.at(1).title, QStringLiteral("Dodge 🥷"));
+  notifier->fireRSVP(QStringLiteral("Léa"), RSVPStatus::declined, QStringLiteral("Revue"),
+                     QStringLiteral("k"));
+  EXPECT_EQ(server.shown.last().notice.title, QStringLiteral("Léa will not be on the quest"));
+  EXPECT_EQ(server.shown.last().notice.body, QStringLiteral("Answer to “Revue”: declined."));
+  EXPECT_TRUE(misses.entries().isEmpty()) << misses.describe().toStdString();
 }
 
 TEST_F(DesktopQuestNotifierTest, WithoutASessionBusNothingHappens) {

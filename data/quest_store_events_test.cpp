@@ -5,6 +5,7 @@
 
 #include "data/testing/quest_store_fixture.h"
 #include "platform/event_store/vdir_event_store.h"
+#include "rules/core/loc.h"
 
 namespace {
 
@@ -148,6 +149,15 @@ TEST(QuestStoreConversion, DemoDayIsSixEventsOfToday) {
       EXPECT_EQ(e.calendarID, std::nullopt);
     }
   }
+}
+
+TEST(QuestStoreConversion, DemoDayReadsInEnglish) {
+  Loc::MissingKeys misses;
+  Loc::LanguageScope english(QStringLiteral("en"));
+  const auto demo = QuestStore::mockEvents(at("2025-03-17T09:00:00+01:00"), QTimeZone("Europe/Paris"));
+  EXPECT_TRUE(misses.entries().isEmpty()) << misses.describe().toStdString();
+  EXPECT_EQ(demo.first().title, QStringLiteral("Night waking, the baby cried"));
+  EXPECT_EQ(demo.at(1).location, QStringLiteral("Neighbourhood nursery school"));
 }
 
 TEST(QuestStoreConversion, NormalizedURL) {

@@ -28,7 +28,12 @@ constexpr qint64 kPollThrottleSeconds = 90;
 constexpr int kRetryDelaysSeconds[] = {1, 2, 3, 5, 8, 13};
 constexpr double kSameOccurrenceSeconds = 60;
 
-const QString kFailurePrefix = QStringLiteral("Échec de l'envoi de l'invitation : ");
+// The toast of a failed sending; its English keeps "failed", by which the
+// toast knows it for an error.
+QString failureToast(const QString& why) {
+  return Format::format(Loc::string("questStore.invite.failed", "Échec de l'envoi de l'invitation : %@"),
+                        {why});
+}
 
 quint64 systemDraw() { return QRandomGenerator::system()->generate64(); }
 
@@ -143,7 +148,7 @@ QCoro::Task<> QuestStore::sendInvitations(Invitation invitation) {
   // An address that would add a line to the mail or the invitation is
   // refused here, before the relay sees anything.
   if (const auto* refusal = std::get_if<ICalendar::Refusal>(&ics)) {
-    setInviteToast(kFailurePrefix + refusalText(*refusal, invite));
+    setInviteToast(failureToast(refusalText(*refusal, invite)));
     co_return;
   }
 
@@ -165,7 +170,7 @@ QCoro::Task<> QuestStore::sendInvitations(Invitation invitation) {
   const std::optional<QString> failure = co_await sending;
   if (!self) co_return;
   if (failure)
-    setInviteToast(kFailurePrefix + *failure);
+    setInviteToast(failureToast(*failure));
   else if (invitees.size() == 1)
     setInviteToast(Format::format(Loc::string("questStore.invite.sentOne", "Invitation envoyée à %@."),
                                   {invitees.first().email}));

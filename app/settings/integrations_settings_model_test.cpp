@@ -278,7 +278,7 @@ TEST_F(IntegrationsSettingsTest, APersonalKeyShowsConnectedOnlyOnceLinearTookIt)
   linearBed.answerViewer();
   linearBed.answerIssues({QStringLiteral("a")});
   finish(model->connectWithPersonalKey());
-  EXPECT_EQ(model->linearStatus().text, QStringLiteral("1 tâches Linear ouvertes."));
+  EXPECT_EQ(model->linearStatus().text, QStringLiteral("1 tâche Linear ouverte."));
   EXPECT_EQ(model->linearStatus().symbol(), QStringLiteral("checkmark.circle.fill"));
   EXPECT_EQ(linearBed.keychain.string(item), QStringLiteral("lin_api_new"));
   EXPECT_EQ(model->linearAccount().value, QStringLiteral("Élodie"));

@@ -256,7 +256,7 @@ void IntegrationsSettingsTab::buildLinear(Section* section, Section* workspaces)
   devLayout->addWidget(clientID_);
   apiKey_ = new QLineEdit(devOptions_);
   apiKey_->setObjectName(QStringLiteral("linearApiKey"));
-  apiKey_->setPlaceholderText(localized("Personal API Key"));
+  apiKey_->setPlaceholderText(localized("Clé d'API personnelle"));
   apiKey_->setEchoMode(QLineEdit::Password);
   devLayout->addWidget(apiKey_);
   auto* devButtons = new QWidget(devOptions_);

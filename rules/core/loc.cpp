@@ -115,6 +115,13 @@ QString string(const char* key, const char* french) {
 
 QString text(const char* french) { return string(french, french); }
 
+QString plural(const char* key, qint64 count, const char* frenchOne, const char* frenchOther) {
+  const bool french = currentLanguage().startsWith(QLatin1String("fr"));
+  const bool one = french ? (count >= -1 && count <= 1) : (count == 1 || count == -1);
+  return string(QString::fromUtf8(key) + (one ? QLatin1String(".one") : QLatin1String(".other")),
+                QString::fromUtf8(one ? frenchOne : frenchOther));
+}
+
 std::optional<QString> appLanguage() {
   std::shared_lock lock(app().mutex);
   return app().value;

@@ -22,6 +22,12 @@ QString string(const char* key, const char* french);
 // lines, errors) that say what the user reads.
 QString text(const char* french);
 
+// The form of a counted text for `count`, each form its own entry: `key`
+// followed by ".one" or ".other". French takes the singular for 0 and 1,
+// English (and any other language) for 1 only. The count itself is left for
+// the caller to put in.
+QString plural(const char* key, qint64 count, const char* frenchOne, const char* frenchOther);
+
 // Scoped override first (when not empty), then the application language (when
 // not empty), then "fr".
 QString currentLanguage();

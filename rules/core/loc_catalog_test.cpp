@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace LocCatalog;
@@ -44,6 +46,12 @@ TEST(LocCatalogScan, FindsTheLookupFormsTheSourcesUse) {
        "/* Loc::string(\"x\", \"y\") */ s = \"localized(\\\"dans une chaîne\\\")\";",
        {}},
       {"other names that end alike", R"(w.localized("A"); localizedName("B"); my_localized("C");)", {}},
+      {"counted text, both forms",
+       R"(Loc::plural("t.open", qint64(list.size()), "%lld tâche", "%lld tâches"))",
+       {{"t.open.one", "%lld tâche"}, {"t.open.other", "%lld tâches"}}},
+      {"prefixed character literals keep the scan in step",
+       R"(auto p = key.split(u'|'); auto q = U'x'; a = localized("Combattre ⚔️");)",
+       {{"Combattre ⚔️", "Combattre ⚔️"}}},
   };
   for (const Case& c : cases) {
     const std::vector<Lookup> found = scanSource(QString::fromUtf8(c.source), QStringLiteral("f.cpp"));
@@ -79,6 +87,62 @@ TEST(LocCatalogScan, ReportNamesMissingKeysAndPlaceholderMismatches) {
   EXPECT_TRUE(text.contains(QStringLiteral("%lld")));
 }
 
+// A small tree of texts that reach the user through helpers, through
+// tables of rows and built from pieces, checked against a small table: each
+// case takes one thing away (an English entry, an allow-list entry) or adds
+// one line, and the check must name what went wrong.
+TEST(LocCatalogCheck, NamesEveryTextLeftWithoutEnglish) {
+  const QString source = QStringLiteral(
+      "QString localized(const char* french) { return Loc::string(french, french); }\n"
+      "void notify() {\n"
+      "  const QStringList pieces = key.split(u'|', Qt::SkipEmptyParts);\n"
+      "  actions = {{\"COMBAT\", localized(\"Combattre ⚔️\")}, {\"DODGE\", localized(\"Esquiver "
+      "🥷\")}};\n"
+      "  demo = {{\"demo.m1.title\", \"Réveil nocturne\"}};\n"
+      "  qWarning(\"Kelvara: fichier ignoré\");\n"
+      "}\n");
+  const Table english{{QStringLiteral("Combattre ⚔️"), QStringLiteral("Fight ⚔️")},
+                      {QStringLiteral("Esquiver 🥷"), QStringLiteral("Dodge 🥷")},
+                      {QStringLiteral("demo.m1.title"), QStringLiteral("Night waking")}};
+  const std::vector<Allowed> allowed{{"f.cpp", "Kelvara:", "log"}};
+  ASSERT_TRUE(check(scan(source, QStringLiteral("f.cpp")), english, allowed).clean());
+
+  struct Case {
+    const char* name;
+    const char* removedEntry;  // taken out of the table
+    bool withoutAllowList;
+    const char* addedLine;
+    const char* named;  // a missing key or a loose text the report must hold
+  };
+  const Case cases[] = {
+      {"a notification button's English removed", "Combattre ⚔️", false, "", "Combattre ⚔️"},
+      {"a row's key without English", "demo.m1.title", false, "", "Réveil nocturne"},
+      {"a log outside the allow-list", "", true, "", "Kelvara: fichier ignoré"},
+      {"pieces glued around a value", "", false,
+       "body = QStringLiteral(\"Réponse à « \") + title + QStringLiteral(\" » : décliné.\");",
+       "Réponse à « "},
+      {"a lookup of a text built from pieces", "", false,
+       "toast = localized(QStringLiteral(\"Échec de l'envoi : \") + why);", "Échec de l'envoi : "},
+      {"a French text handed to a helper that looks it up later", "", false,
+       "throw Error::graphQL(QStringLiteral(\"Linear n'a pas confirmé le commentaire.\"));",
+       "Linear n'a pas confirmé le commentaire."},
+  };
+  for (const Case& c : cases) {
+    Table table = english;
+    table.remove(QString::fromUtf8(c.removedEntry));
+    const Report report = check(scan(source + QString::fromUtf8(c.addedLine), QStringLiteral("f.cpp")), table,
+                                c.withoutAllowList ? std::vector<Allowed>{} : allowed);
+    const QString named = QString::fromUtf8(c.named);
+    const bool missing = std::any_of(report.missing.begin(), report.missing.end(),
+                                     [&](const Lookup& l) { return l.key == named; });
+    const bool loose = std::any_of(report.untranslated.begin(), report.untranslated.end(),
+                                   [&](const Loose& l) { return l.text == named; });
+    EXPECT_FALSE(report.clean()) << c.name;
+    EXPECT_TRUE(missing || loose) << c.name << "\n" << report.describe().toStdString();
+    EXPECT_TRUE(report.describe().contains(named)) << c.name;
+  }
+}
+
 TEST(LocCatalogTable, IsValidJsonWithOneEntryPerKey) {
   QFile file(tablePath());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << tablePath().toStdString();
@@ -100,9 +164,8 @@ TEST(LocCatalogTable, IsValidJsonWithOneEntryPerKey) {
 }
 
 TEST(LocCatalogTable, EveryKeyTheSourcesLookUpHasEnglishWithTheSamePlaceholders) {
-  const Report report = check(scanTree(root()), loadTable(tablePath()));
-  EXPECT_TRUE(report.missing.empty() && report.placeholderMismatches.empty())
-      << report.describe().toStdString();
+  const Report report = check(scanFiles(root()), loadTable(tablePath()), allowedLoose());
+  EXPECT_TRUE(report.clean()) << report.describe().toStdString();
 }
 
 }  // namespace

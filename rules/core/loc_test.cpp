@@ -49,6 +49,27 @@ TEST_F(Loc, EnglishScopeUsesTheCompiledTableThenFallsBackToFrench) {
   }
 }
 
+TEST_F(Loc, CountedTextsTakeTheFormOfTheirNumberInEachLanguage) {
+  const struct {
+    const char* language;
+    qint64 count;
+    const char* expected;
+  } cases[] = {
+      {"fr", 0, "%lld tâche Todoist ouverte."},   {"fr", 1, "%lld tâche Todoist ouverte."},
+      {"fr", 2, "%lld tâches Todoist ouvertes."}, {"fr", 1000, "%lld tâches Todoist ouvertes."},
+      {"en", 0, "%lld open Todoist tasks."},      {"en", 1, "%lld open Todoist task."},
+      {"en", 2, "%lld open Todoist tasks."},      {"de", 1, "%lld tâche Todoist ouverte."},
+      {"de", 2, "%lld tâches Todoist ouvertes."},
+  };
+  for (const auto& c : cases) {
+    ::Loc::LanguageScope scope(QString::fromLatin1(c.language));
+    EXPECT_EQ(::Loc::plural("todoist.openTasks", c.count, "%lld tâche Todoist ouverte.",
+                            "%lld tâches Todoist ouvertes."),
+              QString::fromUtf8(c.expected))
+        << c.language << ' ' << c.count;
+  }
+}
+
 TEST_F(Loc, ScopesNestAndRestoreTheirPredecessor) {
   ::Loc::setAppLanguage(QStringLiteral("en"));
   EXPECT_EQ(::Loc::string(kKey, kFrench), QStringLiteral("Comic"));

@@ -3,6 +3,8 @@
 #include <QStringList>
 
 #include "rules/core/calendar_time.h"
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
 #include "rules/core/text.h"
 
 namespace VaultReading {
@@ -114,20 +116,27 @@ QList<VaultActivityEvent> parseGamiTaskEvents(const QString& contents, const QSt
 QString rpLine(const QString& title) {
   struct Phrase {
     QStringList keywords;
-    const char* text;
+    const char* key;
+    const char* french;
   };
   static const QList<Phrase> phrases = {
-      {{QStringLiteral("biberon"), QStringLiteral("bain")}, " terminé. Le foyer respire mieux."},
-      {{QStringLiteral("vaisselle"), QStringLiteral("lave-vaisselle")}, " nettoyé. +1 ordre dans la maison."},
-      {{QStringLiteral("drap"), QStringLiteral("chambre")}, " rangé. Le camp gagne en confort."},
+      {{QStringLiteral("biberon"), QStringLiteral("bain")},
+       "vault.rpLine.home",
+       "%@ terminé. Le foyer respire mieux."},
+      {{QStringLiteral("vaisselle"), QStringLiteral("lave-vaisselle")},
+       "vault.rpLine.dishes",
+       "%@ nettoyé. +1 ordre dans la maison."},
+      {{QStringLiteral("drap"), QStringLiteral("chambre")},
+       "vault.rpLine.bedroom",
+       "%@ rangé. Le camp gagne en confort."},
   };
   const QString folded = Text::fold(title);
   for (const Phrase& phrase : phrases) {
     for (const QString& keyword : phrase.keywords) {
-      if (folded.contains(keyword)) return title + QString::fromUtf8(phrase.text);
+      if (folded.contains(keyword)) return Format::format(Loc::string(phrase.key, phrase.french), {title});
     }
   }
-  return title + QStringLiteral(" accompli. La quête avance.");
+  return Format::format(Loc::string("vault.rpLine.done", "%@ accompli. La quête avance."), {title});
 }
 
 }  // namespace VaultReading

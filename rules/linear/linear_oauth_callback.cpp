@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "rules/core/loc.h"
 #include "rules/core/url_query.h"
 
 namespace LinearOAuthCallback {
@@ -33,7 +34,7 @@ BackendReturn readBackend(const QUrl& url, const std::optional<QString>& pending
   }
   const std::optional<QString> state = valueOf(read, "state");
   const bool checked = pendingState && state == pendingState;
-  answer.refusal = (checked ? valueOf(read, "error") : std::nullopt).value_or(QStringLiteral("OAuth refusé"));
+  answer.refusal = (checked ? valueOf(read, "error") : std::nullopt).value_or(Loc::text("OAuth refusé"));
   return answer;
 }
 

@@ -72,7 +72,10 @@ QCoro::Task<> GoogleCalendarStore::syncNow() {
   setSynced(cache->calendars, cache->events, cache->syncedAt);
   setConnected(true);
   storeFlag(true);
-  setStatusLine(Format::format(Loc::text("Google Calendar synchronisé : %lld événements."), {eventCount_}));
+  setStatusLine(Format::format(
+      Loc::plural("googleCalendar.synced", eventCount_, "Google Calendar synchronisé : %lld événement.",
+                  "Google Calendar synchronisé : %lld événements."),
+      {eventCount_}));
   setLoading(false);
 }
 

@@ -72,7 +72,7 @@ TEST_F(GoogleCalendarStoreTest, ItsCallbackLinksThenSyncsThenRefreshesThePipelin
   EXPECT_EQ(bed.pipelineRefreshes(), 0);
   release(backend.heldSyncCalls);
   run(std::move(handling));
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Google Calendar synchronisé : 1 événements."));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Google Calendar synchronisé : 1 événement."));
   EXPECT_EQ(bed.pipelineRefreshes(), 1);
   EXPECT_TRUE(backend.statusCalls.isEmpty());
 }
@@ -221,7 +221,9 @@ TEST_F(GoogleCalendarStoreTest, ASyncTakesTheAccountsCalendarsAndEvents) {
     backend.cache = synced(events);
     run(store->syncNow());
     EXPECT_EQ(store->statusLine(),
-              QStringLiteral("Google Calendar synchronisé : %1 événements.").arg(events.size()));
+              QStringLiteral("Google Calendar synchronisé : %1 %2.")
+                  .arg(events.size())
+                  .arg(events.size() < 2 ? QStringLiteral("événement") : QStringLiteral("événements")));
     EXPECT_EQ(store->events(), events);
     EXPECT_EQ(store->eventCount(), events.size());
   }

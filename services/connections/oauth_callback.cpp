@@ -1,5 +1,6 @@
 #include "services/connections/oauth_callback.h"
 
+#include "rules/core/loc.h"
 #include "rules/core/url_query.h"
 
 namespace OAuthCallback {
@@ -34,7 +35,7 @@ bool isGoogleCalendarCallback(const QUrl& url) {
 std::optional<QString> refusal(const QUrl& url) {
   const QList<UrlQuery::Item> items = UrlQuery::items(url);
   if (UrlQuery::valueOf(items, u"connected") == QLatin1String("1")) return std::nullopt;
-  return UrlQuery::valueOf(items, u"error").value_or(QStringLiteral("OAuth refusé"));
+  return UrlQuery::valueOf(items, u"error").value_or(Loc::text("OAuth refusé"));
 }
 
 }  // namespace OAuthCallback

@@ -49,9 +49,11 @@ QCoro::Task<> TodoistStore::refresh(bool force) {
   if (!self) co_return;
   if (cache) {
     took(*cache);
-    setStatusLine(tasks_.isEmpty()
-                      ? Loc::text("Aucune tâche Todoist ouverte.")
-                      : Format::format(Loc::text("%lld tâches Todoist ouvertes."), {qint64(tasks_.size())}));
+    setStatusLine(tasks_.isEmpty() ? Loc::text("Aucune tâche Todoist ouverte.")
+                                   : Format::format(Loc::plural("todoist.openTasks", qint64(tasks_.size()),
+                                                                "%lld tâche Todoist ouverte.",
+                                                                "%lld tâches Todoist ouvertes."),
+                                                    {qint64(tasks_.size())}));
   } else if (refused) {
     if (refused->status() == 401 && refused->message() == QLatin1String("todoist_not_connected")) {
       // The backend holds no Todoist link: the tasks go, the rest stays.
@@ -79,7 +81,9 @@ QCoro::Task<> TodoistStore::syncNow() {
   if (cache) {
     took(*cache);
     setStatusLine(tasks_.isEmpty() ? Loc::text("Todoist synchronisé, aucune tâche ouverte.")
-                                   : Format::format(Loc::text("Todoist synchronisé : %lld tâches."),
+                                   : Format::format(Loc::plural("todoist.synced", qint64(tasks_.size()),
+                                                                "Todoist synchronisé : %lld tâche.",
+                                                                "Todoist synchronisé : %lld tâches."),
                                                     {qint64(tasks_.size())}));
   } else {
     setStatusLine(failureText(failure));

@@ -87,7 +87,7 @@ TEST_F(TodoistStoreTest, AnUnforcedReadWaitsTwoMinutesAfterTheLastGoodOne) {
 
 TEST_F(TodoistStoreTest, AReadCountsTheOpenTasks) {
   refresh(true);
-  EXPECT_EQ(store->statusLine(), QStringLiteral("1 tâches Todoist ouvertes."));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("1 tâche Todoist ouverte."));
   EXPECT_EQ(store->tasks(), backend.cache.tasks);
   EXPECT_EQ(store->projects(), backend.cache.projects);
   EXPECT_EQ(store->lastSyncAt(), backend.cache.syncedAt);
@@ -132,7 +132,7 @@ TEST_F(TodoistStoreTest, OnlyANotConnectedRefusalDropsTheLink) {
 
 TEST_F(TodoistStoreTest, ASyncRefusedNeverUnlinks) {
   run(store->syncNow());
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Todoist synchronisé : 1 tâches."));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Todoist synchronisé : 1 tâche."));
   backend.syncFailure = httpFailure(401, "todoist_not_connected");
   run(store->syncNow());
   EXPECT_EQ(store->statusLine(), QStringLiteral("Todoist : todoist_not_connected (401)"));
@@ -168,7 +168,7 @@ TEST_F(TodoistStoreTest, ItsCallbackReadsAtOnceEvenJustAfterARead) {
   EXPECT_EQ(bed.opener.opened(), QList<QUrl>{backend.authorizationUrl});
   run(store->handleOAuthCallback(url("kelvara://todoist/backend/callback?connected=1")));
   EXPECT_EQ(backend.reads, (QList<bool>{true, true}));
-  EXPECT_EQ(store->statusLine(), QStringLiteral("1 tâches Todoist ouvertes."));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("1 tâche Todoist ouverte."));
   EXPECT_EQ(bed.pipelineRefreshes(), 0);
 
   for (const char* ignored :

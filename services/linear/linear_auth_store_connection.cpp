@@ -353,7 +353,10 @@ QCoro::Task<> LinearAuthStore::refreshThroughBackend(bool force) {
     name = QStringLiteral("Linear");
   }
   const qsizetype count = result->issues.size();
-  setStatusLine(count > 0 ? Format::format(Loc::text("%lld tâches Linear ouvertes dans %@."), {count, name})
+  setStatusLine(count > 0 ? Format::format(
+                                Loc::plural("linear.openTasksIn", count, "%lld tâche Linear ouverte dans %@.",
+                                            "%lld tâches Linear ouvertes dans %@."),
+                                {count, name})
                           : Format::format(Loc::text("Aucune tâche Linear ouverte dans %@."), {name}));
   setLoading(false);
 }
@@ -389,8 +392,11 @@ QCoro::Task<> LinearAuthStore::refreshThroughGraphQL() {
   }
   publish(*result);
   const qsizetype count = result->issues.size();
-  setSuccessLine(count > 0 ? Format::format(Loc::text("%lld tâches Linear ouvertes."), {count})
-                           : Loc::text("Aucune tâche Linear ouverte."),
+  setSuccessLine(count > 0
+                     ? Format::format(Loc::plural("linear.openTasks", count, "%lld tâche Linear ouverte.",
+                                                  "%lld tâches Linear ouvertes."),
+                                      {count})
+                     : Loc::text("Aucune tâche Linear ouverte."),
                  warnings);
   setLoading(false);
 }

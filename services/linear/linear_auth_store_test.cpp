@@ -329,7 +329,7 @@ TEST_F(LocalReturnTest, TheRightStateExchangesTheCodeStoresTheTokenAndRefreshes)
   EXPECT_EQ(preferences.stringValue(key(LinearAuthStore::kModeKey)), QStringLiteral("oauth"));
   EXPECT_TRUE(store->isConnected());
   EXPECT_EQ(graphQLAuthorizations().first(), QByteArray("Bearer at-first"));
-  EXPECT_EQ(store->statusLine(), QStringLiteral("1 tâches Linear ouvertes."));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("1 tâche Linear ouverte."));
 }
 
 TEST_F(LocalReturnTest, AFailedExchangeKeepsTheAttemptAndATokenTheKeyringRefusesEndsIt) {
@@ -553,13 +553,13 @@ TEST_F(LinearAuthStoreTest, TheBackendRouteNamesTheWorkspaceInItsCount) {
     const char* status;
   } cases[] = {
       {{}, std::nullopt, 0, "Aucune tâche Linear ouverte dans Linear."},
-      {{}, QString(), 1, "1 tâches Linear ouvertes dans ."},
+      {{}, QString(), 1, "1 tâche Linear ouverte dans ."},
       {{workspace("w1", "  "), workspace("w2", "Deux", true)},
        std::nullopt,
        2,
        "2 tâches Linear ouvertes dans Deux."},
-      {{workspace("w1", " Un ")}, QStringLiteral("Réponse"), 1, "1 tâches Linear ouvertes dans Réponse."},
-      {{workspace("w1", " ")}, std::nullopt, 1, "1 tâches Linear ouvertes dans w1."},
+      {{workspace("w1", " Un ")}, QStringLiteral("Réponse"), 1, "1 tâche Linear ouverte dans Réponse."},
+      {{workspace("w1", " ")}, std::nullopt, 1, "1 tâche Linear ouverte dans w1."},
   };
   for (const auto& c : cases) {
     preferences.remove(key(LinearAuthStore::kSelectedWorkspaceKey));
@@ -585,13 +585,13 @@ TEST_F(LinearAuthStoreTest, TheBackendRouteNamesTheWorkspaceInItsCount) {
   EXPECT_TRUE(store->isConnected());
 }
 
-TEST_F(LinearAuthStoreTest, TheGraphQLRouteCountsWithoutASingularAndForgetsWithoutACredential) {
+TEST_F(LinearAuthStoreTest, TheGraphQLRouteCountsInTheNumbersFormAndForgetsWithoutACredential) {
   storeKey();
   make();
   const struct {
     QStringList ids;
     const char* status;
-  } cases[] = {{{"a"}, "1 tâches Linear ouvertes."}, {{}, "Aucune tâche Linear ouverte."}};
+  } cases[] = {{{"a"}, "1 tâche Linear ouverte."}, {{}, "Aucune tâche Linear ouverte."}};
   for (const auto& c : cases) {
     answerIssues(c.ids);
     finish(store->refresh(true));
@@ -829,7 +829,7 @@ TEST_F(LinearAuthStoreTest, ARenewedTokenTheKeyringRefusesIsUsedForTheRestOfTheR
   EXPECT_EQ(received(kTokenPath).size(), 1);
   answerIssues({QStringLiteral("a")});
   finish(store->refresh(true));
-  EXPECT_EQ(store->statusLine(), QStringLiteral("1 tâches Linear ouvertes."));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("1 tâche Linear ouverte."));
   store->disconnect();
   EXPECT_EQ(finish(store->authorizationHeader()), std::nullopt);
 }

@@ -1,6 +1,7 @@
 #include "services/linear/linear_graphql_client.h"
 
 #include "rules/core/json.h"
+#include "rules/core/loc.h"
 #include "rules/linear/linear_graphql_answers.h"
 #include "rules/linear/linear_issue_selection.h"
 #include "services/linear/linear_graphql_documents.h"
@@ -111,7 +112,7 @@ QCoro::Task<LinearIssue> LinearGraphQLClient::updateIssueState(QString authoriza
                                                                QString stateID) const {
   return updateIssue(authorization, LinearGraphQLDocuments::updateIssueState(),
                      QJsonObject{{key("id"), issueID}, {key("stateID"), stateID}},
-                     QStringLiteral("Linear n'a pas confirmé le changement d'état."));
+                     Loc::text("Linear n'a pas confirmé le changement d'état."));
 }
 
 QCoro::Task<LinearIssue> LinearGraphQLClient::updateIssueAssignee(QString authorization, QString issueID,
@@ -120,7 +121,7 @@ QCoro::Task<LinearIssue> LinearGraphQLClient::updateIssueAssignee(QString author
   const QJsonValue assignee = assigneeID ? QJsonValue(*assigneeID) : QJsonValue(QJsonValue::Null);
   return updateIssue(authorization, LinearGraphQLDocuments::updateIssueAssignee(),
                      QJsonObject{{key("id"), issueID}, {key("assigneeID"), assignee}},
-                     QStringLiteral("Linear n'a pas confirmé le changement d'assignation."));
+                     Loc::text("Linear n'a pas confirmé le changement d'assignation."));
 }
 
 QCoro::Task<> LinearGraphQLClient::addComment(QString authorization, QString issueID, QString body) const {
@@ -129,6 +130,6 @@ QCoro::Task<> LinearGraphQLClient::addComment(QString authorization, QString iss
   const QJsonValue answer =
       co_await perform(authorization, LinearGraphQLDocuments::createComment(), variables);
   if (!LinearGraphQL::decodeCommentCreate(answer)) {
-    throw LinearGraphQLError::graphQL(QStringLiteral("Linear n'a pas confirmé le commentaire."));
+    throw LinearGraphQLError::graphQL(Loc::text("Linear n'a pas confirmé le commentaire."));
   }
 }

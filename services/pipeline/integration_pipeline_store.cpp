@@ -146,8 +146,11 @@ void IntegrationPipelineStore::publish(IntegrationPipelineResponse answer) {
   emit responseChanged();
   emit itemsChanged();
   const qint64 total = response_->summary.total;
-  setStatusLine(total == 0 ? Loc::text("Aucune quête externe active.")
-                           : Format::format(Loc::text("%lld quêtes externes normalisées."), {total}));
+  setStatusLine(
+      total == 0 ? Loc::text("Aucune quête externe active.")
+                 : Format::format(Loc::plural("pipeline.normalised", total, "%lld quête externe normalisée.",
+                                              "%lld quêtes externes normalisées."),
+                                  {total}));
   emit didRefresh();
 }
 

@@ -128,7 +128,7 @@ TEST_F(PipelineStoreTest, TheStatusLineCountsTheBackendsTotal) {
     const char* line;
   } cases[] = {
       {0, "Aucune quête externe active."},
-      {1, "1 quêtes externes normalisées."},
+      {1, "1 quête externe normalisée."},
       {12, "12 quêtes externes normalisées."},
   };
   for (const auto& c : cases) {

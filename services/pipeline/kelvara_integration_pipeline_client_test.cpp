@@ -86,7 +86,7 @@ TEST_F(PipelineClientTest, AFailedReadSaysWhyAndTheStoreShowsIt) {
   EXPECT_EQ(store.statusLine(), QStringLiteral("Pipeline : Unauthorized (401)"));
   bed.standin.answer("GET", kPipeline, StandinAnswer::json(200, answer()));
   finish(store.refresh(true));
-  EXPECT_EQ(store.statusLine(), QStringLiteral("1 quêtes externes normalisées."));
+  EXPECT_EQ(store.statusLine(), QStringLiteral("1 quête externe normalisée."));
 }
 
 TEST(PipelineActionURL, PathsStayOnTheBackendAndWholeAddressesMustBeSafe) {

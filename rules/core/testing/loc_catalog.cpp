@@ -17,6 +17,12 @@ namespace {
 bool isIdentStart(QChar c) { return c.isLetter() || c == u'_'; }
 bool isIdent(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
+const QSet<QString>& charPrefixes() {
+  static const QSet<QString> prefixes{QStringLiteral("u"), QStringLiteral("U"), QStringLiteral("L"),
+                                      QStringLiteral("u8")};
+  return prefixes;
+}
+
 // A reader over one source file that steps over comments and literals.
 class Reader {
  public:
@@ -150,6 +156,26 @@ class Reader {
     return text;
   }
 
+  // Steps over one argument of a call, to the comma or parenthesis that
+  // ends it.
+  void skipArgument() {
+    int depth = 0;
+    while (!atEnd()) {
+      skipSpaceAndComments();
+      const QChar c = at(pos);
+      if (literalPrefix() >= 0) {
+        readLiteral();
+      } else if (c == u'\'') {
+        skipCharLiteral();
+      } else if (depth == 0 && (c == u',' || c == u')')) {
+        return;
+      } else {
+        depth += (c == u'(' || c == u'[' || c == u'{') ? 1 : (c == u')' || c == u']' || c == u'}') ? -1 : 0;
+        ++pos;
+      }
+    }
+  }
+
   int lineOf(qsizetype at) const { return int(s_.left(at).count(u'\n')) + 1; }
 
  private:
@@ -161,6 +187,7 @@ class Reader {
 struct Use {
   int key = 0;
   int french = 0;
+  const char* suffix = "";  // added to the key: a counted text's form
 };
 using Helpers = QHash<QString, QList<Use>>;
 
@@ -203,24 +230,57 @@ void findHelpers(const QString& source, Helpers& helpers) {
   }
 }
 
+// French letters and marks that English text does not carry: a literal with
+// one of them is a text a French reader reads.
+bool readsFrench(const QString& text) {
+  static const QRegularExpression french(QStringLiteral("[àâçéèêëîïôûùüœæÀÂÇÉÈÊÎÔÛŒ«»]"));
+  return text.contains(french);
+}
+
+// What lies between a literal and the one before it when the two are a key
+// and its French in a table row: `"key", "French"`, wrappers allowed.
+bool joinsPair(const QString& between) {
+  static const QRegularExpression pair(QStringLiteral(
+      R"(^\s*\)?\s*,\s*(?:(?:QStringLiteral|QString::fromUtf8|QLatin1String|QString)\s*\()?\s*$)"));
+  return pair.match(between).hasMatch();
+}
+
 }  // namespace
 
-std::vector<Lookup> scanSource(const QString& source, const QString& file) {
+Scan scan(const QString& source, const QString& file) {
   Helpers helpers{{QStringLiteral("localized"), {{0, 0}}},
                   {QStringLiteral("Loc::string"), {{0, 1}}},
                   {QStringLiteral("Loc::text"), {{0, 0}}},
-                  {QStringLiteral("::Loc::string"), {{0, 1}}}};
+                  {QStringLiteral("::Loc::string"), {{0, 1}}},
+                  {QStringLiteral("Loc::plural"), {{0, 2, ".one"}, {0, 3, ".other"}}}};
   findHelpers(source, helpers);
 
-  std::vector<Lookup> out;
+  Scan out;
   Reader r(source);
   QChar previous;  // the last character of code before the current name
+  QString lastLiteral;
+  qsizetype lastLiteralEnd = -1;
   while (true) {
     r.skipSpaceAndComments();
     if (r.atEnd()) break;
     const QChar c = r.at(r.pos);
     if (r.literalPrefix() >= 0) {
-      r.readLiteral();
+      // A literal no lookup takes as its key or French, joined pieces and all.
+      const qsizetype start = r.pos;
+      QString text;
+      qsizetype end = r.pos;
+      while (r.literalPrefix() >= 0) {
+        text += r.readLiteral();
+        end = r.pos;
+        r.skipSpaceAndComments();
+      }
+      r.pos = end;
+      const QString pairedWith =
+          lastLiteralEnd >= 0 && joinsPair(source.mid(lastLiteralEnd, start - lastLiteralEnd)) ? lastLiteral
+                                                                                               : QString();
+      if (readsFrench(text)) out.loose.push_back({text, pairedWith, file, r.lineOf(start)});
+      lastLiteral = text;
+      lastLiteralEnd = end;
       previous = u'"';
       continue;
     }
@@ -238,6 +298,13 @@ std::vector<Lookup> scanSource(const QString& source, const QString& file) {
     const bool member = previous == u'.' || (previous == u'>' && r.at(start - 2) == u'-');
     const QString name = c == u':' ? (r.pos += 2, QStringLiteral("::") + r.readName()) : r.readName();
     previous = r.at(r.pos - 1);
+    // A prefixed character literal (u'|', U'x', L'x', u8'x'): without this the
+    // quote would read as a digit separator and the scan would lose its place.
+    if (r.at(r.pos) == u'\'' && charPrefixes().contains(name)) {
+      r.skipCharLiteral();
+      previous = u'\'';
+      continue;
+    }
     const auto helper = helpers.constFind(name);
     if (member || helper == helpers.constEnd()) continue;
     const qsizetype afterName = r.pos;
@@ -252,9 +319,25 @@ std::vector<Lookup> scanSource(const QString& source, const QString& file) {
     int needed = 0;
     for (const Use& use : *helper) needed = std::max({needed, use.key + 1, use.french + 1});
     QList<std::optional<QString>> arguments;
+    const auto used = [&](qsizetype index) {
+      return std::any_of(helper->begin(), helper->end(),
+                         [&](const Use& use) { return use.key == index || use.french == index; });
+    };
     while (arguments.size() < needed) {
-      arguments.append(r.readLiteralArgument());
-      if (!arguments.last() || r.at(r.pos) != u',') break;
+      const qsizetype argument = r.pos;
+      if (!used(arguments.size())) {
+        r.skipArgument();
+        arguments.append(QString());
+      } else {
+        arguments.append(r.readLiteralArgument());
+      }
+      if (!arguments.last()) {
+        // Not a literal alone (a text built from pieces, a variable): the
+        // scan reads it again, so that its literal pieces count as loose.
+        r.pos = argument;
+        break;
+      }
+      if (r.at(r.pos) != u',') break;
       ++r.pos;
     }
     for (const Use& use : *helper) {
@@ -262,14 +345,20 @@ std::vector<Lookup> scanSource(const QString& source, const QString& file) {
       const QString french = use.french >= 0 && use.french < arguments.size()
                                  ? arguments.at(use.french).value_or(QString())
                                  : QString();
-      out.push_back({*arguments.at(use.key), french, file, r.lineOf(start)});
+      out.lookups.push_back(
+          {*arguments.at(use.key) + QString::fromLatin1(use.suffix), french, file, r.lineOf(start)});
     }
+    lastLiteralEnd = -1;
   }
   return out;
 }
 
-std::vector<Lookup> scanTree(const QString& root) {
-  std::vector<Lookup> out;
+std::vector<Lookup> scanSource(const QString& source, const QString& file) {
+  return scan(source, file).lookups;
+}
+
+Scan scanFiles(const QString& root) {
+  Scan out;
   QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                   QDirIterator::Subdirectories);
   QStringList files;
@@ -285,11 +374,14 @@ std::vector<Lookup> scanTree(const QString& root) {
   for (const QString& relative : files) {
     QFile file(root + u'/' + relative);
     if (!file.open(QIODevice::ReadOnly)) continue;
-    const std::vector<Lookup> found = scanSource(QString::fromUtf8(file.readAll()), relative);
-    out.insert(out.end(), found.begin(), found.end());
+    const Scan found = scan(QString::fromUtf8(file.readAll()), relative);
+    out.lookups.insert(out.lookups.end(), found.lookups.begin(), found.lookups.end());
+    out.loose.insert(out.loose.end(), found.loose.begin(), found.loose.end());
   }
   return out;
 }
+
+std::vector<Lookup> scanTree(const QString& root) { return scanFiles(root).lookups; }
 
 Table loadTable(const QString& path) {
   QFile file(path);
@@ -340,6 +432,24 @@ Report check(const std::vector<Lookup>& lookups, const Table& english) {
   return report;
 }
 
+Report check(const Scan& scan, const Table& english, const std::vector<Allowed>& allowed) {
+  Report report = check(scan.lookups, english);
+  const auto isAllowed = [&](const Loose& loose) {
+    for (const Allowed& a : allowed) {
+      const QString file = QString::fromUtf8(a.file);
+      const bool inFile = file.endsWith(u'/') ? loose.file.startsWith(file) : loose.file == file;
+      if (inFile && loose.text.startsWith(QString::fromUtf8(a.text))) return true;
+    }
+    return false;
+  };
+  for (const Loose& loose : scan.loose) {
+    if (english.contains(loose.text) || (!loose.pairedWith.isEmpty() && english.contains(loose.pairedWith)))
+      continue;
+    if (!isAllowed(loose)) report.untranslated.push_back(loose);
+  }
+  return report;
+}
+
 QString Report::describe() const {
   // Plain concatenation: the texts hold %1 and the like, which QString::arg
   // would replace.
@@ -369,6 +479,16 @@ QString Report::describe() const {
              placeholders(l.french).join(u' ') + QStringLiteral("]\n    English ") + quoted(english) +
              QStringLiteral("  [") + placeholders(english).join(u' ') + QStringLiteral("]\n");
     }
+  }
+  if (!untranslated.empty()) {
+    out += QString::number(untranslated.size()) +
+           QStringLiteral(
+               " French texts reach no lookup, or reach it built from pieces: pass each whole through "
+               "Loc::string/localized with its English in resources/i18n/en.json, or, when no user reads "
+               "it (a log, a file format), name it in the allow-list of rules/core/testing:\n");
+    for (const Loose& l : untranslated)
+      out += QStringLiteral("  ") + l.file + u':' + QString::number(l.line) + QStringLiteral("  ") +
+             quoted(l.text) + u'\n';
   }
   return out;
 }
