@@ -151,7 +151,7 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
         if (toggleForge_) toggleForge_();
       },
       [this](const QKeySequence& key) {
-        if (menuCommands_) menuCommands_->setForgeHotKey(key);
+        if (menuCommands_) menuCommands_->setForgeHotKey(key, forgeKey_ && forgeKey_->refused());
       });
   hooks.syncForgeHotKey = [this] { forgeKey_->sync(); };
   hooks.hasNotificationCentre = [this] { return notifier_->hasCentre(); };
@@ -425,6 +425,7 @@ QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
     case SettingsTab::general: {
       GeneralSettingsModel::Actions actions;
       actions.syncForgeHotKey = [this] { delegate_->syncForgeHotKey(); };
+      actions.forgeKeyRefused = [this] { return forgeKey_->refused(); };
       actions.rescheduleEveningCall = [this](const QDateTime& now) { menuBar_->rescheduleEveningCall(now); };
       // The ménagerie's previews: a refused scene does not show.
       actions.playGriffonFlyby = [this](const QString& message) {
