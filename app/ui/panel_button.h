@@ -38,7 +38,9 @@ class PanelBox : public QWidget {
   QVBoxLayout* column_;
 };
 
-// A clickable row of widgets on a rounded panel (or on nothing).
+// A clickable row of widgets on a rounded panel (or on nothing). Reached by
+// the keyboard (Tab, Shift+Tab, a key), it shows a ring in the accent colour
+// around its panel while it keeps the focus; a click gives no ring.
 class PanelButton : public QAbstractButton {
   Q_OBJECT
 
@@ -51,11 +53,16 @@ class PanelButton : public QAbstractButton {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  // Whether the focus ring is drawn now.
+  bool showsFocusRing() const { return hasFocus() && keyboardFocus_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   PanelStyle style_;
   QHBoxLayout* row_;
+  bool keyboardFocus_ = false;
 };

@@ -1,8 +1,12 @@
+// QTest first: its toString overloads must come before the project's.
+#include <QTest>
+
 #include "social/onboarding/onboarding_view.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -102,6 +106,61 @@ TEST_F(OnboardingViewTest, TheSixStepsLeadFromTheWelcomeToTheEnd) {
   // The hero named on the way is greeted with the bar.
   EXPECT_NE(current()->findChild<TovikBarView*>(), nullptr);
   click(QStringLiteral("Entrer dans l'aventure"));
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(OnboardingViewTest, ReturnPressesEachStepsMainButtonAndKeyboardFocusShows) {
+  // A new user: the app reads its own calendar folder, not made yet.
+  calendars = storeAt(defaultFolder());
+  open();
+  view->show();
+  view->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+  const auto press = [](int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); };
+  const auto focusRing = [] {
+    auto* button = qobject_cast<PanelButton*>(QApplication::focusWidget());
+    return button && button->showsFocusRing();
+  };
+
+  press(Qt::Key_Return);
+  ASSERT_EQ(view->model().step(), OnboardStep::mode);
+  // Reached by a key, the new step's button shows it has the keyboard.
+  EXPECT_TRUE(focusRing());
+  press(Qt::Key_Enter);
+  ASSERT_EQ(view->model().step(), OnboardStep::persona);
+  // The name field takes the keys; Return waits for a name and a vocation.
+  auto* name = current()->findChild<QLineEdit*>(QStringLiteral("onboarding-name"));
+  ASSERT_EQ(QApplication::focusWidget(), name);
+  press(Qt::Key_Return);
+  EXPECT_EQ(view->model().step(), OnboardStep::persona);
+  QTest::keyClicks(name, QStringLiteral("Aria"));
+  click(Vocations::display(VocationRole::gardien, view->model().rpgMode()).name);
+  name->setFocus(Qt::MouseFocusReason);
+  press(Qt::Key_Return);
+  ASSERT_EQ(view->model().step(), OnboardStep::permissions);
+
+  // "Autoriser" on the calendar's card: the app's own folder, made for the
+  // user alone, and granted.
+  PermissionCard* calendar = current()->findChildren<PermissionCard*>().first();
+  QAbstractButton* grant = buttonOf(QStringLiteral("Autoriser"), calendar);
+  ASSERT_NE(grant, nullptr);
+  grant->click();
+  const QFileInfo made(defaultFolder());
+  ASSERT_TRUE(made.isDir());
+  EXPECT_EQ(made.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_TRUE(view->model().calendarGranted());
+  // Given the focus by a click, no ring; by Tab, a ring.
+  buttonOf(QStringLiteral("Retour"))->setFocus(Qt::MouseFocusReason);
+  EXPECT_FALSE(focusRing());
+  press(Qt::Key_Tab);
+  EXPECT_TRUE(focusRing());
+
+  press(Qt::Key_Return);
+  ASSERT_EQ(view->model().step(), OnboardStep::demo);
+  press(Qt::Key_Return);
+  ASSERT_EQ(view->model().step(), OnboardStep::done);
+  press(Qt::Key_Return);
   EXPECT_EQ(finished, 1);
 }
 
