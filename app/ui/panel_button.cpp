@@ -41,6 +41,11 @@ PanelBox::PanelBox(PanelStyle style, QWidget* parent)
   column_->setSpacing(0);
 }
 
+void PanelBox::setPanelStyle(PanelStyle style) {
+  style_ = style;
+  update();
+}
+
 void PanelBox::paintEvent(QPaintEvent*) { paintPanel(this, style_); }
 
 PanelButton::PanelButton(PanelStyle style, QWidget* parent)
@@ -100,4 +105,10 @@ void PanelButton::focusInEvent(QFocusEvent* event) {
 void PanelButton::focusOutEvent(QFocusEvent* event) {
   QAbstractButton::focusOutEvent(event);
   update();
+}
+
+bool PanelButton::focusNextPrevChild(bool next) {
+  keyboardFocus_ = true;
+  update();
+  return QAbstractButton::focusNextPrevChild(next);
 }

@@ -29,6 +29,7 @@ class PanelBox : public QWidget {
  public:
   PanelBox(PanelStyle style, QWidget* parent = nullptr);
   QVBoxLayout* column() const { return column_; }
+  void setPanelStyle(PanelStyle style);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -60,6 +61,9 @@ class PanelButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  // Tab on the one control of a window keeps it there: the ring shows all
+  // the same.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   PanelStyle style_;

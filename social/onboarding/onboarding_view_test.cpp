@@ -3,6 +3,8 @@
 
 #include "social/onboarding/onboarding_view.h"
 
+#include "app/ui/panel_button.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -162,6 +164,29 @@ TEST_F(OnboardingViewTest, ReturnPressesEachStepsMainButtonAndKeyboardFocusShows
   ASSERT_EQ(view->model().step(), OnboardStep::done);
   press(Qt::Key_Return);
   EXPECT_EQ(finished, 1);
+}
+
+TEST_F(OnboardingViewTest, EveryControlTabReachesShowsItHasTheKeyboard) {
+  open();
+  view->show();
+  view->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+  view->model().setTovikName(QStringLiteral("Aria"));
+  view->model().setVocationRole(VocationRole::gardien);
+  for (int step = 0; step < 6; ++step) {
+    QStringList stops;
+    for (int i = 0; i < 24; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focused = QApplication::focusWidget();
+      ASSERT_NE(focused, nullptr) << int(view->model().step());
+      const auto* button = qobject_cast<PanelButton*>(focused);
+      // A field shows its caret, a check box its own frame, a button a ring.
+      const bool shows = (button && button->showsFocusRing()) || qobject_cast<QLineEdit*>(focused) ||
+                         qobject_cast<QCheckBox*>(focused);
+      EXPECT_TRUE(shows) << int(view->model().step()) << " " << focused->metaObject()->className();
+    }
+    view->advance();
+  }
 }
 
 TEST(ProgressDots, FourCapsulesFilledUpToTheCurrentOneWhichIsWide) {
