@@ -19,25 +19,27 @@
 class ContactSuggest;
 class GuildService;
 class InviteRegistry;
-class EventStore;
 class TodoistStore;
 class IntegrationPipelineStore;
 class LinearAuthStore;
+class RemindersStore;
 class TovikStore;
-class VaultWriteQueue;
+class VaultStore;
 class Scheduler;
 class CuePlayer;
 
 // Where the side quests of the inspector come from: the calendar folder's
-// to-dos, the vault (through the app's one write queue), Todoist, the
-// pipeline and Linear, the character they pay, and the sound and settings they reach.
+// to-dos, the vault, Todoist, the pipeline and Linear, the character they
+// pay, and the sound and settings they reach. Each store is the app's one
+// instance, shared with the settings: a vault connected or a profile chosen
+// there shows in the lists at once.
 struct SideQuestSources {
-  EventStore& calendars;
+  RemindersStore& reminders;
+  VaultStore& vault;
   TodoistStore& todoist;
   IntegrationPipelineStore& pipeline;
   LinearAuthStore& linear;
   TovikStore& tovik;
-  VaultWriteQueue& vaultWrites;
   Scheduler& scheduler;
   CuePlayer& cues;
   UrlOpener& urlOpener;
@@ -45,6 +47,8 @@ struct SideQuestSources {
   std::function<void()> openGeneralSettings;
   // The vault folder the user picks; "" when cancelled.
   std::function<QString()> chooseVaultFolder;
+  // Whether a Kelvara server is configured, which linking Todoist needs.
+  bool backendConfigured = true;
 };
 
 // What the calendar page is made from.

@@ -6,6 +6,7 @@
 
 #include "app/forge_prefs.h"
 #include "platform/hotkey/fake_global_hot_key.h"
+#include "platform/hotkey/no_global_hot_key.h"
 #include "platform/preferences/memory_preferences.h"
 
 namespace {
@@ -67,10 +68,38 @@ TEST(ForgeHotKeySync, AKeyHeldElsewhereIsNotRegisteredAndALaterSyncTriesAgain) {
   s.desktop.taken.insert(kAltSpace[0].toCombined());
   s.sync.sync();
   EXPECT_FALSE(s.sync.registered());
+  EXPECT_TRUE(s.sync.refused());
   s.desktop.taken.clear();
   s.sync.sync();
   EXPECT_TRUE(s.sync.registered());
+  EXPECT_FALSE(s.sync.refused());
   EXPECT_EQ(s.desktop.attempts, 2);
+}
+
+TEST(ForgeHotKeySync, OnlyADesktopThatHoldsKeysForProgramsCanRefuseOne) {
+  // No way to hold keys at all, or the switch off: no key was refused.
+  NoGlobalHotKey none;
+  MemoryPreferences prefs;
+  ForgeHotKeySync withoutKeys(&none, prefs, {}, {});
+  withoutKeys.sync();
+  EXPECT_FALSE(withoutKeys.registered());
+  EXPECT_FALSE(withoutKeys.refused());
+
+  Sync off;
+  off.desktop.taken.insert(kAltSpace[0].toCombined());
+  off.prefs.set(ForgePrefs::enabledKey, false);
+  off.sync.sync();
+  EXPECT_FALSE(off.sync.refused());
+  // The menu hears the key after the desktop answered.
+  Sync on;
+  on.desktop.taken.insert(kAltSpace[0].toCombined());
+  bool refusedWhenNamed = false;
+  ForgeHotKeySync* self = nullptr;
+  ForgeHotKeySync named(&on.desktop, on.prefs, {},
+                        [&](const QKeySequence&) { refusedWhenNamed = self && self->refused(); });
+  self = &named;
+  named.sync();
+  EXPECT_TRUE(refusedWhenNamed);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The local Linear OAuth flow from end to end: the page opened in the
-// browser, the callback handed to the running app, the code exchanged at
+// The Linear OAuth flows from end to end. The local one: the page opened in
+// the browser, the callback handed to the running app, the code exchanged at
 // Linear's token endpoint (the stand-in), the token in the keyring and the
-// first refresh with it.
+// first refresh with it. The backend's: its page served by the loopback
+// stand-in over plain http, and its return.
 // QTest first: its toString overloads must not meet the enum one of the rules.
 #include <QTest>
 
@@ -16,6 +17,9 @@
 #include "platform/cloud_kv/memory_cloud_key_value_store.h"
 #include "platform/event_store/fake_event_store.h"
 #include "rules/linear/linear_oauth_pkce.h"
+#include "services/backend/backend_channel.h"
+#include "services/backend/fake_backend_account.h"
+#include "services/clients/kelvara_linear_backend_client.h"
 #include "services/linear/testing/linear_store_test_bed.h"
 
 namespace {
@@ -74,6 +78,30 @@ TEST_F(LinearOAuthFlowTest, TheBrowsersReturnConnectsLinearThroughTheRunningApp)
                  line.contains(QStringLiteral("c0d3")))
         << line.toStdString();
   }
+}
+
+TEST_F(LinearOAuthFlowTest, TheBackendsPageOnTheLoopbackStandInOpensAndItsReturnLinksLinear) {
+  // The app's own client of the backend, its root the stand-in's http one.
+  FakeBackendAccount account({standin.root(), QStringLiteral("key-standin")});
+  BackendChannel channel(account, transport, clock);
+  KelvaraLinearBackendClient client(channel);
+  graphQL = std::make_unique<LinearGraphQLClient>(transport, clock, endpoints);
+  LinearAuthStore linear(LinearAuthStore::Services{preferences, keychain, clock, opener, transport, *graphQL,
+                                                   client, pictures, endpoints, countingDraw(), QString(),
+                                                   SecretCalls::Run::inPlace});
+  const QString page = standin.root().toString() + QStringLiteral("/oauth/linear");
+  ASSERT_TRUE(page.startsWith(QStringLiteral("http://127.0.0.1:")));
+  standin.answer("POST", QStringLiteral("/api/linear/oauth/start"),
+                 StandinAnswer::json(200, QJsonObject{{QStringLiteral("authorizationUrl"), page}}));
+
+  finish(linear.beginBackendOAuth());
+  EXPECT_EQ(opener.opened(), QList<QUrl>{QUrl(page)});
+  EXPECT_EQ(linear.statusLine(), QStringLiteral("OAuth Linear ouvert via Backend Kelvara."));
+
+  StoreCallbackHandler<LinearAuthStore> handler(linear);
+  AppDelegate delegate(preferences, menuBar, LaunchHooks{}, {&handler});
+  delegate.open({QUrl(QStringLiteral("kelvara://linear/backend/callback?connected=1"))});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return linear.hasBackendOAuth(); }, 5000));
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
         if (toggleForge_) toggleForge_();
       },
       [this](const QKeySequence& key) {
-        if (menuCommands_) menuCommands_->setForgeHotKey(key);
+        if (menuCommands_) menuCommands_->setForgeHotKey(key, forgeKey_ && forgeKey_->refused());
       });
   hooks.syncForgeHotKey = [this] { forgeKey_->sync(); };
   hooks.hasNotificationCentre = [this] { return notifier_->hasCentre(); };
@@ -209,6 +209,9 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   inhabitants_ = std::make_unique<InhabitantStore>(platform_.folders, platform_.cloud, platform_.scheduler,
                                                    platform_.clock);
   identity_ = std::make_unique<KingdomActorIdentityStore>(prefs);
+  vault_ = std::make_shared<VaultStore>(
+      VaultStore::Services{prefs, platform_.clock, platform_.scheduler, vaultWrites_});
+  reminders_ = std::make_unique<RemindersStore>(platform_.calendars, prefs, platform_.clock);
   contacts_ = std::make_unique<VCardFolderContactStore>(
       prefs, VCardFolderContactStore::defaultFolders(platform_.environment));
   contactSuggest_ = std::make_unique<ContactSuggest>(*contacts_);
@@ -297,13 +300,13 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
       new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
   if (!cues_) cues_ = std::make_unique<PcmCuePlayer>(*audio_);
   sideQuestSources_ = std::make_unique<SideQuestSources>(
-      SideQuestSources{platform_.calendars, connected_->todoist(), *pipeline_, *linearAuth_, *character_,
-                       vaultWrites_, platform_.scheduler, *cues_, platform_.urlOpener,
+      SideQuestSources{*reminders_, *vault_, connected_->todoist(), *pipeline_, *linearAuth_, *character_,
+                       platform_.scheduler, *cues_, platform_.urlOpener,
                        [this] {
                          SettingsView::select(platform_.preferences, SettingsTab::general);
                          openSettings();
                        },
-                       IntegrationsSettingsTab::folderDialog(home)});
+                       IntegrationsSettingsTab::folderDialog(home), openings_->isConfigured()});
   if (platform_.calendarPage) {
     WeekRefreshHooks refresh;
     refresh.pipeline = pipeline_.get();
@@ -425,6 +428,7 @@ QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
     case SettingsTab::general: {
       GeneralSettingsModel::Actions actions;
       actions.syncForgeHotKey = [this] { delegate_->syncForgeHotKey(); };
+      actions.forgeKeyRefused = [this] { return forgeKey_->refused(); };
       actions.rescheduleEveningCall = [this](const QDateTime& now) { menuBar_->rescheduleEveningCall(now); };
       // The ménagerie's previews: a refused scene does not show.
       actions.playGriffonFlyby = [this](const QString& message) {
@@ -457,15 +461,13 @@ QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
       return new HelpSettingsTab(
           HelpSettingsModel(HelpLinks::fromBuild(), platform_.urlOpener, platform_.processes), parent);
     case SettingsTab::integrations: {
-      // The tab's own vault store: its folder and credited profile are the
-      // shared preferences.
-      auto vault = std::make_shared<VaultStore>(
-          VaultStore::Services{prefs, platform_.clock, platform_.scheduler, vaultWrites_});
+      // The app's one vault store: a folder connected here shows in the
+      // side-quest lists at once.
       ConnectedServices& linked = *connected_;
       auto* model = new IntegrationsSettingsModel(
           {*linearAuth_, linked.todoist(), linked.notion(), linked.googleCalendar(), linked.microsoft(),
-           linked.asana(), *pipeline_, prefs, platform_.clock},
-          std::move(vault), IntegrationsSettingsTab::folderDialog(parent));
+           linked.asana(), *pipeline_, prefs, platform_.clock, openings_->isConfigured()},
+          vault_, IntegrationsSettingsTab::folderDialog(parent));
       return new IntegrationsSettingsTab(model, parent);
     }
     case SettingsTab::updates: {

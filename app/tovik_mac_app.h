@@ -77,6 +77,8 @@
 #include "services/places/osrm_routes.h"
 #include "services/places/photon_geocoder.h"
 #include "services/places/xyz_map_tiles.h"
+#include "services/reminders/reminders_store.h"
+#include "services/vault/vault_store.h"
 #include "services/vault/vault_write_queue.h"
 #include "services/weather/weather_service.h"
 
@@ -206,6 +208,10 @@ class TovikMacApp : public QObject {
   ConnectedServices& connected() { return *connected_; }
   // The one worker every vault store writes the household vault on.
   VaultWriteQueue& vaultWrites() { return vaultWrites_; }
+  // The household vault and the calendar folder's to-dos, one store each,
+  // shared by the settings and the side-quest lists.
+  VaultStore& vault() { return *vault_; }
+  RemindersStore& reminders() { return *reminders_; }
   UrlOpener& urlOpener() { return platform_.urlOpener; }
   // Where the user is, places, driving times and map tiles.
   LocationService& location() { return *location_; }
@@ -287,6 +293,10 @@ class TovikMacApp : public QObject {
   // The player's guild, for the week screen's sidebar.
   std::unique_ptr<GuildService> guild_;
   std::unique_ptr<TovikMenuCommands> menuCommands_;
+  // The household vault (the settings' tasks hold it while they run) and
+  // the to-dos: gone before the write queue.
+  std::shared_ptr<VaultStore> vault_;
+  std::unique_ptr<RemindersStore> reminders_;
   // The feedback sounds, and what the calendar page's side quests read.
   std::unique_ptr<CuePlayer> cues_;
   std::unique_ptr<SideQuestSources> sideQuestSources_;

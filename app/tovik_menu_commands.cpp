@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/forge_hot_key_sync.h"
 #include "app/ui/key_names.h"
 #include "app/ui/localized.h"
 
@@ -49,8 +50,18 @@ QString TovikMenuCommands::forgePanelTitle(const QKeySequence& key) {
   return localized("Forge rapide (%1)…").arg(KeyNames::of(key));
 }
 
-void TovikMenuCommands::setForgeHotKey(const QKeySequence& key) {
-  if (QAction* forge = action(forgePanelTitle())) forge->setText(forgePanelTitle(key));
+void TovikMenuCommands::setForgeHotKey(const QKeySequence& key, bool refused) {
+  QAction* forge = action(forgePanelTitle());
+  if (!forge) return;
+  if (!refused) {
+    forge->setText(forgePanelTitle(key));
+    forge->setToolTip(QString());
+    return;
+  }
+  forge->setText(forgePanelTitle(key) + QStringLiteral(" — ") + ForgeHotKeySync::refusedText());
+  forge->setToolTip(localized("Choisis une autre touche dans Réglages › Général."));
+  // Only the items given one show a tip.
+  if (auto* menu = qobject_cast<QMenu*>(forge->parent())) menu->setToolTipsVisible(true);
 }
 
 QList<MenuItemSpec> TovikMenuCommands::items() {

@@ -51,8 +51,9 @@ class TovikMenuCommands : public QObject {
   void install(QMenuBar* bar);
   // The action of an item by its French title (for the window and tests).
   QAction* action(const QString& title) const;
-  // The forge panel's item names this key from now on.
-  void setForgeHotKey(const QKeySequence& key);
+  // The forge panel's item names this key from now on and, when another
+  // program holds it, says so and where to pick another.
+  void setForgeHotKey(const QKeySequence& key, bool refused = false);
 
  private:
   void refresh();

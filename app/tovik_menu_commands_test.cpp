@@ -101,6 +101,13 @@ TEST_F(MenusTest, TheQuickForgeNamesTheConfiguredKey) {
   EXPECT_EQ(a(TovikMenuCommands::forgePanelTitle()), forge);
   forge->trigger();
   EXPECT_EQ(forgeToggles, 1);
+  // Held by another program: the item says so and where to pick another.
+  menus.setForgeHotKey(QKeySequence(Qt::ALT | Qt::Key_Space), true);
+  EXPECT_EQ(forge->text(),
+            QStringLiteral("Forge rapide (Alt+Space)… — Indisponible : déjà pris par une autre application"));
+  EXPECT_EQ(forge->toolTip(), QStringLiteral("Choisis une autre touche dans Réglages › Général."));
+  menus.setForgeHotKey(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K));
+  EXPECT_EQ(forge->text(), QStringLiteral("Forge rapide (Ctrl+Alt+K)…"));
 }
 
 TEST_F(MenusTest, TogglesShowWhatTheScreenReports) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <algorithm>
 
+#include "app/forge_hot_key_sync.h"
 #include "app/forge_prefs.h"
 #include "app/settings/calendar_folder_prefs.h"
 #include "app/ui/key_names.h"
@@ -118,7 +119,13 @@ bool GeneralSettingsModel::forgeOn() const { return ForgePrefs::enabled(stores_.
 void GeneralSettingsModel::setForgeOn(bool on) {
   if (on == forgeOn()) return;
   stores_.preferences.set(ForgePrefs::enabledKey, on);
+  syncForgeHotKey();
+}
+
+void GeneralSettingsModel::syncForgeHotKey() {
   run(actions_.syncForgeHotKey);
+  // Whether the desktop gave the key is known only now.
+  emit changed();
 }
 
 QKeySequence GeneralSettingsModel::forgeHotKey() const { return ForgePrefs::hotKey(stores_.preferences); }
@@ -127,14 +134,23 @@ void GeneralSettingsModel::setForgeHotKey(const QKeySequence& keys) {
   const QString text = ForgePrefs::storedText(keys);
   if (stores_.preferences.stringValue(ForgePrefs::hotKeyKey) == text) return;
   stores_.preferences.set(ForgePrefs::hotKeyKey, text);
-  run(actions_.syncForgeHotKey);
+  syncForgeHotKey();
 }
 
 QString GeneralSettingsModel::forgeSwitchTitle() const {
   return Format::format(localized("Forge rapide globale (%@)"), {KeyNames::of(forgeHotKey())});
 }
 
+QString GeneralSettingsModel::forgeKeyProblem() const {
+  const bool refused = forgeOn() && actions_.forgeKeyRefused && actions_.forgeKeyRefused();
+  return refused ? ForgeHotKeySync::refusedText() : QString();
+}
+
 QString GeneralSettingsModel::forgeFooter() const {
+  if (!forgeKeyProblem().isEmpty())
+    return localized(
+        "Une autre application tient déjà cette touche : clique dans « Touche » et tape une autre "
+        "combinaison. En attendant, la forge s'ouvre depuis le menu Quête.");
   return Format::format(
       localized("Depuis n'importe quelle app, %@ ouvre un panneau flottant : tape « dentiste "
                 "vendredi 14h », Entrée, c'est forgé — sans quitter ce que tu fais."),

@@ -48,6 +48,8 @@ class GeneralSettingsModel : public QObject {
   struct Actions {
     // Drops the global key and registers it again when it is on.
     std::function<void()> syncForgeHotKey;
+    // Whether the last sync found the key held by another program.
+    std::function<bool()> forgeKeyRefused;
     // The herald's time or switch changed: the evening call moves now.
     std::function<void(const QDateTime& now)> rescheduleEveningCall;
     // The ménagerie's previews; a refused scene simply does not show.
@@ -111,6 +113,9 @@ class GeneralSettingsModel : public QObject {
   void setForgeHotKey(const QKeySequence& keys);
   // "Forge rapide globale (Alt+Espace)", with the key as the desktop names it.
   QString forgeSwitchTitle() const;
+  // While another program holds the key: what the key's row says; empty
+  // otherwise. The footer then asks for another key.
+  QString forgeKeyProblem() const;
   QString forgeFooter() const;
 
   // --- Ménagerie ---
@@ -161,6 +166,7 @@ class GeneralSettingsModel : public QObject {
   // Stores the flag when it differs from what is shown; true when it did.
   bool setFlag(const char* key, bool fallback, bool on);
   void reschedule();
+  void syncForgeHotKey();
 
   Stores stores_;
   Actions actions_;

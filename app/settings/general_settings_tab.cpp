@@ -202,6 +202,7 @@ void GeneralSettingsTab::refresh() {
   forge_->setAccessibleName(model_->forgeSwitchTitle());
   forgeSection_->setFooter(model_->forgeFooter());
   hotKey_->setKeys(model_->forgeHotKey());
+  Section::labelOf(forgeRow_)->setCaption(model_->forgeKeyProblem());
 
   menagerie_->setChecked(model_->menagerieOn());
   peonScene_->setChecked(model_->peonSceneOn());

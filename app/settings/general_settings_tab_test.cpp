@@ -8,6 +8,9 @@
 
 #include "app/settings/general_settings_tab.h"
 
+#include "app/forge_hot_key_sync.h"
+#include "platform/hotkey/fake_global_hot_key.h"
+
 #include "app/settings/testing/language_guard.h"
 #include "data/testing/quest_store_fixture.h"
 #include "platform/clock/manual_clock.h"
@@ -28,11 +31,17 @@ struct GeneralSettingsTabTest : ::testing::Test {
   int reschedules = 0;
   int relaunches = 0;
   QStringList folders;
+  // The forge key's holder, when a test gives one.
+  ForgeHotKeySync* forgeKey = nullptr;
   std::unique_ptr<GeneralSettingsTab> tab;
 
   void open() {
     GeneralSettingsModel::Actions actions;
-    actions.syncForgeHotKey = [this] { ++hotKeySyncs; };
+    actions.syncForgeHotKey = [this] {
+      ++hotKeySyncs;
+      if (forgeKey) forgeKey->sync();
+    };
+    actions.forgeKeyRefused = [this] { return forgeKey && forgeKey->refused(); };
     actions.rescheduleEveningCall = [this](const QDateTime&) { ++reschedules; };
     actions.relaunch = [this] { ++relaunches; };
     actions.useCalendarFolder = [this](const QString& folder) { folders.append(folder); };
@@ -88,6 +97,40 @@ TEST_F(GeneralSettingsTabTest, ATypedKeyIsStoredAndRegisteredAtOnce) {
   EXPECT_EQ(prefs.stringValue(QStringLiteral("forgeHotKey")), QString());
   EXPECT_EQ(field->text(), QStringLiteral("Alt+Space"));
   EXPECT_EQ(hotKeySyncs, 2);
+}
+
+// The key's row says when another program holds the key, and the section
+// asks for another one.
+TEST_F(GeneralSettingsTabTest, AKeyHeldElsewhereIsNamedUnavailableUntilAnotherIsTyped) {
+  FakeGlobalHotKey desktop;
+  desktop.taken.insert(QKeySequence(Qt::ALT | Qt::Key_Space)[0].toCombined());
+  ForgeHotKeySync key(&desktop, prefs, [] {}, {});
+  key.sync();
+  forgeKey = &key;
+  open();
+  auto* field = child<SettingsForm::KeyField>("forgeHotKey");
+  ASSERT_TRUE(field);
+  const SettingsForm::RowLabel* row = SettingsForm::Section::labelOf(field->parentWidget());
+  const auto asksForAnother = [this] {
+    for (const QLabel* label : tab->findChildren<QLabel*>())
+      if (label->text().contains(QStringLiteral("tape une autre combinaison"))) return true;
+    return false;
+  };
+  const QString unavailable = QStringLiteral("Indisponible : déjà pris par une autre application");
+  EXPECT_EQ(field->keys(), QKeySequence(Qt::ALT | Qt::Key_Space));
+  EXPECT_EQ(row->caption(), unavailable);
+  EXPECT_TRUE(asksForAnother());
+
+  // Another key, free: the row says nothing more.
+  QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(key.registered());
+  EXPECT_TRUE(row->caption().isEmpty());
+  EXPECT_FALSE(asksForAnother());
+  // Back to the held default, then the switch off: nothing to refuse then.
+  QTest::keyClick(field, Qt::Key_Backspace);
+  EXPECT_EQ(row->caption(), unavailable);
+  child<SettingsForm::Switch>("forge")->click();
+  EXPECT_TRUE(row->caption().isEmpty());
 }
 
 TEST_F(GeneralSettingsTabTest, TheFolderAndTheModeAct) {

@@ -5,6 +5,7 @@
 #include "app/ui/localized.h"
 #include "rules/core/date_skeleton.h"
 #include "rules/core/format.h"
+#include "services/backend/backend_settings.h"
 #include "services/linear/linear_oauth_config.h"
 
 using Model = IntegrationsSettingsModel;
@@ -52,6 +53,11 @@ QCoro::Task<> appear(Model::Stores stores, std::shared_ptr<VaultStore> vault) {
   if (stores.linear.isConnected()) {
     co_await stores.linear.refreshWorkspaces(false);
     co_await stores.linear.refresh(false);
+  }
+  // Without a server the linked services have nothing to tell.
+  if (!stores.backendConfigured) {
+    if (vault->hasFolder()) co_await vault->refresh();
+    co_return;
   }
   if (stores.todoist.isConnected()) co_await stores.todoist.refresh(false);
   co_await stores.notion.refresh();
@@ -127,9 +133,9 @@ QList<Model::Frame> Model::frames() {
             "une quête si elle contient au moins un signal de tâche : statut, checkbox, date, responsable "
             "ou label."),
       frame("Google Calendar", "calendar",
-            "Google Calendar ajoute une source cloud au pipeline. Le dossier de calendriers local reste la "
-            "lecture native ; le backend Google sert aux automatisations serveur et doit être dédoublonné "
-            "avec les calendriers déjà synchronisés dans ce dossier."),
+            "Google Calendar ajoute tes agendas Google par le serveur Kelvara. Le dossier des calendriers "
+            "reste ta source principale : un agenda déjà synchronisé dans ce dossier n'a pas besoin d'être "
+            "connecté ici aussi."),
       frame("Microsoft (To Do + Outlook)", "checkmark.square",
             "Un seul compte Microsoft connecte à la fois Microsoft To Do (tâches cochables en quêtes "
             "annexes) et Outlook Calendar (événements dans la grille). Les scopes demandés : tâches en "
@@ -148,6 +154,9 @@ QList<Model::Frame> Model::frames() {
 // --- Linear ---
 
 Model::Status Model::linearStatus() const {
+  // A personal key links Linear without a server; the backend's way needs one.
+  if (!stores_.backendConfigured && !stores_.linear.isConnected())
+    return {BackendSettings::requiredLine(), false};
   return {stores_.linear.statusLine(), stores_.linear.isConnected()};
 }
 
@@ -157,7 +166,8 @@ Model::Row Model::linearAccount() const {
 }
 
 Model::Button Model::linearConnect() const {
-  return stores_.linear.hasBackendOAuth() ? button("Ajouter un workspace") : button("Connecter Linear");
+  return stores_.linear.hasBackendOAuth() ? button("Ajouter un workspace", stores_.backendConfigured)
+                                          : button("Connecter Linear", stores_.backendConfigured);
 }
 
 Model::Button Model::linearRefresh() const {
@@ -247,7 +257,7 @@ Model::ServiceState Model::service(Service service) const {
       state.counters = {row("Tâches ouvertes", number(todoist.tasks().size())),
                         row("Projets", number(todoist.projects().size())),
                         row("Labels", number(todoist.labels().size()))};
-      return state;
+      return withoutBackend(state);
     }
     case Service::googleCalendar: {
       const GoogleCalendarStore& google = stores_.googleCalendar;
@@ -268,8 +278,8 @@ Model::ServiceState Model::service(Service service) const {
       state.refresh = button("Rafraîchir", google.isConnected() && !google.isLoading());
       state.disconnect = button("Déconnecter", google.isConnected());
       state.counters = {row("Calendriers cloud", number(google.calendars().size())),
-                        row("Événements pipeline", number(google.eventCount()))};
-      return state;
+                        row("Événements Google", number(google.eventCount()))};
+      return withoutBackend(state);
     }
     case Service::notion: {
       const NotionStore& notion = stores_.notion;
@@ -315,6 +325,16 @@ Model::ServiceState Model::service(Service service) const {
   const ProviderConnectionStore& store = provider(service);
   state.refresh = button("Rafraîchir", !store.isLoading());
   state.disconnect = button("Déconnecter", store.isConnected());
+  return withoutBackend(state);
+}
+
+// Without a server, linking and refreshing could only fail: both are off and
+// the status says why. Disconnecting stays, to forget a link made before.
+Model::ServiceState Model::withoutBackend(ServiceState state) const {
+  if (stores_.backendConfigured) return state;
+  state.status = {BackendSettings::requiredLine(), false};
+  state.connect.enabled = false;
+  state.refresh.enabled = false;
   return state;
 }
 
@@ -379,7 +399,8 @@ QList<Model::Row> Model::queueRows() const {
   const std::optional<IntegrationPipelineSummary> summary = stores_.pipeline.summary();
   const IntegrationPipelineSummary counts = summary.value_or(IntegrationPipelineSummary());
   const bool shown = summary.has_value();
-  return {row("Statut", stores_.pipeline.statusLine()),
+  return {row("Statut",
+              stores_.backendConfigured ? stores_.pipeline.statusLine() : BackendSettings::requiredLine()),
           row("Total", number(counts.total), shown),
           row("À traiter", number(counts.open), shown),
           row("Proches", number(counts.dueSoon), shown),
@@ -388,7 +409,7 @@ QList<Model::Row> Model::queueRows() const {
 }
 
 Model::Button Model::queueRefresh() const {
-  return button("Rafraîchir la file RPG", !stores_.pipeline.isLoading());
+  return button("Rafraîchir la file RPG", stores_.backendConfigured && !stores_.pipeline.isLoading());
 }
 
 // --- Actions ---

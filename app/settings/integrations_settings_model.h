@@ -5,9 +5,9 @@
 // external quests), each computed here from the stores the tab reads.
 //
 // Every button starts a store operation and returns at once; its task
-// holds only the long-lived stores (and the tab's own vault store, shared
-// with it), never the model or the widget, so it runs to its end when the
-// tab or the window closes. The operations never throw: each store tells
+// holds only the long-lived stores (the vault store by a shared handle),
+// never the model or the widget, so it runs to its end when the tab or the
+// window closes. The operations never throw: each store tells
 // the outcome in its status line, which the sections show as plain text.
 //
 // The personal Linear key is held only while typed: it goes to the Linear
@@ -51,6 +51,10 @@ class IntegrationsSettingsModel : public QObject {
     Preferences& preferences;
     // The zone the last sync times are written in.
     const Clock& clock;
+    // Whether the build or the preferences name a usable Kelvara server.
+    // Without one, every button that needs it is off and its section says
+    // why in one line.
+    bool backendConfigured = true;
   };
   // Shows the folder chooser (directories only); the folder chosen, or
   // empty when the user cancelled.
@@ -116,7 +120,8 @@ class IntegrationsSettingsModel : public QObject {
 
   static constexpr qsizetype kDataSourceRows = 8;
 
-  // `vault` is the tab's own store; the model shares it with its tasks.
+  // `vault` is the app's one vault store, which the side-quest lists read
+  // too; the model's tasks hold it as well.
   IntegrationsSettingsModel(Stores stores, std::shared_ptr<VaultStore> vault, FolderDialog chooseFolder,
                             QLocale locale = QLocale(), QObject* parent = nullptr);
 
@@ -184,6 +189,7 @@ class IntegrationsSettingsModel : public QObject {
  private:
   void watch(QObject* store);
   ProviderConnectionStore& provider(Service service) const;
+  ServiceState withoutBackend(ServiceState state) const;
   QString lastSync(const std::optional<QDateTime>& at) const;
   qsizetype pipelineCount(const QString& provider) const;
 

@@ -130,7 +130,7 @@ class IntegrationsSettingsTest : public ::testing::Test {
         VaultStore::Services{bed.preferences, bed.clock, scheduler, writes, scanner});
     model = std::make_unique<Model>(
         Model::Stores{*linear, *todoist, *notion, *google, *microsoft, *asana, pipeline,
-                      linearBed.preferences, bed.clock},
+                      linearBed.preferences, bed.clock, backendConfigured},
         vault, [this] { return chosenFolder; }, QLocale(QStringLiteral("fr_FR")));
     return *model;
   }
@@ -156,6 +156,7 @@ class IntegrationsSettingsTest : public ::testing::Test {
   QTemporaryDir folder;
   VaultTasksService::ScanResult scan;
   QString chosenFolder;
+  bool backendConfigured = true;
 
   std::unique_ptr<LinearGraphQLClient> graphQL;
   std::unique_ptr<LinearAuthStore> linear;
@@ -398,7 +399,7 @@ TEST_F(IntegrationsSettingsTest, GoogleCalendarRowsFollowTheBackendsConfiguratio
     EXPECT_EQ(state.refresh.enabled, c.linked);
     EXPECT_EQ(state.disconnect.enabled, c.linked);
     EXPECT_EQ(valueOf(state.counters, QStringLiteral("Calendriers cloud")), QStringLiteral("0"));
-    EXPECT_EQ(valueOf(state.counters, QStringLiteral("Événements pipeline")), QStringLiteral("0"));
+    EXPECT_EQ(valueOf(state.counters, QStringLiteral("Événements Google")), QStringLiteral("0"));
   }
 }
 
@@ -498,6 +499,57 @@ TEST_F(IntegrationsSettingsTest, AnUnconfiguredBackendShowsItsMissingSettingsAnd
   finish(microsoft->refresh());
   EXPECT_EQ(valueOf(model->service(Service::microsoft).details, QStringLiteral("Compte")),
             QStringLiteral("Microsoft"));
+}
+
+TEST_F(IntegrationsSettingsTest, WithoutAServerEveryButtonThatNeedsOneIsOffAndSaysWhy) {
+  backendConfigured = false;
+  make();
+  finish(model->refreshInitialState());
+  // The linked services are not asked: there is nobody to ask.
+  EXPECT_TRUE(journal.calls.isEmpty()) << journal.calls.join(u',').toStdString();
+  const QString why = QStringLiteral("Nécessite un serveur Kelvara — voir le README");
+  for (const Service service :
+       {Service::todoist, Service::notion, Service::googleCalendar, Service::microsoft, Service::asana}) {
+    const Model::ServiceState state = model->service(service);
+    EXPECT_EQ(state.status.text, why) << state.connect.title.toStdString();
+    EXPECT_FALSE(state.status.connected);
+    EXPECT_FALSE(state.connect.enabled) << state.connect.title.toStdString();
+    EXPECT_FALSE(state.refresh.enabled) << state.connect.title.toStdString();
+  }
+  EXPECT_EQ(model->linearStatus().text, why);
+  EXPECT_FALSE(model->linearConnect().enabled);
+  EXPECT_EQ(valueOf(model->queueRows(), QStringLiteral("Statut")), why);
+  EXPECT_FALSE(model->queueRefresh().enabled);
+  // A personal Linear key needs no server.
+  model->editApiKey(QStringLiteral("lin_api_key"));
+  EXPECT_TRUE(model->personalKeyConnect().enabled);
+
+  // No word of the plumbing in what these sections show.
+  QStringList shown;
+  for (const Model::Frame& frame : Model::frames()) shown << frame.header << frame.footer;
+  for (const Service service :
+       {Service::todoist, Service::notion, Service::googleCalendar, Service::microsoft, Service::asana}) {
+    const Model::ServiceState state = model->service(service);
+    for (const QList<Model::Row>& rows : {state.details, state.counters})
+      for (const Model::Row& row : rows) shown << row.label << row.value;
+  }
+  for (const QString& text : shown) {
+    EXPECT_FALSE(text.contains(QStringLiteral("pipeline"), Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("dédoublonn"), Qt::CaseInsensitive)) << text.toStdString();
+  }
+
+  // The tab shows the same: the buttons off, the line in each status.
+  IntegrationsSettingsTab tab(model.release());
+  for (const char* name : {"todoistConnect", "notionConnect", "googleCalendarConnect", "microsoftConnect",
+                           "asanaConnect", "linearConnect"}) {
+    auto* connect = tab.findChild<QPushButton*>(QLatin1String(name));
+    ASSERT_TRUE(connect) << name;
+    EXPECT_FALSE(connect->isEnabled()) << name;
+  }
+  int lines = 0;
+  for (const QLabel* label : tab.findChildren<QLabel*>())
+    lines += label->isVisibleTo(&tab) && label->text() == why ? 1 : 0;
+  EXPECT_EQ(lines, 7);  // Linear, the five services and the queue
 }
 
 TEST_F(IntegrationsSettingsTest, NotionDiagnosticsListEightBasesAndWarnWhereNoQuestWasFound) {

@@ -1,6 +1,9 @@
 #include "app/settings/settings_view.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -49,9 +52,34 @@ class SettingsTabBar : public QTabBar {
   }
 };
 
+// The tab bar in the middle, asked of the style. Not by a style sheet: a
+// style sheet fixes the palette of every widget under it, and the pages
+// would then keep the colours of the appearance they were made in.
+class CentredTabsStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_TabBar_Alignment) return Qt::AlignCenter;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
+// One for the process, gone with the application after every window.
+QStyle* centredTabsStyle() {
+  static QPointer<CentredTabsStyle> style;
+  if (!style) {
+    style = new CentredTabsStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
+
 class SettingsTabWidget : public QTabWidget {
  public:
-  explicit SettingsTabWidget(QWidget* parent) : QTabWidget(parent) { setTabBar(new SettingsTabBar(this)); }
+  explicit SettingsTabWidget(QWidget* parent) : QTabWidget(parent) {
+    setStyle(centredTabsStyle());
+    setTabBar(new SettingsTabBar(this));
+  }
 };
 
 }  // namespace
@@ -63,7 +91,6 @@ SettingsView::SettingsView(Preferences& preferences, const PageFactory& pages, Q
   layout->setContentsMargins(8, 8, 8, 8);
   tabs_ = new SettingsTabWidget(this);
   tabs_->setDocumentMode(true);
-  tabs_->setStyleSheet(QStringLiteral("QTabWidget::tab-bar { alignment: center; }"));
   layout->addWidget(tabs_);
   for (const SettingsTab tab : allCases<SettingsTab>()) {
     QWidget* page = pages ? pages(tab, tabs_) : nullptr;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QRadioButton>
 #include <QTabWidget>
 
+#include "app/settings/settings_form.h"
+#include "app/ui/theme.h"
 #include "platform/preferences/memory_preferences.h"
 
 namespace {
@@ -51,6 +55,47 @@ TEST(SettingsView, AnUnknownStoredTabShowsGeneralAndIsKept) {
   EXPECT_EQ(view.page(SettingsTab::timezones)->accessibleName(), QStringLiteral("fuseaux"));
   EXPECT_EQ(view.page(SettingsTab::timezones)->objectName(), QStringLiteral("timezones"));
   EXPECT_EQ(SettingsView::selected(prefs), SettingsTab::general);
+}
+
+// The application palette is what the appearance switch changes; the open
+// window follows it, every page and every label, the standard ones too.
+TEST(SettingsView, SwitchingToDarkWhileOpenRepaintsEveryLabelInTheNewPalette) {
+  MemoryPreferences prefs;
+  const QPalette before = QApplication::palette();
+  QApplication::setPalette(Theme::palette(Appearance::light));
+  SettingsView view(prefs, [](SettingsTab tab, QWidget* parent) -> QWidget* {
+    if (tab != SettingsTab::general) return nullptr;
+    auto* page = new SettingsForm::Page(parent);
+    SettingsForm::Section* section = page->addSection(QStringLiteral("Affichage"));
+    section->addRow(QString(), QStringLiteral("Apparence"),
+                    new SettingsForm::ChoiceList({QStringLiteral("Clair"), QStringLiteral("Sombre")}));
+    section->addRow(new QLabel(QStringLiteral("Texte")));
+    section->setFooter(QStringLiteral("Une note."));
+    return page;
+  });
+  view.show();
+  QApplication::setPalette(Theme::palette(Appearance::dark));
+  // Windows take the application's palette on the loop's next turn.
+  QCoreApplication::processEvents();
+
+  const QColor text = Theme::text.resolve(Appearance::dark);
+  const QColor dim = Theme::textDim.resolve(Appearance::dark);
+  QWidget* page = view.page(SettingsTab::general);
+  EXPECT_EQ(page->palette().color(QPalette::Window), Theme::base.resolve(Appearance::dark));
+  EXPECT_EQ(Theme::appearanceOf(page), Appearance::dark);
+  const QHash<QString, QColor> expected{{QStringLiteral("Affichage"), dim},
+                                        {QStringLiteral("Texte"), text},
+                                        {QStringLiteral("Une note."), dim}};
+  QStringList seen;
+  for (const QLabel* label : page->findChildren<QLabel*>()) {
+    EXPECT_EQ(label->palette().color(label->foregroundRole()), expected.value(label->text()))
+        << label->text().toStdString();
+    seen << label->text();
+  }
+  EXPECT_EQ(seen.size(), expected.size());
+  for (const QRadioButton* choice : page->findChildren<QRadioButton*>())
+    EXPECT_EQ(choice->palette().color(choice->foregroundRole()), text) << choice->text().toStdString();
+  QApplication::setPalette(before);
 }
 
 }  // namespace

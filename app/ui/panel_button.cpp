@@ -1,5 +1,6 @@
 #include "app/ui/panel_button.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -40,6 +41,11 @@ PanelBox::PanelBox(PanelStyle style, QWidget* parent)
   column_->setSpacing(0);
 }
 
+void PanelBox::setPanelStyle(PanelStyle style) {
+  style_ = style;
+  update();
+}
+
 void PanelBox::paintEvent(QPaintEvent*) { paintPanel(this, style_); }
 
 PanelButton::PanelButton(PanelStyle style, QWidget* parent)
@@ -65,4 +71,44 @@ QSize PanelButton::minimumSizeHint() const {
   return {row_->minimumSize().width(), row_->sizeHint().height()};
 }
 
-void PanelButton::paintEvent(QPaintEvent*) { paintPanel(this, style_); }
+void PanelButton::paintEvent(QPaintEvent*) {
+  paintPanel(this, style_);
+  if (!showsFocusRing()) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  constexpr qreal kRing = 2;
+  const QRectF box = QRectF(rect()).adjusted(kRing / 2, kRing / 2, -kRing / 2, -kRing / 2);
+  const qreal radius = style_.capsule ? box.height() / 2 : style_.radius;
+  p.setPen(QPen(Theme::color(Theme::primaryBright, this), kRing));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(box, radius, radius);
+}
+
+void PanelButton::focusInEvent(QFocusEvent* event) {
+  QAbstractButton::focusInEvent(event);
+  switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+      keyboardFocus_ = true;
+      break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+      break;  // back to the window: as it was
+    default:
+      keyboardFocus_ = false;
+      break;
+  }
+  update();
+}
+
+void PanelButton::focusOutEvent(QFocusEvent* event) {
+  QAbstractButton::focusOutEvent(event);
+  update();
+}
+
+bool PanelButton::focusNextPrevChild(bool next) {
+  keyboardFocus_ = true;
+  update();
+  return QAbstractButton::focusNextPrevChild(next);
+}

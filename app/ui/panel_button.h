@@ -29,6 +29,7 @@ class PanelBox : public QWidget {
  public:
   PanelBox(PanelStyle style, QWidget* parent = nullptr);
   QVBoxLayout* column() const { return column_; }
+  void setPanelStyle(PanelStyle style);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,7 +39,9 @@ class PanelBox : public QWidget {
   QVBoxLayout* column_;
 };
 
-// A clickable row of widgets on a rounded panel (or on nothing).
+// A clickable row of widgets on a rounded panel (or on nothing). Reached by
+// the keyboard (Tab, Shift+Tab, a key), it shows a ring in the accent colour
+// around its panel while it keeps the focus; a click gives no ring.
 class PanelButton : public QAbstractButton {
   Q_OBJECT
 
@@ -51,11 +54,19 @@ class PanelButton : public QAbstractButton {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  // Whether the focus ring is drawn now.
+  bool showsFocusRing() const { return hasFocus() && keyboardFocus_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  // Tab on the one control of a window keeps it there: the ring shows all
+  // the same.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   PanelStyle style_;
   QHBoxLayout* row_;
+  bool keyboardFocus_ = false;
 };

@@ -28,12 +28,13 @@ class StatusMark : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QColor disc = light(color_);
+    QColor disc = Theme::color(color_, this);
     disc.setAlphaF(0.14);
     p.setPen(Qt::NoPen);
     p.setBrush(disc);
     p.drawEllipse(rect());
-    IconCatalogue::paint(p, QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5), symbol_, light(color_));
+    IconCatalogue::paint(p, QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5), symbol_,
+                         Theme::color(color_, this));
   }
 
  private:
@@ -55,12 +56,12 @@ class Badge : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QColor fill = light(color_);
+    QColor fill = Theme::color(color_, this);
     fill.setAlphaF(0.12);
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-    p.setPen(light(color_));
+    p.setPen(Theme::color(color_, this));
     p.drawText(rect(), Qt::AlignCenter, text_);
   }
 
@@ -92,12 +93,12 @@ class NoteView : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QColor fill = light(Theme::raised);
+    QColor fill = Theme::color(Theme::raised, this);
     fill.setAlphaF(0.65);
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(rect()), 8, 8);
-    p.setPen(light(Theme::textDim));
+    p.setPen(Theme::color(Theme::textDim, this));
     int y = kInset;
     for (const QString& line : lines(width() - 2 * kInset)) {
       p.drawText(QRect(kInset, y, width() - 2 * kInset, lineHeight()), Qt::AlignLeft | Qt::AlignVCenter,
@@ -201,7 +202,7 @@ OpeningsBookingRowView::OpeningsBookingRowView(OpeningsBookingRow row, std::func
 void OpeningsBookingRowView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(light(Theme::card));
-  p.setPen(QPen(light(Theme::border), 1.5));
+  p.setBrush(Theme::color(Theme::card, this));
+  p.setPen(QPen(Theme::color(Theme::border, this), 1.5));
   p.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 12, 12);
 }

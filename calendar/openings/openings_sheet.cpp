@@ -1,6 +1,7 @@
 #include "calendar/openings/openings_sheet.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -40,21 +41,48 @@ class Toggle : public QAbstractButton {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF track(0.5, (height() - kTrackHeight) / 2.0 + 0.5, kTrackWidth - 1, kTrackHeight - 1);
-    p.setPen(QPen(light(Theme::border), 1));
-    p.setBrush(isChecked() ? light(Theme::primary) : light(Theme::cardPressed));
+    p.setPen(QPen(Theme::color(Theme::border, this), 1));
+    p.setBrush(isChecked() ? Theme::color(Theme::primary, this) : Theme::color(Theme::cardPressed, this));
     p.drawRoundedRect(track, track.height() / 2, track.height() / 2);
     const qreal knob = track.height() - 4;
     const qreal x = isChecked() ? track.right() - knob - 2 : track.left() + 2;
     p.setPen(Qt::NoPen);
-    p.setBrush(light(Theme::card));
+    p.setBrush(Theme::color(Theme::card, this));
     p.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
-    p.setPen(light(Theme::textDim));
+    p.setPen(Theme::color(Theme::textDim, this));
     p.drawText(rect().adjusted(kTrackWidth + 10, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
   }
 
  private:
   static constexpr int kTrackWidth = 36;
   static constexpr int kTrackHeight = 20;
+};
+
+// A picker whose value is written in the accent on a card, in the colours
+// of the appearance of the moment.
+class TintedPicker : public QComboBox {
+ public:
+  TintedPicker() { tint(); }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange ||
+        event->type() == QEvent::ParentChange)
+      tint();
+  }
+
+ private:
+  void tint() {
+    if (tinting_) return;
+    tinting_ = true;
+    QPalette tinted = palette();
+    tinted.setColor(QPalette::ButtonText, Theme::color(Theme::primary, this));
+    tinted.setColor(QPalette::Button, Theme::color(Theme::card, this));
+    setPalette(tinted);
+    tinting_ = false;
+  }
+  bool tinting_ = false;
 };
 
 // A title over its picker.
@@ -89,7 +117,6 @@ OpeningsSheet::OpeningsSheet(OpeningsSheetModel* model, QWidget* parent) : QWidg
   model_->setParent(this);
   setObjectName(QStringLiteral("openingsSheet"));
   setFixedSize(kWidth, kHeight);
-  setPalette(Theme::palette(Appearance::light));
   auto* stack = new QVBoxLayout(this);
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(0);
@@ -203,14 +230,10 @@ OpeningsSheet::OpeningsSheet(OpeningsSheetModel* model, QWidget* parent) : QWidg
 
 QComboBox* OpeningsSheet::picker(const QList<int>& choices, OpeningsSheetModel::Suffix suffix, int value,
                                  void (OpeningsSheetModel::*set)(int)) {
-  auto* box = new QComboBox;
+  auto* box = new TintedPicker;
   box->setFont(Theme::body(12, true));
   for (int choice : choices) box->addItem(OpeningsSheetModel::choiceLabel(choice, suffix), choice);
   box->setCurrentIndex(int(choices.indexOf(value)));
-  QPalette tinted = box->palette();
-  tinted.setColor(QPalette::ButtonText, light(Theme::primary));
-  tinted.setColor(QPalette::Button, light(Theme::card));
-  box->setPalette(tinted);
   connect(box, &QComboBox::currentIndexChanged, model_,
           [this, box, set](int) { (model_->*set)(box->currentData().toInt()); });
   return box;
@@ -236,9 +259,9 @@ void OpeningsSheet::sync() {
 void OpeningsSheet::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QLinearGradient fill(0, 0, 0, height());
-  fill.setColorAt(0, light(Theme::raised));
-  fill.setColorAt(1, light(Theme::base));
-  SheetFrame::paint(p, rect(), fill, header_->geometry(), footer_->geometry());
+  fill.setColorAt(0, Theme::color(Theme::raised, this));
+  fill.setColorAt(1, Theme::color(Theme::base, this));
+  SheetFrame::paint(p, this, rect(), fill, header_->geometry(), footer_->geometry());
 }
 
 void OpeningsSheet::showEvent(QShowEvent* event) {

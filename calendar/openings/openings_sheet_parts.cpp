@@ -5,12 +5,11 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "app/settings/settings_form.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
 
 namespace OpeningsSheetParts {
-
-QColor light(ColorPair pair) { return pair.resolve(Appearance::light); }
 
 ColorPair toneColor(OpeningsTone tone) {
   switch (tone) {
@@ -27,13 +26,8 @@ ColorPair toneColor(OpeningsTone tone) {
 }
 
 QLabel* text(const QString& content, const QFont& font, ColorPair color, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setText(content);
+  auto* label = new SettingsForm::ThemedLabel(content, color, parent);
   label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, light(color));
-  label->setPalette(palette);
   return label;
 }
 
@@ -53,8 +47,8 @@ FramedBox::FramedBox(QWidget* content, QWidget* parent) : QWidget(parent) {
 void FramedBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(light(Theme::card));
-  p.setPen(QPen(light(Theme::border), 2));
+  p.setBrush(Theme::color(Theme::card, this));
+  p.setPen(QPen(Theme::color(Theme::border, this), 2));
   p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
 }
 
@@ -81,7 +75,7 @@ QSize ElidedText::minimumSizeHint() const { return {0, QFontMetrics(font()).heig
 
 void ElidedText::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setPen(light(color_));
+  p.setPen(Theme::color(color_, this));
   const QString shown = QFontMetrics(font()).elidedText(text_, mode_, width());
   p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
@@ -121,9 +115,9 @@ void SheetButton::paintEvent(QPaintEvent*) {
   const QRectF frame = QRectF(rect()).adjusted(look_.strokeWidth / 2, look_.strokeWidth / 2,
                                                -look_.strokeWidth / 2, -look_.strokeWidth / 2);
   if (look_.fill || look_.stroke) {
-    p.setBrush(look_.fill ? QBrush(light(*look_.fill)) : Qt::NoBrush);
+    p.setBrush(look_.fill ? QBrush(Theme::color(*look_.fill, this)) : Qt::NoBrush);
     if (look_.stroke) {
-      QColor stroke = light(*look_.stroke);
+      QColor stroke = Theme::color(*look_.stroke, this);
       stroke.setAlphaF(look_.strokeOpacity);
       p.setPen(QPen(stroke, look_.strokeWidth));
     } else {
@@ -139,8 +133,8 @@ void SheetButton::paintEvent(QPaintEvent*) {
   const int left = look_.stretch ? inner.left() + (inner.width() - symbol - textWidth) / 2 : inner.left();
   if (!look_.symbol.isEmpty())
     IconCatalogue::paint(p, QRectF(left, inner.center().y() - iconSize / 2.0 + 0.5, iconSize, iconSize),
-                         look_.symbol, light(look_.textColor));
-  p.setPen(light(look_.textColor));
+                         look_.symbol, Theme::color(look_.textColor, this));
+  p.setPen(Theme::color(look_.textColor, this));
   p.drawText(QRect(left + symbol, inner.top(), textWidth + 2, inner.height()),
              Qt::AlignLeft | Qt::AlignVCenter, text());
 }
@@ -150,12 +144,12 @@ Spinner::Spinner(QWidget* parent) : QWidget(parent) { setFixedSize(14, 14); }
 void Spinner::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  QColor track = light(Theme::textFaint);
+  QColor track = Theme::color(Theme::textFaint, this);
   track.setAlphaF(0.3);
   const QRectF ring = QRectF(rect()).adjusted(2, 2, -2, -2);
   p.setPen(QPen(track, 2));
   p.drawEllipse(ring);
-  p.setPen(QPen(light(Theme::textDim), 2, Qt::SolidLine, Qt::RoundCap));
+  p.setPen(QPen(Theme::color(Theme::textDim, this), 2, Qt::SolidLine, Qt::RoundCap));
   p.drawArc(ring, 90 * 16, -120 * 16);
 }
 

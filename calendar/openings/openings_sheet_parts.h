@@ -1,7 +1,8 @@
 #pragma once
 // The small pieces the booking-link sheet and its requests section are drawn
-// with, always in the light colours: section titles, framed fields, painted
-// buttons, one-line texts that elide, the status tones and a spinner.
+// with, in the colours of the appearance they are painted in: section
+// titles, framed fields, painted buttons, one-line texts that elide, the
+// status tones and a spinner.
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -13,10 +14,10 @@
 
 namespace OpeningsSheetParts {
 
-QColor light(ColorPair pair);
 ColorPair toneColor(OpeningsTone tone);
 
-// Plain text (never rich text: names and notes come from guests).
+// Plain text (never rich text: names and notes come from guests), in its
+// colour for the appearance of the moment.
 QLabel* text(const QString& content, const QFont& font, ColorPair color, QWidget* parent);
 // A section title: body 10 bold, letters spaced 1.5, faint.
 QLabel* sectionTitle(const QString& content, QWidget* parent);

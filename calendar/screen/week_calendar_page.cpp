@@ -910,13 +910,13 @@ void WeekCalendarPage::setInvitationServices(const InviteRegistry* invitations,
 void WeekCalendarPage::attachSideQuests(const SideQuestSources& sources) {
   if (sideQuests_) return;
   const Clock& clock = store_.clock();
-  reminders_ = new RemindersStore(sources.calendars, preferences_, clock, this);
-  vault_ =
-      new VaultStore(VaultStore::Services{preferences_, clock, sources.scheduler, sources.vaultWrites}, this);
+  reminders_ = &sources.reminders;
+  vault_ = &sources.vault;
   sideQuests_ = new SideQuestsModel(
       {*reminders_, *vault_, sources.todoist, sources.pipeline, sources.linear, sources.tovik, store_},
       {preferences_, sources.scheduler, clock, sources.cues, sources.urlOpener, sources.chooseVaultFolder,
-       sources.openGeneralSettings, [] { return QUuid::createUuid(); }, Loc::currentLanguage()},
+       sources.openGeneralSettings, [] { return QUuid::createUuid(); }, Loc::currentLanguage(),
+       sources.backendConfigured},
       *state_, this);
   sideQuestsSection_ = new SideQuestsSection(*sideQuests_);
   connect(state_, &WeekCalendarState::linearDraftsChanged, this, &WeekCalendarPage::presentLinearSheets);

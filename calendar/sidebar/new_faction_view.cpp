@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "app/settings/settings_form.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/sheet_frame.h"
@@ -23,9 +24,6 @@ namespace {
 constexpr int kWidth = 420;
 constexpr int kPadding = 18;
 
-// The sheet keeps the light scheme in a dark window.
-QColor light(ColorPair pair) { return pair.resolve(Appearance::light); }
-
 QString loc(const char* french) { return Loc::string(french, french); }
 
 QFont tracked(QFont font, qreal spacing) {
@@ -34,11 +32,8 @@ QFont tracked(QFont font, qreal spacing) {
 }
 
 QLabel* label(const QString& text, const QFont& font, ColorPair color, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
+  auto* l = new SettingsForm::ThemedLabel(text, color, parent);
   l->setFont(font);
-  QPalette pal = l->palette();
-  pal.setColor(QPalette::WindowText, light(color));
-  l->setPalette(pal);
   return l;
 }
 
@@ -53,7 +48,7 @@ class Symbol : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    IconCatalogue::paint(p, rect(), name_, light(tint_));
+    IconCatalogue::paint(p, rect(), name_, Theme::color(tint_, this));
   }
 
  private:
@@ -70,8 +65,8 @@ class ContentBox : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(light(Theme::card));
-    p.setPen(QPen(light(Theme::border), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(Theme::color(Theme::card, this));
+    p.setPen(QPen(Theme::color(Theme::border, this), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
   }
 };
@@ -116,14 +111,14 @@ class EmblemTile : public QAbstractButton {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QColor fill = light(isChecked() ? Theme::primary : Theme::cardElevated);
+    QColor fill = Theme::color(isChecked() ? Theme::primary : Theme::cardElevated, this);
     if (isChecked()) fill.setAlphaF(0.25);
     const qreal line = isChecked() ? 2 : 1;
     p.setBrush(fill);
-    p.setPen(QPen(light(isChecked() ? Theme::primary : Theme::border), line, Qt::SolidLine, Qt::FlatCap,
-                  Qt::MiterJoin));
+    p.setPen(QPen(Theme::color(isChecked() ? Theme::primary : Theme::border, this), line, Qt::SolidLine,
+                  Qt::FlatCap, Qt::MiterJoin));
     p.drawRoundedRect(QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2), 8, 8);
-    p.setPen(light(Theme::text));
+    p.setPen(Theme::color(Theme::text, this));
     p.drawText(rect(), Qt::AlignCenter, text());
   }
 };
@@ -165,10 +160,10 @@ class FooterButton : public QAbstractButton {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(light(isEnabled() ? fill : disabledFill));
-    p.setPen(QPen(light(Theme::border), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(Theme::color(isEnabled() ? fill : disabledFill, this));
+    p.setPen(QPen(Theme::color(Theme::border, this), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
-    p.setPen(light(textColor_));
+    p.setPen(Theme::color(textColor_, this));
     p.setFont(font());
     p.drawText(rect(), Qt::AlignCenter, text());
   }
@@ -213,12 +208,10 @@ NewFactionView::NewFactionView(qint64 visibleCount, OnCreate onCreate, std::func
   name_->setFont(Theme::body(14));
   name_->setPlaceholderText(loc("Le Foyer, La Guilde…"));
   name_->setAttribute(Qt::WA_MacShowFocusRect, false);
+  // On the box's own fill; its text, placeholder and selection follow the
+  // appearance with the application's palette.
   QPalette fieldPalette = name_->palette();
   fieldPalette.setColor(QPalette::Base, Qt::transparent);
-  fieldPalette.setColor(QPalette::Text, light(Theme::text));
-  fieldPalette.setColor(QPalette::PlaceholderText, light(Theme::textFaint));
-  fieldPalette.setColor(QPalette::Highlight, light(Theme::primary));
-  fieldPalette.setColor(QPalette::HighlightedText, light(Theme::onAccentText));
   name_->setPalette(fieldPalette);
   rows->addWidget(field(localized("NOM"), QStringLiteral("flag.fill"), name_, form));
 
@@ -293,7 +286,8 @@ void NewFactionView::submit() {
 
 void NewFactionView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  SheetFrame::paint(p, rect(), light(Theme::base), header_->geometry(), footer_->geometry());
+  SheetFrame::paint(p, this, rect(), Theme::color(Theme::base, this), header_->geometry(),
+                    footer_->geometry());
 }
 
 void NewFactionView::showEvent(QShowEvent* event) {

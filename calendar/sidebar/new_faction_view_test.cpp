@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "calendar/sidebar/new_faction_model.h"
+#include "calendar/testing/appearance_switch.h"
 
 namespace {
 
@@ -75,4 +76,17 @@ TEST(NewFactionView, CancelOnlyAsksToClose) {
   s.view.cancelButton()->click();
   EXPECT_EQ(s.cancelled, 1);
   EXPECT_TRUE(s.created.isEmpty());
+}
+
+TEST(NewFactionView, TheSheetFollowsTheAppearanceSwitchedWhileItIsOpen) {
+  AppearanceSwitch look;
+  Sheet s;
+  const QHash<const QLabel*, QColor> light = AppearanceSwitch::labelColors(s.view);
+  ASSERT_FALSE(light.isEmpty());
+  look.toDark();
+  EXPECT_EQ(Theme::appearanceOf(&s.view), Appearance::dark);
+  const QHash<const QLabel*, QColor> dark = AppearanceSwitch::labelColors(s.view);
+  for (auto it = light.cbegin(); it != light.cend(); ++it)
+    EXPECT_NE(dark.value(it.key()), it.value()) << it.key()->text().toStdString();
+  EXPECT_EQ(s.view.nameField()->palette().color(QPalette::Text), Theme::text.resolve(Appearance::dark));
 }

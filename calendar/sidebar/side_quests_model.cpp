@@ -19,6 +19,7 @@
 #include "rules/core/text.h"
 #include "rules/integrations/external_side_quest_visibility.h"
 #include "rules/kingdom/side_quests.h"
+#include "services/backend/backend_settings.h"
 #include "services/connections/todoist_store.h"
 #include "services/linear/linear_auth_store.h"
 #include "services/pipeline/integration_pipeline_store.h"
@@ -229,7 +230,10 @@ void SideQuestsModel::rebuild() {
   if (!collapsed_) {
     Group t{kTodoist, QStringLiteral("TODOIST"), QStringLiteral("checklist.checked")};
     t.collapsed = isCollapsed(t.id);
-    if (!stores_.todoist.isConnected()) {
+    if (!stores_.todoist.isConnected() && !services_.backendConfigured) {
+      t.content = Content::hint;
+      t.text = BackendSettings::requiredLine();
+    } else if (!stores_.todoist.isConnected()) {
       t.content = Content::connectLink;
       t.text = Loc::string("sideQuests.connectTodoist", "Connecter Todoist…");
       t.help = Loc::string(

@@ -80,6 +80,9 @@ class SideQuestsModel : public QObject {
     std::function<void()> openGeneralSettings;
     std::function<QUuid()> newUuid = [] { return QUuid::createUuid(); };
     QString localeName;  // the due labels' language ("fr_FR")
+    // Without a Kelvara server, a service linked through it cannot be
+    // connected: its group says so instead of offering the link.
+    bool backendConfigured = true;
   };
 
   enum class RowKind { reminder, vault, todoist, pipeline, linear };

@@ -35,6 +35,16 @@ TEST(SideQuestsModel, GroupsCapTheirRowsAtFive) {
   }
 }
 
+TEST(SideQuestsModel, WithoutAServerTodoistSaysWhyInsteadOfOfferingItsLink) {
+  SideQuestsBed bed(nullptr, false);
+  const SideQuestsModel::Group& todoist = bed.group("todoist");
+  EXPECT_EQ(todoist.content, Content::hint);
+  EXPECT_EQ(todoist.text, QStringLiteral("Nécessite un serveur Kelvara — voir le README"));
+  // What needs no server keeps its way in.
+  EXPECT_EQ(bed.group("vault").content, Content::connectLink);
+  EXPECT_EQ(bed.group("reminders").content, Content::revealButton);
+}
+
 TEST(SideQuestsModel, WhichGroupsShowAndWhatTheyCount) {
   SideQuestsBed bed;
   // Nothing linked: no badge, Todoist's link, the reminders' button, the vault's link.

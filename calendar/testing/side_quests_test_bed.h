@@ -83,11 +83,11 @@ struct SideQuestsBed {
   QTemporaryDir vaultFolder;
   VaultTasksService::ScanResult scan;
   bool scanFolder = false;
-  VaultStore vault{VaultStore::Services{
-      conn.preferences, character.clock, character.scheduler, writes,
-      [this](const QString& root, const QDateTime& now, const QTimeZone& zone) {
-        return scanFolder ? VaultTasksService::scan(root, now, zone) : scan;
-      }}};
+  VaultStore vault{
+      VaultStore::Services{conn.preferences, character.clock, character.scheduler, writes,
+                           [this](const QString& root, const QDateTime& now, const QTimeZone& zone) {
+                             return scanFolder ? VaultTasksService::scan(root, now, zone) : scan;
+                           }}};
   // Linear through the app's backend, its answers set by the test.
   LinearStoreTestBed linearBed;
   LinearAuthStore& linear = linkedLinear(linearBed);
@@ -97,14 +97,16 @@ struct SideQuestsBed {
   WeekCalendarState state{character.clock.now(), character.clock.timeZone()};
   std::unique_ptr<SideQuestsModel> model;
 
-  explicit SideQuestsBed(EventStore* toDos = nullptr) : reminderSource(toDos ? *toDos : calendars) {
+  // `backendConfigured`: whether a Kelvara server is named.
+  explicit SideQuestsBed(EventStore* toDos = nullptr, bool backendConfigured = true)
+      : reminderSource(toDos ? *toDos : calendars) {
     model = std::make_unique<SideQuestsModel>(
         SideQuestsModel::Stores{reminders, vault, todoist, conn.pipeline, linear, tovik, quests},
         SideQuestsModel::Services{
             conn.preferences, character.scheduler, character.clock, cues, conn.opener,
             [this] { return chosenFolder; }, [this] { ++settingsOpened; },
             [] { return QUuid(QStringLiteral("{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0}")); },
-            QStringLiteral("fr")},
+            QStringLiteral("fr"), backendConfigured},
         state);
   }
   ~SideQuestsBed() {

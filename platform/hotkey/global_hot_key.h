@@ -24,6 +24,9 @@ class GlobalHotKey {
   // Only the sequence's first combination counts.
   virtual std::unique_ptr<HotKeyRegistration> registerKey(const QKeySequence& keys,
                                                           std::function<void()> callback) = 0;
+  // Whether this desktop lets programs hold keys at all: where it does, a
+  // key refused is one another program already holds.
+  virtual bool offersKeys() const { return true; }
 };
 
 // The way this desktop offers: X11, the portal when the session bus has one

@@ -10,4 +10,5 @@ class NoGlobalHotKey : public GlobalHotKey {
   std::unique_ptr<HotKeyRegistration> registerKey(const QKeySequence&, std::function<void()>) override {
     return nullptr;
   }
+  bool offersKeys() const override { return false; }
 };

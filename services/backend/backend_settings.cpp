@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "rules/core/loc.h"
 #include "services/backend/backend_build_settings.h"
 #include "services/http/http_address.h"
 
@@ -32,3 +33,5 @@ bool BackendSettings::isSignupSecretShape(const QString& value) {
   static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{64}$"));
   return hex.match(value).hasMatch();
 }
+
+QString BackendSettings::requiredLine() { return Loc::text("Nécessite un serveur Kelvara — voir le README"); }

@@ -37,4 +37,7 @@ struct BackendSettings {
   static std::optional<QUrl> usableRoot(const QString& baseURL);
   // 64 hexadecimal characters.
   static bool isSignupSecretShape(const QString& value);
+  // What a screen says beside a control that needs the backend while none
+  // is configured: one plain line, pointing at the README.
+  static QString requiredLine();
 };

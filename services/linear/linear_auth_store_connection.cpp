@@ -8,6 +8,7 @@
 #include "rules/core/loc.h"
 #include "rules/core/text.h"
 #include "rules/linear/linear_oauth_callback.h"
+#include "services/http/http_address.h"
 #include "services/http/http_transport_error.h"
 #include "services/linear/linear_auth_store.h"
 #include "services/linear/linear_graphql_error.h"
@@ -143,7 +144,9 @@ QCoro::Task<> LinearAuthStore::beginBackendOAuth() {
     failure = describe(e);
   }
   if (!self) co_return;
-  if (page && page->scheme() != QStringLiteral("https")) {
+  // The transport's own rule: https, or plain http to this machine (the
+  // loopback stand-in of the backend).
+  if (page && !HttpAddress::isAllowed(*page)) {
     page.reset();
     failure = QStringLiteral("page d'autorisation hors https.");
   }

@@ -200,6 +200,31 @@ TEST_F(LinearAuthStoreTest, TheBackendsPageOpensOnlyWhenItIsHttps) {
   EXPECT_EQ(store->statusLine(), QStringLiteral("OAuth Linear ouvert via Backend Kelvara."));
 }
 
+TEST_F(LinearAuthStoreTest, TheBackendsPageMayBePlainHttpOnlyOnThisMachine) {
+  // The loopback stand-in of the backend answers over plain http.
+  struct Case {
+    const char* page;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1:8787/oauth/linear/start", true},
+      {"http://localhost:8787/oauth/linear/start", true},
+      {"http://[::1]:8787/oauth/linear/start", true},
+      {"http://192.168.1.20:8787/oauth/linear/start", false},
+      {"http://127.0.0.1.example/oauth/linear/start", false},
+      {"ftp://127.0.0.1/oauth/linear/start", false},
+  };
+  make();
+  for (const Case& c : cases) {
+    const qsizetype before = opener.opened().size();
+    backend.page = {QUrl(QString::fromLatin1(c.page)), std::nullopt};
+    finish(store->beginBackendOAuth());
+    EXPECT_EQ(opener.opened().size() - before, c.opened ? 1 : 0) << c.page;
+    EXPECT_EQ(store->statusLine() == QStringLiteral("OAuth Linear ouvert via Backend Kelvara."), c.opened)
+        << c.page;
+  }
+}
+
 TEST_F(LinearAuthStoreTest, TheLocalStartWritesANewAttemptAndOpensItsPage) {
   LinearAuthStore& linear = make();
   finish(linear.beginLocalOAuthForDevelopment());

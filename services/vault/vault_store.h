@@ -1,9 +1,11 @@
 #pragma once
 // What a screen shows of the household vault: today's remaining tasks as side
 // quests, the family profiles, the household lists and a short feed of what
-// happened at home. Each screen that shows them holds its own store; all
-// stores share the preferences: the folder, the keys of every task already
-// credited, and the profile credited with completions.
+// happened at home. The app holds one store, which the settings and the
+// side-quest lists share, so that a folder connected or a profile chosen in
+// one shows in the other at once; any other store shares the preferences:
+// the folder, the keys of every task already credited, and the profile
+// credited with completions.
 //
 // A task pays once, across every store: a completion checks its key against
 // the keys stored now (not only those this store knew) and stores the union.

@@ -38,6 +38,9 @@ QScrollArea* scrollArea(QWidget* content, QWidget* parent) {
   area->setWidgetResizable(true);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area->viewport()->setAutoFillBackground(false);
+  // Tab goes from control to control, never to the area itself, which
+  // would show nothing of having the keyboard; it scrolls to each control.
+  area->setFocusPolicy(Qt::NoFocus);
   area->setWidget(content);
   // The area fills what it is given; the flow's gradient shows through.
   content->setAutoFillBackground(false);

@@ -104,20 +104,43 @@ void OnboardingModel::setNotificationsGranted(bool granted) {
   emit permissionsChanged();
 }
 
+namespace {
+
+// The app's own folder holds the user's calendars: theirs alone. True when
+// it is there to be read, made now or before.
+bool makeOwnFolder(const QString& folder) {
+  if (!QFileInfo::exists(folder)) {
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  const QFileInfo made(folder);
+  return made.isDir() && made.isReadable();
+}
+
+}  // namespace
+
 void OnboardingModel::requestCalendar() {
+  const QString defaultFolder = QDir::cleanPath(QDir(services_.defaultCalendarFolder).absolutePath());
+  // No folder chosen yet: the app's own one is the answer, with no dialog (a
+  // dialog cannot pick a folder that is not there yet). Another one is
+  // chosen in the settings, or here once one was.
+  const bool chosenBefore = !CalendarFolderPrefs::folder(services_.preferences, QString()).isEmpty();
+  if (!chosenBefore && makeOwnFolder(defaultFolder)) {
+    useCalendarFolder(defaultFolder);
+    return;
+  }
   const QString current = CalendarFolderPrefs::folder(services_.preferences, services_.defaultCalendarFolder);
   const std::optional<QString> chosen =
       actions_.chooseCalendarFolder ? actions_.chooseCalendarFolder(current) : std::nullopt;
   if (!chosen || chosen->trimmed().isEmpty()) return;
   const QString clean = QDir::cleanPath(QDir(*chosen).absolutePath());
-  const QString defaultFolder = QDir::cleanPath(QDir(services_.defaultCalendarFolder).absolutePath());
-  if (clean == defaultFolder && !QFileInfo::exists(clean)) {
-    // The app's own folder holds the user's calendars: theirs alone.
-    QDir().mkpath(QFileInfo(clean).absolutePath());
-    QDir().mkdir(clean, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
-  services_.preferences.set(CalendarFolderPrefs::key, clean);
-  if (actions_.useCalendarFolder) actions_.useCalendarFolder(clean);
+  if (clean == defaultFolder) makeOwnFolder(clean);
+  useCalendarFolder(clean);
+}
+
+void OnboardingModel::useCalendarFolder(const QString& folder) {
+  services_.preferences.set(CalendarFolderPrefs::key, folder);
+  if (actions_.useCalendarFolder) actions_.useCalendarFolder(folder);
   refresh();
 }
 

@@ -93,8 +93,10 @@ class OnboardingModel : public QObject {
   // Re-reads the folder; asks the notification server again unless a
   // question is still out (a late answer then overwrites the flag).
   void refresh();
-  // The folder dialog; a chosen folder is stored and read at once (the
-  // default one made, for the user alone, when missing).
+  // "Autoriser": with no folder chosen yet, the app's own folder, made for
+  // the user alone (0700) when missing, is stored and read at once;
+  // otherwise (or when it cannot be made) the folder dialog, whose choice is
+  // stored and read the same way (the app's own folder made when missing).
   void requestCalendar();
   void requestReminders() { requestCalendar(); }
   // There is no prompt to show: asks the server again.
@@ -131,6 +133,7 @@ class OnboardingModel : public QObject {
 
  private:
   void setNotificationsGranted(bool granted);
+  void useCalendarFolder(const QString& folder);
 
   Services services_;
   Actions actions_;

@@ -188,14 +188,34 @@ TEST_F(OnboardingModelTest, NotificationsFollowTheServerAndItIsNeverAskedTwiceAt
   EXPECT_FALSE(model.notificationsGranted());
 }
 
+TEST_F(OnboardingModelTest, AutoriserWithNoFolderChosenMakesTheAppsOwnForTheUserAloneAndReadsIt) {
+  // The app reads its own folder, not there yet.
+  calendars = storeAt(defaultFolder());
+  OnboardingModel model(services(), actions());
+  ASSERT_FALSE(model.calendarGranted());
+
+  model.requestCalendar();
+  EXPECT_TRUE(dialogOpenedOn.isEmpty());
+  const QFileInfo made(defaultFolder());
+  ASSERT_TRUE(made.isDir());
+  EXPECT_EQ(made.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(prefs.stringValue(QStringLiteral("calendar.folder")), defaultFolder());
+  EXPECT_EQ(usedFolders, QStringList{defaultFolder()});
+  EXPECT_TRUE(model.calendarGranted());
+}
+
 TEST_F(OnboardingModelTest, AFolderChosenForTheCalendarIsStoredAndReadWithoutARestart) {
   calendars = storeAt(std::nullopt);
+  // A folder chosen once, since gone: the dialog, on it.
+  const QString gone = home.filePath(QStringLiteral("gone"));
+  prefs.set(QStringLiteral("calendar.folder"), gone);
   OnboardingModel model(services(), actions());
   ASSERT_FALSE(model.calendarGranted());
 
   // Cancelled: nothing changes.
   model.requestCalendar();
-  EXPECT_EQ(dialogOpenedOn, QStringList{defaultFolder()});
+  EXPECT_EQ(dialogOpenedOn, QStringList{gone});
   EXPECT_TRUE(usedFolders.isEmpty());
 
   // The default folder, missing: made for the user alone.

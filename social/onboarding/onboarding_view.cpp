@@ -2,7 +2,10 @@
 
 #include <QFileDialog>
 #include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
@@ -13,6 +16,7 @@
 #include "social/onboarding/mode_step.h"
 #include "social/onboarding/permissions_step.h"
 #include "social/onboarding/persona_step.h"
+#include "social/onboarding/primary_button.h"
 #include "social/onboarding/progress_dots.h"
 #include "social/onboarding/welcome_step.h"
 
@@ -105,7 +109,36 @@ void OnboardingView::rebuild() {
   if (dots) dots_->setCurrent(int(model_.step()));
   content_->show();
   if (!first) fadeIn(content_);
+  focusStep(byKeyboard_ ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
+  byKeyboard_ = false;
   update();
+}
+
+void OnboardingView::focusStep(Qt::FocusReason reason) {
+  QWidget* target = content_->findChild<QLineEdit*>();
+  if (!target) target = content_->findChild<PrimaryButton*>();
+  if (target) target->setFocus(reason);
+}
+
+bool OnboardingView::pressMainButton() {
+  auto* main = content_ ? content_->findChild<PrimaryButton*>() : nullptr;
+  if (!main || !main->isEnabled() || !main->isVisibleTo(content_)) return false;
+  byKeyboard_ = true;
+  const QPointer<OnboardingView> self(this);
+  main->click();
+  // The click may have ended the flow, or left the step where it was.
+  if (self) byKeyboard_ = false;
+  return true;
+}
+
+void OnboardingView::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    pressMainButton();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 // A new step eases in over 0.2 s; the old one is already gone.

@@ -1,7 +1,8 @@
 #pragma once
 // The first-run flow in the main window: one step at a time, the progress
 // dots over the four middle steps, drawn in the light appearance whatever
-// the app's. Ends through onFinish.
+// the app's. Ends through onFinish. Return presses the step's main button
+// from anywhere in the flow, and each new step takes the keyboard.
 
 #include <QWidget>
 #include <functional>
@@ -27,13 +28,19 @@ class OnboardingView : public QWidget {
   QWidget* currentStep() const { return content_; }
   void advance();
   void retreat();
+  // Return's work: the step's main button ("Commencer", "Continuer",
+  // "Entrer dans l'aventure"), when it can be pressed.
+  bool pressMainButton();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void rebuild();
   void fadeIn(QWidget* step);
+  // The keyboard goes to the new step: its text field, else its main button.
+  void focusStep(Qt::FocusReason reason);
 
   OnboardingModel model_;
   AnimationTick tick_;
@@ -42,4 +49,6 @@ class OnboardingView : public QWidget {
   QWidget* dotsRow_;
   ProgressDots* dots_;
   QWidget* content_ = nullptr;
+  // The step changes because a key pressed its button.
+  bool byKeyboard_ = false;
 };

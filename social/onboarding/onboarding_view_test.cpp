@@ -1,8 +1,14 @@
+// QTest first: its toString overloads must come before the project's.
+#include <QTest>
+
 #include "social/onboarding/onboarding_view.h"
+
+#include "app/ui/panel_button.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -103,6 +109,84 @@ TEST_F(OnboardingViewTest, TheSixStepsLeadFromTheWelcomeToTheEnd) {
   EXPECT_NE(current()->findChild<TovikBarView*>(), nullptr);
   click(QStringLiteral("Entrer dans l'aventure"));
   EXPECT_EQ(finished, 1);
+}
+
+TEST_F(OnboardingViewTest, ReturnPressesEachStepsMainButtonAndKeyboardFocusShows) {
+  // A new user: the app reads its own calendar folder, not made yet.
+  calendars = storeAt(defaultFolder());
+  open();
+  view->show();
+  view->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+  const auto press = [](int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); };
+  const auto focusRing = [] {
+    auto* button = qobject_cast<PanelButton*>(QApplication::focusWidget());
+    return button && button->showsFocusRing();
+  };
+
+  press(Qt::Key_Return);
+  ASSERT_EQ(view->model().step(), OnboardStep::mode);
+  // Reached by a key, the new step's button shows it has the keyboard.
+  EXPECT_TRUE(focusRing());
+  press(Qt::Key_Enter);
+  ASSERT_EQ(view->model().step(), OnboardStep::persona);
+  // The name field takes the keys; Return waits for a name and a vocation.
+  auto* name = current()->findChild<QLineEdit*>(QStringLiteral("onboarding-name"));
+  ASSERT_EQ(QApplication::focusWidget(), name);
+  press(Qt::Key_Return);
+  EXPECT_EQ(view->model().step(), OnboardStep::persona);
+  QTest::keyClicks(name, QStringLiteral("Aria"));
+  click(Vocations::display(VocationRole::gardien, view->model().rpgMode()).name);
+  name->setFocus(Qt::MouseFocusReason);
+  press(Qt::Key_Return);
+  ASSERT_EQ(view->model().step(), OnboardStep::permissions);
+
+  // "Autoriser" on the calendar's card: the app's own folder, made for the
+  // user alone, and granted.
+  PermissionCard* calendar = current()->findChildren<PermissionCard*>().first();
+  QAbstractButton* grant = buttonOf(QStringLiteral("Autoriser"), calendar);
+  ASSERT_NE(grant, nullptr);
+  grant->click();
+  const QFileInfo made(defaultFolder());
+  ASSERT_TRUE(made.isDir());
+  EXPECT_EQ(made.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_TRUE(view->model().calendarGranted());
+  // Given the focus by a click, no ring; by Tab, a ring.
+  buttonOf(QStringLiteral("Retour"))->setFocus(Qt::MouseFocusReason);
+  EXPECT_FALSE(focusRing());
+  press(Qt::Key_Tab);
+  EXPECT_TRUE(focusRing());
+
+  press(Qt::Key_Return);
+  ASSERT_EQ(view->model().step(), OnboardStep::demo);
+  press(Qt::Key_Return);
+  ASSERT_EQ(view->model().step(), OnboardStep::done);
+  press(Qt::Key_Return);
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(OnboardingViewTest, EveryControlTabReachesShowsItHasTheKeyboard) {
+  open();
+  view->show();
+  view->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+  view->model().setTovikName(QStringLiteral("Aria"));
+  view->model().setVocationRole(VocationRole::gardien);
+  for (int step = 0; step < 6; ++step) {
+    QStringList stops;
+    for (int i = 0; i < 24; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focused = QApplication::focusWidget();
+      ASSERT_NE(focused, nullptr) << int(view->model().step());
+      const auto* button = qobject_cast<PanelButton*>(focused);
+      // A field shows its caret, a check box its own frame, a button a ring.
+      const bool shows = (button && button->showsFocusRing()) || qobject_cast<QLineEdit*>(focused) ||
+                         qobject_cast<QCheckBox*>(focused);
+      EXPECT_TRUE(shows) << int(view->model().step()) << " " << focused->metaObject()->className();
+    }
+    view->advance();
+  }
 }
 
 TEST(ProgressDots, FourCapsulesFilledUpToTheCurrentOneWhichIsWide) {

@@ -1,5 +1,6 @@
 #include "social/onboarding/persona_step.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -31,6 +32,13 @@ QVBoxLayout* section(QVBoxLayout* column, const QString& caption, int spacing, Q
   return box;
 }
 
+PanelStyle nameBoxStyle(bool focused) {
+  return {.fill = Theme::card,
+          .stroke = focused ? Theme::primaryBright : Theme::border,
+          .strokeWidth = 2,
+          .radius = 12};
+}
+
 }  // namespace
 
 PersonaStep::PersonaStep(OnboardingModel& model, std::function<void()> onBack,
@@ -45,8 +53,8 @@ PersonaStep::PersonaStep(OnboardingModel& model, std::function<void()> onBack,
       localized("Donne-lui un nom, un pronom et une vocation. Tu pourras tout changer plus tard."), content));
 
   QVBoxLayout* name = section(column, localized("Nom du héros"), 6, content);
-  auto* field =
-      new PanelBox({.fill = Theme::card, .stroke = Theme::border, .strokeWidth = 2, .radius = 12}, content);
+  auto* field = new PanelBox(nameBoxStyle(false), content);
+  nameBox_ = field;
   field->setFixedWidth(ChoiceRow::kMaxWidth);
   field->column()->setContentsMargins(14, 10, 14, 10);
   auto* edit = new QLineEdit(model_.tovikName(), field);
@@ -55,6 +63,8 @@ PersonaStep::PersonaStep(OnboardingModel& model, std::function<void()> onBack,
   edit->setFont(Theme::body(15));
   edit->setPlaceholderText(localized("Comment t'appelle-t-on ?"));
   edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+  edit->installEventFilter(this);
+  nameField_ = edit;
   field->column()->addWidget(edit);
   name->addWidget(field, 0, Qt::AlignHCenter);
   connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -92,6 +102,12 @@ PersonaStep::PersonaStep(OnboardingModel& model, std::function<void()> onBack,
   }
   next_ = OnboardingLayout::scrollingStep(this, content, std::move(onBack), std::move(onContinue)).next;
   refresh();
+}
+
+bool PersonaStep::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == nameField_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    nameBox_->setPanelStyle(nameBoxStyle(event->type() == QEvent::FocusIn));
+  return QWidget::eventFilter(watched, event);
 }
 
 void PersonaStep::refresh() {

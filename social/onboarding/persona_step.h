@@ -9,7 +9,9 @@
 
 class ChoiceRow;
 class OnboardingModel;
+class PanelBox;
 class PrimaryButton;
+class QLineEdit;
 
 class PersonaStep : public QWidget {
   Q_OBJECT
@@ -25,10 +27,16 @@ class PersonaStep : public QWidget {
   PersonaStep(OnboardingModel& model, std::function<void()> onBack, std::function<void()> onContinue,
               QWidget* parent = nullptr);
 
+ protected:
+  // The name's box takes the accent while its field has the keyboard.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void refresh();
 
   OnboardingModel& model_;
+  PanelBox* nameBox_;
+  QLineEdit* nameField_;
   QList<ChoiceRow*> pronounRows_;
   QList<ChoiceRow*> vocationRows_;
   PrimaryButton* next_;
