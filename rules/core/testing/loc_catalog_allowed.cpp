@@ -23,7 +23,9 @@ const std::vector<Allowed>& allowedLoose() {
       {"platform/audio/sink_audio_output.cpp", "", "audio device errors, logged"},
       {"platform/event_store/ics_text.cpp", "", "reasons a calendar file is skipped, logged"},
       {"platform/event_store/vdir_event_store.cpp", "", "calendar folder log"},
+      {"platform/cloud_kv/file_cloud_key_value_store.cpp", "Clés partagées:", "log"},
       {"platform/keychain/secret_service_keychain.cpp", "Kelvara:", "log"},
+      {"platform/preferences/json_file_preferences.cpp", "Préférences:", "log"},
       {"services/vault/vault_store.cpp", "Kelvara:", "log"},
       // Words of other programs, files and formats.
       {"app/settings/language_store.cpp", "Français", "the language's own name, alike in every language"},
