@@ -1,7 +1,9 @@
 #include "calendar/card/quest_card.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -150,6 +152,28 @@ void QuestCard::beginEditing() {
 
 void QuestCard::endEditing() {
   if (host_ == Host::detail && editing_) leaveEdit();
+}
+
+void QuestCard::requestClose() {
+  if (!editing_) return;
+  if (!dirty_) {
+    cancel();
+    return;
+  }
+  QPointer<QuestCard> self(this);
+  QuestCardQuestion::askDiscardOnClose(this, [self] {
+    if (self && self->editing_) self->cancel();
+  });
+}
+
+void QuestCard::keyPressEvent(QKeyEvent* event) {
+  // Reached by an Escape that no field of the form took for itself.
+  if (editing_ && event->key() == Qt::Key_Escape) {
+    event->accept();
+    requestClose();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void QuestCard::setHeaderHeight(std::optional<double> height) {
@@ -403,6 +427,11 @@ void QuestCard::remove() {
 
 void QuestCard::rebuild() {
   if (body_) {
+    // The keyboard stays with the card rather than running along the focus
+    // chain to the next field of the window (the quick add): the screen
+    // takes it back when the card closes.
+    if (QWidget* focused = QApplication::focusWidget(); focused && body_->isAncestorOf(focused))
+      setFocus(Qt::OtherFocusReason);
     body_->hide();
     body_->deleteLater();
   }
