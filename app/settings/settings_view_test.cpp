@@ -1,7 +1,13 @@
+// QTest first: its toString overloads must not meet the enum one of the rules.
+#include <QTest>
+
 #include "app/settings/settings_view.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "platform/preferences/memory_preferences.h"
@@ -51,6 +57,36 @@ TEST(SettingsView, AnUnknownStoredTabShowsGeneralAndIsKept) {
   EXPECT_EQ(view.page(SettingsTab::timezones)->accessibleName(), QStringLiteral("fuseaux"));
   EXPECT_EQ(view.page(SettingsTab::timezones)->objectName(), QStringLiteral("timezones"));
   EXPECT_EQ(SettingsView::selected(prefs), SettingsTab::general);
+}
+
+TEST(SettingsView, EscapeAndControlWCloseTheWindowFromAnywhereInIt) {
+  MemoryPreferences prefs;
+  QLineEdit* field = nullptr;
+  SettingsView view(prefs, [&field](SettingsTab tab, QWidget* parent) -> QWidget* {
+    if (tab != SettingsTab::general) return nullptr;
+    return field = new QLineEdit(parent);
+  });
+  struct Case {
+    const char* name;
+    QWidget* focus;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Case cases[] = {
+      {"Escape", view.tabs()->tabBar(), Qt::Key_Escape, Qt::NoModifier},
+      {"Escape in a field", field, Qt::Key_Escape, Qt::NoModifier},
+      {"Ctrl+W", view.tabs()->tabBar(), Qt::Key_W, Qt::ControlModifier},
+      {"Ctrl+W in a field", field, Qt::Key_W, Qt::ControlModifier},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    c.focus->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+    EXPECT_FALSE(view.isVisible());
+  }
 }
 
 }  // namespace
