@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/ui/divider.h"
@@ -452,9 +453,12 @@ void QuestCard::rebuild() {
   column->setSpacing(0);
   buildHeader(column);
   column->addWidget(new Divider(Qt::Horizontal, 0.4, body_));
-  auto* content = new QWidget(body_);
+  // The form's fields scroll under its buttons, which stay in view however
+  // short the card's room is.
+  QScrollArea* fieldsScroll = editing_ ? new QScrollArea(body_) : nullptr;
+  auto* content = new QWidget(fieldsScroll ? nullptr : body_);
   auto* stack = new QVBoxLayout(content);
-  stack->setContentsMargins(16, 16, 16, 16);
+  stack->setContentsMargins(16, 16, 16, editing_ ? 4 : 16);
   stack->setSpacing(12);
   // Read once: the rows and the blocks share it.
   const CardReading reading = editing_ ? CardReading{} : QuestCardModel::reading(*inputs_);
@@ -466,9 +470,27 @@ void QuestCard::rebuild() {
       QuestCardModel::chips(*inputs_, editing_), [this](ChipHover kind) { return chipPopover(kind); },
       content));
   if (!editing_) buildReadBlocks(stack, reading);
-  buildActions(stack);
-  column->addWidget(content);
-  column->addStretch(1);
+  if (fieldsScroll) {
+    fieldsScroll->setObjectName(QStringLiteral("questCard.fields"));
+    fieldsScroll->setWidgetResizable(true);
+    fieldsScroll->setFrameShape(QFrame::NoFrame);
+    fieldsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fieldsScroll->viewport()->setAutoFillBackground(false);
+    // Its height is what the card has left: never what the fields would
+    // like, so the card as a whole never outgrows its room.
+    fieldsScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    stack->addStretch(1);
+    fieldsScroll->setWidget(content);
+    column->addWidget(fieldsScroll, 1);
+    auto* actions = new QVBoxLayout;
+    actions->setContentsMargins(16, 10, 16, 16);
+    buildActions(actions);
+    column->addLayout(actions);
+  } else {
+    buildActions(stack);
+    column->addWidget(content);
+    column->addStretch(1);
+  }
   static_cast<QVBoxLayout*>(layout())->addWidget(body_);
 }
 
