@@ -1,9 +1,11 @@
 #include "app/settings/settings_view.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -108,6 +110,19 @@ SettingsView::SettingsView(Preferences& preferences, const PageFactory& pages, Q
   connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
     if (key == QLatin1String(kSelectedTabKey)) showSelected();
   });
+  // Ctrl+W closes the window, as every desktop window does.
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this), &QShortcut::activated, this,
+          &QWidget::close);
+}
+
+void SettingsView::keyPressEvent(QKeyEvent* event) {
+  // An Escape that nothing inside took (a field, a list, a sheet) closes the window.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isWindow()) {
+    event->accept();
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void SettingsView::select(Preferences& preferences, SettingsTab tab) {

@@ -3,7 +3,8 @@
 // 540). The open tab is the preference "settings.selectedTab", so any screen
 // opens the window on a tab by selecting it first, and the window reopens
 // on the last tab used. A stored value that names no tab shows "Général"
-// and stays as it is until a tab is chosen.
+// and stays as it is until a tab is chosen. Escape and Ctrl+W close the
+// window.
 
 #include <QWidget>
 #include <functional>
@@ -32,6 +33,9 @@ class SettingsView : public QWidget {
 
   QTabWidget* tabs() const { return tabs_; }
   QWidget* page(SettingsTab tab) const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void showSelected();

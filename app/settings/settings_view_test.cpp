@@ -1,9 +1,14 @@
+// QTest first: its toString overloads must not meet the enum one of the rules.
+#include <QTest>
+
 #include "app/settings/settings_view.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "app/settings/settings_form.h"
@@ -96,6 +101,36 @@ TEST(SettingsView, SwitchingToDarkWhileOpenRepaintsEveryLabelInTheNewPalette) {
   for (const QRadioButton* choice : page->findChildren<QRadioButton*>())
     EXPECT_EQ(choice->palette().color(choice->foregroundRole()), text) << choice->text().toStdString();
   QApplication::setPalette(before);
+}
+
+TEST(SettingsView, EscapeAndControlWCloseTheWindowFromAnywhereInIt) {
+  MemoryPreferences prefs;
+  QLineEdit* field = nullptr;
+  SettingsView view(prefs, [&field](SettingsTab tab, QWidget* parent) -> QWidget* {
+    if (tab != SettingsTab::general) return nullptr;
+    return field = new QLineEdit(parent);
+  });
+  struct Case {
+    const char* name;
+    QWidget* focus;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Case cases[] = {
+      {"Escape", view.tabs()->tabBar(), Qt::Key_Escape, Qt::NoModifier},
+      {"Escape in a field", field, Qt::Key_Escape, Qt::NoModifier},
+      {"Ctrl+W", view.tabs()->tabBar(), Qt::Key_W, Qt::ControlModifier},
+      {"Ctrl+W in a field", field, Qt::Key_W, Qt::ControlModifier},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    c.focus->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+    EXPECT_FALSE(view.isVisible());
+  }
 }
 
 }  // namespace

@@ -90,8 +90,11 @@ QStringList lines(const QString& text, const QFont& font, double firstWidth, dou
   QTextLayout layout(prepared, font);
   layout.setFormats(emojiFormats(prepared, font));
   QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // Lines break between words only: a word longer than its line stays whole
+  // on it, to be elided there, so that no line ever shows part of a word.
+  option.setWrapMode(QTextOption::WordWrap);
   layout.setTextOption(option);
+  const QFontMetricsF metrics(font);
   QStringList out;
   layout.beginLayout();
   qsizetype rest = -1;
@@ -102,15 +105,18 @@ QStringList lines(const QString& text, const QFont& font, double firstWidth, dou
       rest = line.textStart();
       break;
     }
-    line.setLineWidth(std::max(1.0, i == 0 ? firstWidth : width));
-    out.append(prepared.mid(line.textStart(), line.textLength()).trimmed());
+    const double lineWidth = std::max(1.0, i == 0 ? firstWidth : width);
+    line.setLineWidth(lineWidth);
+    QString text = prepared.mid(line.textStart(), line.textLength()).trimmed();
+    if (line.naturalTextWidth() > lineWidth) text = metrics.elidedText(text, Qt::ElideRight, lineWidth);
+    out.append(text);
   }
   layout.endLayout();
   if (rest >= 0) {
     // The last line takes what is left, cut to its width.
     QString left = prepared.mid(rest).trimmed();
     left.replace(QChar::LineSeparator, QLatin1Char(' '));
-    out.append(QFontMetricsF(font).elidedText(left, Qt::ElideRight, maxLines == 1 ? firstWidth : width));
+    out.append(metrics.elidedText(left, Qt::ElideRight, maxLines == 1 ? firstWidth : width));
   }
   for (QString& line : out) line.replace(QChar::LineSeparator, QLatin1Char(' '));
   return out;

@@ -29,9 +29,10 @@ bool isEmoji(const QString& text);
 // The emoji clusters of `text`, as format ranges that set them in emojiFont.
 QList<QTextLayout::FormatRange> emojiFormats(const QString& text, const QFont& font);
 
-// `text` in lines: the first `firstWidth` wide, the others `width`; a word
-// longer than a line is cut where it must. At most `maxLines` lines (no limit
-// at 0), the last elided when text remains.
+// `text` in lines: the first `firstWidth` wide, the others `width`, broken
+// between words; a word longer than a line has that line to itself, elided.
+// At most `maxLines` lines (no limit at 0), the last elided when text
+// remains.
 QStringList lines(const QString& text, const QFont& font, double firstWidth, double width, int maxLines);
 
 // One line with its top-left at `topLeft`, in the painter's pen, on the

@@ -82,3 +82,36 @@ TEST(TitleText, LongTitlesStopAtTheirLastLineWithAnEllipsis) {
   ASSERT_FALSE(cut.isEmpty());
   EXPECT_TRUE(cut.first().startsWith(QStringLiteral("Anti")));
 }
+
+// The titles of the grid's blocks, in its two faces, at widths from a 40
+// point block's to a wide one's: every line is whole words of the title, its
+// last word possibly elided ("trimes…"), never a word cut without a mark.
+TEST(TitleText, LinesBreakBetweenWordsAndElideAWordTooLongForTheLine) {
+  const QString ellipsis(QChar(0x2026));
+  const QStringList titles = {
+      QStringLiteral("Réunion budget trimestriel"), QStringLiteral("Anticonstitutionnellement"),
+      QStringLiteral("Déjeuner avec Éloïse et Maximilien"), QStringLiteral("Point RH"),
+      QStringLiteral("Préparation de l'assemblée générale extraordinaire")};
+  for (const QFont& font : {Theme::body(9, true), Theme::body(10, true)}) {
+    for (const double width : {12.0, 30.0, 45.0, 70.0, 110.0, 200.0}) {
+      for (const int maxLines : {1, 2, 0}) {
+        for (const QString& title : titles) {
+          const QStringList words = title.split(QLatin1Char(' '));
+          for (const QString& line : TitleText::lines(title, font, width, width, maxLines)) {
+            const QStringList tokens = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (qsizetype i = 0; i < tokens.size(); ++i) {
+              const QString& token = tokens.at(i);
+              if (words.contains(token)) continue;
+              const bool elided = i == tokens.size() - 1 && token.endsWith(ellipsis) &&
+                                  std::any_of(words.begin(), words.end(), [&](const QString& w) {
+                                    return w.startsWith(token.chopped(1));
+                                  });
+              EXPECT_TRUE(elided) << title.toStdString() << " at " << width << " in " << maxLines << ": \""
+                                  << line.toStdString() << "\"";
+            }
+          }
+        }
+      }
+    }
+  }
+}

@@ -1,10 +1,13 @@
 #include "calendar/card/quest_card.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/ui/divider.h"
@@ -150,6 +153,28 @@ void QuestCard::beginEditing() {
 
 void QuestCard::endEditing() {
   if (host_ == Host::detail && editing_) leaveEdit();
+}
+
+void QuestCard::requestClose() {
+  if (!editing_) return;
+  if (!dirty_) {
+    cancel();
+    return;
+  }
+  QPointer<QuestCard> self(this);
+  QuestCardQuestion::askDiscardOnClose(this, [self] {
+    if (self && self->editing_) self->cancel();
+  });
+}
+
+void QuestCard::keyPressEvent(QKeyEvent* event) {
+  // Reached by an Escape that no field of the form took for itself.
+  if (editing_ && event->key() == Qt::Key_Escape) {
+    event->accept();
+    requestClose();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void QuestCard::setHeaderHeight(std::optional<double> height) {
@@ -403,6 +428,11 @@ void QuestCard::remove() {
 
 void QuestCard::rebuild() {
   if (body_) {
+    // The keyboard stays with the card rather than running along the focus
+    // chain to the next field of the window (the quick add): the screen
+    // takes it back when the card closes.
+    if (QWidget* focused = QApplication::focusWidget(); focused && body_->isAncestorOf(focused))
+      setFocus(Qt::OtherFocusReason);
     body_->hide();
     body_->deleteLater();
   }
@@ -423,9 +453,12 @@ void QuestCard::rebuild() {
   column->setSpacing(0);
   buildHeader(column);
   column->addWidget(new Divider(Qt::Horizontal, 0.4, body_));
-  auto* content = new QWidget(body_);
+  // The form's fields scroll under its buttons, which stay in view however
+  // short the card's room is.
+  QScrollArea* fieldsScroll = editing_ ? new QScrollArea(body_) : nullptr;
+  auto* content = new QWidget(fieldsScroll ? nullptr : body_);
   auto* stack = new QVBoxLayout(content);
-  stack->setContentsMargins(16, 16, 16, 16);
+  stack->setContentsMargins(16, 16, 16, editing_ ? 4 : 16);
   stack->setSpacing(12);
   // Read once: the rows and the blocks share it.
   const CardReading reading = editing_ ? CardReading{} : QuestCardModel::reading(*inputs_);
@@ -437,9 +470,27 @@ void QuestCard::rebuild() {
       QuestCardModel::chips(*inputs_, editing_), [this](ChipHover kind) { return chipPopover(kind); },
       content));
   if (!editing_) buildReadBlocks(stack, reading);
-  buildActions(stack);
-  column->addWidget(content);
-  column->addStretch(1);
+  if (fieldsScroll) {
+    fieldsScroll->setObjectName(QStringLiteral("questCard.fields"));
+    fieldsScroll->setWidgetResizable(true);
+    fieldsScroll->setFrameShape(QFrame::NoFrame);
+    fieldsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fieldsScroll->viewport()->setAutoFillBackground(false);
+    // Its height is what the card has left: never what the fields would
+    // like, so the card as a whole never outgrows its room.
+    fieldsScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    stack->addStretch(1);
+    fieldsScroll->setWidget(content);
+    column->addWidget(fieldsScroll, 1);
+    auto* actions = new QVBoxLayout;
+    actions->setContentsMargins(16, 10, 16, 16);
+    buildActions(actions);
+    column->addLayout(actions);
+  } else {
+    buildActions(stack);
+    column->addWidget(content);
+    column->addStretch(1);
+  }
   static_cast<QVBoxLayout*>(layout())->addWidget(body_);
 }
 

@@ -73,6 +73,9 @@ class QuestCard : public QWidget {
   // command, a closed card); an editor's form stays open.
   void beginEditing();
   void endEditing();
+  // Closes the form as "Annuler" does (Escape), after asking whether to
+  // drop its unsaved changes when it holds some.
+  void requestClose();
   // The height of the header band, to line it up with the screen's toolbar.
   void setHeaderHeight(std::optional<double> height);
   // The services of the place block; without them the card shows none.
@@ -121,6 +124,7 @@ class QuestCard : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   enum class Host { none, detail, editor };

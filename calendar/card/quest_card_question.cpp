@@ -122,12 +122,27 @@ bool QuestCardQuestion::askDeleteSpan(QWidget* from, std::function<void(EventSpa
 }
 
 bool QuestCardQuestion::askDiscard(QWidget* from, std::function<void()> discard, std::function<void()> keep) {
+  return discardQuestion(
+      from,
+      Loc::string("questCard.discard.message",
+                  "Tu as des changements non enregistrés. Les abandonner pour ouvrir l'autre quête ?"),
+      std::move(discard), std::move(keep));
+}
+
+bool QuestCardQuestion::askDiscardOnClose(QWidget* from, std::function<void()> discard) {
+  return discardQuestion(
+      from,
+      Loc::string("questCard.discard.closeMessage",
+                  "Tu as des changements non enregistrés. Les abandonner et fermer le formulaire ?"),
+      std::move(discard), {});
+}
+
+bool QuestCardQuestion::discardQuestion(QWidget* from, const QString& message, std::function<void()> discard,
+                                        std::function<void()> keep) {
   return present(
       from,
       new QuestCardQuestion(
-          Loc::string("questCard.discard.title", "Abandonner les modifications ?"),
-          Loc::string("questCard.discard.message",
-                      "Tu as des changements non enregistrés. Les abandonner pour ouvrir l'autre quête ?"),
+          Loc::string("questCard.discard.title", "Abandonner les modifications ?"), message,
           {{Loc::string("questCard.discard.confirm", "Abandonner"), Role::destructive, std::move(discard)},
            {Loc::string("questCard.discard.keep", "Continuer l'édition"), Role::cancel, std::move(keep)}}));
 }

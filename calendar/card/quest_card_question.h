@@ -32,6 +32,8 @@ class QuestCardQuestion : public QWidget {
   // "Abandonner les modifications ?": another quest was clicked while the
   // open card holds unsaved changes.
   static bool askDiscard(QWidget* from, std::function<void()> discard, std::function<void()> keep);
+  // The same question when the form itself is being closed.
+  static bool askDiscardOnClose(QWidget* from, std::function<void()> discard);
 
  private:
   // Shows the question in the window of `from`; false (and the question
@@ -39,6 +41,8 @@ class QuestCardQuestion : public QWidget {
   static bool present(QWidget* from, QuestCardQuestion* question);
   static bool ask(QWidget* from, const QString& title, const QString& message, Role spanRole,
                   std::function<void(EventSpan)> apply);
+  static bool discardQuestion(QWidget* from, const QString& message, std::function<void()> discard,
+                              std::function<void()> keep);
 
   std::function<void()> cancel_;
   bool answered_ = false;

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "app/ui/flow_layout.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/symbol_view.h"
@@ -231,11 +232,12 @@ QWidget* QuestEditForm::dateTimeCard() {
   auto* times = new QVBoxLayout;
   times->setSpacing(9);
   if (fields_.allDay) {
-    auto* days = hbox(10);
+    // The last day goes under the first when the column is too narrow.
+    auto* days = new FlowLayout(nullptr, 10, 9);
+    days->setContentsMargins(0, 0, 0, 0);
     days->addWidget(dayButton(QStringLiteral("questCard.day"), &fields_.day, std::nullopt));
     days->addWidget(new SymbolView(QStringLiteral("arrow.right"), 14, Theme::textFaint, card));
     days->addWidget(dayButton(QStringLiteral("questCard.endDay"), &fields_.endDay, fields_.day));
-    days->addStretch(1);
     times->addLayout(days);
   } else {
     auto* hours = hbox(8);
@@ -282,7 +284,9 @@ QWidget* QuestEditForm::dateTimeCard() {
     times->addLayout(dayRow);
   }
 
-  auto* options = hbox(8);
+  // The option buttons wrap to the column's width.
+  auto* options = new FlowLayout(nullptr, 8, 8);
+  options->setContentsMargins(0, 0, 0, 0);
   auto* allDay = textButton(QStringLiteral("questCard.allDay"),
                             fields_.allDay ? Loc::string("questCard.allDayOn", "Jour entier ✓")
                                            : Loc::string("questCard.allDay", "Jour entier"),
@@ -351,7 +355,6 @@ QWidget* QuestEditForm::dateTimeCard() {
     });
     options->addWidget(recurrence);
   }
-  options->addStretch(1);
   times->addSpacing(2);
   times->addLayout(options);
   // The rule kept reads whole under the row, where a long one has room.

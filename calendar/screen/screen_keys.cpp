@@ -5,7 +5,8 @@
 namespace ScreenKeys {
 
 std::optional<Result> action(int key, const QString& text, const Context& context) {
-  if (context.typing) return std::nullopt;
+  if (context.formOpen && key == Qt::Key_Escape) return Result{Action::closeForm};
+  if (context.typing || context.formOpen) return std::nullopt;
   switch (key) {
     case Qt::Key_Left:
       return Result{Action::previousPage};

@@ -3,7 +3,8 @@
 // for. The letters follow the French words (j jour, s semaine, m mois,
 // a agenda); modifiers are not looked at, so shift-T acts as t. Delete
 // (or Backspace, the key labelled delete on many keyboards) banishes the
-// selected quest.
+// selected quest. While a card's form is open, Escape closes it and every
+// other key is the form's.
 
 #include <QString>
 #include <optional>
@@ -22,6 +23,7 @@ enum class Action {
   toggleInspector,
   editSelected,
   banishSelected,
+  closeForm,
 };
 
 struct Result {
@@ -36,6 +38,8 @@ struct Context {
   // aside so typing never triggers them.
   bool typing = false;
   bool hasSelection = false;
+  // A card's form (a new quest's or the selected one's) is open.
+  bool formOpen = false;
 };
 
 // The action of a key press (a Qt key code and its typed text), or nothing

@@ -43,3 +43,11 @@ TEST(ScreenKeys, TypingKeepsEveryKey) {
                                                                 {Qt::Key_Delete, ""}})
     EXPECT_EQ(ScreenKeys::action(key, text, {true, true}), std::nullopt);
 }
+
+TEST(ScreenKeys, AnOpenFormTakesEveryKeyButEscapeWhichClosesIt) {
+  for (bool typing : {false, true}) {
+    EXPECT_EQ(ScreenKeys::action(Qt::Key_Escape, "\x1b", {typing, true, true}), Result{Action::closeForm});
+    for (const auto& [key, text] : QList<std::pair<int, QString>>{{Qt::Key_T, "t"}, {Qt::Key_Delete, ""}})
+      EXPECT_EQ(ScreenKeys::action(key, text, {typing, true, true}), std::nullopt);
+  }
+}

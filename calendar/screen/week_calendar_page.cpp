@@ -23,6 +23,7 @@
 #include "calendar/agenda/agenda_list_view.h"
 #include "calendar/card/chronicle_search.h"
 #include "calendar/card/inspector_panel.h"
+#include "calendar/card/quest_card.h"
 #include "calendar/card/quest_card_host.h"
 #include "calendar/card/quest_card_question.h"
 #include "calendar/grid/event_context_menu.h"
@@ -180,6 +181,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
     if (isVisible()) monthTask();
   });
   connect(state_, &WeekCalendarState::selectionChanged, this, &WeekCalendarPage::selectionChanged);
+  connect(state_, &WeekCalendarState::selectionChanged, this, &WeekCalendarPage::takeKeysFromClosedCard);
   connect(state_, &WeekCalendarState::shareChanged, this, &WeekCalendarPage::presentShare);
   connect(state_, &WeekCalendarState::selectionChanged, this, [this] {
     const auto id = state_->selectedID();
@@ -478,11 +480,11 @@ bool WeekCalendarPage::screenKeyTarget(QObject* receiver) const {
 }
 
 bool WeekCalendarPage::handleScreenKey(const QKeyEvent& press) {
-  // An open card takes the keys.
-  const bool typing =
-      state_->editor().has_value() || state_->editingSelected() || state_->inviteIdentityFocused();
+  // An open form takes the keys, but for Escape, which closes it.
+  const bool formOpen = state_->editor().has_value() || state_->editingSelected();
   const auto quest = selectedQuest();
-  const auto result = ScreenKeys::action(press.key(), press.text(), {typing, quest.has_value()});
+  const auto result = ScreenKeys::action(press.key(), press.text(),
+                                         {state_->inviteIdentityFocused(), quest.has_value(), formOpen});
   if (!result) return false;
   using A = ScreenKeys::Action;
   switch (result->action) {
@@ -512,6 +514,10 @@ bool WeekCalendarPage::handleScreenKey(const QKeyEvent& press) {
       break;
     case A::banishSelected:
       if (quest) deleteSelected(*quest);
+      break;
+    case A::closeForm:
+      if (QuestCard* card = state_->showInspector() ? inspector_->card() : cardHost_->floatingCard())
+        card->requestClose();
       break;
   }
   return true;
@@ -872,6 +878,20 @@ void WeekCalendarPage::focusPage() {
   const bool onPages = focused && (focused == pages_ || pages_->isAncestorOf(focused));
   if (focused && !onPages) return;
   if (QWidget* page = pages_->currentWidget()) page->setFocus(Qt::OtherFocusReason);
+}
+
+void WeekCalendarPage::takeKeysFromClosedCard() {
+  // A form saved or cancelled leaves the keyboard on its card (or nowhere):
+  // the screen takes it back so that its letters act at once.
+  if (!isVisible() || state_->editor() || state_->editingSelected()) return;
+  QWidget* focused = window()->focusWidget();
+  QWidget* floating = cardHost_->floatingCard();
+  const auto within = [focused](QWidget* card) {
+    return card && (focused == card || card->isAncestorOf(focused));
+  };
+  if (!focused || within(inspector_->card()) || within(floating)) {
+    if (QWidget* page = pages_->currentWidget()) page->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void WeekCalendarPage::showEvent(QShowEvent* event) {

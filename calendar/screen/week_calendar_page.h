@@ -203,6 +203,7 @@ class WeekCalendarPage : public QWidget {
   bool handleScreenKey(const QKeyEvent& press);
   void showPage();
   void focusPage();
+  void takeKeysFromClosedCard();
   // Makes the store's window cover the anchor, or reads the window it has
   // again so that changes made elsewhere show.
   QCoro::Task<> reloadVisibleWindow();

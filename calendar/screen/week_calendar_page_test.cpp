@@ -268,6 +268,140 @@ TEST(WeekCalendarPage, TheScreenKeysComeBackWheneverNoFieldTakesText) {
   }
 }
 
+// The keys as the keyboard delivers them: to the focus widget, else the window.
+void pressKey(QWidget* window, Qt::Key key) {
+  QWidget* to = QApplication::focusWidget();
+  QTest::keyClick(to ? to : window, key);
+}
+
+QAbstractButton* cardButton(WeekCalendarPage& page, const char* name) {
+  return page.findChild<InspectorPanel*>()->card()->findChild<QAbstractButton*>(QString::fromLatin1(name));
+}
+
+TEST(WeekCalendarPage, AfterAFormClosesTheLettersActOnTheScreenNotInTheQuickAdd) {
+  Screen s;
+  new OverlayHost(&s.page);
+  s.f.calendars->setEvents(
+      {storeEvent("e1", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00")});
+  s.f.loadWeek();
+  s.page.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&s.page));
+  NLQuickField* quick = s.page.toolbar()->quickAddField();
+  // The form's title typed into, as a user does before a button.
+  const auto typeTitle = [&s] {
+    auto* title =
+        s.page.findChild<InspectorPanel*>()->card()->findChild<QLineEdit*>(QStringLiteral("questCard.title"));
+    QTest::mouseClick(title, Qt::LeftButton);
+    QTest::keyClicks(title, QStringLiteral(" bis"));
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    const char* button;
+  };
+  const auto openNew = [&s] { pressKey(&s.page, Qt::Key_N); };
+  const auto editSelected = [&s] {
+    s.page.state().setSelected(QuestOccurrence::of(s.store.quests().first()));
+    pressKey(&s.page, Qt::Key_E);
+  };
+  const Case cases[] = {
+      {"a new quest saved", openNew, "questCard.save"},
+      {"a new quest cancelled", openNew, "questCard.cancel"},
+      {"the selected quest's form saved", editSelected, "questCard.save"},
+      {"the selected quest's form cancelled", editSelected, "questCard.cancel"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    quick->clear();
+    s.page.view()->setFocus();
+    c.open();
+    ASSERT_TRUE(s.page.state().editor() || s.page.state().editingSelected());
+    typeTitle();
+    QTest::mouseClick(cardButton(s.page, c.button), Qt::LeftButton);
+    s.settle();
+    EXPECT_FALSE(s.page.state().editor());
+    EXPECT_FALSE(s.page.state().editingSelected());
+    EXPECT_NE(QApplication::focusWidget(), quick);
+    // T turns the page to today, from the week after.
+    s.page.state().navShift(1);
+    pressKey(&s.page, Qt::Key_T);
+    EXPECT_EQ(s.page.state().anchor().date(), s.f.clock.now().date());
+    pressKey(&s.page, Qt::Key_M);
+    EXPECT_EQ(s.page.state().viewMode(), CalViewMode::month);
+    pressKey(&s.page, Qt::Key_S);
+    EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
+    EXPECT_TRUE(quick->text().isEmpty());
+    s.page.state().setSelected(std::nullopt);
+  }
+}
+
+TEST(WeekCalendarPage, EscapeClosesAnUnchangedFormAndAsksBeforeLosingChanges) {
+  Screen s;
+  auto* host = new OverlayHost(&s.page);
+  s.f.calendars->setEvents(
+      {storeEvent("e1", "Réunion", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00")});
+  s.f.loadWeek();
+  s.page.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&s.page));
+  WeekCalendarState& state = s.page.state();
+  const auto formOpen = [&state] { return state.editor().has_value() || state.editingSelected(); };
+  const auto title = [&s] {
+    return s.page.findChild<InspectorPanel*>()->card()->findChild<QLineEdit*>(
+        QStringLiteral("questCard.title"));
+  };
+  const auto answer = [&s](const QString& label) {
+    QuestCardQuestion* question = nullptr;  // the one shown, not one closed earlier
+    for (auto* q : s.page.findChildren<QuestCardQuestion*>())
+      if (q->isVisible()) question = q;
+    ASSERT_TRUE(question);
+    for (QAbstractButton* b : question->findChildren<QAbstractButton*>())
+      if (b->text() == label) return b->click();
+    FAIL() << "no answer " << label.toStdString();
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"a new quest", [&] { pressKey(&s.page, Qt::Key_N); }},
+      {"the selected quest",
+       [&] {
+         state.setSelected(QuestOccurrence::of(s.store.quests().first()));
+         pressKey(&s.page, Qt::Key_E);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Unchanged, from the screen and from a field of the form: closed at once.
+    for (bool inField : {false, true}) {
+      s.page.view()->setFocus();
+      c.open();
+      ASSERT_TRUE(formOpen());
+      if (inField) QTest::mouseClick(title(), Qt::LeftButton);
+      pressKey(&s.page, Qt::Key_Escape);
+      EXPECT_FALSE(formOpen()) << inField;
+      EXPECT_EQ(host->overlayCount(), 0);
+    }
+    // Changed: the discard question, kept then discarded.
+    c.open();
+    QTest::mouseClick(title(), Qt::LeftButton);
+    QTest::keyClicks(title(), QStringLiteral("Atelier"));
+    pressKey(&s.page, Qt::Key_Escape);
+    ASSERT_TRUE(formOpen());
+    answer(QStringLiteral("Continuer l'édition"));
+    ASSERT_TRUE(formOpen());
+    EXPECT_TRUE(title()->text().endsWith(QStringLiteral("Atelier")));
+    QTest::mouseClick(title(), Qt::LeftButton);
+    pressKey(&s.page, Qt::Key_Escape);
+    answer(QStringLiteral("Abandonner"));
+    EXPECT_FALSE(formOpen());
+    s.settle();
+    EXPECT_EQ(s.f.calendars->allEvents().size(), 1);
+    EXPECT_EQ(s.f.calendars->allEvents().first().title, QStringLiteral("Réunion"));
+    state.setSelected(std::nullopt);
+  }
+}
+
 TEST(WeekCalendarPage, ASelectedQuestWhoseFileWentIsDeselected) {
   Screen s;
   s.f.calendars->setEvents(
