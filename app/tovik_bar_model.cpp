@@ -2,6 +2,7 @@
 
 #include "app/ui/localized.h"
 #include "rules/core/format.h"
+#include "rules/core/loc.h"
 #include "rules/quest/tovik_sprites.h"
 #include "rules/quest/vocations.h"
 #include "rules/quest/xp.h"
@@ -106,5 +107,7 @@ std::optional<QString> TovikBarModel::streakText() const {
 }
 
 QString TovikBarModel::streakAccessibility() const {
-  return formatted("Série de %lld jours", {payload_.streak});
+  return Format::format(
+      Loc::plural("tovikBar.streak", payload_.streak, "Série de %lld jour", "Série de %lld jours"),
+      {payload_.streak});
 }

@@ -126,7 +126,7 @@ TEST(TovikBarModel, LevelAndWealth) {
   s.gold = 1250;
   EXPECT_EQ(bar(s).streakText(), QStringLiteral("1"));
   EXPECT_EQ(bar(s).goldAccessibility(), QStringLiteral("1250 pièces d'or"));
-  EXPECT_EQ(bar(s).streakAccessibility(), QStringLiteral("Série de 1 jours"));
+  EXPECT_EQ(bar(s).streakAccessibility(), QStringLiteral("Série de 1 jour"));
 }
 
 }  // namespace

@@ -223,20 +223,27 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
     const QList<DayEvent> mock = mockEvents(clock_.now(), zone);
     events = splitByAllDay(mock);
     // Without a calendar folder nothing was refused: there is nothing yet.
+    const qint64 count = mock.size();
     const QString status =
         source == QuestSource::emptyDay
-            ? Loc::string("questStore.status.emptyDay", "Agenda vide — aperçu (%lld quêtes démo)")
+            ? Loc::plural("questStore.status.emptyDay", count, "Agenda vide — aperçu (%lld quête démo)",
+                          "Agenda vide — aperçu (%lld quêtes démo)")
         : calendarStore_.hasCalendarFolder()
-            ? Loc::string("questStore.status.denied", "Accès calendrier refusé — aperçu (%lld quêtes démo)")
-            : Loc::string("questStore.status.noFolder",
+            ? Loc::plural("questStore.status.denied", count,
+                          "Accès calendrier refusé — aperçu (%lld quête démo)",
+                          "Accès calendrier refusé — aperçu (%lld quêtes démo)")
+            : Loc::plural("questStore.status.noFolder", count,
+                          "Aucun dossier de calendriers — aperçu (%lld quête démo)",
                           "Aucun dossier de calendriers — aperçu (%lld quêtes démo)");
-    line = Format::format(status, {qint64(mock.size())});
+    line = Format::format(status, {count});
   } else {
     auto [kept, remaining] = reconciledLocal(local, items, zone);
     tombstones_ = remaining;
     events = splitByAllDay(kept);
-    line = Format::format(Loc::string("questStore.status.agenda", "%@ — %lld quêtes de ton agenda"),
-                          {label, qint64(kept.size())});
+    const qint64 count = kept.size();
+    line = Format::format(Loc::plural("questStore.status.agenda", count, "%@ — %lld quête de ton agenda",
+                                      "%@ — %lld quêtes de ton agenda"),
+                          {label, count});
     if (local.crowdedSeries == 1) {
       line += Loc::string("questStore.status.crowdedOne",
                           " · une série qui se répète trop n'est montrée qu'une fois");

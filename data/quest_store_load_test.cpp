@@ -263,7 +263,7 @@ TEST(QuestStoreLoad, SourceFollowsAccessAndWhatTheWindowHolds) {
       {"undecided, Google connected", CalendarAccess::notDetermined, true, false, 0, QuestSource::denied,
        QStringLiteral("Aucun dossier de calendriers — aperçu (6 quêtes démo)"), 0},
       {"undecided, granted when asked", CalendarAccess::notDetermined, false, false, 0, QuestSource::agenda,
-       QStringLiteral("Semaine — 1 quêtes de ton agenda"), 1},
+       QStringLiteral("Semaine — 1 quête de ton agenda"), 1},
   };
   for (const auto& c : cases) {
     QuestStoreFixture f;
@@ -325,7 +325,7 @@ TEST(QuestStoreLoad, StatusLinesInEnglish) {
   f.integrations.itemList = {pipelineEvent(QStringLiteral("g"), QStringLiteral("Revue"),
                                            "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z")};
   QCoro::waitFor(store.loadWindow(f.clock.now(), 120));
-  EXPECT_EQ(store.statusLine(), QStringLiteral("Calendar — 1 quests from your calendar"));
+  EXPECT_EQ(store.statusLine(), QStringLiteral("Calendar — 1 quest from your calendar"));
 }
 
 TEST(QuestStoreLoad, OneQuestPerMeetingAndNoneForWhatWasJustDeleted) {

@@ -3,6 +3,8 @@
 #include "app/ui/color_hex.h"
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
 
 namespace QuestBoard {
 
@@ -19,8 +21,7 @@ QList<Quest> upcoming(const QList<Quest>& quests, const QDateTime& now, const QT
 }
 
 QString countText(int count) {
-  if (count == 1) return localized("1 quête");
-  return localized("%1 quêtes").arg(count);
+  return Format::format(Loc::plural("questBoard.count", count, "%lld quête", "%lld quêtes"), {qint64(count)});
 }
 
 bool isMock(QuestSource source) { return source != QuestSource::agenda; }

@@ -29,7 +29,7 @@ inline constexpr double kRowEstimate = 54;
 // even while it runs past midnight.
 QList<Quest> upcoming(const QList<Quest>& quests, const QDateTime& now, const QTimeZone& zone);
 
-// "1 quête" for exactly one, else "<n> quêtes" (0 included); translated.
+// "<n> quête(s)" in the number's form of the language; translated.
 QString countText(int count);
 
 // Demonstration quests stand in for the user's calendars.

@@ -46,7 +46,7 @@ TEST(QuestBoard, UpcomingKeepsTodaysQuestsThatHaveNotEndedInTheStoresOrder) {
 }
 
 TEST(QuestBoard, CountFormAndListForm) {
-  EXPECT_EQ(QuestBoard::countText(0), QStringLiteral("0 quêtes"));
+  EXPECT_EQ(QuestBoard::countText(0), QStringLiteral("0 quête"));
   EXPECT_EQ(QuestBoard::countText(1), QStringLiteral("1 quête"));
   EXPECT_EQ(QuestBoard::countText(12), QStringLiteral("12 quêtes"));
   EXPECT_EQ(QuestBoard::listForm(0, 9), QuestBoard::ListForm::empty);

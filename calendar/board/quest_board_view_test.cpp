@@ -95,7 +95,7 @@ TEST_F(QuestBoardViewTest, NothingLeftTodayAndDemonstrationQuests) {
   f.make();
   f.loadWeek();
   auto view = board();
-  EXPECT_EQ(view->header()->countText(), QStringLiteral("0 quêtes"));
+  EXPECT_EQ(view->header()->countText(), QStringLiteral("0 quête"));
   EXPECT_EQ(view->listForm(), QuestBoard::ListForm::empty);
   EXPECT_NE(view->findChild<QWidget*>(QStringLiteral("no-quest")), nullptr);
   EXPECT_FALSE(view->header()->showsMockMark());

@@ -12,8 +12,7 @@ namespace ChronicleSearchText {
 bool isQuery(const QString& text) { return Text::graphemeCount(Text::trimWhitespaceAndNewlines(text)) >= 2; }
 
 QString countLabel(qint64 count) {
-  if (count == 1) return Loc::string("chronicle.count.one", "1 quête trouvée");
-  return Format::format(Loc::string("chronicle.count.many", "%lld quêtes trouvées"), {count});
+  return Format::format(Loc::plural("chronicle.count", count, "%lld quête trouvée", "%lld quêtes trouvées"), {count});
 }
 
 QString noTraceLabel(const QString& query) {

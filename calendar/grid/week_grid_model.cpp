@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ui/localized.h"
 #include "data/quest_store.h"
 #include "rules/calendar/calendar_layout.h"
 #include "rules/calendar/time_travel_data.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/format.h"
+#include "rules/core/loc.h"
 #include "rules/core/numeric.h"
 #include "rules/quest/quest_engine.h"
 
@@ -155,8 +155,9 @@ bool hasAllDay(const QList<QList<Quest>>& lists) {
 
 QString allDayCountLabel(qsizetype count) {
   if (count == 0) return {};
-  if (count == 1) return localized("1 événement");
-  return Format::format(localized("%d événements"), {qint64(count)});
+  return Format::format(
+      Loc::plural("weekGrid.allDayCount", qint64(count), "%lld événement", "%lld événements"),
+      {qint64(count)});
 }
 
 double shrinkToFit(double advance, double room, double least) {

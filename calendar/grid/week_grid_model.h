@@ -103,7 +103,7 @@ bool hasAllDay(const QList<QList<Quest>>& lists);
 std::optional<DayEvent> rawEventOf(const Quest& quest, const QHash<QString, DayEvent>& rawEvents);
 // The same without a copy: null when unknown; valid while the table is.
 const DayEvent* rawEventPointer(const Quest& quest, const QHash<QString, DayEvent>& rawEvents);
-// "", "1 événement" or "%d événements" (localised).
+// "" for none, else "<n> événement(s)" in the number's form (localised).
 QString allDayCountLabel(qsizetype count);
 
 // The largest lane count among the day's placed quests, at least 1.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/board/quest_board_model.h"
+#include "calendar/card/chronicle_search_model.h"
 #include "data/quest_store.h"
+#include "rules/core/loc.h"
 
 namespace {
 
@@ -277,6 +280,31 @@ TEST(WeekGridAllDay, CountLabels) {
   EXPECT_EQ(WeekGrid::allDayCountLabel(0), "");
   EXPECT_EQ(WeekGrid::allDayCountLabel(1), "1 événement");
   EXPECT_EQ(WeekGrid::allDayCountLabel(4), "4 événements");
+}
+
+// French keeps 0 and 1 singular, English only 1.
+TEST(WeekGridAllDay, CountedLabelsTakeTheNumbersFormInEachLanguage) {
+  const struct {
+    const char* language;
+    qint64 count;
+    const char* allDay;
+    const char* board;
+    const char* found;
+  } cases[] = {
+      {"fr", 0, "", "0 quête", "0 quête trouvée"},
+      {"fr", 1, "1 événement", "1 quête", "1 quête trouvée"},
+      {"fr", 2, "2 événements", "2 quêtes", "2 quêtes trouvées"},
+      {"en", 0, "", "0 quests", "0 quests found"},
+      {"en", 1, "1 event", "1 quest", "1 quest found"},
+      {"en", 2, "2 events", "2 quests", "2 quests found"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+    Loc::LanguageScope scope(QString::fromLatin1(c.language));
+    EXPECT_EQ(WeekGrid::allDayCountLabel(c.count), QString::fromUtf8(c.allDay));
+    EXPECT_EQ(QuestBoard::countText(int(c.count)), QString::fromUtf8(c.board));
+    EXPECT_EQ(ChronicleSearchText::countLabel(c.count), QString::fromUtf8(c.found));
+  }
 }
 
 TEST(WeekGridAllDay, ACountShrinksToThreeQuartersBeforeItIsCut) {
