@@ -81,7 +81,9 @@ void MenuBarItem::togglePanel() {
   if (QScreen* screen = QGuiApplication::screenAt(anchor)) {
     const QRect area = screen->availableGeometry();
     frame.moveLeft(qBound(area.left(), frame.left(), area.right() - kPanelWidth));
-    if (frame.bottom() > area.bottom()) frame.moveBottom(anchor.y());
+    // Above a tray at the bottom, kept clear of the tray's strip (the icon
+    // stays out of it, so a click on it is a click outside).
+    if (frame.bottom() > area.bottom()) frame.moveBottom(qMin(anchor.y(), area.bottom()));
     frame.moveTop(qMax(area.top(), frame.top()));
   }
   panel_->setGeometry(frame);
