@@ -15,6 +15,8 @@ src=$1
 app=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A step that stops the test says which.
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 # Nothing of the desktop this runs on.
 unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID \
   XDG_DATA_DIRS XDG_CONFIG_DIRS BROWSER WAYLAND_DISPLAY
@@ -73,17 +75,50 @@ TABLE
 
 # The running app, minimised, and a link opened the way a browser or a mail
 # reader would.
-entry=$(install_entry "$(dirname "$(dirname "$app")")" "$work/session")
+install_entry "$(dirname "$(dirname "$app")")" "$work/session" >/dev/null
 mkdir -p "$work/session/run" && chmod 700 "$work/session/run"
 cat >"$work/session.sh" <<'SESSION'
 set -u
 s=$WORK/session
-openbox >/dev/null 2>&1 &
 export HOME=$s XDG_CONFIG_HOME=$s/config XDG_DATA_HOME=$s/data XDG_RUNTIME_DIR=$s/run XDG_CACHE_HOME=$s/cache
+# A display of its own and its window manager. Xvfb picks a free number
+# itself, yet servers that start at the same moment can meet on one: the
+# displays of these tests start one at a time, and a start whose server or
+# window manager does not live is made again.
+start_desktop() {
+  : >"$WORK/display"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 1 100); do
+    [ -s "$WORK/display" ] && break
+    kill -0 $xvfb 2>/dev/null || return 1
+    sleep 0.1
+  done
+  export DISPLAY=:$(head -1 "$WORK/display")
+  openbox >"$WORK/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 $wm 2>/dev/null || return 1
+    sleep 0.1
+  done
+  sleep 0.3
+  kill -0 $xvfb 2>/dev/null && kill -0 $wm 2>/dev/null
+}
+exec 9>/tmp/kelvara-test-desktop.lock
+flock 9
+desktop=no
+for _ in 1 2 3; do
+  xvfb= wm=
+  if start_desktop; then desktop=yes; break; fi
+  kill $wm $xvfb 2>/dev/null
+done
+flock -u 9
+[ $desktop = yes ] || { echo "no display"; exit 1; }
 QT_QPA_PLATFORM=xcb KELVARA_SKIP_ONBOARDING=1 "$APP" >"$WORK/app.log" 2>&1 &
 app=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kelvara$' | head -1)
-[ -n "$window" ] || { echo "no window"; kill $app; exit 1; }
+[ -n "$window" ] || { echo "no window"; kill $app $wm $xvfb; exit 1; }
 xdotool windowminimize --sync "$window"
 timeout 30 xdg-open "$LINK"
 rc=$?
@@ -95,14 +130,35 @@ for _ in $(seq 1 50); do
 done
 alive=yes; kill -0 $app 2>/dev/null || alive=no
 kill $app 2>/dev/null; wait $app 2>/dev/null
+kill $wm $xvfb 2>/dev/null
 echo "xdg-open=$rc shown=${shown:-none} active=${active:-none} window=$window alive=$alive"
 SESSION
-result=$(WORK=$work APP=$app LINK=$link dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" \
-  bash "$work/session.sh" 2>/dev/null | tail -1)
+# A session bus that starts no service: no keyring daemon, shared between
+# runs, to wait for.
+cat >"$work/bus.conf" <<'BUS'
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+BUS
+WORK=$work APP=$app LINK=$link dbus-run-session --config-file="$work/bus.conf" -- bash "$work/session.sh" \
+  >"$work/session.log" 2>&1 || true
+result=$(tail -1 "$work/session.log")
 echo "session: $result"
 case $result in
   "xdg-open=0 shown="*) ;;
-  *) fail "xdg-open did not hand the link over ($result)" ;;
+  *)
+    fail "xdg-open did not hand the link over ($result)"
+    tail -n 20 "$work/session.log" "$work/app.log" >&2 || true
+    ;;
 esac
 window=$(sed -n 's/.* window=\([0-9]*\).*/\1/p' <<<"$result")
 [[ $result == *" shown=$window "* ]] || fail "the minimised window did not come back ($result)"
