@@ -159,11 +159,7 @@ int main(int argc, char** argv) {
   KeyNames::loadQtTranslations(app, Loc::currentLanguage());
   kelvara.launch();
 
-  QObject::connect(&instance, &SingleInstance::messageReceived, &kelvara,
-                   [&kelvara](const QList<QUrl>& received) {
-                     kelvara.showMainWindow();
-                     kelvara.delegate().open(received);
-                   });
+  kelvara.takeLaunchesFrom(instance);
   kelvara.delegate().open(urls);
   return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 
 #include "app/root_view.h"
@@ -39,12 +40,36 @@ void MainWindow::saveFrame() {
                    QVariantList{qint64(f.x()), qint64(f.y()), qint64(f.width()), qint64(f.height())});
 }
 
+QSize MainWindow::chrome() const {
+  const QMargins decorations = windowDecorations(this);
+  const QWidget* menus = menuWidget();  // none made here: menuBar() would add one
+  const int menu = menus && !menus->isHidden() ? menus->sizeHint().height() : 0;
+  return {decorations.left() + decorations.right(), decorations.top() + decorations.bottom() + menu};
+}
+
+void MainWindow::fitContentMinimum() {
+  QWidget* content = centralWidget();
+  if (!content) return;
+  const QSize wanted = content->minimumSize();
+  const QSize fit = WindowPlacement::fitMinimum(wanted, availableArea(this), chrome());
+  if (fit == wanted) return;
+  content->setMinimumSize(fit);
+  // The window's own minimum follows now, not at the next layout pass: a
+  // frame set meanwhile would be held to the old one.
+  if (layout()) layout()->activate();
+}
+
 void MainWindow::restoreFrame() {
+  fitContentMinimum();
   const auto area = availableArea(this);
-  // Without a saved frame, centred on its screen, as a new window opens.
-  const auto saved = savedFrame(preferences_, QString::fromLatin1(kAutosaveName));
+  // Without a saved frame, centred on its screen, as a new window opens; in
+  // both cases at the size the window will take once its content's minimum
+  // applies, so that nothing of it ends past the screen's edge.
+  const QMargins decorations = windowDecorations(this);
+  const QSize minimum = minimumSizeHint().expandedTo(minimumSize()).grownBy(decorations);
   const QRect frame =
-      saved ? WindowPlacement::clampToScreen(*saved, area) : WindowPlacement::centred(size(), area);
+      WindowPlacement::openingFrame(savedFrame(preferences_, QString::fromLatin1(kAutosaveName)),
+                                    size().grownBy(decorations), minimum, area);
   setWindowFrame(this, frame);
   // The decorations are known only once the window manager has framed the
   // window: the size is set again then, so the frame is the one saved.
@@ -57,14 +82,27 @@ void MainWindow::setVisible(bool visible) {
   if (visible && !restored_) {
     restored_ = true;
     restoreFrame();
+  } else if (visible && isHidden()) {
+    // Shown again: the screens may have changed while it was hidden.
+    keepOnScreen();
   }
   QMainWindow::setVisible(visible);
 }
 
+void MainWindow::keepOnScreen() {
+  fitContentMinimum();
+  const QRect frame = WindowPlacement::clampToScreen(windowFrame(this), availableArea(this));
+  if (frame != windowFrame(this)) setWindowFrame(this, frame);
+}
+
 bool MainWindow::event(QEvent* event) {
+  // A content that asks for a larger minimum (the home after onboarding)
+  // gets at most what the screen leaves it.
+  if (event->type() == QEvent::LayoutRequest) fitContentMinimum();
   const bool handled = QMainWindow::event(event);
   if (pendingFrame_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
       !windowDecorations(this).isNull()) {
+    fitContentMinimum();
     const QRect frame = WindowPlacement::clampToScreen(*pendingFrame_, availableArea(this));
     pendingFrame_.reset();
     if (frame != windowFrame(this)) setWindowFrame(this, frame);

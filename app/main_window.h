@@ -1,9 +1,11 @@
 #pragma once
 // The main window ("week"): the root view under the app's menus, with the
 // overlay host above it. Its frame is saved under the name
-// "OlvoMainWindow" and restored, kept inside the visible area of a screen.
-// The frame is the window's outer rectangle, title bar included, so that a
-// restored window never has its title bar above the screen.
+// "OlvoMainWindow" and restored; each time it shows, the whole frame is kept
+// inside the visible area of its screen, the content's minimum size shrunk
+// to what that screen leaves it. The frame is the window's outer rectangle,
+// title bar included, so that a restored window never has its title bar
+// above the screen.
 
 #include <QMainWindow>
 
@@ -25,7 +27,8 @@ class MainWindow : public QMainWindow {
   static std::optional<QRect> savedFrame(const Preferences& preferences, const QString& autosaveName);
   void saveFrame();
 
-  // The first show restores the saved frame first.
+  // The first show restores the saved frame first; a later one (after the
+  // window was hidden) keeps it on its screen.
   void setVisible(bool visible) override;
 
  protected:
@@ -34,6 +37,11 @@ class MainWindow : public QMainWindow {
 
  private:
   void restoreFrame();
+  void keepOnScreen();
+  // What surrounds the content: the decorations (none before the window
+  // manager framed the window) and the menu bar.
+  QSize chrome() const;
+  void fitContentMinimum();
 
   Preferences& preferences_;
   OverlayHost* overlays_;

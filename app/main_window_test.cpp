@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 
 #include "app/root_view.h"
+#include "app/window_placement.h"
 #include "platform/preferences/memory_preferences.h"
 
 namespace {
@@ -48,6 +50,42 @@ TEST(MainWindow, TheSavedFrameComesBackTitleBarIncluded) {
   }
   // Closing saved the same frame: a second launch opens where the first was.
   EXPECT_EQ(MainWindow::savedFrame(prefs, QString::fromLatin1(MainWindow::kAutosaveName)), saved);
+}
+
+// The home asks for more room than the test screen has (800 × 600): the
+// window still opens, and shows again, wholly on it, with or without a
+// frame saved off its edges.
+TEST(MainWindow, OpensAndShowsAgainWhollyOnItsScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_LT(area.width(), WindowPlacement::kHomeMinimum.width());
+  const struct {
+    const char* name;
+    std::optional<QRect> saved;
+  } cases[] = {
+      {"first launch", std::nullopt},
+      {"saved past the edges", QRect(area.right() - 100, area.bottom() - 50, 1320, 840)},
+  };
+  for (const auto& c : cases) {
+    MemoryPreferences prefs;
+    if (c.saved) {
+      prefs.set(MainWindow::frameKey(QString::fromLatin1(MainWindow::kAutosaveName)),
+                QVariantList{qint64(c.saved->x()), qint64(c.saved->y()), qint64(c.saved->width()),
+                             qint64(c.saved->height())});
+    }
+    auto* home = new QWidget;
+    home->setMinimumSize(WindowPlacement::kHomeMinimum);
+    MainWindow window(prefs, home);
+    window.menuBar()->addMenu(QStringLiteral("Kelvara"));
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(windowFrame(&window))) << c.name;
+    // Hidden, moved off the screen meanwhile, shown again.
+    window.hide();
+    window.move(area.right() + 200, area.top());
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(windowFrame(&window))) << c.name << " shown again";
+  }
 }
 
 }  // namespace

@@ -16,11 +16,12 @@ namespace {
 constexpr int kPanelWidth = 320;
 }  // namespace
 
-MenuBarItem::MenuBarItem(MenuBarModel& model, QMainWindow* mainWindow, std::function<QWidget*()> makePanel,
-                         QObject* parent)
+MenuBarItem::MenuBarItem(MenuBarModel& model, QMainWindow* mainWindow, bool tray,
+                         std::function<QWidget*()> makePanel, QMenu* trayMenu, QObject* parent)
     : QObject(parent), model_(model), makePanel_(std::move(makePanel)), mainWindow_(mainWindow) {
-  if (QSystemTrayIcon::isSystemTrayAvailable()) {
+  if (tray) {
     tray_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/kelvara/app/kelvara.svg")), this);
+    if (trayMenu) tray_->setContextMenu(trayMenu);
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
       if (reason == QSystemTrayIcon::Trigger) togglePanel();
     });
@@ -50,6 +51,10 @@ void MenuBarItem::refreshTitle() {
   if (panel_) panel_->setWindowTitle(title);
 }
 
+void MenuBarItem::hidePanel() {
+  if (panel_) panel_->hide();
+}
+
 void MenuBarItem::togglePanel() {
   if (panel_ && panel_->isVisible()) {
     panel_->hide();
@@ -58,7 +63,11 @@ void MenuBarItem::togglePanel() {
   if (!panel_) {
     panel_ = makePanel_ ? makePanel_() : nullptr;
     if (!panel_) panel_ = new PlaceholderView(localized("Tableau des quêtes"));
-    panel_->setWindowFlag(Qt::Tool);
+    // A popup closes on Escape and on a click outside it; the click that
+    // closed it does not reach what it landed on, so a click on the item
+    // that opened it closes it rather than opening it again.
+    panel_->setWindowFlags(Qt::Popup);
+    panel_->setAttribute(Qt::WA_NoMouseReplay);
     panel_->setWindowTitle(model_.barTitle());
   }
   // As tall as the board's content is now.
@@ -72,7 +81,9 @@ void MenuBarItem::togglePanel() {
   if (QScreen* screen = QGuiApplication::screenAt(anchor)) {
     const QRect area = screen->availableGeometry();
     frame.moveLeft(qBound(area.left(), frame.left(), area.right() - kPanelWidth));
-    if (frame.bottom() > area.bottom()) frame.moveBottom(anchor.y());
+    // Above a tray at the bottom, kept clear of the tray's strip (the icon
+    // stays out of it, so a click on it is a click outside).
+    if (frame.bottom() > area.bottom()) frame.moveBottom(qMin(anchor.y(), area.bottom()));
     frame.moveTop(qMax(area.top(), frame.top()));
   }
   panel_->setGeometry(frame);

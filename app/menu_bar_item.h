@@ -1,9 +1,10 @@
 #pragma once
 // The app's item in the desktop's panel: a tray icon where the desktop has
 // a tray, whose click opens the quest board panel (320 wide, as tall as the
-// board); where it has
-// none, a button at the right end of the main window's menu bar does the
-// same. Its title is the menu-bar model's.
+// board) and whose context menu holds the app's few commands; where it has
+// none, a button at the right end of the main window's menu bar opens the
+// panel. Its title is the menu-bar model's. The panel is a popup: Escape or
+// a click anywhere else closes it.
 
 #include <QObject>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include "app/menu_bar_model.h"
 
 class QMainWindow;
+class QMenu;
 class QSystemTrayIcon;
 class QToolButton;
 class QWidget;
@@ -20,13 +22,17 @@ class MenuBarItem : public QObject {
   Q_OBJECT
 
  public:
-  // `makePanel` builds the panel's content the first time it opens.
-  MenuBarItem(MenuBarModel& model, QMainWindow* mainWindow, std::function<QWidget*()> makePanel = {},
-              QObject* parent = nullptr);
+  // `tray`: whether the desktop shows tray icons; `trayMenu` is the icon's
+  // context menu (not owned). `makePanel` builds the panel's content the
+  // first time it opens.
+  MenuBarItem(MenuBarModel& model, QMainWindow* mainWindow, bool tray,
+              std::function<QWidget*()> makePanel = {}, QMenu* trayMenu = nullptr, QObject* parent = nullptr);
   ~MenuBarItem() override;
 
   bool usesTray() const { return tray_ != nullptr; }
+  QSystemTrayIcon* trayIcon() const { return tray_; }
   void togglePanel();
+  void hidePanel();
   QWidget* panel() const { return panel_; }
 
  private:

@@ -86,7 +86,8 @@ void RootView::showContent(bool animated) {
     onboarding_->deleteLater();
     onboarding_ = nullptr;
   }
-  window()->setMinimumSize(WindowPlacement::kHomeMinimum);
+  // The window keeps this within its screen.
+  setMinimumSize(WindowPlacement::kHomeMinimum);
   emit homeShown();
 }
 

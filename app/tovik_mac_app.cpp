@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 
 #include "app/calendar_home_placeholder.h"
 #include "app/calendar_home_view.h"
@@ -31,6 +33,7 @@
 #include "app/updates/update_window.h"
 #include "app/window_placement.h"
 #include "platform/audio/pcm_cue_player.h"
+#include "platform/instance/single_instance.h"
 #include "rules/calendar/shared_pref_keys.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
@@ -48,6 +51,8 @@ QWidget* placeholderWindow(const QString& objectName, const QString& title, QSiz
 }
 
 void bringForward(QWidget* window) {
+  // A minimised window stays an icon through show() and raise().
+  if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   window->show();
   window->raise();
   window->activateWindow();
@@ -277,6 +282,8 @@ TovikMacApp::~TovikMacApp() {
   delete settings_;
   menuBarItem_.reset();
   delete mainWindow_;
+  // Qt's own rule again for whatever runs after the app.
+  QApplication::setQuitOnLastWindowClosed(true);
 }
 
 QWidget* TovikMacApp::makeHome(QWidget* parent) {
@@ -381,10 +388,29 @@ void TovikMacApp::launch() {
     makeBoard = [this] {
       return platform_.questBoard(
           {*questStore_, platform_.preferences, places_.get(), links_.get(), platform_.urlOpener,
-           [this] { showMainWindow(); }, [this](const Quest& quest) { questStore_->openInCalendar(quest); },
+           [this] {
+             if (menuBarItem_) menuBarItem_->hidePanel();
+             showMainWindow();
+           },
+           [this](const Quest& quest) { questStore_->openInCalendar(quest); },
            [this] { return platform_.calendars.access() != CalendarAccess::notDetermined; }});
     };
-  menuBarItem_ = std::make_unique<MenuBarItem>(*menuBar_, mainWindow_, std::move(makeBoard));
+  // The tray icon's menu: the same forge, settings and quit items as the
+  // window's menus, so that they read and act the same.
+  trayMenu_ = std::make_unique<QMenu>();
+  connect(trayMenu_->addAction(localized("Voir la semaine")), &QAction::triggered, this,
+          &TovikMacApp::showMainWindow);
+  if (QAction* forge = menuCommands_->action(TovikMenuCommands::forgePanelTitle()))
+    trayMenu_->addAction(forge);
+  trayMenu_->addAction(settings);
+  trayMenu_->addSeparator();
+  trayMenu_->addAction(quit);
+  const bool tray = platform_.systemTrayAvailable ? platform_.systemTrayAvailable()
+                                                  : QSystemTrayIcon::isSystemTrayAvailable();
+  menuBarItem_ =
+      std::make_unique<MenuBarItem>(*menuBar_, mainWindow_, tray, std::move(makeBoard), trayMenu_.get());
+  // With the icon in the tray, the app lives on when its windows close.
+  QApplication::setQuitOnLastWindowClosed(!menuBarItem_->usesTray());
   mainWindow_->show();
   // A quest to show on its day: the week screen turns to it, in front. From
   // the kingdom, the calendar home comes first, and its new week screen then
@@ -407,6 +433,13 @@ QWidget* TovikMacApp::updateWindow() const { return updateWindow_; }
 
 void TovikMacApp::showMainWindow() {
   if (mainWindow_) bringForward(mainWindow_);
+}
+
+void TovikMacApp::takeLaunchesFrom(SingleInstance& instance) {
+  connect(&instance, &SingleInstance::messageReceived, this, [this](const QList<QUrl>& received) {
+    showMainWindow();
+    delegate_->open(received);
+  });
 }
 
 void TovikMacApp::openGuildHall() {

@@ -5,6 +5,13 @@
 // start-up order, then builds the windows: the main window ("week"), the
 // menu-bar item, the guild hall ("guild-hall") and the settings window, the
 // last two opened on demand.
+//
+// While the tray icon is shown, closing the main window only hides it: the
+// app goes on running (reminders, notices, the menu-bar clock) until
+// "Quitter Kelvara" (Ctrl+Q, or the icon's menu). Without a tray, closing
+// the last window quits. A later launch, the icon's "Voir la semaine" and a
+// notice's action bring the main window back: shown, not minimised, in
+// front and focused.
 
 #include <QObject>
 #include <QPointer>
@@ -84,6 +91,8 @@
 
 class AnimationTick;
 class MenuBarItem;
+class QMenu;
+class SingleInstance;
 class OverlayPanel;
 class TovikMenuCommands;
 class UpdateWindow;
@@ -150,6 +159,8 @@ class TovikMacApp : public QObject {
     std::function<QWidget*(const OnboardingInputs&)> onboarding = {};
     // The desktop's global keys; none: the forge opens from its menu item only.
     GlobalHotKey* hotKey = nullptr;
+    // Whether the desktop shows tray icons; none asks the desktop.
+    std::function<bool()> systemTrayAvailable = {};
   };
 
   explicit TovikMacApp(Platform platform, QObject* parent = nullptr);
@@ -159,7 +170,11 @@ class TovikMacApp : public QObject {
   // delegate's launch work.
   void launch();
 
+  // Shown, not minimised, raised and focused.
   void showMainWindow();
+  // A later launch of the app brings the window back and hands over its
+  // "kelvara:" links.
+  void takeLaunchesFrom(SingleInstance& instance);
   void openGuildHall();
   // The settings window, on the tab SettingsView::select chose last.
   void openSettings();
@@ -168,6 +183,7 @@ class TovikMacApp : public QObject {
   AppDelegate& delegate() { return *delegate_; }
   MenuBus& bus() { return bus_; }
   MenuBarModel& menuBar() { return *menuBar_; }
+  QuestStore& questStore() { return *questStore_; }
   AppearanceController& appearance() { return *appearance_; }
   LanguageStore& language() { return *language_; }
   // The update model over the app's updater, and the window that tells what
@@ -176,6 +192,9 @@ class TovikMacApp : public QObject {
   FeedUpdater& updater() { return *updater_; }
   QWidget* updateWindow() const;
   MainWindow* mainWindow() const { return mainWindow_; }
+  MenuBarItem* menuBarItem() const { return menuBarItem_.get(); }
+  // The tray icon's menu: the week, the forge, the settings, quitting.
+  QMenu* trayMenu() const { return trayMenu_.get(); }
   RootView* rootView() const { return rootView_; }
   // The one instance of each, for the screens that need them.
   TovikStore& character() { return *character_; }
@@ -302,6 +321,7 @@ class TovikMacApp : public QObject {
   std::unique_ptr<SideQuestSources> sideQuestSources_;
   QPointer<MainWindow> mainWindow_;
   QPointer<RootView> rootView_;
+  std::unique_ptr<QMenu> trayMenu_;
   std::unique_ptr<MenuBarItem> menuBarItem_;
   QPointer<QWidget> guildHall_;
   QPointer<QWidget> settings_;

@@ -47,4 +47,17 @@ QRect centred(const QSize& size, const std::optional<QRect>& area) {
   return clampToScreen(frame, area);
 }
 
+QRect openingFrame(const std::optional<QRect>& saved, const QSize& defaultSize, const QSize& minimumSize,
+                   const std::optional<QRect>& area) {
+  const QSize size = (saved ? saved->size() : defaultSize).expandedTo(minimumSize);
+  if (!saved) return centred(size, area);
+  return clampToScreen(QRect(saved->topLeft(), size), area);
+}
+
+QSize fitMinimum(const QSize& minimum, const std::optional<QRect>& area, const QSize& chrome) {
+  if (!area) return minimum;
+  const QSize room = (area->size() - chrome).expandedTo(QSize(0, 0));
+  return minimum.boundedTo(room);
+}
+
 }  // namespace WindowPlacement

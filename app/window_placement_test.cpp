@@ -7,6 +7,7 @@ namespace {
 const QRect kLaptop(0, 32, 1440, 868);     // a 1440 × 900 screen under a 32-pixel top bar
 const QRect kSecond(1440, 0, 1920, 1080);  // a second screen to its right
 const QRect kSmall(0, 0, 1024, 700);       // smaller than the onboarding window
+const QRect kDesk(0, 0, 1280, 800);        // the 1280 × 800 screen of a first launch
 
 TEST(WindowPlacement, OnboardingFrameIsCentredThenClamped) {
   const struct {
@@ -62,6 +63,67 @@ TEST(WindowPlacement, AWindowOpensCentredOnTheGivenScreen) {
       {"no screen", {640, 480}, std::nullopt, {0, 0, 640, 480}},
   };
   for (const auto& c : cases) EXPECT_EQ(WindowPlacement::centred(c.size, c.area), c.result) << c.name;
+}
+
+TEST(WindowPlacement, AWindowOpensWhollyOnItsScreenAtTheSizeItReallyTakes) {
+  const struct {
+    const char* name;
+    std::optional<QRect> saved;
+    QSize defaultSize;
+    QSize minimum;
+    std::optional<QRect> area;
+    QRect result;
+  } cases[] = {
+      {"default size, centred", std::nullopt, {600, 780}, {0, 0}, kDesk, {340, 10, 600, 780}},
+      // The home's minimum is what the window will take: centred at that width.
+      {"grown to the home's minimum", std::nullopt, {600, 780}, {1180, 765}, kDesk, {50, 10, 1180, 780}},
+      {"a default larger than the screen", std::nullopt, {1320, 840}, {0, 0}, kDesk, {0, 0, 1280, 800}},
+      {"a minimum larger than the screen", std::nullopt, {600, 780}, {1440, 900}, kDesk, {0, 0, 1280, 800}},
+      {"saved, kept where it was",
+       QRect(100, 60, 1200, 700),
+       {600, 780},
+       {1180, 765},
+       kDesk,
+       {80, 35, 1200, 765}},
+      {"saved on a removed display",
+       QRect(2200, 300, 1320, 840),
+       {600, 780},
+       {1180, 765},
+       kDesk,
+       {0, 0, 1280, 800}},
+      {"saved smaller than the minimum",
+       QRect(10, 10, 800, 600),
+       {600, 780},
+       {1180, 765},
+       kDesk,
+       {10, 10, 1180, 765}},
+      {"no screen", std::nullopt, {600, 780}, {1180, 765}, std::nullopt, {0, 0, 1180, 780}},
+  };
+  for (const auto& c : cases) {
+    const QRect frame = WindowPlacement::openingFrame(c.saved, c.defaultSize, c.minimum, c.area);
+    EXPECT_EQ(frame, c.result) << c.name;
+    if (c.area) {
+      EXPECT_TRUE(c.area->contains(frame)) << c.name;
+    }
+  }
+}
+
+TEST(WindowPlacement, AMinimumLeavesRoomForTheChromeOnSmallScreens) {
+  const struct {
+    const char* name;
+    QSize minimum;
+    std::optional<QRect> area;
+    QSize chrome;
+    QSize result;
+  } cases[] = {
+      {"fits as it is", {1180, 720}, kDesk, {0, 50}, {1180, 720}},
+      {"a small screen", {1180, 720}, kSmall, {0, 50}, {1024, 650}},
+      {"the laptop under its top bar", {1180, 840}, kLaptop, {4, 48}, {1180, 820}},
+      {"no room at all", {1180, 720}, QRect(0, 0, 40, 30), {0, 50}, {40, 0}},
+      {"no screen", {1180, 720}, std::nullopt, {0, 50}, {1180, 720}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WindowPlacement::fitMinimum(c.minimum, c.area, c.chrome), c.result) << c.name;
 }
 
 }  // namespace
