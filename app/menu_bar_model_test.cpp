@@ -309,7 +309,7 @@ TEST(MenuBarModelWithNotifier, AFlownReminderStaysAway) {
   QTemporaryDir dir;
   DesktopNotificationCenter center(server, f.clock, f.scheduler,
                                    dir.filePath(QStringLiteral("delivered.json")));
-  DesktopQuestNotifier notifier(center, f.clock, f.preferences);
+  DesktopQuestNotifier notifier(center, f.clock, f.scheduler, f.preferences);
   QuestStore store({*f.calendars, f.preferences, f.cloud, f.clock, f.scheduler, f.integrations, notifier});
   MenuBarModel model(store);
   FakeStage stage;

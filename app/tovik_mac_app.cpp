@@ -116,7 +116,8 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       platform_.notificationServer ? *platform_.notificationServer : absentNotificationServer_,
       platform_.clock, platform_.scheduler,
       platform_.folders.dataFile(QStringLiteral("notifications-delivered.json")));
-  notifier_ = std::make_unique<DesktopQuestNotifier>(*notificationCenter_, platform_.clock, prefs);
+  notifier_ = std::make_unique<DesktopQuestNotifier>(*notificationCenter_, platform_.clock, platform_.scheduler,
+                                                     prefs);
   // The app's one sound output, and the peon's voice after each quest
   // written; its hiss comes from a generator of its own.
   audio_ = std::make_unique<SinkAudioOutput>();

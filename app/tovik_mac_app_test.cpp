@@ -68,12 +68,13 @@ struct KelvaraAppTest : ::testing::Test {
     platform.systemTrayAvailable = [tray] { return tray; };
     auto app = std::make_unique<TovikMacApp>(std::move(platform));
     app->launch();
-    // The whole window loaded (the week comes first), the menu-bar clock
-    // counting down to the quest.
+    // The whole window loaded (the week comes first) and its notices
+    // scheduled, the menu-bar clock counting down to the quest.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
           const auto loaded = app->questStore().publishedInterval();
-          return loaded && loaded->end.secondsSince(loaded->start) > 30 * 86400. && app->menuBar().next();
+          return loaded && loaded->end.secondsSince(loaded->start) > 30 * 86400. && app->menuBar().next() &&
+                 app->questStore().whenIdle().isFinished();
         },
         5000));
     return app;

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/probe_calendars.h"
 #include "bench/resident_size.h"
 #include "calendar/grid/week_calendar_view.h"
 #include "calendar/grid/week_grid_model.h"
@@ -35,7 +36,6 @@
 #include "platform/clock/manual_clock.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/cloud_kv/memory_cloud_key_value_store.h"
-#include "platform/event_store/vdir_event_store.h"
 #include "platform/memory/free_memory.h"
 #include "platform/preferences/memory_preferences.h"
 
@@ -99,14 +99,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const QTimeZone paris("Europe/Paris");
-  VdirEventStore::Options options;
-  options.root = QString::fromLocal8Bit(argv[1]);
-  options.cacheDirectory = QString::fromLocal8Bit(argv[2]);
-  options.zone = paris;
-  options.watch = false;
-  // As in the app: no calendar file is parsed on the interface thread.
-  options.interfaceThread = app.thread();
-  VdirEventStore calendars(options);
+  VdirEventStore calendars(probeCalendarOptions(argv[1], argv[2]));
   ManualClock clock(QDateTime(QDate(2025, 3, 17), QTime(10, 0), paris), paris);
   ManualScheduler scheduler(clock);
   MemoryPreferences preferences;

@@ -5,10 +5,11 @@ The layout is the one sync tools keep: one sub-folder per calendar with its
 "displayname" and "color" files, one .ics file per event series. By default
 10,000 events over two years around 2025-03-17, a tenth of them recurring
 (some with exceptions and moved occurrences), in several time zones, with
-all-day and floating events among them. The output is the same for the same
-arguments.
+all-day and floating events among them, spread over four calendars (or as
+many as --calendars asks, each with its own name and colour). The output is
+the same for the same arguments.
 
-usage: generate_calendar.py FOLDER [--events N] [--seed S]
+usage: generate_calendar.py FOLDER [--events N] [--calendars C] [--seed S]
 """
 import argparse
 import datetime as dt
@@ -122,10 +123,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("folder")
     parser.add_argument("--events", type=int, default=10000)
+    parser.add_argument("--calendars", type=int, default=len(CALENDARS))
     parser.add_argument("--seed", type=int, default=17)
     args = parser.parse_args()
     rng = random.Random(args.seed)
-    for name, title, colour in CALENDARS:
+    calendars = CALENDARS if args.calendars == len(CALENDARS) else [
+        (f"cal-{n:04d}", f"{CALENDARS[n % len(CALENDARS)][1]} {n + 1}", f"#{(n * 2654435761) & 0xFFFFFF:06X}")
+        for n in range(args.calendars)]
+    for name, title, colour in calendars:
         os.makedirs(os.path.join(args.folder, name), exist_ok=True)
         with open(os.path.join(args.folder, name, "displayname"), "w", encoding="utf-8") as f:
             f.write(title)
@@ -133,7 +138,7 @@ def main():
             f.write(colour)
     for index in range(args.events):
         uid, text = event(rng, index)
-        calendar = CALENDARS[rng.randrange(len(CALENDARS))][0]
+        calendar = calendars[rng.randrange(len(calendars))][0]
         with open(os.path.join(args.folder, calendar, uid + ".ics"), "w", encoding="utf-8", newline="") as f:
             f.write(text)
 

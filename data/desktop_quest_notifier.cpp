@@ -1,6 +1,10 @@
 #include "data/desktop_quest_notifier.h"
 
+#include <QCoroFuture>
+#include <QPointer>
+#include <QPromise>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "data/integration_sources.h"
 #include "data/invite_rsvp_service.h"
@@ -43,8 +47,9 @@ std::optional<Instant> keyStart(const QString& key) {
 }  // namespace
 
 DesktopQuestNotifier::DesktopQuestNotifier(NotificationCenter& center, const Clock& clock,
-                                           const Preferences& preferences, QObject* parent)
-    : QObject(parent), center_(center), clock_(clock), preferences_(preferences) {
+                                           Scheduler& scheduler, const Preferences& preferences,
+                                           QObject* parent)
+    : QObject(parent), center_(center), clock_(clock), scheduler_(scheduler), preferences_(preferences) {
   connect(&center_, &NotificationCenter::responded, this,
           [this](const NotificationResponse& response) { respond(response); });
 }
@@ -73,6 +78,10 @@ QCoro::Task<> DesktopQuestNotifier::scheduleEpicNotifications(QList<Quest> quest
                                                               QHash<QString, QList<qint64>> offsetsByQuest,
                                                               std::optional<DateInterval> coverage) {
   if (!center_.exists()) co_return;
+  QPointer<DesktopQuestNotifier> self(this);
+  const qint64 pass = ++passes_;
+  if (!passUnderWay_) withheld_.clear();
+  passUnderWay_ = true;
   QuestNotificationPlan::Input input;
   input.quests = std::move(quests);
   input.joinURLs = std::move(joinURLs);
@@ -85,16 +94,51 @@ QCoro::Task<> DesktopQuestNotifier::scheduleEpicNotifications(QList<Quest> quest
   if (preferences_.boolValue(QStringLiteral("menagerieEnabled")).value_or(false) && flownQuests_)
     input.flown = flownQuests_();
   input.now = clock_.now();
+  // What the pass replaces goes first: none of it fires while the pass is
+  // planned, only to be planned again.
+  center_.removePending(QuestNotificationPlan::withdrawnFrom(input.pending, input.coverage));
 
-  const QuestNotificationPlan::Pass pass = QuestNotificationPlan::plan(input);
-  center_.removePending(pass.withdrawn);
-  for (const QString& id : pass.caughtUp) catchUpDone_.insert(id);
-  for (const NotificationRequest& request : pass.requests) center_.add(request);
+  const std::optional<QString> language = Loc::currentLanguage();
+  QFuture<QuestNotificationPlan::Pass> planning = QtConcurrent::run([input = std::move(input), language] {
+    Loc::LanguageScope scope(language);
+    return QuestNotificationPlan::plan(input);
+  });
+  const QFuture<void> planned(planning);
+  co_await planned;
+  if (!self || pass != passes_) co_return;
+  const QuestNotificationPlan::Pass result = planning.takeResult();
+  for (const QString& id : result.caughtUp) catchUpDone_.insert(id);
+  qsizetype next = 0;
+  while (next < result.requests.size()) {
+    if (next > 0) {
+      QFuture<void> turn = nextTurn();
+      co_await turn;
+      if (!self || pass != passes_) co_return;
+    }
+    const qsizetype end = std::min(next + kSlice, result.requests.size());
+    for (; next < end; ++next) {
+      const NotificationRequest& request = result.requests.at(next);
+      if (!withheld_.contains(request.identifier)) center_.add(request);
+    }
+  }
+  passUnderWay_ = false;
+}
+
+QFuture<void> DesktopQuestNotifier::nextTurn() {
+  // Dropped with the notifier: the promise then ends unfinished and the
+  // waiting pass resumes to find the notifier gone.
+  auto promise = std::make_shared<QPromise<void>>();
+  promise->start();
+  QFuture<void> done = promise->future();
+  scheduler_.after(Scheduler::Duration(0), this, [promise] { promise->finish(); });
+  return done;
 }
 
 void DesktopQuestNotifier::cancelReminder(const Quest& quest, qint64 offsetMinutes) {
   if (!center_.exists()) return;
-  center_.removePending({QuestNotificationPlan::reminderId(quest.id, offsetMinutes)});
+  const QString id = QuestNotificationPlan::reminderId(quest.id, offsetMinutes);
+  if (passUnderWay_) withheld_.insert(id);
+  center_.removePending({id});
 }
 
 QCoro::Task<> DesktopQuestNotifier::scheduleEveningCall(std::optional<QDateTime> at) {

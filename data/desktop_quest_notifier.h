@@ -7,15 +7,21 @@
 // user gave from a notice. Answers given from a notice go to the invitation
 // answering service, then the pipeline and the quest window are refreshed.
 //
+// A scheduling pass is planned on a worker and its notices are added in
+// slices, the interface answering between two: a week can hold thousands of
+// quests. A newer pass takes over from one still under way.
+//
 // Everything goes through the notification centre; without one (no session
 // bus) every operation returns at once. Main thread only.
 
+#include <QFuture>
 #include <QObject>
 #include <functional>
 
 #include "data/quest_notification_plan.h"
 #include "data/quest_notifier.h"
 #include "platform/clock/clock.h"
+#include "platform/clock/scheduler.h"
 #include "platform/notifications/notification_center.h"
 #include "platform/preferences/preferences.h"
 #include "rules/calendar/google_calendar_event_target.h"
@@ -44,8 +50,12 @@ class DesktopQuestNotifier : public QObject, public QuestNotifier {
     std::function<void(const QString& activationToken)> raiseWindow;
   };
 
-  DesktopQuestNotifier(NotificationCenter& center, const Clock& clock, const Preferences& preferences,
-                       QObject* parent = nullptr);
+  // How many notices a pass adds before it lets the interface answer.
+  static constexpr qsizetype kSlice = 256;
+
+  // The scheduler gives the turns between two slices of a pass.
+  DesktopQuestNotifier(NotificationCenter& center, const Clock& clock, Scheduler& scheduler,
+                       const Preferences& preferences, QObject* parent = nullptr);
 
   void setResponses(Responses responses) { responses_ = std::move(responses); }
   // The menu-bar's flyby keys, read when "menagerieEnabled" is on.
@@ -87,11 +97,20 @@ class DesktopQuestNotifier : public QObject, public QuestNotifier {
 
  private:
   QCoro::Task<> answerInvitation(InviteRSVP answer, NotificationResponse response);
+  // Finishes at the scheduler's next turn (at once, unfinished, when this
+  // notifier goes first).
+  QFuture<void> nextTurn();
 
   NotificationCenter& center_;
   const Clock& clock_;
+  Scheduler& scheduler_;
   const Preferences& preferences_;
   Responses responses_;
   std::function<QSet<QString>()> flownQuests_;
   QSet<QString> catchUpDone_;  // grows for the life of the process
+  qint64 passes_ = 0;            // the passes begun; the last one is the one that goes on
+  bool passUnderWay_ = false;
+  // Reminders a flyby took the place of while a pass was under way: that
+  // pass planned them before and must not bring them back.
+  QSet<QString> withheld_;
 };

@@ -44,7 +44,7 @@ struct DesktopQuestNotifierTest : ::testing::Test {
     notifier.reset();
     center = std::make_unique<DesktopNotificationCenter>(server, clock, scheduler,
                                                          dir.filePath(QStringLiteral("delivered.json")));
-    notifier = std::make_unique<DesktopQuestNotifier>(*center, clock, preferences);
+    notifier = std::make_unique<DesktopQuestNotifier>(*center, clock, scheduler, preferences);
     notifier->bootstrap();
   }
 
@@ -210,6 +210,69 @@ TEST_F(DesktopQuestNotifierTest, WithoutASessionBusNothingHappens) {
   bool present = true;
   center->askServerPresent([&](bool answer) { present = answer; });
   EXPECT_FALSE(present);
+}
+
+// A busy day: 200 meetings ten minutes apart from 09:00, one in two with a
+// link, seen at 08:00 (300 notices, more than a slice).
+struct BusyDayTest : DesktopQuestNotifierTest {
+  QList<Quest> quests;
+  QHash<QString, QUrl> joins;
+
+  BusyDayTest() {
+    clock.setNow(at("2025-03-12T08:00:00+01:00"));
+    for (int i = 0; i < 200; ++i) {
+      Quest q = meetingQuest("", "2025-03-12T09:00:00+01:00");
+      q.id = QStringLiteral("quest_%1").arg(i);
+      q.startDate = q.startDate.addingSeconds(i * 600);
+      quests.append(q);
+      if (i % 2 == 0) joins.insert(q.id, QUrl(QStringLiteral("https://meet.example/%1").arg(i)));
+    }
+  }
+  // What one pass plans at once over nothing pending.
+  QList<NotificationRequest> atOnce() const {
+    QuestNotificationPlan::Input input;
+    input.quests = quests;
+    input.joinURLs = joins;
+    input.now = clock.now();
+    return QuestNotificationPlan::plan(input).requests;
+  }
+  // Runs a pass's turns until it has ended.
+  void finish(QCoro::Task<>& task) {
+    while (!task.isReady()) {
+      scheduler.runDue();
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+  }
+};
+
+TEST_F(BusyDayTest, APassAddsItsNoticesInSlicesAndEndsAsOnePlannedAtOnce) {
+  const QList<NotificationRequest> expected = atOnce();
+  ASSERT_GT(expected.size(), DesktopQuestNotifier::kSlice);
+  QCoro::Task<> scheduling = notifier->scheduleEpicNotifications(quests, joins, {}, std::nullopt);
+  ASSERT_TRUE(settle([&] { return !center->pendingRequests().isEmpty(); }));
+  EXPECT_EQ(center->pendingRequests().size(), DesktopQuestNotifier::kSlice) << "the first slice only";
+  EXPECT_FALSE(scheduling.isReady()) << "the rest waits for the next turn";
+  finish(scheduling);
+  EXPECT_EQ(center->pendingRequests(), expected);
+}
+
+TEST_F(BusyDayTest, APassUnderWayGivesWayToAFlybyAndToANewerPass) {
+  QCoro::Task<> scheduling = notifier->scheduleEpicNotifications(quests, joins, {}, std::nullopt);
+  ASSERT_TRUE(settle([&] { return !center->pendingRequests().isEmpty(); }));
+  // The last quest's reminder was planned, not yet added: a flyby took its
+  // place meanwhile.
+  notifier->cancelReminder(quests.last(), 10);
+  finish(scheduling);
+  EXPECT_EQ(center->pendingRequests().size(), atOnce().size() - 1);
+  EXPECT_FALSE(pendingIds().contains(QStringLiteral("quest_quest_199#10")));
+
+  // A reload while a pass is under way: the newer pass is what stays.
+  QCoro::Task<> older = notifier->scheduleEpicNotifications(quests, joins, {}, std::nullopt);
+  ASSERT_TRUE(settle([&] { return center->pendingRequests().size() == DesktopQuestNotifier::kSlice; }));
+  QCoro::Task<> newer = notifier->scheduleEpicNotifications(quests.mid(0, 2), {}, {}, std::nullopt);
+  finish(newer);
+  finish(older);
+  EXPECT_EQ(pendingIds(), (QStringList{"quest_quest_0#10", "quest_quest_1#10"}));
 }
 
 // Answers and clicks, through the server's signals.

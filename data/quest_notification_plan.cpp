@@ -261,12 +261,18 @@ NotificationRequest combatAlert(const Quest& quest, const QUrl& joinURL, const Q
   return combatAlert(texts, QuestNotice(texts, quest), quest, combatId(quest.id), joinURL, fireAt);
 }
 
+QStringList withdrawnFrom(const QList<NotificationRequest>& pending, const std::optional<DateInterval>& coverage) {
+  QStringList out;
+  for (const NotificationRequest& request : pending)
+    if (withdrawn(request, coverage)) out.append(request.identifier);
+  return out;
+}
+
 Pass plan(const Input& input) {
   Texts texts;
   Pass pass;
   pass.requests.reserve(input.quests.size() * 2 + input.joinURLs.size());
-  for (const NotificationRequest& request : input.pending)
-    if (withdrawn(request, input.coverage)) pass.withdrawn.append(request.identifier);
+  pass.withdrawn = withdrawnFrom(input.pending, input.coverage);
 
   const QList<qint64> fallback{kDefaultOffsetMinutes};
   QSet<QString> caughtUp = input.catchUpDone;

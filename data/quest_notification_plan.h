@@ -50,6 +50,10 @@ struct Pass {
 };
 
 Pass plan(const Input& input);
+// The pending reminders and combat alerts a pass over that coverage
+// withdraws (those whose quest starts in it, or that carry no start; all of
+// them without coverage), in pending order.
+QStringList withdrawnFrom(const QList<NotificationRequest>& pending, const std::optional<DateInterval>& coverage);
 
 QString reminderId(const QString& questId, qint64 offsetMinutes);
 QString combatId(const QString& questId);

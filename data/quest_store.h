@@ -548,12 +548,17 @@ class QuestStore : public QObject {
   QCoro::Task<> performLoad(DateInterval interval, QString label, std::optional<DateInterval> first,
                             qint64 turn);
   // The quests of the first part of a window, shown while the rest is read;
-  // false when it holds none (the window decides then).
-  bool showFirst(const DateInterval& first, const DayEvents& local);
-  // The files' events and the pipeline's items reconciled, less the events
-  // being deleted; with the deletion marks still waiting for their event.
-  std::pair<QList<DayEvent>, QList<CalendarDeletionTombstone>> reconciledLocal(
-      const DayEvents& local, const QList<IntegrationPipelineItem>& items, const QTimeZone& zone) const;
+  // false without a first part or when it holds none (the window decides
+  // then).
+  QCoro::Task<bool> showFirst(std::optional<DateInterval> first, DayEvents local);
+  // The files' events and the pipeline's items reconciled. Any thread.
+  static QList<DayEvent> reconciled(const QList<DayEvent>& local, const QList<IntegrationPipelineItem>& items,
+                                    const QTimeZone& zone);
+  // The same less the events being deleted; with the deletion marks still
+  // waiting for their event. Any thread.
+  static std::pair<QList<DayEvent>, QList<CalendarDeletionTombstone>> reconciledWithMarks(
+      const DayEvents& local, const QList<IntegrationPipelineItem>& items,
+      const QList<CalendarDeletionTombstone>& marks, const QTimeZone& zone);
   // The window of `halfDays` days each side of the day.
   static DateInterval windowAround(const QDateTime& day, int halfDays, const QTimeZone& zone);
   // Without `fresh` the calendar store is not asked to look at its files
@@ -609,8 +614,6 @@ class QuestStore : public QObject {
   void play(PeonVoicePlaying::Cue cue) { voice_.play(cue); }
   bool requestAccess();
   void coalescedReload();
-  // With `keepCache` the quests forged before stay known for the next load.
-  void publishForged(const DayEvents& events, bool keepCache);
   // The quests of a window, in start order, and those known after it.
   struct ForgedWindow {
     QList<Quest> timed;
@@ -621,9 +624,33 @@ class QuestStore : public QObject {
   // cache after them holds `known` too. Any thread.
   static ForgedWindow forgeWindow(const DayEvents& events, KnownQuests known, bool keepCache, RPGMode mode,
                                   const QTimeZone& zone);
-  // The same on a worker, in this thread's language, from the quests known now.
-  QFuture<ForgedWindow> forgeOffMain(const DayEvents& events);
-  void publish(ForgedWindow forged);
+  // What a load publishes, made on a worker from what it read: the events
+  // kept, by occurrence key, their quests, the deletion marks still waiting
+  // for their event, and the events that wait for the user's answer.
+  struct SettledWindow {
+    QHash<QString, DayEvent> raw;
+    ForgedWindow forged;
+    qsizetype eventCount = 0;
+    QList<CalendarDeletionTombstone> marks;
+    QList<DayEvent> awaitingAnswer;  // timed, then all-day
+  };
+  // With `marks` the events are the files' and `items` the pipeline's,
+  // reconciled first; without, the events are shown as they are. Any thread.
+  static SettledWindow settle(DayEvents events, const QList<IntegrationPipelineItem>& items,
+                              const std::optional<QList<CalendarDeletionTombstone>>& marks, KnownQuests known,
+                              bool keepCache, RPGMode mode, const QTimeZone& zone);
+  // The same on a worker, in this thread's language, from the quests known
+  // now and (with `reconcile`) the deletion marks of now. With `keepCache`
+  // the quests known now stay known for the next load.
+  QFuture<SettledWindow> settleOffMain(DayEvents events, QList<IntegrationPipelineItem> items, bool reconcile,
+                                       bool keepCache);
+  // Shows the settled window (its quests, their events) in place of the one
+  // shown; what that one held is freed on a worker once the screens let go.
+  void publish(SettledWindow settled, const DateInterval& interval);
+  // The marks a settled window left of those it started from, with those
+  // added since; a mark cancelled since stays gone.
+  void keepMarks(const QList<CalendarDeletionTombstone>& before,
+                 const QList<CalendarDeletionTombstone>& remaining);
   // The quests of the events at `which` (all of them without), forged side
   // by side in the calling thread's language, equal texts sharing one copy.
   // The events' signatures in the mode and zone (and the calling thread's

@@ -19,8 +19,10 @@ namespace {
 
 constexpr qsizetype kRun = 256;  // events handled side by side in runs of this many
 
-QList<DayEvent> reconciled(const QList<DayEvent>& local, const QList<IntegrationPipelineItem>& items,
-                           const QTimeZone& zone) {
+}  // namespace
+
+QList<DayEvent> QuestStore::reconciled(const QList<DayEvent>& local, const QList<IntegrationPipelineItem>& items,
+                                       const QTimeZone& zone) {
   // Without items nothing joins or merges: the files' events as they are.
   if (items.isEmpty()) return local;
   const auto snapshot = CalendarEventCoordinator::reconcile(local, items, zone);
@@ -29,8 +31,6 @@ QList<DayEvent> reconciled(const QList<DayEvent>& local, const QList<Integration
   for (const ResolvedCalendarOccurrence& occurrence : snapshot.occurrences) out.append(occurrence.dayEvent);
   return out;
 }
-
-}  // namespace
 
 QCoro::Task<bool> QuestStore::readOffMain(std::function<void()> read) {
   LoadChain::Turn turn = loadChain_.join();

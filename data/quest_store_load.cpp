@@ -11,7 +11,6 @@
 #include "data/quest_text_pool.h"
 #include "data/rpg_reminder_store.h"
 #include "platform/memory/free_memory.h"
-#include "rules/calendar/calendar_event_coordinator.h"
 #include "rules/calendar/meeting_detector.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/format.h"
@@ -29,6 +28,20 @@ QuestStore::DayEvents splitByAllDay(const QList<DayEvent>& events) {
   for (const DayEvent& e : events) (e.allDay ? out.allDay : out.timed).append(e);
   return out;
 }
+
+// The result of finished work, moved out of its future (whose copies would
+// otherwise share it, the last one freeing it wherever it goes).
+template <typename T>
+T taken(QFuture<T>& future) {
+  return future.isValid() && future.resultCount() > 0 ? future.takeResult() : T{};
+}
+
+// What the notifications of the coming week are planned from.
+struct NotificationInputs {
+  QList<Quest> upcoming;
+  QHash<QString, QUrl> joinURLs;
+  QHash<QString, QList<qint64>> offsetsByQuest;
+};
 
 }  // namespace
 
@@ -170,7 +183,9 @@ QFuture<QuestStore::DayEvents> QuestStore::fetchOffMain(const DateInterval& inte
     if (fresh) store->reset();
     return fetchDayEvents(*store, interval, hidden, own, cancel.get());
   });
-  worker_ = QFuture<void>(fetch);
+  // Its own future, finished with the read: the load takes the events out
+  // of the read's (which leaves that one empty, never to finish again).
+  worker_ = fetch.then([](QFuture<DayEvents>) {});
   return fetch;
 }
 
@@ -186,12 +201,15 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   // named variables of the coroutine, never in a nested block.
   QFuture<DayEvents> firstFetch =
       granted && first ? fetchOffMain(*first) : QtFuture::makeReadyFuture(DayEvents{});
-  const DayEvents firstLocal = co_await firstFetch;
+  const QFuture<void> firstRead(firstFetch);
+  co_await firstRead;
   if (!self) co_return;
   // A load asked for while this one shows its first week replaces all this
   // one would publish: the rest of its window is then not read (or not
   // forged) for nothing.
-  const bool showedFirst = granted && first && showFirst(*first, firstLocal);
+  QCoro::Task<bool> showing = showFirst(granted ? first : std::nullopt, taken(firstFetch));
+  const bool showedFirst = co_await showing;
+  if (!self) co_return;
   if (showedFirst && loadTurns_.contains(turn + 1)) co_return;
 
   // The files were just looked at for the first week: one load, one look.
@@ -200,10 +218,16 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   if (cancel) windowReads_.insert(turn, cancel);
   QFuture<DayEvents> fetch =
       granted ? fetchOffMain(interval, !first, cancel) : QtFuture::makeReadyFuture(DayEvents{});
-  const DayEvents local = co_await fetch;
+  const QFuture<void> read(fetch);
+  co_await read;
   if (!self) co_return;
   windowReads_.remove(turn);
-  if (showedFirst && loadTurns_.contains(turn + 1)) co_return;
+  // Taken out of the read: whoever holds a window's events last frees them.
+  DayEvents local = taken(fetch);
+  if (showedFirst && loadTurns_.contains(turn + 1)) {
+    FreeMemory::dropSoon(std::move(local));
+    co_return;
+  }
   // What the read went through (every occurrence as the store lists it) is
   // freed: back to the system while the window is forged. (A load given up
   // for a newer one leaves the pool to that one's first week.)
@@ -214,14 +238,15 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   for (const IntegrationPipelineItem& item : items)
     if (auto event = item.asCalendarDayEvent(zone)) converted.append(*event);
 
-  DayEvents events;
   QuestSource source = QuestSource::agenda;
   QString line;
   const bool nothingLocal = local.timed.isEmpty() && local.allDay.isEmpty();
-  if (converted.isEmpty() && (!granted || nothingLocal)) {
+  const bool demo = converted.isEmpty() && (!granted || nothingLocal);
+  const qsizetype crowdedSeries = local.crowdedSeries;
+  if (demo) {
     source = granted ? QuestSource::emptyDay : QuestSource::denied;
     const QList<DayEvent> mock = mockEvents(clock_.now(), zone);
-    events = splitByAllDay(mock);
+    local = splitByAllDay(mock);
     // Without a calendar folder nothing was refused: there is nothing yet.
     const qint64 count = mock.size();
     const QString status =
@@ -236,93 +261,136 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
                           "Aucun dossier de calendriers — aperçu (%lld quête démo)",
                           "Aucun dossier de calendriers — aperçu (%lld quêtes démo)");
     line = Format::format(status, {count});
-  } else {
-    auto [kept, remaining] = reconciledLocal(local, items, zone);
-    tombstones_ = remaining;
-    events = splitByAllDay(kept);
-    const qint64 count = kept.size();
+  }
+
+  // A window holds tens of thousands of events: they are reconciled, kept
+  // by key and forged off the interface thread, which keeps turning pages
+  // meanwhile.
+  const QList<CalendarDeletionTombstone> marksBefore = tombstones_;
+  QFuture<SettledWindow> settling = settleOffMain(std::move(local), items, !demo, false);
+  const QFuture<void> settlement(settling);
+  co_await settlement;
+  if (!self) co_return;
+  SettledWindow settled = taken(settling);
+  if (!demo) {
+    keepMarks(marksBefore, settled.marks);
+    const qint64 count = settled.eventCount;
     line = Format::format(Loc::plural("questStore.status.agenda", count, "%@ — %lld quête de ton agenda",
                                       "%@ — %lld quêtes de ton agenda"),
                           {label, count});
-    if (local.crowdedSeries == 1) {
+    if (crowdedSeries == 1) {
       line += Loc::string("questStore.status.crowdedOne",
                           " · une série qui se répète trop n'est montrée qu'une fois");
-    } else if (local.crowdedSeries > 1) {
+    } else if (crowdedSeries > 1) {
       line += Format::format(Loc::string("questStore.status.crowdedMany",
                                          " · %lld séries qui se répètent trop ne sont montrées qu'une fois"),
-                             {qint64(local.crowdedSeries)});
+                             {qint64(crowdedSeries)});
     }
   }
-
-  // A window holds tens of thousands of quests: they are forged off the
-  // interface thread, which keeps turning pages meanwhile.
-  QFuture<ForgedWindow> forging = forgeOffMain(events);
-  ForgedWindow forged = co_await forging;
-  if (!self) co_return;
+  const QList<DayEvent> awaitingAnswer = std::exchange(settled.awaitingAnswer, {});
   setSource(source);
   setStatusLine(line);
-  rawEvents_.clear();
-  for (const DayEvent& e : events.timed) putRawEvent(e);
-  for (const DayEvent& e : events.allDay) putRawEvent(e);
-  publishedInterval_ = interval;
-  publish(std::move(forged));
-  // The window replaced held thousands of quests and events.
-  FreeMemory::release();
+  publish(std::move(settled), interval);
 
   co_await scheduleNotifications();
   if (!self) co_return;
   // The demo day announces nothing.
-  if (source_ == QuestSource::agenda)
-    co_await announcePendingInvitations(events.timed + events.allDay, syncedMode(), interval);
+  if (source_ == QuestSource::agenda) co_await announcePendingInvitations(awaitingAnswer, syncedMode(), interval);
 }
 
-std::pair<QList<DayEvent>, QList<CalendarDeletionTombstone>> QuestStore::reconciledLocal(
-    const DayEvents& local, const QList<IntegrationPipelineItem>& items, const QTimeZone& zone) const {
-  const auto snapshot = CalendarEventCoordinator::reconcile(local.timed + local.allDay, items, zone);
-  QList<DayEvent> resolved;
-  resolved.reserve(snapshot.occurrences.size());
-  for (const ResolvedCalendarOccurrence& occurrence : snapshot.occurrences)
-    resolved.append(occurrence.dayEvent);
-  return CalendarDeletionTombstone::reconcile(resolved, tombstones_);
+std::pair<QList<DayEvent>, QList<CalendarDeletionTombstone>> QuestStore::reconciledWithMarks(
+    const DayEvents& local, const QList<IntegrationPipelineItem>& items,
+    const QList<CalendarDeletionTombstone>& marks, const QTimeZone& zone) {
+  return CalendarDeletionTombstone::reconcile(reconciled(local.timed + local.allDay, items, zone), marks);
 }
 
-bool QuestStore::showFirst(const DateInterval& first, const DayEvents& local) {
-  const QTimeZone zone = clock_.timeZone();
-  const QList<IntegrationPipelineItem> items = integrations_.calendarItems(first, hiddenCalendarIDs_);
+QCoro::Task<bool> QuestStore::showFirst(std::optional<DateInterval> first, DayEvents local) {
+  if (!first) co_return false;
+  QPointer<QuestStore> self(this);
+  const QList<IntegrationPipelineItem> items = integrations_.calendarItems(*first, hiddenCalendarIDs_);
   // The demo day, the source and the status line are the whole window's
   // to decide; an empty week waits for it.
-  if (local.timed.isEmpty() && local.allDay.isEmpty() && items.isEmpty()) return false;
-  // The window's own load reconciles the deletions under way again.
-  const QList<DayEvent> kept = reconciledLocal(local, items, zone).first;
-  const DayEvents events = splitByAllDay(kept);
-  rawEvents_.clear();
-  for (const DayEvent& e : events.timed) putRawEvent(e);
-  for (const DayEvent& e : events.allDay) putRawEvent(e);
-  publishedInterval_ = first;
-  publishForged(events, true);
-  // The events of the window shown before are gone from the store.
-  FreeMemory::releaseSoon();
-  return true;
+  if (local.timed.isEmpty() && local.allDay.isEmpty() && items.isEmpty()) co_return false;
+  // The window's own load reconciles the deletions under way again: the
+  // marks this one leaves are not kept.
+  QFuture<SettledWindow> settling = settleOffMain(std::move(local), items, true, true);
+  const QFuture<void> settlement(settling);
+  co_await settlement;
+  if (!self) co_return false;
+  publish(taken(settling), *first);
+  co_return true;
 }
 
-void QuestStore::publishForged(const DayEvents& events, bool keepCache) {
-  publish(forgeWindow(events, std::exchange(questCache_, {}), keepCache, syncedMode(), clock_.timeZone()));
+QuestStore::SettledWindow QuestStore::settle(DayEvents events, const QList<IntegrationPipelineItem>& items,
+                                             const std::optional<QList<CalendarDeletionTombstone>>& marks,
+                                             KnownQuests known, bool keepCache, RPGMode mode,
+                                             const QTimeZone& zone) {
+  SettledWindow out;
+  if (marks) {
+    auto [kept, remaining] = reconciledWithMarks(events, items, *marks, zone);
+    out.marks = std::move(remaining);
+    events = splitByAllDay(kept);
+  }
+  out.eventCount = events.timed.size() + events.allDay.size();
+  out.raw.reserve(out.eventCount);
+  // Of two events with the same key, the later one stays.
+  for (const QList<DayEvent>* list : {&events.timed, &events.allDay}) {
+    for (const DayEvent& e : *list) {
+      out.raw.insert(occurrenceKey(e.id, e.startDate), e);
+      if (e.needsResponse) out.awaitingAnswer.append(e);
+    }
+  }
+  out.forged = forgeWindow(events, std::move(known), keepCache, mode, zone);
+  return out;
 }
 
-QFuture<QuestStore::ForgedWindow> QuestStore::forgeOffMain(const DayEvents& events) {
+QFuture<QuestStore::SettledWindow> QuestStore::settleOffMain(DayEvents events,
+                                                             QList<IntegrationPipelineItem> items,
+                                                             bool reconcile, bool keepCache) {
   const RPGMode mode = syncedMode();
   const QTimeZone zone = clock_.timeZone();
   const std::optional<QString> language = Loc::currentLanguage();
-  return QtConcurrent::run([events, known = questCache_, mode, zone, language] {
+  std::optional<QList<CalendarDeletionTombstone>> marks;
+  if (reconcile) marks = tombstones_;
+  // Quests kept for the next load go with the work and come back with it: a
+  // window's worth of them is never copied for a week added to them.
+  KnownQuests known = keepCache ? std::exchange(questCache_, {}) : questCache_;
+  return QtConcurrent::run([events = std::move(events), items = std::move(items), marks = std::move(marks),
+                            known = std::move(known), keepCache, mode, zone, language]() mutable {
     Loc::LanguageScope scope(language);
-    return forgeWindow(events, known, false, mode, zone);
+    return settle(std::move(events), items, marks, std::move(known), keepCache, mode, zone);
   });
 }
 
-void QuestStore::publish(ForgedWindow forged) {
-  setQuests(forged.timed);
-  setAllDayQuests(forged.allDay);
-  questCache_ = std::move(forged.cache);
+void QuestStore::publish(SettledWindow settled, const DateInterval& interval) {
+  // The screens let go of the window shown before as they take this one;
+  // this keeps the last hold of it, freed on a worker: tens of thousands of
+  // quests and events take longer to free than the interface may wait.
+  struct Shown {
+    QList<Quest> timed;
+    QList<Quest> allDay;
+    QHash<QString, DayEvent> raw;
+    KnownQuests cache;
+  };
+  Shown before{quests_, allDayQuests_, std::exchange(rawEvents_, std::move(settled.raw)),
+               std::exchange(questCache_, {})};
+  publishedInterval_ = interval;
+  // Both lists are in place before either is announced: a screen that
+  // takes them at each announcement lays a window out once, not twice.
+  quests_ = settled.forged.timed;
+  allDayQuests_ = settled.forged.allDay;
+  emit questsChanged();
+  emit allDayQuestsChanged();
+  questCache_ = std::move(settled.forged.cache);
+  FreeMemory::dropSoon(std::move(before));
+}
+
+void QuestStore::keepMarks(const QList<CalendarDeletionTombstone>& before,
+                           const QList<CalendarDeletionTombstone>& remaining) {
+  QList<CalendarDeletionTombstone> kept;
+  for (const CalendarDeletionTombstone& mark : std::as_const(tombstones_))
+    if (!before.contains(mark) || remaining.contains(mark)) kept.append(mark);
+  tombstones_ = kept;
 }
 
 QuestStore::ForgedWindow QuestStore::forgeWindow(const DayEvents& events, KnownQuests known, bool keepCache,
@@ -417,33 +485,41 @@ QList<Quest> QuestStore::forgeSideBySide(const QList<DayEvent>& events, const QL
 }
 
 QCoro::Task<> QuestStore::scheduleNotifications() {
+  QPointer<QuestStore> self(this);
   const QDateTime now = clock_.now();
   const QTimeZone zone = clock_.timeZone();
   QDateTime horizon = CalendarTime::addingDays(now, kNotificationDays, zone);
   if (!horizon.isValid()) horizon = now;
   const Instant from = Instant::fromDateTime(now);
   const Instant to = Instant::fromDateTime(horizon);
-
-  QList<Quest> upcoming;
-  if (source_ == QuestSource::agenda) {
-    // Read as it is: the screens and the cache share the list.
-    for (const Quest& quest : std::as_const(quests_))
-      if (quest.startDate >= from && quest.startDate <= to) upcoming.append(quest);
-  }
-  QHash<QString, QUrl> joinURLs;
-  QHash<QString, QList<qint64>> offsetsByQuest;
-  const auto reminders = RPGReminderStore::all(preferences_);
-  for (const Quest& quest : upcoming) {
-    const QString eventID = eventIdentifier(quest);
-    const auto event = rawEvents_.constFind(occurrenceKey(eventID, quest.startDate));
-    if (event != rawEvents_.cend()) {
-      if (const auto link = MeetingDetector::detect(*event)) joinURLs.insert(quest.id, link->url);
-    }
-    if (const auto offsets = reminders.constFind(eventID); offsets != reminders.cend())
-      offsetsByQuest.insert(quest.id, *offsets);
-  }
   std::optional<DateInterval> coverage;
   if (currentInterval_ && currentInterval_->end > from)
     coverage = DateInterval{from, std::min(currentInterval_->end, to)};
-  co_await notifier_.scheduleEpicNotifications(upcoming, joinURLs, offsetsByQuest, coverage);
+
+  // A window holds tens of thousands of quests, a week thousands of notes
+  // to look for links in: read on a worker, from the lists as published
+  // (shared, not copied).
+  const QList<Quest> published = source_ == QuestSource::agenda ? quests_ : QList<Quest>();
+  QFuture<NotificationInputs> gathering = QtConcurrent::run(
+      [published, raw = rawEvents_, reminders = RPGReminderStore::all(preferences_), from, to] {
+        NotificationInputs out;
+        for (const Quest& quest : published)
+          if (quest.startDate >= from && quest.startDate <= to) out.upcoming.append(quest);
+        for (const Quest& quest : std::as_const(out.upcoming)) {
+          const QString eventID = eventIdentifier(quest);
+          const auto event = raw.constFind(occurrenceKey(eventID, quest.startDate));
+          if (event != raw.cend()) {
+            if (const auto link = MeetingDetector::detect(*event)) out.joinURLs.insert(quest.id, link->url);
+          }
+          if (const auto offsets = reminders.constFind(eventID); offsets != reminders.cend())
+            out.offsetsByQuest.insert(quest.id, *offsets);
+        }
+        return out;
+      });
+  const QFuture<void> gathered(gathering);
+  co_await gathered;
+  if (!self) co_return;
+  NotificationInputs inputs = taken(gathering);
+  co_await notifier_.scheduleEpicNotifications(std::move(inputs.upcoming), std::move(inputs.joinURLs),
+                                               std::move(inputs.offsetsByQuest), coverage);
 }

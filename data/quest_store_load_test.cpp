@@ -445,6 +445,26 @@ TEST(QuestStoreLoad, TheScreensShareTheStoresQuestsAfterItsLoad) {
   EXPECT_TRUE(store.quests().isSharedWith(shown));
 }
 
+// A screen that takes both lists when either is announced (the week page)
+// finds the whole window at the first announcement, and so lays it out
+// once.
+TEST(QuestStoreLoad, BothListsAreInPlaceWhenEitherIsAnnounced) {
+  QuestStoreFixture f;
+  StoreEvent holiday = storeEvent(QStringLiteral("h"), QStringLiteral("Congés"), "2025-03-17T00:00:00+01:00",
+                                  "2025-03-18T00:00:00+01:00");
+  holiday.allDay = true;
+  f.calendars->setEvents({storeEvent(QStringLiteral("a"), QStringLiteral("Réunion"), "2025-03-17T11:00:00+01:00",
+                                     "2025-03-17T12:00:00+01:00"),
+                          holiday});
+  QuestStore& store = f.make();
+  QList<QStringList> seen;
+  const auto take = [&] { seen.append(f.titles(store.quests()) + f.titles(store.allDayQuests())); };
+  QObject::connect(&store, &QuestStore::questsChanged, take);
+  QObject::connect(&store, &QuestStore::allDayQuestsChanged, take);
+  f.loadWeek();
+  EXPECT_EQ(seen, (QList<QStringList>{{"Réunion", "Congés"}, {"Réunion", "Congés"}}));
+}
+
 TEST(QuestStoreLoad, NotificationsCoverTheComingWeek) {
   QuestStoreFixture f;  // now: Monday 2025-03-17 10:00 Paris
   StoreEvent now = storeEvent(QStringLiteral("now"), QStringLiteral("Maintenant"),

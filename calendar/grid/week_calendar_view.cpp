@@ -251,6 +251,9 @@ WeekCtx WeekCalendarView::page() const { return WeekGrid::pageFor(mode_, anchor_
 
 void WeekCalendarView::setContent(QList<Quest> quests, QList<Quest> allDayQuests,
                                   QHash<QString, DayEvent> raw) {
+  // A store announces its two lists one after the other: a page of a busy
+  // week is laid out once for both.
+  if (quests.isSharedWith(quests_) && allDayQuests.isSharedWith(allDay_) && raw.isSharedWith(raw_)) return;
   quests_ = std::move(quests);
   allDay_ = std::move(allDayQuests);
   raw_ = std::move(raw);

@@ -33,6 +33,7 @@ class WeekCalendarView : public QWidget {
 
   explicit WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent = nullptr);
 
+  // The same lists again (shared with those held) change nothing.
   void setContent(QList<Quest> quests, QList<Quest> allDayQuests, QHash<QString, DayEvent> rawEvents);
   void setAnchor(const QDateTime& anchor);
   void setMode(CalViewMode mode);

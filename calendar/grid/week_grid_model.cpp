@@ -130,6 +130,10 @@ QList<QList<Quest>> allDayLists(const WeekCtx& ctx, const QList<Quest>& allDayQu
                                 const QHash<QString, DayEvent>& rawEvents, const QTimeZone& zone) {
   QList<QList<Quest>> lists(ctx.days.size());
   const PageReach reach = reachOf(ctx, zone);
+  // Each day's start and each event's days are worked out once: a page of a
+  // crowded window meets hundreds of all-day events.
+  QList<QDateTime> dayStarts;
+  for (const QDate& day : ctx.days) dayStarts.append(CalendarTime::startOfDay(day, zone));
   for (const Quest& q : allDayQuests) {
     // The raw event starts at the quest's start (that is its key): one that
     // starts after the page covers none of its days.
@@ -137,12 +141,11 @@ QList<QList<Quest>> allDayLists(const WeekCtx& ctx, const QList<Quest>& allDayQu
     const DayEvent* raw = rawEventPointer(q, rawEvents);
     if (!raw && !reach.holds(q.startDate)) continue;
     if (raw && std::max(raw->endDate.addingSeconds(-1), raw->startDate) < reach.from) continue;
+    const auto span = raw ? std::optional(QuestEngine::allDaySpan(raw->startDate, raw->endDate, zone))
+                          : std::nullopt;
+    const QDate startDay = raw ? QDate() : dayOf(q.startDate, zone);
     for (qsizetype d = 0; d < ctx.days.size(); ++d) {
-      const QDate day = ctx.days.at(d);
-      const bool shown =
-          raw ? QuestEngine::allDayCovers(Instant::fromDateTime(CalendarTime::startOfDay(day, zone)),
-                                          raw->startDate, raw->endDate, zone)
-              : dayOf(q.startDate, zone) == day;
+      const bool shown = span ? span->covers(dayStarts.at(d)) : startDay == ctx.days.at(d);
       if (shown) lists[d].append(q);
     }
   }

@@ -218,13 +218,9 @@ CalendarsSectionView::CalendarsSectionView(QuestStore& store, Preferences& prefe
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->viewport()->setAutoFillBackground(false);
-  list_ = new QWidget(scroll_);
-  rows_ = new QVBoxLayout(list_);
-  rows_->setContentsMargins(0, 0, 0, 0);
-  rows_->setSpacing(2);
-  scroll_->setWidget(list_);
+  scroll_->setWidget(newList(scroll_));
   // The column's colour shows through (setting the widget made it opaque).
-  list_->setAutoFillBackground(false);
+  scroll_->widget()->setAutoFillBackground(false);
   column->addWidget(scroll_);
 
   for (auto signal : {&QuestStore::hiddenCalendarIDsChanged, &QuestStore::calendarSetsChanged,
@@ -270,33 +266,70 @@ void CalendarsSectionView::refresh() {
       QSize(10 + emoji.horizontalAdvance(label.emoji) + 5 + nameW + 5 + 8 + 10,
             6 + std::max(emoji.height(), QFontMetrics(nameFont).height()) + 6));
 
-  // The row clicked may be the one whose signal runs this: rows go later.
-  while (QLayoutItem* item = rows_->takeAt(0)) {
-    if (QWidget* row = item->widget()) {
-      row->hide();
-      row->deleteLater();
-    }
-    delete item;
-  }
-  int height = 0;
-  const auto add = [this, &height](QAbstractButton* button, const QString& id) {
-    connect(button, &QAbstractButton::clicked, this, [this, id] { store_.toggleCalendar(id); });
-    rows_->addWidget(button);
-    height += (height ? 2 : 0) + button->sizeHint().height();
-  };
-  for (const CalendarsSection::CalendarRow& row :
-       CalendarsSection::rows(calendars, store_.hiddenCalendarIDs()))
-    add(makeRow(row, list_), row.id);
+  const QList<CalendarsSection::CalendarRow> calendarRows =
+      CalendarsSection::rows(calendars, store_.hiddenCalendarIDs());
   // The connected services' calendars come after the user's own.
-  for (const CalendarsSection::IntegrationRow& row :
-       CalendarsSection::integrationRows(sources, store_.hiddenCalendarIDs()))
-    add(makeIntegrationRow(row, list_), row.id);
-  scroll_->setFixedHeight(int(std::min<double>(height, kListMaxHeight)));
-  scroll_->setVerticalScrollBarPolicy(height > kListMaxHeight ? Qt::ScrollBarAlwaysOn
-                                                              : Qt::ScrollBarAlwaysOff);
+  const QList<CalendarsSection::IntegrationRow> integrationRows =
+      CalendarsSection::integrationRows(sources, store_.hiddenCalendarIDs());
+  // Every load announces its quests: the rows are made again only when what
+  // they show changed.
+  if (!rowsMade_ || calendarRows != madeRows_ || integrationRows != madeIntegrationRows_) {
+    rowsMade_ = true;
+    madeRows_ = calendarRows;
+    madeIntegrationRows_ = integrationRows;
+    // Made aside and put in place whole: rows added to the list shown would
+    // each lay it out again, and a thousand of them take long even hidden.
+    delete building_;
+    building_ = newList(this);
+    buildingHeight_ = 0;
+    addRows(++rowBuilds_, 0);
+  }
   scroll_->setVisible(!collapsed);
   fold_->update();
   faction_->update();
+}
+
+QWidget* CalendarsSectionView::newList(QWidget* parent) {
+  // Not shown until placed in the scroll area.
+  auto* list = new QWidget(parent);
+  list->hide();
+  auto* rows = new QVBoxLayout(list);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(2);
+  return list;
+}
+
+void CalendarsSectionView::addRows(qint64 build, qsizetype first) {
+  if (build != rowBuilds_ || !building_) return;
+  const qsizetype total = madeRows_.size() + madeIntegrationRows_.size();
+  const qsizetype end = std::min(total, first + kRowsPerTurn);
+  for (qsizetype n = first; n < end; ++n) {
+    const bool own = n < madeRows_.size();
+    const QString id = own ? madeRows_.at(n).id : madeIntegrationRows_.at(n - madeRows_.size()).id;
+    QAbstractButton* button = own ? makeRow(madeRows_.at(n), building_)
+                                  : makeIntegrationRow(madeIntegrationRows_.at(n - madeRows_.size()), building_);
+    connect(button, &QAbstractButton::clicked, this, [this, id] { store_.toggleCalendar(id); });
+    building_->layout()->addWidget(button);
+    buildingHeight_ += (buildingHeight_ ? 2 : 0) + button->sizeHint().height();
+  }
+  // A thousand calendars take longer to make than the interface may wait:
+  // the rest come in the next turns, the rows shown staying meanwhile.
+  if (end < total) {
+    store_.scheduler().after(Scheduler::Duration(0), this, [this, build, end] { addRows(build, end); });
+    return;
+  }
+  // The row clicked may be the one whose signal runs this: the rows shown
+  // go later.
+  QWidget* shown = scroll_->takeWidget();
+  scroll_->setWidget(std::exchange(building_, nullptr));
+  scroll_->widget()->setAutoFillBackground(false);
+  if (shown) {
+    shown->hide();
+    shown->deleteLater();
+  }
+  scroll_->setFixedHeight(int(std::min<double>(buildingHeight_, kListMaxHeight)));
+  scroll_->setVerticalScrollBarPolicy(buildingHeight_ > kListMaxHeight ? Qt::ScrollBarAlwaysOn
+                                                                       : Qt::ScrollBarAlwaysOff);
 }
 
 void CalendarsSectionView::toggleCollapsed() {

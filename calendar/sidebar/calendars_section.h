@@ -9,18 +9,23 @@
 // The faction menu's "Nouvelle faction…" only asks for the new-faction sheet,
 // which the screen presents.
 
+#include <QPointer>
 #include <QWidget>
+
+#include "calendar/sidebar/calendars_section_model.h"
 
 class QuestStore;
 class Preferences;
 class QMenu;
 class QScrollArea;
-class QVBoxLayout;
 
 class CalendarsSectionView : public QWidget {
   Q_OBJECT
 
  public:
+  // How many rows are made in one turn of the interface.
+  static constexpr qsizetype kRowsPerTurn = 150;
+
   CalendarsSectionView(QuestStore& store, Preferences& preferences, QWidget* parent = nullptr);
 
   // Reads the store and the preference again (the store's signals call it).
@@ -36,13 +41,24 @@ class CalendarsSectionView : public QWidget {
  private:
   void toggleCollapsed();
   void openFactionMenu();
+  // An empty list of rows, hidden.
+  static QWidget* newList(QWidget* parent);
+  // Makes the rows of the build from `first` on, a turn's worth at a time,
+  // then shows them in place of those shown; nothing once a newer build
+  // began.
+  void addRows(qint64 build, qsizetype first);
 
   QuestStore& store_;
   Preferences& preferences_;
   class QAbstractButton* fold_;
   class QAbstractButton* faction_;
   QScrollArea* scroll_;
-  QWidget* list_;
-  QVBoxLayout* rows_;
   bool emptyHidden_ = false;
+  // What the rows show once the build under way, if any, is in place.
+  bool rowsMade_ = false;
+  QList<CalendarsSection::CalendarRow> madeRows_;
+  QList<CalendarsSection::IntegrationRow> madeIntegrationRows_;
+  qint64 rowBuilds_ = 0;
+  QPointer<QWidget> building_;  // the rows being made, not yet shown
+  int buildingHeight_ = 0;
 };

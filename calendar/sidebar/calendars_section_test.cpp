@@ -145,3 +145,26 @@ TEST(CalendarsSectionView, ConnectedCalendarsFollowTheUsersOwnAndStandAloneWitho
   emit s.integrations.itemsChanged();
   EXPECT_TRUE(s.view->isHidden());
 }
+
+// Every load announces its quests: the rows shown stay unless what they show
+// changed. A thousand calendars take long to make: the new rows are made
+// aside a turn's worth at a time and shown once all are made.
+TEST(CalendarsSectionView, RowsStayThroughLoadsAndManyAreMadeAsideTurnByTurn) {
+  Section s;
+  const QList<QAbstractButton*> shown = s.rows();
+  ASSERT_EQ(shown.size(), 3);
+  s.loadWeek();
+  EXPECT_EQ(s.rows(), shown);
+
+  QList<StoreCalendar> many;
+  for (int i = 0; i < 400; ++i)
+    many.append(calendarNamed(QStringLiteral("c-%1").arg(i, 3, 10, QLatin1Char('0')),
+                              QStringLiteral("Calendrier %1").arg(i, 3, 10, QLatin1Char('0'))));
+  s.calendars->setCalendars(many);
+  s.view->refresh();
+  EXPECT_EQ(s.rows(), shown) << "the rows shown stay while the new ones are made";
+  s.scheduler.runDue();
+  EXPECT_EQ(s.rows().size(), 400);
+  EXPECT_EQ(s.rowIDs().first(), "c-000");
+  EXPECT_EQ(s.rowIDs().last(), "c-399");
+}

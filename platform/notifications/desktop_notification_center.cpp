@@ -44,15 +44,20 @@ QDateTime DesktopNotificationCenter::triggerMinute(const QDateTime& fireAt, cons
 
 void DesktopNotificationCenter::add(const NotificationRequest& request) {
   if (!exists()) return;
-  pending_.removeIf([&](const NotificationRequest& r) { return r.identifier == request.identifier; });
-  triggers_.remove(request.identifier);
+  // Every pending request has its trigger: a new identifier (most of what
+  // a scheduling pass adds, thousands at a time) costs no walk of the list.
+  if (triggers_.remove(request.identifier))
+    pending_.removeIf([&](const NotificationRequest& r) { return r.identifier == request.identifier; });
   if (!request.fireAt) {
     deliver(request);
     arm();
     return;
   }
+  const QDateTime trigger = triggerMinute(*request.fireAt, clock_.timeZone());
   pending_.append(request);
-  triggers_.insert(request.identifier, triggerMinute(*request.fireAt, clock_.timeZone()));
+  triggers_.insert(request.identifier, trigger);
+  // A timer that runs no later than this trigger already covers it.
+  if (timer_ && trigger >= armedFor_) return;
   arm();
 }
 
@@ -147,6 +152,7 @@ void DesktopNotificationCenter::arm() {
     if (!next.isValid() || trigger < next) next = trigger;
   // Never longer than a minute: a timer does not count the time the machine
   // slept, nor follow a clock set forward.
+  armedFor_ = next;
   const qint64 untilNext = std::max<qint64>(0, clock_.now().msecsTo(next));
   const auto wait = std::min(Scheduler::Duration(untilNext), kLongestWait);
   timer_ = scheduler_.after(wait, this, [this] { deliverDue(); });

@@ -71,5 +71,6 @@ class DesktopNotificationCenter : public NotificationCenter {
   QHash<QString, QDateTime> triggers_;  // by identifier
   QHash<QString, Delivered> delivered_;
   Scheduler::TaskId timer_ = 0;
+  QDateTime armedFor_;  // the earliest trigger when the timer was set
   quint64 nextOrder_ = 0;
 };

@@ -120,4 +120,26 @@ TEST_F(DesktopNotificationCenterTest, PendingRequestsReplaceByIdentifierAndWaitF
       << "the first minute after the change of hour";
 }
 
+// Requests come in any order (a scheduling pass adds thousands): each fires
+// at its own minute, an earlier one added after a later one included.
+TEST_F(DesktopNotificationCenterTest, RequestsAddedInAnyOrderFireAtTheirOwnMinute) {
+  const auto add = [this](const char* id, const char* fireAt) {
+    NotificationRequest request = notice(id);
+    request.fireAt = at(fireAt);
+    center->add(request);
+  };
+  add("late", "2025-03-12T09:30:10+01:00");
+  add("mid", "2025-03-12T09:20:10+01:00");
+  add("now", "2025-03-12T09:00:40+01:00");  // its minute has begun
+  scheduler.runDue();
+  ASSERT_EQ(server.shown.size(), 1);
+  scheduler.advanceTo(at("2025-03-12T09:19:59+01:00"));
+  EXPECT_EQ(server.shown.size(), 1);
+  scheduler.advanceTo(at("2025-03-12T09:20:00+01:00"));
+  EXPECT_EQ(server.shown.size(), 2);
+  scheduler.advanceTo(at("2025-03-12T09:30:00+01:00"));
+  EXPECT_EQ(server.shown.size(), 3);
+  EXPECT_TRUE(center->pendingRequests().isEmpty());
+}
+
 }  // namespace

@@ -232,12 +232,14 @@ Instant allDayEndDate(Instant startDay, Instant endDay, const QTimeZone& zone) {
 }
 
 bool allDayCovers(Instant day, Instant start, Instant end, const QTimeZone& zone) {
-  const QDateTime d = CalendarTime::startOfDay(day.toDateTime(), zone);
-  const QDateTime s = CalendarTime::startOfDay(start.toDateTime(), zone);
+  return allDaySpan(start, end, zone).covers(CalendarTime::startOfDay(day.toDateTime(), zone));
+}
+
+AllDaySpan allDaySpan(Instant start, Instant end, const QTimeZone& zone) {
   Instant lastInstant = end.addingSeconds(-1);
   if (lastInstant < start) lastInstant = start;
-  const QDateTime e = CalendarTime::startOfDay(lastInstant.toDateTime(), zone);
-  return d >= s && d <= e;
+  return {CalendarTime::startOfDay(start.toDateTime(), zone),
+          CalendarTime::startOfDay(lastInstant.toDateTime(), zone)};
 }
 
 }  // namespace QuestEngine

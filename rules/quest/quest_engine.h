@@ -72,5 +72,15 @@ Instant allDayEndDate(Instant startDay, Instant endDay, const QTimeZone& zone);
 // `day` in zone. An end at the next midnight covers only the start day; an end
 // equal to the start still covers it.
 bool allDayCovers(Instant day, Instant start, Instant end, const QTimeZone& zone);
+// The days such an event covers, as the starts of its first and last days in
+// zone: what allDayCovers compares a day with, worked out once for an event
+// asked about many days.
+struct AllDaySpan {
+  QDateTime first;
+  QDateTime last;
+  // `dayStart`: the start of a day in the same zone.
+  bool covers(const QDateTime& dayStart) const { return dayStart >= first && dayStart <= last; }
+};
+AllDaySpan allDaySpan(Instant start, Instant end, const QTimeZone& zone);
 
 }  // namespace QuestEngine

@@ -1,0 +1,99 @@
+// The interface thread while the quest store loads, in a process of its own
+// (see load_stall_probe.cpp): the start, a reload and a jump to a new
+// window, over a folder of 50,000 events in four calendars and over one of
+// 10,000 events in 1,000 calendars (bench/generate_calendar.py), with the
+// calendar index written by an earlier run. Budget: no stall of the
+// interface thread over 50 ms.
+//
+// Counters: `stall_ms`, the longest time between two ticks of a 5 ms timer
+// over the three loads (a run over budget fails, its message giving the
+// figures), and `busy_ms`, the most CPU time the thread itself spent
+// between two ticks (what the stall is made of, whatever else the machine
+// runs); `quests` and `notices`, what the start left published and pending.
+//
+// KELVARA_BENCH_STALL_FOLDERS=DIR keeps the generated folders there between
+// runs (they take a while to write).
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "bench/child_run.h"
+
+namespace {
+
+constexpr double kBudgetMs = 50;
+
+// The folder of that many events in that many calendars, written once, and
+// the folder of its index.
+struct Folder {
+  QString root;
+  QString cache;
+};
+
+Folder folderOf(int events, int calendars) {
+  static QTemporaryDir scratch;
+  const QString kept = qEnvironmentVariable("KELVARA_BENCH_STALL_FOLDERS");
+  const QString base = kept.isEmpty() ? scratch.path() : kept;
+  const QString folder = base + QStringLiteral("/events-%1-calendars-%2").arg(events).arg(calendars);
+  if (!QDir(folder).exists()) {
+    QProcess::execute(QStringLiteral("python3"),
+                      {QStringLiteral(KELVARA_BENCH_DIR "/generate_calendar.py"), folder,
+                       QStringLiteral("--events"), QString::number(events), QStringLiteral("--calendars"),
+                       QString::number(calendars)});
+  }
+  return {folder, scratch.filePath(QStringLiteral("cache-%1-%2").arg(events).arg(calendars))};
+}
+
+void BM_LoadStall(benchmark::State& state) {
+  const auto [folder, cache] = folderOf(int(state.range(0)), int(state.range(1)));
+  QTemporaryDir scratch;
+  const QString report = scratch.filePath(QStringLiteral("report"));
+  // The first run writes the index.
+  if (!QDir(cache).exists()) runChild(KELVARA_LOAD_STALL_PROBE, {folder, cache, report}, scratch.path());
+  double stall = 0, busy = 0;
+  QList<QByteArray> seen;
+  for (auto _ : state) {
+    const ChildRun run = runChild(KELVARA_LOAD_STALL_PROBE, {folder, cache, report}, scratch.path());
+    QFile in(report);
+    if (!run.succeeded || !in.open(QIODevice::ReadOnly)) {
+      state.SkipWithError("the probe did not finish its loads");
+      return;
+    }
+    const QList<QByteArray> lines = in.readAll().trimmed().split('\n');
+    if (lines.size() != 4) {
+      state.SkipWithError("the probe's report is not readable");
+      return;
+    }
+    for (qsizetype n = 0; n < 3; ++n) {
+      const QList<QByteArray> fields = lines.at(n).split(' ');
+      stall = std::max(stall, fields.value(0).toDouble() / 1e6);
+      busy = std::max(busy, fields.value(1).toDouble() / 1e6);
+    }
+    seen = lines.at(3).split(' ');
+    state.SetIterationTime(run.seconds);
+  }
+  state.counters["stall_ms"] = stall;
+  state.counters["busy_ms"] = busy;
+  state.counters["quests"] = seen.value(0).toDouble();
+  state.counters["notices"] = seen.value(1).toDouble();
+  if (stall > kBudgetMs) {
+    // A skipped run shows no counters: the figures go into its message.
+    const QByteArray why = "the interface thread stalled " + QByteArray::number(stall, 'f', 1) + " ms (busy " +
+                           QByteArray::number(busy, 'f', 1) + " ms), over 50 ms";
+    state.SkipWithError(why.constData());
+  }
+}
+BENCHMARK(BM_LoadStall)
+    ->ArgNames({"events", "calendars"})
+    ->Args({50'000, 4})
+    ->Args({10'000, 1'000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3);
+
+}  // namespace

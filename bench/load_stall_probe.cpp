@@ -1,0 +1,202 @@
+// A fresh process that starts the way the app does over a calendar folder
+// (the calendar store with its index in the cache folder, the quest store
+// with the desktop notifier over a notification server in memory, the week
+// page with its sidebar shown offscreen at 1440 × 900) and watches the
+// interface thread while the store loads. A timer due every 5 ms notes the
+// longest time between two of its ticks (the stall: how long a click or a
+// repaint would have waited) and the most CPU time the thread itself spent
+// between two ticks (the busy time: what the thread did, whatever else the
+// machine runs meanwhile).
+//
+// Three loads are watched, each until the store is idle and a little after:
+// the start (the week shown first, then the window), a reload of the same
+// window as after a sync, and a jump of 40 weeks that needs a new window.
+// It writes one line per load, "stall_ns busy_ns", then a line "quests
+// notices digest" after the start (the quests published, the notices
+// pending, and a digest of both: what the user sees once the load is done,
+// to compare two builds by) to the report file, and ends.
+//
+// usage: kelvara_load_stall_probe ROOT CACHE REPORT
+#include <time.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCoroTask>
+#include <QCryptographicHash>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+#include <algorithm>
+
+#include "bench/probe_calendars.h"
+#include "calendar/screen/week_calendar_page.h"
+#include "calendar/screen/week_calendar_state.h"
+#include "data/character_source.h"
+#include "data/desktop_quest_notifier.h"
+#include "data/integration_sources.h"
+#include "data/quest_store.h"
+#include "platform/clock/manual_clock.h"
+#include "platform/clock/timer_scheduler.h"
+#include "platform/cloud_kv/memory_cloud_key_value_store.h"
+#include "platform/memory/free_memory.h"
+#include "platform/notifications/desktop_notification_center.h"
+#include "platform/notifications/fake_notification_server.h"
+#include "platform/preferences/memory_preferences.h"
+
+namespace {
+
+qint64 nanoseconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// The longest wait between two ticks of a 5 ms timer, and the most CPU time
+// the thread spent between two ticks, since the last reset.
+class StallMeter : public QObject {
+ public:
+  StallMeter() {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    timer_.start();
+    reset();
+  }
+
+  void reset() {
+    lastWall_ = nanoseconds(CLOCK_MONOTONIC);
+    lastBusy_ = nanoseconds(CLOCK_THREAD_CPUTIME_ID);
+    stall_ = 0;
+    busy_ = 0;
+  }
+  qint64 stall() const { return stall_; }
+  qint64 busy() const { return busy_; }
+
+  // Runs the events until `done` holds, then 300 ms more (work the load
+  // left posted counts too); false after 120 s.
+  bool runUntil(const std::function<bool()>& done) {
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(5);
+    qint64 doneAt = 0;
+    connect(&check, &QTimer::timeout, &loop, [&] {
+      const qint64 now = nanoseconds(CLOCK_MONOTONIC);
+      if (!doneAt && done()) doneAt = now;
+      if (doneAt && now - doneAt > 300'000'000) loop.exit(0);
+    });
+    check.start();
+    QTimer::singleShot(120'000, &loop, [&loop] { loop.exit(1); });
+    return loop.exec() == 0;
+  }
+
+ private:
+  void tick() {
+    const qint64 wall = nanoseconds(CLOCK_MONOTONIC);
+    const qint64 cpu = nanoseconds(CLOCK_THREAD_CPUTIME_ID);
+    stall_ = std::max(stall_, wall - lastWall_);
+    busy_ = std::max(busy_, cpu - lastBusy_);
+    lastWall_ = wall;
+    lastBusy_ = cpu;
+  }
+
+  QTimer timer_;
+  qint64 lastWall_ = 0;
+  qint64 lastBusy_ = 0;
+  qint64 stall_ = 0;
+  qint64 busy_ = 0;
+};
+
+// What the user sees of a load: every quest published and every notice
+// waiting for its minute.
+QByteArray digest(const QuestStore& store, const NotificationCenter& centre) {
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  const auto add = [&hash](const QString& text) { hash.addData(text.toUtf8() + '\0'); };
+  for (const QList<Quest>& list : {store.quests(), store.allDayQuests()}) {
+    for (const Quest& q : list) {
+      add(q.id);
+      add(q.name);
+      add(q.intro);
+      add(QString::number(q.startDate.secondsSinceReference, 'g', 17));
+      add(QString::number(q.durationMin));
+    }
+    add(QStringLiteral("--"));
+  }
+  for (const NotificationRequest& r : centre.pendingRequests()) {
+    add(r.identifier);
+    add(r.title);
+    add(r.subtitle);
+    add(r.body);
+    add(r.fireAt ? r.fireAt->toString(Qt::ISODateWithMs) : QString());
+  }
+  return hash.result().toHex().left(16);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) return 2;
+  // As in the app.
+  FreeMemory::keepLargeBlocksApart();
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QTimeZone paris("Europe/Paris");
+  VdirEventStore calendars(probeCalendarOptions(argv[1], argv[2]));
+  ManualClock clock(QDateTime(QDate(2025, 3, 17), QTime(10, 0), paris), paris);
+  // Waits and turns run as in the app (the page's reload every 30 s
+  // included, should a run last that long).
+  TimerScheduler scheduler;
+  MemoryPreferences preferences;
+  MemoryCloudKeyValueStore cloud;
+  NoIntegrationSources integrations;
+  FakeNotificationServer server;
+  DesktopNotificationCenter centre(server, clock, scheduler, QString());
+  DesktopQuestNotifier notifier(centre, clock, scheduler, preferences);
+  notifier.bootstrap();
+  InMemoryCharacterSource character(InMemoryCharacterSource::newcomer());
+  QuestStore store(
+      QuestStore::Services{calendars, preferences, cloud, clock, scheduler, integrations, notifier});
+
+  StallMeter meter;
+  QList<QByteArray> lines;
+  const auto note = [&] {
+    lines.append(QByteArray::number(meter.stall()) + ' ' + QByteArray::number(meter.busy()));
+  };
+  // The store has loaded the window of the page's day and done all a load does.
+  const auto settledOn = [&](const QDateTime& day) {
+    const Instant at = Instant::fromDateTime(day);
+    const auto window = store.currentInterval();
+    return window && window->start <= at && at < window->end && store.publishedInterval() == window &&
+           store.whenIdle().isFinished();
+  };
+
+  WeekCalendarPage page(store, preferences);
+  page.addSidebar(character, [](const QString&, RPGMode) { return std::optional<QString>(); });
+  page.resize(1440, 900);
+  page.show();
+  if (!meter.runUntil([&] { return settledOn(page.state().anchor()); })) return 3;
+  note();
+  const QByteArray seen = QByteArray::number(store.quests().size() + store.allDayQuests().size()) + ' ' +
+                          QByteArray::number(centre.pendingRequests().size()) + ' ' + digest(store, centre);
+
+  meter.reset();
+  bool reloaded = false;
+  [](QuestStore& s, bool& flag) -> QCoro::Task<> {
+    co_await s.reloadCurrentWindow();
+    flag = true;
+  }(store, reloaded);
+  if (!meter.runUntil([&] { return reloaded && store.whenIdle().isFinished(); })) return 3;
+  note();
+
+  meter.reset();
+  page.state().navShift(40);
+  if (!meter.runUntil([&] { return settledOn(page.state().anchor()); })) return 3;
+  note();
+
+  lines.append(seen);
+  QFile report(QString::fromLocal8Bit(argv[3]));
+  if (!report.open(QIODevice::WriteOnly)) return 5;
+  report.write(lines.join('\n') + '\n');
+  report.close();
+  // What follows the measure (tearing the page down) is not the user's wait.
+  ::_exit(0);
+}
