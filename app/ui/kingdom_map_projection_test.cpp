@@ -15,11 +15,9 @@ TEST(KingdomMapProjection, FillsTheViewCentredOrFallsBackToScaleOne) {
     double scale;
     QPointF offset;
   } cases[] = {
-      {{1672, 941}, 1, {0, 0}},
-      {{836, 941}, 1, {-418, 0}},  // the height's ratio 1 beats the width's 0.5
-      {{3344, 941}, 2, {0, -470.5}},
-      {{1672, 1882}, 2, {-836, 0}},
-      {{0, 0}, 1, {-836, -470.5}},
+      {{1672, 941}, 1, {0, 0}},          {{836, 941}, 1, {-418, 0}},  // the height's ratio 1 beats the
+                                                                      // width's 0.5
+      {{3344, 941}, 2, {0, -470.5}},     {{1672, 1882}, 2, {-836, 0}}, {{0, 0}, 1, {-836, -470.5}},
       {{-1672, -941}, 1, {-1672, -941}},
   };
   for (const auto& c : cases) {

@@ -8,9 +8,9 @@ enum class KingdomMapActivityKind { nestrova, todoist, notion, linear, calendar,
 template <>
 struct EnumTable<KingdomMapActivityKind> {
   static constexpr EnumCase<KingdomMapActivityKind> cases[] = {
-      {KingdomMapActivityKind::nestrova, "nestrova"},   {KingdomMapActivityKind::todoist, "todoist"},
-      {KingdomMapActivityKind::notion, "notion"},       {KingdomMapActivityKind::linear, "linear"},
-      {KingdomMapActivityKind::calendar, "calendar"},   {KingdomMapActivityKind::reminders, "reminders"},
+      {KingdomMapActivityKind::nestrova, "nestrova"}, {KingdomMapActivityKind::todoist, "todoist"},
+      {KingdomMapActivityKind::notion, "notion"},     {KingdomMapActivityKind::linear, "linear"},
+      {KingdomMapActivityKind::calendar, "calendar"}, {KingdomMapActivityKind::reminders, "reminders"},
       {KingdomMapActivityKind::guild, "guild"},
   };
 };

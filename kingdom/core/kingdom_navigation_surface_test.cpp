@@ -20,7 +20,8 @@ TEST(KingdomRealmID, BuiltOnlyFromTheExactLowerCaseNames) {
       {" family", std::nullopt},
       {"world-boss", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(fromString<KingdomRealmID>(QString::fromUtf8(c.raw)), c.realm) << c.raw;
+  for (const auto& c : cases)
+    EXPECT_EQ(fromString<KingdomRealmID>(QString::fromUtf8(c.raw)), c.realm) << c.raw;
 
   const QList<KingdomRealmID> all = allCases<KingdomRealmID>();
   ASSERT_EQ(all.size(), 6);

@@ -52,9 +52,9 @@ KingdomProductiveItem asKingdomProductiveItem(const IntegrationPipelineItem& ite
   row.providerName = item.providerName();
   row.sourceLabel = item.sourceLabel;
   row.url = item.url;
-  row.canComplete = std::any_of(item.actions.cbegin(), item.actions.cend(), [](const IntegrationPipelineAction& a) {
-    return a.kind == QLatin1String("complete");
-  });
+  row.canComplete =
+      std::any_of(item.actions.cbegin(), item.actions.cend(),
+                  [](const IntegrationPipelineAction& a) { return a.kind == QLatin1String("complete"); });
   row.canOpen = item.url.has_value();
   return row;
 }

@@ -6,15 +6,18 @@ namespace {
 
 using namespace KingdomProductiveProjection;
 
-IntegrationPipelineItem task(const QString& id, const QString& provider = QStringLiteral("notion")) {
+IntegrationPipelineItem task(const QString& id, const QString& provider = QStringLiteral("notion"),
+                             const QString& status = QStringLiteral("open"),
+                             const QStringList& placements = {QStringLiteral("rpg.taskZone")},
+                             const QString& kind = QStringLiteral("task")) {
   IntegrationPipelineItem item;
   item.id = id;
   item.provider = provider;
   item.providerItemId = id;
-  item.kind = QStringLiteral("task");
+  item.kind = kind;
   item.title = QStringLiteral("Arroser les plantes");
-  item.status = QStringLiteral("open");
-  item.placements = {QStringLiteral("rpg.taskZone")};
+  item.status = status;
+  item.placements = placements;
   return item;
 }
 
@@ -31,18 +34,14 @@ TEST(KingdomProductiveProjection, TaskZoneKeepsOpenPlacedTasksOfProvidersWithout
     bool kept;
   } cases[] = {
       {"open task placed in the zone", task("a"), true},
-      {"scheduled", [] { auto i = task("b"); i.status = QStringLiteral("scheduled"); return i; }(), true},
-      {"another placement beside it",
-       [] { auto i = task("c"); i.placements = {QStringLiteral("rpg.taskZone"), QStringLiteral("other")}; return i; }(),
-       true},
-      {"todoist has its own store", task("d", QStringLiteral("todoist")), false},
-      {"status with a capital", [] { auto i = task("e"); i.status = QStringLiteral("Open"); return i; }(), false},
-      {"done", [] { auto i = task("f"); i.status = QStringLiteral("done"); return i; }(), false},
-      {"a calendar item", [] { auto i = task("g"); i.kind = QStringLiteral("calendar"); return i; }(), false},
-      {"not placed in the zone",
-       [] { auto i = task("h"); i.placements = {QStringLiteral("calendar.sideQuests")}; return i; }(), false},
-      {"placement in another case",
-       [] { auto i = task("i"); i.placements = {QStringLiteral("rpg.taskzone")}; return i; }(), false},
+      {"scheduled", task("b", "asana", "scheduled"), true},
+      {"another placement beside it", task("c", "notion", "open", {"rpg.taskZone", "other"}), true},
+      {"todoist has its own store", task("d", "todoist"), false},
+      {"status with a capital", task("e", "notion", "Open"), false},
+      {"done", task("f", "notion", "done"), false},
+      {"a calendar item", task("g", "notion", "open", {"rpg.taskZone"}, "calendar"), false},
+      {"not placed in the zone", task("h", "notion", "open", {"calendar.sideQuests"}), false},
+      {"placement in another case", task("i", "notion", "open", {"rpg.taskzone"}), false},
   };
   QList<IntegrationPipelineItem> all;
   QStringList expected;
@@ -66,8 +65,9 @@ TEST(KingdomProductiveProjection, RowOfAPipelineTask) {
   item.startsAt = starts;
   item.dueAt = due;
   item.url = QStringLiteral("https://www.notion.so/abc");
-  item.actions = {{QStringLiteral("open"), std::nullopt, std::nullopt, QStringLiteral("Ouvrir")},
-                  {QStringLiteral("complete"), QStringLiteral("POST"), std::nullopt, QStringLiteral("Terminer")}};
+  item.actions = {
+      {QStringLiteral("open"), std::nullopt, std::nullopt, QStringLiteral("Ouvrir")},
+      {QStringLiteral("complete"), QStringLiteral("POST"), std::nullopt, QStringLiteral("Terminer")}};
 
   const KingdomProductiveItem row = asKingdomProductiveItem(item);
   const KingdomProductiveItem expected{QStringLiteral("pipeline:abc"),
@@ -126,7 +126,8 @@ TEST(KingdomProductiveProjection, SourcesAreConnectedTaskServicesSortedIgnoringC
                                                status("a", "tâches", "task", true),
                                                status("c", "Agenda", "task", true)};
   QStringList order;
-  for (const KingdomTaskIntegrationSource& source : taskProviderSources(twins, french)) order.append(source.id);
+  for (const KingdomTaskIntegrationSource& source : taskProviderSources(twins, french))
+    order.append(source.id);
   EXPECT_EQ(order, (QStringList{"c", "b", "a"}));
 }
 

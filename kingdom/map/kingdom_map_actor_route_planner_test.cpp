@@ -22,7 +22,7 @@ TEST(KingdomMapActorRoutePlanner, AlreadyThereStandsOnTheRealmsAnchor) {
     R realm;
     QPointF anchor;
   } cases[] = {
-      {R::family, {334, 649}},   {R::personal, {368, 254}}, {R::factions, {839, 201}},
+      {R::family, {334, 649}},    {R::personal, {368, 254}}, {R::factions, {839, 201}},
       {R::reminders, {803, 753}}, {R::tickets, {1287, 499}}, {R::deadlines, {1275, 236}},
   };
   for (const auto& c : cases) {
@@ -40,13 +40,15 @@ TEST(KingdomMapActorRoutePlanner, WalksFromWhereTheActorStandsElseTheSignalsOwnW
     R origin, destination;
     std::optional<QList<QPointF>> points;
   } cases[] = {
-      {"the actor's own path wins", R::family, R::tickets, R::deadlines, kingdomMapPoints(KingdomMapPointArray::familyToDeadlines)},
+      {"the actor's own path wins", R::family, R::tickets, R::deadlines,
+       kingdomMapPoints(KingdomMapPointArray::familyToDeadlines)},
       {"from reminders", R::reminders, R::family, R::tickets, fixed(R::reminders, R::tickets)},
       {"towards reminders", R::family, R::tickets, R::reminders, std::nullopt},
       {"towards reminders from its origin", R::tickets, R::tickets, R::reminders, std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(KingdomMapActorRoutePlanner::routePoints(c.standing, signalFrom(c.origin, c.destination)), c.points)
+    EXPECT_EQ(KingdomMapActorRoutePlanner::routePoints(c.standing, signalFrom(c.origin, c.destination)),
+              c.points)
         << c.what;
   }
 }

@@ -41,7 +41,8 @@ TEST(KingdomMapPathTestRoute, TheTwentyFiveWalks) {
       {R::reminders, R::personal, A::remindersToCalendar, false, 17, {835, 837}, {375, 267}},
       {R::reminders, R::factions, A::remindersToGuild, false, 15, {816, 835}, {837, 233}},
       {R::reminders, R::tickets, A::remindersToLinear, false, 15, {825, 831}, {1297, 509}},
-      {R::reminders, R::deadlines, A::remindersToDeadlines, false, 19, {823, 850}, {1272, 225}},  };
+      {R::reminders, R::deadlines, A::remindersToDeadlines, false, 19, {823, 850}, {1272, 225}},
+  };
   const QList<KingdomMapPathTestRoute>& all = KingdomMapPathTestRoute::allCases();
   ASSERT_EQ(all.size(), std::size(cases));
   for (size_t i = 0; i < std::size(cases); ++i) {
@@ -61,7 +62,8 @@ TEST(KingdomMapPathTestRoute, NoWalkToTheSameRealmOrIntoReminders) {
   EXPECT_EQ(KingdomMapPathTestRoute::route(R::family, R::family), std::nullopt);
   for (R from : allCases<R>()) {
     EXPECT_EQ(KingdomMapPathTestRoute::route(from, from), std::nullopt) << toString(from).toStdString();
-    EXPECT_EQ(KingdomMapPathTestRoute::route(from, R::reminders), std::nullopt) << toString(from).toStdString();
+    EXPECT_EQ(KingdomMapPathTestRoute::route(from, R::reminders), std::nullopt)
+        << toString(from).toStdString();
   }
 }
 

@@ -40,7 +40,8 @@ TEST(KingdomSpriteSpacing, NothingToSpaceGivesTheInputBackUnclamped) {
       {"no height", {outside, near}, 46, QRectF(36, 36, 300, 0)},
   };
   for (const auto& c : cases) {
-    const KingdomSpriteSpacing::Spread spread = KingdomSpriteSpacing::spread(c.placements, c.distance, c.rect);
+    const KingdomSpriteSpacing::Spread spread =
+        KingdomSpriteSpacing::spread(c.placements, c.distance, c.rect);
     EXPECT_EQ(spread.placements, c.placements) << c.what;
     EXPECT_EQ(spread.passes, 0) << c.what;
   }
@@ -110,7 +111,8 @@ TEST(KingdomSpriteSpacing, IdsOrderThePushesInputOrderBreaksTies) {
 
 TEST(KingdomSpriteSpacing, ARectangleTooSmallRunsEveryPass) {
   const Placements placements{{QStringLiteral("a"), {5, 5}}, {QStringLiteral("b"), {6, 5}}};
-  const KingdomSpriteSpacing::Spread spread = KingdomSpriteSpacing::spread(placements, 46, QRectF(0, 0, 10, 10));
+  const KingdomSpriteSpacing::Spread spread =
+      KingdomSpriteSpacing::spread(placements, 46, QRectF(0, 0, 10, 10));
   EXPECT_EQ(spread.passes, KingdomSpriteSpacing::kMaxPasses);
   for (const KingdomSpritePlacement& placement : spread.placements) {
     EXPECT_TRUE(QRectF(0, 0, 10, 10).contains(placement.point)) << placement.id.toStdString();
@@ -122,7 +124,8 @@ TEST(KingdomSpriteSpacing, TheSameInputGivesTheSameOutput) {
   Placements crowd;
   for (int i = 0; i < 60; ++i) {
     // Piled on the six realms' spots, several on the very same point.
-    crowd.append({QStringLiteral("actor-%1").arg((i * 37) % 60), QPointF(300 + (i % 6) * 180, 250 + (i % 4) * 9)});
+    crowd.append(
+        {QStringLiteral("actor-%1").arg((i * 37) % 60), QPointF(300 + (i % 6) * 180, 250 + (i % 4) * 9)});
   }
   const Placements once = KingdomSpriteSpacing::resolve(crowd, 46, kLiveMap);
   const Placements twice = KingdomSpriteSpacing::resolve(crowd, 46, kLiveMap);

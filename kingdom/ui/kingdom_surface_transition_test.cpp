@@ -12,14 +12,12 @@ TEST(KingdomSurfaceTransition, SlidesInFromTheSideTheNavigationHeadsTo) {
     bool reduceMotion;
     Modifier insertionFrom, removalTo;
   } cases[] = {
-      {1, false, {28, 0}, {-28, 0}},
-      {-1, false, {-28, 0}, {28, 0}},
-      {0, false, {28, 0}, {-28, 0}},
-      {1, true, {0, 0}, {0, 0}},
-      {-1, true, {0, 0}, {0, 0}},
+      {1, false, {28, 0}, {-28, 0}}, {-1, false, {-28, 0}, {28, 0}}, {0, false, {28, 0}, {-28, 0}},
+      {1, true, {0, 0}, {0, 0}},     {-1, true, {0, 0}, {0, 0}},
   };
   for (const auto& c : cases) {
-    const KingdomSurfaceTransition transition = KingdomSurfaceTransition::forDirection(c.direction, c.reduceMotion);
+    const KingdomSurfaceTransition transition =
+        KingdomSurfaceTransition::forDirection(c.direction, c.reduceMotion);
     EXPECT_EQ(transition.insertionFrom, c.insertionFrom) << c.direction << c.reduceMotion;
     EXPECT_EQ(transition.insertionTo, (Modifier{0, 1})) << c.direction << c.reduceMotion;
     EXPECT_EQ(transition.removalFrom, (Modifier{0, 1})) << c.direction << c.reduceMotion;

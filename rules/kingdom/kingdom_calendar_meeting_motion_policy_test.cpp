@@ -17,9 +17,16 @@ TEST(KingdomCalendarMeetingMotionPolicy, OnlyTheUsersMeetingsMoveWhenTheSwitchIs
       {"switch on, not invited", team, {QStringLiteral("carol@example.com")}, true, true},
       {"switch on, empty lists", {}, {}, true, true},
       {"switch off, invited", team, mine, false, true},
-      {"switch off, written in capitals with spaces", {QStringLiteral("  Bob@EXAMPLE.com \n")}, mine, false, true},
+      {"switch off, written in capitals with spaces",
+       {QStringLiteral("  Bob@EXAMPLE.com \n")},
+       mine,
+       false,
+       true},
       {"switch off, own address in capitals", team, {QStringLiteral(" BOB@example.COM")}, false, true},
-      {"switch off, accents folded", {QStringLiteral("zoé@exemple.fr")}, {QStringLiteral("ZOE@exemple.fr")}, false,
+      {"switch off, accents folded",
+       {QStringLiteral("zoé@exemple.fr")},
+       {QStringLiteral("ZOE@exemple.fr")},
+       false,
        true},
       {"switch off, not invited", team, {QStringLiteral("carol@example.com")}, false, false},
       {"switch off, no attendee", {}, mine, false, false},
@@ -27,7 +34,8 @@ TEST(KingdomCalendarMeetingMotionPolicy, OnlyTheUsersMeetingsMoveWhenTheSwitchIs
       {"switch off, an empty attendee is no match for nothing", {QString()}, {}, false, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(KingdomCalendarMeetingMotionPolicy::allows(c.attendees, c.identity, c.animateWithoutUser), c.allowed)
+    EXPECT_EQ(KingdomCalendarMeetingMotionPolicy::allows(c.attendees, c.identity, c.animateWithoutUser),
+              c.allowed)
         << c.what;
   }
 }

@@ -28,8 +28,8 @@ KingdomRealmID realmOption(const Invocation& call, const QString& name) {
 
 int run(Invocation& call) {
   const bool fixed = call.options.contains(QStringLiteral("to"));
-  const bool signal =
-      call.options.contains(QStringLiteral("signal-from")) || call.options.contains(QStringLiteral("signal-to"));
+  const bool signal = call.options.contains(QStringLiteral("signal-from")) ||
+                      call.options.contains(QStringLiteral("signal-to"));
   if (fixed == signal) throw UsageError(QStringLiteral("give either --to or --signal-from and --signal-to"));
   std::optional<QList<QPointF>> points;
   try {

@@ -24,7 +24,8 @@ TEST(KingdomRouteCommand, PrintsTheWalkAsPairsOrNull) {
   EXPECT_EQ(pairs.last().toArray(), (QJsonArray{373, 625}));
   EXPECT_TRUE(back.out.startsWith("[[378,263],[385,296],")) << back.out.toStdString();
 
-  const Outcome played = run(args({"--from", "family", "--signal-from", "tickets", "--signal-to", "deadlines"}));
+  const Outcome played =
+      run(args({"--from", "family", "--signal-from", "tickets", "--signal-to", "deadlines"}));
   ASSERT_EQ(played.status, 0) << played.err.toStdString();
   const QJsonArray walked = QJsonDocument::fromJson(played.out).array();
   ASSERT_EQ(walked.size(), 16);  // the family realm's own path, not the signal's
