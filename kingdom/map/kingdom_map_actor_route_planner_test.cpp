@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "kingdom/map/kingdom_map_path_test_route.h"
+#include <algorithm>
+
+#include "kingdom/map/kingdom_map_route_table.h"
 
 namespace {
 
@@ -33,7 +35,6 @@ TEST(KingdomMapActorRoutePlanner, AlreadyThereStandsOnTheRealmsAnchor) {
 }
 
 TEST(KingdomMapActorRoutePlanner, WalksFromWhereTheActorStandsElseTheSignalsOwnWay) {
-  const auto fixed = [](R from, R to) { return KingdomMapPathTestRoute::route(from, to); };
   const struct {
     const char* what;
     R standing;
@@ -42,14 +43,27 @@ TEST(KingdomMapActorRoutePlanner, WalksFromWhereTheActorStandsElseTheSignalsOwnW
   } cases[] = {
       {"the actor's own path wins", R::family, R::tickets, R::deadlines,
        kingdomMapPoints(KingdomMapPointArray::familyToDeadlines)},
-      {"from reminders", R::reminders, R::family, R::tickets, fixed(R::reminders, R::tickets)},
-      {"towards reminders", R::family, R::tickets, R::reminders, std::nullopt},
-      {"towards reminders from its origin", R::tickets, R::tickets, R::reminders, std::nullopt},
+      {"from reminders", R::reminders, R::family, R::tickets,
+       kingdomMapPoints(KingdomMapPointArray::remindersToLinear)},
+      {"backwards", R::deadlines, R::personal, R::family,
+       [] {
+         QList<QPointF> back = kingdomMapPoints(KingdomMapPointArray::familyToDeadlines);
+         std::reverse(back.begin(), back.end());
+         return back;
+       }()},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(KingdomMapActorRoutePlanner::routePoints(c.standing, signalFrom(c.origin, c.destination)),
               c.points)
         << c.what;
+  }
+  // Both lookups fail on the way into reminders, whoever plays the signal.
+  for (R standing : {R::family, R::personal, R::factions, R::tickets, R::deadlines}) {
+    for (R origin : allCases<R>()) {
+      EXPECT_EQ(KingdomMapActorRoutePlanner::routePoints(standing, signalFrom(origin, R::reminders)),
+                std::nullopt)
+          << toString(standing).toStdString() << " " << toString(origin).toStdString();
+    }
   }
 }
 
