@@ -28,9 +28,10 @@ struct Noise {
 
 class Canvas {
  public:
-  Canvas(const ArtBook& book, QImage& image, QHash<QString, QString> vars, Noise& noise)
+  Canvas(const ArtBook& book, QImage& image, QHash<QString, QString> vars, Noise& noise, double scale)
       : book_(book), image_(image), vars_(std::move(vars)), noise_(noise), painter_(&image) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.scale(scale, scale);
     painter_.setPen(Qt::NoPen);
   }
 
@@ -137,16 +138,6 @@ class Canvas {
     return polygon;
   }
 
-  // A pixel of the part's space, in the image's.
-  QPoint device(int x, int y) const {
-    const QPointF centre = painter_.transform().map(QPointF(x + 0.5, y + 0.5));
-    return QPoint(int(std::floor(centre.x())), int(std::floor(centre.y())));
-  }
-
-  void put(const QColor& c, QPoint at) {
-    if (image_.rect().contains(at)) image_.setPixelColor(at, c);
-  }
-
   void execute(const ArtCommand& c, int depth) {
     const QString& op = c.op;
     if (op == u"rect") {
@@ -232,15 +223,20 @@ class Canvas {
       need(c, 6);
       const auto col = colour(c.args.at(0));
       const int percent = number(c.args.at(1));
-      const QRect r = box(c, 2);
+      // Over the image's own pixels, however the part is scaled.
+      const QRect r = painter_.transform().mapRect(QRectF(box(c, 2))).toAlignedRect() & image_.rect();
       for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
           if (noise_.below(100) >= percent) continue;
-          const QPoint at = device(x, y);
-          if (!image_.rect().contains(at)) continue;
-          if (op == u"noise" && qAlpha(image_.pixel(at)) < 255) continue;
-          put(col.value_or(Qt::transparent), at);
+          if (op == u"noise" && qAlpha(image_.pixel(x, y)) < 255) continue;
+          image_.setPixelColor(x, y, col.value_or(Qt::transparent));
         }
+    } else if (op == u"stamp") {
+      need(c, 5);
+      const QString name = substitute(c.args.at(0));
+      const QImage picture = stampImage(name);
+      painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+      painter_.drawImage(QRectF(box(c, 1)), picture);
     } else if (op == u"scatter") {
       need(c, 6);
       const QString name = substitute(c.args.at(0));
@@ -280,7 +276,7 @@ class Canvas {
 
   // Top to bottom from `a` to `b` in eight bands, ordered-dithered between
   // neighbouring bands.
-  void gradient(const QColor& a, const QColor& b, const QRect& r) {
+  void gradient(const QColor& a, const QColor& b, const QRect& box) {
     static constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     constexpr int bands = 8;
     const auto band = [&](int k) {
@@ -288,15 +284,30 @@ class Canvas {
       return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
                               float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
     };
-    for (int y = r.top(); y <= r.bottom(); ++y) {
+    const QRect r = painter_.transform().mapRect(QRectF(box)).toAlignedRect();
+    for (int y = std::max(0, r.top()); y <= std::min(image_.height() - 1, r.bottom()); ++y) {
       const double pos = r.height() <= 1 ? 0 : double(y - r.top()) / (r.height() - 1) * (bands - 1);
       const int lower = std::min(bands - 2, int(pos));
       const double frac = pos - lower;
-      for (int x = r.left(); x <= r.right(); ++x) {
-        const bool upper = frac * 16 > bayer[((y % 4) + 4) % 4][((x % 4) + 4) % 4] + 0.5;
-        put(band(upper ? lower + 1 : lower), device(x, y));
+      for (int x = std::max(0, r.left()); x <= std::min(image_.width() - 1, r.right()); ++x) {
+        const bool upper = frac * 16 > bayer[y % 4][x % 4] + 0.5;
+        image_.setPixelColor(x, y, band(upper ? lower + 1 : lower));
       }
     }
+  }
+
+  // Another picture of the book, drawn once per run.
+  QImage stampImage(const QString& name) const {
+    static QHash<QString, QImage> drawn;
+    if (const auto it = drawn.constFind(name); it != drawn.constEnd()) return *it;
+    const auto picture = std::find_if(book_.pictures.cbegin(), book_.pictures.cend(),
+                                      [&](const ArtPicture& p) { return p.name == name; });
+    if (picture == book_.pictures.cend()) fail(QStringLiteral("no picture \"%1\" to stamp").arg(name));
+    QString error;
+    const auto image = renderArtPicture(book_, *picture, &error);
+    if (!image) fail(error);
+    drawn.insert(name, *image);
+    return *image;
   }
 
   const ArtBook& book_;
@@ -341,18 +352,45 @@ void finishSprite(QImage& image) {
     }
 }
 
+// The whole picture darkened, desaturated and reddened, as after a raid; or
+// under snow, the greens whitened most.
+void applyFilter(QImage& image, const QString& filter) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      float h = 0, s = 0, v = 0, a = 0;
+      c.getHsvF(&h, &s, &v, &a);
+      QColor out;
+      if (filter == u"ravaged") {
+        const QColor grey = QColor::fromHsvF(std::max(0.0f, h), s * 0.4f, v * 0.68f, a);
+        out = QColor::fromRgbF(grey.redF() * 0.85f + 0.09f, grey.greenF() * 0.85f + 0.02f, grey.blueF() * 0.85f + 0.01f, a);
+      } else {
+        const bool green = h >= 0.17f && h <= 0.45f && s > 0.2f;
+        const float t = green ? 0.82f : 0.38f;
+        out = QColor::fromRgbF(c.redF() + (0.93f - c.redF()) * t, c.greenF() + (0.96f - c.greenF()) * t,
+                               c.blueF() + (0.99f - c.blueF()) * t, a);
+      }
+      image.setPixelColor(x, y, out);
+    }
+}
+
 QImage renderCell(const ArtBook& book, const ArtPicture& picture, QSize size, QHash<QString, QString> vars,
                   Noise& noise) {
-  QImage cell(size, QImage::Format_ARGB32);
+  // Large pictures are drawn on a grid of `grid` image pixels per art pixel:
+  // drawn small, then enlarged without smoothing.
+  const int grid = std::max(1, vars.value(QStringLiteral("grid"), QStringLiteral("1")).toInt());
+  QImage cell((size.width() + grid - 1) / grid, (size.height() + grid - 1) / grid, QImage::Format_ARGB32);
   cell.fill(Qt::transparent);
   vars.insert(QStringLiteral("w"), QString::number(size.width()));
   vars.insert(QStringLiteral("h"), QString::number(size.height()));
   {
-    Canvas canvas(book, cell, vars, noise);
+    Canvas canvas(book, cell, vars, noise, 1.0 / grid);
     canvas.run(book.parts.value(picture.part));
   }
   if (vars.value(QStringLiteral("finish")) != u"none") finishSprite(cell);
-  return cell;
+  if (const QString filter = vars.value(QStringLiteral("filter")); !filter.isEmpty()) applyFilter(cell, filter);
+  if (grid == 1) return cell;
+  return cell.scaled(cell.size() * grid, Qt::IgnoreAspectRatio, Qt::FastTransformation).copy(QRect(QPoint(0, 0), size));
 }
 
 // The walk cycle: where the legs are (step, -2 … 2), whether the body dips

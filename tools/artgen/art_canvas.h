@@ -9,7 +9,9 @@
 //   fill C                gradient C1 C2 x y w h   (dithered, top to bottom)
 //   noise C percent x y w h            (only over pixels already drawn)
 //   speckle C percent x y w h          (anywhere)
-//   scatter PART count x y w h         (PART stamped at seeded spots)
+//   scatter PART count x y w h         (PART drawn at seeded spots)
+//   stamp PICTURE x y w h              (another picture of the book, enlarged
+//                                       without smoothing)
 // A colour C is "#rrggbb", "none" (clears), or a key of the palette named by
 // the variable "palette"; "{var}" in any argument is replaced by the
 // variable's value first. The noise of a picture is seeded by the 64-bit
@@ -17,7 +19,10 @@
 //
 // Sprites are finished by a light pass (lit on the top and left of their
 // silhouette, shaded on the bottom and right) and a one-pixel outline of a
-// darkened neighbour colour; the variable finish=none skips both.
+// darkened neighbour colour; the variable finish=none skips both. Other
+// variables of a picture: grid=N draws it on a grid of N × N image pixels
+// (coordinates stay in image pixels), filter=snow or filter=ravaged recolours
+// the finished picture.
 
 #include <QImage>
 #include <QString>

@@ -72,6 +72,13 @@ QList<Expected> table() {
     for (int level = 1; level <= 5; ++level)
       out << Expected{QStringLiteral("%1_level_%2_iso").arg(QLatin1String(stem)).arg(level),
                       SpriteResources::buildingFolders(), QStringLiteral("sprites/KingdomBuildings"), QSize(128, 128)};
+  for (const char* name : {"kingdom_live_map", "kingdom_live_map_no_buildings", "kingdom_calendar_map",
+                           "kingdom_live_map_snow", "kingdom_live_map_ravaged", "kingdom_ticket_forge_map",
+                           "kingdom_deadlines_map", "kingdom_reminders_map", "kingdom_task_map",
+                           "kingdom_week_observatory_map", "kingdom_guild_hall_map", "kingdom_world_boss_map"})
+    add(QLatin1String(name), 1672, 941);
+  for (const char* weather : {"overcast", "rain", "snow_fog", "storm"})
+    add(QStringLiteral("kingdom_weather_%1_sky_plate").arg(QLatin1String(weather)), 1672, 330);
   for (const char* name : {"expedition_focus_battleground", "expedition_return_victory", "expedition_return_retreat"})
     out << Expected{QLatin1String(name), SpriteResources::expeditionFolders(), QStringLiteral("sprites/Expeditions"),
                     QSize(480, 270)};

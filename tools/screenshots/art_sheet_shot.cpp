@@ -1,4 +1,4 @@
-// art-sheet-shot light|dark characters|mounts-markers|buildings|bosses OUTPUT.png:
+// art-sheet-shot light|dark characters|mounts-markers|buildings|bosses|maps OUTPUT.png:
 // one family of the game's pictures, each at twice its size without
 // smoothing under its name, found through the one sprite lookup as the
 // screens find them (a missing one is a red frame).
@@ -113,6 +113,19 @@ QList<Section> bosses() {
   return out;
 }
 
+QList<Section> maps() {
+  Section maps{QStringLiteral("Maps, 1672 × 941"), {}, 3};
+  for (const char* name : {"kingdom_live_map", "kingdom_live_map_no_buildings", "kingdom_calendar_map",
+                           "kingdom_live_map_snow", "kingdom_live_map_ravaged", "kingdom_ticket_forge_map",
+                           "kingdom_deadlines_map", "kingdom_reminders_map", "kingdom_task_map",
+                           "kingdom_week_observatory_map", "kingdom_guild_hall_map", "kingdom_world_boss_map"})
+    maps.items << Item{QLatin1String(name)};
+  Section plates{QStringLiteral("Sky plates, 1672 × 330"), {}, 2};
+  for (const char* weather : {"overcast", "rain", "snow_fog", "storm"})
+    plates.items << Item{QStringLiteral("kingdom_weather_%1_sky_plate").arg(QLatin1String(weather))};
+  return {maps, plates};
+}
+
 // Lays the sections out top to bottom; paints when `painter` is given.
 int layOut(const QList<Section>& sections, QPainter* painter, const QPalette& palette) {
   int y = kMargin;
@@ -165,13 +178,14 @@ int layOut(const QList<Section>& sections, QPainter* painter, const QPalette& pa
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (!takeLook(args, 4, "art-sheet-shot light|dark characters|mounts-markers|buildings|bosses OUTPUT.png")) return 1;
+  if (!takeLook(args, 4, "art-sheet-shot light|dark characters|mounts-markers|buildings|bosses|maps OUTPUT.png")) return 1;
   const QString family = args.at(2);
   QList<Section> sections;
   if (family == u"characters") sections = characters();
   else if (family == u"mounts-markers") sections = mountsAndMarkers();
   else if (family == u"buildings") sections = buildings();
   else if (family == u"bosses") sections = bosses();
+  else if (family == u"maps") sections = maps();
   else return 1;
 
   const QPalette palette = QApplication::palette();
