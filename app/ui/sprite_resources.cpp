@@ -21,13 +21,14 @@ const QStringList& spriteFolders() {
 }
 
 const QStringList& buildingFolders() {
-  static const QStringList folders{QStringLiteral("sprites/KingdomBuildings"), QStringLiteral("KingdomBuildings"),
-                                   QString()};
+  static const QStringList folders{QStringLiteral("sprites/KingdomBuildings"),
+                                   QStringLiteral("KingdomBuildings"), QString()};
   return folders;
 }
 
 const QStringList& expeditionFolders() {
-  static const QStringList folders{QStringLiteral("sprites/Expeditions"), QStringLiteral("Expeditions"), QString()};
+  static const QStringList folders{QStringLiteral("sprites/Expeditions"), QStringLiteral("Expeditions"),
+                                   QString()};
   return folders;
 }
 

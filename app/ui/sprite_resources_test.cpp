@@ -12,21 +12,25 @@ TEST(SpriteResources, RefusesNamesThatLeaveTheirFolder) {
   // Each would reach a compiled-in file if it were not refused.
   const QStringList root{QString()};
   ASSERT_TRUE(SpriteResources::find(QStringLiteral("tovik_comic_gardien"), {QStringLiteral("sprites")}));
-  for (const QString& name : {QStringLiteral("../sprites/tovik_comic_gardien"), QStringLiteral("sprites/tovik_comic_gardien"),
-                              QStringLiteral("sprites\\tovik_comic_gardien"), QStringLiteral("../fonts/x"),
-                              QStringLiteral("a/b"), QStringLiteral("a\\b"), QStringLiteral(".."), QString()})
+  for (const QString& name :
+       {QStringLiteral("../sprites/tovik_comic_gardien"), QStringLiteral("sprites/tovik_comic_gardien"),
+        QStringLiteral("sprites\\tovik_comic_gardien"), QStringLiteral("../fonts/x"), QStringLiteral("a/b"),
+        QStringLiteral("a\\b"), QStringLiteral(".."), QString()})
     EXPECT_FALSE(SpriteResources::find(name, root)) << qPrintable(name);
 }
 
 TEST(SpriteResources, TakesTheFirstFolderThatHoldsThePicture) {
   EXPECT_EQ(SpriteResources::find(QStringLiteral("tovik_comic_gardien"), SpriteResources::spriteFolders()),
             QStringLiteral(":/kelvara/sprites/tovik_comic_gardien.png"));
-  EXPECT_EQ(SpriteResources::find(QStringLiteral("tickets_forge_level_3_iso"), SpriteResources::buildingFolders()),
-            QStringLiteral(":/kelvara/sprites/KingdomBuildings/tickets_forge_level_3_iso.png"));
+  EXPECT_EQ(
+      SpriteResources::find(QStringLiteral("tickets_forge_level_3_iso"), SpriteResources::buildingFolders()),
+      QStringLiteral(":/kelvara/sprites/KingdomBuildings/tickets_forge_level_3_iso.png"));
   // The buildings are not where the sprites' loaders look.
-  EXPECT_FALSE(SpriteResources::find(QStringLiteral("tickets_forge_level_3_iso"), SpriteResources::spriteFolders()));
+  EXPECT_FALSE(
+      SpriteResources::find(QStringLiteral("tickets_forge_level_3_iso"), SpriteResources::spriteFolders()));
   EXPECT_FALSE(SpriteResources::find(QStringLiteral("tovik_nowhere"), SpriteResources::spriteFolders()));
-  const auto found = SpriteResources::find(QStringLiteral("tovik_comic_gardien"), SpriteResources::spriteFolders());
+  const auto found =
+      SpriteResources::find(QStringLiteral("tovik_comic_gardien"), SpriteResources::spriteFolders());
   EXPECT_EQ(QImage(*found).size(), QSize(48, 48));
 }
 

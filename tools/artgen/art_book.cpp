@@ -104,12 +104,15 @@ struct Reader {
   std::optional<QString> readPicture(const QStringList& t, const QString& where, const QString& family) {
     bool okW = false;
     bool okH = false;
-    ArtPicture picture{t.at(1), t.at(4), t.at(2).toInt(&okW), t.at(3).toInt(&okH), t.at(5), t.at(6), {}, family};
-    if (!okW || !okH || picture.width <= 0 || picture.height <= 0) return where + QStringLiteral(": bad size");
+    ArtPicture picture{t.at(1), t.at(4), t.at(2).toInt(&okW), t.at(3).toInt(&okH), t.at(5), t.at(6),
+                       {},      family};
+    if (!okW || !okH || picture.width <= 0 || picture.height <= 0)
+      return where + QStringLiteral(": bad size");
     static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_]+$"));
     static const QRegularExpression folder(QStringLiteral("^[A-Za-z0-9_]+(/[A-Za-z0-9_]+)*$"));
     if (!word.match(picture.name).hasMatch() || !folder.match(picture.folder).hasMatch())
-      return where + QStringLiteral(": a name is letters, digits and \"_\"; a folder, such names joined by \"/\"");
+      return where +
+             QStringLiteral(": a name is letters, digits and \"_\"; a folder, such names joined by \"/\"");
     for (qsizetype k = 7; k < t.size(); ++k) {
       const qsizetype eq = t.at(k).indexOf(u'=');
       if (eq <= 0) return where + QStringLiteral(": expected var=value, got \"%1\"").arg(t.at(k));
@@ -127,9 +130,11 @@ struct Reader {
       add(picture.name, picture.layout, 0);
     } else if (picture.layout == u"idle8") {
       add(picture.name, QStringLiteral("still"), 0);
-      for (int f = 0; f < 8; ++f) add(picture.name + QStringLiteral("_idle_%1").arg(f), QStringLiteral("still"), f);
+      for (int f = 0; f < 8; ++f)
+        add(picture.name + QStringLiteral("_idle_%1").arg(f), QStringLiteral("still"), f);
     } else if (picture.layout == u"frames4") {
-      for (int f = 0; f < 4; ++f) add(picture.name + QStringLiteral("_%1").arg(f), QStringLiteral("still"), f);
+      for (int f = 0; f < 4; ++f)
+        add(picture.name + QStringLiteral("_%1").arg(f), QStringLiteral("still"), f);
     } else {
       return where + QStringLiteral(": unknown layout \"%1\"").arg(picture.layout);
     }

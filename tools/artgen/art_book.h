@@ -23,9 +23,9 @@
 struct ArtCommand {
   QString op;
   QStringList args;
-  QStringList rows;  // the lines of a "grid" block
+  QStringList rows;        // the lines of a "grid" block
   QList<ArtCommand> body;  // the commands of an "if" block
-  QString where;     // "file:line", for error messages
+  QString where;           // "file:line", for error messages
 };
 
 struct ArtPalette {

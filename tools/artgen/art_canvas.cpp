@@ -56,7 +56,9 @@ class Canvas {
     return text;
   }
 
-  [[noreturn]] void fail(const QString& message) const { throw Failure{where_ + QStringLiteral(": ") + message}; }
+  [[noreturn]] void fail(const QString& message) const {
+    throw Failure{where_ + QStringLiteral(": ") + message};
+  }
 
   // Integer expression: terms joined by + and -, factors by * and /.
   int number(const QString& raw) const {
@@ -86,9 +88,12 @@ class Canvas {
       while (i < text.size() && (text.at(i) == u'*' || text.at(i) == u'/')) {
         const QChar op = text.at(i++);
         const int rhs = factor();
-        if (op == u'*') value *= rhs;
-        else if (rhs == 0) fail(QStringLiteral("division by zero"));
-        else value = int(std::floor(double(value) / rhs));
+        if (op == u'*')
+          value *= rhs;
+        else if (rhs == 0)
+          fail(QStringLiteral("division by zero"));
+        else
+          value = int(std::floor(double(value) / rhs));
       }
       return value;
     };
@@ -110,7 +115,9 @@ class Canvas {
       return c;
     }
     const auto c = paletteColour(book_, vars_.value(QStringLiteral("palette")), text);
-    if (!c) fail(QStringLiteral("no colour \"%1\" in palette \"%2\"").arg(text, vars_.value(QStringLiteral("palette"))));
+    if (!c)
+      fail(QStringLiteral("no colour \"%1\" in palette \"%2\"")
+               .arg(text, vars_.value(QStringLiteral("palette"))));
     return c;
   }
 
@@ -132,9 +139,11 @@ class Canvas {
   }
 
   QPolygon points(const ArtCommand& c, qsizetype from) const {
-    if ((c.args.size() - from) % 2 != 0 || c.args.size() - from < 2) fail(QStringLiteral("odd coordinate list"));
+    if ((c.args.size() - from) % 2 != 0 || c.args.size() - from < 2)
+      fail(QStringLiteral("odd coordinate list"));
     QPolygon polygon;
-    for (qsizetype k = from; k + 1 < c.args.size(); k += 2) polygon << QPoint(number(c.args.at(k)), number(c.args.at(k + 1)));
+    for (qsizetype k = from; k + 1 < c.args.size(); k += 2)
+      polygon << QPoint(number(c.args.at(k)), number(c.args.at(k + 1)));
     return polygon;
   }
 
@@ -163,7 +172,8 @@ class Canvas {
       const int width = number(c.args.at(1));
       const QPolygon p = points(c, 2);
       const auto col = colour(c.args.at(0));
-      painter_.setCompositionMode(col ? QPainter::CompositionMode_SourceOver : QPainter::CompositionMode_Clear);
+      painter_.setCompositionMode(col ? QPainter::CompositionMode_SourceOver
+                                      : QPainter::CompositionMode_Clear);
       QPen pen(col ? *col : QColor(Qt::transparent));
       pen.setWidth(width);
       pen.setCapStyle(width > 2 ? Qt::RoundCap : Qt::SquareCap);
@@ -189,7 +199,8 @@ class Canvas {
         }
       }
     } else if (op == u"use") {
-      if (c.args.size() != 1 && c.args.size() != 3 && c.args.size() != 4) fail(QStringLiteral("use PART [dx dy] [mirror]"));
+      if (c.args.size() != 1 && c.args.size() != 3 && c.args.size() != 4)
+        fail(QStringLiteral("use PART [dx dy] [mirror]"));
       const QString name = substitute(c.args.at(0));
       const auto part = book_.parts.constFind(name);
       if (part == book_.parts.constEnd()) fail(QStringLiteral("no part \"%1\"").arg(name));
@@ -245,7 +256,8 @@ class Canvas {
       const int count = number(c.args.at(1));
       const QRect r = box(c, 2);
       QList<QPoint> spots;
-      for (int k = 0; k < count; ++k) spots << QPoint(r.left() + noise_.below(r.width()), r.top() + noise_.below(r.height()));
+      for (int k = 0; k < count; ++k)
+        spots << QPoint(r.left() + noise_.below(r.width()), r.top() + noise_.below(r.height()));
       // Back to front, so that lower stamps overlap higher ones.
       std::stable_sort(spots.begin(), spots.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
       const QString saved = where_;
@@ -270,7 +282,8 @@ class Canvas {
       const double dy = (row + 0.5 - ry) / ry;
       const double half = rx * std::sqrt(std::max(0.0, 1 - dy * dy));
       const int inset = int(std::lround(rx - half));
-      if (r.width() - 2 * inset > 0) painter_.drawRect(QRect(r.left() + inset, r.top() + row, r.width() - 2 * inset, 1));
+      if (r.width() - 2 * inset > 0)
+        painter_.drawRect(QRect(r.left() + inset, r.top() + row, r.width() - 2 * inset, 1));
     }
   }
 
@@ -281,8 +294,9 @@ class Canvas {
     constexpr int bands = 8;
     const auto band = [&](int k) {
       const double t = double(k) / (bands - 1);
-      return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                              float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+      return QColor::fromRgbF(
+          float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+          float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
     };
     const QRect r = painter_.transform().mapRect(QRectF(box)).toAlignedRect();
     for (int y = std::max(0, r.top()); y <= std::min(image_.height() - 1, r.bottom()); ++y) {
@@ -335,8 +349,10 @@ void finishSprite(QImage& image) {
     for (int x = 0; x < source.width(); ++x) {
       if (!solid(x, y)) continue;
       const QColor c = source.pixelColor(x, y);
-      if (!solid(x + 1, y) || !solid(x, y + 1)) image.setPixelColor(x, y, scaled(c, 0.78));
-      else if (!solid(x, y - 1) || !solid(x - 1, y)) image.setPixelColor(x, y, c.lighter(118));
+      if (!solid(x + 1, y) || !solid(x, y + 1))
+        image.setPixelColor(x, y, scaled(c, 0.78));
+      else if (!solid(x, y - 1) || !solid(x - 1, y))
+        image.setPixelColor(x, y, c.lighter(118));
     }
   const QImage shaded = image;
   for (int y = 0; y < source.height(); ++y)
@@ -363,7 +379,8 @@ void applyFilter(QImage& image, const QString& filter) {
       QColor out;
       if (filter == u"ravaged") {
         const QColor grey = QColor::fromHsvF(std::max(0.0f, h), s * 0.4f, v * 0.68f, a);
-        out = QColor::fromRgbF(grey.redF() * 0.85f + 0.09f, grey.greenF() * 0.85f + 0.02f, grey.blueF() * 0.85f + 0.01f, a);
+        out = QColor::fromRgbF(grey.redF() * 0.85f + 0.09f, grey.greenF() * 0.85f + 0.02f,
+                               grey.blueF() * 0.85f + 0.01f, a);
       } else {
         const bool green = h >= 0.17f && h <= 0.45f && s > 0.2f;
         const float t = green ? 0.82f : 0.38f;
@@ -388,9 +405,11 @@ QImage renderCell(const ArtBook& book, const ArtPicture& picture, QSize size, QH
     canvas.run(book.parts.value(picture.part));
   }
   if (vars.value(QStringLiteral("finish")) != u"none") finishSprite(cell);
-  if (const QString filter = vars.value(QStringLiteral("filter")); !filter.isEmpty()) applyFilter(cell, filter);
+  if (const QString filter = vars.value(QStringLiteral("filter")); !filter.isEmpty())
+    applyFilter(cell, filter);
   if (grid == 1) return cell;
-  return cell.scaled(cell.size() * grid, Qt::IgnoreAspectRatio, Qt::FastTransformation).copy(QRect(QPoint(0, 0), size));
+  return cell.scaled(cell.size() * grid, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+      .copy(QRect(QPoint(0, 0), size));
 }
 
 // The walk cycle: where the legs are (step, -2 … 2), whether the body dips

@@ -47,16 +47,20 @@ QList<Expected> table() {
     for (int f = 0; f < 4; ++f) add(QStringLiteral("overlay_mount_%1_%2").arg(toString(mode)).arg(f), 64, 64);
   }
   for (int f = 0; f < 4; ++f) add(QStringLiteral("overlay_griffon_fly_%1").arg(f), 64, 64);
-  for (const char* name : {"overlay_griffon_fly", "overlay_peon_raise", "overlay_peon_strike"}) add(QLatin1String(name), 64, 64);
+  for (const char* name : {"overlay_griffon_fly", "overlay_peon_raise", "overlay_peon_strike"})
+    add(QLatin1String(name), 64, 64);
   for (const KingdomCosmetics::Item& item : KingdomCosmetics::catalog()) {
     add(item.spriteName, 48, 48);
     if (item.walkSheetName) add(*item.walkSheetName, 192, 192, Cut::mountSheet);
   }
-  for (const char* name : {"expedition_departure_post", "solo_arena_gate", "rest_campfire", "world_boss_damage",
-                           "world_boss_ranking", "world_boss_banner", "vigil_bot_sentinel"})
+  for (const char* name :
+       {"expedition_departure_post", "solo_arena_gate", "rest_campfire", "world_boss_damage",
+        "world_boss_ranking", "world_boss_banner", "vigil_bot_sentinel"})
     add(QLatin1String(name), 48, 48);
-  for (const char* name : {"deco_castle", "deco_tavern", "deco_shield", "deco_sword"}) add(QLatin1String(name), 32, 32);
-  for (const auto& row : ArchetypeTable::rows()) add(QStringLiteral("archetype_") + QLatin1String(row.id), 32, 32);
+  for (const char* name : {"deco_castle", "deco_tavern", "deco_shield", "deco_sword"})
+    add(QLatin1String(name), 32, 32);
+  for (const auto& row : ArchetypeTable::rows())
+    add(QStringLiteral("archetype_") + QLatin1String(row.id), 32, 32);
   add(QStringLiteral("archetype_") + QLatin1String(ArchetypeTable::fallback().id), 32, 32);
   QStringList bosses;
   for (const WorldBoss::Form& form : WorldBoss::forms()) bosses << QStringLiteral("world_boss_") + form.key;
@@ -66,22 +70,26 @@ QList<Expected> table() {
     for (int f = 0; f < 8; ++f) add(boss + QStringLiteral("_idle_%1").arg(f), 64, 64);
   }
   add(QStringLiteral("vigil_campfire"), 64, 64);
-  for (const char* name : {"vigil_candle_lit", "vigil_candle_flicker", "vigil_candle_out"}) add(QLatin1String(name), 32, 32);
-  for (const char* stem : {"family_village", "personal_portal", "factions_arena", "reminders_bell", "tickets_forge",
-                           "deadlines_castle"})
+  for (const char* name : {"vigil_candle_lit", "vigil_candle_flicker", "vigil_candle_out"})
+    add(QLatin1String(name), 32, 32);
+  for (const char* stem : {"family_village", "personal_portal", "factions_arena", "reminders_bell",
+                           "tickets_forge", "deadlines_castle"})
     for (int level = 1; level <= 5; ++level)
       out << Expected{QStringLiteral("%1_level_%2_iso").arg(QLatin1String(stem)).arg(level),
-                      SpriteResources::buildingFolders(), QStringLiteral("sprites/KingdomBuildings"), QSize(128, 128)};
-  for (const char* name : {"kingdom_live_map", "kingdom_live_map_no_buildings", "kingdom_calendar_map",
-                           "kingdom_live_map_snow", "kingdom_live_map_ravaged", "kingdom_ticket_forge_map",
-                           "kingdom_deadlines_map", "kingdom_reminders_map", "kingdom_task_map",
-                           "kingdom_week_observatory_map", "kingdom_guild_hall_map", "kingdom_world_boss_map"})
+                      SpriteResources::buildingFolders(), QStringLiteral("sprites/KingdomBuildings"),
+                      QSize(128, 128)};
+  for (const char* name :
+       {"kingdom_live_map", "kingdom_live_map_no_buildings", "kingdom_calendar_map", "kingdom_live_map_snow",
+        "kingdom_live_map_ravaged", "kingdom_ticket_forge_map", "kingdom_deadlines_map",
+        "kingdom_reminders_map", "kingdom_task_map", "kingdom_week_observatory_map", "kingdom_guild_hall_map",
+        "kingdom_world_boss_map"})
     add(QLatin1String(name), 1672, 941);
   for (const char* weather : {"overcast", "rain", "snow_fog", "storm"})
     add(QStringLiteral("kingdom_weather_%1_sky_plate").arg(QLatin1String(weather)), 1672, 330);
-  for (const char* name : {"expedition_focus_battleground", "expedition_return_victory", "expedition_return_retreat"})
-    out << Expected{QLatin1String(name), SpriteResources::expeditionFolders(), QStringLiteral("sprites/Expeditions"),
-                    QSize(480, 270)};
+  for (const char* name :
+       {"expedition_focus_battleground", "expedition_return_victory", "expedition_return_retreat"})
+    out << Expected{QLatin1String(name), SpriteResources::expeditionFolders(),
+                    QStringLiteral("sprites/Expeditions"), QSize(480, 270)};
   return out;
 }
 
@@ -105,7 +113,8 @@ QList<QImage> cells(const QImage& sheet, int columns) {
 
 QStringList artSources() {
   QStringList files;
-  for (const QString& name : QDir(QStringLiteral(KELVARA_ART_SOURCES)).entryList({QStringLiteral("*.art")}, QDir::Files, QDir::Name))
+  for (const QString& name : QDir(QStringLiteral(KELVARA_ART_SOURCES))
+                                 .entryList({QStringLiteral("*.art")}, QDir::Files, QDir::Name))
     files << QDir(QStringLiteral(KELVARA_ART_SOURCES)).filePath(name);
   return files;
 }
@@ -133,14 +142,16 @@ TEST(ArtTable, EveryNamedPictureIsCompiledInAtItsSize) {
       case Cut::personSheet: {
         const QList<QImage> frames = cells(image, 9);
         EXPECT_EQ(frames.first().size(), QSize(48, 48));
-        for (qsizetype i = 0; i < frames.size(); ++i) EXPECT_TRUE(drawsSomething(frames.at(i))) << "frame " << i;
+        for (qsizetype i = 0; i < frames.size(); ++i)
+          EXPECT_TRUE(drawsSomething(frames.at(i))) << "frame " << i;
         // Column 0 is the standing pose: the walk moves the legs away from it.
         EXPECT_NE(frames.at(0), frames.at(2));
         break;
       }
       case Cut::mountSheet: {
         const QList<QImage> frames = cells(image, 4);
-        for (qsizetype i = 0; i < frames.size(); ++i) EXPECT_TRUE(drawsSomething(frames.at(i))) << "cell " << i;
+        for (qsizetype i = 0; i < frames.size(); ++i)
+          EXPECT_TRUE(drawsSomething(frames.at(i))) << "cell " << i;
         EXPECT_NE(frames.at(4), frames.at(5));
         break;
       }
@@ -156,7 +167,8 @@ TEST(ArtTable, BossFramesRunFromZeroToSevenWithoutGap) {
     QList<QImage> frames;
     // Read as the animated sprite does: stop at the first missing index.
     for (int f = 0; f < 8; ++f) {
-      const auto path = SpriteResources::find(boss + QStringLiteral("_idle_%1").arg(f), SpriteResources::spriteFolders());
+      const auto path =
+          SpriteResources::find(boss + QStringLiteral("_idle_%1").arg(f), SpriteResources::spriteFolders());
       if (!path) break;
       frames << QImage(*path);
     }
@@ -179,7 +191,8 @@ TEST(ArtTable, EachModeFliesItsOwnMount) {
 TEST(ArtTable, ArtgenDeclaresExactlyTheTable) {
   QSet<QString> declared;
   static const QRegularExpression line(
-      QStringLiteral("^\\{\"name\":\"(\\w+)\",\"folder\":\"([\\w/]+)\",\"width\":(\\d+),\"height\":(\\d+),\"layout\":\"(\\w+)\"\\}$"));
+      QStringLiteral("^\\{\"name\":\"(\\w+)\",\"folder\":\"([\\w/"
+                     "]+)\",\"width\":(\\d+),\"height\":(\\d+),\"layout\":\"(\\w+)\"\\}$"));
   for (const QByteArray& raw : runArtgen(QStringList{QStringLiteral("--list")} + artSources()).split('\n')) {
     if (raw.isEmpty()) continue;
     const auto m = line.match(QString::fromUtf8(raw));
@@ -197,7 +210,8 @@ TEST(ArtTable, ArtgenDeclaresExactlyTheTable) {
 QStringList pngChunks(const QByteArray& png) {
   QStringList out;
   for (qsizetype at = 8; at + 8 <= png.size();) {
-    const quint32 length = (quint8(png[at]) << 24) | (quint8(png[at + 1]) << 16) | (quint8(png[at + 2]) << 8) | quint8(png[at + 3]);
+    const quint32 length = (quint8(png[at]) << 24) | (quint8(png[at + 1]) << 16) |
+                           (quint8(png[at + 2]) << 8) | quint8(png[at + 3]);
     out << QString::fromLatin1(png.mid(at + 4, 4));
     at += 12 + qsizetype(length);
   }
@@ -219,7 +233,8 @@ TEST(ArtTable, TwoRunsWriteTheSameBytes) {
     const QByteArray bytes = a.readAll();
     EXPECT_EQ(bytes, b.readAll()) << qPrintable(path);
     for (const QString& chunk : pngChunks(bytes))
-      EXPECT_FALSE(chunk == u"tIME" || chunk.endsWith(u"TXt") || chunk == u"tEXt") << qPrintable(path) << " " << qPrintable(chunk);
+      EXPECT_FALSE(chunk == u"tIME" || chunk.endsWith(u"TXt") || chunk == u"tEXt")
+          << qPrintable(path) << " " << qPrintable(chunk);
     ++compared;
   }
   EXPECT_EQ(compared, table().size());

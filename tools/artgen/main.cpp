@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     const QString folder = QDir(outDir).filePath(picture.folder);
-    if (!QDir().mkpath(folder) || !writePng(*image, QDir(folder).filePath(picture.name + QStringLiteral(".png")))) {
+    if (!QDir().mkpath(folder) ||
+        !writePng(*image, QDir(folder).filePath(picture.name + QStringLiteral(".png")))) {
       std::fprintf(stderr, "artgen: cannot write %s in %s\n", qPrintable(picture.name), qPrintable(folder));
       return 1;
     }

@@ -39,16 +39,21 @@ QList<Section> characters() {
   QList<Section> out;
   Section stills{QStringLiteral("Characters, 48 × 48: six modes × four roles"), {}, 8};
   for (const RPGMode mode : allCases<RPGMode>())
-    for (const VocationRole role : allCases<VocationRole>()) stills.items << Item{TovikSprites::assetName(mode, role)};
+    for (const VocationRole role : allCases<VocationRole>())
+      stills.items << Item{TovikSprites::assetName(mode, role)};
   out << stills;
   const QList<RPGMode> modes{RPGMode::heroicPapa, RPGMode::darkEpic, RPGMode::mythological, RPGMode::donjon};
-  Section sheets{QStringLiteral("Walk sheets, 432 × 192: rows down, left, right, up; column 0 standing"), {}, 2};
+  Section sheets{
+      QStringLiteral("Walk sheets, 432 × 192: rows down, left, right, up; column 0 standing"), {}, 2};
   for (qsizetype i = 0; i < allCases<VocationRole>().size(); ++i)
-    sheets.items << Item{TovikSprites::assetName(modes.at(i), allCases<VocationRole>().at(i)) + QStringLiteral("_walk_4dir")};
+    sheets.items << Item{TovikSprites::assetName(modes.at(i), allCases<VocationRole>().at(i)) +
+                         QStringLiteral("_walk_4dir")};
   out << sheets;
-  Section menagerie{QStringLiteral("Ménagerie, 64 × 64: each mode's mount on the wing, the griffon, the peon"), {}, 10};
+  Section menagerie{
+      QStringLiteral("Ménagerie, 64 × 64: each mode's mount on the wing, the griffon, the peon"), {}, 10};
   for (const RPGMode mode : allCases<RPGMode>())
-    for (int f = 0; f < 4; ++f) menagerie.items << Item{QStringLiteral("overlay_mount_%1_%2").arg(toString(mode)).arg(f)};
+    for (int f = 0; f < 4; ++f)
+      menagerie.items << Item{QStringLiteral("overlay_mount_%1_%2").arg(toString(mode)).arg(f)};
   for (int f = 0; f < 4; ++f) menagerie.items << Item{QStringLiteral("overlay_griffon_fly_%1").arg(f)};
   for (const char* name : {"overlay_griffon_fly", "overlay_peon_raise", "overlay_peon_strike"})
     menagerie.items << Item{QLatin1String(name)};
@@ -66,16 +71,17 @@ QList<Section> mountsAndMarkers() {
   }
   out << mounts << sheets;
   Section markers{QStringLiteral("Markers, 48 × 48, and decorations, 32 × 32"), {}, 11};
-  for (const char* name : {"expedition_departure_post", "solo_arena_gate", "rest_campfire", "world_boss_damage",
-                           "world_boss_ranking", "world_boss_banner", "vigil_bot_sentinel", "deco_castle", "deco_tavern",
-                           "deco_shield", "deco_sword"})
+  for (const char* name : {"expedition_departure_post", "solo_arena_gate", "rest_campfire",
+                           "world_boss_damage", "world_boss_ranking", "world_boss_banner",
+                           "vigil_bot_sentinel", "deco_castle", "deco_tavern", "deco_shield", "deco_sword"})
     markers.items << Item{QLatin1String(name)};
   out << markers;
   Section archetypes{QStringLiteral("Archetypes, 32 × 32"), {}, 10};
   for (const auto& row : ArchetypeTable::rows())
-    archetypes.items << Item{QStringLiteral("archetype_") + QLatin1String(row.id), SpriteResources::spriteFolders(),
-                             QLatin1String(row.id)};
-  archetypes.items << Item{QStringLiteral("archetype_inconnu"), SpriteResources::spriteFolders(), QStringLiteral("inconnu")};
+    archetypes.items << Item{QStringLiteral("archetype_") + QLatin1String(row.id),
+                             SpriteResources::spriteFolders(), QLatin1String(row.id)};
+  archetypes.items << Item{QStringLiteral("archetype_inconnu"), SpriteResources::spriteFolders(),
+                           QStringLiteral("inconnu")};
   out << archetypes;
   Section vigil{QStringLiteral("The vigil"), {}, 4};
   for (const char* name : {"vigil_campfire", "vigil_candle_lit", "vigil_candle_flicker", "vigil_candle_out"})
@@ -86,13 +92,14 @@ QList<Section> mountsAndMarkers() {
 
 QList<Section> buildings() {
   Section section{QStringLiteral("Realm buildings, 128 × 128: six realms × five stages"), {}, 5};
-  for (const char* stem : {"family_village", "personal_portal", "factions_arena", "reminders_bell", "tickets_forge",
-                           "deadlines_castle"})
+  for (const char* stem : {"family_village", "personal_portal", "factions_arena", "reminders_bell",
+                           "tickets_forge", "deadlines_castle"})
     for (int level = 1; level <= 5; ++level)
       section.items << Item{QStringLiteral("%1_level_%2_iso").arg(QLatin1String(stem)).arg(level),
                             SpriteResources::buildingFolders()};
   Section backdrops{QStringLiteral("Expedition backdrops, 480 × 270"), {}, 3};
-  for (const char* name : {"expedition_focus_battleground", "expedition_return_victory", "expedition_return_retreat"})
+  for (const char* name :
+       {"expedition_focus_battleground", "expedition_return_victory", "expedition_return_retreat"})
     backdrops.items << Item{QLatin1String(name), SpriteResources::expeditionFolders()};
   return {section, backdrops};
 }
@@ -107,7 +114,9 @@ QList<Section> bosses() {
   out << stills;
   for (const QString& name : {names.first(), names.at(6)}) {
     Section idle{QStringLiteral("Idle frames of ") + name, {}, 8};
-    for (int f = 0; f < 8; ++f) idle.items << Item{name + QStringLiteral("_idle_%1").arg(f), SpriteResources::spriteFolders(), QStringLiteral("idle_%1").arg(f)};
+    for (int f = 0; f < 8; ++f)
+      idle.items << Item{name + QStringLiteral("_idle_%1").arg(f), SpriteResources::spriteFolders(),
+                         QStringLiteral("idle_%1").arg(f)};
     out << idle;
   }
   return out;
@@ -115,10 +124,11 @@ QList<Section> bosses() {
 
 QList<Section> maps() {
   Section maps{QStringLiteral("Maps, 1672 × 941"), {}, 3};
-  for (const char* name : {"kingdom_live_map", "kingdom_live_map_no_buildings", "kingdom_calendar_map",
-                           "kingdom_live_map_snow", "kingdom_live_map_ravaged", "kingdom_ticket_forge_map",
-                           "kingdom_deadlines_map", "kingdom_reminders_map", "kingdom_task_map",
-                           "kingdom_week_observatory_map", "kingdom_guild_hall_map", "kingdom_world_boss_map"})
+  for (const char* name :
+       {"kingdom_live_map", "kingdom_live_map_no_buildings", "kingdom_calendar_map", "kingdom_live_map_snow",
+        "kingdom_live_map_ravaged", "kingdom_ticket_forge_map", "kingdom_deadlines_map",
+        "kingdom_reminders_map", "kingdom_task_map", "kingdom_week_observatory_map", "kingdom_guild_hall_map",
+        "kingdom_world_boss_map"})
     maps.items << Item{QLatin1String(name)};
   Section plates{QStringLiteral("Sky plates, 1672 × 330"), {}, 2};
   for (const char* weather : {"overcast", "rain", "snow_fog", "storm"})
@@ -135,7 +145,8 @@ int layOut(const QList<Section>& sections, QPainter* painter, const QPalette& pa
     if (painter) {
       painter->setFont(titleFont);
       painter->setPen(palette.windowText().color());
-      painter->drawText(QRect(kMargin, y, kWidth - 2 * kMargin, 22), Qt::AlignLeft | Qt::AlignVCenter, section.title);
+      painter->drawText(QRect(kMargin, y, kWidth - 2 * kMargin, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                        section.title);
     }
     y += 28;
     const int cellWidth = (kWidth - 2 * kMargin) / section.columns;
@@ -153,7 +164,8 @@ int layOut(const QList<Section>& sections, QPainter* painter, const QPalette& pa
       if (size.width() > cellWidth - 4) size = size.scaled(cellWidth - 4, 10000, Qt::KeepAspectRatio);
       rowHeight = std::max(rowHeight, size.height() + kLabel + 4);
       if (!painter) continue;
-      const QRect target(kMargin + column * cellWidth + (cellWidth - size.width()) / 2, y, size.width(), size.height());
+      const QRect target(kMargin + column * cellWidth + (cellWidth - size.width()) / 2, y, size.width(),
+                         size.height());
       if (image.isNull()) {
         painter->setPen(QPen(Qt::red, 2));
         painter->drawRect(target);
@@ -178,15 +190,23 @@ int layOut(const QList<Section>& sections, QPainter* painter, const QPalette& pa
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (!takeLook(args, 4, "art-sheet-shot light|dark characters|mounts-markers|buildings|bosses|maps OUTPUT.png")) return 1;
+  if (!takeLook(args, 4,
+                "art-sheet-shot light|dark characters|mounts-markers|buildings|bosses|maps OUTPUT.png"))
+    return 1;
   const QString family = args.at(2);
   QList<Section> sections;
-  if (family == u"characters") sections = characters();
-  else if (family == u"mounts-markers") sections = mountsAndMarkers();
-  else if (family == u"buildings") sections = buildings();
-  else if (family == u"bosses") sections = bosses();
-  else if (family == u"maps") sections = maps();
-  else return 1;
+  if (family == u"characters")
+    sections = characters();
+  else if (family == u"mounts-markers")
+    sections = mountsAndMarkers();
+  else if (family == u"buildings")
+    sections = buildings();
+  else if (family == u"bosses")
+    sections = bosses();
+  else if (family == u"maps")
+    sections = maps();
+  else
+    return 1;
 
   const QPalette palette = QApplication::palette();
   QImage image(kWidth, layOut(sections, nullptr, palette), QImage::Format_ARGB32_Premultiplied);
