@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <functional>
 
 #include "app/ui/sprite_resources.h"
 #include "app/ui/theme.h"
+#include "kingdom/map/kingdom_map_route_table.h"
 #include "rules/kingdom/guild_boss.h"
 #include "rules/kingdom/kingdom_cosmetics.h"
 #include "rules/kingdom/world_boss.h"
@@ -17,10 +19,14 @@
 
 namespace {
 
+// Drawn over a picture in its own pixels (the places screens put things).
+using Trace = std::function<void(QPainter&)>;
+
 struct Item {
   QString name;
   QStringList folders = SpriteResources::spriteFolders();
   QString label = {};  // the name when empty
+  Trace trace = {};
 };
 
 struct Section {
@@ -122,7 +128,97 @@ QList<Section> bosses() {
   return out;
 }
 
+void mark(QPainter& p, QPointF at, const QColor& colour) {
+  p.setPen(QPen(Qt::black, 3));
+  p.setBrush(colour);
+  p.drawEllipse(at, 9, 9);
+}
+
+// The live map's walking paths, realm anchors, building squares, hotspot
+// rectangles, marker anchors, ticket buildings and bridge.
+void traceLiveMap(QPainter& p) {
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(220, 30, 60), 4));
+  for (int array = 0; array <= int(KingdomMapPointArray::remindersToDeadlines); ++array)
+    p.drawPolyline(QPolygonF(kingdomMapPoints(KingdomMapPointArray(array))));
+  p.setPen(QPen(QColor(0, 200, 255), 4));
+  for (const QRectF& square :
+       {QRectF(379, 557, 562, 0), QRectF(400, 121, 432, 0), QRectF(826, 129, 416, 0),
+        QRectF(836, 697, 496, 0), QRectF(1334, 477, 496, 0), QRectF(1341, 181, 448, 0)}) {
+    const double side = square.width();
+    p.drawRect(QRectF(square.x() - side / 2, square.y() - side / 2, side, side));
+  }
+  p.setPen(QPen(QColor(255, 210, 0), 4, Qt::DashLine));
+  for (const QRectF& hotspot :
+       {QRectF(145, 480, 475, 315), QRectF(300, 125, 250, 205), QRectF(640, 70, 410, 260),
+        QRectF(640, 700, 360, 190), QRectF(1110, 430, 450, 260), QRectF(1195, 80, 355, 300),
+        QRectF(1340, 680, 270, 210)})
+    p.drawRect(hotspot);
+  for (const KingdomRealmID realm : allCases<KingdomRealmID>()) mark(p, kingdomRealmAnchor(realm), Qt::white);
+  for (const QPointF at :
+       {QPointF(430, 860), QPointF(1070, 560), QPointF(150, 730), QPointF(836, 470), QPointF(836, 164),
+        QPointF(600, 405), QPointF(1090, 360), QPointF(610, 790), QPointF(1150, 715)})
+    mark(p, at, QColor(255, 0, 200));
+  for (const QPointF at : {QPointF(1120, 649), QPointF(1271, 649), QPointF(1404, 659), QPointF(1505, 678)})
+    mark(p, at, QColor(255, 140, 0));
+}
+
+// The forge's stations, its people's spots and its lanes' crossing.
+void traceForge(QPainter& p) {
+  for (const QPointF at : {QPointF(401, 659), QPointF(635, 358), QPointF(1070, 329), QPointF(1304, 555)})
+    mark(p, at, QColor(0, 200, 255));
+  for (const QPointF at : {QPointF(519, 677), QPointF(753, 440), QPointF(952, 417), QPointF(1392, 318)})
+    mark(p, at, QColor(255, 0, 200));
+  mark(p, QPointF(869, 546), QColor(255, 210, 0));
+}
+
+// Districts given as fractions of the map.
+Trace traceDistricts(QList<QRectF> fractions) {
+  return [fractions](QPainter& p) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 210, 0), 5, Qt::DashLine));
+    for (const QRectF& f : fractions)
+      p.drawRect(QRectF(f.x() * 1672, f.y() * 941, f.width() * 1672, f.height() * 941));
+  };
+}
+
 QList<Section> maps() {
+  Section traced{
+      QStringLiteral("Traced: paths (red), squares (blue), hotspots and districts (yellow), markers (pink), "
+                     "ticket buildings (orange), anchors (white)"),
+      {},
+      2};
+  traced.items << Item{QStringLiteral("kingdom_live_map_no_buildings"),
+                       SpriteResources::spriteFolders(),
+                       {},
+                       traceLiveMap}
+               << Item{QStringLiteral("kingdom_ticket_forge_map"),
+                       SpriteResources::spriteFolders(),
+                       {},
+                       traceForge}
+               << Item{QStringLiteral("kingdom_deadlines_map"),
+                       SpriteResources::spriteFolders(),
+                       {},
+                       traceDistricts({{0.15, 0.09, 0.27, 0.28},
+                                       {0.58, 0.08, 0.23, 0.30},
+                                       {0.16, 0.51, 0.25, 0.28},
+                                       {0.63, 0.52, 0.25, 0.30}})}
+               << Item{QStringLiteral("kingdom_reminders_map"),
+                       SpriteResources::spriteFolders(),
+                       {},
+                       traceDistricts({{0.16, 0.10, 0.26, 0.35},
+                                       {0.57, 0.10, 0.30, 0.34},
+                                       {0.14, 0.56, 0.29, 0.31},
+                                       {0.58, 0.55, 0.29, 0.32}})}
+               << Item{QStringLiteral("kingdom_task_map"),
+                       SpriteResources::spriteFolders(),
+                       {},
+                       traceDistricts({{0.09, 0.09, 0.27, 0.30},
+                                       {0.35, 0.10, 0.23, 0.23},
+                                       {0.63, 0.12, 0.26, 0.30},
+                                       {0.08, 0.50, 0.27, 0.28},
+                                       {0.63, 0.54, 0.29, 0.27},
+                                       {0.41, 0.38, 0.20, 0.20}})};
   Section maps{QStringLiteral("Maps, 1672 × 941"), {}, 3};
   for (const char* name :
        {"kingdom_live_map", "kingdom_live_map_no_buildings", "kingdom_calendar_map", "kingdom_live_map_snow",
@@ -133,7 +229,7 @@ QList<Section> maps() {
   Section plates{QStringLiteral("Sky plates, 1672 × 330"), {}, 2};
   for (const char* weather : {"overcast", "rain", "snow_fog", "storm"})
     plates.items << Item{QStringLiteral("kingdom_weather_%1_sky_plate").arg(QLatin1String(weather))};
-  return {maps, plates};
+  return {traced, maps, plates};
 }
 
 // Lays the sections out top to bottom; paints when `painter` is given.
@@ -172,6 +268,15 @@ int layOut(const QList<Section>& sections, QPainter* painter, const QPalette& pa
       } else {
         painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter->drawImage(target, image);
+        if (item.trace) {
+          painter->save();
+          painter->setClipRect(target);
+          painter->translate(target.topLeft());
+          painter->scale(double(target.width()) / image.width(), double(target.height()) / image.height());
+          painter->setRenderHint(QPainter::Antialiasing);
+          item.trace(*painter);
+          painter->restore();
+        }
       }
       painter->setFont(labelFont);
       painter->setPen(palette.placeholderText().color());
