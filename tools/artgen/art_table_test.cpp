@@ -14,84 +14,14 @@
 
 #include "app/griffon_flyby_view.h"
 #include "app/ui/sprite_resources.h"
-#include "rules/kingdom/guild_boss.h"
-#include "rules/kingdom/kingdom_cosmetics.h"
-#include "rules/kingdom/world_boss.h"
-#include "rules/quest/archetype_table.h"
-#include "rules/quest/tovik_sprites.h"
+#include "tools/artgen/art_catalogue.h"
 
 namespace {
 
-enum class Cut { still, personSheet, mountSheet };
+using ArtCatalogue::Cut;
+using ArtCatalogue::Entry;
 
-struct Expected {
-  QString name;
-  QStringList folders;
-  QString folder;  // where artgen writes it
-  QSize size;
-  Cut cut = Cut::still;
-};
-
-QList<Expected> table() {
-  const QStringList sprites = SpriteResources::spriteFolders();
-  QList<Expected> out;
-  const auto add = [&](const QString& name, int w, int h, Cut cut = Cut::still) {
-    out << Expected{name, sprites, QStringLiteral("sprites"), QSize(w, h), cut};
-  };
-  for (const RPGMode mode : allCases<RPGMode>()) {
-    for (const VocationRole role : allCases<VocationRole>()) {
-      const QString base = TovikSprites::assetName(mode, role);
-      add(base, 48, 48);
-      add(base + QStringLiteral("_walk_4dir"), 432, 192, Cut::personSheet);
-    }
-    for (int f = 0; f < 4; ++f) add(QStringLiteral("overlay_mount_%1_%2").arg(toString(mode)).arg(f), 64, 64);
-  }
-  for (int f = 0; f < 4; ++f) add(QStringLiteral("overlay_griffon_fly_%1").arg(f), 64, 64);
-  for (const char* name : {"overlay_griffon_fly", "overlay_peon_raise", "overlay_peon_strike"})
-    add(QLatin1String(name), 64, 64);
-  for (const KingdomCosmetics::Item& item : KingdomCosmetics::catalog()) {
-    add(item.spriteName, 48, 48);
-    if (item.walkSheetName) add(*item.walkSheetName, 192, 192, Cut::mountSheet);
-  }
-  for (const char* name :
-       {"expedition_departure_post", "solo_arena_gate", "rest_campfire", "world_boss_damage",
-        "world_boss_ranking", "world_boss_banner", "vigil_bot_sentinel"})
-    add(QLatin1String(name), 48, 48);
-  for (const char* name : {"deco_castle", "deco_tavern", "deco_shield", "deco_sword"})
-    add(QLatin1String(name), 32, 32);
-  for (const auto& row : ArchetypeTable::rows())
-    add(QStringLiteral("archetype_") + QLatin1String(row.id), 32, 32);
-  add(QStringLiteral("archetype_") + QLatin1String(ArchetypeTable::fallback().id), 32, 32);
-  QStringList bosses;
-  for (const WorldBoss::Form& form : WorldBoss::forms()) bosses << QStringLiteral("world_boss_") + form.key;
-  for (const GuildBoss::Form& form : GuildBoss::forms()) bosses << QStringLiteral("guild_boss_") + form.key;
-  for (const QString& boss : bosses) {
-    add(boss, 64, 64);
-    for (int f = 0; f < 8; ++f) add(boss + QStringLiteral("_idle_%1").arg(f), 64, 64);
-  }
-  add(QStringLiteral("vigil_campfire"), 64, 64);
-  for (const char* name : {"vigil_candle_lit", "vigil_candle_flicker", "vigil_candle_out"})
-    add(QLatin1String(name), 32, 32);
-  for (const char* stem : {"family_village", "personal_portal", "factions_arena", "reminders_bell",
-                           "tickets_forge", "deadlines_castle"})
-    for (int level = 1; level <= 5; ++level)
-      out << Expected{QStringLiteral("%1_level_%2_iso").arg(QLatin1String(stem)).arg(level),
-                      SpriteResources::buildingFolders(), QStringLiteral("sprites/KingdomBuildings"),
-                      QSize(128, 128)};
-  for (const char* name :
-       {"kingdom_live_map", "kingdom_live_map_no_buildings", "kingdom_calendar_map", "kingdom_live_map_snow",
-        "kingdom_live_map_ravaged", "kingdom_ticket_forge_map", "kingdom_deadlines_map",
-        "kingdom_reminders_map", "kingdom_task_map", "kingdom_week_observatory_map", "kingdom_guild_hall_map",
-        "kingdom_world_boss_map"})
-    add(QLatin1String(name), 1672, 941);
-  for (const char* weather : {"overcast", "rain", "snow_fog", "storm"})
-    add(QStringLiteral("kingdom_weather_%1_sky_plate").arg(QLatin1String(weather)), 1672, 330);
-  for (const char* name :
-       {"expedition_focus_battleground", "expedition_return_victory", "expedition_return_retreat"})
-    out << Expected{QLatin1String(name), SpriteResources::expeditionFolders(),
-                    QStringLiteral("sprites/Expeditions"), QSize(480, 270)};
-  return out;
-}
+const QList<Entry>& table() { return ArtCatalogue::entries(); }
 
 bool drawsSomething(const QImage& image) {
   for (int y = 0; y < image.height(); ++y)
@@ -128,7 +58,7 @@ QByteArray runArtgen(const QStringList& args) {
 }
 
 TEST(ArtTable, EveryNamedPictureIsCompiledInAtItsSize) {
-  for (const Expected& e : table()) {
+  for (const Entry& e : table()) {
     SCOPED_TRACE(e.name.toStdString());
     const auto path = SpriteResources::find(e.name, e.folders);
     ASSERT_TRUE(path);
@@ -160,10 +90,8 @@ TEST(ArtTable, EveryNamedPictureIsCompiledInAtItsSize) {
 }
 
 TEST(ArtTable, BossFramesRunFromZeroToSevenWithoutGap) {
-  QStringList bosses;
-  for (const WorldBoss::Form& form : WorldBoss::forms()) bosses << QStringLiteral("world_boss_") + form.key;
-  for (const GuildBoss::Form& form : GuildBoss::forms()) bosses << QStringLiteral("guild_boss_") + form.key;
-  for (const QString& boss : bosses) {
+  for (const Entry& still : ArtCatalogue::entries(ArtCatalogue::Family::boss)) {
+    const QString& boss = still.name;
     QList<QImage> frames;
     // Read as the animated sprite does: stop at the first missing index.
     for (int f = 0; f < 8; ++f) {
@@ -200,7 +128,7 @@ TEST(ArtTable, ArtgenDeclaresExactlyTheTable) {
     declared << QStringLiteral("%1 %2 %3x%4").arg(m.captured(2), m.captured(1), m.captured(3), m.captured(4));
   }
   QSet<QString> expected;
-  for (const Expected& e : table())
+  for (const Entry& e : table())
     expected << QStringLiteral("%1 %2 %3x%4").arg(e.folder, e.name).arg(e.size.width()).arg(e.size.height());
   EXPECT_EQ(declared - expected, QSet<QString>()) << "declared, not named by the game";
   EXPECT_EQ(expected - declared, QSet<QString>()) << "named by the game, not declared";

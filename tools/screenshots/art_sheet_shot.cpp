@@ -10,11 +10,8 @@
 #include "app/ui/sprite_resources.h"
 #include "app/ui/theme.h"
 #include "kingdom/map/kingdom_map_route_table.h"
-#include "rules/kingdom/guild_boss.h"
-#include "rules/kingdom/kingdom_cosmetics.h"
-#include "rules/kingdom/world_boss.h"
-#include "rules/quest/archetype_table.h"
 #include "rules/quest/tovik_sprites.h"
+#include "tools/artgen/art_catalogue.h"
 #include "tools/screenshots/shot_setup.h"
 
 namespace {
@@ -41,88 +38,52 @@ constexpr int kGap = 10;
 constexpr int kLabel = 14;
 constexpr int kWidth = 1600;
 
+// The pictures of one family of the catalogue, labelled with their names
+// less `prefix`.
+QList<Item> items(ArtCatalogue::Family family, const QString& prefix = {}) {
+  QList<Item> out;
+  for (const ArtCatalogue::Entry& entry : ArtCatalogue::entries(family))
+    out << Item{entry.name, entry.folders, prefix.isEmpty() ? QString() : entry.name.mid(prefix.size())};
+  return out;
+}
+
 QList<Section> characters() {
-  QList<Section> out;
-  Section stills{QStringLiteral("Characters, 48 × 48: six modes × four roles"), {}, 8};
-  for (const RPGMode mode : allCases<RPGMode>())
-    for (const VocationRole role : allCases<VocationRole>())
-      stills.items << Item{TovikSprites::assetName(mode, role)};
-  out << stills;
-  const QList<RPGMode> modes{RPGMode::heroicPapa, RPGMode::darkEpic, RPGMode::mythological, RPGMode::donjon};
+  using F = ArtCatalogue::Family;
   Section sheets{
       QStringLiteral("Walk sheets, 432 × 192: rows down, left, right, up; column 0 standing"), {}, 2};
-  for (qsizetype i = 0; i < allCases<VocationRole>().size(); ++i)
+  const QList<RPGMode> modes{RPGMode::heroicPapa, RPGMode::darkEpic, RPGMode::mythological, RPGMode::donjon};
+  for (qsizetype i = 0; i < modes.size(); ++i)
     sheets.items << Item{TovikSprites::assetName(modes.at(i), allCases<VocationRole>().at(i)) +
                          QStringLiteral("_walk_4dir")};
-  out << sheets;
-  Section menagerie{
-      QStringLiteral("Ménagerie, 64 × 64: each mode's mount on the wing, the griffon, the peon"), {}, 10};
-  for (const RPGMode mode : allCases<RPGMode>())
-    for (int f = 0; f < 4; ++f)
-      menagerie.items << Item{QStringLiteral("overlay_mount_%1_%2").arg(toString(mode)).arg(f)};
-  for (int f = 0; f < 4; ++f) menagerie.items << Item{QStringLiteral("overlay_griffon_fly_%1").arg(f)};
-  for (const char* name : {"overlay_griffon_fly", "overlay_peon_raise", "overlay_peon_strike"})
-    menagerie.items << Item{QLatin1String(name)};
-  out << menagerie;
-  return out;
+  return {{QStringLiteral("Characters, 48 × 48: six modes × four roles"), items(F::character), 8},
+          sheets,
+          {QStringLiteral("Ménagerie, 64 × 64: each mode's mount on the wing, the griffon, the peon"),
+           items(F::menagerie), 10}};
 }
 
 QList<Section> mountsAndMarkers() {
-  QList<Section> out;
-  Section mounts{QStringLiteral("Cosmetics, 48 × 48"), {}, 11};
-  Section sheets{QStringLiteral("Mount walk sheets, 192 × 192: rows down, left, right, up"), {}, 4};
-  for (const KingdomCosmetics::Item& item : KingdomCosmetics::catalog()) {
-    mounts.items << Item{item.spriteName};
-    if (item.walkSheetName) sheets.items << Item{*item.walkSheetName};
-  }
-  out << mounts << sheets;
-  Section markers{QStringLiteral("Markers, 48 × 48, and decorations, 32 × 32"), {}, 11};
-  for (const char* name : {"expedition_departure_post", "solo_arena_gate", "rest_campfire",
-                           "world_boss_damage", "world_boss_ranking", "world_boss_banner",
-                           "vigil_bot_sentinel", "deco_castle", "deco_tavern", "deco_shield", "deco_sword"})
-    markers.items << Item{QLatin1String(name)};
-  out << markers;
-  Section archetypes{QStringLiteral("Archetypes, 32 × 32"), {}, 10};
-  for (const auto& row : ArchetypeTable::rows())
-    archetypes.items << Item{QStringLiteral("archetype_") + QLatin1String(row.id),
-                             SpriteResources::spriteFolders(), QLatin1String(row.id)};
-  archetypes.items << Item{QStringLiteral("archetype_inconnu"), SpriteResources::spriteFolders(),
-                           QStringLiteral("inconnu")};
-  out << archetypes;
-  Section vigil{QStringLiteral("The vigil"), {}, 4};
-  for (const char* name : {"vigil_campfire", "vigil_candle_lit", "vigil_candle_flicker", "vigil_candle_out"})
-    vigil.items << Item{QLatin1String(name)};
-  out << vigil;
-  return out;
+  using F = ArtCatalogue::Family;
+  return {
+      {QStringLiteral("Cosmetics, 48 × 48"), items(F::cosmetic), 11},
+      {QStringLiteral("Mount walk sheets, 192 × 192: rows down, left, right, up"), items(F::mountSheet), 4},
+      {QStringLiteral("Markers, 48 × 48, and decorations, 32 × 32"), items(F::marker), 11},
+      {QStringLiteral("Archetypes, 32 × 32"), items(F::archetype, QStringLiteral("archetype_")), 10},
+      {QStringLiteral("The vigil"), items(F::vigil), 4}};
 }
 
 QList<Section> buildings() {
-  Section section{QStringLiteral("Realm buildings, 128 × 128: six realms × five stages"), {}, 5};
-  for (const char* stem : {"family_village", "personal_portal", "factions_arena", "reminders_bell",
-                           "tickets_forge", "deadlines_castle"})
-    for (int level = 1; level <= 5; ++level)
-      section.items << Item{QStringLiteral("%1_level_%2_iso").arg(QLatin1String(stem)).arg(level),
-                            SpriteResources::buildingFolders()};
-  Section backdrops{QStringLiteral("Expedition backdrops, 480 × 270"), {}, 3};
-  for (const char* name :
-       {"expedition_focus_battleground", "expedition_return_victory", "expedition_return_retreat"})
-    backdrops.items << Item{QLatin1String(name), SpriteResources::expeditionFolders()};
-  return {section, backdrops};
+  using F = ArtCatalogue::Family;
+  return {{QStringLiteral("Realm buildings, 128 × 128: six realms × five stages"), items(F::building), 5},
+          {QStringLiteral("Expedition backdrops, 480 × 270"), items(F::expedition), 3}};
 }
 
 QList<Section> bosses() {
-  QList<Section> out;
-  Section stills{QStringLiteral("Bosses, 64 × 64: the world's six, the guilds' eight"), {}, 7};
-  QStringList names;
-  for (const WorldBoss::Form& form : WorldBoss::forms()) names << QStringLiteral("world_boss_") + form.key;
-  for (const GuildBoss::Form& form : GuildBoss::forms()) names << QStringLiteral("guild_boss_") + form.key;
-  for (const QString& name : names) stills.items << Item{name};
-  out << stills;
-  for (const QString& name : {names.first(), names.at(6)}) {
-    Section idle{QStringLiteral("Idle frames of ") + name, {}, 8};
-    for (int f = 0; f < 8; ++f)
-      idle.items << Item{name + QStringLiteral("_idle_%1").arg(f), SpriteResources::spriteFolders(),
-                         QStringLiteral("idle_%1").arg(f)};
+  const QList<Item> stills = items(ArtCatalogue::Family::boss);
+  QList<Section> out{{QStringLiteral("Bosses, 64 × 64: the world's six, the guilds' eight"), stills, 7}};
+  for (const Item& boss : {stills.first(), stills.at(6)}) {
+    Section idle{QStringLiteral("Idle frames of ") + boss.name, {}, 8};
+    for (const Item& frame : items(ArtCatalogue::Family::bossFrame, boss.name + QStringLiteral("_")))
+      if (frame.name.startsWith(boss.name + QStringLiteral("_idle_"))) idle.items << frame;
     out << idle;
   }
   return out;
@@ -219,16 +180,8 @@ QList<Section> maps() {
                                        {0.08, 0.50, 0.27, 0.28},
                                        {0.63, 0.54, 0.29, 0.27},
                                        {0.41, 0.38, 0.20, 0.20}})};
-  Section maps{QStringLiteral("Maps, 1672 × 941"), {}, 3};
-  for (const char* name :
-       {"kingdom_live_map", "kingdom_live_map_no_buildings", "kingdom_calendar_map", "kingdom_live_map_snow",
-        "kingdom_live_map_ravaged", "kingdom_ticket_forge_map", "kingdom_deadlines_map",
-        "kingdom_reminders_map", "kingdom_task_map", "kingdom_week_observatory_map", "kingdom_guild_hall_map",
-        "kingdom_world_boss_map"})
-    maps.items << Item{QLatin1String(name)};
-  Section plates{QStringLiteral("Sky plates, 1672 × 330"), {}, 2};
-  for (const char* weather : {"overcast", "rain", "snow_fog", "storm"})
-    plates.items << Item{QStringLiteral("kingdom_weather_%1_sky_plate").arg(QLatin1String(weather))};
+  const Section maps{QStringLiteral("Maps, 1672 × 941"), items(ArtCatalogue::Family::map), 3};
+  const Section plates{QStringLiteral("Sky plates, 1672 × 330"), items(ArtCatalogue::Family::skyPlate), 2};
   return {traced, maps, plates};
 }
 
