@@ -146,7 +146,7 @@ QStringList pngChunks(const QByteArray& png) {
   return out;
 }
 
-TEST(ArtTable, TwoRunsWriteTheSameBytes) {
+TEST(ArtTable, TwoRunsWriteTheSameCompressedBytes) {
   QTemporaryDir first;
   QTemporaryDir second;
   runArtgen(QStringList{QStringLiteral("--out"), first.path()} + artSources());
@@ -163,6 +163,9 @@ TEST(ArtTable, TwoRunsWriteTheSameBytes) {
     for (const QString& chunk : pngChunks(bytes))
       EXPECT_FALSE(chunk == u"tIME" || chunk.endsWith(u"TXt") || chunk == u"tEXt")
           << qPrintable(path) << " " << qPrintable(chunk);
+    // Compressed: a picture stored raw would weigh on every build and on the app.
+    const QImage decoded = QImage::fromData(bytes, "PNG");
+    EXPECT_LT(bytes.size(), qsizetype(decoded.width()) * decoded.height()) << qPrintable(path);
     ++compared;
   }
   EXPECT_EQ(compared, table().size());

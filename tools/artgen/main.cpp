@@ -35,7 +35,6 @@ bool writePng(const QImage& image, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   QImageWriter writer(&file, "png");
-  writer.setCompression(9);
   if (!writer.write(image)) return false;
   return file.commit();
 }
