@@ -424,8 +424,8 @@ void walkVars(QHash<QString, QString>& vars, int column, int columns) {
   vars.insert(QStringLiteral("walk"), standing ? QStringLiteral("0") : QStringLiteral("1"));
   vars.insert(QStringLiteral("frame"), QString::number(column));
   // The lifted leg (front and back views) and the swinging arm.
-  vars.insert(QStringLiteral("ll"), QString::number(step > 0 ? 1 : 0));
-  vars.insert(QStringLiteral("rl"), QString::number(step < 0 ? 1 : 0));
+  vars.insert(QStringLiteral("ll"), QString::number(std::max(step, 0)));
+  vars.insert(QStringLiteral("rl"), QString::number(std::max(-step, 0)));
   vars.insert(QStringLiteral("arm"), QString::number(step > 0 ? 1 : step < 0 ? -1 : 0));
 }
 
