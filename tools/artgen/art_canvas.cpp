@@ -199,17 +199,26 @@ class Canvas {
         }
       }
     } else if (op == u"use") {
-      if (c.args.size() != 1 && c.args.size() != 3 && c.args.size() != 4)
-        fail(QStringLiteral("use PART [dx dy] [mirror]"));
-      const QString name = substitute(c.args.at(0));
+      // use PART [dx dy] [mirror] [scale=N/D]: the part's shapes are drawn
+      // larger or smaller, still on whole pixels.
+      QStringList args = c.args;
+      double scale = 1;
+      if (!args.isEmpty() && args.last().startsWith(QStringLiteral("scale="))) {
+        const QStringList ratio = args.takeLast().mid(6).split(u'/');
+        const int n = number(ratio.value(0));
+        const int d = ratio.size() == 2 ? number(ratio.at(1)) : 1;
+        if (n <= 0 || d <= 0) fail(QStringLiteral("bad scale"));
+        scale = double(n) / d;
+      }
+      const bool mirror = !args.isEmpty() && args.last() == u"mirror";
+      if (mirror) args.removeLast();
+      if (args.size() != 1 && args.size() != 3) fail(QStringLiteral("use PART [dx dy] [mirror] [scale=N/D]"));
+      const QString name = substitute(args.at(0));
       const auto part = book_.parts.constFind(name);
       if (part == book_.parts.constEnd()) fail(QStringLiteral("no part \"%1\"").arg(name));
       painter_.save();
-      if (c.args.size() >= 3) painter_.translate(number(c.args.at(1)), number(c.args.at(2)));
-      if (c.args.size() == 4) {
-        if (c.args.at(3) != u"mirror") fail(QStringLiteral("expected \"mirror\""));
-        painter_.scale(-1, 1);
-      }
+      if (args.size() == 3) painter_.translate(number(args.at(1)), number(args.at(2)));
+      painter_.scale(mirror ? -scale : scale, scale);
       const QString saved = where_;
       run(*part, depth + 1);
       where_ = saved;

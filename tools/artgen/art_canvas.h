@@ -4,7 +4,7 @@
 //   rect C x y w h        oval C x y w h        px C x y [x y …]
 //   poly C x y x y …      line C width x y x y …
 //   grid x y              then rows of legend characters, then "end"
-//   use PART [dx dy] [mirror]          set VAR EXPR
+//   use PART [dx dy] [mirror] [scale=N/D]         set VAR EXPR
 //   if VAR VALUE[|VALUE…] … end        ifnot VAR VALUE … end
 //   fill C                gradient C1 C2 x y w h   (dithered, top to bottom)
 //   noise C percent x y w h            (only over pixels already drawn)
