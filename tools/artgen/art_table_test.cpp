@@ -172,3 +172,38 @@ TEST(ArtTable, TwoRunsWriteTheSameCompressedBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Artgen, RefusesSourcesThatWouldWriteElsewhereOrCannotBeDrawn) {
+  struct Case {
+    const char* source;
+    const char* error;  // a part of what artgen says, with the line
+  };
+  const QList<Case> cases{
+      {"part p\nrect #ff0000 0 0 1 1\nend\npicture ../x 4 4 sprites still p\n", "bad.art:4"},
+      {"part p\nrect #ff0000 0 0 1 1\nend\npicture x 4 4 ../sprites still p\n", "bad.art:4"},
+      {"part p\nrect #ff0000 0 0 1 1\nend\npicture x 4 4 /tmp still p\n", "bad.art:4"},
+      {"part p\nrect #ff0000 0 0 1 1\nend\npicture x 4 4 sprites sideways p\n", "unknown layout"},
+      {"part p\nrect nowhere 0 0 1 1\nend\npicture x 4 4 sprites still p\n", "bad.art:2: no colour"},
+      {"part p\nuse q\nend\npicture x 4 4 sprites still p\n", "bad.art:2: no part"},
+      {"part p\nrect #ff0000 0 0 1 1\n", "without end"},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    QFile source(dir.filePath(QStringLiteral("bad.art")));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write(c.source);
+    source.close();
+    QProcess artgen;
+    artgen.start(QStringLiteral(KELVARA_ARTGEN),
+                 {QStringLiteral("--out"), dir.filePath(QStringLiteral("out")), source.fileName()});
+    ASSERT_TRUE(artgen.waitForFinished(30000));
+    EXPECT_NE(artgen.exitCode(), 0) << c.source;
+    EXPECT_TRUE(artgen.readAllStandardError().contains(c.error)) << c.source;
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.png"))));
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("out"))).exists(QStringLiteral("sprites/x.png")));
+  }
+}
+
+}  // namespace
