@@ -21,7 +21,7 @@ QImage map(const char* name) {
 // The colours of the map's sources that make open ground: a clearing (plain
 // or speckled) and the road with its verge.
 const QList<QRgb>& openGround() {
-  static const QList<QRgb> colours{qRgb(0x93, 0xc4, 0x6a), QColor(qRgb(0x93, 0xc4, 0x6a)).darker(135).rgb(),
+  static const QList<QRgb> colours{qRgb(0x86, 0xba, 0x5e), QColor(qRgb(0x86, 0xba, 0x5e)).darker(135).rgb(),
                                    qRgb(0xd9, 0xc2, 0x8c), qRgb(0x9a, 0x7a, 0x4a)};
   return colours;
 }
