@@ -124,6 +124,9 @@ struct Reader {
       one.layout = layout;
       one.vars.insert(QStringLiteral("frame"), QString::number(frame));
       one.vars.insert(QStringLiteral("name"), name);
+      // The frames of one animation share their noise, so that it holds
+      // still while they play.
+      one.vars.insert(QStringLiteral("seed"), picture.name);
       book.pictures << one;
     };
     if (picture.layout == u"still" || picture.layout == u"walk9" || picture.layout == u"walk4") {

@@ -447,7 +447,7 @@ std::optional<QImage> renderArtPicture(const ArtBook& book, const ArtPicture& pi
     if (error) *error = QStringLiteral("%1: no part \"%2\"").arg(picture.name, picture.part);
     return std::nullopt;
   }
-  Noise noise{artSeed(picture.name)};
+  Noise noise{artSeed(picture.vars.value(QStringLiteral("seed"), picture.name))};
   try {
     QHash<QString, QString> vars = picture.vars;
     if (picture.layout == u"still") {

@@ -15,7 +15,8 @@
 // A colour C is "#rrggbb", "none" (clears), or a key of the palette named by
 // the variable "palette"; "{var}" in any argument is replaced by the
 // variable's value first. The noise of a picture is seeded by the 64-bit
-// FNV-1a of its name, so every run gives the same pixels.
+// FNV-1a of its name (the frames of an animation, of their base name), so
+// every run gives the same pixels.
 //
 // Sprites are finished by a light pass (lit on the top and left of their
 // silhouette, shaded on the bottom and right) and a one-pixel outline of a
