@@ -149,8 +149,17 @@ QStringList pngChunks(const QByteArray& png) {
 TEST(ArtTable, TwoRunsWriteTheSameCompressedBytes) {
   QTemporaryDir first;
   QTemporaryDir second;
-  runArtgen(QStringList{QStringLiteral("--out"), first.path()} + artSources());
-  runArtgen(QStringList{QStringLiteral("--out"), second.path()} + artSources());
+  // Side by side, as the build runs its families.
+  QProcess one;
+  QProcess two;
+  one.start(QStringLiteral(KELVARA_ARTGEN),
+            QStringList{QStringLiteral("--out"), first.path()} + artSources());
+  two.start(QStringLiteral(KELVARA_ARTGEN),
+            QStringList{QStringLiteral("--out"), second.path()} + artSources());
+  for (QProcess* run : {&one, &two}) {
+    ASSERT_TRUE(run->waitForFinished(120000));
+    ASSERT_EQ(run->exitCode(), 0) << run->readAllStandardError().constData();
+  }
   int compared = 0;
   QDirIterator it(first.path(), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
