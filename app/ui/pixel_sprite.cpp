@@ -1,10 +1,10 @@
 #include "app/ui/pixel_sprite.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QHash>
 #include <QPainter>
 
+#include "app/ui/sprite_resources.h"
 #include "app/ui/title_text.h"
 
 namespace PixelSprite {
@@ -17,14 +17,7 @@ std::optional<QImage> load(const QString& assetName) {
     return *it;
   }
   QImage image;
-  // Asset names come from the rules' tables; one that could climb out of the
-  // sprites folder is a miss.
-  if (!assetName.isEmpty() && !assetName.contains(u'/') && !assetName.contains(u'\\')) {
-    for (const QString& root : {QStringLiteral(":/kelvara/sprites/"), QStringLiteral(":/kelvara/")}) {
-      const QString path = root + assetName + QStringLiteral(".png");
-      if (QFile::exists(path) && image.load(path)) break;
-    }
-  }
+  if (const auto path = SpriteResources::find(assetName, SpriteResources::spriteFolders())) image.load(*path);
   cache.insert(assetName, image);
   if (image.isNull()) return std::nullopt;
   return image;

@@ -1,0 +1,35 @@
+#include "app/ui/sprite_resources.h"
+
+#include <QFile>
+
+namespace SpriteResources {
+
+std::optional<QString> find(const QString& name, const QStringList& folders) {
+  if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.contains(QStringLiteral("..")))
+    return std::nullopt;
+  for (const QString& folder : folders) {
+    const QString path = folder.isEmpty() ? QStringLiteral(":/kelvara/%1.png").arg(name)
+                                          : QStringLiteral(":/kelvara/%1/%2.png").arg(folder, name);
+    if (QFile::exists(path)) return path;
+  }
+  return std::nullopt;
+}
+
+const QStringList& spriteFolders() {
+  static const QStringList folders{QStringLiteral("sprites"), QString()};
+  return folders;
+}
+
+const QStringList& buildingFolders() {
+  static const QStringList folders{QStringLiteral("sprites/KingdomBuildings"),
+                                   QStringLiteral("KingdomBuildings"), QString()};
+  return folders;
+}
+
+const QStringList& expeditionFolders() {
+  static const QStringList folders{QStringLiteral("sprites/Expeditions"), QStringLiteral("Expeditions"),
+                                   QString()};
+  return folders;
+}
+
+}  // namespace SpriteResources
