@@ -10,6 +10,7 @@
 
 #include "services/testing/counting_keychain.h"
 #include "services/testing/guild_test_bed.h"
+#include "tools/backend_standin/standin_script.h"
 
 namespace {
 
@@ -500,4 +501,23 @@ TEST(GuildService, IdentityKeysStartWithTheGuildAddressAndStopAtEight) {
   EXPECT_EQ(keys[1], GuildIdentity::key(QStringLiteral("person0@example.com")));
   EXPECT_EQ(keys[7], GuildIdentity::key(QStringLiteral("person6@example.com")));
   for (const QString& k : keys) EXPECT_TRUE(QRegularExpression("^[0-9a-f]{64}$").match(k).hasMatch());
+}
+
+TEST(GuildService, TheStandinsDefaultScriptPlaysAWholeMembership) {
+  GuildTestBed bed;
+  StandinScript::load(StandinScript::defaultScript(), bed.standin);
+  finish(bed.guild->join(QStringLiteral("standin@example.com")));
+  finish(bed.guild->verify(QStringLiteral("standin@example.com"), QStringLiteral("123456")));
+  EXPECT_TRUE(bed.guild->isMember());
+  EXPECT_EQ(bed.guild->guildName(), "Les Compagnons d'Example");
+  const GuildService::Board board = finish(bed.guild->fetchBoard());
+  EXPECT_EQ(board.board.size(), 3);
+  EXPECT_TRUE(board.season);
+  EXPECT_FALSE(board.days.isEmpty());
+  EXPECT_FALSE(board.titles.isEmpty());
+  // The user's own row is theirs by the hashed address.
+  EXPECT_EQ(bed.guild->memberProfile({QStringLiteral("Standin@Example.com")})->tovikName, "Stand-in");
+  finish(bed.guild->pushStats(QStringLiteral("2025-03-04"), 10, 1, 1, *bed.character.payload()));
+  finish(bed.guild->leave());
+  EXPECT_FALSE(bed.guild->isMember());
 }
