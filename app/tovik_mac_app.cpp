@@ -518,6 +518,8 @@ QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
           parent);
     }
     case SettingsTab::guild:
+      if (platform_.guildRoom)
+        return platform_.guildRoom(*guild_, platform_.cloud, [this] { openGuildHall(); }, parent);
       break;
   }
   return nullptr;
