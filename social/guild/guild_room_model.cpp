@@ -67,25 +67,26 @@ bool GuildRoomModel::canSubmitCode() const {
   return !busy_ && codeSent_ && Text::graphemeCount(Text::trimSpacesAndTabs(code_)) == 6;
 }
 
+QCoro::Task<std::optional<QString>> GuildRoomModel::attempt(QCoro::Task<> call) {
+  try {
+    co_await call;
+  } catch (...) {
+    co_return describe(std::current_exception());
+  }
+  co_return std::nullopt;
+}
+
 QCoro::Task<> GuildRoomModel::requestCode() {
   if (!canRequestCode()) co_return;
   busy_ = true;
   errorText_.reset();
   emit changed();
   QPointer<GuildRoomModel> self(this);
-  std::exception_ptr failure;
-  try {
-    QCoro::Task<> joining = service_.join(Text::trimSpacesAndTabs(email_));
-    co_await joining;
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  QCoro::Task<std::optional<QString>> joining = attempt(service_.join(Text::trimSpacesAndTabs(email_)));
+  const std::optional<QString> failure = co_await joining;
   if (!self) co_return;
-  if (failure) {
-    errorText_ = describe(failure);
-  } else {
-    codeSent_ = true;
-  }
+  errorText_ = failure;
+  codeSent_ = !failure;
   busy_ = false;
   emit changed();
 }
@@ -96,15 +97,11 @@ QCoro::Task<> GuildRoomModel::submitCode() {
   errorText_.reset();
   emit changed();
   QPointer<GuildRoomModel> self(this);
-  std::exception_ptr failure;
-  try {
-    QCoro::Task<> verifying = service_.verify(Text::trimSpacesAndTabs(email_), Text::trimSpacesAndTabs(code_));
-    co_await verifying;
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  QCoro::Task<std::optional<QString>> verifying =
+      attempt(service_.verify(Text::trimSpacesAndTabs(email_), Text::trimSpacesAndTabs(code_)));
+  const std::optional<QString> failure = co_await verifying;
   if (!self) co_return;
-  if (failure) errorText_ = describe(failure);
+  errorText_ = failure;
   busy_ = false;
   emit changed();
 }
@@ -155,18 +152,9 @@ QCoro::Task<> GuildRoomModel::leave() {
   confirmLeave_ = false;
   emit changed();
   QPointer<GuildRoomModel> self(this);
-  std::exception_ptr failure;
-  try {
-    QCoro::Task<> leaving = service_.leave();
-    co_await leaving;
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  QCoro::Task<std::optional<QString>> leaving = attempt(service_.leave());
+  const std::optional<QString> failure = co_await leaving;
   if (!self) co_return;
-  if (failure) {
-    leaveError_ = describe(failure);
-  } else {
-    leaveError_.reset();
-  }
+  leaveError_ = failure;
   emit changed();
 }

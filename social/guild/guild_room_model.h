@@ -69,6 +69,9 @@ class GuildRoomModel : public QObject {
   void changed();
 
  private:
+  // The failure's text, or none when the call succeeded.
+  static QCoro::Task<std::optional<QString>> attempt(QCoro::Task<> call);
+
   GuildService& service_;
   CloudKeyValueStore& cloud_;
   std::function<void()> openHall_;
