@@ -55,6 +55,18 @@ TEST(GuildService, APlayerIsAMemberWhileTheSecretStoreHoldsAGuildKey) {
     }
   }
 
+  // A call made before the first read has ended waits for it: the key goes out.
+  {
+    GuildTestBed bed;
+    bed.answer("GET", "/api/guilds/board", 200, threeMemberBoard());
+    CountingKeychain keychain;
+    keychain.set(QStringLiteral("gk_early"), QStringLiteral("guild.apiKey"));
+    GuildService guild({keychain, bed.preferences, bed.cloud, bed.transport, bed.clock, bed.character, nullptr,
+                        BackendSettings{bed.root(), QString()}});
+    finish(guild.fetchBoard());
+    EXPECT_EQ(bed.standin.log().at(0).header("authorization"), "Bearer gk_early");
+  }
+
   // Joining later: the next read says so, once.
   CountingKeychain keychain;
   GuildTestBed bed;
