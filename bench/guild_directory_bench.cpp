@@ -28,7 +28,8 @@ void BM_GuildMemberProfilesOf500People(benchmark::State& state) {
   for (int p = 0; p < 500; ++p) {
     const QString third = p % 3 == 0 ? QStringLiteral("member%1@acme.fr").arg(p % 200)
                                      : QStringLiteral("stranger%1@elsewhere.fr").arg(p);
-    people.append({QStringLiteral(" Person%1@Example.com").arg(p), QStringLiteral("p%1@home.fr").arg(p), third});
+    people.append(
+        {QStringLiteral(" Person%1@Example.com").arg(p), QStringLiteral("p%1@home.fr").arg(p), third});
   }
   for (auto _ : state) {
     const GuildDirectory directory(board);

@@ -10,7 +10,8 @@ QStringList strings(const QJsonValue& value, const QString& path) {
   const QJsonArray array = Json::toArray(value, path);
   QStringList out;
   out.reserve(array.size());
-  for (qsizetype i = 0; i < array.size(); ++i) out.append(Json::toString(array.at(i), Json::indexPath(path, i)));
+  for (qsizetype i = 0; i < array.size(); ++i)
+    out.append(Json::toString(array.at(i), Json::indexPath(path, i)));
   return out;
 }
 
@@ -59,8 +60,8 @@ GuildBoard::Entry fromJson<GuildBoard::Entry>(const QJsonValue& value, const QSt
 template <>
 GuildBoard::DayPoint fromJson<GuildBoard::DayPoint>(const QJsonValue& value, const QString& path) {
   const Json::Reader r(value, path);
-  return {r.string(QStringLiteral("day")), r.integer(QStringLiteral("xp")), r.integer(QStringLiteral("quests")),
-          r.integer(QStringLiteral("active"))};
+  return {r.string(QStringLiteral("day")), r.integer(QStringLiteral("xp")),
+          r.integer(QStringLiteral("quests")), r.integer(QStringLiteral("active"))};
 }
 
 template <>
@@ -87,8 +88,8 @@ template <>
 GuildBoard::ChronicleItem::Boss fromJson<GuildBoard::ChronicleItem::Boss>(const QJsonValue& value,
                                                                           const QString& path) {
   const Json::Reader r(value, path);
-  return {r.string(QStringLiteral("key")), r.string(QStringLiteral("emoji")), r.string(QStringLiteral("nameFR")),
-          r.string(QStringLiteral("nameEN"))};
+  return {r.string(QStringLiteral("key")), r.string(QStringLiteral("emoji")),
+          r.string(QStringLiteral("nameFR")), r.string(QStringLiteral("nameEN"))};
 }
 
 template <>

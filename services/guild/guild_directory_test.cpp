@@ -7,7 +7,8 @@
 
 namespace {
 
-GuildBoard::Entry entry(const QString& id, const QString& name, std::optional<QStringList> keys = std::nullopt) {
+GuildBoard::Entry entry(const QString& id, const QString& name,
+                        std::optional<QStringList> keys = std::nullopt) {
   GuildBoard::Entry e;
   e.memberId = id;
   e.tovikName = name;
@@ -36,26 +37,37 @@ TEST(GuildDirectory, FindsTheColleagueOfTheFirstKnownAddress) {
     std::optional<QString> found;  // tovikName
   } cases[] = {
       {"no board", std::nullopt, {"anne@acme.fr"}, std::nullopt},
-      {"nobody shares", boardOf({entry("m1", "Anne"), entry("m2", "Bruno", QStringList{})}), {"anne@acme.fr"},
+      {"nobody shares",
+       boardOf({entry("m1", "Anne"), entry("m2", "Bruno", QStringList{})}),
+       {"anne@acme.fr"},
        std::nullopt},
-      {"trim and case", boardOf({entry("m1", "Anne", QStringList{k("anne@acme.fr")})}), {" Anne@ACME.fr\n"},
+      {"trim and case",
+       boardOf({entry("m1", "Anne", QStringList{k("anne@acme.fr")})}),
+       {" Anne@ACME.fr\n"},
        QStringLiteral("Anne")},
-      {"blank addresses skipped", boardOf({entry("m1", "Anne", QStringList{k("anne@acme.fr")})}),
-       {"", "   ", "anne@acme.fr"}, QStringLiteral("Anne")},
+      {"blank addresses skipped",
+       boardOf({entry("m1", "Anne", QStringList{k("anne@acme.fr")})}),
+       {"", "   ", "anne@acme.fr"},
+       QStringLiteral("Anne")},
       {"no address", boardOf({entry("m1", "Anne", QStringList{k("anne@acme.fr")})}), {}, std::nullopt},
       {"first address wins",
-       boardOf({entry("m1", "Anne", QStringList{k("anne@acme.fr")}), entry("m2", "Bruno", QStringList{k("bruno@acme.fr")})}),
-       {"nobody@acme.fr", "bruno@acme.fr", "anne@acme.fr"}, QStringLiteral("Bruno")},
+       boardOf({entry("m1", "Anne", QStringList{k("anne@acme.fr")}),
+                entry("m2", "Bruno", QStringList{k("bruno@acme.fr")})}),
+       {"nobody@acme.fr", "bruno@acme.fr", "anne@acme.fr"},
+       QStringLiteral("Bruno")},
       {"first entry keeps a shared key",
-       boardOf({entry("m1", "Anne", QStringList{k("team@acme.fr")}), entry("m2", "Bruno", QStringList{k("team@acme.fr")})}),
-       {"team@acme.fr"}, QStringLiteral("Anne")},
+       boardOf({entry("m1", "Anne", QStringList{k("team@acme.fr")}),
+                entry("m2", "Bruno", QStringList{k("team@acme.fr")})}),
+       {"team@acme.fr"},
+       QStringLiteral("Anne")},
       {"the user's own row matches too",
        [] {
          GuildBoard b = boardOf({entry("m1", "Me", QStringList{k("me@acme.fr")})});
          b.board[0].isYou = true;
          return b;
        }(),
-       {"me@acme.fr"}, QStringLiteral("Me")},
+       {"me@acme.fr"},
+       QStringLiteral("Me")},
       {"upper-case hex never matches", boardOf({upper}), {"zoe@acme.fr"}, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -84,7 +96,10 @@ TEST(GuildDirectory, NamesThatFoldAlikeAreAmbiguousButABlankNameNeverIs) {
   const struct {
     const char* email;
     bool ambiguous;
-  } cases[] = {{"a@acme.fr", true}, {"b@acme.fr", true}, {"c@acme.fr", false}, {"d@acme.fr", false},
+  } cases[] = {{"a@acme.fr", true},
+               {"b@acme.fr", true},
+               {"c@acme.fr", false},
+               {"d@acme.fr", false},
                {"e@acme.fr", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.email);
@@ -107,11 +122,12 @@ TEST(GuildDirectory, AProfileFallsBackToTheModesSpriteAndTheLevelCurve) {
   } cases[] = {
       {"avatar kept untrimmed", QStringLiteral(" tovik_comic_erudit"), "comic", "gardien", 7, 100,
        QStringLiteral(" tovik_comic_erudit"), 7},
-      {"blank avatar: the mode's sprite", QStringLiteral(" "), "darkEpic", "gardien", std::nullopt, std::nullopt,
-       QStringLiteral("tovik_darkEpic_gardien"), std::nullopt},
+      {"blank avatar: the mode's sprite", QStringLiteral(" "), "darkEpic", "gardien", std::nullopt,
+       std::nullopt, QStringLiteral("tovik_darkEpic_gardien"), std::nullopt},
       {"unknown mode: the family mode", std::nullopt, "future", "bourrin", std::nullopt, std::nullopt,
        QStringLiteral("tovik_heroicPapa_bourrin"), std::nullopt},
-      {"no vocation: no sprite", std::nullopt, "comic", "", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {"no vocation: no sprite", std::nullopt, "comic", "", std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt},
       {"negative total: level 1", std::nullopt, "comic", "gardien", std::nullopt, -50,
        QStringLiteral("tovik_comic_gardien"), 1},
       {"total only: the curve", std::nullopt, "comic", "gardien", std::nullopt, 5000,

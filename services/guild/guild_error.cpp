@@ -32,16 +32,20 @@ QString GuildError::text(GuildErr err, const QString& detail) {
   return {};
 }
 
-GuildError GuildError::httpStatus(int status) { return GuildError(GuildErr::server, QStringLiteral("HTTP %1").arg(status)); }
+GuildError GuildError::httpStatus(int status) {
+  return GuildError(GuildErr::server, QStringLiteral("HTTP %1").arg(status));
+}
 
 GuildError GuildError::fromAnswer(const QByteArray& body, int status) {
   const QJsonDocument document = QJsonDocument::fromJson(body);
-  const QJsonValue code = document.isObject() ? document.object().value(QStringLiteral("error")) : QJsonValue();
+  const QJsonValue code =
+      document.isObject() ? document.object().value(QStringLiteral("error")) : QJsonValue();
   if (!code.isString()) return httpStatus(status);
-  static const std::pair<const char*, GuildErr> known[] = {
-      {"public_domain", GuildErr::publicDomain},   {"invalid_email", GuildErr::invalidEmail},
-      {"bad_or_expired_code", GuildErr::badCode}, {"rate_limited", GuildErr::rateLimited},
-      {"founder_only", GuildErr::founderOnly}};
+  static const std::pair<const char*, GuildErr> known[] = {{"public_domain", GuildErr::publicDomain},
+                                                           {"invalid_email", GuildErr::invalidEmail},
+                                                           {"bad_or_expired_code", GuildErr::badCode},
+                                                           {"rate_limited", GuildErr::rateLimited},
+                                                           {"founder_only", GuildErr::founderOnly}};
   const QString text = code.toString();
   for (const auto& [name, err] : known) {
     if (text == QLatin1String(name)) return GuildError(err);

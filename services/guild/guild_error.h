@@ -7,7 +7,16 @@
 #include <QString>
 #include <stdexcept>
 
-enum class GuildErr { server, notConfigured, notMember, publicDomain, invalidEmail, badCode, rateLimited, founderOnly };
+enum class GuildErr {
+  server,
+  notConfigured,
+  notMember,
+  publicDomain,
+  invalidEmail,
+  badCode,
+  rateLimited,
+  founderOnly
+};
 
 class GuildError : public std::runtime_error {
  public:

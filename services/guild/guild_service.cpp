@@ -197,7 +197,8 @@ QCoro::Task<> GuildService::verify(QString email, QString code) {
 QCoro::Task<GuildService::Board> GuildService::fetchBoard() {
   QUrlQuery query;
   query.addQueryItem(QStringLiteral("today"), dayKey(services_.clock.now()));
-  QCoro::Task<HttpAnswer> call = memberCall("GET", BackendPath(u"api/guilds/board"), std::move(query), std::nullopt);
+  QCoro::Task<HttpAnswer> call =
+      memberCall("GET", BackendPath(u"api/guilds/board"), std::move(query), std::nullopt);
   const HttpAnswer answer = co_await call;
   if (answer.status != 200) throw GuildError::fromAnswer(answer.body, answer.status);
   Board board = fromJson<Board>(Json::parse(answer.body));
@@ -226,7 +227,8 @@ QCoro::Task<> GuildService::refreshSeasonIfStale() {
 }
 
 QCoro::Task<> GuildService::leave() {
-  QCoro::Task<HttpAnswer> call = memberCall("DELETE", BackendPath(u"api/guilds/member"), QUrlQuery(), std::nullopt);
+  QCoro::Task<HttpAnswer> call =
+      memberCall("DELETE", BackendPath(u"api/guilds/member"), QUrlQuery(), std::nullopt);
   const HttpAnswer answer = co_await call;
   // 401: the backend no longer knows the key, which is what leaving asks.
   if (answer.status != 200 && answer.status != 401) throw GuildError::httpStatus(answer.status);
@@ -283,7 +285,8 @@ QCoro::Task<> GuildService::pushDailyStatsIfNeeded(std::optional<TovikSyncPayloa
   }
   if (now.toTimeZone(services_.clock.timeZone()).time().hour() < kPushHour) co_return;
   const qint64 gain = std::max<qint64>(total - prefs.integerValue(key(kBaselineKey)).value_or(0), 0);
-  if (prefs.stringValue(key(kLastPushDayKey)) == today && prefs.integerValue(key(kPushedXpKey)).value_or(0) >= gain)
+  if (prefs.stringValue(key(kLastPushDayKey)) == today &&
+      prefs.integerValue(key(kPushedXpKey)).value_or(0) >= gain)
     co_return;
   // Marked before sending: a tick that comes while this push travels sends
   // again only for a larger gain.
@@ -303,7 +306,8 @@ QList<KingdomLinearSpriteProfile> GuildService::linearSpriteProfiles() const {
   if (!latestBoard_) return profiles;
   const std::optional<QString> email = memberEmail();
   for (const Board::Entry& entry : latestBoard_->board)
-    profiles.append({entry.tovikName, entry.isYou ? email : std::nullopt, entry.mode, entry.vocation, entry.isYou});
+    profiles.append(
+        {entry.tovikName, entry.isYou ? email : std::nullopt, entry.mode, entry.vocation, entry.isYou});
   return profiles;
 }
 

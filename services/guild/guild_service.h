@@ -70,7 +70,7 @@ class GuildService : public QObject {
     CloudKeyValueStore& cloud;
     HttpTransport& transport;
     const Clock& clock;
-    const CharacterSource& character;                      // the character's sync record
+    const CharacterSource& character;                     // the character's sync record
     const KingdomActorIdentityStore* identity = nullptr;  // the user's own addresses; none: no alias
     BackendSettings backend = BackendSettings::fromBuild();
   };

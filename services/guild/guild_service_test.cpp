@@ -39,8 +39,8 @@ TEST(GuildService, APlayerIsAMemberWhileTheSecretStoreHoldsAGuildKey) {
     CountingKeychain keychain;
     if (c.key) keychain.set(*c.key, QStringLiteral("guild.apiKey"));
     const int setUp = keychain.onInterfaceThread;
-    GuildService guild({keychain, bed.preferences, bed.cloud, bed.transport, bed.clock, bed.character, nullptr,
-                        BackendSettings{bed.root(), QString::fromLatin1(GuildTestBed::kSignup)}});
+    GuildService guild({keychain, bed.preferences, bed.cloud, bed.transport, bed.clock, bed.character,
+                        nullptr, BackendSettings{bed.root(), QString::fromLatin1(GuildTestBed::kSignup)}});
     QCoro::waitFor(guild.refreshMembership());
     EXPECT_EQ(guild.isMember(), c.member);
     // Read from a worker, never on the interface thread.
@@ -61,8 +61,8 @@ TEST(GuildService, APlayerIsAMemberWhileTheSecretStoreHoldsAGuildKey) {
     bed.answer("GET", "/api/guilds/board", 200, threeMemberBoard());
     CountingKeychain keychain;
     keychain.set(QStringLiteral("gk_early"), QStringLiteral("guild.apiKey"));
-    GuildService guild({keychain, bed.preferences, bed.cloud, bed.transport, bed.clock, bed.character, nullptr,
-                        BackendSettings{bed.root(), QString()}});
+    GuildService guild({keychain, bed.preferences, bed.cloud, bed.transport, bed.clock, bed.character,
+                        nullptr, BackendSettings{bed.root(), QString()}});
     finish(guild.fetchBoard());
     EXPECT_EQ(bed.standin.log().at(0).header("authorization"), "Bearer gk_early");
   }
@@ -70,8 +70,9 @@ TEST(GuildService, APlayerIsAMemberWhileTheSecretStoreHoldsAGuildKey) {
   // Joining later: the next read says so, once.
   CountingKeychain keychain;
   GuildTestBed bed;
-  GuildService guild({keychain, bed.preferences, bed.cloud, bed.transport, bed.clock, bed.character, nullptr, {}},
-                     SecretCalls::Run::inPlace);
+  GuildService guild(
+      {keychain, bed.preferences, bed.cloud, bed.transport, bed.clock, bed.character, nullptr, {}},
+      SecretCalls::Run::inPlace);
   EXPECT_FALSE(guild.isMember());
   QSignalSpy changed(&guild, &GuildService::changed);
   keychain.set(QStringLiteral("gk_1"), QStringLiteral("guild.apiKey"));
@@ -144,10 +145,10 @@ TEST(GuildService, RefusedAnswersSayWhatTheBackendMeantAndStoreNothing) {
     QByteArray body;
     const char* text;
   } cases[] = {
-      {"verify without key", "/api/guilds/verify", 200, R"({"memberId": "m1", "guild": {"domain": "acme.fr"}})",
-       "Erreur serveur (HTTP 200)."},
-      {"verify without domain", "/api/guilds/verify", 200, R"({"memberId": "m1", "apiKey": "k", "guild": {}})",
-       "Erreur serveur (HTTP 200)."},
+      {"verify without key", "/api/guilds/verify", 200,
+       R"({"memberId": "m1", "guild": {"domain": "acme.fr"}})", "Erreur serveur (HTTP 200)."},
+      {"verify without domain", "/api/guilds/verify", 200,
+       R"({"memberId": "m1", "apiKey": "k", "guild": {}})", "Erreur serveur (HTTP 200)."},
       {"verify 201", "/api/guilds/verify", 201, kVerified, "Erreur serveur (HTTP 201)."},
       {"join 201", "/api/guilds/join", 201, "{}", "Erreur serveur (HTTP 201)."},
       {"join 204", "/api/guilds/join", 204, "", "Erreur serveur (HTTP 204)."},
@@ -199,12 +200,13 @@ TEST(GuildService, WithoutAUsableRootOrSignupValueNothingIsSent) {
     GuildTestBed bed(c.member);
     if (c.root != "standin") bed.rootOverride = c.root;
     bed.guild = std::make_unique<GuildService>(
-        GuildService::Services{bed.keychain, bed.preferences, bed.cloud, bed.transport, bed.clock, bed.character,
-                               nullptr, BackendSettings{bed.root(), c.signup}},
+        GuildService::Services{bed.keychain, bed.preferences, bed.cloud, bed.transport, bed.clock,
+                               bed.character, nullptr, BackendSettings{bed.root(), c.signup}},
         SecretCalls::Run::inPlace);
     const QString notConfigured = QStringLiteral("Backend non configuré.");
     EXPECT_EQ(failureText(bed.guild->join(QStringLiteral("a@b.fr"))), notConfigured);
-    EXPECT_EQ(failureText(bed.guild->verify(QStringLiteral("a@b.fr"), QStringLiteral("123456"))), notConfigured);
+    EXPECT_EQ(failureText(bed.guild->verify(QStringLiteral("a@b.fr"), QStringLiteral("123456"))),
+              notConfigured);
     if (c.member) {
       EXPECT_EQ(failureText(bed.guild->fetchBoard()), notConfigured);
       EXPECT_EQ(failureText(bed.guild->leave()), notConfigured);
@@ -226,7 +228,8 @@ TEST(GuildService, ASecretStoreRefusingTheKeyKeepsTheMembershipForThisRunOnly) {
   EXPECT_EQ(bed.guild->guildName(), "Acme");
   EXPECT_EQ(bed.guild->memberEmail(), "anne@acme.fr");
   // Nothing of the membership is stored anywhere.
-  for (const QString& key : membershipPreferences()) EXPECT_FALSE(bed.preferences.value(key)) << key.toStdString();
+  for (const QString& key : membershipPreferences())
+    EXPECT_FALSE(bed.preferences.value(key)) << key.toStdString();
   EXPECT_FALSE(bed.cloud.value("guild_join_email"));
   bed.keychain.setAvailable(true);
   EXPECT_TRUE(bed.keychain.items().isEmpty());
@@ -256,7 +259,8 @@ TEST(GuildService, LeavingForgetsTheMembershipButKeepsTheBoardAndWhatOutlivesIt)
     bed.answer("DELETE", "/api/guilds/member", c.status, c.body);
     for (const QString& key : membershipPreferences()) bed.preferences.set(key, QStringLiteral("v"));
     bed.preferences.set("guild.email", QStringLiteral("anne@example.com"));
-    for (const char* key : {"guild.lastPushDay", "guild.xpBaselineDay"}) bed.preferences.set(key, "2025-03-04");
+    for (const char* key : {"guild.lastPushDay", "guild.xpBaselineDay"})
+      bed.preferences.set(key, "2025-03-04");
     bed.preferences.set("guild.xpBaseline", 900);
     bed.preferences.set("guild.pushedXp", 120);
     bed.preferences.set("guild.shareIdentity", false);
@@ -324,10 +328,10 @@ TEST(GuildService, TheBoardDecodesStrictlyAndABadOneKeepsThePrevious) {
     bool decodes;
   } cases[] = {
       {"defaults, null season, unknown keys", minimal, true},
-      {"a row without tovikName",
-       QByteArray(minimal).replace(R"("tovikName": "A", )", ""), false},
+      {"a row without tovikName", QByteArray(minimal).replace(R"("tovikName": "A", )", ""), false},
       {"a string level", QByteArray(minimal).replace(R"("todayXp": null)", R"("level": "3")"), false},
-      {"a wrong type where a default applies", QByteArray(minimal).replace(R"("totalXp": 10,)", R"("totalXp": 10, "lastWeekXp": "1",)"), false},
+      {"a wrong type where a default applies",
+       QByteArray(minimal).replace(R"("totalXp": 10,)", R"("totalXp": 10, "lastWeekXp": "1",)"), false},
       {"a required null", QByteArray(minimal).replace(R"("week": "2025-W10")", R"("week": null)"), false},
   };
   for (const auto& c : cases) {

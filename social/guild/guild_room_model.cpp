@@ -21,8 +21,8 @@ QString describe(const std::exception_ptr& failure) {
 
 }  // namespace
 
-GuildRoomModel::GuildRoomModel(GuildService& service, CloudKeyValueStore& cloud, std::function<void()> openHall,
-                               QObject* parent)
+GuildRoomModel::GuildRoomModel(GuildService& service, CloudKeyValueStore& cloud,
+                               std::function<void()> openHall, QObject* parent)
     : QObject(parent), service_(service), cloud_(cloud), openHall_(std::move(openHall)) {
   wasMember_ = service_.isMember();
   connect(&service_, &GuildService::changed, this, [this] {
@@ -57,7 +57,8 @@ void GuildRoomModel::setCode(const QString& code) {
 
 void GuildRoomModel::prefillAddress() {
   if (!email_.isEmpty()) return;
-  if (const std::optional<QString> last = cloud_.stringValue(QString::fromLatin1(GuildService::kJoinEmailCloudKey)))
+  if (const std::optional<QString> last =
+          cloud_.stringValue(QString::fromLatin1(GuildService::kJoinEmailCloudKey)))
     setEmail(*last);
 }
 

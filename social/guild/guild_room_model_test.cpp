@@ -46,7 +46,8 @@ TEST(GuildRoomModel, TheButtonsWaitForAnAddressAndSixCharactersAndSendThemTrimme
   const struct {
     const char* code;
     bool canSubmit;
-  } codes[] = {{"12345", false}, {"1234567", false}, {" 123456 ", true}, {"\t123456", true}, {"12 456", true}};
+  } codes[] = {
+      {"12345", false}, {"1234567", false}, {" 123456 ", true}, {"\t123456", true}, {"12 456", true}};
   for (const auto& c : codes) {
     SCOPED_TRACE(c.code);
     Room room;
@@ -73,8 +74,9 @@ TEST(GuildRoomModel, ARequestUnderWayHoldsTheButtonsAndFailuresKeepTheirStep) {
   finish(std::move(asking));
   EXPECT_FALSE(room.model.busy());
   EXPECT_FALSE(room.model.codeSent());
-  EXPECT_EQ(room.model.errorText(),
-            "Une guilde est une entreprise : utilise ton adresse email professionnelle (pas Gmail, iCloud…).");
+  EXPECT_EQ(
+      room.model.errorText(),
+      "Une guilde est une entreprise : utilise ton adresse email professionnelle (pas Gmail, iCloud…).");
 
   room.bed.answer("POST", "/api/guilds/join", 200, "{}");
   room.bed.answer("POST", "/api/guilds/verify", 400, R"({"error": "bad_or_expired_code"})");
@@ -125,8 +127,10 @@ TEST(GuildRoomModel, TheMembershipShowsTheGuildWithItsFallbacks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Room room(true);
-    const std::pair<const char*, std::optional<QString>> stored[] = {
-        {"guild.name", c.guildName}, {"guild.domain", c.domain}, {"guild.emblem", c.emblem}, {"guild.email", c.email}};
+    const std::pair<const char*, std::optional<QString>> stored[] = {{"guild.name", c.guildName},
+                                                                     {"guild.domain", c.domain},
+                                                                     {"guild.emblem", c.emblem},
+                                                                     {"guild.email", c.email}};
     for (const auto& [key, value] : stored) {
       if (value) room.bed.preferences.set(key, *value);
     }
@@ -186,7 +190,8 @@ TEST(GuildRoomModel, ARefusedSecretStoreIsToldOnTheMembership) {
   room.model.setCode(QStringLiteral("123456"));
   finish(room.model.submitCode());
   EXPECT_TRUE(room.model.isMember());
-  EXPECT_EQ(room.model.storeStatus(), "Trousseau indisponible : clé de guilde gardée jusqu'à la fermeture de Kelvara.");
+  EXPECT_EQ(room.model.storeStatus(),
+            "Trousseau indisponible : clé de guilde gardée jusqu'à la fermeture de Kelvara.");
   // The join form starts afresh should the membership end.
   EXPECT_EQ(room.model.email(), "");
   EXPECT_FALSE(room.model.codeSent());

@@ -79,9 +79,11 @@ void GuildRoomView::buildJoin() {
 
   Section* header = join_->addSection();
   auto* subtitle = new ThemedLabel(
-      localized("Une guilde = ton entreprise. Prouve ton adresse pro, retrouve tes compagnons."), Theme::textDim);
+      localized("Une guilde = ton entreprise. Prouve ton adresse pro, retrouve tes compagnons."),
+      Theme::textDim);
   header->addRow(identityRow(emblemLabel(QStringLiteral("🏰"), nullptr),
-                             new ThemedLabel(localized("Rejoindre ma guilde"), Theme::text), subtitle, header));
+                             new ThemedLabel(localized("Rejoindre ma guilde"), Theme::text), subtitle,
+                             header));
 
   Section* form = join_->addSection();
   email_ = new QLineEdit(form);
@@ -122,8 +124,9 @@ void GuildRoomView::buildJoin() {
   joinError_ = errorLabel(form);
   joinError_->setObjectName(QStringLiteral("guild-join-error"));
   form->addRow(joinError_);
-  form->setFooter(localized("Tes compagnons verront ton héros, ton XP et tes séries — jamais ton agenda. Le code "
-                            "expire en 15 minutes."));
+  form->setFooter(
+      localized("Tes compagnons verront ton héros, ton XP et tes séries — jamais ton agenda. Le code "
+                "expire en 15 minutes."));
   join_->finish();
 
   connect(email_, &QLineEdit::textEdited, model_, &GuildRoomModel::setEmail);
@@ -149,7 +152,8 @@ void GuildRoomView::buildMembership() {
   auto* open = new QPushButton(localized("Ouvrir la salle de guilde"), guild);
   open->setObjectName(QStringLiteral("guild-open-hall"));
   open->setFlat(true);
-  open->setIcon(QIcon(IconCatalogue::pixmap(QStringLiteral("shield.checkered"), Theme::color(Theme::primary, this), 16)));
+  open->setIcon(QIcon(
+      IconCatalogue::pixmap(QStringLiteral("shield.checkered"), Theme::color(Theme::primary, this), 16)));
   QWidget* openRow = guild->addRow(open);
   openRow->layout()->setAlignment(open, Qt::AlignLeft);
   storeStatus_ = new ThemedLabel(QString(), Theme::amber, guild);
@@ -157,8 +161,9 @@ void GuildRoomView::buildMembership() {
   storeStatus_->setFont(Theme::body(11));
   storeStatus_->setWordWrap(true);
   guild->addRow(storeStatus_);
-  guild->setFooter(localized("Boss de la semaine, classement, titres et mur des trophées vivent dans la salle de "
-                             "guilde — aussi accessible depuis la barre latérale."));
+  guild->setFooter(
+      localized("Boss de la semaine, classement, titres et mur des trophées vivent dans la salle de "
+                "guilde — aussi accessible depuis la barre latérale."));
   connect(open, &QPushButton::clicked, this, [this] { model_->openHall(); });
 
   Section* identity = membership_->addSection();
@@ -166,8 +171,9 @@ void GuildRoomView::buildMembership() {
   share_->setObjectName(QStringLiteral("guild-share-identity"));
   share_->setAccessibleName(localized("Apparaître pour mes collègues"));
   identity->addRow(QString(), localized("Apparaître pour mes collègues"), share_);
-  identity->setFooter(localized("Ton sprite et ton pseudo apparaissent sur la carte de tes collègues de guilde. "
-                                "Désactive pour rester au classement sans être reconnu comme habitant."));
+  identity->setFooter(
+      localized("Ton sprite et ton pseudo apparaissent sur la carte de tes collègues de guilde. "
+                "Désactive pour rester au classement sans être reconnu comme habitant."));
   connect(share_, &SettingsForm::Switch::clicked, model_, &GuildRoomModel::setShareIdentity);
 
   Section* leaving = membership_->addSection();
@@ -176,13 +182,15 @@ void GuildRoomView::buildMembership() {
   leave_->setFlat(true);
   leave_->setIcon(QIcon(IconCatalogue::pixmap(QStringLiteral("rectangle.portrait.and.arrow.right"),
                                               Theme::color(Theme::ember, this), 16)));
-  leave_->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(Theme::color(Theme::ember, this).name()));
+  leave_->setStyleSheet(
+      QStringLiteral("QPushButton { color: %1; }").arg(Theme::color(Theme::ember, this).name()));
   QWidget* leaveRow = leaving->addRow(leave_);
   leaveRow->layout()->setAlignment(leave_, Qt::AlignLeft);
   leaveError_ = errorLabel(leaving);
   leaveError_->setObjectName(QStringLiteral("guild-leave-error"));
   leaving->addRow(leaveError_);
-  leaving->setFooter(localized("Départ RGPD : le serveur efface ton profil, ton historique et ta place au classement."));
+  leaving->setFooter(
+      localized("Départ RGPD : le serveur efface ton profil, ton historique et ta place au classement."));
   membership_->finish();
   connect(leave_, &QPushButton::clicked, model_, &GuildRoomModel::askLeave);
 }
@@ -208,8 +216,8 @@ void GuildRoomView::presentLeaveQuestion() {
   column->setContentsMargins(20, 18, 20, 16);
   column->setSpacing(14);
   auto* title = new ThemedLabel(
-      localized("Quitter la guilde ? Ton héros et tes stats sont effacés du roster (irréversible)."), Theme::text,
-      question);
+      localized("Quitter la guilde ? Ton héros et tes stats sont effacés du roster (irréversible)."),
+      Theme::text, question);
   title->setFont(Theme::body(13, true));
   title->setWordWrap(true);
   title->setFixedWidth(320);
@@ -220,7 +228,8 @@ void GuildRoomView::presentLeaveQuestion() {
   cancel->setObjectName(QStringLiteral("guild-leave-cancel"));
   auto* confirm = new QPushButton(localized("Quitter et tout effacer"), question);
   confirm->setObjectName(QStringLiteral("guild-leave-confirm"));
-  confirm->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(Theme::color(Theme::ember, this).name()));
+  confirm->setStyleSheet(
+      QStringLiteral("QPushButton { color: %1; }").arg(Theme::color(Theme::ember, this).name()));
   buttons->addWidget(cancel);
   buttons->addWidget(confirm);
   column->addLayout(buttons);
@@ -254,7 +263,7 @@ void GuildRoomView::refresh() {
   email_->setReadOnly(model_->codeSent());
   code_->parentWidget()->setVisible(model_->codeSent());
   changeAddress_->setVisible(model_->codeSent());
-  submit_->setText(model_->busy() ? QString()
+  submit_->setText(model_->busy()       ? QString()
                    : model_->codeSent() ? localized("Rejoindre la guilde")
                                         : localized("Recevoir mon code"));
   submit_->setEnabled(model_->codeSent() ? model_->canSubmitCode() : model_->canRequestCode());

@@ -10,7 +10,8 @@ using dev_run::Outcome;
 using dev_run::run;
 
 TEST(GuildIdentityKeysCommand, PrintsOneKeyPerAddressInOrderAtMostEight) {
-  const Outcome keys = run({"guild-identity-keys"}, " Anne@Example.COM \nanne@example.com\nbob@example.com\n");
+  const Outcome keys =
+      run({"guild-identity-keys"}, " Anne@Example.COM \nanne@example.com\nbob@example.com\n");
   ASSERT_EQ(keys.status, 0) << keys.err.toStdString();
   EXPECT_EQ(keys.out,
             "[\"e4be104d1e1603b7d0371b344b0c906782053c7a4f04c33526c5d57b435b70bd\","

@@ -20,7 +20,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = takeLanguage(app.arguments());
-  if (!takeLook(args, 4, "guild-settings-shot light|dark address|code-error|membership OUTPUT.png [en]")) return 1;
+  if (!takeLook(args, 4, "guild-settings-shot light|dark address|code-error|membership OUTPUT.png [en]"))
+    return 1;
   const QString step = args.at(2);
 
   BackendStandin standin;
@@ -33,14 +34,16 @@ int main(int argc, char** argv) {
   ManualClock clock(QDateTime(QDate(2026, 12, 16), QTime(9, 0), QTimeZone::utc()), QTimeZone("Europe/Paris"));
   MemoryPreferences preferences;
   MemoryCloudKeyValueStore cloud;
-  cloud.set(QString::fromLatin1(GuildService::kJoinEmailCloudKey), QStringLiteral("camille.durand@example.com"));
+  cloud.set(QString::fromLatin1(GuildService::kJoinEmailCloudKey),
+            QStringLiteral("camille.durand@example.com"));
   MemoryKeychain keychain;
   HttpTransport transport;
   InMemoryCharacterSource character(InMemoryCharacterSource::newcomer());
-  GuildService guild({keychain, preferences, cloud, transport, clock, character, nullptr,
-                      BackendSettings{standin.root().toString(),
-                                      QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef")}},
-                     SecretCalls::Run::inPlace);
+  GuildService guild(
+      {keychain, preferences, cloud, transport, clock, character, nullptr,
+       BackendSettings{standin.root().toString(),
+                       QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef")}},
+      SecretCalls::Run::inPlace);
 
   QWidget window;
   window.resize(SettingsView::kWidth, SettingsView::kHeight);
