@@ -97,6 +97,14 @@ TEST(GuildService, JoiningSendsTheAddressAsTypedWithTheSignupValueAndVerifyingKe
   EXPECT_FALSE(join.header("authorization"));
   EXPECT_EQ(join.header("content-type"), "application/json");
   EXPECT_FALSE(bed.guild->isMember());  // nothing is held between the two calls
+  // The sign-up value is a secret bound to the root's origin, and the whole
+  // exchange ends after 15 seconds.
+  ASSERT_EQ(bed.transport.sent.size(), 1);
+  const HttpRequest& sent = bed.transport.sent.at(0);
+  EXPECT_EQ(sent.timeout, std::chrono::seconds(15));
+  ASSERT_EQ(sent.secrets.size(), 1);
+  EXPECT_EQ(sent.secrets.at(0).origin, bed.standin.root());
+  EXPECT_TRUE(sent.headers.size() == 1 && sent.headers.at(0).first == "content-type");
 
   QSignalSpy changed(bed.guild.get(), &GuildService::changed);
   finish(bed.guild->verify(QStringLiteral("Anne.Martin@Acme.FR"), QStringLiteral("123456")));
