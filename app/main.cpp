@@ -29,6 +29,7 @@
 #include "platform/process_launcher/detached_process_launcher.h"
 #include "platform/url_opener/desktop_url_opener.h"
 #include "rules/core/loc.h"
+#include "social/guild/guild_room_view.h"
 #include "social/onboarding/onboarding_view.h"
 
 int main(int argc, char** argv) {
@@ -130,6 +131,10 @@ int main(int argc, char** argv) {
         {{}, in.useCalendarFolder, in.openCalendarSettings, in.openNotificationSettings}, in.onFinish,
         in.parent);
   };
+  auto guildRoom = [](GuildService& guild, CloudKeyValueStore& cloud, std::function<void()> openHall,
+                      QWidget* parent) -> QWidget* {
+    return new GuildRoomView(new GuildRoomModel(guild, cloud, std::move(openHall)), parent);
+  };
   // The forge's global key: an X11 grab, else the desktop portal's shortcut.
   const std::unique_ptr<GlobalHotKey> hotKey =
       desktopGlobalHotKey(QStringLiteral("forge"), localized("Forge rapide"));
@@ -153,7 +158,9 @@ int main(int argc, char** argv) {
                        &notifications,
                        forgePanel,
                        onboarding,
-                       hotKey.get()});
+                       hotKey.get(),
+                       {},
+                       guildRoom});
   // Qt's own words (key names in menus and tooltips) in the language the
   // app has just taken, before the first window.
   KeyNames::loadQtTranslations(app, Loc::currentLanguage());

@@ -221,7 +221,14 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   contacts_ = std::make_unique<VCardFolderContactStore>(
       prefs, VCardFolderContactStore::defaultFolders(platform_.environment));
   contactSuggest_ = std::make_unique<ContactSuggest>(*contacts_);
-  guild_ = std::make_unique<GuildService>(platform_.keychain);
+  guild_ = std::make_unique<GuildService>(GuildService::Services{
+      platform_.keychain, prefs, platform_.cloud, *transport_, platform_.clock, *character_, identity_.get()});
+  // The evening's guild line rides the menu-bar clock's tick.
+  menuBar_->setDailyStatsPushes(
+      [this](qint64 done, const QDateTime& now) {
+        guild_->pushDailyStatsIfNeeded(guild_->currentPayload(), done, now);
+      },
+      nullptr);
   // The ménagerie's theater, over the character the app shows everywhere
   // (one character store per process); its window is made at the first
   // scene.
@@ -511,6 +518,8 @@ QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
           parent);
     }
     case SettingsTab::guild:
+      if (platform_.guildRoom)
+        return platform_.guildRoom(*guild_, platform_.cloud, [this] { openGuildHall(); }, parent);
       break;
   }
   return nullptr;

@@ -161,6 +161,10 @@ class TovikMacApp : public QObject {
     GlobalHotKey* hotKey = nullptr;
     // Whether the desktop shows tray icons; none asks the desktop.
     std::function<bool()> systemTrayAvailable = {};
+    // The settings' guild tab over the app's guild, made by the screens'
+    // library; none leaves the tab empty.
+    std::function<QWidget*(GuildService&, CloudKeyValueStore&, std::function<void()> openHall, QWidget* parent)>
+        guildRoom = {};
   };
 
   explicit TovikMacApp(Platform platform, QObject* parent = nullptr);

@@ -26,12 +26,12 @@ QString KingdomActorIdentity::normalized(const QString& text) {
   return Text::fold(Text::trimWhitespaceAndNewlines(text));
 }
 
-QSet<QString> KingdomActorIdentity::parseEmailAliases(const QString& text) {
-  QSet<QString> aliases;
+QStringList KingdomActorIdentity::emailAliasList(const QString& text) {
+  QStringList aliases;
   QString piece;
   const auto flush = [&] {
     const QString alias = normalized(piece);
-    if (!alias.isEmpty() && alias.contains(u'@')) aliases.insert(alias);
+    if (!alias.isEmpty() && alias.contains(u'@') && !aliases.contains(alias)) aliases.append(alias);
     piece.clear();
   };
   for (const char32_t scalar : Text::scalars(text)) {
@@ -44,6 +44,11 @@ QSet<QString> KingdomActorIdentity::parseEmailAliases(const QString& text) {
   }
   flush();
   return aliases;
+}
+
+QSet<QString> KingdomActorIdentity::parseEmailAliases(const QString& text) {
+  const QStringList aliases = emailAliasList(text);
+  return QSet<QString>(aliases.cbegin(), aliases.cend());
 }
 
 bool KingdomActorIdentity::namesMatch(const QString& a, const QString& b) {

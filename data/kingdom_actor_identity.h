@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QSet>
+#include <QStringList>
 #include <QString>
 #include <optional>
 
@@ -25,6 +26,8 @@ struct KingdomActorIdentity {
   // The pieces of the alias text between ",", ";", spaces and line breaks,
   // normalised, that contain "@".
   static QSet<QString> parseEmailAliases(const QString& text);
+  // The same aliases in the order they were written, each once.
+  static QStringList emailAliasList(const QString& text);
   static QString normalized(const QString& text);
   // On normalised names: equal, or first words of at least 3 characters of
   // which one starts with the other. An empty name matches nothing.

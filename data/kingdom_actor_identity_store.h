@@ -49,6 +49,8 @@ class KingdomActorIdentityStore : public QObject {
   // The live values as a snapshot for the rules.
   KingdomActorIdentity identity() const;
   QSet<QString> emailAliases() const { return KingdomActorIdentity::parseEmailAliases(emailAliasesText_); }
+  // In the order the user wrote them.
+  QStringList emailAliasList() const { return KingdomActorIdentity::emailAliasList(emailAliasesText_); }
   std::optional<QString> primaryEmail() const { return identity().primaryEmail(); }
   bool isCurrentFamilyProfile(const QString& id,
                               const std::optional<QString>& fallbackCreditProfileID) const {

@@ -64,6 +64,7 @@ constexpr Entry kEntries[] = {
     {"repeat", "repeat", false},
     {"xmark", "x", false},
     {"arrow.right", "arrow-right", false},
+    {"rectangle.portrait.and.arrow.right", "arrow-right", false},
     // Drawn as an outline: a disc filled with the tint would swallow its cross.
     {"xmark.circle.fill", "circle-x", false},
     {"questionmark.circle", "circle-help", false},

@@ -250,7 +250,9 @@ TEST(WeekSidebar, TheCardGrowsToItsPulseAndSettlesBack) {
 TEST(WeekSidebar, TheGuildComesLastAndAClickGoesWhereTheMembershipSays) {
   Column c;
   MemoryKeychain keychain;
-  GuildService guild(keychain, SecretCalls::Run::inPlace);
+  HttpTransport transport;
+  GuildService guild({keychain, c.f.preferences, c.f.cloud, transport, c.f.clock, c.character, nullptr, {}},
+                     SecretCalls::Run::inPlace);
   int halls = 0;
   QStringList settingsTabs;
   c.sidebar->addGuild(

@@ -115,9 +115,11 @@ int main(int argc, char** argv) {
   QuestStore store({calendars, preferences, cloud, clock, scheduler, pipeline, notifier});
   OpeningsService openings(preferences, keychain, transport, calendars, clock,
                            BackendSettings{standin.root().toString(), QString()});
-  GuildService guild(keychain, SecretCalls::Run::inPlace);
   RecordingUrlOpener opener;
   InMemoryCharacterSource character(InMemoryCharacterSource::newcomer());
+  GuildService guild({keychain, preferences, cloud, transport, clock, character, nullptr,
+                      BackendSettings{standin.root().toString(), QString()}},
+                     SecretCalls::Run::inPlace);
 
   QWidget window;
   window.resize(1400, 860);
