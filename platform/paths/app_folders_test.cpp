@@ -121,7 +121,10 @@ TEST(TemporaryAppFolders, AStartRemovesTheTemporariesOfWritesAKillCutShort) {
   // Within the minute it may be a write under way.
   EXPECT_TRUE(folders.prepare(now).isEmpty());
   for (const QString& temporary : temporaries) EXPECT_TRUE(QFile::exists(temporary));
-  EXPECT_TRUE(folders.prepare(now.addSecs(Files::kStaleTemporarySeconds + 1)).isEmpty());
+  // Counted from after the writes: on a busy machine they may end a second or
+  // more after `now`, and the files' times are theirs.
+  const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(Files::kStaleTemporarySeconds + 2);
+  EXPECT_TRUE(folders.prepare(later).isEmpty());
   for (const QString& temporary : temporaries)
     EXPECT_FALSE(QFile::exists(temporary)) << temporary.toStdString();
 }
