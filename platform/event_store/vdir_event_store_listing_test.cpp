@@ -99,3 +99,42 @@ TEST(VdirEventStoreListing, ACancelledListingVisitsNothing) {
       std::nullopt, &cancelled));
   EXPECT_EQ(visits, 0);
 }
+
+// A year's listing is made from many files at once: it must read as the
+// same files listed one by one, whatever file lands in whichever run.
+TEST(VdirEventStoreListing, ManyFilesListAsEachOccurrenceReadsAlone) {
+  VdirFixture fixture;
+  const QStringList calendars = {QStringLiteral("lots-a"), QStringLiteral("lots-b"), QStringLiteral("lots-c")};
+  qsizetype expected = 0;
+  for (int n = 0; n < 150; ++n) {
+    const QByteArray uid = "many-" + QByteArray::number(n);
+    // Every fifth file a weekly series of four, the others one event; many
+    // share their start and end with another file's.
+    const QByteArray day = QByteArray::number(10 + n % 15);
+    const QByteArray lines = "DTSTART;TZID=Europe/Paris:202503" + day + "T0" + QByteArray::number(8 + n % 2) +
+                             "0000\r\nDURATION:PT1H\r\nSUMMARY:Titre " + QByteArray::number(n) + "\r\n" +
+                             (n % 5 == 0 ? "RRULE:FREQ=WEEKLY;COUNT=4\r\n" : "");
+    fixture.write(calendars.at(n % 3) + QStringLiteral("/many-%1.ics").arg(n), calendarOf(vevent(uid, lines)));
+    expected += n % 5 == 0 ? 4 : 1;
+  }
+  auto store = fixture.store();
+  const QDateTime from = utc("2025-03-09T00:00:00Z"), to = utc("2025-05-01T00:00:00Z");
+  QList<StoreEvent> visited;
+  qsizetype announced = -1;
+  ASSERT_TRUE(store->visitEvents(
+      from, to, [&](qsizetype count) { announced = count; },
+      [&](const StoreEvent& e) { visited.append(e); }, calendars));
+  EXPECT_EQ(announced, visited.size());
+  EXPECT_EQ(visited.size(), expected);
+  for (qsizetype i = 0; i < visited.size(); ++i) {
+    const StoreEvent& e = visited.at(i);
+    SCOPED_TRACE(e.identifier.toStdString());
+    if (i > 0) {
+      EXPECT_TRUE(inOrder(visited.at(i - 1), e));
+    }
+    const auto alone = store->occurrence(e.identifier, *e.occurrenceDate);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(e, *alone);
+    EXPECT_EQ(e.title, QStringLiteral("Titre ") + e.uid.mid(5));
+  }
+}
