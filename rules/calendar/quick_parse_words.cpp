@@ -218,6 +218,8 @@ std::optional<qint64> parseMinSuffix(QStringView word) {
 }
 
 std::optional<qint64> dayNumber(QStringView word) {
+  // Digits first, whatever the suffix: most words are not days.
+  if (word.isEmpty() || word.front() < u'0' || word.front() > u'9') return std::nullopt;
   if (auto value = digits(word)) return value;
   static constexpr std::array<const char16_t*, 4> suffixes = {u"st", u"nd", u"rd", u"th"};
   for (const char16_t* suffix : suffixes) {
@@ -248,6 +250,8 @@ std::optional<NumericDate> numericDate(QStringView token) {
   while (begin < end && trimmed.contains(token.at(begin))) ++begin;
   while (end > begin && trimmed.contains(token.at(end - 1))) --end;
   const QStringView core = token.mid(begin, end - begin);
+  // Every piece is digits: a word that does not start with one is no date.
+  if (core.isEmpty() || core.front() < u'0' || core.front() > u'9') return std::nullopt;
 
   std::array<qint64, 3> values{};
   int count = 0;
