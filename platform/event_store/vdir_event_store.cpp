@@ -327,7 +327,8 @@ struct VdirEventStore::State {
     return canonical.isEmpty() ? root : canonical;
   }
 
-  IcsZones zonesOf(const IndexedFile& file) const { return IcsZones{options.zone, file.parsed().zones}; }
+  IcsZones zonesOf(const IndexedFile& file) const { return zonesOf(file.parsed()); }
+  IcsZones zonesOf(const IndexedContent& parsed) const { return IcsZones{options.zone, parsed.zones}; }
 
   static QString identifierFor(const IndexedCalendar& calendar, const QString& fileName, qsizetype uidCount,
                                const QString& uid) {
@@ -693,9 +694,14 @@ struct VdirEventStore::State {
 
   StoreEvent toStoreEvent(const IndexedCalendar& calendar, const QString& fileName, const IndexedFile& file,
                           const IcsSeries& series, const IcsOccurrence& occurrence) const {
-    return EventMapping::storeEvent(file.parsed().content, series, occurrence,
+    return toStoreEvent(calendar, fileName, file, file.parsed(), zonesOf(file), series, occurrence);
+  }
+  StoreEvent toStoreEvent(const IndexedCalendar& calendar, const QString& fileName, const IndexedFile& file,
+                          const IndexedContent& parsed, const IcsZones& zones, const IcsSeries& series,
+                          const IcsOccurrence& occurrence) const {
+    return EventMapping::storeEvent(parsed.content, series, occurrence,
                                     identifierFor(calendar, fileName, file.uidCount, series.uid),
-                                    calendar.info.id, zonesOf(file));
+                                    calendar.info.id, zones);
   }
 
   // --- writes -------------------------------------------------------------
@@ -1276,8 +1282,12 @@ bool VdirEventStore::visitEvents(const QDateTime& start, const QDateTime& end,
     const IndexedFile& file = *near[n].file;
     FileListing& part = parts[n];
     part = {};
-    const IndexedContent& parsed = file.parsed();
-    const IcsZones zones = d_->zonesOf(file);
+    const std::shared_ptr<const IndexedContent> held =
+        d_->options.keepParsed ? std::shared_ptr<const IndexedContent>(std::shared_ptr<const IndexedContent>(),
+                                                                       &file.parsed())
+                               : file.parsedOnce();
+    const IndexedContent& parsed = *held;
+    const IcsZones zones = d_->zonesOf(parsed);
     std::vector<std::pair<qsizetype, qsizetype>> components;  // of one series: component, mapped
     for (qsizetype i = 0; i < parsed.series.size(); ++i) {
       const SeriesReach& reach = parsed.reach.at(i);
@@ -1295,7 +1305,7 @@ bool VdirEventStore::visitEvents(const QDateTime& start, const QDateTime& end,
         auto it = std::find_if(components.begin(), components.end(),
                                [&](const auto& c) { return c.first == o.component; });
         if (it == components.end()) {
-          part.mapped.push_back(d_->toStoreEvent(calendar, name, file, series, o));
+          part.mapped.push_back(d_->toStoreEvent(calendar, name, file, parsed, zones, series, o));
           part.mapped.back().occurrencesCapped = window.capped;
           components.emplace_back(o.component, qsizetype(part.mapped.size()) - 1);
           it = std::prev(components.end());
