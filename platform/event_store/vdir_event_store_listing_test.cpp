@@ -138,3 +138,42 @@ TEST(VdirEventStoreListing, ManyFilesListAsEachOccurrenceReadsAlone) {
     EXPECT_EQ(e.title, QStringLiteral("Titre ") + e.uid.mid(5));
   }
 }
+
+// A store that decodes each file for one listing alone lists what a store
+// that keeps them lists, on a first sight and from the index it wrote.
+TEST(VdirEventStoreListing, AStoreKeepingNoParsedFilesListsTheSame) {
+  VdirFixture fixture;
+  const QDir hostile(QStringLiteral(KELVARA_EVENT_STORE_TESTDATA "/hostile"));
+  for (const QString& name : hostile.entryList({QStringLiteral("*.ics")}, QDir::Files)) {
+    QFile in(hostile.filePath(name));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    fixture.write(QStringLiteral("hostile/") + name, in.readAll());
+  }
+  for (int n = 0; n < 80; ++n) {
+    fixture.write(QStringLiteral("lots/e%1.ics").arg(n),
+                  calendarOf(vevent("lots-" + QByteArray::number(n),
+                                    "DTSTART;TZID=Europe/Paris:202503" + QByteArray::number(10 + n % 18) +
+                                        "T090000\r\nDURATION:PT1H\r\nSUMMARY:Événement " + QByteArray::number(n) +
+                                        "\r\n" + (n % 4 == 0 ? "RRULE:FREQ=DAILY;COUNT=3\r\n" : ""))));
+  }
+  const QDateTime from = utc("2025-03-01T00:00:00Z"), to = utc("2025-05-01T00:00:00Z");
+  const QList<StoreEvent> expected = fixture.store()->events(from, to);
+  ASSERT_GE(expected.size(), 120);
+  const auto store = [&] {
+    VdirEventStore::Options options;
+    options.root = fixture.root();
+    options.zone = VdirFixture::paris();
+    options.watch = false;
+    options.cacheDirectory = fixture.cache();
+    options.keepParsed = false;
+    return std::make_unique<VdirEventStore>(options);
+  };
+  for (const char* run : {"first sight", "from the index"}) {
+    SCOPED_TRACE(run);
+    auto s = store();
+    EXPECT_EQ(s->events(from, to), expected);
+    // Twice in one process: nothing the first listing let go is missing.
+    EXPECT_EQ(s->events(from, to), expected);
+    s->waitForRescans();
+  }
+}
