@@ -139,6 +139,50 @@ std::optional<IcsFileBytes> readIcsFile(const QString& root, const QString& path
   return std::nullopt;
 }
 
+// The same for a file of a calendar folder open as `folder` (a folder found
+// under the root): opened relative to it and never followed, its stamp
+// taken from the open file before and after the read. A first sight reads
+// thousands of files, each otherwise looked at path piece by path piece.
+// A link, or anything but a regular file, is left to readIcsFile.
+enum class FolderRead { read, refused, elsewhere };
+FolderRead readIcsFileAt(int folder, const QString& name, IcsFileBytes* out, QString* problem) {
+  const QByteArray native = QFile::encodeName(name);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int fd =
+        ::openat(folder, native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return FolderRead::elsewhere;
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    struct stat before {};
+    if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) return FolderRead::elsewhere;
+    const auto refused = [&](const QString& why) {
+      *problem = why;
+      return FolderRead::refused;
+    };
+    if (before.st_size > IcsText::kLargestFile) return refused(QStringLiteral("trop grand"));
+    QByteArray bytes;
+    bytes.reserve(qsizetype(before.st_size));
+    char chunk[64 * 1024];
+    for (;;) {
+      const ssize_t got = ::read(fd, chunk, sizeof chunk);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return refused(QStringLiteral("illisible"));
+      if (got == 0) break;
+      // The file may grow while it is read: never more than the limit.
+      if (bytes.size() + got > IcsText::kLargestFile) return refused(QStringLiteral("trop grand"));
+      bytes.append(chunk, got);
+    }
+    struct stat after {};
+    if (::fstat(fd, &after) != 0) return refused(QStringLiteral("illisible"));
+    const FileStamp stamp = Files::stampFrom(before);
+    if (stamp == Files::stampFrom(after) && bytes.size() == stamp.size) {
+      *out = IcsFileBytes{bytes, stamp};
+      return FolderRead::read;
+    }
+  }
+  *problem = QStringLiteral("change sans cesse");
+  return FolderRead::refused;
+}
+
 // The .ics files of a folder, hidden ones left out; read without a stat per
 // entry, since a folder can hold thousands of them.
 QStringList icsFileNames(const QString& folder) {
@@ -439,14 +483,24 @@ struct VdirEventStore::State {
       IndexedFile entry;
     };
     EncodedEntries encoded;
+    const int folder =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     QList<Read> reads = QtConcurrent::blockingMapped(toRead, [&](const QString& name) {
       Read r;
-      if (const auto bytes = readIcsFile(base, path + QLatin1Char('/') + name, &r.problem)) {
-        r.stamp = bytes->stamp;
-        r.entry.setEncodedContent(IcsReader::parse(bytes->bytes, &r.notes), encoded);
+      IcsFileBytes read;
+      const FolderRead at =
+          folder >= 0 ? readIcsFileAt(folder, name, &read, &r.problem) : FolderRead::elsewhere;
+      if (at == FolderRead::refused) return r;
+      if (at == FolderRead::elsewhere) {
+        auto bytes = readIcsFile(base, path + QLatin1Char('/') + name, &r.problem);
+        if (!bytes) return r;
+        read = std::move(*bytes);
       }
+      r.stamp = read.stamp;
+      r.entry.setEncodedContent(IcsReader::parse(read.bytes, &r.notes), encoded);
       return r;
     });
+    if (folder >= 0) ::close(folder);
     for (qsizetype i = 0; i < toRead.size(); ++i) {
       const QString& name = toRead.at(i);
       const QString filePath = path + QLatin1Char('/') + name;
@@ -1283,9 +1337,9 @@ bool VdirEventStore::visitEvents(const QDateTime& start, const QDateTime& end,
     FileListing& part = parts[n];
     part = {};
     const std::shared_ptr<const IndexedContent> held =
-        d_->options.keepParsed ? std::shared_ptr<const IndexedContent>(std::shared_ptr<const IndexedContent>(),
-                                                                       &file.parsed())
-                               : file.parsedOnce();
+        d_->options.keepParsed
+            ? std::shared_ptr<const IndexedContent>(std::shared_ptr<const IndexedContent>(), &file.parsed())
+            : file.parsedOnce();
     const IndexedContent& parsed = *held;
     const IcsZones zones = d_->zonesOf(parsed);
     std::vector<std::pair<qsizetype, qsizetype>> components;  // of one series: component, mapped
@@ -1297,8 +1351,8 @@ bool VdirEventStore::visitEvents(const QDateTime& start, const QDateTime& end,
       IcsWindow window = IcsExpansion::occurrences(parsed.content, series, from, to, zones, &budget,
                                                    IcsExpansion::RuleEngine::fastest, knownSlow);
       if (window.slow && !knownSlow) {
-        d_->rememberSlow(State::slowKey(calendar, name, file, series.uid), calendar.path + QLatin1Char('/') + name,
-                         series.uid);
+        d_->rememberSlow(State::slowKey(calendar, name, file, series.uid),
+                         calendar.path + QLatin1Char('/') + name, series.uid);
       }
       components.clear();
       for (IcsOccurrence& o : window.occurrences) {
@@ -1310,8 +1364,8 @@ bool VdirEventStore::visitEvents(const QDateTime& start, const QDateTime& end,
           components.emplace_back(o.component, qsizetype(part.mapped.size()) - 1);
           it = std::prev(components.end());
         }
-        part.listed.push_back(ListedOccurrence{std::move(o.start), std::move(o.end), std::move(o.occurrenceDate),
-                                               quint32(it->second), o.detached});
+        part.listed.push_back(ListedOccurrence{std::move(o.start), std::move(o.end),
+                                               std::move(o.occurrenceDate), quint32(it->second), o.detached});
       }
     }
   };

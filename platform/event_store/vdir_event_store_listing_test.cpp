@@ -3,8 +3,11 @@
 // the store reads that occurrence alone, in the listing's order.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "platform/event_store/testing/vdir_fixture.h"
 
@@ -104,7 +107,8 @@ TEST(VdirEventStoreListing, ACancelledListingVisitsNothing) {
 // same files listed one by one, whatever file lands in whichever run.
 TEST(VdirEventStoreListing, ManyFilesListAsEachOccurrenceReadsAlone) {
   VdirFixture fixture;
-  const QStringList calendars = {QStringLiteral("lots-a"), QStringLiteral("lots-b"), QStringLiteral("lots-c")};
+  const QStringList calendars = {QStringLiteral("lots-a"), QStringLiteral("lots-b"),
+                                 QStringLiteral("lots-c")};
   qsizetype expected = 0;
   for (int n = 0; n < 150; ++n) {
     const QByteArray uid = "many-" + QByteArray::number(n);
@@ -114,7 +118,8 @@ TEST(VdirEventStoreListing, ManyFilesListAsEachOccurrenceReadsAlone) {
     const QByteArray lines = "DTSTART;TZID=Europe/Paris:202503" + day + "T0" + QByteArray::number(8 + n % 2) +
                              "0000\r\nDURATION:PT1H\r\nSUMMARY:Titre " + QByteArray::number(n) + "\r\n" +
                              (n % 5 == 0 ? "RRULE:FREQ=WEEKLY;COUNT=4\r\n" : "");
-    fixture.write(calendars.at(n % 3) + QStringLiteral("/many-%1.ics").arg(n), calendarOf(vevent(uid, lines)));
+    fixture.write(calendars.at(n % 3) + QStringLiteral("/many-%1.ics").arg(n),
+                  calendarOf(vevent(uid, lines)));
     expected += n % 5 == 0 ? 4 : 1;
   }
   auto store = fixture.store();
@@ -122,8 +127,8 @@ TEST(VdirEventStoreListing, ManyFilesListAsEachOccurrenceReadsAlone) {
   QList<StoreEvent> visited;
   qsizetype announced = -1;
   ASSERT_TRUE(store->visitEvents(
-      from, to, [&](qsizetype count) { announced = count; },
-      [&](const StoreEvent& e) { visited.append(e); }, calendars));
+      from, to, [&](qsizetype count) { announced = count; }, [&](const StoreEvent& e) { visited.append(e); },
+      calendars));
   EXPECT_EQ(announced, visited.size());
   EXPECT_EQ(visited.size(), expected);
   for (qsizetype i = 0; i < visited.size(); ++i) {
@@ -150,11 +155,12 @@ TEST(VdirEventStoreListing, AStoreKeepingNoParsedFilesListsTheSame) {
     fixture.write(QStringLiteral("hostile/") + name, in.readAll());
   }
   for (int n = 0; n < 80; ++n) {
-    fixture.write(QStringLiteral("lots/e%1.ics").arg(n),
-                  calendarOf(vevent("lots-" + QByteArray::number(n),
-                                    "DTSTART;TZID=Europe/Paris:202503" + QByteArray::number(10 + n % 18) +
-                                        "T090000\r\nDURATION:PT1H\r\nSUMMARY:Événement " + QByteArray::number(n) +
-                                        "\r\n" + (n % 4 == 0 ? "RRULE:FREQ=DAILY;COUNT=3\r\n" : ""))));
+    fixture.write(
+        QStringLiteral("lots/e%1.ics").arg(n),
+        calendarOf(vevent("lots-" + QByteArray::number(n),
+                          "DTSTART;TZID=Europe/Paris:202503" + QByteArray::number(10 + n % 18) +
+                              "T090000\r\nDURATION:PT1H\r\nSUMMARY:Événement " + QByteArray::number(n) +
+                              "\r\n" + (n % 4 == 0 ? "RRULE:FREQ=DAILY;COUNT=3\r\n" : ""))));
   }
   const QDateTime from = utc("2025-03-01T00:00:00Z"), to = utc("2025-05-01T00:00:00Z");
   const QList<StoreEvent> expected = fixture.store()->events(from, to);
@@ -176,4 +182,35 @@ TEST(VdirEventStoreListing, AStoreKeepingNoParsedFilesListsTheSame) {
     EXPECT_EQ(s->events(from, to), expected);
     s->waitForRescans();
   }
+}
+
+// A first sight reads a calendar's regular files where they are, and its
+// links only while they lead to a file under the root; a FIFO is never
+// opened for reading (it would block the scan).
+TEST(VdirEventStoreListing, AFirstSightReadsRegularFilesAndLinksThatStayUnderTheRoot) {
+  VdirFixture fixture;
+  QTemporaryDir outside;
+  const auto event = [](const QByteArray& uid) {
+    return calendarOf(vevent(uid, "DTSTART:20250324T090000Z\r\nDURATION:PT1H\r\nSUMMARY:" + uid + "\r\n"));
+  };
+  fixture.write(QStringLiteral("linked/plain.ics"), event("plain"));
+  fixture.write(QStringLiteral("kept.ics"), event("inside"));
+  {
+    QFile secret(outside.filePath(QStringLiteral("secret.ics")));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write(event("outside"));
+  }
+  ASSERT_TRUE(QFile::link(fixture.path(QStringLiteral("kept.ics")),
+                          fixture.path(QStringLiteral("linked/inside.ics"))));
+  ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("secret.ics")),
+                          fixture.path(QStringLiteral("linked/outside.ics"))));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fixture.path(QStringLiteral("linked/pipe.ics"))).constData(), 0600),
+            0);
+  auto store = fixture.store();
+  QStringList titles;
+  for (const StoreEvent& e : store->events(utc("2025-03-24T00:00:00Z"), utc("2025-03-25T00:00:00Z"),
+                                           QStringList{QStringLiteral("linked")}))
+    titles.append(e.title);
+  titles.sort();
+  EXPECT_EQ(titles, QStringList({QStringLiteral("inside"), QStringLiteral("plain")}));
 }
