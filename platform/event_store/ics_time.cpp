@@ -187,7 +187,8 @@ QDateTime wallToUtc(const QDate& date, const QTime& time, const QTimeZone& zone)
   if (!zone.isValid() || zone == QTimeZone::utc()) {
     return QDateTime(date, time.isValid() ? time : QTime(0, 0), Qt::UTC);
   }
-  return wallToUtcBy(date, time, [&zone](qint64 utcSeconds) { return ZoneOffsetTable::near(zone, utcSeconds * 1000); });
+  return wallToUtcBy(date, time,
+                     [&zone](qint64 utcSeconds) { return ZoneOffsetTable::near(zone, utcSeconds * 1000); });
 }
 
 namespace {

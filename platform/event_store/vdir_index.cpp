@@ -188,8 +188,8 @@ EncodedEntries::~EncodedEntries() = default;
 // index's table, then its events and to-dos.
 struct IndexedFileCoding {
   // Decodes an entry's bytes; none when they are damaged.
-  static std::unique_ptr<const IndexedContent> decoded(const QByteArray& all, qsizetype offset, qsizetype size,
-                                                       const QList<IcsZoneRules>& zoneTable) {
+  static std::unique_ptr<const IndexedContent> decoded(const QByteArray& all, qsizetype offset,
+                                                       qsizetype size, const QList<IcsZoneRules>& zoneTable) {
     const QByteArray bytes = QByteArray::fromRawData(all.constData() + offset, size);
     QDataStream stream(bytes);
     IcsStream::prepare(stream);

@@ -35,10 +35,12 @@ const QList<PatternRow>& patterns() {
       QLatin1String needle;
     };
     const std::array<Host, 6> hosts = {{
-        {MeetingProvider::zoom, QStringLiteral(R"((?:[a-z0-9\-]+\.)*zoom\.(?:us|com))"), QLatin1String("zoom.")},
+        {MeetingProvider::zoom, QStringLiteral(R"((?:[a-z0-9\-]+\.)*zoom\.(?:us|com))"),
+         QLatin1String("zoom.")},
         {MeetingProvider::meet, QStringLiteral(R"(meet\.google\.com|tel\.meet)"), QLatin1String("meet")},
         {MeetingProvider::teams, QStringLiteral(R"(teams\.(?:microsoft|live)\.com)"), QLatin1String("team")},
-        {MeetingProvider::webex, QStringLiteral(R"((?:[a-z0-9\-]+\.)*webex\.com)"), QLatin1String("webex.com")},
+        {MeetingProvider::webex, QStringLiteral(R"((?:[a-z0-9\-]+\.)*webex\.com)"),
+         QLatin1String("webex.com")},
         {MeetingProvider::whereby, QStringLiteral(R"((?:www\.)?whereby\.com)"), QLatin1String("whereby.com")},
         {MeetingProvider::jitsi, QStringLiteral(R"(meet\.jit\.si)"), QLatin1String("meet.jit.")},
     }};

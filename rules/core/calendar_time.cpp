@@ -15,7 +15,9 @@ constexpr qint64 kDayMs = 86'400'000;
 
 QDateTime utcFromMs(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC); }
 
-qint64 offsetMsAt(const QTimeZone& zone, qint64 utcMs) { return qint64(ZoneOffsetTable::near(zone, utcMs)) * 1000; }
+qint64 offsetMsAt(const QTimeZone& zone, qint64 utcMs) {
+  return qint64(ZoneOffsetTable::near(zone, utcMs)) * 1000;
+}
 
 QString dateText(const QDate& date) {
   const int year = date.year();
