@@ -159,23 +159,14 @@ FolderRead readIcsFileAt(int folder, const QString& name, IcsFileBytes* out, QSt
       return FolderRead::refused;
     };
     if (before.st_size > IcsText::kLargestFile) return refused(QStringLiteral("trop grand"));
-    QByteArray bytes;
-    bytes.reserve(qsizetype(before.st_size));
-    char chunk[64 * 1024];
-    for (;;) {
-      const ssize_t got = ::read(fd, chunk, sizeof chunk);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) return refused(QStringLiteral("illisible"));
-      if (got == 0) break;
-      // The file may grow while it is read: never more than the limit.
-      if (bytes.size() + got > IcsText::kLargestFile) return refused(QStringLiteral("trop grand"));
-      bytes.append(chunk, got);
-    }
+    const FileRead read = Files::readOpen(fd, name, before.st_size, IcsText::kLargestFile);
+    if (read.state == FileRead::State::TooLarge) return refused(QStringLiteral("trop grand"));
+    if (read.state != FileRead::State::Read) return refused(QStringLiteral("illisible"));
     struct stat after {};
     if (::fstat(fd, &after) != 0) return refused(QStringLiteral("illisible"));
     const FileStamp stamp = Files::stampFrom(before);
-    if (stamp == Files::stampFrom(after) && bytes.size() == stamp.size) {
-      *out = IcsFileBytes{bytes, stamp};
+    if (stamp == Files::stampFrom(after) && read.bytes.size() == stamp.size) {
+      *out = IcsFileBytes{read.bytes, stamp};
       return FolderRead::read;
     }
   }
