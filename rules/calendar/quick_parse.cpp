@@ -113,6 +113,7 @@ std::optional<ParsedEvent> parse(const QString& text, const QDateTime& now, cons
   }
   if (!notes.isEmpty()) event.notes = notes.join(u'\n');
 
+  event.spans.reserve(s.size());
   for (qsizetype i = 0; i < s.size(); ++i) {
     if (s.kinds.at(i)) event.spans.append(ParsedSpan{s.starts.at(i), s.typed.at(i).size(), *s.kinds.at(i)});
   }
