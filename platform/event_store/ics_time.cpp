@@ -68,39 +68,13 @@ QDateTime wallToUtcBy(const QDate& date, const QTime& time, OffsetAt offsetAt) {
   return QDateTime::fromMSecsSinceEpoch(utc * 1000 + ms, Qt::UTC);
 }
 
-// The zone's offset at a UTC instant, from tables of the zone's transitions
-// around the instants asked, kept by each thread: expanding a year of events
-// asks hundreds of thousands of times, for a handful of zones and years.
-int offsetNear(const QTimeZone& zone, qint64 utcMs) {
-  constexpr qint64 kReachMs = 400LL * 86'400'000;  // a table spans about two years
-  constexpr qint64 kFarthestMs = qint64(1) << 60;  // past this, the zone answers alone
-  constexpr size_t kTables = 16;
-  if (utcMs < -kFarthestMs || utcMs > kFarthestMs) {
-    return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()));
-  }
-  thread_local std::vector<ZoneOffsetTable> tables;
-  thread_local size_t nextToReplace = 0;
-  for (const ZoneOffsetTable& t : tables) {
-    if (t.covers(utcMs) && t.zone() == zone) return t.offsetAt(utcMs);
-  }
-  ZoneOffsetTable table(zone, utcMs - kReachMs, utcMs + kReachMs);
-  const int offset = table.offsetAt(utcMs);
-  if (tables.size() < kTables) {
-    tables.push_back(std::move(table));
-  } else {
-    tables[nextToReplace] = std::move(table);
-    nextToReplace = (nextToReplace + 1) % kTables;
-  }
-  return offset;
-}
-
 }  // namespace
 
 IcsZone::IcsZone(const QTimeZone& zone) : zone_(zone) {}
 
 int IcsZone::offsetFromUtc(const QDateTime& instant) const {
   if (rules_) return rules_->offsetAt(instant.toSecsSinceEpoch());
-  return zone_.isValid() ? offsetNear(zone_, instant.toMSecsSinceEpoch()) : 0;
+  return zone_.isValid() ? ZoneOffsetTable::near(zone_, instant.toMSecsSinceEpoch()) : 0;
 }
 
 QDateTime IcsZone::wallToUtc(const QDate& date, const QTime& time) const {
@@ -213,7 +187,8 @@ QDateTime wallToUtc(const QDate& date, const QTime& time, const QTimeZone& zone)
   if (!zone.isValid() || zone == QTimeZone::utc()) {
     return QDateTime(date, time.isValid() ? time : QTime(0, 0), Qt::UTC);
   }
-  return wallToUtcBy(date, time, [&zone](qint64 utcSeconds) { return offsetNear(zone, utcSeconds * 1000); });
+  return wallToUtcBy(date, time,
+                     [&zone](qint64 utcSeconds) { return ZoneOffsetTable::near(zone, utcSeconds * 1000); });
 }
 
 namespace {

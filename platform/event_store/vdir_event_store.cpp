@@ -139,6 +139,41 @@ std::optional<IcsFileBytes> readIcsFile(const QString& root, const QString& path
   return std::nullopt;
 }
 
+// The same for a file of a calendar folder open as `folder` (a folder found
+// under the root): opened relative to it and never followed, its stamp
+// taken from the open file before and after the read. A first sight reads
+// thousands of files, each otherwise looked at path piece by path piece.
+// A link, or anything but a regular file, is left to readIcsFile.
+enum class FolderRead { read, refused, elsewhere };
+FolderRead readIcsFileAt(int folder, const QString& name, IcsFileBytes* out, QString* problem) {
+  const QByteArray native = QFile::encodeName(name);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int fd =
+        ::openat(folder, native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return FolderRead::elsewhere;
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    struct stat before {};
+    if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) return FolderRead::elsewhere;
+    const auto refused = [&](const QString& why) {
+      *problem = why;
+      return FolderRead::refused;
+    };
+    if (before.st_size > IcsText::kLargestFile) return refused(QStringLiteral("trop grand"));
+    const FileRead read = Files::readOpen(fd, name, before.st_size, IcsText::kLargestFile);
+    if (read.state == FileRead::State::TooLarge) return refused(QStringLiteral("trop grand"));
+    if (read.state != FileRead::State::Read) return refused(QStringLiteral("illisible"));
+    struct stat after {};
+    if (::fstat(fd, &after) != 0) return refused(QStringLiteral("illisible"));
+    const FileStamp stamp = Files::stampFrom(before);
+    if (stamp == Files::stampFrom(after) && read.bytes.size() == stamp.size) {
+      *out = IcsFileBytes{read.bytes, stamp};
+      return FolderRead::read;
+    }
+  }
+  *problem = QStringLiteral("change sans cesse");
+  return FolderRead::refused;
+}
+
 // The .ics files of a folder, hidden ones left out; read without a stat per
 // entry, since a folder can hold thousands of them.
 QStringList icsFileNames(const QString& folder) {
@@ -327,7 +362,8 @@ struct VdirEventStore::State {
     return canonical.isEmpty() ? root : canonical;
   }
 
-  IcsZones zonesOf(const IndexedFile& file) const { return IcsZones{options.zone, file.parsed().zones}; }
+  IcsZones zonesOf(const IndexedFile& file) const { return zonesOf(file.parsed()); }
+  IcsZones zonesOf(const IndexedContent& parsed) const { return IcsZones{options.zone, parsed.zones}; }
 
   static QString identifierFor(const IndexedCalendar& calendar, const QString& fileName, qsizetype uidCount,
                                const QString& uid) {
@@ -438,14 +474,24 @@ struct VdirEventStore::State {
       IndexedFile entry;
     };
     EncodedEntries encoded;
+    const int folder =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     QList<Read> reads = QtConcurrent::blockingMapped(toRead, [&](const QString& name) {
       Read r;
-      if (const auto bytes = readIcsFile(base, path + QLatin1Char('/') + name, &r.problem)) {
-        r.stamp = bytes->stamp;
-        r.entry.setEncodedContent(IcsReader::parse(bytes->bytes, &r.notes), encoded);
+      IcsFileBytes read;
+      const FolderRead at =
+          folder >= 0 ? readIcsFileAt(folder, name, &read, &r.problem) : FolderRead::elsewhere;
+      if (at == FolderRead::refused) return r;
+      if (at == FolderRead::elsewhere) {
+        auto bytes = readIcsFile(base, path + QLatin1Char('/') + name, &r.problem);
+        if (!bytes) return r;
+        read = std::move(*bytes);
       }
+      r.stamp = read.stamp;
+      r.entry.setEncodedContent(IcsReader::parse(read.bytes, &r.notes), encoded);
       return r;
     });
+    if (folder >= 0) ::close(folder);
     for (qsizetype i = 0; i < toRead.size(); ++i) {
       const QString& name = toRead.at(i);
       const QString filePath = path + QLatin1Char('/') + name;
@@ -693,9 +739,14 @@ struct VdirEventStore::State {
 
   StoreEvent toStoreEvent(const IndexedCalendar& calendar, const QString& fileName, const IndexedFile& file,
                           const IcsSeries& series, const IcsOccurrence& occurrence) const {
-    return EventMapping::storeEvent(file.parsed().content, series, occurrence,
+    return toStoreEvent(calendar, fileName, file, file.parsed(), zonesOf(file), series, occurrence);
+  }
+  StoreEvent toStoreEvent(const IndexedCalendar& calendar, const QString& fileName, const IndexedFile& file,
+                          const IndexedContent& parsed, const IcsZones& zones, const IcsSeries& series,
+                          const IcsOccurrence& occurrence) const {
+    return EventMapping::storeEvent(parsed.content, series, occurrence,
                                     identifierFor(calendar, fileName, file.uidCount, series.uid),
-                                    calendar.info.id, zonesOf(file));
+                                    calendar.info.id, zones);
   }
 
   // --- writes -------------------------------------------------------------
@@ -1249,46 +1300,112 @@ bool VdirEventStore::visitEvents(const QDateTime& start, const QDateTime& end,
   // Wall times of any zone lie within 14 hours of UTC: a day's margin.
   const qint64 lowest = VdirIndex::wallSeconds(from.date(), from.time()) - kDay;
   const qint64 highest = VdirIndex::wallSeconds(to.date(), to.time()) + kDay;
-  IcsExpansionBudget budget;
-  // The occurrences of one component differ only in their times: the rest
-  // is mapped once, and each occurrence written into it as it is visited.
-  std::deque<StoreEvent> mapped;  // never moved as it grows
-  std::vector<ListedOccurrence> listed;
-  std::vector<std::pair<qsizetype, qsizetype>> components;  // of one series: component, mapped
+  // The files near the window, in the order a listing meets them.
+  struct Near {
+    const IndexedCalendar* calendar;
+    const QString* name;
+    const IndexedFile* file;
+  };
+  std::vector<Near> near;
   for (const IndexedCalendar& calendar : index.calendars) {
     if (calendarIds && !calendarIds->contains(calendar.info.id)) continue;
     for (auto f = calendar.files.cbegin(); f != calendar.files.cend(); ++f) {
       if (f->span.last < lowest || f->span.first > highest) continue;
-      if (cancelled && cancelled->load(std::memory_order_relaxed)) return false;
-      const IndexedContent& parsed = f->parsed();
-      const IcsZones zones = d_->zonesOf(*f);
-      for (qsizetype i = 0; i < parsed.series.size(); ++i) {
-        const SeriesReach& reach = parsed.reach.at(i);
-        if (reach.last < lowest || reach.first > highest) continue;
-        const IcsSeries& series = parsed.series.at(i);
-        const bool knownSlow =
-            d_->anySlow && d_->knownSlow(State::slowKey(calendar, f.key(), *f, series.uid));
-        IcsWindow window = IcsExpansion::occurrences(parsed.content, series, from, to, zones, &budget,
-                                                     IcsExpansion::RuleEngine::fastest, knownSlow);
-        if (window.slow && !knownSlow) {
-          d_->rememberSlow(State::slowKey(calendar, f.key(), *f, series.uid),
-                           calendar.path + QLatin1Char('/') + f.key(), series.uid);
+      near.push_back(Near{&calendar, &f.key(), &*f});
+    }
+  }
+  // What one file lists: the events mapped once per component (numbered
+  // within the file) and their occurrences.
+  struct FileListing {
+    std::vector<StoreEvent> mapped;
+    std::vector<ListedOccurrence> listed;
+  };
+  std::vector<FileListing> parts(near.size());
+  const auto list = [&](size_t n, IcsExpansionBudget& budget) {
+    const IndexedCalendar& calendar = *near[n].calendar;
+    const QString& name = *near[n].name;
+    const IndexedFile& file = *near[n].file;
+    FileListing& part = parts[n];
+    part = {};
+    const std::shared_ptr<const IndexedContent> held =
+        d_->options.keepParsed
+            ? std::shared_ptr<const IndexedContent>(std::shared_ptr<const IndexedContent>(), &file.parsed())
+            : file.parsedOnce();
+    const IndexedContent& parsed = *held;
+    const IcsZones zones = d_->zonesOf(parsed);
+    std::vector<std::pair<qsizetype, qsizetype>> components;  // of one series: component, mapped
+    for (qsizetype i = 0; i < parsed.series.size(); ++i) {
+      const SeriesReach& reach = parsed.reach.at(i);
+      if (reach.last < lowest || reach.first > highest) continue;
+      const IcsSeries& series = parsed.series.at(i);
+      const bool knownSlow = d_->anySlow && d_->knownSlow(State::slowKey(calendar, name, file, series.uid));
+      IcsWindow window = IcsExpansion::occurrences(parsed.content, series, from, to, zones, &budget,
+                                                   IcsExpansion::RuleEngine::fastest, knownSlow);
+      if (window.slow && !knownSlow) {
+        d_->rememberSlow(State::slowKey(calendar, name, file, series.uid),
+                         calendar.path + QLatin1Char('/') + name, series.uid);
+      }
+      components.clear();
+      for (IcsOccurrence& o : window.occurrences) {
+        auto it = std::find_if(components.begin(), components.end(),
+                               [&](const auto& c) { return c.first == o.component; });
+        if (it == components.end()) {
+          part.mapped.push_back(d_->toStoreEvent(calendar, name, file, parsed, zones, series, o));
+          part.mapped.back().occurrencesCapped = window.capped;
+          components.emplace_back(o.component, qsizetype(part.mapped.size()) - 1);
+          it = std::prev(components.end());
         }
-        components.clear();
-        for (IcsOccurrence& o : window.occurrences) {
-          auto it = std::find_if(components.begin(), components.end(),
-                                 [&](const auto& c) { return c.first == o.component; });
-          if (it == components.end()) {
-            mapped.push_back(d_->toStoreEvent(calendar, f.key(), *f, series, o));
-            mapped.back().occurrencesCapped = window.capped;
-            components.emplace_back(o.component, qsizetype(mapped.size()) - 1);
-            it = std::prev(components.end());
-          }
-          listed.push_back(ListedOccurrence{std::move(o.start), std::move(o.end), std::move(o.occurrenceDate),
-                                            quint32(it->second), o.detached});
-        }
+        part.listed.push_back(ListedOccurrence{std::move(o.start), std::move(o.end),
+                                               std::move(o.occurrenceDate), quint32(it->second), o.detached});
       }
     }
+  };
+  // A year's files take a while to decode and follow: they are taken in
+  // runs side by side, each run with a budget of its own. Rules spend their
+  // steps only as far as the budget of the whole listing allows them, so
+  // when the runs together spent enough of it for that limit to have made a
+  // difference, the listing is made again one file after another.
+  constexpr size_t kRun = 32;
+  bool sideBySide = near.size() > kRun;
+  if (sideBySide) {
+    std::vector<size_t> runs;
+    for (size_t first = 0; first < near.size(); first += kRun) runs.push_back(first);
+    std::vector<qint64> spent(runs.size(), 0);
+    QtConcurrent::blockingMap(runs, [&](size_t first) {
+      IcsExpansionBudget budget;
+      for (size_t n = first; n < std::min(first + kRun, near.size()); ++n) {
+        if (cancelled && cancelled->load(std::memory_order_relaxed)) return;
+        list(n, budget);
+      }
+      spent[first / kRun] = IcsExpansionBudget{}.steps - budget.steps;
+    });
+    if (cancelled && cancelled->load(std::memory_order_relaxed)) return false;
+    qint64 total = 0;
+    for (qint64 s : spent) total += s;
+    sideBySide = total <= IcsExpansionBudget{}.steps - IcsExpansion::kMostSteps;
+  }
+  if (!sideBySide) {
+    IcsExpansionBudget budget;
+    for (size_t n = 0; n < near.size(); ++n) {
+      if (cancelled && cancelled->load(std::memory_order_relaxed)) return false;
+      list(n, budget);
+    }
+  }
+  // The occurrences of one component differ only in their times: the rest
+  // is mapped once, and each occurrence written into it as it is visited.
+  std::deque<StoreEvent> mapped;  // never moved as it grows
+  std::vector<ListedOccurrence> listed;
+  size_t occurrenceCount = 0;
+  for (const FileListing& part : parts) occurrenceCount += part.listed.size();
+  listed.reserve(occurrenceCount);
+  for (FileListing& part : parts) {
+    const quint32 base = quint32(mapped.size());
+    for (StoreEvent& e : part.mapped) mapped.push_back(std::move(e));
+    for (ListedOccurrence& l : part.listed) {
+      l.mapped += base;
+      listed.push_back(std::move(l));
+    }
+    part = {};
   }
   const std::vector<quint32> rank = calendarAndIdentifierRanks(mapped);
   std::stable_sort(listed.begin(), listed.end(), [&](const ListedOccurrence& a, const ListedOccurrence& b) {

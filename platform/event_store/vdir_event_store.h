@@ -35,6 +35,9 @@ class VdirEventStore : public EventStore {
     // they answer from what the store has read so far, and a refresh is
     // queued on the store's worker (`changed` follows when it finds news).
     QThread* interfaceThread = nullptr;
+    // Keep each file's parsed values once a read decoded them, for the reads
+    // after it; a process that lists once and ends does not need them.
+    bool keepParsed = true;
     // Called with a file's path just before the store replaces or removes
     // it: where a test plays another program writing the same file.
     std::function<void(const QString&)> beforeReplace;

@@ -3,8 +3,11 @@
 // the store reads that occurrence alone, in the listing's order.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "platform/event_store/testing/vdir_fixture.h"
 
@@ -98,4 +101,116 @@ TEST(VdirEventStoreListing, ACancelledListingVisitsNothing) {
       utc("2025-03-01T00:00:00Z"), utc("2025-05-01T00:00:00Z"), nullptr, [&](const StoreEvent&) { ++visits; },
       std::nullopt, &cancelled));
   EXPECT_EQ(visits, 0);
+}
+
+// A year's listing is made from many files at once: it must read as the
+// same files listed one by one, whatever file lands in whichever run.
+TEST(VdirEventStoreListing, ManyFilesListAsEachOccurrenceReadsAlone) {
+  VdirFixture fixture;
+  const QStringList calendars = {QStringLiteral("lots-a"), QStringLiteral("lots-b"),
+                                 QStringLiteral("lots-c")};
+  qsizetype expected = 0;
+  for (int n = 0; n < 150; ++n) {
+    const QByteArray uid = "many-" + QByteArray::number(n);
+    // Every fifth file a weekly series of four, the others one event; many
+    // share their start and end with another file's.
+    const QByteArray day = QByteArray::number(10 + n % 15);
+    const QByteArray lines = "DTSTART;TZID=Europe/Paris:202503" + day + "T0" + QByteArray::number(8 + n % 2) +
+                             "0000\r\nDURATION:PT1H\r\nSUMMARY:Titre " + QByteArray::number(n) + "\r\n" +
+                             (n % 5 == 0 ? "RRULE:FREQ=WEEKLY;COUNT=4\r\n" : "");
+    fixture.write(calendars.at(n % 3) + QStringLiteral("/many-%1.ics").arg(n),
+                  calendarOf(vevent(uid, lines)));
+    expected += n % 5 == 0 ? 4 : 1;
+  }
+  auto store = fixture.store();
+  const QDateTime from = utc("2025-03-09T00:00:00Z"), to = utc("2025-05-01T00:00:00Z");
+  QList<StoreEvent> visited;
+  qsizetype announced = -1;
+  ASSERT_TRUE(store->visitEvents(
+      from, to, [&](qsizetype count) { announced = count; }, [&](const StoreEvent& e) { visited.append(e); },
+      calendars));
+  EXPECT_EQ(announced, visited.size());
+  EXPECT_EQ(visited.size(), expected);
+  for (qsizetype i = 0; i < visited.size(); ++i) {
+    const StoreEvent& e = visited.at(i);
+    SCOPED_TRACE(e.identifier.toStdString());
+    if (i > 0) {
+      EXPECT_TRUE(inOrder(visited.at(i - 1), e));
+    }
+    const auto alone = store->occurrence(e.identifier, *e.occurrenceDate);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(e, *alone);
+    EXPECT_EQ(e.title, QStringLiteral("Titre ") + e.uid.mid(5));
+  }
+}
+
+// A store that decodes each file for one listing alone lists what a store
+// that keeps them lists, on a first sight and from the index it wrote.
+TEST(VdirEventStoreListing, AStoreKeepingNoParsedFilesListsTheSame) {
+  VdirFixture fixture;
+  const QDir hostile(QStringLiteral(KELVARA_EVENT_STORE_TESTDATA "/hostile"));
+  for (const QString& name : hostile.entryList({QStringLiteral("*.ics")}, QDir::Files)) {
+    QFile in(hostile.filePath(name));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    fixture.write(QStringLiteral("hostile/") + name, in.readAll());
+  }
+  for (int n = 0; n < 80; ++n) {
+    fixture.write(
+        QStringLiteral("lots/e%1.ics").arg(n),
+        calendarOf(vevent("lots-" + QByteArray::number(n),
+                          "DTSTART;TZID=Europe/Paris:202503" + QByteArray::number(10 + n % 18) +
+                              "T090000\r\nDURATION:PT1H\r\nSUMMARY:Événement " + QByteArray::number(n) +
+                              "\r\n" + (n % 4 == 0 ? "RRULE:FREQ=DAILY;COUNT=3\r\n" : ""))));
+  }
+  const QDateTime from = utc("2025-03-01T00:00:00Z"), to = utc("2025-05-01T00:00:00Z");
+  const QList<StoreEvent> expected = fixture.store()->events(from, to);
+  ASSERT_GE(expected.size(), 120);
+  const auto store = [&] {
+    VdirEventStore::Options options;
+    options.root = fixture.root();
+    options.zone = VdirFixture::paris();
+    options.watch = false;
+    options.cacheDirectory = fixture.cache();
+    options.keepParsed = false;
+    return std::make_unique<VdirEventStore>(options);
+  };
+  for (const char* run : {"first sight", "from the index"}) {
+    SCOPED_TRACE(run);
+    auto s = store();
+    EXPECT_EQ(s->events(from, to), expected);
+    // Twice in one process: nothing the first listing let go is missing.
+    EXPECT_EQ(s->events(from, to), expected);
+    s->waitForRescans();
+  }
+}
+
+// A first sight reads a calendar's regular files where they are, and its
+// links only while they lead to a file under the root; a FIFO is never
+// opened for reading (it would block the scan).
+TEST(VdirEventStoreListing, AFirstSightReadsRegularFilesAndLinksThatStayUnderTheRoot) {
+  VdirFixture fixture;
+  QTemporaryDir outside;
+  const auto event = [](const QByteArray& uid) {
+    return calendarOf(vevent(uid, "DTSTART:20250324T090000Z\r\nDURATION:PT1H\r\nSUMMARY:" + uid + "\r\n"));
+  };
+  fixture.write(QStringLiteral("linked/plain.ics"), event("plain"));
+  fixture.write(QStringLiteral("kept.ics"), event("inside"));
+  {
+    QFile secret(outside.filePath(QStringLiteral("secret.ics")));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write(event("outside"));
+  }
+  ASSERT_TRUE(QFile::link(fixture.path(QStringLiteral("kept.ics")),
+                          fixture.path(QStringLiteral("linked/inside.ics"))));
+  ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("secret.ics")),
+                          fixture.path(QStringLiteral("linked/outside.ics"))));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fixture.path(QStringLiteral("linked/pipe.ics"))).constData(), 0600),
+            0);
+  auto store = fixture.store();
+  QStringList titles;
+  for (const StoreEvent& e : store->events(utc("2025-03-24T00:00:00Z"), utc("2025-03-25T00:00:00Z"),
+                                           QStringList{QStringLiteral("linked")}))
+    titles.append(e.title);
+  titles.sort();
+  EXPECT_EQ(titles, QStringList({QStringLiteral("inside"), QStringLiteral("plain")}));
 }

@@ -187,22 +187,42 @@ EncodedEntries::~EncodedEntries() = default;
 // Reads and writes an entry's parsed values: the ids of its zones in the
 // index's table, then its events and to-dos.
 struct IndexedFileCoding {
-  // Decodes a lazy entry; false when its bytes are damaged.
-  static bool decode(IndexedFile::Lazy& lazy) {
-    const QByteArray bytes = QByteArray::fromRawData(lazy.bytes->constData() + lazy.offset, lazy.size);
+  // Decodes an entry's bytes; none when they are damaged.
+  static std::unique_ptr<const IndexedContent> decoded(const QByteArray& all, qsizetype offset,
+                                                       qsizetype size, const QList<IcsZoneRules>& zoneTable) {
+    const QByteArray bytes = QByteArray::fromRawData(all.constData() + offset, size);
     QDataStream stream(bytes);
     IcsStream::prepare(stream);
     QList<quint32> zoneIds;
     IcsFile content;
     IcsStream::readList(stream, zoneIds);
     stream >> content;
-    if (stream.status() != QDataStream::Ok || !stream.atEnd()) return false;
+    if (stream.status() != QDataStream::Ok || !stream.atEnd()) return nullptr;
     for (quint32 id : zoneIds) {
-      if (id >= quint32(lazy.zoneTable->size())) return false;
-      content.zones.append(lazy.zoneTable->at(id));
+      if (id >= quint32(zoneTable.size())) return nullptr;
+      content.zones.append(zoneTable.at(id));
     }
-    lazy.value = std::make_unique<const IndexedContent>(derived(std::move(content)));
-    return true;
+    return std::make_unique<const IndexedContent>(derived(std::move(content)));
+  }
+
+  // Decodes a lazy entry; false when its bytes are damaged.
+  static bool decode(IndexedFile::Lazy& lazy) {
+    lazy.value = decoded(*lazy.bytes, lazy.offset, lazy.size, *lazy.zoneTable);
+    return lazy.value != nullptr;
+  }
+
+  // Decodes an entry for one use, leaving it as it is; none when it is
+  // already decoded or damaged.
+  static std::unique_ptr<const IndexedContent> decodedOnce(IndexedFile::Lazy& lazy) {
+    std::shared_ptr<const QByteArray> bytes;
+    std::shared_ptr<const QList<IcsZoneRules>> zoneTable;
+    {
+      QMutexLocker lock(&lazy.mutex);
+      if (lazy.ready.load(std::memory_order_relaxed)) return nullptr;
+      bytes = lazy.bytes;
+      zoneTable = lazy.zoneTable;
+    }
+    return decoded(*bytes, lazy.offset, lazy.size, *zoneTable);
   }
 
   // The entry's bytes for a new index whose zone ids `zoneId` gives: an
@@ -320,6 +340,15 @@ const IndexedContent& IndexedFile::parsed() const {
     }
   }
   return lazy.value ? *lazy.value : none;
+}
+
+std::shared_ptr<const IndexedContent> IndexedFile::parsedOnce() const {
+  if (lazy_ && !lazy_->ready.load(std::memory_order_acquire)) {
+    if (auto once = IndexedFileCoding::decodedOnce(*lazy_)) return once;
+  }
+  // Decoded already, or damaged (which parsed() marks): the entry's own
+  // values, which live as long as it does.
+  return std::shared_ptr<const IndexedContent>(std::shared_ptr<const IndexedContent>(), &parsed());
 }
 
 bool IndexedFile::damaged() const {

@@ -72,6 +72,10 @@ class IndexedFile {
   // Decoded on first use, once, from any thread. A damaged entry decodes
   // as an empty file and is marked damaged.
   const IndexedContent& parsed() const;
+  // The same for one use: the values kept once decoded, else decoded for
+  // this use alone and let go after it, the entry staying as it was (a
+  // process that lists once needs no copy of every file it read).
+  std::shared_ptr<const IndexedContent> parsedOnce() const;
   // Its entry in the index could not be decoded: the file is to be read again.
   bool damaged() const;
 

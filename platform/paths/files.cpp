@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -360,17 +361,20 @@ FileRead read(const QString& root, const QString& path, qint64 maxBytes) {
   if (::fstat(fd, &info) != 0) return readFailed(absolute, errno);
   if (auto refusedRead = refusal(absolute, info, maxBytes)) return *refusedRead;
 
+  return readOpen(fd, absolute, info.st_size, maxBytes);
+}
+
+FileRead readOpen(int fd, const QString& path, qint64 expectedSize, qint64 maxBytes) {
   // The file may grow while it is read: never more than the limit.
   QByteArray bytes;
-  bytes.reserve(qsizetype(info.st_size));
+  bytes.reserve(qsizetype(std::clamp<qint64>(expectedSize, 0, maxBytes)));
   char chunk[64 * 1024];
   for (;;) {
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return readFailed(absolute, errno);
+    if (got < 0) return readFailed(path, errno);
     if (got == 0) break;
-    if (bytes.size() + got > maxBytes)
-      return refused(FileRead::State::TooLarge, absolute, tooLarge(maxBytes));
+    if (bytes.size() + got > maxBytes) return refused(FileRead::State::TooLarge, path, tooLarge(maxBytes));
     bytes.append(chunk, got);
   }
   return {FileRead::State::Read, bytes, {}};

@@ -139,6 +139,9 @@ inline constexpr qint64 kLargestStoreFile = 16 * 1024 * 1024;
 // waits (O_NONBLOCK) nor follows a link swapped in meanwhile; the checks are
 // made again on what was opened.
 FileRead read(const QString& root, const QString& path, qint64 maxBytes);
+// The rest of the file open as `fd`, about `expectedSize` bytes, never more
+// than `maxBytes`: Read, Failed or TooLarge, the error naming `path`.
+FileRead readOpen(int fd, const QString& path, qint64 expectedSize, qint64 maxBytes);
 
 // The stamp of a regular file; none for anything else, and for a link that
 // leads out of `root` (a canonical path).

@@ -13,6 +13,9 @@ namespace {
 struct PatternRow {
   MeetingProvider provider;
   QRegularExpression pattern;
+  // Letters every match holds, in any case: a text without them is not
+  // searched. None is a k or an s, whose case has partners beyond ASCII.
+  QLatin1String needle;
 };
 
 // Each row: not glued to a preceding host character (so a host is matched on
@@ -26,24 +29,45 @@ QRegularExpression rowPattern(const QString& host) {
 
 const QList<PatternRow>& patterns() {
   static const QList<PatternRow> table = [] {
-    const std::array<std::pair<MeetingProvider, QString>, 6> hosts = {{
-        {MeetingProvider::zoom, QStringLiteral(R"((?:[a-z0-9\-]+\.)*zoom\.(?:us|com))")},
-        {MeetingProvider::meet, QStringLiteral(R"(meet\.google\.com|tel\.meet)")},
-        {MeetingProvider::teams, QStringLiteral(R"(teams\.(?:microsoft|live)\.com)")},
-        {MeetingProvider::webex, QStringLiteral(R"((?:[a-z0-9\-]+\.)*webex\.com)")},
-        {MeetingProvider::whereby, QStringLiteral(R"((?:www\.)?whereby\.com)")},
-        {MeetingProvider::jitsi, QStringLiteral(R"(meet\.jit\.si)")},
+    struct Host {
+      MeetingProvider provider;
+      QString pattern;
+      QLatin1String needle;
+    };
+    const std::array<Host, 6> hosts = {{
+        {MeetingProvider::zoom, QStringLiteral(R"((?:[a-z0-9\-]+\.)*zoom\.(?:us|com))"),
+         QLatin1String("zoom.")},
+        {MeetingProvider::meet, QStringLiteral(R"(meet\.google\.com|tel\.meet)"), QLatin1String("meet")},
+        {MeetingProvider::teams, QStringLiteral(R"(teams\.(?:microsoft|live)\.com)"), QLatin1String("team")},
+        {MeetingProvider::webex, QStringLiteral(R"((?:[a-z0-9\-]+\.)*webex\.com)"),
+         QLatin1String("webex.com")},
+        {MeetingProvider::whereby, QStringLiteral(R"((?:www\.)?whereby\.com)"), QLatin1String("whereby.com")},
+        {MeetingProvider::jitsi, QStringLiteral(R"(meet\.jit\.si)"), QLatin1String("meet.jit.")},
     }};
     QList<PatternRow> rows;
-    for (const auto& [provider, host] : hosts) {
-      QRegularExpression re = rowPattern(host);
+    for (const Host& host : hosts) {
+      QRegularExpression re = rowPattern(host.pattern);
       if (!re.isValid()) continue;
       re.optimize();
-      rows.append({provider, re});
+      rows.append({host.provider, re, host.needle});
     }
     return rows;
   }();
   return table;
+}
+
+// Whether `text` holds `needle` in any case, for a needle of lower-case
+// ASCII without k or s: the other ASCII letters have no case partner
+// beyond ASCII, so comparing ASCII cases finds what a Unicode-caseless
+// search finds, without folding the text.
+bool holdsCaseless(QStringView text, QLatin1String needle) {
+  const auto same = [](char16_t c, char n) { return c == n || (n >= 'a' && n <= 'z' && c == n - 32); };
+  for (qsizetype i = 0; i + needle.size() <= text.size(); ++i) {
+    qsizetype j = 0;
+    while (j < needle.size() && same(text[i + j].unicode(), needle[j].toLatin1())) ++j;
+    if (j == needle.size()) return true;
+  }
+  return false;
 }
 
 bool isTrailingPunctuation(QChar c) {
@@ -72,7 +96,7 @@ bool isWordSeparator(const QString& text, qsizetype i) {
 }
 
 std::optional<MeetingLink> firstFaceTime(const QString& text) {
-  if (!text.contains(QLatin1String("facetime"), Qt::CaseInsensitive)) return std::nullopt;
+  if (!holdsCaseless(text, QLatin1String("facetime"))) return std::nullopt;
   qsizetype start = 0;
   for (qsizetype i = 0; i <= text.size(); ++i) {
     if (i < text.size() && !isWordSeparator(text, i)) continue;
@@ -97,6 +121,7 @@ std::optional<MeetingLink> firstWebLink(const QString& text) {
   qsizetype bestStart = -1;
   QString candidate;
   for (const PatternRow& row : patterns()) {
+    if (!holdsCaseless(text, row.needle)) continue;
     const QRegularExpressionMatch match = row.pattern.match(text);
     if (!match.hasMatch()) continue;
     const qsizetype start = match.capturedStart();

@@ -2,6 +2,8 @@
 // the title and the assembly of the event.
 #include "rules/calendar/quick_parse.h"
 
+#include <algorithm>
+
 #include "rules/calendar/quick_parse_sentence.h"
 #include "rules/core/loc.h"
 #include "rules/core/text.h"
@@ -42,7 +44,11 @@ Sentence splitWords(const QString& text, qsizetype end) {
     while (i < end && !isWordSeparator(text.at(i))) ++i;
     const QString word = text.mid(start, i - start);
     s.typed.append(word);
-    s.normalised.append(norm(word));
+    // Most words are in their matching form already: shared, not copied.
+    const bool matching = std::all_of(word.cbegin(), word.cend(), [](QChar c) {
+      return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+    });
+    s.normalised.append(matching ? word : norm(word));
     s.starts.append(start);
   }
   s.used = QList<bool>(s.size(), false);
@@ -113,6 +119,7 @@ std::optional<ParsedEvent> parse(const QString& text, const QDateTime& now, cons
   }
   if (!notes.isEmpty()) event.notes = notes.join(u'\n');
 
+  event.spans.reserve(s.size());
   for (qsizetype i = 0; i < s.size(); ++i) {
     if (s.kinds.at(i)) event.spans.append(ParsedSpan{s.starts.at(i), s.typed.at(i).size(), *s.kinds.at(i)});
   }

@@ -122,10 +122,23 @@ void readDayMonthDate(Sentence& s, Temporal& t) {
   }
 }
 
+namespace {
+
+// A word reads as a time only with a digit or a named hour in it.
+bool mayBeTime(const Sentence& s, qsizetype i) {
+  for (QChar c : s.typed.at(i)) {
+    if (c >= u'0' && c <= u'9') return true;
+  }
+  const QString& n = s.norm(i);
+  return n.contains(u"midi") || n.contains(u"noon") || n.contains(u"minuit") || n.contains(u"midnight");
+}
+
+}  // namespace
+
 void readClockTime(Sentence& s, Temporal& t) {
   qsizetype p = -1;
   for (qsizetype i = 0; i < s.size() && p < 0; ++i) {
-    if (!s.isFree(i)) continue;
+    if (!s.isFree(i) || !mayBeTime(s, i)) continue;
     const QString c = cleanTime(s.typed.at(i));
     if (c.contains(u'-')) {
       const QStringList pieces = c.split(u'-', Qt::SkipEmptyParts);

@@ -100,23 +100,42 @@ QString trimmedOfBlanks(const QString& text) {
 }
 
 QString norm(QStringView token) {
-  QString out;
-  out.reserve(token.size());
+  // Written in place: every word of every keystroke's sentence passes here.
+  QString out(token.size(), Qt::Uninitialized);
+  QChar* written = out.data();
+  qsizetype n = 0;
   // Plain ASCII needs no Unicode folding: lower case and alphanumerics are the same sets there.
   if (isAscii(token)) {
     for (QChar c : token) {
       const char16_t u = c.unicode();
       if (u >= u'A' && u <= u'Z') {
-        out.append(QChar(u + 32));
+        written[n++] = QChar(u + 32);
       } else if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')) {
-        out.append(c);
+        written[n++] = c;
       }
     }
+    out.truncate(n);
     return out;
   }
-  for (char32_t scalar : Text::scalars(Text::fold(token.toString()))) {
-    if (isAlphanumeric(scalar)) out.append(Text::fromScalar(scalar));
+  const QString folded = Text::fold(token.toString());
+  if (folded.size() > out.size()) {
+    out.resize(folded.size());
+    written = out.data();
   }
+  for (qsizetype i = 0; i < folded.size(); ++i) {
+    const QChar unit = folded.at(i);
+    // A surrogate pair is one scalar; a lone surrogate is none and is left out.
+    if (unit.isHighSurrogate() && i + 1 < folded.size() && folded.at(i + 1).isLowSurrogate()) {
+      if (isAlphanumeric(QChar::surrogateToUcs4(unit, folded.at(i + 1)))) {
+        written[n++] = unit;
+        written[n++] = folded.at(i + 1);
+      }
+      ++i;
+    } else if (!unit.isSurrogate() && isAlphanumeric(unit.unicode())) {
+      written[n++] = unit;
+    }
+  }
+  out.truncate(n);
   return out;
 }
 
@@ -199,6 +218,8 @@ std::optional<qint64> parseMinSuffix(QStringView word) {
 }
 
 std::optional<qint64> dayNumber(QStringView word) {
+  // Digits first, whatever the suffix: most words are not days.
+  if (word.isEmpty() || word.front() < u'0' || word.front() > u'9') return std::nullopt;
   if (auto value = digits(word)) return value;
   static constexpr std::array<const char16_t*, 4> suffixes = {u"st", u"nd", u"rd", u"th"};
   for (const char16_t* suffix : suffixes) {
@@ -229,6 +250,8 @@ std::optional<NumericDate> numericDate(QStringView token) {
   while (begin < end && trimmed.contains(token.at(begin))) ++begin;
   while (end > begin && trimmed.contains(token.at(end - 1))) --end;
   const QStringView core = token.mid(begin, end - begin);
+  // Every piece is digits: a word that does not start with one is no date.
+  if (core.isEmpty() || core.front() < u'0' || core.front() > u'9') return std::nullopt;
 
   std::array<qint64, 3> values{};
   int count = 0;

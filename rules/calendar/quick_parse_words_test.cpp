@@ -28,8 +28,15 @@ TEST(QuickParseWords, NormalisationFoldsAccentsAndKeepsLettersAndDigits) {
       {"Δεκ.", "δεκ"},
       {"🎉", ""},
       {"Léa", "lea"},
+      // Beyond the BMP, a dotted capital and a ligature.
+      {"𝐀lpha-𝟗", "𝐀lpha𝟗"},
+      {"İzmir", "izmir"},
+      {"ﬁn", "ﬁn"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(QuickParse::norm(text(in)), text(out)) << in;
+  // A lone surrogate is no character.
+  EXPECT_EQ(QuickParse::norm(QString(QChar(0xD800)) + QStringLiteral("ab") + QChar(0xDC00)),
+            QStringLiteral("ab"));
   EXPECT_EQ(QuickParse::cleanTime(text("(9:15)")), text("9:15"));
   EXPECT_EQ(QuickParse::cleanTime(text("14H30,")), text("14h30"));
 }

@@ -6,6 +6,7 @@
 
 #include "rules/core/json.h"
 #include "rules/core/numeric.h"
+#include "rules/core/zone_offset_table.h"
 
 namespace CalendarTime {
 namespace {
@@ -15,7 +16,7 @@ constexpr qint64 kDayMs = 86'400'000;
 QDateTime utcFromMs(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC); }
 
 qint64 offsetMsAt(const QTimeZone& zone, qint64 utcMs) {
-  return qint64(zone.offsetFromUtc(utcFromMs(utcMs))) * 1000;
+  return qint64(ZoneOffsetTable::near(zone, utcMs)) * 1000;
 }
 
 QString dateText(const QDate& date) {
@@ -118,8 +119,9 @@ QDateTime resolveWallClock(const QDate& date, const QTime& time, const QTimeZone
   for (const qint64 offset : {before, after}) {
     const qint64 candidate = wall - offset;
     if (offsetMsAt(zone, candidate) == offset && (!first || candidate < *first)) first = candidate;
+    if (before == after) break;
   }
-  if (first) return utcFromMs(*first).toTimeZone(zone);
+  if (first) return QDateTime::fromMSecsSinceEpoch(*first, zone);
   if (before != after) {
     // A gap: the wall time does not exist, so the next existing time is the
     // transition itself, between the two readings of the wall time.

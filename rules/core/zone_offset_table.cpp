@@ -31,3 +31,26 @@ int ZoneOffsetTable::offsetAt(qint64 utcMs) const {
   if (after == transitions_.cbegin()) return initial_;
   return offsets_[size_t(std::distance(transitions_.cbegin(), after) - 1)];
 }
+
+int ZoneOffsetTable::near(const QTimeZone& zone, qint64 utcMs) {
+  constexpr qint64 kReachMs = 400LL * 86'400'000;  // a table spans about two years
+  constexpr qint64 kFarthestMs = qint64(1) << 60;  // past this, the zone answers alone
+  constexpr size_t kTables = 16;
+  if (utcMs < -kFarthestMs || utcMs > kFarthestMs) {
+    return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()));
+  }
+  thread_local std::vector<ZoneOffsetTable> tables;
+  thread_local size_t nextToReplace = 0;
+  for (const ZoneOffsetTable& t : tables) {
+    if (t.covers(utcMs) && t.zone() == zone) return t.offsetAt(utcMs);
+  }
+  ZoneOffsetTable table(zone, utcMs - kReachMs, utcMs + kReachMs);
+  const int offset = table.offsetAt(utcMs);
+  if (tables.size() < kTables) {
+    tables.push_back(std::move(table));
+  } else {
+    tables[nextToReplace] = std::move(table);
+    nextToReplace = (nextToReplace + 1) % kTables;
+  }
+  return offset;
+}

@@ -20,6 +20,12 @@ class ZoneOffsetTable {
   int offsetAt(qint64 utcMs) const;
   int offsetAt(const QDateTime& instant) const { return offsetAt(instant.toMSecsSinceEpoch()); }
 
+  // The zone's offset at a UTC instant, from tables of the zone's
+  // transitions around the instants asked, kept by each thread: expanding a
+  // year of events, or reading a typed time at every keystroke, asks the
+  // same handful of zones and years again and again.
+  static int near(const QTimeZone& zone, qint64 utcMs);
+
  private:
   QTimeZone zone_;
   qint64 fromMs_ = 0;

@@ -16,6 +16,8 @@ std::unique_ptr<VdirEventStore> openCalendarFolder(const Invocation& call, const
   options.root = root;
   options.zone = zone;
   options.watch = false;
+  // One read or write per process.
+  options.keepParsed = false;
   options.cacheDirectory = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
                                .filePath(QStringLiteral("Kelvara"));
   return std::make_unique<VdirEventStore>(options);
