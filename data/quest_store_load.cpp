@@ -163,8 +163,32 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
   stored = {};
   QList<DayEvent> out;
   out.reserve(kept);
-  for (std::optional<DayEvent>& event : converted)
-    if (event) out.append(std::move(*event));
+  // The occurrences of a series, days apart in the store's order, name the
+  // same people: one copy of their lists and addresses for them all.
+  QSet<QStringList> lists;
+  QSet<QString> addresses;
+  const auto shareList = [&lists](QStringList& list) {
+    if (list.isEmpty()) return;
+    if (const auto known = lists.constFind(list); known != lists.cend())
+      list = *known;
+    else
+      lists.insert(list);
+  };
+  const auto shareText = [&addresses](std::optional<QString>& text) {
+    if (!text || text->isEmpty()) return;
+    if (const auto known = addresses.constFind(*text); known != addresses.cend())
+      *text = *known;
+    else
+      addresses.insert(*text);
+  };
+  for (std::optional<DayEvent>& event : converted) {
+    if (!event) continue;
+    shareList(event->attendeeLabels);
+    shareList(event->attendeeEmails);
+    shareText(event->organizerLabel);
+    shareText(event->organizerEmail);
+    out.append(std::move(*event));
+  }
   return out;
 }
 
@@ -498,6 +522,12 @@ QList<Quest> QuestStore::forgeSideBySide(const QList<DayEvent>& events, const QL
       pool.share(out[k]);
     }
   });
+  // Different events often get the same intro, name or monster: one copy
+  // of each across the runs too.
+  if (runs.size() > 1) {
+    QuestTextPool across;
+    for (Quest& quest : forged) across.shareOwnTexts(quest);
+  }
   return forged;
 }
 
