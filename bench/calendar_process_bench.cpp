@@ -10,8 +10,10 @@
 //   from the spawn to the first paint of the week with its quests, warm.
 //   Counters: the medians of turning to the next or previous week inside
 //   the loaded window (`turn_inside_ms`) and of jumping out of it, a load
-//   included (`turn_outside_ms`), and the resident size after 20 weeks
-//   forward and back (`resident_MB`).
+//   included (`turn_outside_ms`), the longest turn inside it
+//   (`turn_inside_max_ms`: one that waits for the rest of a window still
+//   being read), the resident size after 20 weeks forward and back
+//   (`resident_MB`) and the largest resident size of the run (`peak_MB`).
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -72,6 +74,7 @@ void BM_FirstPaintedWeek(benchmark::State& state) {
   QTemporaryDir scratch;
   const QString cache = scratch.filePath(QStringLiteral("cache"));
   const QString report = scratch.filePath(QStringLiteral("report"));
+  double longestInside = 0, peak = 0;
   auto probe = [&](double* turnInside, double* turnOutside, double* resident) {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -82,7 +85,9 @@ void BM_FirstPaintedWeek(benchmark::State& state) {
     QFile in(report);
     if (!run.succeeded || !in.open(QIODevice::ReadOnly)) return -1.0;
     const QList<QByteArray> fields = in.readAll().trimmed().split(' ');
-    if (fields.size() != 4) return -1.0;
+    if (fields.size() != 5) return -1.0;
+    longestInside = fields[4].toDouble() / 1e6;
+    peak = run.peakMegabytes;
     if (turnInside) *turnInside = fields[1].toDouble() / 1e6;
     if (turnOutside) *turnOutside = fields[2].toDouble() / 1e6;
     if (resident) *resident = fields[3].toDouble() / 1024.0;
@@ -102,6 +107,8 @@ void BM_FirstPaintedWeek(benchmark::State& state) {
   state.counters["turn_inside_ms"] = inside;
   state.counters["turn_outside_ms"] = outside;
   state.counters["resident_MB"] = resident;
+  state.counters["turn_inside_max_ms"] = longestInside;
+  state.counters["peak_MB"] = peak;
 }
 BENCHMARK(BM_FirstPaintedWeek)
     ->Unit(benchmark::kMillisecond)

@@ -10,9 +10,9 @@
 //   the quests of the window loaded for it (the store publishes the week
 //   shown before the rest of its window; a page counts once the quests of
 //   its day are published).
-// It writes "first_ns inside_ns outside_ns resident_kb" (medians of the
-// turns inside the loaded window and of those out of it) to the report
-// file, and ends.
+// It writes "first_ns inside_ns outside_ns resident_kb longest_inside_ns"
+// (medians of the turns inside the loaded window and of those out of it,
+// then the longest turn inside it) to the report file, and ends.
 //
 // usage: kelvara_first_week_probe ROOT CACHE SPAWN_NS REPORT
 #include <time.h>
@@ -150,7 +150,9 @@ int main(int argc, char** argv) {
   QFile report(QString::fromLocal8Bit(argv[4]));
   if (!report.open(QIODevice::WriteOnly)) return 5;
   report.write(QByteArray::number(first) + ' ' + QByteArray::number(median(inside)) + ' ' +
-               QByteArray::number(median(outside)) + ' ' + QByteArray::number(resident) + '\n');
+               QByteArray::number(median(outside)) + ' ' + QByteArray::number(resident) + ' ' +
+               QByteArray::number(inside.empty() ? 0 : *std::max_element(inside.begin(), inside.end())) +
+               '\n');
   report.close();
   // What follows the measure (tearing the page down) is not the user's wait.
   ::_exit(0);

@@ -620,10 +620,11 @@ class QuestStore : public QObject {
     QList<Quest> allDay;
     KnownQuests cache;  // holding the two lists above, not copies
   };
-  // The events' quests, taken from `known` or forged; with `keepCache` the
-  // cache after them holds `known` too. Any thread.
-  static ForgedWindow forgeWindow(const DayEvents& events, KnownQuests known, bool keepCache, RPGMode mode,
-                                  const QTimeZone& zone);
+  // The quests of the events (the first `timedCount` of them timed, the
+  // rest all-day), taken from `known` or forged; with `keepCache` the cache
+  // after them holds `known` too. Any thread.
+  static ForgedWindow forgeWindow(const QList<DayEvent>& all, qsizetype timedCount, KnownQuests known,
+                                  bool keepCache, RPGMode mode, const QTimeZone& zone);
   // What a load publishes, made on a worker from what it read: the events
   // kept, by occurrence key, their quests, the deletion marks still waiting
   // for their event, and the events that wait for the user's answer.

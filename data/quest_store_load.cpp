@@ -133,7 +133,7 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
   // hidden calendars are then dropped one by one below.
   const auto restriction = shown.isEmpty() ? std::nullopt : std::optional<QStringList>(shown);
   const auto stop = [cancelled] { return cancelled && cancelled->load(std::memory_order_relaxed); };
-  const QList<StoreEvent> stored =
+  QList<StoreEvent> stored =
       store.events(interval.start.toDateTime(), interval.end.toDateTime(), restriction, cancelled);
   // A page of weeks holds thousands of events: converted side by side in
   // runs, in the calling thread's language, then taken in the store's order.
@@ -148,16 +148,47 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
       converted[size_t(n)] = makeDayEvent(stored.at(n), context);
   });
   if (stop()) return {};
-  QList<DayEvent> out;
-  out.reserve(stored.size());
   QSet<QString> crowded;
+  qsizetype kept = 0;
   for (qsizetype n = 0; n < stored.size(); ++n) {
     std::optional<DayEvent>& event = converted[size_t(n)];
-    if (!event || (event->calendarID && hidden.contains(*event->calendarID))) continue;
+    if (event && event->calendarID && hidden.contains(*event->calendarID)) event.reset();
+    if (!event) continue;
+    ++kept;
     if (stored.at(n).occurrencesCapped) crowded.insert(stored.at(n).identifier);
-    out.append(std::move(*event));
   }
   if (crowdedSeries) *crowdedSeries = crowded.size();
+  // What the store listed goes before the events are gathered: a window's
+  // worth of either takes tens of megabytes.
+  stored = {};
+  QList<DayEvent> out;
+  out.reserve(kept);
+  // The occurrences of a series, days apart in the store's order, name the
+  // same people: one copy of their lists and addresses for them all.
+  QSet<QStringList> lists;
+  QSet<QString> addresses;
+  const auto shareList = [&lists](QStringList& list) {
+    if (list.isEmpty()) return;
+    if (const auto known = lists.constFind(list); known != lists.cend())
+      list = *known;
+    else
+      lists.insert(list);
+  };
+  const auto shareText = [&addresses](std::optional<QString>& text) {
+    if (!text || text->isEmpty()) return;
+    if (const auto known = addresses.constFind(*text); known != addresses.cend())
+      *text = *known;
+    else
+      addresses.insert(*text);
+  };
+  for (std::optional<DayEvent>& event : converted) {
+    if (!event) continue;
+    shareList(event->attendeeLabels);
+    shareList(event->attendeeEmails);
+    shareText(event->organizerLabel);
+    shareText(event->organizerEmail);
+    out.append(std::move(*event));
+  }
   return out;
 }
 
@@ -166,10 +197,13 @@ QuestStore::DayEvents QuestStore::fetchDayEvents(EventStore& store, const DateIn
                                                  const QSet<QString>& ownAddresses,
                                                  const std::atomic<bool>* cancelled) {
   DayEvents out;
-  for (DayEvent& event : visibleEvents(store, interval, hidden, ownAddresses, &out.crowdedSeries, cancelled))
-    (event.allDay ? out.allDay : out.timed).append(std::move(event));
-  out.timed = deduplicatedByContent(out.timed);
-  out.allDay = deduplicatedByContent(out.allDay);
+  QList<DayEvent> events = visibleEvents(store, interval, hidden, ownAddresses, &out.crowdedSeries, cancelled);
+  // The timed events, most of a window, stay where they are.
+  for (DayEvent& event : events)
+    if (event.allDay) out.allDay.append(std::move(event));
+  events.removeIf([](const DayEvent& event) { return event.allDay; });
+  out.timed = deduplicatedByContent(std::move(events));
+  out.allDay = deduplicatedByContent(std::move(out.allDay));
   return out;
 }
 
@@ -326,21 +360,28 @@ QuestStore::SettledWindow QuestStore::settle(DayEvents events, const QList<Integ
                                              KnownQuests known, bool keepCache, RPGMode mode,
                                              const QTimeZone& zone) {
   SettledWindow out;
-  if (marks) {
+  // Without the pipeline's items or deletions under way the events are
+  // shown as they are: a window's worth of them is not copied for nothing.
+  if (marks && (!items.isEmpty() || !marks->isEmpty())) {
     auto [kept, remaining] = reconciledWithMarks(events, items, *marks, zone);
     out.marks = std::move(remaining);
     events = splitByAllDay(kept);
   }
-  out.eventCount = events.timed.size() + events.allDay.size();
-  out.raw.reserve(out.eventCount);
+  // Every event once, timed first: forged, then moved into the raw events.
+  const qsizetype timedCount = events.timed.size();
+  QList<DayEvent> all = std::move(events.timed);
+  all.reserve(timedCount + events.allDay.size());
+  for (DayEvent& e : events.allDay) all.append(std::move(e));
+  events.allDay = {};
+  out.eventCount = all.size();
+  out.forged = forgeWindow(all, timedCount, std::move(known), keepCache, mode, zone);
+  out.raw.reserve(all.size());
   // Of two events with the same key, the later one stays.
-  for (const QList<DayEvent>* list : {&events.timed, &events.allDay}) {
-    for (const DayEvent& e : *list) {
-      out.raw.insert(occurrenceKey(e.id, e.startDate), e);
-      if (e.needsResponse) out.awaitingAnswer.append(e);
-    }
+  for (DayEvent& e : all) {
+    if (e.needsResponse) out.awaitingAnswer.append(e);
+    QString key = occurrenceKey(e.id, e.startDate);
+    out.raw.insert(std::move(key), std::move(e));
   }
-  out.forged = forgeWindow(events, std::move(known), keepCache, mode, zone);
   return out;
 }
 
@@ -393,9 +434,9 @@ void QuestStore::keepMarks(const QList<CalendarDeletionTombstone>& before,
   tombstones_ = kept;
 }
 
-QuestStore::ForgedWindow QuestStore::forgeWindow(const DayEvents& events, KnownQuests known, bool keepCache,
-                                                 RPGMode mode, const QTimeZone& zone) {
-  const QList<DayEvent> all = events.timed + events.allDay;
+QuestStore::ForgedWindow QuestStore::forgeWindow(const QList<DayEvent>& all, qsizetype timedCount,
+                                                 KnownQuests known, bool keepCache, RPGMode mode,
+                                                 const QTimeZone& zone) {
   const QList<QuestEngine::InputSignature> signatures = signaturesOf(all, mode, zone);
   QList<qsizetype> unknown;
   for (qsizetype i = 0; i < all.size(); ++i) {
@@ -429,8 +470,8 @@ QuestStore::ForgedWindow QuestStore::forgeWindow(const DayEvents& events, KnownQ
       sources.append(signatures.at(i));
     }
   };
-  fill(0, events.timed.size(), out.timed, timedSignatures);
-  fill(events.timed.size(), all.size(), out.allDay, allDaySignatures);
+  fill(0, timedCount, out.timed, timedSignatures);
+  fill(timedCount, all.size(), out.allDay, allDaySignatures);
   // A first week adds to the quests known (in place: a window's worth of
   // quests is never copied for it); a whole window keeps its own. Either
   // way the cache holds the published lists themselves.
@@ -481,6 +522,12 @@ QList<Quest> QuestStore::forgeSideBySide(const QList<DayEvent>& events, const QL
       pool.share(out[k]);
     }
   });
+  // Different events often get the same intro, name or monster: one copy
+  // of each across the runs too.
+  if (runs.size() > 1) {
+    QuestTextPool across;
+    for (Quest& quest : forged) across.shareOwnTexts(quest);
+  }
   return forged;
 }
 

@@ -37,7 +37,7 @@ void QuestTextPool::share(QList<ChoiceOption>& choices) {
   choiceLists_.insert(key, choices);
 }
 
-void QuestTextPool::share(Quest& quest) {
+void QuestTextPool::shareOwnTexts(Quest& quest) {
   share(quest.id);
   share(quest.name);
   share(quest.emoji);
@@ -48,6 +48,10 @@ void QuestTextPool::share(Quest& quest) {
   share(quest.biomeKey);
   share(quest.rawTitle);
   share(quest.archetypeId);
+}
+
+void QuestTextPool::share(Quest& quest) {
+  shareOwnTexts(quest);
   for (ChoiceOption& choice : quest.choices) {
     share(choice.id);
     share(choice.label);

@@ -19,6 +19,9 @@ class QuestTextPool {
   // share them), its answers' stat changes and its list of answers: those
   // that equal one the pool holds become that one; the others join the pool.
   void share(Quest& quest);
+  // The quest's own texts only, its answers left as they are (shared with
+  // other quests already, they would be copied to be changed).
+  void shareOwnTexts(Quest& quest);
 
  private:
   void share(QString& text);

@@ -472,6 +472,9 @@ void WeekCalendarView::rebuild(bool scroll) {
   const bool weekChanged = next.weekStart != ctx_.weekStart;
   const bool pageChanged = next.days != ctx_.days;
   ctx_ = next;
+  // The pictures of the blocks of the page left are not kept: paging through
+  // months would otherwise pile up thousands of them.
+  if (pageChanged) cache_.clear();
   placed_ = WeekGrid::placedQuests(ctx_, quests_, zone_);
   fittedColW_.reset();
   rebuildFallback();

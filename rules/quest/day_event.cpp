@@ -15,14 +15,19 @@ QString contentKey(const DayEvent& event) {
 
 }  // namespace
 
-QList<DayEvent> deduplicatedByContent(const QList<DayEvent>& events) {
-  QList<DayEvent> kept;
+QList<DayEvent> deduplicatedByContent(QList<DayEvent> events) {
   QSet<QString> seen;
-  for (const DayEvent& event : events) {
-    const QString key = contentKey(event);
+  seen.reserve(events.size());
+  // Kept in place: a window's worth of events is copied only when one of
+  // them goes.
+  qsizetype kept = 0;
+  for (qsizetype i = 0; i < events.size(); ++i) {
+    QString key = contentKey(events.at(i));
     if (seen.contains(key)) continue;
-    seen.insert(key);
-    kept.append(event);
+    seen.insert(std::move(key));
+    if (kept != i) events[kept] = std::move(events[i]);
+    ++kept;
   }
-  return kept;
+  if (kept < events.size()) events.resize(kept);
+  return events;
 }

@@ -33,4 +33,4 @@ struct DayEvent {
 // The events without those whose title, start and end repeat an earlier one;
 // the first occurrence wins and keeps its place. Titles compare trimmed,
 // lower-cased and canonically (NFC).
-QList<DayEvent> deduplicatedByContent(const QList<DayEvent>& events);
+QList<DayEvent> deduplicatedByContent(QList<DayEvent> events);

@@ -36,7 +36,10 @@ TEST(DayEvent, DifferentEndsAreKeptAndEmptyStaysEmpty) {
   const QList<DayEvent> events = {event("a", QStringLiteral("Réunion "), 100, 200),
                                   event("b", QStringLiteral("réunion"), 100, 300),
                                   event("c", QStringLiteral("Réunion"), 100, 400)};
-  EXPECT_EQ(idsOf(deduplicatedByContent(events)), (QStringList{"a", "b", "c"}));
+  const QList<DayEvent> kept = deduplicatedByContent(events);
+  EXPECT_EQ(idsOf(kept), (QStringList{"a", "b", "c"}));
+  // Nothing dropped, nothing copied: a window holds tens of thousands.
+  EXPECT_TRUE(kept.isSharedWith(events));
   EXPECT_TRUE(deduplicatedByContent({}).isEmpty());
 }
 
