@@ -72,6 +72,7 @@
 #include "services/clients/kelvara_notion_backend_client.h"
 #include "services/clients/kelvara_todoist_backend_client.h"
 #include "services/guild/guild_service.h"
+#include "services/worldboss/world_boss_service.h"
 #include "services/http/direct_public_web_fetch.h"
 #include "services/http/http_transport.h"
 #include "services/http/page_title_read.h"
@@ -315,6 +316,7 @@ class TovikMacApp : public QObject {
   std::unique_ptr<ContactSuggest> contactSuggest_;
   // The player's guild, for the week screen's sidebar.
   std::unique_ptr<GuildService> guild_;
+  std::unique_ptr<WorldBossService> worldBoss_;
   std::unique_ptr<TovikMenuCommands> menuCommands_;
   // The household vault (the settings' tasks hold it while they run) and
   // the to-dos: gone before the write queue.
