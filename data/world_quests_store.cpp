@@ -89,3 +89,5 @@ void WorldQuestsStore::creditChest() {
   board_ = WorldQuests::markChestCredited(*board_);
   persist();
 }
+
+void WorldQuestsStore::setRewardStore(TovikStore* store) { rewardStore_ = store; }

@@ -48,7 +48,7 @@ class WorldQuestsStore : public QObject {
   const std::optional<WorldQuests::DailyBoard>& board() const { return board_; }
   // Shown by the kingdom map in place of the day's board; nothing sets it yet.
   const std::optional<WorldQuests::DailyBoard>& demoBoard() const { return demoBoard_; }
-  void setRewardStore(TovikStore* store) { rewardStore_ = store; }
+  void setRewardStore(TovikStore* store);
   // The last file problem (an unreadable file kept aside, a failed write).
   const QString& lastProblem() const { return lastProblem_; }
 

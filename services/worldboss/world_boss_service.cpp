@@ -263,3 +263,5 @@ QCoro::Task<> WorldBossService::pushDailyStatsIfNeeded(std::optional<TovikSyncPa
     if (self) self->services_.preferences.remove(key(kLastPushDayKey));
   }
 }
+
+void WorldBossService::setRewardStore(TovikStore* store) { rewardStore_ = store; }

@@ -82,7 +82,7 @@ class WorldBossService : public QObject {
 
   // Where the gold of a won week goes; held weakly. Until one is handed in
   // nothing is paid, and the next fetch pays then.
-  void setRewardStore(TovikStore* store) { rewardStore_ = store; }
+  void setRewardStore(TovikStore* store);
 
   // Reads the enlistment again from the secret store.
   QCoro::Task<> refreshEnlistment();
