@@ -6,6 +6,7 @@
 #include "data/testing/store_test_bed.h"
 #include "data/tovik_store.h"
 #include "services/testing/world_boss_test_bed.h"
+#include "tools/backend_standin/standin_script.h"
 
 namespace {
 
@@ -336,4 +337,19 @@ TEST(WorldBossService, AWonWeekPaysItsGoldOnceAStoreIsHandedIn) {
     EXPECT_EQ(otherCharacter.payload()->gold, 0);
     EXPECT_TRUE(otherCharacter.payload()->worldBossRewardReceiptIDs.isEmpty());
   }
+}
+
+TEST(WorldBossService, TheStandinsDefaultScriptPlaysAWholeWeek) {
+  WorldBossTestBed bed;
+  StandinScript::load(StandinScript::defaultScript(), bed.standin);
+  finish(bed.service->enlist(QStringLiteral("Stand-in")));
+  ASSERT_TRUE(bed.service->latestBoard());
+  const WorldBossBoard& board = *bed.service->latestBoard();
+  EXPECT_EQ(board.banner->roster.size(), 5);
+  EXPECT_TRUE(board.banner->roster.at(2).isYou);
+  EXPECT_EQ(board.chronicle.size(), 2);
+  EXPECT_TRUE(board.prevResult->victory);
+  push(bed, bed.paris(18, 30), 2);
+  EXPECT_EQ(bed.standin.log().last().path, "/api/worldboss/stats");
+  EXPECT_GT(bed.service->myDealtToday(), 0);
 }
