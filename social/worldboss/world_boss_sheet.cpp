@@ -172,7 +172,10 @@ class WorldBossColumn : public QWidget {
         y += vitals(pen, y, left, width, board.boss) + 12;
         y += damageBanner(pen, y, left, width) + kGap;
         y += bannerSection(pen, y, left, width);
-        if (!board.chronicle.isEmpty()) y += kGap + chronicle(pen, y, left, width);
+        if (!board.chronicle.isEmpty()) {
+          y += kGap;
+          y += chronicle(pen, y, left, width);
+        }
         break;
       }
     }
