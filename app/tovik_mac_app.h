@@ -72,7 +72,6 @@
 #include "services/clients/kelvara_notion_backend_client.h"
 #include "services/clients/kelvara_todoist_backend_client.h"
 #include "services/guild/guild_service.h"
-#include "services/worldboss/world_boss_service.h"
 #include "services/http/direct_public_web_fetch.h"
 #include "services/http/http_transport.h"
 #include "services/http/page_title_read.h"
@@ -89,6 +88,7 @@
 #include "services/vault/vault_store.h"
 #include "services/vault/vault_write_queue.h"
 #include "services/weather/weather_service.h"
+#include "services/worldboss/world_boss_service.h"
 
 class AnimationTick;
 class MenuBarItem;

@@ -56,8 +56,10 @@ WorldQuests::LiveState WorldQuestsStore::liveState(const PresentState& present,
   live.stillPendingInviteIDs = present.pendingInviteIDs;
   live.stillBacklogTicketIDs = present.backlogTicketIDs;
   live.doneTicketIDs = present.doneTicketIDs;
-  live.completedReminderIDs = leftOpen(board, WorldQuests::ObjectiveKind::remindersDone, present.openReminderIDs);
-  live.completedVaultTaskIDs = leftOpen(board, WorldQuests::ObjectiveKind::vaultTasks, present.openVaultTaskIDs);
+  live.completedReminderIDs =
+      leftOpen(board, WorldQuests::ObjectiveKind::remindersDone, present.openReminderIDs);
+  live.completedVaultTaskIDs =
+      leftOpen(board, WorldQuests::ObjectiveKind::vaultTasks, present.openVaultTaskIDs);
   live.overdueReminderCount = present.overdueReminderCount;
   live.overdueDeadlineCount = present.overdueDeadlineCount;
   return live;
@@ -71,8 +73,8 @@ QList<WorldQuests::Objective> WorldQuestsStore::applyEvaluation(const PresentSta
   const QList<WorldQuests::Objective> objectives = board_->objectives;
   for (const WorldQuests::Objective& objective : objectives) {
     if (!objective.completed || objective.credited || !rewardStore_) continue;
-    if (!rewardStore_->applyWorldQuestReward(WorldQuests::objectiveReceiptID(objective.id), objective.xpReward,
-                                             objective.goldReward))
+    if (!rewardStore_->applyWorldQuestReward(WorldQuests::objectiveReceiptID(objective.id),
+                                             objective.xpReward, objective.goldReward))
       continue;  // offered again at the next evaluation
     board_ = WorldQuests::markCredited(*board_, objective.id);
     persist();

@@ -54,7 +54,9 @@ struct WorldQuestsStoreTest : ::testing::Test {
   StoreTestBed bed;
   TovikStore character{bed.folders, bed.cloud, bed.scheduler, bed.clock};
 
-  std::unique_ptr<WorldQuestsStore> open() { return std::make_unique<WorldQuestsStore>(bed.folders, bed.clock); }
+  std::unique_ptr<WorldQuestsStore> open() {
+    return std::make_unique<WorldQuestsStore>(bed.folders, bed.clock);
+  }
   std::unique_ptr<WorldQuestsStore> openWith(const DailyBoard& board) {
     bed.putRecordFile(kFile, board);
     return open();
@@ -126,9 +128,8 @@ TEST_F(WorldQuestsStoreTest, ThreeObjectivesMetTogetherArePaidInOrderThenTheChes
   EXPECT_EQ(xp(), xp0 + 2 * (20 + 15 + 10));
   QStringList receipts = character.payload()->worldQuestRewardReceiptIDs;
   receipts.sort();  // the record keeps them in its own order
-  EXPECT_EQ(receipts,
-            (QStringList{"wq-chest:2025-03-04", "wq:2025-03-04:deadlineClear", "wq:2025-03-04:invitations",
-                         "wq:2025-03-04:remindersDone"}));
+  EXPECT_EQ(receipts, (QStringList{"wq-chest:2025-03-04", "wq:2025-03-04:deadlineClear",
+                                   "wq:2025-03-04:invitations", "wq:2025-03-04:remindersDone"}));
   EXPECT_TRUE(onDisk().chestCredited);
   EXPECT_EQ(onDisk(), *store->board());
 

@@ -8,7 +8,8 @@ TEST(Saturating, ADifferenceThatWouldOverflowStopsAtTheLimitOnItsSide) {
   const struct {
     qint64 a, b, difference;
   } cases[] = {
-      {5000, 1800, 3200}, {0, 5, -5}, {max, -1, max}, {min, 1, min}, {0, min, max}, {-1, min, max}, {-2, max, min},
+      {5000, 1800, 3200}, {0, 5, -5},     {max, -1, max}, {min, 1, min},
+      {0, min, max},      {-1, min, max}, {-2, max, min},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << " - " << c.b);

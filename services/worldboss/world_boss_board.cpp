@@ -21,7 +21,9 @@ bool WorldBossBoard::Boss::slain() const {
   return status == QLatin1String("slain") || Numeric::saturatingSub(hp, dealt) < 1;
 }
 
-QString WorldBossBoard::Boss::name(const QString& language) const { return french(language) ? nameFR : nameEN; }
+QString WorldBossBoard::Boss::name(const QString& language) const {
+  return french(language) ? nameFR : nameEN;
+}
 
 std::optional<QString> WorldBossBoard::Banner::localizedName(const QString& language) const {
   if (french(language)) return nameFR ? nameFR : nameEN;
@@ -94,7 +96,8 @@ WorldBossBoard::ChronicleEntry fromJson<WorldBossBoard::ChronicleEntry>(const QJ
 }
 
 template <>
-WorldBossBoard::PrevResult fromJson<WorldBossBoard::PrevResult>(const QJsonValue& value, const QString& path) {
+WorldBossBoard::PrevResult fromJson<WorldBossBoard::PrevResult>(const QJsonValue& value,
+                                                                const QString& path) {
   const Json::Reader r(value, path);
   return {r.optString(QStringLiteral("week")).value_or(QString()),
           r.optBoolean(QStringLiteral("victory")).value_or(false),

@@ -44,7 +44,8 @@ TEST(WorldBossBoard, MissingKeysAndNullsTakeTheirDefaults) {
       "banner": {"roster": [{}]}, "prevResult": {}})");
   EXPECT_EQ(board.boss.status, "resting");  // kept as sent
   ASSERT_EQ(board.banner->roster.size(), 1);
-  EXPECT_EQ(board.banner->roster.at(0), (WorldBossBoard::RosterMember{"?", std::nullopt, std::nullopt, 0, false}));
+  EXPECT_EQ(board.banner->roster.at(0),
+            (WorldBossBoard::RosterMember{"?", std::nullopt, std::nullopt, 0, false}));
   EXPECT_FALSE(board.banner->nameFR);
   EXPECT_EQ(*board.prevResult, (WorldBossBoard::PrevResult{QString(), false, 0}));
 }
@@ -86,9 +87,14 @@ TEST(WorldBossBoard, AChronicleMessageFallsBackByLanguage) {
        {"bridge", "2025-03-07", 75, std::nullopt, std::nullopt},
        rageMessage("bridge", true),
        rageMessage("bridge", false)},
-      {"an empty message of a rage event", {"bridge", std::nullopt, 0, "", ""}, rageMessage("bridge", true),
+      {"an empty message of a rage event",
+       {"bridge", std::nullopt, 0, "", ""},
+       rageMessage("bridge", true),
        rageMessage("bridge", false)},
-      {"an unknown key, no message", {"comet", std::nullopt, 0, std::nullopt, std::nullopt}, "comet", "comet"},
+      {"an unknown key, no message",
+       {"comet", std::nullopt, 0, std::nullopt, std::nullopt},
+       "comet",
+       "comet"},
       {"an empty French message stays empty", {"comet", std::nullopt, 0, "", "Sky"}, "", "Sky"},
       {"only French", {"comet", std::nullopt, 0, "Ciel", std::nullopt}, "Ciel", "Ciel"},
       {"only English", {"comet", std::nullopt, 0, std::nullopt, "Sky"}, "Sky", "Sky"},

@@ -231,8 +231,8 @@ QCoro::Task<> WorldBossService::pushDailyStatsIfNeeded(std::optional<TovikSyncPa
     prefs.set(key(kBaselineKey), payload->totalXp);
   }
   if (now.toTimeZone(services_.clock.timeZone()).time().hour() < kPushHour) co_return;
-  const qint64 xp =
-      std::max<qint64>(Numeric::saturatingSub(payload->totalXp, prefs.integerValue(key(kBaselineKey)).value_or(0)), 0);
+  const qint64 xp = std::max<qint64>(
+      Numeric::saturatingSub(payload->totalXp, prefs.integerValue(key(kBaselineKey)).value_or(0)), 0);
   const qint64 streak = payload->streak;
   const qint64 damage = WorldBoss::damage(xp, questsDoneToday, streak);
   if (prefs.stringValue(key(kLastPushDayKey)) == today) {
@@ -248,8 +248,8 @@ QCoro::Task<> WorldBossService::pushDailyStatsIfNeeded(std::optional<TovikSyncPa
 
   QPointer<WorldBossService> self(this);
   try {
-    const QByteArray body = WorldBossContribution::networkBody(today, xp, questsDoneToday, streak, payload->name,
-                                                               payload->avatar, payload->vocation);
+    const QByteArray body = WorldBossContribution::networkBody(
+        today, xp, questsDoneToday, streak, payload->name, payload->avatar, payload->vocation);
     QCoro::Task<HttpAnswer> call = keyedCall("POST", BackendPath(u"api/worldboss/stats"), QUrlQuery(),
                                              QJsonDocument::fromJson(body).object());
     const HttpAnswer answer = co_await call;

@@ -28,7 +28,8 @@ void push(WorldBossTestBed& bed, const QDateTime& now, qint64 quests) {
 }  // namespace
 
 TEST(WorldBossService, WithoutAUsableRootNothingIsSent) {
-  for (const QString& root : {QString(), QStringLiteral("pas une adresse"), QStringLiteral("ftp://x.example")}) {
+  for (const QString& root :
+       {QString(), QStringLiteral("pas une adresse"), QStringLiteral("ftp://x.example")}) {
     SCOPED_TRACE(root.toStdString());
     WorldBossTestBed bed(true);
     bed.rootOverride = root;
@@ -84,7 +85,8 @@ TEST(WorldBossService, EnlistingTrimsThePseudoAndSendsNoBearer) {
     EXPECT_FALSE(bed.service->storeStatus());
     EXPECT_EQ(bed.keychain.string(kKeyAccount), "wb_new");
     EXPECT_EQ(bed.preferences.stringValue("worldboss.raiderId"), "r-7");
-    EXPECT_EQ(QJsonDocument::fromJson(*bed.cloud.dataValue(kEnroll)).object(), (QJsonObject{{"raiderId", "r-7"}}));
+    EXPECT_EQ(QJsonDocument::fromJson(*bed.cloud.dataValue(kEnroll)).object(),
+              (QJsonObject{{"raiderId", "r-7"}}));
     EXPECT_TRUE(bed.service->latestBoard());
   }
 }
@@ -99,7 +101,8 @@ TEST(WorldBossService, AnEnlistmentWithoutAKeyStoresNothing) {
       {"an empty key", 200, R"({"apiKey": ""})", "Erreur serveur (HTTP 200)."},
       {"no key", 200, R"({"raiderId": "r"})", "Erreur serveur (HTTP 200)."},
       {"not an object", 200, R"(["wb"])", "Erreur serveur (HTTP 200)."},
-      {"a refused name", 400, R"({"error": "invalid_tovik_name"})", "Choisis un pseudo d'au moins 2 caractères."},
+      {"a refused name", 400, R"({"error": "invalid_tovik_name"})",
+       "Choisis un pseudo d'au moins 2 caractères."},
       {"201 with a key", 201, R"({"apiKey": "wb"})", "Erreur serveur (HTTP 201)."},
   };
   for (const auto& c : cases) {
@@ -155,7 +158,8 @@ TEST(WorldBossService, TheRecordForThePhoneNeverCarriesTheKey) {
   // Written by an older version, with the key.
   bed.cloud.putFromOutside(kEnroll, QByteArray(R"({"raiderId": "r-7", "apiKey": "wb_key_1"})"));
   bed.service->publishEnrollmentToKVSIfNeeded();
-  EXPECT_EQ(QJsonDocument::fromJson(*bed.cloud.dataValue(kEnroll)).object(), (QJsonObject{{"raiderId", "r-7"}}));
+  EXPECT_EQ(QJsonDocument::fromJson(*bed.cloud.dataValue(kEnroll)).object(),
+            (QJsonObject{{"raiderId", "r-7"}}));
   // Unchanged: nothing written again.
   const qsizetype writes = bed.cloud.log().size();
   bed.service->publishEnrollmentToKVSIfNeeded();
@@ -163,7 +167,8 @@ TEST(WorldBossService, TheRecordForThePhoneNeverCarriesTheKey) {
   // Removed from outside: the next push call writes it again.
   bed.cloud.removeFromOutside(kEnroll);
   push(bed, bed.paris(9, 0), 0);
-  EXPECT_EQ(QJsonDocument::fromJson(*bed.cloud.dataValue(kEnroll)).object(), (QJsonObject{{"raiderId", "r-7"}}));
+  EXPECT_EQ(QJsonDocument::fromJson(*bed.cloud.dataValue(kEnroll)).object(),
+            (QJsonObject{{"raiderId", "r-7"}}));
   for (const QString& key : bed.cloud.keys()) {
     SCOPED_TRACE(key.toStdString());
     EXPECT_FALSE(bed.cloud.value(key)->toByteArray().contains("wb_key_1"));
@@ -200,7 +205,8 @@ TEST(WorldBossService, TheBoardIsFetchedAgainAfterFiveMinutesAndAFailureMovesNot
   // Not enlisted: nothing at all.
   WorldBossTestBed outsider;
   finish(outsider.service->refreshBoardIfStale());
-  EXPECT_EQ(failureText(outsider.service->fetchBoard()), QStringLiteral("Tu n'as pas encore hissé ta bannière."));
+  EXPECT_EQ(failureText(outsider.service->fetchBoard()),
+            QStringLiteral("Tu n'as pas encore hissé ta bannière."));
   EXPECT_TRUE(outsider.standin.log().isEmpty());
 }
 
@@ -331,7 +337,8 @@ TEST(WorldBossService, AWonWeekPaysItsGoldOnceAStoreIsHandedIn) {
     WorldBossTestBed other(true);
     other.answer("GET", "/api/worldboss/board", 200, board);
     StoreTestBed otherStores;
-    TovikStore otherCharacter(otherStores.folders, otherStores.cloud, otherStores.scheduler, otherStores.clock);
+    TovikStore otherCharacter(otherStores.folders, otherStores.cloud, otherStores.scheduler,
+                              otherStores.clock);
     other.service->setRewardStore(&otherCharacter);
     finish(other.service->fetchBoard());
     EXPECT_EQ(otherCharacter.payload()->gold, 0);

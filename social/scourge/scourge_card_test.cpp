@@ -14,7 +14,8 @@ TEST(ScourgeCard, ATintedCardMultipliesTheTintsOwnAlpha) {
   const struct {
     QColor tint;
     double fill, outline;
-  } cases[] = {{QColor(210, 134, 44), 0.09, 0.35}, {QColor(210, 134, 44, 128), 0.09 * 128 / 255, 0.35 * 128 / 255}};
+  } cases[] = {{QColor(210, 134, 44), 0.09, 0.35},
+               {QColor(210, 134, 44, 128), 0.09 * 128 / 255, 0.35 * 128 / 255}};
   for (const auto& c : cases) {
     const ScourgeCard::Colors colors = ScourgeCard::tinted(c.tint);
     EXPECT_NEAR(colors.fill.alphaF(), c.fill, 0.002);

@@ -24,7 +24,8 @@ qreal paint(QPainter& painter, const QRectF& rect, const QString& text, const QW
   painter.setPen(Theme::color(Theme::textDim, widget));
   QRectF drawn;
   // The rect gives the width; the text takes the height it needs.
-  painter.drawText(QRectF(rect.left(), rect.top(), rect.width(), std::max<qreal>(rect.height(), 1e6)), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, displayed(text), &drawn);
+  painter.drawText(QRectF(rect.left(), rect.top(), rect.width(), std::max<qreal>(rect.height(), 1e6)),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, displayed(text), &drawn);
   painter.restore();
   return drawn.height();
 }

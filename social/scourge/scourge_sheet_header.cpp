@@ -69,7 +69,8 @@ qreal ScourgeSheetHeader::textWidth(int width) const {
 
 qreal ScourgeSheetHeader::textHeight(qreal width) const {
   const QRectF bounds(0, 0, width, 10000);
-  const qreal title = QFontMetricsF(Theme::display(17)).boundingRect(bounds, Qt::TextWordWrap, title_).height();
+  const qreal title =
+      QFontMetricsF(Theme::display(17)).boundingRect(bounds, Qt::TextWordWrap, title_).height();
   const qreal subtitle =
       QFontMetricsF(Theme::body(11)).boundingRect(bounds, Qt::TextWordWrap, subtitle_).height();
   return title + kTextGap + subtitle;
@@ -93,7 +94,8 @@ void ScourgeSheetHeader::paintEvent(QPaintEvent*) {
   QPainterPath shape;
   shape.addRoundedRect(tile, 9, 9);
   painter.fillPath(shape, Theme::color(Theme::cardElevated, this));
-  painter.strokePath(shape, QPen(Theme::color(Theme::border, this), 1.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  painter.strokePath(shape,
+                     QPen(Theme::color(Theme::border, this), 1.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
   // Neither clipped nor scaled: a larger picture overflows the tile.
   if (icon_) icon_(painter, tile);
 

@@ -40,8 +40,8 @@ class Pen {
   // Wrapped text from the top-left of `area`; the height it takes.
   qreal text(const QRectF& area, const QString& text, const QFont& font, ColorPair pair, qreal alpha = 1,
              int flags = kFlags) const {
-    const QRectF bounds = QFontMetricsF(font).boundingRect(QRectF(area.left(), area.top(), area.width(), 1e6),
-                                                           flags, text);
+    const QRectF bounds =
+        QFontMetricsF(font).boundingRect(QRectF(area.left(), area.top(), area.width(), 1e6), flags, text);
     if (p_) {
       p_->setFont(font);
       p_->setPen(faded(color(pair), alpha));
@@ -82,8 +82,8 @@ class Pen {
   template <class F>
   qreal card(qreal top, qreal left, qreal width, const ScourgeCard::Colors& colors, F&& content) const {
     const QRectF measured(left, top, width, 0);
-    const qreal height = content(Pen(nullptr, w_), ScourgeCard::contentRect(
-                                                        QRectF(measured.topLeft(), ScourgeCard::size(0, width))));
+    const qreal height = content(
+        Pen(nullptr, w_), ScourgeCard::contentRect(QRectF(measured.topLeft(), ScourgeCard::size(0, width))));
     const QRectF box(QPointF(left, top), ScourgeCard::size(height, width));
     if (p_) {
       ScourgeCard::paint(*p_, box, colors);
@@ -199,15 +199,17 @@ class WorldBossColumn : public QWidget {
       at += 10 + 6;
       const QFont bold10 = Theme::body(10, true);
       const qreal small = QFontMetricsF(bold10).height();
-      p.symbol(QRectF(area.left(), at + (small - 10) / 2, 12, 10), QStringLiteral("person.3.fill"), Theme::textDim);
+      p.symbol(QRectF(area.left(), at + (small - 10) / 2, 12, 10), QStringLiteral("person.3.fill"),
+               Theme::textDim);
       at += p.text(QRectF(area.left() + 17, at, area.width() - 17, 0), hp.heroes, bold10, Theme::textDim);
       at += 12;
       p.divider(area.left(), area.right(), at, 0.3);
       at += 1 + 12;
       p.symbol(QRectF(area.left(), at + (line - 11) / 2, 11, 11), QStringLiteral("flame.fill"), Theme::ember);
-      p.text(QRectF(area.left() + 17, at, area.width() - 17, 0), Loc::text("Rage du Fléau"), bold11, Theme::text);
-      p.text(QRectF(area.left(), at, area.width(), 0), rage.figure, bold11, rage.hot ? Theme::ember : Theme::textDim,
-             1, Qt::AlignRight | Qt::AlignTop);
+      p.text(QRectF(area.left() + 17, at, area.width() - 17, 0), Loc::text("Rage du Fléau"), bold11,
+             Theme::text);
+      p.text(QRectF(area.left(), at, area.width(), 0), rage.figure, bold11,
+             rage.hot ? Theme::ember : Theme::textDim, 1, Qt::AlignRight | Qt::AlignTop);
       at += line + 6;
       const qreal segment = (area.width() - 3 * 4) / 4;
       for (int i = 0; i < 4; ++i) {
@@ -223,17 +225,22 @@ class WorldBossColumn : public QWidget {
   }
 
   qreal damageBanner(const Pen& pen, qreal y, qreal left, qreal width) {
-    return pen.card(y, left, width, ScourgeCard::tinted(pen.color(Theme::amber)), [&](const Pen& p, const QRectF& area) {
-      const qreal column = 25;
-      const qreal label = ScourgeSectionLabel::height();
-      if (p.drawing()) ScourgeSectionLabel::paint(*p.painter(), QRectF(area.left() + column, area.top(), area.width() - column, 0),
-                                                 Loc::text("Tes dégâts du jour"), this);
-      const qreal figure = p.text(QRectF(area.left() + column, area.top() + label + 1, area.width() - column, 0),
-                                  model_.myDamageText(), Theme::display(13), Theme::amber);
-      const qreal height = label + 1 + figure;
-      p.symbol(QRectF(area.left(), area.top() + (height - 15) / 2, 15, 15), QStringLiteral("bolt.fill"), Theme::amber);
-      return height;
-    });
+    return pen.card(
+        y, left, width, ScourgeCard::tinted(pen.color(Theme::amber)), [&](const Pen& p, const QRectF& area) {
+          const qreal column = 25;
+          const qreal label = ScourgeSectionLabel::height();
+          if (p.drawing())
+            ScourgeSectionLabel::paint(*p.painter(),
+                                       QRectF(area.left() + column, area.top(), area.width() - column, 0),
+                                       Loc::text("Tes dégâts du jour"), this);
+          const qreal figure =
+              p.text(QRectF(area.left() + column, area.top() + label + 1, area.width() - column, 0),
+                     model_.myDamageText(), Theme::display(13), Theme::amber);
+          const qreal height = label + 1 + figure;
+          p.symbol(QRectF(area.left(), area.top() + (height - 15) / 2, 15, 15), QStringLiteral("bolt.fill"),
+                   Theme::amber);
+          return height;
+        });
   }
 
   qreal bannerSection(const Pen& pen, qreal y, qreal left, qreal width) {
@@ -242,7 +249,8 @@ class WorldBossColumn : public QWidget {
     return pen.card(y, left, width, ScourgeCard::neutral(this), [&](const Pen& p, const QRectF& area) {
       const QFont titleFont = Theme::display(15);
       const qreal header = QFontMetricsF(titleFont).height();
-      p.symbol(QRectF(area.left(), area.top() + (header - 12) / 2, 12, 12), QStringLiteral("flag.fill"), Theme::primary);
+      p.symbol(QRectF(area.left(), area.top() + (header - 12) / 2, 12, 12), QStringLiteral("flag.fill"),
+               Theme::primary);
       qreal trailing = 0;
       if (members > 0) {
         const QRectF chevron(area.right() - 10, area.top() + (header - 10) / 2, 10, 10);
@@ -258,20 +266,20 @@ class WorldBossColumn : public QWidget {
         const QFont countFont = Theme::body(10, true);
         const QString count = QString::number(members);
         const qreal countWidth = QFontMetricsF(countFont).horizontalAdvance(count);
-        p.text(QRectF(chevron.left() - 6 - countWidth, area.top() + (header - QFontMetricsF(countFont).height()) / 2,
-                      countWidth + 1, 0),
+        p.text(QRectF(chevron.left() - 6 - countWidth,
+                      area.top() + (header - QFontMetricsF(countFont).height()) / 2, countWidth + 1, 0),
                count, countFont, Theme::textFaint, 1, Qt::AlignLeft | Qt::AlignTop);
         trailing = 10 + 6 + countWidth + 6;
       }
       const QString title = QFontMetricsF(titleFont).elidedText(model_.bannerTitle(), Qt::ElideRight,
                                                                 area.width() - 18 - trailing);
-      p.text(QRectF(area.left() + 18, area.top(), area.width() - 18 - trailing, 0), title, titleFont, Theme::text, 1,
-             Qt::AlignLeft | Qt::AlignTop);
+      p.text(QRectF(area.left() + 18, area.top(), area.width() - 18 - trailing, 0), title, titleFont,
+             Theme::text, 1, Qt::AlignLeft | Qt::AlignTop);
       if (p.drawing()) bannerHeader_ = QRectF(area.left(), area.top(), area.width(), header);
       qreal at = area.top() + header;
       if (members == 0) {
-        at += 10 + p.text(QRectF(area.left(), at + 10, area.width(), 0), WorldBossSheetModel::emptyRosterText(),
-                          Theme::body(11), Theme::textDim);
+        at += 10 + p.text(QRectF(area.left(), at + 10, area.width(), 0),
+                          WorldBossSheetModel::emptyRosterText(), Theme::body(11), Theme::textDim);
       } else if (!rows.isEmpty()) {
         at += 10;
         for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -308,7 +316,8 @@ class WorldBossColumn : public QWidget {
     const QFont nameFont = Theme::display(13);
     const QFont badgeFont = Theme::body(9, true);
     const QString badge = Loc::text("toi");
-    const qreal badgeWidth = row.member.isYou ? QFontMetricsF(badgeFont).horizontalAdvance(badge) + 10 + 5 : 0;
+    const qreal badgeWidth =
+        row.member.isYou ? QFontMetricsF(badgeFont).horizontalAdvance(badge) + 10 + 5 : 0;
     const QString name = QFontMetricsF(nameFont).elidedText(row.member.tovikName, Qt::ElideRight,
                                                             std::max<qreal>(nameWidth - badgeWidth, 10));
     const qreal nameHeight = QFontMetricsF(nameFont).height();
@@ -342,7 +351,8 @@ class WorldBossColumn : public QWidget {
       for (const QString& message : messages) {
         at += 10;
         p.symbol(QRectF(area.left() + 2, at + 1 + 2, 11, 11), QStringLiteral("flame.fill"), Theme::ember);
-        at += p.text(QRectF(area.left() + 24, at, area.width() - 24, 0), message, Theme::body(11), Theme::textDim);
+        at += p.text(QRectF(area.left() + 24, at, area.width() - 24, 0), message, Theme::body(11),
+                     Theme::textDim);
       }
       return at - area.top();
     });
@@ -353,19 +363,21 @@ class WorldBossColumn : public QWidget {
       qreal at = area.top();
       const QFont titleFont = Theme::display(17);
       const qreal titleHeight = QFontMetricsF(titleFont).height();
-      p.symbol(QRectF(area.left(), at + (titleHeight - 16) / 2, 16, 16), QStringLiteral("burst.fill"), Theme::ember);
-      at += p.text(QRectF(area.left() + 24, at, area.width() - 24, 0), Loc::text("Hisser sa bannière"), titleFont,
-                   Theme::text);
+      p.symbol(QRectF(area.left(), at + (titleHeight - 16) / 2, 16, 16), QStringLiteral("burst.fill"),
+               Theme::ember);
+      at += p.text(QRectF(area.left() + 24, at, area.width() - 24, 0), Loc::text("Hisser sa bannière"),
+                   titleFont, Theme::text);
       at += 6;
-      at += p.text(QRectF(area.left(), at, area.width(), 0),
-                   Loc::text("Chaque semaine, un Fléau colossal menace le Royaume de tous les joueurs Kelvara. "
-                             "Rejoins une Bannière d'inconnus : vos vraies journées accomplies lui infligent des "
-                             "dégâts. Terrassé avant dimanche soir → or et titre « Fléautueur »."),
-                   Theme::body(11), Theme::textDim);
+      at += p.text(
+          QRectF(area.left(), at, area.width(), 0),
+          Loc::text("Chaque semaine, un Fléau colossal menace le Royaume de tous les joueurs Kelvara. "
+                    "Rejoins une Bannière d'inconnus : vos vraies journées accomplies lui infligent des "
+                    "dégâts. Terrassé avant dimanche soir → or et titre « Fléautueur »."),
+          Theme::body(11), Theme::textDim);
       at += 14;
       if (p.drawing())
-        ScourgeSectionLabel::paint(*p.painter(), QRectF(area.left(), at, area.width(), 0), Loc::text("Ton pseudo"),
-                                   this);
+        ScourgeSectionLabel::paint(*p.painter(), QRectF(area.left(), at, area.width(), 0),
+                                   Loc::text("Ton pseudo"), this);
       at += ScourgeSectionLabel::height() + 5;
       const qreal fieldHeight = QFontMetricsF(Theme::body(13)).height() + 16;
       const QRectF fieldBox(area.left(), at, area.width(), fieldHeight);
@@ -375,14 +387,15 @@ class WorldBossColumn : public QWidget {
 
       const QFont noteFont = Theme::body(10);
       const QString note = Loc::text(
-          "Seuls des agrégats montent, jamais ton calendrier. Aucun email, aucun titre d'événement — juste ton "
+          "Seuls des agrégats montent, jamais ton calendrier. Aucun email, aucun titre d'événement — juste "
+          "ton "
           "pseudo et tes points du jour.");
-      const qreal noteHeight = Pen(nullptr, this).text(QRectF(0, 0, area.width() - 20 - 19, 0), note, noteFont,
-                                                       Theme::textDim);
+      const qreal noteHeight =
+          Pen(nullptr, this).text(QRectF(0, 0, area.width() - 20 - 19, 0), note, noteFont, Theme::textDim);
       const QRectF noteBox(area.left(), at, area.width(), noteHeight + 20);
       p.rounded(noteBox, 9, faded(p.color(Theme::primary), 0.08));
-      p.symbol(QRectF(noteBox.left() + 10, noteBox.top() + 10 + 1, 12, 12), QStringLiteral("lock.shield.fill"),
-               Theme::primary);
+      p.symbol(QRectF(noteBox.left() + 10, noteBox.top() + 10 + 1, 12, 12),
+               QStringLiteral("lock.shield.fill"), Theme::primary);
       p.text(QRectF(noteBox.left() + 10 + 19, noteBox.top() + 10, area.width() - 20 - 19, 0), note, noteFont,
              Theme::textDim);
       at += noteBox.height();
@@ -401,8 +414,8 @@ class WorldBossColumn : public QWidget {
       const qreal spin = model_.enlisting() ? 14 + 7 : 0;
       const qreal start = button.center().x() - (labelWidth + spin) / 2;
       if (model_.enlisting()) p.spinner(QRectF(start, button.center().y() - 7, 14, 14));
-      p.text(QRectF(start + spin, button.top() + 10, labelWidth + 2, 0), label, buttonFont, Theme::onAccentText, 1,
-             Qt::AlignLeft | Qt::AlignTop);
+      p.text(QRectF(start + spin, button.top() + 10, labelWidth + 2, 0), label, buttonFont,
+             Theme::onAccentText, 1, Qt::AlignLeft | Qt::AlignTop);
       if (p.drawing()) enlistButton_ = button;
       at += buttonHeight;
       return at - area.top();
@@ -419,8 +432,8 @@ WorldBossSheet::WorldBossSheet(WorldBossSheetModel* model, QWidget* parent) : QW
   model_->setParent(this);
   setFixedSize(WorldBossSheetModel::kWidth, WorldBossSheetModel::kHeight);
   setFocusPolicy(Qt::StrongFocus);
-  header_ = new ScourgeSheetHeader(model_->title(), WorldBossSheetModel::subtitle(), [this] { model_->close(); },
-                                   54, {}, this);
+  header_ = new ScourgeSheetHeader(
+      model_->title(), WorldBossSheetModel::subtitle(), [this] { model_->close(); }, 54, {}, this);
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);

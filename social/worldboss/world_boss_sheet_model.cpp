@@ -118,14 +118,17 @@ QString WorldBossSheetModel::rosterToggleLabel() const {
                          : Loc::text("Déplier le classement de la Bannière");
 }
 
-WorldBossSheetModel::Row WorldBossSheetModel::row(qint64 rank, const WorldBossBoard::RosterMember& member) const {
+WorldBossSheetModel::Row WorldBossSheetModel::row(qint64 rank,
+                                                  const WorldBossBoard::RosterMember& member) const {
   Row row;
   row.rank = rank;
   row.member = member;
   row.assetName = member.avatar ? member.avatar : TovikSprites::assetName(inputs_.mode, member.vocation);
-  if (member.vocation && !member.vocation->isEmpty()) row.vocationLine = Text::capitalizedWords(*member.vocation);
+  if (member.vocation && !member.vocation->isEmpty())
+    row.vocationLine = Text::capitalizedWords(*member.vocation);
   row.damage = Format::format(Loc::text("%lld dégâts"), {member.dealt});
-  row.accessibility = Format::format(Loc::text("%lld. %@, %lld dégâts"), {rank, member.tovikName, member.dealt});
+  row.accessibility =
+      Format::format(Loc::text("%lld. %@, %lld dégâts"), {rank, member.tovikName, member.dealt});
   return row;
 }
 

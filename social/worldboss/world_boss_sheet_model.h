@@ -37,15 +37,15 @@ class WorldBossSheetModel : public QObject {
   };
 
   struct HitPoints {
-    QString title;   // "Points de vie du monde", or "Fléau terrassé"
-    QString figure;  // "3200/5000"
+    QString title;        // "Points de vie du monde", or "Fléau terrassé"
+    QString figure;       // "3200/5000"
     double fraction = 0;  // of the bar, 0...1
     bool slain = false;   // amber once slain, ember before
     QString heroes;       // "%lld héros au front"
   };
   struct Rage {
-    QString figure;  // "50 %"
-    bool hot = false;  // 75 and more: in ember
+    QString figure;       // "50 %"
+    bool hot = false;     // 75 and more: in ember
     int litSegments = 0;  // of 25, 50, 75, 100
     QString accessibility;
   };

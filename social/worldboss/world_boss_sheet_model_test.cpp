@@ -131,7 +131,7 @@ TEST(WorldBossSheetModel, RageLightsOneSegmentPerQuarterAndTurnsEmberAt75) {
     int lit;
     bool hot;
   } cases[] = {{0, 0, false}, {24, 0, false}, {25, 1, false}, {74, 2, false},
-               {75, 3, true}, {100, 4, true}, {140, 4, true},  {-5, 0, false}};
+               {75, 3, true}, {100, 4, true}, {140, 4, true}, {-5, 0, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rage);
     const WorldBossSheetModel::Rage rage = WorldBossSheetModel::rage(boss(1, 0, "active", c.rage));
@@ -161,7 +161,8 @@ TEST(WorldBossSheetModel, TheRosterIsRankedByDamageAndFoldsToThePlayersLine) {
   EXPECT_EQ(sheet.model->bannerTitle(), "Bannière du Héron");
   EXPECT_TRUE(sheet.model->bannerHeaderEnabled());
   // Equal damages keep the server's order and take consecutive ranks.
-  EXPECT_EQ(names(sheet.model->visibleRows()), (QStringList{"1 Lune", "2 Brise", "3 Anne", "4 Orme", "5 Sel"}));
+  EXPECT_EQ(names(sheet.model->visibleRows()),
+            (QStringList{"1 Lune", "2 Brise", "3 Anne", "4 Orme", "5 Sel"}));
   EXPECT_EQ(sheet.model->rosterToggleLabel(), "Replier le classement de la Bannière");
   sheet.model->toggleRoster();
   EXPECT_EQ(names(sheet.model->visibleRows()), QStringList{"3 Anne"});
@@ -193,8 +194,14 @@ TEST(WorldBossSheetModel, ARowShowsItsAvatarVocationAndDamage) {
   } cases[] = {
       {"an avatar", {"Lune", "tovik_comic_bourrin", "gardien", 980, false}, "tovik_comic_bourrin", "Gardien"},
       {"an empty avatar", {"Lune", "", std::nullopt, 1, false}, "", std::nullopt},
-      {"a known vocation", {"Brise", std::nullopt, "funambule", 2, false}, "tovik_heroicPapa_funambule", "Funambule"},
-      {"an unknown vocation", {"Sel", std::nullopt, "jongleur de feu", 3, false}, std::nullopt, "Jongleur De Feu"},
+      {"a known vocation",
+       {"Brise", std::nullopt, "funambule", 2, false},
+       "tovik_heroicPapa_funambule",
+       "Funambule"},
+      {"an unknown vocation",
+       {"Sel", std::nullopt, "jongleur de feu", 3, false},
+       std::nullopt,
+       "Jongleur De Feu"},
       {"an empty vocation", {"Orme", std::nullopt, "", 4, false}, std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -219,7 +226,8 @@ TEST(WorldBossSheetModel, ThePseudoButtonWaitsForTwoCharactersAndOneAttemptAtATi
   const struct {
     const char* pseudo;
     bool enabled;
-  } cases[] = {{"    ", false}, {"  a  ", false}, {"\ta\t", false}, {"ab", true}, {"a\n", true}, {" ab ", true}};
+  } cases[] = {{"    ", false}, {"  a  ", false}, {"\ta\t", false},
+               {"ab", true},    {"a\n", true},    {" ab ", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pseudo);
     Sheet sheet(false);
@@ -255,4 +263,15 @@ TEST(WorldBossSheetModel, ClosingCallsTheActionOnce) {
   Sheet sheet(false);
   sheet.model->close();
   EXPECT_EQ(sheet.closes, 1);
+}
+
+TEST(WorldBossSheetModel, AKeyTheSecretStoreRefusedIsSaidOnTheSheet) {
+  Sheet sheet(false);
+  EXPECT_FALSE(sheet.model->storeStatus());
+  sheet.bed.keychain.setAvailable(false);
+  sheet.model->setPseudo(QStringLiteral("Anne"));
+  finish(sheet.model->enlist());
+  EXPECT_EQ(sheet.model->layout(), Layout::fight);
+  EXPECT_EQ(sheet.model->storeStatus(),
+            QStringLiteral("Trousseau indisponible : clé du Fléau gardée jusqu'à la fermeture de Kelvara."));
 }

@@ -60,7 +60,8 @@ TEST(WorldBossSheet, ClickingTheBannerHeaderFoldsTheRoster) {
   Shown shown(false, fromJson<WorldBossBoard>(Json::parse(worldBossBoard())));
   const int unfolded = shown.sheet->columnHeight();
   shown.sheet->column()->repaint();
-  QTest::mouseClick(shown.sheet->column(), Qt::LeftButton, {}, shown.sheet->bannerHeaderRect().center().toPoint());
+  QTest::mouseClick(shown.sheet->column(), Qt::LeftButton, {},
+                    shown.sheet->bannerHeaderRect().center().toPoint());
   EXPECT_FALSE(shown.sheet->model().rosterExpanded());
   EXPECT_LT(shown.sheet->columnHeight(), unfolded);
   EXPECT_TRUE(shown.bed.standin.log().isEmpty());  // a seed board: no fetch

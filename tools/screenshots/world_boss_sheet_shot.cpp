@@ -22,7 +22,9 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = takeLanguage(app.arguments());
-  if (!takeLook(args, 4, "world-boss-sheet-shot light|dark enlist-error|loading|fight|chronicle|folded OUTPUT.png [en]"))
+  if (!takeLook(
+          args, 4,
+          "world-boss-sheet-shot light|dark enlist-error|loading|fight|chronicle|folded OUTPUT.png [en]"))
     return 1;
   const QString step = args.at(2);
 
@@ -63,7 +65,8 @@ int main(int argc, char** argv) {
   if (step == QLatin1String("folded")) model->toggleRoster();
   QApplication::processEvents();
   if (step == QLatin1String("chronicle")) {
-    if (auto* scroll = sheet.findChild<QScrollArea*>()) scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    if (auto* scroll = sheet.findChild<QScrollArea*>())
+      scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     QApplication::processEvents();
   }
   return sheet.grab().save(args.at(3)) ? 0 : 1;
