@@ -223,12 +223,17 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   contactSuggest_ = std::make_unique<ContactSuggest>(*contacts_);
   guild_ = std::make_unique<GuildService>(GuildService::Services{
       platform_.keychain, prefs, platform_.cloud, *transport_, platform_.clock, *character_, identity_.get()});
-  // The evening's guild line rides the menu-bar clock's tick.
+  worldBoss_ = std::make_unique<WorldBossService>(WorldBossService::Services{
+      platform_.keychain, prefs, platform_.cloud, *transport_, platform_.clock, *character_});
+  // The evening's guild line and the Scourge's damage ride the menu-bar
+  // clock's tick.
   menuBar_->setDailyStatsPushes(
       [this](qint64 done, const QDateTime& now) {
         guild_->pushDailyStatsIfNeeded(guild_->currentPayload(), done, now);
       },
-      nullptr);
+      [this](qint64 done, const QDateTime& now) {
+        worldBoss_->pushDailyStatsIfNeeded(worldBoss_->currentPayload(), done, now);
+      });
   // The ménagerie's theater, over the character the app shows everywhere
   // (one character store per process); its window is made at the first
   // scene.

@@ -88,6 +88,7 @@
 #include "services/vault/vault_store.h"
 #include "services/vault/vault_write_queue.h"
 #include "services/weather/weather_service.h"
+#include "services/worldboss/world_boss_service.h"
 
 class AnimationTick;
 class MenuBarItem;
@@ -315,6 +316,7 @@ class TovikMacApp : public QObject {
   std::unique_ptr<ContactSuggest> contactSuggest_;
   // The player's guild, for the week screen's sidebar.
   std::unique_ptr<GuildService> guild_;
+  std::unique_ptr<WorldBossService> worldBoss_;
   std::unique_ptr<TovikMenuCommands> menuCommands_;
   // The household vault (the settings' tasks hold it while they run) and
   // the to-dos: gone before the write queue.

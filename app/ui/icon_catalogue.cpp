@@ -161,6 +161,12 @@ constexpr Entry kEntries[] = {
     {"envelope.fill", "mail", false},
     {"paperplane.fill", "send", false},
     {"link.badge.plus", "link", false},
+    // The Scourge's sheet: the heroes at the front, today's damage, the
+    // enlisting card and its privacy note.
+    {"person.3.fill", "users-round", true},
+    {"bolt.fill", "bolt", true},
+    {"burst.fill", "burst", true},
+    {"lock.shield.fill", "shield", true},
 };
 
 const Entry* find(const QString& symbol) {

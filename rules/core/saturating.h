@@ -14,6 +14,11 @@ inline qint64 saturatingAdd(qint64 a, qint64 b) {
   return a < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
 }
 
+inline qint64 saturatingSub(qint64 a, qint64 b) {
+  if (const auto difference = checkedSub(a, b)) return *difference;
+  return b > 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+}
+
 inline qint64 saturatingMul(qint64 a, qint64 b) {
   if (const auto product = checkedMul(a, b)) return *product;
   return (a < 0) != (b < 0) ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
