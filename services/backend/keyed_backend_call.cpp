@@ -4,6 +4,26 @@
 
 namespace KeyedBackendCall {
 
+std::optional<HeldKey> HeldKey::fromItem(const std::optional<QString>& item) {
+  if (!item) return std::nullopt;
+  if (const std::optional<BackendKey> record = BackendKey::decode(*item)) {
+    if (record->apiKey.isEmpty()) return std::nullopt;
+    return HeldKey{record->apiKey, record->origin};
+  }
+  if (item->isEmpty()) return std::nullopt;
+  return HeldKey{*item, std::nullopt};
+}
+
+HeldKey HeldKey::issuedBy(const QString& apiKey, const QUrl& root) {
+  return {apiKey, BackendKey::issuedBy(apiKey, root).origin};
+}
+
+QString HeldKey::item() const { return origin ? BackendKey{apiKey, *origin}.encode() : apiKey; }
+
+HeldKey HeldKey::boundTo(const QUrl& root) const { return origin ? *this : issuedBy(apiKey, root); }
+
+bool HeldKey::mayGoTo(const QUrl& root) const { return !origin || BackendKey{apiKey, *origin}.isFor(root); }
+
 std::optional<QUrl> root(const BackendSettings& settings, const Preferences& preferences) {
   return BackendSettings::usableRoot(settings.baseURL(preferences));
 }

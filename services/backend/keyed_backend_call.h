@@ -10,6 +10,10 @@
 // Nothing is sent without a usable root, and a sign-up call is never sent
 // without a sign-up value: both fail before the transport is reached, and the
 // client turns that into its own "not configured".
+//
+// A client's key goes only to the origin (scheme, host, port) of the root
+// that issued it (HeldKey): once the settings name another origin, the client
+// sends nothing with it and answers as it does without a key.
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -21,6 +25,7 @@
 
 #include "platform/preferences/preferences.h"
 #include "services/backend/backend_endpoint.h"
+#include "services/backend/backend_key.h"
 #include "services/backend/backend_settings.h"
 #include "services/http/http_answer.h"
 #include "services/http/http_request.h"
@@ -37,6 +42,29 @@ struct Call {
   std::optional<QJsonValue> json;  // sent with "content-type: application/json"
   QString bearer;                  // the client's key; empty: none sent
   QString signupSecret;            // "x-signup-secret"; empty: none sent
+};
+
+// A client's key as its secret-store item holds it: a BackendKey record, the
+// key with the origin of the root that issued it. A key kept before keys were
+// bound is plain text there and has no origin yet: the client binds it to the
+// first root it is used with (boundTo) and writes it back bound.
+struct HeldKey {
+  QString apiKey;              // never empty
+  std::optional<QUrl> origin;  // absent: not bound yet; an empty URL: bound to no root
+
+  // What the item holds; absent for no item or an empty key.
+  static std::optional<HeldKey> fromItem(const std::optional<QString>& item);
+  static HeldKey issuedBy(const QString& apiKey, const QUrl& root);
+  // The item's text: the record of a bound key, the plain key otherwise.
+  QString item() const;
+
+  bool isBound() const { return origin.has_value(); }
+  // Bound to `root`'s origin when not bound yet; unchanged otherwise.
+  HeldKey boundTo(const QUrl& root) const;
+  // The key goes to `root`: bound to its origin, or not bound yet.
+  bool mayGoTo(const QUrl& root) const;
+
+  bool operator==(const HeldKey&) const = default;
 };
 
 // The root the settings name now, or absent when none is usable.

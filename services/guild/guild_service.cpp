@@ -54,7 +54,17 @@ GuildService::GuildService(Services services, SecretCalls::Run run, QObject* par
   guildName_ = prefs.stringValue(key(kNameKey));
   guildDomain_ = prefs.stringValue(key(kDomainKey));
   guildEmblem_ = prefs.stringValue(key(kEmblemKey));
+  // Another backend address may make the key one of another backend's.
+  connect(&services_.preferences, &Preferences::changed, this, [this](const QString& name) {
+    if (name == QLatin1String(BackendSettings::kBaseURLPreference)) emit changed();
+  });
   refreshMembership();
+}
+
+bool GuildService::isMember() const {
+  if (!key_) return false;
+  const std::optional<QUrl> root = KeyedBackendCall::root(services_.backend, services_.preferences);
+  return !root || key_->mayGoTo(*root);
 }
 
 bool GuildService::shareIdentity() const {
@@ -78,25 +88,41 @@ QCoro::Task<> GuildService::refreshMembership() {
   const std::optional<QString> stored = co_await reading;
   if (!self) co_return;
   const bool wasMember = isMember();
-  if (stored && !stored->isEmpty()) {
-    key_ = stored;
+  const std::optional<KeyedBackendCall::HeldKey> held = KeyedBackendCall::HeldKey::fromItem(stored);
+  if (held) {
+    // A binding whose write was refused still holds for this run.
+    const bool boundHere = key_ && key_->isBound() && !held->isBound() && key_->apiKey == held->apiKey;
+    if (!boundHere) key_ = held;
   } else if (!keyInMemoryOnly_) {
     key_.reset();
   }
   if (isMember() != wasMember) emit changed();
 }
 
-QCoro::Task<QString> GuildService::memberKey() {
+QCoro::Task<QString> GuildService::memberKey(QUrl root) {
   if (!key_) {
     QCoro::Task<> reading = refreshMembership();
     co_await reading;
   }
-  co_return key_.value_or(QString());
+  if (!key_ || !key_->mayGoTo(root)) co_return QString();
+  const QString apiKey = key_->apiKey;
+  if (!key_->isBound()) {
+    key_ = key_->boundTo(root);
+    // Bound from now on; a refused write only means the same choice at the
+    // next start.
+    QCoro::Task<bool> binding = secrets_.set(key_->item(), key(kApiKeyAccount));
+    co_await binding;
+  }
+  co_return apiKey;
 }
 
-QCoro::Task<HttpAnswer> GuildService::signupPost(QString path, QJsonValue json) {
+QUrl GuildService::backendRoot() const {
   const std::optional<QUrl> root = KeyedBackendCall::root(services_.backend, services_.preferences);
   if (!root) throw GuildError(GuildErr::notConfigured);
+  return *root;
+}
+
+QCoro::Task<HttpAnswer> GuildService::signupPost(QUrl root, QString path, QJsonValue json) {
   const BackendSettings backend = services_.backend;
   std::function<QString(Keychain&)> readSecret = [backend](Keychain& keychain) {
     return backend.signupSecret(keychain);
@@ -109,15 +135,16 @@ QCoro::Task<HttpAnswer> GuildService::signupPost(QString path, QJsonValue json) 
   call.path = BackendPath(path);
   call.json = std::move(json);
   call.signupSecret = secret;
-  QCoro::Task<HttpAnswer> sending = KeyedBackendCall::send(services_.transport, std::move(call), *root);
+  QCoro::Task<HttpAnswer> sending = KeyedBackendCall::send(services_.transport, std::move(call), root);
   co_return co_await sending;
 }
 
 QCoro::Task<HttpAnswer> GuildService::memberCall(QByteArray method, BackendPath path, QUrlQuery query,
                                                  std::optional<QJsonValue> json) {
-  const std::optional<QUrl> root = KeyedBackendCall::root(services_.backend, services_.preferences);
-  if (!root) throw GuildError(GuildErr::notConfigured);
-  QCoro::Task<QString> reading = memberKey();
+  const QUrl root = backendRoot();
+  // A key issued by another origin stays here: this backend never knew the
+  // player.
+  QCoro::Task<QString> reading = memberKey(root);
   const QString apiKey = co_await reading;
   if (apiKey.isEmpty()) throw GuildError(GuildErr::notMember);
   KeyedBackendCall::Call call;
@@ -126,7 +153,7 @@ QCoro::Task<HttpAnswer> GuildService::memberCall(QByteArray method, BackendPath 
   call.query = std::move(query);
   call.json = std::move(json);
   call.bearer = apiKey;
-  QCoro::Task<HttpAnswer> sending = KeyedBackendCall::send(services_.transport, std::move(call), *root);
+  QCoro::Task<HttpAnswer> sending = KeyedBackendCall::send(services_.transport, std::move(call), root);
   co_return co_await sending;
 }
 
@@ -148,23 +175,27 @@ void GuildService::publish(std::optional<QString> name, std::optional<QString> d
 
 QCoro::Task<> GuildService::join(QString email) {
   const QJsonObject body{{QStringLiteral("email"), email}};
-  QCoro::Task<HttpAnswer> posting = signupPost(QStringLiteral("api/guilds/join"), body);
+  QCoro::Task<HttpAnswer> posting = signupPost(backendRoot(), QStringLiteral("api/guilds/join"), body);
   const HttpAnswer answer = co_await posting;
   if (answer.status != 200) throw GuildError::fromAnswer(answer.body, answer.status);
 }
 
 QCoro::Task<> GuildService::verify(QString email, QString code) {
   const QJsonObject body{{QStringLiteral("email"), email}, {QStringLiteral("code"), code}};
-  QCoro::Task<HttpAnswer> posting = signupPost(QStringLiteral("api/guilds/verify"), body);
+  // The key is bound to the root that issues it, whatever the address says
+  // by the time the answer comes.
+  const QUrl root = backendRoot();
+  QCoro::Task<HttpAnswer> posting = signupPost(root, QStringLiteral("api/guilds/verify"), body);
   const HttpAnswer answer = co_await posting;
   const std::optional<Verified> verified = answer.status == 200 ? readVerified(answer.body) : std::nullopt;
   if (!verified) throw GuildError::fromAnswer(answer.body, answer.status);
 
+  const KeyedBackendCall::HeldKey held = KeyedBackendCall::HeldKey::issuedBy(verified->apiKey, root);
   QPointer<GuildService> self(this);
-  QCoro::Task<bool> storing = secrets_.set(verified->apiKey, key(kApiKeyAccount));
+  QCoro::Task<bool> storing = secrets_.set(held.item(), key(kApiKeyAccount));
   const bool stored = co_await storing;
   if (!self) co_return;
-  key_ = verified->apiKey;
+  key_ = held;
   // Without the secret store the membership is this run's only: a key kept
   // nowhere must not leave preferences that claim a membership after restart.
   keyInMemoryOnly_ = !stored;

@@ -5,7 +5,12 @@
 //
 // The member key lives in the desktop's secret store ("guild.apiKey"), read
 // from a worker at start, after joining and after leaving; a call that needs
-// the key waits for that read, so without a key nothing is sent. A secret
+// the key waits for that read, so without a key nothing is sent. The key is
+// kept with the origin of the root that verified it and goes nowhere else:
+// once the backend address names another origin, the player is no member
+// there and nothing is sent, until the address comes back or the player
+// joins again there. A key kept before keys were bound is bound to the first
+// root it is used with. A secret
 // store that refuses the key when joining leaves the player a member for
 // this run only: nothing of the membership is written anywhere then, and
 // `keyHeldForThisRunOnly()` says so.
@@ -31,6 +36,7 @@
 #include "rules/kingdom/kingdom_linear_sprite_profile.h"
 #include "services/backend/backend_endpoint.h"
 #include "services/backend/backend_settings.h"
+#include "services/backend/keyed_backend_call.h"
 #include "services/guild/guild_board.h"
 #include "services/guild/guild_directory.h"
 #include "services/guild/guild_error.h"
@@ -78,8 +84,10 @@ class GuildService : public QObject {
   explicit GuildService(Services services, SecretCalls::Run run = SecretCalls::Run::onWorker,
                         QObject* parent = nullptr);
 
-  // A non-empty key is known. False until the first read.
-  bool isMember() const { return key_.has_value(); }
+  // A non-empty key is known, and the backend address names the origin that
+  // issued it (or none that is usable, or the key is not bound yet). False
+  // until the first read.
+  bool isMember() const;
   // The key was refused by the secret store: membership ends with the app.
   bool keyHeldForThisRunOnly() const { return keyInMemoryOnly_; }
   // "guild.shareIdentity"; true while never written.
@@ -141,16 +149,21 @@ class GuildService : public QObject {
   void changed();
 
  private:
-  QCoro::Task<HttpAnswer> signupPost(QString path, QJsonValue json);
+  // The root the settings name now; throws GuildError(notConfigured) when
+  // none is usable.
+  QUrl backendRoot() const;
+  QCoro::Task<HttpAnswer> signupPost(QUrl root, QString path, QJsonValue json);
   QCoro::Task<HttpAnswer> memberCall(QByteArray method, BackendPath path, QUrlQuery query,
                                      std::optional<QJsonValue> json);
-  QCoro::Task<QString> memberKey();
+  // The key when it may go to `root`, bound there first when it was not
+  // bound yet; else empty.
+  QCoro::Task<QString> memberKey(QUrl root);
   // Writes a membership preference, unless the membership lives in memory only.
   void keep(const char* key, const std::optional<QString>& value);
   void publish(std::optional<QString> name, std::optional<QString> domain, std::optional<QString> emblem);
 
   Services services_;
-  std::optional<QString> key_;  // never empty
+  std::optional<KeyedBackendCall::HeldKey> key_;
   bool keyInMemoryOnly_ = false;
   std::optional<QString> memoryEmail_;  // while keyInMemoryOnly_
   std::optional<QString> guildName_;

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include "rules/quest/xp.h"
+#include "services/backend/backend_key.h"
 #include "services/guild/guild_identity.h"
 
 #include "services/testing/counting_keychain.h"
@@ -19,6 +20,17 @@ const QByteArray kVerified =
 
 QStringList membershipPreferences() {
   return {"guild.memberId", "guild.email", "guild.domain", "guild.name", "guild.emblem"};
+}
+
+const QString kNotMember = QStringLiteral("Tu n'as pas encore rejoint de guilde.");
+
+// Points the backend address at `root`; an empty text removes the preference.
+void pointBackendAt(GuildTestBed& bed, const QString& root) {
+  if (root.isEmpty()) {
+    bed.preferences.remove(QString::fromLatin1(BackendSettings::kBaseURLPreference));
+  } else {
+    bed.preferences.set(QString::fromLatin1(BackendSettings::kBaseURLPreference), root);
+  }
 }
 
 }  // namespace
@@ -115,7 +127,9 @@ TEST(GuildService, JoiningSendsTheAddressAsTypedWithTheSignupValueAndVerifyingKe
 
   EXPECT_TRUE(bed.guild->isMember());
   EXPECT_FALSE(bed.guild->keyHeldForThisRunOnly());
-  EXPECT_EQ(bed.keychain.string("guild.apiKey"), "gk_new");
+  // Kept with the origin that issued it, in the record the account's key uses.
+  EXPECT_EQ(BackendKey::decode(bed.keychain.string("guild.apiKey").value_or(QString())),
+            (BackendKey{"gk_new", bed.standin.root()}));
   EXPECT_EQ(bed.preferences.stringValue("guild.memberId"), "m1");
   EXPECT_EQ(bed.preferences.stringValue("guild.email"), "anne.martin@acme.fr");
   EXPECT_EQ(bed.cloud.stringValue("guild_join_email"), "anne.martin@acme.fr");
@@ -222,6 +236,99 @@ TEST(GuildService, WithoutAUsableRootOrSignupValueNothingIsSent) {
     }
     EXPECT_TRUE(bed.transport.sent.isEmpty());
     EXPECT_TRUE(bed.standin.log().isEmpty());
+  }
+}
+
+TEST(GuildService, TheMemberKeyGoesOnlyToTheOriginThatIssuedIt) {
+  GuildTestBed bed;
+  bed.answer("POST", "/api/guilds/verify", 200, kVerified);
+  bed.answer("POST", "/api/guilds/stats", 200, "{}");
+  finish(bed.guild->verify(QStringLiteral("anne@acme.fr"), QStringLiteral("123456")));
+  ASSERT_TRUE(bed.guild->isMember());
+  BackendStandin other;
+  ASSERT_TRUE(other.listen());
+  const QString port = QString::number(bed.standin.port());
+  const struct {
+    const char* name;
+    QString root;
+    bool sent;
+  } cases[] = {
+      {"the same origin under another path", bed.root() + "/v2", true},
+      {"another host name for the same server", "http://localhost:" + port, false},
+      {"another port", other.root().toString(), false},
+      {"another scheme", "https://127.0.0.1:" + port, false},
+      {"the issuing root again", QString(), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bed.standin.clearLog();
+    bed.transport.sent.clear();
+    QSignalSpy changed(bed.guild.get(), &GuildService::changed);
+    pointBackendAt(bed, c.root);
+    EXPECT_GE(changed.size(), 1);
+    EXPECT_EQ(bed.guild->isMember(), c.sent);
+
+    const QString board = failureText(bed.guild->fetchBoard());
+    const QString stats =
+        failureText(bed.guild->pushStats(QStringLiteral("2025-03-04"), 10, 1, 1, *bed.character.payload()));
+    finish(bed.guild->pushDailyStatsIfNeeded(bed.character.payload(), 1, bed.paris(19, 0)));
+    if (!c.sent) {
+      EXPECT_EQ(board, kNotMember);
+      EXPECT_EQ(stats, kNotMember);
+      EXPECT_TRUE(bed.transport.sent.isEmpty());
+      EXPECT_TRUE(bed.standin.log().isEmpty());
+      EXPECT_TRUE(other.log().isEmpty());
+      continue;
+    }
+    ASSERT_GE(bed.standin.log().size(), 2);
+    for (const StandinRequest& request : bed.standin.log())
+      EXPECT_EQ(request.header("authorization"), "Bearer gk_new") << request.path.toStdString();
+    EXPECT_TRUE(bed.standin.log().at(0).path.startsWith(QUrl(c.root).path() + "/api/guilds/"));
+  }
+
+  // Joining on another backend replaces the key, bound there.
+  other.answer("POST", "/api/guilds/verify", StandinAnswer::json(200, kVerified));
+  other.answer("POST", "/api/guilds/stats", StandinAnswer::json(200, QByteArray("{}")));
+  pointBackendAt(bed, other.root().toString());
+  finish(bed.guild->verify(QStringLiteral("anne@acme.fr"), QStringLiteral("123456")));
+  EXPECT_TRUE(bed.guild->isMember());
+  EXPECT_EQ(other.log().last().header("authorization"), "Bearer gk_new");
+  EXPECT_EQ(BackendKey::decode(bed.keychain.string("guild.apiKey").value_or(QString()))->origin,
+            other.root());
+  bed.standin.clearLog();
+  pointBackendAt(bed, QString());
+  EXPECT_EQ(failureText(bed.guild->fetchBoard()), kNotMember);
+  EXPECT_TRUE(bed.standin.log().isEmpty());
+}
+
+TEST(GuildService, AKeyKeptBeforeKeysWereBoundIsBoundToTheFirstRootItIsUsedWith) {
+  BackendStandin other;
+  ASSERT_TRUE(other.listen());
+  const struct {
+    const char* name;
+    bool firstUsedElsewhere;
+  } cases[] = {{"first used with the build's root", false}, {"first used with another root", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    other.clearLog();
+    GuildTestBed bed(true);  // the plain key of the secret store
+    const QUrl first = c.firstUsedElsewhere ? other.root() : bed.standin.root();
+    const QUrl then = c.firstUsedElsewhere ? bed.standin.root() : other.root();
+    pointBackendAt(bed, first.toString());
+    EXPECT_TRUE(bed.guild->isMember());
+    failureText(bed.guild->fetchBoard());
+    const QList<StandinRequest>& firstLog = c.firstUsedElsewhere ? other.log() : bed.standin.log();
+    ASSERT_EQ(firstLog.size(), 1);
+    EXPECT_EQ(firstLog.at(0).header("authorization"), QByteArray("Bearer ") + GuildTestBed::kMemberKey);
+    EXPECT_EQ(BackendKey::decode(bed.keychain.string("guild.apiKey").value_or(QString())),
+              (BackendKey{GuildTestBed::kMemberKey, first}));
+
+    // Bound from then on, after a restart too.
+    pointBackendAt(bed, then.toString());
+    bed.make();
+    EXPECT_FALSE(bed.guild->isMember());
+    EXPECT_EQ(failureText(bed.guild->fetchBoard()), kNotMember);
+    EXPECT_EQ(bed.standin.log().size() + other.log().size(), 1);
   }
 }
 
