@@ -85,6 +85,7 @@
 #include "services/places/photon_geocoder.h"
 #include "services/places/xyz_map_tiles.h"
 #include "services/reminders/reminders_store.h"
+#include "rules/quest/rpg_mode.h"
 #include "services/vault/vault_store.h"
 #include "services/vault/vault_write_queue.h"
 #include "services/weather/weather_service.h"
@@ -166,6 +167,11 @@ class TovikMacApp : public QObject {
     // library; none leaves the tab empty.
     std::function<QWidget*(GuildService&, CloudKeyValueStore&, std::function<void()> openHall, QWidget* parent)>
         guildRoom = {};
+    // The guild hall window's content over the app's guild, clock, the
+    // user's narrative mode and the shared tick, made the same way; none
+    // keeps a placeholder window.
+    std::function<QWidget*(GuildService&, const Clock&, std::function<RPGMode()> localMode, AnimationTick&)>
+        guildHall = {};
   };
 
   explicit TovikMacApp(Platform platform, QObject* parent = nullptr);
