@@ -36,14 +36,18 @@ double textColumnWidth(const Look& l, double inner) {
   return std::max(40.0, w);
 }
 
-double subtitleHeight(const Look& l, double width) {
-  return QFontMetricsF(Theme::body(12))
-      .boundingRect(QRectF(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignLeft, l.subtitle)
-      .height();
+double wrappedHeight(const QFont& font, const QString& text, double width) {
+  return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignLeft, text).height();
 }
 
+double subtitleHeight(const Look& l, double width) { return wrappedHeight(Theme::body(12), l.subtitle, width); }
+
+// A long name wraps rather than losing its end.
+double nameHeight(const Look& l, double width) { return wrappedHeight(Theme::display(18), l.name, width); }
+
 double bossRowHeight(const Look& l, double inner) {
-  const double text = lineH(Theme::display(18)) + 3 + subtitleHeight(l, textColumnWidth(l, inner));
+  const double width = textColumnWidth(l, inner);
+  const double text = nameHeight(l, width) + 3 + subtitleHeight(l, width);
   return std::max({kMedallion, text, lineH(Theme::num(24)) + 2 + lineH(Theme::body(10, true))});
 }
 
@@ -136,13 +140,13 @@ void paint(QPainter& painter, const QRectF& rect, const GuildBoard::Season& seas
   }
   const double textLeft = inner.left() + kMedallion + 14;
   const double textW = textColumnWidth(l, inner.width());
-  const double textH = lineH(Theme::display(18)) + 3 + subtitleHeight(l, textW);
+  const double nameH = nameHeight(l, textW);
+  const double textH = nameH + 3 + subtitleHeight(l, textW);
   double ty = y + (rowH - textH) / 2;
   painter.setFont(Theme::display(18));
   painter.setPen(Theme::color(Theme::text, colors));
-  painter.drawText(QRectF(textLeft, ty, textW, lineH(Theme::display(18))), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetricsF(Theme::display(18)).elidedText(l.name, Qt::ElideRight, textW));
-  ty += lineH(Theme::display(18)) + 3;
+  painter.drawText(QRectF(textLeft, ty, textW, nameH), Qt::TextWordWrap | Qt::AlignLeft, l.name);
+  ty += nameH + 3;
   painter.setFont(Theme::body(12));
   painter.setPen(Theme::color(Theme::textDim, colors));
   painter.drawText(QRectF(textLeft, ty, textW, subtitleHeight(l, textW)), Qt::TextWordWrap | Qt::AlignLeft,

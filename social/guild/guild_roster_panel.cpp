@@ -59,11 +59,12 @@ GuildRosterPanel::GuildRosterPanel(QWidget* parent) : QWidget(parent) {
   scroll->setWidgetResizable(true);
   scroll->viewport()->setAutoFillBackground(false);
   column_ = new QWidget;
-  column_->setAutoFillBackground(false);
   rows_ = new QVBoxLayout(column_);
   rows_->setContentsMargins(0, 0, 0, 0);
   rows_->setSpacing(0);
   scroll->setWidget(column_);
+  // The panel's own card shows through (setting the widget filled it).
+  column_->setAutoFillBackground(false);
   layout->addWidget(scroll, 1);
 }
 
