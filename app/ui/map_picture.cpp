@@ -11,8 +11,7 @@ const std::optional<QImage>& MapPicture::image() {
   if (!loaded_) {
     loaded_ = true;
     QImage decoded;
-    if (const auto path = SpriteResources::find(name_, SpriteResources::spriteFolders()))
-      decoded.load(*path);
+    if (const auto path = SpriteResources::find(name_, SpriteResources::spriteFolders())) decoded.load(*path);
     if (!decoded.isNull()) image_ = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
   return image_;

@@ -23,10 +23,13 @@ constexpr double kRowSpacing = 12;
 
 double lineH(const QFont& font) { return QFontMetricsF(font).height(); }
 
-double textWidth(const QFont& font, const QString& text) { return QFontMetricsF(font).horizontalAdvance(text); }
+double textWidth(const QFont& font, const QString& text) {
+  return QFontMetricsF(font).horizontalAdvance(text);
+}
 
 double percentColumnWidth(const Look& l) {
-  return std::max(textWidth(Theme::num(24), l.percentText), textWidth(Theme::body(10, true), localized("XP semaine")));
+  return std::max(textWidth(Theme::num(24), l.percentText),
+                  textWidth(Theme::body(10, true), localized("XP semaine")));
 }
 
 // The width the name and subtitle may take beside the medallion and the figures.
@@ -37,10 +40,14 @@ double textColumnWidth(const Look& l, double inner) {
 }
 
 double wrappedHeight(const QFont& font, const QString& text, double width) {
-  return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignLeft, text).height();
+  return QFontMetricsF(font)
+      .boundingRect(QRectF(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignLeft, text)
+      .height();
 }
 
-double subtitleHeight(const Look& l, double width) { return wrappedHeight(Theme::body(12), l.subtitle, width); }
+double subtitleHeight(const Look& l, double width) {
+  return wrappedHeight(Theme::body(12), l.subtitle, width);
+}
 
 // A long name wraps rather than losing its end.
 double nameHeight(const Look& l, double width) { return wrappedHeight(Theme::display(18), l.name, width); }
@@ -51,7 +58,9 @@ double bossRowHeight(const Look& l, double inner) {
   return std::max({kMedallion, text, lineH(Theme::num(24)) + 2 + lineH(Theme::body(10, true))});
 }
 
-double damageRowHeight() { return 12 + 5 + std::max(lineH(Theme::body(11, true)) + 4, lineH(Theme::body(11))); }
+double damageRowHeight() {
+  return 12 + 5 + std::max(lineH(Theme::body(11, true)) + 4, lineH(Theme::body(11)));
+}
 
 QImage desaturated(QImage image, double saturation) {
   for (int y = 0; y < image.height(); ++y) {
@@ -76,7 +85,8 @@ Look look(const GuildBoard::Season& season, const QString& language) {
   if (l.slain)
     l.subtitle = localized("Vaincu — chaque replay compte encore pour la Forge.");
   else if (season.daysLeft >= 2)
-    l.subtitle = Format::format(localized("Il reste %lld jours à la guilde pour l'abattre."), {season.daysLeft});
+    l.subtitle =
+        Format::format(localized("Il reste %lld jours à la guilde pour l'abattre."), {season.daysLeft});
   else
     l.subtitle = localized("Dernier jour — chaque replay du soir compte double… dans les cœurs.");
   l.percentText = QString::number(season.percent()) + QStringLiteral(" %");
@@ -107,9 +117,9 @@ void paint(QPainter& painter, const QRectF& rect, const GuildBoard::Season& seas
       l.slain ? faded(Theme::color(Theme::kingdomOverlayStroke, colors), 0.62) : faded(ember, 0.8), colors);
   const QRectF inner = rect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
   double y = inner.top();
-  GuildPanelChrome::paintTitle(painter, QRectF(inner.left(), y, inner.width(), GuildPanelChrome::titleHeight()),
-                               QStringLiteral("deco_sword"), QStringLiteral("⚔️"), localized("Boss de la semaine"),
-                               colors);
+  GuildPanelChrome::paintTitle(
+      painter, QRectF(inner.left(), y, inner.width(), GuildPanelChrome::titleHeight()),
+      QStringLiteral("deco_sword"), QStringLiteral("⚔️"), localized("Boss de la semaine"), colors);
   y += GuildPanelChrome::titleHeight() + kRowSpacing;
 
   painter.save();
@@ -165,12 +175,13 @@ void paint(QPainter& painter, const QRectF& rect, const GuildBoard::Season& seas
   const double fy = y + (rowH - figuresH) / 2;
   painter.setFont(Theme::num(24));
   painter.setPen(l.slain ? green : amber);
-  painter.drawText(QRectF(right - columnW, fy, columnW, lineH(Theme::num(24))), Qt::AlignRight | Qt::AlignVCenter,
-                   l.percentText);
+  painter.drawText(QRectF(right - columnW, fy, columnW, lineH(Theme::num(24))),
+                   Qt::AlignRight | Qt::AlignVCenter, l.percentText);
   painter.setFont(Theme::body(10, true));
   painter.setPen(Theme::color(Theme::textDim, colors));
-  painter.drawText(QRectF(right - columnW, fy + lineH(Theme::num(24)) + 2, columnW, lineH(Theme::body(10, true))),
-                   Qt::AlignRight | Qt::AlignVCenter, localized("XP semaine"));
+  painter.drawText(
+      QRectF(right - columnW, fy + lineH(Theme::num(24)) + 2, columnW, lineH(Theme::body(10, true))),
+      Qt::AlignRight | Qt::AlignVCenter, localized("XP semaine"));
   y += rowH + kRowSpacing;
 
   // The damage row.
@@ -193,14 +204,16 @@ void paint(QPainter& painter, const QRectF& rect, const GuildBoard::Season& seas
   if (l.remaining) {
     const double w = textWidth(bold, *l.remaining);
     painter.setPen(ember);
-    painter.drawText(QRectF(trailing - w, y, w + 1, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, *l.remaining);
+    painter.drawText(QRectF(trailing - w, y, w + 1, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     *l.remaining);
     trailing -= w + 8;
   }
   painter.setFont(Theme::body(11));
   painter.setPen(Theme::color(Theme::textDim, colors));
-  painter.drawText(QRectF(inner.left(), y, std::max(0.0, trailing - inner.left()), lineHeight),
-                   Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetricsF(Theme::body(11)).elidedText(l.damageText, Qt::ElideRight, trailing - inner.left()));
+  painter.drawText(
+      QRectF(inner.left(), y, std::max(0.0, trailing - inner.left()), lineHeight),
+      Qt::AlignLeft | Qt::AlignVCenter,
+      QFontMetricsF(Theme::body(11)).elidedText(l.damageText, Qt::ElideRight, trailing - inner.left()));
   painter.restore();
 }
 

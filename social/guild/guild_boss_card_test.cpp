@@ -10,8 +10,12 @@ namespace {
 
 GuildBoard::Season season(qint64 hp, qint64 dealt, qint64 hpLeft, qint64 daysLeft = 4) {
   GuildBoard::Season s;
-  s.boss = {QStringLiteral("leviathan_backlog"), QStringLiteral("🐋"), QStringLiteral("Léviathan"),
-            QStringLiteral("Leviathan"), hp, hpLeft};
+  s.boss = {QStringLiteral("leviathan_backlog"),
+            QStringLiteral("🐋"),
+            QStringLiteral("Léviathan"),
+            QStringLiteral("Leviathan"),
+            hp,
+            hpLeft};
   s.dealt = dealt;
   s.daysLeft = daysLeft;
   return s;
@@ -55,8 +59,8 @@ TEST(GuildBossCard, ASlainBossTurnsToVictoryWhateverWasDealt) {
        "Dernier jour — chaque replay du soir compte double… dans les cœurs.", QStringLiteral("800 restants")},
       {"no day", season(1000, 200, 800, 0), false,
        "Dernier jour — chaque replay du soir compte double… dans les cœurs.", QStringLiteral("800 restants")},
-      {"slain below 100 %", season(1000, 200, 0, 3), true, "Vaincu — chaque replay compte encore pour la Forge.",
-       std::nullopt},
+      {"slain below 100 %", season(1000, 200, 0, 3), true,
+       "Vaincu — chaque replay compte encore pour la Forge.", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,7 +92,8 @@ TEST(GuildBossCard, MissingArtPutsTheEmojiInTheMedallion) {
 
 TEST(GuildPanelChrome, TheBarFillsItsShareNeverBelowARoundDot) {
   const std::pair<double, double> cases[] = {{-0.5, 12}, {0, 12}, {0.03, 12}, {0.5, 100}, {1, 200}, {3, 200}};
-  for (const auto& [progress, width] : cases) EXPECT_EQ(GuildPanelChrome::barFillWidth(progress, 200, 12), width) << progress;
+  for (const auto& [progress, width] : cases)
+    EXPECT_EQ(GuildPanelChrome::barFillWidth(progress, 200, 12), width) << progress;
 }
 
 TEST(GuildPanelChrome, ALongTitleStaysWholeAndOnlyTheRuleShrinks) {

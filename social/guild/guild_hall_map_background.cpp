@@ -27,7 +27,8 @@ void paint(QPainter& painter, const QRectF& frame, Appearance appearance) {
   if (!picture().paint(painter, frame)) paintGradient(painter, frame, appearance);
 }
 
-void paint(QPainter& painter, const QRectF& frame, Appearance appearance, const std::optional<QImage>& image) {
+void paint(QPainter& painter, const QRectF& frame, Appearance appearance,
+           const std::optional<QImage>& image) {
   if (image)
     MapPicture::paint(painter, frame, *image);
   else

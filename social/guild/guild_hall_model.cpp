@@ -105,10 +105,13 @@ QMap<QString, GuildRole> GuildHallModel::roles(const GuildBoard& board) {
 
 namespace {
 
-QRectF centred(QPointF centre, QSizeF size) { return QRectF(centre - QPointF(size.width(), size.height()) / 2, size); }
+QRectF centred(QPointF centre, QSizeF size) {
+  return QRectF(centre - QPointF(size.width(), size.height()) / 2, size);
+}
 
 QSizeF hoverSize(const KingdomMapProjection& p, double w, double h) {
-  return {std::max(p.length(w), GuildHallModel::kMinHoverSide), std::max(p.length(h), GuildHallModel::kMinHoverSide)};
+  return {std::max(p.length(w), GuildHallModel::kMinHoverSide),
+          std::max(p.length(h), GuildHallModel::kMinHoverSide)};
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ class HotSpot : public QWidget {
     if (onHover) onHover(false);
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    if (onClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) onClick();
+    if (onClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+      onClick();
   }
 };
 
@@ -66,9 +67,10 @@ GuildHallView::GuildHallView(GuildHallModel* model, AnimationTick& tick, QWidget
   model_->setParent(this);
   setMinimumSize(GuildHallModel::kMinimumSize.toSize());
   setAttribute(Qt::WA_OpaquePaintEvent);
-  boss_ = new AnimatedBossSprite(model_->bossAsset(), model_->bossEmoji(), &tick_, [this] { update(); }, this);
-  medallion_ =
-      new AnimatedBossSprite(model_->bossAsset(), model_->bossEmoji(), nullptr, [this] { update(); }, this);
+  boss_ = new AnimatedBossSprite(
+      model_->bossAsset(), model_->bossEmoji(), &tick_, [this] { update(); }, this);
+  medallion_ = new AnimatedBossSprite(
+      model_->bossAsset(), model_->bossEmoji(), nullptr, [this] { update(); }, this);
 
   // Back to front: the XP area, the ranking badge, the boss's area.
   auto* xpHover = new HotSpot(QStringLiteral("guild-map-xp-hover"), this);
@@ -102,8 +104,7 @@ void GuildHallView::refresh() {
   boss_->setAsset(model_->bossAsset(), model_->bossEmoji());
   medallion_->setAsset(model_->bossAsset(), model_->bossEmoji());
   if (ranking_ && model_->board())
-    ranking_->setBoard(*model_->board(),
-                       {model_->todayKey(), model_->localMode(), model_->localVocation()});
+    ranking_->setBoard(*model_->board(), {model_->todayKey(), model_->localMode(), model_->localVocation()});
   if (!model_->isMember() && ranking_) overlay_->close(ranking_);
   animate();
   place();
@@ -138,13 +139,15 @@ void GuildHallView::animate() {
 
 QSizeF GuildHallView::xpBadgeSize() const {
   if (!model_->board()) return {};
-  const double number = QFontMetricsF(Theme::num(11)).horizontalAdvance(QString::number(model_->board()->totalXp));
+  const double number =
+      QFontMetricsF(Theme::num(11)).horizontalAdvance(QString::number(model_->board()->totalXp));
   const double label = QFontMetricsF(Theme::body(8, true)).horizontalAdvance(localized("XP"));
   return {7 + 10 + 4 + number + 4 + label + 7, 24};
 }
 
 QSizeF GuildHallView::rankingBadgeSize() const {
-  return {138, 6 + QFontMetricsF(Theme::display(11)).height() + 1 + QFontMetricsF(Theme::num(11)).height() + 6};
+  return {138,
+          6 + QFontMetricsF(Theme::display(11)).height() + 1 + QFontMetricsF(Theme::num(11)).height() + 6};
 }
 
 void GuildHallView::place() {
@@ -201,8 +204,8 @@ void GuildHallView::paintInvitation(QPainter& p) {
   const double h1 = QFontMetricsF(Theme::display(16)).height();
   const double h2 = QFontMetricsF(Theme::body(13)).height();
   double y = (height() - (56 + 12 + h1 + 12 + h2)) / 2;
-  PixelSprite::paint(p, QRectF((width() - 56) / 2.0, y, 56, 56), std::optional<QString>(QStringLiteral("deco_castle")),
-                     QStringLiteral("🏰"));
+  PixelSprite::paint(p, QRectF((width() - 56) / 2.0, y, 56, 56),
+                     std::optional<QString>(QStringLiteral("deco_castle")), QStringLiteral("🏰"));
   y += 56 + 12;
   p.setFont(Theme::display(16));
   p.setPen(Theme::color(Theme::text, this));
@@ -255,7 +258,8 @@ void GuildHallView::paintHall(QPainter& p) {
     x += totalW + 4;
     p.setFont(Theme::body(8, true));
     p.setPen(Theme::color(Theme::textDim, this));
-    p.drawText(QRectF(x, xp.top(), xp.right() - x, xp.height()), Qt::AlignLeft | Qt::AlignVCenter, localized("XP"));
+    p.drawText(QRectF(x, xp.top(), xp.right() - x, xp.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               localized("XP"));
 
     const QRectF rank = centred(g.ranking, rankingBadgeSize());
     QPainterPath badge;
@@ -267,7 +271,8 @@ void GuildHallView::paintHall(QPainter& p) {
     medal.setPixelSize(15);
     const QRectF inner = rank.adjusted(9, 6, -9, -6);
     p.setFont(medal);
-    p.drawText(QRectF(inner.left(), inner.top(), 20, inner.height()), Qt::AlignCenter, QStringLiteral("🥇"));
+    p.drawText(QRectF(inner.left(), inner.top(), 20, inner.height()), Qt::AlignCenter,
+               QStringLiteral("🥇"));
     const double left = inner.left() + 20 + 7;
     const bool empty = board->board.isEmpty();
     const QString leader = empty ? localized("Aucun héros") : board->board.first().tovikName;
@@ -279,8 +284,9 @@ void GuildHallView::paintHall(QPainter& p) {
                QFontMetricsF(Theme::display(11)).elidedText(leader, Qt::ElideRight, inner.right() - left));
     p.setFont(Theme::num(11));
     p.setPen(amber);
-    p.drawText(QRectF(left, inner.top() + nameH + 1, inner.right() - left, QFontMetricsF(Theme::num(11)).height()),
-               Qt::AlignLeft | Qt::AlignVCenter, QString::number(leaderXp) + QStringLiteral(" XP"));
+    p.drawText(
+        QRectF(left, inner.top() + nameH + 1, inner.right() - left, QFontMetricsF(Theme::num(11)).height()),
+        Qt::AlignLeft | Qt::AlignVCenter, QString::number(leaderXp) + QStringLiteral(" XP"));
   }
 
   // The boss, glowing more and standing larger under the pointer.
@@ -324,7 +330,8 @@ void GuildHallView::paintHall(QPainter& p) {
     p.setOpacity(xpProgress_);
     p.translate(c);
     p.scale(0.97 + 0.03 * xpProgress_, 0.97 + 0.03 * xpProgress_);
-    GuildWeekCard::paint(p, centred(QPointF(), QSizeF(GuildWeekCard::kWidth, h)), *board, model_->todayKey(), this);
+    GuildWeekCard::paint(p, centred(QPointF(), QSizeF(GuildWeekCard::kWidth, h)), *board, model_->todayKey(),
+                         this);
     p.restore();
   }
 }

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QKeyEvent>
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/overlay_host.h"
@@ -68,8 +68,8 @@ TEST(GuildHallView, AnEmptyRankingStillOpensAndTheTitleIsTheGuilds) {
   ASSERT_TRUE(badge->isVisible());
   EXPECT_TRUE(s.child("guild-map-xp-hover")->isVisible());
   const QPointF centre = QRectF(badge->rect()).center();
-  QMouseEvent press(QEvent::MouseButtonPress, centre, badge->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, centre, badge->mapToGlobal(centre), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
   QMouseEvent release(QEvent::MouseButtonRelease, centre, badge->mapToGlobal(centre), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(badge, &press);
@@ -102,7 +102,7 @@ TEST(GuildHallView, HoveringGlowsTheBossOnTheTickOrAtOnceWithReducedMotion) {
       s.tick.advance();
     }
     EXPECT_EQ(s.view->bossProgress(), 1);
-    EXPECT_FALSE(s.view->model().showsBossCard());  // the default boss has no card
+    EXPECT_FALSE(s.view->model().showsBossCard());        // the default boss has no card
     EXPECT_EQ(s.tick.subscriberCount(), motion ? 1 : 0);  // only the boss's idle remains on the tick
   }
 }

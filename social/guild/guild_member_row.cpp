@@ -40,10 +40,8 @@ double badgeWidth(const GuildMemberRow::Badge& badge) {
 }  // namespace
 
 const QList<GuildMemberRow::TitleBadge>& GuildMemberRow::titleBadges() {
-  static const QList<TitleBadge> table{{"porte_etendard", "🏆"},
-                                       {"fleau_du_boss", "🗡️"},
-                                       {"sentinelle", "🛡️"},
-                                       {"doyen", "🦉"}};
+  static const QList<TitleBadge> table{
+      {"porte_etendard", "🏆"}, {"fleau_du_boss", "🗡️"}, {"sentinelle", "🛡️"}, {"doyen", "🦉"}};
   return table;
 }
 
@@ -95,7 +93,8 @@ QString GuildMemberRow::shortTitle(const QString& key) {
 QString GuildMemberRow::titleHelp(const QString& key) {
   if (key == QLatin1String("porte_etendard"))
     return localized("Porte-étendard — plus d'XP la semaine dernière");
-  if (key == QLatin1String("fleau_du_boss")) return localized("Fléau du boss — coup fatal de la semaine dernière");
+  if (key == QLatin1String("fleau_du_boss"))
+    return localized("Fléau du boss — coup fatal de la semaine dernière");
   if (key == QLatin1String("sentinelle"))
     return localized("Sentinelle — meilleure série de la semaine dernière");
   if (key == QLatin1String("doyen")) return localized("Doyen — membre le plus ancien de la guilde");
@@ -123,8 +122,8 @@ std::optional<QString> GuildMemberRow::todayLine(qint64 todayXp) {
 }
 
 std::optional<QList<GuildMemberRow::Badge>> GuildMemberRow::badgeLine(const GuildBoard::Entry& entry,
-                                                                       const QStringList& titles,
-                                                                       const std::optional<GuildRole>& role) {
+                                                                      const QStringList& titles,
+                                                                      const std::optional<GuildRole>& role) {
   if (!role && titles.isEmpty() && entry.streak < 1) return std::nullopt;
   QList<Badge> badges;
   if (role)
@@ -154,8 +153,7 @@ std::optional<QString> GuildMemberRow::spriteAsset(const Inputs& inputs) {
   return TovikSprites::assetName(mode, vocation);
 }
 
-GuildMemberRow::GuildMemberRow(Inputs inputs, QWidget* parent)
-    : QWidget(parent), inputs_(std::move(inputs)) {
+GuildMemberRow::GuildMemberRow(Inputs inputs, QWidget* parent) : QWidget(parent), inputs_(std::move(inputs)) {
   setObjectName(QStringLiteral("guild-member-") + inputs_.entry.memberId);
   badges_ = badgeLine(inputs_.entry, inputs_.titles, inputs_.role);
   sprite_ = spriteAsset(inputs_);
@@ -166,7 +164,8 @@ QSize GuildMemberRow::sizeHint() const {
   double h = nameLineHeight();
   if (badges_) h += 2 + kBadgeHeight;
   h += 2 + lineHeight(Theme::body(11));
-  if (todayLine(inputs_.entry.todayXp)) h = std::max(h, nameLineHeight() + 1 + lineHeight(Theme::body(10, true)));
+  if (todayLine(inputs_.entry.todayXp))
+    h = std::max(h, nameLineHeight() + 1 + lineHeight(Theme::body(10, true)));
   return QSize(300, int(std::ceil(std::max(h, kTile))));
 }
 
@@ -188,7 +187,8 @@ bool GuildMemberRow::event(QEvent* event) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const QList<QRectF> rects = badgeRects();
     for (qsizetype i = 0; i < rects.size(); ++i) {
-      if (rects[i].contains(help->pos()) && !badges_->at(i).tooltip.isEmpty() && rects[i].right() <= width()) {
+      if (rects[i].contains(help->pos()) && !badges_->at(i).tooltip.isEmpty() &&
+          rects[i].right() <= width()) {
         QToolTip::showText(help->globalPos(), badges_->at(i).tooltip, this);
         return true;
       }
@@ -220,7 +220,8 @@ void GuildMemberRow::paintEvent(QPaintEvent*) {
   p.fillPath(tilePath, Theme::color(Theme::cardElevated, this));
   p.setPen(QPen(Theme::color(Theme::border, this), 1.5));
   p.drawPath(tilePath);
-  PixelSprite::paint(p, QRectF(tile.center() - QPointF(15, 15), QSizeF(30, 30)), sprite_, QStringLiteral("🧙"));
+  PixelSprite::paint(p, QRectF(tile.center() - QPointF(15, 15), QSizeF(30, 30)), sprite_,
+                     QStringLiteral("🧙"));
 
   const double left = tile.right() + kSpacing;
   const double right = width();
@@ -253,7 +254,8 @@ void GuildMemberRow::paintEvent(QPaintEvent*) {
   }
   p.setFont(Theme::display(13));
   p.setPen(Theme::color(Theme::text, this));
-  const QString name = QFontMetricsF(Theme::display(13)).elidedText(e.tovikName, Qt::ElideRight, std::max(0.0, nameRight - left));
+  const QString name = QFontMetricsF(Theme::display(13))
+                           .elidedText(e.tovikName, Qt::ElideRight, std::max(0.0, nameRight - left));
   const double nameW = QFontMetricsF(Theme::display(13)).horizontalAdvance(name);
   p.drawText(QRectF(left, 0, nameW + 1, nameH), Qt::AlignLeft | Qt::AlignVCenter, name);
   if (e.isYou) {
@@ -302,8 +304,9 @@ void GuildMemberRow::paintEvent(QPaintEvent*) {
 
   p.setFont(Theme::body(11));
   p.setPen(Theme::color(Theme::textFaint, this));
-  const QString activity = QFontMetricsF(Theme::body(11)).elidedText(
-      activitySubtitle(e, inputs_.todayKey), Qt::ElideRight, std::max(0.0, right - left));
+  const QString activity =
+      QFontMetricsF(Theme::body(11))
+          .elidedText(activitySubtitle(e, inputs_.todayKey), Qt::ElideRight, std::max(0.0, right - left));
   p.drawText(QRectF(left, y, right - left, lineHeight(Theme::body(11))), Qt::AlignLeft | Qt::AlignVCenter,
              activity);
 }

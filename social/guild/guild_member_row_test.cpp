@@ -9,7 +9,8 @@
 
 namespace {
 
-GuildBoard::Entry entry(const char* id, qint64 weekQuests = 0, std::optional<QString> lastActive = std::nullopt) {
+GuildBoard::Entry entry(const char* id, qint64 weekQuests = 0,
+                        std::optional<QString> lastActive = std::nullopt) {
   GuildBoard::Entry e;
   e.memberId = QString::fromLatin1(id);
   e.tovikName = QString::fromLatin1(id);
@@ -28,7 +29,8 @@ QStringList badgeTexts(const std::optional<QList<GuildMemberRow::Badge>>& badges
 
 TEST(GuildMemberRow, RanksReadAsMedalsThenPlaces) {
   const std::pair<int, const char*> cases[] = {{1, "🥇"}, {2, "🥈"}, {3, "🥉"}, {4, "4."}, {12, "12."}};
-  for (const auto& [rank, label] : cases) EXPECT_EQ(GuildMemberRow::rankLabel(rank), QString::fromUtf8(label));
+  for (const auto& [rank, label] : cases)
+    EXPECT_EQ(GuildMemberRow::rankLabel(rank), QString::fromUtf8(label));
 }
 
 TEST(GuildMemberRow, TheActivityLineTellsTheQuestsAndTheLastPush) {
@@ -44,9 +46,11 @@ TEST(GuildMemberRow, TheActivityLineTellsTheQuestsAndTheLastPush) {
       {entry("e", 0, QStringLiteral("2025-03-03")), "vu le 2025-03-03"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(GuildMemberRow::activitySubtitle(c.entry, today), QString::fromUtf8(c.line)) << c.entry.memberId.toStdString();
+    EXPECT_EQ(GuildMemberRow::activitySubtitle(c.entry, today), QString::fromUtf8(c.line))
+        << c.entry.memberId.toStdString();
   Loc::LanguageScope english(QStringLiteral("en"));
-  EXPECT_EQ(GuildMemberRow::activitySubtitle(cases[3].entry, today), "5 quests this week · seen on 2025-03-14");
+  EXPECT_EQ(GuildMemberRow::activitySubtitle(cases[3].entry, today),
+            "5 quests this week · seen on 2025-03-14");
 }
 
 TEST(GuildMemberRow, TodaysXpShowsFromOne) {
@@ -115,10 +119,12 @@ TEST(GuildMemberRow, TheUsersRowWearsTheLocalCharacterAndOthersTheirOwn) {
   };
   const auto local = sprite(you, QStringLiteral("erudit"));
   ASSERT_TRUE(local.has_value());
-  EXPECT_EQ(local, TovikSprites::assetName(RPGMode::comic, QStringLiteral("erudit")));  // the local mode and vocation
+  EXPECT_EQ(local, TovikSprites::assetName(RPGMode::comic,
+                                           QStringLiteral("erudit")));  // the local mode and vocation
   EXPECT_EQ(sprite(other, QStringLiteral("erudit")),
             TovikSprites::assetName(RPGMode::darkEpic, QStringLiteral("gardien")));
-  EXPECT_EQ(sprite(unknownMode, std::nullopt), TovikSprites::assetName(RPGMode::comic, QStringLiteral("gardien")));
+  EXPECT_EQ(sprite(unknownMode, std::nullopt),
+            TovikSprites::assetName(RPGMode::comic, QStringLiteral("gardien")));
   EXPECT_FALSE(sprite(noVocation, QStringLiteral("erudit")).has_value());  // the 🧙
   EXPECT_FALSE(sprite(youWithout, std::nullopt).has_value());
   EXPECT_EQ(sprite(youWithout, QStringLiteral("erudit")), local);

@@ -74,9 +74,9 @@ void paintBar(QPainter& painter, const QRectF& rect, double progress, const QCol
   track.addRoundedRect(rect, r, r);
   painter.fillPath(track, Theme::color(Theme::cardPressed, colors));
   QPainterPath filled;
-  filled.addRoundedRect(QRectF(rect.topLeft(), QSizeF(barFillWidth(progress, rect.width(), rect.height()),
-                                                       rect.height())),
-                        r, r);
+  filled.addRoundedRect(
+      QRectF(rect.topLeft(), QSizeF(barFillWidth(progress, rect.width(), rect.height()), rect.height())), r,
+      r);
   painter.fillPath(filled, fill);
   painter.setPen(QPen(Theme::color(Theme::border, colors), 1.5));
   painter.drawPath(track);

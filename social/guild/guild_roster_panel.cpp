@@ -36,7 +36,8 @@ class PanelTitle : public QWidget {
 
 QString GuildRosterPanel::emptyHallHint() {
   return localized(
-      "La salle de guilde est vide — convie tes compagnons : chaque adresse pro de ton entreprise ouvre un siège "
+      "La salle de guilde est vide — convie tes compagnons : chaque adresse pro de ton entreprise ouvre un "
+      "siège "
       "à la table.");
 }
 
@@ -86,14 +87,14 @@ void GuildRosterPanel::setBoard(const GuildBoard& board, const Inputs& inputs) {
   const auto roles = GuildHallModel::roles(board);
   for (qsizetype i = 0; i < board.board.size(); ++i) {
     const GuildBoard::Entry& entry = board.board[i];
-    GuildMemberRow::Inputs row{int(i + 1),
-                               entry,
-                               board.titles.value(entry.memberId),
-                               roles.contains(entry.memberId) ? std::optional(roles.value(entry.memberId))
-                                                               : std::nullopt,
-                               inputs.todayKey,
-                               inputs.localMode,
-                               inputs.localVocation};
+    GuildMemberRow::Inputs row{
+        int(i + 1),
+        entry,
+        board.titles.value(entry.memberId),
+        roles.contains(entry.memberId) ? std::optional(roles.value(entry.memberId)) : std::nullopt,
+        inputs.todayKey,
+        inputs.localMode,
+        inputs.localVocation};
     rows_->addWidget(new GuildMemberRow(std::move(row), column_));
     if (i + 1 < board.board.size()) {
       auto* gap = new QWidget(column_);
@@ -109,7 +110,7 @@ void GuildRosterPanel::setBoard(const GuildBoard& board, const Inputs& inputs) {
 
 void GuildRosterPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  GuildPanelChrome::paintBackground(p, QRectF(rect()).adjusted(kInset, kInset, -kInset, -kInset),
-                                    GuildPanelChrome::faded(Theme::color(Theme::kingdomOverlayStroke, this), 0.62),
-                                    this);
+  GuildPanelChrome::paintBackground(
+      p, QRectF(rect()).adjusted(kInset, kInset, -kInset, -kInset),
+      GuildPanelChrome::faded(Theme::color(Theme::kingdomOverlayStroke, this), 0.62), this);
 }

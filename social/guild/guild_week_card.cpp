@@ -52,7 +52,8 @@ std::optional<Trend> trend(qint64 totalXp, qint64 lastWeekXp) {
     t.symbol = QStringLiteral("arrow.down.right");
     t.color = Theme::ember;
   }
-  t.text = (t.percent >= 0 ? QStringLiteral("+") : QString()) + QString::number(t.percent) + QStringLiteral(" %");
+  t.text =
+      (t.percent >= 0 ? QStringLiteral("+") : QString()) + QString::number(t.percent) + QStringLiteral(" %");
   t.tooltip = Format::format(localized("Par rapport à la semaine dernière (%lld XP)"), {lastWeekXp});
   return t;
 }
@@ -65,7 +66,8 @@ std::optional<QString> synergyLine(const GuildBoard& board) {
       if (board.board.size() < 2) return std::nullopt;
       return localized("🤝 Un seul profil actif — la complémentarité viendra avec tes compagnons");
     case GuildRoles::Synergy::emerging:
-      return Format::format(localized("🤝 Synergie naissante — %lld rôles complémentaires"), {qint64(distinct)});
+      return Format::format(localized("🤝 Synergie naissante — %lld rôles complémentaires"),
+                            {qint64(distinct)});
     case GuildRoles::Synergy::balanced:
       return localized("🤝 Guilde équilibrée — 3 rôles complémentaires");
   }
@@ -117,9 +119,9 @@ void paint(QPainter& painter, const QRectF& rect, const GuildBoard& board, const
                                     faded(Theme::color(Theme::kingdomOverlayStroke, colors), 0.62), colors);
   const QRectF inner = rect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
   double y = inner.top();
-  GuildPanelChrome::paintTitle(painter, QRectF(inner.left(), y, inner.width(), GuildPanelChrome::titleHeight()),
-                               QStringLiteral("deco_shield"), QStringLiteral("🛡️"), localized("Cette semaine"),
-                               colors);
+  GuildPanelChrome::paintTitle(
+      painter, QRectF(inner.left(), y, inner.width(), GuildPanelChrome::titleHeight()),
+      QStringLiteral("deco_shield"), QStringLiteral("🛡️"), localized("Cette semaine"), colors);
   y += GuildPanelChrome::titleHeight() + kRowSpacing;
 
   painter.save();
@@ -170,7 +172,8 @@ void paint(QPainter& painter, const QRectF& rect, const GuildBoard& board, const
       painter.fillPath(capsule, faded(primary, b.opacity));
       painter.setFont(b.today ? Theme::body(10, true) : Theme::body(10));
       painter.setPen(b.today ? primary : Theme::color(Theme::textFaint, colors));
-      painter.drawText(QRectF(x, y + kBarMax + 3, columnW, labelH), Qt::AlignHCenter | Qt::AlignTop, b.initial);
+      painter.drawText(QRectF(x, y + kBarMax + 3, columnW, labelH), Qt::AlignHCenter | Qt::AlignTop,
+                       b.initial);
     }
   }
   painter.restore();

@@ -55,14 +55,18 @@ TEST(GuildWeekCard, TheSynergyLineCountsTheDistinctRoles) {
     std::optional<QString> line;
   } cases[] = {
       {"one member", {member("a", 100, 3, 2)}, std::nullopt},
-      {"solo", {member("a", 100, 0, 0), member("b", 50, 0, 0)},
+      {"solo",
+       {member("a", 100, 0, 0), member("b", 50, 0, 0)},
        QStringLiteral("🤝 Un seul profil actif — la complémentarité viendra avec tes compagnons")},
-      {"two roles", {member("a", 100, 0, 0), member("b", 0, 4, 0)},
+      {"two roles",
+       {member("a", 100, 0, 0), member("b", 0, 4, 0)},
        QStringLiteral("🤝 Synergie naissante — 2 rôles complémentaires")},
-      {"three roles", {member("a", 100, 0, 0), member("b", 0, 4, 0), member("c", 0, 0, 9)},
+      {"three roles",
+       {member("a", 100, 0, 0), member("b", 0, 4, 0), member("c", 0, 0, 9)},
        QStringLiteral("🤝 Guilde équilibrée — 3 rôles complémentaires")},
       // Negative counts are nothing to claim: b's XP does not make it a champion.
-      {"negative counts", {member("a", 100, 0, 0), member("b", -900, -1, -3)},
+      {"negative counts",
+       {member("a", 100, 0, 0), member("b", -900, -1, -3)},
        QStringLiteral("🤝 Un seul profil actif — la complémentarité viendra avec tes compagnons")},
   };
   for (const auto& c : cases) {
