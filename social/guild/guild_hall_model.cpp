@@ -96,6 +96,12 @@ QCoro::Task<> GuildHallModel::reload(quint64 generation) {
   emit fetchEnded();
 }
 
+std::pair<QString, QString> GuildHallModel::leader(const GuildBoard& board) {
+  if (board.board.isEmpty()) return {localized("Aucun héros"), QStringLiteral("0 XP")};
+  const GuildBoard::Entry& first = board.board.first();
+  return {first.tovikName, QString::number(first.weekXp) + QStringLiteral(" XP")};
+}
+
 QMap<QString, GuildRole> GuildHallModel::roles(const GuildBoard& board) {
   QList<GuildRoles::MemberProfile> profiles;
   profiles.reserve(board.board.size());

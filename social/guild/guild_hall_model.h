@@ -73,6 +73,10 @@ class GuildHallModel : public QObject {
   RPGMode localMode() const;
   std::optional<QString> localVocation() const;
 
+  // The ranking badge's two lines: the first member as the board lists them
+  // and their week's XP ("Aucun héros" and "0 XP" for an empty list).
+  static std::pair<QString, QString> leader(const GuildBoard& board);
+
   // The members' weekly roles, negative counts taken as 0.
   static QMap<QString, GuildRole> roles(const GuildBoard& board);
 

@@ -167,6 +167,9 @@ TEST(GuildHallModel, ABoardWithoutSeasonShowsBothBadgesAndNoBossCard) {
   EXPECT_FALSE(hall.model.showsBossCard());
   EXPECT_TRUE(hall.model.showsWeekCard());
   EXPECT_EQ(hall.model.bossAsset(), "guild_boss_leviathan_backlog");
+  // The leader is the list's first, unsorted.
+  EXPECT_EQ(GuildHallModel::leader(*hall.model.board()),
+            std::make_pair(QStringLiteral("Anne"), QStringLiteral("600 XP")));
 }
 
 TEST(GuildHallModel, RolesTakeNegativeCountsAsZero) {

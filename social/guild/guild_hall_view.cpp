@@ -70,7 +70,7 @@ GuildHallView::GuildHallView(GuildHallModel* model, AnimationTick& tick, QWidget
   boss_ = new AnimatedBossSprite(
       model_->bossAsset(), model_->bossEmoji(), &tick_, [this] { update(); }, this);
   medallion_ = new AnimatedBossSprite(
-      model_->bossAsset(), model_->bossEmoji(), nullptr, [this] { update(); }, this);
+      model_->bossAsset(), model_->bossEmoji(), &tick_, [this] { update(); }, this);
 
   // Back to front: the XP area, the ranking badge, the boss's area.
   auto* xpHover = new HotSpot(QStringLiteral("guild-map-xp-hover"), this);
@@ -274,9 +274,7 @@ void GuildHallView::paintHall(QPainter& p) {
     p.drawText(QRectF(inner.left(), inner.top(), 20, inner.height()), Qt::AlignCenter,
                QStringLiteral("🥇"));
     const double left = inner.left() + 20 + 7;
-    const bool empty = board->board.isEmpty();
-    const QString leader = empty ? localized("Aucun héros") : board->board.first().tovikName;
-    const qint64 leaderXp = empty ? 0 : board->board.first().weekXp;
+    const auto [leader, leaderXp] = GuildHallModel::leader(*board);
     const double nameH = QFontMetricsF(Theme::display(11)).height();
     p.setFont(Theme::display(11));
     p.setPen(Qt::white);
@@ -286,7 +284,7 @@ void GuildHallView::paintHall(QPainter& p) {
     p.setPen(amber);
     p.drawText(
         QRectF(left, inner.top() + nameH + 1, inner.right() - left, QFontMetricsF(Theme::num(11)).height()),
-        Qt::AlignLeft | Qt::AlignVCenter, QString::number(leaderXp) + QStringLiteral(" XP"));
+        Qt::AlignLeft | Qt::AlignVCenter, leaderXp);
   }
 
   // The boss, glowing more and standing larger under the pointer.

@@ -64,6 +64,8 @@ TEST(GuildHallView, AnEmptyRankingStillOpensAndTheTitleIsTheGuilds) {
   s.bed.answer("GET", "/api/guilds/board", 200, emptyBoard());
   s.showAndSettle();
   EXPECT_EQ(s.view->windowTitle(), "Acme");
+  EXPECT_EQ(GuildHallModel::leader(*s.view->model().board()),
+            std::make_pair(QStringLiteral("Aucun héros"), QStringLiteral("0 XP")));
   QWidget* badge = s.child("guild-map-ranking-hotspot");
   ASSERT_TRUE(badge->isVisible());
   EXPECT_TRUE(s.child("guild-map-xp-hover")->isVisible());
@@ -102,8 +104,9 @@ TEST(GuildHallView, HoveringGlowsTheBossOnTheTickOrAtOnceWithReducedMotion) {
       s.tick.advance();
     }
     EXPECT_EQ(s.view->bossProgress(), 1);
-    EXPECT_FALSE(s.view->model().showsBossCard());        // the default boss has no card
-    EXPECT_EQ(s.tick.subscriberCount(), motion ? 1 : 0);  // only the boss's idle remains on the tick
+    EXPECT_FALSE(s.view->model().showsBossCard());  // the default boss has no card
+    // Only the idles (the boss and its card's medallion) stay on the tick once the glow has come.
+    EXPECT_EQ(s.tick.subscriberCount(), motion ? 2 : 0);
   }
 }
 

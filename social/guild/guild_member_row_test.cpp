@@ -147,11 +147,15 @@ TEST(GuildRosterPanel, AnEmptyOrLonelyHallShowsTheHintAndRowsAreParted) {
     GuildRosterPanel panel;
     panel.setBoard(board, {QStringLiteral("2025-03-04"), RPGMode::comic, std::nullopt});
     EXPECT_EQ(panel.hint() != nullptr, c.hint);
-    if (panel.hint()) EXPECT_EQ(panel.hint()->contentsMargins().bottom(), c.hintPadding);
+    if (panel.hint()) {
+      EXPECT_EQ(panel.hint()->contentsMargins().bottom(), c.hintPadding);
+    }
     const auto rows = panel.rowsColumn()->findChildren<GuildMemberRow*>();
     const auto dividers = panel.rowsColumn()->findChildren<QWidget*>(QStringLiteral("guild-roster-divider"));
     EXPECT_EQ(rows.size(), c.members);
     EXPECT_EQ(dividers.size(), std::max<qsizetype>(0, c.members - 1));
-    if (c.members == 4) EXPECT_EQ(GuildMemberRow::rankLabel(rows.last()->inputs().rank), "4.");
+    if (c.members == 4) {
+      EXPECT_EQ(GuildMemberRow::rankLabel(rows.last()->inputs().rank), "4.");
+    }
   }
 }
