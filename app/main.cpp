@@ -29,6 +29,7 @@
 #include "platform/process_launcher/detached_process_launcher.h"
 #include "platform/url_opener/desktop_url_opener.h"
 #include "rules/core/loc.h"
+#include "social/guild/guild_hall_view.h"
 #include "social/guild/guild_room_view.h"
 #include "social/onboarding/onboarding_view.h"
 
@@ -135,6 +136,10 @@ int main(int argc, char** argv) {
                       QWidget* parent) -> QWidget* {
     return new GuildRoomView(new GuildRoomModel(guild, cloud, std::move(openHall)), parent);
   };
+  auto guildHall = [](GuildService& guild, const Clock& clock, std::function<RPGMode()> localMode,
+                      AnimationTick& tick) -> QWidget* {
+    return new GuildHallView(new GuildHallModel(guild, clock, std::move(localMode)), tick);
+  };
   // The forge's global key: an X11 grab, else the desktop portal's shortcut.
   const std::unique_ptr<GlobalHotKey> hotKey =
       desktopGlobalHotKey(QStringLiteral("forge"), localized("Forge rapide"));
@@ -160,7 +165,8 @@ int main(int argc, char** argv) {
                        onboarding,
                        hotKey.get(),
                        {},
-                       guildRoom});
+                       guildRoom,
+                       guildHall});
   // Qt's own words (key names in menus and tooltips) in the language the
   // app has just taken, before the first window.
   KeyNames::loadQtTranslations(app, Loc::currentLanguage());

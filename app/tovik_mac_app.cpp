@@ -456,6 +456,14 @@ void TovikMacApp::takeLaunchesFrom(SingleInstance& instance) {
 }
 
 void TovikMacApp::openGuildHall() {
+  if (!guildHall_ && platform_.guildHall) {
+    // The hall titles its window itself: the guild's name once known.
+    QWidget* hall = platform_.guildHall(
+        *guild_, platform_.clock, [this] { return questStore_->syncedMode(); }, *overlayTick_);
+    hall->setAttribute(Qt::WA_DeleteOnClose);
+    hall->resize(800, 780);
+    guildHall_ = hall;
+  }
   if (!guildHall_)
     guildHall_ =
         placeholderWindow(QStringLiteral("guild-hall"), localized("Salle de guilde"), QSize(800, 780));

@@ -64,6 +64,7 @@
 #include "platform/preferences/preferences.h"
 #include "platform/process_launcher/process_launcher.h"
 #include "platform/url_opener/url_opener.h"
+#include "rules/quest/rpg_mode.h"
 #include "services/backend/backend_channel.h"
 #include "services/clients/kelvara_asana_backend_client.h"
 #include "services/clients/kelvara_google_calendar_backend_client.h"
@@ -166,6 +167,11 @@ class TovikMacApp : public QObject {
     // library; none leaves the tab empty.
     std::function<QWidget*(GuildService&, CloudKeyValueStore&, std::function<void()> openHall, QWidget* parent)>
         guildRoom = {};
+    // The guild hall window's content over the app's guild, clock, the
+    // user's narrative mode and the shared tick, made the same way; none
+    // keeps a placeholder window.
+    std::function<QWidget*(GuildService&, const Clock&, std::function<RPGMode()> localMode, AnimationTick&)>
+        guildHall = {};
   };
 
   explicit TovikMacApp(Platform platform, QObject* parent = nullptr);

@@ -167,6 +167,10 @@ constexpr Entry kEntries[] = {
     {"bolt.fill", "bolt", true},
     {"burst.fill", "burst", true},
     {"lock.shield.fill", "shield", true},
+    // The guild hall: the XP badge (bars as strokes: filling would add
+    // nothing) and the week card's trend.
+    {"chart.bar.fill", "chart-no-axes-column", false},
+    {"arrow.down.right", "arrow-down-right", false},
 };
 
 const Entry* find(const QString& symbol) {

@@ -39,6 +39,8 @@ class OverlayLayer : public QWidget {
   QPointer<QWidget> anchor;
   // A popover beside its anchor rather than below it.
   bool beside = false;
+  // A popover whose content draws its own card.
+  bool cardless = false;
   // Where the keyboard was before the overlay took it: it goes back there,
   // not to whatever comes next in the window's focus chain.
   QPointer<QWidget> focusBefore;
@@ -96,7 +98,7 @@ class OverlayLayer : public QWidget {
     p.setRenderHint(QPainter::Antialiasing);
     if (kind_ == LayerKind::sheet) p.fillRect(rect(), QColor(0, 0, 0, 46));
     if (kind_ == LayerKind::cover && backdrop.isValid()) p.fillRect(rect(), backdrop);
-    if (kind_ == LayerKind::cover || !content_) return;
+    if (kind_ == LayerKind::cover || cardless || !content_) return;
     const qreal radius = kind_ == LayerKind::sheet ? 14 : 10;
     const QRectF card = QRectF(content_->geometry());
     // A soft shadow: a few widening, fading outlines.
@@ -195,6 +197,13 @@ void OverlayHost::addLayer(QWidget* layer) {
 void OverlayHost::showPopover(QWidget* content, QWidget* anchor, std::function<void()> onDismiss) {
   auto* layer = new OverlayLayer(this, LayerKind::popover, content, std::move(onDismiss));
   layer->anchor = anchor;
+  addLayer(layer);
+}
+
+void OverlayHost::showCardlessPopover(QWidget* content, QWidget* anchor, std::function<void()> onDismiss) {
+  auto* layer = new OverlayLayer(this, LayerKind::popover, content, std::move(onDismiss));
+  layer->anchor = anchor;
+  layer->cardless = true;
   addLayer(layer);
 }
 

@@ -19,6 +19,8 @@ class OverlayHost : public QWidget {
   // Next to `anchor` (a widget of the same window) on a card; a click outside
   // it or Escape closes it.
   void showPopover(QWidget* content, QWidget* anchor, std::function<void()> onDismiss = {});
+  // The same without the card: the content draws its own.
+  void showCardlessPopover(QWidget* content, QWidget* anchor, std::function<void()> onDismiss = {});
   // The same beside `anchor`, after its trailing edge (before its leading
   // one when there is no room after it).
   void showPopoverBeside(QWidget* content, QWidget* anchor, std::function<void()> onDismiss = {});

@@ -42,6 +42,26 @@ TEST_F(OverlayHostTest, PopoverClosesOnAClickOutside) {
   EXPECT_FALSE(host.isVisible());
 }
 
+TEST_F(OverlayHostTest, ACardlessPopoverLeavesItsCardToTheContent) {
+  // A content that paints nothing: what shows under it is the layer's card, or the window.
+  window.setAutoFillBackground(true);
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, Qt::green);
+  window.setPalette(palette);
+  for (const bool cardless : {false, true}) {
+    SCOPED_TRACE(cardless);
+    QPointer<QWidget> c = content();
+    if (cardless)
+      host.showCardlessPopover(c, anchor);
+    else
+      host.showPopover(c, anchor);
+    EXPECT_EQ(c->geometry(), QRect(20, 126, 200, 100));  // placed as any popover
+    const QImage shot = window.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(120, 176) == QColor(Qt::green), cardless);
+    host.closeAll();
+  }
+}
+
 TEST(OverlayHost, APopoverSitsByItsAnchorWhenTheHostCoversPartOfTheWindow) {
   // The host covers the content below a 20-point bar, as under a menu bar.
   QWidget window;

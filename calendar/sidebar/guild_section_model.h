@@ -10,12 +10,6 @@
 
 namespace GuildSection {
 
-// The boss's French name in a French interface ("fr", "fr-CA"...), its
-// English one otherwise.
-QString bossName(const GuildService::Board::Boss& boss, const QString& language);
-// The share of the boss's points the guild dealt, capped at the whole,
-// rounded to a whole percent (halves up); 0 for a boss under 1 point.
-qint64 percent(const GuildService::Board::Season& season);
 // "Salle de guilde" without a season; "🐉 <name> — 38 %" while the boss
 // stands; "🐉 <name> — vaincu 🎉" once it has no points left.
 QString subtitle(const std::optional<GuildService::Board::Season>& season, const QString& language);

@@ -1,5 +1,8 @@
 #include "services/guild/guild_board.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 qint64 integerOr(const Json::Reader& r, const QString& key, qint64 fallback) {
@@ -124,3 +127,14 @@ GuildBoard fromJson<GuildBoard>(const QJsonValue& value, const QString& path) {
   }
   return b;
 }
+
+QString GuildBoard::Boss::name(const QString& language) const {
+  return language.startsWith(QLatin1String("fr")) ? nameFR : nameEN;
+}
+
+double GuildBoard::Season::fraction() const {
+  if (boss.hp < 1) return 0;
+  return std::clamp(double(dealt) / double(boss.hp), 0.0, 1.0);
+}
+
+qint64 GuildBoard::Season::percent() const { return qint64(std::round(fraction() * 100)); }

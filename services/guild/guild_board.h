@@ -57,6 +57,9 @@ struct GuildBoard {
     QString nameEN;
     qint64 hp = 0;
     qint64 hpLeft = 0;
+    // The French name in a French interface ("fr", "fr-CA"...), the English
+    // one otherwise.
+    QString name(const QString& language) const;
     bool operator==(const Boss&) const = default;
   };
   // The week's guild boss and the damage dealt to it.
@@ -66,6 +69,11 @@ struct GuildBoard {
     qint64 dealt = 0;
     qint64 yourDealt = 0;
     qint64 daysLeft = 0;
+    // The share of the boss's points the guild dealt, capped at the whole; 0
+    // for a boss under 1 point.
+    double fraction() const;
+    // That share as a whole percent, halves away from zero.
+    qint64 percent() const;
     bool operator==(const Season&) const = default;
   };
   // A past week's boss; identified by week.
