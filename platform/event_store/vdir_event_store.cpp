@@ -380,6 +380,9 @@ struct VdirEventStore::State {
   // Scans the calendar folders (all, or the one given) against the index.
   // Returns whether anything differs from what was known.
   bool scan(const std::optional<QString>& onlyFolder = std::nullopt) {
+    // Cleared before anything is read: a reset that comes while this scan
+    // runs may concern a file it has already passed, and must stay asked.
+    stale = false;
     if (!indexLoaded) {
       indexLoaded = true;
       if (!options.cacheDirectory.isEmpty()) {
@@ -417,7 +420,6 @@ struct VdirEventStore::State {
       }
     }
     scanned = true;
-    stale = false;
     if (scannedFolders) {
       QStringList paths;
       for (const IndexedCalendar& c : std::as_const(calendars)) paths.append(c.path);

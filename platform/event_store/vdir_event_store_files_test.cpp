@@ -527,7 +527,9 @@ TEST_F(CalendarFiles, ReadsOnTheInterfaceThreadNeverReadAFileAndAWorkerRefreshFo
   store.reset();
   week(store);
   ASSERT_TRUE(changed.wait(5000));
-  EXPECT_EQ(week(store, QStringLiteral("work/periods.ics")).first().title, QStringLiteral("Atelier modifié"));
+  const QList<StoreEvent> refreshed = week(store, QStringLiteral("work/periods.ics"));
+  ASSERT_FALSE(refreshed.isEmpty());
+  EXPECT_EQ(refreshed.first().title, QStringLiteral("Atelier modifié"));
 
   // A worker reads the files itself. (A thread of its own: waiting for a
   // pool's task can run it on the waiting thread.)
@@ -535,6 +537,7 @@ TEST_F(CalendarFiles, ReadsOnTheInterfaceThreadNeverReadAFileAndAWorkerRefreshFo
   put(QStringLiteral("periods.ics"), text);
   store.reset();
   const QList<StoreEvent> fromWorker = std::async(std::launch::async, [&] { return week(store); }).get();
+  ASSERT_FALSE(fromWorker.isEmpty());
   EXPECT_EQ(fromWorker.first().title, QStringLiteral("Atelier du jeudi matin"));
 }
 
