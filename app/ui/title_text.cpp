@@ -123,18 +123,25 @@ QStringList lines(const QString& text, const QFont& font, double firstWidth, dou
 }
 
 void drawLine(QPainter& p, const QPointF& topLeft, const QString& line, const QFont& font) {
-  QTextLayout layout(line, font);
-  layout.setFormats(emojiFormats(line, font));
+  LaidLine(line, font).draw(p, topLeft);
+}
+
+LaidLine::LaidLine(const QString& line, const QFont& font) : layout_(line, font) {
+  layout_.setFormats(emojiFormats(line, font));
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine l = layout.createLine();
-  layout.endLayout();
+  layout_.setTextOption(option);
+  layout_.beginLayout();
+  QTextLine l = layout_.createLine();
+  layout_.endLayout();
   if (!l.isValid()) return;
+  valid_ = true;
   // On the text face's baseline, even where an emoji makes the line taller.
-  const double lift = l.ascent() - QFontMetricsF(font).ascent();
-  layout.draw(&p, topLeft - QPointF(0, lift));
+  lift_ = l.ascent() - QFontMetricsF(font).ascent();
+}
+
+void LaidLine::draw(QPainter& p, const QPointF& topLeft) const {
+  if (valid_) layout_.draw(&p, topLeft - QPointF(0, lift_));
 }
 
 }  // namespace TitleText

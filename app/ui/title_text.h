@@ -39,4 +39,19 @@ QStringList lines(const QString& text, const QFont& font, double firstWidth, dou
 // text face's baseline whatever the emoji's own metrics.
 void drawLine(QPainter& p, const QPointF& topLeft, const QString& line, const QFont& font);
 
+// A line laid out once and drawn as drawLine draws it, as often as wanted:
+// shaping costs far more than drawing the glyphs.
+class LaidLine {
+ public:
+  LaidLine(const QString& line, const QFont& font);
+  LaidLine(const LaidLine&) = delete;
+  LaidLine& operator=(const LaidLine&) = delete;
+  void draw(QPainter& p, const QPointF& topLeft) const;
+
+ private:
+  QTextLayout layout_;
+  double lift_ = 0;
+  bool valid_ = false;
+};
+
 }  // namespace TitleText

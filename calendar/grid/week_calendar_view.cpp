@@ -640,11 +640,11 @@ void WeekCalendarView::paintChip(QPainter& p, const Quest& q, const QRectF& chip
     paintSprite(cache_, ip, QRectF(shape.x() + 5, shape.center().y() - 5.5, 11, 11), q);
     ip.setPen(c.text);
     const QRectF room = shape.adjusted(19, 0, -5, 0);
-    const QFont& font = cache_.font(Face::hourLabel);
-    TitleText::drawLine(
+    cache_.drawTitleLine(
         ip, QPointF(room.x(), room.center().y() - cache_.lineHeight(Face::hourLabel) / 2),
-        TitleText::lines(WeekGrid::primaryTitle(q, titleMode_), font, room.width(), room.width(), 1).value(0),
-        font);
+        cache_.titleLines(WeekGrid::primaryTitle(q, titleMode_), Face::hourLabel, room.width(), room.width(), 1)
+            .value(0),
+        Face::hourLabel);
   });
 }
 
@@ -965,7 +965,6 @@ void WeekCalendarView::paintCardContent(QPainter& p, const Quest& q, const QRect
   const QRectF content = block.adjusted(5, compact ? 2 : 4, -5, compact ? -2 : -4);
   const double icon = compact ? 11 : 13;
   const Face titleFace = compact ? Face::hourLabel : Face::title;
-  const QFont& titleFont = cache_.font(titleFace);
   const double lineH = cache_.lineHeight(titleFace);
   const bool both = !compact && titleMode_ == CalendarTitleMode::both;
   const QString title = WeekGrid::primaryTitle(q, titleMode_);
@@ -975,8 +974,8 @@ void WeekCalendarView::paintCardContent(QPainter& p, const Quest& q, const QRect
   const double beside = content.width() - icon - 5;
   const bool sprite =
       cache_.advance(title.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty), titleFace) <= beside;
-  const QStringList lines =
-      TitleText::lines(title, titleFont, sprite ? beside : content.width(), content.width(), compact ? 1 : 2);
+  const QStringList& lines =
+      cache_.titleLines(title, titleFace, sprite ? beside : content.width(), content.width(), compact ? 1 : 2);
   const double textBottom = content.y() + lineH * double(std::max<qsizetype>(lines.size(), 1)) +
                             (compact ? 0 : 1 + (both ? 13 : 0) + 13);
   // The lines are cut by the card's edge where they reach it: at their
@@ -988,7 +987,7 @@ void WeekCalendarView::paintCardContent(QPainter& p, const Quest& q, const QRect
   double y = content.y();
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const double x = i == 0 && sprite ? content.x() + icon + 5 : content.x();
-    TitleText::drawLine(p, QPointF(x, y), lines.at(i), titleFont);
+    cache_.drawTitleLine(p, QPointF(x, y), lines.at(i), titleFace);
     y += lineH;
   }
   if (lines.isEmpty()) y += lineH;

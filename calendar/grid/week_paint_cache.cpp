@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -17,11 +18,17 @@ constexpr int kBlitRows = 64;
 // A cache is dropped whole past this many entries, far more than a page
 // shows; it only bounds what a long-lived page collects.
 constexpr qsizetype kMaxEntries = 4096;
+// Laid-out lines hold their glyphs: fewer of them.
+constexpr qsizetype kMaxLaidLines = 1024;
 
 QString lineKey(const QString& text, WeekPaintCache::Face face, double elideWidth) {
   return QString::number(int(face)) + QLatin1Char('|') + QString::number(qRound64(elideWidth * 64)) +
          QLatin1Char('|') + text;
 }
+
+// A width as a key, to the last bit: a line breaks or elides differently a
+// fraction of a point apart.
+QString widthKey(double width) { return QString::number(std::bit_cast<quint64>(width), 16); }
 
 }  // namespace
 
@@ -41,6 +48,13 @@ double WeekPaintCache::lineHeight(Face face) const { return lineHeights_.at(int(
 double WeekPaintCache::advance(const QString& text, Face face) { return line(text, face, -1).advance; }
 
 const WeekPaintCache::Line& WeekPaintCache::line(const QString& text, Face face, double elideWidth) {
+  if (elideWidth >= 0) {
+    // A line narrower than its room is not elided: the whole line serves at
+    // every such width. Elision compares widths in 64ths of a point, hence
+    // the margin; a line that close to its room is elided as asked.
+    const Line& whole = line(text, face, -1);
+    if (whole.advance <= elideWidth - 1.0 / 32) return whole;
+  }
   const QString key = lineKey(text, face, elideWidth);
   if (const auto it = lines_.constFind(key); it != lines_.constEnd()) return *it;
   if (lines_.size() >= kMaxEntries) lines_.clear();
@@ -53,6 +67,25 @@ const WeekPaintCache::Line& WeekPaintCache::line(const QString& text, Face face,
   entry.text.prepare(QTransform(), f);
   entry.advance = metrics.horizontalAdvance(shown);
   return *lines_.insert(key, entry);
+}
+
+const QStringList& WeekPaintCache::titleLines(const QString& text, Face face, double firstWidth, double width,
+                                              int maxLines) {
+  const QString key = QString::number(int(face)) + QLatin1Char('|') + widthKey(firstWidth) + QLatin1Char('|') +
+                      widthKey(width) + QLatin1Char('|') + QString::number(maxLines) + QLatin1Char('|') + text;
+  if (const auto it = titles_.constFind(key); it != titles_.constEnd()) return *it;
+  if (titles_.size() >= kMaxEntries) titles_.clear();
+  return *titles_.insert(key, TitleText::lines(text, font(face), firstWidth, width, maxLines));
+}
+
+void WeekPaintCache::drawTitleLine(QPainter& p, const QPointF& topLeft, const QString& line, Face face) {
+  const QString key = QString::number(int(face)) + QLatin1Char('|') + line;
+  auto it = laidLines_.constFind(key);
+  if (it == laidLines_.constEnd()) {
+    if (laidLines_.size() >= kMaxLaidLines) laidLines_.clear();
+    it = laidLines_.insert(key, std::make_shared<const TitleText::LaidLine>(line, font(face)));
+  }
+  (*it)->draw(p, topLeft);
 }
 
 void WeekPaintCache::drawText(QPainter& p, const QRectF& box, const QString& text, Face face,

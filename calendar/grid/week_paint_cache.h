@@ -4,9 +4,11 @@
 // fonts, lines of text already elided and laid out, pictures already drawn at
 // their place in the pixel grid, and the static layer under the grid.
 //
-// Lines and sprites are kept by their full value (text, face, width; image,
-// size, colour), so they stay right across every change and are only
-// dropped when too many have piled up. Pictures are kept by a name the caller
+// Lines, titles and sprites are kept by their full value (text, face,
+// widths; image, size, colour), so they stay right across every change of
+// content or width and are only dropped when too many have piled up: a
+// title that did not change is not shaped again when the week comes back
+// from a sync or the window is resized. Pictures are kept by a name the caller
 // picks, which is only good until the caller clears them (on a change of
 // content, width, title mode or appearance).
 //
@@ -21,6 +23,9 @@
 #include <QStaticText>
 #include <QString>
 #include <functional>
+#include <memory>
+
+#include "app/ui/title_text.h"
 
 class QPainter;
 
@@ -54,6 +59,13 @@ class WeekPaintCache {
   // same font, including its clipping of a line larger than the box.
   void drawText(QPainter& p, const QRectF& box, const QString& text, Face face, Qt::Alignment align,
                 bool elide = false);
+
+  // `text` in lines as TitleText::lines breaks it in the face, kept by its
+  // text, face, widths and count of lines.
+  const QStringList& titleLines(const QString& text, Face face, double firstWidth, double width,
+                                int maxLines);
+  // One of those lines drawn as TitleText::drawLine draws it, laid out once.
+  void drawTitleLine(QPainter& p, const QPointF& topLeft, const QString& line, Face face);
 
   // A drawing whose rows farther than `edge` points from its top and bottom
   // are all alike, such as a card with rounded corners: a copy shortened to
@@ -103,6 +115,8 @@ class WeekPaintCache {
   QList<QFont> fonts_;
   QList<double> lineHeights_;
   QHash<QString, Line> lines_;
+  QHash<QString, QStringList> titles_;
+  QHash<QString, std::shared_ptr<const TitleText::LaidLine>> laidLines_;
   QHash<QString, QImage> pictures_;
   QHash<QString, QImage> lasting_;
   QImage backdrop_;

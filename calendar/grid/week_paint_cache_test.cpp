@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "app/ui/title_text.h"
+
 namespace {
 
 using Face = WeekPaintCache::Face;
@@ -167,5 +169,72 @@ TEST(WeekPaintCache, BackdropIsBlittedWhereExposedOnly) {
       cache.drawBackdrop(p, QSizeF(240, 160), key, exposed, backdrop);
     }
     EXPECT_EQ(actual, expected);
+  }
+}
+
+TEST(WeekPaintCache, KeptTitlesBreakAndDrawAsTitleTextAtEveryWidth) {
+  // Widths swept a fraction of a point at a time cross the places where a
+  // title breaks at another word or elides another letter: a title kept for
+  // a width it was not laid out at shows here.
+  const QStringList titles = {QStringLiteral("Sprint des Derniers Mètres"),
+                              QStringLiteral("⚔️ Conseil 👨‍👩‍👧‍👦 du Royaume"),
+                              QStringLiteral("Marché, l'Heure Dorée\nsur deux lignes"), QStringLiteral("Paie")};
+  WeekPaintCache cache;
+  for (Face face : {Face::title, Face::hourLabel})
+    for (const QString& title : titles)
+      for (int maxLines : {1, 2})
+        for (int pass = 0; pass < 2; ++pass)  // laid out, then kept
+          for (double width = 18; width < 150; width += 0.37) {
+            const QStringList expected = TitleText::lines(title, cache.font(face), width - 18, width, maxLines);
+            ASSERT_EQ(cache.titleLines(title, face, width - 18, width, maxLines), expected)
+                << title.toStdString() << " at " << width << ", " << maxLines << " lines, pass " << pass;
+          }
+  for (double scale : {1.0, 2.0})
+    for (const QString& line : {titles.at(0), titles.at(1), QStringLiteral("Sprint des…")}) {
+      QImage expected = canvas(scale);
+      {
+        QPainter p(&expected);
+        p.setPen(QColor(0x0C, 0x1C, 0x3E));
+        TitleText::drawLine(p, QPointF(10.3, 20.6), line, cache.font(Face::title));
+      }
+      for (int pass = 0; pass < 2; ++pass) {
+        QImage actual = canvas(scale);
+        {
+          QPainter p(&actual);
+          p.setPen(QColor(0x0C, 0x1C, 0x3E));
+          cache.drawTitleLine(p, QPointF(10.3, 20.6), line, Face::title);
+        }
+        EXPECT_EQ(actual, expected) << line.toStdString() << " at scale " << scale << ", pass " << pass;
+      }
+    }
+}
+
+TEST(WeekPaintCache, ElidedLinesMatchDrawTextAroundTheWidthOfTheirText) {
+  // A line narrower than its room is drawn whole at every width; the widths
+  // around its own, in 128ths of a point, are where eliding starts. Exactly
+  // its own width is left out: there QPainter's rounding of the box and the
+  // kept line have always parted.
+  WeekPaintCache cache;
+  const QFontMetricsF metrics(cache.font(Face::title));
+  for (const QString& text : {QStringLiteral("10:15"), QStringLiteral("Sommet d'Équipe")}) {
+    const double advance = cache.advance(text, Face::title);
+    for (int step = -256; step <= 256; ++step) {
+      if (step == 0) continue;
+      const double width = advance + step / 128.0;
+      const QRectF box(10.3, 20.6, width, 14);
+      QImage expected = canvas(1);
+      {
+        QPainter p(&expected);
+        p.setFont(cache.font(Face::title));
+        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   metrics.elidedText(text, Qt::ElideRight, width));
+      }
+      QImage actual = canvas(1);
+      {
+        QPainter p(&actual);
+        cache.drawText(p, box, text, Face::title, Qt::AlignLeft | Qt::AlignVCenter, true);
+      }
+      ASSERT_EQ(actual, expected) << text.toStdString() << " in " << width;
+    }
   }
 }
