@@ -642,7 +642,8 @@ void WeekCalendarView::paintChip(QPainter& p, const Quest& q, const QRectF& chip
     const QRectF room = shape.adjusted(19, 0, -5, 0);
     cache_.drawTitleLine(
         ip, QPointF(room.x(), room.center().y() - cache_.lineHeight(Face::hourLabel) / 2),
-        cache_.titleLines(WeekGrid::primaryTitle(q, titleMode_), Face::hourLabel, room.width(), room.width(), 1)
+        cache_
+            .titleLines(WeekGrid::primaryTitle(q, titleMode_), Face::hourLabel, room.width(), room.width(), 1)
             .value(0),
         Face::hourLabel);
   });
@@ -857,7 +858,8 @@ void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRect
   // Tint, accent bar and solid outline are alike on every row away from the
   // rounded ends; the dashes of an invitation's outline are not.
   const WeekPaintCache::Stretched card{
-      8, [&](QPainter& sp, const QRectF& r) {
+      8,
+      [&](QPainter& sp, const QRectF& r) {
         sp.setOpacity(opacity);
         const QPainterPath shape = roundedRect(r, 7);
         sp.fillPath(shape, alpha(accent, selected ? 0.28 : 0.16));
@@ -866,7 +868,10 @@ void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRect
         sp.fillPath(roundedRect(QRectF(r.x(), r.y(), selected ? 4 : 3, r.height()), 2), accent);
         sp.restore();
         if (!q.needsResponse) paintOutline(sp, r, 7, line, width, false, true);
-      }};
+      },
+      QStringLiteral("card|") + QString::number(quint64(accent.rgba64()), 16) +
+          (selected ? QStringLiteral("|selected") : QString()) +
+          (q.needsResponse ? QStringLiteral("|unanswered") : QString())};
   const bool resizing = dragged && drag_ && drag_->mode == DragState::Mode::resize;
   const QColor rarity = Theme::rarityColor(q.rarity).resolve(c.appearance);
   const WeekPaintCache::Draw face = [&](QPainter& ip, const QRectF& r) {
@@ -941,11 +946,15 @@ void WeekCalendarView::paintOverflowBlock(QPainter& p, const WeekGrid::OverflowB
                       QLatin1Char('x') + lengthKey(rect.height()) + QLatin1Char('|') + label;
   // A card like a block's, in the neutral colours of the page, with the count
   // where a block's title starts.
-  const WeekPaintCache::Stretched card{8, [&](QPainter& sp, const QRectF& r) {
-                                         const QPainterPath shape = roundedRect(r, 7);
-                                         sp.fillPath(shape, c.cardElevated);
-                                         paintOutline(sp, r, 7, alpha(c.border, 0.35), 1, false, true);
-                                       }};
+  const WeekPaintCache::Stretched card{
+      8,
+      [&](QPainter& sp, const QRectF& r) {
+        const QPainterPath shape = roundedRect(r, 7);
+        sp.fillPath(shape, c.cardElevated);
+        paintOutline(sp, r, 7, alpha(c.border, 0.35), 1, false, true);
+      },
+      QStringLiteral("overflow|") + QString::number(quint64(c.cardElevated.rgba64()), 16) + QLatin1Char('|') +
+          QString::number(quint64(c.border.rgba64()), 16)};
   cache_.drawRasterised(
       p, rect, key,
       [&](QPainter& ip, const QRectF& r) {
@@ -974,8 +983,8 @@ void WeekCalendarView::paintCardContent(QPainter& p, const Quest& q, const QRect
   const double beside = content.width() - icon - 5;
   const bool sprite =
       cache_.advance(title.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty), titleFace) <= beside;
-  const QStringList& lines =
-      cache_.titleLines(title, titleFace, sprite ? beside : content.width(), content.width(), compact ? 1 : 2);
+  const QStringList& lines = cache_.titleLines(title, titleFace, sprite ? beside : content.width(),
+                                               content.width(), compact ? 1 : 2);
   const double textBottom = content.y() + lineH * double(std::max<qsizetype>(lines.size(), 1)) +
                             (compact ? 0 : 1 + (both ? 13 : 0) + 13);
   // The lines are cut by the card's edge where they reach it: at their

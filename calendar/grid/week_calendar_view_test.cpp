@@ -467,8 +467,9 @@ QImage frame(WeekCalendarView& view, const Scene& scene, const Scene* was = null
 void recolour(Scene& s, qsizetype i, const char* hex) {
   DayEvent event;
   event.calendarColorHex = QString::fromLatin1(hex);
-  s.raw.insert(QuestStore::occurrenceKey(QuestStore::eventIdentifier(s.quests.at(i)), s.quests.at(i).startDate),
-               event);
+  s.raw.insert(
+      QuestStore::occurrenceKey(QuestStore::eventIdentifier(s.quests.at(i)), s.quests.at(i).startDate),
+      event);
 }
 
 }  // namespace
@@ -482,8 +483,8 @@ TEST(WeekCalendarView, EachChangeOfWhatTheGridShowsRepaintsAsAFreshPage) {
   Language language;
   Scene s;
   for (int i = 0; i < 6; ++i) {
-    Quest q = quest(QStringLiteral("quest_%1").arg(i), QDateTime(QDate(2025, 3, 4), QTime(9 + i % 3, 0), paris),
-                    60 + 30 * (i % 2));
+    Quest q = quest(QStringLiteral("quest_%1").arg(i),
+                    QDateTime(QDate(2025, 3, 4), QTime(9 + i % 3, 0), paris), 60 + 30 * (i % 2));
     q.name = QStringLiteral("Conseil des Bâtisseurs %1").arg(i);
     q.rawTitle = QStringLiteral("Revue %1").arg(i);
     if (i >= 3) q.startDate = Instant::fromDateTime(QDateTime(QDate(2025, 3, 5), QTime(10, 0), paris));
@@ -504,7 +505,9 @@ TEST(WeekCalendarView, EachChangeOfWhatTheGridShowsRepaintsAsAFreshPage) {
   const QList<Step> steps = {
       {"title", [](Scene& s) { s.quests[0].name = QStringLiteral("Sommet d'Équipe"); }},
       {"start time",
-       [](Scene& s) { s.quests[0].startDate = Instant::fromDateTime(QDateTime(QDate(2025, 3, 4), QTime(9, 15), paris)); }},
+       [](Scene& s) {
+         s.quests[0].startDate = Instant::fromDateTime(QDateTime(QDate(2025, 3, 4), QTime(9, 15), paris));
+       }},
       {"duration", [](Scene& s) { s.quests[0].durationMin = 120; }},
       {"calendar colour", [](Scene& s) { recolour(s, 1, "#B03A2E"); }},
       {"rarity", [](Scene& s) { s.quests[2].rarity = Rarity::legendary; }},

@@ -71,8 +71,9 @@ const WeekPaintCache::Line& WeekPaintCache::line(const QString& text, Face face,
 
 const QStringList& WeekPaintCache::titleLines(const QString& text, Face face, double firstWidth, double width,
                                               int maxLines) {
-  const QString key = QString::number(int(face)) + QLatin1Char('|') + widthKey(firstWidth) + QLatin1Char('|') +
-                      widthKey(width) + QLatin1Char('|') + QString::number(maxLines) + QLatin1Char('|') + text;
+  const QString key = QString::number(int(face)) + QLatin1Char('|') + widthKey(firstWidth) +
+                      QLatin1Char('|') + widthKey(width) + QLatin1Char('|') + QString::number(maxLines) +
+                      QLatin1Char('|') + text;
   if (const auto it = titles_.constFind(key); it != titles_.constEnd()) return *it;
   if (titles_.size() >= kMaxEntries) titles_.clear();
   return *titles_.insert(key, TitleText::lines(text, font(face), firstWidth, width, maxLines));
@@ -193,8 +194,44 @@ void blit(QPainter& p, const QImage& picture, QPoint origin, const QRect& visibl
 
 }  // namespace
 
+const QImage* WeekPaintCache::Shelf::find(const QString& key) {
+  if (const auto it = now.constFind(key); it != now.constEnd()) return &*it;
+  const auto old = before.find(key);
+  if (old == before.end()) return nullptr;
+  const QImage& kept = put(key, *old);
+  before.erase(old);
+  return &kept;
+}
+
+const QImage& WeekPaintCache::Shelf::put(const QString& key, const QImage& picture) {
+  if (now.size() >= kMaxEntries) now.clear();
+  return *now.insert(key, picture);
+}
+
+void WeekPaintCache::Shelf::age() {
+  before = std::move(now);
+  now.clear();
+}
+
+QImage WeekPaintCache::basePicture(const QSizeF& size, QPoint fraction, double scale, const Stretched& base) {
+  QString full;
+  if (!base.key.isEmpty()) {
+    full = base.key + QLatin1Char('@') + widthKey(size.width()) + QLatin1Char('x') + widthKey(size.height()) +
+           QLatin1Char('@') + QString::number(fraction.x()) + QLatin1Char(',') +
+           QString::number(fraction.y()) + QLatin1Char('x') + QString::number(scale);
+    if (const QImage* kept = bases_.find(full)) return *kept;
+  }
+  QImage picture = stretched(size, fraction, scale, base);
+  if (picture.isNull()) {
+    picture = blank(size, fraction, scale);
+    drawOn(picture, size, fraction, scale, base.draw);
+  }
+  if (!full.isEmpty()) bases_.put(full, picture);
+  return picture;
+}
+
 void WeekPaintCache::draw(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
-                          const Stretched* base, QHash<QString, QImage>& into) {
+                          const Stretched* base, Shelf& into) {
   const QTransform device = p.deviceTransform();
   if (!alignedToPixels(device) || rect.isEmpty()) {
     p.save();
@@ -207,21 +244,18 @@ void WeekPaintCache::draw(QPainter& p, const QRectF& rect, const QString& key, c
   const Placement at = placement(device, rect.topLeft());
   const QString full = key + QLatin1Char('@') + QString::number(at.fraction.x()) + QLatin1Char(',') +
                        QString::number(at.fraction.y()) + QLatin1Char('x') + QString::number(scale);
-  auto it = into.constFind(full);
-  if (it == into.constEnd()) {
-    if (into.size() >= kMaxEntries) into.clear();
-    QImage picture;
-    if (base) picture = stretched(rect.size(), at.fraction, scale, *base);
-    if (picture.isNull()) {
-      picture = blank(rect.size(), at.fraction, scale);
-      if (base) drawOn(picture, rect.size(), at.fraction, scale, base->draw);
-    }
-    drawOn(picture, rect.size(), at.fraction, scale, draw);
-    picture.setDevicePixelRatio(scale);
-    it = into.insert(full, picture);
+  const QImage* picture = into.find(full);
+  if (!picture) {
+    // Drawn on a copy of the base's picture: painting detaches it from
+    // the kept one.
+    QImage drawn =
+        base ? basePicture(rect.size(), at.fraction, scale, *base) : blank(rect.size(), at.fraction, scale);
+    drawOn(drawn, rect.size(), at.fraction, scale, draw);
+    drawn.setDevicePixelRatio(scale);
+    picture = &into.put(full, drawn);
   }
   const QPoint origin = at.pixel - QPoint(1, 1);
-  blit(p, *it, origin, QRect(origin, it->size()));
+  blit(p, *picture, origin, QRect(origin, picture->size()));
 }
 
 void WeekPaintCache::drawRasterised(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
@@ -274,4 +308,7 @@ void WeekPaintCache::fillRows(QPainter& p, const QRectF& rect, const QColor& col
   }
 }
 
-void WeekPaintCache::clear() { pictures_.clear(); }
+void WeekPaintCache::clear() {
+  pictures_.now.clear();
+  bases_.age();
+}

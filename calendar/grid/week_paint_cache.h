@@ -75,6 +75,12 @@ class WeekPaintCache {
   struct Stretched {
     double edge = 0;
     Draw draw;
+    // A name for the drawing from everything it draws, such as a card's
+    // colours and outline: its picture at each size and sub-pixel offset
+    // is then kept across clear() until a second clear() finds it unused,
+    // so cards alike in every block, or the same after a change of
+    // content, are rasterised once. Empty: drawn for each picture.
+    QString key = {};
   };
 
   // Draws what `draw` paints into `rect` through a picture kept under `key`
@@ -109,16 +115,28 @@ class WeekPaintCache {
     double advance = 0;
   };
   const Line& line(const QString& text, Face face, double elideWidth);
+  // Pictures by key: those asked for since the last clear(), and those of
+  // before it, which a second clear() drops unless asked for meanwhile.
+  struct Shelf {
+    QHash<QString, QImage> now;
+    QHash<QString, QImage> before;
+    const QImage* find(const QString& key);
+    const QImage& put(const QString& key, const QImage& picture);
+    void age();
+  };
   void draw(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw, const Stretched* base,
-            QHash<QString, QImage>& into);
+            Shelf& into);
+  // The picture of a base at a size, offset and scale, kept when named.
+  QImage basePicture(const QSizeF& size, QPoint fraction, double scale, const Stretched& base);
 
   QList<QFont> fonts_;
   QList<double> lineHeights_;
   QHash<QString, Line> lines_;
   QHash<QString, QStringList> titles_;
   QHash<QString, std::shared_ptr<const TitleText::LaidLine>> laidLines_;
-  QHash<QString, QImage> pictures_;
-  QHash<QString, QImage> lasting_;
+  Shelf pictures_;
+  Shelf lasting_;
+  Shelf bases_;
   QImage backdrop_;
   QString backdropKey_;
 };

@@ -178,14 +178,16 @@ TEST(WeekPaintCache, KeptTitlesBreakAndDrawAsTitleTextAtEveryWidth) {
   // a width it was not laid out at shows here.
   const QStringList titles = {QStringLiteral("Sprint des Derniers Mètres"),
                               QStringLiteral("⚔️ Conseil 👨‍👩‍👧‍👦 du Royaume"),
-                              QStringLiteral("Marché, l'Heure Dorée\nsur deux lignes"), QStringLiteral("Paie")};
+                              QStringLiteral("Marché, l'Heure Dorée\nsur deux lignes"),
+                              QStringLiteral("Paie")};
   WeekPaintCache cache;
   for (Face face : {Face::title, Face::hourLabel})
     for (const QString& title : titles)
       for (int maxLines : {1, 2})
         for (int pass = 0; pass < 2; ++pass)  // laid out, then kept
           for (double width = 18; width < 150; width += 0.37) {
-            const QStringList expected = TitleText::lines(title, cache.font(face), width - 18, width, maxLines);
+            const QStringList expected =
+                TitleText::lines(title, cache.font(face), width - 18, width, maxLines);
             ASSERT_EQ(cache.titleLines(title, face, width - 18, width, maxLines), expected)
                 << title.toStdString() << " at " << width << ", " << maxLines << " lines, pass " << pass;
           }
@@ -237,4 +239,36 @@ TEST(WeekPaintCache, ElidedLinesMatchDrawTextAroundTheWidthOfTheirText) {
       ASSERT_EQ(actual, expected) << text.toStdString() << " in " << width;
     }
   }
+}
+
+TEST(WeekPaintCache, ANamedBaseIsRasterisedOncePerSizeAndOffsetUntilTwoClearsPassItUnused) {
+  WeekPaintCache cache;
+  int drawn = 0;
+  const WeekPaintCache::Stretched base{8,
+                                       [&drawn](QPainter& p, const QRectF& r) {
+                                         ++drawn;
+                                         card(p, r);
+                                       },
+                                       QStringLiteral("card")};
+  const auto paint = [&](const QList<QRectF>& rects, const QString& face) {
+    QImage image = canvas(1);
+    QPainter p(&image);
+    for (const QRectF& r : rects)
+      cache.drawRasterised(
+          p, r, face + QString::number(r.x()), [](QPainter&, const QRectF&) {}, &base);
+    return image;
+  };
+  // Two cards alike at the same offset in their pixels, one at another.
+  const QList<QRectF> cards = {{10.25, 20.5, 40.3, 60}, {60.25, 20.5, 40.3, 60}, {110.5, 20.5, 40.3, 60}};
+  paint(cards, QStringLiteral("a"));
+  EXPECT_EQ(drawn, 2);
+  // New faces on the same cards, after a change of content.
+  cache.clear();
+  paint(cards, QStringLiteral("b"));
+  EXPECT_EQ(drawn, 2);
+  // Unused through two clears, the pictures are gone.
+  cache.clear();
+  cache.clear();
+  paint(cards.mid(0, 1), QStringLiteral("c"));
+  EXPECT_EQ(drawn, 3);
 }

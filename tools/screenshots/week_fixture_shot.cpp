@@ -138,7 +138,8 @@ int main(int argc, char** argv) {
   view.setContent(dense, store.allDayQuests(), store.rawEvents());
   view.setPipelineItems(
       {meeting(QStringLiteral("synchro"), QStringLiteral("Synchro produit"), on(18, 10, 15), on(18, 11, 15)),
-       meeting(QStringLiteral("fournisseur"), QStringLiteral("Appel fournisseur"), on(18, 14), on(18, 15, 30))},
+       meeting(QStringLiteral("fournisseur"), QStringLiteral("Appel fournisseur"), on(18, 14),
+               on(18, 15, 30))},
       RPGMode::heroicPapa);
   ok = ok && shoot(view, out, QStringLiteral("dense"));
   view.setPipelineItems({}, RPGMode::heroicPapa);
