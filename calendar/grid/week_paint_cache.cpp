@@ -282,12 +282,50 @@ void WeekPaintCache::drawBackdrop(QPainter& p, const QSizeF& size, const QString
                        QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
   if (backdropKey_ != full) {
     // Opaque, so that blitting it is a copy rather than a blend.
-    backdrop_ = rasterise(size, QPoint(0, 0), scale, draw, QImage::Format_RGB32);
+    const QSize pixels(int(std::ceil(size.width() * scale)) + 2, int(std::ceil(size.height() * scale)) + 2);
+    const size_t bytes = size_t(pixels.width()) * size_t(pixels.height()) * 4;
+    if (backdropPixels_.size() < bytes) backdropPixels_.resize(bytes);
+    backdrop_ = QImage(backdropPixels_.data(), pixels.width(), pixels.height(), pixels.width() * 4,
+                       QImage::Format_RGB32);
     backdrop_.setDevicePixelRatio(scale);
+    backdropRows_.assign(size_t(pixels.height()), false);
     backdropKey_ = full;
   }
   const QPoint origin = placement(device, QPointF(0, 0)).pixel - QPoint(1, 1);
-  blit(p, backdrop_, origin, device.mapRect(QRectF(exposed)).toAlignedRect());
+  const QRect visible = device.mapRect(QRectF(exposed)).toAlignedRect();
+  const QRect part = QRect(origin, backdrop_.size()).intersected(visible).translated(-origin);
+  // The rows exposed for the first time, in one pass.
+  int first = -1;
+  int last = -1;
+  for (int row = part.top(); row <= part.bottom(); ++row)
+    if (!backdropRows_[size_t(row)]) {
+      if (first < 0) first = row;
+      last = row;
+    }
+  if (first >= 0) {
+    // As a blank picture of that size would start, then drawn within those
+    // rows: every pixel of them is the one a whole rasterisation gives.
+    QImage start(1, 1, QImage::Format_RGB32);
+    start.fill(Qt::transparent);
+    const QRgb fill = start.pixel(0, 0);
+    for (int row = first; row <= last; ++row)
+      std::fill_n(reinterpret_cast<QRgb*>(backdropPixels_.data()) + size_t(row) * size_t(backdrop_.width()),
+                  backdrop_.width(), fill);
+    {
+      // Painted without the device pixel ratio the blit needs: the scale is
+      // set here, as for every picture.
+      QImage canvas(backdropPixels_.data(), backdrop_.width(), backdrop_.height(), backdrop_.bytesPerLine(),
+                    QImage::Format_RGB32);
+      QPainter ip(&canvas);
+      ip.setClipRect(QRect(0, first, backdrop_.width(), last - first + 1));
+      ip.setRenderHint(QPainter::Antialiasing);
+      ip.translate(1, 1);
+      ip.scale(scale, scale);
+      draw(ip, QRectF(QPointF(0, 0), size));
+    }
+    std::fill(backdropRows_.begin() + first, backdropRows_.begin() + last + 1, true);
+  }
+  blit(p, backdrop_, origin, visible);
 }
 
 void WeekPaintCache::fillRows(QPainter& p, const QRectF& rect, const QColor& color) {

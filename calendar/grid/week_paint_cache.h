@@ -24,6 +24,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/ui/title_text.h"
 
@@ -98,7 +99,9 @@ class WeekPaintCache {
   // The static layer under a whole widget of `size` points (backgrounds,
   // rules, labels), which `draw` must fill opaquely: one picture, kept while
   // `key` stays the same and apart from the others, so a change of content
-  // does not redraw it. Only the exposed part is blitted.
+  // does not redraw it. Only the exposed part is blitted, and rasterised
+  // the first time it is exposed: a resize draws the rows on screen, not
+  // the whole day.
   void drawBackdrop(QPainter& p, const QSizeF& size, const QString& key, const QRect& exposed,
                     const Draw& draw);
 
@@ -139,4 +142,8 @@ class WeekPaintCache {
   Shelf bases_;
   QImage backdrop_;
   QString backdropKey_;
+  // The backdrop's pixels, kept from one size to the next so that a resize
+  // does not map fresh pages for it; and its rows already rasterised.
+  std::vector<uchar> backdropPixels_;
+  std::vector<bool> backdropRows_;
 };

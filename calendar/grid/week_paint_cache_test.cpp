@@ -272,3 +272,31 @@ TEST(WeekPaintCache, ANamedBaseIsRasterisedOncePerSizeAndOffsetUntilTwoClearsPas
   paint(cards.mid(0, 1), QStringLiteral("c"));
   EXPECT_EQ(drawn, 3);
 }
+
+TEST(WeekPaintCache, ABackdropExposedPieceByPieceIsThePictureOfAWholeOne) {
+  // Rows are rasterised as they are first exposed: a rule, a tint and a
+  // label that straddle the rows of two exposures must come out whole.
+  const auto backdrop = [](QPainter& p, const QRectF& area) {
+    p.fillRect(area, QColor(0x10, 0x0A, 0x20));
+    p.fillRect(QRectF(46.3, 0, 1, area.height()), QColor(0x3A, 0x33, 0x60));
+    p.fillRect(QRectF(60.5, 55.3, 90.2, 20.4), QColor(0x5E, 0x7C, 0xE2, 60));
+    p.setPen(Qt::white);
+    p.drawText(QRectF(10.4, 52.7, 100, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("14 h"));
+  };
+  for (double scale : {1.0, 2.0}) {
+    QImage expected = canvas(scale);
+    {
+      QPainter p(&expected);
+      p.setRenderHint(QPainter::Antialiasing);
+      backdrop(p, QRectF(0, 0, 240, 160));
+    }
+    WeekPaintCache cache;
+    QImage actual = canvas(scale);
+    for (const QRect& exposed : {QRect(0, 30, 240, 30), QRect(0, 0, 240, 40), QRect(0, 58, 240, 102)}) {
+      QPainter p(&actual);
+      p.setRenderHint(QPainter::Antialiasing);
+      cache.drawBackdrop(p, QSizeF(240, 160), QStringLiteral("dark"), exposed, backdrop);
+    }
+    EXPECT_EQ(actual, expected) << "at scale " << scale;
+  }
+}
