@@ -845,12 +845,25 @@ void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRect
                                   bool dragged) const {
   const Quest& q = placed.quest;
   const bool selected = selected_ && selected_->is(q);
-  // A block is one picture, redrawn when it is selected or after a change of
-  // content, width, title mode or appearance (each clears the pictures).
-  const QString key = QStringLiteral("block|%1|").arg(int(c.appearance)) + placed.key() + QLatin1Char('|') +
-                      lengthKey(block.width()) + QLatin1Char('x') + lengthKey(block.height()) +
-                      (selected ? QStringLiteral("|selected") : QString());
   const QColor accent = accentOf(q, c);
+  const QColor rarity = Theme::rarityColor(q.rarity).resolve(c.appearance);
+  // A block is one picture, kept by everything it shows: a change of
+  // content draws again only the blocks it changed.
+  QString key;
+  key.reserve(32 + q.archetypeId.size() + q.emoji.size() + q.rawTitle.size() + q.name.size());
+  key += QLatin1String("block|");
+  WeekPaintCache::appendKey(key, quint64(c.appearance) << 16 | quint64(titleMode_) << 8 |
+                                     quint64(selected) << 1 | quint64(q.needsResponse));
+  WeekPaintCache::appendKey(key, quint64(accent.rgba64()));
+  WeekPaintCache::appendKey(key, quint64(rarity.rgba64()));
+  WeekPaintCache::appendKey(key, block.width());
+  WeekPaintCache::appendKey(key, block.height());
+  WeekPaintCache::appendKey(key, quint64(qint64(std::trunc(q.startDate.secondsSinceReference))));
+  // Each text after its length, so that no two sets of texts read alike.
+  for (const QString* part : {&q.archetypeId, &q.emoji, &q.rawTitle, &q.name}) {
+    WeekPaintCache::appendKey(key, quint64(part->size()));
+    key += *part;
+  }
   const QColor line = alpha(accent, selected ? 1 : (q.needsResponse ? 0.7 : 0.55));
   const double width = selected ? 2 : 1;
   // Every part at 55 % for an unanswered invitation, each on its own.
@@ -873,7 +886,6 @@ void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRect
           (selected ? QStringLiteral("|selected") : QString()) +
           (q.needsResponse ? QStringLiteral("|unanswered") : QString())};
   const bool resizing = dragged && drag_ && drag_->mode == DragState::Mode::resize;
-  const QColor rarity = Theme::rarityColor(q.rarity).resolve(c.appearance);
   const WeekPaintCache::Draw face = [&](QPainter& ip, const QRectF& r) {
     ip.setOpacity(opacity);
     if (q.needsResponse) paintOutline(ip, r, 7, line, width, true, true);
@@ -890,7 +902,7 @@ void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRect
     }
     return;
   }
-  cache_.drawRasterised(p, block, key, face, &card);
+  cache_.drawKept(p, block, key, face, &card);
 }
 
 void WeekCalendarView::paintFallbackBlock(QPainter& p, const GoogleFallbackBlocks::Block& block,

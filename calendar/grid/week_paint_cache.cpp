@@ -263,6 +263,19 @@ void WeekPaintCache::drawRasterised(QPainter& p, const QRectF& rect, const QStri
   this->draw(p, rect, key, draw, base, pictures_);
 }
 
+void WeekPaintCache::drawKept(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
+                              const Stretched* base) {
+  this->draw(p, rect, key, draw, base, kept_);
+}
+
+void WeekPaintCache::appendKey(QString& key, quint64 value) {
+  for (int shift = 0; shift < 64; shift += 16) key.append(QChar(char16_t(value >> shift)));
+}
+
+void WeekPaintCache::appendKey(QString& key, double length) {
+  appendKey(key, std::bit_cast<quint64>(length));
+}
+
 void WeekPaintCache::drawLasting(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw) {
   this->draw(p, rect, key, draw, nullptr, lasting_);
 }
@@ -348,5 +361,6 @@ void WeekPaintCache::fillRows(QPainter& p, const QRectF& rect, const QColor& col
 
 void WeekPaintCache::clear() {
   pictures_.now.clear();
+  kept_.age();
   bases_.age();
 }

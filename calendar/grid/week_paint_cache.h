@@ -92,6 +92,19 @@ class WeekPaintCache {
   void drawRasterised(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
                       const Stretched* base = nullptr);
 
+  // The same for a drawing whose `key` names everything it draws (its
+  // texts, colours and size): kept across clear() until a second clear()
+  // finds it unused, so that after a change of content only what changed
+  // is drawn again, and what is no longer shown goes.
+  void drawKept(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
+                const Stretched* base = nullptr);
+
+  // Appends a number, or a length to its last bit, to a key: four code
+  // units, read by nobody, quicker to make than digits for each block of
+  // each frame.
+  static void appendKey(QString& key, quint64 value);
+  static void appendKey(QString& key, double length);
+
   // The same for a drawing that depends on nothing but `key` (kept across
   // clear()), such as a sprite of a given size and colour.
   void drawLasting(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw);
@@ -105,7 +118,8 @@ class WeekPaintCache {
   void drawBackdrop(QPainter& p, const QSizeF& size, const QString& key, const QRect& exposed,
                     const Draw& draw);
 
-  // Forgets the pictures kept under the caller's names.
+  // Forgets the pictures kept under the caller's names, and those kept by
+  // what they draw that were not drawn since the clear() before.
   void clear();
 
   // fillRect in bands that meet on whole device rows, so the pixels are
@@ -138,6 +152,7 @@ class WeekPaintCache {
   QHash<QString, QStringList> titles_;
   QHash<QString, std::shared_ptr<const TitleText::LaidLine>> laidLines_;
   Shelf pictures_;
+  Shelf kept_;
   Shelf lasting_;
   Shelf bases_;
   QImage backdrop_;
