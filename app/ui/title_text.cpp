@@ -85,7 +85,17 @@ QList<QTextLayout::FormatRange> emojiFormats(const QString& text, const QFont& f
   return out;
 }
 
+QString oneLine(const QString& text) {
+  QString line = withLineSeparators(text).trimmed();
+  line.replace(QChar::LineSeparator, QLatin1Char(' '));
+  return line;
+}
+
 QStringList lines(const QString& text, const QFont& font, double firstWidth, double width, int maxLines) {
+  // One line is the whole text cut to its width: nothing to break, nor to
+  // shape but for eliding.
+  if (maxLines == 1 && !text.isEmpty())
+    return {QFontMetricsF(font).elidedText(oneLine(text), Qt::ElideRight, firstWidth)};
   const QString prepared = withLineSeparators(text);
   QTextLayout layout(prepared, font);
   layout.setFormats(emojiFormats(prepared, font));

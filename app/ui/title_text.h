@@ -29,6 +29,10 @@ bool isEmoji(const QString& text);
 // The emoji clusters of `text`, as format ranges that set them in emojiFont.
 QList<QTextLayout::FormatRange> emojiFormats(const QString& text, const QFont& font);
 
+// `text` as one line: its line breaks as spaces, trimmed. A title of one
+// line is that, elided to its width.
+QString oneLine(const QString& text);
+
 // `text` in lines: the first `firstWidth` wide, the others `width`, broken
 // between words; a word longer than a line has that line to itself, elided.
 // At most `maxLines` lines (no limit at 0), the last elided when text

@@ -884,7 +884,8 @@ void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRect
       },
       QStringLiteral("card|") + QString::number(quint64(accent.rgba64()), 16) +
           (selected ? QStringLiteral("|selected") : QString()) +
-          (q.needsResponse ? QStringLiteral("|unanswered") : QString())};
+          (q.needsResponse ? QStringLiteral("|unanswered") : QString()),
+      true};
   const bool resizing = dragged && drag_ && drag_->mode == DragState::Mode::resize;
   const WeekPaintCache::Draw face = [&](QPainter& ip, const QRectF& r) {
     ip.setOpacity(opacity);
@@ -958,15 +959,16 @@ void WeekCalendarView::paintOverflowBlock(QPainter& p, const WeekGrid::OverflowB
                       QLatin1Char('x') + lengthKey(rect.height()) + QLatin1Char('|') + label;
   // A card like a block's, in the neutral colours of the page, with the count
   // where a block's title starts.
-  const WeekPaintCache::Stretched card{
-      8,
-      [&](QPainter& sp, const QRectF& r) {
-        const QPainterPath shape = roundedRect(r, 7);
-        sp.fillPath(shape, c.cardElevated);
-        paintOutline(sp, r, 7, alpha(c.border, 0.35), 1, false, true);
-      },
-      QStringLiteral("overflow|") + QString::number(quint64(c.cardElevated.rgba64()), 16) + QLatin1Char('|') +
-          QString::number(quint64(c.border.rgba64()), 16)};
+  const WeekPaintCache::Stretched card{8,
+                                       [&](QPainter& sp, const QRectF& r) {
+                                         const QPainterPath shape = roundedRect(r, 7);
+                                         sp.fillPath(shape, c.cardElevated);
+                                         paintOutline(sp, r, 7, alpha(c.border, 0.35), 1, false, true);
+                                       },
+                                       QStringLiteral("overflow|") +
+                                           QString::number(quint64(c.cardElevated.rgba64()), 16) +
+                                           QLatin1Char('|') + QString::number(quint64(c.border.rgba64()), 16),
+                                       true};
   cache_.drawRasterised(
       p, rect, key,
       [&](QPainter& ip, const QRectF& r) {

@@ -76,6 +76,12 @@ const QStringList& WeekPaintCache::titleLines(const QString& text, Face face, do
                       QLatin1Char('|') + text;
   if (const auto it = titles_.constFind(key); it != titles_.constEnd()) return *it;
   if (titles_.size() >= kMaxEntries) titles_.clear();
+  if (maxLines == 1 && !text.isEmpty()) {
+    // A title on one line narrower than its room is that line at every such
+    // width (see line()).
+    const QString whole = TitleText::oneLine(text);
+    if (line(whole, face, -1).advance <= firstWidth - 1.0 / 32) return *titles_.insert(key, {whole});
+  }
   return *titles_.insert(key, TitleText::lines(text, font(face), firstWidth, width, maxLines));
 }
 
@@ -146,24 +152,33 @@ QImage rasterise(const QSizeF& size, QPoint fraction, double scale, const WeekPa
   return picture;
 }
 
-// The picture of a stretched drawing (see WeekPaintCache::Stretched), the
-// size rasterise would give; empty when it cannot be stretched.
-QImage stretched(const QSizeF& size, QPoint fraction, double scale, const WeekPaintCache::Stretched& base) {
-  // Whole points taken out of the middle: whole device rows at a whole scale.
-  const double spare = std::floor(size.height() - (2 * base.edge + 4));
-  if (scale != std::round(scale) || spare < 1) return {};
-  const QImage piece = rasterise(QSizeF(size.width(), size.height() - spare), fraction, scale, base.draw);
-  // The middle row of the short picture lies more than an edge from both
-  // of its ends, in the part whose rows are all alike.
-  const int extra = int(spare * scale);
+// The whole points a stretched drawing (see WeekPaintCache::Stretched) of
+// `size` leaves out of its middle, across and down: whole device columns
+// and rows at a whole scale. None when it cannot be stretched.
+QSizeF spareOf(const QSizeF& size, double scale, const WeekPaintCache::Stretched& base) {
+  const double spare = std::max(0.0, std::floor(size.height() - (2 * base.edge + 4)));
+  const double spareX = base.columnsAlike ? std::max(0.0, std::floor(size.width() - (2 * base.edge + 4))) : 0;
+  if (scale != std::round(scale) || (spare < 1 && spareX < 1)) return {};
+  return {spareX, spare};
+}
+
+// The picture of the stretched drawing from that of its small piece, the
+// size rasterise would give: the middle row (and column) of the piece lies
+// more than an edge from both of its ends, in the part whose rows (and
+// columns) are alike, and is repeated.
+QImage stretched(const QImage& piece, int extraX, int extra) {
   const int middle = piece.height() / 2;
-  QImage tall(piece.width(), piece.height() + extra, piece.format());
-  const auto line = size_t(piece.bytesPerLine());
-  for (int row = 0; row < tall.height(); ++row) {
+  const int centre = piece.width() / 2;
+  QImage whole(piece.width() + extraX, piece.height() + extra, piece.format());
+  for (int row = 0; row < whole.height(); ++row) {
     const int from = row <= middle ? row : (row <= middle + extra ? middle : row - extra);
-    std::memcpy(tall.scanLine(row), piece.constScanLine(from), line);
+    const auto* in = reinterpret_cast<const quint32*>(piece.constScanLine(from));
+    auto* out = reinterpret_cast<quint32*>(whole.scanLine(row));
+    std::copy(in, in + centre + 1, out);
+    std::fill_n(out + centre + 1, extraX, in[centre]);
+    std::copy(in + centre + 1, in + piece.width(), out + centre + 1 + extraX);
   }
-  return tall;
+  return whole;
 }
 
 // The device pixel a rect's corner falls in, and the fraction of a pixel
@@ -214,19 +229,31 @@ void WeekPaintCache::Shelf::age() {
 }
 
 QImage WeekPaintCache::basePicture(const QSizeF& size, QPoint fraction, double scale, const Stretched& base) {
-  QString full;
-  if (!base.key.isEmpty()) {
-    full = base.key + QLatin1Char('@') + widthKey(size.width()) + QLatin1Char('x') + widthKey(size.height()) +
+  // Named, the picture is kept at its size, and so is the small piece it is
+  // stretched from: pieces depend on the fractions of the size alone, so
+  // blocks of other lengths, or a column a few points wider, share them.
+  const auto keyOf = [&](const QSizeF& of) {
+    return base.key + QLatin1Char('@') + widthKey(of.width()) + QLatin1Char('x') + widthKey(of.height()) +
            QLatin1Char('@') + QString::number(fraction.x()) + QLatin1Char(',') +
            QString::number(fraction.y()) + QLatin1Char('x') + QString::number(scale);
+  };
+  const bool named = !base.key.isEmpty();
+  const QString full = named ? keyOf(size) : QString();
+  if (named)
     if (const QImage* kept = bases_.find(full)) return *kept;
-  }
-  QImage picture = stretched(size, fraction, scale, base);
-  if (picture.isNull()) {
+  QImage picture;
+  if (const QSizeF spare = spareOf(size, scale, base); !spare.isNull()) {
+    const QSizeF small = size - spare;
+    const QString pieceKey = named ? keyOf(small) + QStringLiteral("|piece") : QString();
+    const QImage* kept = named ? bases_.find(pieceKey) : nullptr;
+    const QImage piece = kept ? *kept : rasterise(small, fraction, scale, base.draw);
+    if (named && !kept) bases_.put(pieceKey, piece);
+    picture = stretched(piece, int(spare.width() * scale), int(spare.height() * scale));
+  } else {
     picture = blank(size, fraction, scale);
     drawOn(picture, size, fraction, scale, base.draw);
   }
-  if (!full.isEmpty()) bases_.put(full, picture);
+  if (named) bases_.put(full, picture);
   return picture;
 }
 
@@ -318,12 +345,22 @@ void WeekPaintCache::drawBackdrop(QPainter& p, const QSizeF& size, const QString
   if (first >= 0) {
     // As a blank picture of that size would start, then drawn within those
     // rows: every pixel of them is the one a whole rasterisation gives.
+    // The drawing covers the whole pixels of its area opaquely; only the
+    // margin around them shows the blank.
     QImage start(1, 1, QImage::Format_RGB32);
     start.fill(Qt::transparent);
     const QRgb fill = start.pixel(0, 0);
-    for (int row = first; row <= last; ++row)
-      std::fill_n(reinterpret_cast<QRgb*>(backdropPixels_.data()) + size_t(row) * size_t(backdrop_.width()),
-                  backdrop_.width(), fill);
+    const int columns = int(std::floor(size.width() * scale));
+    const int rows = int(std::floor(size.height() * scale));
+    for (int row = first; row <= last; ++row) {
+      QRgb* line = reinterpret_cast<QRgb*>(backdropPixels_.data()) + size_t(row) * size_t(backdrop_.width());
+      if (row == 0 || row > rows) {
+        std::fill_n(line, backdrop_.width(), fill);
+      } else {
+        line[0] = fill;
+        std::fill(line + 1 + columns, line + backdrop_.width(), fill);
+      }
+    }
     {
       // Painted without the device pixel ratio the blit needs: the scale is
       // set here, as for every picture.

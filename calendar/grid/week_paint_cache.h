@@ -82,6 +82,10 @@ class WeekPaintCache {
     // so cards alike in every block, or the same after a change of
     // content, are rasterised once. Empty: drawn for each picture.
     QString key = {};
+    // Whether its columns farther than `edge` from its sides are all alike
+    // too, as a card's are: then a narrow copy is rasterised and its middle
+    // column repeated as well.
+    bool columnsAlike = false;
   };
 
   // Draws what `draw` paints into `rect` through a picture kept under `key`

@@ -118,33 +118,37 @@ TEST(WeekPaintCache, PicturesLandOnTheSamePixelsAsDrawing) {
   // row moves the opaque bar and outline by far more.
   constexpr int tolerance = 32;
   const QList<QRectF> cards = {{12.37, 10.6, 47.3, 110}, {80.14, 31.25, 60, 20}, {150.5, 5.93, 44, 41.2}};
-  for (double scale : {1.0, 2.0})
-    for (const QRectF& r : cards) {
-      QImage expected = canvas(scale);
-      {
-        QPainter p(&expected);
-        p.setRenderHint(QPainter::Antialiasing);
-        card(p, r);
-        p.fillRect(QRectF(r.x() + 6, r.y() + 6, 8, 8), Qt::darkRed);
-      }
-      WeekPaintCache cache;
-      const WeekPaintCache::Stretched base{8, [](QPainter& p, const QRectF& s) { card(p, s); }};
-      for (int frame = 0; frame < 2; ++frame) {  // drawn, then blitted from the kept picture
-        QImage actual = canvas(scale);
+  // Stretched down its rows alone, and across its columns as well.
+  for (bool columnsAlike : {false, true})
+    for (double scale : {1.0, 2.0})
+      for (const QRectF& r : cards) {
+        QImage expected = canvas(scale);
         {
-          QPainter p(&actual);
+          QPainter p(&expected);
           p.setRenderHint(QPainter::Antialiasing);
-          cache.drawRasterised(
-              p, r, QStringLiteral("card"),
-              [](QPainter& ip, const QRectF& s) {
-                ip.fillRect(QRectF(s.x() + 6, s.y() + 6, 8, 8), Qt::darkRed);
-              },
-              &base);
+          card(p, r);
+          p.fillRect(QRectF(r.x() + 6, r.y() + 6, 8, 8), Qt::darkRed);
         }
-        EXPECT_LE(largestDifference(actual, expected), tolerance)
-            << r.x() << "," << r.y() << " at scale " << scale << ", frame " << frame;
+        WeekPaintCache cache;
+        const WeekPaintCache::Stretched base{
+            8, [](QPainter& p, const QRectF& s) { card(p, s); }, {}, columnsAlike};
+        for (int frame = 0; frame < 2; ++frame) {  // drawn, then blitted from the kept picture
+          QImage actual = canvas(scale);
+          {
+            QPainter p(&actual);
+            p.setRenderHint(QPainter::Antialiasing);
+            cache.drawRasterised(
+                p, r, QStringLiteral("card"),
+                [](QPainter& ip, const QRectF& s) {
+                  ip.fillRect(QRectF(s.x() + 6, s.y() + 6, 8, 8), Qt::darkRed);
+                },
+                &base);
+          }
+          EXPECT_LE(largestDifference(actual, expected), tolerance)
+              << r.x() << "," << r.y() << " at scale " << scale << ", frame " << frame << ", columns alike "
+              << columnsAlike;
+        }
       }
-    }
 }
 
 TEST(WeekPaintCache, BackdropIsBlittedWhereExposedOnly) {
