@@ -146,6 +146,7 @@ LaidLine::LaidLine(const QString& line, const QFont& font) : layout_(line, font)
   layout_.endLayout();
   if (!l.isValid()) return;
   valid_ = true;
+  width_ = l.naturalTextWidth();
   // On the text face's baseline, even where an emoji makes the line taller.
   lift_ = l.ascent() - QFontMetricsF(font).ascent();
 }

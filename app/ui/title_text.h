@@ -51,10 +51,13 @@ class LaidLine {
   LaidLine(const LaidLine&) = delete;
   LaidLine& operator=(const LaidLine&) = delete;
   void draw(QPainter& p, const QPointF& topLeft) const;
+  // Its width without trailing spaces, as lines() measures it to break.
+  double naturalWidth() const { return width_; }
 
  private:
   QTextLayout layout_;
   double lift_ = 0;
+  double width_ = 0;
   bool valid_ = false;
 };
 

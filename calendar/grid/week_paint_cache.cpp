@@ -14,6 +14,9 @@ namespace {
 // an image blit one, and the raster engine threads from 96 spans on.
 constexpr int kFillRows = 24;
 constexpr int kBlitRows = 64;
+// An antialiased shape's row may hold a span for each pixel of its rounded
+// corners, up to about eight.
+constexpr int kShapeRows = 8;
 
 // A cache is dropped whole past this many entries, far more than a page
 // shows; it only bounds what a long-lived page collects.
@@ -81,18 +84,28 @@ const QStringList& WeekPaintCache::titleLines(const QString& text, Face face, do
     // width (see line()).
     const QString whole = TitleText::oneLine(text);
     if (line(whole, face, -1).advance <= firstWidth - 1.0 / 32) return *titles_.insert(key, {whole});
+  } else if (maxLines != 1 && !text.contains(QLatin1Char('\n'))) {
+    // A title that fits its first line with room to spare is that line
+    // at every such width. A line breaks where its text and the overhang
+    // of its last glyph pass the width; the overhang is far less than the
+    // room asked for.
+    if (laidLine(text, face).naturalWidth() <= firstWidth - 2) return *titles_.insert(key, {text.trimmed()});
   }
   return *titles_.insert(key, TitleText::lines(text, font(face), firstWidth, width, maxLines));
 }
 
-void WeekPaintCache::drawTitleLine(QPainter& p, const QPointF& topLeft, const QString& line, Face face) {
+const TitleText::LaidLine& WeekPaintCache::laidLine(const QString& line, Face face) {
   const QString key = QString::number(int(face)) + QLatin1Char('|') + line;
   auto it = laidLines_.constFind(key);
   if (it == laidLines_.constEnd()) {
     if (laidLines_.size() >= kMaxLaidLines) laidLines_.clear();
     it = laidLines_.insert(key, std::make_shared<const TitleText::LaidLine>(line, font(face)));
   }
-  (*it)->draw(p, topLeft);
+  return **it;
+}
+
+void WeekPaintCache::drawTitleLine(QPainter& p, const QPointF& topLeft, const QString& line, Face face) {
+  laidLine(line, face).draw(p, topLeft);
 }
 
 void WeekPaintCache::drawText(QPainter& p, const QRectF& box, const QString& text, Face face,
@@ -145,10 +158,21 @@ void drawOn(QImage& picture, const QSizeF& size, QPoint fraction, double scale,
   draw(ip, QRectF(QPointF(0, 0), size));
 }
 
-QImage rasterise(const QSizeF& size, QPoint fraction, double scale, const WeekPaintCache::Draw& draw,
-                 QImage::Format format = QImage::Format_ARGB32_Premultiplied) {
-  QImage picture = blank(size, fraction, scale, format);
-  drawOn(picture, size, fraction, scale, draw);
+// The same drawn band by band of whole device rows, so that no fill of a
+// rounded shape reaches the raster engine's thread pool: for a piece of a
+// card, rows are few and wake-ups cost more than the pixels.
+QImage rasteriseInBands(const QSizeF& size, QPoint fraction, double scale, const WeekPaintCache::Draw& draw) {
+  QImage picture = blank(size, fraction, scale);
+  QPainter ip(&picture);
+  ip.setRenderHint(QPainter::Antialiasing);
+  for (int top = 0; top < picture.height(); top += kShapeRows) {
+    ip.save();
+    ip.setClipRect(QRect(0, top, picture.width(), kShapeRows));
+    ip.translate(1 + fraction.x() / 64.0, 1 + fraction.y() / 64.0);
+    ip.scale(scale, scale);
+    draw(ip, QRectF(QPointF(0, 0), size));
+    ip.restore();
+  }
   return picture;
 }
 
@@ -246,7 +270,7 @@ QImage WeekPaintCache::basePicture(const QSizeF& size, QPoint fraction, double s
     const QSizeF small = size - spare;
     const QString pieceKey = named ? keyOf(small) + QStringLiteral("|piece") : QString();
     const QImage* kept = named ? bases_.find(pieceKey) : nullptr;
-    const QImage piece = kept ? *kept : rasterise(small, fraction, scale, base.draw);
+    const QImage piece = kept ? *kept : rasteriseInBands(small, fraction, scale, base.draw);
     if (named && !kept) bases_.put(pieceKey, piece);
     picture = stretched(piece, int(spare.width() * scale), int(spare.height() * scale));
   } else {

@@ -136,6 +136,7 @@ class WeekPaintCache {
     double advance = 0;
   };
   const Line& line(const QString& text, Face face, double elideWidth);
+  const TitleText::LaidLine& laidLine(const QString& line, Face face);
   // Pictures by key: those asked for since the last clear(), and those of
   // before it, which a second clear() drops unless asked for meanwhile.
   struct Shelf {

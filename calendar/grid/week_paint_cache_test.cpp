@@ -262,19 +262,25 @@ TEST(WeekPaintCache, ANamedBaseIsRasterisedOncePerSizeAndOffsetUntilTwoClearsPas
           p, r, face + QString::number(r.x()), [](QPainter&, const QRectF&) {}, &base);
     return image;
   };
-  // Two cards alike at the same offset in their pixels, one at another.
+  // Two cards alike at the same offset in their pixels, then one at another.
   const QList<QRectF> cards = {{10.25, 20.5, 40.3, 60}, {60.25, 20.5, 40.3, 60}, {110.5, 20.5, 40.3, 60}};
-  paint(cards, QStringLiteral("a"));
-  EXPECT_EQ(drawn, 2);
+  paint(cards.mid(0, 1), QStringLiteral("a"));
+  const int once = drawn;
+  EXPECT_GT(once, 0);
+  paint(cards.mid(1, 1), QStringLiteral("a"));
+  EXPECT_EQ(drawn, once);
+  paint(cards.mid(2, 1), QStringLiteral("a"));
+  const int twice = drawn;
+  EXPECT_GT(twice, once);
   // New faces on the same cards, after a change of content.
   cache.clear();
   paint(cards, QStringLiteral("b"));
-  EXPECT_EQ(drawn, 2);
+  EXPECT_EQ(drawn, twice);
   // Unused through two clears, the pictures are gone.
   cache.clear();
   cache.clear();
   paint(cards.mid(0, 1), QStringLiteral("c"));
-  EXPECT_EQ(drawn, 3);
+  EXPECT_GT(drawn, twice);
 }
 
 TEST(WeekPaintCache, ABackdropExposedPieceByPieceIsThePictureOfAWholeOne) {
