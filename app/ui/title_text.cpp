@@ -137,6 +137,9 @@ void drawLine(QPainter& p, const QPointF& topLeft, const QString& line, const QF
 }
 
 LaidLine::LaidLine(const QString& line, const QFont& font) : layout_(line, font) {
+  // Otherwise the layout drops its glyphs at endLayout() and shapes the line
+  // again at each draw.
+  layout_.setCacheEnabled(true);
   layout_.setFormats(emojiFormats(line, font));
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
