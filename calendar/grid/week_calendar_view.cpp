@@ -474,7 +474,7 @@ void WeekCalendarView::rebuild(bool scroll) {
   ctx_ = next;
   // The pictures of the blocks of the page left are not kept: paging through
   // months would otherwise pile up thousands of them.
-  if (pageChanged) cache_.clear();
+  if (pageChanged) cache_.clearPage();
   placed_ = WeekGrid::placedQuests(ctx_, quests_, zone_);
   fittedColW_.reset();
   rebuildFallback();

@@ -420,6 +420,11 @@ void WeekPaintCache::fillRows(QPainter& p, const QRectF& rect, const QColor& col
   }
 }
 
+void WeekPaintCache::clearPage() {
+  clear();
+  kept_.before.clear();
+}
+
 void WeekPaintCache::clear() {
   pictures_.now.clear();
   kept_.age();

@@ -125,6 +125,9 @@ class WeekPaintCache {
   // Forgets the pictures kept under the caller's names, and those kept by
   // what they draw that were not drawn since the clear() before.
   void clear();
+  // Forgets every picture of the page, even those kept by what they draw:
+  // for a page left, whose blocks do not come back with the next change.
+  void clearPage();
 
   // fillRect in bands that meet on whole device rows, so the pixels are
   // those of one fill.

@@ -310,3 +310,24 @@ TEST(WeekPaintCache, ABackdropExposedPieceByPieceIsThePictureOfAWholeOne) {
     EXPECT_EQ(actual, expected) << "at scale " << scale;
   }
 }
+
+TEST(WeekPaintCache, PicturesKeptByWhatTheyDrawOutliveAChangeOfContentButNotThePageLeft) {
+  WeekPaintCache cache;
+  int drawn = 0;
+  const auto paint = [&] {
+    QImage image = canvas(1);
+    QPainter p(&image);
+    cache.drawKept(p, QRectF(10.25, 20.5, 40, 30), QStringLiteral("block"),
+                   [&drawn](QPainter& ip, const QRectF& r) {
+                     ++drawn;
+                     ip.fillRect(r, Qt::darkRed);
+                   });
+  };
+  paint();
+  cache.clear();  // the week came back from a sync
+  paint();
+  EXPECT_EQ(drawn, 1);
+  cache.clearPage();  // the page turned
+  paint();
+  EXPECT_EQ(drawn, 2);
+}
