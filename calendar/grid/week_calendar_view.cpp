@@ -758,6 +758,9 @@ void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on, const QRect& ex
     DragPainter::paintGhost(p, *ghost, accentOf(ghost->quest, c), on);
   }
   paintScrubber(p, on, c);
+  // Every block shown has now taken its picture back from before the last
+  // change; the others go, so that the page holds one page of them.
+  if (exposed.contains(on->visibleRegion().boundingRect())) cache_.settle();
 }
 
 void WeekCalendarView::paintScrubber(QPainter& p, const QWidget* on, const Colors& c) const {

@@ -253,32 +253,30 @@ void WeekPaintCache::Shelf::age() {
 }
 
 QImage WeekPaintCache::basePicture(const QSizeF& size, QPoint fraction, double scale, const Stretched& base) {
-  // Named, the picture is kept at its size, and so is the small piece it is
-  // stretched from: pieces depend on the fractions of the size alone, so
-  // blocks of other lengths, or a column a few points wider, share them.
+  // Named, the small piece a picture is stretched from is kept: pieces
+  // depend on the fractions of the size alone, so blocks of other lengths,
+  // or a column a few points wider, share them. Stretching a kept piece
+  // costs a copy, so whole pictures are not kept beside their blocks.
+  const bool named = !base.key.isEmpty();
   const auto keyOf = [&](const QSizeF& of) {
     return base.key + QLatin1Char('@') + widthKey(of.width()) + QLatin1Char('x') + widthKey(of.height()) +
            QLatin1Char('@') + QString::number(fraction.x()) + QLatin1Char(',') +
            QString::number(fraction.y()) + QLatin1Char('x') + QString::number(scale);
   };
-  const bool named = !base.key.isEmpty();
-  const QString full = named ? keyOf(size) : QString();
-  if (named)
-    if (const QImage* kept = bases_.find(full)) return *kept;
-  QImage picture;
-  if (const QSizeF spare = spareOf(size, scale, base); !spare.isNull()) {
-    const QSizeF small = size - spare;
-    const QString pieceKey = named ? keyOf(small) + QStringLiteral("|piece") : QString();
-    const QImage* kept = named ? bases_.find(pieceKey) : nullptr;
-    const QImage piece = kept ? *kept : rasteriseInBands(small, fraction, scale, base.draw);
-    if (named && !kept) bases_.put(pieceKey, piece);
-    picture = stretched(piece, int(spare.width() * scale), int(spare.height() * scale));
+  const QSizeF spare = spareOf(size, scale, base);
+  const QSizeF small = size - spare;
+  const QString key = named ? keyOf(small) : QString();
+  const QImage* kept = named ? bases_.find(key) : nullptr;
+  QImage piece;
+  if (kept) {
+    piece = *kept;
   } else {
-    picture = blank(size, fraction, scale);
-    drawOn(picture, size, fraction, scale, base.draw);
+    piece =
+        spare.isNull() ? blank(size, fraction, scale) : rasteriseInBands(small, fraction, scale, base.draw);
+    if (spare.isNull()) drawOn(piece, size, fraction, scale, base.draw);
+    if (named) bases_.put(key, piece);
   }
-  if (named) bases_.put(full, picture);
-  return picture;
+  return spare.isNull() ? piece : stretched(piece, int(spare.width() * scale), int(spare.height() * scale));
 }
 
 void WeekPaintCache::draw(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
@@ -420,9 +418,16 @@ void WeekPaintCache::fillRows(QPainter& p, const QRectF& rect, const QColor& col
   }
 }
 
+void WeekPaintCache::settle() {
+  kept_.before.clear();
+  bases_.before.clear();
+}
+
 void WeekPaintCache::clearPage() {
   clear();
   kept_.before.clear();
+  // Laid-out lines hold their glyphs; another page has other titles.
+  laidLines_.clear();
 }
 
 void WeekPaintCache::clear() {

@@ -125,8 +125,13 @@ class WeekPaintCache {
   // Forgets the pictures kept under the caller's names, and those kept by
   // what they draw that were not drawn since the clear() before.
   void clear();
-  // Forgets every picture of the page, even those kept by what they draw:
-  // for a page left, whose blocks do not come back with the next change.
+  // Forgets the pictures kept by what they draw that were not drawn since
+  // the last clear(): once a whole page has been painted after a change,
+  // those are of blocks no longer shown.
+  void settle();
+  // Forgets every picture of the page, even those kept by what they draw,
+  // and its laid-out titles: for a page left, whose blocks do not come back
+  // with the next change.
   void clearPage();
 
   // fillRect in bands that meet on whole device rows, so the pixels are
