@@ -10,6 +10,9 @@
 //   then one frame: the page is rebuilt (placement, all-day lists) and every
 //   block's text and card is laid out and rasterised anew (sprites and the
 //   grid's backdrop, which do not depend on the quests, are kept).
+// - BM_PaintWeekAfterOneChange: setContent with the same quests but one
+//   renamed, as when a sync or an edit lands, then one frame: the page is
+//   rebuilt and only that block is drawn anew.
 // - BM_PaintWeekAfterResize: the view one point narrower or wider, then one
 //   frame, as while the window's edge is dragged: the backdrop, every block
 //   card and every elided line are drawn anew.
@@ -108,6 +111,21 @@ void BM_PaintWeekAfterContentChange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintWeekAfterContentChange)->Unit(benchmark::kMillisecond);
+
+void BM_PaintWeekAfterOneChange(benchmark::State& state) {
+  Page page;
+  QList<Quest> quests = busyWeek(0);
+  int variant = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Monday's 07:00 quest, on screen; the list detaches from the one shown.
+    quests[0].name = QStringLiteral("Sommet d'Équipe %1").arg(++variant);
+    state.ResumeTiming();
+    page.view.setContent(quests, {}, {});
+    page.paint();
+  }
+}
+BENCHMARK(BM_PaintWeekAfterOneChange)->Unit(benchmark::kMillisecond);
 
 void BM_PaintWeekCrowdedAfterContentChange(benchmark::State& state) {
   Page page;

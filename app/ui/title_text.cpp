@@ -85,7 +85,17 @@ QList<QTextLayout::FormatRange> emojiFormats(const QString& text, const QFont& f
   return out;
 }
 
+QString oneLine(const QString& text) {
+  QString line = withLineSeparators(text).trimmed();
+  line.replace(QChar::LineSeparator, QLatin1Char(' '));
+  return line;
+}
+
 QStringList lines(const QString& text, const QFont& font, double firstWidth, double width, int maxLines) {
+  // One line is the whole text cut to its width: nothing to break, nor to
+  // shape but for eliding.
+  if (maxLines == 1 && !text.isEmpty())
+    return {QFontMetricsF(font).elidedText(oneLine(text), Qt::ElideRight, firstWidth)};
   const QString prepared = withLineSeparators(text);
   QTextLayout layout(prepared, font);
   layout.setFormats(emojiFormats(prepared, font));
@@ -123,18 +133,29 @@ QStringList lines(const QString& text, const QFont& font, double firstWidth, dou
 }
 
 void drawLine(QPainter& p, const QPointF& topLeft, const QString& line, const QFont& font) {
-  QTextLayout layout(line, font);
-  layout.setFormats(emojiFormats(line, font));
+  LaidLine(line, font).draw(p, topLeft);
+}
+
+LaidLine::LaidLine(const QString& line, const QFont& font) : layout_(line, font) {
+  // Otherwise the layout drops its glyphs at endLayout() and shapes the line
+  // again at each draw.
+  layout_.setCacheEnabled(true);
+  layout_.setFormats(emojiFormats(line, font));
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine l = layout.createLine();
-  layout.endLayout();
+  layout_.setTextOption(option);
+  layout_.beginLayout();
+  QTextLine l = layout_.createLine();
+  layout_.endLayout();
   if (!l.isValid()) return;
+  valid_ = true;
+  width_ = l.naturalTextWidth();
   // On the text face's baseline, even where an emoji makes the line taller.
-  const double lift = l.ascent() - QFontMetricsF(font).ascent();
-  layout.draw(&p, topLeft - QPointF(0, lift));
+  lift_ = l.ascent() - QFontMetricsF(font).ascent();
+}
+
+void LaidLine::draw(QPainter& p, const QPointF& topLeft) const {
+  if (valid_) layout_.draw(&p, topLeft - QPointF(0, lift_));
 }
 
 }  // namespace TitleText

@@ -29,6 +29,10 @@ bool isEmoji(const QString& text);
 // The emoji clusters of `text`, as format ranges that set them in emojiFont.
 QList<QTextLayout::FormatRange> emojiFormats(const QString& text, const QFont& font);
 
+// `text` as one line: its line breaks as spaces, trimmed. A title of one
+// line is that, elided to its width.
+QString oneLine(const QString& text);
+
 // `text` in lines: the first `firstWidth` wide, the others `width`, broken
 // between words; a word longer than a line has that line to itself, elided.
 // At most `maxLines` lines (no limit at 0), the last elided when text
@@ -38,5 +42,23 @@ QStringList lines(const QString& text, const QFont& font, double firstWidth, dou
 // One line with its top-left at `topLeft`, in the painter's pen, on the
 // text face's baseline whatever the emoji's own metrics.
 void drawLine(QPainter& p, const QPointF& topLeft, const QString& line, const QFont& font);
+
+// A line laid out once and drawn as drawLine draws it, as often as wanted:
+// shaping costs far more than drawing the glyphs.
+class LaidLine {
+ public:
+  LaidLine(const QString& line, const QFont& font);
+  LaidLine(const LaidLine&) = delete;
+  LaidLine& operator=(const LaidLine&) = delete;
+  void draw(QPainter& p, const QPointF& topLeft) const;
+  // Its width without trailing spaces, as lines() measures it to break.
+  double naturalWidth() const { return width_; }
+
+ private:
+  QTextLayout layout_;
+  double lift_ = 0;
+  double width_ = 0;
+  bool valid_ = false;
+};
 
 }  // namespace TitleText

@@ -474,7 +474,7 @@ void WeekCalendarView::rebuild(bool scroll) {
   ctx_ = next;
   // The pictures of the blocks of the page left are not kept: paging through
   // months would otherwise pile up thousands of them.
-  if (pageChanged) cache_.clear();
+  if (pageChanged) cache_.clearPage();
   placed_ = WeekGrid::placedQuests(ctx_, quests_, zone_);
   fittedColW_.reset();
   rebuildFallback();
@@ -640,11 +640,12 @@ void WeekCalendarView::paintChip(QPainter& p, const Quest& q, const QRectF& chip
     paintSprite(cache_, ip, QRectF(shape.x() + 5, shape.center().y() - 5.5, 11, 11), q);
     ip.setPen(c.text);
     const QRectF room = shape.adjusted(19, 0, -5, 0);
-    const QFont& font = cache_.font(Face::hourLabel);
-    TitleText::drawLine(
+    cache_.drawTitleLine(
         ip, QPointF(room.x(), room.center().y() - cache_.lineHeight(Face::hourLabel) / 2),
-        TitleText::lines(WeekGrid::primaryTitle(q, titleMode_), font, room.width(), room.width(), 1).value(0),
-        font);
+        cache_
+            .titleLines(WeekGrid::primaryTitle(q, titleMode_), Face::hourLabel, room.width(), room.width(), 1)
+            .value(0),
+        Face::hourLabel);
   });
 }
 
@@ -757,6 +758,9 @@ void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on, const QRect& ex
     DragPainter::paintGhost(p, *ghost, accentOf(ghost->quest, c), on);
   }
   paintScrubber(p, on, c);
+  // Every block shown has now taken its picture back from before the last
+  // change; the others go, so that the page holds one page of them.
+  if (exposed.contains(on->visibleRegion().boundingRect())) cache_.settle();
 }
 
 void WeekCalendarView::paintScrubber(QPainter& p, const QWidget* on, const Colors& c) const {
@@ -844,12 +848,25 @@ void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRect
                                   bool dragged) const {
   const Quest& q = placed.quest;
   const bool selected = selected_ && selected_->is(q);
-  // A block is one picture, redrawn when it is selected or after a change of
-  // content, width, title mode or appearance (each clears the pictures).
-  const QString key = QStringLiteral("block|%1|").arg(int(c.appearance)) + placed.key() + QLatin1Char('|') +
-                      lengthKey(block.width()) + QLatin1Char('x') + lengthKey(block.height()) +
-                      (selected ? QStringLiteral("|selected") : QString());
   const QColor accent = accentOf(q, c);
+  const QColor rarity = Theme::rarityColor(q.rarity).resolve(c.appearance);
+  // A block is one picture, kept by everything it shows: a change of
+  // content draws again only the blocks it changed.
+  QString key;
+  key.reserve(32 + q.archetypeId.size() + q.emoji.size() + q.rawTitle.size() + q.name.size());
+  key += QLatin1String("block|");
+  WeekPaintCache::appendKey(key, quint64(c.appearance) << 16 | quint64(titleMode_) << 8 |
+                                     quint64(selected) << 1 | quint64(q.needsResponse));
+  WeekPaintCache::appendKey(key, quint64(accent.rgba64()));
+  WeekPaintCache::appendKey(key, quint64(rarity.rgba64()));
+  WeekPaintCache::appendKey(key, block.width());
+  WeekPaintCache::appendKey(key, block.height());
+  WeekPaintCache::appendKey(key, quint64(qint64(std::trunc(q.startDate.secondsSinceReference))));
+  // Each text after its length, so that no two sets of texts read alike.
+  for (const QString* part : {&q.archetypeId, &q.emoji, &q.rawTitle, &q.name}) {
+    WeekPaintCache::appendKey(key, quint64(part->size()));
+    key += *part;
+  }
   const QColor line = alpha(accent, selected ? 1 : (q.needsResponse ? 0.7 : 0.55));
   const double width = selected ? 2 : 1;
   // Every part at 55 % for an unanswered invitation, each on its own.
@@ -857,7 +874,8 @@ void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRect
   // Tint, accent bar and solid outline are alike on every row away from the
   // rounded ends; the dashes of an invitation's outline are not.
   const WeekPaintCache::Stretched card{
-      8, [&](QPainter& sp, const QRectF& r) {
+      8,
+      [&](QPainter& sp, const QRectF& r) {
         sp.setOpacity(opacity);
         const QPainterPath shape = roundedRect(r, 7);
         sp.fillPath(shape, alpha(accent, selected ? 0.28 : 0.16));
@@ -866,9 +884,12 @@ void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRect
         sp.fillPath(roundedRect(QRectF(r.x(), r.y(), selected ? 4 : 3, r.height()), 2), accent);
         sp.restore();
         if (!q.needsResponse) paintOutline(sp, r, 7, line, width, false, true);
-      }};
+      },
+      QStringLiteral("card|") + QString::number(quint64(accent.rgba64()), 16) +
+          (selected ? QStringLiteral("|selected") : QString()) +
+          (q.needsResponse ? QStringLiteral("|unanswered") : QString()),
+      true};
   const bool resizing = dragged && drag_ && drag_->mode == DragState::Mode::resize;
-  const QColor rarity = Theme::rarityColor(q.rarity).resolve(c.appearance);
   const WeekPaintCache::Draw face = [&](QPainter& ip, const QRectF& r) {
     ip.setOpacity(opacity);
     if (q.needsResponse) paintOutline(ip, r, 7, line, width, true, true);
@@ -885,7 +906,7 @@ void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRect
     }
     return;
   }
-  cache_.drawRasterised(p, block, key, face, &card);
+  cache_.drawKept(p, block, key, face, &card);
 }
 
 void WeekCalendarView::paintFallbackBlock(QPainter& p, const GoogleFallbackBlocks::Block& block,
@@ -941,11 +962,16 @@ void WeekCalendarView::paintOverflowBlock(QPainter& p, const WeekGrid::OverflowB
                       QLatin1Char('x') + lengthKey(rect.height()) + QLatin1Char('|') + label;
   // A card like a block's, in the neutral colours of the page, with the count
   // where a block's title starts.
-  const WeekPaintCache::Stretched card{8, [&](QPainter& sp, const QRectF& r) {
+  const WeekPaintCache::Stretched card{8,
+                                       [&](QPainter& sp, const QRectF& r) {
                                          const QPainterPath shape = roundedRect(r, 7);
                                          sp.fillPath(shape, c.cardElevated);
                                          paintOutline(sp, r, 7, alpha(c.border, 0.35), 1, false, true);
-                                       }};
+                                       },
+                                       QStringLiteral("overflow|") +
+                                           QString::number(quint64(c.cardElevated.rgba64()), 16) +
+                                           QLatin1Char('|') + QString::number(quint64(c.border.rgba64()), 16),
+                                       true};
   cache_.drawRasterised(
       p, rect, key,
       [&](QPainter& ip, const QRectF& r) {
@@ -965,7 +991,6 @@ void WeekCalendarView::paintCardContent(QPainter& p, const Quest& q, const QRect
   const QRectF content = block.adjusted(5, compact ? 2 : 4, -5, compact ? -2 : -4);
   const double icon = compact ? 11 : 13;
   const Face titleFace = compact ? Face::hourLabel : Face::title;
-  const QFont& titleFont = cache_.font(titleFace);
   const double lineH = cache_.lineHeight(titleFace);
   const bool both = !compact && titleMode_ == CalendarTitleMode::both;
   const QString title = WeekGrid::primaryTitle(q, titleMode_);
@@ -975,8 +1000,8 @@ void WeekCalendarView::paintCardContent(QPainter& p, const Quest& q, const QRect
   const double beside = content.width() - icon - 5;
   const bool sprite =
       cache_.advance(title.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty), titleFace) <= beside;
-  const QStringList lines =
-      TitleText::lines(title, titleFont, sprite ? beside : content.width(), content.width(), compact ? 1 : 2);
+  const QStringList& lines = cache_.titleLines(title, titleFace, sprite ? beside : content.width(),
+                                               content.width(), compact ? 1 : 2);
   const double textBottom = content.y() + lineH * double(std::max<qsizetype>(lines.size(), 1)) +
                             (compact ? 0 : 1 + (both ? 13 : 0) + 13);
   // The lines are cut by the card's edge where they reach it: at their
@@ -988,7 +1013,7 @@ void WeekCalendarView::paintCardContent(QPainter& p, const Quest& q, const QRect
   double y = content.y();
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const double x = i == 0 && sprite ? content.x() + icon + 5 : content.x();
-    TitleText::drawLine(p, QPointF(x, y), lines.at(i), titleFont);
+    cache_.drawTitleLine(p, QPointF(x, y), lines.at(i), titleFace);
     y += lineH;
   }
   if (lines.isEmpty()) y += lineH;

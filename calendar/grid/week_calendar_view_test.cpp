@@ -13,6 +13,7 @@
 #include "data/quest_store.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/url_opener/recording_url_opener.h"
+#include "rules/core/loc.h"
 
 namespace {
 
@@ -412,4 +413,124 @@ TEST(WeekCalendarView, ACrowdedHourDrawsThePlusBlockThatOpensItsDaysList) {
   ASSERT_EQ(view.overflowBlocks().size(), 1);
   EXPECT_EQ(view.overflowBlocks().first().quests.size(), 39);
   view.render(&image);
+}
+
+namespace {
+
+// What a page shows: its quests, their calendars' colours, the title mode,
+// the selection, its width and the app's language.
+struct Scene {
+  QList<Quest> quests;
+  QList<Quest> allDay;
+  QHash<QString, DayEvent> raw;
+  CalendarTitleMode mode = CalendarTitleMode::epic;
+  std::optional<qsizetype> selected;
+  int width = 1440;
+  bool english = false;
+};
+
+// The app's language as a scene says; the one found at the start comes back
+// at the end.
+struct Language {
+  std::optional<QString> app = Loc::appLanguage();
+  QLocale locale;
+  ~Language() {
+    Loc::setAppLanguage(app);
+    QLocale::setDefault(locale);
+  }
+  static void set(bool english) {
+    Loc::setAppLanguage(english ? std::optional<QString>(QStringLiteral("en")) : std::nullopt);
+    QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                : QLocale(QLocale::French, QLocale::France));
+  }
+};
+
+// The frame of `view` once it shows `scene`, told only what changed since
+// `was` (everything on a page that showed nothing).
+QImage frame(WeekCalendarView& view, const Scene& scene, const Scene* was = nullptr) {
+  Language::set(scene.english);
+  view.resize(scene.width, 900);
+  // A list a step did not touch is still shared with the one before it.
+  if (!was || !was->quests.isSharedWith(scene.quests) || !was->allDay.isSharedWith(scene.allDay) ||
+      !was->raw.isSharedWith(scene.raw))
+    view.setContent(scene.quests, scene.allDay, scene.raw);
+  if (!was || was->mode != scene.mode) view.setTitleMode(scene.mode);
+  view.setSelected(scene.selected ? std::optional(QuestOccurrence::of(scene.quests.at(*scene.selected)))
+                                  : std::nullopt);
+  QCoreApplication::processEvents();
+  QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::black);
+  view.render(&image);
+  return image;
+}
+
+void recolour(Scene& s, qsizetype i, const char* hex) {
+  DayEvent event;
+  event.calendarColorHex = QString::fromLatin1(hex);
+  s.raw.insert(
+      QuestStore::occurrenceKey(QuestStore::eventIdentifier(s.quests.at(i)), s.quests.at(i).startDate),
+      event);
+}
+
+}  // namespace
+
+TEST(WeekCalendarView, EachChangeOfWhatTheGridShowsRepaintsAsAFreshPage) {
+  // One page takes every change in turn, as a week does through syncs,
+  // edits and settings; after each, its frame must be the one a page that
+  // never painted anything draws of the same state, and not the frame
+  // before. Whatever a kept picture, line or layout misses in its key
+  // shows here as a stale block.
+  Language language;
+  Scene s;
+  for (int i = 0; i < 6; ++i) {
+    Quest q = quest(QStringLiteral("quest_%1").arg(i),
+                    QDateTime(QDate(2025, 3, 4), QTime(9 + i % 3, 0), paris), 60 + 30 * (i % 2));
+    q.name = QStringLiteral("Conseil des Bâtisseurs %1").arg(i);
+    q.rawTitle = QStringLiteral("Revue %1").arg(i);
+    if (i >= 3) q.startDate = Instant::fromDateTime(QDateTime(QDate(2025, 3, 5), QTime(10, 0), paris));
+    s.quests.append(q);
+  }
+  for (int i = 0; i < 6; ++i) {  // Wednesday at 10:00, more than its lanes hold
+    Quest q = s.quests.at(3);
+    q.id = QStringLiteral("crowd_%1").arg(i);
+    s.quests.append(q);
+  }
+  s.allDay = {quest("quest_day", QDateTime(QDate(2025, 3, 6), QTime(0, 0), paris), 0)};
+  recolour(s, 1, "#3F8F5A");
+
+  struct Step {
+    const char* change;
+    std::function<void(Scene&)> apply;
+  };
+  const QList<Step> steps = {
+      {"title", [](Scene& s) { s.quests[0].name = QStringLiteral("Sommet d'Équipe"); }},
+      {"start time",
+       [](Scene& s) {
+         s.quests[0].startDate = Instant::fromDateTime(QDateTime(QDate(2025, 3, 4), QTime(9, 15), paris));
+       }},
+      {"duration", [](Scene& s) { s.quests[0].durationMin = 120; }},
+      {"calendar colour", [](Scene& s) { recolour(s, 1, "#B03A2E"); }},
+      {"rarity", [](Scene& s) { s.quests[2].rarity = Rarity::legendary; }},
+      {"emoji", [](Scene& s) { s.quests[2].emoji = QStringLiteral("🛡️"); }},
+      {"unanswered invitation", [](Scene& s) { s.quests[2].needsResponse = true; }},
+      {"title mode", [](Scene& s) { s.mode = CalendarTitleMode::both; }},
+      {"raw title", [](Scene& s) { s.quests[0].rawTitle = QStringLiteral("Point client"); }},
+      {"name under the title", [](Scene& s) { s.quests[0].name = QStringLiteral("Ambassade du Marchand"); }},
+      {"selection", [](Scene& s) { s.selected = 0; }},
+      {"width", [](Scene& s) { s.width = 1437; }},
+      {"crowd", [](Scene& s) { s.quests.removeLast(); }},
+      {"language", [](Scene& s) { s.english = true; }},
+      {"title mode back", [](Scene& s) { s.mode = CalendarTitleMode::epic; }},
+  };
+  WeekCalendarView view(paris, [] { return now; });
+  QImage before = frame(view, s);
+  for (const Step& step : steps) {
+    const Scene was = s;
+    step.apply(s);
+    const QImage after = frame(view, s, &was);
+    WeekCalendarView fresh(paris, [] { return now; });
+    EXPECT_EQ(after, frame(fresh, s)) << "after a change of " << step.change;
+    EXPECT_NE(after, before) << "nothing repainted after a change of " << step.change;
+    before = after;
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -13,15 +14,24 @@ namespace {
 // an image blit one, and the raster engine threads from 96 spans on.
 constexpr int kFillRows = 24;
 constexpr int kBlitRows = 64;
+// An antialiased shape's row may hold a span for each pixel of its rounded
+// corners, up to about eight.
+constexpr int kShapeRows = 8;
 
 // A cache is dropped whole past this many entries, far more than a page
 // shows; it only bounds what a long-lived page collects.
 constexpr qsizetype kMaxEntries = 4096;
+// Laid-out lines hold their glyphs: fewer of them.
+constexpr qsizetype kMaxLaidLines = 1024;
 
 QString lineKey(const QString& text, WeekPaintCache::Face face, double elideWidth) {
   return QString::number(int(face)) + QLatin1Char('|') + QString::number(qRound64(elideWidth * 64)) +
          QLatin1Char('|') + text;
 }
+
+// A width as a key, to the last bit: a line breaks or elides differently a
+// fraction of a point apart.
+QString widthKey(double width) { return QString::number(std::bit_cast<quint64>(width), 16); }
 
 }  // namespace
 
@@ -41,6 +51,13 @@ double WeekPaintCache::lineHeight(Face face) const { return lineHeights_.at(int(
 double WeekPaintCache::advance(const QString& text, Face face) { return line(text, face, -1).advance; }
 
 const WeekPaintCache::Line& WeekPaintCache::line(const QString& text, Face face, double elideWidth) {
+  if (elideWidth >= 0) {
+    // A line narrower than its room is not elided: the whole line serves at
+    // every such width. Elision compares widths in 64ths of a point, hence
+    // the margin; a line that close to its room is elided as asked.
+    const Line& whole = line(text, face, -1);
+    if (whole.advance <= elideWidth - 1.0 / 32) return whole;
+  }
   const QString key = lineKey(text, face, elideWidth);
   if (const auto it = lines_.constFind(key); it != lines_.constEnd()) return *it;
   if (lines_.size() >= kMaxEntries) lines_.clear();
@@ -53,6 +70,42 @@ const WeekPaintCache::Line& WeekPaintCache::line(const QString& text, Face face,
   entry.text.prepare(QTransform(), f);
   entry.advance = metrics.horizontalAdvance(shown);
   return *lines_.insert(key, entry);
+}
+
+const QStringList& WeekPaintCache::titleLines(const QString& text, Face face, double firstWidth, double width,
+                                              int maxLines) {
+  const QString key = QString::number(int(face)) + QLatin1Char('|') + widthKey(firstWidth) +
+                      QLatin1Char('|') + widthKey(width) + QLatin1Char('|') + QString::number(maxLines) +
+                      QLatin1Char('|') + text;
+  if (const auto it = titles_.constFind(key); it != titles_.constEnd()) return *it;
+  if (titles_.size() >= kMaxEntries) titles_.clear();
+  if (maxLines == 1 && !text.isEmpty()) {
+    // A title on one line narrower than its room is that line at every such
+    // width (see line()).
+    const QString whole = TitleText::oneLine(text);
+    if (line(whole, face, -1).advance <= firstWidth - 1.0 / 32) return *titles_.insert(key, {whole});
+  } else if (maxLines != 1 && !text.contains(QLatin1Char('\n'))) {
+    // A title that fits its first line with room to spare is that line
+    // at every such width. A line breaks where its text and the overhang
+    // of its last glyph pass the width; the overhang is far less than the
+    // room asked for.
+    if (laidLine(text, face).naturalWidth() <= firstWidth - 2) return *titles_.insert(key, {text.trimmed()});
+  }
+  return *titles_.insert(key, TitleText::lines(text, font(face), firstWidth, width, maxLines));
+}
+
+const TitleText::LaidLine& WeekPaintCache::laidLine(const QString& line, Face face) {
+  const QString key = QString::number(int(face)) + QLatin1Char('|') + line;
+  auto it = laidLines_.constFind(key);
+  if (it == laidLines_.constEnd()) {
+    if (laidLines_.size() >= kMaxLaidLines) laidLines_.clear();
+    it = laidLines_.insert(key, std::make_shared<const TitleText::LaidLine>(line, font(face)));
+  }
+  return **it;
+}
+
+void WeekPaintCache::drawTitleLine(QPainter& p, const QPointF& topLeft, const QString& line, Face face) {
+  laidLine(line, face).draw(p, topLeft);
 }
 
 void WeekPaintCache::drawText(QPainter& p, const QRectF& box, const QString& text, Face face,
@@ -105,31 +158,51 @@ void drawOn(QImage& picture, const QSizeF& size, QPoint fraction, double scale,
   draw(ip, QRectF(QPointF(0, 0), size));
 }
 
-QImage rasterise(const QSizeF& size, QPoint fraction, double scale, const WeekPaintCache::Draw& draw,
-                 QImage::Format format = QImage::Format_ARGB32_Premultiplied) {
-  QImage picture = blank(size, fraction, scale, format);
-  drawOn(picture, size, fraction, scale, draw);
+// The same drawn band by band of whole device rows, so that no fill of a
+// rounded shape reaches the raster engine's thread pool: for a piece of a
+// card, rows are few and wake-ups cost more than the pixels.
+QImage rasteriseInBands(const QSizeF& size, QPoint fraction, double scale, const WeekPaintCache::Draw& draw) {
+  QImage picture = blank(size, fraction, scale);
+  QPainter ip(&picture);
+  ip.setRenderHint(QPainter::Antialiasing);
+  for (int top = 0; top < picture.height(); top += kShapeRows) {
+    ip.save();
+    ip.setClipRect(QRect(0, top, picture.width(), kShapeRows));
+    ip.translate(1 + fraction.x() / 64.0, 1 + fraction.y() / 64.0);
+    ip.scale(scale, scale);
+    draw(ip, QRectF(QPointF(0, 0), size));
+    ip.restore();
+  }
   return picture;
 }
 
-// The picture of a stretched drawing (see WeekPaintCache::Stretched), the
-// size rasterise would give; empty when it cannot be stretched.
-QImage stretched(const QSizeF& size, QPoint fraction, double scale, const WeekPaintCache::Stretched& base) {
-  // Whole points taken out of the middle: whole device rows at a whole scale.
-  const double spare = std::floor(size.height() - (2 * base.edge + 4));
-  if (scale != std::round(scale) || spare < 1) return {};
-  const QImage piece = rasterise(QSizeF(size.width(), size.height() - spare), fraction, scale, base.draw);
-  // The middle row of the short picture lies more than an edge from both
-  // of its ends, in the part whose rows are all alike.
-  const int extra = int(spare * scale);
+// The whole points a stretched drawing (see WeekPaintCache::Stretched) of
+// `size` leaves out of its middle, across and down: whole device columns
+// and rows at a whole scale. None when it cannot be stretched.
+QSizeF spareOf(const QSizeF& size, double scale, const WeekPaintCache::Stretched& base) {
+  const double spare = std::max(0.0, std::floor(size.height() - (2 * base.edge + 4)));
+  const double spareX = base.columnsAlike ? std::max(0.0, std::floor(size.width() - (2 * base.edge + 4))) : 0;
+  if (scale != std::round(scale) || (spare < 1 && spareX < 1)) return {};
+  return {spareX, spare};
+}
+
+// The picture of the stretched drawing from that of its small piece, the
+// size rasterise would give: the middle row (and column) of the piece lies
+// more than an edge from both of its ends, in the part whose rows (and
+// columns) are alike, and is repeated.
+QImage stretched(const QImage& piece, int extraX, int extra) {
   const int middle = piece.height() / 2;
-  QImage tall(piece.width(), piece.height() + extra, piece.format());
-  const auto line = size_t(piece.bytesPerLine());
-  for (int row = 0; row < tall.height(); ++row) {
+  const int centre = piece.width() / 2;
+  QImage whole(piece.width() + extraX, piece.height() + extra, piece.format());
+  for (int row = 0; row < whole.height(); ++row) {
     const int from = row <= middle ? row : (row <= middle + extra ? middle : row - extra);
-    std::memcpy(tall.scanLine(row), piece.constScanLine(from), line);
+    const auto* in = reinterpret_cast<const quint32*>(piece.constScanLine(from));
+    auto* out = reinterpret_cast<quint32*>(whole.scanLine(row));
+    std::copy(in, in + centre + 1, out);
+    std::fill_n(out + centre + 1, extraX, in[centre]);
+    std::copy(in + centre + 1, in + piece.width(), out + centre + 1 + extraX);
   }
-  return tall;
+  return whole;
 }
 
 // The device pixel a rect's corner falls in, and the fraction of a pixel
@@ -160,8 +233,54 @@ void blit(QPainter& p, const QImage& picture, QPoint origin, const QRect& visibl
 
 }  // namespace
 
+const QImage* WeekPaintCache::Shelf::find(const QString& key) {
+  if (const auto it = now.constFind(key); it != now.constEnd()) return &*it;
+  const auto old = before.find(key);
+  if (old == before.end()) return nullptr;
+  const QImage& kept = put(key, *old);
+  before.erase(old);
+  return &kept;
+}
+
+const QImage& WeekPaintCache::Shelf::put(const QString& key, const QImage& picture) {
+  if (now.size() >= kMaxEntries) now.clear();
+  return *now.insert(key, picture);
+}
+
+void WeekPaintCache::Shelf::age() {
+  before = std::move(now);
+  now.clear();
+}
+
+QImage WeekPaintCache::basePicture(const QSizeF& size, QPoint fraction, double scale, const Stretched& base) {
+  // Named, the small piece a picture is stretched from is kept: pieces
+  // depend on the fractions of the size alone, so blocks of other lengths,
+  // or a column a few points wider, share them. Stretching a kept piece
+  // costs a copy, so whole pictures are not kept beside their blocks.
+  const bool named = !base.key.isEmpty();
+  const auto keyOf = [&](const QSizeF& of) {
+    return base.key + QLatin1Char('@') + widthKey(of.width()) + QLatin1Char('x') + widthKey(of.height()) +
+           QLatin1Char('@') + QString::number(fraction.x()) + QLatin1Char(',') +
+           QString::number(fraction.y()) + QLatin1Char('x') + QString::number(scale);
+  };
+  const QSizeF spare = spareOf(size, scale, base);
+  const QSizeF small = size - spare;
+  const QString key = named ? keyOf(small) : QString();
+  const QImage* kept = named ? bases_.find(key) : nullptr;
+  QImage piece;
+  if (kept) {
+    piece = *kept;
+  } else {
+    piece =
+        spare.isNull() ? blank(size, fraction, scale) : rasteriseInBands(small, fraction, scale, base.draw);
+    if (spare.isNull()) drawOn(piece, size, fraction, scale, base.draw);
+    if (named) bases_.put(key, piece);
+  }
+  return spare.isNull() ? piece : stretched(piece, int(spare.width() * scale), int(spare.height() * scale));
+}
+
 void WeekPaintCache::draw(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
-                          const Stretched* base, QHash<QString, QImage>& into) {
+                          const Stretched* base, Shelf& into) {
   const QTransform device = p.deviceTransform();
   if (!alignedToPixels(device) || rect.isEmpty()) {
     p.save();
@@ -174,26 +293,36 @@ void WeekPaintCache::draw(QPainter& p, const QRectF& rect, const QString& key, c
   const Placement at = placement(device, rect.topLeft());
   const QString full = key + QLatin1Char('@') + QString::number(at.fraction.x()) + QLatin1Char(',') +
                        QString::number(at.fraction.y()) + QLatin1Char('x') + QString::number(scale);
-  auto it = into.constFind(full);
-  if (it == into.constEnd()) {
-    if (into.size() >= kMaxEntries) into.clear();
-    QImage picture;
-    if (base) picture = stretched(rect.size(), at.fraction, scale, *base);
-    if (picture.isNull()) {
-      picture = blank(rect.size(), at.fraction, scale);
-      if (base) drawOn(picture, rect.size(), at.fraction, scale, base->draw);
-    }
-    drawOn(picture, rect.size(), at.fraction, scale, draw);
-    picture.setDevicePixelRatio(scale);
-    it = into.insert(full, picture);
+  const QImage* picture = into.find(full);
+  if (!picture) {
+    // Drawn on a copy of the base's picture: painting detaches it from
+    // the kept one.
+    QImage drawn =
+        base ? basePicture(rect.size(), at.fraction, scale, *base) : blank(rect.size(), at.fraction, scale);
+    drawOn(drawn, rect.size(), at.fraction, scale, draw);
+    drawn.setDevicePixelRatio(scale);
+    picture = &into.put(full, drawn);
   }
   const QPoint origin = at.pixel - QPoint(1, 1);
-  blit(p, *it, origin, QRect(origin, it->size()));
+  blit(p, *picture, origin, QRect(origin, picture->size()));
 }
 
 void WeekPaintCache::drawRasterised(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
                                     const Stretched* base) {
   this->draw(p, rect, key, draw, base, pictures_);
+}
+
+void WeekPaintCache::drawKept(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
+                              const Stretched* base) {
+  this->draw(p, rect, key, draw, base, kept_);
+}
+
+void WeekPaintCache::appendKey(QString& key, quint64 value) {
+  for (int shift = 0; shift < 64; shift += 16) key.append(QChar(char16_t(value >> shift)));
+}
+
+void WeekPaintCache::appendKey(QString& key, double length) {
+  appendKey(key, std::bit_cast<quint64>(length));
 }
 
 void WeekPaintCache::drawLasting(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw) {
@@ -215,12 +344,60 @@ void WeekPaintCache::drawBackdrop(QPainter& p, const QSizeF& size, const QString
                        QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
   if (backdropKey_ != full) {
     // Opaque, so that blitting it is a copy rather than a blend.
-    backdrop_ = rasterise(size, QPoint(0, 0), scale, draw, QImage::Format_RGB32);
+    const QSize pixels(int(std::ceil(size.width() * scale)) + 2, int(std::ceil(size.height() * scale)) + 2);
+    const size_t bytes = size_t(pixels.width()) * size_t(pixels.height()) * 4;
+    if (backdropPixels_.size() < bytes) backdropPixels_.resize(bytes);
+    backdrop_ = QImage(backdropPixels_.data(), pixels.width(), pixels.height(), pixels.width() * 4,
+                       QImage::Format_RGB32);
     backdrop_.setDevicePixelRatio(scale);
+    backdropRows_.assign(size_t(pixels.height()), false);
     backdropKey_ = full;
   }
   const QPoint origin = placement(device, QPointF(0, 0)).pixel - QPoint(1, 1);
-  blit(p, backdrop_, origin, device.mapRect(QRectF(exposed)).toAlignedRect());
+  const QRect visible = device.mapRect(QRectF(exposed)).toAlignedRect();
+  const QRect part = QRect(origin, backdrop_.size()).intersected(visible).translated(-origin);
+  // The rows exposed for the first time, in one pass.
+  int first = -1;
+  int last = -1;
+  for (int row = part.top(); row <= part.bottom(); ++row)
+    if (!backdropRows_[size_t(row)]) {
+      if (first < 0) first = row;
+      last = row;
+    }
+  if (first >= 0) {
+    // As a blank picture of that size would start, then drawn within those
+    // rows: every pixel of them is the one a whole rasterisation gives.
+    // The drawing covers the whole pixels of its area opaquely; only the
+    // margin around them shows the blank.
+    QImage start(1, 1, QImage::Format_RGB32);
+    start.fill(Qt::transparent);
+    const QRgb fill = start.pixel(0, 0);
+    const int columns = int(std::floor(size.width() * scale));
+    const int rows = int(std::floor(size.height() * scale));
+    for (int row = first; row <= last; ++row) {
+      QRgb* line = reinterpret_cast<QRgb*>(backdropPixels_.data()) + size_t(row) * size_t(backdrop_.width());
+      if (row == 0 || row > rows) {
+        std::fill_n(line, backdrop_.width(), fill);
+      } else {
+        line[0] = fill;
+        std::fill(line + 1 + columns, line + backdrop_.width(), fill);
+      }
+    }
+    {
+      // Painted without the device pixel ratio the blit needs: the scale is
+      // set here, as for every picture.
+      QImage canvas(backdropPixels_.data(), backdrop_.width(), backdrop_.height(), backdrop_.bytesPerLine(),
+                    QImage::Format_RGB32);
+      QPainter ip(&canvas);
+      ip.setClipRect(QRect(0, first, backdrop_.width(), last - first + 1));
+      ip.setRenderHint(QPainter::Antialiasing);
+      ip.translate(1, 1);
+      ip.scale(scale, scale);
+      draw(ip, QRectF(QPointF(0, 0), size));
+    }
+    std::fill(backdropRows_.begin() + first, backdropRows_.begin() + last + 1, true);
+  }
+  blit(p, backdrop_, origin, visible);
 }
 
 void WeekPaintCache::fillRows(QPainter& p, const QRectF& rect, const QColor& color) {
@@ -241,4 +418,20 @@ void WeekPaintCache::fillRows(QPainter& p, const QRectF& rect, const QColor& col
   }
 }
 
-void WeekPaintCache::clear() { pictures_.clear(); }
+void WeekPaintCache::settle() {
+  kept_.before.clear();
+  bases_.before.clear();
+}
+
+void WeekPaintCache::clearPage() {
+  clear();
+  kept_.before.clear();
+  // Laid-out lines hold their glyphs; another page has other titles.
+  laidLines_.clear();
+}
+
+void WeekPaintCache::clear() {
+  pictures_.now.clear();
+  kept_.age();
+  bases_.age();
+}

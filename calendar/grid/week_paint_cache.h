@@ -4,9 +4,11 @@
 // fonts, lines of text already elided and laid out, pictures already drawn at
 // their place in the pixel grid, and the static layer under the grid.
 //
-// Lines and sprites are kept by their full value (text, face, width; image,
-// size, colour), so they stay right across every change and are only
-// dropped when too many have piled up. Pictures are kept by a name the caller
+// Lines, titles and sprites are kept by their full value (text, face,
+// widths; image, size, colour), so they stay right across every change of
+// content or width and are only dropped when too many have piled up: a
+// title that did not change is not shaped again when the week comes back
+// from a sync or the window is resized. Pictures are kept by a name the caller
 // picks, which is only good until the caller clears them (on a change of
 // content, width, title mode or appearance).
 //
@@ -21,6 +23,10 @@
 #include <QStaticText>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/ui/title_text.h"
 
 class QPainter;
 
@@ -55,6 +61,13 @@ class WeekPaintCache {
   void drawText(QPainter& p, const QRectF& box, const QString& text, Face face, Qt::Alignment align,
                 bool elide = false);
 
+  // `text` in lines as TitleText::lines breaks it in the face, kept by its
+  // text, face, widths and count of lines.
+  const QStringList& titleLines(const QString& text, Face face, double firstWidth, double width,
+                                int maxLines);
+  // One of those lines drawn as TitleText::drawLine draws it, laid out once.
+  void drawTitleLine(QPainter& p, const QPointF& topLeft, const QString& line, Face face);
+
   // A drawing whose rows farther than `edge` points from its top and bottom
   // are all alike, such as a card with rounded corners: a copy shortened to
   // a few points more than two edges is rasterised at the same sub-pixel
@@ -63,6 +76,16 @@ class WeekPaintCache {
   struct Stretched {
     double edge = 0;
     Draw draw;
+    // A name for the drawing from everything it draws, such as a card's
+    // colours and outline: its picture at each size and sub-pixel offset
+    // is then kept across clear() until a second clear() finds it unused,
+    // so cards alike in every block, or the same after a change of
+    // content, are rasterised once. Empty: drawn for each picture.
+    QString key = {};
+    // Whether its columns farther than `edge` from its sides are all alike
+    // too, as a card's are: then a narrow copy is rasterised and its middle
+    // column repeated as well.
+    bool columnsAlike = false;
   };
 
   // Draws what `draw` paints into `rect` through a picture kept under `key`
@@ -73,6 +96,19 @@ class WeekPaintCache {
   void drawRasterised(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
                       const Stretched* base = nullptr);
 
+  // The same for a drawing whose `key` names everything it draws (its
+  // texts, colours and size): kept across clear() until a second clear()
+  // finds it unused, so that after a change of content only what changed
+  // is drawn again, and what is no longer shown goes.
+  void drawKept(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
+                const Stretched* base = nullptr);
+
+  // Appends a number, or a length to its last bit, to a key: four code
+  // units, read by nobody, quicker to make than digits for each block of
+  // each frame.
+  static void appendKey(QString& key, quint64 value);
+  static void appendKey(QString& key, double length);
+
   // The same for a drawing that depends on nothing but `key` (kept across
   // clear()), such as a sprite of a given size and colour.
   void drawLasting(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw);
@@ -80,12 +116,23 @@ class WeekPaintCache {
   // The static layer under a whole widget of `size` points (backgrounds,
   // rules, labels), which `draw` must fill opaquely: one picture, kept while
   // `key` stays the same and apart from the others, so a change of content
-  // does not redraw it. Only the exposed part is blitted.
+  // does not redraw it. Only the exposed part is blitted, and rasterised
+  // the first time it is exposed: a resize draws the rows on screen, not
+  // the whole day.
   void drawBackdrop(QPainter& p, const QSizeF& size, const QString& key, const QRect& exposed,
                     const Draw& draw);
 
-  // Forgets the pictures kept under the caller's names.
+  // Forgets the pictures kept under the caller's names, and those kept by
+  // what they draw that were not drawn since the clear() before.
   void clear();
+  // Forgets the pictures kept by what they draw that were not drawn since
+  // the last clear(): once a whole page has been painted after a change,
+  // those are of blocks no longer shown.
+  void settle();
+  // Forgets every picture of the page, even those kept by what they draw,
+  // and its laid-out titles: for a page left, whose blocks do not come back
+  // with the next change.
+  void clearPage();
 
   // fillRect in bands that meet on whole device rows, so the pixels are
   // those of one fill.
@@ -97,14 +144,34 @@ class WeekPaintCache {
     double advance = 0;
   };
   const Line& line(const QString& text, Face face, double elideWidth);
+  const TitleText::LaidLine& laidLine(const QString& line, Face face);
+  // Pictures by key: those asked for since the last clear(), and those of
+  // before it, which a second clear() drops unless asked for meanwhile.
+  struct Shelf {
+    QHash<QString, QImage> now;
+    QHash<QString, QImage> before;
+    const QImage* find(const QString& key);
+    const QImage& put(const QString& key, const QImage& picture);
+    void age();
+  };
   void draw(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw, const Stretched* base,
-            QHash<QString, QImage>& into);
+            Shelf& into);
+  // The picture of a base at a size, offset and scale, kept when named.
+  QImage basePicture(const QSizeF& size, QPoint fraction, double scale, const Stretched& base);
 
   QList<QFont> fonts_;
   QList<double> lineHeights_;
   QHash<QString, Line> lines_;
-  QHash<QString, QImage> pictures_;
-  QHash<QString, QImage> lasting_;
+  QHash<QString, QStringList> titles_;
+  QHash<QString, std::shared_ptr<const TitleText::LaidLine>> laidLines_;
+  Shelf pictures_;
+  Shelf kept_;
+  Shelf lasting_;
+  Shelf bases_;
   QImage backdrop_;
   QString backdropKey_;
+  // The backdrop's pixels, kept from one size to the next so that a resize
+  // does not map fresh pages for it; and its rows already rasterised.
+  std::vector<uchar> backdropPixels_;
+  std::vector<bool> backdropRows_;
 };

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "app/ui/title_text.h"
+
 namespace {
 
 using Face = WeekPaintCache::Face;
@@ -116,33 +118,37 @@ TEST(WeekPaintCache, PicturesLandOnTheSamePixelsAsDrawing) {
   // row moves the opaque bar and outline by far more.
   constexpr int tolerance = 32;
   const QList<QRectF> cards = {{12.37, 10.6, 47.3, 110}, {80.14, 31.25, 60, 20}, {150.5, 5.93, 44, 41.2}};
-  for (double scale : {1.0, 2.0})
-    for (const QRectF& r : cards) {
-      QImage expected = canvas(scale);
-      {
-        QPainter p(&expected);
-        p.setRenderHint(QPainter::Antialiasing);
-        card(p, r);
-        p.fillRect(QRectF(r.x() + 6, r.y() + 6, 8, 8), Qt::darkRed);
-      }
-      WeekPaintCache cache;
-      const WeekPaintCache::Stretched base{8, [](QPainter& p, const QRectF& s) { card(p, s); }};
-      for (int frame = 0; frame < 2; ++frame) {  // drawn, then blitted from the kept picture
-        QImage actual = canvas(scale);
+  // Stretched down its rows alone, and across its columns as well.
+  for (bool columnsAlike : {false, true})
+    for (double scale : {1.0, 2.0})
+      for (const QRectF& r : cards) {
+        QImage expected = canvas(scale);
         {
-          QPainter p(&actual);
+          QPainter p(&expected);
           p.setRenderHint(QPainter::Antialiasing);
-          cache.drawRasterised(
-              p, r, QStringLiteral("card"),
-              [](QPainter& ip, const QRectF& s) {
-                ip.fillRect(QRectF(s.x() + 6, s.y() + 6, 8, 8), Qt::darkRed);
-              },
-              &base);
+          card(p, r);
+          p.fillRect(QRectF(r.x() + 6, r.y() + 6, 8, 8), Qt::darkRed);
         }
-        EXPECT_LE(largestDifference(actual, expected), tolerance)
-            << r.x() << "," << r.y() << " at scale " << scale << ", frame " << frame;
+        WeekPaintCache cache;
+        const WeekPaintCache::Stretched base{
+            8, [](QPainter& p, const QRectF& s) { card(p, s); }, {}, columnsAlike};
+        for (int frame = 0; frame < 2; ++frame) {  // drawn, then blitted from the kept picture
+          QImage actual = canvas(scale);
+          {
+            QPainter p(&actual);
+            p.setRenderHint(QPainter::Antialiasing);
+            cache.drawRasterised(
+                p, r, QStringLiteral("card"),
+                [](QPainter& ip, const QRectF& s) {
+                  ip.fillRect(QRectF(s.x() + 6, s.y() + 6, 8, 8), Qt::darkRed);
+                },
+                &base);
+          }
+          EXPECT_LE(largestDifference(actual, expected), tolerance)
+              << r.x() << "," << r.y() << " at scale " << scale << ", frame " << frame << ", columns alike "
+              << columnsAlike;
+        }
       }
-    }
 }
 
 TEST(WeekPaintCache, BackdropIsBlittedWhereExposedOnly) {
@@ -168,4 +174,160 @@ TEST(WeekPaintCache, BackdropIsBlittedWhereExposedOnly) {
     }
     EXPECT_EQ(actual, expected);
   }
+}
+
+TEST(WeekPaintCache, KeptTitlesBreakAndDrawAsTitleTextAtEveryWidth) {
+  // Widths swept a fraction of a point at a time cross the places where a
+  // title breaks at another word or elides another letter: a title kept for
+  // a width it was not laid out at shows here.
+  const QStringList titles = {QStringLiteral("Sprint des Derniers Mètres"),
+                              QStringLiteral("⚔️ Conseil 👨‍👩‍👧‍👦 du Royaume"),
+                              QStringLiteral("Marché, l'Heure Dorée\nsur deux lignes"),
+                              QStringLiteral("Paie")};
+  WeekPaintCache cache;
+  for (Face face : {Face::title, Face::hourLabel})
+    for (const QString& title : titles)
+      for (int maxLines : {1, 2})
+        for (int pass = 0; pass < 2; ++pass)  // laid out, then kept
+          for (double width = 18; width < 150; width += 0.37) {
+            const QStringList expected =
+                TitleText::lines(title, cache.font(face), width - 18, width, maxLines);
+            ASSERT_EQ(cache.titleLines(title, face, width - 18, width, maxLines), expected)
+                << title.toStdString() << " at " << width << ", " << maxLines << " lines, pass " << pass;
+          }
+  for (double scale : {1.0, 2.0})
+    for (const QString& line : {titles.at(0), titles.at(1), QStringLiteral("Sprint des…")}) {
+      QImage expected = canvas(scale);
+      {
+        QPainter p(&expected);
+        p.setPen(QColor(0x0C, 0x1C, 0x3E));
+        TitleText::drawLine(p, QPointF(10.3, 20.6), line, cache.font(Face::title));
+      }
+      for (int pass = 0; pass < 2; ++pass) {
+        QImage actual = canvas(scale);
+        {
+          QPainter p(&actual);
+          p.setPen(QColor(0x0C, 0x1C, 0x3E));
+          cache.drawTitleLine(p, QPointF(10.3, 20.6), line, Face::title);
+        }
+        EXPECT_EQ(actual, expected) << line.toStdString() << " at scale " << scale << ", pass " << pass;
+      }
+    }
+}
+
+TEST(WeekPaintCache, ElidedLinesMatchDrawTextAroundTheWidthOfTheirText) {
+  // A line narrower than its room is drawn whole at every width; the widths
+  // around its own, in 128ths of a point, are where eliding starts. Exactly
+  // its own width is left out: there QPainter's rounding of the box and the
+  // kept line have always parted.
+  WeekPaintCache cache;
+  const QFontMetricsF metrics(cache.font(Face::title));
+  for (const QString& text : {QStringLiteral("10:15"), QStringLiteral("Sommet d'Équipe")}) {
+    const double advance = cache.advance(text, Face::title);
+    for (int step = -256; step <= 256; ++step) {
+      if (step == 0) continue;
+      const double width = advance + step / 128.0;
+      const QRectF box(10.3, 20.6, width, 14);
+      QImage expected = canvas(1);
+      {
+        QPainter p(&expected);
+        p.setFont(cache.font(Face::title));
+        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   metrics.elidedText(text, Qt::ElideRight, width));
+      }
+      QImage actual = canvas(1);
+      {
+        QPainter p(&actual);
+        cache.drawText(p, box, text, Face::title, Qt::AlignLeft | Qt::AlignVCenter, true);
+      }
+      ASSERT_EQ(actual, expected) << text.toStdString() << " in " << width;
+    }
+  }
+}
+
+TEST(WeekPaintCache, ANamedBaseIsRasterisedOncePerSizeAndOffsetUntilTwoClearsPassItUnused) {
+  WeekPaintCache cache;
+  int drawn = 0;
+  const WeekPaintCache::Stretched base{8,
+                                       [&drawn](QPainter& p, const QRectF& r) {
+                                         ++drawn;
+                                         card(p, r);
+                                       },
+                                       QStringLiteral("card")};
+  const auto paint = [&](const QList<QRectF>& rects, const QString& face) {
+    QImage image = canvas(1);
+    QPainter p(&image);
+    for (const QRectF& r : rects)
+      cache.drawRasterised(
+          p, r, face + QString::number(r.x()), [](QPainter&, const QRectF&) {}, &base);
+    return image;
+  };
+  // Two cards alike at the same offset in their pixels, then one at another.
+  const QList<QRectF> cards = {{10.25, 20.5, 40.3, 60}, {60.25, 20.5, 40.3, 60}, {110.5, 20.5, 40.3, 60}};
+  paint(cards.mid(0, 1), QStringLiteral("a"));
+  const int once = drawn;
+  EXPECT_GT(once, 0);
+  paint(cards.mid(1, 1), QStringLiteral("a"));
+  EXPECT_EQ(drawn, once);
+  paint(cards.mid(2, 1), QStringLiteral("a"));
+  const int twice = drawn;
+  EXPECT_GT(twice, once);
+  // New faces on the same cards, after a change of content.
+  cache.clear();
+  paint(cards, QStringLiteral("b"));
+  EXPECT_EQ(drawn, twice);
+  // Unused through two clears, the pictures are gone.
+  cache.clear();
+  cache.clear();
+  paint(cards.mid(0, 1), QStringLiteral("c"));
+  EXPECT_GT(drawn, twice);
+}
+
+TEST(WeekPaintCache, ABackdropExposedPieceByPieceIsThePictureOfAWholeOne) {
+  // Rows are rasterised as they are first exposed: a rule, a tint and a
+  // label that straddle the rows of two exposures must come out whole.
+  const auto backdrop = [](QPainter& p, const QRectF& area) {
+    p.fillRect(area, QColor(0x10, 0x0A, 0x20));
+    p.fillRect(QRectF(46.3, 0, 1, area.height()), QColor(0x3A, 0x33, 0x60));
+    p.fillRect(QRectF(60.5, 55.3, 90.2, 20.4), QColor(0x5E, 0x7C, 0xE2, 60));
+    p.setPen(Qt::white);
+    p.drawText(QRectF(10.4, 52.7, 100, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("14 h"));
+  };
+  for (double scale : {1.0, 2.0}) {
+    QImage expected = canvas(scale);
+    {
+      QPainter p(&expected);
+      p.setRenderHint(QPainter::Antialiasing);
+      backdrop(p, QRectF(0, 0, 240, 160));
+    }
+    WeekPaintCache cache;
+    QImage actual = canvas(scale);
+    for (const QRect& exposed : {QRect(0, 30, 240, 30), QRect(0, 0, 240, 40), QRect(0, 58, 240, 102)}) {
+      QPainter p(&actual);
+      p.setRenderHint(QPainter::Antialiasing);
+      cache.drawBackdrop(p, QSizeF(240, 160), QStringLiteral("dark"), exposed, backdrop);
+    }
+    EXPECT_EQ(actual, expected) << "at scale " << scale;
+  }
+}
+
+TEST(WeekPaintCache, PicturesKeptByWhatTheyDrawOutliveAChangeOfContentButNotThePageLeft) {
+  WeekPaintCache cache;
+  int drawn = 0;
+  const auto paint = [&] {
+    QImage image = canvas(1);
+    QPainter p(&image);
+    cache.drawKept(p, QRectF(10.25, 20.5, 40, 30), QStringLiteral("block"),
+                   [&drawn](QPainter& ip, const QRectF& r) {
+                     ++drawn;
+                     ip.fillRect(r, Qt::darkRed);
+                   });
+  };
+  paint();
+  cache.clear();  // the week came back from a sync
+  paint();
+  EXPECT_EQ(drawn, 1);
+  cache.clearPage();  // the page turned
+  paint();
+  EXPECT_EQ(drawn, 2);
 }
