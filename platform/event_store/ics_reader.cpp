@@ -412,7 +412,7 @@ void appendReadable(const IcsText::Component& c, QByteArray& out, bool withZones
   out += "\r\n";
   for (const IcsText::Node& n : c.nodes) {
     if (n.component) {
-      if (n.component->end && (withZones || n.component->name != "VTIMEZONE"))
+      if (n.component->end && !n.component->damaged && (withZones || n.component->name != "VTIMEZONE"))
         appendReadable(*n.component, out, withZones);
     } else if (!opensOrCloses(n.line.content)) {
       out += n.line.content;
