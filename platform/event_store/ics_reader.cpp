@@ -477,51 +477,37 @@ IcsZoneRules zoneRules(const QByteArray& text) {
 }  // namespace
 
 IcsFile parse(const QByteArray& bytes, IcsText::Notes* readNotes) {
-  // At most this many zone definitions are read from one file: matching each
-  // one to an IANA zone takes a few milliseconds.
-  constexpr qsizetype kMostZones = 20;
   IcsText::Notes notes;
   const IcsText doc = IcsText::parse(bytes, &notes);
   if (readNotes) *readNotes = notes;
+  if (notes.refused) return {};
+  return parse(doc);
+}
+
+IcsFile parse(const IcsText& doc) {
+  // At most this many zone definitions are read from one file: matching each
+  // one to an IANA zone takes a few milliseconds.
+  constexpr qsizetype kMostZones = 20;
   IcsFile out;
-  if (notes.refused) return out;
-
-  // Each VCALENDAR on its own, and of it only the components the text did
-  // not stop inside of: libical refuses a calendar left open.
-  QList<QByteArray> pieces;
-  for (const IcsText::Node& n : doc.root().nodes) {
-    if (!n.component) continue;
-    if (n.component->name == "VCALENDAR" || n.component->end) pieces.append(readable(*n.component, false));
-  }
-
+  // Each event and to-do on its own, exactly those a write can find in the
+  // text (IcsText::items), so that what is listed can always be changed.
   // Each text is libical's own and so are its components: no lock (see
   // ics_library.h), so that a folder seen first is read on every core.
   (void)IcsLibrary::prepared();
-  auto take = [&](icalcomponent* c) {
-    switch (icalcomponent_isa(c)) {
-      case ICAL_VEVENT_COMPONENT:
-        out.events.append(eventOf(c));
-        break;
-      case ICAL_VTODO_COMPONENT:
-        out.todos.append(todoOf(c));
-        break;
-      default:
-        break;
+  auto read = [&](const QByteArray& kind, icalcomponent_kind wanted, const auto& take) {
+    for (const IcsText::Component* item : doc.items(kind)) {
+      icalcomponent* c = icalparser_parse_string(readable(*item, false).constData());
+      if (!c) continue;
+      // libical trims the blanks around a UID: the text's own is the one
+      // writes look for.
+      if (icalcomponent_isa(c) == wanted) take(c).uid = item->uid();
+      icalcomponent_free(c);
     }
   };
-  for (const QByteArray& piece : pieces) {
-    icalcomponent* root = icalparser_parse_string(piece.constData());
-    if (!root) continue;
-    if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
-      for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_ANY_COMPONENT); c;
-           c = icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT)) {
-        take(c);
-      }
-    } else {
-      take(root);
-    }
-    icalcomponent_free(root);
-  }
+  read("VEVENT", ICAL_VEVENT_COMPONENT,
+       [&](icalcomponent* c) -> IcsEvent& { return out.events.emplace_back(eventOf(c)); });
+  read("VTODO", ICAL_VTODO_COMPONENT,
+       [&](icalcomponent* c) -> IcsTodo& { return out.todos.emplace_back(todoOf(c)); });
   icalerror_clear_errno();
   for (const IcsText::Component* z : doc.items("VTIMEZONE")) {
     if (out.zones.size() >= kMostZones) break;

@@ -1,4 +1,5 @@
-// Removing an event takes its own components and nothing else of its file.
+// Removing an event takes its own components and nothing else of its file;
+// UIDs are found as the file writes them.
 #include <gtest/gtest.h>
 
 #include "platform/event_store/testing/vdir_fixture.h"
@@ -64,6 +65,49 @@ TEST(VdirEventStoreRemoval, ASeriesGoesAndEverythingElseOfItsFileStaysByteForByt
     store->reset();
     EXPECT_FALSE(withUid(*store, QStringLiteral("gone@example.org")));
   }
+}
+
+// "UID: abc " is not "UID:abc": each is listed, changed and removed as its
+// own event, and a file holding one of them alone is found by its name.
+TEST(VdirEventStoreRemoval, UidsWithBlankEdgesAreKeptAsWrittenAndFoundByEditsAndDeletes) {
+  const auto event = [](const QByteArray& uid, const QByteArray& day) {
+    return "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:20250301T000000Z\r\nDTSTART:202503" + day +
+           "T090000Z\r\nDURATION:PT1H\r\nSUMMARY:Point\r\nEND:VEVENT\r\n";
+  };
+  const auto calendar = [](const QByteArray& events) {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example//EN\r\n" + events + "END:VCALENDAR\r\n";
+  };
+  VdirFixture fixture;
+  fixture.write(QStringLiteral("work/alone.ics"), calendar(event(" abc ", "25")));
+  fixture.write(QStringLiteral("work/pair.ics"), calendar(event(" abc ", "26") + event("abc", "27")));
+  auto store = fixture.store();
+  QStringList listed;
+  for (const StoreEvent& e : spring(*store))
+    if (e.uid.contains(QLatin1String("abc")))
+      listed.append(e.identifier + QStringLiteral(" [") + e.uid + ']');
+  EXPECT_EQ(listed.join('|').toStdString(),
+            "work/alone.ics [ abc ]|work/pair.ics# abc  [ abc ]|work/pair.ics#abc [abc]");
+
+  for (const char* id : {"work/alone.ics", "work/pair.ics# abc "}) {
+    SCOPED_TRACE(id);
+    const std::optional<StoreEvent> found = store->event(QString::fromLatin1(id));
+    ASSERT_TRUE(found);
+    StoreEvent e = *found;
+    e.title = QStringLiteral("Renommé");
+    EXPECT_EQ(store->save(e, EventSpan::thisEvent), QString::fromLatin1(id));
+  }
+  EXPECT_EQ(fixture.read(QStringLiteral("work/alone.ics")).count("SUMMARY:Renommé"), 1);
+  const QByteArray pair = fixture.read(QStringLiteral("work/pair.ics"));
+  EXPECT_LT(pair.indexOf("SUMMARY:Renommé"), pair.indexOf("UID:abc\r\n"));
+  EXPECT_EQ(pair.count("SUMMARY:Point"), 1);
+
+  for (const char* id : {"work/pair.ics#abc", "work/alone.ics"}) {
+    const std::optional<StoreEvent> found = store->event(QString::fromLatin1(id));
+    ASSERT_TRUE(found) << id;
+    store->remove(*found, EventSpan::futureEvents);
+  }
+  EXPECT_EQ(fixture.read(QStringLiteral("work/pair.ics")), withoutEvent(pair, "abc"));
+  EXPECT_FALSE(QFile::exists(fixture.path(QStringLiteral("work/alone.ics"))));
 }
 
 }  // namespace
