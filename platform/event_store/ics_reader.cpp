@@ -33,6 +33,17 @@ namespace {
 
 QString text(const char* raw) { return raw ? QString::fromUtf8(raw) : QString(); }
 
+// libical's plain getters hand back text kept in a ring of buffers per
+// thread, freed only thousands of calls later: the `_r` getters give text of
+// our own, freed here at once.
+QString ownedText(char* raw) {
+  QString out = text(raw);
+  icalmemory_free_buffer(raw);
+  return out;
+}
+
+QString valueText(icalproperty* p) { return ownedText(icalproperty_get_value_as_string_r(p)); }
+
 std::optional<QString> optText(icalcomponent* c, icalproperty_kind kind) {
   icalproperty* p = icalcomponent_get_first_property(c, kind);
   if (!p) return std::nullopt;
@@ -40,12 +51,11 @@ std::optional<QString> optText(icalcomponent* c, icalproperty_kind kind) {
   if (!v) return QString();
   if (icalvalue_isa(v) == ICAL_URI_VALUE) return text(icalvalue_get_uri(v));
   if (icalvalue_isa(v) == ICAL_TEXT_VALUE) return text(icalvalue_get_text(v));
-  return text(icalproperty_get_value_as_string(p));
+  return valueText(p);
 }
 
 QString parameter(icalproperty* p, const char* name) {
-  const char* raw = icalproperty_get_parameter_as_string(p, name);
-  return raw ? QString::fromUtf8(raw) : QString();
+  return ownedText(icalproperty_get_parameter_as_string_r(p, name));
 }
 
 std::optional<QDateTime> utcOf(icalcomponent* c, icalproperty_kind kind) {
@@ -71,8 +81,8 @@ std::optional<IcsTime> timeProperty(icalcomponent* c, icalproperty_kind kind) {
 IcsParticipant participantOf(icalproperty* p) {
   IcsParticipant out;
   icalvalue* v = icalproperty_get_value(p);
-  out.address = v && icalvalue_isa(v) == ICAL_CALADDRESS_VALUE ? text(icalvalue_get_caladdress(v))
-                                                               : text(icalproperty_get_value_as_string(p));
+  out.address =
+      v && icalvalue_isa(v) == ICAL_CALADDRESS_VALUE ? text(icalvalue_get_caladdress(v)) : valueText(p);
   out.commonName = parameter(p, "CN");
   out.role = parameter(p, "ROLE").toUpper();
   out.partstat = parameter(p, "PARTSTAT").toUpper();
@@ -224,7 +234,7 @@ IcsEvent eventOf(icalcomponent* c) {
   e.url = optText(c, ICAL_URL_PROPERTY);
   e.rruleCount = countOf(c, ICAL_RRULE_PROPERTY);
   if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY)) {
-    e.rrule = text(icalproperty_get_value_as_string(p));
+    e.rrule = valueText(p);
     e.rule = ruleOf(e.rrule, e.start);
   }
   for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY); p;
@@ -286,7 +296,7 @@ IcsTodo todoOf(icalcomponent* c) {
   t.start = timeProperty(c, ICAL_DTSTART_PROPERTY);
   t.due = timeProperty(c, ICAL_DUE_PROPERTY);
   if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_STATUS_PROPERTY)) {
-    t.status = text(icalproperty_get_value_as_string(p)).toUpper();
+    t.status = valueText(p).toUpper();
   }
   t.completed = utcOf(c, ICAL_COMPLETED_PROPERTY);
   if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_PRIORITY_PROPERTY)) {
