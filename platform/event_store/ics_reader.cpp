@@ -124,7 +124,8 @@ bool walkable(const icalrecurrencetype& r, const IcsRule& rule, const IcsTime& s
     case ICAL_MONTHLY_RECURRENCE:
       return rule.months.isEmpty() && (rule.monthDays.isEmpty() || rule.weekdays.isEmpty());
     case ICAL_YEARLY_RECURRENCE:
-      return rule.weekdays.isEmpty() && rule.monthDays.isEmpty();
+      // Weekdays only within months of the year.
+      return rule.monthDays.isEmpty() && (rule.weekdays.isEmpty() || !rule.months.isEmpty());
     default:
       return false;
   }
@@ -333,8 +334,10 @@ IcsZoneRules zoneOf(icalcomponent* vtimezone) {
         .toSecsSinceEpoch();
   };
   int observances = 0;
+  // Past kMostTransitions onsets nothing more is kept: no rule is followed further.
+  auto full = [&] { return onsets.size() >= size_t(kMostTransitions); };
   for (icalcomponent* o = icalcomponent_get_first_component(vtimezone, ICAL_ANY_COMPONENT);
-       o && observances < kMostObservances;
+       o && observances < kMostObservances && !full();
        o = icalcomponent_get_next_component(vtimezone, ICAL_ANY_COMPONENT)) {
     const icalcomponent_kind kind = icalcomponent_isa(o);
     if (kind != ICAL_XSTANDARD_COMPONENT && kind != ICAL_XDAYLIGHT_COMPONENT) continue;
@@ -349,16 +352,35 @@ IcsZoneRules zoneOf(icalcomponent* vtimezone) {
     if (std::abs(to) >= 86400 || std::abs(from) >= 86400) continue;
     const icaltimetype first = icalproperty_get_dtstart(start);
     auto add = [&](const icaltimetype& wall) {
-      if (const auto s = wallSeconds(wall); s && onsets.size() < size_t(kMostTransitions))
-        onsets.push_back({*s - from, from, to});
+      if (const auto s = wallSeconds(wall); s && !full()) onsets.push_back({*s - from, from, to});
     };
     add(first);
     if (icalproperty* r = icalcomponent_get_first_property(o, ICAL_RRULE_PROPERTY)) {
       icalrecurrencetype rule = icalproperty_get_rrule(r);
       // Observances change yearly or monthly; anything finer is not a rule
       // a zone has, and would only cost time.
+      const IcsRule walked = ruleOf(valueText(r), timeOf(nullptr, first));
       if ((rule.freq == ICAL_YEARLY_RECURRENCE || rule.freq == ICAL_MONTHLY_RECURRENCE) &&
-          first.year <= kLastYear) {
+          first.year <= kLastYear && walked.walkable && !walked.until) {
+        // The usual rule ("the last Sunday of March") walked without libical:
+        // the same dates, without a calendar computation for each.
+        const qint64 firstDay = QDate(first.year, first.month, first.day).toJulianDay();
+        int n = 0;
+        IcsRules::walkDays(walked, firstDay, firstDay, QDate(kLastYear, 12, 31).toJulianDay(),
+                           [&](qint64 day) {
+                             if (n >= kMostOnsets || full() || (walked.count > 0 && n >= walked.count))
+                               return false;
+                             ++n;
+                             const QDate date = QDate::fromJulianDay(day);
+                             icaltimetype t = first;
+                             t.year = date.year();
+                             t.month = date.month();
+                             t.day = date.day();
+                             add(t);
+                             return true;
+                           });
+      } else if ((rule.freq == ICAL_YEARLY_RECURRENCE || rule.freq == ICAL_MONTHLY_RECURRENCE) &&
+                 first.year <= kLastYear) {
         if (rule.count == 0 && icaltime_is_null_time(rule.until)) {
           rule.until = icaltime_null_time();
           rule.until.year = kLastYear;
@@ -369,7 +391,7 @@ IcsZoneRules zoneOf(icalcomponent* vtimezone) {
         if (icalrecur_iterator* it = icalrecur_iterator_new(rule, first)) {
           int n = 0;
           for (icaltimetype t = icalrecur_iterator_next(it);
-               !icaltime_is_null_time(t) && n < kMostOnsets && t.year <= kLastYear;
+               !icaltime_is_null_time(t) && n < kMostOnsets && t.year <= kLastYear && !full();
                t = icalrecur_iterator_next(it), ++n) {
             add(t);
           }
