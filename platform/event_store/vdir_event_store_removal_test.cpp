@@ -38,32 +38,41 @@ std::optional<StoreEvent> withUid(VdirEventStore& store, const QString& uid) {
 TEST(VdirEventStoreRemoval, ASeriesGoesAndEverythingElseOfItsFileStaysByteForByte) {
   const struct {
     const char* file;
+    const char* uid;
     bool kept;  // false: nothing else was left, the file goes
   } cases[] = {
-      {"delete-of-journal.ics", true},         {"delete-of-x-component.ics", true},
-      {"delete-of-freebusy.ics", true},        {"delete-of-availability.ics", true},
-      {"delete-of-event-after-nul.ics", true}, {"delete-of-second-calendar.ics", true},
-      {"delete-of-last-event.ics", false},
+      {"delete-of-journal.ics", "gone@example.org", true},
+      {"delete-of-x-component.ics", "gone@example.org", true},
+      {"delete-of-freebusy.ics", "gone@example.org", true},
+      {"delete-of-availability.ics", "gone@example.org", true},
+      // The event a NUL byte damaged stays, whether the one removed comes
+      // before it or after it.
+      {"delete-of-event-after-nul.ics", "gone@example.org", true},
+      {"delete-of-event-after-nul.ics", "kept@example.org", true},
+      // The second calendar's event was cut short (never listed): it stays.
+      {"delete-of-second-calendar.ics", "gone@example.org", true},
+      {"delete-of-last-event.ics", "gone@example.org", false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
+    SCOPED_TRACE(std::string(c.file) + " " + c.uid);
     VdirFixture fixture;
     const QString name = QStringLiteral("work/") + QLatin1String(c.file);
+    const QString uid = QString::fromLatin1(c.uid);
     const QByteArray before = sample(QLatin1String(c.file));
     ASSERT_FALSE(before.isEmpty());
     fixture.write(name, before);
     auto store = fixture.store();
-    const auto gone = withUid(*store, QStringLiteral("gone@example.org"));
+    const auto gone = withUid(*store, uid);
     ASSERT_TRUE(gone);
     // From its first occurrence on: the master and its moved occurrence.
     store->remove(*gone, EventSpan::futureEvents);
 
     EXPECT_EQ(QFile::exists(fixture.path(name)), c.kept);
     if (c.kept) {
-      EXPECT_EQ(fixture.read(name), withoutEvent(before, "gone@example.org"));
+      EXPECT_EQ(fixture.read(name), withoutEvent(before, c.uid));
     }
     store->reset();
-    EXPECT_FALSE(withUid(*store, QStringLiteral("gone@example.org")));
+    EXPECT_FALSE(withUid(*store, uid));
   }
 }
 
