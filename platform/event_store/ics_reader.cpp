@@ -1,6 +1,7 @@
 #include "platform/event_store/ics_reader.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <algorithm>
@@ -131,6 +132,26 @@ bool walkable(const icalrecurrencetype& r, const IcsRule& rule, const IcsTime& s
   }
 }
 
+// Whether libical's iterator takes the rule from this start. Making one
+// opens a calendar of ICU's each time, which costs more than walking most
+// rules, and the same rules come back with the same starts (a zone's
+// observances, written in every file of a calendar): each thread keeps the
+// answers, up to a few thousand.
+bool libicalTakes(const icalrecurrencetype& r, const QByteArray& text, const icaltimetype& first) {
+  thread_local QHash<QByteArray, bool> known;
+  QByteArray key = text;
+  for (int field :
+       {first.year, first.month, first.day, first.hour, first.minute, first.second, first.is_date})
+    key += ' ' + QByteArray::number(field);
+  if (const auto it = known.constFind(key); it != known.cend()) return *it;
+  icalrecur_iterator* iterator = icalrecur_iterator_new(r, first);
+  const bool takes = iterator != nullptr;
+  if (iterator) icalrecur_iterator_free(iterator);
+  if (known.size() >= 4096) known.clear();
+  known.insert(key, takes);
+  return takes;
+}
+
 IcsDuration durationOf(const icaldurationtype& d) {
   return IcsDuration{qint64(d.days) + 7 * qint64(d.weeks),
                      qint64(d.hours) * 3600 + qint64(d.minutes) * 60 + d.seconds, d.is_neg != 0};
@@ -209,11 +230,7 @@ IcsRule ruleOf(const QString& text, const IcsTime& start) {
       first.minute = start.time.minute();
       first.second = start.time.second();
     }
-    if (icalrecur_iterator* it = icalrecur_iterator_new(r, first)) {
-      icalrecur_iterator_free(it);
-    } else {
-      out.refused = true;
-    }
+    out.refused = !libicalTakes(r, raw, first);
   }
   out.walkable = walkable(r, out, start);
   icalerror_clear_errno();
