@@ -57,6 +57,16 @@ DamageEnds damageEndsAt(const QByteArray& line, const IcsText::Component& damage
   return next ? DamageEnds::beforeThisLine : DamageEnds::notHere;
 }
 
+// Whether a content line may name the property `wanted` (the upper-case
+// name it is looked up by): its name, up to a parameter or the value, is the
+// same in any case. Lines of other names are passed over without being
+// parsed; a line that passes is still parsed and its name compared.
+bool mayName(const QByteArray& line, const QByteArray& wanted) {
+  const qsizetype n = wanted.size();
+  return n > 0 && line.size() > n && (line.at(n) == ';' || line.at(n) == ':') &&
+         qstrnicmp(line.constData(), wanted.constData(), n) == 0;
+}
+
 void writeComponent(const IcsText::Component& c, const QByteArray& eol, QByteArray& out);
 
 void writeLine(const IcsText::Line& line, const QByteArray& eol, QByteArray& out) {
@@ -340,7 +350,7 @@ QList<IcsText::Component*> IcsText::Component::children(const QByteArray& wanted
 
 std::optional<IcsProperty> IcsText::Component::property(const QByteArray& wanted) const {
   for (const Node& n : nodes) {
-    if (n.component) continue;
+    if (n.component || !mayName(n.line.content, wanted)) continue;
     if (auto p = IcsProperty::parse(n.line.content); p && p->name == wanted) return p;
   }
   return std::nullopt;
@@ -349,7 +359,7 @@ std::optional<IcsProperty> IcsText::Component::property(const QByteArray& wanted
 QList<IcsProperty> IcsText::Component::properties(const QByteArray& wanted) const {
   QList<IcsProperty> out;
   for (const Node& n : nodes) {
-    if (n.component) continue;
+    if (n.component || !mayName(n.line.content, wanted)) continue;
     if (auto p = IcsProperty::parse(n.line.content); p && p->name == wanted) out.append(*p);
   }
   return out;
@@ -363,7 +373,7 @@ QString IcsText::Component::uid() const {
 void IcsText::Component::set(const IcsProperty& wanted) {
   bool placed = false;
   for (auto it = nodes.begin(); it != nodes.end();) {
-    if (!it->component) {
+    if (!it->component && mayName(it->line.content, wanted.name)) {
       const auto p = IcsProperty::parse(it->line.content);
       if (p && p->name == wanted.name) {
         if (placed) {
@@ -388,7 +398,7 @@ void IcsText::Component::add(const IcsProperty& property) {
 int IcsText::Component::removeAll(const QByteArray& wanted) {
   const auto before = nodes.size();
   std::erase_if(nodes, [&](const Node& n) {
-    if (n.component) return false;
+    if (n.component || !mayName(n.line.content, wanted)) return false;
     const auto p = IcsProperty::parse(n.line.content);
     return p && p->name == wanted;
   });
@@ -398,7 +408,7 @@ int IcsText::Component::removeAll(const QByteArray& wanted) {
 void IcsText::Component::rewrite(const QByteArray& wanted,
                                  const std::function<std::optional<IcsProperty>(const IcsProperty&)>& edit) {
   for (auto it = nodes.begin(); it != nodes.end();) {
-    if (!it->component) {
+    if (!it->component && mayName(it->line.content, wanted)) {
       const auto p = IcsProperty::parse(it->line.content);
       if (p && p->name == wanted) {
         const auto changed = edit(*p);
