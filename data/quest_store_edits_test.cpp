@@ -404,6 +404,27 @@ TEST(QuestStoreEdits, AnOccurrenceGoneSinceTheLoadIsNotTakenForAnother) {
   }
 }
 
+// A UID written with blanks around it (" dentiste ") is the event's own:
+// the quest is edited and deleted like any other, and a delete is told as
+// done only once the event is gone from its file.
+TEST(QuestStoreEdits, AnEventWhoseUidHasBlankEdgesIsEditedAndDeleted) {
+  SeriesCalendar c;
+  c.editOutside("dentiste.ics", "UID:dentiste-2026@example.com", "UID: dentiste ");
+  QuestStore& store = c.make();
+  const auto outcome = QCoro::waitFor(
+      store.updateEvent(c.quest(QStringLiteral("Dentiste"), "2026-12-16T13:00:00Z"),
+                        edit(QStringLiteral("Orthodontiste"), "2026-12-16T13:00:00Z"), EventSpan::thisEvent));
+  ASSERT_EQ(outcome.result, QuestStore::EditResult::saved) << store.statusLine().toStdString();
+  EXPECT_TRUE(c.read("dentiste.ics").contains("SUMMARY:Orthodontiste"));
+
+  c.f.voice.cues.clear();
+  QCoro::waitFor(store.deleteEvent(c.quest(QStringLiteral("Orthodontiste"), "2026-12-16T13:00:00Z"),
+                                   EventSpan::thisEvent));
+  EXPECT_FALSE(c.exists("dentiste.ics"));
+  EXPECT_FALSE(questTitled(store, QStringLiteral("Orthodontiste")));
+  EXPECT_EQ(c.f.voice.cues, QList<PeonVoicePlaying::Cue>{PeonVoicePlaying::Cue::deleted});
+}
+
 // An alarm set in the calendar (on a phone, say) outlives every edit: the
 // occurrence changed alone and the new series of a split carry it too, the
 // new series under an identifier of its own.

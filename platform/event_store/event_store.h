@@ -77,7 +77,9 @@ class EventStore : public QObject {
   // the first). Returns the identifier of the event written. Throws
   // EventStoreError; nothing is changed then.
   virtual QString save(const StoreEvent& event, EventSpan span) = 0;
-  // Removes the occurrence, or it and every later one. Throws EventStoreError.
+  // Removes the occurrence, or it and every later one, and nothing else of
+  // its file. Throws EventStoreError; `notFound` when there is nothing of
+  // the event to remove (never a silent success).
   virtual void remove(const StoreEvent& event, EventSpan span) = 0;
   // Gives an occurrence of a series that was changed on its own back to its
   // series: what it holds of its own goes when that differs from the series

@@ -156,11 +156,12 @@ void FakeEventStore::remove(const StoreEvent& event, EventSpan span) {
   QMutexLocker lock(&mutex_);
   writes_.append({Write::Kind::remove, event, span, {}});
   throwIfFailing();
-  events_.removeIf([&](const StoreEvent& e) {
+  const qsizetype removed = events_.removeIf([&](const StoreEvent& e) {
     if (e.identifier != event.identifier) return false;
     return span == EventSpan::futureEvents ? e.occurrenceDate >= event.occurrenceDate
                                            : e.occurrenceDate == event.occurrenceDate;
   });
+  if (removed == 0) throw EventStoreError(EventStoreError::Kind::notFound, QStringLiteral("not found"));
 }
 
 void FakeEventStore::rejoinSeries(const StoreEvent& occurrence) {

@@ -410,14 +410,25 @@ IcsWindow occurrences(const IcsFile& file, const IcsSeries& series, const QDateT
   return out;
 }
 
-std::optional<IcsOccurrence> occurrenceAt(const IcsFile& file, const IcsSeries& series,
-                                          const QDateTime& occurrenceDate, const IcsZones& zones) {
+namespace {
+
+// The occurrence a changed component gives the original start, if any.
+std::optional<IcsOccurrence> overrideAt(const IcsFile& file, const IcsSeries& series,
+                                        const QDateTime& occurrenceDate, const IcsZones& zones) {
   for (qsizetype index : series.overrides) {
     const IcsEvent& o = file.events.at(index);
     if (zones.toInstant(*o.recurrenceId) != occurrenceDate) continue;
     const QDateTime start = zones.toInstant(o.start);
     return IcsOccurrence{index, start, endFor(o, o.start, start, zones), occurrenceDate, true};
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<IcsOccurrence> occurrenceAt(const IcsFile& file, const IcsSeries& series,
+                                          const QDateTime& occurrenceDate, const IcsZones& zones) {
+  if (auto changed = overrideAt(file, series, occurrenceDate, zones)) return changed;
   if (!series.master) return std::nullopt;
   IcsSeries masterOnly{series.uid, series.master, {}};
   for (const IcsOccurrence& o :
@@ -430,9 +441,12 @@ std::optional<IcsOccurrence> occurrenceAt(const IcsFile& file, const IcsSeries& 
 std::optional<IcsOccurrence> firstOccurrence(const IcsFile& file, const IcsSeries& series,
                                              const IcsZones& zones) {
   if (series.master) {
+    // The master's own start opens the series, whatever its rule or its
+    // excluded dates say: only a component of its own for that start replaces
+    // it. No rule is followed for it (a dense one would cost a window's time).
     const IcsEvent& m = file.events.at(*series.master);
     const QDateTime start = zones.toInstant(m.start);
-    if (auto o = occurrenceAt(file, series, start, zones)) return o;
+    if (auto changed = overrideAt(file, series, start, zones)) return changed;
     return IcsOccurrence{*series.master, start, endFor(m, m.start, start, zones), start, false};
   }
   std::optional<IcsOccurrence> best;

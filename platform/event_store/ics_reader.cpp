@@ -1,6 +1,7 @@
 #include "platform/event_store/ics_reader.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <algorithm>
@@ -33,6 +34,17 @@ namespace {
 
 QString text(const char* raw) { return raw ? QString::fromUtf8(raw) : QString(); }
 
+// libical's plain getters hand back text kept in a ring of buffers per
+// thread, freed only thousands of calls later: the `_r` getters give text of
+// our own, freed here at once.
+QString ownedText(char* raw) {
+  QString out = text(raw);
+  icalmemory_free_buffer(raw);
+  return out;
+}
+
+QString valueText(icalproperty* p) { return ownedText(icalproperty_get_value_as_string_r(p)); }
+
 std::optional<QString> optText(icalcomponent* c, icalproperty_kind kind) {
   icalproperty* p = icalcomponent_get_first_property(c, kind);
   if (!p) return std::nullopt;
@@ -40,12 +52,11 @@ std::optional<QString> optText(icalcomponent* c, icalproperty_kind kind) {
   if (!v) return QString();
   if (icalvalue_isa(v) == ICAL_URI_VALUE) return text(icalvalue_get_uri(v));
   if (icalvalue_isa(v) == ICAL_TEXT_VALUE) return text(icalvalue_get_text(v));
-  return text(icalproperty_get_value_as_string(p));
+  return valueText(p);
 }
 
 QString parameter(icalproperty* p, const char* name) {
-  const char* raw = icalproperty_get_parameter_as_string(p, name);
-  return raw ? QString::fromUtf8(raw) : QString();
+  return ownedText(icalproperty_get_parameter_as_string_r(p, name));
 }
 
 std::optional<QDateTime> utcOf(icalcomponent* c, icalproperty_kind kind) {
@@ -71,8 +82,8 @@ std::optional<IcsTime> timeProperty(icalcomponent* c, icalproperty_kind kind) {
 IcsParticipant participantOf(icalproperty* p) {
   IcsParticipant out;
   icalvalue* v = icalproperty_get_value(p);
-  out.address = v && icalvalue_isa(v) == ICAL_CALADDRESS_VALUE ? text(icalvalue_get_caladdress(v))
-                                                               : text(icalproperty_get_value_as_string(p));
+  out.address =
+      v && icalvalue_isa(v) == ICAL_CALADDRESS_VALUE ? text(icalvalue_get_caladdress(v)) : valueText(p);
   out.commonName = parameter(p, "CN");
   out.role = parameter(p, "ROLE").toUpper();
   out.partstat = parameter(p, "PARTSTAT").toUpper();
@@ -114,10 +125,31 @@ bool walkable(const icalrecurrencetype& r, const IcsRule& rule, const IcsTime& s
     case ICAL_MONTHLY_RECURRENCE:
       return rule.months.isEmpty() && (rule.monthDays.isEmpty() || rule.weekdays.isEmpty());
     case ICAL_YEARLY_RECURRENCE:
-      return rule.weekdays.isEmpty() && rule.monthDays.isEmpty();
+      // Weekdays only within months of the year.
+      return rule.monthDays.isEmpty() && (rule.weekdays.isEmpty() || !rule.months.isEmpty());
     default:
       return false;
   }
+}
+
+// Whether libical's iterator takes the rule from this start. Making one
+// opens a calendar of ICU's each time, which costs more than walking most
+// rules, and the same rules come back with the same starts (a zone's
+// observances, written in every file of a calendar): each thread keeps the
+// answers, up to a few thousand.
+bool libicalTakes(const icalrecurrencetype& r, const QByteArray& text, const icaltimetype& first) {
+  thread_local QHash<QByteArray, bool> known;
+  QByteArray key = text;
+  for (int field :
+       {first.year, first.month, first.day, first.hour, first.minute, first.second, first.is_date})
+    key += ' ' + QByteArray::number(field);
+  if (const auto it = known.constFind(key); it != known.cend()) return *it;
+  icalrecur_iterator* iterator = icalrecur_iterator_new(r, first);
+  const bool takes = iterator != nullptr;
+  if (iterator) icalrecur_iterator_free(iterator);
+  if (known.size() >= 4096) known.clear();
+  known.insert(key, takes);
+  return takes;
 }
 
 IcsDuration durationOf(const icaldurationtype& d) {
@@ -198,11 +230,7 @@ IcsRule ruleOf(const QString& text, const IcsTime& start) {
       first.minute = start.time.minute();
       first.second = start.time.second();
     }
-    if (icalrecur_iterator* it = icalrecur_iterator_new(r, first)) {
-      icalrecur_iterator_free(it);
-    } else {
-      out.refused = true;
-    }
+    out.refused = !libicalTakes(r, raw, first);
   }
   out.walkable = walkable(r, out, start);
   icalerror_clear_errno();
@@ -224,7 +252,7 @@ IcsEvent eventOf(icalcomponent* c) {
   e.url = optText(c, ICAL_URL_PROPERTY);
   e.rruleCount = countOf(c, ICAL_RRULE_PROPERTY);
   if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY)) {
-    e.rrule = text(icalproperty_get_value_as_string(p));
+    e.rrule = valueText(p);
     e.rule = ruleOf(e.rrule, e.start);
   }
   for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY); p;
@@ -286,7 +314,7 @@ IcsTodo todoOf(icalcomponent* c) {
   t.start = timeProperty(c, ICAL_DTSTART_PROPERTY);
   t.due = timeProperty(c, ICAL_DUE_PROPERTY);
   if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_STATUS_PROPERTY)) {
-    t.status = text(icalproperty_get_value_as_string(p)).toUpper();
+    t.status = valueText(p).toUpper();
   }
   t.completed = utcOf(c, ICAL_COMPLETED_PROPERTY);
   if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_PRIORITY_PROPERTY)) {
@@ -323,8 +351,10 @@ IcsZoneRules zoneOf(icalcomponent* vtimezone) {
         .toSecsSinceEpoch();
   };
   int observances = 0;
+  // Past kMostTransitions onsets nothing more is kept: no rule is followed further.
+  auto full = [&] { return onsets.size() >= size_t(kMostTransitions); };
   for (icalcomponent* o = icalcomponent_get_first_component(vtimezone, ICAL_ANY_COMPONENT);
-       o && observances < kMostObservances;
+       o && observances < kMostObservances && !full();
        o = icalcomponent_get_next_component(vtimezone, ICAL_ANY_COMPONENT)) {
     const icalcomponent_kind kind = icalcomponent_isa(o);
     if (kind != ICAL_XSTANDARD_COMPONENT && kind != ICAL_XDAYLIGHT_COMPONENT) continue;
@@ -339,16 +369,35 @@ IcsZoneRules zoneOf(icalcomponent* vtimezone) {
     if (std::abs(to) >= 86400 || std::abs(from) >= 86400) continue;
     const icaltimetype first = icalproperty_get_dtstart(start);
     auto add = [&](const icaltimetype& wall) {
-      if (const auto s = wallSeconds(wall); s && onsets.size() < size_t(kMostTransitions))
-        onsets.push_back({*s - from, from, to});
+      if (const auto s = wallSeconds(wall); s && !full()) onsets.push_back({*s - from, from, to});
     };
     add(first);
     if (icalproperty* r = icalcomponent_get_first_property(o, ICAL_RRULE_PROPERTY)) {
       icalrecurrencetype rule = icalproperty_get_rrule(r);
       // Observances change yearly or monthly; anything finer is not a rule
       // a zone has, and would only cost time.
+      const IcsRule walked = ruleOf(valueText(r), timeOf(nullptr, first));
       if ((rule.freq == ICAL_YEARLY_RECURRENCE || rule.freq == ICAL_MONTHLY_RECURRENCE) &&
-          first.year <= kLastYear) {
+          first.year <= kLastYear && walked.walkable && !walked.until) {
+        // The usual rule ("the last Sunday of March") walked without libical:
+        // the same dates, without a calendar computation for each.
+        const qint64 firstDay = QDate(first.year, first.month, first.day).toJulianDay();
+        int n = 0;
+        IcsRules::walkDays(walked, firstDay, firstDay, QDate(kLastYear, 12, 31).toJulianDay(),
+                           [&](qint64 day) {
+                             if (n >= kMostOnsets || full() || (walked.count > 0 && n >= walked.count))
+                               return false;
+                             ++n;
+                             const QDate date = QDate::fromJulianDay(day);
+                             icaltimetype t = first;
+                             t.year = date.year();
+                             t.month = date.month();
+                             t.day = date.day();
+                             add(t);
+                             return true;
+                           });
+      } else if ((rule.freq == ICAL_YEARLY_RECURRENCE || rule.freq == ICAL_MONTHLY_RECURRENCE) &&
+                 first.year <= kLastYear) {
         if (rule.count == 0 && icaltime_is_null_time(rule.until)) {
           rule.until = icaltime_null_time();
           rule.until.year = kLastYear;
@@ -359,7 +408,7 @@ IcsZoneRules zoneOf(icalcomponent* vtimezone) {
         if (icalrecur_iterator* it = icalrecur_iterator_new(rule, first)) {
           int n = 0;
           for (icaltimetype t = icalrecur_iterator_next(it);
-               !icaltime_is_null_time(t) && n < kMostOnsets && t.year <= kLastYear;
+               !icaltime_is_null_time(t) && n < kMostOnsets && t.year <= kLastYear && !full();
                t = icalrecur_iterator_next(it), ++n) {
             add(t);
           }
@@ -412,7 +461,7 @@ void appendReadable(const IcsText::Component& c, QByteArray& out, bool withZones
   out += "\r\n";
   for (const IcsText::Node& n : c.nodes) {
     if (n.component) {
-      if (n.component->end && (withZones || n.component->name != "VTIMEZONE"))
+      if (n.component->end && !n.component->damaged && (withZones || n.component->name != "VTIMEZONE"))
         appendReadable(*n.component, out, withZones);
     } else if (!opensOrCloses(n.line.content)) {
       out += n.line.content;
@@ -477,51 +526,37 @@ IcsZoneRules zoneRules(const QByteArray& text) {
 }  // namespace
 
 IcsFile parse(const QByteArray& bytes, IcsText::Notes* readNotes) {
-  // At most this many zone definitions are read from one file: matching each
-  // one to an IANA zone takes a few milliseconds.
-  constexpr qsizetype kMostZones = 20;
   IcsText::Notes notes;
   const IcsText doc = IcsText::parse(bytes, &notes);
   if (readNotes) *readNotes = notes;
+  if (notes.refused) return {};
+  return parse(doc);
+}
+
+IcsFile parse(const IcsText& doc) {
+  // At most this many zone definitions are read from one file: matching each
+  // one to an IANA zone takes a few milliseconds.
+  constexpr qsizetype kMostZones = 20;
   IcsFile out;
-  if (notes.refused) return out;
-
-  // Each VCALENDAR on its own, and of it only the components the text did
-  // not stop inside of: libical refuses a calendar left open.
-  QList<QByteArray> pieces;
-  for (const IcsText::Node& n : doc.root().nodes) {
-    if (!n.component) continue;
-    if (n.component->name == "VCALENDAR" || n.component->end) pieces.append(readable(*n.component, false));
-  }
-
+  // Each event and to-do on its own, exactly those a write can find in the
+  // text (IcsText::items), so that what is listed can always be changed.
   // Each text is libical's own and so are its components: no lock (see
   // ics_library.h), so that a folder seen first is read on every core.
   (void)IcsLibrary::prepared();
-  auto take = [&](icalcomponent* c) {
-    switch (icalcomponent_isa(c)) {
-      case ICAL_VEVENT_COMPONENT:
-        out.events.append(eventOf(c));
-        break;
-      case ICAL_VTODO_COMPONENT:
-        out.todos.append(todoOf(c));
-        break;
-      default:
-        break;
+  auto read = [&](const QByteArray& kind, icalcomponent_kind wanted, const auto& take) {
+    for (const IcsText::Component* item : doc.items(kind)) {
+      icalcomponent* c = icalparser_parse_string(readable(*item, false).constData());
+      if (!c) continue;
+      // libical trims the blanks around a UID: the text's own is the one
+      // writes look for.
+      if (icalcomponent_isa(c) == wanted) take(c).uid = item->uid();
+      icalcomponent_free(c);
     }
   };
-  for (const QByteArray& piece : pieces) {
-    icalcomponent* root = icalparser_parse_string(piece.constData());
-    if (!root) continue;
-    if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
-      for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_ANY_COMPONENT); c;
-           c = icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT)) {
-        take(c);
-      }
-    } else {
-      take(root);
-    }
-    icalcomponent_free(root);
-  }
+  read("VEVENT", ICAL_VEVENT_COMPONENT,
+       [&](icalcomponent* c) -> IcsEvent& { return out.events.emplace_back(eventOf(c)); });
+  read("VTODO", ICAL_VTODO_COMPONENT,
+       [&](icalcomponent* c) -> IcsTodo& { return out.todos.emplace_back(todoOf(c)); });
   icalerror_clear_errno();
   for (const IcsText::Component* z : doc.items("VTIMEZONE")) {
     if (out.zones.size() >= kMostZones) break;

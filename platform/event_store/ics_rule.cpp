@@ -153,6 +153,15 @@ void walkDays(const IcsRule& rule, qint64 firstDay, qint64 fromDay, qint64 lastD
         if (QDate(year, 1, 1).toJulianDay() > lastDay) return;
         for (int month = 1; month <= 12; ++month) {
           if (rule.months.isEmpty() ? month != start.month() : !inList(rule.months, month)) continue;
+          if (!rule.weekdays.isEmpty()) {
+            // Nth weekdays of each month of the rule.
+            const qint64 monthStart = QDate(year, month, 1).toJulianDay();
+            const auto marks = monthDaysOf(rule, year, month, start.day());
+            for (int day = 1; day <= 31; ++day) {
+              if (marks[day] && monthStart + day - 1 >= firstDay && !offer(monthStart + day - 1)) return;
+            }
+            continue;
+          }
           const QDate date(year, month, start.day());
           if (date.isValid() && date.toJulianDay() >= firstDay && !offer(date.toJulianDay())) return;
         }

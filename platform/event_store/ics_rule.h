@@ -6,7 +6,8 @@
 // folder of a thousand weekly and daily series then costs most of a week's
 // listing. The rules written most (every day, week, month or year, with an
 // interval, COUNT or UNTIL, plain weekdays, days of the month, nth weekdays
-// of the month, months of the year) are walked here instead, with libical's
+// of the month, months of the year and their nth weekdays, as zone
+// definitions write them) are walked here instead, with libical's
 // results: the same dates in the same order, no date before the start.
 // Every other rule, any start before 1583 (where libical counts days in the
 // Julian calendar) and any date from 2582 on (where libical stops, at a

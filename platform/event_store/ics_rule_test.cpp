@@ -1,15 +1,19 @@
 // The walk of common rules against libical's iterator: for hostile rules and
 // for a generated folder of 10,000 events, both give the same occurrences
 // (starts, ends, zones, exclusions, extra dates, moved occurrences) in
-// windows of a day, a week, a month and a year.
+// windows of a day, a week, a month and a year; zone definitions give the
+// onsets libical gives.
 #include <gtest/gtest.h>
+#include <libical/ical.h>
 
 #include <QDirIterator>
 #include <QFile>
+#include <QMutexLocker>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "platform/event_store/ics_expansion.h"
+#include "platform/event_store/ics_library.h"
 #include "platform/event_store/ics_reader.h"
 
 namespace {
@@ -96,9 +100,16 @@ TEST(IcsRules, TheWalkGivesWhatLibicalGivesForHostileRules) {
       {"DTSTART;VALUE=DATE:20240229", "FREQ=YEARLY", ""},
       {"DTSTART:20240229T090000", "FREQ=YEARLY;INTERVAL=4;COUNT=3", ""},
       {"DTSTART:20250131T090000", "FREQ=YEARLY;BYMONTH=1,2,7", ""},
-      // Rules the walk leaves to libical: set positions, weeks, hours, years' weekdays.
-      {"DTSTART:20250101T090000", "FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1", ""},
+      // Nth weekdays of months of the year, the way zone definitions and
+      // holidays are written; a start the rule does not give.
       {"DTSTART;TZID=Europe/Paris:20250101T090000", "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU", ""},
+      {"DTSTART:19701025T030000", "FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU", ""},
+      {"DTSTART:20251127T120000", "FREQ=YEARLY;BYMONTH=11;BYDAY=4TH;COUNT=4", ""},
+      {"DTSTART:20250301T090000", "FREQ=YEARLY;INTERVAL=2;BYMONTH=3,9;BYDAY=2SU,-1FR", ""},
+      {"DTSTART:20250201T090000", "FREQ=YEARLY;BYMONTH=2;BYDAY=5SA,MO", ""},
+      // Rules the walk leaves to libical: set positions, weeks, hours, weekdays of a whole year.
+      {"DTSTART:20250101T090000", "FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1", ""},
+      {"DTSTART:20250101T090000", "FREQ=YEARLY;BYDAY=20MO", ""},
       {"DTSTART:20250101T090000", "FREQ=YEARLY;BYWEEKNO=20;BYDAY=MO", ""},
       {"DTSTART:20250325T090000Z", "FREQ=HOURLY;INTERVAL=7", ""},
       // UNTIL in UTC against a zoned start, as a date, as a floating time; COUNT.
@@ -133,16 +144,17 @@ TEST(IcsRules, TheWalkGivesWhatLibicalGivesForHostileRules) {
   QByteArray body;
   int n = 0;
   for (const Case& c : cases) body += vevent("rule-" + QByteArray::number(++n), c.start, c.rule, c.extra);
-  body +=
-      "BEGIN:VEVENT\r\nUID:rule-35\r\nDTSTAMP:20250101T000000Z\r\nRECURRENCE-ID;TZID=Europe/"
-      "Paris:20250307T090000\r\n"
-      "DTSTART;TZID=Europe/Paris:20250308T100000\r\nDURATION:PT2H\r\nSUMMARY:moved\r\nEND:VEVENT\r\n";
+  // One occurrence of the last series, moved.
+  body += "BEGIN:VEVENT\r\nUID:rule-" + QByteArray::number(n) +
+          "\r\nDTSTAMP:20250101T000000Z\r\nRECURRENCE-ID;TZID=Europe/"
+          "Paris:20250307T090000\r\n"
+          "DTSTART;TZID=Europe/Paris:20250308T100000\r\nDURATION:PT2H\r\nSUMMARY:moved\r\nEND:VEVENT\r\n";
   const IcsFile file = IcsReader::parse(calendar(body));
   ASSERT_EQ(file.events.size(), std::size(cases) + 1);
   // Most of the rules above are walked, the others are libical's.
   int walked = 0;
   for (const IcsEvent& e : file.events) walked += e.rule.walkable ? 1 : 0;
-  EXPECT_EQ(walked, 29);
+  EXPECT_EQ(walked, 34);
   EXPECT_EQ(compareEngines(file, QStringLiteral("hostile"), anchors), int(std::size(cases)) * 9 * 4);
 }
 
@@ -167,6 +179,124 @@ TEST(IcsRules, TheWalkGivesWhatLibicalGivesOverAGeneratedFolder) {
   }
   EXPECT_EQ(files, 10000);
   EXPECT_EQ(repeating, 1000);
+}
+
+namespace {
+
+// The onsets of a zone definition's observances: libical's iterator over
+// each rule up to 2200, at most 1,000 a rule, each DTSTART included, as
+// (UTC second, offset from it on), the later of two at the same second kept.
+QList<QPair<qint64, qint32>> libicalOnsets(const QByteArray& vtimezone) {
+  QList<QPair<qint64, qint32>> onsets;  // in observance order, then sorted
+  QMutexLocker lock(&IcsLibrary::mutex());
+  icalcomponent* zone = icalparser_parse_string(vtimezone.constData());
+  if (!zone) return onsets;
+  auto add = [&](const icaltimetype& wall, int from, int to) {
+    const QDateTime at(QDate(wall.year, wall.month, wall.day), QTime(wall.hour, wall.minute, wall.second),
+                       Qt::UTC);
+    onsets.append({at.toSecsSinceEpoch() - from, to});
+  };
+  for (icalcomponent* o = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); o;
+       o = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+    const int from =
+        icalproperty_get_tzoffsetfrom(icalcomponent_get_first_property(o, ICAL_TZOFFSETFROM_PROPERTY));
+    const int to = icalproperty_get_tzoffsetto(icalcomponent_get_first_property(o, ICAL_TZOFFSETTO_PROPERTY));
+    const icaltimetype first =
+        icalproperty_get_dtstart(icalcomponent_get_first_property(o, ICAL_DTSTART_PROPERTY));
+    add(first, from, to);
+    icalproperty* r = icalcomponent_get_first_property(o, ICAL_RRULE_PROPERTY);
+    if (!r || first.year > 2200) continue;
+    icalrecurrencetype rule = icalproperty_get_rrule(r);
+    if (rule.count == 0 && icaltime_is_null_time(rule.until)) {
+      rule.until = icaltime_null_time();
+      rule.until.year = 2200;
+      rule.until.month = 12;
+      rule.until.day = 31;
+      rule.until.is_date = 1;
+    }
+    icalrecur_iterator* it = icalrecur_iterator_new(rule, first);
+    int n = 0;
+    for (icaltimetype t = icalrecur_iterator_next(it);
+         !icaltime_is_null_time(t) && n < 1000 && t.year <= 2200; t = icalrecur_iterator_next(it), ++n)
+      add(t, from, to);
+    icalrecur_iterator_free(it);
+  }
+  icalcomponent_free(zone);
+  std::stable_sort(onsets.begin(), onsets.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  QList<QPair<qint64, qint32>> out;
+  for (const auto& o : onsets) {
+    if (!out.isEmpty() && out.last().first == o.first)
+      out.last().second = o.second;
+    else
+      out.append(o);
+  }
+  return out;
+}
+
+}  // namespace
+
+// Zone definitions as calendar programs write them, and a few no program
+// writes: the reader's transitions are the onsets libical's iterator gives.
+TEST(IcsRules, ZoneDefinitionsGiveTheOnsetsLibicalGives) {
+  const auto observance = [](const char* kind, const char* from, const char* to, const char* start,
+                             const char* rule) {
+    return QByteArray("BEGIN:") + kind + "\r\nTZOFFSETFROM:" + from + "\r\nTZOFFSETTO:" + to +
+           "\r\nDTSTART:" + start + "\r\n" + (*rule ? QByteArray("RRULE:") + rule + "\r\n" : QByteArray()) +
+           "END:" + kind + "\r\n";
+  };
+  const auto both = [&](const char* start1, const char* rule1, const char* start2, const char* rule2) {
+    return observance("DAYLIGHT", "+0100", "+0200", start1, rule1) +
+           observance("STANDARD", "+0200", "+0100", start2, rule2);
+  };
+  const struct {
+    const char* what;
+    QByteArray observances;
+  } cases[] = {
+      {"last Sundays of March and October", both("19700329T020000", "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU",
+                                                 "19701025T030000", "FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU")},
+      {"from 1601, BYDAY first", both("16010325T020000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3",
+                                      "16011028T030000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10")},
+      {"second and first Sundays, and an older rule that ends",
+       observance("DAYLIGHT", "-0500", "-0400", "20070311T020000", "FREQ=YEARLY;BYMONTH=3;BYDAY=2SU") +
+           observance("STANDARD", "-0400", "-0500", "20071104T020000", "FREQ=YEARLY;BYMONTH=11;BYDAY=1SU") +
+           observance("DAYLIGHT", "-0500", "-0400", "19670430T020000",
+                      "FREQ=YEARLY;BYMONTH=4;BYDAY=-1SU;UNTIL=19730429T070000Z")},
+      {"southern hemisphere",
+       observance("STANDARD", "+1100", "+1000", "20080406T030000", "FREQ=YEARLY;BYMONTH=4;BYDAY=1SU") +
+           observance("DAYLIGHT", "+1000", "+1100", "20081005T020000", "FREQ=YEARLY;BYMONTH=10;BYDAY=1SU")},
+      {"starts the rules do not give, a count",
+       both("19700301T020000", "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU;COUNT=5", "19701001T030000",
+            "FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU")},
+      {"fifth Sundays, every other year, two months",
+       both("19800330T020000", "FREQ=YEARLY;BYMONTH=3;BYDAY=5SU", "19800907T030000",
+            "FREQ=YEARLY;INTERVAL=2;BYMONTH=9,10;BYDAY=1SU,-1SA")},
+      {"monthly, past the count of onsets kept",
+       both("19000107T020000", "FREQ=MONTHLY;BYDAY=1SU", "19000121T030000", "FREQ=MONTHLY;BYDAY=3SU")},
+      {"fixed days, starts past the years read",
+       both("19700401T020000", "FREQ=YEARLY;BYMONTH=4", "22500101T030000",
+            "FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray zone = "BEGIN:VTIMEZONE\r\nTZID:Test/Zone\r\n" + c.observances + "END:VTIMEZONE\r\n";
+    // Its own rules (a file's zone that matches an IANA zone keeps only the id).
+    IcsZoneRules rules;
+    {
+      QMutexLocker lock(&IcsLibrary::mutex());
+      icalcomponent* c = icalparser_parse_string(zone.constData());
+      ASSERT_TRUE(c);
+      rules = IcsReader::zoneOf(c);
+      icalcomponent_free(c);
+    }
+    QList<QPair<qint64, qint32>> read;
+    for (qsizetype i = 0; i < rules.transitions.size(); ++i)
+      read.append({rules.transitions[i], rules.offsets[i]});
+    const QList<QPair<qint64, qint32>> expected = libicalOnsets(zone);
+    EXPECT_GT(expected.size(), 10);
+    EXPECT_EQ(read.size(), expected.size());
+    EXPECT_TRUE(read == expected);
+  }
 }
 
 // A series that takes more than its time is listed once (its first

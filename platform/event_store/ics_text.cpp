@@ -34,6 +34,39 @@ bool startsWithWord(const QByteArray& line, const char* word) {
   return line.size() >= n && qstrnicmp(line.constData(), word, n) == 0;
 }
 
+// Where the run of a damaged component stops: at its own END (the last of
+// its lines), or before the END of a component still open around it or the
+// BEGIN of one that only ever sits in a calendar (never inside an event).
+enum class DamageEnds { notHere, withThisLine, beforeThisLine };
+
+DamageEnds damageEndsAt(const QByteArray& line, const IcsText::Component& damaged,
+                        const std::vector<IcsText::Component*>& open) {
+  if (line.contains('\0')) return DamageEnds::notHere;
+  if (startsWithWord(line, "END:")) {
+    const QByteArray name = line.mid(4).trimmed().toUpper();
+    if (!damaged.name.isEmpty() && name == damaged.name) return DamageEnds::withThisLine;
+    const bool outer = std::any_of(open.begin() + 1, open.end(),
+                                   [&](const IcsText::Component* c) { return c->name == name; });
+    return outer ? DamageEnds::beforeThisLine : DamageEnds::notHere;
+  }
+  if (!startsWithWord(line, "BEGIN:")) return DamageEnds::notHere;
+  static const QList<QByteArray> kCalendarLevel = {"VCALENDAR", "VEVENT",    "VTODO",        "VJOURNAL",
+                                                   "VFREEBUSY", "VTIMEZONE", "VAVAILABILITY"};
+  const QByteArray name = line.mid(6).trimmed().toUpper();
+  const bool next = kCalendarLevel.contains(name) || (!damaged.name.isEmpty() && name == damaged.name);
+  return next ? DamageEnds::beforeThisLine : DamageEnds::notHere;
+}
+
+// Whether a content line may name the property `wanted` (the upper-case
+// name it is looked up by): its name, up to a parameter or the value, is the
+// same in any case. Lines of other names are passed over without being
+// parsed; a line that passes is still parsed and its name compared.
+bool mayName(const QByteArray& line, const QByteArray& wanted) {
+  const qsizetype n = wanted.size();
+  return n > 0 && line.size() > n && (line.at(n) == ';' || line.at(n) == ':') &&
+         qstrnicmp(line.constData(), wanted.constData(), n) == 0;
+}
+
 void writeComponent(const IcsText::Component& c, const QByteArray& eol, QByteArray& out);
 
 void writeLine(const IcsText::Line& line, const QByteArray& eol, QByteArray& out) {
@@ -294,6 +327,7 @@ std::unique_ptr<IcsText::Component> IcsText::Component::clone() const {
   c->name = name;
   c->begin = begin;
   c->end = end;
+  c->damaged = damaged;
   c->nodes.reserve(nodes.size());
   for (const Node& n : nodes) {
     if (n.component) {
@@ -308,14 +342,15 @@ std::unique_ptr<IcsText::Component> IcsText::Component::clone() const {
 QList<IcsText::Component*> IcsText::Component::children(const QByteArray& wanted) const {
   QList<Component*> out;
   for (const Node& n : nodes) {
-    if (n.component && (wanted.isEmpty() || n.component->name == wanted)) out.append(n.component.get());
+    if (n.component && !n.component->damaged && (wanted.isEmpty() || n.component->name == wanted))
+      out.append(n.component.get());
   }
   return out;
 }
 
 std::optional<IcsProperty> IcsText::Component::property(const QByteArray& wanted) const {
   for (const Node& n : nodes) {
-    if (n.component) continue;
+    if (n.component || !mayName(n.line.content, wanted)) continue;
     if (auto p = IcsProperty::parse(n.line.content); p && p->name == wanted) return p;
   }
   return std::nullopt;
@@ -324,7 +359,7 @@ std::optional<IcsProperty> IcsText::Component::property(const QByteArray& wanted
 QList<IcsProperty> IcsText::Component::properties(const QByteArray& wanted) const {
   QList<IcsProperty> out;
   for (const Node& n : nodes) {
-    if (n.component) continue;
+    if (n.component || !mayName(n.line.content, wanted)) continue;
     if (auto p = IcsProperty::parse(n.line.content); p && p->name == wanted) out.append(*p);
   }
   return out;
@@ -338,7 +373,7 @@ QString IcsText::Component::uid() const {
 void IcsText::Component::set(const IcsProperty& wanted) {
   bool placed = false;
   for (auto it = nodes.begin(); it != nodes.end();) {
-    if (!it->component) {
+    if (!it->component && mayName(it->line.content, wanted.name)) {
       const auto p = IcsProperty::parse(it->line.content);
       if (p && p->name == wanted.name) {
         if (placed) {
@@ -363,7 +398,7 @@ void IcsText::Component::add(const IcsProperty& property) {
 int IcsText::Component::removeAll(const QByteArray& wanted) {
   const auto before = nodes.size();
   std::erase_if(nodes, [&](const Node& n) {
-    if (n.component) return false;
+    if (n.component || !mayName(n.line.content, wanted)) return false;
     const auto p = IcsProperty::parse(n.line.content);
     return p && p->name == wanted;
   });
@@ -373,7 +408,7 @@ int IcsText::Component::removeAll(const QByteArray& wanted) {
 void IcsText::Component::rewrite(const QByteArray& wanted,
                                  const std::function<std::optional<IcsProperty>(const IcsProperty&)>& edit) {
   for (auto it = nodes.begin(); it != nodes.end();) {
-    if (!it->component) {
+    if (!it->component && mayName(it->line.content, wanted)) {
       const auto p = IcsProperty::parse(it->line.content);
       if (p && p->name == wanted) {
         const auto changed = edit(*p);
@@ -416,22 +451,19 @@ std::unique_ptr<IcsText::Component> IcsText::Component::take(const Component* ch
 
 // --- the file -------------------------------------------------------------------
 
-IcsText IcsText::parse(const QByteArray& input, Notes* notes) {
+IcsText IcsText::parse(const QByteArray& bytes, Notes* notes) {
   IcsText doc;
   Notes local;
   Notes& n = notes ? *notes : local;
   n = Notes{};
-  if (input.size() > kLargestFile) {
+  if (bytes.size() > kLargestFile) {
     n.refused = true;
     n.warning = QStringLiteral("plus de %1 octets").arg(kLargestFile);
     return doc;
   }
-  QByteArray bytes = input;
   if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0) {
-    const qsizetype lineStart = bytes.lastIndexOf('\n', nul) + 1;
-    doc.tail_ = bytes.mid(lineStart);
-    bytes.truncate(lineStart);
-    n.warning = QStringLiteral("un octet NUL à la position %1 : la suite n'est pas lue").arg(nul);
+    n.warning =
+        QStringLiteral("un octet NUL à la position %1 : le composant qui le contient n'est pas lu").arg(nul);
   }
 
   // Physical lines gathered into content lines.
@@ -471,11 +503,43 @@ IcsText IcsText::parse(const QByteArray& input, Notes* notes) {
   // Components: BEGIN and END lines nest; an END that closes an outer
   // component closes the inner ones too (they stay without END).
   std::vector<Component*> open{&doc.root_};
+  // The component a NUL byte damaged, while its lines are passed over.
+  Component* damaged = nullptr;
   for (Line& line : lines) {
     if (parameterCount(line.content) > kMostParameters) {
       n.refused = true;
       n.warning = QStringLiteral("une ligne de plus de %1 paramètres").arg(kMostParameters);
       return IcsText();
+    }
+    if (damaged) {
+      const DamageEnds ends = damageEndsAt(line.content, *damaged, open);
+      if (ends == DamageEnds::notHere) {
+        damaged->nodes.emplace_back(std::move(line));
+        continue;
+      }
+      if (ends == DamageEnds::withThisLine) {
+        damaged->end = std::move(line);
+        damaged = nullptr;
+        continue;
+      }
+      damaged = nullptr;
+    }
+    if (line.content.contains('\0')) {
+      // The item it sits in (an event, not its alarm) is damaged whole; a
+      // NUL outside any item damages the lines from it to the next component.
+      const size_t item = open.size() > 1 && open[1]->name == "VCALENDAR" ? 2 : 1;
+      if (item < open.size()) {
+        damaged = open[item];
+        open.resize(item);
+        damaged->nodes.emplace_back(std::move(line));
+      } else {
+        auto c = std::make_unique<Component>();
+        c->begin = std::move(line);
+        damaged = c.get();
+        open.back()->nodes.emplace_back(std::move(c));
+      }
+      damaged->damaged = true;
+      continue;
     }
     if (startsWithWord(line.content, "BEGIN:")) {
       auto c = std::make_unique<Component>();
@@ -513,8 +577,6 @@ IcsText IcsText::newCalendar() {
 QByteArray IcsText::serialize() const {
   QByteArray out;
   writeNodes(root_.nodes, eol_, out);
-  if (!tail_.isEmpty() && !out.isEmpty() && !out.endsWith('\n')) out += eol_;
-  out += tail_;
   return out;
 }
 
@@ -529,7 +591,7 @@ QList<IcsText::Component*> IcsText::calendars() const { return root_.children("V
 QList<IcsText::Component*> IcsText::items(const QByteArray& kind, const std::optional<QString>& uid) const {
   QList<Component*> out;
   auto consider = [&](Component* c) {
-    if (c->name != kind || !c->end) return;
+    if (c->name != kind || !c->end || c->damaged) return;
     if (uid && c->uid() != *uid) return;
     out.append(c);
   };
@@ -556,3 +618,18 @@ IcsText::Component* IcsText::parentOf(const Component* item) const {
 }
 
 int IcsText::countOfItems() const { return int(items("VEVENT").size() + items("VTODO").size()); }
+
+bool IcsText::holdsNothing() const {
+  for (const Node& n : root_.nodes) {
+    if (!n.component) {
+      if (!n.line.content.trimmed().isEmpty()) return false;
+      continue;
+    }
+    const Component& calendar = *n.component;
+    if (calendar.name != "VCALENDAR" || calendar.damaged) return false;
+    for (const Node& inner : calendar.nodes) {
+      if (inner.component && (inner.component->name != "VTIMEZONE" || inner.component->damaged)) return false;
+    }
+  }
+  return true;
+}

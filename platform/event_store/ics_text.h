@@ -80,10 +80,14 @@ class IcsText {
     Line begin;
     std::optional<Line> end;  // none when the text stopped first
     std::vector<Node> nodes;
+    // Holds a NUL byte (or is the run of lines from one to the next
+    // component, then without a name): kept as read, never read nor changed.
+    bool damaged = false;
 
     static std::unique_ptr<Component> make(const QByteArray& name);
     std::unique_ptr<Component> clone() const;
 
+    // Damaged components left out.
     QList<Component*> children(const QByteArray& name = {}) const;
     std::optional<IcsProperty> property(const QByteArray& name) const;
     QList<IcsProperty> properties(const QByteArray& name) const;
@@ -115,8 +119,10 @@ class IcsText {
     bool refused = false;
   };
 
-  // Reads the text. The first NUL byte ends what is read: the line that holds
-  // it and everything after are kept aside, written back unchanged.
+  // Reads the text. A NUL byte damages the component it sits in (the event,
+  // not only its alarm): that component is kept as it was and not read, and
+  // reading goes on at the next component of a calendar (or at the end of the
+  // damaged one or of its calendar). The first NUL is told in `notes`.
   static IcsText parse(const QByteArray& bytes, Notes* notes = nullptr);
   // An empty VCALENDAR with VERSION and PRODID.
   static IcsText newCalendar();
@@ -130,15 +136,19 @@ class IcsText {
   QList<Component*> calendars() const;
   // VEVENT, VTODO or VTIMEZONE components directly in a VCALENDAR, or alone
   // at the top of the file; with a UID, only those of that UID. Components
-  // the text stopped inside of are left out.
+  // the text stopped inside of, and damaged ones, are left out.
   QList<Component*> items(const QByteArray& kind, const std::optional<QString>& uid = std::nullopt) const;
   // The component (VCALENDAR or the file itself) an item sits in.
   Component* parentOf(const Component* item) const;
   // Events and to-dos left.
   int countOfItems() const;
+  // Whether nothing is left but calendar wrappers: VCALENDARs holding their
+  // own properties and zone definitions only, and blank lines around them.
+  // Any other component (a journal, free/busy, an X- component, one cut
+  // short or damaged) and any other text is something a file is kept for.
+  bool holdsNothing() const;
 
  private:
   Component root_;
   QByteArray eol_ = "\r\n";
-  QByteArray tail_;  // from the line with a NUL byte on
 };

@@ -21,7 +21,7 @@ TEST(IcsText, WritesBackEveryTextItReadsByteForByte) {
     const QByteArray text(raw);
     EXPECT_EQ(IcsText::parse(text).serialize(), text) << raw;
   }
-  // A NUL byte: what follows is kept aside and written back.
+  // A NUL byte: the lines it damages are kept as they were and written back.
   static const char nul[] = "BEGIN:VCALENDAR\r\nUID:x\r\nSUMMARY:a\0b\r\nEND:VCALENDAR\r\n";
   const QByteArray withNul(nul, sizeof nul - 1);
   IcsText::Notes notes;
@@ -29,7 +29,47 @@ TEST(IcsText, WritesBackEveryTextItReadsByteForByte) {
   EXPECT_EQ(doc.serialize(), withNul);
   EXPECT_FALSE(notes.refused);
   EXPECT_TRUE(notes.warning.contains(QLatin1String("NUL")));
-  EXPECT_FALSE(doc.calendars().first()->end);
+  EXPECT_TRUE(doc.calendars().first()->end);
+}
+
+// A NUL byte takes out the item it sits in, never what follows it: reading
+// goes on at the next component of the calendar.
+TEST(IcsText, ANulByteDamagesOnlyTheItemItSitsIn) {
+  const QByteArray nul(1, '\0');
+  const auto event = [](const QByteArray& uid, const QByteArray& inside = {}) {
+    return "BEGIN:VEVENT\r\nUID:" + uid + "\r\n" + inside + "END:VEVENT\r\n";
+  };
+  const QByteArray alarm = "BEGIN:VALARM\r\nTRIGGER:-PT5M\r\nDESCRIPTION:r" + nul + "\r\nEND:VALARM\r\n";
+  const QByteArray zone = "BEGIN:VTIMEZONE\r\nTZID:Z\r\nEND:VTIMEZONE\r\n";
+  const struct {
+    const char* what;
+    QByteArray body;  // inside one VCALENDAR
+    QStringList events;
+  } cases[] = {
+      {"in a property", event("a", "SUMMARY:x" + nul + "y\r\n") + event("b"), {"b"}},
+      {"in an alarm: the whole event", event("a", alarm) + event("b"), {"b"}},
+      {"in its END line", "BEGIN:VEVENT\r\nUID:a\r\nEND:VEV" + nul + "ENT\r\n" + event("b"), {"b"}},
+      {"in a BEGIN line", "BEGIN:VEV" + nul + "ENT\r\nUID:a\r\nEND:VEVENT\r\n" + event("b"), {"b"}},
+      {"in the calendar's own lines", "X-NAME:" + nul + "\r\n" + event("a") + event("b"), {"a", "b"}},
+      {"in an event cut short, before a zone",
+       "BEGIN:VEVENT\r\nUID:a\r\nSUMMARY:" + nul + "\r\nBEGIN:VALARM\r\n" + zone + event("b"),
+       {"b"}},
+      {"after the last event", event("a") + event("b", "DESCRIPTION:" + nul + "\r\n"), {"a"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + c.body + "END:VCALENDAR\r\n";
+    IcsText::Notes notes;
+    const IcsText doc = IcsText::parse(text, &notes);
+    QStringList uids;
+    for (const IcsText::Component* e : doc.items("VEVENT")) uids.append(e->uid());
+    EXPECT_EQ(uids, c.events);
+    EXPECT_EQ(doc.calendars().size(), 1);
+    EXPECT_TRUE(doc.calendars().first()->end);
+    EXPECT_EQ(doc.serialize(), text);
+    EXPECT_TRUE(notes.warning.contains(QLatin1String("NUL")));
+    EXPECT_FALSE(doc.holdsNothing());
+  }
 }
 
 TEST(IcsText, FindsComponentsByKindAndUidInEveryCalendar) {

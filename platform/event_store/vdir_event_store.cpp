@@ -1058,7 +1058,7 @@ struct VdirEventStore::State {
     for (IcsText::Component* c : doc.items("VEVENT", t.where.uid)) {
       moved.calendars().first()->insert(doc.parentOf(c)->take(c));
     }
-    const bool sourceEmpty = doc.countOfItems() == 0;
+    const bool sourceEmpty = doc.holdsNothing();
     const QString name = newFileName(target, t.where.uid);
     commit({FileChange{&target, name, moved.serialize(), std::nullopt},
             FileChange{&source, t.where.fileName,
@@ -1083,13 +1083,17 @@ struct VdirEventStore::State {
         t.series.master ? zones.toInstant(t.fresh.events.at(*t.series.master).start) : QDateTime();
     const QDateTime now = nowUtc();
 
+    // A removal that would take nothing is never reported as done.
     const bool wholeSeries =
         !repeating || (span == EventSpan::futureEvents && (!master || occurrenceDate <= seriesStart));
     if (wholeSeries) {
-      for (IcsText::Component* c : doc.items("VEVENT", uid)) doc.parentOf(c)->take(c);
+      const QList<IcsText::Component*> series = doc.items("VEVENT", uid);
+      if (series.isEmpty()) throw failure(EventStoreError::Kind::notFound);
+      for (IcsText::Component* c : series) doc.parentOf(c)->take(c);
     } else if (span == EventSpan::thisEvent) {
-      if (IcsText::Component* o = IcsWriter::overrideAt(doc, uid, occurrenceDate, zones))
-        doc.parentOf(o)->take(o);
+      IcsText::Component* own = IcsWriter::overrideAt(doc, uid, occurrenceDate, zones);
+      if (!own && !master) throw failure(EventStoreError::Kind::notFound);
+      if (own) doc.parentOf(own)->take(own);
       if (master) {
         const IcsEvent& m = t.fresh.events.at(*t.series.master);
         const bool wasExtra = std::any_of(m.rdates.cbegin(), m.rdates.cend(), [&](const IcsRdate& r) {
@@ -1113,7 +1117,9 @@ struct VdirEventStore::State {
       }
       IcsWriter::stamp(master, now, true);
     }
-    const bool empty = doc.countOfItems() == 0;
+    // The file goes only when nothing but its calendar's wrapper is left:
+    // whatever else it holds (a journal, free/busy, what a NUL byte hid) stays.
+    const bool empty = doc.holdsNothing();
     commit({FileChange{&calendar, t.where.fileName,
                        empty ? std::nullopt : std::optional<QByteArray>(doc.serialize()), t.stamp}});
   }

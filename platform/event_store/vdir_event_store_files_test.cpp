@@ -460,14 +460,18 @@ TEST_F(CalendarFiles, FilesOverTheSizeOrLineLimitsAreSkippedWithAWarning) {
   EXPECT_EQ(messages.list().size(), 4);
 }
 
-TEST_F(CalendarFiles, ANulByteHidesOnlyWhatFollowsItAndEveryCalendarOfAFileIsRead) {
+TEST_F(CalendarFiles, ANulByteHidesOnlyTheEventItIsInAndEveryCalendarOfAFileIsRead) {
   auto event = [](const QByteArray& uid, const QByteArray& day) {
     return "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:20250301T000000Z\r\nDTSTART:202503" + day +
            "T090000Z\r\nDURATION:PT1H\r\nSUMMARY:" + uid + "\r\nEND:VEVENT\r\n";
   };
-  const QByteArray nul = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + event("before", "25") +
-                         "BEGIN:VEVENT\r\nUID:cut\r\nSUMMARY:a" + QByteArray(1, '\0') + "b\r\n" +
-                         event("after", "27") + "END:VCALENDAR\r\n";
+  // Two NUL bytes sit inside the first event.
+  const QByteArray nulByte(1, '\0');
+  const QByteArray damaged =
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:cut\r\n"
+      "DTSTART:20250325T090000Z\r\nSUMMARY:a" +
+      nulByte + "b\r\nDESCRIPTION:" + nulByte + "\r\nEND:VEVENT\r\n";
+  const QByteArray nul = damaged + event("after", "27") + "END:VCALENDAR\r\n";
   const QByteArray two = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + event("one", "25") +
                          "END:VCALENDAR\r\nBEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + event("two", "26") +
                          "END:VCALENDAR\r\n";
@@ -477,18 +481,23 @@ TEST_F(CalendarFiles, ANulByteHidesOnlyWhatFollowsItAndEveryCalendarOfAFileIsRea
   auto store = fixture.store();
   QStringList listed;
   for (const StoreEvent& e : week(*store)) listed.append(e.uid);
-  EXPECT_EQ(listed, (QStringList{"before", "one", "two"}));
-  EXPECT_TRUE(std::any_of(messages.list().cbegin(), messages.list().cend(), [](const QString& m) {
-    return m.contains(QLatin1String("nul.ics")) && m.contains(QLatin1String("NUL"));
-  }));
+  EXPECT_EQ(listed, (QStringList{"one", "two", "after"}));
+  // Told once, for that file.
+  EXPECT_EQ(std::count_if(messages.list().cbegin(), messages.list().cend(),
+                          [](const QString& m) {
+                            return m.contains(QLatin1String("nul.ics")) && m.contains(QLatin1String("NUL"));
+                          }),
+            1);
 
-  // An edit keeps what follows the NUL byte as it was.
-  StoreEvent before = *store->event(QStringLiteral("work/nul.ics"));
-  before.title = QStringLiteral("avant");
-  store->save(before, EventSpan::thisEvent);
+  // An edit of the event after it keeps the damaged one as it was.
+  const std::optional<StoreEvent> found = store->event(QStringLiteral("work/nul.ics"));
+  ASSERT_TRUE(found && found->uid == QLatin1String("after"));
+  StoreEvent after = *found;
+  after.title = QStringLiteral("après");
+  store->save(after, EventSpan::thisEvent);
   const QByteArray text = read(QStringLiteral("nul.ics"));
-  EXPECT_TRUE(text.contains("SUMMARY:avant"));
-  EXPECT_TRUE(text.endsWith(nul.mid(nul.indexOf("SUMMARY:a"))));
+  EXPECT_TRUE(text.contains("SUMMARY:après"));
+  EXPECT_TRUE(text.startsWith(damaged));
   // Each calendar of a file keeps its events through an edit of one of them.
   StoreEvent two2;
   for (const StoreEvent& e : week(*store))
@@ -497,7 +506,7 @@ TEST_F(CalendarFiles, ANulByteHidesOnlyWhatFollowsItAndEveryCalendarOfAFileIsRea
   store->save(two2, EventSpan::thisEvent);
   listed.clear();
   for (const StoreEvent& e : week(*store)) listed.append(e.title);
-  EXPECT_EQ(listed, (QStringList{"avant", "one", "deux"}));
+  EXPECT_EQ(listed, (QStringList{"one", "deux", "après"}));
   EXPECT_EQ(read(QStringLiteral("two.ics")).count("BEGIN:VCALENDAR"), 2);
 }
 

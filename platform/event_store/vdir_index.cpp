@@ -24,7 +24,9 @@
 namespace {
 
 constexpr quint32 kMagic = 0x4B564958;  // "KVIX"
-constexpr quint32 kVersion = 7;
+// Raised whenever what is read of a file changes: an index of an older
+// reading is read again from the files.
+constexpr quint32 kVersion = 8;
 constexpr qint64 kDay = 86400;
 
 // A duration in seconds, bounded like wall seconds so that sums cannot overflow.

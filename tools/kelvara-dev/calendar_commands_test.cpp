@@ -152,6 +152,27 @@ TEST_F(CalendarCommands, RemovingWithoutAnOccurrenceRemovesTheWholeEvent) {
   EXPECT_TRUE(files().isEmpty());
 }
 
+// A removal that finds nothing to remove never says it removed something:
+// an event whose UID has blank edges is found and goes, and asked again it
+// is no longer there.
+TEST_F(CalendarCommands, ARemovalThatFindsNothingExitsWithAMessage) {
+  QByteArray blank = kSeries;
+  blank.replace("UID:sport@example.org", "UID: sport ");
+  QFile file(QDir(root()).filePath(QStringLiteral("perso/blank.ics")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(blank) == blank.size());
+  file.close();
+  const QStringList id{QStringLiteral("--id"), QStringLiteral("perso/blank.ics")};
+
+  const Outcome removed = run(QStringLiteral("calendar-remove"), id);
+  EXPECT_EQ(removed.status, 0) << removed.err.toStdString();
+  EXPECT_FALSE(file.exists());
+  const Outcome again = run(QStringLiteral("calendar-remove"), id);
+  EXPECT_EQ(again.status, 1);
+  EXPECT_TRUE(again.err.contains(QLatin1String("no event has the identifier \"perso/blank.ics\"")))
+      << again.err.toStdString();
+  EXPECT_EQ(starts(QStringLiteral("Sport")).size(), 5);
+}
+
 TEST_F(CalendarCommands, RefusalsExitWithAMessageAndLeaveTheFolderAsItWas) {
   const QString readOnly = QDir(root()).filePath(QStringLiteral("partage"));
   ASSERT_TRUE(QDir().mkpath(readOnly));
