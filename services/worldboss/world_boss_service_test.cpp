@@ -183,7 +183,8 @@ TEST(WorldBossService, TheKeyGoesOnlyToTheOriginThatIssuedIt) {
   }
 
   // Enlisting on another backend replaces the key, bound there.
-  other.answer("POST", "/api/worldboss/enlist", StandinAnswer::json(200, QByteArray(R"({"apiKey": "wb_other"})")));
+  other.answer("POST", "/api/worldboss/enlist",
+               StandinAnswer::json(200, QByteArray(R"({"apiKey": "wb_other"})")));
   other.answer("GET", "/api/worldboss/board", StandinAnswer::json(200, worldBossBoard()));
   pointBackendAt(bed, other.root().toString());
   finish(bed.service->enlist(QStringLiteral("Anne")));
