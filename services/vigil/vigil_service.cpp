@@ -38,6 +38,18 @@ void VigilService::setPledgeLines(const QStringList& lines) {
   emit changed();
 }
 
+void VigilService::reloadPledgeLines() {
+  setPledgeLines(persistedLines(services_.preferences, pledgeSlot()));
+}
+
+void VigilService::setPledge(qsizetype line, const QString& text) {
+  if (line < 0 || line >= pledgeLines_.size()) return;
+  QStringList lines = pledgeLines_;
+  lines[line] = text;
+  setPledgeLines(lines);
+  persistLines(services_.preferences, pledgeLines_, pledgeSlot());
+}
+
 void VigilService::setStage(Stage stage) { stage_ = std::move(stage); }
 
 // MARK: - Requests

@@ -90,6 +90,11 @@ class VigilService : public QObject {
   const std::optional<QString>& lastError() const { return lastError_; }
   const QStringList& pledgeLines() const { return pledgeLines_; }
   void setPledgeLines(const QStringList& lines);
+  // The lines saved for `pledgeSlot()`, into the editor's buffer.
+  void reloadPledgeLines();
+  // Writes one line of the buffer as typed and saves the lines under
+  // `pledgeSlot()`; a line out of range changes nothing.
+  void setPledge(qsizetype line, const QString& text);
   const QStringList& sessionPledgeLines() const { return sessionPledgeLines_; }
   const QList<bool>& doneChecks() const { return doneChecks_; }
   const QList<CryToast>& cryToasts() const { return cryToasts_; }
