@@ -5,6 +5,7 @@
 #include "data/testing/store_test_bed.h"
 #include "data/tovik_store.h"
 #include "services/testing/vigil_test_bed.h"
+#include "tools/backend_standin/standin_script.h"
 
 namespace {
 
@@ -390,4 +391,26 @@ TEST(VigilService, CriesAreLimitedInNumberAndPaceAndEachRoomCryShowsOnce) {
             "courage");  // the first of the room
   EXPECT_FALSE(bed.vigil->activeToast("Lune", received.addMSecs(4600)));
   EXPECT_FALSE(bed.vigil->activeToast("Brise", received));
+}
+
+TEST(VigilService, TheStandinsDefaultScriptPlaysAWholeVigil) {
+  StoreTestBed stores;
+  TovikStore character(stores.folders, stores.cloud, stores.scheduler, stores.clock);
+  const qint64 gold = character.payload()->gold;
+  VigilTestBed bed(true, VigilTestBed::utc(10, 52));
+  StandinScript::load(StandinScript::defaultScript(), bed.standin);
+  bed.vigil->bind(&character);
+  VigilService::persistLines(bed.preferences, {"Relire le devis"}, VigilTestBed::slot(11, 0));
+  bed.vigil->joinNext();
+  bed.settle();
+  EXPECT_TRUE(bed.vigil->stage().is(Kind::lobby));
+  EXPECT_EQ(bed.vigil->room()->roster.size(), 2);
+  bed.play(VigilTestBed::utc(10, 53));
+  ASSERT_TRUE(bed.vigil->stage().is(Kind::burning));
+  bed.vigil->toggleDone(0);
+  bed.vigil->sendCry(QStringLiteral("courage"));
+  bed.play(VigilTestBed::utc(10, 54));
+  EXPECT_EQ(bed.vigil->stage(), Stage::of(Kind::resolved, VigilTestBed::slot(11, 0)));
+  EXPECT_EQ(character.payload()->gold, gold + 95);
+  for (const QString& path : {kJoin, kBeat, kDone, kCry}) EXPECT_EQ(bed.count(path), 1) << path.toStdString();
 }
