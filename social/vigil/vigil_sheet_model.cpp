@@ -7,6 +7,7 @@
 #include "rules/core/loc.h"
 #include "rules/core/text.h"
 #include "rules/kingdom/world_boss_vigil.h"
+#include "rules/quest/tovik_sprites.h"
 
 namespace {
 
@@ -119,6 +120,98 @@ QString VigilSheetModel::localTime(const std::optional<QDateTime>& instant, cons
   if (!instant) return QStringLiteral("--:--");
   return instant->toTimeZone(zone).toString(QStringLiteral("HH:mm"));
 }
+
+// MARK: - The campfire
+
+QString VigilSheetModel::fireCaption(qint64 level) {
+  switch (level) {
+    case 0:
+      return Loc::text("Le feu couve — les premières bougies arrivent.");
+    case 1:
+      return Loc::text("Une flamme timide s'élève.");
+    case 2:
+      return Loc::text("Le feu prend — restez ensemble.");
+    case 3:
+      return Loc::text("Le feu crépite, le cercle tient bon.");
+    default:
+      return Loc::text("Le feu flambe ! Vous ébranlez le Fléau ensemble.");
+  }
+}
+
+VigilSheetModel::Fire VigilSheetModel::fire(qint64 level) {
+  Fire fire;
+  fire.shownLevel = std::clamp<qint64>(level, 0, 4);
+  fire.scale = 0.55 + 0.11 * qreal(fire.shownLevel);
+  if (fire.shownLevel > 0) {
+    fire.saturation = 1.0;
+    fire.opacity = 0.85 + 0.0375 * qreal(fire.shownLevel);
+    fire.breathes = true;
+  }
+  fire.caption = fireCaption(level);
+  fire.ember = level >= 3;
+  fire.accessibility = Format::format(Loc::text("Feu de camp, intensité %lld sur 4"), {level});
+  return fire;
+}
+
+QList<VigilSheetModel::Place> VigilSheetModel::places(const QDateTime& now) const {
+  const std::optional<VigilRoom> room = shownRoom();
+  QList<Place> places;
+  for (qsizetype i = 0; i < WorldBossVigil::capacity; ++i) {
+    if (!room || i >= room->roster.size()) {
+      Place free;
+      free.name = Loc::text("libre");
+      free.accessibility = Loc::text("Place libre autour du feu");
+      places.append(free);
+      continue;
+    }
+    const VigilRoom::Candle& member = room->roster[i];
+    Place place;
+    place.free = false;
+    place.name = member.tovikName;
+    place.you = member.tovikName == QLatin1String("Toi");
+    place.spriteName = member.avatar ? member.avatar : TovikSprites::assetName(mode_, member.vocation);
+    const bool lit = member.candle == QLatin1String("lit");
+    const bool flickering = member.candle == QLatin1String("flickering");
+    place.flame = lit          ? QStringLiteral("vigil_candle_lit")
+                  : flickering ? QStringLiteral("vigil_candle_flicker")
+                               : QStringLiteral("vigil_candle_out");
+    place.flameOpacity = lit ? 1.0 : flickering ? 0.7 : 0.75;
+    place.flickers = flickering;
+    place.dimmed = member.candle == QLatin1String("out");
+    if (member.pledged >= 1) {
+      place.badge =
+          QStringLiteral("⚔️ %1/%2").arg(std::min(member.done, member.pledged)).arg(member.pledged);
+      place.badgeAmber = member.done >= member.pledged;
+    }
+    // The cry shown over the candle: the service's toast, or in a
+    // demonstration the member's first cry of the room.
+    std::optional<WorldBossVigil::Cry> cry;
+    if (const std::optional<VigilService::CryToast> toast = service_.activeToast(member.tovikName, now))
+      cry = WorldBossVigil::cry(toast->key);
+    if (!cry && inputs_.seedRoom) {
+      for (const VigilRoom::CryEvent& event : inputs_.seedRoom->cries) {
+        if (event.tovikName != member.tovikName) continue;
+        cry = WorldBossVigil::cry(event.key);
+        break;
+      }
+    }
+    if (cry) place.bubble = Bubble{cry->emoji, cry->localizedMessage()};
+    const QString state = lit          ? Loc::text("bougie allumée")
+                          : flickering ? Loc::text("bougie vacillante")
+                                       : Loc::text("bougie éteinte");
+    place.accessibility = member.tovikName + QStringLiteral(", ") + state;
+    places.append(place);
+  }
+  return places;
+}
+
+bool VigilSheetModel::cryEnabled() const {
+  if (!inputs_.seedRoom) return service_.canCry();
+  const std::optional<QDateTime>& until = service_.cryCooldownUntil();
+  return !until || clock_.now() >= *until;
+}
+
+void VigilSheetModel::cry(const QString& key) { service_.sendCry(key); }
 
 // MARK: - Pledges
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "rules/quest/rpg_mode.h"
 #include "services/vigil/vigil_room.h"
 #include "services/vigil/vigil_service.h"
 #include "services/vigil/vigil_suggestion_group.h"
@@ -55,6 +56,40 @@ class VigilSheetModel : public QObject {
     bool complete = false;  // amber once every pledge is kept
   };
 
+  // The campfire of a fire level: its picture's scale, opacity and
+  // saturation, the caption under it (in ember from level 3) and what it
+  // tells the accessibility reader (the level as sent).
+  struct Fire {
+    qint64 shownLevel = 0;  // 0...4
+    qreal scale = 0.55;
+    qreal opacity = 0.45;
+    qreal saturation = 0.15;
+    bool breathes = false;  // when motion is allowed
+    QString caption;
+    bool ember = false;
+    QString accessibility;
+  };
+  struct Bubble {
+    QString emoji;
+    QString text;
+    bool operator==(const Bubble&) const = default;
+  };
+  // One of the four places around the fire.
+  struct Place {
+    bool free = true;
+    QString name;
+    bool you = false;  // the place named exactly "Toi": bold, primary
+    std::optional<QString> spriteName;
+    QString flame;             // "vigil_candle_lit", "_flicker" or "_out"
+    qreal flameOpacity = 1.0;  // the still opacity; a flickering flame swings when motion is allowed
+    bool flickers = false;
+    bool dimmed = false;           // a candle "out": the character greyed
+    std::optional<QString> badge;  // "⚔️ 2/3"
+    bool badgeAmber = false;
+    std::optional<Bubble> bubble;
+    QString accessibility;
+  };
+
   struct GoldRow {
     QString label;
     qint64 value = 0;
@@ -79,6 +114,9 @@ class VigilSheetModel : public QObject {
 
   VigilSheetModel(VigilService& service, const Clock& clock, Inputs inputs, QObject* parent = nullptr);
 
+  // The narrative mode of the members' sprites without an avatar.
+  void setMode(RPGMode mode) { mode_ = mode; }
+
   // On each showing: the pledge lines saved for the pledge slot.
   void appear();
   QList<Section> sections() const;
@@ -95,6 +133,14 @@ class VigilSheetModel : public QObject {
   std::optional<StatusCard> statusCard() const;
   static QString countdownString(const QDateTime& target, const QDateTime& now);
   static QString localTime(const std::optional<QDateTime>& instant, const QTimeZone& zone);
+
+  // The campfire and its places.
+  static QString fireCaption(qint64 level);
+  static Fire fire(qint64 level);
+  // `now` picks the cry bubbles.
+  QList<Place> places(const QDateTime& now) const;
+  bool cryEnabled() const;
+  void cry(const QString& key);
 
   // The pledge editor.
   bool pledgeEditorVisible() const;
@@ -125,4 +171,5 @@ class VigilSheetModel : public QObject {
   const Clock& clock_;
   Inputs inputs_;
   QList<bool> demoChecks_;
+  RPGMode mode_ = RPGMode::heroicPapa;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/kingdom/world_boss_vigil.h"
 #include "services/testing/vigil_test_bed.h"
 
 namespace {
@@ -253,4 +254,80 @@ TEST(VigilSheetModel, ClosingTheVigilLeavesTheSheetOnTheIdleSections) {
   model.setPledge(1, " Appeler ");
   EXPECT_EQ(VigilService::persistedLines(bed.preferences, bed.vigil->pledgeSlot()),
             (QStringList{"Relire", " Appeler ", ""}));
+}
+
+TEST(VigilSheetModel, TheFireReadsItsLevel) {
+  const struct {
+    qint64 level;
+    qreal scale;
+    qreal opacity;
+    const char* caption;
+    bool ember;
+  } cases[] = {
+      {0, 0.55, 0.45, "Le feu couve — les premières bougies arrivent.", false},
+      {3, 0.88, 0.9625, "Le feu crépite, le cercle tient bon.", true},
+      {4, 0.99, 1.0, "Le feu flambe ! Vous ébranlez le Fléau ensemble.", true},
+      {9, 0.99, 1.0, "Le feu flambe ! Vous ébranlez le Fléau ensemble.", true},
+      {-1, 0.55, 0.45, "Le feu flambe ! Vous ébranlez le Fléau ensemble.", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    const VigilSheetModel::Fire fire = VigilSheetModel::fire(c.level);
+    EXPECT_DOUBLE_EQ(fire.scale, c.scale);
+    EXPECT_DOUBLE_EQ(fire.opacity, c.opacity);
+    EXPECT_EQ(fire.breathes, c.level >= 1);
+    EXPECT_EQ(fire.caption, QString::fromUtf8(c.caption));
+    EXPECT_EQ(fire.ember, c.ember);
+    EXPECT_EQ(fire.accessibility, QStringLiteral("Feu de camp, intensité %1 sur 4").arg(c.level));
+  }
+}
+
+TEST(VigilSheetModel, FourPlacesShowTheFirstFourMembersTheirCandlesBadgesAndCries) {
+  VigilTestBed bed;
+  const VigilRoom six = roomOf(R"({"roster": [
+      {"tovikName": "Toi", "avatar": "tovik_comic_gardien", "candle": "lit", "pledged": 3, "done": 3},
+      {"tovikName": "toi", "vocation": "gardien", "candle": "out", "pledged": 2, "done": 1},
+      {"tovikName": "Lune", "candle": "flickering"}, {"tovikName": "Sel", "candle": "ember", "pledged": 1, "done": 4},
+      {"tovikName": "Cinq"}, {"tovikName": "Six"}],
+    "cries": [{"tovikName": "Lune", "key": "courage"}, {"tovikName": "Lune", "key": "presque"},
+              {"tovikName": "Sel", "key": "inconnu"}]})");
+  const QList<VigilSheetModel::Place> places = sheet(bed, six)->places(bed.clock.now());
+  ASSERT_EQ(places.size(), 4);
+  const struct {
+    const char* name;
+    bool you;
+    const char* flame;
+    bool dimmed;
+    std::optional<QString> badge;
+    bool amber;
+    bool bubble;
+    const char* accessibility;
+  } expected[] = {
+      {"Toi", true, "vigil_candle_lit", false, "⚔️ 3/3", true, false, "Toi, bougie allumée"},
+      {"toi", false, "vigil_candle_out", true, "⚔️ 1/2", false, false, "toi, bougie éteinte"},
+      {"Lune", false, "vigil_candle_flicker", false, std::nullopt, false, true, "Lune, bougie vacillante"},
+      {"Sel", false, "vigil_candle_out", false, "⚔️ 1/1", true, false, "Sel, bougie éteinte"},
+  };
+  for (qsizetype i = 0; i < 4; ++i) {
+    SCOPED_TRACE(expected[i].name);
+    const VigilSheetModel::Place& p = places[i];
+    EXPECT_EQ(p.name, expected[i].name);
+    EXPECT_EQ(p.you, expected[i].you);
+    EXPECT_EQ(p.flame, expected[i].flame);
+    EXPECT_EQ(p.dimmed, expected[i].dimmed);
+    EXPECT_EQ(p.badge, expected[i].badge);
+    EXPECT_EQ(p.badgeAmber, expected[i].amber);
+    EXPECT_EQ(p.bubble.has_value(), expected[i].bubble);
+    EXPECT_EQ(p.accessibility, QString::fromUtf8(expected[i].accessibility));
+  }
+  EXPECT_EQ(places[0].spriteName, "tovik_comic_gardien");
+  EXPECT_EQ(places[1].spriteName, "tovik_heroicPapa_gardien");
+  EXPECT_EQ(places[2].bubble->emoji, WorldBossVigil::cry("courage")->emoji);  // the first of the room
+
+  // Two members: two places and two free ones.
+  const QList<VigilSheetModel::Place> two =
+      sheet(bed, roomOf(R"({"roster": [{"tovikName": "A"}, {"tovikName": "B"}]})"))->places(bed.clock.now());
+  EXPECT_EQ((QList<bool>{two[0].free, two[1].free, two[2].free, two[3].free}),
+            (QList<bool>{false, false, true, true}));
+  EXPECT_EQ(two[3].accessibility, "Place libre autour du feu");
 }
