@@ -414,3 +414,46 @@ TEST(VigilService, TheStandinsDefaultScriptPlaysAWholeVigil) {
   EXPECT_EQ(character.payload()->gold, gold + 95);
   for (const QString& path : {kJoin, kBeat, kDone, kCry}) EXPECT_EQ(bed.count(path), 1) << path.toStdString();
 }
+
+TEST(VigilService, ARefusedCryIsGivenBackAndAMissingEndpointSwitchesCriesOff) {
+  const struct {
+    int status;
+    bool cooldownStands;
+    bool switchedOff;
+  } cases[] = {{429, true, false}, {500, true, false}, {404, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    VigilTestBed bed;
+    burnAt(bed, VigilTestBed::utc(11, 5));
+    bed.answer("POST", "/api/vigil/cry", c.status);
+    for (int i = 0; i < 12; ++i) {
+      bed.vigil->sendCry("courage");
+      bed.settle();
+      bed.clock.advance(std::chrono::seconds(10));
+    }
+    // A 429 keeps every cry counted; the others give them back.
+    EXPECT_EQ(bed.count(kCry), c.switchedOff ? 1 : 12);
+    bed.vigil->sendCry("courage");
+    EXPECT_EQ(bed.vigil->cryCooldownUntil().has_value(), !c.switchedOff);
+    EXPECT_FALSE(bed.vigil->canCry());  // twelve counted, a wait, or switched off
+    bed.clock.advance(std::chrono::seconds(10));
+    EXPECT_EQ(bed.vigil->canCry(), c.status == 500);
+  }
+}
+
+TEST(VigilService, SeenCriesKeepTheMostRecentSoAnOldOneComingBackShowsAgain) {
+  VigilTestBed bed;
+  burnAt(bed, VigilTestBed::utc(11, 5));
+  QStringList events;
+  for (int i = 0; i < 65; ++i)
+    events << QStringLiteral(R"({"tovikName": "Lune", "key": "courage", "at": %1})").arg(i);
+  bed.room("burning", QByteArray(R"(, "cries": [)") + events.join(", ").toUtf8() + "]");
+  finish(bed.vigil->refreshRoom());
+  EXPECT_EQ(bed.vigil->cryToasts().size(), 65);
+  // The 48 most recent stay seen; the first ones are forgotten.
+  bed.room("burning", QByteArray(R"(, "cries": [)") + events.at(0).toUtf8() + ", " + events.at(17).toUtf8() +
+                          ", " + events.at(64).toUtf8() + "]");
+  finish(bed.vigil->refreshRoom());
+  EXPECT_EQ(bed.vigil->cryToasts().size(), 66);
+  EXPECT_EQ(bed.vigil->cryToasts().last().id, "Lune|0");
+}
