@@ -13,7 +13,6 @@
 #include "rules/kingdom/world_boss.h"
 #include "rules/kingdom/world_boss_contribution.h"
 #include "rules/quest/tovik_sprites.h"
-#include "services/backend/keyed_backend_call.h"
 
 namespace {
 
@@ -32,7 +31,17 @@ std::optional<QString> enlistedKey(const QJsonObject& answer) {
 
 WorldBossService::WorldBossService(Services services, SecretCalls::Run run, QObject* parent)
     : QObject(parent), services_(std::move(services)), secrets_(services_.keychain, run) {
+  // Another backend address may make the key one of another backend's.
+  connect(&services_.preferences, &Preferences::changed, this, [this](const QString& name) {
+    if (name == QLatin1String(BackendSettings::kBaseURLPreference)) emit changed();
+  });
   refreshEnlistment();
+}
+
+bool WorldBossService::isEnlisted() const {
+  if (!key_) return false;
+  const std::optional<QUrl> root = KeyedBackendCall::root(services_.backend, services_.preferences);
+  return !root || key_->mayGoTo(*root);
 }
 
 std::optional<QString> WorldBossService::storeStatus() const {
@@ -50,17 +59,41 @@ QCoro::Task<> WorldBossService::refreshEnlistment() {
   const std::optional<QString> stored = co_await reading;
   if (!self) co_return;
   const bool wasEnlisted = isEnlisted();
-  if (stored && !stored->isEmpty()) {
-    key_ = stored;
+  const std::optional<KeyedBackendCall::HeldKey> held = KeyedBackendCall::HeldKey::fromItem(stored);
+  if (held) {
+    // A binding whose write was refused still holds for this run.
+    const bool boundHere = key_ && key_->isBound() && !held->isBound() && key_->apiKey == held->apiKey;
+    if (!boundHere) key_ = held;
   } else if (!keyInMemoryOnly_) {
     key_.reset();
   }
   if (isEnlisted() != wasEnlisted) emit changed();
 }
 
-QCoro::Task<HttpAnswer> WorldBossService::signupPost(QJsonValue json) {
+QCoro::Task<QString> WorldBossService::keyFor(QUrl root) {
+  if (!key_) {
+    QCoro::Task<> reading = refreshEnlistment();
+    co_await reading;
+  }
+  if (!key_ || !key_->mayGoTo(root)) co_return QString();
+  const QString apiKey = key_->apiKey;
+  if (!key_->isBound()) {
+    key_ = key_->boundTo(root);
+    // Bound from now on; a refused write only means the same choice at the
+    // next start.
+    QCoro::Task<bool> binding = secrets_.set(key_->item(), keyAccount());
+    co_await binding;
+  }
+  co_return apiKey;
+}
+
+QUrl WorldBossService::backendRoot() const {
   const std::optional<QUrl> root = KeyedBackendCall::root(services_.backend, services_.preferences);
   if (!root) throw WorldBossError(WorldBossErr::notConfigured);
+  return *root;
+}
+
+QCoro::Task<HttpAnswer> WorldBossService::signupPost(QUrl root, QJsonValue json) {
   const BackendSettings backend = services_.backend;
   std::function<QString(Keychain&)> readSecret = [backend](Keychain& keychain) {
     return backend.signupSecret(keychain);
@@ -73,26 +106,25 @@ QCoro::Task<HttpAnswer> WorldBossService::signupPost(QJsonValue json) {
   call.path = BackendPath(u"api/worldboss/enlist");
   call.json = std::move(json);
   call.signupSecret = secret;
-  QCoro::Task<HttpAnswer> sending = KeyedBackendCall::send(services_.transport, std::move(call), *root);
+  QCoro::Task<HttpAnswer> sending = KeyedBackendCall::send(services_.transport, std::move(call), root);
   co_return co_await sending;
 }
 
 QCoro::Task<HttpAnswer> WorldBossService::keyedCall(QByteArray method, BackendPath path, QUrlQuery query,
                                                     std::optional<QJsonValue> json) {
-  const std::optional<QUrl> root = KeyedBackendCall::root(services_.backend, services_.preferences);
-  if (!root) throw WorldBossError(WorldBossErr::notConfigured);
-  if (!key_) {
-    QCoro::Task<> reading = refreshEnlistment();
-    co_await reading;
-  }
-  if (!key_) throw WorldBossError(WorldBossErr::notEnlisted);
+  const QUrl root = backendRoot();
+  // A key issued by another origin stays here: this backend never enlisted
+  // the player.
+  QCoro::Task<QString> reading = keyFor(root);
+  const QString apiKey = co_await reading;
+  if (apiKey.isEmpty()) throw WorldBossError(WorldBossErr::notEnlisted);
   KeyedBackendCall::Call call;
   call.method = std::move(method);
   call.path = std::move(path);
   call.query = std::move(query);
   call.json = std::move(json);
-  call.bearer = *key_;
-  QCoro::Task<HttpAnswer> sending = KeyedBackendCall::send(services_.transport, std::move(call), *root);
+  call.bearer = apiKey;
+  QCoro::Task<HttpAnswer> sending = KeyedBackendCall::send(services_.transport, std::move(call), root);
   co_return co_await sending;
 }
 
@@ -109,7 +141,10 @@ QCoro::Task<> WorldBossService::enlist(std::optional<QString> pseudo) {
   QJsonObject body{{QStringLiteral("tovikName"), name}, {QStringLiteral("avatar"), avatar}};
   if (vocation) body.insert(QStringLiteral("vocation"), *vocation);
 
-  QCoro::Task<HttpAnswer> posting = signupPost(body);
+  // The key is bound to the root that issues it, whatever the address says
+  // by the time the answer comes.
+  const QUrl root = backendRoot();
+  QCoro::Task<HttpAnswer> posting = signupPost(root, body);
   const HttpAnswer answer = co_await posting;
   if (answer.status != 200) throw WorldBossError::error(answer.body, answer.status);
   const QJsonDocument document = QJsonDocument::fromJson(answer.body);
@@ -118,11 +153,12 @@ QCoro::Task<> WorldBossService::enlist(std::optional<QString> pseudo) {
   if (!apiKey) throw WorldBossError::error(answer.body, 200);
   const QJsonValue raiderId = object.value(QStringLiteral("raiderId"));
 
+  const KeyedBackendCall::HeldKey held = KeyedBackendCall::HeldKey::issuedBy(*apiKey, root);
   QPointer<WorldBossService> self(this);
-  QCoro::Task<bool> storing = secrets_.set(*apiKey, keyAccount());
+  QCoro::Task<bool> storing = secrets_.set(held.item(), keyAccount());
   const bool stored = co_await storing;
   if (!self) co_return;
-  key_ = apiKey;
+  key_ = held;
   // A key kept nowhere but in memory must leave nothing behind that claims
   // an enlistment after a restart: no raider id, no record for the phone.
   keyInMemoryOnly_ = !stored;

@@ -6,7 +6,12 @@
 //
 // The bearer key lives in the desktop's secret store ("worldboss.apiKey"),
 // read from a worker at start and after enlisting; the vigil signs its calls
-// with it through this service. A secret store that refuses the key keeps
+// with it through this service. The key is kept with the origin of the root
+// that issued it and goes nowhere else: once the backend address names
+// another origin, the player is not enlisted there and nothing is sent,
+// until the address comes back or the player enlists there. A key kept
+// before keys were bound is bound to the first root it is used with. A secret
+// store that refuses the key keeps
 // the player enlisted for this run only: no enlistment record is written
 // then, and `storeStatus()` says so. The record shared with the phone never
 // carries the key, only the raider id.
@@ -28,6 +33,7 @@
 #include "rules/kingdom/world_boss_sync.h"
 #include "services/backend/backend_endpoint.h"
 #include "services/backend/backend_settings.h"
+#include "services/backend/keyed_backend_call.h"
 #include "services/http/http_answer.h"
 #include "services/http/http_transport.h"
 #include "services/secrets/secret_calls.h"
@@ -69,10 +75,13 @@ class WorldBossService : public QObject {
   explicit WorldBossService(Services services, SecretCalls::Run run = SecretCalls::Run::onWorker,
                             QObject* parent = nullptr);
 
-  // A non-empty key is known. False until the first read.
-  bool isEnlisted() const { return key_.has_value(); }
-  // The key the vigil signs with; empty while not enlisted.
-  QString apiKey() const { return key_.value_or(QString()); }
+  // A non-empty key is known, and the backend address names the origin that
+  // issued it (or none that is usable, or the key is not bound yet). False
+  // until the first read.
+  bool isEnlisted() const;
+  // The key the vigil signs its calls to `root` with: the key when it may go
+  // there, bound there first when it was not bound yet; else empty.
+  QCoro::Task<QString> keyFor(QUrl root);
   // The key was refused by the secret store: the enlistment ends with the app.
   bool keyHeldForThisRunOnly() const { return keyInMemoryOnly_; }
   // The line that says so, when it does.
@@ -124,14 +133,17 @@ class WorldBossService : public QObject {
   void changed();
 
  private:
-  QCoro::Task<HttpAnswer> signupPost(QJsonValue json);
+  // The root the settings name now; throws WorldBossError(notConfigured)
+  // when none is usable.
+  QUrl backendRoot() const;
+  QCoro::Task<HttpAnswer> signupPost(QUrl root, QJsonValue json);
   QCoro::Task<HttpAnswer> keyedCall(QByteArray method, BackendPath path, QUrlQuery query,
                                     std::optional<QJsonValue> json);
   void creditPreviousVictoryIfNeeded(const std::optional<Board::PrevResult>& result);
 
   Services services_;
   QPointer<TovikStore> rewardStore_;
-  std::optional<QString> key_;  // never empty
+  std::optional<KeyedBackendCall::HeldKey> key_;
   bool keyInMemoryOnly_ = false;
   std::optional<QString> memoryRaiderId_;  // while keyInMemoryOnly_
   std::optional<Board> latestBoard_;

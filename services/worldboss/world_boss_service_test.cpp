@@ -5,6 +5,7 @@
 
 #include "data/testing/store_test_bed.h"
 #include "data/tovik_store.h"
+#include "services/backend/backend_key.h"
 #include "services/testing/world_boss_test_bed.h"
 #include "tools/backend_standin/standin_script.h"
 
@@ -23,6 +24,21 @@ void setTotalXp(WorldBossTestBed& bed, qint64 total) {
 void push(WorldBossTestBed& bed, const QDateTime& now, qint64 quests) {
   bed.clock.setNow(now);
   finish(bed.service->pushDailyStatsIfNeeded(bed.service->currentPayload(), quests, now));
+}
+
+const QString kNotEnlisted = QStringLiteral("Tu n'as pas encore hissé ta bannière.");
+
+// Points the backend address at `root`; an empty text removes the preference.
+void pointBackendAt(WorldBossTestBed& bed, const QString& root) {
+  if (root.isEmpty()) {
+    bed.preferences.remove(QString::fromLatin1(BackendSettings::kBaseURLPreference));
+  } else {
+    bed.preferences.set(QString::fromLatin1(BackendSettings::kBaseURLPreference), root);
+  }
+}
+
+std::optional<BackendKey> heldKey(WorldBossTestBed& bed) {
+  return BackendKey::decode(bed.keychain.string(kKeyAccount).value_or(QString()));
 }
 
 }  // namespace
@@ -83,7 +99,8 @@ TEST(WorldBossService, EnlistingTrimsThePseudoAndSendsNoBearer) {
     EXPECT_EQ(bed.standin.log().at(1).query, "today=2025-03-04");
     EXPECT_TRUE(bed.service->isEnlisted());
     EXPECT_FALSE(bed.service->storeStatus());
-    EXPECT_EQ(bed.keychain.string(kKeyAccount), "wb_new");
+    // Kept with the origin that issued it.
+    EXPECT_EQ(heldKey(bed), (BackendKey{"wb_new", bed.standin.root()}));
     EXPECT_EQ(bed.preferences.stringValue("worldboss.raiderId"), "r-7");
     EXPECT_EQ(QJsonDocument::fromJson(*bed.cloud.dataValue(kEnroll)).object(),
               (QJsonObject{{"raiderId", "r-7"}}));
@@ -115,6 +132,95 @@ TEST(WorldBossService, AnEnlistmentWithoutAKeyStoresNothing) {
     EXPECT_TRUE(bed.preferences.keys().isEmpty());
     EXPECT_FALSE(bed.cloud.value(kEnroll));
     EXPECT_EQ(bed.standin.log().size(), 1);
+  }
+}
+
+TEST(WorldBossService, TheKeyGoesOnlyToTheOriginThatIssuedIt) {
+  WorldBossTestBed bed;
+  bed.answer("POST", "/api/worldboss/enlist", 200, R"({"apiKey": "wb_new"})");
+  bed.answer("GET", "/api/worldboss/board", 200, worldBossBoard());
+  bed.answer("POST", "/api/worldboss/stats", 200, "{}");
+  finish(bed.service->enlist(QStringLiteral("Anne")));
+  ASSERT_TRUE(bed.service->isEnlisted());
+  BackendStandin other;
+  ASSERT_TRUE(other.listen());
+  const QString port = QString::number(bed.standin.port());
+  const struct {
+    const char* name;
+    QString root;
+    bool sent;
+  } cases[] = {
+      {"the same origin under another path", bed.root() + "/v2", true},
+      {"another host name for the same server", "http://localhost:" + port, false},
+      {"another port", other.root().toString(), false},
+      {"another scheme", "https://127.0.0.1:" + port, false},
+      {"the issuing root again", QString(), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bed.standin.clearLog();
+    bed.preferences.remove("worldboss.lastPushDay");
+    QSignalSpy changed(bed.service.get(), &WorldBossService::changed);
+    pointBackendAt(bed, c.root);
+    EXPECT_GE(changed.size(), 1);
+    EXPECT_EQ(bed.service->isEnlisted(), c.sent);
+
+    const QString board = failureText(bed.service->fetchBoard());
+    push(bed, bed.paris(19, 0), 1);
+    const QString key = finish(bed.service->keyFor(QUrl(c.root.isEmpty() ? bed.root() : c.root)));
+    if (!c.sent) {
+      EXPECT_EQ(board, kNotEnlisted);
+      EXPECT_TRUE(key.isEmpty());
+      EXPECT_TRUE(bed.standin.log().isEmpty());
+      EXPECT_TRUE(other.log().isEmpty());
+      continue;
+    }
+    EXPECT_EQ(key, "wb_new");
+    ASSERT_EQ(bed.standin.log().size(), 2);
+    for (const StandinRequest& request : bed.standin.log())
+      EXPECT_EQ(request.header("authorization"), "Bearer wb_new") << request.path.toStdString();
+    EXPECT_TRUE(bed.standin.log().at(0).path.startsWith(QUrl(c.root).path() + "/api/worldboss/"));
+  }
+
+  // Enlisting on another backend replaces the key, bound there.
+  other.answer("POST", "/api/worldboss/enlist",
+               StandinAnswer::json(200, QByteArray(R"({"apiKey": "wb_other"})")));
+  other.answer("GET", "/api/worldboss/board", StandinAnswer::json(200, worldBossBoard()));
+  pointBackendAt(bed, other.root().toString());
+  finish(bed.service->enlist(QStringLiteral("Anne")));
+  EXPECT_TRUE(bed.service->isEnlisted());
+  EXPECT_EQ(other.log().last().header("authorization"), "Bearer wb_other");
+  EXPECT_EQ(heldKey(bed), (BackendKey{"wb_other", other.root()}));
+  bed.standin.clearLog();
+  pointBackendAt(bed, QString());
+  EXPECT_FALSE(bed.service->isEnlisted());
+  EXPECT_EQ(failureText(bed.service->fetchBoard()), kNotEnlisted);
+  EXPECT_TRUE(bed.standin.log().isEmpty());
+}
+
+TEST(WorldBossService, AKeyKeptBeforeKeysWereBoundIsBoundToTheFirstRootItIsUsedWith) {
+  BackendStandin other;
+  ASSERT_TRUE(other.listen());
+  for (const bool firstUsedElsewhere : {false, true}) {
+    SCOPED_TRACE(firstUsedElsewhere ? "first used with another root" : "first used with the build's root");
+    other.clearLog();
+    WorldBossTestBed bed(true);  // the plain key of the secret store
+    const QUrl first = firstUsedElsewhere ? other.root() : bed.standin.root();
+    const QUrl then = firstUsedElsewhere ? bed.standin.root() : other.root();
+    pointBackendAt(bed, first.toString());
+    EXPECT_TRUE(bed.service->isEnlisted());
+    failureText(bed.service->fetchBoard());
+    const QList<StandinRequest>& firstLog = firstUsedElsewhere ? other.log() : bed.standin.log();
+    ASSERT_EQ(firstLog.size(), 1);
+    EXPECT_EQ(firstLog.at(0).header("authorization"), QByteArray("Bearer ") + WorldBossTestBed::kKey);
+    EXPECT_EQ(heldKey(bed), (BackendKey{WorldBossTestBed::kKey, first}));
+
+    // Bound from then on, after a restart too.
+    pointBackendAt(bed, then.toString());
+    bed.make();
+    EXPECT_FALSE(bed.service->isEnlisted());
+    EXPECT_EQ(failureText(bed.service->fetchBoard()), kNotEnlisted);
+    EXPECT_EQ(bed.standin.log().size() + other.log().size(), 1);
   }
 }
 
