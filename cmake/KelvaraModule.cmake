@@ -59,10 +59,10 @@ function(kelvara_test_file_names src out used_out)
   set(${used_out} "${used}" PARENT_SCOPE)
 endfunction()
 
-# Compiles the test files of TARGET in batches of at most
-# KELVARA_TEST_BATCH_SIZE files, each batch one generated file that includes
-# them, so that the headers and templates they share are compiled once per
-# batch. A batch holds files of one subfolder only (the subfolders of one or
+# Compiles the source files of TARGET (the test files of a folder, the
+# benchmarks) in batches of at most KELVARA_TEST_BATCH_SIZE files, each batch
+# one generated file that includes them, so that the headers and templates
+# they share are compiled once per batch. A batch holds files of one subfolder only (the subfolders of one or
 # two files share theirs), so a new file changes the batches of its own
 # subfolder alone. Files that declare a name in common
 # (two helpers "at" in their anonymous namespaces, say) go to different
@@ -72,8 +72,7 @@ endfunction()
 # the checkout (found through its include path), so that another clone hits
 # the same ccache entries. -DKELVARA_TEST_BATCHES=OFF compiles each file
 # alone.
-function(kelvara_batch_test_sources target)
-  target_compile_options(${target} PRIVATE ${KELVARA_TEST_OPTIMIZATION})
+function(kelvara_batch_sources target)
   if(NOT KELVARA_TEST_BATCHES)
     return()
   endif()
@@ -199,6 +198,13 @@ function(kelvara_batch_test_sources target)
   # Included, a test file counts as a header to GCC, which then warns of
   # test classes derived from the fixtures of its anonymous namespace.
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
+# The test files of TARGET: less optimised than the code they test, and in
+# batches.
+function(kelvara_batch_test_sources target)
+  target_compile_options(${target} PRIVATE ${KELVARA_TEST_OPTIMIZATION})
+  kelvara_batch_sources(${target})
 endfunction()
 
 # Precompiled headers (cmake/pch/): Qt and the standard library are parsed once
