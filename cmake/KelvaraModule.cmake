@@ -3,6 +3,211 @@
 # executable, registered with CTest.
 set(KELVARA_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
+# Test code is compiled apart from the code it tests: the libraries keep the
+# build type's flags, while each folder's test files are compiled a few at a
+# time in one translation unit (a batch), less optimised. A test file costs
+# mostly what it includes and the templates it instantiates (GoogleTest, Qt
+# containers, coroutines), paid once per batch rather than once per file, and
+# optimising the test bodies themselves buys nothing a test run would notice.
+option(KELVARA_TEST_BATCHES "Compile the test files of each folder in batches" ON)
+set(KELVARA_TEST_BATCH_SIZE 8 CACHE STRING "Test files per batch at most")
+set(KELVARA_TEST_OPTIMIZATION -O1 CACHE STRING "Optimisation level of the test code")
+
+# True when SRC includes GLib's headers, which cannot follow the precompiled
+# Qt headers (see below) nor share a batch with files that include them.
+function(kelvara_includes_glib src out)
+  set(${out} FALSE PARENT_SCOPE)
+  if(src MATCHES "\\.cpp$" AND EXISTS "${src}")
+    file(STRINGS "${src}" glib_includes REGEX "^#include <(glib|gio|libsecret)")
+    if(glib_includes)
+      set(${out} TRUE PARENT_SCOPE)
+    endif()
+  endif()
+endfunction()
+
+# The names a test file declares at its top level (helpers of its anonymous
+# namespace, fixtures, cases), as "<name>" entries in OUT; "leaky" is among
+# them when the file has a using-directive or a macro, which would reach the
+# files after it in a batch. Declarations start at the line's first column
+# (the repository's style); a line of test data that happens to look like one
+# only keeps the file out of a batch it could have shared.
+function(kelvara_test_file_names src out used_out)
+  file(STRINGS "${src}" lines REGEX "^[A-Za-z_#]")
+  set(names "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^(using namespace |#define )")
+      list(APPEND names leaky)
+    elseif(line MATCHES "^(class|struct|union|enum|enum class|enum struct|using) +([A-Za-z_][A-Za-z0-9_]*)")
+      list(APPEND names "<${CMAKE_MATCH_2}>")
+    elseif(line MATCHES "^(namespace|template|TEST|INSTANTIATE|#)")
+    elseif(line MATCHES "^[A-Za-z_][A-Za-z0-9_:<>,*& ]*[ *&](operator[^ (]+|[A-Za-z_][A-Za-z0-9_]*) *[:({=;[]")
+      list(APPEND names "<${CMAKE_MATCH_1}>")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  file(READ "${src}" text)
+  # Brackets, semicolons and backslashes would bend CMake's lists.
+  string(REGEX REPLACE "[][;\\]" " " text "${text}")
+  # The names it uses that another file's declaration could capture: not
+  # those after ".", "->" or "::", which name members and scoped names.
+  string(REGEX MATCHALL "(^|[^.>:A-Za-z0-9_])[A-Za-z_][A-Za-z0-9_]*" used "${text}")
+  list(TRANSFORM used REPLACE "^[^A-Za-z_]" "")
+  list(REMOVE_DUPLICATES used)
+  list(TRANSFORM used PREPEND "<")
+  list(TRANSFORM used APPEND ">")
+  set(${out} "${names}" PARENT_SCOPE)
+  set(${used_out} "${used}" PARENT_SCOPE)
+endfunction()
+
+# Compiles the source files of TARGET (the test files of a folder, the
+# benchmarks) in batches of at most KELVARA_TEST_BATCH_SIZE files, each batch
+# one generated file that includes them, so that the headers and templates
+# they share are compiled once per batch. A batch holds files of one subfolder only (the subfolders of one or
+# two files share theirs), so a new file changes the batches of its own
+# subfolder alone. Files that declare a name in common
+# (two helpers "at" in their anonymous namespaces, say) go to different
+# batches, so that no file ever sees another's helpers in place of its own;
+# a file with a using-directive or a macro comes last in its batch, the only
+# one of its kind there. The generated files name the test files relative to
+# the checkout (found through its include path), so that another clone hits
+# the same ccache entries. -DKELVARA_TEST_BATCHES=OFF compiles each file
+# alone.
+function(kelvara_batch_sources target)
+  if(NOT KELVARA_TEST_BATCHES)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(target_dir ${target} SOURCE_DIR)
+  set(groups "")
+  foreach(src IN LISTS sources)
+    get_filename_component(src "${src}" ABSOLUTE BASE_DIR "${target_dir}")
+    kelvara_includes_glib("${src}" glib)
+    if(NOT src MATCHES "\\.cpp$" OR glib)
+      continue()
+    endif()
+    file(RELATIVE_PATH in_target "${target_dir}" "${src}")
+    string(REGEX REPLACE "/.*" "" group "${in_target}")
+    if(group STREQUAL in_target)
+      set(group "top")
+    endif()
+    string(MAKE_C_IDENTIFIER "${group}" group)
+    list(APPEND groups ${group})
+    list(APPEND group_${group} "${src}")
+  endforeach()
+  list(REMOVE_DUPLICATES groups)
+  # The subfolders with only a file or two share batches of their own.
+  foreach(group IN LISTS groups)
+    list(LENGTH group_${group} count)
+    if(count LESS 3)
+      list(APPEND group_small_folders ${group_${group}})
+      list(REMOVE_ITEM groups ${group})
+    endif()
+  endforeach()
+  list(APPEND groups small_folders)
+  set(batch_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_batches")
+  file(GLOB stale_batches "${batch_dir}/*.cpp")
+  set(batch_files "")
+  foreach(group IN LISTS groups)
+    list(SORT group_${group})
+    list(LENGTH group_${group} count)
+    if(count LESS 2)
+      continue()
+    endif()
+    # First fit: each file into the first batch with room and no name in
+    # common with it.
+    set(batches 0)
+    foreach(src IN LISTS group_${group})
+      kelvara_test_file_names("${src}" names used)
+      set(placed 0)
+      foreach(batch RANGE 1 ${batches})
+        if(batches EQUAL 0)
+          break()
+        endif()
+        list(LENGTH files_${batch} size)
+        if(NOT size LESS KELVARA_TEST_BATCH_SIZE)
+          continue()
+        endif()
+        set(clash FALSE)
+        if("leaky" IN_LIST names AND "leaky" IN_LIST names_${batch})
+          set(clash TRUE)
+        endif()
+        foreach(name IN LISTS names)
+          if(name IN_LIST used_${batch})
+            set(clash TRUE)
+            break()
+          endif()
+        endforeach()
+        foreach(name IN LISTS names_${batch})
+          if(clash OR name IN_LIST used)
+            set(clash TRUE)
+            break()
+          endif()
+        endforeach()
+        if(NOT clash)
+          set(placed ${batch})
+          break()
+        endif()
+      endforeach()
+      if(placed EQUAL 0)
+        math(EXPR batches "${batches} + 1")
+        set(placed ${batches})
+        set(files_${placed} "")
+        set(last_${placed} "")
+        set(names_${placed} "")
+        set(used_${placed} "")
+      endif()
+      if("leaky" IN_LIST names)
+        list(APPEND last_${placed} "${src}")
+      else()
+        list(APPEND files_${placed} "${src}")
+      endif()
+      list(APPEND names_${placed} ${names})
+      list(APPEND used_${placed} ${used})
+    endforeach()
+    foreach(batch RANGE 1 ${batches})
+      set(content "// Generated by the build: test files compiled as one.\n")
+      set(members ${files_${batch}} ${last_${batch}})
+      # QTest's own toString overloads must come before the rules' generic
+      # one, as in the files that include it.
+      foreach(src IN LISTS members)
+        file(STRINGS "${src}" qtest REGEX "^#include <QTest>")
+        if(qtest)
+          string(APPEND content "#include <QTest>\n")
+          break()
+        endif()
+      endforeach()
+      foreach(src IN LISTS members)
+        file(RELATIVE_PATH from_root "${CMAKE_SOURCE_DIR}" "${src}")
+        string(APPEND content "#include \"${from_root}\"\n")
+      endforeach()
+      list(LENGTH members size)
+      if(size LESS 2)
+        continue()
+      endif()
+      set_source_files_properties(${members} PROPERTIES HEADER_FILE_ONLY ON)
+      set(batch_file "${batch_dir}/${group}_${batch}.cpp")
+      file(CONFIGURE OUTPUT "${batch_file}" CONTENT "${content}")
+      list(APPEND batch_files "${batch_file}")
+      list(REMOVE_ITEM stale_batches "${batch_file}")
+    endforeach()
+  endforeach()
+  if(stale_batches)
+    file(REMOVE ${stale_batches})
+  endif()
+  target_sources(${target} PRIVATE ${batch_files})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  # Included, a test file counts as a header to GCC, which then warns of
+  # test classes derived from the fixtures of its anonymous namespace.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
+# The test files of TARGET: less optimised than the code they test, and in
+# batches.
+function(kelvara_batch_test_sources target)
+  target_compile_options(${target} PRIVATE ${KELVARA_TEST_OPTIMIZATION})
+  kelvara_batch_sources(${target})
+endfunction()
+
 # Precompiled headers (cmake/pch/): Qt and the standard library are parsed once
 # per target instead of once per file. Named with <> so that the generated
 # cmake_pch.hxx holds no absolute path and ccache hits across clones.
@@ -24,11 +229,9 @@ function(kelvara_precompile_headers target)
   # precompiled Qt in front.
   get_target_property(sources ${target} SOURCES)
   foreach(src IN LISTS sources)
-    if(src MATCHES "\\.cpp$" AND EXISTS "${src}")
-      file(STRINGS "${src}" glib_includes REGEX "^#include <(glib|gio|libsecret)")
-      if(glib_includes)
-        set_source_files_properties("${src}" PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-      endif()
+    kelvara_includes_glib("${src}" glib)
+    if(glib)
+      set_source_files_properties("${src}" PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
   endforeach()
 endfunction()
@@ -97,6 +300,7 @@ function(kelvara_module target)
     set(test_target ${target}_tests)
     add_executable(${test_target} ${test_sources})
     target_compile_options(${test_target} PRIVATE ${KELVARA_WARNINGS})
+    kelvara_batch_test_sources(${test_target})
     target_link_libraries(${test_target} PRIVATE ${target} ${KM_TEST_LINK}
                           GTest::gtest Qt6::Test)
     if(KM_GUI)
