@@ -43,11 +43,11 @@ void BM_CalendarListProcess(benchmark::State& state) {
                               QStringLiteral("--tz"),
                               QStringLiteral("Europe/Paris")};
   QTemporaryDir cacheHome;
-  if (warm) runChild(KELVARA_DEV_PATH, arguments, cacheHome.path());
+  if (warm) runChild(KELVARA_DEV_PATH.toLocal8Bit(), arguments, cacheHome.path());
   double peak = 0;
   for (auto _ : state) {
     if (!warm) QDir(cacheHome.filePath(QStringLiteral("Kelvara"))).removeRecursively();
-    const ChildRun run = runChild(KELVARA_DEV_PATH, arguments, cacheHome.path());
+    const ChildRun run = runChild(KELVARA_DEV_PATH.toLocal8Bit(), arguments, cacheHome.path());
     if (!run.succeeded) {
       state.SkipWithError("calendar-list failed");
       break;
@@ -80,7 +80,7 @@ void BM_FirstPaintedWeek(benchmark::State& state) {
     clock_gettime(CLOCK_MONOTONIC, &now);
     const qint64 spawnNs = qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
     const ChildRun run =
-        runChild(KELVARA_FIRST_WEEK_PROBE, {generatedCalendar(), cache, QString::number(spawnNs), report},
+        runChild(KELVARA_FIRST_WEEK_PROBE.toLocal8Bit(), {generatedCalendar(), cache, QString::number(spawnNs), report},
                  scratch.path());
     QFile in(report);
     if (!run.succeeded || !in.open(QIODevice::ReadOnly)) return -1.0;

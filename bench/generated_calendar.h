@@ -14,7 +14,7 @@ inline const QString& generatedCalendar() {
     if (!given.isEmpty()) return given;
     const QString made = scratch.filePath(QStringLiteral("calendars"));
     QProcess::execute(QStringLiteral("python3"),
-                      {QStringLiteral(KELVARA_BENCH_DIR "/generate_calendar.py"), made});
+                      {(KELVARA_BENCH_DIR + QStringLiteral("/generate_calendar.py")), made});
     return made;
   }();
   return root;

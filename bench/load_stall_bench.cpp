@@ -41,7 +41,7 @@ Folder folderOf(int events, int calendars) {
   const QString folder = base + QStringLiteral("/events-%1-calendars-%2").arg(events).arg(calendars);
   if (!QDir(folder).exists()) {
     QProcess::execute(QStringLiteral("python3"),
-                      {QStringLiteral(KELVARA_BENCH_DIR "/generate_calendar.py"), folder,
+                      {(KELVARA_BENCH_DIR + QStringLiteral("/generate_calendar.py")), folder,
                        QStringLiteral("--events"), QString::number(events), QStringLiteral("--calendars"),
                        QString::number(calendars)});
   }
@@ -53,11 +53,11 @@ void BM_LoadStall(benchmark::State& state) {
   QTemporaryDir scratch;
   const QString report = scratch.filePath(QStringLiteral("report"));
   // The first run writes the index.
-  if (!QDir(cache).exists()) runChild(KELVARA_LOAD_STALL_PROBE, {folder, cache, report}, scratch.path());
+  if (!QDir(cache).exists()) runChild(KELVARA_LOAD_STALL_PROBE.toLocal8Bit(), {folder, cache, report}, scratch.path());
   double stall = 0, busy = 0;
   QList<QByteArray> seen;
   for (auto _ : state) {
-    const ChildRun run = runChild(KELVARA_LOAD_STALL_PROBE, {folder, cache, report}, scratch.path());
+    const ChildRun run = runChild(KELVARA_LOAD_STALL_PROBE.toLocal8Bit(), {folder, cache, report}, scratch.path());
     QFile in(report);
     if (!run.succeeded || !in.open(QIODevice::ReadOnly)) {
       state.SkipWithError("the probe did not finish its loads");

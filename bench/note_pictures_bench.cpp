@@ -23,7 +23,7 @@ void BM_NotePicturesResident(benchmark::State& state) {
   double peak = 0;
   QList<QByteArray> fields;
   for (auto _ : state) {
-    const ChildRun run = runChild(KELVARA_NOTE_PICTURES_PROBE, {report}, scratch.path());
+    const ChildRun run = runChild(KELVARA_NOTE_PICTURES_PROBE.toLocal8Bit(), {report}, scratch.path());
     QFile in(report);
     if (!run.succeeded || !in.open(QIODevice::ReadOnly)) {
       state.SkipWithError("the probe did not show its pictures");

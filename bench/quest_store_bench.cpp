@@ -40,7 +40,7 @@ struct WarmCalendar {
     if (root.isEmpty()) {
       root = scratch.filePath(QStringLiteral("calendars"));
       QProcess::execute(QStringLiteral("python3"),
-                        {QStringLiteral(KELVARA_BENCH_DIR "/generate_calendar.py"), root});
+                        {(KELVARA_BENCH_DIR + QStringLiteral("/generate_calendar.py")), root});
     }
     VdirEventStore::Options options;
     options.root = root;

@@ -236,20 +236,52 @@ function(kelvara_precompile_headers target)
   endforeach()
 endfunction()
 
-# Defines NAME as the string PATH (a folder of test data, say) in each source
-# file of TARGET. A path inside the checkout differs from clone to clone, and
-# ccache hashes the command line of a file built with a precompiled header
-# whole: on the command line, such a path would make every file of the target
-# miss in another clone. So it is defined in a generated header, forced into
-# the target's own files only (never into its precompiled header), and only
-# the files that use it miss.
+# Defines NAME, in each source file of TARGET, as the QString of PATH (a
+# folder of test data, a program the tests run). A path inside the checkout
+# or the build folder differs from clone to clone, and ccache would miss on
+# every file whose text holds it. So the generated header forced into the
+# target's files names the path relative to its root only, and one small
+# generated file of the target's own holds the two roots: only that file
+# differs between clones.
 function(kelvara_path_define target name path)
-  set_property(TARGET ${target} APPEND PROPERTY KELVARA_PATH_DEFINES "#define ${name} \"${path}\"\n")
+  file(RELATIVE_PATH in_build "${CMAKE_BINARY_DIR}" "${path}")
+  file(RELATIVE_PATH in_source "${CMAKE_SOURCE_DIR}" "${path}")
+  if(NOT in_build MATCHES "^\\.\\.")
+    set(value "KelvaraPaths::inBuild(\"${in_build}\")")
+  elseif(NOT in_source MATCHES "^\\.\\.")
+    set(value "KelvaraPaths::inSource(\"${in_source}\")")
+  else()
+    message(FATAL_ERROR "kelvara_path_define: ${path} lies outside the checkout and the build folder")
+  endif()
+  set_property(TARGET ${target} APPEND PROPERTY KELVARA_PATH_DEFINES "#define ${name} ${value}\n")
   get_target_property(defines ${target} KELVARA_PATH_DEFINES)
-  string(JOIN "" content ${defines})
+  string(JOIN "" content
+    "#pragma once\nclass QString;\n"
+    "namespace KelvaraPaths {\nQString inSource(const char* relative);\nQString inBuild(const char* relative);\n}\n"
+    ${defines})
   set(header "${CMAKE_CURRENT_BINARY_DIR}/${target}_paths.h")
   file(CONFIGURE OUTPUT "${header}" CONTENT "${content}")
+  set(roots "${CMAKE_CURRENT_BINARY_DIR}/${target}_paths.cpp")
   get_target_property(sources ${target} SOURCES)
+  if(NOT "${roots}" IN_LIST sources)
+    file(CONFIGURE OUTPUT "${roots}" CONTENT
+"#include <QString>
+
+namespace KelvaraPaths {
+namespace {
+QString under(const char* root, const char* relative) {
+  const QString r = QString::fromUtf8(relative);
+  return r.isEmpty() ? QString::fromUtf8(root) : QString::fromUtf8(root) + u'/' + r;
+}
+}  // namespace
+QString inSource(const char* relative) { return under(\"${CMAKE_SOURCE_DIR}\", relative); }
+QString inBuild(const char* relative) { return under(\"${CMAKE_BINARY_DIR}\", relative); }
+}  // namespace KelvaraPaths
+")
+    target_sources(${target} PRIVATE "${roots}")
+    set_source_files_properties("${roots}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+    list(APPEND sources "${roots}")
+  endif()
   foreach(src IN LISTS sources)
     get_source_file_property(options "${src}" COMPILE_OPTIONS)
     if(src MATCHES "\\.cpp$" AND NOT "${header}" IN_LIST options)

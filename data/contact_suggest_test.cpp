@@ -29,7 +29,7 @@ struct ContactSuggestOnAFolder : ::testing::Test {
 
   ContactSuggestOnAFolder() {
     preferences.set(QString::fromLatin1(VCardFolderContactStore::kFolderKey),
-                    QStringLiteral(KELVARA_DATA_TESTDATA "/contacts"));
+                    (KELVARA_DATA_TESTDATA + QStringLiteral("/contacts")));
   }
 
   QStringList search(const char* query, qsizetype limit = 6) {

@@ -13,7 +13,7 @@ namespace {
 class ConversionFolder {
  public:
   ConversionFolder() {
-    const QString from = QStringLiteral(KELVARA_DATA_TESTDATA "/conversion/team");
+    const QString from = (KELVARA_DATA_TESTDATA + QStringLiteral("/conversion/team"));
     const QString to = dir_.filePath(QStringLiteral("team"));
     QDir().mkpath(to);
     for (const QString& name : QDir(from).entryList(QDir::Files))

@@ -25,7 +25,7 @@ struct AgendaCalendar {
   QuestStoreFixture f;
 
   AgendaCalendar() {
-    const QDir from(QStringLiteral(KELVARA_DATA_TESTDATA "/agenda"));
+    const QDir from((KELVARA_DATA_TESTDATA + QStringLiteral("/agenda")));
     for (const QString& calendar : from.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
       copyCalendar(QDir(from.filePath(calendar)), dir.filePath(calendar));
     calendars = parisCalendarStore(dir.path());

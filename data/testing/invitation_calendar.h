@@ -27,7 +27,7 @@ struct InvitationCalendar {
 
   InvitationCalendar() {
     for (const char* calendar : {"work", "shared"}) {
-      const QDir from(QStringLiteral(KELVARA_DATA_TESTDATA "/invitations/") + QLatin1String(calendar));
+      const QDir from((KELVARA_DATA_TESTDATA + QStringLiteral("/invitations/")) + QLatin1String(calendar));
       QDir().mkpath(dir.filePath(QLatin1String(calendar)));
       for (const QString& name : from.entryList(QDir::Files)) {
         const QString to = dir.filePath(QLatin1String(calendar) + u'/' + name);

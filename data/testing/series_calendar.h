@@ -29,7 +29,7 @@ struct SeriesCalendar {
   QuestStoreFixture f;
 
   SeriesCalendar() {
-    copyCalendar(QDir(QStringLiteral(KELVARA_SERIES_TESTDATA "/perso")), folder());
+    copyCalendar(QDir((KELVARA_SERIES_TESTDATA + QStringLiteral("/perso"))), folder());
     calendars = parisCalendarStore(dir.path());
     f.clock.setNow(at("2026-12-14T11:00:00Z"));
   }

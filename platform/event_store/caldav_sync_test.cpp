@@ -41,7 +41,7 @@ QDateTime utc(const char* iso) {
 QString uid(const char* name) { return QString::fromLatin1(name) + QStringLiteral("@caldav.test"); }
 
 QByteArray fixture(const QString& name) {
-  QFile f(QStringLiteral(KELVARA_EVENT_STORE_TESTDATA "/caldav/") + name + QStringLiteral(".ics"));
+  QFile f((KELVARA_EVENT_STORE_TESTDATA + QStringLiteral("/caldav/")) + name + QStringLiteral(".ics"));
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
   return f.readAll();
 }

@@ -161,7 +161,7 @@ TEST(IcsRules, TheWalkGivesWhatLibicalGivesForHostileRules) {
 TEST(IcsRules, TheWalkGivesWhatLibicalGivesOverAGeneratedFolder) {
   QTemporaryDir dir;
   const QString root = dir.filePath(QStringLiteral("calendars"));
-  ASSERT_EQ(QProcess::execute(QStringLiteral("python3"), {QStringLiteral(KELVARA_CALENDAR_GENERATOR), root}),
+  ASSERT_EQ(QProcess::execute(QStringLiteral("python3"), {KELVARA_CALENDAR_GENERATOR, root}),
             0);
   const QList<QDateTime> anchors = {utc("2025-03-29T23:00:00Z"), utc("2025-05-18T22:00:00Z"),
                                     utc("2025-09-30T22:00:00Z"), utc("2024-12-31T23:00:00Z")};

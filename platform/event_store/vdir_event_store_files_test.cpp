@@ -15,7 +15,7 @@
 namespace {
 
 QByteArray sample(const QString& name) {
-  QFile f(QStringLiteral(KELVARA_EVENT_STORE_TESTDATA "/hostile/") + name);
+  QFile f((KELVARA_EVENT_STORE_TESTDATA + QStringLiteral("/hostile/")) + name);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

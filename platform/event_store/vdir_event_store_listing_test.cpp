@@ -34,7 +34,7 @@ bool inOrder(const StoreEvent& a, const StoreEvent& b) {
 TEST(VdirEventStoreListing, EachVisitedOccurrenceReadsAsItsOwnOccurrenceInOrder) {
   VdirFixture fixture;
   // The hostile files as a calendar of their own (runaway and costly rules).
-  const QDir hostile(QStringLiteral(KELVARA_EVENT_STORE_TESTDATA "/hostile"));
+  const QDir hostile((KELVARA_EVENT_STORE_TESTDATA + QStringLiteral("/hostile")));
   for (const QString& name : hostile.entryList({QStringLiteral("*.ics")}, QDir::Files)) {
     QFile in(hostile.filePath(name));
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
@@ -148,7 +148,7 @@ TEST(VdirEventStoreListing, ManyFilesListAsEachOccurrenceReadsAlone) {
 // that keeps them lists, on a first sight and from the index it wrote.
 TEST(VdirEventStoreListing, AStoreKeepingNoParsedFilesListsTheSame) {
   VdirFixture fixture;
-  const QDir hostile(QStringLiteral(KELVARA_EVENT_STORE_TESTDATA "/hostile"));
+  const QDir hostile((KELVARA_EVENT_STORE_TESTDATA + QStringLiteral("/hostile")));
   for (const QString& name : hostile.entryList({QStringLiteral("*.ics")}, QDir::Files)) {
     QFile in(hostile.filePath(name));
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));

@@ -8,7 +8,7 @@
 namespace {
 
 QByteArray sample(const QString& name) {
-  QFile f(QStringLiteral(KELVARA_EVENT_STORE_TESTDATA "/deletes/") + name);
+  QFile f((KELVARA_EVENT_STORE_TESTDATA + QStringLiteral("/deletes/")) + name);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

@@ -21,7 +21,7 @@ namespace {
 // one file.
 QList<QPair<QString, QByteArray>> testFiles() {
   QList<QPair<QString, QByteArray>> out;
-  QDirIterator it(QStringLiteral(KELVARA_EVENT_STORE_TESTDATA), {QStringLiteral("*.ics")}, QDir::Files,
+  QDirIterator it(KELVARA_EVENT_STORE_TESTDATA, {QStringLiteral("*.ics")}, QDir::Files,
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
     QFile f(it.next());

@@ -17,7 +17,7 @@ namespace {
 
 using namespace LocCatalog;
 
-QString root() { return QString::fromUtf8(KELVARA_SOURCE_ROOT); }
+QString root() { return KELVARA_SOURCE_ROOT; }
 QString tablePath() { return root() + QStringLiteral("/resources/i18n/en.json"); }
 
 TEST(LocCatalogScan, FindsTheLookupFormsTheSourcesUse) {

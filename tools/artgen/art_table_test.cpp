@@ -43,15 +43,15 @@ QList<QImage> cells(const QImage& sheet, int columns) {
 
 QStringList artSources() {
   QStringList files;
-  for (const QString& name : QDir(QStringLiteral(KELVARA_ART_SOURCES))
+  for (const QString& name : QDir(KELVARA_ART_SOURCES)
                                  .entryList({QStringLiteral("*.art")}, QDir::Files, QDir::Name))
-    files << QDir(QStringLiteral(KELVARA_ART_SOURCES)).filePath(name);
+    files << QDir(KELVARA_ART_SOURCES).filePath(name);
   return files;
 }
 
 QByteArray runArtgen(const QStringList& args) {
   QProcess artgen;
-  artgen.start(QStringLiteral(KELVARA_ARTGEN), args);
+  artgen.start(KELVARA_ARTGEN, args);
   EXPECT_TRUE(artgen.waitForFinished(120000));
   EXPECT_EQ(artgen.exitCode(), 0) << artgen.readAllStandardError().constData();
   return artgen.readAllStandardOutput();
@@ -152,9 +152,9 @@ TEST(ArtTable, TwoRunsWriteTheSameCompressedBytes) {
   // Side by side, as the build runs its families.
   QProcess one;
   QProcess two;
-  one.start(QStringLiteral(KELVARA_ARTGEN),
+  one.start(KELVARA_ARTGEN,
             QStringList{QStringLiteral("--out"), first.path()} + artSources());
-  two.start(QStringLiteral(KELVARA_ARTGEN),
+  two.start(KELVARA_ARTGEN,
             QStringList{QStringLiteral("--out"), second.path()} + artSources());
   for (QProcess* run : {&one, &two}) {
     ASSERT_TRUE(run->waitForFinished(120000));
@@ -205,7 +205,7 @@ TEST(Artgen, RefusesSourcesThatWouldWriteElsewhereOrCannotBeDrawn) {
     source.write(c.source);
     source.close();
     QProcess artgen;
-    artgen.start(QStringLiteral(KELVARA_ARTGEN),
+    artgen.start(KELVARA_ARTGEN,
                  {QStringLiteral("--out"), dir.filePath(QStringLiteral("out")), source.fileName()});
     ASSERT_TRUE(artgen.waitForFinished(30000));
     EXPECT_NE(artgen.exitCode(), 0) << c.source;

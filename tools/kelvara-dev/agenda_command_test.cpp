@@ -13,8 +13,8 @@ QByteArray agenda(const QString& from, const QString& days) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
   process.setProcessEnvironment(env);
-  process.start(QStringLiteral(KELVARA_DEV_PATH),
-                {QStringLiteral("agenda"), QStringLiteral("--root"), QStringLiteral(KELVARA_WEEK_FIXTURE),
+  process.start(KELVARA_DEV_PATH,
+                {QStringLiteral("agenda"), QStringLiteral("--root"), KELVARA_WEEK_FIXTURE,
                  QStringLiteral("--from"), from, QStringLiteral("--days"), days, QStringLiteral("--tz"),
                  QStringLiteral("Europe/Paris")});
   EXPECT_TRUE(process.waitForFinished(30000));

@@ -26,7 +26,7 @@ Outcome setup(const QTemporaryDir& home, const QStringList& options, const QByte
   env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
              QStringLiteral("unix:path=") + home.filePath("no-bus"));
   process.setProcessEnvironment(env);
-  process.start(QStringLiteral(KELVARA_DEV_PATH),
+  process.start(KELVARA_DEV_PATH,
                 QStringList{QStringLiteral("backend-setup"), QStringLiteral("--url"),
                             QStringLiteral("http://127.0.0.1:8787")} +
                     options);

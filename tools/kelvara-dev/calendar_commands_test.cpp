@@ -48,7 +48,7 @@ class CalendarCommands : public ::testing::Test {
     arguments = QStringList{command, QStringLiteral("--root"), root(), QStringLiteral("--tz"),
                             QStringLiteral("Europe/Paris")} +
                 arguments;
-    process.start(QStringLiteral(KELVARA_DEV_PATH), arguments);
+    process.start(KELVARA_DEV_PATH, arguments);
     process.write(input);
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(60000));

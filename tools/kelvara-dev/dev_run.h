@@ -18,7 +18,7 @@ struct Outcome {
 
 inline Outcome run(const QStringList& arguments, const QByteArray& input = {}) {
   QProcess process;
-  process.start(QStringLiteral(KELVARA_DEV_PATH), arguments);
+  process.start(KELVARA_DEV_PATH, arguments);
   process.write(input);
   process.closeWriteChannel();
   EXPECT_TRUE(process.waitForFinished(30000));

@@ -16,7 +16,7 @@ struct Outcome {
 
 Outcome dayEvents(const QJsonObject& answer) {
   QProcess process;
-  process.start(QStringLiteral(KELVARA_DEV_PATH), {QStringLiteral("pipeline-day-events"),
+  process.start(KELVARA_DEV_PATH, {QStringLiteral("pipeline-day-events"),
                                                    QStringLiteral("--tz"), QStringLiteral("Europe/Paris")});
   process.write(QJsonDocument(answer).toJson(QJsonDocument::Compact));
   process.closeWriteChannel();

@@ -10,7 +10,7 @@ namespace {
 
 QJsonObject scan(const QStringList& arguments, int expectedStatus = 0) {
   QProcess process;
-  process.start(QStringLiteral(KELVARA_DEV_PATH), QStringList{QStringLiteral("vault-scan")} + arguments);
+  process.start(KELVARA_DEV_PATH, QStringList{QStringLiteral("vault-scan")} + arguments);
   process.closeWriteChannel();
   EXPECT_TRUE(process.waitForFinished(30000));
   EXPECT_EQ(process.exitCode(), expectedStatus) << process.readAllStandardError().constData();
@@ -25,7 +25,7 @@ QStringList values(const QJsonValue& list, const char* key) {
 }
 
 TEST(VaultScanCommand, ReadsTheFixtureVault) {
-  const QJsonObject result = scan({QStringLiteral("--root"), QStringLiteral(KELVARA_VAULT_FIXTURE),
+  const QJsonObject result = scan({QStringLiteral("--root"), KELVARA_VAULT_FIXTURE,
                                    QStringLiteral("--now"), QStringLiteral("2025-03-14T08:00:00+01:00"),
                                    QStringLiteral("--tz"), QStringLiteral("Europe/Paris")});
   // Overdue and today's tasks, earliest first; undated ones only from the
@@ -61,7 +61,7 @@ TEST(VaultScanCommand, RefusesBadOptions) {
   scan({QStringLiteral("--root"), QStringLiteral("/nonexistent/vault"), QStringLiteral("--now"),
         QStringLiteral("2025-03-14T08:00:00+01:00"), QStringLiteral("--tz"), QStringLiteral("Europe/Paris")},
        1);
-  scan({QStringLiteral("--root"), QStringLiteral(KELVARA_VAULT_FIXTURE), QStringLiteral("--now"),
+  scan({QStringLiteral("--root"), KELVARA_VAULT_FIXTURE, QStringLiteral("--now"),
         QStringLiteral("2025-03-14"), QStringLiteral("--tz"), QStringLiteral("Europe/Paris")},
        1);
 }

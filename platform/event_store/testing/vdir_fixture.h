@@ -12,7 +12,7 @@
 
 class VdirFixture {
  public:
-  VdirFixture() { copyTree(QStringLiteral(KELVARA_EVENT_STORE_TESTDATA "/vdir"), root()); }
+  VdirFixture() { copyTree((KELVARA_EVENT_STORE_TESTDATA + QStringLiteral("/vdir")), root()); }
 
   QString root() const { return dir_.filePath(QStringLiteral("calendars")); }
   QString path(const QString& relative) const { return QDir(root()).filePath(relative); }

@@ -19,7 +19,7 @@ struct VaultFixture {
   ManualClock clock{QDateTime(QDate(2025, 3, 14), QTime(7, 0), QTimeZone::utc()), QTimeZone("Europe/Paris")};
 
   VaultFixture() : root(outside.filePath(QStringLiteral("vault"))) {
-    const QDir source(QStringLiteral(KELVARA_VAULT_FIXTURE));
+    const QDir source(KELVARA_VAULT_FIXTURE);
     QDirIterator files(source.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) {
       const QString from = files.next();
