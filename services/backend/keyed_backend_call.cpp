@@ -22,6 +22,11 @@ QString HeldKey::item() const { return origin ? BackendKey{apiKey, *origin}.enco
 
 HeldKey HeldKey::boundTo(const QUrl& root) const { return origin ? *this : issuedBy(apiKey, root); }
 
+HeldKey HeldKey::afterReading(const std::optional<HeldKey>& current, const HeldKey& stored) {
+  const bool boundHere = current && current->isBound() && !stored.isBound() && current->apiKey == stored.apiKey;
+  return boundHere ? *current : stored;
+}
+
 bool HeldKey::mayGoTo(const QUrl& root) const { return !origin || BackendKey{apiKey, *origin}.isFor(root); }
 
 std::optional<QUrl> root(const BackendSettings& settings, const Preferences& preferences) {

@@ -63,6 +63,10 @@ struct HeldKey {
   HeldKey boundTo(const QUrl& root) const;
   // The key goes to `root`: bound to its origin, or not bound yet.
   bool mayGoTo(const QUrl& root) const;
+  // The key held after reading `stored` while holding `current`: what was
+  // read, except that a binding made this run whose write was refused still
+  // holds over the same key read back unbound.
+  static HeldKey afterReading(const std::optional<HeldKey>& current, const HeldKey& stored);
 
   bool operator==(const HeldKey&) const = default;
 };

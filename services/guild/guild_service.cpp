@@ -90,9 +90,7 @@ QCoro::Task<> GuildService::refreshMembership() {
   const bool wasMember = isMember();
   const std::optional<KeyedBackendCall::HeldKey> held = KeyedBackendCall::HeldKey::fromItem(stored);
   if (held) {
-    // A binding whose write was refused still holds for this run.
-    const bool boundHere = key_ && key_->isBound() && !held->isBound() && key_->apiKey == held->apiKey;
-    if (!boundHere) key_ = held;
+    key_ = KeyedBackendCall::HeldKey::afterReading(key_, *held);
   } else if (!keyInMemoryOnly_) {
     key_.reset();
   }
