@@ -9,8 +9,6 @@
 // a claimed word is invisible to later stages and never enters the title.
 
 #include <QDateTime>
-#include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -18,6 +16,7 @@
 #include <optional>
 
 #include "rules/calendar/parsed_event.h"
+#include "rules/calendar/word_table.h"
 
 namespace QuickParse {
 
@@ -79,23 +78,23 @@ std::optional<DateTokens> parseDateTokens(const QStringList& typed, const QStrin
 
 // --- Word tables (exact matches on normalised words) ------------------------
 
-const QHash<QString, int>& dayWords();  // word -> day offset
-const QHash<QString, int>& weekdays();  // word -> weekday
-const QHash<QString, int>& months();    // word -> month
-const QHash<QString, int>& dayPart();   // word -> hour
-const QSet<QString>& locPreps();
-const QSet<QString>& minWords();
-const QSet<QString>& reminderWords();
-const QSet<QString>& everyWords();
-const QSet<QString>& andWords();
-const QSet<QString>& withWords();
-const QSet<QString>& beforeWords();
-const QSet<QString>& inWords();
-const QSet<QString>& thisWords();
-const QSet<QString>& articleWords();
-const QSet<QString>& dayUnits();
-const QSet<QString>& weekUnits();
-const QSet<QString>& monthUnits();
-const QSet<QString>& yearUnits();
+const WordTable& dayWords();  // word -> day offset
+const WordTable& weekdays();  // word -> weekday
+const WordTable& months();    // word -> month
+const WordTable& dayPart();   // word -> hour
+const WordTable& locPreps();
+const WordTable& minWords();
+const WordTable& reminderWords();
+const WordTable& everyWords();
+const WordTable& andWords();
+const WordTable& withWords();
+const WordTable& beforeWords();
+const WordTable& inWords();
+const WordTable& thisWords();
+const WordTable& articleWords();
+const WordTable& dayUnits();
+const WordTable& weekUnits();
+const WordTable& monthUnits();
+const WordTable& yearUnits();
 
 }  // namespace QuickParse

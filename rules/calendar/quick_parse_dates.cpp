@@ -10,14 +10,13 @@ namespace {
 using Kind = ParsedSpan::Kind;
 using Frequency = ParsedRecurrence::Frequency;
 
-const QSet<QString>& rangeStartWords() {
-  static const QSet<QString> set = {QStringLiteral("de"), QStringLiteral("a"), QStringLiteral("at")};
+const WordTable& rangeStartWords() {
+  static const auto set = WordTable::set({"de", "a", "at"});
   return set;
 }
 
-const QSet<QString>& rangeEndWords() {
-  static const QSet<QString> set = {QStringLiteral("a"), QStringLiteral("to"), QStringLiteral("till"),
-                                    QStringLiteral("until")};
+const WordTable& rangeEndWords() {
+  static const auto set = WordTable::set({"a", "to", "till", "until"});
   return set;
 }
 
@@ -30,9 +29,7 @@ std::optional<qint64> alternationNumber(const QString& word) {
 
 std::optional<int> monthAt(const Sentence& s, qsizetype i) {
   if (!s.exists(i)) return std::nullopt;
-  const auto it = months().constFind(s.norm(i));
-  if (it == months().constEnd()) return std::nullopt;
-  return *it;
+  return months().value(s.norm(i));
 }
 
 // A free word read as a day of the month, 1 to 31.
@@ -341,8 +338,8 @@ void readRelativeDay(Sentence& s, Temporal& t) {
       s.claim(i + 1, Kind::date);
       return;
     }
-    if (const auto it = dayWords().constFind(word); it != dayWords().constEnd()) {
-      t.dayOffset = *it;
+    if (const auto offset = dayWords().value(word)) {
+      t.dayOffset = *offset;
       if (!t.startTime && dayPart().contains(word)) t.dayPartHour = dayPart().value(word);
       s.claim(i, Kind::date);
       return;
@@ -359,9 +356,9 @@ void readDayPart(Sentence& s, Temporal& t) {
   if (!t.relativeDayRan || t.startTime || t.dayPartHour) return;
   for (qsizetype i = 0; i < s.size(); ++i) {
     if (!s.used.at(i) || s.kinds.at(i) != Kind::date || !s.isFree(i + 1)) continue;
-    const auto it = dayPart().constFind(s.norm(i + 1));
-    if (it == dayPart().constEnd()) continue;
-    t.dayPartHour = *it;
+    const auto hour = dayPart().value(s.norm(i + 1));
+    if (!hour) continue;
+    t.dayPartHour = *hour;
     s.claim(i + 1, Kind::date);
     return;
   }

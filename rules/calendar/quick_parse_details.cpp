@@ -21,16 +21,13 @@ const std::array<QLatin1String, 7>& meetingTokenMarks() {
   return marks;
 }
 
-const QSet<QString>& reminderPronouns() {
-  static const QSet<QString> set = {QStringLiteral("me"), QStringLiteral("moi"), QStringLiteral("us"),
-                                    QStringLiteral("nous")};
+const WordTable& reminderPronouns() {
+  static const auto set = WordTable::set({"me", "moi", "us", "nous"});
   return set;
 }
 
-const QSet<QString>& reminderPhraseWords() {
-  static const QSet<QString> set = {QStringLiteral("pensez"),  QStringLiteral("penser"),
-                                    QStringLiteral("pense"),   QStringLiteral("oublier"),
-                                    QStringLiteral("oubliez"), QStringLiteral("oublie")};
+const WordTable& reminderPhraseWords() {
+  static const auto set = WordTable::set({"pensez", "penser", "pense", "oublier", "oubliez", "oublie"});
   return set;
 }
 

@@ -37,7 +37,7 @@ struct Sentence {
   // Taken out of the title without a highlight.
   void consume(qsizetype i) { used[i] = true; }
   // The first free word whose normalised form is in `words`, or -1.
-  qsizetype firstFreeIn(const QSet<QString>& words) const;
+  qsizetype firstFreeIn(const WordTable& words) const;
 };
 
 struct ExplicitDate {

@@ -34,7 +34,7 @@ qint64 supplyYear(int month, qint64 day, const QDate& today) {
   return year;
 }
 
-qsizetype Sentence::firstFreeIn(const QSet<QString>& words) const {
+qsizetype Sentence::firstFreeIn(const WordTable& words) const {
   for (qsizetype i = 0; i < size(); ++i) {
     if (!used.at(i) && words.contains(normalised.at(i))) return i;
   }
@@ -68,24 +68,6 @@ bool isAscii(QStringView text) {
     if (c.unicode() >= 0x80) return false;
   }
   return true;
-}
-
-QSet<QString> wordSet(std::initializer_list<const char*> words) {
-  QSet<QString> set;
-  for (const char* w : words) set.insert(QString::fromLatin1(w));
-  return set;
-}
-
-QHash<QString, int> wordMap(std::initializer_list<std::pair<const char*, int>> entries) {
-  QHash<QString, int> map;
-  for (const auto& [w, v] : entries) map.insert(QString::fromLatin1(w), v);
-  return map;
-}
-
-std::optional<int> lookup(const QHash<QString, int>& table, const QString& word) {
-  const auto it = table.constFind(word);
-  if (it == table.constEnd()) return std::nullopt;
-  return *it;
 }
 
 }  // namespace
@@ -231,8 +213,8 @@ std::optional<qint64> dayNumber(QStringView word) {
 }
 
 std::optional<int> weekday(const QString& word) {
-  if (auto day = lookup(weekdays(), word)) return day;
-  if (word.endsWith(u's')) return lookup(weekdays(), word.chopped(1));
+  if (auto day = weekdays().value(word)) return day;
+  if (word.endsWith(u's')) return weekdays().value(QStringView(word).chopped(1));
   return std::nullopt;
 }
 
@@ -294,7 +276,7 @@ std::optional<DateTokens> parseDateTokens(const QStringList& typed, const QStrin
     return DateTokens{year, date->month, date->day, 1};
   }
 
-  if (auto month = lookup(months(), normalised.at(start))) {
+  if (auto month = months().value(normalised.at(start))) {
     if (auto day = dayAt(start + 1)) {
       if (auto year = fourDigitYear(start + 2)) return DateTokens{*year, *month, *day, 3};
       return DateTokens{detail::supplyYear(*month, *day, today), *month, *day, 2};
@@ -312,7 +294,7 @@ std::optional<DateTokens> parseDateTokens(const QStringList& typed, const QStrin
   qsizetype length = i - start + 1;
   int month = today.month();
   std::optional<qint64> year;
-  const std::optional<int> namedMonth = i + 1 < n ? lookup(months(), normalised.at(i + 1)) : std::nullopt;
+  const std::optional<int> namedMonth = i + 1 < n ? months().value(normalised.at(i + 1)) : std::nullopt;
   if (namedMonth) {
     month = *namedMonth;
     ++length;
@@ -325,8 +307,8 @@ std::optional<DateTokens> parseDateTokens(const QStringList& typed, const QStrin
 
 // --- Word tables ----------------------------------------------------------
 
-const QHash<QString, int>& dayWords() {
-  static const auto table = wordMap({{"aujourdhui", 0},
+const WordTable& dayWords() {
+  static const auto table = WordTable::map({{"aujourdhui", 0},
                                      {"demain", 1},
                                      {"apresdemain", 2},
                                      {"today", 0},
@@ -337,8 +319,8 @@ const QHash<QString, int>& dayWords() {
   return table;
 }
 
-const QHash<QString, int>& weekdays() {
-  static const auto table = wordMap({{"dimanche", 1},
+const WordTable& weekdays() {
+  static const auto table = WordTable::map({{"dimanche", 1},
                                      {"lundi", 2},
                                      {"mardi", 3},
                                      {"mercredi", 4},
@@ -355,8 +337,8 @@ const QHash<QString, int>& weekdays() {
   return table;
 }
 
-const QHash<QString, int>& months() {
-  static const auto table = wordMap({
+const WordTable& months() {
+  static const auto table = WordTable::map({
       {"janvier", 1},   {"janv", 1},      {"jan", 1},     {"january", 1},   {"fevrier", 2},   {"fev", 2},
       {"february", 2},  {"feb", 2},       {"mars", 3},    {"march", 3},     {"mar", 3},       {"avril", 4},
       {"avr", 4},       {"april", 4},     {"apr", 4},     {"mai", 5},       {"may", 5},       {"juin", 6},
@@ -368,8 +350,8 @@ const QHash<QString, int>& months() {
   return table;
 }
 
-const QHash<QString, int>& dayPart() {
-  static const auto table = wordMap({{"matin", 9},
+const WordTable& dayPart() {
+  static const auto table = WordTable::map({{"matin", 9},
                                      {"midi", 12},
                                      {"aprem", 14},
                                      {"apresmidi", 14},
@@ -385,61 +367,61 @@ const QHash<QString, int>& dayPart() {
   return table;
 }
 
-const QSet<QString>& locPreps() {
-  static const auto set = wordSet({"a", "au", "aux", "chez", "at", "in"});
+const WordTable& locPreps() {
+  static const auto set = WordTable::set({"a", "au", "aux", "chez", "at", "in"});
   return set;
 }
-const QSet<QString>& minWords() {
-  static const auto set = wordSet({"min", "mins", "minute", "minutes", "mn"});
+const WordTable& minWords() {
+  static const auto set = WordTable::set({"min", "mins", "minute", "minutes", "mn"});
   return set;
 }
-const QSet<QString>& reminderWords() {
-  static const auto set = wordSet({"rappel", "rappelle", "rappels", "alerte", "alarme", "alarm", "remind",
+const WordTable& reminderWords() {
+  static const auto set = WordTable::set({"rappel", "rappelle", "rappels", "alerte", "alarme", "alarm", "remind",
                                    "reminder", "reminders", "alert"});
   return set;
 }
-const QSet<QString>& everyWords() {
-  static const auto set = wordSet({"tous", "toutes", "chaque", "every", "each"});
+const WordTable& everyWords() {
+  static const auto set = WordTable::set({"tous", "toutes", "chaque", "every", "each"});
   return set;
 }
-const QSet<QString>& andWords() {
-  static const auto set = wordSet({"et", "and"});
+const WordTable& andWords() {
+  static const auto set = WordTable::set({"et", "and"});
   return set;
 }
-const QSet<QString>& withWords() {
-  static const auto set = wordSet({"avec", "with"});
+const WordTable& withWords() {
+  static const auto set = WordTable::set({"avec", "with"});
   return set;
 }
-const QSet<QString>& beforeWords() {
-  static const auto set = wordSet({"avant", "before"});
+const WordTable& beforeWords() {
+  static const auto set = WordTable::set({"avant", "before"});
   return set;
 }
-const QSet<QString>& inWords() {
-  static const auto set = wordSet({"dans", "in"});
+const WordTable& inWords() {
+  static const auto set = WordTable::set({"dans", "in"});
   return set;
 }
-const QSet<QString>& thisWords() {
-  static const auto set = wordSet({"ce", "cet", "cette", "this"});
+const WordTable& thisWords() {
+  static const auto set = WordTable::set({"ce", "cet", "cette", "this"});
   return set;
 }
-const QSet<QString>& articleWords() {
-  static const auto set = wordSet({"les", "le", "la", "the"});
+const WordTable& articleWords() {
+  static const auto set = WordTable::set({"les", "le", "la", "the"});
   return set;
 }
-const QSet<QString>& dayUnits() {
-  static const auto set = wordSet({"jour", "jours", "day", "days"});
+const WordTable& dayUnits() {
+  static const auto set = WordTable::set({"jour", "jours", "day", "days"});
   return set;
 }
-const QSet<QString>& weekUnits() {
-  static const auto set = wordSet({"semaine", "semaines", "week", "weeks"});
+const WordTable& weekUnits() {
+  static const auto set = WordTable::set({"semaine", "semaines", "week", "weeks"});
   return set;
 }
-const QSet<QString>& monthUnits() {
-  static const auto set = wordSet({"mois", "month", "months"});
+const WordTable& monthUnits() {
+  static const auto set = WordTable::set({"mois", "month", "months"});
   return set;
 }
-const QSet<QString>& yearUnits() {
-  static const auto set = wordSet({"an", "ans", "annee", "annees", "year", "years"});
+const WordTable& yearUnits() {
+  static const auto set = WordTable::set({"an", "ans", "annee", "annees", "year", "years"});
   return set;
 }
 
