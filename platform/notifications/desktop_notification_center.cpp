@@ -44,24 +44,29 @@ QDateTime DesktopNotificationCenter::triggerMinute(const QDateTime& fireAt, cons
 
 void DesktopNotificationCenter::add(const NotificationRequest& request) {
   if (!exists()) return;
-  // Every pending request has its trigger: a new identifier (most of what
-  // a scheduling pass adds, thousands at a time) costs no walk of the list.
-  if (triggers_.remove(request.identifier))
-    pending_.removeIf([&](const NotificationRequest& r) { return r.identifier == request.identifier; });
+  if (const auto it = pendingOrder_.constFind(request.identifier); it != pendingOrder_.constEnd()) {
+    pending_.erase(*it);
+    pendingOrder_.erase(it);
+  }
   if (!request.fireAt) {
     deliver(request);
     arm();
     return;
   }
   const QDateTime trigger = triggerMinute(*request.fireAt, clock_.timeZone());
-  pending_.append(request);
-  triggers_.insert(request.identifier, trigger);
+  pending_.emplace(nextPending_, Pending{request, trigger});
+  pendingOrder_.insert(request.identifier, nextPending_++);
   // A timer that runs no later than this trigger already covers it.
   if (timer_ && trigger >= armedFor_) return;
   arm();
 }
 
-QList<NotificationRequest> DesktopNotificationCenter::pendingRequests() const { return pending_; }
+QList<NotificationRequest> DesktopNotificationCenter::pendingRequests() const {
+  QList<NotificationRequest> out;
+  out.reserve(qsizetype(pending_.size()));
+  for (const auto& [order, entry] : pending_) out.append(entry.request);
+  return out;
+}
 
 QList<DesktopNotificationCenter::Delivered> DesktopNotificationCenter::inOrder() const {
   QList<Delivered> entries = delivered_.values();
@@ -79,8 +84,12 @@ QList<NotificationRequest> DesktopNotificationCenter::deliveredNotifications() c
 void DesktopNotificationCenter::removePending(const QStringList& identifiers) {
   if (identifiers.isEmpty()) return;
   const QSet<QString> gone(identifiers.cbegin(), identifiers.cend());
-  pending_.removeIf([&](const NotificationRequest& r) { return gone.contains(r.identifier); });
-  for (const QString& id : gone) triggers_.remove(id);
+  for (const QString& id : gone) {
+    if (const auto it = pendingOrder_.constFind(id); it != pendingOrder_.constEnd()) {
+      pending_.erase(*it);
+      pendingOrder_.erase(it);
+    }
+  }
   arm();
 }
 
@@ -132,12 +141,15 @@ void DesktopNotificationCenter::deliverDue() {
   timer_ = 0;
   const QDateTime now = clock_.now();
   QList<NotificationRequest> due;
-  for (const NotificationRequest& request : std::as_const(pending_))
-    if (triggers_.value(request.identifier) <= now) due.append(request);
   // Out of the pending list first: each fires once, whatever happens next.
-  for (const NotificationRequest& request : std::as_const(due)) {
-    pending_.removeIf([&](const NotificationRequest& r) { return r.identifier == request.identifier; });
-    triggers_.remove(request.identifier);
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    if (it->second.trigger > now) {
+      ++it;
+      continue;
+    }
+    due.append(it->second.request);
+    pendingOrder_.remove(it->second.request.identifier);
+    it = pending_.erase(it);
   }
   for (const NotificationRequest& request : std::as_const(due)) deliver(request);
   arm();
@@ -146,10 +158,10 @@ void DesktopNotificationCenter::deliverDue() {
 void DesktopNotificationCenter::arm() {
   scheduler_.cancel(timer_);
   timer_ = 0;
-  if (pending_.isEmpty()) return;
+  if (pending_.empty()) return;
   QDateTime next;
-  for (const QDateTime& trigger : std::as_const(triggers_))
-    if (!next.isValid() || trigger < next) next = trigger;
+  for (const auto& [order, entry] : pending_)
+    if (!next.isValid() || entry.trigger < next) next = entry.trigger;
   // Never longer than a minute: a timer does not count the time the machine
   // slept, nor follow a clock set forward.
   armedFor_ = next;

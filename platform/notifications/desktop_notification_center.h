@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <map>
 
 #include "platform/clock/clock.h"
 #include "platform/clock/scheduler.h"
@@ -67,8 +68,16 @@ class DesktopNotificationCenter : public NotificationCenter {
   Scheduler& scheduler_;
   QString recordPath_;
   QList<NotificationCategory> categories_;
-  QList<NotificationRequest> pending_;  // in the order added
-  QHash<QString, QDateTime> triggers_;  // by identifier
+  // Pending requests in the order added, each with the minute it fires,
+  // found by identifier without a walk: a scheduling pass adds or replaces
+  // thousands of them at a time.
+  struct Pending {
+    NotificationRequest request;
+    QDateTime trigger;
+  };
+  std::map<quint64, Pending> pending_;
+  QHash<QString, quint64> pendingOrder_;  // identifier -> key in pending_
+  quint64 nextPending_ = 0;
   QHash<QString, Delivered> delivered_;
   Scheduler::TaskId timer_ = 0;
   QDateTime armedFor_;  // the earliest trigger when the timer was set
