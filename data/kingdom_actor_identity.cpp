@@ -93,8 +93,5 @@ std::optional<QString> KingdomActorIdentity::selectedMemberLabel(const std::opti
   for (qsizetype i = 0; !member && i < teams.size(); ++i) member = findMember(teams.at(i).members, id);
   for (qsizetype i = 0; !member && i < issues.size(); ++i) member = findMember(issues.at(i).teamMembers, id);
   if (!member) return std::nullopt;
-  for (const auto& label : {member->displayName, member->name, member->email}) {
-    if (label) return *label;
-  }
-  return QStringLiteral("Membre");
+  return member->label();
 }

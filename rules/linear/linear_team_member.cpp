@@ -2,6 +2,13 @@
 
 #include "rules/linear/linear_json.h"
 
+QString LinearTeamMember::label() const {
+  for (const auto& text : {displayName, name, email}) {
+    if (text) return *text;
+  }
+  return QStringLiteral("Membre");
+}
+
 QJsonValue toJson(const LinearTeamMember& member) {
   return Json::Writer()
       .set(QStringLiteral("id"), member.id)

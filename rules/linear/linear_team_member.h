@@ -13,6 +13,11 @@ struct LinearTeamMember {
   std::optional<QString> displayName;
   std::optional<QString> email;
 
+  // How a menu or a match names the member: the display name, else the name,
+  // else the e-mail (an empty one counts as given), else "Membre", shown as
+  // it stands in every language.
+  QString label() const;
+
   bool operator==(const LinearTeamMember&) const = default;
 };
 
