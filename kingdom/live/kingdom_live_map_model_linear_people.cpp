@@ -2,6 +2,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <vector>
 
 #include "app/ui/localized.h"
 #include "kingdom/live/kingdom_live_map_model.h"
@@ -48,20 +49,31 @@ QString sortLabel(const Tables& tables, const QString& id) {
   return id;
 }
 
-QStringList sortedCandidates(const Tables& tables, QSet<QString> candidates) {
-  QStringList ids(candidates.cbegin(), candidates.cend());
-  QHash<QString, QString> labels;
-  for (const QString& id : ids) labels.insert(id, sortLabel(tables, id));
+// The first `limit` candidates in the people's order.
+QStringList firstCandidates(const Tables& tables, const QSet<QString>& candidates, qsizetype limit) {
   QCollator collator{QLocale(Loc::currentLanguage())};
   collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::sort(ids.begin(), ids.end(), [&](const QString& a, const QString& b) {
-    const bool aDelivered = tables.latestDone.contains(a), bDelivered = tables.latestDone.contains(b);
-    if (aDelivered != bDelivered) return aDelivered;
-    const qsizetype aCount = tables.issuesByAssignee.value(a).size(), bCount = tables.issuesByAssignee.value(b).size();
-    if (aCount != bCount) return aCount > bCount;
-    if (const int order = collator.compare(labels.value(a), labels.value(b)); order != 0) return order < 0;
-    return Text::scalarLess(a, b);
+  struct Rank {
+    QString id;
+    bool delivered;
+    qsizetype ticketCount;
+    QCollatorSortKey label;
+  };
+  std::vector<Rank> ranks;
+  ranks.reserve(candidates.size());
+  for (const QString& id : candidates) {
+    ranks.push_back({id, tables.latestDone.contains(id), tables.issuesByAssignee.value(id).size(),
+                     collator.sortKey(sortLabel(tables, id))});
+  }
+  const auto middle = ranks.begin() + std::min(limit, qsizetype(ranks.size()));
+  std::partial_sort(ranks.begin(), middle, ranks.end(), [](const Rank& a, const Rank& b) {
+    if (a.delivered != b.delivered) return a.delivered;
+    if (a.ticketCount != b.ticketCount) return a.ticketCount > b.ticketCount;
+    if (const int order = a.label.compare(b.label); order != 0) return order < 0;
+    return Text::scalarLess(a.id, b.id);
   });
+  QStringList ids;
+  for (auto it = ranks.begin(); it != middle; ++it) ids.append(it->id);
   return ids;
 }
 
@@ -89,8 +101,9 @@ KingdomLivePerson buildPerson(const QString& id, const Tables& tables,
   person.isCurrentUser = input.identity.isCurrentLinearMember(id, person.name, person.email, input.viewerName,
                                                               input.selectedMemberLabel);
 
+  const QString noTeam = localized("Sans équipe");
   for (const LinearIssue& ticket : tickets) {
-    person.teamBreakdown[ticket.teamName.value_or(localized("Sans équipe"))] += 1;
+    person.teamBreakdown[ticket.teamName.value_or(noTeam)] += 1;
     if (ticket.stateType == QLatin1String("started")) person.inProgressCount += 1;
   }
   person.issueCount = tickets.size();
@@ -162,8 +175,7 @@ QList<KingdomLivePerson> KingdomLiveMapModel::buildLinearPeople(const LinearPeop
   if (!anyUnassigned) candidates.remove(kUnassigned);
   for (auto it = tables.latestDone.cbegin(); it != tables.latestDone.cend(); ++it) candidates.insert(it.key());
 
-  QStringList ids = sortedCandidates(tables, candidates);
-  if (ids.size() > kMaxLinearPeople) ids.resize(kMaxLinearPeople);
+  const QStringList ids = firstCandidates(tables, candidates, kMaxLinearPeople);
   QList<KingdomLivePerson> people;
   people.reserve(ids.size());
   for (const QString& id : ids) people.append(buildPerson(id, tables, input));
