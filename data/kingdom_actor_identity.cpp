@@ -4,15 +4,11 @@
 
 #include "rules/core/canonical_order.h"
 #include "rules/core/text.h"
+#include "rules/kingdom/kingdom_linear_sprite_resolver.h"
 
 namespace {
 
 bool isSet(const std::optional<QString>& value) { return value && !value->isEmpty(); }
-
-QString firstWord(const QString& name) {
-  const QStringList words = name.split(u' ', Qt::SkipEmptyParts);
-  return words.isEmpty() ? QString() : words.first();
-}
 
 const LinearTeamMember* findMember(const QList<LinearTeamMember>& members, const QString& id) {
   const auto it = std::find_if(members.cbegin(), members.cend(),
@@ -53,10 +49,7 @@ QSet<QString> KingdomActorIdentity::parseEmailAliases(const QString& text) {
 
 bool KingdomActorIdentity::namesMatch(const QString& a, const QString& b) {
   if (a.isEmpty() || b.isEmpty()) return false;
-  if (a == b) return true;
-  const QString first = firstWord(a), second = firstWord(b);
-  if (Text::graphemeCount(first) < 3 || Text::graphemeCount(second) < 3) return false;
-  return first.startsWith(second) || second.startsWith(first);
+  return a == b || KingdomLinearSpriteResolver::firstTokenMatches(a, b);
 }
 
 std::optional<QString> KingdomActorIdentity::primaryEmail() const {

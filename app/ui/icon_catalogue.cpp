@@ -18,6 +18,7 @@ struct Entry {
 constexpr Entry kEntries[] = {
     {"magnifyingglass", "search", false},
     {"plus.circle", "circle-plus", false},
+    {"plus.square.fill", "square-plus", false},
     {"pencil", "pencil", false},
     {"trash", "trash-2", false},
     {"square.and.arrow.up", "share", false},
@@ -64,6 +65,8 @@ constexpr Entry kEntries[] = {
     {"repeat", "repeat", false},
     {"xmark", "x", false},
     {"arrow.right", "arrow-right", false},
+    // Drawn as an outline, as xmark.circle.fill: a filled disc would swallow its arrow.
+    {"arrow.right.circle.fill", "circle-arrow-right", false},
     {"rectangle.portrait.and.arrow.right", "arrow-right", false},
     // Drawn as an outline: a disc filled with the tint would swallow its cross.
     {"xmark.circle.fill", "circle-x", false},
@@ -88,6 +91,8 @@ constexpr Entry kEntries[] = {
     {"point.3.connected.trianglepath.dotted", "waypoints", false},
     {"power", "power", false},
     {"hammer", "hammer", false},
+    {"hammer.fill", "hammer", false},
+    {"leaf.fill", "leaf", false},
     {"keyboard", "keyboard", false},
     {"folder", "folder", false},
     {"pawprint", "paw-print", false},
@@ -110,6 +115,7 @@ constexpr Entry kEntries[] = {
     {"envelope.badge", "mail-dot", false},
     {"checkmark.seal.fill", "badge-check", false},
     {"bell.badge", "bell-dot", false},
+    {"bell.badge.fill", "bell-dot", false},
     {"chevron.up.chevron.down", "chevrons-up-down", false},
     {"ticket.fill", "ticket", true},
     {"photo", "image", false},
@@ -120,7 +126,9 @@ constexpr Entry kEntries[] = {
     {"ticket", "ticket", false},
     {"checklist", "list-checks", false},
     {"doc.richtext", "file-text", false},
+    {"doc.richtext.fill", "file-text", false},
     {"checkmark.square", "square-check", false},
+    {"checkmark.rectangle.stack.fill", "square-check", false},
     {"circle.hexagongrid", "hexagon", false},
     {"exclamationmark.triangle", "triangle-alert", false},
     // The quick-add card and its place suggestions.

@@ -1,5 +1,7 @@
 #include "kingdom/map/kingdom_map_route_table.h"
 
+#include "rules/kingdom/kingdom_live_layout.h"
+
 // The walking paths between the realms, in image points of the map, in
 // walking order, and the spot of each realm. Calendar is the personal realm,
 // guild the factions realm, linear the tickets realm.
@@ -114,20 +116,4 @@ const QList<QPointF>& kingdomMapPoints(KingdomMapPointArray array) {
   return familyToLinear;
 }
 
-QPointF kingdomRealmAnchor(KingdomRealmID realm) {
-  switch (realm) {
-    case KingdomRealmID::family:
-      return {334, 649};
-    case KingdomRealmID::personal:
-      return {368, 254};
-    case KingdomRealmID::factions:
-      return {839, 201};
-    case KingdomRealmID::reminders:
-      return {803, 753};
-    case KingdomRealmID::tickets:
-      return {1287, 499};
-    case KingdomRealmID::deadlines:
-      return {1275, 236};
-  }
-  return {};
-}
+QPointF kingdomRealmAnchor(KingdomRealmID realm) { return KingdomLiveLayout::realmAnchor(realm); }

@@ -12,5 +12,10 @@ struct KingdomLinearSpriteProfile {
   QString vocation;
   bool isCurrentUser = false;
 
+  // The sprite of the person's character: their mode (heroicPapa when the
+  // raw value names none) and vocation. None for an empty or unknown
+  // vocation.
+  std::optional<QString> spriteAssetName() const;
+
   bool operator==(const KingdomLinearSpriteProfile&) const = default;
 };

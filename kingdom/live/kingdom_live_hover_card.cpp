@@ -1,0 +1,93 @@
+#include "kingdom/live/kingdom_live_hover_card.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "app/ui/theme.h"
+
+namespace {
+
+using Card = KingdomLiveHoverCardModel;
+
+// Room around the card for its shadow: its blur on every side, and its drop
+// below.
+const QMargins kShadowRoom(Card::kShadowRadius, Card::kShadowRadius, Card::kShadowRadius,
+                           Card::kShadowRadius + Card::kShadowDrop);
+
+constexpr int kTextWidth = Card::kWidth - 2 * Card::kPaddingX;
+
+QFont titleFont() { return Theme::body(Card::kTitleSize, true); }
+QFont lineFont() { return Theme::body(Card::kLineSize, false); }
+
+QColor withOpacity(QColor color, qreal opacity) {
+  color.setAlphaF(float(opacity));
+  return color;
+}
+
+}  // namespace
+
+KingdomLiveHoverCard::KingdomLiveHoverCard(KingdomLiveHoverCardModel model, QWidget* parent)
+    : QWidget(parent), model_(std::move(model)) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setFocusPolicy(Qt::NoFocus);
+  setFixedSize(sizeHint());
+}
+
+void KingdomLiveHoverCard::setModel(KingdomLiveHoverCardModel model) {
+  if (model == model_) return;
+  model_ = std::move(model);
+  setFixedSize(sizeHint());
+  update();
+}
+
+QStringList KingdomLiveHoverCard::shownTexts() const {
+  QStringList texts{QFontMetrics(titleFont()).elidedText(model_.title, Qt::ElideRight, kTextWidth)};
+  const QFontMetrics lines(lineFont());
+  for (const QString& line : model_.lines) texts.append(lines.elidedText(line, Qt::ElideRight, kTextWidth));
+  return texts;
+}
+
+QRect KingdomLiveHoverCard::cardRect() const { return rect().marginsRemoved(kShadowRoom); }
+
+QSize KingdomLiveHoverCard::sizeHint() const {
+  const int lineCount = int(model_.lines.size());
+  const int height = 2 * Card::kPaddingY + QFontMetrics(titleFont()).height() +
+                     lineCount * (Card::kSpacing + QFontMetrics(lineFont()).height());
+  return QSize(Card::kWidth, height).grownBy(kShadowRoom);
+}
+
+void KingdomLiveHoverCard::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF card = cardRect();
+  const QColor shadow = Theme::color(Theme::primary, this);
+  // A blur of rings, each a share of the shadow's opacity, dropped below.
+  constexpr int rings = Card::kShadowRadius;
+  for (int i = rings; i >= 1; --i) {
+    QPainterPath ring;
+    ring.addRoundedRect(card.adjusted(-i, -i + Card::kShadowDrop, i, i + Card::kShadowDrop),
+                        Card::kCornerRadius + i, Card::kCornerRadius + i);
+    p.fillPath(ring, withOpacity(shadow, Card::kShadowOpacity * (rings + 1 - i) / (rings * (rings + 1) / 2.0)));
+  }
+  QPainterPath shape;
+  shape.addRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), Card::kCornerRadius, Card::kCornerRadius);
+  p.fillPath(shape, withOpacity(Theme::color(Theme::cardElevated, this), Card::kBackgroundOpacity));
+  p.setPen(QPen(withOpacity(Theme::color(model_.tint, this), Card::kOutlineOpacity), 1));
+  p.drawPath(shape);
+
+  const QStringList texts = shownTexts();
+  qreal top = card.top() + Card::kPaddingY;
+  const qreal left = card.left() + Card::kPaddingX;
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    const bool isTitle = i == 0;
+    const QFont font = isTitle ? titleFont() : lineFont();
+    const int height = QFontMetrics(font).height();
+    if (!isTitle) top += Card::kSpacing;
+    p.setFont(font);
+    p.setPen(Theme::color(isTitle ? Theme::text : Theme::textDim, this));
+    p.drawText(QRectF(left, top, kTextWidth, height), Qt::AlignLeft | Qt::AlignVCenter, texts.at(i));
+    top += height;
+  }
+}

@@ -1,0 +1,61 @@
+#include "rules/linear/forge_columns.h"
+
+#include "rules/core/text.h"
+
+namespace ForgeColumns {
+namespace {
+
+QString normalizedStateName(const LinearIssue& issue) {
+  return Text::lowercased(Text::trimWhitespaceAndNewlines(Text::fold(issue.stateName.value_or(QString()))));
+}
+
+bool isHidden(const LinearIssue& issue) {
+  if (issue.stateType) {
+    const QString type = Text::lowercased(*issue.stateType);
+    for (const char* hidden : {"completed", "canceled", "cancelled", "duplicate"})
+      if (type == QLatin1String(hidden)) return true;
+  }
+  return normalizedStateName(issue) == QLatin1String("duplicate");
+}
+
+}  // namespace
+
+QList<LinearIssue> forgeVisibleLinearIssues(const QList<LinearIssue>& issues) {
+  QList<LinearIssue> visible;
+  for (const LinearIssue& issue : issues)
+    if (!isHidden(issue)) visible.append(issue);
+  return visible;
+}
+
+bool isReviewLikeLinearStateName(const QString& normalizedName) {
+  for (const char* part : {"review", "revue", "validation", "waiting delivery", "livraison"})
+    if (normalizedName.contains(QLatin1String(part))) return true;
+  return false;
+}
+
+QString ticketColumnID(const LinearIssue& issue) {
+  if (isReviewLikeLinearStateName(normalizedStateName(issue))) return kReview;
+  const QString type = issue.stateType.value_or(QString());
+  if (type == QLatin1String("started")) return kActive;
+  if (type == QLatin1String("completed") || type == QLatin1String("canceled")) return kDone;
+  return kBacklog;
+}
+
+QString dominantTicketColumnID(const QList<LinearIssue>& issues) {
+  if (issues.isEmpty()) return kBacklog;
+  // In the order that wins a tie of counts.
+  const QString columns[] = {kActive, kReview, kBacklog, kDone};
+  int counts[4] = {0, 0, 0, 0};
+  for (const LinearIssue& issue : issues) {
+    const QString column = ticketColumnID(issue);
+    for (int i = 0; i < 4; ++i)
+      if (columns[i] == column) ++counts[i];
+  }
+  int best = 0;
+  for (int i = 1; i < 4; ++i) {
+    if (counts[i] > counts[best]) best = i;
+  }
+  return columns[best];
+}
+
+}  // namespace ForgeColumns
