@@ -22,8 +22,9 @@
 namespace {
 
 QList<KingdomMapBuildingHotspot::Spot> spots() {
-  return {{KingdomRealmID::family, 5, 2},   {KingdomRealmID::personal, 3, 3}, {KingdomRealmID::factions, 1, 0},
-          {KingdomRealmID::reminders, 0, 0}, {KingdomRealmID::tickets, 12, 4}, {KingdomRealmID::deadlines, 2, 0}};
+  return {{KingdomRealmID::family, 5, 2},   {KingdomRealmID::personal, 3, 3},
+          {KingdomRealmID::factions, 1, 0}, {KingdomRealmID::reminders, 0, 0},
+          {KingdomRealmID::tickets, 12, 4}, {KingdomRealmID::deadlines, 2, 0}};
 }
 
 struct Map {
@@ -79,7 +80,8 @@ void BM_KingdomMapHotspotsAndBadges(benchmark::State& state) {
   const QList<KingdomMapBuildingHotspot::Spot> counts = spots();
   for (auto _ : state) {
     const QList<KingdomMapBuildingHotspot> hotspots = KingdomMapBuildingHotspot::hotspots(counts);
-    for (const auto& hotspot : hotspots) benchmark::DoNotOptimize(KingdomMapBuildingBadges::rects(hotspot, {1920, 1080}));
+    for (const auto& hotspot : hotspots)
+      benchmark::DoNotOptimize(KingdomMapBuildingBadges::rects(hotspot, {1920, 1080}));
   }
 }
 BENCHMARK(BM_KingdomMapHotspotsAndBadges)->Unit(benchmark::kMicrosecond);

@@ -9,12 +9,18 @@ namespace {
 
 const char* stem(KingdomRealmID realm) {
   switch (realm) {
-    case KingdomRealmID::family: return "family_village";
-    case KingdomRealmID::personal: return "personal_portal";
-    case KingdomRealmID::factions: return "factions_arena";
-    case KingdomRealmID::reminders: return "reminders_bell";
-    case KingdomRealmID::tickets: return "tickets_forge";
-    case KingdomRealmID::deadlines: return "deadlines_castle";
+    case KingdomRealmID::family:
+      return "family_village";
+    case KingdomRealmID::personal:
+      return "personal_portal";
+    case KingdomRealmID::factions:
+      return "factions_arena";
+    case KingdomRealmID::reminders:
+      return "reminders_bell";
+    case KingdomRealmID::tickets:
+      return "tickets_forge";
+    case KingdomRealmID::deadlines:
+      return "deadlines_castle";
   }
   return "";
 }
@@ -35,12 +41,18 @@ QString KingdomBuildingAssetResolver::assetName(KingdomRealmID realm, qint64 sta
 
 KingdomBuilding KingdomBuildingAssetResolver::building(KingdomRealmID realm) {
   switch (realm) {
-    case KingdomRealmID::family: return KingdomBuilding::family;
-    case KingdomRealmID::personal: return KingdomBuilding::personal;
-    case KingdomRealmID::factions: return KingdomBuilding::factions;
-    case KingdomRealmID::reminders: return KingdomBuilding::reminders;
-    case KingdomRealmID::tickets: return KingdomBuilding::tickets;
-    case KingdomRealmID::deadlines: return KingdomBuilding::deadlines;
+    case KingdomRealmID::family:
+      return KingdomBuilding::family;
+    case KingdomRealmID::personal:
+      return KingdomBuilding::personal;
+    case KingdomRealmID::factions:
+      return KingdomBuilding::factions;
+    case KingdomRealmID::reminders:
+      return KingdomBuilding::reminders;
+    case KingdomRealmID::tickets:
+      return KingdomBuilding::tickets;
+    case KingdomRealmID::deadlines:
+      return KingdomBuilding::deadlines;
   }
   return KingdomBuilding::family;
 }

@@ -20,7 +20,8 @@ class KingdomBuildingAssetResolverTest : public ::testing::Test {
   static void TearDownTestSuite() { QResource::unregisterResource(file("map_test_art.rcc")); }
 
   KingdomBuildingAssetResolver resolver{{QStringLiteral("maptest/sprites/KingdomBuildings"),
-                                         QStringLiteral("maptest/KingdomBuildings"), QStringLiteral("maptest")}};
+                                         QStringLiteral("maptest/KingdomBuildings"),
+                                         QStringLiteral("maptest")}};
 };
 
 TEST_F(KingdomBuildingAssetResolverTest, AMissingStageFallsToTheHighestLowerOne) {
@@ -48,7 +49,8 @@ TEST_F(KingdomBuildingAssetResolverTest, AMissingStageFallsToTheHighestLowerOne)
     const QImage picture = resolver.image(c.realm, c.asked);
     EXPECT_EQ(picture.width(), c.pictureSide);
   }
-  EXPECT_EQ(KingdomBuildingAssetResolver::assetName(R::factions, 3), QStringLiteral("factions_arena_level_3_iso"));
+  EXPECT_EQ(KingdomBuildingAssetResolver::assetName(R::factions, 3),
+            QStringLiteral("factions_arena_level_3_iso"));
   EXPECT_FALSE(resolver.hasEveryFirstStage());
   EXPECT_TRUE(KingdomBuildingAssetResolver::shared().hasEveryFirstStage());
 }

@@ -15,12 +15,18 @@ struct Base {
 
 Base base(KingdomRealmID realm) {
   switch (realm) {
-    case KingdomRealmID::family: return {379, 557, 562, 4};
-    case KingdomRealmID::personal: return {400, 121, 432, 1};
-    case KingdomRealmID::factions: return {826, 129, 416, 2};
-    case KingdomRealmID::reminders: return {836, 697, 496, 6};
-    case KingdomRealmID::tickets: return {1334, 477, 496, 5};
-    case KingdomRealmID::deadlines: return {1341, 181, 448, 3};
+    case KingdomRealmID::family:
+      return {379, 557, 562, 4};
+    case KingdomRealmID::personal:
+      return {400, 121, 432, 1};
+    case KingdomRealmID::factions:
+      return {826, 129, 416, 2};
+    case KingdomRealmID::reminders:
+      return {836, 697, 496, 6};
+    case KingdomRealmID::tickets:
+      return {1334, 477, 496, 5};
+    case KingdomRealmID::deadlines:
+      return {1341, 181, 448, 3};
   }
   return {0, 0, 0, 0};
 }
@@ -42,7 +48,8 @@ QPointF shift(KingdomRealmID realm, KingdomBuildingStage stage) {
       if (stage == S::level2) return {-30, -5};
       if (stage == S::level5) return {0, 40};
       break;
-    default: break;
+    default:
+      break;
   }
   return {0, 0};
 }
@@ -60,7 +67,8 @@ double easeOut(double t) {
 
 }  // namespace
 
-KingdomBuildingLayer::Placement KingdomBuildingLayer::placement(KingdomRealmID realm, KingdomBuildingStage shown) {
+KingdomBuildingLayer::Placement KingdomBuildingLayer::placement(KingdomRealmID realm,
+                                                                KingdomBuildingStage shown) {
   const Base b = base(realm);
   return {QPointF(b.x, b.y) + shift(realm, shown), b.side, b.z};
 }
@@ -135,6 +143,7 @@ bool KingdomBuildingLayer::isEvolving() const {
 
 QList<KingdomBuildingLayer::Sprite> KingdomBuildingLayer::paintOrder() const {
   QList<Sprite> order = sprites_;
-  std::stable_sort(order.begin(), order.end(), [](const Sprite& a, const Sprite& b) { return a.to.z < b.to.z; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Sprite& a, const Sprite& b) { return a.to.z < b.to.z; });
   return order;
 }

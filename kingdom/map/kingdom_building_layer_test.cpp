@@ -24,12 +24,13 @@ TEST(KingdomBuildingLayer, AtLevelOneTheBuildingsStandOnTheirFirstStagePlaces) {
     QPointF centre;
     double side;
   } cases[] = {
-      {R::family, {379, 462}, 562},  {R::personal, {400, 121}, 432}, {R::factions, {826, 104}, 416},
+      {R::family, {379, 462}, 562},    {R::personal, {400, 121}, 432}, {R::factions, {826, 104}, 416},
       {R::reminders, {836, 697}, 496}, {R::tickets, {1334, 477}, 496}, {R::deadlines, {1281, 171}, 448},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(sprite(layer, c.realm).displayedStage, S::level1);
-    EXPECT_EQ(sprite(layer, c.realm).square({1672, 941}), QRectF(c.centre - QPointF(c.side, c.side) / 2, QSizeF(c.side, c.side)))
+    EXPECT_EQ(sprite(layer, c.realm).square({1672, 941}),
+              QRectF(c.centre - QPointF(c.side, c.side) / 2, QSizeF(c.side, c.side)))
         << toString(c.realm).toStdString();
   }
   EXPECT_FALSE(layer.isEvolving());

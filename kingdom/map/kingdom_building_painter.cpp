@@ -53,7 +53,8 @@ const QImage& KingdomBuildingPainter::glow(qreal ratio) {
 }
 
 const QImage& KingdomBuildingPainter::shadow(const QImage& picture, const QSize& size, qreal ratio) {
-  const QString key = QStringLiteral("%1:%2x%3@%4").arg(picture.cacheKey()).arg(size.width()).arg(size.height()).arg(ratio);
+  const QString key =
+      QStringLiteral("%1:%2x%3@%4").arg(picture.cacheKey()).arg(size.width()).arg(size.height()).arg(ratio);
   if (const auto hit = shadows_.constFind(key); hit != shadows_.cend()) return *hit;
   QImage image = blank(QSizeF(size), kShadowBlur, ratio);
   {
@@ -65,8 +66,8 @@ const QImage& KingdomBuildingPainter::shadow(const QImage& picture, const QSize&
   return *shadows_.insert(key, image);
 }
 
-void KingdomBuildingPainter::paint(QPainter& painter, const KingdomBuildingLayer& layer, const QSizeF& viewport,
-                                   bool reduceMotion) {
+void KingdomBuildingPainter::paint(QPainter& painter, const KingdomBuildingLayer& layer,
+                                   const QSizeF& viewport, bool reduceMotion) {
   const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
   painter.save();
   painter.setClipRect(QRectF(QPointF(), viewport));

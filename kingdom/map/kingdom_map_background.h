@@ -25,6 +25,7 @@ struct KingdomMapBackground {
   // on without loading again.
   std::optional<QImage> selectedImage(KingdomZoneMapImageCache& cache) const;
 
-  void paint(QPainter& painter, const QRectF& frame, Appearance appearance, KingdomZoneMapImageCache& cache) const;
+  void paint(QPainter& painter, const QRectF& frame, Appearance appearance,
+             KingdomZoneMapImageCache& cache) const;
   bool operator==(const KingdomMapBackground&) const = default;
 };

@@ -22,12 +22,18 @@ QList<KingdomMapBuildingHotspot> KingdomMapBuildingHotspot::hotspots(const QList
 
 QRectF KingdomMapBuildingHotspot::area(KingdomRealmID realm) {
   switch (realm) {
-    case KingdomRealmID::family: return {145, 480, 475, 315};
-    case KingdomRealmID::personal: return {300, 125, 250, 205};
-    case KingdomRealmID::factions: return {640, 70, 410, 260};
-    case KingdomRealmID::reminders: return {640, 700, 360, 190};
-    case KingdomRealmID::tickets: return {1110, 430, 450, 260};
-    case KingdomRealmID::deadlines: return {1195, 80, 355, 300};
+    case KingdomRealmID::family:
+      return {145, 480, 475, 315};
+    case KingdomRealmID::personal:
+      return {300, 125, 250, 205};
+    case KingdomRealmID::factions:
+      return {640, 70, 410, 260};
+    case KingdomRealmID::reminders:
+      return {640, 700, 360, 190};
+    case KingdomRealmID::tickets:
+      return {1110, 430, 450, 260};
+    case KingdomRealmID::deadlines:
+      return {1195, 80, 355, 300};
   }
   return {};
 }
@@ -41,24 +47,36 @@ QRectF KingdomMapBuildingHotspot::viewRect(const KingdomMapBuildingHotspot& hots
 
 QString KingdomMapBuildingHotspot::title(KingdomRealmID realm) {
   switch (realm) {
-    case KingdomRealmID::family: return QStringLiteral("Tâches");
-    case KingdomRealmID::personal: return QStringLiteral("Calendrier");
-    case KingdomRealmID::factions: return QStringLiteral("Guilde");
-    case KingdomRealmID::reminders: return QStringLiteral("Rappels");
-    case KingdomRealmID::tickets: return QStringLiteral("Atelier des tickets");
-    case KingdomRealmID::deadlines: return QStringLiteral("Boss");
+    case KingdomRealmID::family:
+      return QStringLiteral("Tâches");
+    case KingdomRealmID::personal:
+      return QStringLiteral("Calendrier");
+    case KingdomRealmID::factions:
+      return QStringLiteral("Guilde");
+    case KingdomRealmID::reminders:
+      return QStringLiteral("Rappels");
+    case KingdomRealmID::tickets:
+      return QStringLiteral("Atelier des tickets");
+    case KingdomRealmID::deadlines:
+      return QStringLiteral("Boss");
   }
   return {};
 }
 
 QString KingdomMapBuildingHotspot::symbol(KingdomRealmID realm) {
   switch (realm) {
-    case KingdomRealmID::family: return QStringLiteral("house.fill");
-    case KingdomRealmID::personal: return QStringLiteral("figure.run");
-    case KingdomRealmID::factions: return QStringLiteral("flag.2.crossed.fill");
-    case KingdomRealmID::reminders: return QStringLiteral("bell.badge.fill");
-    case KingdomRealmID::tickets: return QStringLiteral("ticket.fill");
-    case KingdomRealmID::deadlines: return QStringLiteral("flame.fill");
+    case KingdomRealmID::family:
+      return QStringLiteral("house.fill");
+    case KingdomRealmID::personal:
+      return QStringLiteral("figure.run");
+    case KingdomRealmID::factions:
+      return QStringLiteral("flag.2.crossed.fill");
+    case KingdomRealmID::reminders:
+      return QStringLiteral("bell.badge.fill");
+    case KingdomRealmID::tickets:
+      return QStringLiteral("ticket.fill");
+    case KingdomRealmID::deadlines:
+      return QStringLiteral("flame.fill");
   }
   return {};
 }
@@ -134,7 +152,8 @@ void paint(QPainter& painter, const KingdomMapBuildingHotspot& hotspot, const QS
     // A soft shadow, 3 points down: widening rings stand in for a blur of 5.
     for (int ring = 5; ring >= 1; --ring) {
       QPainterPath halo;
-      halo.addRoundedRect(r.adjusted(-ring, -ring + 3, ring, ring + 3), kCornerRadius + ring, kCornerRadius + ring);
+      halo.addRoundedRect(r.adjusted(-ring, -ring + 3, ring, ring + 3), kCornerRadius + ring,
+                          kCornerRadius + ring);
       painter.fillPath(halo, QColor(0, 0, 0, int(255 * 0.36 * (6 - ring) / 15.0)));
     }
     QColor fill = badges[i].tint.resolve(appearance);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QtTest/qtestmouse.h>
 #include <QtTest/qtestsystem.h>
+#include <QApplication>
 
 #include "app/ui/theme.h"
 #include "kingdom/map/kingdom_map_building_overlay_view.h"
@@ -34,7 +34,8 @@ TEST(KingdomMapBuildingHotspot, BadgesAndSpokenLabelFollowTheCounts) {
       {0, 2, {}, QStringLiteral("Tâches, 2 éléments à faire pour moi, 0 au total")},
   };
   for (const auto& c : cases) {
-    const KingdomMapBuildingHotspot hotspot = KingdomMapBuildingHotspot::hotspots({{R::family, c.count, c.personal}}).first();
+    const KingdomMapBuildingHotspot hotspot =
+        KingdomMapBuildingHotspot::hotspots({{R::family, c.count, c.personal}}).first();
     QList<qint64> values;
     for (const auto& badge : hotspot.badges()) values << badge.value;
     EXPECT_EQ(values, c.badges) << c.count << "/" << c.personal;
@@ -42,7 +43,8 @@ TEST(KingdomMapBuildingHotspot, BadgesAndSpokenLabelFollowTheCounts) {
   }
   const QList<KingdomMapBuildingHotspot::Badge> two =
       KingdomMapBuildingHotspot::hotspots({{R::tickets, 5, 2}}).first().badges();
-  EXPECT_EQ(two[0], (KingdomMapBuildingHotspot::Badge{5, QStringLiteral("ticket.fill"), KingdomSpotLayout::accent(R::tickets)}));
+  EXPECT_EQ(two[0], (KingdomMapBuildingHotspot::Badge{5, QStringLiteral("ticket.fill"),
+                                                      KingdomSpotLayout::accent(R::tickets)}));
   EXPECT_EQ(two[1], (KingdomMapBuildingHotspot::Badge{2, QStringLiteral("person.fill"), Theme::ember}));
 }
 
@@ -81,7 +83,8 @@ TEST(KingdomMapBuildingHotspot, ABadgeGrowsWithItsValueOnOneLine) {
   EXPECT_EQ(rects[1].left() - rects[0].right(), KingdomMapBuildingBadges::kSpacing);
   EXPECT_EQ(rects[0].size(), large);
   const auto deadlines = KingdomMapBuildingHotspot::hotspots({{R::deadlines, 1, 0}}).first();
-  EXPECT_EQ(KingdomMapBuildingBadges::rects(deadlines, view).first().topRight(), QPointF(1550 - 122, 80 + 12));
+  EXPECT_EQ(KingdomMapBuildingBadges::rects(deadlines, view).first().topRight(),
+            QPointF(1550 - 122, 80 + 12));
 }
 
 TEST(KingdomMapBuildingOverlayView, ButtonsSelectAndReportTheirHover) {
@@ -95,13 +98,15 @@ TEST(KingdomMapBuildingOverlayView, ButtonsSelectAndReportTheirHover) {
   overlay->onHoverChanged = [&](const KingdomMapBuildingHotspot& hotspot, bool entered) {
     hovers << toString(hotspot.spot.id) + (entered ? QStringLiteral(" in") : QStringLiteral(" out"));
   };
-  overlay->setHotspots(KingdomMapBuildingHotspot::hotspots({{R::family, 5, 2}, {R::reminders, 0, 0}}), R::family);
+  overlay->setHotspots(KingdomMapBuildingHotspot::hotspots({{R::family, 5, 2}, {R::reminders, 0, 0}}),
+                       R::family);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
   ASSERT_EQ(overlay->buttons().size(), 2);
   EXPECT_EQ(overlay->buttons()[0]->geometry(), QRect(145, 480, 475, 315));
-  EXPECT_EQ(overlay->buttons()[0]->accessibleName(), QStringLiteral("Tâches, 2 éléments à faire pour moi, 5 au total"));
+  EXPECT_EQ(overlay->buttons()[0]->accessibleName(),
+            QStringLiteral("Tâches, 2 éléments à faire pour moi, 5 au total"));
 
   QTest::mouseMove(&window, QPoint(400, 600));
   QTest::mouseMove(&window, QPoint(800, 800));

@@ -52,12 +52,18 @@ double textWidth(const QFontMetricsF& metrics, const QString& text) {
 
 QString KingdomMapBuildingHoverLabel::tagline(KingdomRealmID realm) {
   switch (realm) {
-    case KingdomRealmID::family: return QStringLiteral("Nestrova, tâches maison, profils");
-    case KingdomRealmID::personal: return QStringLiteral("Semaine, aujourd'hui, créneaux");
-    case KingdomRealmID::factions: return QStringLiteral("Salle de guilde, boss, classement, trophées");
-    case KingdomRealmID::reminders: return QStringLiteral("Rappels ouverts");
-    case KingdomRealmID::tickets: return QStringLiteral("Linear aujourd'hui, demain Jira/GitHub");
-    case KingdomRealmID::deadlines: return QStringLiteral("Deadlines et rendez-vous à menace forte");
+    case KingdomRealmID::family:
+      return QStringLiteral("Nestrova, tâches maison, profils");
+    case KingdomRealmID::personal:
+      return QStringLiteral("Semaine, aujourd'hui, créneaux");
+    case KingdomRealmID::factions:
+      return QStringLiteral("Salle de guilde, boss, classement, trophées");
+    case KingdomRealmID::reminders:
+      return QStringLiteral("Rappels ouverts");
+    case KingdomRealmID::tickets:
+      return QStringLiteral("Linear aujourd'hui, demain Jira/GitHub");
+    case KingdomRealmID::deadlines:
+      return QStringLiteral("Deadlines et rendez-vous à menace forte");
   }
   return {};
 }
@@ -108,7 +114,8 @@ KingdomMapBuildingHoverLabel::Layout KingdomMapBuildingHoverLabel::layout() cons
 
   out.taglineLines = taglineLines(localized(tagline(realm)));
   double taglineWidth = 0;
-  for (const QString& line : out.taglineLines) taglineWidth = std::max(taglineWidth, textWidth(taglineMetrics, line));
+  for (const QString& line : out.taglineLines)
+    taglineWidth = std::max(taglineWidth, textWidth(taglineMetrics, line));
   contentWidth = std::max(contentWidth, std::min(inner, taglineWidth));
   const double taglineHeight = std::ceil(taglineMetrics.lineSpacing() * double(out.taglineLines.size()));
 
@@ -178,15 +185,17 @@ void KingdomMapBuildingHoverLabel::paint(QPainter& painter, Appearance appearanc
   IconCatalogue::paint(painter, l.symbol, KingdomMapBuildingHotspot::symbol(realm), accent);
   painter.setPen(Theme::text.resolve(appearance));
   painter.setFont(titleFont());
-  painter.drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   QFontMetricsF(titleFont()).elidedText(localized(KingdomMapBuildingHotspot::title(realm)),
-                                                         Qt::ElideRight, l.title.width()));
+  painter.drawText(
+      l.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+      QFontMetricsF(titleFont())
+          .elidedText(localized(KingdomMapBuildingHotspot::title(realm)), Qt::ElideRight, l.title.width()));
   painter.setPen(Theme::textDim.resolve(appearance));
   painter.setFont(taglineFont());
   const double lineHeight = QFontMetricsF(taglineFont()).lineSpacing();
   for (qsizetype i = 0; i < l.taglineLines.size(); ++i)
-    painter.drawText(QRectF(l.tagline.left(), l.tagline.top() + lineHeight * double(i), l.tagline.width(), lineHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, l.taglineLines[i]);
+    painter.drawText(
+        QRectF(l.tagline.left(), l.tagline.top() + lineHeight * double(i), l.tagline.width(), lineHeight),
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, l.taglineLines[i]);
 
   if (showsBoss()) {
     QColor divider = Theme::border.resolve(appearance);

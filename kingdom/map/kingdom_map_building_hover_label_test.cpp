@@ -22,7 +22,9 @@ GuildBoard::Season season(qint64 hp, qint64 hpLeft) {
 }
 
 KingdomMapBuildingHoverLabel label(R realm, std::optional<GuildBoard::Season> s, QString language = "fr") {
-  return {KingdomMapBuildingHotspot::hotspots({{realm, 3, 1}}).first(), {1672, 941}, std::move(s),
+  return {KingdomMapBuildingHotspot::hotspots({{realm, 3, 1}}).first(),
+          {1672, 941},
+          std::move(s),
           std::move(language)};
 }
 
@@ -39,11 +41,11 @@ TEST(KingdomMapBuildingHoverLabel, TheBarFillsByThePointsLeftNeverUnderItsStub) 
     qint64 hp, hpLeft;
     double ratio, width;  // of a bar 100 wide
   } cases[] = {
-      {0, 5, 0, 4},        // no points at all: the stub
-      {500, 250, 0.5, 50}, // half
-      {500, 800, 1, 100},  // over-full: full
-      {500, -20, 0, 4},    // below nothing: the stub
-      {1000, 10, 0.01, 4}, // less than the stub
+      {0, 5, 0, 4},         // no points at all: the stub
+      {500, 250, 0.5, 50},  // half
+      {500, 800, 1, 100},   // over-full: full
+      {500, -20, 0, 4},     // below nothing: the stub
+      {1000, 10, 0.01, 4},  // less than the stub
   };
   for (const auto& c : cases) {
     const auto l = label(R::factions, season(c.hp, c.hpLeft));

@@ -4,7 +4,8 @@
 #include <QRegion>
 #include <cmath>
 
-KingdomMapBuildingHotspotButton::KingdomMapBuildingHotspotButton(KingdomMapBuildingHotspot hotspot, QWidget* parent)
+KingdomMapBuildingHotspotButton::KingdomMapBuildingHotspotButton(KingdomMapBuildingHotspot hotspot,
+                                                                 QWidget* parent)
     : QAbstractButton(parent), hotspot_(std::move(hotspot)) {
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::TabFocus);
@@ -19,8 +20,8 @@ void KingdomMapBuildingHotspotButton::setHotspot(const KingdomMapBuildingHotspot
 
 void KingdomMapBuildingHotspotButton::place(const QSizeF& viewport) {
   const QRectF r = KingdomMapBuildingHotspot::viewRect(hotspot_, viewport);
-  const QRect frame(int(std::lround(r.left())), int(std::lround(r.top())), std::max(1, int(std::lround(r.width()))),
-                    std::max(1, int(std::lround(r.height()))));
+  const QRect frame(int(std::lround(r.left())), int(std::lround(r.top())),
+                    std::max(1, int(std::lround(r.width()))), std::max(1, int(std::lround(r.height()))));
   setGeometry(frame);
   QPainterPath shape;
   shape.addRoundedRect(QRectF(QPointF(), QSizeF(frame.size())), kCornerRadius, kCornerRadius);

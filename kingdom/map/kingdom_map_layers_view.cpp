@@ -5,9 +5,10 @@
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/theme.h"
-#include "kingdom/map/kingdom_map_building_hover_label.h"
+#include "kingdom/map/kingdom_building_asset_resolver.h"
 #include "kingdom/map/kingdom_map_building_overlay_view.h"
 #include "kingdom/map/kingdom_zone_map_image_cache.h"
+#include "platform/color_scheme/desktop_motion.h"
 
 namespace {
 
@@ -26,9 +27,13 @@ KingdomMapLayersView::KingdomMapLayersView(AnimationTick& tick, std::function<do
       tick_(tick),
       referenceSeconds_(std::move(referenceSeconds)),
       cache_(KingdomZoneMapImageCache::shared()),
+      animated_(DesktopMotion::animationsEnabled()),
+      reduceMotion_(!DesktopMotion::animationsEnabled()),
       overlay_(new KingdomMapBuildingOverlayView(this)) {
   if (!referenceSeconds_)
-    referenceSeconds_ = [] { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - kReferenceOffset; };
+    referenceSeconds_ = [] {
+      return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - kReferenceOffset;
+    };
   setAttribute(Qt::WA_OpaquePaintEvent);
   buildings_.setLevel(level_, tick_.now());
   overlay_->onSelect = [this](KingdomRealmID realm) {
@@ -41,6 +46,11 @@ KingdomMapLayersView::KingdomMapLayersView(AnimationTick& tick, std::function<do
       hovered_.reset();
     update();
   };
+}
+
+bool KingdomMapLayersView::progressiveBuildingsAvailable() {
+  return KingdomZoneMapImageCache::shared().image(QStringLiteral("kingdom_live_map_no_buildings")) &&
+         KingdomBuildingAssetResolver::shared().hasEveryFirstStage();
 }
 
 void KingdomMapLayersView::setProgressiveBuildings(bool on) {
@@ -69,7 +79,8 @@ void KingdomMapLayersView::setScourge(qint64 rageLevel, const QList<WorldBoss::S
   changed();
 }
 
-void KingdomMapLayersView::setSpots(const QList<KingdomMapBuildingHotspot::Spot>& spots, KingdomRealmID selected) {
+void KingdomMapLayersView::setSpots(const QList<KingdomMapBuildingHotspot::Spot>& spots,
+                                    KingdomRealmID selected) {
   hotspots_ = KingdomMapBuildingHotspot::hotspots(spots);
   overlay_->setHotspots(hotspots_, selected);
   changed();
@@ -136,8 +147,11 @@ void KingdomMapLayersView::paintLayers(QPainter& painter, double t) {
   const KingdomScourgeOverlay sky = scourgeOverlay(KingdomScourgeOverlay::Layer::sky);
 
   ground_.paint(painter, viewport,
-                QStringLiteral("%1|%2|%3|%4").arg(look).arg(background_.usesProgressiveBuildings).arg(rageLevel_).arg(
-                    weather_ ? weather_->code : -1000),
+                QStringLiteral("%1|%2|%3|%4")
+                    .arg(look)
+                    .arg(background_.usesProgressiveBuildings)
+                    .arg(rageLevel_)
+                    .arg(weather_ ? weather_->code : -1000),
                 [&](QPainter& p) {
                   background_.paint(p, QRectF(QPointF(), viewport), appearance, cache_);
                   ground.paintStill(p);
@@ -151,14 +165,18 @@ void KingdomMapLayersView::paintLayers(QPainter& painter, double t) {
     } else {
       QString key = QStringLiteral("rest");
       for (const auto& sprite : buildings_.sprites()) key += QString::number(int(sprite.displayedStage));
-      buildingsStill_.paint(painter, viewport, key,
-                            [&](QPainter& p) { buildingPainter_.paint(p, buildings_, viewport, reduceMotion_); });
+      buildingsStill_.paint(painter, viewport, key, [&](QPainter& p) {
+        buildingPainter_.paint(p, buildings_, viewport, reduceMotion_);
+      });
     }
   }
 
   QString badgesKey = look;
   for (const auto& hotspot : hotspots_)
-    badgesKey += QStringLiteral("|%1:%2:%3").arg(int(hotspot.spot.id)).arg(hotspot.spot.count).arg(hotspot.spot.personalCount);
+    badgesKey += QStringLiteral("|%1:%2:%3")
+                     .arg(int(hotspot.spot.id))
+                     .arg(hotspot.spot.count)
+                     .arg(hotspot.spot.personalCount);
   for (const auto effect : effects_) badgesKey += QString::number(int(effect));
   sky_.paint(painter, viewport, badgesKey + QStringLiteral("|%1").arg(animated_), [&](QPainter& p) {
     sky.paintStill(p);
@@ -166,15 +184,17 @@ void KingdomMapLayersView::paintLayers(QPainter& painter, double t) {
   });
   sky.paintMoving(painter, t);
 
-  if (hovered_) {
-    for (const auto& hotspot : hotspots_) {
-      if (hotspot.spot.id != *hovered_) continue;
-      const bool guild = hotspot.spot.id == KingdomRealmID::factions;
-      KingdomMapBuildingHoverLabel{hotspot, viewport, guild ? season_ : std::nullopt, language_}.paint(painter,
-                                                                                                      appearance);
-      break;
-    }
+  if (const auto label = hoverLabel()) label->paint(painter, appearance);
+}
+
+std::optional<KingdomMapBuildingHoverLabel> KingdomMapLayersView::hoverLabel() const {
+  if (!hovered_) return std::nullopt;
+  for (const auto& hotspot : hotspots_) {
+    if (hotspot.spot.id != *hovered_) continue;
+    const bool guild = hotspot.spot.id == KingdomRealmID::factions;
+    return KingdomMapBuildingHoverLabel{hotspot, QSizeF(size()), guild ? season_ : std::nullopt, language_};
   }
+  return std::nullopt;
 }
 
 void KingdomMapLayersView::paintEvent(QPaintEvent*) {

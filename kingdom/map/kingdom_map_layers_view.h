@@ -19,6 +19,7 @@
 #include "kingdom/map/kingdom_building_painter.h"
 #include "kingdom/map/kingdom_map_background.h"
 #include "kingdom/map/kingdom_map_building_hotspot.h"
+#include "kingdom/map/kingdom_map_building_hover_label.h"
 #include "kingdom/map/kingdom_scourge_overlay.h"
 #include "kingdom/map/kingdom_still_layer.h"
 #include "kingdom/map/kingdom_weather_overlay.h"
@@ -38,6 +39,9 @@ class KingdomMapLayersView : public QWidget {
   explicit KingdomMapLayersView(AnimationTick& tick, std::function<double()> referenceSeconds = {},
                                 QWidget* parent = nullptr);
 
+  // Whether the buildings can be drawn as sprites: the map without
+  // buildings and the first stage of all six are there.
+  static bool progressiveBuildingsAvailable();
   // Buildings drawn as sprites over the map without buildings.
   void setProgressiveBuildings(bool on);
   void setLevel(qint64 tovikLevel);
@@ -46,13 +50,17 @@ class KingdomMapLayersView : public QWidget {
   void setSpots(const QList<KingdomMapBuildingHotspot::Spot>& spots, KingdomRealmID selected);
   void setGuildSeason(std::optional<GuildBoard::Season> season);
   void setLanguage(const QString& language);
-  // Ambient motion (weather, glow, ash); off shows their still frames.
+  // Ambient motion (weather, glow, ash); off shows their still frames. Both
+  // start from the desktop's choice (DesktopMotion).
   void setAnimated(bool animated);
   void setReduceMotion(bool reduce);
 
   KingdomMapBuildingOverlayView* hotspotOverlay() const { return overlay_; }
   const KingdomBuildingLayer& buildings() const { return buildings_; }
   std::optional<KingdomRealmID> hovered() const { return hovered_; }
+  // The card of the hovered building; the guild's season only over the
+  // guild hall.
+  std::optional<KingdomMapBuildingHoverLabel> hoverLabel() const;
   bool isTicking() const;
 
   std::function<void(KingdomRealmID)> onSelect;
@@ -85,8 +93,8 @@ class KingdomMapLayersView : public QWidget {
   QList<KingdomMapBuildingHotspot> hotspots_;
   std::optional<GuildBoard::Season> season_;
   QString language_ = QStringLiteral("fr");
-  bool animated_ = true;
-  bool reduceMotion_ = false;
+  bool animated_;
+  bool reduceMotion_;
   std::optional<KingdomRealmID> hovered_;
   bool ticking_ = false;
   qint64 level_ = 1;

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPainter>
 #include <QtTest/qtestmouse.h>
 #include <QtTest/qtestsystem.h>
+#include <QImage>
+#include <QPainter>
 
 #include "app/ui/animation_tick.h"
+#include "platform/color_scheme/desktop_motion.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ struct Fixture {
   Fixture() {
     view.resize(320, 180);
     view.setProgressiveBuildings(true);
+    view.setAnimated(true);
   }
   QImage frame(double t) {
     QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
@@ -50,6 +52,16 @@ TEST(KingdomMapLayersView, FollowsTheTickOnlyWhileSomethingMovesOnScreen) {
   EXPECT_FALSE(f.view.isTicking());
 }
 
+TEST(KingdomMapLayersView, StartsStillWhenTheDesktopAsksForLessMotion) {
+  DesktopMotion::overrideForTesting(false);
+  AnimationTick tick;
+  KingdomMapLayersView view(tick);
+  view.setWeather(WeatherService::Now{QString(), 10, 95});
+  view.show();
+  EXPECT_FALSE(view.isTicking());
+  DesktopMotion::overrideForTesting(std::nullopt);
+}
+
 TEST(KingdomMapLayersView, AnEvolutionPlaysOnTheTickWhateverTheAmbientMotion) {
   Fixture f;
   f.view.setAnimated(false);
@@ -77,6 +89,32 @@ TEST(KingdomMapLayersView, StillLayersAreDrawnOnceUntilTheirInputsChange) {
   EXPECT_EQ(f.frame(50), first);
   f.view.setScourge(4, {E::vignette, E::horizonGlow, E::ashfall});
   EXPECT_NE(f.frame(50), first);
+}
+
+TEST(KingdomMapLayersView, TheHoverCardShowsTheGuildsBossOverTheGuildHallOnly) {
+  Fixture f;
+  f.view.resize(1672, 941);
+  f.view.setSpots({{KingdomRealmID::factions, 1, 0}, {KingdomRealmID::tickets, 2, 0}},
+                  KingdomRealmID::factions);
+  GuildBoard::Season season;
+  season.boss.hp = 100;
+  season.boss.hpLeft = 40;
+  f.view.setGuildSeason(season);
+  f.view.setLanguage(QStringLiteral("en"));
+  f.view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.view));
+  EXPECT_FALSE(f.view.hoverLabel());
+  QTest::mouseMove(&f.view, QPoint(800, 200));
+  ASSERT_TRUE(f.view.hoverLabel());
+  EXPECT_EQ(f.view.hoverLabel()->hotspot.spot.id, KingdomRealmID::factions);
+  EXPECT_TRUE(f.view.hoverLabel()->showsBoss());
+  EXPECT_EQ(f.view.hoverLabel()->language, QStringLiteral("en"));
+  QTest::mouseMove(&f.view, QPoint(1300, 500));
+  ASSERT_TRUE(f.view.hoverLabel());
+  EXPECT_EQ(f.view.hoverLabel()->hotspot.spot.id, KingdomRealmID::tickets);
+  EXPECT_FALSE(f.view.hoverLabel()->guildSeason);
+  QTest::mouseMove(&f.view, QPoint(50, 50));
+  EXPECT_FALSE(f.view.hoverLabel());
 }
 
 }  // namespace

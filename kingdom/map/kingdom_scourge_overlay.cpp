@@ -18,8 +18,8 @@ double frac(double x) { return x - std::trunc(x); }
 bool KingdomScourgeOverlay::operator==(const KingdomScourgeOverlay& other) const {
   // QSizeF's own comparison is fuzzy; two overlays compare their sizes exactly.
   return layer == other.layer && rageLevel == other.rageLevel && effects == other.effects &&
-         viewportSize.width() == other.viewportSize.width() && viewportSize.height() == other.viewportSize.height() &&
-         animated == other.animated;
+         viewportSize.width() == other.viewportSize.width() &&
+         viewportSize.height() == other.viewportSize.height() && animated == other.animated;
 }
 
 double KingdomScourgeOverlay::groundOpacity(qint64 rageLevel) {
@@ -45,7 +45,8 @@ double KingdomScourgeOverlay::horizonGlowOpacity(bool animated, double t) {
 
 double KingdomScourgeOverlay::wrapAshX(double x, double width) { return x < -12 ? x + width + 24 : x; }
 
-void KingdomScourgeOverlay::ashFlakes(const QSizeF& size, double t, const std::function<void(const Flake&)>& each) {
+void KingdomScourgeOverlay::ashFlakes(const QSizeF& size, double t,
+                                      const std::function<void(const Flake&)>& each) {
   const double w = size.width();
   const double h = size.height();
   const double sway = 14 * std::sin(0.23 * t);
@@ -61,7 +62,9 @@ void KingdomScourgeOverlay::ashFlakes(const QSizeF& size, double t, const std::f
     const double swayGain = big ? 2.2 : 1;
     const double drift = t * (std::fmod(f, 6) + 8) + sway * swayGain;
     const double x = wrapAshX(
-        std::fmod(w * frac(0.6180339887 * f) + amplitude * std::sin(phase + t * (0.25 * m + 0.7)) - drift, w + 24), w);
+        std::fmod(w * frac(0.6180339887 * f) + amplitude * std::sin(phase + t * (0.25 * m + 0.7)) - drift,
+                  w + 24),
+        w);
     const double y = std::fmod(61 * f + t * speed, h + 24) - 12;
     const double shade = 0.42 + 0.34 * frac(0.37 * f);
     const double alpha = baseAlpha + 0.22 * (0.5 + 0.5 * std::sin(1.3 * t + phase));
@@ -126,7 +129,8 @@ void KingdomScourgeOverlay::paintFrame(QPainter& painter, double t) const {
   }
   if (has(WorldBoss::ScourgeEffect::ashfall)) {
     painter.setRenderHint(QPainter::Antialiasing);
-    ashFlakes(viewportSize, t, [&painter](const Flake& flake) { painter.fillRect(flake.square, flake.colour); });
+    ashFlakes(viewportSize, t,
+              [&painter](const Flake& flake) { painter.fillRect(flake.square, flake.colour); });
   }
   painter.restore();
 }

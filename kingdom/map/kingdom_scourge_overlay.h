@@ -40,7 +40,9 @@ struct KingdomScourgeOverlay {
   bool has(WorldBoss::ScourgeEffect effect) const { return layer == Layer::sky && effects.contains(effect); }
   bool drawsSky() const;
   // Whether a frame depends on the time.
-  bool moves() const { return animated && (has(WorldBoss::ScourgeEffect::horizonGlow) || has(WorldBoss::ScourgeEffect::ashfall)); }
+  bool moves() const {
+    return animated && (has(WorldBoss::ScourgeEffect::horizonGlow) || has(WorldBoss::ScourgeEffect::ashfall));
+  }
 
   static double horizonGlowOpacity(bool animated, double t);
 

@@ -22,20 +22,27 @@ TEST(KingdomScourgeOverlay, TheGroundDarkensWithTheRage) {
   const struct {
     qint64 level;
     double picture, flat;
-  } cases[] = {{-1, 0, 0}, {0, 0, 0}, {1, 0.3, 0.1}, {2, 0.55, 0.2}, {3, 0.8, 0.3}, {4, 0.95, 0.4}, {7, 0.95, 0.4}};
+  } cases[] = {{-1, 0, 0},    {0, 0, 0},      {1, 0.3, 0.1}, {2, 0.55, 0.2},
+               {3, 0.8, 0.3}, {4, 0.95, 0.4}, {7, 0.95, 0.4}};
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(KingdomScourgeOverlay::groundOpacity(c.level), c.picture) << c.level;
     EXPECT_DOUBLE_EQ(KingdomScourgeOverlay::flatColourOpacity(c.level), c.flat) << c.level;
   }
   const QImage none = painted({L::ground, 0, {}, {64, 36}, false}, 0);
-  EXPECT_TRUE(std::all_of(none.constBits(), none.constBits() + none.sizeInBytes(), [](uchar b) { return b == 0; }));
+  EXPECT_TRUE(
+      std::all_of(none.constBits(), none.constBits() + none.sizeInBytes(), [](uchar b) { return b == 0; }));
   EXPECT_EQ(painted({L::ground, 7, {}, {64, 36}, false}, 0), painted({L::ground, 4, {}, {64, 36}, false}, 0));
   EXPECT_NE(painted({L::ground, 2, {}, {64, 36}, false}, 0), painted({L::ground, 4, {}, {64, 36}, false}, 0));
 }
 
 TEST(KingdomScourgeOverlay, OnlyTheSkysOwnEffectsDraw) {
   const QImage blank = painted({L::sky, 4, {}, {120, 80}, true}, 0);
-  EXPECT_EQ(painted({L::sky, 4, {E::marketEmbers, E::buildingSmoke, E::darkenedWindows, E::bridgeCrack}, {120, 80}, true}, 5),
+  EXPECT_EQ(painted({L::sky,
+                     4,
+                     {E::marketEmbers, E::buildingSmoke, E::darkenedWindows, E::bridgeCrack},
+                     {120, 80},
+                     true},
+                    5),
             blank);
   EXPECT_NE(painted({L::sky, 4, {E::vignette}, {120, 80}, true}, 5), blank);
   // The ground layer draws no sky.

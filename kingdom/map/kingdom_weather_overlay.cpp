@@ -18,9 +18,12 @@ QColor rgba(double r, double g, double b, double a) {
 
 QPainter::CompositionMode mode(KingdomWeatherOverlay::Blend blend) {
   switch (blend) {
-    case KingdomWeatherOverlay::Blend::screen: return QPainter::CompositionMode_Screen;
-    case KingdomWeatherOverlay::Blend::multiply: return QPainter::CompositionMode_Multiply;
-    case KingdomWeatherOverlay::Blend::normal: break;
+    case KingdomWeatherOverlay::Blend::screen:
+      return QPainter::CompositionMode_Screen;
+    case KingdomWeatherOverlay::Blend::multiply:
+      return QPainter::CompositionMode_Multiply;
+    case KingdomWeatherOverlay::Blend::normal:
+      break;
   }
   return QPainter::CompositionMode_SourceOver;
 }
@@ -108,9 +111,11 @@ KingdomWeatherOverlay::Streak KingdomWeatherOverlay::streak(Precipitation style,
   const double fy = frac(fi * 0.414213562);
   const bool storm = style == Precipitation::storm;
   const double swayA = storm ? 7 : 4.5, swayB = storm ? 10 : 7;
-  const double x = W * fx + swayA * std::sin(0.37 * t + 1.83 * fi) + swayB * std::sin(0.19 * t + 0.15 * 1.83 * fi);
+  const double x =
+      W * fx + swayA * std::sin(0.37 * t + 1.83 * fi) + swayB * std::sin(0.19 * t + 0.15 * 1.83 * fi);
   const double y = std::fmod(47 * fi + t * ((storm ? 470 : 285) + (storm ? 165 : 120) * fy), H + 90) - 45;
-  const QPointF end = storm ? QPointF(x - (9 + 5 * fy), y + (22 + 12 * fy)) : QPointF(x - (6.5 + 4 * fy), y + (13 + 13 * fy));
+  const QPointF end =
+      storm ? QPointF(x - (9 + 5 * fy), y + (22 + 12 * fy)) : QPointF(x - (6.5 + 4 * fy), y + (13 + 13 * fy));
   return {QLineF(QPointF(x, y), end), storm ? 1.0 + 0.85 * fy : 0.75 + 0.55 * fy,
           storm ? 0.26 + 0.22 * fy : 0.2 + 0.2 * fy};
 }

@@ -86,8 +86,8 @@ TEST(KingdomWeatherOverlay, TheStormFlashesTwiceEverySixSeconds) {
   const struct {
     double t, opacity;
   } cases[] = {
-      {0, 0.22},    {0.0799, 0.22}, {0.08, 0},   {0.12, 0}, {0.16, 0},   {0.1601, 0.12},
-      {0.2199, 0.12}, {0.22, 0},    {3, 0},      {6, 0.22}, {6.1, 0},
+      {0, 0.22},      {0.0799, 0.22}, {0.08, 0}, {0.12, 0}, {0.16, 0}, {0.1601, 0.12},
+      {0.2199, 0.12}, {0.22, 0},      {3, 0},    {6, 0.22}, {6.1, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(KingdomWeatherOverlay::flashOpacity(true, c.t), c.opacity) << c.t;
 }

@@ -22,7 +22,8 @@ KingdomZoneMapBackground KingdomZoneMapBackground::reminders() {
 }
 
 KingdomZoneMapBackground KingdomZoneMapBackground::taskMap() {
-  return {QStringLiteral("kingdom_task_map"), {{0xA8C77D, 0x172D22}, {0xD6BC7D, 0x33212D}, {0x6DA0A8, 0x172944}}};
+  return {QStringLiteral("kingdom_task_map"),
+          {{0xA8C77D, 0x172D22}, {0xD6BC7D, 0x33212D}, {0x6DA0A8, 0x172944}}};
 }
 
 KingdomZoneMapBackground KingdomZoneMapBackground::monthCalendar() {
@@ -42,8 +43,8 @@ void KingdomZoneMapBackground::paintPicture(QPainter& painter, const QRectF& fra
   painter.restore();
 }
 
-void KingdomZoneMapBackground::paintGradient(QPainter& painter, const QRectF& frame, const QList<ColorPair>& stops,
-                                             Appearance appearance) {
+void KingdomZoneMapBackground::paintGradient(QPainter& painter, const QRectF& frame,
+                                             const QList<ColorPair>& stops, Appearance appearance) {
   if (stops.isEmpty()) return;
   QLinearGradient gradient(frame.topLeft(), frame.bottomRight());
   const qsizetype last = stops.size() - 1;

@@ -15,11 +15,12 @@ namespace {
   if (std::abs(actual.red() - expected.red()) <= 3 && std::abs(actual.green() - expected.green()) <= 3 &&
       std::abs(actual.blue() - expected.blue()) <= 3)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << actual.name().toStdString() << " is not " << expected.name().toStdString();
+  return ::testing::AssertionFailure()
+         << actual.name().toStdString() << " is not " << expected.name().toStdString();
 }
 
-QImage painted(const KingdomZoneMapBackground& background, Appearance appearance, KingdomZoneMapImageCache& cache,
-               QSize size = {200, 100}) {
+QImage painted(const KingdomZoneMapBackground& background, Appearance appearance,
+               KingdomZoneMapImageCache& cache, QSize size = {200, 100}) {
   QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
   canvas.fill(Qt::transparent);
   QPainter painter(&canvas);
@@ -92,26 +93,25 @@ TEST(KingdomMapBackground, PicksTheFirstPictureItCanHave) {
     QString drawn;  // empty: the gradient
     QStringList asked;
   } cases[] = {
-      {false, {none, live, calendar}, live, {live}},
-      {true, {none, live, calendar}, none, {none}},
-      {true, {live, calendar}, live, {none, live}},
-      {true, {calendar}, calendar, {none, live, calendar}},
-      {false, {calendar}, calendar, {live, calendar}},
-      {true, {}, {}, {none, live, calendar}},
+      {false, {none, live, calendar}, live, {live}},   {true, {none, live, calendar}, none, {none}},
+      {true, {live, calendar}, live, {none, live}},    {true, {calendar}, calendar, {none, live, calendar}},
+      {false, {calendar}, calendar, {live, calendar}}, {true, {}, {}, {none, live, calendar}},
   };
   const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.present.join(',').toStdString() + (c.progressive ? " progressive" : ""));
     Pictures pictures;
     for (const QString& name : {none, live, calendar})
-      if (c.present.contains(name)) pictures.present.insert(name, colours[QStringList{none, live, calendar}.indexOf(name)]);
+      if (c.present.contains(name))
+        pictures.present.insert(name, colours[QStringList{none, live, calendar}.indexOf(name)]);
     const KingdomMapBackground background{c.progressive};
     QImage canvas(32, 18, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&canvas);
     background.paint(painter, QRectF(0, 0, 32, 18), Appearance::light, pictures.cache);
     painter.end();
-    const QColor expected = c.drawn.isEmpty() ? KingdomMapBackground::gradient().first().resolve(Appearance::light)
-                                              : pictures.present.value(c.drawn);
+    const QColor expected = c.drawn.isEmpty()
+                                ? KingdomMapBackground::gradient().first().resolve(Appearance::light)
+                                : pictures.present.value(c.drawn);
     EXPECT_TRUE(near(canvas.pixelColor(0, 0), expected));
     EXPECT_EQ(pictures.asked, c.asked);
     // A second paint looks nothing up again.
@@ -133,7 +133,8 @@ TEST(KingdomMapBackground, TheGradientFollowsTheAppearance) {
 }
 
 TEST(KingdomMapBackground, TheArtFillsATwiceWideViewCutEquallyAboveAndBelow) {
-  const std::optional<QImage> art = KingdomMapBackground{true}.selectedImage(KingdomZoneMapImageCache::shared());
+  const std::optional<QImage> art =
+      KingdomMapBackground{true}.selectedImage(KingdomZoneMapImageCache::shared());
   ASSERT_TRUE(art);
   EXPECT_EQ(art->size(), QSize(1672, 941));
   EXPECT_EQ(KingdomZoneMapBackground::pictureRect(QSizeF(art->size()), QRectF(0, 0, 3344, 941)),

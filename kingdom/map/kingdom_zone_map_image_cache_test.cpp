@@ -27,7 +27,8 @@ TEST_F(KingdomZoneMapImageCacheTest, APictureAtTheRootOnlyIsFound) {
 
 TEST_F(KingdomZoneMapImageCacheTest, AFileThatDoesNotDecodeEndsTheLookup) {
   // A good picture of the same name waits at the root: it is not taken.
-  ASSERT_TRUE(KingdomZoneMapImageCache::loadImage(QStringLiteral("zone_broken"), {QStringLiteral("maptest")}));
+  ASSERT_TRUE(
+      KingdomZoneMapImageCache::loadImage(QStringLiteral("zone_broken"), {QStringLiteral("maptest")}));
   EXPECT_FALSE(KingdomZoneMapImageCache::loadImage(QStringLiteral("zone_broken"), folders));
   EXPECT_FALSE(KingdomZoneMapImageCache::loadImage(QStringLiteral("zone_nowhere"), folders));
 }
@@ -49,10 +50,10 @@ TEST_F(KingdomZoneMapImageCacheTest, EachNameIsLookedForOnceHitOrMiss) {
 }
 
 TEST_F(KingdomZoneMapImageCacheTest, TheAppsMapPicturesAreFound) {
-  for (const char* name : {"kingdom_live_map", "kingdom_live_map_no_buildings", "kingdom_calendar_map",
-                           "kingdom_live_map_snow", "kingdom_weather_overcast_sky_plate",
-                           "kingdom_weather_rain_sky_plate", "kingdom_weather_snow_fog_sky_plate",
-                           "kingdom_weather_storm_sky_plate"})
+  for (const char* name :
+       {"kingdom_live_map", "kingdom_live_map_no_buildings", "kingdom_calendar_map", "kingdom_live_map_snow",
+        "kingdom_weather_overcast_sky_plate", "kingdom_weather_rain_sky_plate",
+        "kingdom_weather_snow_fog_sky_plate", "kingdom_weather_storm_sky_plate"})
     EXPECT_TRUE(KingdomZoneMapImageCache::shared().image(QString::fromLatin1(name))) << name;
 }
 

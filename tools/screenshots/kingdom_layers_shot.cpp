@@ -10,7 +10,6 @@
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/theme.h"
-#include "kingdom/map/kingdom_building_asset_resolver.h"
 #include "kingdom/map/kingdom_map_building_hover_label.h"
 #include "kingdom/map/kingdom_map_layers_view.h"
 #include "kingdom/map/kingdom_zone_map_background.h"
@@ -35,8 +34,9 @@ struct Panel {
 };
 
 QList<KingdomMapBuildingHotspot::Spot> spots() {
-  return {{KingdomRealmID::family, 5, 2},   {KingdomRealmID::personal, 3, 3}, {KingdomRealmID::factions, 1, 0},
-          {KingdomRealmID::reminders, 0, 0}, {KingdomRealmID::tickets, 12, 4}, {KingdomRealmID::deadlines, 2, 0}};
+  return {{KingdomRealmID::family, 5, 2},   {KingdomRealmID::personal, 3, 3},
+          {KingdomRealmID::factions, 1, 0}, {KingdomRealmID::reminders, 0, 0},
+          {KingdomRealmID::tickets, 12, 4}, {KingdomRealmID::deadlines, 2, 0}};
 }
 
 // A map view of the panel's size, set up by `setUp`, painted at kMoment.
@@ -45,7 +45,7 @@ Paint map(const std::function<void(KingdomMapLayersView&)>& setUp) {
     static AnimationTick tick;
     KingdomMapLayersView view(tick, [] { return kMoment; });
     view.resize(frame.size().toSize());
-    view.setProgressiveBuildings(KingdomBuildingAssetResolver::shared().hasEveryFirstStage());
+    view.setProgressiveBuildings(KingdomMapLayersView::progressiveBuildingsAvailable());
     view.setAnimated(false);
     view.setSpots(spots(), KingdomRealmID::family);
     setUp(view);
@@ -72,8 +72,8 @@ QList<Panel> weather() {
   const struct {
     qint64 code;
     const char* name;
-  } kinds[] = {{0, "clear (0)"}, {3, "clouds (3)"}, {45, "fog (45)"}, {61, "rain (61)"}, {71, "snow (71)"},
-               {95, "storm (95), the first flash"}};
+  } kinds[] = {{0, "clear (0)"},  {3, "clouds (3)"}, {45, "fog (45)"},
+               {61, "rain (61)"}, {71, "snow (71)"}, {95, "storm (95), the first flash"}};
   for (const auto& kind : kinds)
     panels << Panel{QString::fromLatin1(kind.name), map([code = kind.code](KingdomMapLayersView& view) {
                       view.setLevel(12);
@@ -150,31 +150,37 @@ int main(int argc, char** argv) {
     return 2;
   const QString scene = args.at(2);
   QList<Panel> panels;
-  if (scene == QLatin1String("rage")) panels = rage();
-  else if (scene == QLatin1String("weather")) panels = weather();
-  else if (scene == QLatin1String("buildings")) panels = buildings();
-  else if (scene == QLatin1String("hover")) panels = hover();
-  else if (scene == QLatin1String("zones")) panels = zones();
+  if (scene == QLatin1String("rage"))
+    panels = rage();
+  else if (scene == QLatin1String("weather"))
+    panels = weather();
+  else if (scene == QLatin1String("buildings"))
+    panels = buildings();
+  else if (scene == QLatin1String("hover"))
+    panels = hover();
+  else if (scene == QLatin1String("zones"))
+    panels = zones();
   else {
     qWarning("unknown scene %s", qPrintable(scene));
     return 2;
   }
   const int columns = std::min<int>(kColumns, int(panels.size()));
   const int rows = int((panels.size() + kColumns - 1) / kColumns);
-  QImage sheet(kMargin + columns * (kPanel.width() + kMargin), kMargin + rows * (kPanel.height() + kCaption + kMargin),
-               QImage::Format_ARGB32_Premultiplied);
+  QImage sheet(kMargin + columns * (kPanel.width() + kMargin),
+               kMargin + rows * (kPanel.height() + kCaption + kMargin), QImage::Format_ARGB32_Premultiplied);
   sheet.fill(Theme::color(Theme::base, nullptr));
   QPainter painter(&sheet);
   painter.setFont(Theme::body(13, true));
   for (qsizetype i = 0; i < panels.size(); ++i) {
     if (!panels[i].paint) continue;
     const int column = int(i % kColumns), row = int(i / kColumns);
-    const QRectF frame(kMargin + column * (kPanel.width() + kMargin), kMargin + row * (kPanel.height() + kCaption + kMargin),
-                       kPanel.width(), kPanel.height());
+    const QRectF frame(kMargin + column * (kPanel.width() + kMargin),
+                       kMargin + row * (kPanel.height() + kCaption + kMargin), kPanel.width(),
+                       kPanel.height());
     panels[i].paint(painter, frame);
     painter.setPen(Theme::color(Theme::text, nullptr));
-    painter.drawText(QRectF(frame.left(), frame.bottom() + 2, frame.width(), kCaption), Qt::AlignLeft | Qt::AlignVCenter,
-                     panels[i].caption);
+    painter.drawText(QRectF(frame.left(), frame.bottom() + 2, frame.width(), kCaption),
+                     Qt::AlignLeft | Qt::AlignVCenter, panels[i].caption);
   }
   painter.end();
   return sheet.save(args.at(3)) ? 0 : 1;
