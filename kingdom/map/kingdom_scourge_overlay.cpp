@@ -13,6 +13,20 @@ namespace {
 
 double frac(double x) { return x - std::trunc(x); }
 
+// The ravaged map, premultiplied once: the form the painter blends without
+// converting it again at each redraw.
+QImage ravagedGround() {
+  static QImage premultiplied;
+  static qint64 source = 0;
+  const QImage picture = ScourgeSprite::image(QStringLiteral("kingdom_live_map_ravaged"));
+  if (picture.isNull()) return {};
+  if (picture.cacheKey() != source) {
+    premultiplied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    source = picture.cacheKey();
+  }
+  return premultiplied;
+}
+
 }  // namespace
 
 bool KingdomScourgeOverlay::operator==(const KingdomScourgeOverlay& other) const {
@@ -79,7 +93,7 @@ void KingdomScourgeOverlay::paintStill(QPainter& painter) const {
   painter.save();
   painter.setClipRect(view);
   if (drawsGround()) {
-    const QImage ravaged = ScourgeSprite::image(QStringLiteral("kingdom_live_map_ravaged"));
+    const QImage ravaged = ravagedGround();
     if (!ravaged.isNull()) {
       painter.setOpacity(groundOpacity(rageLevel));
       KingdomZoneMapBackground::paintPicture(painter, view, ravaged);

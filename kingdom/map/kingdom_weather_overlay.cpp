@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kingdom/map/kingdom_zone_map_background.h"
 #include "kingdom/map/kingdom_zone_map_image_cache.h"
 
 namespace {
@@ -150,11 +151,12 @@ void KingdomWeatherOverlay::paintStill(QPainter& painter, KingdomZoneMapImageCac
   }
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   if (l.groundMap)
-    if (const std::optional<QImage>& ground = cache.image(*l.groundMap)) painter.drawImage(view, *ground);
+    if (const std::optional<QImage>& ground = cache.image(*l.groundMap))
+      KingdomZoneMapBackground::drawStretched(painter, view, *ground);
   if (l.plate) {
     if (const std::optional<QImage>& plate = cache.image(l.plate->asset)) {
       painter.setOpacity(l.plate->opacity);
-      painter.drawImage(plateRect(viewportSize), *plate);
+      KingdomZoneMapBackground::drawStretched(painter, plateRect(viewportSize), *plate);
       painter.setOpacity(1);
     }
   }

@@ -37,10 +37,26 @@ QRectF KingdomZoneMapBackground::pictureRect(const QSizeF& imageSize, const QRec
 }
 
 void KingdomZoneMapBackground::paintPicture(QPainter& painter, const QRectF& frame, const QImage& image) {
-  painter.save();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(pictureRect(QSizeF(image.size()), frame), image, QRectF(image.rect()));
-  painter.restore();
+  drawStretched(painter, pictureRect(QSizeF(image.size()), frame), image);
+}
+
+void KingdomZoneMapBackground::drawStretched(QPainter& painter, const QRectF& target, const QImage& image) {
+  // Scaled first, nearest neighbour, to the device pixels the target covers,
+  // then drawn unscaled: Qt blends a scaled picture at an opacity or through
+  // a blend mode several times slower.
+  const QTransform& transform = painter.deviceTransform();
+  const qreal ratio = transform.m11();
+  const QSize pixels = (target.size() * ratio).toSize();
+  if (transform.type() > QTransform::TxScale || ratio <= 0 || transform.m22() != ratio || pixels.isEmpty()) {
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(target, image, QRectF(image.rect()));
+    painter.restore();
+    return;
+  }
+  QImage scaled = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  scaled.setDevicePixelRatio(ratio);
+  painter.drawImage(target.topLeft(), scaled);
 }
 
 void KingdomZoneMapBackground::paintGradient(QPainter& painter, const QRectF& frame,

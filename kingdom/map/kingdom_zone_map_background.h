@@ -29,6 +29,8 @@ struct KingdomZoneMapBackground {
   static QRectF pictureRect(const QSizeF& imageSize, const QRectF& frame);
   // The picture without smoothing, filling the frame (the host clips).
   static void paintPicture(QPainter& painter, const QRectF& frame, const QImage& image);
+  // The picture stretched over `target`, sharp.
+  static void drawStretched(QPainter& painter, const QRectF& target, const QImage& image);
   // The stops evenly spaced, resolved in `appearance` now: a switch of
   // appearance recolours the next paint.
   static void paintGradient(QPainter& painter, const QRectF& frame, const QList<ColorPair>& stops,
