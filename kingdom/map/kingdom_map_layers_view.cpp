@@ -35,7 +35,6 @@ KingdomMapLayersView::KingdomMapLayersView(AnimationTick& tick, std::function<do
       return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - kReferenceOffset;
     };
   setAttribute(Qt::WA_OpaquePaintEvent);
-  buildings_.setLevel(level_, tick_.now());
   overlay_->onSelect = [this](KingdomRealmID realm) {
     if (onSelect) onSelect(realm);
   };
@@ -60,7 +59,9 @@ void KingdomMapLayersView::setProgressiveBuildings(bool on) {
 }
 
 void KingdomMapLayersView::setLevel(qint64 tovikLevel) {
-  if (level_ == tovikLevel) return;
+  // The first level the view is given is shown at rest; only a change after
+  // it plays an evolution.
+  if (level_ == tovikLevel && !buildings_.sprites().isEmpty()) return;
   level_ = tovikLevel;
   buildings_.setLevel(tovikLevel, tick_.now());
   changed();
@@ -160,6 +161,7 @@ void KingdomMapLayersView::paintLayers(QPainter& painter, double t) {
   if (weather_) weather.paintMoving(painter, t);
 
   if (background_.usesProgressiveBuildings) {
+    if (buildings_.sprites().isEmpty()) buildings_.setLevel(level_, tick_.now());
     if (buildings_.isEvolving()) {
       buildingPainter_.paint(painter, buildings_, viewport, reduceMotion_);
     } else {

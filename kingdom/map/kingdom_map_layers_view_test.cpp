@@ -66,6 +66,9 @@ TEST(KingdomMapLayersView, AnEvolutionPlaysOnTheTickWhateverTheAmbientMotion) {
   Fixture f;
   f.view.setAnimated(false);
   f.view.show();
+  // The level the view starts with stands at rest.
+  f.view.setLevel(1);
+  EXPECT_FALSE(f.view.buildings().isEvolving());
   EXPECT_FALSE(f.view.isTicking());
   f.view.setLevel(2);
   EXPECT_TRUE(f.view.buildings().isEvolving());
@@ -77,6 +80,14 @@ TEST(KingdomMapLayersView, AnEvolutionPlaysOnTheTickWhateverTheAmbientMotion) {
   f.tick.advance();
   EXPECT_FALSE(f.view.buildings().isEvolving());
   EXPECT_FALSE(f.view.isTicking());
+}
+
+TEST(KingdomMapLayersView, ANewViewShowsItsFirstLevelAtRest) {
+  Fixture f;
+  f.view.setLevel(25);
+  EXPECT_FALSE(f.view.buildings().isEvolving());
+  for (const auto& sprite : f.view.buildings().sprites())
+    EXPECT_EQ(sprite.displayedStage, KingdomBuildingStage::level5);
 }
 
 TEST(KingdomMapLayersView, StillLayersAreDrawnOnceUntilTheirInputsChange) {
