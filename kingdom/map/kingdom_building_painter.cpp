@@ -56,6 +56,8 @@ const QImage& KingdomBuildingPainter::shadow(const QImage& picture, const QSize&
   const QString key =
       QStringLiteral("%1:%2x%3@%4").arg(picture.cacheKey()).arg(size.width()).arg(size.height()).arg(ratio);
   if (const auto hit = shadows_.constFind(key); hit != shadows_.cend()) return *hit;
+  // A resize during an evolution brings new sizes: the old ones go.
+  if (shadows_.size() >= kKeptShadows) shadows_.clear();
   QImage image = blank(QSizeF(size), kShadowBlur, ratio);
   {
     QPainter p(&image);

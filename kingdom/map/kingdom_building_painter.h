@@ -19,6 +19,7 @@ class KingdomBuildingPainter {
   static constexpr double kGlowBlur = 24;
   static constexpr double kGlowDrop = 95;
   static constexpr double kShadowBlur = 18;
+  static constexpr qsizetype kKeptShadows = 24;
 
   explicit KingdomBuildingPainter(KingdomBuildingAssetResolver* resolver = nullptr);
 
