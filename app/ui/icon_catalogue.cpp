@@ -120,6 +120,11 @@ constexpr Entry kEntries[] = {
     {"ticket.fill", "ticket", true},
     {"photo", "image", false},
     {"person.fill", "user", true},
+    // The realm buildings of the kingdom map.
+    {"house.fill", "house", true},
+    {"figure.run", "footprints", false},
+    {"flag.2.crossed.fill", "flag", true},
+    {"bell.badge.fill", "bell-dot", true},
     // Drawn as an outline, as xmark.circle.fill.
     {"questionmark.circle.fill", "circle-help", false},
     // The integrations tab.

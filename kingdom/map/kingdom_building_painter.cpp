@@ -1,0 +1,107 @@
+#include "kingdom/map/kingdom_building_painter.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <cmath>
+
+#include "app/ui/alpha_blur.h"
+#include "app/ui/scourge_sprite.h"
+#include "kingdom/map/kingdom_building_asset_resolver.h"
+
+namespace {
+
+QColor glowColour() {
+  return QColor::fromRgbF(KingdomBuildingLayer::kGlowRed, KingdomBuildingLayer::kGlowGreen,
+                          KingdomBuildingLayer::kGlowBlue);
+}
+
+// A transparent image of `size` points with room for a blur of `blur` around.
+QImage blank(const QSizeF& size, double blur, qreal ratio) {
+  const QSizeF full = size + QSizeF(4 * blur, 4 * blur);
+  QImage image(QSize(int(std::ceil(full.width() * ratio)), int(std::ceil(full.height() * ratio))),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+void tint(QImage& image, const QColor& colour) {
+  QPainter p(&image);
+  p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  p.fillRect(QRectF(QPointF(), image.deviceIndependentSize()), colour);
+}
+
+}  // namespace
+
+KingdomBuildingPainter::KingdomBuildingPainter(KingdomBuildingAssetResolver* resolver)
+    : resolver_(resolver ? resolver : &KingdomBuildingAssetResolver::shared()) {}
+
+const QImage& KingdomBuildingPainter::glow(qreal ratio) {
+  if (glow_.isNull() || glow_.devicePixelRatio() != ratio) {
+    glow_ = blank(kGlowSize, kGlowBlur, ratio);
+    {
+      QPainter p(&glow_);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(Qt::NoPen);
+      p.setBrush(Qt::black);
+      p.drawEllipse(QRectF(QPointF(2 * kGlowBlur, 2 * kGlowBlur), kGlowSize));
+    }
+    blurAlpha(glow_, std::max(1, int(std::lround(kGlowBlur / 2 * ratio))));
+    tint(glow_, glowColour());
+  }
+  return glow_;
+}
+
+const QImage& KingdomBuildingPainter::shadow(const QImage& picture, const QSize& size, qreal ratio) {
+  const QString key =
+      QStringLiteral("%1:%2x%3@%4").arg(picture.cacheKey()).arg(size.width()).arg(size.height()).arg(ratio);
+  if (const auto hit = shadows_.constFind(key); hit != shadows_.cend()) return *hit;
+  // A resize during an evolution brings new sizes: the old ones go.
+  if (shadows_.size() >= kKeptShadows) shadows_.clear();
+  QImage image = blank(QSizeF(size), kShadowBlur, ratio);
+  {
+    QPainter p(&image);
+    p.drawImage(QRectF(QPointF(2 * kShadowBlur, 2 * kShadowBlur), QSizeF(size)), picture);
+  }
+  blurAlpha(image, std::max(1, int(std::lround(kShadowBlur / 2 * ratio))));
+  tint(image, glowColour());
+  return *shadows_.insert(key, image);
+}
+
+void KingdomBuildingPainter::paint(QPainter& painter, const KingdomBuildingLayer& layer,
+                                   const QSizeF& viewport, bool reduceMotion) {
+  const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  painter.save();
+  painter.setClipRect(QRectF(QPointF(), viewport));
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  for (const KingdomBuildingLayer::Sprite& sprite : layer.paintOrder()) {
+    const QRectF square = sprite.square(viewport);
+    if (sprite.glowOpacity() > 0) {
+      painter.setOpacity(sprite.glowOpacity());
+      const QImage& g = glow(ratio);
+      const QSizeF size = g.deviceIndependentSize();
+      painter.drawImage(QPointF(square.center().x() - size.width() / 2,
+                                square.center().y() + kGlowDrop - size.height() / 2),
+                        g);
+    }
+    if (sprite.previousStage && sprite.previousOpacity() > 0) {
+      const QImage outgoing = resolver_->image(sprite.realm, *sprite.previousStage);
+      if (!outgoing.isNull()) {
+        painter.setOpacity(sprite.previousOpacity());
+        painter.drawImage(ScourgeSprite::fitted(QSizeF(outgoing.size()), square), outgoing);
+      }
+    }
+    const QImage current = resolver_->image(sprite.realm, sprite.displayedStage);
+    if (current.isNull() || sprite.currentOpacity() <= 0) continue;
+    const QRectF place =
+        ScourgeSprite::fitted(QSizeF(current.size()), square).translated(0, sprite.rise(reduceMotion));
+    if (sprite.shadowOpacity() > 0) {
+      const QImage& s = shadow(current, place.size().toSize(), ratio);
+      painter.setOpacity(sprite.shadowOpacity());
+      painter.drawImage(place.topLeft() - QPointF(2 * kShadowBlur, 2 * kShadowBlur), s);
+    }
+    painter.setOpacity(sprite.currentOpacity());
+    painter.drawImage(place, current);
+  }
+  painter.restore();
+}

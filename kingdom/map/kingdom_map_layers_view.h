@@ -1,0 +1,106 @@
+#pragma once
+// The painted layers of the kingdom map, bottom to top: the map picture, the
+// ravaged ground, the weather, the realm buildings, the Scourge's sky, the
+// buildings' badges and the hover label, with one invisible button over each
+// building. The map screen puts its markers and walkers over it.
+//
+// Still layers are kept as pictures at the view's size and drawn anew only on
+// a resize or a change of what they show. The view follows the shared frame
+// tick only while something moves: the weather, the glow and the ash while
+// ambient motion is on and the view is shown, and an evolving building
+// (which plays whatever the ambient motion says; reduced motion drops only
+// its rise).
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "kingdom/map/kingdom_building_layer.h"
+#include "kingdom/map/kingdom_building_painter.h"
+#include "kingdom/map/kingdom_map_background.h"
+#include "kingdom/map/kingdom_map_building_hotspot.h"
+#include "kingdom/map/kingdom_map_building_hover_label.h"
+#include "kingdom/map/kingdom_scourge_overlay.h"
+#include "kingdom/map/kingdom_still_layer.h"
+#include "kingdom/map/kingdom_weather_overlay.h"
+#include "services/guild/guild_board.h"
+
+class AnimationTick;
+class KingdomMapBuildingOverlayView;
+class KingdomZoneMapImageCache;
+
+class KingdomMapLayersView : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `referenceSeconds` tells the moving layers the time: seconds since
+  // 2001-01-01 UTC by the wall clock by default, so every window shows the
+  // same frame.
+  explicit KingdomMapLayersView(AnimationTick& tick, std::function<double()> referenceSeconds = {},
+                                QWidget* parent = nullptr);
+
+  // Whether the buildings can be drawn as sprites: the map without
+  // buildings and the first stage of all six are there.
+  static bool progressiveBuildingsAvailable();
+  // Buildings drawn as sprites over the map without buildings.
+  void setProgressiveBuildings(bool on);
+  void setLevel(qint64 tovikLevel);
+  void setWeather(std::optional<WeatherService::Now> weather);
+  void setScourge(qint64 rageLevel, const QList<WorldBoss::ScourgeEffect>& effects);
+  void setSpots(const QList<KingdomMapBuildingHotspot::Spot>& spots, KingdomRealmID selected);
+  void setGuildSeason(std::optional<GuildBoard::Season> season);
+  void setLanguage(const QString& language);
+  // Ambient motion (weather, glow, ash); off shows their still frames. Both
+  // start from the desktop's choice (DesktopMotion).
+  void setAnimated(bool animated);
+  void setReduceMotion(bool reduce);
+
+  KingdomMapBuildingOverlayView* hotspotOverlay() const { return overlay_; }
+  const KingdomBuildingLayer& buildings() const { return buildings_; }
+  std::optional<KingdomRealmID> hovered() const { return hovered_; }
+  // The card of the hovered building; the guild's season only over the
+  // guild hall.
+  std::optional<KingdomMapBuildingHoverLabel> hoverLabel() const;
+  bool isTicking() const;
+
+  std::function<void(KingdomRealmID)> onSelect;
+
+  // Every layer at time t, for a picture of the map.
+  void paintLayers(QPainter& painter, double t);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  KingdomWeatherOverlay weatherOverlay() const;
+  KingdomScourgeOverlay scourgeOverlay(KingdomScourgeOverlay::Layer layer) const;
+  bool ambientMoves() const;
+  void updateTick();
+  void changed();
+
+  AnimationTick& tick_;
+  std::function<double()> referenceSeconds_;
+  KingdomZoneMapImageCache& cache_;
+  KingdomMapBackground background_;
+  KingdomBuildingLayer buildings_;
+  KingdomBuildingPainter buildingPainter_;
+  std::optional<WeatherService::Now> weather_;
+  qint64 rageLevel_ = 0;
+  QList<WorldBoss::ScourgeEffect> effects_;
+  QList<KingdomMapBuildingHotspot> hotspots_;
+  std::optional<GuildBoard::Season> season_;
+  QString language_ = QStringLiteral("fr");
+  bool animated_;
+  bool reduceMotion_;
+  std::optional<KingdomRealmID> hovered_;
+  bool ticking_ = false;
+  qint64 level_ = 1;
+
+  KingdomStillLayer ground_;
+  KingdomStillLayer buildingsStill_;
+  KingdomStillLayer sky_;
+  KingdomMapBuildingOverlayView* overlay_;
+};

@@ -1,0 +1,131 @@
+#include "kingdom/map/kingdom_map_layers_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QtTest/qtestmouse.h>
+#include <QtTest/qtestsystem.h>
+#include <QImage>
+#include <QPainter>
+
+#include "app/ui/animation_tick.h"
+#include "platform/color_scheme/desktop_motion.h"
+
+namespace {
+
+using E = WorldBoss::ScourgeEffect;
+
+struct Fixture {
+  qint64 nowMs = 0;
+  AnimationTick tick{[this] { return nowMs; }};
+  KingdomMapLayersView view{tick, [] { return 100.0; }};
+
+  Fixture() {
+    view.resize(320, 180);
+    view.setProgressiveBuildings(true);
+    view.setAnimated(true);
+  }
+  QImage frame(double t) {
+    QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&canvas);
+    view.paintLayers(painter, t);
+    return canvas;
+  }
+};
+
+TEST(KingdomMapLayersView, FollowsTheTickOnlyWhileSomethingMovesOnScreen) {
+  Fixture f;
+  f.view.setWeather(WeatherService::Now{QString(), 10, 61});
+  EXPECT_FALSE(f.view.isTicking()) << "not shown yet";
+  f.view.show();
+  EXPECT_TRUE(f.view.isTicking());
+  f.view.setAnimated(false);
+  EXPECT_FALSE(f.view.isTicking());
+  EXPECT_EQ(f.tick.subscriberCount(), 0);
+
+  // The Scourge's ash moves only while ambient motion is on.
+  f.view.setWeather(std::nullopt);
+  f.view.setScourge(2, {E::vignette, E::ashfall});
+  EXPECT_FALSE(f.view.isTicking());
+  f.view.setAnimated(true);
+  EXPECT_TRUE(f.view.isTicking());
+  f.view.hide();
+  EXPECT_FALSE(f.view.isTicking());
+}
+
+TEST(KingdomMapLayersView, StartsStillWhenTheDesktopAsksForLessMotion) {
+  DesktopMotion::overrideForTesting(false);
+  AnimationTick tick;
+  KingdomMapLayersView view(tick);
+  view.setWeather(WeatherService::Now{QString(), 10, 95});
+  view.show();
+  EXPECT_FALSE(view.isTicking());
+  DesktopMotion::overrideForTesting(std::nullopt);
+}
+
+TEST(KingdomMapLayersView, AnEvolutionPlaysOnTheTickWhateverTheAmbientMotion) {
+  Fixture f;
+  f.view.setAnimated(false);
+  f.view.show();
+  // The level the view starts with stands at rest.
+  f.view.setLevel(1);
+  EXPECT_FALSE(f.view.buildings().isEvolving());
+  EXPECT_FALSE(f.view.isTicking());
+  f.view.setLevel(2);
+  EXPECT_TRUE(f.view.buildings().isEvolving());
+  EXPECT_TRUE(f.view.isTicking());
+  f.nowMs = 350;
+  f.tick.advance();
+  EXPECT_TRUE(f.view.isTicking());
+  f.nowMs = 700;
+  f.tick.advance();
+  EXPECT_FALSE(f.view.buildings().isEvolving());
+  EXPECT_FALSE(f.view.isTicking());
+}
+
+TEST(KingdomMapLayersView, ANewViewShowsItsFirstLevelAtRest) {
+  Fixture f;
+  f.view.setLevel(25);
+  EXPECT_FALSE(f.view.buildings().isEvolving());
+  for (const auto& sprite : f.view.buildings().sprites())
+    EXPECT_EQ(sprite.displayedStage, KingdomBuildingStage::level5);
+}
+
+TEST(KingdomMapLayersView, StillLayersAreDrawnOnceUntilTheirInputsChange) {
+  Fixture f;
+  f.view.setAnimated(false);
+  f.view.setWeather(WeatherService::Now{QString(), 10, 61});
+  f.view.setScourge(3, {E::vignette, E::horizonGlow, E::ashfall});
+  const QImage first = f.frame(1);
+  // Still: the same picture at any time.
+  EXPECT_EQ(f.frame(50), first);
+  f.view.setScourge(4, {E::vignette, E::horizonGlow, E::ashfall});
+  EXPECT_NE(f.frame(50), first);
+}
+
+TEST(KingdomMapLayersView, TheHoverCardShowsTheGuildsBossOverTheGuildHallOnly) {
+  Fixture f;
+  f.view.resize(1672, 941);
+  f.view.setSpots({{KingdomRealmID::factions, 1, 0}, {KingdomRealmID::tickets, 2, 0}},
+                  KingdomRealmID::factions);
+  GuildBoard::Season season;
+  season.boss.hp = 100;
+  season.boss.hpLeft = 40;
+  f.view.setGuildSeason(season);
+  f.view.setLanguage(QStringLiteral("en"));
+  f.view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.view));
+  EXPECT_FALSE(f.view.hoverLabel());
+  QTest::mouseMove(&f.view, QPoint(800, 200));
+  ASSERT_TRUE(f.view.hoverLabel());
+  EXPECT_EQ(f.view.hoverLabel()->hotspot.spot.id, KingdomRealmID::factions);
+  EXPECT_TRUE(f.view.hoverLabel()->showsBoss());
+  EXPECT_EQ(f.view.hoverLabel()->language, QStringLiteral("en"));
+  QTest::mouseMove(&f.view, QPoint(1300, 500));
+  ASSERT_TRUE(f.view.hoverLabel());
+  EXPECT_EQ(f.view.hoverLabel()->hotspot.spot.id, KingdomRealmID::tickets);
+  EXPECT_FALSE(f.view.hoverLabel()->guildSeason);
+  QTest::mouseMove(&f.view, QPoint(50, 50));
+  EXPECT_FALSE(f.view.hoverLabel());
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#include "kingdom/map/kingdom_zone_map_image_cache.h"
+
+#include "app/ui/sprite_resources.h"
+
+KingdomZoneMapImageCache::KingdomZoneMapImageCache(Loader loader) : loader_(std::move(loader)) {
+  if (!loader_) loader_ = [](const QString& name) { return loadImage(name); };
+}
+
+KingdomZoneMapImageCache& KingdomZoneMapImageCache::shared() {
+  static KingdomZoneMapImageCache cache;
+  return cache;
+}
+
+std::optional<QImage> KingdomZoneMapImageCache::loadImage(const QString& name, const QStringList& folders) {
+  const std::optional<QString> path = SpriteResources::find(name, folders);
+  if (!path) return std::nullopt;
+  const QImage decoded(*path);
+  if (decoded.isNull()) return std::nullopt;
+  // Premultiplied: the format the painters blend fastest.
+  return decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+std::optional<QImage> KingdomZoneMapImageCache::loadImage(const QString& name) {
+  return loadImage(name, SpriteResources::spriteFolders());
+}
+
+const std::optional<QImage>& KingdomZoneMapImageCache::image(const QString& name) {
+  if (const auto hit = cache_.constFind(name); hit != cache_.cend()) return *hit;
+  return *cache_.insert(name, loader_(name));
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The one loader and cache of the kingdom's map pictures by name: the
+// painted maps, the zone maps, the weather's sky plates and snow ground. A
+// name is looked for once per process: a picture is decoded once and shared,
+// and a miss is remembered too, so a missing picture costs one lookup.
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class KingdomZoneMapImageCache {
+ public:
+  using Loader = std::function<std::optional<QImage>(const QString& name)>;
+
+  // `loader` reads one picture (loadImage by default); tests count its calls.
+  explicit KingdomZoneMapImageCache(Loader loader = {});
+
+  // The instance every map layer of the app reads through.
+  static KingdomZoneMapImageCache& shared();
+
+  // The picture "<name>.png" of the first folder that holds the file, the
+  // sprites folder then the root. A file found that does not decode gives
+  // nothing: the next folder is not tried.
+  static std::optional<QImage> loadImage(const QString& name, const QStringList& folders);
+  static std::optional<QImage> loadImage(const QString& name);
+
+  // The remembered answer, or the loader's, remembered before it is returned.
+  const std::optional<QImage>& image(const QString& name);
+  bool holds(const QString& name) const { return cache_.contains(name); }
+
+ private:
+  Loader loader_;
+  QHash<QString, std::optional<QImage>> cache_;
+};
