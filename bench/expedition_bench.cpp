@@ -37,8 +37,10 @@ void BM_ExpeditionFocusFrame(benchmark::State& state) {
   ManualScheduler scheduler(clock);
   AnimationTick tick([] { return qint64(0); });
   ExpeditionState expedition{QStringLiteral("RUN"),
-                             {ExpeditionTarget::Kind::linearTicket, QStringLiteral("i1"),
-                              QStringLiteral("ENG-42 · Réparer la synchronisation des calendriers"), {100, 35}},
+                             {ExpeditionTarget::Kind::linearTicket,
+                              QStringLiteral("i1"),
+                              QStringLiteral("ENG-42 · Réparer la synchronisation des calendriers"),
+                              {100, 35}},
                              Instant::fromDateTime(start),
                              50,
                              ExpeditionPhase::focused,

@@ -62,8 +62,9 @@ void ExpeditionStore::start(const ExpeditionTarget& target, qint64 durationMinut
   auto made = ExpeditionState::make(makeID_(), target, at, durationMinutes);
   auto* state = std::get_if<ExpeditionState>(&made);
   if (!state) {
-    throw ExpeditionStartError(ExpeditionStartError::Kind::invalidDuration,
-                               QStringLiteral("an expedition lasts 5 to 180 minutes, not %1").arg(durationMinutes));
+    throw ExpeditionStartError(
+        ExpeditionStartError::Kind::invalidDuration,
+        QStringLiteral("an expedition lasts 5 to 180 minutes, not %1").arg(durationMinutes));
   }
   publish(std::move(*state));
   const FileStatus status = persist();

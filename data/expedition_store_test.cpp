@@ -13,8 +13,8 @@ const QString kExpeditionFile = QString::fromLatin1(ExpeditionStore::kFileName);
 const Instant kStart{760000000};
 
 ExpeditionTarget ticket() {
-  return {ExpeditionTarget::Kind::linearTicket, QStringLiteral("iss-1"), QStringLiteral("ENG-7 · Fix the sync"),
-          ExpeditionReward(100, 35)};
+  return {ExpeditionTarget::Kind::linearTicket, QStringLiteral("iss-1"),
+          QStringLiteral("ENG-7 · Fix the sync"), ExpeditionReward(100, 35)};
 }
 
 ExpeditionState run(ExpeditionPhase phase, qint64 minutes = 25, std::optional<ExpeditionIssue> issue = {},
@@ -52,7 +52,8 @@ TEST_F(ExpeditionStoreTest, ARelaunchRecoversTheRunAndWritesWhatItMadeOfIt) {
       {"on its way out: focused, the walk is not replayed", run(ExpeditionPhase::outbound),
        kStart.addingSeconds(60), run(ExpeditionPhase::focused)},
       {"walking home: the result shows again",
-       run(ExpeditionPhase::returning, 25, ExpeditionIssue::retreated, retreatedAt), kStart.addingSeconds(700),
+       run(ExpeditionPhase::returning, 25, ExpeditionIssue::retreated, retreatedAt),
+       kStart.addingSeconds(700),
        run(ExpeditionPhase::resolved, 25, ExpeditionIssue::retreated, retreatedAt)},
       {"hours after a 50-minute run: a victory at its deadline", run(ExpeditionPhase::focused, 50),
        kStart.addingSeconds(4 * 3600),

@@ -241,8 +241,9 @@ void GeneralSettingsModel::setAmbientMotion(bool on) { setFlag(kAmbientMotionKey
 namespace {
 
 QString focusProgramKey(GeneralSettingsModel::FocusHook hook) {
-  return QString::fromLatin1(hook == GeneralSettingsModel::FocusHook::on ? LaunchedFocusHooks::kOnProgramKey
-                                                                          : LaunchedFocusHooks::kOffProgramKey);
+  return QString::fromLatin1(hook == GeneralSettingsModel::FocusHook::on
+                                 ? LaunchedFocusHooks::kOnProgramKey
+                                 : LaunchedFocusHooks::kOffProgramKey);
 }
 
 }  // namespace
@@ -257,4 +258,6 @@ bool GeneralSettingsModel::setFocusProgram(FocusHook hook, const QString& path) 
   return true;
 }
 
-void GeneralSettingsModel::clearFocusProgram(FocusHook hook) { stores_.preferences.remove(focusProgramKey(hook)); }
+void GeneralSettingsModel::clearFocusProgram(FocusHook hook) {
+  stores_.preferences.remove(focusProgramKey(hook));
+}

@@ -18,7 +18,8 @@ std::optional<QImage> loadSheet(const QString& sheetName) {
 }
 
 QString cacheKey(const QString& baseName, PixelSpriteWalkDirection direction) {
-  return baseName + QStringLiteral("_walk_4dir_") + QString::number(PixelSpriteWalkDirections::rawValue(direction));
+  return baseName + QStringLiteral("_walk_4dir_") +
+         QString::number(PixelSpriteWalkDirections::rawValue(direction));
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ QImage sheet(int width, int height) {
   for (int row = 0; row < 4; ++row)
     for (int column = 0; column < 9; ++column)
       for (int y = row * h; y < (row + 1) * h; ++y)
-        for (int x = column * w; x < (column + 1) * w; ++x) image.setPixel(x, y, qRgb(column * 20, row * 60, 100));
+        for (int x = column * w; x < (column + 1) * w; ++x)
+          image.setPixel(x, y, qRgb(column * 20, row * 60, 100));
   return image;
 }
 
@@ -53,7 +54,8 @@ TEST(WalkSheetFrames, ASheetIsCutInNineByFourCellsLeavingTheRestOut) {
     QSize sheet;
     qsizetype frames;
     QSize frame;
-  } cases[] = {{{432, 192}, 9, {48, 48}}, {{500, 200}, 9, {55, 50}}, {{431, 192}, 0, {}}, {{432, 191}, 0, {}}};
+  } cases[] = {
+      {{432, 192}, 9, {48, 48}}, {{500, 200}, 9, {55, 50}}, {{431, 192}, 0, {}}, {{432, 191}, 0, {}}};
   for (const auto& c : cases) {
     const QList<QImage> frames = WalkSheetFrames::cut(sheet(c.sheet.width(), c.sheet.height()), Dir::right);
     ASSERT_EQ(frames.size(), c.frames) << c.sheet.width() << "x" << c.sheet.height();
@@ -84,7 +86,8 @@ TEST(DirectionalPixelSprite, TheFrameFollowsTheSharedClockAtAtLeastATenthOfAFram
     int frame;
   } cases[] = {{1234, 10, 3}, {1000, 5, 5}, {25000, 0, 2}, {25000, -4, 2}, {95000, 0.1, 0}, {0, 10, 0}};
   for (const auto& c : cases)
-    EXPECT_EQ(DirectionalPixelSprite::frameIndexAt(c.nowMs, c.rate, 9), c.frame) << c.nowMs << " at " << c.rate;
+    EXPECT_EQ(DirectionalPixelSprite::frameIndexAt(c.nowMs, c.rate, 9), c.frame)
+        << c.nowMs << " at " << c.rate;
 }
 
 TEST(DirectionalPixelSprite, AWalkingSpriteSaysSoOnlyWhenItsFrameChanges) {
@@ -125,7 +128,8 @@ TEST(DirectionalPixelSprite, WithoutAUsableSheetTheStillSpriteOrTheEmojiIsDrawn)
   SheetsBed bed;
   bed.sheets.insert(QStringLiteral("narrow_walk_4dir"), sheet(431, 192));
   const QRectF square(0, 0, 48, 48);
-  for (const std::optional<QString>& name : {std::optional<QString>(), std::optional(QStringLiteral("narrow"))}) {
+  for (const std::optional<QString>& name :
+       {std::optional<QString>(), std::optional(QStringLiteral("narrow"))}) {
     DirectionalPixelSprite sprite(bed.tick, bed.frames);
     sprite.setAssetName(name, QStringLiteral("🧙"));
     sprite.setMotion(true, 10, false);

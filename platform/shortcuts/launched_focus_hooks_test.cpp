@@ -45,7 +45,8 @@ TEST(LaunchedFocusHooks, OnlyAnExecutableFileTheUserChoseRuns) {
       {"relative", QStringLiteral("focus-on.sh")},
       {"missing", bed.dir.filePath(QStringLiteral("gone.sh"))},
       {"a folder", bed.dir.filePath(QStringLiteral("folder"))},
-      {"not executable", bed.file(QStringLiteral("plain.sh"), QFileDevice::ReadOwner | QFileDevice::WriteOwner)},
+      {"not executable",
+       bed.file(QStringLiteral("plain.sh"), QFileDevice::ReadOwner | QFileDevice::WriteOwner)},
   };
   for (const auto& c : cases) {
     if (c.program) {
@@ -66,7 +67,8 @@ TEST(LaunchedFocusHooks, EachHookStartsItsOwnProgramQuietlyWithoutArguments) {
   bed.preferences.set(QString::fromLatin1(LaunchedFocusHooks::kOffProgramKey), off);
   bed.hooks.focusOn();
   bed.hooks.focusOff();
-  EXPECT_EQ(bed.launcher.launches(), (QList<RecordingProcessLauncher::Launch>{{on, {}, true}, {off, {}, true}}));
+  EXPECT_EQ(bed.launcher.launches(),
+            (QList<RecordingProcessLauncher::Launch>{{on, {}, true}, {off, {}, true}}));
 }
 
 TEST(LaunchedFocusHooks, AProgramThatFailsToStartIsNotAnError) {

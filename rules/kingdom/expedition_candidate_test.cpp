@@ -52,10 +52,11 @@ TEST(ExpeditionCandidateBuilder, OpenTicketsComeFirstEightAtMostClosedOnesNotCou
   issues.append(issue(0, QStringLiteral("CaNcElEd")));
   issues.append(issue(1, QStringLiteral("completed")));
   issues.append(issue(2, QStringLiteral("Cancelled")));
-  for (int n = 3; n < 15; ++n) issues.append(issue(n, n == 3 ? std::nullopt : std::optional(QStringLiteral("started"))));
+  for (int n = 3; n < 15; ++n)
+    issues.append(issue(n, n == 3 ? std::nullopt : std::optional(QStringLiteral("started"))));
   const auto candidates = ExpeditionCandidateBuilder::build(issues, {}, {}, kNow, kParis);
-  EXPECT_EQ(ids(candidates), (QStringList{"linear:iss3", "linear:iss4", "linear:iss5", "linear:iss6", "linear:iss7",
-                                          "linear:iss8", "linear:iss9", "linear:iss10"}));
+  EXPECT_EQ(ids(candidates), (QStringList{"linear:iss3", "linear:iss4", "linear:iss5", "linear:iss6",
+                                          "linear:iss7", "linear:iss8", "linear:iss9", "linear:iss10"}));
   const ExpeditionCandidate& first = candidates.first();
   EXPECT_EQ(first.kind, Kind::linear);
   EXPECT_EQ(first.badge, QStringLiteral("ENG-3"));
@@ -69,15 +70,18 @@ TEST(ExpeditionCandidateBuilder, RewardsFollowPriorityTaskAndBaseXp) {
     qint64 priority;
     ExpeditionReward reward;
   } tickets[] = {{1, {100, 35}}, {2, {80, 26}}, {3, {65, 18}}, {4, {55, 14}}, {0, {55, 14}}};
-  for (const auto& c : tickets) EXPECT_EQ(ExpeditionCandidateBuilder::ticketReward(c.priority), c.reward) << c.priority;
+  for (const auto& c : tickets)
+    EXPECT_EQ(ExpeditionCandidateBuilder::ticketReward(c.priority), c.reward) << c.priority;
 
   const struct {
     qint64 baseXp;
     ExpeditionReward reward;
   } quests[] = {{30, {40, 12}}, {47, {47, 12}}, {48, {48, 12}}, {49, {49, 12}}, {100, {100, 25}}};
-  for (const auto& c : quests) EXPECT_EQ(ExpeditionCandidateBuilder::questReward(c.baseXp), c.reward) << c.baseXp;
+  for (const auto& c : quests)
+    EXPECT_EQ(ExpeditionCandidateBuilder::questReward(c.baseXp), c.reward) << c.baseXp;
 
-  const auto built = ExpeditionCandidateBuilder::build({}, {task(QStringLiteral("t"), -5, 3)}, {}, kNow, kParis);
+  const auto built =
+      ExpeditionCandidateBuilder::build({}, {task(QStringLiteral("t"), -5, 3)}, {}, kNow, kParis);
   ASSERT_EQ(built.size(), 1);
   EXPECT_EQ(built.first().target.reward, ExpeditionReward(0, 3));
 }
@@ -106,8 +110,8 @@ TEST(ExpeditionCandidateBuilder, GroupsComeInOrderAndSharedIdsDoNotCollide) {
   issues.first().id = QStringLiteral("7");
   const auto built = ExpeditionCandidateBuilder::build(
       issues, tasks, {quest(QStringLiteral("q"), 60, kNow.addSecs(-3600))}, kNow, kParis);
-  EXPECT_EQ(ids(built), (QStringList{"linear:7", "task:7", "task:8", "task:9", "task:10", "task:11", "task:12",
-                                     "task:13", "task:14", "calendar:q"}));
+  EXPECT_EQ(ids(built), (QStringList{"linear:7", "task:7", "task:8", "task:9", "task:10", "task:11",
+                                     "task:12", "task:13", "task:14", "calendar:q"}));
   EXPECT_EQ(built.at(0).target.id, QStringLiteral("7"));
   EXPECT_EQ(built.at(1).target.id, QStringLiteral("7"));
   EXPECT_EQ(built.at(1).badge, QStringLiteral("Tâche"));

@@ -1,7 +1,7 @@
 #include "social/expeditions/expedition_chrome.h"
 
-#include <QEvent>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 
 #include "app/ui/theme.h"

@@ -14,8 +14,8 @@
 
 #include "platform/clock/scheduler.h"
 #include "social/expeditions/expedition_focus_model.h"
-#include "social/expeditions/expedition_posed_sprite.h"
 #include "social/expeditions/expedition_scene.h"
+#include "social/expeditions/expedition_vigil_sprite.h"
 
 class QLabel;
 class ExpeditionProgressBar;

@@ -12,13 +12,14 @@ const Instant kLookStart{760000000};
 
 ExpeditionState expeditionOf(qint64 minutes, std::optional<ExpeditionIssue> issue = {},
                              std::optional<Instant> resolvedAt = {}, ExpeditionReward reward = {120, 30}) {
-  return {QStringLiteral("RUN"),
-          {ExpeditionTarget::Kind::vaultTask, QStringLiteral("t1"), QStringLiteral("Ranger le garage"), reward},
-          kLookStart,
-          minutes,
-          issue ? ExpeditionPhase::resolved : ExpeditionPhase::focused,
-          issue,
-          resolvedAt};
+  return {
+      QStringLiteral("RUN"),
+      {ExpeditionTarget::Kind::vaultTask, QStringLiteral("t1"), QStringLiteral("Ranger le garage"), reward},
+      kLookStart,
+      minutes,
+      issue ? ExpeditionPhase::resolved : ExpeditionPhase::focused,
+      issue,
+      resolvedAt};
 }
 
 }  // namespace
@@ -44,8 +45,8 @@ TEST(ExpeditionFocusLook, TheClockCountsDownInWholeMinutesAndNeverBelowZero) {
   const struct {
     double remaining;
     const char* clock;
-  } clocks[] = {{1500, "25:00"}, {1499, "24:59"}, {59.2, "1:00"}, {0, "0:00"},
-                {-30, "0:00"}, {3000, "50:00"}, {10800, "180:00"}, {0.001, "0:01"}};
+  } clocks[] = {{1500, "25:00"}, {1499, "24:59"}, {59.2, "1:00"},    {0, "0:00"},
+                {-30, "0:00"},   {3000, "50:00"}, {10800, "180:00"}, {0.001, "0:01"}};
   for (const auto& c : clocks)
     EXPECT_EQ(ExpeditionFocusLook::clockText(c.remaining), QString::fromLatin1(c.clock)) << c.remaining;
 
@@ -54,8 +55,8 @@ TEST(ExpeditionFocusLook, TheClockCountsDownInWholeMinutesAndNeverBelowZero) {
     double after;
     const char* clock;
     int laps;
-  } moments[] = {{0, "25:00", 0}, {1, "24:59", 0}, {75, "23:45", 1}, {1500, "0:00", 20}, {9000, "0:00", 20},
-                 {-10, "25:10", 0}};
+  } moments[] = {{0, "25:00", 0},    {1, "24:59", 0},    {75, "23:45", 1},
+                 {1500, "0:00", 20}, {9000, "0:00", 20}, {-10, "25:10", 0}};
   for (const auto& m : moments) {
     const ExpeditionFocusLook look = ExpeditionFocusLook::at(run, kLookStart.addingSeconds(m.after));
     EXPECT_EQ(look.clock, QString::fromLatin1(m.clock)) << m.after;
@@ -82,7 +83,8 @@ TEST(ExpeditionResultLook, AVictoryShowsItsRewardEvenOfNothingAndARetreatNone) {
   EXPECT_EQ(zero.backdrop, QStringLiteral("expedition_return_victory"));
   EXPECT_EQ(zero.walkStart, deadline);
 
-  const ExpeditionResultLook won = ExpeditionResultLook::of(expeditionOf(25, ExpeditionIssue::defeated, deadline));
+  const ExpeditionResultLook won =
+      ExpeditionResultLook::of(expeditionOf(25, ExpeditionIssue::defeated, deadline));
   EXPECT_EQ(won.xpPill, QStringLiteral("+120 XP"));
   EXPECT_EQ(won.goldPill, QStringLiteral("+30 🪙"));
 

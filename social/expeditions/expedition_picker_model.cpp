@@ -7,7 +7,10 @@
 
 ExpeditionPickerModel::ExpeditionPickerModel(QList<ExpeditionCandidate> candidates, Preferences& preferences,
                                              OnStart onStart, QObject* parent)
-    : QObject(parent), candidates_(std::move(candidates)), preferences_(preferences), onStart_(std::move(onStart)) {}
+    : QObject(parent),
+      candidates_(std::move(candidates)),
+      preferences_(preferences),
+      onStart_(std::move(onStart)) {}
 
 void ExpeditionPickerModel::setCandidates(QList<ExpeditionCandidate> candidates) {
   candidates_ = std::move(candidates);
@@ -41,7 +44,9 @@ bool ExpeditionPickerModel::durationInRange() const {
   return minutes >= ExpeditionState::kMinDurationMinutes && minutes <= ExpeditionState::kMaxDurationMinutes;
 }
 
-ColorPair ExpeditionPickerModel::hintColor() const { return durationInRange() ? Theme::textDim : Theme::ember; }
+ColorPair ExpeditionPickerModel::hintColor() const {
+  return durationInRange() ? Theme::textDim : Theme::ember;
+}
 
 bool ExpeditionPickerModel::enablesFocusMode() const { return FocusModeService::isEnabled(preferences_); }
 

@@ -47,7 +47,9 @@ class ExpeditionPickerModel : public QObject {
   qint64 customMinutes() const { return customMinutes_; }
   // Kept as entered, never corrected.
   void setCustomMinutes(qint64 minutes);
-  qint64 durationMinutes() const { return durationChoice_ == kCustomChoice ? customMinutes_ : durationChoice_; }
+  qint64 durationMinutes() const {
+    return durationChoice_ == kCustomChoice ? customMinutes_ : durationChoice_;
+  }
   bool durationInRange() const;
   // "De 5 à 180 minutes": dim within the range, ember outside it.
   ColorPair hintColor() const;

@@ -29,11 +29,12 @@ struct PickerBed {
   MemoryPreferences preferences;
   QList<Started> started;
 
-  std::unique_ptr<ExpeditionPickerModel> model(QList<ExpeditionCandidate> candidates = {candidateOf("task:a"),
-                                                                                         candidateOf("task:b")}) {
+  std::unique_ptr<ExpeditionPickerModel> model(QList<ExpeditionCandidate> candidates = {
+                                                   candidateOf("task:a"), candidateOf("task:b")}) {
     return std::make_unique<ExpeditionPickerModel>(
-        std::move(candidates), preferences,
-        [this](const ExpeditionCandidate& c, qint64 minutes, bool focus) { started.append({c.id, minutes, focus}); });
+        std::move(candidates), preferences, [this](const ExpeditionCandidate& c, qint64 minutes, bool focus) {
+          started.append({c.id, minutes, focus});
+        });
   }
 };
 

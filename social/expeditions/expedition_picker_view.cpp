@@ -169,7 +169,8 @@ void ExpeditionPickerView::rebuildRows() {
 }
 
 void ExpeditionPickerView::refresh() {
-  if (shownCandidates_ != model_->candidates() || rowWidgets_.size() != model_->candidates().size()) rebuildRows();
+  if (shownCandidates_ != model_->candidates() || rowWidgets_.size() != model_->candidates().size())
+    rebuildRows();
   for (qsizetype i = 0; i < rowWidgets_.size(); ++i)
     rowWidgets_[i]->setSelected(model_->isSelected(shownCandidates_[i]));
   const bool none = model_->candidates().isEmpty();

@@ -79,29 +79,3 @@ void ExpeditionPosedSprite::paint(QPainter& painter) {
   shownRect_ = rect.toAlignedRect();
   sprite_.paint(painter, rect);
 }
-
-ExpeditionVigilSprite::ExpeditionVigilSprite(AnimationTick& tick, const Clock& clock, WalkSheetFrames& sheets,
-                                             QObject* parent)
-    : ExpeditionPosedSprite(tick, clock, sheets, parent) {}
-
-void ExpeditionVigilSprite::start(std::optional<QString> assetName, Instant startedAt, double total,
-                                  double spriteSize, bool reduceMotion) {
-  total_ = total;
-  begin(std::move(assetName), startedAt, spriteSize, reduceMotion);
-}
-
-VigilPose ExpeditionVigilSprite::poseAfter(double seconds) const {
-  return ExpeditionVigil::pose(std::clamp(seconds, 0.0, std::max(total_, 0.0)), total_, viewportSize(), spriteSize());
-}
-
-ExpeditionReturnSprite::ExpeditionReturnSprite(AnimationTick& tick, const Clock& clock, WalkSheetFrames& sheets,
-                                               QObject* parent)
-    : ExpeditionPosedSprite(tick, clock, sheets, parent) {}
-
-void ExpeditionReturnSprite::start(std::optional<QString> assetName, Instant resolvedAt, bool retreat,
-                                   double spriteSize, bool reduceMotion) {
-  retreat_ = retreat;
-  begin(std::move(assetName), resolvedAt, spriteSize, reduceMotion);
-}
-
-VigilPose ExpeditionReturnSprite::poseAfter(double seconds) const { return ExpeditionVigil::returnPose(seconds, retreat_); }

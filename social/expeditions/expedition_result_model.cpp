@@ -10,7 +10,8 @@ ExpeditionResultLook ExpeditionResultLook::of(const ExpeditionState& expedition)
   look.targetTitle = expedition.target.title;
   // A run whose minutes are too many to count has no deadline: it was
   // resolved by hand, so its walk starts where it was resolved.
-  const Instant deadline = expedition.deadline().value_or(expedition.resolvedAt.value_or(expedition.startedAt));
+  const Instant deadline =
+      expedition.deadline().value_or(expedition.resolvedAt.value_or(expedition.startedAt));
   if (look.victory) {
     const ExpeditionReward reward = expedition.awardedReward();
     look.outcome = localized("VAINCU");

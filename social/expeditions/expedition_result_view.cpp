@@ -9,7 +9,8 @@
 #include "social/expeditions/expedition_artwork.h"
 #include "social/expeditions/expedition_chrome.h"
 
-ExpeditionResultView::ExpeditionResultView(Setup setup, AnimationTick& tick, const Clock& clock, QWidget* parent)
+ExpeditionResultView::ExpeditionResultView(Setup setup, AnimationTick& tick, const Clock& clock,
+                                           QWidget* parent)
     : QWidget(parent),
       look_(ExpeditionResultLook::of(setup.expedition)),
       scene_(ExpeditionArtwork::image(look_.backdrop)) {

@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "social/expeditions/expedition_posed_sprite.h"
 #include "social/expeditions/expedition_result_model.h"
+#include "social/expeditions/expedition_return_sprite.h"
 #include "social/expeditions/expedition_scene.h"
 
 class ExpeditionResultView : public QWidget {

@@ -20,7 +20,9 @@ ExpeditionState runningFor(qint64 minutes, std::optional<ExpeditionIssue> issue 
   std::optional<Instant> at;
   if (resolvedAt) at = Instant::fromDateTime(*resolvedAt);
   return {QStringLiteral("RUN"),
-          {ExpeditionTarget::Kind::linearTicket, QStringLiteral("i1"), QStringLiteral("ENG-1 · Réparer la synchro"),
+          {ExpeditionTarget::Kind::linearTicket,
+           QStringLiteral("i1"),
+           QStringLiteral("ENG-1 · Réparer la synchro"),
            {100, 35}},
           Instant::fromDateTime(kViewStart),
           minutes,
@@ -41,15 +43,16 @@ struct ViewsBed {
   std::unique_ptr<ExpeditionFocusView> focus(const ExpeditionState& expedition,
                                              std::optional<QString> sprite = std::nullopt) {
     auto view = std::make_unique<ExpeditionFocusView>(
-        ExpeditionFocusView::Setup{expedition, std::move(sprite), [this](const QDateTime& now) { ticks.append(now); },
+        ExpeditionFocusView::Setup{expedition, std::move(sprite),
+                                   [this](const QDateTime& now) { ticks.append(now); },
                                    [this] { ++retreats; }, false},
         tick, clock, scheduler);
     view->resize(1000, 700);
     view->show();
     return view;
   }
-  std::unique_ptr<ExpeditionResultView> result(const ExpeditionState& expedition, std::optional<QString> sprite,
-                                               bool reduceMotion = false) {
+  std::unique_ptr<ExpeditionResultView> result(const ExpeditionState& expedition,
+                                               std::optional<QString> sprite, bool reduceMotion = false) {
     auto view = std::make_unique<ExpeditionResultView>(
         ExpeditionResultView::Setup{expedition, std::move(sprite), [this] { ++returns; }, reduceMotion}, tick,
         clock);

@@ -91,7 +91,8 @@ VigilPose pose(double elapsed, double total, QSizeF viewportSize, double spriteS
   const QPointF start = v[0];
   const double g = (elapsed - (kLaps - 1) * lap) / (0.2 * lap);
   if (g < 1) {
-    return {clampedInto(lerp(start, kRestingSpot, g), s), direction(start, kRestingSpot, Dir::down), g > 0, 1};
+    return {clampedInto(lerp(start, kRestingSpot, g), s), direction(start, kRestingSpot, Dir::down), g > 0,
+            1};
   }
   return {clampedInto(kRestingSpot, s), Dir::up, false, 1};
 }
@@ -134,9 +135,8 @@ VigilPose returnPose(double sinceResolved, bool retreat) {
     walking = c < 10;
   }
   const QPointF position = pointOn(path, progress);
-  const Dir facing = progress >= 1
-                         ? Dir::up
-                         : direction(position, pointOn(path, std::min(progress + 0.001, 1.0)), Dir::up);
+  const Dir facing =
+      progress >= 1 ? Dir::up : direction(position, pointOn(path, std::min(progress + 0.001, 1.0)), Dir::up);
   return {position, facing, walking, 1 - 0.25 * progress};
 }
 

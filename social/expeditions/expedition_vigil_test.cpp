@@ -55,7 +55,7 @@ TEST(ExpeditionVigil, EachSideBeginsWithAPauseFacingTheNextLeg) {
   const double p = (0.4 - 0.32) / 0.68;
   expectNear(moving.position, {0.5 + p * 0.404, 0.34 + p * 0.16}, "a tenth of a lap");
   EXPECT_TRUE(moving.walking);
-  EXPECT_EQ(ExpeditionVigil::lapPose(0.3, v).direction, Dir::left);  // right -> bottom, mostly sideways
+  EXPECT_EQ(ExpeditionVigil::lapPose(0.3, v).direction, Dir::left);   // right -> bottom, mostly sideways
   EXPECT_EQ(ExpeditionVigil::lapPose(0.9, v).direction, Dir::right);  // left -> top
   expectNear(ExpeditionVigil::lapPose(1.0, v).position, v[0], "the lap's end is its start");
 }
@@ -77,8 +77,8 @@ TEST(ExpeditionVigil, FacingFollowsTheLargerAxisTiesGoingSideways) {
   const struct {
     QPointF to;
     Dir facing;
-  } cases[] = {{{0.5, 0.6}, Dir::down}, {{0.5, 0.4}, Dir::up},    {{0.6, 0.5}, Dir::right},
-               {{0.4, 0.5}, Dir::left}, {{0.6, 0.6}, Dir::right}, {{0.4, 0.4}, Dir::left},
+  } cases[] = {{{0.5, 0.6}, Dir::down},    {{0.5, 0.4}, Dir::up},    {{0.6, 0.5}, Dir::right},
+               {{0.4, 0.5}, Dir::left},    {{0.6, 0.6}, Dir::right}, {{0.4, 0.4}, Dir::left},
                {{0.5009, 0.4991}, Dir::up}};
   for (const auto& c : cases)
     EXPECT_EQ(ExpeditionVigil::direction({0.5, 0.5}, c.to, Dir::up), c.facing) << c.to.x() << "," << c.to.y();
@@ -104,11 +104,13 @@ TEST(ExpeditionVigil, TheWalkHomeHaltsTwiceAfterARetreat) {
     double t;
     bool retreat;
     bool walking;
-  } cases[] = {{-1, true, true}, {3.9, true, true}, {4, true, false}, {6, true, true},  {11, true, false},
+  } cases[] = {{-1, true, true}, {3.9, true, true}, {4, true, false},   {6, true, true},   {11, true, false},
                {13, true, true}, {0, false, true},  {9.9, false, true}, {10, false, false}};
   for (const auto& c : cases)
     EXPECT_EQ(ExpeditionVigil::returnPose(c.t, c.retreat).walking, c.walking) << c.t << " " << c.retreat;
 
-  expectPose(ExpeditionVigil::returnPose(14, true), {{0.56, 0.42}, Dir::up, false, 0.75}, "home after a retreat");
-  expectPose(ExpeditionVigil::returnPose(3600, false), {{0.64, 0.42}, Dir::up, false, 0.75}, "long after a victory");
+  expectPose(ExpeditionVigil::returnPose(14, true), {{0.56, 0.42}, Dir::up, false, 0.75},
+             "home after a retreat");
+  expectPose(ExpeditionVigil::returnPose(3600, false), {{0.64, 0.42}, Dir::up, false, 0.75},
+             "long after a victory");
 }

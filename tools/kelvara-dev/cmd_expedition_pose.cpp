@@ -53,8 +53,9 @@ int run(Invocation& call) {
       throw UsageError(QStringLiteral("give either --retreat or --victory"));
     pose = ExpeditionVigil::returnPose(number(call, QStringLiteral("since")), retreat);
   } else {
-    pose = ExpeditionVigil::pose(number(call, QStringLiteral("elapsed")), number(call, QStringLiteral("total")),
-                                 viewport(call), number(call, QStringLiteral("sprite")));
+    pose =
+        ExpeditionVigil::pose(number(call, QStringLiteral("elapsed")), number(call, QStringLiteral("total")),
+                              viewport(call), number(call, QStringLiteral("sprite")));
   }
   call.printJson(QJsonObject{{QStringLiteral("x"), fourDecimals(pose.position.x())},
                              {QStringLiteral("y"), fourDecimals(pose.position.y())},

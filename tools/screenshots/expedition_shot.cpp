@@ -26,27 +26,43 @@ const QDateTime kStart(QDate(2026, 12, 16), QTime(9, 0), QTimeZone::utc());
 const QString kHero = QStringLiteral("tovik_comic_gardien");
 
 ExpeditionTarget ticket() {
-  return {ExpeditionTarget::Kind::linearTicket, QStringLiteral("iss-42"),
-          QStringLiteral("ENG-42 · Réparer la synchronisation des calendriers"), {100, 35}};
+  return {ExpeditionTarget::Kind::linearTicket,
+          QStringLiteral("iss-42"),
+          QStringLiteral("ENG-42 · Réparer la synchronisation des calendriers"),
+          {100, 35}};
 }
 
 QList<ExpeditionCandidate> candidates() {
   return {{QStringLiteral("linear:iss-42"), ExpeditionCandidate::Kind::linear, QStringLiteral("ENG-42"),
            QStringLiteral("Réparer la synchronisation des calendriers"), ticket()},
-          {QStringLiteral("task:garage"), ExpeditionCandidate::Kind::task, localized("Tâche"),
+          {QStringLiteral("task:garage"),
+           ExpeditionCandidate::Kind::task,
+           localized("Tâche"),
            QStringLiteral("Ranger le garage avant l'arrivée de l'hiver et trier les cartons du grenier"),
-           {ExpeditionTarget::Kind::vaultTask, QStringLiteral("garage"), QStringLiteral("Ranger le garage"), {30, 8}}},
-          {QStringLiteral("calendar:revue"), ExpeditionCandidate::Kind::calendar, localized("Agenda"),
+           {ExpeditionTarget::Kind::vaultTask,
+            QStringLiteral("garage"),
+            QStringLiteral("Ranger le garage"),
+            {30, 8}}},
+          {QStringLiteral("calendar:revue"),
+           ExpeditionCandidate::Kind::calendar,
+           localized("Agenda"),
            QStringLiteral("Revue de sprint"),
-           {ExpeditionTarget::Kind::calendarEvent, QStringLiteral("revue"), QStringLiteral("Revue de sprint"),
+           {ExpeditionTarget::Kind::calendarEvent,
+            QStringLiteral("revue"),
+            QStringLiteral("Revue de sprint"),
             {60, 15}}}};
 }
 
 ExpeditionState expedition(std::optional<ExpeditionIssue> issue, std::optional<QDateTime> resolvedAt) {
   std::optional<Instant> at;
   if (resolvedAt) at = Instant::fromDateTime(*resolvedAt);
-  return {QStringLiteral("RUN"), ticket(), Instant::fromDateTime(kStart), 25,
-          issue ? ExpeditionPhase::resolved : ExpeditionPhase::focused, issue, at};
+  return {QStringLiteral("RUN"),
+          ticket(),
+          Instant::fromDateTime(kStart),
+          25,
+          issue ? ExpeditionPhase::resolved : ExpeditionPhase::focused,
+          issue,
+          at};
 }
 
 }  // namespace
@@ -73,15 +89,18 @@ int main(int argc, char** argv) {
     QTest::keyClicks(field, QStringLiteral("181"));
   } else if (screen == QLatin1String("focus")) {
     clock.setNow(kStart.addSecs(11 * 60 + 40));
-    view = std::make_unique<ExpeditionFocusView>(ExpeditionFocusView::Setup{expedition({}, {}), kHero, {}, {}, false},
-                                                 tick, clock, scheduler);
+    view = std::make_unique<ExpeditionFocusView>(
+        ExpeditionFocusView::Setup{expedition({}, {}), kHero, {}, {}, false}, tick, clock, scheduler);
   } else if (screen == QLatin1String("victory") || screen == QLatin1String("retreat")) {
     const bool victory = screen == QLatin1String("victory");
     const QDateTime resolved = victory ? kStart.addSecs(25 * 60) : kStart.addSecs(9 * 60);
     clock.setNow(resolved.addSecs(victory ? 4 : 5));
     view = std::make_unique<ExpeditionResultView>(
         ExpeditionResultView::Setup{
-            expedition(victory ? ExpeditionIssue::defeated : ExpeditionIssue::retreated, resolved), kHero, {}, false},
+            expedition(victory ? ExpeditionIssue::defeated : ExpeditionIssue::retreated, resolved),
+            kHero,
+            {},
+            false},
         tick, clock);
   } else {
     qWarning("unknown screen: %s", qPrintable(screen));
