@@ -53,11 +53,20 @@ ExpeditionFocusView::ExpeditionFocusView(Setup setup, AnimationTick& tick, const
     if (setup_.onRetreat) setup_.onRetreat();
   });
   centre(this, box);
+}
 
+void ExpeditionFocusView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (clockTask_ != 0) return;
+  // The clock starts when the view is first shown, reading the time then;
+  // its first tick comes a second later.
+  showLook(ExpeditionFocusLook::at(setup_.expedition, Instant::fromDateTime(clock_.now())));
   clockTask_ = scheduler_.every(std::chrono::seconds(1), this, [this] { onClockTick(); });
 }
 
-ExpeditionFocusView::~ExpeditionFocusView() { scheduler_.cancel(clockTask_); }
+ExpeditionFocusView::~ExpeditionFocusView() {
+  if (clockTask_ != 0) scheduler_.cancel(clockTask_);
+}
 
 void ExpeditionFocusView::showLook(const ExpeditionFocusLook& look) {
   look_ = look;

@@ -2,10 +2,10 @@
 // The running expedition, over the whole map: the battleground with the
 // character walking its laps, a shade, and the focus panel with the target,
 // the time left, the laps walked, a reminder to keep the focus, and "Se
-// replier". Its clock ticks every second from the moment it is made; each
-// tick redraws the panel and hands the tick's time to `onTick` (the first
-// one second after the view is made), which lets the host end the run at
-// its deadline. The view decides nothing about the expedition.
+// replier". Its clock ticks every second from the moment it is first shown;
+// each tick redraws the panel and hands the tick's time to `onTick` (the
+// first one second after the view is shown), which lets the host end the
+// run at its deadline. The view decides nothing about the expedition.
 
 #include <QDateTime>
 #include <QWidget>
@@ -46,6 +46,7 @@ class ExpeditionFocusView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void showLook(const ExpeditionFocusLook& look);

@@ -85,6 +85,20 @@ TEST(ExpeditionFocusView, TheClockTicksEverySecondAndTheFirstTickComesASecondLat
   EXPECT_EQ(bed.ticks.size(), 25 * 60 + 3);
 }
 
+TEST(ExpeditionFocusView, TheClockStartsWhenTheViewIsFirstShown) {
+  ViewsBed bed;
+  ExpeditionFocusView view(
+      {runningFor(25), std::nullopt, [&](const QDateTime& now) { bed.ticks.append(now); }, {}, false},
+      bed.tick, bed.clock, bed.scheduler);
+  bed.scheduler.advance(std::chrono::seconds(5));
+  EXPECT_TRUE(bed.ticks.isEmpty());
+  view.show();
+  EXPECT_EQ(clockOf(view), QStringLiteral("24:55"));
+  bed.scheduler.advance(std::chrono::seconds(1));
+  EXPECT_EQ(bed.ticks, QList<QDateTime>{kViewStart.addSecs(6)});
+  EXPECT_EQ(clockOf(view), QStringLiteral("24:54"));
+}
+
 TEST(ExpeditionFocusView, EveryRetreatClickIsHandedToTheHost) {
   ViewsBed bed;
   auto view = bed.focus(runningFor(180));
