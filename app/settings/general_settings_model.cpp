@@ -9,6 +9,7 @@
 #include "app/ui/key_names.h"
 #include "app/ui/localized.h"
 #include "data/quest_store.h"
+#include "platform/shortcuts/launched_focus_hooks.h"
 #include "rules/core/format.h"
 
 namespace {
@@ -236,3 +237,27 @@ QString GeneralSettingsModel::actorsCaption() const {
 
 bool GeneralSettingsModel::ambientMotion() const { return flag(kAmbientMotionKey, true); }
 void GeneralSettingsModel::setAmbientMotion(bool on) { setFlag(kAmbientMotionKey, true, on); }
+
+namespace {
+
+QString focusProgramKey(GeneralSettingsModel::FocusHook hook) {
+  return QString::fromLatin1(hook == GeneralSettingsModel::FocusHook::on
+                                 ? LaunchedFocusHooks::kOnProgramKey
+                                 : LaunchedFocusHooks::kOffProgramKey);
+}
+
+}  // namespace
+
+QString GeneralSettingsModel::focusProgram(FocusHook hook) const {
+  return stores_.preferences.stringValue(focusProgramKey(hook)).value_or(QString());
+}
+
+bool GeneralSettingsModel::setFocusProgram(FocusHook hook, const QString& path) {
+  if (!LaunchedFocusHooks::isRunnable(path)) return false;
+  stores_.preferences.set(focusProgramKey(hook), QDir::cleanPath(path));
+  return true;
+}
+
+void GeneralSettingsModel::clearFocusProgram(FocusHook hook) {
+  stores_.preferences.remove(focusProgramKey(hook));
+}

@@ -158,6 +158,15 @@ class GeneralSettingsModel : public QObject {
   bool ambientMotion() const;
   void setAmbientMotion(bool on);
 
+  // --- Expeditions: the programs run when one sets off and when it ends ---
+  enum class FocusHook { on, off };
+  // The chosen program's path; empty when none is chosen.
+  QString focusProgram(FocusHook hook) const;
+  // Stores `path` when it is an absolute path to an executable file; false,
+  // with nothing stored, otherwise.
+  bool setFocusProgram(FocusHook hook, const QString& path);
+  void clearFocusProgram(FocusHook hook);
+
  signals:
   void changed();
 

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -16,6 +17,16 @@ namespace {
 
 QString pickFolder(QWidget* parent, const QString& current) {
   return QFileDialog::getExistingDirectory(parent, localized("Dossier des calendriers"), current);
+}
+
+QString pickProgram(QWidget* parent, const QString& current) {
+  QFileDialog dialog(parent, localized("Choisir un programme"),
+                     current.isEmpty() ? QDir::homePath() : QFileInfo(current).absolutePath());
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  // Only programs are offered: folders to walk through, files that may run.
+  dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
 }
 
 template <class E>
@@ -40,11 +51,35 @@ Switch* GeneralSettingsTab::addSwitch(Section* section, const QString& symbol, c
   return control;
 }
 
+void GeneralSettingsTab::addFocusProgramRow(Section* section, GeneralSettingsModel::FocusHook hook,
+                                            const QString& title, const char* name) {
+  auto* buttons = new QWidget(section);
+  auto* layout = new QHBoxLayout(buttons);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* choose = new QPushButton(localized("Choisir…"), buttons);
+  choose->setObjectName(QLatin1String(name) + QStringLiteral("Choose"));
+  choose->setAccessibleName(title);
+  auto* clear = new QPushButton(localized("Retirer"), buttons);
+  clear->setObjectName(QLatin1String(name) + QStringLiteral("Clear"));
+  layout->addWidget(clear);
+  layout->addWidget(choose);
+  const QString symbol =
+      hook == GeneralSettingsModel::FocusHook::on ? QStringLiteral("moon") : QStringLiteral("sun.max");
+  QWidget* row = section->addRow(symbol, title, buttons);
+  focusPrograms_.append({hook, row, clear});
+  connect(choose, &QPushButton::clicked, this, [this, hook] {
+    const QString program = chooseProgram_(this, model_->focusProgram(hook));
+    if (!program.isEmpty()) model_->setFocusProgram(hook, program);
+  });
+  connect(clear, &QPushButton::clicked, this, [this, hook] { model_->clearFocusProgram(hook); });
+}
+
 GeneralSettingsTab::GeneralSettingsTab(GeneralSettingsModel* model, FolderChooser chooseFolder,
-                                       QWidget* parent)
+                                       QWidget* parent, ProgramChooser chooseProgram)
     : SettingsForm::Page(parent),
       model_(model),
-      chooseFolder_(chooseFolder ? std::move(chooseFolder) : pickFolder) {
+      chooseFolder_(chooseFolder ? std::move(chooseFolder) : pickFolder),
+      chooseProgram_(chooseProgram ? std::move(chooseProgram) : pickProgram) {
   model_->setParent(this);
 
   Section* login = addSection();
@@ -181,6 +216,15 @@ GeneralSettingsTab::GeneralSettingsTab(GeneralSettingsModel* model, FolderChoose
   motion->setFooter(
       localized("Décochez pour une carte immobile. « Réduire les animations » (Réglages système "
                 "d'accessibilité) désactive de toute façon ces mouvements décoratifs."));
+
+  Section* expeditions = addSection(localized("Expéditions"));
+  addFocusProgramRow(expeditions, GeneralSettingsModel::FocusHook::on, localized("Programme Focus On"),
+                     "focusOnProgram");
+  addFocusProgramRow(expeditions, GeneralSettingsModel::FocusHook::off, localized("Programme Focus Off"),
+                     "focusOffProgram");
+  expeditions->setFooter(
+      localized("Lancés sans argument quand une expédition part et quand elle se termine, si la case du "
+                "départ est cochée : par exemple un script qui coupe les notifications."));
   finish();
 
   connect(model_, &GeneralSettingsModel::changed, this, &GeneralSettingsTab::refresh);
@@ -221,6 +265,13 @@ void GeneralSettingsTab::refresh() {
   actors_->setText(model_->actorsCaption());
   actors_->setEnabledSteps(model_->canStepActorsDown(), model_->canStepActorsUp());
   ambient_->setChecked(model_->ambientMotion());
+  for (const FocusProgramRow& program : focusPrograms_) {
+    const QString path = model_->focusProgram(program.hook);
+    Section::labelOf(program.row)
+        ->setCaption(path.isEmpty() ? localized("Aucun programme choisi") : QDir::toNativeSeparators(path),
+                     Qt::ElideMiddle);
+    program.clear->setVisible(!path.isEmpty());
+  }
   // Rows shown or hidden change where the hairlines fall.
   widget()->update();
 }

@@ -20,21 +20,33 @@ class GeneralSettingsTab : public SettingsForm::Page {
   // `chooseFolder` asks the user for a folder, starting at the one given;
   // empty when cancelled. None: a folder dialog.
   using FolderChooser = std::function<QString(QWidget* parent, const QString& current)>;
+  // `chooseProgram` asks for an executable file, starting at the one given;
+  // empty when cancelled. None: a file dialog that lists executables only.
+  using ProgramChooser = std::function<QString(QWidget* parent, const QString& current)>;
 
   // Takes the model (made its child).
   explicit GeneralSettingsTab(GeneralSettingsModel* model, FolderChooser chooseFolder = {},
-                              QWidget* parent = nullptr);
+                              QWidget* parent = nullptr, ProgramChooser chooseProgram = {});
 
   GeneralSettingsModel& model() const { return *model_; }
 
  private:
   void refresh();
   void refreshDefaultCalendar();
+  void addFocusProgramRow(SettingsForm::Section* section, GeneralSettingsModel::FocusHook hook,
+                          const QString& title, const char* name);
   SettingsForm::Switch* addSwitch(SettingsForm::Section* section, const QString& symbol, const QString& title,
                                   void (GeneralSettingsModel::*set)(bool), const char* name);
 
   GeneralSettingsModel* model_;
   FolderChooser chooseFolder_;
+  ProgramChooser chooseProgram_;
+  struct FocusProgramRow {
+    GeneralSettingsModel::FocusHook hook;
+    QWidget* row;
+    QPushButton* clear;
+  };
+  QList<FocusProgramRow> focusPrograms_;
   SettingsForm::Switch* launchAtLogin_;
   SettingsForm::ChoiceList* appearance_;
   SettingsForm::ChoiceList* titleMode_;

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -31,6 +33,8 @@ struct GeneralSettingsTabTest : ::testing::Test {
   int reschedules = 0;
   int relaunches = 0;
   QStringList folders;
+  // What the program chooser answers.
+  QString chosenProgram;
   // The forge key's holder, when a test gives one.
   ForgeHotKeySync* forgeKey = nullptr;
   std::unique_ptr<GeneralSettingsTab> tab;
@@ -48,7 +52,8 @@ struct GeneralSettingsTabTest : ::testing::Test {
     auto* model = new GeneralSettingsModel(
         {prefs, cloud, language, loginItem, clock, QStringLiteral("/tmp/cal")}, std::move(actions));
     tab = std::make_unique<GeneralSettingsTab>(
-        model, [](QWidget*, const QString&) { return QStringLiteral("/srv/agendas"); });
+        model, [](QWidget*, const QString&) { return QStringLiteral("/srv/agendas"); }, nullptr,
+        [this](QWidget*, const QString&) { return chosenProgram; });
     tab->show();
   }
   template <class T>
@@ -56,6 +61,40 @@ struct GeneralSettingsTabTest : ::testing::Test {
     return tab->findChild<T*>(QLatin1String(name));
   }
 };
+
+TEST_F(GeneralSettingsTabTest, OnlyAnExecutableChosenForAFocusHookIsKeptAndRetirerForgetsIt) {
+  QTemporaryDir dir;
+  const QString script = dir.filePath(QStringLiteral("dnd-on.sh"));
+  QFile file(script);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const QString plain = dir.filePath(QStringLiteral("notes.txt"));
+  QFile notes(plain);
+  ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+  notes.close();
+  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const QString onKey = QStringLiteral("expedition.focusModeAutomation.onProgram");
+  open();
+  auto* row = child<QPushButton>("focusOnProgramChoose")->parentWidget()->parentWidget();
+  auto caption = [&] { return SettingsForm::Section::labelOf(row)->caption(); };
+  EXPECT_EQ(caption(), QStringLiteral("Aucun programme choisi"));
+  EXPECT_FALSE(child<QPushButton>("focusOnProgramClear")->isVisible());
+
+  for (const QString& refused : {QStringLiteral("dnd-on.sh"), plain, dir.path(), QString()}) {
+    chosenProgram = refused;
+    child<QPushButton>("focusOnProgramChoose")->click();
+    EXPECT_FALSE(prefs.stringValue(onKey)) << refused.toStdString();
+  }
+  chosenProgram = script;
+  child<QPushButton>("focusOnProgramChoose")->click();
+  EXPECT_EQ(prefs.stringValue(onKey), script);
+  EXPECT_FALSE(prefs.stringValue(QStringLiteral("expedition.focusModeAutomation.offProgram")));
+  EXPECT_EQ(caption(), script);
+  ASSERT_TRUE(child<QPushButton>("focusOnProgramClear")->isVisible());
+  child<QPushButton>("focusOnProgramClear")->click();
+  EXPECT_FALSE(prefs.stringValue(onKey));
+  EXPECT_EQ(caption(), QStringLiteral("Aucun programme choisi"));
+}
 
 TEST_F(GeneralSettingsTabTest, RowsFollowTheirSwitches) {
   open();

@@ -6,5 +6,6 @@
 class DetachedProcessLauncher : public ProcessLauncher {
  public:
   bool startDetached(const QString& program, const QStringList& arguments) override;
+  bool startDetachedQuietly(const QString& program, const QStringList& arguments) override;
   QString findProgram(const QString& name) const override;
 };

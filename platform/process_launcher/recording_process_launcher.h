@@ -13,11 +13,17 @@ class RecordingProcessLauncher : public ProcessLauncher {
   struct Launch {
     QString program;
     QStringList arguments;
+    bool quiet = false;  // output and errors discarded
     bool operator==(const Launch&) const = default;
   };
 
   bool startDetached(const QString& program, const QStringList& arguments) override {
-    launches_.append({program, arguments});
+    launches_.append({program, arguments, false});
+    if (onStart) onStart();
+    return startSucceeds;
+  }
+  bool startDetachedQuietly(const QString& program, const QStringList& arguments) override {
+    launches_.append({program, arguments, true});
     if (onStart) onStart();
     return startSucceeds;
   }
