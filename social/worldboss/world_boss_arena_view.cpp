@@ -102,6 +102,10 @@ QWidget* WorldBossArenaView::markerButton(Marker marker) const {
   return bannerButton_;
 }
 
+WorldBossSheet* WorldBossArenaView::contributionSheet() const { return sheet_; }
+WorldBossRankingPanel* WorldBossArenaView::rankingPanel() const { return ranking_; }
+WorldBossBannerPanel* WorldBossArenaView::bannerPanel() const { return banner_; }
+
 void WorldBossArenaView::refresh() {
   if (const std::optional<WorldBossArenaModel::BossMarker> boss = model_->bossMarker()) {
     sprite_->setAsset(boss->assetName, boss->emoji);

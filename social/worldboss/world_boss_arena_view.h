@@ -41,9 +41,9 @@ class WorldBossArenaView : public QWidget {
   const AnimatedBossSprite& bossSprite() const { return *sprite_; }
 
   // The popovers' contents while they are shown.
-  WorldBossSheet* contributionSheet() const { return sheet_; }
-  WorldBossRankingPanel* rankingPanel() const { return ranking_; }
-  WorldBossBannerPanel* bannerPanel() const { return banner_; }
+  WorldBossSheet* contributionSheet() const;
+  WorldBossRankingPanel* rankingPanel() const;
+  WorldBossBannerPanel* bannerPanel() const;
 
   // The pill's name as drawn: its size once shrunk (at least 72 %) and its
   // text, cut when it still does not fit.

@@ -66,7 +66,6 @@ WorldBossBannerPanel::WorldBossBannerPanel(WorldBossBannerPanelModel* model, QWi
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(18, 18, 18, 18);
   column->setSpacing(14);
-  column->setSizeConstraint(QLayout::SetMinimumSize);
 
   auto* header = new QHBoxLayout;
   header->setSpacing(10);
@@ -79,6 +78,7 @@ WorldBossBannerPanel::WorldBossBannerPanel(WorldBossBannerPanelModel* model, QWi
       Loc::text("Rejoins une Bannière d'inconnus et frappe le Fléau avec tes journées accomplies."),
       Theme::body(11), Theme::textDim, this);
   subtitle->setWordWrap(true);
+  subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   words->addWidget(subtitle);
   header->addLayout(words, 1);
   column->addLayout(header);
@@ -101,6 +101,7 @@ WorldBossBannerPanel::WorldBossBannerPanel(WorldBossBannerPanelModel* model, QWi
 
   error_ = new ThemedText(QString(), Theme::body(10, true), Theme::ember, this);
   error_->setWordWrap(true);
+  error_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   column->addWidget(error_);
 
   button_ = new PanelButton({Theme::ember, 1.0, std::nullopt, 1.0, 0, false, 10, false}, this);
@@ -127,7 +128,12 @@ void WorldBossBannerPanel::refresh() {
   error_->setVisible(model_->errorMessage().has_value());
   spinner_->setVisible(model_->isEnlisting());
   button_->setEnabled(model_->canEnlist());
-  adjustSize();
+  updateGeometry();
+}
+
+QSize WorldBossBannerPanel::sizeHint() const {
+  const int width = kCardWidth + 4;
+  return {width, layout()->totalHeightForWidth(width)};
 }
 
 void WorldBossBannerPanel::showEvent(QShowEvent* event) {

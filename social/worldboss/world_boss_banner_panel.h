@@ -26,6 +26,10 @@ class WorldBossBannerPanel : public QWidget {
   ThemedText* errorText() const { return error_; }
   QWidget* spinner() const { return spinner_; }
 
+  // The card's width, and the height its column takes there.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;

@@ -112,10 +112,12 @@ WorldBossRankingPanel::WorldBossRankingPanel(WorldBossBoard board, QString langu
   column->addWidget(title_);
   auto* subtitle = new ThemedText(WorldBossRanking::subtitle(), Theme::body(11), Theme::textDim, this);
   subtitle->setWordWrap(true);
+  subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   column->addWidget(subtitle);
   column->addWidget(new Hairline(0.35, this));
   empty_ = new ThemedText(WorldBossRanking::emptyText(), Theme::body(12), Theme::textDim, this);
   empty_->setWordWrap(true);
+  empty_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   column->addWidget(empty_);
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);

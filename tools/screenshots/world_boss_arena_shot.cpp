@@ -60,9 +60,13 @@ int main(int argc, char** argv) {
   view.setWindowTitle(QStringLiteral("Kelvara"));
   view.resize(1254, 706);
   QEventLoop appeared;
-  QObject::connect(model, &WorldBossArenaModel::appearEnded, &appeared, &QEventLoop::quit);
+  bool ended = false;
+  QObject::connect(model, &WorldBossArenaModel::appearEnded, &appeared, [&] {
+    ended = true;
+    appeared.quit();
+  });
   view.show();
-  appeared.exec();
+  if (!ended) appeared.exec();
   if (step == QLatin1String("alive")) model->setHovered(WorldBossArenaModel::Marker::contribution, true);
   if (step == QLatin1String("ranking")) model->click(WorldBossArenaModel::Marker::ranking);
   if (step == QLatin1String("banner-error")) {
