@@ -107,10 +107,10 @@ WorldBossRankingPanel* WorldBossArenaView::rankingPanel() const { return ranking
 WorldBossBannerPanel* WorldBossArenaView::bannerPanel() const { return banner_; }
 
 void WorldBossArenaView::refresh() {
-  if (const std::optional<WorldBossArenaModel::BossMarker> boss = model_->bossMarker()) {
-    sprite_->setAsset(boss->assetName, boss->emoji);
-    bossButton_->setAccessibleName(boss->accessibility);
-  }
+  // A boss that is down stops its idle.
+  const std::optional<WorldBossArenaModel::BossMarker> boss = model_->bossMarker();
+  sprite_->setAsset(boss ? boss->assetName : QString(), boss ? boss->emoji : QString());
+  if (boss) bossButton_->setAccessibleName(boss->accessibility);
   place();
   followPopovers();
   update();
@@ -129,10 +129,13 @@ void WorldBossArenaView::place() {
     QWidget* button = markerButton(which);
     const bool shown = model_->shows(which);
     button->setVisible(shown);
-    if (shown)
-      button->setGeometry(WorldBossArenaModel::iconFrame(which, area).toAlignedRect());
-    else
+    if (!shown) {
       model_->setHovered(which, false);
+      continue;
+    }
+    button->setGeometry(WorldBossArenaModel::iconFrame(which, area).toAlignedRect());
+    const WorldBossArenaModel::HoverLabel label = model_->hoverLabel(which);
+    button->setAccessibleName(label.figure ? label.title + u' ' + *label.figure : label.title);
   }
 }
 
@@ -227,7 +230,7 @@ QSizeF WorldBossArenaView::pillSize(const WorldBossArenaModel::BossMarker& boss)
           5 + std::ceil(metrics.height()) + 5};
 }
 
-void WorldBossArenaView::paintArena(QPainter& p) {
+void WorldBossArenaView::paintBackdrop(QPainter& p) {
   const QRectF all(rect());
   p.fillRect(all, Theme::color(Theme::base, this));
   p.save();
@@ -239,6 +242,22 @@ void WorldBossArenaView::paintArena(QPainter& p) {
   shade.setColorAt(0.5, black(0.10));
   shade.setColorAt(1, black(0.38));
   p.fillRect(all, shade);
+}
+
+void WorldBossArenaView::paintArena(QPainter& p) {
+  // The map and its shade change only with the size and the appearance:
+  // drawn once, then copied.
+  const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+  const QRgb base = Theme::color(Theme::base, this).rgba();
+  if (backdrop_.isNull() || backdrop_.devicePixelRatio() != ratio || backdropBase_ != base ||
+      backdrop_.deviceIndependentSize() != QSizeF(size())) {
+    backdrop_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    backdrop_.setDevicePixelRatio(ratio);
+    backdropBase_ = base;
+    QPainter painter(&backdrop_);
+    paintBackdrop(painter);
+  }
+  p.drawImage(QPointF(0, 0), backdrop_);
 
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);

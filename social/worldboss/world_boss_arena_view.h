@@ -9,6 +9,7 @@
 // outside it clears the flag. The vigil's campfire is not painted here.
 // Takes the model (made its child).
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -67,6 +68,7 @@ class WorldBossArenaView : public QWidget {
   void refresh();
   void place();
   void followPopovers();
+  void paintBackdrop(QPainter& p);
   void paintBoss(QPainter& p, const WorldBossArenaModel::BossMarker& boss);
   void paintHealthBar(QPainter& p, const QRectF& bar, const WorldBossArenaModel::BossMarker& boss);
   void paintHoverLabel(QPainter& p, Marker marker);
@@ -81,4 +83,6 @@ class WorldBossArenaView : public QWidget {
   QPointer<WorldBossSheet> sheet_;
   QPointer<WorldBossRankingPanel> ranking_;
   QPointer<WorldBossBannerPanel> banner_;
+  QImage backdrop_;  // the map under its shade, at the last size painted
+  QRgb backdropBase_ = 0;
 };
