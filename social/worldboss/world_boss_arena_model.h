@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 
+#include "rules/core/loc.h"
 #include "services/vigil/vigil_room.h"
 #include "services/vigil/vigil_suggestion_group.h"
 #include "services/worldboss/world_boss_board.h"
@@ -39,7 +40,8 @@ class WorldBossArenaModel : public QObject {
     QList<VigilSuggestionGroup> vigilSuggestionGroups;
     // A click on the boss; the host opens its sheet.
     std::function<void()> onOpenDetails;
-    QString language = QStringLiteral("fr");  // the language in effect: picks the boss's name
+    // The language in effect ("fr", "en"): the boss's and the banner's names.
+    QString language = Loc::currentLanguage();
   };
 
   // What stands on the map, back to front.

@@ -156,6 +156,12 @@ TEST(WorldBossArenaModel, TheBossIsNamedInTheLanguageInEffect) {
     EXPECT_EQ(boss->name, c.name);
     EXPECT_EQ(boss->accessibility, QString::fromUtf8(c.name) + ", 750 PV restants");
   }
+  // Without one given, the language the app shows now (the desktop's, when
+  // the user chose to follow it).
+  Loc::LanguageScope english(QStringLiteral("en"));
+  Arena arena(false, {bossBoard(1000, 250)});
+  EXPECT_EQ(arena.model->bossMarker()->name, "The Ticket Kraken");
+  EXPECT_EQ(arena.model->bossMarker()->accessibility, "The Ticket Kraken, 750 HP left");
 }
 
 TEST(WorldBossArenaModel, TodaysDamageIsTheUsersBannerLineElseTheServicesCount) {
