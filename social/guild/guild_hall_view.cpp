@@ -11,6 +11,7 @@
 
 #include "app/ui/animated_boss_sprite.h"
 #include "app/ui/animation_tick.h"
+#include "app/ui/hot_spot.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/overlay_host.h"
@@ -27,31 +28,6 @@
 using GuildPanelChrome::faded;
 
 namespace {
-
-// An invisible area that tells when the pointer enters and leaves it, or is
-// clicked.
-class HotSpot : public QWidget {
- public:
-  HotSpot(const QString& name, QWidget* parent) : QWidget(parent) {
-    setObjectName(name);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setMouseTracking(true);
-  }
-  std::function<void(bool)> onHover;
-  std::function<void()> onClick;
-
- protected:
-  void enterEvent(QEnterEvent*) override {
-    if (onHover) onHover(true);
-  }
-  void leaveEvent(QEvent*) override {
-    if (onHover) onHover(false);
-  }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (onClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-      onClick();
-  }
-};
 
 QRectF centred(QPointF centre, QSizeF size) {
   return QRectF(centre - QPointF(size.width(), size.height()) / 2, size);

@@ -1,0 +1,223 @@
+#include "social/worldboss/world_boss_arena_model.h"
+
+#include <QPointer>
+#include <algorithm>
+
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
+#include "rules/core/saturating.h"
+#include "rules/kingdom/world_boss_vigil.h"
+#include "services/vigil/vigil_service.h"
+#include "services/worldboss/world_boss_service.h"
+
+namespace Place = WorldBossArenaPlacement;
+
+WorldBossArenaModel::WorldBossArenaModel(WorldBossService& service, VigilService& vigil, Inputs inputs,
+                                         QObject* parent)
+    : QObject(parent), service_(service), vigil_(vigil), inputs_(std::move(inputs)) {
+  connect(&service_, &WorldBossService::changed, this, &WorldBossArenaModel::changed);
+  connect(&vigil_, &VigilService::changed, this, &WorldBossArenaModel::changed);
+}
+
+std::optional<WorldBossBoard> WorldBossArenaModel::board() const {
+  return inputs_.seedBoard ? inputs_.seedBoard : service_.latestBoard();
+}
+
+bool WorldBossArenaModel::alive(const WorldBossBoard::Boss& boss) { return !boss.slain(); }
+
+WorldBossArenaModel::Layers WorldBossArenaModel::layers() const {
+  const std::optional<WorldBossBoard> current = board();
+  const bool standing = current && alive(current->boss);
+  Layers layers;
+  layers.boss = layers.contribution = layers.ranking = standing;
+  layers.banner = !current || standing;
+  return layers;
+}
+
+std::optional<WorldBossArenaModel::BossMarker> WorldBossArenaModel::bossMarker() const {
+  const std::optional<WorldBossBoard> current = board();
+  if (!current || !alive(current->boss)) return std::nullopt;
+  return bossMarker(current->boss, inputs_.language);
+}
+
+WorldBossArenaModel::BossMarker WorldBossArenaModel::bossMarker(const WorldBossBoard::Boss& boss,
+                                                                const QString& language) {
+  BossMarker marker;
+  marker.assetName = QStringLiteral("world_boss_") + boss.key;
+  marker.emoji = boss.emoji;
+  marker.name = boss.name(language);
+  marker.remaining = std::max<qint64>(Numeric::saturatingSub(boss.hp, boss.dealt), 0);
+  marker.hp = boss.hp;
+  marker.fraction = boss.hp < 1 ? 0.0 : std::clamp(double(marker.remaining) / double(boss.hp), 0.0, 1.0);
+  marker.points = Format::format(Loc::text("%lld PV"), {marker.remaining});
+  marker.barLabel = Format::format(Loc::text("%lld / %lld PV"), {marker.remaining, boss.hp});
+  marker.accessibility = Format::format(Loc::text("%@, %lld PV restants"), {marker.name, marker.remaining});
+  return marker;
+}
+
+double WorldBossArenaModel::fillWidth(double fraction, double barWidth) {
+  return std::max(fraction * barWidth, 8.0);
+}
+
+double WorldBossArenaModel::separatorX(int i, double barWidth) { return 3 + barWidth * i / 8; }
+
+void WorldBossArenaModel::openDetails() const {
+  if (inputs_.onOpenDetails) inputs_.onOpenDetails();
+}
+
+WorldBossArenaModel::MarkerLook WorldBossArenaModel::look(Marker marker) {
+  switch (marker) {
+    case Marker::contribution:
+      return {"world_boss_damage", "⚡", "worldboss-arena-contribution"};
+    case Marker::ranking:
+      return {"world_boss_ranking", "🏆", "worldboss-arena-ranking"};
+    case Marker::banner:
+      break;
+  }
+  return {"world_boss_banner", "🚩", "worldboss-arena-banner"};
+}
+
+QPointF WorldBossArenaModel::mapPoint(Marker marker) {
+  switch (marker) {
+    case Marker::contribution:
+      return Place::kContributionPoint;
+    case Marker::ranking:
+      return Place::kRankingPoint;
+    case Marker::banner:
+      break;
+  }
+  return Place::kBannerPoint;
+}
+
+bool WorldBossArenaModel::shows(Marker marker) const {
+  const Layers shown = layers();
+  switch (marker) {
+    case Marker::contribution:
+      return shown.contribution;
+    case Marker::ranking:
+      return shown.ranking;
+    case Marker::banner:
+      break;
+  }
+  return shown.banner;
+}
+
+QRectF WorldBossArenaModel::iconFrame(Marker marker, QSizeF size) {
+  return Place::square(Place::point(mapPoint(marker), size), Place::kMarkerIcon * Place::scale(size));
+}
+
+QPointF WorldBossArenaModel::hoverLabelCentre(Marker marker, QSizeF size) {
+  return Place::point(mapPoint(marker), size) - QPointF(0, Place::kHoverLabelLift * Place::scale(size));
+}
+
+WorldBossArenaModel::HoverLabel WorldBossArenaModel::hoverLabel(Marker marker) const {
+  switch (marker) {
+    case Marker::contribution: {
+      const std::optional<WorldBossBoard> current = board();
+      const qint64 dealt = current ? myDealtToday(*current) : service_.myDealtToday();
+      return {Loc::text("Tes dégâts"), Format::format(Loc::text("%lld PV aujourd'hui"), {dealt})};
+    }
+    case Marker::ranking:
+      return {Loc::text("Classement du Fléau"), std::nullopt};
+    case Marker::banner:
+      break;
+  }
+  // Read each time: the label changes once the user enlists.
+  return {service_.isEnlisted() ? Loc::text("Ta bannière") : Loc::text("Hisser sa bannière"), std::nullopt};
+}
+
+void WorldBossArenaModel::click(Marker marker) {
+  switch (marker) {
+    case Marker::contribution:
+      setShowContribution(true);
+      return;
+    case Marker::ranking:
+      setShowRanking(true);
+      return;
+    case Marker::banner:
+      if (service_.isEnlisted() && board())
+        setShowRanking(true);
+      else
+        setShowBanner(true);
+      return;
+  }
+}
+
+void WorldBossArenaModel::setHovered(Marker marker, bool hovered) {
+  switch (marker) {
+    case Marker::contribution:
+      set(isContributionHovered_, hovered);
+      return;
+    case Marker::ranking:
+      set(isRankingHovered_, hovered);
+      return;
+    case Marker::banner:
+      set(isBannerHovered_, hovered);
+      return;
+  }
+}
+
+bool WorldBossArenaModel::hovered(Marker marker) const {
+  switch (marker) {
+    case Marker::contribution:
+      return isContributionHovered_;
+    case Marker::ranking:
+      return isRankingHovered_;
+    case Marker::banner:
+      break;
+  }
+  return isBannerHovered_;
+}
+
+qint64 WorldBossArenaModel::myDealtToday(const WorldBossBoard& board) const {
+  if (board.banner) {
+    for (const WorldBossBoard::RosterMember& member : board.banner->roster)
+      if (member.isYou) return member.dealt;
+  }
+  return service_.myDealtToday();
+}
+
+std::optional<WorldBossArenaModel::MapToast> WorldBossArenaModel::mapToast(const VigilRoom::Candle& member,
+                                                                           const QDateTime& now) const {
+  if (const std::optional<VigilService::CryToast> toast = vigil_.activeToast(member.tovikName, now)) {
+    if (const std::optional<WorldBossVigil::Cry> cry = WorldBossVigil::cry(toast->key))
+      return MapToast{cry->emoji, cry->localizedMessage()};
+  }
+  if (inputs_.vigilSeedRoom) {
+    for (const VigilRoom::CryEvent& event : inputs_.vigilSeedRoom->cries) {
+      if (event.tovikName != member.tovikName) continue;
+      if (const std::optional<WorldBossVigil::Cry> cry = WorldBossVigil::cry(event.key))
+        return MapToast{cry->emoji, cry->localizedMessage()};
+      break;
+    }
+  }
+  return std::nullopt;
+}
+
+void WorldBossArenaModel::setShown(bool shown) {
+  if (shown == shown_) return;
+  shown_ = shown;
+  ++generation_;
+  if (shown) appear(generation_);
+}
+
+QCoro::Task<> WorldBossArenaModel::appear(quint64 generation) {
+  QPointer<WorldBossArenaModel> self(this);
+  if (!inputs_.seedBoard) {
+    QCoro::Task<> refreshing = service_.refreshBoardIfStale();
+    co_await refreshing;
+    if (!self) co_return;
+  }
+  if (generation == generation_ && !inputs_.vigilSeedRoom) {
+    QCoro::Task<> restoring = vigil_.restoreActiveSession();
+    co_await restoring;
+    if (!self) co_return;
+  }
+  emit appearEnded();
+}
+
+void WorldBossArenaModel::set(bool& flag, bool value) {
+  if (flag == value) return;
+  flag = value;
+  emit changed();
+}

@@ -1,0 +1,174 @@
+#pragma once
+// The world boss's arena as state: the board it shows (the seed, else the
+// service's latest), which layers stand on the map, the boss's pill and
+// health bar, the three markers with their hover labels and what a click on
+// each opens, the nine flags of the arena, the user's damage of today, the
+// cry bubbles over the vigil's candles, and the appear task.
+//
+// Figures from the board are shown as received, but `hp − dealt` saturates:
+// no board makes the arena fail. The boss stands while that saturated value
+// is above 0 and its status is not exactly "slain".
+//
+// Each showing refreshes a stale board (unless seeded), then restores the
+// vigil of the current slot (unless seeded), one after the other; hiding the
+// arena drops the rest of a task still running.
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QObject>
+#include <QRectF>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "rules/core/loc.h"
+#include "services/vigil/vigil_room.h"
+#include "services/vigil/vigil_suggestion_group.h"
+#include "services/worldboss/world_boss_board.h"
+#include "social/worldboss/world_boss_arena_placement.h"
+
+class VigilService;
+class WorldBossService;
+
+class WorldBossArenaModel : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Inputs {
+    std::optional<WorldBossBoard> seedBoard;
+    std::optional<VigilRoom> vigilSeedRoom;
+    QList<VigilSuggestionGroup> vigilSuggestionGroups;
+    // A click on the boss; the host opens its sheet.
+    std::function<void()> onOpenDetails;
+    // The language in effect ("fr", "en"): the boss's and the banner's names.
+    QString language = Loc::currentLanguage();
+  };
+
+  // What stands on the map, back to front.
+  struct Layers {
+    bool map = true;
+    bool shade = true;
+    bool boss = false;
+    bool contribution = false;
+    bool ranking = false;
+    bool banner = false;
+    bool vigil = true;
+    bool operator==(const Layers&) const = default;
+  };
+
+  enum class Marker { contribution, ranking, banner };
+
+  struct BossMarker {
+    QString assetName;  // "world_boss_" + key
+    QString emoji;
+    QString name;    // in the language in effect
+    QString points;  // "750 PV"
+    qint64 remaining = 0;
+    qint64 hp = 0;
+    double fraction = 0;  // of the bar, 0...1
+    QString barLabel;     // "750 / 1000 PV"
+    QString accessibility;
+  };
+
+  struct MarkerLook {
+    const char* assetName;
+    const char* fallbackEmoji;
+    const char* objectName;  // the accessibility identifier
+  };
+
+  struct HoverLabel {
+    QString title;
+    std::optional<QString> figure;  // a second line, in the number face
+  };
+
+  struct MapToast {
+    QString emoji;
+    QString text;
+    bool operator==(const MapToast&) const = default;
+  };
+
+  WorldBossArenaModel(WorldBossService& service, VigilService& vigil, Inputs inputs,
+                      QObject* parent = nullptr);
+
+  WorldBossService& service() const { return service_; }
+  VigilService& vigil() const { return vigil_; }
+  const Inputs& inputs() const { return inputs_; }
+
+  // The seed board, else the service's latest.
+  std::optional<WorldBossBoard> board() const;
+  static bool alive(const WorldBossBoard::Boss& boss);
+  Layers layers() const;
+
+  // The boss.
+  std::optional<BossMarker> bossMarker() const;  // while it is alive
+  static BossMarker bossMarker(const WorldBossBoard::Boss& boss, const QString& language);
+  // At least 8 points, out of the whole bar's width.
+  static double fillWidth(double fraction, double barWidth);
+  // The separator i (1 to 7) across the bar: w × i ÷ 8 from the inset
+  // track's leading corner, 3 points in.
+  static double separatorX(int i, double barWidth);
+  void openDetails() const;
+
+  // The markers.
+  static MarkerLook look(Marker marker);
+  static QPointF mapPoint(Marker marker);
+  bool shows(Marker marker) const;
+  // The icon's square and the hover label's centre in an arena of `size`.
+  static QRectF iconFrame(Marker marker, QSizeF size);
+  static QPointF hoverLabelCentre(Marker marker, QSizeF size);
+  HoverLabel hoverLabel(Marker marker) const;
+  void click(Marker marker);
+  void setHovered(Marker marker, bool hovered);
+  bool hovered(Marker marker) const;
+  // The user's banner line of the board, else the service's count of today.
+  qint64 myDealtToday(const WorldBossBoard& board) const;
+
+  // The nine flags.
+  bool showRanking() const { return showRanking_; }
+  bool showContribution() const { return showContribution_; }
+  bool showBanner() const { return showBanner_; }
+  bool showVigilLobby() const { return showVigilLobby_; }
+  bool isFireHovered() const { return isFireHovered_; }
+  bool isBannerHovered() const { return isBannerHovered_; }
+  bool isRankingHovered() const { return isRankingHovered_; }
+  bool isContributionHovered() const { return isContributionHovered_; }
+  bool vigilBotJoined() const { return vigilBotJoined_; }
+  void setShowRanking(bool shown) { set(showRanking_, shown); }
+  void setShowContribution(bool shown) { set(showContribution_, shown); }
+  void setShowBanner(bool shown) { set(showBanner_, shown); }
+  void setShowVigilLobby(bool shown) { set(showVigilLobby_, shown); }
+  void setFireHovered(bool hovered) { set(isFireHovered_, hovered); }
+  void setVigilBotJoined(bool joined) { set(vigilBotJoined_, joined); }
+
+  // The cry bubble over a member's candle: the vigil's toast of at most
+  // 4.5 s, else the seed room's first cry of that name, whatever its age.
+  std::optional<MapToast> mapToast(const VigilRoom::Candle& member, const QDateTime& now) const;
+
+  // The arena came on screen or left it.
+  void setShown(bool shown);
+  bool isShown() const { return shown_; }
+
+ signals:
+  void changed();
+  // An appear task ended, run to its end or dropped (tests wait on it).
+  void appearEnded();
+
+ private:
+  void set(bool& flag, bool value);
+  QCoro::Task<> appear(quint64 generation);
+
+  WorldBossService& service_;
+  VigilService& vigil_;
+  Inputs inputs_;
+  bool showRanking_ = false;
+  bool showContribution_ = false;
+  bool showBanner_ = false;
+  bool showVigilLobby_ = false;
+  bool isFireHovered_ = false;
+  bool isBannerHovered_ = false;
+  bool isRankingHovered_ = false;
+  bool isContributionHovered_ = false;
+  bool vigilBotJoined_ = false;
+  bool shown_ = false;
+  quint64 generation_ = 0;
+};

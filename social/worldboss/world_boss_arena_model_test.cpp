@@ -1,0 +1,314 @@
+#include "social/worldboss/world_boss_arena_model.h"
+
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+#include <limits>
+
+#include "rules/core/loc.h"
+#include "services/testing/vigil_test_bed.h"
+
+namespace {
+
+using Marker = WorldBossArenaModel::Marker;
+using Layers = WorldBossArenaModel::Layers;
+namespace Place = WorldBossArenaPlacement;
+
+WorldBossBoard bossBoard(qint64 hp, qint64 dealt, const char* status = "active") {
+  WorldBossBoard board;
+  board.boss.key = QStringLiteral("kraken");
+  board.boss.emoji = QStringLiteral("🐙");
+  board.boss.nameFR = QStringLiteral("Le Kraken des Tickets");
+  board.boss.nameEN = QStringLiteral("The Ticket Kraken");
+  board.boss.hp = hp;
+  board.boss.dealt = dealt;
+  board.boss.status = QString::fromLatin1(status);
+  return board;
+}
+
+WorldBossBoard standinBoard() { return fromJson<WorldBossBoard>(Json::parse(worldBossBoard())); }
+
+struct Arena {
+  explicit Arena(bool enlisted = true, WorldBossArenaModel::Inputs inputs = {}) : bed(enlisted) {
+    model = std::make_unique<WorldBossArenaModel>(*bed.worldBoss, *bed.vigil, std::move(inputs));
+  }
+  // Today's damage as this machine knows it.
+  void dealtToday(qint64 dealt) {
+    bed.preferences.set(QString::fromLatin1(WorldBossService::kDealtDayKey), QStringLiteral("2025-03-04"));
+    bed.preferences.set(QString::fromLatin1(WorldBossService::kDealtTodayKey), dealt);
+  }
+  VigilTestBed bed;
+  std::unique_ptr<WorldBossArenaModel> model;
+};
+
+}  // namespace
+
+TEST(WorldBossArenaModel, TheLayersFollowTheBoardAndTheBossStandsOnlyWithPointsLeft) {
+  constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+  const Layers none{true, true, false, false, false, true, true};
+  const Layers all{true, true, true, true, true, true, true};
+  const Layers down{true, true, false, false, false, false, true};
+  const struct {
+    const char* name;
+    std::optional<WorldBossBoard> seed;
+    Layers layers;
+  } cases[] = {
+      {"no board", std::nullopt, none},
+      {"alive", bossBoard(1000, 250), all},
+      {"slain with points left", bossBoard(1000, 250, "slain"), down},
+      {"no points left", bossBoard(1000, 1000), down},
+      {"more dealt than points", bossBoard(1000, 1200), down},
+      {"another case of slain", bossBoard(1000, 250, "Slain"), all},
+      {"one point left", bossBoard(1000, 999), all},
+      {"near the limit, negative dealt", bossBoard(kMax - 1, -5), all},
+      {"the lowest dealt", bossBoard(kMax, std::numeric_limits<qint64>::min()), all},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Arena arena(false, {c.seed});
+    EXPECT_EQ(arena.model->layers(), c.layers);
+    EXPECT_EQ(arena.model->bossMarker().has_value(), c.layers.boss);
+    for (const Marker marker : {Marker::contribution, Marker::ranking, Marker::banner})
+      EXPECT_EQ(arena.model->shows(marker), marker == Marker::banner ? c.layers.banner : c.layers.boss);
+  }
+}
+
+TEST(WorldBossArenaModel, ASeedBoardIsShownOverTheServicesOwn) {
+  Arena arena(true, {bossBoard(1000, 250)});
+  arena.bed.answer("GET", "/api/worldboss/board", 200, worldBossBoard());
+  finish(arena.bed.worldBoss->fetchBoard());
+  ASSERT_TRUE(arena.bed.worldBoss->latestBoard());
+  EXPECT_EQ(arena.model->board(), bossBoard(1000, 250));
+}
+
+TEST(WorldBossArenaModel, CentresKeepTheirFractionsWhileTheArtFollowsTheSmallerScale) {
+  const struct {
+    QSizeF size;
+    double s;
+  } cases[] = {{{1672, 941}, 1.0}, {{1882, 941}, 1.0}, {{836, 418}, 418.0 / 941}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size.width());
+    const Place::Placement at = Place::place(c.size);
+    const auto fraction = [&](QPointF p) { return QPointF(p.x() / c.size.width(), p.y() / c.size.height()); };
+    EXPECT_DOUBLE_EQ(at.scale, c.s);
+    EXPECT_EQ(fraction(at.boss), QPointF(836.0 / 1672, 475.0 / 941));
+    EXPECT_EQ(fraction(at.contribution), QPointF(1365.0 / 1672, 690.0 / 941));
+    EXPECT_EQ(fraction(at.ranking), QPointF(1365.0 / 1672, 430.0 / 941));
+    EXPECT_EQ(fraction(at.banner), QPointF(350.0 / 1672, 315.0 / 941));
+    EXPECT_EQ(fraction(at.vigil), QPointF(470.0 / 1672, 560.0 / 941));
+    EXPECT_DOUBLE_EQ(at.bossSprite, 178 * c.s);
+    EXPECT_DOUBLE_EQ(at.healthBarWidth, 226 * c.s);
+    EXPECT_DOUBLE_EQ(at.markerIcon, 106 * c.s);
+    for (const Marker marker : {Marker::contribution, Marker::ranking, Marker::banner}) {
+      const QRectF icon = WorldBossArenaModel::iconFrame(marker, c.size);
+      EXPECT_DOUBLE_EQ(icon.width(), 106 * c.s);
+      EXPECT_EQ(WorldBossArenaModel::hoverLabelCentre(marker, c.size), icon.center() - QPointF(0, 78 * c.s));
+    }
+  }
+  const Place::Placement map = Place::place({1672, 941});
+  EXPECT_EQ(map.boss, QPointF(836, 475));
+  EXPECT_EQ(map.contribution, QPointF(1365, 690));
+  EXPECT_EQ(map.ranking, QPointF(1365, 430));
+  EXPECT_EQ(map.banner, QPointF(350, 315));
+  EXPECT_EQ(map.vigil, QPointF(470, 560));
+  // The boss's stack is centred on its point, 5 points between its pieces.
+  const Place::BossStack stack = Place::bossStack(map.boss, 178, {120, 26}, 226);
+  EXPECT_EQ(stack.bounds().center(), QPointF(836, 475));
+  EXPECT_DOUBLE_EQ(stack.pill.top() - stack.sprite.bottom(), 5);
+  EXPECT_DOUBLE_EQ(stack.bar.top() - stack.pill.bottom(), 5);
+  EXPECT_EQ(stack.bar.size(), QSizeF(226, 20));
+}
+
+TEST(WorldBossArenaModel, TheBossMarkerShowsThePointsLeftAndAFillOfAtLeastEightPoints) {
+  const double w = 226;
+  const struct {
+    qint64 hp, dealt;
+    const char* points;
+    const char* bar;
+    double fill;
+  } cases[] = {
+      {1000, 250, "750 PV", "750 / 1000 PV", 0.75 * w},
+      {1000, 999, "1 PV", "1 / 1000 PV", 8},
+      {0, -40, "40 PV", "40 / 0 PV", 8},
+      {std::numeric_limits<qint64>::max(), -1, "9223372036854775807 PV",
+       "9223372036854775807 / 9223372036854775807 PV", w},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bar);
+    const auto boss = WorldBossArenaModel::bossMarker(bossBoard(c.hp, c.dealt).boss, "fr");
+    EXPECT_EQ(boss.points, c.points);
+    EXPECT_EQ(boss.barLabel, c.bar);
+    EXPECT_DOUBLE_EQ(WorldBossArenaModel::fillWidth(boss.fraction, w), c.fill);
+    EXPECT_EQ(boss.assetName, "world_boss_kraken");
+  }
+  for (int i = 1; i <= 7; ++i) EXPECT_DOUBLE_EQ(WorldBossArenaModel::separatorX(i, w), 3 + w * i / 8);
+}
+
+TEST(WorldBossArenaModel, TheBossIsNamedInTheLanguageInEffect) {
+  const struct {
+    const char* language;
+    const char* name;
+  } cases[] = {{"en", "The Ticket Kraken"}, {"fr", "Le Kraken des Tickets"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    Arena arena(false, {bossBoard(1000, 250), std::nullopt, {}, {}, QString::fromLatin1(c.language)});
+    const auto boss = arena.model->bossMarker();
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss->name, c.name);
+    EXPECT_EQ(boss->accessibility, QString::fromUtf8(c.name) + ", 750 PV restants");
+  }
+  // Without one given, the language the app shows now (the desktop's, when
+  // the user chose to follow it).
+  Loc::LanguageScope english(QStringLiteral("en"));
+  Arena arena(false, {bossBoard(1000, 250)});
+  EXPECT_EQ(arena.model->bossMarker()->name, "The Ticket Kraken");
+  EXPECT_EQ(arena.model->bossMarker()->accessibility, "The Ticket Kraken, 750 HP left");
+}
+
+TEST(WorldBossArenaModel, TodaysDamageIsTheUsersBannerLineElseTheServicesCount) {
+  WorldBossBoard noYou = standinBoard();
+  for (auto& member : noYou.banner->roster) member.isYou = false;
+  WorldBossBoard noBanner = standinBoard();
+  noBanner.banner.reset();
+  const struct {
+    const char* name;
+    WorldBossBoard board;
+    std::optional<qint64> local;
+    qint64 dealt;
+    const char* figure;
+  } cases[] = {
+      {"the user third in the roster", standinBoard(), 777, 495, "495 PV aujourd'hui"},
+      {"nobody is the user", noYou, 12000, 12000, "12000 PV aujourd'hui"},
+      {"no banner", noBanner, 31, 31, "31 PV aujourd'hui"},
+      {"nothing today", noBanner, std::nullopt, 0, "0 PV aujourd'hui"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Arena arena(true, {c.board});
+    if (c.local) arena.dealtToday(*c.local);
+    EXPECT_EQ(arena.model->myDealtToday(c.board), c.dealt);
+    const WorldBossArenaModel::HoverLabel label = arena.model->hoverLabel(Marker::contribution);
+    EXPECT_EQ(label.title, "Tes dégâts");
+    EXPECT_EQ(label.figure, QString::fromUtf8(c.figure));
+  }
+}
+
+TEST(WorldBossArenaModel, TheBannerOpensTheRankingOnceEnlistedWithABoardElseItsPanel) {
+  const struct {
+    const char* name;
+    bool enlisted;
+    bool board;
+    bool ranking;
+  } cases[] = {
+      {"enlisted with a board", true, true, true},
+      {"enlisted, no board yet", true, false, false},
+      {"not enlisted", false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Arena arena(c.enlisted, {c.board ? std::optional(bossBoard(1000, 250)) : std::nullopt});
+    arena.model->click(Marker::banner);
+    EXPECT_EQ(arena.model->showRanking(), c.ranking);
+    EXPECT_EQ(arena.model->showBanner(), !c.ranking);
+    EXPECT_FALSE(arena.model->showContribution());
+  }
+  Arena arena(true, {bossBoard(1000, 250)});
+  arena.model->click(Marker::contribution);
+  arena.model->click(Marker::ranking);
+  EXPECT_TRUE(arena.model->showContribution());
+  EXPECT_TRUE(arena.model->showRanking());
+  EXPECT_FALSE(arena.model->showBanner());
+}
+
+TEST(WorldBossArenaModel, TheBannersLabelReadsTheEnlistmentEachTime) {
+  Arena arena(false);
+  EXPECT_EQ(arena.model->hoverLabel(Marker::banner).title, "Hisser sa bannière");
+  EXPECT_EQ(arena.model->hoverLabel(Marker::ranking).title, "Classement du Fléau");
+  arena.bed.answer("POST", "/api/worldboss/enlist", 200, R"({"apiKey": "wb_new", "raiderId": "r-1"})");
+  finish(arena.bed.worldBoss->enlist(QStringLiteral("Anne")));
+  EXPECT_EQ(arena.model->hoverLabel(Marker::banner).title, "Ta bannière");
+}
+
+TEST(WorldBossArenaModel, ACryShowsFourAndAHalfSecondsAndASeedRoomsCryWhateverItsAge) {
+  VigilRoom::Candle lune;
+  lune.tovikName = QStringLiteral("Lune");
+  {
+    Arena arena;
+    arena.bed.clock.setNow(VigilTestBed::utc(11, 5));
+    arena.bed.room("burning");
+    finish(arena.bed.vigil->restoreActiveSession());
+    arena.bed.room("burning", R"(, "cries": [{"tovikName": "Lune", "key": "tenez-bon", "at": 1741086300}])");
+    finish(arena.bed.vigil->refreshRoom());
+    ASSERT_EQ(arena.bed.vigil->cryToasts().size(), 1);
+    const QDateTime received = arena.bed.clock.now();
+    const struct {
+      int afterMs;
+      const char* language;
+      std::optional<QString> text;
+    } cases[] = {{4500, "fr", QStringLiteral("Tenez bon !")},
+                 {4500, "en-GB", QStringLiteral("Hold fast!")},
+                 {4600, "fr", std::nullopt}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.afterMs);
+      Loc::LanguageScope scope(QString::fromLatin1(c.language));
+      const auto toast = arena.model->mapToast(lune, received.addMSecs(c.afterMs));
+      EXPECT_EQ(toast ? std::optional(toast->text) : std::nullopt, c.text);
+    }
+  }
+  VigilRoom seed;
+  seed.cries = {{QStringLiteral("Brise"), QStringLiteral("pour-le-royaume"), 1},
+                {QStringLiteral("Lune"), QStringLiteral("tenez-bon"), 2},
+                {QStringLiteral("Lune"), QStringLiteral("belle-flamme"), 3}};
+  Arena arena(true, {std::nullopt, seed});
+  const auto toast = arena.model->mapToast(lune, VigilTestBed::utc(23, 0));
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->text, "Tenez bon !");
+  EXPECT_EQ(toast->emoji, "\U0001F525");
+  seed.cries = {{QStringLiteral("Lune"), QStringLiteral("pas-un-cri"), 1}};
+  Arena unknown(true, {std::nullopt, seed});
+  EXPECT_FALSE(unknown.model->mapToast(lune, VigilTestBed::utc(23, 0)));
+}
+
+TEST(WorldBossArenaModel, ShowingRefreshesAStaleBoardThenRestoresTheVigil) {
+  const struct {
+    const char* name;
+    int fetchedSecondsAgo;  // -1: never
+    bool seedBoard;
+    bool seedRoom;
+    QStringList requests;
+  } cases[] = {
+      {"fetched 200 s ago", 200, false, false, {"GET /api/vigil/room"}},
+      {"fetched 300 s ago", 300, false, false, {"GET /api/worldboss/board", "GET /api/vigil/room"}},
+      {"never fetched", -1, false, false, {"GET /api/worldboss/board", "GET /api/vigil/room"}},
+      {"seed board", -1, true, false, {"GET /api/vigil/room"}},
+      {"seed board and seed room", -1, true, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Arena arena(true, {c.seedBoard ? std::optional(bossBoard(1000, 250)) : std::nullopt,
+                       c.seedRoom ? std::optional(VigilRoom{}) : std::nullopt});
+    arena.bed.answer("GET", "/api/worldboss/board", 200, worldBossBoard());
+    arena.bed.room("lobby");
+    if (c.fetchedSecondsAgo >= 0) {
+      finish(arena.bed.worldBoss->fetchBoard());
+      arena.bed.clock.advance(std::chrono::seconds(c.fetchedSecondsAgo));
+      arena.bed.standin.clearLog();
+    }
+    QSignalSpy ended(arena.model.get(), &WorldBossArenaModel::appearEnded);
+    arena.model->setShown(true);
+    ASSERT_TRUE(ended.count() == 1 || ended.wait(5000));
+    arena.bed.settle();
+    EXPECT_EQ(arena.bed.paths(), c.requests);
+  }
+}
+
+TEST(WorldBossArenaModel, HidingWhileTheBoardIsFetchedDropsTheVigilsRestore) {
+  Arena arena;
+  arena.bed.answer("GET", "/api/worldboss/board", 200, worldBossBoard());
+  arena.bed.room("lobby");
+  QSignalSpy ended(arena.model.get(), &WorldBossArenaModel::appearEnded);
+  arena.model->setShown(true);
+  arena.model->setShown(false);
+  ASSERT_TRUE(ended.wait(5000));
+  arena.bed.settle();
+  EXPECT_EQ(arena.bed.paths(), QStringList{"GET /api/worldboss/board"});
+}

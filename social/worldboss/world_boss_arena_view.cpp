@@ -1,0 +1,372 @@
+#include "social/worldboss/world_boss_arena_view.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "app/ui/animated_boss_sprite.h"
+#include "app/ui/hot_spot.h"
+#include "app/ui/overlay_host.h"
+#include "app/ui/pixel_sprite.h"
+#include "app/ui/theme.h"
+#include "app/ui/world_boss_arena_map_background.h"
+#include "social/guild/guild_panel_chrome.h"
+#include "social/worldboss/world_boss_banner_panel.h"
+#include "social/worldboss/world_boss_ranking_panel.h"
+#include "social/worldboss/world_boss_sheet.h"
+
+using GuildPanelChrome::faded;
+namespace Place = WorldBossArenaPlacement;
+
+namespace {
+
+constexpr WorldBossArenaModel::Marker kMarkers[] = {WorldBossArenaModel::Marker::contribution,
+                                                    WorldBossArenaModel::Marker::ranking,
+                                                    WorldBossArenaModel::Marker::banner};
+
+QColor rgb(double r, double g, double b) { return QColor::fromRgbF(float(r), float(g), float(b)); }
+
+QColor black(double alpha) { return QColor(0, 0, 0, int(std::lround(alpha * 255))); }
+
+QPainterPath rounded(const QRectF& rect, double radius) {
+  QPainterPath path;
+  path.addRoundedRect(rect, radius, radius);
+  return path;
+}
+
+// A soft shadow: a few widening rounded shapes, faintest outside.
+void softShadow(QPainter& p, const QRectF& rect, double radius, double blur, QPointF offset, double alpha) {
+  const int steps = 4;
+  for (int i = steps; i >= 1; --i) {
+    const double grow = blur * i / steps;
+    p.fillPath(rounded(rect.translated(offset).adjusted(-grow, -grow, grow, grow), radius + grow),
+               black(alpha / (steps + 1)));
+  }
+}
+
+QFont pillFont() { return Theme::body(11, true); }
+
+ColorPair strokeOf(WorldBossArenaModel::Marker marker) {
+  switch (marker) {
+    case WorldBossArenaModel::Marker::contribution:
+      return Theme::amber;
+    case WorldBossArenaModel::Marker::ranking:
+      return Theme::primary;
+    case WorldBossArenaModel::Marker::banner:
+      break;
+  }
+  return Theme::ember;
+}
+
+}  // namespace
+
+WorldBossArenaView::WorldBossArenaView(WorldBossArenaModel* model, AnimationTick& tick, QWidget* parent)
+    : QWidget(parent), model_(model) {
+  setObjectName(QStringLiteral("worldboss-arena"));
+  model_->setParent(this);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  const std::optional<WorldBossArenaModel::BossMarker> boss = model_->bossMarker();
+  sprite_ = new AnimatedBossSprite(
+      boss ? boss->assetName : QString(), boss ? boss->emoji : QString(), &tick, [this] { update(); }, this);
+
+  auto* bossButton = new HotSpot(QStringLiteral("worldboss-arena-boss"), this);
+  bossButton->setCursor(Qt::PointingHandCursor);
+  bossButton->onClick = [this] { model_->openDetails(); };
+  bossButton_ = bossButton;
+  const auto marker = [this](Marker which) {
+    auto* spot = new HotSpot(QString::fromLatin1(WorldBossArenaModel::look(which).objectName), this);
+    spot->setCursor(Qt::PointingHandCursor);
+    spot->onHover = [this, which](bool in) { model_->setHovered(which, in); };
+    spot->onClick = [this, which] { model_->click(which); };
+    return spot;
+  };
+  contributionButton_ = marker(Marker::contribution);
+  rankingButton_ = marker(Marker::ranking);
+  bannerButton_ = marker(Marker::banner);
+  overlay_ = new OverlayHost(this);
+
+  connect(model_, &WorldBossArenaModel::changed, this, &WorldBossArenaView::refresh);
+  refresh();
+}
+
+QWidget* WorldBossArenaView::markerButton(Marker marker) const {
+  switch (marker) {
+    case Marker::contribution:
+      return contributionButton_;
+    case Marker::ranking:
+      return rankingButton_;
+    case Marker::banner:
+      break;
+  }
+  return bannerButton_;
+}
+
+WorldBossSheet* WorldBossArenaView::contributionSheet() const { return sheet_; }
+WorldBossRankingPanel* WorldBossArenaView::rankingPanel() const { return ranking_; }
+WorldBossBannerPanel* WorldBossArenaView::bannerPanel() const { return banner_; }
+
+void WorldBossArenaView::refresh() {
+  // A boss that is down stops its idle.
+  const std::optional<WorldBossArenaModel::BossMarker> boss = model_->bossMarker();
+  sprite_->setAsset(boss ? boss->assetName : QString(), boss ? boss->emoji : QString());
+  if (boss) bossButton_->setAccessibleName(boss->accessibility);
+  place();
+  followPopovers();
+  update();
+}
+
+void WorldBossArenaView::place() {
+  const QSizeF area = size();
+  const std::optional<WorldBossArenaModel::BossMarker> boss = model_->bossMarker();
+  bossButton_->setVisible(boss.has_value());
+  if (boss) {
+    const Place::Placement at = Place::place(area);
+    bossButton_->setGeometry(
+        Place::bossStack(at.boss, at.bossSprite, pillSize(*boss), at.healthBarWidth).bounds().toAlignedRect());
+  }
+  for (const Marker which : kMarkers) {
+    QWidget* button = markerButton(which);
+    const bool shown = model_->shows(which);
+    button->setVisible(shown);
+    if (!shown) {
+      model_->setHovered(which, false);
+      continue;
+    }
+    button->setGeometry(WorldBossArenaModel::iconFrame(which, area).toAlignedRect());
+    const WorldBossArenaModel::HoverLabel label = model_->hoverLabel(which);
+    button->setAccessibleName(label.figure ? label.title + u' ' + *label.figure : label.title);
+  }
+}
+
+void WorldBossArenaView::followPopovers() {
+  const auto showing = [this](QWidget* content) { return content && overlay_->isShowing(content); };
+  const WorldBossArenaModel::Inputs& inputs = model_->inputs();
+
+  if (model_->showContribution() && !showing(sheet_)) {
+    // Joining the vigil from this sheet does nothing; its close hides it.
+    auto* sheetModel = new WorldBossSheetModel(
+        model_->service(),
+        {inputs.seedBoard, [] {}, [this] { model_->setShowContribution(false); }, inputs.language});
+    sheet_ = new WorldBossSheet(sheetModel);
+    overlay_->showPopover(sheet_, this, [this] { model_->setShowContribution(false); });
+  } else if (!model_->showContribution() && showing(sheet_)) {
+    overlay_->close(sheet_);
+  }
+
+  const std::optional<WorldBossBoard> board = model_->board();
+  if (model_->showRanking() && !showing(ranking_) && board) {
+    ranking_ = new WorldBossRankingPanel(*board, inputs.language);
+    overlay_->showCardlessPopover(ranking_, this, [this] { model_->setShowRanking(false); });
+  } else if (showing(ranking_) && (!model_->showRanking() || !board)) {
+    overlay_->close(ranking_);
+  } else if (showing(ranking_)) {
+    ranking_->setBoard(*board);
+  }
+
+  if (model_->showBanner() && !showing(banner_)) {
+    banner_ = new WorldBossBannerPanel(
+        new WorldBossBannerPanelModel(model_->service(), [this] { model_->setShowBanner(false); }));
+    overlay_->showCardlessPopover(banner_, this, [this] { model_->setShowBanner(false); });
+  } else if (!model_->showBanner() && showing(banner_)) {
+    overlay_->close(banner_);
+  }
+}
+
+void WorldBossArenaView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  place();
+}
+
+void WorldBossArenaView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  model_->setShown(true);
+}
+
+void WorldBossArenaView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  model_->setShown(false);
+}
+
+void WorldBossArenaView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  paintArena(p);
+}
+
+WorldBossArenaView::FittedName WorldBossArenaView::fitName(const QString& name, double room) {
+  QFont font = pillFont();
+  const double size = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
+  const double advance = QFontMetricsF(font).horizontalAdvance(name);
+  const double scale = advance <= room || advance <= 0 ? 1.0 : std::max(kPillNameLeastScale, room / advance);
+  FittedName fitted{size * scale, name};
+  if (scale < 1) {
+    if (font.pointSizeF() > 0)
+      font.setPointSizeF(fitted.pointSize);
+    else
+      font.setPixelSize(std::max(1, int(fitted.pointSize)));
+    fitted.text = QFontMetricsF(font).elidedText(name, Qt::ElideRight, room);
+  }
+  return fitted;
+}
+
+namespace {
+
+QFont sizedPillFont(double size) {
+  QFont font = pillFont();
+  if (font.pointSizeF() > 0)
+    font.setPointSizeF(size);
+  else
+    font.setPixelSize(std::max(1, int(size)));
+  return font;
+}
+
+}  // namespace
+
+QSizeF WorldBossArenaView::pillSize(const WorldBossArenaModel::BossMarker& boss) {
+  const FittedName name = fitName(boss.name, kPillNameRoom);
+  const QFontMetricsF metrics(pillFont());
+  const double nameWidth = QFontMetricsF(sizedPillFont(name.pointSize)).horizontalAdvance(name.text);
+  return {10 + std::ceil(nameWidth) + 7 + std::ceil(metrics.horizontalAdvance(boss.points)) + 10,
+          5 + std::ceil(metrics.height()) + 5};
+}
+
+void WorldBossArenaView::paintBackdrop(QPainter& p) {
+  const QRectF all(rect());
+  p.fillRect(all, Theme::color(Theme::base, this));
+  p.save();
+  p.setClipRect(all);
+  WorldBossArenaMapBackground::paint(p, all);
+  p.restore();
+  QLinearGradient shade(all.topLeft(), all.bottomLeft());
+  shade.setColorAt(0, black(0.04));
+  shade.setColorAt(0.5, black(0.10));
+  shade.setColorAt(1, black(0.38));
+  p.fillRect(all, shade);
+}
+
+void WorldBossArenaView::paintArena(QPainter& p) {
+  // The map and its shade change only with the size and the appearance:
+  // drawn once, then copied.
+  const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+  const QRgb base = Theme::color(Theme::base, this).rgba();
+  if (backdrop_.isNull() || backdrop_.devicePixelRatio() != ratio || backdropBase_ != base ||
+      backdrop_.deviceIndependentSize() != QSizeF(size())) {
+    backdrop_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    backdrop_.setDevicePixelRatio(ratio);
+    backdropBase_ = base;
+    QPainter painter(&backdrop_);
+    paintBackdrop(painter);
+  }
+  p.drawImage(QPointF(0, 0), backdrop_);
+
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  if (const std::optional<WorldBossArenaModel::BossMarker> boss = model_->bossMarker()) paintBoss(p, *boss);
+  for (const Marker which : kMarkers) {
+    if (!model_->shows(which)) continue;
+    const WorldBossArenaModel::MarkerLook look = WorldBossArenaModel::look(which);
+    PixelSprite::paint(p, WorldBossArenaModel::iconFrame(which, size()),
+                       std::optional<QString>(QString::fromLatin1(look.assetName)),
+                       QString::fromUtf8(look.fallbackEmoji));
+  }
+  // The labels over every marker: they take no pointer.
+  for (const Marker which : kMarkers)
+    if (model_->shows(which) && model_->hovered(which)) paintHoverLabel(p, which);
+}
+
+void WorldBossArenaView::paintBoss(QPainter& p, const WorldBossArenaModel::BossMarker& boss) {
+  const Place::Placement at = Place::place(size());
+  const QSizeF pill = pillSize(boss);
+  const Place::BossStack stack = Place::bossStack(at.boss, at.bossSprite, pill, at.healthBarWidth);
+  sprite_->paint(p, stack.sprite);
+
+  // The pill: the name, then the points left in ember.
+  const QPainterPath capsule = rounded(stack.pill, stack.pill.height() / 2);
+  p.fillPath(capsule, faded(Theme::color(Theme::cardElevated, this), 0.9));
+  p.strokePath(capsule, QPen(faded(Theme::color(Theme::ember, this), 0.72), 1));
+  const FittedName name = fitName(boss.name, kPillNameRoom);
+  const QFont nameFont = sizedPillFont(name.pointSize);
+  const double nameWidth = QFontMetricsF(nameFont).horizontalAdvance(name.text);
+  const QRectF inner = stack.pill.adjusted(10, 5, -10, -5);
+  p.setFont(nameFont);
+  p.setPen(Theme::color(Theme::text, this));
+  p.drawText(QRectF(inner.left(), inner.top(), nameWidth + 1, inner.height()), Qt::AlignLeft | Qt::AlignVCenter,
+             name.text);
+  p.setFont(pillFont());
+  p.setPen(Theme::color(Theme::ember, this));
+  p.drawText(inner, Qt::AlignRight | Qt::AlignVCenter, boss.points);
+
+  paintHealthBar(p, stack.bar, boss);
+}
+
+void WorldBossArenaView::paintHealthBar(QPainter& p, const QRectF& bar,
+                                        const WorldBossArenaModel::BossMarker& boss) {
+  const double w = bar.width();
+  const double h = bar.height();
+  const QPainterPath trough = rounded(bar, 4);
+  softShadow(p, bar, 4, 4, QPointF(0, 2), 0.55);
+
+  QLinearGradient troughFill(bar.topLeft(), bar.bottomLeft());
+  troughFill.setColorAt(0, rgb(0.07, 0.02, 0.01));
+  troughFill.setColorAt(1, rgb(0.17, 0.04, 0.03));
+  p.fillPath(trough, troughFill);
+
+  const QRectF track = bar.adjusted(3, 3, -3, -3);
+  p.fillPath(rounded(track, 3), black(0.42));
+  const QRectF fill(track.left(), track.top(), WorldBossArenaModel::fillWidth(boss.fraction, w), track.height());
+  p.save();
+  p.setClipPath(rounded(fill, 3));
+  QLinearGradient fillGradient(fill.topLeft(), fill.bottomLeft());
+  fillGradient.setColorAt(0, rgb(0.84, 0.12, 0.08));
+  fillGradient.setColorAt(0.5, rgb(0.45, 0.02, 0.02));
+  fillGradient.setColorAt(1, rgb(0.20, 0, 0));
+  p.fillRect(fill, fillGradient);
+  p.fillPath(rounded(QRectF(fill.left(), fill.top(), fill.width(), 4), 2), QColor(255, 255, 255, 56));
+  p.restore();
+  for (int i = 1; i <= 7; ++i) {
+    const double x = bar.left() + WorldBossArenaModel::separatorX(i, w);
+    const double centreY = track.top() + h / 2;
+    p.fillRect(QRectF(x - 0.5, centreY - track.height() / 2, 1, track.height()), black(0.34));
+  }
+
+  p.setFont(Theme::num(10));
+  p.setPen(black(0.9));
+  p.drawText(bar.translated(0, 1), Qt::AlignCenter, boss.barLabel);
+  p.setPen(Qt::white);
+  p.drawText(bar, Qt::AlignCenter, boss.barLabel);
+
+  QLinearGradient border(bar.topLeft(), bar.bottomRight());
+  border.setColorAt(0, rgb(0.96, 0.67, 0.22));
+  border.setColorAt(0.5, rgb(0.42, 0.24, 0.08));
+  border.setColorAt(1, rgb(0.98, 0.76, 0.34));
+  p.strokePath(trough, QPen(QBrush(border), 2));
+}
+
+void WorldBossArenaView::paintHoverLabel(QPainter& p, Marker marker) {
+  const WorldBossArenaModel::HoverLabel label = model_->hoverLabel(marker);
+  const QFont titleFont = Theme::body(11, true);
+  const QFont figureFont = Theme::num(10);
+  const QFontMetricsF titleMetrics(titleFont);
+  const QFontMetricsF figureMetrics(figureFont);
+  double width = titleMetrics.horizontalAdvance(label.title);
+  double height = titleMetrics.height();
+  if (label.figure) {
+    width = std::max(width, figureMetrics.horizontalAdvance(*label.figure));
+    height += 2 + figureMetrics.height();
+  }
+  const QPointF centre = WorldBossArenaModel::hoverLabelCentre(marker, size());
+  const QRectF box(centre.x() - width / 2 - 10, centre.y() - height / 2 - 6, width + 20, height + 12);
+  const QPainterPath path = rounded(box, 8);
+  p.fillPath(path, faded(Theme::color(Theme::cardElevated, this), 0.96));
+  p.strokePath(path, QPen(faded(Theme::color(strokeOf(marker), this), 0.72), 1));
+  const QRectF inner = box.adjusted(10, 6, -10, -6);
+  p.setPen(Theme::color(Theme::text, this));
+  p.setFont(titleFont);
+  p.drawText(QRectF(inner.left(), inner.top(), inner.width(), titleMetrics.height()), Qt::AlignCenter,
+             label.title);
+  if (label.figure) {
+    p.setFont(figureFont);
+    p.drawText(QRectF(inner.left(), inner.top() + titleMetrics.height() + 2, inner.width(), figureMetrics.height()),
+               Qt::AlignCenter, *label.figure);
+  }
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The world boss's arena, filling the space its host gives it: the arena
+// map under a shade, the boss standing in the middle over the pill with its
+// name and points left and its health bar, and three pixel markers (today's
+// damage, the banner's ranking, the banner) whose hover labels the arena
+// paints above them. Clicks and hovers land on the markers' icons alone, so
+// a label never hides another marker. Each marker's popover is the kit's,
+// anchored on the whole arena and following the model's flag: a click
+// outside it clears the flag. The vigil's campfire is not painted here.
+// Takes the model (made its child).
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include "social/worldboss/world_boss_arena_model.h"
+
+class AnimatedBossSprite;
+class AnimationTick;
+class OverlayHost;
+class WorldBossBannerPanel;
+class WorldBossRankingPanel;
+class WorldBossSheet;
+
+class WorldBossArenaView : public QWidget {
+  Q_OBJECT
+
+ public:
+  using Marker = WorldBossArenaModel::Marker;
+
+  // The name's room in the pill before it is cut, and how far it shrinks first.
+  static constexpr double kPillNameRoom = 240;
+  static constexpr double kPillNameLeastScale = 0.72;
+
+  WorldBossArenaView(WorldBossArenaModel* model, AnimationTick& tick, QWidget* parent = nullptr);
+
+  WorldBossArenaModel& model() const { return *model_; }
+  OverlayHost* overlay() const { return overlay_; }
+  // The clickable places: the boss's whole stack, each marker's icon.
+  QWidget* bossButton() const { return bossButton_; }
+  QWidget* markerButton(Marker marker) const;
+  const AnimatedBossSprite& bossSprite() const { return *sprite_; }
+
+  // The popovers' contents while they are shown.
+  WorldBossSheet* contributionSheet() const;
+  WorldBossRankingPanel* rankingPanel() const;
+  WorldBossBannerPanel* bannerPanel() const;
+
+  // The pill's name as drawn: its size once shrunk (at least 72 %) and its
+  // text, cut when it still does not fit.
+  struct FittedName {
+    double pointSize = 0;
+    QString text;
+  };
+  static FittedName fitName(const QString& name, double room);
+  static QSizeF pillSize(const WorldBossArenaModel::BossMarker& boss);
+
+  // One frame of the arena (tests, the benchmark, the screenshots).
+  void paintArena(QPainter& painter);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void refresh();
+  void place();
+  void followPopovers();
+  void paintBackdrop(QPainter& p);
+  void paintBoss(QPainter& p, const WorldBossArenaModel::BossMarker& boss);
+  void paintHealthBar(QPainter& p, const QRectF& bar, const WorldBossArenaModel::BossMarker& boss);
+  void paintHoverLabel(QPainter& p, Marker marker);
+
+  WorldBossArenaModel* model_;
+  AnimatedBossSprite* sprite_;
+  OverlayHost* overlay_;
+  QWidget* bossButton_;
+  QWidget* contributionButton_;
+  QWidget* rankingButton_;
+  QWidget* bannerButton_;
+  QPointer<WorldBossSheet> sheet_;
+  QPointer<WorldBossRankingPanel> ranking_;
+  QPointer<WorldBossBannerPanel> banner_;
+  QImage backdrop_;  // the map under its shade, at the last size painted
+  QRgb backdropBase_ = 0;
+};

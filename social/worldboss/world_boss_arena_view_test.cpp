@@ -1,0 +1,141 @@
+// QTest first: its toString overloads must be seen before the project's.
+#include <QTest>
+
+#include "social/worldboss/world_boss_arena_view.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+
+#include "app/ui/animation_tick.h"
+#include "app/ui/overlay_host.h"
+#include "app/ui/panel_button.h"
+#include "app/ui/themed_text.h"
+#include "services/testing/vigil_test_bed.h"
+#include "social/worldboss/world_boss_banner_panel.h"
+#include "social/worldboss/world_boss_ranking_panel.h"
+#include "social/worldboss/world_boss_sheet.h"
+
+namespace {
+
+using Marker = WorldBossArenaModel::Marker;
+
+WorldBossBoard arenaBoard() { return fromJson<WorldBossBoard>(Json::parse(worldBossBoard())); }
+
+struct ShownArena {
+  ShownArena(bool enlisted, std::optional<WorldBossBoard> seed, QSize size = {1672, 941}) : bed(enlisted) {
+    bed.answer("GET", "/api/worldboss/board", 200, worldBossBoard());
+    bed.room("lobby");
+    CharacterSnapshot record = InMemoryCharacterSource::newcomer();
+    record.name = QStringLiteral("Anne");
+    bed.character.setPayload(record);
+    view = std::make_unique<WorldBossArenaView>(
+        new WorldBossArenaModel(*bed.worldBoss, *bed.vigil,
+                                {std::move(seed), VigilRoom{}, {}, [this] { ++details; }}),
+        tick);
+    view->resize(size);
+    view->show();
+    QCoreApplication::processEvents();
+  }
+  // A click at a point of the arena lands on what is under it.
+  void clickAt(QPoint point) {
+    QWidget* target = view->childAt(point);
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(view.get(), point));
+    QCoreApplication::processEvents();
+  }
+  VigilTestBed bed;
+  AnimationTick tick{[] { return qint64(0); }};
+  int details = 0;
+  std::unique_ptr<WorldBossArenaView> view;
+};
+
+}  // namespace
+
+TEST(WorldBossArenaView, TheBossRunsTheDetailsOnceAndALabelNeverTakesAMarkersClick) {
+  // Low enough for the damage's label to cover the ranking icon's lower edge.
+  ShownArena arena(false, arenaBoard(), {1672, 120});
+  WorldBossArenaModel& model = arena.view->model();
+  arena.clickAt(arena.view->bossButton()->geometry().center());
+  EXPECT_EQ(arena.details, 1);
+  EXPECT_EQ(arena.view->bossButton()->accessibleName(), "Le Kraken des Tickets, 9360 PV restants");
+
+  model.setHovered(Marker::contribution, true);
+  const QRectF ranking = WorldBossArenaModel::iconFrame(Marker::ranking, arena.view->size());
+  const QPoint underLabel(int(ranking.center().x()), int(ranking.bottom()) - 1);
+  ASSERT_GT(underLabel.y(), WorldBossArenaModel::hoverLabelCentre(Marker::contribution, arena.view->size()).y() - 20);
+  arena.clickAt(underLabel);
+  EXPECT_TRUE(model.showRanking());
+  EXPECT_FALSE(model.showContribution());
+}
+
+TEST(WorldBossArenaView, EachPopoverFollowsItsFlagAndItsOwnCloseOrAClickOutsideClearsIt) {
+  ShownArena arena(true, arenaBoard());
+  WorldBossArenaModel& model = arena.view->model();
+  OverlayHost& overlay = *arena.view->overlay();
+
+  model.click(Marker::contribution);
+  ASSERT_TRUE(arena.view->contributionSheet());
+  EXPECT_EQ(arena.view->contributionSheet()->model().displayedBoard(), arenaBoard());
+  arena.view->contributionSheet()->model().close();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(model.showContribution());
+  EXPECT_EQ(overlay.overlayCount(), 0);
+
+  // Enlisted with a board: the banner opens the ranking.
+  model.click(Marker::banner);
+  ASSERT_TRUE(arena.view->rankingPanel());
+  EXPECT_FALSE(arena.view->bannerPanel());
+  EXPECT_EQ(arena.view->rankingPanel()->size(), WorldBossRankingPanel::kCardSize + QSize(4, 4));
+  EXPECT_EQ(arena.view->rankingPanel()->rows().size(), 5);
+  overlay.closeAll();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(model.showRanking());
+}
+
+TEST(WorldBossArenaView, TheBannerPanelStartsOverAtEachOpeningAndClosesOnSuccess) {
+  ShownArena arena(false, std::nullopt);
+  WorldBossArenaModel& model = arena.view->model();
+  arena.bed.answer("POST", "/api/worldboss/enlist", 429, R"({"error": "rate_limited"})");
+  model.click(Marker::banner);
+  WorldBossBannerPanel* panel = arena.view->bannerPanel();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->pseudoField()->text(), "Anne");
+  QTest::keyClicks(panel->pseudoField(), QStringLiteral("tte"));
+  EXPECT_EQ(panel->model().pseudo(), "Annette");
+  panel->enlistButton()->click();
+  arena.bed.settle();
+  EXPECT_EQ(panel->errorText()->text(), "Trop de tentatives — réessaie dans une heure.");
+
+  arena.view->overlay()->closeAll();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(model.showBanner());
+  model.click(Marker::banner);
+  panel = arena.view->bannerPanel();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->pseudoField()->text(), "Anne");
+  EXPECT_FALSE(panel->model().errorMessage());
+
+  arena.bed.answer("POST", "/api/worldboss/enlist", 200, R"({"apiKey": "wb_new", "raiderId": "r-1"})");
+  panel->enlistButton()->click();
+  arena.bed.settle();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(model.showBanner());
+  EXPECT_EQ(arena.view->overlay()->overlayCount(), 0);
+  EXPECT_EQ(model.hoverLabel(Marker::banner).title, "Ta bannière");
+}
+
+TEST(WorldBossArenaView, LongNamesStayOnOneLine) {
+  const QString longName = QStringLiteral("Le Très Ancien Kraken des Tickets Oubliés du Backlog Éternel");
+  const auto fitted = WorldBossArenaView::fitName(longName + longName, WorldBossArenaView::kPillNameRoom);
+  EXPECT_TRUE(fitted.text.endsWith(u'…'));
+  EXPECT_GE(fitted.pointSize, 0.72 * 11 - 1);
+  EXPECT_EQ(WorldBossArenaView::fitName(QStringLiteral("Kraken"), 240).text, "Kraken");
+
+  WorldBossBoard board = arenaBoard();
+  board.banner->roster[0].tovikName = longName + longName;
+  WorldBossRankingPanel panel(board, "fr");
+  panel.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(panel.rows().at(0).member.tovikName, longName + longName);
+  EXPECT_TRUE(panel.shownName(0).endsWith(u'…'));
+}
