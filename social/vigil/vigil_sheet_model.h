@@ -116,6 +116,8 @@ class VigilSheetModel : public QObject {
 
   // The narrative mode of the members' sprites without an avatar.
   void setMode(RPGMode mode) { mode_ = mode; }
+  const Clock& clock() const { return clock_; }
+  const VigilService& service() const { return service_; }
 
   // On each showing: the pledge lines saved for the pledge slot.
   void appear();
