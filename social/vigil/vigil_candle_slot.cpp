@@ -69,7 +69,7 @@ void paint(QPainter& painter, const QRectF& slot, const Place& place, bool anima
 
   const QRectF flame = flameRect(slot);
   const qreal flameOpacity = place.flickers && animated ? flickerOpacity(nowMs) : place.flameOpacity;
-  ScourgeSprite::paint(painter, flame, place.flame, flameOpacity);
+  if (!place.flame.isEmpty()) ScourgeSprite::paint(painter, flame, place.flame, flameOpacity);
 
   const QRectF character(slot.center().x() - kCharacter / 2, flame.bottom() + kSpacing, kCharacter, kCharacter);
   const QRectF sprite(character.center() - QPointF(kSprite / 2, kSprite / 2), QSizeF(kSprite, kSprite));

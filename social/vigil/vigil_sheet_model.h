@@ -68,6 +68,7 @@ class VigilSheetModel : public QObject {
     QString caption;
     bool ember = false;
     QString accessibility;
+    bool operator==(const Fire&) const = default;
   };
   struct Bubble {
     QString emoji;
@@ -88,6 +89,7 @@ class VigilSheetModel : public QObject {
     bool badgeAmber = false;
     std::optional<Bubble> bubble;
     QString accessibility;
+    bool operator==(const Place&) const = default;
   };
 
   struct GoldRow {

@@ -119,10 +119,16 @@ class VigilColumn : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    exposed_ = event->rect();
     walk(Pen(&painter, this));
+  }
+
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    relayout();
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -180,17 +186,26 @@ class VigilColumn : public QWidget {
  private:
   // Lays out (and, with a painter, draws) the column; its full height.
   qreal walk(const Pen& pen) {
+    // The places to press, the fields and the sections' heights come from
+    // the layout; a drawing walk skips the sections it does not expose.
     drawingWalk_ = pen.drawing();
-    targets_.clear();
-    fieldRects_.clear();
-    campfire_ = {};
-    sceneMoves_ = false;
+    if (!drawingWalk_) {
+      targets_.clear();
+      fieldRects_.clear();
+      heights_.clear();
+      sceneMoves_ = false;
+    }
     const qreal left = kMargin;
     const qreal width = this->width() - 2 * kMargin;
     qreal y = kMargin;
     const QList<Section> sections = model_.sections();
     for (qsizetype i = 0; i < sections.size(); ++i) {
       if (i > 0) y += kGap;
+      const qreal sectionTop = y;
+      if (drawingWalk_ && i < heights_.size() && !exposed_.intersects(QRectF(0, y, this->width(), heights_.at(i)))) {
+        y += heights_.at(i);
+        continue;
+      }
       switch (sections.at(i)) {
         case Section::notEnlisted:
           y += notEnlistedCard(pen, y, left, width);
@@ -199,8 +214,8 @@ class VigilColumn : public QWidget {
           y += resolvedBlock(pen, y, left, width, *model_.shownRoom());
           break;
         case Section::campfire: {
-          const qreal height = VigilCampfireScene::card(pen, y, left, width, scene());
-          campfire_ = QRectF(left, y, width, height);
+          const qreal height = campfireScene_.card(pen, y, left, width, scene());
+          if (!drawingWalk_) campfire_ = QRectF(left, y, width, height);
           y += height;
           break;
         }
@@ -227,6 +242,7 @@ class VigilColumn : public QWidget {
                         Theme::ember);
           break;
       }
+      if (!drawingWalk_) heights_.append(y - sectionTop);
     }
     return y + kMargin;
   }
@@ -572,9 +588,9 @@ class VigilColumn : public QWidget {
     return height;
   }
 
-  // A card lays its content twice when it draws (measured, then drawn): the
-  // places are taken from the pass of the walk's own kind only.
-  bool counts(const Pen& p) const { return p.drawing() == drawingWalk_; }
+  // Places are taken from the layout's walk (a card drawing lays its
+  // content twice, measured then drawn).
+  bool counts(const Pen& p) const { return !drawingWalk_ && !p.drawing(); }
   void record(const Pen& p, Target target, const QRectF& rect) {
     if (counts(p)) targets_[target].append(rect);
   }
@@ -583,8 +599,11 @@ class VigilColumn : public QWidget {
   AnimationTick& tick_;
   bool drawingWalk_ = false;
   QList<QLineEdit*> fields_;
+  VigilCampfireScene campfireScene_;
   QHash<Target, QList<QRectF>> targets_;
   QList<QRectF> fieldRects_;
+  QList<qreal> heights_;
+  QRectF exposed_;
   QRectF campfire_;
   bool sceneMoves_ = false;
 };
