@@ -40,6 +40,10 @@
 
 namespace {
 
+// The application is in front when one of its windows has the focus: Qt
+// turns it active with the first such window and inactive with the last.
+bool applicationIsActive() { return QGuiApplication::applicationState() == Qt::ApplicationActive; }
+
 // Placeholder windows keep their view alive while shown and go when closed.
 QWidget* placeholderWindow(const QString& objectName, const QString& title, QSize size) {
   auto* window = new PlaceholderView(title);
@@ -225,6 +229,12 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       platform_.keychain, prefs, platform_.cloud, *transport_, platform_.clock, *character_, identity_.get()});
   worldBoss_ = std::make_unique<WorldBossService>(WorldBossService::Services{
       platform_.keychain, prefs, platform_.cloud, *transport_, platform_.clock, *character_});
+  // The vigil signs with the Scourge's key, keeps the candle burning only
+  // while one of the app's windows has the focus, and pays a held vigil to
+  // the character.
+  vigil_ = std::make_unique<VigilService>(VigilService::Services{
+      *worldBoss_, prefs, *transport_, platform_.clock, platform_.scheduler, applicationIsActive});
+  vigil_->bind(character_.get());
   // The evening's guild line and the Scourge's damage ride the menu-bar
   // clock's tick.
   menuBar_->setDailyStatsPushes(

@@ -89,6 +89,7 @@
 #include "services/vault/vault_store.h"
 #include "services/vault/vault_write_queue.h"
 #include "services/weather/weather_service.h"
+#include "services/vigil/vigil_service.h"
 #include "services/worldboss/world_boss_service.h"
 
 class AnimationTick;
@@ -210,6 +211,9 @@ class TovikMacApp : public QObject {
   // The one instance of each, for the screens that need them.
   TovikStore& character() { return *character_; }
   InhabitantStore& inhabitants() { return *inhabitants_; }
+  // The Scourge's fight and the vigil that rides on its key.
+  WorldBossService& worldBoss() { return *worldBoss_; }
+  VigilService& vigil() { return *vigil_; }
   KingdomActorIdentityStore& identity() { return *identity_; }
   // Invitations: those sent, the answers to those received, and the people
   // of the address book proposed as invitees.
@@ -323,6 +327,7 @@ class TovikMacApp : public QObject {
   // The player's guild, for the week screen's sidebar.
   std::unique_ptr<GuildService> guild_;
   std::unique_ptr<WorldBossService> worldBoss_;
+  std::unique_ptr<VigilService> vigil_;
   std::unique_ptr<TovikMenuCommands> menuCommands_;
   // The household vault (the settings' tasks hold it while they run) and
   // the to-dos: gone before the write queue.

@@ -184,6 +184,15 @@ constexpr Entry kEntries[] = {
     // nothing) and the week card's trend.
     {"chart.bar.fill", "chart-no-axes-column", false},
     {"arrow.down.right", "arrow-down-right", false},
+    // The vigil's sheet: the card without a banner, the checklist's boxes
+    // (the ticked one as an outline: a filled box would swallow its tick),
+    // the belfry's strip (its windows need the outline too) and a free
+    // place's flame.
+    {"flag.slash", "flag-slash", false},
+    {"checkmark.square.fill", "square-check", false},
+    {"square", "square", false},
+    {"building.2.fill", "building", false},
+    {"flame", "flame", false},
 };
 
 const Entry* find(const QString& symbol) {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/ui/animated_boss_sprite.h"
+#include "app/ui/desaturated.h"
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
 #include "app/ui/title_text.h"
@@ -60,19 +61,6 @@ double bossRowHeight(const Look& l, double inner) {
 
 double damageRowHeight() {
   return 12 + 5 + std::max(lineH(Theme::body(11, true)) + 4, lineH(Theme::body(11)));
-}
-
-QImage desaturated(QImage image, double saturation) {
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb c = line[x];
-      const double grey = 0.2126 * qRed(c) + 0.7152 * qGreen(c) + 0.0722 * qBlue(c);
-      const auto mix = [&](int v) { return int(std::lround(grey + (v - grey) * saturation)); };
-      line[x] = qRgba(mix(qRed(c)), mix(qGreen(c)), mix(qBlue(c)), qAlpha(c));
-    }
-  }
-  return image;
 }
 
 }  // namespace
@@ -145,7 +133,7 @@ void paint(QPainter& painter, const QRectF& rect, const GuildBoard::Season& seas
     m.setPen(QPen(l.slain ? Theme::color(Theme::border, colors) : ember, 2));
     m.drawEllipse(disc.adjusted(1, 1, -1, -1));
     m.end();
-    if (l.slain) medallion = desaturated(medallion.convertToFormat(QImage::Format_ARGB32), 0.4);
+    if (l.slain) medallion = desaturated(medallion, 0.4);
     painter.drawImage(QRectF(inner.left(), y + (rowH - kMedallion) / 2, kMedallion, kMedallion), medallion);
   }
   const double textLeft = inner.left() + kMedallion + 14;

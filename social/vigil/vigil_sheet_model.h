@@ -68,6 +68,7 @@ class VigilSheetModel : public QObject {
     QString caption;
     bool ember = false;
     QString accessibility;
+    bool operator==(const Fire&) const = default;
   };
   struct Bubble {
     QString emoji;
@@ -88,6 +89,7 @@ class VigilSheetModel : public QObject {
     bool badgeAmber = false;
     std::optional<Bubble> bubble;
     QString accessibility;
+    bool operator==(const Place&) const = default;
   };
 
   struct GoldRow {
@@ -116,6 +118,8 @@ class VigilSheetModel : public QObject {
 
   // The narrative mode of the members' sprites without an avatar.
   void setMode(RPGMode mode) { mode_ = mode; }
+  const Clock& clock() const { return clock_; }
+  const VigilService& service() const { return service_; }
 
   // On each showing: the pledge lines saved for the pledge slot.
   void appear();

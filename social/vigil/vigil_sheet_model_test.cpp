@@ -185,6 +185,36 @@ TEST(VigilSheetModel, TheChecklistAndTheLiveEstimateFollowTheTicksAndTheCandles)
   EXPECT_EQ(sheet(alone, roomOf("{}"))->liveEstimate(), 40);
 }
 
+TEST(VigilSheetModel, ABlankPledgeTakesNoRowAndAFullCircleReachesTheCap) {
+  const QByteArray fourLit = R"(, "roster": [{"candle": "lit"}, {"candle": "lit"}, {"candle": "lit"}, {"candle": "lit"}],
+                               "you": {"candle": "lit"})";
+  const struct {
+    QStringList lines;
+    qint64 count;
+    QString badge;
+    qint64 estimate;  // every pledge kept
+  } cases[] = {
+      {{"A", "   ", ""}, 1, "⚔️ 0/1", 40 + 45 + 10},
+      {{"A", "B", "C"}, 3, "⚔️ 0/3", 115},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    VigilTestBed bed;
+    VigilService::persistLines(bed.preferences, c.lines, VigilTestBed::slot(11, 0));
+    bed.preferences.set("vigil.pledge.count." + VigilTestBed::slot(11, 0), c.count);
+    bed.clock.setNow(VigilTestBed::utc(11, 5));
+    bed.room("burning", fourLit);
+    bed.answer("POST", "/api/vigil/done", 200);
+    finish(bed.vigil->restoreActiveSession());
+    auto model = sheet(bed);
+    ASSERT_EQ(model->checklist()->labels.size(), c.count);
+    EXPECT_EQ(model->checklist()->badge, c.badge);
+    for (qsizetype i = 0; i < c.count; ++i) model->toggle(i);
+    EXPECT_TRUE(model->checklist()->complete);
+    EXPECT_EQ(model->liveEstimate(), c.estimate);
+  }
+}
+
 TEST(VigilSheetModel, TheResolvedGoldCardShowsItsBreakdownOnlyWhenItAccountsForTheFigure) {
   using Row = VigilSheetModel::GoldRow;
   const struct {

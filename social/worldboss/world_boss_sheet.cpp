@@ -5,97 +5,25 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
 #include "rules/core/loc.h"
 #include "social/scourge/scourge_card.h"
+#include "social/scourge/scourge_pen.h"
 #include "social/scourge/scourge_section_label.h"
+#include "social/scourge/scourge_sheet_frame.h"
 #include "social/scourge/scourge_sheet_header.h"
 
 namespace {
 
 constexpr qreal kMargin = 16;
 constexpr qreal kGap = 16;
-constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+using Pen = ScourgePen;
 
-QColor faded(QColor color, qreal alpha) {
-  color.setAlphaF(color.alphaF() * alpha);
-  return color;
-}
-
-// Measures when there is no painter, draws when there is one: the layout and
-// the picture come from the same walk.
-class Pen {
- public:
-  Pen(QPainter* painter, const QWidget* widget) : p_(painter), w_(widget) {}
-  bool drawing() const { return p_ != nullptr; }
-  QPainter* painter() const { return p_; }
-  QColor color(ColorPair pair) const { return Theme::color(pair, w_); }
-
-  // Wrapped text from the top-left of `area`; the height it takes.
-  qreal text(const QRectF& area, const QString& text, const QFont& font, ColorPair pair, qreal alpha = 1,
-             int flags = kFlags) const {
-    const QRectF bounds =
-        QFontMetricsF(font).boundingRect(QRectF(area.left(), area.top(), area.width(), 1e6), flags, text);
-    if (p_) {
-      p_->setFont(font);
-      p_->setPen(faded(color(pair), alpha));
-      p_->drawText(QRectF(area.left(), area.top(), area.width(), 1e6), flags, text);
-    }
-    return text.isEmpty() ? QFontMetricsF(font).height() : bounds.height();
-  }
-  void symbol(const QRectF& rect, const QString& name, ColorPair pair) const {
-    if (p_) IconCatalogue::paint(*p_, rect, name, color(pair));
-  }
-  void capsule(const QRectF& rect, const QColor& fill) const {
-    if (!p_ || rect.width() <= 0) return;
-    QPainterPath path;
-    path.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
-    p_->fillPath(path, fill);
-  }
-  void rounded(const QRectF& rect, qreal radius, const QColor& fill, const QColor& stroke = QColor(),
-               qreal strokeWidth = 0) const {
-    if (!p_) return;
-    QPainterPath path;
-    path.addRoundedRect(rect, radius, radius);
-    p_->fillPath(path, fill);
-    if (strokeWidth > 0) p_->strokePath(path, QPen(stroke, strokeWidth));
-  }
-  void divider(qreal left, qreal right, qreal y, qreal alpha) const {
-    if (p_) p_->fillRect(QRectF(left, y, right - left, 1), faded(color(Theme::border), alpha));
-  }
-  void spinner(const QRectF& rect) const {
-    if (!p_) return;
-    const QRectF ring = rect.adjusted(2, 2, -2, -2);
-    p_->setPen(QPen(faded(color(Theme::textFaint), 0.3), 2));
-    p_->drawEllipse(ring);
-    p_->setPen(QPen(color(Theme::textDim), 2, Qt::SolidLine, Qt::RoundCap));
-    p_->drawArc(ring, 90 * 16, -120 * 16);
-  }
-  // A card around content laid by `content` (given the content's area,
-  // returning its height); the card's height.
-  template <class F>
-  qreal card(qreal top, qreal left, qreal width, const ScourgeCard::Colors& colors, F&& content) const {
-    const QRectF measured(left, top, width, 0);
-    const qreal height = content(
-        Pen(nullptr, w_), ScourgeCard::contentRect(QRectF(measured.topLeft(), ScourgeCard::size(0, width))));
-    const QRectF box(QPointF(left, top), ScourgeCard::size(height, width));
-    if (p_) {
-      ScourgeCard::paint(*p_, box, colors);
-      content(*this, ScourgeCard::contentRect(box));
-    }
-    return box.height();
-  }
-
- private:
-  QPainter* p_;
-  const QWidget* w_;
-};
+QColor faded(const QColor& color, qreal alpha) { return ScourgePen::faded(color, alpha); }
 
 }  // namespace
 
@@ -434,20 +362,8 @@ WorldBossSheet::WorldBossSheet(WorldBossSheetModel* model, QWidget* parent) : QW
   setFocusPolicy(Qt::StrongFocus);
   header_ = new ScourgeSheetHeader(
       model_->title(), WorldBossSheetModel::subtitle(), [this] { model_->close(); }, 54, {}, this);
-  scroll_ = new QScrollArea(this);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setWidgetResizable(true);
-  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->viewport()->setAutoFillBackground(false);
-  column_ = new WorldBossColumn(*model_, scroll_);
-  scroll_->setWidget(column_);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(header_);
-  layout->addSpacing(1);  // the hairline, painted
-  layout->addWidget(scroll_, 1);
+  column_ = new WorldBossColumn(*model_, this);
+  scroll_ = ScourgeSheetFrame::build(this, header_, column_);
   connect(model_, &WorldBossSheetModel::changed, this, &WorldBossSheet::refresh);
   refresh();
 }
@@ -474,17 +390,7 @@ void WorldBossSheet::showEvent(QShowEvent* event) {
 }
 
 void WorldBossSheet::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    header_->close();
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!ScourgeSheetFrame::closeOnEscape(event, header_)) QWidget::keyPressEvent(event);
 }
 
-void WorldBossSheet::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), Theme::color(Theme::base, this));
-  painter.fillRect(QRectF(0, header_->geometry().bottom() + 1, width(), 1),
-                   faded(Theme::color(Theme::border, this), 0.4));
-}
+void WorldBossSheet::paintEvent(QPaintEvent*) { ScourgeSheetFrame::paint(this, header_); }

@@ -1,0 +1,121 @@
+#include "social/vigil/vigil_candle_slot.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "app/ui/desaturated.h"
+#include "app/ui/pixel_sprite.h"
+#include "app/ui/scourge_sprite.h"
+#include "app/ui/theme.h"
+#include "app/ui/title_text.h"
+#include "social/scourge/scourge_pen.h"
+
+namespace {
+
+using Place = VigilSheetModel::Place;
+
+qint64 floorDiv(qint64 value, qint64 by) { return value >= 0 ? value / by : -((-value + by - 1) / by); }
+
+QFont nameFont(const Place& place) { return Theme::body(9, place.you); }
+QFont badgeFont() { return Theme::body(8, true); }
+QFont bubbleEmojiFont() { return Theme::body(11); }
+QFont bubbleTextFont() { return Theme::body(8, true); }
+
+// A character whose candle went out: greyed once per sprite.
+std::optional<QImage> dimmedSprite(const std::optional<QString>& name) {
+  if (!name) return std::nullopt;
+  static QHash<QString, std::optional<QImage>> greyed;
+  if (const auto hit = greyed.constFind(*name); hit != greyed.cend()) return *hit;
+  std::optional<QImage> image = PixelSprite::load(*name);
+  if (image) image = desaturated(*image, 0.2);
+  return *greyed.insert(*name, image);
+}
+
+}  // namespace
+
+namespace VigilCandleSlot {
+
+qint64 flickerFrame(qint64 nowMs) { return floorDiv(nowMs * kFlickersPerSecond, 1000); }
+
+qreal flickerOpacity(qint64 nowMs) {
+  const double t = double(flickerFrame(nowMs)) / kFlickersPerSecond;
+  return 0.55 + 0.45 * (0.5 + 0.5 * std::sin(7 * t));
+}
+
+qreal height(const Place& place) {
+  qreal h = QFontMetricsF(nameFont(place)).height() + kSpacing + kFlameHeight + kSpacing + kCharacter;
+  if (place.badge) h += kSpacing + QFontMetricsF(badgeFont()).height();
+  return h;
+}
+
+QRectF flameRect(const QRectF& slot) {
+  // The name line is as high in both weights.
+  const qreal top = slot.top() + QFontMetricsF(Theme::body(9)).height() + kSpacing;
+  return {slot.center().x() - kFlameWidth / 2, top, kFlameWidth, kFlameHeight};
+}
+
+void paint(QPainter& painter, const QRectF& slot, const Place& place, bool animated, qint64 nowMs,
+           const QWidget* widget) {
+  painter.save();
+  const QFont font = nameFont(place);
+  const QFontMetricsF metrics(font);
+  painter.setFont(font);
+  painter.setPen(Theme::color(place.you ? Theme::primary : Theme::textDim, widget));
+  painter.drawText(QRectF(slot.left(), slot.top(), slot.width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop,
+                   metrics.elidedText(place.name, Qt::ElideRight, slot.width()));
+
+  const QRectF flame = flameRect(slot);
+  const qreal flameOpacity = place.flickers && animated ? flickerOpacity(nowMs) : place.flameOpacity;
+  if (!place.flame.isEmpty()) ScourgeSprite::paint(painter, flame, place.flame, flameOpacity);
+
+  const QRectF character(slot.center().x() - kCharacter / 2, flame.bottom() + kSpacing, kCharacter, kCharacter);
+  const QRectF sprite(character.center() - QPointF(kSprite / 2, kSprite / 2), QSizeF(kSprite, kSprite));
+  const QString wizard = QStringLiteral("🧙");
+  if (place.dimmed) {
+    painter.setOpacity(painter.opacity() * 0.5);
+    PixelSprite::paint(painter, sprite, dimmedSprite(place.spriteName), wizard);
+    painter.setOpacity(painter.opacity() / 0.5);
+  } else {
+    PixelSprite::paint(painter, sprite, place.spriteName, wizard);
+  }
+
+  if (place.badge) {
+    const QFont badge = badgeFont();
+    const TitleText::LaidLine line(*place.badge, badge);
+    painter.setPen(Theme::color(place.badgeAmber ? Theme::amber : Theme::textDim, widget));
+    line.draw(painter, QPointF(slot.center().x() - line.naturalWidth() / 2, character.bottom() + kSpacing));
+  }
+  painter.restore();
+}
+
+void paintBubble(QPainter& painter, const QRectF& slot, const Place& place, const QWidget* widget) {
+  if (!place.bubble) return;
+  const TitleText::LaidLine emoji(place.bubble->emoji, bubbleEmojiFont());
+  const QFont textFont = bubbleTextFont();
+  const QFontMetricsF textMetrics(textFont);
+  const qreal textWidth = textMetrics.horizontalAdvance(place.bubble->text);
+  const qreal contentHeight = std::max(QFontMetricsF(bubbleEmojiFont()).height(), textMetrics.height());
+  const QSizeF size(6 + emoji.naturalWidth() + 3 + textWidth + 6, 3 + contentHeight + 3);
+  const QRectF flame = flameRect(slot);
+  const QRectF bubble(flame.center().x() - size.width() / 2, flame.top() - kBubbleRise, size.width(),
+                      size.height());
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath capsule;
+  capsule.addRoundedRect(bubble, bubble.height() / 2, bubble.height() / 2);
+  painter.fillPath(capsule, Theme::color(Theme::cardElevated, widget));
+  painter.strokePath(capsule, QPen(ScourgePen::faded(Theme::color(Theme::ember, widget), 0.5), 1));
+  const qreal x = bubble.left() + 6;
+  const qreal emojiTop = bubble.top() + 3 + (contentHeight - QFontMetricsF(bubbleEmojiFont()).height()) / 2;
+  emoji.draw(painter, QPointF(x, emojiTop));
+  painter.setFont(textFont);
+  painter.setPen(Theme::color(Theme::text, widget));
+  painter.drawText(QRectF(x + emoji.naturalWidth() + 3, bubble.top() + 3, textWidth + 1, contentHeight),
+                   Qt::AlignLeft | Qt::AlignVCenter, place.bubble->text);
+  painter.restore();
+}
+
+}  // namespace VigilCandleSlot

@@ -1,0 +1,174 @@
+// QTest first: its toString overloads must be seen before the project's.
+#include <QTest>
+
+#include "social/vigil/vigil_view.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "app/ui/animation_tick.h"
+#include "platform/clock/manual_scheduler.h"
+#include "platform/color_scheme/desktop_motion.h"
+#include "rules/kingdom/world_boss_vigil.h"
+#include "services/testing/vigil_test_bed.h"
+#include "social/scourge/scourge_sheet_header.h"
+
+namespace {
+
+using Kind = VigilService::Stage::Kind;
+using Target = VigilView::Target;
+
+constexpr const char* kBurningRoom =
+    R"(, "fireLevel": 4, "roster": [{"tovikName": "Toi", "candle": "lit"}, {"tovikName": "Lune", "candle": "flickering"}],
+       "you": {"candle": "lit"})";
+
+// A sheet over the test bed's service, with redraws of its own: the view's
+// scheduler and tick are apart from the service's, so that what they hold
+// is the view's alone.
+struct ShownVigil {
+  explicit ShownVigil(VigilTestBed& bed, QList<VigilSuggestionGroup> groups = {})
+      : viewScheduler(bed.clock), tick([this] { return frameMs; }) {
+    sheet = std::make_unique<VigilView>(
+        new VigilSheetModel(*bed.vigil, bed.clock, {std::nullopt, std::move(groups), [this] { ++closes; }}),
+        viewScheduler, tick);
+    sheet->show();
+    QCoreApplication::processEvents();
+  }
+  void click(Target target, qsizetype index = 0) {
+    sheet->column()->repaint();
+    const QList<QRectF> rects = sheet->targets(target);
+    ASSERT_LT(index, rects.size());
+    QTest::mouseClick(sheet->column(), Qt::LeftButton, {}, rects.at(index).center().toPoint());
+  }
+  QImage campfire() { return sheet->column()->grab(QRect(0, 0, sheet->column()->width(), 200)).toImage(); }
+
+  ManualScheduler viewScheduler;
+  qint64 frameMs = 0;
+  AnimationTick tick;
+  int closes = 0;
+  std::unique_ptr<VigilView> sheet;
+};
+
+// Restored at 11:05 on a room of that phase.
+void restore(VigilTestBed& bed, const char* phase, const QByteArray& extra = {}) {
+  bed.clock.setNow(VigilTestBed::utc(11, 5));
+  bed.room(phase, extra);
+  finish(bed.vigil->restoreActiveSession());
+}
+
+}  // namespace
+
+TEST(VigilView, EscapeAndTheCloseButtonCloseTheSheetAndTheJoinButtonArms) {
+  VigilTestBed bed;
+  ShownVigil shown(bed);
+  EXPECT_EQ(shown.sheet->size(), QSize(460, 600));
+  QTest::keyClick(shown.sheet->pledgeField(0), Qt::Key_Escape);
+  EXPECT_EQ(shown.closes, 1);
+  shown.sheet->header()->closeButton()->click();
+  EXPECT_EQ(shown.closes, 2);
+
+  shown.click(Target::join);
+  EXPECT_EQ(bed.vigil->stage(), VigilService::Stage::of(Kind::arming, VigilTestBed::slot(11, 0)));
+  shown.sheet->column()->repaint();
+  EXPECT_TRUE(shown.sheet->targets(Target::join).isEmpty());
+  EXPECT_TRUE(shown.sheet->pledgeField(0)->isVisible());  // still editable while armed
+}
+
+TEST(VigilView, TheChecklistTheCriesAndTheVigilsCloseReachTheService) {
+  VigilTestBed bed;
+  VigilService::persistLines(bed.preferences, {"Relire", "Appeler"}, VigilTestBed::slot(11, 0));
+  bed.preferences.set("vigil.pledge.count." + VigilTestBed::slot(11, 0), 2);
+  restore(bed, "burning", kBurningRoom);
+  bed.answer("POST", "/api/vigil/done", 200);
+  bed.answer("POST", "/api/vigil/cry", 200);
+  ShownVigil shown(bed);
+  EXPECT_FALSE(shown.sheet->pledgeField(0)->isVisible());
+  ASSERT_EQ(shown.sheet->targets(Target::check).size(), 2);
+  shown.click(Target::check, 1);
+  EXPECT_EQ(bed.vigil->doneChecks(), (QList<bool>{false, true}));
+
+  ASSERT_EQ(shown.sheet->targets(Target::cry).size(), 6);
+  shown.click(Target::cry, 2);
+  ASSERT_TRUE(bed.vigil->cryCooldownUntil().has_value());
+  shown.click(Target::cry, 3);  // cooling down: nothing more
+  bed.settle();
+  ASSERT_EQ(bed.bodies("/api/vigil/cry").size(), 1);
+  EXPECT_EQ(bed.bodies("/api/vigil/cry").at(0)["key"], WorldBossVigil::cries().at(2).key);
+
+  bed.room("resolved", R"(, "you": {"held": true, "reward": 40})");
+  bed.play(VigilTestBed::utc(11, 6));
+  ASSERT_TRUE(bed.vigil->stage().is(Kind::resolved));
+  shown.click(Target::closeVigil);
+  EXPECT_TRUE(bed.vigil->stage().is(Kind::idle));
+  EXPECT_EQ(shown.closes, 0);  // the sheet stays, on the next vigil
+  shown.sheet->column()->repaint();
+  EXPECT_EQ(shown.sheet->targets(Target::join).size(), 1);
+}
+
+TEST(VigilView, ThePledgeMenuAndTheFieldsWriteTheLines) {
+  VigilTestBed bed;
+  ShownVigil shown(bed, {{"Agenda du jour", {"Point & bilan", "Relire"}}});
+  QTest::keyClicks(shown.sheet->pledgeField(1), QStringLiteral("   "));
+  EXPECT_EQ(VigilService::persistedLines(bed.preferences, bed.vigil->pledgeSlot()),
+            (QStringList{"", "   ", ""}));
+
+  QMenu* menu = shown.sheet->openPledgeMenu(1);
+  ASSERT_NE(menu, nullptr);
+  QStringList texts;
+  for (QAction* action : menu->actions()) texts.append(action->text());
+  // A title's ampersand is shown, not taken as a shortcut; the line of
+  // spaces can be cleared.
+  EXPECT_EQ(texts, (QStringList{"Agenda du jour", "Point && bilan", "Relire", "", "Effacer la ligne"}));
+  menu->actions().at(1)->trigger();
+  EXPECT_EQ(bed.vigil->pledgeLines(), (QStringList{"", "Point & bilan", ""}));
+  EXPECT_EQ(shown.sheet->pledgeField(1)->text(), "Point & bilan");
+  menu->close();
+
+  menu = shown.sheet->openPledgeMenu(1);
+  menu->actions().last()->trigger();
+  EXPECT_EQ(bed.vigil->pledgeLines(), (QStringList{"", "", ""}));
+  menu->close();
+}
+
+TEST(VigilView, RedrawsRunOnlyWhileTheSheetIsShown) {
+  VigilTestBed bed;
+  restore(bed, "burning", kBurningRoom);
+  ShownVigil shown(bed);
+  EXPECT_TRUE(shown.sheet->redrawsEverySecond());
+  EXPECT_TRUE(shown.sheet->redrawsPlaces());
+  EXPECT_TRUE(shown.viewScheduler.nextDue().has_value());
+
+  shown.sheet->hide();
+  EXPECT_FALSE(shown.sheet->redrawsEverySecond());
+  EXPECT_FALSE(shown.sheet->redrawsPlaces());
+  EXPECT_FALSE(shown.sheet->followsAnimationTick());
+  EXPECT_FALSE(shown.viewScheduler.nextDue().has_value());
+  EXPECT_EQ(shown.tick.subscriberCount(), 0);
+  // A change of the service while hidden starts nothing.
+  bed.vigil->leave();
+  EXPECT_FALSE(shown.viewScheduler.nextDue().has_value());
+
+  // Shown again on an idle vigil: its countdown ticks; no places to redraw.
+  shown.sheet->show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(shown.sheet->redrawsEverySecond());
+  EXPECT_FALSE(shown.sheet->redrawsPlaces());
+}
+
+TEST(VigilView, TheFireBreathesOnTheTickUnlessMotionIsReduced) {
+  for (const bool motion : {true, false}) {
+    SCOPED_TRACE(motion);
+    DesktopMotion::overrideForTesting(motion);
+    VigilTestBed bed;
+    restore(bed, "burning", kBurningRoom);
+    ShownVigil shown(bed);
+    EXPECT_EQ(shown.sheet->followsAnimationTick(), motion);
+    EXPECT_EQ(shown.tick.subscriberCount(), motion ? 1 : 0);
+    const QImage still = shown.campfire();
+    shown.frameMs = 500;  // sin(1.5): the fire 2 % larger
+    EXPECT_EQ(shown.campfire() != still, motion);
+  }
+  DesktopMotion::overrideForTesting(std::nullopt);
+}
