@@ -61,7 +61,12 @@ QuestCardInputs recurring() {
   in.initialRecurs = true;
   in.initialRecurrence =
       ParsedRecurrence{ParsedRecurrence::Frequency::weekly, 1, {3}, std::nullopt, std::nullopt};
-  in.calendarIDs = {QStringLiteral("Travail"), QStringLiteral("Maison")};
+  // A synced folder names its calendars by identifiers; the form shows
+  // their titles and colours.
+  in.calendars = {StoreCalendar{QStringLiteral("8f3a2c1e-5b7d-4e9a-a1c2-0d6e4f8b9a71"), QStringLiteral("Maison"),
+                                QStringLiteral("#E07A3B")},
+                  StoreCalendar{QStringLiteral("2b9e47d0-c3a1-4f68-9e25-7a1d0c5b3e84"), QStringLiteral("Travail"),
+                                QStringLiteral("#3B7DD8")}};
   return in;
 }
 
