@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <cmath>
 
+#include "app/ui/eased_value.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
 #include "app/ui/title_text.h"
@@ -86,13 +87,27 @@ void SideQuestsSection::followModel() {
   update();
 }
 
+void SideQuestsSection::setAnimationTick(AnimationTick* tick) {
+  tick_ = tick;
+  delete foldEase_;
+  foldEase_ = new EasedValue(tick_, kFoldMs, QEasingCurve::InOutQuad, 1, this);
+  connect(foldEase_, &EasedValue::moved, this, [this] {
+    if (!foldEase_->moving()) fold_.reset();
+    fitHeight();
+    update();
+  });
+}
+
+bool SideQuestsSection::folding() const { return fold_.has_value(); }
+
 void SideQuestsSection::fitHeight() {
   // Laid out by the column, the width changes after the first layout: the
   // height follows it. A width narrower than any column gives it (the one a
   // layout tries before the panel has its size) counts as the usual one, so
   // that no passing height stretches the scrolled column.
   const int w = width() >= kNarrowest ? width() : sizeHint().width();
-  const int h = heightForWidth(w);
+  int h = heightForWidth(w);
+  if (fold_) h = qRound(fold_->oldHeight + (h - fold_->oldHeight) * foldEase_->value());
   if (h != height() || minimumHeight() != h) setFixedHeight(h);
   updateGeometry();
 }
@@ -365,9 +380,54 @@ qreal SideQuestsSection::walk(qreal width, QPainter* p) const {
 
 void SideQuestsSection::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  walk(width(), &painter);
+  if (fold_)
+    paintFold(painter);
+  else
+    walk(width(), &painter);
 }
 
+QImage SideQuestsSection::picture(int height) const {
+  const qreal ratio = devicePixelRatioF();
+  QImage image(QSize(width(), qMax(1, height)) * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  walk(width(), &painter);
+  return image;
+}
+
+void SideQuestsSection::beginFold(qreal line) {
+  if (!foldEase_ || !tick_) return;
+  // A fold during a fold starts from the section as it is drawn now.
+  Fold next{fold_ ? grab().toImage() : picture(height()), line, qreal(height())};
+  next.before.setDevicePixelRatio(devicePixelRatioF());
+  foldEase_->jumpTo(0);  // ends the fold before, if any
+  fold_ = std::move(next);
+  // Without motion this lands at once and the fold is over.
+  foldEase_->moveTo(1);
+}
+
+void SideQuestsSection::paintFold(QPainter& painter) {
+  // Above the line the section is as it is now; under it the band that
+  // comes (from the new picture) or goes (from the old), as far as the fold
+  // has come; below the band, the rest as it is now.
+  const int newHeight = heightForWidth(width());
+  const QImage after = picture(newHeight);
+  const qreal ratio = devicePixelRatioF();
+  const qreal line = fold_->line;
+  const qreal change = newHeight - fold_->oldHeight;
+  const qreal t = foldEase_->value();
+  const qreal band = change >= 0 ? change * t : -change * (1 - t);
+  const auto part = [&](const QImage& from, qreal top, qreal height, qreal at) {
+    if (height <= 0) return;
+    painter.drawImage(QRectF(0, at, width(), height),
+                      from, QRectF(0, top * ratio, width() * ratio, height * ratio));
+  };
+  part(after, 0, line, 0);
+  part(change >= 0 ? after : fold_->before, line, band, line);
+  const qreal below = line + qMax<qreal>(change, 0);
+  part(after, below, newHeight - below, line + band);
+}
 const SideQuestsSection::Hit* SideQuestsSection::hitAt(const QPointF& point) const {
   walk(width(), nullptr);  // a layout may have measured another width since the paint
   for (const Hit& h : hits_)
@@ -439,6 +499,7 @@ void SideQuestsSection::activate(const Hit& hit, const QPoint& globalPos) {
   const Section& s = model_.section();
   switch (hit.target) {
     case Target::sectionToggle:
+      beginFold(hit.rect.bottom());
       model_.setSectionCollapsed(!s.collapsed);
       break;
     case Target::reload:
@@ -448,6 +509,7 @@ void SideQuestsSection::activate(const Hit& hit, const QPoint& globalPos) {
       model_.dismissBanner();
       break;
     case Target::groupHeader:
+      beginFold(hit.rect.bottom());
       model_.toggleGroupCollapsed(hit.id);
       break;
     case Target::groupLink:
@@ -478,6 +540,8 @@ void SideQuestsSection::activate(const Hit& hit, const QPoint& globalPos) {
       break;
     }
     case Target::toggle:
+      // The rows come and go above the toggle.
+      beginFold(hit.rect.top());
       model_.toggleGroupExpanded(hit.id);
       break;
     case Target::none:
