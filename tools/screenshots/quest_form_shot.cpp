@@ -1,7 +1,7 @@
-// quest-form-shot light|dark new|recurring|times|reminders|place|weekdays
+// quest-form-shot light|dark new|recurring|times|reminders|place|weekdays|calendars
 // OUTPUT.png: the quest card's edit form for a new quest or an existing
-// repeating one, or with its time list, its reminder panel or its place
-// suggestions open, or the form of a series on weekdays read from a calendar
+// repeating one, or with its time list, its reminder panel, its place
+// suggestions or its calendar picker open, or the form of a series on weekdays read from a calendar
 // folder, its rule kept in words, drawn into a PNG. The invitation registry, the address book and the
 // place suggestions are made up on the spot: nothing is read from the
 // network.
@@ -77,10 +77,11 @@ int main(int argc, char** argv) {
   const QStringList args = app.arguments();
   const QStringList parts = {QStringLiteral("new"),   QStringLiteral("recurring"),
                              QStringLiteral("times"), QStringLiteral("reminders"),
-                             QStringLiteral("place"), QStringLiteral("weekdays")};
+                             QStringLiteral("place"), QStringLiteral("weekdays"),
+                             QStringLiteral("calendars")};
   if (args.size() != 4 || (args.at(1) != QLatin1String("light") && args.at(1) != QLatin1String("dark")) ||
       !parts.contains(args.at(2))) {
-    qWarning("usage: quest-form-shot light|dark new|recurring|times|reminders|place|weekdays OUTPUT.png");
+    qWarning("usage: quest-form-shot light|dark new|recurring|times|reminders|place|weekdays|calendars OUTPUT.png");
     return 1;
   }
   const QString part = args.at(2);
@@ -167,6 +168,8 @@ int main(int argc, char** argv) {
     click("questCard.start");
   } else if (part == QLatin1String("reminders")) {
     click("questCard.addReminder");
+  } else if (part == QLatin1String("calendars")) {
+    click("questCard.calendar");
   } else if (part == QLatin1String("place")) {
     auto* place = card->findChild<QLineEdit*>(QStringLiteral("questCard.location"));
     place->setFocus();
