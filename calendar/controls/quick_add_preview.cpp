@@ -47,6 +47,17 @@ void QuickAddPreview::setContent(const std::optional<ParsedEvent>& parsed,
   conflict_ = parsed && !conflicts.isEmpty()
                   ? QuickAddPreviewRows::conflictLabel(conflicts.first(), conflicts.size() - 1, zone)
                   : QString();
+  if (!conflict_.isEmpty()) shownConflict_ = conflict_;
+  if (!badge_) {
+    badge_ = new EasedValue(tick_, cardSpring(), 0, this);
+    connect(badge_, &EasedValue::moved, this, [this] {
+      if (!badge_->moving() && badge_->value() == 0) shownConflict_.clear();
+      updateGeometry();
+      adjustSize();
+      update();
+    });
+  }
+  badge_->moveTo(conflict_.isEmpty() ? 0 : 1);
   const QString signature = QuickAddPreviewRows::signature(parsed, rows_, ids);
   if (signature == signature_) return;
   signature_ = signature;
@@ -117,6 +128,8 @@ QList<QuickAddPreview::ShownRow> QuickAddPreview::shownRows() const {
   return out;
 }
 
+qreal QuickAddPreview::badgePresence() const { return badge_ ? badge_->value() : 0; }
+
 QSize QuickAddPreview::sizeHint() const {
   int h = kPad;
   if (title_) {
@@ -124,7 +137,8 @@ QSize QuickAddPreview::sizeHint() const {
     qreal rows = 0;
     for (const Entry& e : entries_) rows += std::clamp<qreal>(e.presence->value(), 0, 1) * (kSpacing + kRowHeight);
     h += qRound(rows);
-    if (!conflict_.isEmpty()) h += kSpacing + badgeHeight();
+    if (!shownConflict_.isEmpty())
+      h += qRound(std::clamp<qreal>(badgePresence(), 0, 1) * (kSpacing + badgeHeight()));
   } else {
     h += kRowHeight;
   }
@@ -174,7 +188,11 @@ void QuickAddPreview::paintEvent(QPaintEvent*) {
       rowsTop += shown * (kSpacing + kRowHeight);
     }
     y = qRound(rowsTop);
-    if (!conflict_.isEmpty()) {
+    if (const qreal badgeShown = std::clamp<qreal>(badgePresence(), 0, 1);
+        !shownConflict_.isEmpty() && badgeShown > 0) {
+      p.save();
+      p.setOpacity(badgeShown);
+      const int badgeTop = y;
       y += kSpacing;
       const QColor ember = Theme::color(Theme::ember, this);
       QPainterPath badge;
@@ -191,8 +209,10 @@ void QuickAddPreview::paintEvent(QPaintEvent*) {
       p.setPen(ember);
       const int textX = left + 9 + 10 + 7;
       p.drawText(QRect(textX, y, left + width - 9 - textX, badgeHeight()), Qt::AlignLeft | Qt::AlignVCenter,
-                 QFontMetrics(font).elidedText(conflict_, Qt::ElideRight, left + width - 9 - textX));
-      y += badgeHeight();
+                 QFontMetrics(font).elidedText(shownConflict_, Qt::ElideRight, left + width - 9 - textX));
+      p.restore();
+      // It makes its room as it comes in.
+      y = badgeTop + qRound(badgeShown * (kSpacing + badgeHeight()));
     }
   } else {
     const QColor faint = Theme::color(Theme::textFaint, this);

@@ -6,9 +6,9 @@
 // a time. It only paints: the rows come from the quick-add preview rules.
 //
 // A detail added to the sentence slides its row in from the leading edge
-// while it fades in; one taken away fades out; both on a spring, on the
-// shared tick (at once without a tick or without motion). A row whose text
-// changes keeps its place.
+// while it fades in; one taken away fades out; the conflict badge comes and
+// goes like a row; all on a spring, on the shared tick (at once without a
+// tick or without motion). A row whose text changes keeps its place.
 
 #include <QDateTime>
 #include <QLocale>
@@ -29,7 +29,7 @@ class QuickAddPreview : public QWidget {
 
   explicit QuickAddPreview(QWidget* parent = nullptr);
   // The rows come and go on `tick` (none: at once); it must outlive the
-  // preview.
+  // preview, and be given before the first content.
   void setAnimationTick(AnimationTick* tick) { tick_ = tick; }
 
   // `calendarName`: the display name of the calendar the event will go to.
@@ -51,6 +51,8 @@ class QuickAddPreview : public QWidget {
     bool leaving = false;
   };
   QList<ShownRow> shownRows() const;
+  // How far the conflict badge has come in (0 gone, 1 in place).
+  qreal badgePresence() const;
 
   QSize sizeHint() const override;
 
@@ -72,5 +74,7 @@ class QuickAddPreview : public QWidget {
   QList<QuickAddPreviewRows::Row> rows_;
   QList<Entry> entries_;
   QString conflict_;
+  QString shownConflict_;  // the badge's text, kept while it fades out
+  EasedValue* badge_ = nullptr;
   QString signature_;
 };

@@ -67,6 +67,23 @@ TEST(QuickAddPreview, RowsComeAndGoOnTheSpringAndAtOnceWithoutMotion) {
     EXPECT_EQ(ids(preview.shownRows()), QStringList{"date"});
     EXPECT_EQ(preview.sizeHint().height(), settled);
     EXPECT_FALSE(tick.isRunning());
+
+    // The conflict badge comes and goes the same way.
+    DayEvent overlap;
+    overlap.id = QStringLiteral("e1");
+    overlap.title = QStringLiteral("Réunion");
+    overlap.startDate = Instant::fromDateTime(plain.start);
+    preview.setContent(plain, std::nullopt, std::nullopt, {overlap}, now, kParis);
+    EXPECT_EQ(preview.badgePresence(), motion ? 0 : 1);
+    ms += 2000;
+    tick.advance();
+    EXPECT_EQ(preview.badgePresence(), 1);
+    EXPECT_GT(preview.sizeHint().height(), settled);
+    preview.setContent(plain, std::nullopt, std::nullopt, {}, now, kParis);
+    EXPECT_EQ(preview.sizeHint().height() > settled, motion);  // still fading out
+    ms += 2000;
+    tick.advance();
+    EXPECT_EQ(preview.sizeHint().height(), settled);
   }
   DesktopMotion::overrideForTesting(std::nullopt);
 }
