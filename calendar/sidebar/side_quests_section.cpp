@@ -396,10 +396,10 @@ QImage SideQuestsSection::picture(int height) const {
   return image;
 }
 
-void SideQuestsSection::beginFold(qreal line) {
+void SideQuestsSection::beginFold(qreal line, bool above) {
   if (!foldEase_ || !tick_) return;
   // A fold during a fold starts from the section as it is drawn now.
-  Fold next{fold_ ? grab().toImage() : picture(height()), line, qreal(height())};
+  Fold next{fold_ ? grab().toImage() : picture(height()), line, qreal(height()), above};
   next.before.setDevicePixelRatio(devicePixelRatioF());
   foldEase_->jumpTo(0);  // ends the fold before, if any
   fold_ = std::move(next);
@@ -414,8 +414,10 @@ void SideQuestsSection::paintFold(QPainter& painter) {
   const int newHeight = heightForWidth(width());
   const QImage after = picture(newHeight);
   const qreal ratio = devicePixelRatioF();
-  const qreal line = fold_->line;
   const qreal change = newHeight - fold_->oldHeight;
+  // Rows that go from above a line (a capped group's toggle) went from
+  // above where it stands now.
+  const qreal line = fold_->above && change < 0 ? fold_->line + change : fold_->line;
   const qreal t = foldEase_->value();
   const qreal band = change >= 0 ? change * t : -change * (1 - t);
   const auto part = [&](const QImage& from, qreal top, qreal height, qreal at) {
@@ -428,6 +430,7 @@ void SideQuestsSection::paintFold(QPainter& painter) {
   const qreal below = line + qMax<qreal>(change, 0);
   part(after, below, newHeight - below, line + band);
 }
+
 const SideQuestsSection::Hit* SideQuestsSection::hitAt(const QPointF& point) const {
   walk(width(), nullptr);  // a layout may have measured another width since the paint
   for (const Hit& h : hits_)
@@ -494,8 +497,10 @@ bool SideQuestsSection::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void SideQuestsSection::activate(const Hit& hit, const QPoint& globalPos) {
-  if (!hit.enabled) return;
+void SideQuestsSection::activate(const Hit& target, const QPoint& globalPos) {
+  if (!target.enabled) return;
+  // A copy: a fold lays the section out again, and the hits with it.
+  const Hit hit = target;
   const Section& s = model_.section();
   switch (hit.target) {
     case Target::sectionToggle:
@@ -541,7 +546,7 @@ void SideQuestsSection::activate(const Hit& hit, const QPoint& globalPos) {
     }
     case Target::toggle:
       // The rows come and go above the toggle.
-      beginFold(hit.rect.top());
+      beginFold(hit.rect.top(), true);
       model_.toggleGroupExpanded(hit.id);
       break;
     case Target::none:

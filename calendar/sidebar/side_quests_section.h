@@ -107,8 +107,9 @@ class SideQuestsSection : public QWidget {
   // As high as the section laid out at the width it has now (during a
   // fold, as high as the fold has come).
   void fitHeight();
-  // Keeps the picture before a fold that hangs from `line`, then eases.
-  void beginFold(qreal line);
+  // Keeps the picture before a fold that hangs from `line` (or, `above`,
+  // that stands on it), then eases.
+  void beginFold(qreal line, bool above = false);
   void paintFold(QPainter& painter);
   QImage picture(int height) const;
 
@@ -116,6 +117,7 @@ class SideQuestsSection : public QWidget {
     QImage before;  // the section as it was, for what a fold rolls up
     qreal line = 0;
     qreal oldHeight = 0;
+    bool above = false;  // the rows come and go above the line
   };
 
   SideQuestsModel& model_;

@@ -85,25 +85,28 @@ TEST(SideQuestsSection, WhatAClickReaches) {
   EXPECT_EQ(section.hits().first().help, QStringLiteral("Afficher les quêtes annexes"));
 }
 
-// A fold eases its height over 0.18 s on the tick, drawn whole at each
-// frame; without motion it lands at once and the tick never runs.
+// A fold (a capped group's toggle, a group, the section) eases its height
+// over 0.18 s on the tick, drawn whole at each frame; without motion it
+// lands at once and the tick never runs.
 TEST(SideQuestsSection, FoldsEaseOnTheTickAndLandAtOnceWithoutMotion) {
   for (const bool motion : {true, false}) {
     DesktopMotion::overrideForTesting(motion);
     SideQuestsBed bed;
-    bed.linkTodoist({todoistTask("t1"), todoistTask("t2")});
+    QList<TodoistTask> tasks;
+    for (int i = 1; i <= 6; ++i) tasks << todoistTask(QStringLiteral("t%1").arg(i));
+    bed.linkTodoist(tasks);
     qint64 now = 0;
     AnimationTick tick([&now] { return now; });
     SideQuestsSection section(*bed.model);
     section.setAnimationTick(&tick);
     section.resize(240, section.heightForWidth(240));
     QImage frame(240, 800, QImage::Format_ARGB32_Premultiplied);
-    for (const Target fold : {Target::groupHeader, Target::sectionToggle}) {
+    for (const Target fold : {Target::toggle, Target::toggle, Target::groupHeader, Target::sectionToggle}) {
       const int before = section.height();
-      section.activate(*find(section, fold, fold == Target::groupHeader ? QStringLiteral("todoist") : QString()),
+      section.activate(*find(section, fold, fold == Target::sectionToggle ? QString() : QStringLiteral("todoist")),
                        {});
       const int after = section.heightForWidth(240);
-      EXPECT_LT(after, before);
+      EXPECT_NE(after, before);
       if (!motion) {
         EXPECT_FALSE(section.folding());
         EXPECT_EQ(section.height(), after);
