@@ -11,10 +11,12 @@
 #include <QToolTip>
 #include <cmath>
 
+#include "app/ui/animation_tick.h"
 #include "app/ui/eased_value.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
 #include "app/ui/title_text.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "rules/core/loc.h"
 
 namespace {
@@ -79,8 +81,17 @@ SideQuestsSection::SideQuestsSection(SideQuestsModel& model, QWidget* parent)
 }
 
 void SideQuestsSection::followModel() {
-  const bool spinning = !model_.completingIDs().isEmpty();
-  if (spinning && !spinner_.isActive()) spinner_.start();
+  // A completing row's ring turns on the shared tick while it completes
+  // (on a timer of its own without one); it stands still without motion.
+  const bool spinning = !model_.completingIDs().isEmpty() && DesktopMotion::animationsEnabled();
+  if (tick_) {
+    if (spinning)
+      tick_->subscribe(this, [this](qint64) { update(); });
+    else
+      tick_->unsubscribe(this);
+  } else if (spinning && !spinner_.isActive()) {
+    spinner_.start();
+  }
   if (!spinning) spinner_.stop();
   fitHeight();
   if (const auto& pointer = guard_.pointer()) guard_.laidOut(itemAt(*pointer));
@@ -88,6 +99,8 @@ void SideQuestsSection::followModel() {
 }
 
 void SideQuestsSection::setAnimationTick(AnimationTick* tick) {
+  if (tick_) tick_->unsubscribe(this);
+  spinner_.stop();
   tick_ = tick;
   delete foldEase_;
   foldEase_ = new EasedValue(tick_, kFoldMs, QEasingCurve::InOutQuad, 1, this);
@@ -96,6 +109,7 @@ void SideQuestsSection::setAnimationTick(AnimationTick* tick) {
     fitHeight();
     update();
   });
+  followModel();
 }
 
 bool SideQuestsSection::folding() const { return fold_.has_value(); }
@@ -327,7 +341,8 @@ qreal SideQuestsSection::walk(qreal width, QPainter* p) const {
               if (row.completing) {
                 p->setPen(QPen(tint, 2, Qt::SolidLine, Qt::RoundCap));
                 p->setBrush(Qt::NoBrush);
-                const int start = int(spin_.elapsed() * 360 / 900 % 360) * 16;
+                const int start =
+                    DesktopMotion::animationsEnabled() ? int(spin_.elapsed() * 360 / 900 % 360) * 16 : 0;
                 p->drawArc(ring.adjusted(3, 3, -3, -3), -start, 270 * 16);
               } else {
                 p->setBrush(alpha(c(Theme::card), 0.35));
