@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QStyleFactory>
 
-#include "app/calendar_home_placeholder.h"
+#include "app/calendar_home_host.h"
 #include "app/settings/calendar_folder_prefs.h"
 #include "app/tovik_mac_app.h"
 #include "app/ui/key_names.h"
@@ -99,13 +99,13 @@ int main(int argc, char** argv) {
     // A kind chosen on the page itself moves the menus' mark too.
     // Its buttons and keys move the menus' marks too, and its palette
     // button opens the home's palette.
-    if (auto* home = qobject_cast<CalendarHomePlaceholder*>(parent)) {
+    if (auto* home = qobject_cast<CalendarHomeHost*>(parent)) {
       QObject::connect(page, &WeekCalendarPage::modeChanged, home,
                        [home](CalViewMode mode) { home->handleMenuCommand(MenuCommand::setMode(mode)); });
       QObject::connect(page, &WeekCalendarPage::menuStateChanged, home,
                        [home, page] { home->followScreen(page->menuState()); });
       QObject::connect(page, &WeekCalendarPage::paletteRequested, home,
-                       &CalendarHomePlaceholder::openPalette);
+                       &CalendarHomeHost::openPalette);
     }
     return CalendarPage{page, [page](CalViewMode mode) { page->setMode(mode); }, true,
                         [page](const MenuCommand& command) { return page->handleMenuCommand(command); },

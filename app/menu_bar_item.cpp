@@ -9,8 +9,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/placeholder_view.h"
-#include "app/ui/localized.h"
 
 namespace {
 constexpr int kPanelWidth = 320;
@@ -62,7 +60,7 @@ void MenuBarItem::togglePanel() {
   }
   if (!panel_) {
     panel_ = makePanel_ ? makePanel_() : nullptr;
-    if (!panel_) panel_ = new PlaceholderView(localized("Tableau des quêtes"));
+    if (!panel_) return;
     // A popup closes on Escape and on a click outside it; the click that
     // closed it does not reach what it landed on, so a click on the item
     // that opened it closes it rather than opening it again.

@@ -24,7 +24,7 @@ class MenuBarItem : public QObject {
  public:
   // `tray`: whether the desktop shows tray icons; `trayMenu` is the icon's
   // context menu (not owned). `makePanel` builds the panel's content the
-  // first time it opens.
+  // first time it opens; without it the item opens no panel.
   MenuBarItem(MenuBarModel& model, QMainWindow* mainWindow, bool tray,
               std::function<QWidget*()> makePanel = {}, QMenu* trayMenu = nullptr, QObject* parent = nullptr);
   ~MenuBarItem() override;

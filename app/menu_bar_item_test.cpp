@@ -58,7 +58,7 @@ TEST_F(MenuBarItemTest, TheCornerButtonShowsTheWholeTitleAsItChanges) {
 // The panel goes away as a menu would: Escape, a click elsewhere, or a
 // click on the item that opened it (which does not open it again).
 TEST_F(MenuBarItemTest, ThePanelClosesOnEscapeAndOnAClickOutsideIt) {
-  MenuBarItem item(model, &window, false, {});
+  MenuBarItem item(model, &window, false, [] { return new QWidget; });
   QToolButton* button = showCornerButton();
   ASSERT_NE(button, nullptr);
   const QPoint onButton = button->mapTo(&window, button->rect().center());

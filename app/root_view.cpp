@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
-#include "app/onboarding_placeholder.h"
 #include "app/window_placement.h"
 
 QRect windowFrame(const QWidget* window) { return window->frameGeometry(); }
@@ -55,11 +54,9 @@ RootView::RootView(Preferences& preferences, MenuBarModel& menuBar, bool skipOnb
 QWidget* RootView::current() const { return stack_->currentWidget(); }
 
 void RootView::showContent(bool animated) {
-  if (model_.showOnboarding()) {
+  if (model_.showOnboarding() && onboardingFactory_) {
     if (!onboarding_) {
-      auto onFinish = [this] { finish(); };
-      onboarding_ =
-          onboardingFactory_ ? onboardingFactory_(onFinish, this) : new OnboardingPlaceholder(onFinish, this);
+      onboarding_ = onboardingFactory_([this] { finish(); }, this);
       stack_->addWidget(onboarding_);
     }
     stack_->setCurrentWidget(onboarding_);

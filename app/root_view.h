@@ -18,7 +18,7 @@ class RootView : public QWidget {
  public:
   using HomeFactory = std::function<QWidget*(QWidget* parent)>;
   // The first-run flow, made by the screens' library (which links the app);
-  // none keeps the one-button placeholder.
+  // without one the home shows at once, as when onboarding is skipped.
   using OnboardingFactory = std::function<QWidget*(std::function<void()> onFinish, QWidget* parent)>;
 
   RootView(Preferences& preferences, MenuBarModel& menuBar, bool skipOnboarding, HomeFactory home,

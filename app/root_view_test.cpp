@@ -42,10 +42,19 @@ struct RootViewTest : ::testing::Test {
     w->setObjectName(QStringLiteral("home"));
     return w;
   };
+  // A first run of one button.
+  RootView::OnboardingFactory onboarding = [](std::function<void()> onFinish, QWidget* parent) {
+    auto* w = new QWidget(parent);
+    w->setObjectName(QStringLiteral("onboarding"));
+    auto* finish = new QPushButton(w);
+    finish->setObjectName(QStringLiteral("onboarding-finish"));
+    QObject::connect(finish, &QPushButton::clicked, w, std::move(onFinish));
+    return w;
+  };
 };
 
 TEST_F(RootViewTest, FinishingOnboardingGrowsTheWindowThenShowsTheHome) {
-  auto* root = new RootView(prefs, menuBar, false, home);
+  auto* root = new RootView(prefs, menuBar, false, home, nullptr, onboarding);
   MainWindow window(prefs, root);
   window.show();
   ASSERT_EQ(root->current()->objectName(), QStringLiteral("onboarding"));
@@ -66,11 +75,18 @@ TEST_F(RootViewTest, FinishingOnboardingGrowsTheWindowThenShowsTheHome) {
 }
 
 TEST_F(RootViewTest, SkippingGoesStraightHome) {
-  auto* root = new RootView(prefs, menuBar, true, home);
+  auto* root = new RootView(prefs, menuBar, true, home, nullptr, onboarding);
   MainWindow window(prefs, root);
   window.show();
   EXPECT_EQ(root->current()->objectName(), QStringLiteral("home"));
   EXPECT_FALSE(menuBar.isStarted());
+  EXPECT_FALSE(prefs.value(QStringLiteral("olvoOnboardedV1")).has_value());
+
+  // Without a first-run flow the home shows at once and nothing is written.
+  auto* bare = new RootView(prefs, menuBar, false, home);
+  MainWindow plain(prefs, bare);
+  plain.show();
+  EXPECT_EQ(bare->current()->objectName(), QStringLiteral("home"));
   EXPECT_FALSE(prefs.value(QStringLiteral("olvoOnboardedV1")).has_value());
 }
 

@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 
-#include "app/calendar_home_placeholder.h"
+#include "app/calendar_home_host.h"
 #include "app/calendar_home_view.h"
 #include "app/kingdom_home_placeholder.h"
 #include "app/main_window.h"
@@ -327,7 +327,7 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
   // The deeds' titles come with the deeds table; until then none has a label.
   const DeedTitleLabel titleLabel = [](const QString&, RPGMode) { return std::optional<QString>(); };
   auto* home =
-      new CalendarHomePlaceholder(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
+      new CalendarHomeHost(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
   if (!cues_) cues_ = std::make_unique<PcmCuePlayer>(*audio_);
   sideQuestSources_ = std::make_unique<SideQuestSources>(
       SideQuestSources{*reminders_, *vault_, connected_->todoist(), *pipeline_, *linearAuth_, *character_,

@@ -38,7 +38,8 @@ QuestCardInputs everyField() {
   in.initialRecurs = true;
   in.initialRecurrence =
       ParsedRecurrence{ParsedRecurrence::Frequency::weekly, 1, {3}, std::nullopt, std::nullopt};
-  in.calendarIDs = {QStringLiteral("travail"), QStringLiteral("maison"), QStringLiteral("sport")};
+  for (const char* id : {"travail", "maison", "sport"})
+    in.calendars.append(StoreCalendar{QString::fromLatin1(id), QString::fromLatin1(id), std::nullopt});
   return in;
 }
 

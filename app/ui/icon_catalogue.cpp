@@ -87,6 +87,8 @@ constexpr Entry kEntries[] = {
     // The settings window.
     {"gearshape", "settings", false},
     {"person.crop.circle", "circle-user", false},
+    // The reviewer already assigned.
+    {"person.crop.circle.badge.checkmark", "user-check", false},
     {"shield.checkered", "shield", false},
     {"point.3.connected.trianglepath.dotted", "waypoints", false},
     {"power", "power", false},

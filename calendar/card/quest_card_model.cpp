@@ -259,7 +259,7 @@ QuestEditFields seed(const QuestCardInputs& inputs, const QTimeZone& zone, const
   f.linkURL = QuestDetailLinks::seededContentLink(inputs.eventURL, inputs.initialMeetingURL);
   f.notes = shownNotes(inputs.notes);
   f.calendarID = inputs.initialCalendarID;
-  if (!f.calendarID && !inputs.calendarIDs.isEmpty()) f.calendarID = inputs.calendarIDs.first();
+  if (!f.calendarID && !inputs.calendars.isEmpty()) f.calendarID = inputs.calendars.first().id;
   if (inputs.reminderOffsets)
     f.reminders = RPGReminderStore::normalized(*inputs.reminderOffsets);
   else
@@ -281,9 +281,17 @@ std::optional<QString> keptRule(const QuestCardInputs& inputs, const QTimeZone& 
 }
 
 std::optional<QString> selectedEditCalendar(const QuestEditFields& fields, const QuestCardInputs& inputs) {
-  if (fields.calendarID && inputs.calendarIDs.contains(*fields.calendarID)) return fields.calendarID;
-  if (inputs.calendarIDs.isEmpty()) return std::nullopt;
-  return inputs.calendarIDs.first();
+  if (inputs.calendars.isEmpty()) return std::nullopt;
+  for (const StoreCalendar& c : inputs.calendars)
+    if (c.id == fields.calendarID) return c.id;
+  return inputs.calendars.first().id;
+}
+
+QList<CalendarChoice> calendarChoices(const QuestEditFields& fields, const QuestCardInputs& inputs) {
+  const std::optional<QString> chosen = selectedEditCalendar(fields, inputs);
+  QList<CalendarChoice> out;
+  for (const StoreCalendar& c : inputs.calendars) out.append({c.id, c.title, c.colorHex, c.id == chosen});
+  return out;
 }
 
 namespace {
@@ -400,7 +408,7 @@ QuestCardInputs inputsFor(const QuestStore& store, const Quest& quest, const QTi
   in.occurrence = store.occurrenceEvent(quest);
   in.ownAddresses = store.ownAddresses();
   if (in.occurrence) in.availability = in.occurrence->availability;
-  for (const StoreCalendar& c : store.writableCalendars()) in.calendarIDs.append(c.id);
+  in.calendars = store.writableCalendars();
   return in;
 }
 
@@ -409,7 +417,7 @@ QuestCardInputs inputsForCreate(const QuestStore& store, const EditorMode& mode,
   QuestCardInputs in;
   in.isCreate = true;
   in.quest = previewQuest(mode, now, zone, store.syncedMode());
-  for (const StoreCalendar& c : store.writableCalendars()) in.calendarIDs.append(c.id);
+  in.calendars = store.writableCalendars();
   std::optional<QString> hint;
   if (mode.kind == EditorMode::Kind::createParsed && mode.parsed) {
     const ParsedEvent& p = *mode.parsed;

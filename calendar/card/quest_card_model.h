@@ -23,6 +23,7 @@
 #include "calendar/grid/week_grid_model.h"
 #include "calendar/screen/week_calendar_state.h"
 #include "data/edited_event.h"
+#include "platform/event_store/store_calendar.h"
 #include "rules/calendar/calendar_invite.h"
 #include "rules/calendar/meeting_link.h"
 #include "rules/calendar/parsed_recurrence.h"
@@ -76,7 +77,10 @@ struct QuestCardInputs {
   // starts from the invitation this app once sent for it.
   QList<CalendarInvitee> initialInvitees;
   EventAvailability availability = EventAvailability::busy;
-  QStringList calendarIDs;  // the writable calendars offered, in order
+  // The writable calendars offered, in the sidebar's (title) order. A
+  // synced folder names its calendars by long identifiers: the form shows
+  // their titles and colours, the identifier is only what it saves.
+  QList<StoreCalendar> calendars;
   bool isCreate = false;
   // The calendar occurrence the card was read from; a save finds it again
   // there, wherever a sync has moved it since. Its URL is the event's own
@@ -296,6 +300,18 @@ QuestEditFields seed(const QuestCardInputs& inputs, const QTimeZone& zone,
 // The calendar the form stands on: the chosen one when offered, else the
 // first offered; none without any.
 std::optional<QString> selectedEditCalendar(const QuestEditFields& fields, const QuestCardInputs& inputs);
+// One line of the form's calendar picker: the calendar's title and colour
+// as the sidebar shows them, and the identifier a choice saves.
+struct CalendarChoice {
+  QString id;
+  QString title;
+  std::optional<QString> colorHex;
+  bool selected = false;
+  bool operator==(const CalendarChoice&) const = default;
+};
+// The picker's lines, in the offered order; the one the form stands on is
+// selected.
+QList<CalendarChoice> calendarChoices(const QuestEditFields& fields, const QuestCardInputs& inputs);
 // The save: nothing with a blank title.
 std::optional<EditedEvent> edited(const QuestEditFields& fields, const QuestCardInputs& inputs,
                                   const QTimeZone& zone);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "calendar/agenda/agenda_list_model.h"
 #include "calendar/grid/hover_card_model.h"
 #include "data/invite_registry.h"
@@ -9,6 +12,7 @@
 #include "data/testing/quest_store_fixture.h"
 #include "data/testing/series_calendar.h"
 #include "data/testing/store_test_bed.h"
+#include "platform/event_store/vdir_event_store.h"
 #include "platform/preferences/memory_preferences.h"
 #include "rules/calendar/time_travel_keys.h"
 #include "rules/calendar/tt_zone_list.h"
@@ -314,7 +318,7 @@ TEST(QuestCardModel, RecurrenceChoices) {
 TEST(QuestCardModel, SeedingAndUnsavedChanges) {
   QuestCardInputs in;
   in.quest = questAt(paris(18, 10), 0);
-  in.calendarIDs = {QStringLiteral("work"), QStringLiteral("home")};
+  in.calendars = {calendarNamed("work", "Travail"), calendarNamed("home", "Maison")};
   in.notes = QStringLiteral("Ordre du jour\n👥 Alice, Bob");
   QuestEditFields f = QuestCardModel::seed(in, kParis);
   EXPECT_EQ(f.durationMin, 60);  // a quest of 0 minutes opens with an hour
@@ -356,7 +360,7 @@ TEST(QuestCardModel, TheSavedEdit) {
   using F = ParsedRecurrence::Frequency;
   QuestCardInputs in;
   in.quest = questAt(paris(18, 10), 45);
-  in.calendarIDs = {QStringLiteral("work"), QStringLiteral("home")};
+  in.calendars = {calendarNamed("work", "Travail"), calendarNamed("home", "Maison")};
   in.initialCalendarID = QStringLiteral("home");
   in.notes = QStringLiteral("<p>Ordre du jour</p>");
   in.eventURL = QStringLiteral("https://example.org/doc");
@@ -599,7 +603,8 @@ TEST(QuestCardModel, InputsFromTheStore) {
   EXPECT_EQ(timed.initialMeetingURL, QStringLiteral("https://meet.google.com/abc-defg-hij"));
   EXPECT_EQ(timed.initialCalendarID, QStringLiteral("work"));
   EXPECT_EQ(timed.availability, EventAvailability::free);
-  EXPECT_EQ(timed.calendarIDs, QStringList{"work"});
+  ASSERT_EQ(timed.calendars.size(), 1);
+  EXPECT_EQ(timed.calendars.first().id, QStringLiteral("work"));
   EXPECT_FALSE(timed.initialRecurs);
   ASSERT_TRUE(timed.breakdown);
   EXPECT_EQ(timed.breakdown->archetypeId, store.quests().value(0).archetypeId);
@@ -770,6 +775,55 @@ TEST(QuestCardModel, ANewQuestsCard) {
   f.calendars->setCalendars({calendarNamed("work", "Travail", false), calendarNamed("home", "Maison perso")});
   EXPECT_EQ(QuestCardModel::inputsForCreate(store, EditorMode::create(), now, kParis).initialCalendarID,
             QStringLiteral("home"));
+}
+
+// A synced folder names its calendars by long identifiers: the card offers
+// their titles and colours, in the sidebar's order, and a save lands in the
+// folder of the one picked.
+TEST(QuestCardModel, ACalendarIsPickedByItsTitleAndSavedToItsIdentifier) {
+  const QString work = QStringLiteral("6f1d0a52-93be-4c7e-b1a4-2e8d5c07f9b3");
+  const QString family = QStringLiteral("c2a87e19-0b4f-4d36-8e5a-91f7d3b6a240");
+  QTemporaryDir root;
+  const struct {
+    QString id;
+    QByteArray displayName, color;
+  } folders[] = {{work, "Travail", "#3B7DD8"}, {family, "Famille", "#E07A3B"}, {"perso", {}, {}}};
+  for (const auto& folder : folders) {
+    ASSERT_TRUE(QDir(root.path()).mkpath(folder.id));
+    for (const auto& [name, content] : {std::pair{"displayname", folder.displayName}, {"color", folder.color}}) {
+      if (content.isEmpty()) continue;
+      QFile file(root.filePath(folder.id + QLatin1Char('/') + QLatin1String(name)));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(content);
+    }
+  }
+  QuestStoreFixture f;
+  VdirEventStore::Options options;
+  options.root = root.path();
+  options.zone = kParis;
+  options.watch = false;
+  VdirEventStore calendars(options);
+  QuestStore& store = f.make(calendars);
+
+  const QuestCardInputs in =
+      QuestCardModel::inputsForCreate(store, EditorMode::create(paris(19, 14)), paris(17, 10), kParis);
+  QuestEditFields fields = QuestCardModel::seed(in, kParis);
+  using Choice = QuestCardModel::CalendarChoice;
+  EXPECT_EQ(QuestCardModel::calendarChoices(fields, in),
+            (QList<Choice>{{family, "Famille", "#E07A3B", true},
+                           {"perso", "perso", std::nullopt, false},  // no name of its own: the folder's
+                           {work, "Travail", "#3B7DD8", false}}));
+
+  fields.calendarID = work;
+  fields.title = QStringLiteral("Revue de sprint");
+  EXPECT_EQ(QuestCardModel::calendarChoices(fields, in).value(2).selected, true);
+  const std::optional<EditedEvent> edit = QuestCardModel::edited(fields, in, kParis);
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(edit->calendarID, work);
+  ASSERT_TRUE(QCoro::waitFor(store.createEvent(*edit)));
+  f.idle();
+  EXPECT_EQ(QDir(root.filePath(work)).entryList({QStringLiteral("*.ics")}, QDir::Files).size(), 1);
+  EXPECT_TRUE(QDir(root.filePath(family)).entryList({QStringLiteral("*.ics")}, QDir::Files).isEmpty());
 }
 
 // Attendees with an address are invited, the others come along in the notes.

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "app/ui/color_hex.h"
 #include "app/ui/flow_layout.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/panel_button.h"
@@ -63,10 +64,26 @@ PanelBox* choicePanel(int width) {
   return panel;
 }
 
-// One row of a panel: a tick, the title (and its detail), the whole row
-// clickable. It closes nothing by itself.
+// The small rounded square of a calendar's colour.
+PanelBox* swatch(ColorPair fill, QWidget* parent) {
+  auto* dot = new PanelBox(PanelStyle{.fill = fill, .radius = 4}, parent);
+  dot->setFixedSize(12, 12);
+  return dot;
+}
+
+// A calendar's own colour, the accent for one without.
+ColorPair calendarTint(const std::optional<QString>& hex) {
+  const std::optional<QColor> color = colorFromHexString(hex);
+  if (!color) return Theme::primaryBright;
+  const quint32 rgb = color->rgb() & 0xFFFFFF;
+  return ColorPair{rgb, rgb};
+}
+
+// One row of a panel: a tick, a colour swatch when given, the title (and
+// its detail), the whole row clickable. It closes nothing by itself.
 PanelButton* choice(const QString& title, const std::optional<QString>& detail, bool selected,
-                    std::function<void()> action, QWidget* parent) {
+                    std::function<void()> action, QWidget* parent,
+                    const std::optional<ColorPair>& tint = std::nullopt) {
   auto* row = new PanelButton(PanelStyle{}, parent);
   row->setObjectName(QStringLiteral("questEdit.choice"));
   row->setProperty("selected", selected);
@@ -75,6 +92,7 @@ PanelButton* choice(const QString& title, const std::optional<QString>& detail, 
   row->row()->setSpacing(10);
   row->add(symbolColumn(selected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"), 13,
                         selected ? Theme::primary : Theme::textFaint, 18, row));
+  if (tint) row->add(swatch(*tint, row));
   auto* lines = new QWidget(row);
   auto* stack = vbox(lines, 2);
   stack->addWidget(
@@ -661,31 +679,30 @@ bool QuestEditForm::eventFilter(QObject* watched, QEvent* event) {
 QWidget* QuestEditForm::calendarFooter() {
   auto* box = new QWidget(rows_);
   auto* column = vbox(box, 10);
-  if (!inputs_.calendarIDs.isEmpty()) {
+  if (!inputs_.calendars.isEmpty()) {
     auto* line = hbox(9);
-    auto* dot = new PanelBox(PanelStyle{.fill = Theme::primaryBright, .radius = 4}, box);
-    dot->setFixedSize(12, 12);
+    const QList<QuestCardModel::CalendarChoice> choices = QuestCardModel::calendarChoices(fields_, inputs_);
+    const auto chosen = std::find_if(choices.begin(), choices.end(),
+                                     [](const QuestCardModel::CalendarChoice& c) { return c.selected; });
+    const bool any = chosen != choices.end();
+    auto* dot = swatch(calendarTint(any ? chosen->colorHex : std::nullopt), box);
+    dot->setObjectName(QStringLiteral("questCard.calendarSwatch"));
     line->addWidget(dot);
-    const std::optional<QString> chosen = QuestCardModel::selectedEditCalendar(fields_, inputs_);
-    const QString title = fields_.calendarID && inputs_.calendarIDs.contains(*fields_.calendarID)
-                              ? *fields_.calendarID
-                              : QString();
-    auto* picker = raisedButton(QStringLiteral("questCard.calendar"),
-                                title.isEmpty() ? chosen.value_or(QString()) : title, Theme::text,
-                                QStringLiteral("chevron.down"), box);
+    auto* picker = raisedButton(QStringLiteral("questCard.calendar"), any ? chosen->title : QString(),
+                                Theme::text, QStringLiteral("chevron.down"), box);
     picker->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(picker, &QAbstractButton::clicked, this, [this, picker] {
-      toggle(picker, [this] {
+    connect(picker, &QAbstractButton::clicked, this, [this, picker, choices] {
+      toggle(picker, [this, choices] {
         PanelBox* panel = choicePanel(270);
-        for (const QString& id : inputs_.calendarIDs)
+        for (const QuestCardModel::CalendarChoice& c : choices)
           panel->column()->addWidget(choice(
-              id, std::nullopt, fields_.calendarID == id,
-              [this, id] {
+              c.title, std::nullopt, c.selected,
+              [this, id = c.id] {
                 fields_.calendarID = id;
                 closePanel();
                 edited();
               },
-              panel));
+              panel, calendarTint(c.colorHex)));
         return panel;
       });
     });

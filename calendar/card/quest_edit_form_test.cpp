@@ -240,16 +240,25 @@ TEST(QuestEditForm, CalendarLineNotesAndAPanelNeverDirty) {
   notes->setPlainText(QString());
   EXPECT_FALSE(none.dirty());  // changed and changed back
 
+  // Calendars named by identifiers are offered by their titles; a choice
+  // keeps the identifier.
   FormBed two;
-  two.inputs.calendarIDs = {QStringLiteral("work"), QStringLiteral("home")};
+  two.inputs.calendars = {StoreCalendar{QStringLiteral("5d1c-work"), QStringLiteral("Travail"), "#3B7DD8"},
+                          StoreCalendar{QStringLiteral("9e2a-home"), QStringLiteral("Maison"), std::nullopt}};
   two.make();
+  EXPECT_EQ(two.title("questCard.calendar"), QStringLiteral("Travail"));
   two.open("questCard.calendar");
-  EXPECT_EQ(two.marked(), QStringList{QStringLiteral("work")});
+  EXPECT_EQ(two.titles(), (QStringList{"Travail", "Maison"}));
+  EXPECT_EQ(two.marked(), QStringList{QStringLiteral("Travail")});
   two.open("questCard.availability");
   two.open("questCard.addReminder");
   EXPECT_FALSE(two.dirty());
   two.pick(QStringLiteral("Rappel 1 h avant"));
   EXPECT_TRUE(two.dirty());
+  two.open("questCard.calendar");
+  two.pick(QStringLiteral("Maison"));
+  EXPECT_EQ(two.fields.calendarID, QStringLiteral("9e2a-home"));
+  EXPECT_EQ(two.title("questCard.calendar"), QStringLiteral("Maison"));
 }
 
 TEST(QuestEditForm, RemindersAndAvailability) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/ui/animation_tick.h"
+#include "platform/color_scheme/desktop_motion.h"
 
 SpinningAngle::SpinningAngle(AnimationTick* tick, QObject* parent) : QObject(parent), tick_(tick) {}
 
@@ -11,6 +12,15 @@ void SpinningAngle::setRunning(bool running) {
   if (running_ == running) return;
   running_ = running;
   if (!tick_) return;
+  if (!DesktopMotion::animationsEnabled()) {
+    // No motion: the mark stands at rest, and the tick is left alone.
+    tick_->unsubscribe(this);
+    if (degrees_ != 0) {
+      degrees_ = 0;
+      emit moved();
+    }
+    return;
+  }
   startMs_ = tick_->now();
   settleFrom_ = degrees_;
   tick_->subscribe(this, [this](qint64 now) { frame(now); });

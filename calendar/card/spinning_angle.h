@@ -2,7 +2,7 @@
 // A rotation that turns a full circle every period while it runs, following
 // the shared animation tick, and eases back to rest when it stops: the
 // card's refresh arrow and the busy marks of its answer buttons. Without a
-// tick it stays at rest.
+// tick, or when the desktop asks for no motion, it stays at rest.
 
 #include <QObject>
 

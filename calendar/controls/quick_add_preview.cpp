@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
+#include "app/ui/eased_value.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
 #include "calendar/controls/control_card.h"
@@ -12,6 +14,13 @@ namespace {
 constexpr int kPad = 12;
 constexpr int kSpacing = 8;
 constexpr int kRowHeight = 18;
+// How far a new row comes from, to the leading side.
+constexpr qreal kRowSlide = 24;
+
+const Spring& cardSpring() {
+  static const Spring spring{0.34, 0.82};
+  return spring;
+}
 
 int titleHeight() { return QFontMetrics(Theme::body(14, true)).height(); }
 int hintHeight() { return 2 + QFontMetrics(Theme::body(10)).height(); }
@@ -32,11 +41,23 @@ void QuickAddPreview::setContent(const std::optional<ParsedEvent>& parsed,
                                  const QDateTime& now, const QTimeZone& zone, const QLocale& locale) {
   title_ = parsed ? std::optional(parsed->title) : std::nullopt;
   rows_ = QuickAddPreviewRows::rows(parsed, locationOverride, now, zone, locale, calendarName);
+  followRows();
   QStringList ids;
   for (const DayEvent& e : conflicts) ids.append(e.id);
   conflict_ = parsed && !conflicts.isEmpty()
                   ? QuickAddPreviewRows::conflictLabel(conflicts.first(), conflicts.size() - 1, zone)
                   : QString();
+  if (!conflict_.isEmpty()) shownConflict_ = conflict_;
+  if (!badge_) {
+    badge_ = new EasedValue(tick_, cardSpring(), 0, this);
+    connect(badge_, &EasedValue::moved, this, [this] {
+      if (!badge_->moving() && badge_->value() == 0) shownConflict_.clear();
+      updateGeometry();
+      adjustSize();
+      update();
+    });
+  }
+  badge_->moveTo(conflict_.isEmpty() ? 0 : 1);
   const QString signature = QuickAddPreviewRows::signature(parsed, rows_, ids);
   if (signature == signature_) return;
   signature_ = signature;
@@ -45,12 +66,79 @@ void QuickAddPreview::setContent(const std::optional<ParsedEvent>& parsed,
   update();
 }
 
+void QuickAddPreview::followRows() {
+  // A row known by its id keeps its entry; the others come in at their
+  // place; the ones gone stay where they were until they have faded out.
+  QList<Entry> next;
+  QList<Entry> gone;
+  for (const Entry& e : std::as_const(entries_)) {
+    const bool kept = std::any_of(rows_.begin(), rows_.end(),
+                                  [&e](const QuickAddPreviewRows::Row& r) { return r.id == e.row.id; });
+    if (!kept) gone.append(e);
+  }
+  for (const QuickAddPreviewRows::Row& row : std::as_const(rows_)) {
+    const auto it = std::find_if(entries_.begin(), entries_.end(), [&row](const Entry& e) { return e.row.id == row.id; });
+    if (it != entries_.end()) {
+      next.append({row, it->presence, false});
+    } else {
+      auto* presence = new EasedValue(tick_, cardSpring(), 0, this);
+      connect(presence, &EasedValue::moved, this, [this, presence] { entryMoved(presence); });
+      next.append({row, presence, false});
+    }
+  }
+  for (Entry e : gone) {
+    e.leaving = true;
+    // After the row that stood before it, when it is still there.
+    const qsizetype old = std::find_if(entries_.begin(), entries_.end(),
+                                       [&e](const Entry& x) { return x.presence == e.presence; }) -
+                          entries_.begin();
+    qsizetype at = 0;
+    for (qsizetype i = old - 1; i >= 0; --i) {
+      const auto before = std::find_if(next.begin(), next.end(),
+                                       [&](const Entry& x) { return x.presence == entries_.at(i).presence; });
+      if (before != next.end()) {
+        at = before - next.begin() + 1;
+        break;
+      }
+    }
+    next.insert(at, e);
+  }
+  entries_ = next;
+  // Moved after the list is in place: without motion a row lands (or goes)
+  // at once, inside these calls.
+  for (const Entry& e : next) e.presence->moveTo(e.leaving ? 0 : 1);
+}
+
+void QuickAddPreview::entryMoved(EasedValue* presence) {
+  if (!presence->moving() && presence->value() == 0)
+    for (qsizetype i = 0; i < entries_.size(); ++i)
+      if (entries_.at(i).presence == presence && entries_.at(i).leaving) {
+        entries_.removeAt(i);
+        presence->deleteLater();
+        break;
+      }
+  updateGeometry();
+  adjustSize();
+  update();
+}
+
+QList<QuickAddPreview::ShownRow> QuickAddPreview::shownRows() const {
+  QList<ShownRow> out;
+  for (const Entry& e : entries_) out.append({e.row, e.presence->value(), e.leaving});
+  return out;
+}
+
+qreal QuickAddPreview::badgePresence() const { return badge_ ? badge_->value() : 0; }
+
 QSize QuickAddPreview::sizeHint() const {
   int h = kPad;
   if (title_) {
     h += titleHeight() + kSpacing + 1;
-    h += int(rows_.size()) * (kSpacing + kRowHeight);
-    if (!conflict_.isEmpty()) h += kSpacing + badgeHeight();
+    qreal rows = 0;
+    for (const Entry& e : entries_) rows += std::clamp<qreal>(e.presence->value(), 0, 1) * (kSpacing + kRowHeight);
+    h += qRound(rows);
+    if (!shownConflict_.isEmpty())
+      h += qRound(std::clamp<qreal>(badgePresence(), 0, 1) * (kSpacing + badgeHeight()));
   } else {
     h += kRowHeight;
   }
@@ -84,13 +172,27 @@ void QuickAddPreview::paintEvent(QPaintEvent*) {
     rule.setAlphaF(0.4f);
     p.fillRect(QRect(left, y, width, 1), rule);
     y += 1;
-    for (const auto& row : rows_) {
-      y += kSpacing;
-      line(row.icon, row.text, Theme::body(12), Theme::color(Theme::primary, this),
+    qreal rowsTop = y;
+    for (const Entry& e : entries_) {
+      const qreal presence = e.presence->value();
+      const qreal shown = std::clamp<qreal>(presence, 0, 1);
+      if (shown <= 0) continue;
+      y = qRound(rowsTop) + kSpacing;
+      p.save();
+      p.setOpacity(shown);
+      // Coming in, the row slides from the leading edge; going, it only fades.
+      if (!e.leaving) p.translate((presence - 1) * kRowSlide * (layoutDirection() == Qt::RightToLeft ? -1 : 1), 0);
+      line(e.row.icon, e.row.text, Theme::body(12), Theme::color(Theme::primary, this),
            Theme::color(Theme::textDim, this), kRowHeight, 11);
-      y += kRowHeight;
+      p.restore();
+      rowsTop += shown * (kSpacing + kRowHeight);
     }
-    if (!conflict_.isEmpty()) {
+    y = qRound(rowsTop);
+    if (const qreal badgeShown = std::clamp<qreal>(badgePresence(), 0, 1);
+        !shownConflict_.isEmpty() && badgeShown > 0) {
+      p.save();
+      p.setOpacity(badgeShown);
+      const int badgeTop = y;
       y += kSpacing;
       const QColor ember = Theme::color(Theme::ember, this);
       QPainterPath badge;
@@ -107,8 +209,10 @@ void QuickAddPreview::paintEvent(QPaintEvent*) {
       p.setPen(ember);
       const int textX = left + 9 + 10 + 7;
       p.drawText(QRect(textX, y, left + width - 9 - textX, badgeHeight()), Qt::AlignLeft | Qt::AlignVCenter,
-                 QFontMetrics(font).elidedText(conflict_, Qt::ElideRight, left + width - 9 - textX));
-      y += badgeHeight();
+                 QFontMetrics(font).elidedText(shownConflict_, Qt::ElideRight, left + width - 9 - textX));
+      p.restore();
+      // It makes its room as it comes in.
+      y = badgeTop + qRound(badgeShown * (kSpacing + badgeHeight()));
     }
   } else {
     const QColor faint = Theme::color(Theme::textFaint, this);

@@ -71,9 +71,23 @@ class Layer : public QWidget {
   void contextMenuEvent(QContextMenuEvent* e) override {
     if (context_) context_(e->pos(), e->globalPos());
   }
+  // The help of what lies under the pointer, none where nothing has one.
+  bool event(QEvent* e) override {
+    if (e->type() != QEvent::ToolTip || !help_) return QWidget::event(e);
+    auto* help = static_cast<QHelpEvent*>(e);
+    const QString text = help_(help->pos());
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+      e->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
+  }
 
  public:
   std::function<void(const QPointF&, const QPoint&)> context_;
+  std::function<QString(const QPointF&)> help_;
 
  private:
   Paint paint_;
@@ -91,7 +105,9 @@ class GridLayer : public Layer {
     std::function<QString(const QPointF&)> help;
   };
   GridLayer(Paint paint, Pointer pointer, QWidget* parent, Hover hover)
-      : Layer(std::move(paint), nullptr, parent, std::move(hover)), pointer_(std::move(pointer)) {}
+      : Layer(std::move(paint), nullptr, parent, std::move(hover)), pointer_(std::move(pointer)) {
+    help_ = pointer_.help;
+  }
 
  protected:
   void mousePressEvent(QMouseEvent* e) override {
@@ -103,18 +119,6 @@ class GridLayer : public Layer {
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (e->button() == Qt::LeftButton) pointer_.release(e->position());
-  }
-  bool event(QEvent* e) override {
-    if (e->type() != QEvent::ToolTip) return Layer::event(e);
-    auto* help = static_cast<QHelpEvent*>(e);
-    const QString text = pointer_.help(help->pos());
-    if (text.isEmpty()) {
-      QToolTip::hideText();
-      e->ignore();
-    } else {
-      QToolTip::showText(help->globalPos(), text, this);
-    }
-    return true;
   }
 
  private:
@@ -224,6 +228,7 @@ WeekCalendarView::WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent)
   static_cast<Layer*>(header_)->context_ = [this](const QPointF& pt, const QPoint& global) {
     contextHeader(pt, global);
   };
+  static_cast<Layer*>(header_)->help_ = [this](const QPointF& pt) { return headerHelp(pt); };
   static_cast<Layer*>(grid_)->context_ = [this](const QPointF& pt, const QPoint& global) {
     contextGrid(pt, global);
   };
@@ -554,9 +559,8 @@ void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on, const QRect& 
   const QRectF banner(0, headerHeight + 1, on->width(), on->height() - headerHeight - 2);
   WeekPaintCache::fillRows(p, banner, alpha(c.raised, 0.6));
   // The toggle: two chevrons on a small rounded square.
-  // Expanded, the word "JOUR" stands over the toggle; the pair is centred.
-  const double stackTop = banner.center().y() - (allDayExpanded_ ? 12 + 7 : 12);
-  const QRectF toggle(cols.gutterLeft() + gutter - 24, stackTop + (allDayExpanded_ ? 14 : 0), 24, 24);
+  const QRectF toggle = allDayToggle(on->height());
+  const double stackTop = toggle.top() - (allDayExpanded_ ? 14 : 0);
   p.fillPath(roundedRect(toggle, 7), c.cardElevated);
   paintOutline(p, toggle, 7, alpha(c.border, 0.18), 1, false, false);
   // Collapsed: down over up; expanded: up over down, under the word "JOUR".
@@ -1030,6 +1034,19 @@ void WeekCalendarView::paintCardContent(QPainter& p, const Quest& q, const QRect
                     q.startDate.toDateTime().toTimeZone(zone_).toString(QStringLiteral("HH:mm")), Face::time,
                     Qt::AlignLeft | Qt::AlignVCenter, true);
   }
+}
+
+QRectF WeekCalendarView::allDayToggle(double headerHeight) const {
+  const WeekGrid::Columns cols = columns();
+  const double bannerMid = (WeekGrid::headerHeight + 1 + headerHeight - 1) / 2;
+  // Expanded, the word "JOUR" stands over the toggle; the pair is centred.
+  const double stackTop = bannerMid - (allDayExpanded_ ? 12 + 7 : 12);
+  return {cols.gutterLeft() + WeekGrid::gutter - 24, stackTop + (allDayExpanded_ ? 14 : 0), 24, 24};
+}
+
+QString WeekCalendarView::headerHelp(const QPointF& point) const {
+  if (!WeekGrid::hasAllDay(allDayLists_) || !allDayToggle(header_->height()).contains(point)) return {};
+  return allDayExpanded_ ? localized("Réduire la section") : localized("Agrandir la section");
 }
 
 void WeekCalendarView::clickHeader(const QPointF& point) {

@@ -89,6 +89,11 @@ class WeekCalendarView : public QWidget {
   double columnWidth() const;
   WeekGrid::Columns columns() const;
   void clickHeader(const QPointF& point);
+  // The help of the banner's expand button under the point (header
+  // coordinates), none elsewhere.
+  QString headerHelp(const QPointF& point) const;
+  // The expand button of the all-day banner in a header that high.
+  QRectF allDayToggle(double headerHeight) const;
   void clickGrid(const QPointF& point);
   // A secondary click on the banner or the grid (their coordinates): asks
   // for the menu of the chip or block under it, hit-tested as a click is.

@@ -67,10 +67,15 @@ TEST(WeekCalendarView, ClicksSelectBlocksTapSlotsAndExpandTheBanner) {
   EXPECT_EQ(tapped.at(0).at(0).toDateTime(), QDateTime(QDate(2025, 3, 7), QTime(14, 30), paris));
 
   // Monday has no all-day quest: its count does nothing; Thursday's expands all days.
+  const auto* header = view.findChild<QWidget*>(QStringLiteral("week-header"));
+  const auto buttonHelp = [&] { return view.headerHelp(view.allDayToggle(header->height()).center()); };
+  EXPECT_EQ(buttonHelp(), QStringLiteral("Agrandir la section"));
   view.clickHeader({WeekGrid::allDayGutter + colW * 0.5, WeekGrid::headerHeight + 10});
   EXPECT_FALSE(view.allDayExpanded());
   view.clickHeader({WeekGrid::allDayGutter + colW * 3.5, WeekGrid::headerHeight + 10});
   EXPECT_TRUE(view.allDayExpanded());
+  EXPECT_EQ(buttonHelp(), QStringLiteral("Réduire la section"));
+  EXPECT_TRUE(view.headerHelp({WeekGrid::allDayGutter + colW * 3.5, WeekGrid::headerHeight + 10}).isEmpty());
   view.render(&image);
 }
 

@@ -137,7 +137,8 @@ class NoteView : public QWidget {
 }  // namespace
 
 OpeningsBookingRowView::OpeningsBookingRowView(OpeningsBookingRow row, std::function<void()> onApprove,
-                                               std::function<void()> onDecline, QWidget* parent)
+                                               std::function<void()> onDecline, AnimationTick* tick,
+                                               QWidget* parent)
     : QWidget(parent), row_(std::move(row)) {
   const ColorPair status = toneColor(row_.statusColor);
   auto* column = new QVBoxLayout(this);
@@ -193,7 +194,11 @@ OpeningsBookingRowView::OpeningsBookingRowView(OpeningsBookingRow row, std::func
     });
     buttons->addWidget(approve_);
     buttons->addWidget(decline_);
-    if (row_.isWorking) buttons->addWidget(new Spinner(this), 0, Qt::AlignVCenter);
+    if (row_.isWorking) {
+      auto* spinner = new Spinner(tick, this);
+      spinner->setSpinning(true);
+      buttons->addWidget(spinner, 0, Qt::AlignVCenter);
+    }
     buttons->addStretch(1);
     column->addLayout(buttons);
   }

@@ -9,6 +9,7 @@
 
 #include "calendar/openings/openings_sheet_model.h"
 
+class AnimationTick;
 class QAbstractButton;
 
 class OpeningsBookingRowView : public QWidget {
@@ -16,7 +17,7 @@ class OpeningsBookingRowView : public QWidget {
 
  public:
   OpeningsBookingRowView(OpeningsBookingRow row, std::function<void()> onApprove,
-                         std::function<void()> onDecline, QWidget* parent = nullptr);
+                         std::function<void()> onDecline, AnimationTick* tick, QWidget* parent = nullptr);
 
   const OpeningsBookingRow& row() const { return row_; }
   // Absent unless the booking is pending.

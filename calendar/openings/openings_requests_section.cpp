@@ -14,8 +14,9 @@ namespace {
 QString loc(const char* french) { return Loc::string(french, french); }
 }  // namespace
 
-OpeningsRequestsSection::OpeningsRequestsSection(OpeningsSheetModel& model, QWidget* parent)
-    : QWidget(parent), model_(model) {
+OpeningsRequestsSection::OpeningsRequestsSection(OpeningsSheetModel& model, AnimationTick* tick,
+                                                 QWidget* parent)
+    : QWidget(parent), model_(model), tick_(tick) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(10);
@@ -24,7 +25,7 @@ OpeningsRequestsSection::OpeningsRequestsSection(OpeningsSheetModel& model, QWid
   header->setSpacing(8);
   header->addWidget(sectionTitle(loc("DEMANDES REÇUES"), this), 0, Qt::AlignVCenter);
   header->addStretch(1);
-  spinner_ = new Spinner(this);
+  spinner_ = new Spinner(tick_, this);
   header->addWidget(spinner_, 0, Qt::AlignVCenter);
   refresh_ = new SheetButton(
       loc("Rafraîchir"), {QStringLiteral("arrow.clockwise"), Theme::body(11, true), Theme::primary}, this);
@@ -50,11 +51,14 @@ OpeningsRequestsSection::OpeningsRequestsSection(OpeningsSheetModel& model, QWid
 
 bool OpeningsRequestsSection::spinnerShown() const { return !spinner_->isHidden(); }
 
+qreal OpeningsRequestsSection::spinnerDegrees() const { return spinner_->degrees(); }
+
 bool OpeningsRequestsSection::emptyShown() const { return !empty_->isHidden(); }
 
 void OpeningsRequestsSection::sync() {
   const bool refreshing = model_.isRefreshing();
   spinner_->setVisible(refreshing);
+  spinner_->setSpinning(refreshing);
   refresh_->setEnabled(!refreshing);
 
   const auto content = model_.requestsContent();
@@ -76,7 +80,7 @@ void OpeningsRequestsSection::sync() {
     const BookingRequest request = row.request;
     auto* view = new OpeningsBookingRowView(
         row, [this, request] { model_.approve(request); }, [this, request] { model_.decline(request); },
-        this);
+        tick_, this);
     rowsLayout_->addWidget(view);
     rowViews_.append(view);
   }

@@ -7,7 +7,9 @@
 #include <QWidget>
 
 #include "calendar/openings/openings_sheet_model.h"
+#include "calendar/openings/openings_sheet_parts.h"
 
+class AnimationTick;
 class QAbstractButton;
 class QLabel;
 class QVBoxLayout;
@@ -17,10 +19,14 @@ class OpeningsRequestsSection : public QWidget {
   Q_OBJECT
 
  public:
-  explicit OpeningsRequestsSection(OpeningsSheetModel& model, QWidget* parent = nullptr);
+  // The spinners turn on `tick` (none: they stand still); it must outlive
+  // the section.
+  OpeningsRequestsSection(OpeningsSheetModel& model, AnimationTick* tick, QWidget* parent = nullptr);
 
   QAbstractButton* refreshButton() const { return refresh_; }
   bool spinnerShown() const;
+  // The header spinner's turn, in degrees.
+  qreal spinnerDegrees() const;
   QLabel* errorText() const { return error_; }
   bool emptyShown() const;
   QList<OpeningsBookingRowView*> rowViews() const { return rowViews_; }
@@ -29,7 +35,8 @@ class OpeningsRequestsSection : public QWidget {
   void sync();
 
   OpeningsSheetModel& model_;
-  QWidget* spinner_;
+  AnimationTick* tick_;
+  OpeningsSheetParts::Spinner* spinner_;
   QAbstractButton* refresh_;
   QLabel* error_;
   QWidget* empty_;

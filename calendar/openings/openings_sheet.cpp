@@ -113,7 +113,8 @@ QWidget* band(QWidget* parent) {
 
 }  // namespace
 
-OpeningsSheet::OpeningsSheet(OpeningsSheetModel* model, QWidget* parent) : QWidget(parent), model_(model) {
+OpeningsSheet::OpeningsSheet(OpeningsSheetModel* model, AnimationTick* tick, QWidget* parent)
+    : QWidget(parent), model_(model) {
   model_->setParent(this);
   setObjectName(QStringLiteral("openingsSheet"));
   setFixedSize(kWidth, kHeight);
@@ -205,7 +206,7 @@ OpeningsSheet::OpeningsSheet(OpeningsSheetModel* model, QWidget* parent) : QWidg
   feedback_ = text(QString(), Theme::body(12, true), Theme::primary, content);
   feedback_->setWordWrap(true);
   column->addWidget(feedback_);
-  requests_ = new OpeningsRequestsSection(*model_, content);
+  requests_ = new OpeningsRequestsSection(*model_, tick, content);
   column->addWidget(requests_);
   column->addStretch(1);
   scroll->setWidget(content);

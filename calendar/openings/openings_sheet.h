@@ -10,6 +10,7 @@
 #include "calendar/openings/openings_sheet_model.h"
 #include "calendar/openings/openings_sheet_parts.h"
 
+class AnimationTick;
 class QAbstractButton;
 class QComboBox;
 class QLabel;
@@ -24,7 +25,8 @@ class OpeningsSheet : public QWidget {
   static constexpr int kHeight = 680;
 
   // Takes the model as its child.
-  explicit OpeningsSheet(OpeningsSheetModel* model, QWidget* parent = nullptr);
+  // The spinners turn on `tick` (none: they stand still).
+  explicit OpeningsSheet(OpeningsSheetModel* model, AnimationTick* tick = nullptr, QWidget* parent = nullptr);
 
   OpeningsSheetModel& model() const { return *model_; }
   QLineEdit* titleField() const { return title_; }

@@ -8,6 +8,7 @@
 #include "app/settings/settings_form.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
+#include "calendar/card/spinning_angle.h"
 
 namespace OpeningsSheetParts {
 
@@ -139,7 +140,15 @@ void SheetButton::paintEvent(QPaintEvent*) {
              Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
-Spinner::Spinner(QWidget* parent) : QWidget(parent) { setFixedSize(14, 14); }
+Spinner::Spinner(AnimationTick* tick, QWidget* parent)
+    : QWidget(parent), angle_(new SpinningAngle(tick, this)) {
+  setFixedSize(14, 14);
+  connect(angle_, &SpinningAngle::moved, this, qOverload<>(&QWidget::update));
+}
+
+void Spinner::setSpinning(bool spinning) { angle_->setRunning(spinning); }
+
+qreal Spinner::degrees() const { return angle_->degrees(); }
 
 void Spinner::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -150,7 +159,8 @@ void Spinner::paintEvent(QPaintEvent*) {
   p.setPen(QPen(track, 2));
   p.drawEllipse(ring);
   p.setPen(QPen(Theme::color(Theme::textDim, this), 2, Qt::SolidLine, Qt::RoundCap));
-  p.drawArc(ring, 90 * 16, -120 * 16);
+  // Qt's angles run counter-clockwise from three o'clock, in sixteenths.
+  p.drawArc(ring, int((90 - angle_->degrees()) * 16), -120 * 16);
 }
 
 }  // namespace OpeningsSheetParts

@@ -12,6 +12,9 @@
 #include "app/ui/color_pair.h"
 #include "calendar/openings/openings_sheet_model.h"
 
+class AnimationTick;
+class SpinningAngle;
+
 namespace OpeningsSheetParts {
 
 ColorPair toneColor(OpeningsTone tone);
@@ -79,13 +82,22 @@ class SheetButton : public QAbstractButton {
   Look look_;
 };
 
-// The round busy mark, at 0.55 of a standard spinner.
+// The round busy mark, at 0.55 of a standard spinner, turning on the
+// shared tick while it spins (still without a tick, or when the desktop
+// asks for no motion).
 class Spinner : public QWidget {
  public:
-  explicit Spinner(QWidget* parent);
+  Spinner(AnimationTick* tick, QWidget* parent);
+
+  void setSpinning(bool spinning);
+  // Degrees, clockwise, of the bright arc.
+  qreal degrees() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  SpinningAngle* angle_;
 };
 
 }  // namespace OpeningsSheetParts

@@ -25,8 +25,14 @@ QCoro::Task<> importThenRefresh(QPointer<OpeningsService> service, QPointer<Ques
 }  // namespace
 
 WeekOpenings::WeekOpenings(WeekCalendarState& state, QuestStore& store, OpeningsService& service,
-                           UrlOpener& opener, QWidget* screen)
-    : QObject(screen), state_(state), store_(store), service_(service), opener_(opener), screen_(screen) {
+                           UrlOpener& opener, QWidget* screen, AnimationTick* tick)
+    : QObject(screen),
+      state_(state),
+      store_(store),
+      service_(service),
+      opener_(opener),
+      screen_(screen),
+      tick_(tick) {
   connect(&state_, &WeekCalendarState::showOpeningsChanged, this, &WeekOpenings::follow);
   follow();
 }
@@ -60,6 +66,7 @@ void WeekOpenings::follow() {
         if (state) state->setShowOpenings(false);
       },
   };
-  sheet_ = new OpeningsSheet(new OpeningsSheetModel(service_, std::move(actions), store_.clock().timeZone()));
+  sheet_ =
+      new OpeningsSheet(new OpeningsSheetModel(service_, std::move(actions), store_.clock().timeZone()), tick_);
   host->showSheet(sheet_);
 }

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTimeZone>
 
+class AnimationTick;
 class OpeningsService;
 class OpeningsSheet;
 class QuestStore;
@@ -25,8 +26,9 @@ class WeekOpenings : public QObject {
  public:
   // `screen` finds the window's overlay host; the service and the opener
   // outlive it.
+  // The sheet's spinners turn on `tick` (none: they stand still).
   WeekOpenings(WeekCalendarState& state, QuestStore& store, OpeningsService& service, UrlOpener& opener,
-               QWidget* screen);
+               QWidget* screen, AnimationTick* tick = nullptr);
   ~WeekOpenings() override;
 
   OpeningsSheet* sheet() const;
@@ -42,5 +44,6 @@ class WeekOpenings : public QObject {
   OpeningsService& service_;
   UrlOpener& opener_;
   QWidget* screen_;
+  AnimationTick* tick_;
   QPointer<OpeningsSheet> sheet_;
 };

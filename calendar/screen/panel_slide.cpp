@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/ui/animation_tick.h"
+#include "platform/color_scheme/desktop_motion.h"
 
 PanelSlide::PanelSlide(QWidget& panel, int width, int durationMs, bool fade, AnimationTick& tick,
                        QObject* parent)
@@ -27,6 +28,14 @@ void PanelSlide::setShown(bool shown) {
   if (shown == shown_) return;
   shown_ = shown;
   if (!panel_) return;
+  if (!DesktopMotion::animationsEnabled()) {
+    // No motion: the panel is whole or hidden at once.
+    if (running_) tick_.unsubscribe(this);
+    running_ = false;
+    progress_ = shown_ ? 1.0 : 0.0;
+    apply();
+    return;
+  }
   // From wherever the panel is now, for the share of the time left.
   from_ = progress_;
   startMs_ = tick_.now();

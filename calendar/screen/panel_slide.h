@@ -3,7 +3,8 @@
 // width (and, for the inspector, fading it) on the kit's animation tick.
 // Whoever toggles changes the screen's state at once; only the drawing
 // follows here. A toggle during the slide turns it back from where it is,
-// and the last frame always leaves the panel whole or hidden.
+// and the last frame always leaves the panel whole or hidden. When the
+// desktop asks for no motion the panel is whole or hidden at once.
 
 #include <QObject>
 #include <QPointer>

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/ui/animation_tick.h"
+#include "platform/color_scheme/desktop_motion.h"
 
 // The side panels' slide: the frames in between, and a toggle during the
 // slide that still ends as the last toggle says, nothing left half drawn.
@@ -77,4 +78,16 @@ TEST(PanelSlide, TwoQuickTogglesEndAsTheLastOneSays) {
   EXPECT_DOUBLE_EQ(PanelSlide::eased(0), 0);
   EXPECT_DOUBLE_EQ(PanelSlide::eased(0.5), 0.5);
   EXPECT_DOUBLE_EQ(PanelSlide::eased(1), 1);
+}
+
+TEST(PanelSlide, WithoutMotionThePanelIsWholeOrHiddenAtOnce) {
+  DesktopMotion::overrideForTesting(false);
+  Slide s;
+  s.slide.setShown(false);
+  EXPECT_FALSE(s.panel->isVisible());
+  EXPECT_FALSE(s.tick.isRunning());
+  s.slide.setShown(true);
+  EXPECT_TRUE(s.whole());
+  EXPECT_FALSE(s.tick.isRunning());
+  DesktopMotion::overrideForTesting(std::nullopt);
 }

@@ -34,6 +34,7 @@
 #include "calendar/grid/week_calendar_view.h"
 #include "calendar/openings/openings_link.h"
 #include "calendar/openings/week_openings.h"
+#include "calendar/screen/page_turn.h"
 #include "calendar/screen/panel_slide.h"
 #include "calendar/screen/screen_keys.h"
 #include "calendar/screen/title_bar_buttons.h"
@@ -97,10 +98,14 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   toolbar_ = new WeekToolbar(*state_, preferences_, now, this);
   view_ = new WeekCalendarView(clock.timeZone(), now, this);
   tick_ = new AnimationTick({}, this);
+  toolbar_->setAnimationTick(tick_);
   view_->setEffects(store_.scheduler(), *tick_);
   month_ = new MonthGridView(clock.timeZone(), now, this);
   month_->setFocusPolicy(Qt::StrongFocus);
   pages_ = new QStackedWidget(this);
+  // A sentence typed for another day turns the page with an ease.
+  auto* turn = new PageTurn(*pages_, tick_, this);
+  connect(state_, &WeekCalendarState::pageTurning, turn, &PageTurn::turn);
   pages_->addWidget(view_);
   pages_->addWidget(month_);
 
@@ -862,7 +867,7 @@ void WeekCalendarPage::presentLinearSheets() {
 
 void WeekCalendarPage::attachOpenings(OpeningsService& service, UrlOpener& opener) {
   if (openings_) return;
-  openings_ = new WeekOpenings(*state_, store_, service, opener, this);
+  openings_ = new WeekOpenings(*state_, store_, service, opener, this, tick_);
   openingsService_ = &service;
   openingsLink_->update();
   // Shown already, the month was loaded without them.
@@ -939,6 +944,7 @@ void WeekCalendarPage::attachSideQuests(const SideQuestSources& sources) {
        sources.backendConfigured},
       *state_, this);
   sideQuestsSection_ = new SideQuestsSection(*sideQuests_);
+  sideQuestsSection_->setAnimationTick(tick_);
   connect(state_, &WeekCalendarState::linearDraftsChanged, this, &WeekCalendarPage::presentLinearSheets);
   inspector_->setSideQuests(sideQuestsSection_);
   auto divider = [this] { inspector_->setSideQuestsDividerShown(!sideQuests_->section().collapsed); };

@@ -112,6 +112,7 @@ void WeekCalendarState::followQuickText(const QString& text, const QDateTime& no
 
 void WeekCalendarState::followParsedStart(const QDateTime& start) {
   if (CalendarTime::localDate(start, zone_) == CalendarTime::localDate(anchor_, zone_)) return;
+  emit pageTurning();
   moveAnchor(start, viewMode_ == CalViewMode::month ? std::optional(CalViewMode::week) : std::nullopt);
 }
 

@@ -165,7 +165,7 @@ class WeekCalendarState : public QObject {
   // the page there (month mode opens the week).
   void followQuickText(const QString& text, const QDateTime& now);
   // The page turns to a parsed sentence's day when it is not the anchor's;
-  // a month page becomes that day's week.
+  // a month page becomes that day's week. `pageTurning` comes just before.
   void followParsedStart(const QDateTime& start);
 
   // --- Chronicle search ---
@@ -321,6 +321,8 @@ class WeekCalendarState : public QObject {
   void linearDraftsChanged();
   // The anchor or the page kind changed: the page is built again.
   void pageChanged();
+  // The page is about to turn to a typed sentence's day, with an ease.
+  void pageTurning();
   // The anchor entered another month.
   void monthKeyChanged(const QDateTime& monthKey);
   void agendaFocusDayChanged();

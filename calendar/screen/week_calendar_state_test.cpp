@@ -252,9 +252,12 @@ TEST(WeekCalendarState, TypingASentenceForAnotherDayMovesThePage) {
   for (const Case& c : cases) {
     WeekCalendarState state(c.anchor, paris);
     state.setViewMode(c.mode);
+    QSignalSpy turning(&state, &WeekCalendarState::pageTurning);
     state.followQuickText(c.text, now);
     EXPECT_EQ(state.anchor().date(), c.day) << qPrintable(c.text);
     EXPECT_EQ(state.viewMode(), c.after) << qPrintable(c.text);
+    // Only a move to another day turns the page with its ease.
+    EXPECT_EQ(turning.count(), c.day != c.anchor.date() ? 1 : 0) << qPrintable(c.text);
   }
 }
 

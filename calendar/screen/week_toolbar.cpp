@@ -431,6 +431,8 @@ void WeekToolbar::setStore(QuestStore& store) {
   setLocationService(location_);
 }
 
+void WeekToolbar::setAnimationTick(AnimationTick* tick) { preview_->setAnimationTick(tick); }
+
 void WeekToolbar::setLocationService(LocationService* location) {
   location_ = location;
   delete places_;

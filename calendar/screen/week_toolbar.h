@@ -20,6 +20,7 @@
 #include "calendar/controls/quick_add_places.h"
 #include "rules/calendar/display_preferences.h"
 
+class AnimationTick;
 class NLQuickField;
 class QuickAddPreview;
 class LocationSuggestionsView;
@@ -45,6 +46,8 @@ class WeekToolbar : public QWidget {
   void setStore(QuestStore& store);
   // Where the place words are searched; without it no place is suggested.
   void setLocationService(LocationService* location);
+  // The preview's rows come and go on `tick` (none: at once).
+  void setAnimationTick(AnimationTick* tick);
 
   // "ÉPOPÉE DU" for the day and the month, "ÉPOPÉE DE LA" for the week and
   // the agenda.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/ui/icon_catalogue.h"
 #include "calendar/sidebar/linear_sheet.h"
 #include "rules/core/loc.h"
 
@@ -29,9 +30,14 @@ LinearReviewAssignPanel::LinearReviewAssignPanel(const LinearReviewAssignDraft& 
     list->setSpacing(6);
     for (const LinearTeamMember& member : team) {
       const bool assigned = std::optional<QString>(member.id) == draft.issue.assigneeID;
-      // The check mark tells the current assignee.
-      auto* button = new QPushButton(
-          (assigned ? QStringLiteral("✓  ") : QStringLiteral("    ")) + memberName(member), this);
+      // The person's symbol carries a check for the current assignee.
+      const QString symbol = assigned ? QStringLiteral("person.crop.circle.badge.checkmark")
+                                      : QStringLiteral("person.crop.circle");
+      auto* button = new QPushButton(memberName(member), this);
+      button->setProperty("symbol", symbol);
+      button->setIcon(IconCatalogue::pixmap(symbol, Theme::color(Theme::primaryBright, this), 16,
+                                            devicePixelRatioF()));
+      button->setIconSize(QSize(16, 16));
       button->setFont(Theme::body(12, true));
       button->setCheckable(true);
       button->setChecked(assigned);

@@ -87,13 +87,18 @@ TEST(LinearReviewAssignPanel, MembersAssigneeAndAnswers) {
   for (QLabel* l : panel.findChildren<QLabel*>()) headed |= l->text() == QStringLiteral("ABC-12 · In Review");
   EXPECT_TRUE(headed);
   ASSERT_EQ(panel.memberButtons().size(), 3);
-  QStringList names;
+  QStringList names, symbols;
   QList<bool> checked;
   for (QPushButton* b : panel.memberButtons()) {
-    names << b->text().trimmed();
+    names << b->text();
+    symbols << b->property("symbol").toString();
     checked << b->isChecked();
+    EXPECT_FALSE(b->icon().isNull()) << b->text().toStdString();
   }
-  EXPECT_EQ(names, (QStringList{"Léa M.", QString::fromUtf8("✓  tom@acme.fr"), "Membre"}));
+  EXPECT_EQ(names, (QStringList{"Léa M.", "tom@acme.fr", "Membre"}));
+  // The assignee's person carries the check.
+  EXPECT_EQ(symbols, (QStringList{"person.crop.circle", "person.crop.circle.badge.checkmark",
+                                  "person.crop.circle"}));
   EXPECT_EQ(checked, (QList<bool>{false, true, false}));
   panel.memberButtons()[0]->click();
   panel.unassignButton()->click();

@@ -11,9 +11,12 @@
 #include <QToolTip>
 #include <cmath>
 
+#include "app/ui/animation_tick.h"
+#include "app/ui/eased_value.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
 #include "app/ui/title_text.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "rules/core/loc.h"
 
 namespace {
@@ -78,13 +81,38 @@ SideQuestsSection::SideQuestsSection(SideQuestsModel& model, QWidget* parent)
 }
 
 void SideQuestsSection::followModel() {
-  const bool spinning = !model_.completingIDs().isEmpty();
-  if (spinning && !spinner_.isActive()) spinner_.start();
+  // A completing row's ring turns on the shared tick while it completes
+  // (on a timer of its own without one); it stands still without motion.
+  const bool spinning = !model_.completingIDs().isEmpty() && DesktopMotion::animationsEnabled();
+  if (tick_) {
+    if (spinning)
+      tick_->subscribe(this, [this](qint64) { update(); });
+    else
+      tick_->unsubscribe(this);
+  } else if (spinning && !spinner_.isActive()) {
+    spinner_.start();
+  }
   if (!spinning) spinner_.stop();
   fitHeight();
   if (const auto& pointer = guard_.pointer()) guard_.laidOut(itemAt(*pointer));
   update();
 }
+
+void SideQuestsSection::setAnimationTick(AnimationTick* tick) {
+  if (tick_) tick_->unsubscribe(this);
+  spinner_.stop();
+  tick_ = tick;
+  delete foldEase_;
+  foldEase_ = new EasedValue(tick_, kFoldMs, QEasingCurve::InOutQuad, 1, this);
+  connect(foldEase_, &EasedValue::moved, this, [this] {
+    if (!foldEase_->moving()) fold_.reset();
+    fitHeight();
+    update();
+  });
+  followModel();
+}
+
+bool SideQuestsSection::folding() const { return fold_.has_value(); }
 
 void SideQuestsSection::fitHeight() {
   // Laid out by the column, the width changes after the first layout: the
@@ -92,7 +120,8 @@ void SideQuestsSection::fitHeight() {
   // layout tries before the panel has its size) counts as the usual one, so
   // that no passing height stretches the scrolled column.
   const int w = width() >= kNarrowest ? width() : sizeHint().width();
-  const int h = heightForWidth(w);
+  int h = heightForWidth(w);
+  if (fold_) h = qRound(fold_->oldHeight + (h - fold_->oldHeight) * foldEase_->value());
   if (h != height() || minimumHeight() != h) setFixedHeight(h);
   updateGeometry();
 }
@@ -312,7 +341,8 @@ qreal SideQuestsSection::walk(qreal width, QPainter* p) const {
               if (row.completing) {
                 p->setPen(QPen(tint, 2, Qt::SolidLine, Qt::RoundCap));
                 p->setBrush(Qt::NoBrush);
-                const int start = int(spin_.elapsed() * 360 / 900 % 360) * 16;
+                const int start =
+                    DesktopMotion::animationsEnabled() ? int(spin_.elapsed() * 360 / 900 % 360) * 16 : 0;
                 p->drawArc(ring.adjusted(3, 3, -3, -3), -start, 270 * 16);
               } else {
                 p->setBrush(alpha(c(Theme::card), 0.35));
@@ -365,7 +395,55 @@ qreal SideQuestsSection::walk(qreal width, QPainter* p) const {
 
 void SideQuestsSection::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  if (fold_)
+    paintFold(painter);
+  else
+    walk(width(), &painter);
+}
+
+QImage SideQuestsSection::picture(int height) const {
+  const qreal ratio = devicePixelRatioF();
+  QImage image(QSize(width(), qMax(1, height)) * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
   walk(width(), &painter);
+  return image;
+}
+
+void SideQuestsSection::beginFold(qreal line, bool above) {
+  if (!foldEase_ || !tick_) return;
+  // A fold during a fold starts from the section as it is drawn now.
+  Fold next{fold_ ? grab().toImage() : picture(height()), line, qreal(height()), above};
+  next.before.setDevicePixelRatio(devicePixelRatioF());
+  foldEase_->jumpTo(0);  // ends the fold before, if any
+  fold_ = std::move(next);
+  // Without motion this lands at once and the fold is over.
+  foldEase_->moveTo(1);
+}
+
+void SideQuestsSection::paintFold(QPainter& painter) {
+  // Above the line the section is as it is now; under it the band that
+  // comes (from the new picture) or goes (from the old), as far as the fold
+  // has come; below the band, the rest as it is now.
+  const int newHeight = heightForWidth(width());
+  const QImage after = picture(newHeight);
+  const qreal ratio = devicePixelRatioF();
+  const qreal change = newHeight - fold_->oldHeight;
+  // Rows that go from above a line (a capped group's toggle) went from
+  // above where it stands now.
+  const qreal line = fold_->above && change < 0 ? fold_->line + change : fold_->line;
+  const qreal t = foldEase_->value();
+  const qreal band = change >= 0 ? change * t : -change * (1 - t);
+  const auto part = [&](const QImage& from, qreal top, qreal height, qreal at) {
+    if (height <= 0) return;
+    painter.drawImage(QRectF(0, at, width(), height),
+                      from, QRectF(0, top * ratio, width() * ratio, height * ratio));
+  };
+  part(after, 0, line, 0);
+  part(change >= 0 ? after : fold_->before, line, band, line);
+  const qreal below = line + qMax<qreal>(change, 0);
+  part(after, below, newHeight - below, line + band);
 }
 
 const SideQuestsSection::Hit* SideQuestsSection::hitAt(const QPointF& point) const {
@@ -434,11 +512,14 @@ bool SideQuestsSection::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void SideQuestsSection::activate(const Hit& hit, const QPoint& globalPos) {
-  if (!hit.enabled) return;
+void SideQuestsSection::activate(const Hit& target, const QPoint& globalPos) {
+  if (!target.enabled) return;
+  // A copy: a fold lays the section out again, and the hits with it.
+  const Hit hit = target;
   const Section& s = model_.section();
   switch (hit.target) {
     case Target::sectionToggle:
+      beginFold(hit.rect.bottom());
       model_.setSectionCollapsed(!s.collapsed);
       break;
     case Target::reload:
@@ -448,6 +529,7 @@ void SideQuestsSection::activate(const Hit& hit, const QPoint& globalPos) {
       model_.dismissBanner();
       break;
     case Target::groupHeader:
+      beginFold(hit.rect.bottom());
       model_.toggleGroupCollapsed(hit.id);
       break;
     case Target::groupLink:
@@ -478,6 +560,8 @@ void SideQuestsSection::activate(const Hit& hit, const QPoint& globalPos) {
       break;
     }
     case Target::toggle:
+      // The rows come and go above the toggle.
+      beginFold(hit.rect.top(), true);
       model_.toggleGroupExpanded(hit.id);
       break;
     case Target::none:

@@ -9,8 +9,14 @@
 // list closed up after a completion, a fold opened, a menu closed over it)
 // takes no click until the pointer moves or a moment has passed, and a row
 // being completed takes no further click on its tick.
+//
+// A fold (the section, a group, a capped group's toggle) eases over 0.18 s:
+// the content that comes or goes is unrolled or rolled up under the line it
+// hangs from, and what lies below slides with it.
 
 #include <QElapsedTimer>
+#include <QImage>
+#include <optional>
 #include <QList>
 #include <QRectF>
 #include <QTimer>
@@ -19,6 +25,8 @@
 #include "app/ui/click_guard.h"
 #include "calendar/sidebar/side_quests_model.h"
 
+class AnimationTick;
+class EasedValue;
 class QMenu;
 
 class SideQuestsSection : public QWidget {
@@ -29,7 +37,14 @@ class SideQuestsSection : public QWidget {
   // measured at its usual width.
   static constexpr int kNarrowest = 180;
 
+  static constexpr int kFoldMs = 180;
+
   explicit SideQuestsSection(SideQuestsModel& model, QWidget* parent = nullptr);
+  // The folds ease on `tick` (none: they land at once); it must outlive the
+  // section.
+  void setAnimationTick(AnimationTick* tick);
+  // A fold is on its way.
+  bool folding() const;
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
@@ -89,12 +104,28 @@ class SideQuestsSection : public QWidget {
   // Completes the row; its tick takes no click until the completion ends.
   QCoro::Task<> completeRow(QString key);
   void followModel();
-  // As high as the section laid out at the width it has now.
+  // As high as the section laid out at the width it has now (during a
+  // fold, as high as the fold has come).
   void fitHeight();
+  // Keeps the picture before a fold that hangs from `line` (or, `above`,
+  // that stands on it), then eases.
+  void beginFold(qreal line, bool above = false);
+  void paintFold(QPainter& painter);
+  QImage picture(int height) const;
+
+  struct Fold {
+    QImage before;  // the section as it was, for what a fold rolls up
+    qreal line = 0;
+    qreal oldHeight = 0;
+    bool above = false;  // the rows come and go above the line
+  };
 
   SideQuestsModel& model_;
   ClickGuard guard_;
   mutable QList<Hit> hits_;
   QElapsedTimer spin_;
   QTimer spinner_;
+  AnimationTick* tick_ = nullptr;
+  std::optional<Fold> fold_;
+  EasedValue* foldEase_ = nullptr;
 };

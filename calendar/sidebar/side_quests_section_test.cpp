@@ -11,7 +11,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "app/ui/animation_tick.h"
 #include "calendar/testing/side_quests_test_bed.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "platform/event_store/vdir_event_store.h"
 
 namespace {
@@ -81,6 +83,50 @@ TEST(SideQuestsSection, WhatAClickReaches) {
   section.activate(*find(section, Target::sectionToggle), {});
   EXPECT_EQ(targets(section), QList<Target>{Target::sectionToggle});
   EXPECT_EQ(section.hits().first().help, QStringLiteral("Afficher les quêtes annexes"));
+}
+
+// A fold (a capped group's toggle, a group, the section) eases its height
+// over 0.18 s on the tick, drawn whole at each frame; without motion it
+// lands at once and the tick never runs.
+TEST(SideQuestsSection, FoldsEaseOnTheTickAndLandAtOnceWithoutMotion) {
+  for (const bool motion : {true, false}) {
+    DesktopMotion::overrideForTesting(motion);
+    SideQuestsBed bed;
+    QList<TodoistTask> tasks;
+    for (int i = 1; i <= 6; ++i) tasks << todoistTask(QStringLiteral("t%1").arg(i));
+    bed.linkTodoist(tasks);
+    qint64 now = 0;
+    AnimationTick tick([&now] { return now; });
+    SideQuestsSection section(*bed.model);
+    section.setAnimationTick(&tick);
+    section.resize(240, section.heightForWidth(240));
+    QImage frame(240, 800, QImage::Format_ARGB32_Premultiplied);
+    for (const Target fold : {Target::toggle, Target::toggle, Target::groupHeader, Target::sectionToggle}) {
+      const int before = section.height();
+      section.activate(*find(section, fold, fold == Target::sectionToggle ? QString() : QStringLiteral("todoist")),
+                       {});
+      const int after = section.heightForWidth(240);
+      EXPECT_NE(after, before);
+      if (!motion) {
+        EXPECT_FALSE(section.folding());
+        EXPECT_EQ(section.height(), after);
+        EXPECT_FALSE(tick.isRunning());
+        continue;
+      }
+      EXPECT_TRUE(section.folding());
+      EXPECT_EQ(section.height(), before);
+      now += 90;
+      tick.advance();
+      EXPECT_EQ(section.height(), qRound((before + after) / 2.0));
+      section.render(&frame);
+      now += 90;
+      tick.advance();
+      EXPECT_FALSE(section.folding());
+      EXPECT_EQ(section.height(), after);
+      EXPECT_FALSE(tick.isRunning());
+    }
+  }
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 TEST(SideQuestsSection, TheVaultMenu) {

@@ -107,7 +107,7 @@ struct Layout {
 };
 
 QRectF chipRect(const QString& emoji, const QString& value, const QFont& emojiF, const QFont& valueF) {
-  const qreal w = 8 + CardText::width(emoji, emojiF) + 3 + CardText::width(value, valueF) + 8;
+  const qreal w = 8 + CardText::width(emoji, emojiF) + 3 + CardText::tabularWidth(value, valueF) + 8;
   const qreal h = 3 + std::max(CardText::height(emojiF), CardText::height(valueF)) + 3;
   return QRectF(0, 0, w, h);
 }
@@ -139,7 +139,7 @@ Layout layoutCard(const ShareCardModel& model, const Fit& fit) {
 
   // Header: title group, flexible space, level pill.
   const qreal pillW = 9 + CardText::width(localized("NIV"), l.nivFont) + 5 +
-                      CardText::width(model.levelText(), l.levelFont) + 9;
+                      CardText::tabularWidth(model.levelText(), l.levelFont) + 9;
   const qreal pillH = 4 + std::max(CardText::height(l.nivFont), CardText::height(l.levelFont)) + 4;
   const qreal textX = kSide + 24 + 7;
   const qreal subtitleWidth = std::max<qreal>(40, kWidth - kSide - pillW - 8 - textX);
@@ -238,8 +238,8 @@ Layout layoutCard(const ShareCardModel& model, const Fit& fit) {
   for (const QString& tag : model.tags()) {
     const qreal room = content.right() - tx;
     if (room < 2 * 9 + 8) break;
-    const QString text = QFontMetricsF(l.tagFont).elidedText(tag, Qt::ElideRight, room - 2 * 9);
-    const QRectF r(tx, cy, 9 + CardText::width(text, l.tagFont) + 9, tagH);
+    const QString text = CardText::elidedTabular(tag, l.tagFont, room - 2 * 9);
+    const QRectF r(tx, cy, 9 + CardText::tabularWidth(text, l.tagFont) + 9, tagH);
     g.tags.append(r);
     l.tagTexts.append(text);
     tx = r.right() + 7;
@@ -377,8 +377,9 @@ class CardPainter {
     const qreal nivW = CardText::width(niv, l_.nivFont);
     text(QRectF(pill.left() + 9, pill.top(), nivW, pill.height()), niv, l_.nivFont,
          withAlpha(c(Theme::onAccentText), 0.85));
-    text(QRectF(pill.left() + 9 + nivW + 5, pill.top(), pill.width() - 9 - nivW - 5, pill.height()),
-         m_.levelText(), l_.levelFont, Qt::white);
+    CardText::drawTabular(p_,
+                          QRectF(pill.left() + 9 + nivW + 5, pill.top(), pill.width() - 9 - nivW - 5, pill.height()),
+                          m_.levelText(), l_.levelFont, Qt::white);
   }
 
   void stage() {
@@ -446,8 +447,9 @@ class CardPainter {
     const QFont emojiF = CardText::emoji(12);
     const qreal emojiW = CardText::width(emoji, emojiF);
     text(QRectF(rect.left() + 8, rect.top(), emojiW, rect.height()), emoji, emojiF, c(Theme::text));
-    text(QRectF(rect.left() + 8 + emojiW + 3, rect.top(), rect.width() - 16 - emojiW - 3, rect.height()),
-         value, Theme::body(11, true), c(Theme::amber));
+    CardText::drawTabular(
+        p_, QRectF(rect.left() + 8 + emojiW + 3, rect.top(), rect.width() - 16 - emojiW - 3, rect.height()), value,
+        Theme::body(11, true), c(Theme::amber));
   }
 
   void identity() {
@@ -477,7 +479,7 @@ class CardPainter {
 
   void xpBar() {
     text(l_.xpRow, localized("PROGRESSION"), l_.progressFont, c(Theme::textDim));
-    text(l_.xpRow, m_.xpText(), l_.xpFont, c(Theme::text), Qt::AlignRight | Qt::AlignVCenter);
+    CardText::drawTabular(p_, l_.xpRow, m_.xpText(), l_.xpFont, c(Theme::text), Qt::AlignRight | Qt::AlignVCenter);
 
     p_.setPen(QPen(c(Theme::border), 2));
     p_.setBrush(c(Theme::cardPressed));
@@ -513,8 +515,8 @@ class CardPainter {
     for (int i = 0; i < g_.tags.size(); ++i) {
       const bool first = i == 0;
       capsule(g_.tags.at(i), first ? c(Theme::amber) : QColor(0, 0, 0, 71), withAlpha(Qt::white, 0.45), 1.5);
-      text(g_.tags.at(i), l_.tagTexts.at(i), l_.tagFont, first ? QColor(kFirstTagText) : QColor(Qt::white),
-           Qt::AlignCenter);
+      CardText::drawTabular(p_, g_.tags.at(i), l_.tagTexts.at(i), l_.tagFont,
+                            first ? QColor(kFirstTagText) : QColor(Qt::white), Qt::AlignCenter);
     }
   }
 

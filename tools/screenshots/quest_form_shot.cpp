@@ -1,7 +1,7 @@
-// quest-form-shot light|dark new|recurring|times|reminders|place|weekdays
+// quest-form-shot light|dark new|recurring|times|reminders|place|weekdays|calendars
 // OUTPUT.png: the quest card's edit form for a new quest or an existing
-// repeating one, or with its time list, its reminder panel or its place
-// suggestions open, or the form of a series on weekdays read from a calendar
+// repeating one, or with its time list, its reminder panel, its place
+// suggestions or its calendar picker open, or the form of a series on weekdays read from a calendar
 // folder, its rule kept in words, drawn into a PNG. The invitation registry, the address book and the
 // place suggestions are made up on the spot: nothing is read from the
 // network.
@@ -61,7 +61,12 @@ QuestCardInputs recurring() {
   in.initialRecurs = true;
   in.initialRecurrence =
       ParsedRecurrence{ParsedRecurrence::Frequency::weekly, 1, {3}, std::nullopt, std::nullopt};
-  in.calendarIDs = {QStringLiteral("Travail"), QStringLiteral("Maison")};
+  // A synced folder names its calendars by identifiers; the form shows
+  // their titles and colours.
+  in.calendars = {StoreCalendar{QStringLiteral("8f3a2c1e-5b7d-4e9a-a1c2-0d6e4f8b9a71"), QStringLiteral("Maison"),
+                                QStringLiteral("#E07A3B")},
+                  StoreCalendar{QStringLiteral("2b9e47d0-c3a1-4f68-9e25-7a1d0c5b3e84"), QStringLiteral("Travail"),
+                                QStringLiteral("#3B7DD8")}};
   return in;
 }
 
@@ -72,10 +77,11 @@ int main(int argc, char** argv) {
   const QStringList args = app.arguments();
   const QStringList parts = {QStringLiteral("new"),   QStringLiteral("recurring"),
                              QStringLiteral("times"), QStringLiteral("reminders"),
-                             QStringLiteral("place"), QStringLiteral("weekdays")};
+                             QStringLiteral("place"), QStringLiteral("weekdays"),
+                             QStringLiteral("calendars")};
   if (args.size() != 4 || (args.at(1) != QLatin1String("light") && args.at(1) != QLatin1String("dark")) ||
       !parts.contains(args.at(2))) {
-    qWarning("usage: quest-form-shot light|dark new|recurring|times|reminders|place|weekdays OUTPUT.png");
+    qWarning("usage: quest-form-shot light|dark new|recurring|times|reminders|place|weekdays|calendars OUTPUT.png");
     return 1;
   }
   const QString part = args.at(2);
@@ -162,6 +168,8 @@ int main(int argc, char** argv) {
     click("questCard.start");
   } else if (part == QLatin1String("reminders")) {
     click("questCard.addReminder");
+  } else if (part == QLatin1String("calendars")) {
+    click("questCard.calendar");
   } else if (part == QLatin1String("place")) {
     auto* place = card->findChild<QLineEdit*>(QStringLiteral("questCard.location"));
     place->setFocus();

@@ -1,4 +1,4 @@
-#include "app/calendar_home_placeholder.h"
+#include "app/calendar_home_host.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -20,7 +20,7 @@
 
 namespace {}  // namespace
 
-CalendarHomePlaceholder::CalendarHomePlaceholder(MenuBus& bus, Preferences& preferences, QuestStore& store,
+CalendarHomeHost::CalendarHomeHost(MenuBus& bus, Preferences& preferences, QuestStore& store,
                                                  CharacterSource& character, DeedTitleLabel titleLabel,
                                                  QWidget* parent)
     : QWidget(parent),
@@ -57,7 +57,7 @@ CalendarHomePlaceholder::CalendarHomePlaceholder(MenuBus& bus, Preferences& pref
   paletteButton->setObjectName(QStringLiteral("palette-button"));
   paletteButton->setToolTip(
       localized("Palette de commandes (%1)").arg(KeyNames::of(QKeySequence(Qt::CTRL | Qt::Key_K))));
-  connect(paletteButton, &QAbstractButton::clicked, this, &CalendarHomePlaceholder::openPalette);
+  connect(paletteButton, &QAbstractButton::clicked, this, &CalendarHomeHost::openPalette);
   toolbar->addWidget(paletteButton);
   pageColumn->addLayout(toolbar);
   pageColumn->addStretch();
@@ -74,12 +74,12 @@ CalendarHomePlaceholder::CalendarHomePlaceholder(MenuBus& bus, Preferences& pref
   row->addWidget(page, 1);
 
   bridge_ = new MenuBusBridge(bus, this, [this](const MenuCommand& c) { handleMenuCommand(c); });
-  connect(&character_, &CharacterSource::payloadChanged, this, &CalendarHomePlaceholder::refreshCharacter);
+  connect(&character_, &CharacterSource::payloadChanged, this, &CalendarHomeHost::refreshCharacter);
   refreshCharacter();
   report();
 }
 
-void CalendarHomePlaceholder::refreshCharacter() {
+void CalendarHomeHost::refreshCharacter() {
   const auto payload = character_.payload();
   const auto level = character_.level();
   // The bar shows only while there is a record with its level.
@@ -87,7 +87,7 @@ void CalendarHomePlaceholder::refreshCharacter() {
   if (payload && level) bar_->setContent(*payload, *level, store_.syncedMode(), titleLabel_);
 }
 
-void CalendarHomePlaceholder::setPage(const CalendarPage& calendarPage) {
+void CalendarHomeHost::setPage(const CalendarPage& calendarPage) {
   QWidget* page = calendarPage.widget;
   if (!page || pageContent_) return;
   pageContent_ = page;
@@ -106,14 +106,14 @@ void CalendarHomePlaceholder::setPage(const CalendarPage& calendarPage) {
   pageColumn_->insertWidget(at, page, 1);
 }
 
-void CalendarHomePlaceholder::followScreen(const MenuBusState& screen) {
+void CalendarHomeHost::followScreen(const MenuBusState& screen) {
   state_ = screen;
   report();
 }
 
-void CalendarHomePlaceholder::report() { bridge_->update(state_); }
+void CalendarHomeHost::report() { bridge_->update(state_); }
 
-void CalendarHomePlaceholder::handleMenuCommand(const MenuCommand& command) {
+void CalendarHomeHost::handleMenuCommand(const MenuCommand& command) {
   switch (command.kind) {
     case MenuCommand::Kind::setMode:
       state_.mode = command.mode;
@@ -137,7 +137,7 @@ void CalendarHomePlaceholder::handleMenuCommand(const MenuCommand& command) {
   report();
 }
 
-void CalendarHomePlaceholder::openPalette() {
+void CalendarHomeHost::openPalette() {
   OverlayHost* host = window()->findChild<OverlayHost*>();
   if (!host || palette_) return;
   palette_ = new CommandPalette(state_.hasSelection,
@@ -149,4 +149,4 @@ void CalendarHomePlaceholder::openPalette() {
   host->showCover(palette_, QColor(0, 0, 0, 71), &CommandPalette::placement, [this] { palette_ = nullptr; });
 }
 
-void CalendarHomePlaceholder::paintEvent(QPaintEvent*) { paintWindowBackground(this); }
+void CalendarHomeHost::paintEvent(QPaintEvent*) { paintWindowBackground(this); }

@@ -1,9 +1,8 @@
 #pragma once
-// The calendar home until the week calendar lands: the window background, a
-// sidebar headed by the character bar, the palette button, and the menu
-// bridge. Of the menu commands it answers only those that change what it
-// shows (the page mode it reports, the sidebar); the rest wait for the
-// calendar screen.
+// The calendar home, host of the week screen: the window background, a
+// sidebar headed by the character bar (until a page brings its own), the
+// palette button, and the menu bridge. It keeps the menus' marks (the page
+// mode, the sidebar, the inspector) and hands every command on to the page.
 
 #include <QWidget>
 #include <functional>
@@ -18,11 +17,11 @@
 class TovikBarView;
 class CommandPalette;
 
-class CalendarHomePlaceholder : public QWidget {
+class CalendarHomeHost : public QWidget {
   Q_OBJECT
 
  public:
-  CalendarHomePlaceholder(MenuBus& bus, Preferences& preferences, QuestStore& store,
+  CalendarHomeHost(MenuBus& bus, Preferences& preferences, QuestStore& store,
                           CharacterSource& character, DeedTitleLabel titleLabel, QWidget* parent = nullptr);
 
   void handleMenuCommand(const MenuCommand& command);

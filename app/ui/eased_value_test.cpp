@@ -1,0 +1,67 @@
+#include "app/ui/eased_value.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "app/ui/animation_tick.h"
+#include "platform/color_scheme/desktop_motion.h"
+
+namespace {
+
+struct Motion {
+  explicit Motion(bool on) { DesktopMotion::overrideForTesting(on); }
+  ~Motion() { DesktopMotion::overrideForTesting(std::nullopt); }
+};
+
+TEST(EasedValue, EasesOnTheTickOnlyWhileItMovesAndTurnsBackFromWhereItIs) {
+  Motion motion(true);
+  qint64 now = 1000;
+  AnimationTick tick([&] { return now; });
+  EasedValue fold(&tick, 180, QEasingCurve::InOutQuad);
+  fold.moveTo(1);
+  EXPECT_TRUE(tick.isRunning());
+  const struct {
+    qint64 at;
+    qreal value;
+  } frames[] = {{1000, 0}, {1045, 0.125}, {1090, 0.5}, {1135, 0.875}, {1180, 1}};
+  for (const auto& f : frames) {
+    now = f.at;
+    tick.advance();
+    EXPECT_NEAR(fold.value(), f.value, 1e-9) << f.at;
+  }
+  EXPECT_FALSE(fold.moving());
+  EXPECT_FALSE(tick.isRunning());
+
+  // Folded again halfway through, it goes back from where it stands.
+  fold.moveTo(0);
+  now += 90;
+  tick.advance();
+  fold.moveTo(1);
+  const qreal turned = fold.value();
+  now += 1;
+  tick.advance();
+  EXPECT_NEAR(fold.value(), turned, 0.01);
+  now += 180;
+  tick.advance();
+  EXPECT_EQ(fold.value(), 1);
+}
+
+TEST(EasedValue, WithoutMotionOrTickItLandsAtOnce) {
+  Motion still(false);
+  AnimationTick tick([] { return 0; });
+  EasedValue withTick(&tick, 180, QEasingCurve::InOutQuad);
+  QSignalSpy moved(&withTick, &EasedValue::moved);
+  withTick.moveTo(1);
+  EXPECT_EQ(withTick.value(), 1);
+  EXPECT_EQ(moved.size(), 1);
+  EXPECT_FALSE(tick.isRunning());
+
+  DesktopMotion::overrideForTesting(true);
+  EasedValue without(nullptr, 180, QEasingCurve::InOutQuad, 1);
+  without.moveTo(0);
+  EXPECT_EQ(without.value(), 0);
+  EXPECT_FALSE(without.moving());
+}
+
+}  // namespace
