@@ -76,17 +76,21 @@ void KingdomCoordinator::setAuxiliaryRefreshing(bool on) {
 QCoro::Task<> KingdomCoordinator::refreshAll(QDateTime around, bool requestReminders, bool forceCalendar,
                                              bool forceAuxiliary) {
   if (!sources_ || isRefreshing_) co_return;
+  const QPointer<KingdomCoordinator> alive(this);
   setRefreshing(true);
   const bool loaded = loadedCalendarWindow_ && Instant::fromDateTime(around) >= loadedCalendarWindow_->start &&
                       Instant::fromDateTime(around) <= loadedCalendarWindow_->end;
   if (forceCalendar || !loaded) {
     co_await sources_->loadWindow(around, kWindowHalfDays);
+    if (!alive) co_return;
     loadedCalendarWindow_ = calendarWindow(around, clock_.timeZone());
   }
   const bool throttled = lastAuxiliaryRefreshAt_ &&
                          lastAuxiliaryRefreshAt_->msecsTo(clock_.now()) <= kAuxiliaryThrottleMs;
-  if (forceAuxiliary || requestReminders || !throttled)
+  if (forceAuxiliary || requestReminders || !throttled) {
     co_await runQueued({requestReminders, forceAuxiliary || requestReminders}, false);
+    if (!alive) co_return;
+  }
   setRefreshing(false);
 }
 
@@ -98,13 +102,17 @@ QCoro::Task<> KingdomCoordinator::refreshTicketForge() { return runQueued({false
 
 QCoro::Task<> KingdomCoordinator::runQueued(KingdomRefreshQueue::Request request, bool forge) {
   if (!auxQueue_.begin(request)) co_return;
+  const QPointer<KingdomCoordinator> alive(this);
   setAuxiliaryRefreshing(true);
   if (forge)
     co_await performTicketForgeRefresh();
   else
     co_await performAuxiliaryRefresh(request);
-  while (const std::optional<KingdomRefreshQueue::Request> next = auxQueue_.next())
+  if (!alive) co_return;
+  while (const std::optional<KingdomRefreshQueue::Request> next = auxQueue_.next()) {
     co_await performAuxiliaryRefresh(*next);
+    if (!alive) co_return;
+  }
   setAuxiliaryRefreshing(false);
 }
 
@@ -119,6 +127,7 @@ QCoro::Task<> KingdomCoordinator::performAuxiliaryRefresh(KingdomRefreshQueue::R
   QCoro::Task<> todoist = sources_->refreshTodoist(request.forceExternal);
   QCoro::Task<> pipeline = sources_->refreshPipeline(request.forceExternal);
   QCoro::Task<> guild = sources_->refreshGuildSeason();
+  const QPointer<KingdomCoordinator> alive(this);
   co_await reminders;
   co_await vault;
   co_await linear;
@@ -126,21 +135,24 @@ QCoro::Task<> KingdomCoordinator::performAuxiliaryRefresh(KingdomRefreshQueue::R
   co_await todoist;
   co_await pipeline;
   co_await guild;
-  rebuildSnapshot(true);
+  if (alive) rebuildSnapshot(true);
 }
 
 QCoro::Task<> KingdomCoordinator::performTicketForgeRefresh() {
   if (!sources_) co_return;
   lastAuxiliaryRefreshAt_ = clock_.now();
-  co_await sources_->refreshLinear(true);
-  co_await sources_->loadLinearTeamContexts(false);
-  rebuildSnapshot(true);
+  KingdomSourceAccess& sources = *sources_;
+  const QPointer<KingdomCoordinator> alive(this);
+  co_await sources.refreshLinear(true);
+  co_await sources.loadLinearTeamContexts(false);
+  if (alive) rebuildSnapshot(true);
 }
 
 QCoro::Task<> KingdomCoordinator::integrationPipelineDidRefresh() {
   if (!sources_) co_return;
+  const QPointer<KingdomCoordinator> alive(this);
   co_await sources_->reloadCurrentWindow();
-  rebuildSnapshot(true);
+  if (alive) rebuildSnapshot(true);
 }
 
 void KingdomCoordinator::rebuildSnapshot(bool ingest) {

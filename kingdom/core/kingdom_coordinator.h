@@ -10,6 +10,8 @@
 // change of any invalidation source rebuilds the snapshot 150 ms after the
 // last one, unless a refresh is running (its own rebuild follows). Main
 // thread only; the sources, services and live feed outlive the coordinator.
+// A refresh still running when the coordinator goes away ends at its next
+// resumption without touching it.
 
 #include <QCoroTask>
 #include <QDateTime>

@@ -167,3 +167,16 @@ TEST(KingdomCoordinator, APipelineAnnouncementReloadsTheWindowAndRebuilds) {
   EXPECT_EQ(kingdom.sources.calls, QStringList{"reload"});
   EXPECT_EQ(kingdom.rebuilds, 2);
 }
+
+TEST(KingdomCoordinator, ARefreshOutlivingTheCoordinatorEndsWithoutIt) {
+  CoordinatorBed kingdom;
+  kingdom.bind();
+  kingdom.sources.held.hold = true;
+  kingdom.coordinator->refreshAll(noon(0), false, false, false);
+  kingdom.coordinator->refreshTicketForge();
+  kingdom.coordinator.reset();
+  kingdom.sources.held.hold = false;
+  kingdom.sources.releaseAll();  // the forge's calls run on; no window is recorded, no run or rebuild follows
+  EXPECT_EQ(kingdom.sources.calls, (QStringList{windowCall(noon(0)), "linear:1", "teams:0"}));
+  EXPECT_EQ(kingdom.rebuilds, 1);
+}
