@@ -5,6 +5,7 @@
 #include "data/kingdom_actor_identity_store.h"
 #include "data/tovik_store.h"
 #include "kingdom/core/kingdom_rebuild_inputs.h"
+#include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/loc.h"
@@ -160,7 +161,7 @@ void KingdomCoordinator::rebuildSnapshot(bool ingest) {
   const QTimeZone zone = clock_.timeZone();
   const QDateTime now = clock_.now();
   KingdomRealmSnapshot snap = KingdomRealmSnapshot::build(sources_->collect(
-      services_.territoryOverrides.overrides(), services_.seenOfferIDs ? services_.seenOfferIDs() : QSet<QString>(),
+      services_.territoryOverrides.overrides(), services_.questBoardSeen ? services_.questBoardSeen->seen() : QSet<QString>(),
       services_.identity.identity(), now, zone));
   snap.revision = ++revision_;
   const QString dayKey = CalendarTime::dayKey(now, zone);

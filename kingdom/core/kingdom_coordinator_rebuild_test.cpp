@@ -124,3 +124,24 @@ TEST(KingdomCoordinatorRebuild, AnOverloadedDayDrawsOneWorldQuest) {
   EXPECT_EQ(steps.kept->level, Capacity::Level::overloaded);
   EXPECT_EQ(steps.drawnWithAtMost, 1);
 }
+
+TEST(KingdomCoordinatorRebuild, ReadsTheUsersIdentityAndSeenOffersAtEachRebuild) {
+  CoordinatorBed kingdom;
+  LinearIssue issue;
+  issue.id = "i1";
+  issue.assigneeID = "m1";
+  issue.stateType = "backlog";
+  kingdom.sources.values.linearIssues = {issue};
+  kingdom.bind();
+  EXPECT_TRUE(kingdom.coordinator->snapshot()->questOffers.isEmpty());
+
+  kingdom.identity.setLinearMemberID(QStringLiteral("m1"));
+  kingdom.advance(150);
+  ASSERT_EQ(kingdom.coordinator->snapshot()->questOffers.size(), 1);
+  EXPECT_TRUE(kingdom.coordinator->snapshot()->questOffers.first().isNew);
+
+  kingdom.seen.markSeen({"linear:i1"});
+  kingdom.advance(150);
+  EXPECT_FALSE(kingdom.coordinator->snapshot()->questOffers.first().isNew);
+  EXPECT_EQ(kingdom.rebuilds, 3);
+}

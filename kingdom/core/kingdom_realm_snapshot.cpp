@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "app/ui/color_hex.h"
 #include "data/quest_store.h"
@@ -19,9 +21,23 @@ void keepFirst(QHash<K, V>& map, const K& key, const V& value) {
   if (!map.contains(key)) map.insert(key, value);
 }
 
-void sortByStart(QList<Quest>& quests) {
-  std::stable_sort(quests.begin(), quests.end(),
-                   [](const Quest& a, const Quest& b) { return a.startDate < b.startDate; });
+bool startsBefore(const Quest& a, const Quest& b) { return a.startDate < b.startDate; }
+
+// The all-day quests, then the timed ones, sorted by start (stable): the
+// all-day quests come first among equal starts. Positions are sorted, not the
+// quests, which are copied once.
+QList<Quest> inStartOrder(const QList<Quest>& allDay, const QList<Quest>& timed) {
+  const qsizetype count = allDay.size() + timed.size();
+  const auto at = [&](qsizetype i) -> const Quest& {
+    return i < allDay.size() ? allDay.at(i) : timed.at(i - allDay.size());
+  };
+  std::vector<qsizetype> order(static_cast<size_t>(count));
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return startsBefore(at(a), at(b)); });
+  QList<Quest> quests;
+  quests.reserve(count);
+  for (const qsizetype i : order) quests.append(at(i));
+  return quests;
 }
 
 bool isBlank(const std::optional<QString>& text) { return !text || text->trimmed().isEmpty(); }
@@ -112,54 +128,72 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   for (const KingdomCalendarSource& calendar : snap.calendars) keepFirst(calendarTitles, calendar.id, calendar.title);
 
   // Quests, their events, search texts, forced realms and membership, each
-  // keyed by occurrence: the first occurrence of a key serves every quest
-  // that shares it.
-  snap.quests = sources.allDayQuests + sources.quests;
-  sortByStart(snap.quests);
-  QStringList keys;
-  keys.reserve(snap.quests.size());
-  QHash<QString, std::optional<KingdomRealmID>> forcedByKey;
-  QHash<QString, KingdomRealmClassifier::Membership> membershipByKey;
-  for (const Quest& quest : snap.quests) {
+  // worked out once per occurrence key: the first quest of a key serves
+  // every quest that shares it.
+  snap.quests = inStartOrder(sources.allDayQuests, sources.quests);
+  const qsizetype count = snap.quests.size();
+  struct Placement {
+    const DayEvent* event = nullptr;  // into sources.dayEvents
+    std::optional<KingdomRealmID> forced;
+    KingdomRealmClassifier::Membership membership;
+  };
+  QList<Placement> placements(count);
+  QHash<QString, qsizetype> firstOfKey;
+  firstOfKey.reserve(count);
+  snap.dayEventsByQuestID.reserve(count);
+  snap.calendarTitlesByQuestID.reserve(count);
+  for (qsizetype i = 0; i < count; ++i) {
+    const Quest& quest = snap.quests.at(i);
     const QString key = KingdomOccurrenceKey::of(quest);
-    keys.append(key);
-    if (membershipByKey.contains(key)) continue;
+    const auto first = firstOfKey.constFind(key);
+    if (first != firstOfKey.cend()) {
+      placements[i] = placements.at(*first);
+      continue;
+    }
+    firstOfKey.insert(key, i);
+    Placement& placement = placements[i];
     const auto event =
         sources.dayEvents.constFind(QuestStore::occurrenceKey(QuestStore::eventIdentifier(quest), quest.startDate));
-    const DayEvent* dayEvent = event == sources.dayEvents.cend() ? nullptr : &*event;
-    if (dayEvent) snap.dayEventsByQuestID.insert(key, *dayEvent);
-    const QString searchText = KingdomRealmClassifier::searchableText(quest, dayEvent, calendarTitles);
-    std::optional<KingdomRealmID> forced;
-    if (const auto found =
-            sources.overrides.resolve(quest.id, dayEvent ? dayEvent->calendarID : std::optional<QString>()))
-      forced = KingdomRealmClassifier::validatedForcedRealm(found->realm);
-    forcedByKey.insert(key, forced);
-    membershipByKey.insert(key, KingdomRealmClassifier::membership(quest, dayEvent, searchText, forced));
+    if (event != sources.dayEvents.cend()) {
+      placement.event = &*event;
+      snap.dayEventsByQuestID.insert(key, *event);
+      if (event->calendarID) {
+        const auto title = calendarTitles.constFind(*event->calendarID);
+        if (title != calendarTitles.cend()) snap.calendarTitlesByQuestID.insert(key, *title);
+      }
+    }
+    const QString searchText = KingdomRealmClassifier::searchableText(quest, placement.event, calendarTitles);
+    if (const auto found = sources.overrides.resolve(
+            quest.id, placement.event ? placement.event->calendarID : std::optional<QString>()))
+      placement.forced = KingdomRealmClassifier::validatedForcedRealm(found->realm);
+    placement.membership = KingdomRealmClassifier::membership(quest, placement.event, searchText, placement.forced);
   }
 
   QList<Quest> family, tickets, deadlines, personal;
-  for (qsizetype i = 0; i < snap.quests.size(); ++i) {
-    const KingdomRealmClassifier::Membership& m = membershipByKey[keys.at(i)];
+  QList<KingdomDeadlineAppointmentInput> appointments;
+  appointments.reserve(count);
+  snap.deadlineResolverQuests.reserve(count);
+  for (qsizetype i = 0; i < count; ++i) {
+    const Placement& placement = placements.at(i);
     const Quest& quest = snap.quests.at(i);
-    if (m.family) family.append(quest);
-    if (m.ticket) tickets.append(quest);
-    if (m.deadline) deadlines.append(quest);
-    if (m.personal) personal.append(quest);
+    if (placement.membership.family) family.append(quest);
+    if (placement.membership.ticket) tickets.append(quest);
+    if (placement.membership.deadline) deadlines.append(quest);
+    if (placement.membership.personal) personal.append(quest);
+    // Quests forced into another realm never reach the deadlines.
+    if (!placement.forced || *placement.forced == KingdomRealmID::deadlines) {
+      snap.deadlineResolverQuests.append(quest);
+      appointments.append({quest, placement.event ? std::optional(*placement.event) : std::nullopt, std::nullopt});
+    }
   }
-  QList<Quest> personalRealm = family + personal;
-  sortByStart(personalRealm);
+  // Both in start order: merged, family quests come first among equal starts.
+  QList<Quest> personalRealm;
+  personalRealm.reserve(family.size() + personal.size());
+  std::merge(family.cbegin(), family.cend(), personal.cbegin(), personal.cend(), std::back_inserter(personalRealm),
+             startsBefore);
   snap.questsByRealm = {{KingdomRealmID::family, family},     {KingdomRealmID::personal, personalRealm},
                         {KingdomRealmID::factions, {}},       {KingdomRealmID::reminders, {}},
                         {KingdomRealmID::tickets, tickets},   {KingdomRealmID::deadlines, deadlines}};
-  for (qsizetype i = 0; i < snap.quests.size(); ++i) {
-    const std::optional<KingdomRealmID> forced = forcedByKey.value(keys.at(i));
-    if (!forced || *forced == KingdomRealmID::deadlines) snap.deadlineResolverQuests.append(snap.quests.at(i));
-  }
-  for (auto it = snap.dayEventsByQuestID.cbegin(); it != snap.dayEventsByQuestID.cend(); ++it) {
-    if (!it->calendarID) continue;
-    const auto title = calendarTitles.constFind(*it->calendarID);
-    if (title != calendarTitles.cend()) snap.calendarTitlesByQuestID.insert(it.key(), *title);
-  }
 
   // The lists as the stores publish them.
   snap.reminders = sources.reminders;
@@ -192,7 +226,7 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
     myIssues += issueIsMine.last() ? 1 : 0;
   }
 
-  const qint64 deadlineTotal = KingdomSnapshotHousehold::deadlineTotal(sources, snap);
+  const qint64 deadlineTotal = KingdomSnapshotHousehold::deadlineTotal(sources, snap.productiveTaskItems, appointments);
 
   // The contract board.
   QList<QuestOffers::InviteCandidate> invites;

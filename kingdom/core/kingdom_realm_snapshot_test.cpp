@@ -178,14 +178,27 @@ TEST(KingdomRealmSnapshot, CountsEachRealmAndWhatIsTheUsers) {
   reminder.id = "r1";
   bed.sources.reminders = {reminder};
 
+  // Two household errands of the user's profile: theirs, but outside the family count.
+  bed.sources.vaultProfiles = {{"p-lea", "Lea", "enfant"}, {"p-cam", "Camille", ""}};
+  bed.sources.identity.familyProfileID = "p-cam";
+  const auto vaultTask = [](const char* id, const char* title, const char* path) {
+    return VaultSideQuest{id, title, std::nullopt, 10, 5, path, std::nullopt};
+  };
+  bed.sources.vaultTasks = {vaultTask("v1", "Acheter du pain", "famille/Camille/maison.md"),
+                            vaultTask("v2", "Liste de courses", "famille/Camille/maison.md"),
+                            vaultTask("v3", "Ranger la chambre", "famille/Lea/maison.md")};
+
   const KingdomRealmSnapshot snap = bed.build();
-  const QList<KingdomRealmSpot> spots{{KingdomRealmID::family, 4, 2},    {KingdomRealmID::personal, 2, 1},
+  // Deadlines: the run at 10:00 and the ticket quest at 11:00 start within a day.
+  const QList<KingdomRealmSpot> spots{{KingdomRealmID::family, 5, 4},    {KingdomRealmID::personal, 2, 1},
                                       {KingdomRealmID::factions, 1, 1},  {KingdomRealmID::reminders, 1, 1},
-                                      {KingdomRealmID::tickets, 5, 2},   {KingdomRealmID::deadlines, 0, 0}};
+                                      {KingdomRealmID::tickets, 5, 2},   {KingdomRealmID::deadlines, 2, 2}};
   EXPECT_EQ(snap.spots, spots);
-  EXPECT_EQ(snap.personalTotal, 4 + 2 + 1);
-  EXPECT_EQ(snap.outsideTotal, 5 + 0 + 1);
-  EXPECT_EQ(snap.taskQuests.size(), 4);
+  EXPECT_EQ(snap.personalTotal, 5 + 2 + 1);
+  EXPECT_EQ(snap.outsideTotal, 5 + 2 + 1);
+  EXPECT_EQ(snap.worldQuestCandidates.vaultTaskIDs, (QStringList{"v1", "v2"}));
+  EXPECT_EQ(snap.worldQuestCandidates.overdueDeadlineCount, 2);
+  EXPECT_EQ(snap.taskQuests.size(), 7);
   EXPECT_EQ(snap.productiveItems.size(), 2);
 
   bed.sources.identity.linearMemberID = "linear:name:i2";

@@ -8,11 +8,11 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
-#include <functional>
 
 #include "kingdom/core/kingdom_rebuild_steps.h"
 
 class KingdomActorIdentityStore;
+class KingdomQuestBoardSeenStore;
 class KingdomTerritoryOverrideStore;
 class VigilService;
 class WorldBossService;
@@ -22,7 +22,7 @@ struct KingdomServices {
   KingdomTerritoryOverrideStore& territoryOverrides;
   KingdomActorIdentityStore& identity;
   // The offers the contract board has shown; none seen while absent.
-  std::function<QSet<QString>()> seenOfferIDs;
+  KingdomQuestBoardSeenStore* questBoardSeen = nullptr;
 
   // Reward stores handed the character store at binding, besides the steps'.
   WorldBossService* worldBoss = nullptr;

@@ -9,6 +9,7 @@
 #include "data/kingdom_actor_identity_store.h"
 #include "data/testing/store_test_bed.h"
 #include "kingdom/core/kingdom_coordinator.h"
+#include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
 #include "platform/preferences/memory_preferences.h"
 #include "services/testing/held_calls.h"
@@ -65,18 +66,19 @@ struct CoordinatorBed {
   MemoryPreferences preferences;
   KingdomActorIdentityStore identity{preferences};
   KingdomTerritoryOverrideStore overrides{bed.folders, bed.clock};
+  KingdomQuestBoardSeenStore seen{preferences};
   RecordingSources sources;
   std::unique_ptr<KingdomCoordinator> coordinator;
   int rebuilds = 0;
 
   explicit CoordinatorBed(const std::function<void(KingdomServices&)>& withSteps = {}) {
-    KingdomServices services{overrides, identity, {}};
+    KingdomServices services{overrides, identity, &seen};
     if (withSteps) withSteps(services);
     coordinator = std::make_unique<KingdomCoordinator>(services, bed.clock, bed.scheduler);
     QObject::connect(coordinator.get(), &KingdomCoordinator::snapshotChanged, [this] { ++rebuilds; });
   }
   void bind(KingdomLiveFeedStep* live = nullptr) {
-    coordinator->bind(sources, nullptr, live, {&identity, &overrides});
+    coordinator->bind(sources, nullptr, live, {&identity, &overrides, &seen});
   }
   void advance(qint64 ms) { bed.scheduler.advance(std::chrono::milliseconds(ms)); }
 };
