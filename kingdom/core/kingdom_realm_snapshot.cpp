@@ -170,21 +170,27 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   }
 
   QList<Quest> family, tickets, deadlines, personal;
-  QList<KingdomDeadlineAppointmentInput> appointments;
-  appointments.reserve(count);
-  snap.deadlineResolverQuests.reserve(count);
   for (qsizetype i = 0; i < count; ++i) {
-    const Placement& placement = placements.at(i);
+    const KingdomRealmClassifier::Membership& m = placements.at(i).membership;
     const Quest& quest = snap.quests.at(i);
-    if (placement.membership.family) family.append(quest);
-    if (placement.membership.ticket) tickets.append(quest);
-    if (placement.membership.deadline) deadlines.append(quest);
-    if (placement.membership.personal) personal.append(quest);
-    // Quests forced into another realm never reach the deadlines.
-    if (!placement.forced || *placement.forced == KingdomRealmID::deadlines) {
-      snap.deadlineResolverQuests.append(quest);
-      appointments.append({quest, placement.event ? std::optional(*placement.event) : std::nullopt, std::nullopt});
-    }
+    if (m.family) family.append(quest);
+    if (m.ticket) tickets.append(quest);
+    if (m.deadline) deadlines.append(quest);
+    if (m.personal) personal.append(quest);
+  }
+  // The classifier is handed the snapshot's own list, so a quest's position
+  // there names its placement.
+  snap.deadlineResolverQuests =
+      KingdomRealmClassifier::deadlineResolverQuests(snap.quests, [&](const Quest& quest) {
+        return placements.at(&quest - snap.quests.constData()).forced;
+      });
+  QList<KingdomDeadlineAppointmentInput> appointments;
+  appointments.reserve(snap.deadlineResolverQuests.size());
+  qsizetype at = 0;  // the handed quests keep the snapshot's order
+  for (const Quest& quest : snap.deadlineResolverQuests) {
+    while (snap.quests.at(at).id != quest.id || snap.quests.at(at).startDate != quest.startDate) ++at;
+    const DayEvent* event = placements.at(at).event;
+    appointments.append({quest, event ? std::optional(*event) : std::nullopt, std::nullopt});
   }
   // Both in start order: merged, family quests come first among equal starts.
   QList<Quest> personalRealm;
