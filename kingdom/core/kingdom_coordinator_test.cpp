@@ -105,6 +105,7 @@ TEST(KingdomCoordinator, RequestsDuringARunMakeOneFollowUpWithEveryWish) {
   kingdom.sources.held.hold = true;
   coordinator.refreshAuxiliary(false, false);
   EXPECT_TRUE(coordinator.isAuxiliaryRefreshing());
+  EXPECT_EQ(kingdom.sources.held.held(), 7);  // the seven refreshes run together
   for (const auto& [reminders, external] : {std::pair{false, false}, {true, false}, {false, true}})
     EXPECT_TRUE(coordinator.refreshAuxiliary(reminders, external).isReady());
   EXPECT_EQ(coordinator.auxQueue().pending, (KingdomRefreshQueue::Request{true, true}));
