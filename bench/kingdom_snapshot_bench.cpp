@@ -19,9 +19,9 @@ const QDateTime kNow(QDate(2025, 3, 12), QTime(10, 0), kParis);
 // (one in ten all day, every tenth answered by nobody yet), 200 vault tasks
 // of three profiles, 100 Todoist tasks, 150 issues and a few overrides.
 KingdomSnapshotSources busyWindow() {
-  static const char* const titles[] = {"Réunion d'équipe",  "Sport en famille", "Release ticket LIN-4",
-                                       "Morning run",       "Dentiste",         "Deadline rendu dossier",
-                                       "Sync perso",        "Courses",          "Point hebdo client",
+  static const char* const titles[] = {"Réunion d'équipe", "Sport en famille", "Release ticket LIN-4",
+                                       "Morning run",      "Dentiste",         "Deadline rendu dossier",
+                                       "Sync perso",       "Courses",          "Point hebdo client",
                                        "Anniversaire Léa"};
   KingdomSnapshotSources s;
   s.now = kNow;
@@ -54,11 +54,13 @@ KingdomSnapshotSources busyWindow() {
     s.dayEvents.insert(QuestStore::occurrenceKey(e.id, e.startDate), e);
     (i % 10 == 5 ? s.allDayQuests : s.quests).append(q);
   }
-  for (int p = 0; p < 3; ++p) s.vaultProfiles.append({QStringLiteral("p%1").arg(p), QStringLiteral("Profil %1").arg(p), {}});
+  for (int p = 0; p < 3; ++p)
+    s.vaultProfiles.append({QStringLiteral("p%1").arg(p), QStringLiteral("Profil %1").arg(p), {}});
   s.vaultCreditProfileID = QStringLiteral("p0");
   for (int i = 0; i < 200; ++i) {
     s.vaultTasks.append({QStringLiteral("v%1").arg(i), QStringLiteral("Ranger la maison %1").arg(i),
-                         kNow.addDays(i % 9 - 4), 10, 5, QStringLiteral("Profil %1/taches.md").arg(i % 3), std::nullopt});
+                         kNow.addDays(i % 9 - 4), 10, 5, QStringLiteral("Profil %1/taches.md").arg(i % 3),
+                         std::nullopt});
   }
   for (int i = 0; i < 100; ++i) {
     TodoistTask t;
@@ -82,8 +84,8 @@ KingdomSnapshotSources busyWindow() {
     issue.creatorName = QStringLiteral("Membre %1").arg((i + 3) % 8);
     issue.dueDate = kNow.addDays(i % 11 - 5);
     for (int m = 0; m < 8; ++m)
-      issue.teamMembers.append({QStringLiteral("m%1").arg(m), QStringLiteral("Membre %1").arg(m), std::nullopt,
-                                QStringLiteral("m%1@example.com").arg(m)});
+      issue.teamMembers.append({QStringLiteral("m%1").arg(m), QStringLiteral("Membre %1").arg(m),
+                                std::nullopt, QStringLiteral("m%1@example.com").arg(m)});
     s.linearIssues.append(issue);
     if (i % 5 == 3 && i < 60) s.linearRecentDoneIssues.append(issue);
   }

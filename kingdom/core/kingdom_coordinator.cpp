@@ -79,15 +79,16 @@ QCoro::Task<> KingdomCoordinator::refreshAll(QDateTime around, bool requestRemin
   if (!sources_ || isRefreshing_) co_return;
   const QPointer<KingdomCoordinator> alive(this);
   setRefreshing(true);
-  const bool loaded = loadedCalendarWindow_ && Instant::fromDateTime(around) >= loadedCalendarWindow_->start &&
+  const bool loaded = loadedCalendarWindow_ &&
+                      Instant::fromDateTime(around) >= loadedCalendarWindow_->start &&
                       Instant::fromDateTime(around) <= loadedCalendarWindow_->end;
   if (forceCalendar || !loaded) {
     co_await sources_->loadWindow(around, kWindowHalfDays);
     if (!alive) co_return;
     loadedCalendarWindow_ = calendarWindow(around, clock_.timeZone());
   }
-  const bool throttled = lastAuxiliaryRefreshAt_ &&
-                         lastAuxiliaryRefreshAt_->msecsTo(clock_.now()) <= kAuxiliaryThrottleMs;
+  const bool throttled =
+      lastAuxiliaryRefreshAt_ && lastAuxiliaryRefreshAt_->msecsTo(clock_.now()) <= kAuxiliaryThrottleMs;
   if (forceAuxiliary || requestReminders || !throttled) {
     co_await runQueued({requestReminders, forceAuxiliary || requestReminders}, false);
     if (!alive) co_return;
@@ -160,14 +161,16 @@ void KingdomCoordinator::rebuildSnapshot(bool ingest) {
   if (!sources_) return;
   const QTimeZone zone = clock_.timeZone();
   const QDateTime now = clock_.now();
-  KingdomRealmSnapshot snap = KingdomRealmSnapshot::build(sources_->collect(
-      services_.territoryOverrides.overrides(), services_.questBoardSeen ? services_.questBoardSeen->seen() : QSet<QString>(),
-      services_.identity.identity(), now, zone));
+  KingdomRealmSnapshot snap = KingdomRealmSnapshot::build(
+      sources_->collect(services_.territoryOverrides.overrides(),
+                        services_.questBoardSeen ? services_.questBoardSeen->seen() : QSet<QString>(),
+                        services_.identity.identity(), now, zone));
   snap.revision = ++revision_;
   const QString dayKey = CalendarTime::dayKey(now, zone);
 
   // The day's load, kept by the rest store when it changes.
-  const Capacity::Assessment assessment = Capacity::assess(KingdomRebuildInputs::capacityLoad(snap, now, zone));
+  const Capacity::Assessment assessment =
+      Capacity::assess(KingdomRebuildInputs::capacityLoad(snap, now, zone));
   Capacity::Level level = assessment.level;
   if (services_.capacity) {
     if (services_.capacity->assessment() != assessment) services_.capacity->setAssessment(assessment);
@@ -187,7 +190,8 @@ void KingdomCoordinator::rebuildSnapshot(bool ingest) {
   // The comeback bonus is judged before today's activity is noted.
   if (services_.rest) {
     services_.rest->creditRepriseIfEligible(dayKey);
-    if (snap.worldQuestsBoard && snap.worldQuestsBoard->completedCount() > 0) services_.rest->noteActivity(dayKey);
+    if (snap.worldQuestsBoard && snap.worldQuestsBoard->completedCount() > 0)
+      services_.rest->noteActivity(dayKey);
   }
   const QDateTime now2 = clock_.now();
   if (services_.campaigns)

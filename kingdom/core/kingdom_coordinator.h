@@ -40,7 +40,8 @@ class KingdomCoordinator : public QObject {
   static constexpr qint64 kAuxiliaryThrottleMs = 90'000;
   static constexpr int kWindowHalfDays = 120;
 
-  KingdomCoordinator(KingdomServices services, const Clock& clock, Scheduler& scheduler, QObject* parent = nullptr);
+  KingdomCoordinator(KingdomServices services, const Clock& clock, Scheduler& scheduler,
+                     QObject* parent = nullptr);
 
   // The last snapshot rebuilt; absent until binding.
   const std::optional<KingdomRealmSnapshot>& snapshot() const { return snapshot_; }

@@ -44,7 +44,8 @@ TEST(KingdomRebuildInputs, OverdueRisksAreOpenItemsDueBeforeToday) {
     r.due = due;
     return r;
   };
-  snap.reminders = {reminder("late", yesterday), reminder("today", earlyToday), reminder("undated", std::nullopt)};
+  snap.reminders = {reminder("late", yesterday), reminder("today", earlyToday),
+                    reminder("undated", std::nullopt)};
   const auto issue = [](const char* id, std::optional<QString> state, std::optional<QDateTime> due) {
     LinearIssue i;
     i.id = id;
@@ -56,9 +57,8 @@ TEST(KingdomRebuildInputs, OverdueRisksAreOpenItemsDueBeforeToday) {
   snap.linearIssues = {issue("canceled", "CANCELED", yesterday), issue("cancelled", "Cancelled", yesterday),
                        issue("done", "completed", yesterday),    issue("stateless", std::nullopt, yesterday),
                        issue("started", "started", yesterday),   issue("due today", "started", earlyToday)};
-  const QList<KingdomWeeklyBossRisk> expected{{"reminder:late", "R late"},
-                                              {"ticket:stateless", "I stateless"},
-                                              {"ticket:started", "I started"}};
+  const QList<KingdomWeeklyBossRisk> expected{
+      {"reminder:late", "R late"}, {"ticket:stateless", "I stateless"}, {"ticket:started", "I started"}};
   EXPECT_EQ(KingdomRebuildInputs::overdueRisks(snap, kNow, kParis), expected);
 
   snap.quests = {questOn("q1", kNow, 90)};

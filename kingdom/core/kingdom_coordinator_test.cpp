@@ -12,9 +12,12 @@ QDateTime noon(int daysFromAnchor) {
   return QDateTime(QDate(2025, 3, 4).addDays(daysFromAnchor), QTime(12, 0), kParis);
 }
 
-const QStringList kQuietRun{"reminders:0", "vault", "linear:0", "teams:0", "todoist:0", "pipeline:0", "guild"};
-const QStringList kForcedRun{"reminders:0", "vault", "linear:1", "teams:0", "todoist:1", "pipeline:1", "guild"};
-const QStringList kRemindersRun{"reminders:1", "vault", "linear:1", "teams:0", "todoist:1", "pipeline:1", "guild"};
+const QStringList kQuietRun{"reminders:0", "vault",      "linear:0", "teams:0",
+                            "todoist:0",   "pipeline:0", "guild"};
+const QStringList kForcedRun{"reminders:0", "vault",      "linear:1", "teams:0",
+                             "todoist:1",   "pipeline:1", "guild"};
+const QStringList kRemindersRun{"reminders:1", "vault",      "linear:1", "teams:0",
+                                "todoist:1",   "pipeline:1", "guild"};
 
 QString windowCall(const QDateTime& around) {
   return QStringLiteral("window:%1:120").arg(around.toString(Qt::ISODate));

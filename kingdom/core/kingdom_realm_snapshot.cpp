@@ -33,7 +33,8 @@ QList<Quest> inStartOrder(const QList<Quest>& allDay, const QList<Quest>& timed)
   };
   std::vector<qsizetype> order(static_cast<size_t>(count));
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return startsBefore(at(a), at(b)); });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](qsizetype a, qsizetype b) { return startsBefore(at(a), at(b)); });
   QList<Quest> quests;
   quests.reserve(count);
   for (const qsizetype i : order) quests.append(at(i));
@@ -125,7 +126,8 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   // Calendars and their titles.
   snap.calendars = calendarsOf(sources);
   QHash<QString, QString> calendarTitles;
-  for (const KingdomCalendarSource& calendar : snap.calendars) keepFirst(calendarTitles, calendar.id, calendar.title);
+  for (const KingdomCalendarSource& calendar : snap.calendars)
+    keepFirst(calendarTitles, calendar.id, calendar.title);
 
   // Quests, their events, search texts, forced realms and membership, each
   // worked out once per occurrence key: the first quest of a key serves
@@ -152,8 +154,8 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
     }
     firstOfKey.insert(key, i);
     Placement& placement = placements[i];
-    const auto event =
-        sources.dayEvents.constFind(QuestStore::occurrenceKey(QuestStore::eventIdentifier(quest), quest.startDate));
+    const auto event = sources.dayEvents.constFind(
+        QuestStore::occurrenceKey(QuestStore::eventIdentifier(quest), quest.startDate));
     if (event != sources.dayEvents.cend()) {
       placement.event = &*event;
       snap.dayEventsByQuestID.insert(key, *event);
@@ -166,7 +168,8 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
     if (const auto found = sources.overrides.resolve(
             quest.id, placement.event ? placement.event->calendarID : std::optional<QString>()))
       placement.forced = KingdomRealmClassifier::validatedForcedRealm(found->realm);
-    placement.membership = KingdomRealmClassifier::membership(quest, placement.event, searchText, placement.forced);
+    placement.membership =
+        KingdomRealmClassifier::membership(quest, placement.event, searchText, placement.forced);
   }
 
   QList<Quest> family, tickets, deadlines, personal;
@@ -180,10 +183,9 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   }
   // The classifier is handed the snapshot's own list, so a quest's position
   // there names its placement.
-  snap.deadlineResolverQuests =
-      KingdomRealmClassifier::deadlineResolverQuests(snap.quests, [&](const Quest& quest) {
-        return placements.at(&quest - snap.quests.constData()).forced;
-      });
+  snap.deadlineResolverQuests = KingdomRealmClassifier::deadlineResolverQuests(
+      snap.quests,
+      [&](const Quest& quest) { return placements.at(&quest - snap.quests.constData()).forced; });
   QList<KingdomDeadlineAppointmentInput> appointments;
   appointments.reserve(snap.deadlineResolverQuests.size());
   qsizetype at = 0;  // the handed quests keep the snapshot's order
@@ -195,11 +197,11 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   // Both in start order: merged, family quests come first among equal starts.
   QList<Quest> personalRealm;
   personalRealm.reserve(family.size() + personal.size());
-  std::merge(family.cbegin(), family.cend(), personal.cbegin(), personal.cend(), std::back_inserter(personalRealm),
-             startsBefore);
-  snap.questsByRealm = {{KingdomRealmID::family, family},     {KingdomRealmID::personal, personalRealm},
-                        {KingdomRealmID::factions, {}},       {KingdomRealmID::reminders, {}},
-                        {KingdomRealmID::tickets, tickets},   {KingdomRealmID::deadlines, deadlines}};
+  std::merge(family.cbegin(), family.cend(), personal.cbegin(), personal.cend(),
+             std::back_inserter(personalRealm), startsBefore);
+  snap.questsByRealm = {{KingdomRealmID::family, family},   {KingdomRealmID::personal, personalRealm},
+                        {KingdomRealmID::factions, {}},     {KingdomRealmID::reminders, {}},
+                        {KingdomRealmID::tickets, tickets}, {KingdomRealmID::deadlines, deadlines}};
 
   // The lists as the stores publish them.
   snap.reminders = sources.reminders;
@@ -207,7 +209,8 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   snap.calendarSets = sources.calendarSets;
   snap.activeSetID = sources.activeSetID;
   snap.linearIssues = sources.linearIssues;
-  snap.linearTeamIssues = sources.linearTeamIssues.isEmpty() ? sources.linearIssues : sources.linearTeamIssues;
+  snap.linearTeamIssues =
+      sources.linearTeamIssues.isEmpty() ? sources.linearIssues : sources.linearTeamIssues;
   snap.recentLinearDoneIssues = sources.linearRecentDoneIssues;
   snap.todoistTasks = sources.todoistTasks;
   snap.productiveTaskItems = KingdomProductiveProjection::taskZoneItems(sources.pipelineItems);
@@ -217,14 +220,16 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   snap.territoryOverrides = sources.overrides;
   snap.taskQuests = sources.vaultTasks;
   for (const TodoistTask& task : sources.todoistTasks) snap.taskQuests.append(task.asVaultSideQuest());
-  for (const IntegrationPipelineItem& item : snap.productiveTaskItems) snap.taskQuests.append(item.asVaultSideQuest());
+  for (const IntegrationPipelineItem& item : snap.productiveTaskItems)
+    snap.taskQuests.append(item.asVaultSideQuest());
 
   // Whose items they are.
   const Ownership mine{sources};
   const KingdomSnapshotHousehold household = KingdomSnapshotHousehold::of(sources);
   qint64 myFamilyItems = household.myTaskCount;
   for (const TodoistTask& task : sources.todoistTasks) myFamilyItems += mine.todoistTask(task) ? 1 : 0;
-  for (const IntegrationPipelineItem& item : snap.productiveTaskItems) myFamilyItems += mine.pipelineTask(item) ? 1 : 0;
+  for (const IntegrationPipelineItem& item : snap.productiveTaskItems)
+    myFamilyItems += mine.pipelineTask(item) ? 1 : 0;
   QList<bool> issueIsMine;
   qint64 myIssues = 0;
   for (const LinearIssue& issue : sources.linearIssues) {
@@ -232,7 +237,8 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
     myIssues += issueIsMine.last() ? 1 : 0;
   }
 
-  const qint64 deadlineTotal = KingdomSnapshotHousehold::deadlineTotal(sources, snap.productiveTaskItems, appointments);
+  const qint64 deadlineTotal =
+      KingdomSnapshotHousehold::deadlineTotal(sources, snap.productiveTaskItems, appointments);
 
   // The contract board.
   QList<QuestOffers::InviteCandidate> invites;
@@ -240,14 +246,15 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
     if (!quest.needsResponse) continue;
     const DayEvent* event = snap.dayEvent(quest);
     invites.append({quest.id, quest.rawTitle.isEmpty() ? quest.name : quest.rawTitle,
-                    event ? event->organizerLabel : std::nullopt, event ? event->organizerEmail : std::nullopt,
-                    true});
+                    event ? event->organizerLabel : std::nullopt,
+                    event ? event->organizerEmail : std::nullopt, true});
   }
   QList<QuestOffers::TicketCandidate> ticketCandidates;
   for (qsizetype i = 0; i < sources.linearIssues.size(); ++i) {
     const LinearIssue& issue = sources.linearIssues.at(i);
     ticketCandidates.append({issue.id, issue.identifier, issue.title, issue.creatorName, issue.creatorEmail,
-                             issueIsMine.at(i), mine.createdLinearIssue(issue), issue.stateType, issue.priority});
+                             issueIsMine.at(i), mine.createdLinearIssue(issue), issue.stateType,
+                             issue.priority});
   }
   snap.questOffers = QuestOffers::pending(invites, ticketCandidates, sources.seenOfferIDs);
 
@@ -278,9 +285,9 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
     if (due < today) ++overdueReminders;
     if (due == today) dueToday.append(reminder.id);
   }
-  snap.worldQuestCandidates = {pendingInviteIDs, backlog,          inProgress,   dueToday,
+  snap.worldQuestCandidates = {pendingInviteIDs,    backlog,          inProgress,   dueToday,
                                household.myTaskIDs, overdueReminders, deadlineTotal};
-  snap.worldQuestPresent = {pendingInviteIDs, backlog,          done,         openReminders,
+  snap.worldQuestPresent = {pendingInviteIDs,    backlog,          done,         openReminders,
                             household.myTaskIDs, overdueReminders, deadlineTotal};
 
   // Counts per realm.

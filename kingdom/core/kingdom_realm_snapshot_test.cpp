@@ -11,7 +11,8 @@ const QTimeZone kParis("Europe/Paris");
 // Wednesday 12 March 2025, 10:00 in Paris.
 const QDateTime kNow(QDate(2025, 3, 12), QTime(10, 0), kParis);
 
-Quest questAt(const QString& id, const QString& title, const QDateTime& start, const QString& archetype = "x") {
+Quest questAt(const QString& id, const QString& title, const QDateTime& start,
+              const QString& archetype = "x") {
   Quest q;
   q.id = id;
   q.rawTitle = title;
@@ -56,7 +57,9 @@ struct SnapshotBed {
   KingdomRealmSnapshot build() const { return KingdomRealmSnapshot::build(sources); }
 };
 
-QStringList realm(const KingdomRealmSnapshot& snap, KingdomRealmID id) { return idsOf(snap.questsByRealm.value(id)); }
+QStringList realm(const KingdomRealmSnapshot& snap, KingdomRealmID id) {
+  return idsOf(snap.questsByRealm.value(id));
+}
 
 }  // namespace
 
@@ -190,9 +193,9 @@ TEST(KingdomRealmSnapshot, CountsEachRealmAndWhatIsTheUsers) {
 
   const KingdomRealmSnapshot snap = bed.build();
   // Deadlines: the run at 10:00 and the ticket quest at 11:00 start within a day.
-  const QList<KingdomRealmSpot> spots{{KingdomRealmID::family, 5, 4},    {KingdomRealmID::personal, 2, 1},
-                                      {KingdomRealmID::factions, 1, 1},  {KingdomRealmID::reminders, 1, 1},
-                                      {KingdomRealmID::tickets, 5, 2},   {KingdomRealmID::deadlines, 2, 2}};
+  const QList<KingdomRealmSpot> spots{{KingdomRealmID::family, 5, 4},   {KingdomRealmID::personal, 2, 1},
+                                      {KingdomRealmID::factions, 1, 1}, {KingdomRealmID::reminders, 1, 1},
+                                      {KingdomRealmID::tickets, 5, 2},  {KingdomRealmID::deadlines, 2, 2}};
   EXPECT_EQ(snap.spots, spots);
   EXPECT_EQ(snap.personalTotal, 5 + 2 + 1);
   EXPECT_EQ(snap.outsideTotal, 5 + 2 + 1);
@@ -222,8 +225,9 @@ TEST(KingdomRealmSnapshot, PreparesOffersAndWorldQuestInputs) {
     i.assigneeID = QString::fromUtf8(assignee);
     return i;
   };
-  bed.sources.linearIssues = {issue("a", "STARTED", "m1"), issue("b", "started", "m9"), issue("c", "Backlog", "m1"),
-                              issue("d", "completed", "m1"), issue("e", "unstarted", "m1")};
+  bed.sources.linearIssues = {issue("a", "STARTED", "m1"), issue("b", "started", "m9"),
+                              issue("c", "Backlog", "m1"), issue("d", "completed", "m1"),
+                              issue("e", "unstarted", "m1")};
   bed.sources.linearRecentDoneIssues = {issue("x", "completed", "m1"), issue("d", "completed", "m1")};
   bed.sources.seenOfferIDs = {"linear:c"};
 
@@ -251,6 +255,7 @@ TEST(KingdomRealmSnapshot, PreparesOffersAndWorldQuestInputs) {
   EXPECT_EQ(candidates.dueTodayReminderIDs, (QStringList{"earlier", "tonight"}));
   EXPECT_EQ(candidates.overdueReminderCount, 1);
   EXPECT_EQ(snap.worldQuestPresent.doneTicketIDs, (QStringList{"x", "d"}));
-  EXPECT_EQ(snap.worldQuestPresent.openReminderIDs, (QStringList{"earlier", "yesterday", "tonight", "undated"}));
+  EXPECT_EQ(snap.worldQuestPresent.openReminderIDs,
+            (QStringList{"earlier", "yesterday", "tonight", "undated"}));
   EXPECT_EQ(snap.worldQuestPresent.overdueReminderCount, 1);
 }

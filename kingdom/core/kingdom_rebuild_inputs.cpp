@@ -4,7 +4,8 @@
 
 namespace KingdomRebuildInputs {
 
-Capacity::Load capacityLoad(const KingdomRealmSnapshot& snapshot, const QDateTime& now, const QTimeZone& zone) {
+Capacity::Load capacityLoad(const KingdomRealmSnapshot& snapshot, const QDateTime& now,
+                            const QTimeZone& zone) {
   const QDate today = CalendarTime::localDate(now, zone);
   qint64 events = 0;
   qint64 busyMinutes = 0;
@@ -39,7 +40,8 @@ QList<KingdomWeeklyBossRisk> overdueRisks(const KingdomRealmSnapshot& snapshot, 
     if (overdue(reminder.due)) risks.append({QStringLiteral("reminder:") + reminder.id, reminder.title});
   }
   for (const LinearIssue& issue : snapshot.linearIssues) {
-    if (!KingdomRealmSnapshot::isTerminalLinearState(issue.stateType) && overdue(issue.dueDate)) risks.append({QStringLiteral("ticket:") + issue.id, issue.title});
+    if (!KingdomRealmSnapshot::isTerminalLinearState(issue.stateType) && overdue(issue.dueDate))
+      risks.append({QStringLiteral("ticket:") + issue.id, issue.title});
   }
   return risks;
 }

@@ -35,7 +35,8 @@ namespace KingdomRebuildInputs {
 // Today's quests (their start on the day of `now` in the zone), each busy
 // for its duration within 0...240 minutes; the overdue counts of the world
 // quests' present state, never negative; no expedition.
-Capacity::Load capacityLoad(const KingdomRealmSnapshot& snapshot, const QDateTime& now, const QTimeZone& zone);
+Capacity::Load capacityLoad(const KingdomRealmSnapshot& snapshot, const QDateTime& now,
+                            const QTimeZone& zone);
 
 // One per quest, in order, with the calendar of its day event.
 QList<KingdomCampaignCalendarEvent> campaignCalendarEvents(const KingdomRealmSnapshot& snapshot);

@@ -9,8 +9,8 @@
 #include <QTimeZone>
 #include <optional>
 
-#include "kingdom/core/kingdom_rebuild_inputs.h"
 #include "kingdom/core/kingdom_realm_snapshot.h"
+#include "kingdom/core/kingdom_rebuild_inputs.h"
 #include "rules/calendar/capacity.h"
 
 class TovikStore;
@@ -52,16 +52,17 @@ class KingdomRestStep : public KingdomRewardStep {
 // Campaigns advance their chapters from the snapshot and its calendar events.
 class KingdomCampaignStep : public KingdomRewardStep {
  public:
-  virtual void evaluate(const KingdomRealmSnapshot& snapshot, const QList<KingdomCampaignCalendarEvent>& events,
-                        const QDateTime& now, const QString& dayKey) = 0;
+  virtual void evaluate(const KingdomRealmSnapshot& snapshot,
+                        const QList<KingdomCampaignCalendarEvent>& events, const QDateTime& now,
+                        const QString& dayKey) = 0;
 };
 
 // The weekly boss rolls its week and credits what its risks and campaigns settled.
 class KingdomWeeklyBossStep : public KingdomRewardStep {
  public:
   virtual std::optional<QTimeZone> savedTimeZone() const = 0;
-  virtual void refresh(const QString& weekKey, const QDateTime& now, const QList<KingdomWeeklyBossRisk>& overdueRisks,
-                       const QString& riskTitle) = 0;
+  virtual void refresh(const QString& weekKey, const QDateTime& now,
+                       const QList<KingdomWeeklyBossRisk>& overdueRisks, const QString& riskTitle) = 0;
 };
 
 // Cosmetics recount their progress and record new unlocks.
@@ -86,7 +87,8 @@ class KingdomLiveFeedStep {
   virtual void ingestPipelineTaskItems(const QList<IntegrationPipelineItem>& items) = 0;
   // Each quest's day event is the snapshot's, looked up by occurrence key.
   virtual void ingestCalendarMeetings(const KingdomRealmSnapshot& snapshot) = 0;
-  virtual void ingestLinearIssues(const QList<LinearIssue>& issues, const QList<LinearIssue>& recentDoneIssues) = 0;
+  virtual void ingestLinearIssues(const QList<LinearIssue>& issues,
+                                  const QList<LinearIssue>& recentDoneIssues) = 0;
 };
 
 // The inhabitants observed in the snapshot and their reputation, handed to the inhabitant store.

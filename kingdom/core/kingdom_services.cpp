@@ -6,7 +6,8 @@ void KingdomWorldQuestsStoreStep::setRewardStore(TovikStore* store) { store_.set
 
 std::optional<WorldQuests::DailyBoard> KingdomWorldQuestsStoreStep::board() const { return store_.board(); }
 
-void KingdomWorldQuestsStoreStep::ensureBoard(const QString& dayKey, const WorldQuests::Candidates& candidates,
+void KingdomWorldQuestsStoreStep::ensureBoard(const QString& dayKey,
+                                              const WorldQuests::Candidates& candidates,
                                               qint64 maxObjectives) {
   store_.ensureBoard(dayKey, candidates, maxObjectives);
 }

@@ -46,7 +46,8 @@ class KingdomWorldQuestsStoreStep final : public KingdomWorldQuestStep {
 
   void setRewardStore(TovikStore* store) override;
   std::optional<WorldQuests::DailyBoard> board() const override;
-  void ensureBoard(const QString& dayKey, const WorldQuests::Candidates& candidates, qint64 maxObjectives) override;
+  void ensureBoard(const QString& dayKey, const WorldQuests::Candidates& candidates,
+                   qint64 maxObjectives) override;
   void applyEvaluation(const WorldQuestsStore::PresentState& present) override;
 
  private:

@@ -32,15 +32,19 @@ qint64 KingdomSnapshotHousehold::deadlineTotal(const KingdomSnapshotSources& sou
   namespace Resolver = KingdomDeadlinesResolver;
   const QLocale locale;
   const KingdomActorIdentity& identity = sources.identity;
-  const QHash<QString, QString> labels = Resolver::linearMemberLabelByID(sources.linearIssues, sources.linearTeams);
+  const QHash<QString, QString> labels =
+      Resolver::linearMemberLabelByID(sources.linearIssues, sources.linearTeams);
   const KingdomDeadlinesSnapshot deadlines{{
       {KingdomDeadlineKind::tasks,
        Resolver::taskItems(sources.vaultTasks, sources.todoistTasks, productiveTaskItems,
-                           sources.vaultProfiles, sources.vaultCreditProfileID, identity, sources.now, locale)},
+                           sources.vaultProfiles, sources.vaultCreditProfileID, identity, sources.now,
+                           locale)},
       {KingdomDeadlineKind::reminders, Resolver::reminderItems(sources.reminders, sources.now, locale)},
-      {KingdomDeadlineKind::tickets, Resolver::ticketItems(sources.linearIssues, identity, sources.linearViewerName,
-                                                           labels, sources.now, locale)},
-      {KingdomDeadlineKind::appointments, Resolver::appointmentItems(appointments, identity, sources.now, locale)},
+      {KingdomDeadlineKind::tickets,
+       Resolver::ticketItems(sources.linearIssues, identity, sources.linearViewerName, labels, sources.now,
+                             locale)},
+      {KingdomDeadlineKind::appointments,
+       Resolver::appointmentItems(appointments, identity, sources.now, locale)},
   }};
   return deadlines.total();
 }

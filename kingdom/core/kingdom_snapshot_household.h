@@ -9,7 +9,6 @@
 #include "kingdom/core/kingdom_snapshot_sources.h"
 #include "kingdom/deadlines/kingdom_deadline_appointment_input.h"
 
-
 struct KingdomSnapshotHousehold {
   qint64 myTaskCount = 0;
   QStringList myTaskIDs;  // the tasks of each of the user's profiles, profiles in vault order

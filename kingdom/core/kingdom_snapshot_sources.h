@@ -77,7 +77,8 @@ struct KingdomSnapshotSources {
   static KingdomSnapshotSources collect(const QuestStore& store, const RemindersStore& reminders,
                                         const VaultStore& vault, const LinearAuthStore& linear,
                                         const TodoistStore& todoist, const IntegrationPipelineStore& pipeline,
-                                        const TerritoryOverrides& overrides, const QSet<QString>& seenOfferIDs,
-                                        bool guildMember, const KingdomActorIdentity& identity,
-                                        const QDateTime& now, const QTimeZone& zone);
+                                        const TerritoryOverrides& overrides,
+                                        const QSet<QString>& seenOfferIDs, bool guildMember,
+                                        const KingdomActorIdentity& identity, const QDateTime& now,
+                                        const QTimeZone& zone);
 };

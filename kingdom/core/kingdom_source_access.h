@@ -30,7 +30,8 @@ class KingdomSourceAccess {
   virtual QCoro::Task<> refreshGuildSeason() = 0;
 
   // The stores' published values with the kingdom's own state beside them.
-  virtual KingdomSnapshotSources collect(const TerritoryOverrides& overrides, const QSet<QString>& seenOfferIDs,
+  virtual KingdomSnapshotSources collect(const TerritoryOverrides& overrides,
+                                         const QSet<QString>& seenOfferIDs,
                                          const KingdomActorIdentity& identity, const QDateTime& now,
                                          const QTimeZone& zone) const = 0;
 };

@@ -35,8 +35,9 @@ void populate(QMenu& menu, const QString& questID, const std::optional<QString>&
   QMenu* move = menu.addMenu(Loc::text("Déplacer vers…"));
   for (const KingdomRealmID realm : moveTargets()) {
     QMenu* target = move->addMenu(label(realm));
-    QObject::connect(target->addAction(Loc::text("Seulement cette quête")), &QAction::triggered, &store,
-                     [&store, realm, questID] { store.set(realm, TerritoryOverride::Scope::quest(questID)); });
+    QObject::connect(
+        target->addAction(Loc::text("Seulement cette quête")), &QAction::triggered, &store,
+        [&store, realm, questID] { store.set(realm, TerritoryOverride::Scope::quest(questID)); });
     if (calendarID) {
       QObject::connect(
           target->addAction(Loc::text("Toujours ce calendrier")), &QAction::triggered, &store,

@@ -46,7 +46,8 @@ struct MoveMenuBed {
     KingdomTerritoryMoveMenu::populate(menu, questID, calendarID, store);
     return menuEntries(menu);
   }
-  std::optional<QString> resolvedRealm(const QString& questID, const std::optional<QString>& calendarID) const {
+  std::optional<QString> resolvedRealm(const QString& questID,
+                                       const std::optional<QString>& calendarID) const {
     const auto found = store.overrides().resolve(questID, calendarID);
     return found ? std::optional(found->realm) : std::nullopt;
   }
@@ -60,8 +61,8 @@ TEST(KingdomTerritoryMoveMenu, OffersEveryMovableRealmAndTheCalendarOnlyWhenKnow
   MoveMenuBed menu;
   EXPECT_EQ(menu.entries("quest_a", std::nullopt),
             (QStringList{"Déplacer vers…", "  Tâches", "    Seulement cette quête", "  Calendrier",
-                         "    Seulement cette quête", "  Atelier des tickets", "    Seulement cette quête", "  Boss",
-                         "    Seulement cette quête"}));
+                         "    Seulement cette quête", "  Atelier des tickets", "    Seulement cette quête",
+                         "  Boss", "    Seulement cette quête"}));
   const QStringList withCalendar = menu.entries("quest_a", QStringLiteral("cal"));
   EXPECT_EQ(withCalendar.count("    Toujours ce calendrier"), 4);
   EXPECT_FALSE(withCalendar.contains(kReset));

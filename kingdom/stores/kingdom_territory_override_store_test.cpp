@@ -26,11 +26,14 @@ TEST(KingdomTerritoryOverrideStore, ReadsItsFileAndKeepsAnUnreadableOneAside) {
   } cases[] = {
       {"no file", {}, {}, false},
       {"no overrides key", R"({})", {}, false},
-      {"one override", R"({"overrides":[{"scope":{"kind":"quest","id":"q1"},"realm":"tickets"}]})",
-       {overrideOf(TerritoryOverride::Scope::quest("q1"), "tickets")}, false},
+      {"one override",
+       R"({"overrides":[{"scope":{"kind":"quest","id":"q1"},"realm":"tickets"}]})",
+       {overrideOf(TerritoryOverride::Scope::quest("q1"), "tickets")},
+       false},
       {"an override without realm",
        R"({"overrides":[{"scope":{"kind":"quest","id":"q1"},"realm":"tickets"},{"scope":{"kind":"quest","id":"q2"}}]})",
-       {}, true},
+       {},
+       true},
       {"not JSON", "{overrides", {}, true},
   };
   for (const auto& c : cases) {

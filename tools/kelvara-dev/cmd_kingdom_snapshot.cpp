@@ -12,7 +12,8 @@
 //   todoistTasks: {id, title, due, assigneeId, assigneeName, projectName, sectionName, priority}
 //   pipelineItems: {id, provider, kind, status, title, placements, assigneeName, startsAt, dueAt}
 //   linearIssues, linearTeamIssues, recentDoneIssues:
-//     {id, identifier, title, stateType, priority, assigneeID, assigneeName, creatorName, creatorEmail, dueDate}
+//     {id, identifier, title, stateType, priority, assigneeID, assigneeName, creatorName, creatorEmail,
+//     dueDate}
 //   linearViewerName; overrides: {"overrides": [...]} as the overrides file holds them
 //   guildMember; identity: {displayName, emailAliases, familyProfileID, linearMemberID}
 // Output: spots (count and personalCount of each realm, in realm order),
@@ -33,14 +34,18 @@ namespace {
 
 using namespace kelvara_dev;
 
-QDateTime isoDate(const QJsonValue& value, const QString& path) { return instantFromIso(value, path).toDateTime(); }
+QDateTime isoDate(const QJsonValue& value, const QString& path) {
+  return instantFromIso(value, path).toDateTime();
+}
 
 template <class F>
 auto listAt(const Json::Reader& input, const char* key, F&& decoder) {
   return input.optList(QString::fromLatin1(key), decoder).value_or(decltype(input.list(key, decoder))());
 }
 
-QString text(const Json::Reader& r, const char* key) { return r.optString(QString::fromLatin1(key)).value_or(QString()); }
+QString text(const Json::Reader& r, const char* key) {
+  return r.optString(QString::fromLatin1(key)).value_or(QString());
+}
 
 std::optional<QDateTime> date(const Json::Reader& r, const char* key) {
   return r.optDecode(QString::fromLatin1(key), isoDate);
@@ -52,7 +57,8 @@ Quest quest(const QJsonValue& value, const QString& path) {
   q.id = r.string("id");
   q.rawTitle = text(r, "title");
   q.name = q.rawTitle;
-  q.startDate = Instant::fromDateTime(date(r, "startDate").value_or(QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc())));
+  q.startDate = Instant::fromDateTime(
+      date(r, "startDate").value_or(QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc())));
   q.durationMin = r.optInteger("durationMin").value_or(60);
   q.archetypeId = text(r, "archetypeId");
   q.needsResponse = r.optBoolean("needsResponse").value_or(false);
@@ -64,7 +70,8 @@ DayEvent dayEvent(const QJsonValue& value, const QString& path) {
   DayEvent e;
   e.id = r.string("id");
   e.title = text(r, "title");
-  e.startDate = Instant::fromDateTime(date(r, "startDate").value_or(QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc())));
+  e.startDate = Instant::fromDateTime(
+      date(r, "startDate").value_or(QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc())));
   e.endDate = date(r, "endDate") ? Instant::fromDateTime(*date(r, "endDate")) : e.startDate;
   e.calendarID = r.optString("calendarID");
   e.organizerLabel = r.optString("organizerLabel");
@@ -178,7 +185,8 @@ KingdomSnapshotSources sourcesOf(const QJsonValue& value, const QDateTime& now, 
     s.dayEvents.insert(QuestStore::occurrenceKey(event.id, event.startDate), event);
   s.eventCalendars = listAt(input, "calendars", calendar);
   s.pipelineCalendarSources = listAt(input, "pipelineCalendarSources", calendarSource);
-  const QStringList hidden = input.optDecode(QStringLiteral("hiddenCalendarIDs"), stringList).value_or(QStringList());
+  const QStringList hidden =
+      input.optDecode(QStringLiteral("hiddenCalendarIDs"), stringList).value_or(QStringList());
   s.hiddenCalendarIDs = QSet<QString>(hidden.begin(), hidden.end());
   s.reminders = listAt(input, "reminders", reminder);
   s.vaultTasks = listAt(input, "vaultTasks", vaultTask);
@@ -191,7 +199,8 @@ KingdomSnapshotSources sourcesOf(const QJsonValue& value, const QDateTime& now, 
   s.linearRecentDoneIssues = listAt(input, "recentDoneIssues", linearIssue);
   s.linearViewerName = input.optString("linearViewerName");
   s.overrides = input.opt<TerritoryOverrides>(QStringLiteral("overrides")).value_or(TerritoryOverrides{});
-  const QStringList seen = input.optDecode(QStringLiteral("seenOfferIDs"), stringList).value_or(QStringList());
+  const QStringList seen =
+      input.optDecode(QStringLiteral("seenOfferIDs"), stringList).value_or(QStringList());
   s.seenOfferIDs = QSet<QString>(seen.begin(), seen.end());
   s.guildMember = input.optBoolean("guildMember").value_or(false);
   s.identity = input.optDecode(QStringLiteral("identity"), identity).value_or(KingdomActorIdentity{});
@@ -209,11 +218,13 @@ QJsonArray idsOf(const QList<Quest>& quests) {
 int run(Invocation& call) {
   const QTimeZone zone = zoneOption(call);
   const QDateTime now = instantOption(call, QStringLiteral("now"));
-  const KingdomRealmSnapshot snap = KingdomRealmSnapshot::build(sourcesOf(Json::parse(call.readStdinBytes()), now, zone));
+  const KingdomRealmSnapshot snap =
+      KingdomRealmSnapshot::build(sourcesOf(Json::parse(call.readStdinBytes()), now, zone));
 
   QJsonArray spots;
   for (const KingdomRealmSpot& spot : snap.spots)
-    spots.append(QJsonObject{{"id", toString(spot.id)}, {"count", spot.count}, {"personalCount", spot.personalCount}});
+    spots.append(
+        QJsonObject{{"id", toString(spot.id)}, {"count", spot.count}, {"personalCount", spot.personalCount}});
   QJsonObject realms;
   for (auto it = snap.questsByRealm.cbegin(); it != snap.questsByRealm.cend(); ++it)
     realms.insert(toString(it.key()), idsOf(it.value()));
@@ -237,14 +248,13 @@ int run(Invocation& call) {
                    {"vaultTaskIDs", QJsonArray::fromStringList(c.vaultTaskIDs)},
                    {"overdueReminderCount", c.overdueReminderCount},
                    {"overdueDeadlineCount", c.overdueDeadlineCount}}},
-      {"worldQuestPresent",
-       QJsonObject{{"pendingInviteIDs", QJsonArray::fromStringList(p.pendingInviteIDs)},
-                   {"backlogTicketIDs", QJsonArray::fromStringList(p.backlogTicketIDs)},
-                   {"doneTicketIDs", QJsonArray::fromStringList(p.doneTicketIDs)},
-                   {"openReminderIDs", QJsonArray::fromStringList(p.openReminderIDs)},
-                   {"openVaultTaskIDs", QJsonArray::fromStringList(p.openVaultTaskIDs)},
-                   {"overdueReminderCount", p.overdueReminderCount},
-                   {"overdueDeadlineCount", p.overdueDeadlineCount}}},
+      {"worldQuestPresent", QJsonObject{{"pendingInviteIDs", QJsonArray::fromStringList(p.pendingInviteIDs)},
+                                        {"backlogTicketIDs", QJsonArray::fromStringList(p.backlogTicketIDs)},
+                                        {"doneTicketIDs", QJsonArray::fromStringList(p.doneTicketIDs)},
+                                        {"openReminderIDs", QJsonArray::fromStringList(p.openReminderIDs)},
+                                        {"openVaultTaskIDs", QJsonArray::fromStringList(p.openVaultTaskIDs)},
+                                        {"overdueReminderCount", p.overdueReminderCount},
+                                        {"overdueDeadlineCount", p.overdueDeadlineCount}}},
   });
   return 0;
 }

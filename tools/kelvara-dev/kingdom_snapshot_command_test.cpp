@@ -36,8 +36,8 @@ TEST(KingdomSnapshotCommand, CountsTheRealmsOfTheGivenSources) {
   const QJsonObject snap = snapshotOf(
       R"({"guildMember":true,"identity":{"linearMemberID":"m1"},"todoistTasks":[{"id":"t1","title":"Pain"}],)"
       R"("linearIssues":[{"id":"i1","identifier":"ENG-1","title":"Corriger","stateType":"started","priority":2,"assigneeID":"m1"}]})");
-  EXPECT_EQ(spotsOf(snap), (QStringList{"family 1/1", "personal 0/0", "factions 1/1", "reminders 0/0", "tickets 1/1",
-                                        "deadlines 0/0"}));
+  EXPECT_EQ(spotsOf(snap), (QStringList{"family 1/1", "personal 0/0", "factions 1/1", "reminders 0/0",
+                                        "tickets 1/1", "deadlines 0/0"}));
   EXPECT_EQ(snap.value("personalTotal").toInteger(), 1);
   EXPECT_EQ(snap.value("outsideTotal").toInteger(), 2);
   EXPECT_EQ(snap.value("inProgressTicketIDs").toArray(), QJsonArray{"i1"});
@@ -58,7 +58,8 @@ TEST(KingdomSnapshotCommand, PlacesQuestsAndListsOffers) {
   EXPECT_EQ(realms.value("tickets").toArray(), QJsonArray{"quest_b"});
   EXPECT_EQ(snap.value("deadlineResolverQuests").toArray(), QJsonArray{"quest_a"});
   EXPECT_EQ(snap.value("offerIDs").toArray(), (QJsonArray{"invite:quest_b", "linear:i2"}));
-  EXPECT_EQ(snap.value("worldQuestCandidates").toObject().value("backlogTicketIDs").toArray(), QJsonArray{"i2"});
+  EXPECT_EQ(snap.value("worldQuestCandidates").toObject().value("backlogTicketIDs").toArray(),
+            QJsonArray{"i2"});
 }
 
 TEST(KingdomSnapshotCommand, RefusesBadInput) {

@@ -126,7 +126,9 @@ class RecordingSteps : public KingdomCapacityStep,
     held = WorldQuests::DailyBoard{};
     held->dayKey = dayKey;
   }
-  void applyEvaluation(const WorldQuestsStore::PresentState&) override { log << QStringLiteral("world quests judge"); }
+  void applyEvaluation(const WorldQuestsStore::PresentState&) override {
+    log << QStringLiteral("world quests judge");
+  }
   void creditRepriseIfEligible(const QString& dayKey) override { log << QStringLiteral("reprise ") + dayKey; }
   void noteActivity(const QString& dayKey) override { log << QStringLiteral("activity ") + dayKey; }
   void evaluate(const KingdomRealmSnapshot&, const QList<KingdomCampaignCalendarEvent>&, const QDateTime&,
@@ -145,12 +147,16 @@ class RecordingSteps : public KingdomCapacityStep,
     log << QStringLiteral("journey");
   }
   void ingest(const KingdomRealmSnapshot&) override { log << QStringLiteral("inhabitants"); }
-  void ingestFamilyActivityEvents(const QList<VaultActivityEvent>&) override { log << QStringLiteral("live family"); }
+  void ingestFamilyActivityEvents(const QList<VaultActivityEvent>&) override {
+    log << QStringLiteral("live family");
+  }
   void ingestTodoistTasks(const QList<TodoistTask>&) override { log << QStringLiteral("live todoist"); }
   void ingestPipelineTaskItems(const QList<IntegrationPipelineItem>&) override {
     log << QStringLiteral("live pipeline");
   }
-  void ingestCalendarMeetings(const KingdomRealmSnapshot&) override { log << QStringLiteral("live meetings"); }
+  void ingestCalendarMeetings(const KingdomRealmSnapshot&) override {
+    log << QStringLiteral("live meetings");
+  }
   void ingestLinearIssues(const QList<LinearIssue>&, const QList<LinearIssue>&) override {
     log << QStringLiteral("live linear");
   }
