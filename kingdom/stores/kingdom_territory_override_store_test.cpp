@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -93,4 +94,16 @@ TEST(KingdomTerritoryOverrideStore, WritesOnlyWhenTheOverridesChange) {
   store.set(KingdomRealmID::tickets, calendar);  // same realm, but moved to the end: a change
   EXPECT_EQ(store.overrides().overrides.last(), overrideOf(calendar, "tickets"));
   EXPECT_EQ(changed.size(), 4);
+}
+
+TEST(KingdomTerritoryOverrideStore, AFailedWriteIsReportedAndTheMoveKept) {
+  StoreTestBed bed;
+  KingdomTerritoryOverrideStore store(bed.folders, bed.clock);
+  // A folder where the file should be: nothing can be moved into place.
+  ASSERT_TRUE(QDir().mkpath(bed.path(kOverridesFile) + QStringLiteral("/taken")));
+  QSignalSpy problems(&store, &KingdomTerritoryOverrideStore::problemReported);
+  store.set(KingdomRealmID::deadlines, TerritoryOverride::Scope::quest("q1"));
+  EXPECT_EQ(problems.size(), 1);
+  EXPECT_FALSE(store.lastProblem().isEmpty());
+  EXPECT_EQ(store.overrides().resolve("q1", std::nullopt)->realm, "deadlines");
 }
