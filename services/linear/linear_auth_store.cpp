@@ -7,6 +7,7 @@
 
 #include <QCoroSignal>
 
+#include "data/kingdom_actor_identity_store.h"
 #include "rules/core/format.h"
 #include "rules/core/json.h"
 #include "rules/core/loc.h"
@@ -76,6 +77,11 @@ QString LinearAuthStore::tokenNotStoredLine() {
 }
 
 QString LinearAuthStore::trimmedClientID() const { return Text::trimWhitespaceAndNewlines(clientID_); }
+
+std::optional<QString> LinearAuthStore::selectedIdentityMemberLabel(
+    const KingdomActorIdentityStore& identity, const std::optional<LinearIssue>& including) const {
+  return identity.identity().selectedMemberLabel(including, teams_, issues_);
+}
 
 std::optional<LinearWorkspace> LinearAuthStore::selectedWorkspace() const {
   if (selectedWorkspaceID_) {

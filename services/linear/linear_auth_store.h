@@ -53,6 +53,8 @@
 #include "services/linear/linear_token_endpoint.h"
 #include "services/secrets/secret_calls.h"
 
+class KingdomActorIdentityStore;
+
 class LinearAuthStore : public QObject {
   Q_OBJECT
   Q_PROPERTY(QList<LinearIssue> issues READ issues NOTIFY issuesChanged)
@@ -133,6 +135,10 @@ class LinearAuthStore : public QObject {
   // The workspace the selection designates: the selected id, else the one
   // flagged selected, else the first.
   std::optional<LinearWorkspace> selectedWorkspace() const;
+  // The label of the Linear member the user chose as themself: looked up
+  // among the issue's people first, then among the members the store knows.
+  std::optional<QString> selectedIdentityMemberLabel(const KingdomActorIdentityStore& identity,
+                                                     const std::optional<LinearIssue>& including) const;
 
   // Connection.
   // Ends a backend or local flow when the URL is one of the two Linear

@@ -4,7 +4,6 @@
 #include "rules/core/json.h"
 
 namespace kelvara_dev {
-namespace {
 
 QStringList stringList(const QJsonValue& value, const QString& path) {
   QStringList out;
@@ -12,8 +11,6 @@ QStringList stringList(const QJsonValue& value, const QString& path) {
   for (qsizetype i = 0; i < array.size(); ++i) out << Json::toString(array.at(i), Json::indexPath(path, i));
   return out;
 }
-
-}  // namespace
 
 Instant instantFromIso(const QJsonValue& value, const QString& path) {
   const QString text = Json::toString(value, path);

@@ -15,6 +15,8 @@ namespace kelvara_dev {
 DayEvent dayEventFromJson(const QJsonValue& value, const QString& path);
 // One DayEvent per non-empty line of standard input; errors name the line.
 QList<DayEvent> dayEventLines(const Invocation& call);
+// A JSON array of strings.
+QStringList stringList(const QJsonValue& value, const QString& path);
 // An ISO 8601 date-time with an offset, as a JSON string.
 Instant instantFromIso(const QJsonValue& value, const QString& path);
 

@@ -1,0 +1,153 @@
+#include <benchmark/benchmark.h>
+
+#include "data/kingdom_actor_identity_store.h"
+#include "data/quest_store.h"
+#include "data/world_quests_store.h"
+#include "kingdom/core/kingdom_coordinator.h"
+#include "kingdom/stores/kingdom_territory_override_store.h"
+#include "platform/clock/manual_clock.h"
+#include "platform/clock/manual_scheduler.h"
+#include "platform/paths/temporary_app_folders.h"
+#include "platform/preferences/memory_preferences.h"
+
+namespace {
+
+const QTimeZone kParis("Europe/Paris");
+const QDateTime kNow(QDate(2025, 3, 12), QTime(10, 0), kParis);
+
+// A loaded window as large as a busy user's: 3,000 quests over 40 calendars
+// (one in ten all day, every tenth answered by nobody yet), 200 vault tasks
+// of three profiles, 100 Todoist tasks, 150 issues and a few overrides.
+KingdomSnapshotSources busyWindow() {
+  static const char* const titles[] = {"Réunion d'équipe", "Sport en famille", "Release ticket LIN-4",
+                                       "Morning run",      "Dentiste",         "Deadline rendu dossier",
+                                       "Sync perso",       "Courses",          "Point hebdo client",
+                                       "Anniversaire Léa"};
+  KingdomSnapshotSources s;
+  s.now = kNow;
+  s.zone = kParis;
+  for (int c = 0; c < 40; ++c) {
+    s.eventCalendars.append({QStringLiteral("cal-%1").arg(c), QStringLiteral("Calendrier %1").arg(c),
+                             QStringLiteral("#%1").arg(0x102030 + c * 997, 6, 16, QLatin1Char('0'))});
+  }
+  s.hiddenCalendarIDs = {"cal-3", "cal-7"};
+  for (int i = 0; i < 3000; ++i) {
+    Quest q;
+    q.id = QStringLiteral("quest_e%1").arg(i);
+    q.rawTitle = QString::fromUtf8(titles[i % 10]);
+    q.name = q.rawTitle;
+    q.archetypeId = i % 10 == 7 ? QStringLiteral("courses") : QStringLiteral("reunion");
+    q.threat.tier = 1 + i % 5;
+    q.startDate = Instant::fromDateTime(kNow.addSecs(qint64(i - 1500) * 3600 * 2));
+    q.durationMin = 30 + i % 120;
+    q.needsResponse = i % 10 == 0;
+    DayEvent e;
+    e.id = QStringLiteral("e%1").arg(i);
+    e.title = q.rawTitle;
+    e.startDate = q.startDate;
+    e.endDate = q.startDate.addingSeconds(double(q.durationMin) * 60);
+    e.calendarID = QStringLiteral("cal-%1").arg(i % 40);
+    e.attendees = i % 3;
+    e.location = QStringLiteral("Salle %1").arg(i % 12);
+    e.notes = QStringLiteral("Ordre du jour et liens de la réunion numéro %1").arg(i);
+    e.organizerLabel = QStringLiteral("Organisateur %1").arg(i % 20);
+    s.dayEvents.insert(QuestStore::occurrenceKey(e.id, e.startDate), e);
+    (i % 10 == 5 ? s.allDayQuests : s.quests).append(q);
+  }
+  for (int p = 0; p < 3; ++p)
+    s.vaultProfiles.append({QStringLiteral("p%1").arg(p), QStringLiteral("Profil %1").arg(p), {}});
+  s.vaultCreditProfileID = QStringLiteral("p0");
+  for (int i = 0; i < 200; ++i) {
+    s.vaultTasks.append({QStringLiteral("v%1").arg(i), QStringLiteral("Ranger la maison %1").arg(i),
+                         kNow.addDays(i % 9 - 4), 10, 5, QStringLiteral("Profil %1/taches.md").arg(i % 3),
+                         std::nullopt});
+  }
+  for (int i = 0; i < 100; ++i) {
+    TodoistTask t;
+    t.id = QStringLiteral("t%1").arg(i);
+    t.title = QStringLiteral("Acheter du pain %1").arg(i);
+    t.due = kNow.addDays(i % 7 - 3);
+    if (i % 2) t.assigneeId = QStringLiteral("u%1").arg(i % 5);
+    t.assigneeName = QStringLiteral("Personne %1").arg(i % 5);
+    s.todoistTasks.append(t);
+  }
+  static const char* const states[] = {"backlog", "unstarted", "started", "completed", "canceled"};
+  for (int i = 0; i < 150; ++i) {
+    LinearIssue issue;
+    issue.id = QStringLiteral("i%1").arg(i);
+    issue.identifier = QStringLiteral("ENG-%1").arg(i);
+    issue.title = QStringLiteral("Corriger le bug %1").arg(i);
+    issue.stateType = QString::fromUtf8(states[i % 5]);
+    issue.priority = i % 5;
+    issue.assigneeID = QStringLiteral("m%1").arg(i % 8);
+    issue.assigneeName = QStringLiteral("Membre %1").arg(i % 8);
+    issue.creatorName = QStringLiteral("Membre %1").arg((i + 3) % 8);
+    issue.dueDate = kNow.addDays(i % 11 - 5);
+    for (int m = 0; m < 8; ++m)
+      issue.teamMembers.append({QStringLiteral("m%1").arg(m), QStringLiteral("Membre %1").arg(m),
+                                std::nullopt, QStringLiteral("m%1@example.com").arg(m)});
+    s.linearIssues.append(issue);
+    if (i % 5 == 3 && i < 60) s.linearRecentDoneIssues.append(issue);
+  }
+  for (int i = 0; i < 30; ++i) {
+    SideQuest r;
+    r.id = QStringLiteral("r%1").arg(i);
+    r.title = QStringLiteral("Rappel %1").arg(i);
+    r.due = kNow.addSecs(qint64(i - 15) * 3600 * 5);
+    s.reminders.append(r);
+  }
+  s.overrides.set(QStringLiteral("tickets"), TerritoryOverride::Scope::calendar("cal-1"));
+  s.overrides.set(QStringLiteral("family"), TerritoryOverride::Scope::quest("quest_e42"));
+  s.identity.linearMemberID = QStringLiteral("m1");
+  s.identity.displayName = QStringLiteral("Membre 1");
+  s.guildMember = true;
+  return s;
+}
+
+// Target: 40 ms an iteration.
+void BM_KingdomRealmSnapshotBuild(benchmark::State& state) {
+  const KingdomSnapshotSources sources = busyWindow();
+  for (auto _ : state) benchmark::DoNotOptimize(KingdomRealmSnapshot::build(sources));
+}
+BENCHMARK(BM_KingdomRealmSnapshotBuild)->Unit(benchmark::kMillisecond);
+
+// The same window behind a bound coordinator, with today's world-quest
+// board kept in its file: one rebuild without ingestion. Target: 50 ms.
+class BusySources final : public KingdomSourceAccess {
+ public:
+  KingdomSnapshotSources values = busyWindow();
+  QCoro::Task<> loadWindow(QDateTime, int) override { co_return; }
+  QCoro::Task<> reloadCurrentWindow() override { co_return; }
+  QCoro::Task<> refreshReminders(bool) override { co_return; }
+  QCoro::Task<> refreshVault() override { co_return; }
+  QCoro::Task<> refreshLinear(bool) override { co_return; }
+  QCoro::Task<> loadLinearTeamContexts(bool) override { co_return; }
+  QCoro::Task<> refreshTodoist(bool) override { co_return; }
+  QCoro::Task<> refreshPipeline(bool) override { co_return; }
+  QCoro::Task<> refreshGuildSeason() override { co_return; }
+  KingdomSnapshotSources collect(const TerritoryOverrides&, const QSet<QString>&, const KingdomActorIdentity&,
+                                 const QDateTime&, const QTimeZone&) const override {
+    return values;
+  }
+};
+
+void BM_KingdomCoordinatorRebuild(benchmark::State& state) {
+  TemporaryAppFolders folders;
+  ManualClock clock(kNow.toUTC(), kParis);
+  ManualScheduler scheduler(clock);
+  MemoryPreferences preferences;
+  KingdomActorIdentityStore identity(preferences);
+  KingdomTerritoryOverrideStore overrides(folders, clock);
+  WorldQuestsStore worldQuests(folders, clock);
+  KingdomWorldQuestsStoreStep worldQuestStep(worldQuests);
+  KingdomServices services{overrides, identity, {}};
+  services.worldQuests = &worldQuestStep;
+  KingdomCoordinator coordinator(services, clock, scheduler);
+  BusySources sources;
+  coordinator.bind(sources, nullptr, nullptr, {});
+  for (auto _ : state) coordinator.rebuildSnapshot(false);
+  state.counters["quests"] = double(coordinator.snapshot()->quests.size());
+}
+BENCHMARK(BM_KingdomCoordinatorRebuild)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include "kingdom/core/kingdom_coordinator.h"
+
+#include <QMetaMethod>
+
+#include "data/kingdom_actor_identity_store.h"
+#include "data/tovik_store.h"
+#include "kingdom/core/kingdom_rebuild_inputs.h"
+#include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/stores/kingdom_territory_override_store.h"
+#include "rules/core/calendar_time.h"
+#include "rules/core/loc.h"
+#include "services/vigil/vigil_service.h"
+#include "services/worldboss/world_boss_service.h"
+
+KingdomCoordinator::KingdomCoordinator(KingdomServices services, const Clock& clock, Scheduler& scheduler,
+                                       QObject* parent)
+    : QObject(parent), services_(std::move(services)), clock_(clock), scheduler_(scheduler) {}
+
+DateInterval KingdomCoordinator::calendarWindow(const QDateTime& around, const QTimeZone& zone) {
+  const QDateTime start = CalendarTime::startOfDay(around, zone);
+  QDateTime from = CalendarTime::addingDays(start, -kWindowHalfDays, zone);
+  QDateTime to = CalendarTime::addingDays(start, kWindowHalfDays + 1, zone);
+  if (!from.isValid()) from = start;
+  if (!to.isValid()) to = start;
+  return {Instant::fromDateTime(from), Instant::fromDateTime(to)};
+}
+
+void KingdomCoordinator::bind(KingdomSourceAccess& sources, TovikStore* tovik, KingdomLiveFeedStep* live,
+                              const QList<QObject*>& invalidationSources) {
+  if (sources_) return;
+  sources_ = &sources;
+  tovik_ = tovik;
+  live_ = live;
+
+  if (services_.worldQuests) services_.worldQuests->setRewardStore(tovik);
+  if (services_.campaigns) services_.campaigns->setRewardStore(tovik);
+  if (services_.weeklyBoss) services_.weeklyBoss->setRewardStore(tovik);
+  if (services_.worldBoss) services_.worldBoss->setRewardStore(tovik);
+  if (services_.vigil) services_.vigil->bind(tovik);
+  if (services_.rest) services_.rest->setRewardStore(tovik);
+  if (services_.cosmetics) services_.cosmetics->setRewardStore(tovik);
+
+  const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("invalidate()"));
+  for (QObject* source : invalidationSources) {
+    if (!source) continue;
+    const QMetaObject* meta = source->metaObject();
+    // The source's own signals: QObject's (destroyed, objectNameChanged) say nothing of its data.
+    for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+      const QMetaMethod method = meta->method(i);
+      if (method.methodType() == QMetaMethod::Signal) connect(source, method, this, slot);
+    }
+  }
+  rebuildSnapshot(false);
+}
+
+void KingdomCoordinator::invalidate() {
+  if (pendingRebuild_) scheduler_.cancel(pendingRebuild_);
+  pendingRebuild_ = scheduler_.after(kDebounce, this, [this] {
+    pendingRebuild_ = 0;
+    // A running refresh rebuilds when it ends.
+    if (!isAuxiliaryRefreshing_ && !isRefreshing_) rebuildSnapshot(false);
+  });
+}
+
+void KingdomCoordinator::setRefreshing(bool on) {
+  if (isRefreshing_ == on) return;
+  isRefreshing_ = on;
+  emit isRefreshingChanged();
+}
+
+void KingdomCoordinator::setAuxiliaryRefreshing(bool on) {
+  if (isAuxiliaryRefreshing_ == on) return;
+  isAuxiliaryRefreshing_ = on;
+  emit isAuxiliaryRefreshingChanged();
+}
+
+QCoro::Task<> KingdomCoordinator::refreshAll(QDateTime around, bool requestReminders, bool forceCalendar,
+                                             bool forceAuxiliary) {
+  if (!sources_ || isRefreshing_) co_return;
+  const QPointer<KingdomCoordinator> alive(this);
+  setRefreshing(true);
+  const bool loaded = loadedCalendarWindow_ &&
+                      Instant::fromDateTime(around) >= loadedCalendarWindow_->start &&
+                      Instant::fromDateTime(around) <= loadedCalendarWindow_->end;
+  if (forceCalendar || !loaded) {
+    co_await sources_->loadWindow(around, kWindowHalfDays);
+    if (!alive) co_return;
+    loadedCalendarWindow_ = calendarWindow(around, clock_.timeZone());
+  }
+  const bool throttled =
+      lastAuxiliaryRefreshAt_ && lastAuxiliaryRefreshAt_->msecsTo(clock_.now()) <= kAuxiliaryThrottleMs;
+  if (forceAuxiliary || requestReminders || !throttled) {
+    co_await runQueued({requestReminders, forceAuxiliary || requestReminders}, false);
+    if (!alive) co_return;
+  }
+  setRefreshing(false);
+}
+
+QCoro::Task<> KingdomCoordinator::refreshAuxiliary(bool requestReminders, bool forceExternal) {
+  return runQueued({requestReminders, forceExternal}, false);
+}
+
+QCoro::Task<> KingdomCoordinator::refreshTicketForge() { return runQueued({false, true}, true); }
+
+QCoro::Task<> KingdomCoordinator::runQueued(KingdomRefreshQueue::Request request, bool forge) {
+  if (!auxQueue_.begin(request)) co_return;
+  const QPointer<KingdomCoordinator> alive(this);
+  setAuxiliaryRefreshing(true);
+  if (forge)
+    co_await performTicketForgeRefresh();
+  else
+    co_await performAuxiliaryRefresh(request);
+  if (!alive) co_return;
+  while (const std::optional<KingdomRefreshQueue::Request> next = auxQueue_.next()) {
+    co_await performAuxiliaryRefresh(*next);
+    if (!alive) co_return;
+  }
+  setAuxiliaryRefreshing(false);
+}
+
+QCoro::Task<> KingdomCoordinator::performAuxiliaryRefresh(KingdomRefreshQueue::Request request) {
+  if (!sources_) co_return;
+  lastAuxiliaryRefreshAt_ = clock_.now();
+  // Started together, awaited in order: the run ends when all seven have.
+  QCoro::Task<> reminders = sources_->refreshReminders(request.requestReminders);
+  QCoro::Task<> vault = sources_->refreshVault();
+  QCoro::Task<> linear = sources_->refreshLinear(request.forceExternal);
+  QCoro::Task<> teams = sources_->loadLinearTeamContexts(false);
+  QCoro::Task<> todoist = sources_->refreshTodoist(request.forceExternal);
+  QCoro::Task<> pipeline = sources_->refreshPipeline(request.forceExternal);
+  QCoro::Task<> guild = sources_->refreshGuildSeason();
+  const QPointer<KingdomCoordinator> alive(this);
+  co_await reminders;
+  co_await vault;
+  co_await linear;
+  co_await teams;
+  co_await todoist;
+  co_await pipeline;
+  co_await guild;
+  if (alive) rebuildSnapshot(true);
+}
+
+QCoro::Task<> KingdomCoordinator::performTicketForgeRefresh() {
+  if (!sources_) co_return;
+  lastAuxiliaryRefreshAt_ = clock_.now();
+  KingdomSourceAccess& sources = *sources_;
+  const QPointer<KingdomCoordinator> alive(this);
+  co_await sources.refreshLinear(true);
+  co_await sources.loadLinearTeamContexts(false);
+  if (alive) rebuildSnapshot(true);
+}
+
+QCoro::Task<> KingdomCoordinator::integrationPipelineDidRefresh() {
+  if (!sources_) co_return;
+  const QPointer<KingdomCoordinator> alive(this);
+  co_await sources_->reloadCurrentWindow();
+  if (alive) rebuildSnapshot(true);
+}
+
+void KingdomCoordinator::rebuildSnapshot(bool ingest) {
+  if (!sources_) return;
+  const QTimeZone zone = clock_.timeZone();
+  const QDateTime now = clock_.now();
+  KingdomRealmSnapshot snap = KingdomRealmSnapshot::build(
+      sources_->collect(services_.territoryOverrides.overrides(),
+                        services_.questBoardSeen ? services_.questBoardSeen->seen() : QSet<QString>(),
+                        services_.identity.identity(), now, zone));
+  snap.revision = ++revision_;
+  const QString dayKey = CalendarTime::dayKey(now, zone);
+
+  // The day's load, kept by the rest store when it changes.
+  const Capacity::Assessment assessment =
+      Capacity::assess(KingdomRebuildInputs::capacityLoad(snap, now, zone));
+  Capacity::Level level = assessment.level;
+  if (services_.capacity) {
+    if (services_.capacity->assessment() != assessment) services_.capacity->setAssessment(assessment);
+    level = services_.capacity->assessment().value_or(assessment).level;
+  }
+
+  // Today's world quests: drawn once a day, judged at every rebuild.
+  if (services_.worldQuests) {
+    services_.worldQuests->ensureBoard(dayKey, snap.worldQuestCandidates, Capacity::worldQuestTarget(level));
+    services_.worldQuests->applyEvaluation(snap.worldQuestPresent);
+    snap.worldQuestsBoard = services_.worldQuests->board();
+  }
+
+  snapshot_ = snap;
+  emit snapshotChanged();
+
+  // The comeback bonus is judged before today's activity is noted.
+  if (services_.rest) {
+    services_.rest->creditRepriseIfEligible(dayKey);
+    if (snap.worldQuestsBoard && snap.worldQuestsBoard->completedCount() > 0)
+      services_.rest->noteActivity(dayKey);
+  }
+  const QDateTime now2 = clock_.now();
+  if (services_.campaigns)
+    services_.campaigns->evaluate(snap, KingdomRebuildInputs::campaignCalendarEvents(snap), now2, dayKey);
+  if (services_.weeklyBoss) {
+    services_.weeklyBoss->refresh(
+        KingdomRebuildInputs::weekKey(now2, services_.weeklyBoss->savedTimeZone(), zone), now2,
+        KingdomRebuildInputs::overdueRisks(snap, now2, zone), Loc::text("Les risques de la semaine"));
+  }
+  if (services_.cosmetics) services_.cosmetics->refreshFromStores();
+  if (services_.journey) services_.journey->resolve(snap, now2, dayKey);
+
+  if (!ingest || !live_) return;
+  live_->ingestFamilyActivityEvents(snap.vaultActivityEvents);
+  live_->ingestTodoistTasks(snap.todoistTasks);
+  live_->ingestPipelineTaskItems(snap.productiveTaskItems);
+  live_->ingestCalendarMeetings(snap);
+  live_->ingestLinearIssues(snap.linearIssues, snap.recentLinearDoneIssues);
+  if (services_.inhabitants) services_.inhabitants->ingest(snap);
+}

@@ -1,0 +1,110 @@
+#pragma once
+// Keeps the kingdom up to date: holds the realm snapshot every kingdom
+// screen draws, refreshes the sources behind it and rebuilds it when they
+// change, handing each new picture of the day to the features that credit
+// rewards.
+//
+// Never two source refreshes at once: a full refresh that comes while one
+// runs is dropped, and auxiliary and ticket-forge runs go through one
+// queue that folds what comes meanwhile into a single follow-up run. A
+// change of any invalidation source rebuilds the snapshot 150 ms after the
+// last one, unless a refresh is running (its own rebuild follows). Main
+// thread only; the sources, services and live feed outlive the coordinator.
+// A refresh still running when the coordinator goes away ends at its next
+// resumption without touching it.
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <optional>
+
+#include "kingdom/core/kingdom_realm_snapshot.h"
+#include "kingdom/core/kingdom_refresh_queue.h"
+#include "kingdom/core/kingdom_services.h"
+#include "kingdom/core/kingdom_source_access.h"
+#include "platform/clock/clock.h"
+#include "platform/clock/scheduler.h"
+#include "rules/core/date_interval.h"
+
+class TovikStore;
+
+class KingdomCoordinator : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY isRefreshingChanged)
+  Q_PROPERTY(bool isAuxiliaryRefreshing READ isAuxiliaryRefreshing NOTIFY isAuxiliaryRefreshingChanged)
+
+ public:
+  static constexpr std::chrono::milliseconds kDebounce{150};
+  static constexpr qint64 kAuxiliaryThrottleMs = 90'000;
+  static constexpr int kWindowHalfDays = 120;
+
+  KingdomCoordinator(KingdomServices services, const Clock& clock, Scheduler& scheduler,
+                     QObject* parent = nullptr);
+
+  // The last snapshot rebuilt; absent until binding.
+  const std::optional<KingdomRealmSnapshot>& snapshot() const { return snapshot_; }
+  bool isRefreshing() const { return isRefreshing_; }
+  bool isAuxiliaryRefreshing() const { return isAuxiliaryRefreshing_; }
+  const std::optional<DateInterval>& loadedCalendarWindow() const { return loadedCalendarWindow_; }
+  const std::optional<QDateTime>& lastAuxiliaryRefreshAt() const { return lastAuxiliaryRefreshAt_; }
+  const KingdomRefreshQueue& auxQueue() const { return auxQueue_; }
+
+  // Binds once (a second call does nothing, not even a rebuild): keeps the
+  // sources and the live feed (none: rebuilds never ingest), hands the
+  // character store to the reward stores, follows every signal of the
+  // invalidation sources, and builds the first snapshot.
+  void bind(KingdomSourceAccess& sources, TovikStore* tovik, KingdomLiveFeedStep* live,
+            const QList<QObject*>& invalidationSources);
+
+  // The calendar window around the date, unless it is loaded and not
+  // forced; then an auxiliary run unless neither is forced and the last one
+  // started at most 90 s ago.
+  QCoro::Task<> refreshAll(QDateTime around, bool requestReminders, bool forceCalendar, bool forceAuxiliary);
+  QCoro::Task<> refreshAuxiliary(bool requestReminders, bool forceExternal);
+  // Linear alone; when the queue is busy it leaves a forced auxiliary request.
+  QCoro::Task<> refreshTicketForge();
+  // Reloads the quest store's window (the pipeline's calendar items feed it)
+  // and rebuilds with ingestion, outside the queue.
+  QCoro::Task<> integrationPipelineDidRefresh();
+
+  // Builds, publishes and hands on a new snapshot; `ingest` also feeds the
+  // live feed and the inhabitants (when a live feed is bound).
+  void rebuildSnapshot(bool ingest);
+
+  // From 120 days before the start of the date's day to 121 days after it.
+  static DateInterval calendarWindow(const QDateTime& around, const QTimeZone& zone);
+
+ signals:
+  void snapshotChanged();
+  void isRefreshingChanged();
+  void isAuxiliaryRefreshingChanged();
+
+ private slots:
+  // Any change of an invalidation source: the debounce starts again.
+  void invalidate();
+
+ private:
+  QCoro::Task<> runQueued(KingdomRefreshQueue::Request request, bool forge);
+  QCoro::Task<> performAuxiliaryRefresh(KingdomRefreshQueue::Request request);
+  QCoro::Task<> performTicketForgeRefresh();
+  void setRefreshing(bool on);
+  void setAuxiliaryRefreshing(bool on);
+
+  KingdomServices services_;
+  const Clock& clock_;
+  Scheduler& scheduler_;
+  KingdomSourceAccess* sources_ = nullptr;
+  QPointer<TovikStore> tovik_;
+  KingdomLiveFeedStep* live_ = nullptr;
+
+  std::optional<KingdomRealmSnapshot> snapshot_;
+  quint64 revision_ = 0;
+  bool isRefreshing_ = false;
+  bool isAuxiliaryRefreshing_ = false;
+  std::optional<DateInterval> loadedCalendarWindow_;
+  std::optional<QDateTime> lastAuxiliaryRefreshAt_;
+  KingdomRefreshQueue auxQueue_;
+  Scheduler::TaskId pendingRebuild_ = 0;
+};

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "kingdom/core/kingdom_rebuild_inputs.h"
+#include "kingdom/core/testing/kingdom_coordinator_bed.h"
+
+namespace {
+
+const QTimeZone kParis("Europe/Paris");
+const QDateTime kNow(QDate(2025, 3, 12), QTime(10, 0), kParis);
+
+Quest questOn(const QString& id, const QDateTime& start, qint64 minutes) {
+  Quest q;
+  q.id = id;
+  q.startDate = Instant::fromDateTime(start);
+  q.durationMin = minutes;
+  return q;
+}
+
+const QStringList kSteps{"world quests draw", "world quests judge", "published", "reprise 2025-03-04",
+                         "campaigns",         "weekly boss",        "cosmetics", "journey"};
+const QStringList kIngestion{"live family",   "live todoist", "live pipeline",
+                             "live meetings", "live linear",  "inhabitants"};
+
+}  // namespace
+
+TEST(KingdomRebuildInputs, TheDaysLoadCountsTodaysQuestsUpTo240Minutes) {
+  KingdomRealmSnapshot snap;
+  snap.quests = {questOn("long", kNow, 300), questOn("negative", kNow.addSecs(3600), -5),
+                 questOn("yesterday", kNow.addDays(-1), 60), questOn("tomorrow", kNow.addDays(1), 60),
+                 questOn("short", kNow.addSecs(7200), 30)};
+  snap.worldQuestPresent.overdueDeadlineCount = 2;
+  snap.worldQuestPresent.overdueReminderCount = -3;
+  EXPECT_EQ(KingdomRebuildInputs::capacityLoad(snap, kNow, kParis), Capacity::Load(3, 270, 2, 0, 0));
+}
+
+TEST(KingdomRebuildInputs, OverdueRisksAreOpenItemsDueBeforeToday) {
+  const QDateTime yesterday(QDate(2025, 3, 11), QTime(23, 59), kParis);
+  const QDateTime earlyToday(QDate(2025, 3, 12), QTime(0, 1), kParis);
+  KingdomRealmSnapshot snap;
+  const auto reminder = [](const char* id, std::optional<QDateTime> due) {
+    SideQuest r;
+    r.id = id;
+    r.title = QStringLiteral("R ") + id;
+    r.due = due;
+    return r;
+  };
+  snap.reminders = {reminder("late", yesterday), reminder("today", earlyToday),
+                    reminder("undated", std::nullopt)};
+  const auto issue = [](const char* id, std::optional<QString> state, std::optional<QDateTime> due) {
+    LinearIssue i;
+    i.id = id;
+    i.title = QStringLiteral("I ") + id;
+    i.stateType = state;
+    i.dueDate = due;
+    return i;
+  };
+  snap.linearIssues = {issue("canceled", "CANCELED", yesterday), issue("cancelled", "Cancelled", yesterday),
+                       issue("done", "completed", yesterday),    issue("stateless", std::nullopt, yesterday),
+                       issue("started", "started", yesterday),   issue("due today", "started", earlyToday)};
+  const QList<KingdomWeeklyBossRisk> expected{
+      {"reminder:late", "R late"}, {"ticket:stateless", "I stateless"}, {"ticket:started", "I started"}};
+  EXPECT_EQ(KingdomRebuildInputs::overdueRisks(snap, kNow, kParis), expected);
+
+  snap.quests = {questOn("q1", kNow, 90)};
+  const QList<KingdomCampaignCalendarEvent> events{{"q1", std::nullopt, kNow, kNow.addSecs(90 * 60)}};
+  EXPECT_EQ(KingdomRebuildInputs::campaignCalendarEvents(snap), events);
+  EXPECT_EQ(KingdomRebuildInputs::weekKey(QDateTime(QDate(2024, 12, 29), QTime(23, 30), QTimeZone::utc()),
+                                          std::nullopt, kParis),
+            "2025-W01");
+  EXPECT_EQ(KingdomRebuildInputs::weekKey(QDateTime(QDate(2024, 12, 29), QTime(23, 30), QTimeZone::utc()),
+                                          QTimeZone::utc(), kParis),
+            "2024-W52");
+}
+
+TEST(KingdomCoordinatorRebuild, HandsTheSnapshotToEachStepInOrder) {
+  RecordingSteps steps;
+  CoordinatorBed kingdom([&](KingdomServices& services) { steps.plugInto(services); });
+  QObject::connect(kingdom.coordinator.get(), &KingdomCoordinator::snapshotChanged, [&] {
+    // Published with the board of that same rebuild.
+    EXPECT_EQ(kingdom.coordinator->snapshot()->worldQuestsBoard, steps.held);
+    steps.log << QStringLiteral("published");
+  });
+  kingdom.bind(&steps);
+  // The five reward steps; the world boss and the vigil are not in this bed.
+  EXPECT_EQ(steps.log, QStringList(5, "reward store") + QStringList{"capacity"} + kSteps);
+  EXPECT_EQ(steps.drawnWithAtMost, 3);  // a steady day
+
+  steps.log.clear();
+  kingdom.coordinator->rebuildSnapshot(true);  // the same day: the assessment is kept, not stored again
+  EXPECT_EQ(steps.log, kSteps + kIngestion);
+
+  steps.held->objectives.append(WorldQuests::Objective{});
+  steps.held->objectives.last().completed = true;
+  steps.log.clear();
+  kingdom.coordinator->rebuildSnapshot(false);
+  EXPECT_EQ(steps.log.mid(3, 2), (QStringList{"reprise 2025-03-04", "activity 2025-03-04"}));
+  EXPECT_EQ(steps.weekKey, "2025-W10");
+}
+
+TEST(KingdomCoordinatorRebuild, IngestsOnlyWhenAskedAndALiveFeedIsBound) {
+  RecordingSteps steps;
+  CoordinatorBed kingdom([&](KingdomServices& services) { steps.plugInto(services); });
+  kingdom.bind();  // no live feed
+  steps.log.clear();
+  kingdom.coordinator->rebuildSnapshot(true);
+  EXPECT_FALSE(steps.log.contains("inhabitants"));
+  EXPECT_TRUE(steps.log.contains("journey"));
+
+  RecordingSteps live;
+  CoordinatorBed withLive;
+  withLive.bind(&live);
+  withLive.coordinator->rebuildSnapshot(false);
+  EXPECT_TRUE(live.log.isEmpty());
+  withLive.coordinator->integrationPipelineDidRefresh();  // the quest store never loaded: still ingests
+  EXPECT_EQ(live.log, kIngestion.mid(0, 5));
+}
+
+TEST(KingdomCoordinatorRebuild, AnOverloadedDayDrawsOneWorldQuest) {
+  RecordingSteps steps;
+  CoordinatorBed kingdom([&](KingdomServices& services) { steps.plugInto(services); });
+  for (int i = 0; i < 12; ++i)
+    kingdom.sources.values.quests.append(questOn(QString::number(i), kingdom.bed.clock.now(), 0));
+  kingdom.bind();
+  EXPECT_EQ(steps.kept->level, Capacity::Level::overloaded);
+  EXPECT_EQ(steps.drawnWithAtMost, 1);
+}
+
+TEST(KingdomCoordinatorRebuild, ReadsTheUsersIdentityAndSeenOffersAtEachRebuild) {
+  CoordinatorBed kingdom;
+  LinearIssue issue;
+  issue.id = "i1";
+  issue.assigneeID = "m1";
+  issue.stateType = "backlog";
+  kingdom.sources.values.linearIssues = {issue};
+  kingdom.bind();
+  EXPECT_TRUE(kingdom.coordinator->snapshot()->questOffers.isEmpty());
+
+  kingdom.identity.setLinearMemberID(QStringLiteral("m1"));
+  kingdom.advance(150);
+  ASSERT_EQ(kingdom.coordinator->snapshot()->questOffers.size(), 1);
+  EXPECT_TRUE(kingdom.coordinator->snapshot()->questOffers.first().isNew);
+
+  kingdom.seen.markSeen({"linear:i1"});
+  kingdom.advance(150);
+  EXPECT_FALSE(kingdom.coordinator->snapshot()->questOffers.first().isNew);
+  EXPECT_EQ(kingdom.rebuilds, 3);
+}

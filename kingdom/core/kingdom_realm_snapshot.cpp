@@ -1,0 +1,333 @@
+#include "kingdom/core/kingdom_realm_snapshot.h"
+
+#include <QColor>
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "app/ui/color_hex.h"
+#include "data/quest_store.h"
+#include "kingdom/core/kingdom_occurrence_key.h"
+#include "kingdom/core/kingdom_productive_projection.h"
+#include "kingdom/core/kingdom_snapshot_household.h"
+#include "rules/core/calendar_time.h"
+#include "rules/core/text.h"
+#include "rules/kingdom/kingdom_realm_classifier.h"
+
+namespace {
+
+template <class K, class V>
+void keepFirst(QHash<K, V>& map, const K& key, const V& value) {
+  if (!map.contains(key)) map.insert(key, value);
+}
+
+bool startsBefore(const Quest& a, const Quest& b) { return a.startDate < b.startDate; }
+
+// The all-day quests, then the timed ones, sorted by start (stable): the
+// all-day quests come first among equal starts. Positions are sorted, not the
+// quests, which are copied once.
+QList<Quest> inStartOrder(const QList<Quest>& allDay, const QList<Quest>& timed) {
+  const qsizetype count = allDay.size() + timed.size();
+  const auto at = [&](qsizetype i) -> const Quest& {
+    return i < allDay.size() ? allDay.at(i) : timed.at(i - allDay.size());
+  };
+  std::vector<qsizetype> order(static_cast<size_t>(count));
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](qsizetype a, qsizetype b) { return startsBefore(at(a), at(b)); });
+  QList<Quest> quests;
+  quests.reserve(count);
+  for (const qsizetype i : order) quests.append(at(i));
+  return quests;
+}
+
+bool isBlank(const std::optional<QString>& text) { return !text || text->trimmed().isEmpty(); }
+
+QString lowered(const std::optional<QString>& text) { return text ? Text::lowercased(*text) : QString(); }
+
+bool isBacklogState(const std::optional<QString>& state) {
+  const QString s = lowered(state);
+  return s == QLatin1String("backlog") || s == QLatin1String("unstarted");
+}
+
+// The user's calendars: the calendar store's in title order, then the
+// pipeline's, one per id (the first kept).
+QList<KingdomCalendarSource> calendarsOf(const KingdomSnapshotSources& sources) {
+  QList<KingdomCalendarSource> calendars;
+  QSet<QString> seen;
+  const auto add = [&](KingdomCalendarSource source) {
+    if (seen.contains(source.id)) return;
+    seen.insert(source.id);
+    source.hidden = sources.hiddenCalendarIDs.contains(source.id);
+    calendars.append(std::move(source));
+  };
+  for (const StoreCalendar& calendar : QuestStore::inTitleOrder(sources.eventCalendars)) {
+    std::optional<QString> colorHex;
+    if (calendar.colorHex) colorHex = hexRGB(QColor(*calendar.colorHex));
+    add({calendar.id, calendar.title, colorHex, false});
+  }
+  for (const IntegrationCalendarSource& source : sources.pipelineCalendarSources)
+    add({source.id, source.title, source.colorHex, false});
+  return calendars;
+}
+
+// Who the user is among the people of each source.
+struct Ownership {
+  const KingdomSnapshotSources& sources;
+
+  bool test(const QString& id, const QString& name, const std::optional<QString>& email,
+            const std::optional<QString>& viewerName, const std::optional<QString>& selectedLabel) const {
+    return sources.identity.isCurrentLinearMember(id, name, email, viewerName, selectedLabel);
+  }
+
+  bool todoistTask(const TodoistTask& task) const {
+    if (!task.assigneeId || task.assigneeId->isEmpty()) return true;
+    return test(QStringLiteral("todoist:") + *task.assigneeId, task.assigneeName.value_or(QString()),
+                std::nullopt, std::nullopt, std::nullopt);
+  }
+
+  bool pipelineTask(const IntegrationPipelineItem& item) const {
+    if (isBlank(item.assigneeName)) return true;
+    return test(QStringLiteral("pipeline:") + item.id, *item.assigneeName, std::nullopt, std::nullopt,
+                std::nullopt);
+  }
+
+  bool linearIssue(const LinearIssue& issue) const {
+    QString id;
+    if (issue.assigneeID)
+      id = *issue.assigneeID;
+    else
+      id = QStringLiteral("linear:name:") + issue.assigneeName.value_or(issue.id);
+    std::optional<QString> email;
+    if (issue.assigneeID) {
+      for (const LinearTeamMember& member : issue.teamMembers) {
+        if (member.id != *issue.assigneeID) continue;
+        email = member.email;
+        break;
+      }
+    }
+    return test(id, issue.assigneeName.value_or(QString()), email, sources.linearViewerName,
+                sources.identity.selectedMemberLabel(issue, sources.linearTeams, sources.linearIssues));
+  }
+
+  bool createdLinearIssue(const LinearIssue& issue) const {
+    if (isBlank(issue.creatorName)) return false;
+    return test(QStringLiteral("linear:creator:") + *issue.creatorName, *issue.creatorName, std::nullopt,
+                sources.linearViewerName, std::nullopt);
+  }
+};
+
+}  // namespace
+
+KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& sources) {
+  KingdomRealmSnapshot snap;
+  snap.builtAt = sources.now;
+
+  // Calendars and their titles.
+  snap.calendars = calendarsOf(sources);
+  QHash<QString, QString> calendarTitles;
+  for (const KingdomCalendarSource& calendar : snap.calendars)
+    keepFirst(calendarTitles, calendar.id, calendar.title);
+
+  // Quests, their events, search texts, forced realms and membership, each
+  // worked out once per occurrence key: the first quest of a key serves
+  // every quest that shares it.
+  snap.quests = inStartOrder(sources.allDayQuests, sources.quests);
+  const qsizetype count = snap.quests.size();
+  struct Placement {
+    const DayEvent* event = nullptr;  // into sources.dayEvents
+    std::optional<KingdomRealmID> forced;
+    KingdomRealmClassifier::Membership membership;
+  };
+  QList<Placement> placements(count);
+  QHash<QString, qsizetype> firstOfKey;
+  firstOfKey.reserve(count);
+  snap.dayEventsByQuestID.reserve(count);
+  snap.calendarTitlesByQuestID.reserve(count);
+  for (qsizetype i = 0; i < count; ++i) {
+    const Quest& quest = snap.quests.at(i);
+    const QString key = KingdomOccurrenceKey::of(quest);
+    const auto first = firstOfKey.constFind(key);
+    if (first != firstOfKey.cend()) {
+      placements[i] = placements.at(*first);
+      continue;
+    }
+    firstOfKey.insert(key, i);
+    Placement& placement = placements[i];
+    const auto event = sources.dayEvents.constFind(
+        QuestStore::occurrenceKey(QuestStore::eventIdentifier(quest), quest.startDate));
+    if (event != sources.dayEvents.cend()) {
+      placement.event = &*event;
+      snap.dayEventsByQuestID.insert(key, *event);
+      if (event->calendarID) {
+        const auto title = calendarTitles.constFind(*event->calendarID);
+        if (title != calendarTitles.cend()) snap.calendarTitlesByQuestID.insert(key, *title);
+      }
+    }
+    const QString searchText = KingdomRealmClassifier::searchableText(quest, placement.event, calendarTitles);
+    if (const auto found = sources.overrides.resolve(
+            quest.id, placement.event ? placement.event->calendarID : std::optional<QString>()))
+      placement.forced = KingdomRealmClassifier::validatedForcedRealm(found->realm);
+    placement.membership =
+        KingdomRealmClassifier::membership(quest, placement.event, searchText, placement.forced);
+  }
+
+  QList<Quest> family, tickets, deadlines, personal;
+  for (qsizetype i = 0; i < count; ++i) {
+    const KingdomRealmClassifier::Membership& m = placements.at(i).membership;
+    const Quest& quest = snap.quests.at(i);
+    if (m.family) family.append(quest);
+    if (m.ticket) tickets.append(quest);
+    if (m.deadline) deadlines.append(quest);
+    if (m.personal) personal.append(quest);
+  }
+  // The classifier is handed the snapshot's own list, so a quest's position
+  // there names its placement.
+  snap.deadlineResolverQuests = KingdomRealmClassifier::deadlineResolverQuests(
+      snap.quests,
+      [&](const Quest& quest) { return placements.at(&quest - snap.quests.constData()).forced; });
+  QList<KingdomDeadlineAppointmentInput> appointments;
+  appointments.reserve(snap.deadlineResolverQuests.size());
+  qsizetype at = 0;  // the handed quests keep the snapshot's order
+  for (const Quest& quest : snap.deadlineResolverQuests) {
+    while (snap.quests.at(at).id != quest.id || snap.quests.at(at).startDate != quest.startDate) ++at;
+    const DayEvent* event = placements.at(at).event;
+    appointments.append({quest, event ? std::optional(*event) : std::nullopt, std::nullopt});
+  }
+  // Both in start order: merged, family quests come first among equal starts.
+  QList<Quest> personalRealm;
+  personalRealm.reserve(family.size() + personal.size());
+  std::merge(family.cbegin(), family.cend(), personal.cbegin(), personal.cend(),
+             std::back_inserter(personalRealm), startsBefore);
+  snap.questsByRealm = {{KingdomRealmID::family, family},   {KingdomRealmID::personal, personalRealm},
+                        {KingdomRealmID::factions, {}},     {KingdomRealmID::reminders, {}},
+                        {KingdomRealmID::tickets, tickets}, {KingdomRealmID::deadlines, deadlines}};
+
+  // The lists as the stores publish them.
+  snap.reminders = sources.reminders;
+  snap.vaultQuests = sources.vaultTasks;
+  snap.calendarSets = sources.calendarSets;
+  snap.activeSetID = sources.activeSetID;
+  snap.linearIssues = sources.linearIssues;
+  snap.linearTeamIssues =
+      sources.linearTeamIssues.isEmpty() ? sources.linearIssues : sources.linearTeamIssues;
+  snap.recentLinearDoneIssues = sources.linearRecentDoneIssues;
+  snap.todoistTasks = sources.todoistTasks;
+  snap.productiveTaskItems = KingdomProductiveProjection::taskZoneItems(sources.pipelineItems);
+  for (const IntegrationPipelineItem& item : snap.productiveTaskItems)
+    snap.productiveItems.append(KingdomProductiveProjection::asKingdomProductiveItem(item));
+  snap.vaultActivityEvents = sources.vaultActivityEvents;
+  snap.territoryOverrides = sources.overrides;
+  snap.taskQuests = sources.vaultTasks;
+  for (const TodoistTask& task : sources.todoistTasks) snap.taskQuests.append(task.asVaultSideQuest());
+  for (const IntegrationPipelineItem& item : snap.productiveTaskItems)
+    snap.taskQuests.append(item.asVaultSideQuest());
+
+  // Whose items they are.
+  const Ownership mine{sources};
+  const KingdomSnapshotHousehold household = KingdomSnapshotHousehold::of(sources);
+  qint64 myFamilyItems = household.myTaskCount;
+  for (const TodoistTask& task : sources.todoistTasks) myFamilyItems += mine.todoistTask(task) ? 1 : 0;
+  for (const IntegrationPipelineItem& item : snap.productiveTaskItems)
+    myFamilyItems += mine.pipelineTask(item) ? 1 : 0;
+  QList<bool> issueIsMine;
+  qint64 myIssues = 0;
+  for (const LinearIssue& issue : sources.linearIssues) {
+    issueIsMine.append(mine.linearIssue(issue));
+    myIssues += issueIsMine.last() ? 1 : 0;
+  }
+
+  const qint64 deadlineTotal =
+      KingdomSnapshotHousehold::deadlineTotal(sources, snap.productiveTaskItems, appointments);
+
+  // The contract board.
+  QList<QuestOffers::InviteCandidate> invites;
+  for (const Quest& quest : snap.quests) {
+    if (!quest.needsResponse) continue;
+    const DayEvent* event = snap.dayEvent(quest);
+    invites.append({quest.id, quest.rawTitle.isEmpty() ? quest.name : quest.rawTitle,
+                    event ? event->organizerLabel : std::nullopt,
+                    event ? event->organizerEmail : std::nullopt, true});
+  }
+  QList<QuestOffers::TicketCandidate> ticketCandidates;
+  for (qsizetype i = 0; i < sources.linearIssues.size(); ++i) {
+    const LinearIssue& issue = sources.linearIssues.at(i);
+    ticketCandidates.append({issue.id, issue.identifier, issue.title, issue.creatorName, issue.creatorEmail,
+                             issueIsMine.at(i), mine.createdLinearIssue(issue), issue.stateType,
+                             issue.priority});
+  }
+  snap.questOffers = QuestOffers::pending(invites, ticketCandidates, sources.seenOfferIDs);
+
+  // The daily world quests' inputs.
+  const QDate today = CalendarTime::localDate(sources.now, sources.zone);
+  QStringList pendingInviteIDs, backlog, inProgress, done, dueToday, openReminders;
+  for (const QuestOffers::InviteCandidate& invite : invites) pendingInviteIDs.append(invite.id);
+  for (qsizetype i = 0; i < sources.linearIssues.size(); ++i) {
+    const LinearIssue& issue = sources.linearIssues.at(i);
+    if (!issueIsMine.at(i)) continue;
+    if (isBacklogState(issue.stateType)) backlog.append(issue.id);
+    if (lowered(issue.stateType) == QLatin1String("started")) inProgress.append(issue.id);
+  }
+  QSet<QString> doneSeen;
+  const auto addDone = [&](const LinearIssue& issue) {
+    if (doneSeen.contains(issue.id)) return;
+    doneSeen.insert(issue.id);
+    done.append(issue.id);
+  };
+  for (const LinearIssue& issue : sources.linearRecentDoneIssues) addDone(issue);
+  for (const LinearIssue& issue : sources.linearIssues)
+    if (isTerminalLinearState(issue.stateType)) addDone(issue);
+  qint64 overdueReminders = 0;
+  for (const SideQuest& reminder : sources.reminders) {
+    openReminders.append(reminder.id);
+    if (!reminder.due) continue;
+    const QDate due = CalendarTime::localDate(*reminder.due, sources.zone);
+    if (due < today) ++overdueReminders;
+    if (due == today) dueToday.append(reminder.id);
+  }
+  snap.worldQuestCandidates = {pendingInviteIDs,    backlog,          inProgress,   dueToday,
+                               household.myTaskIDs, overdueReminders, deadlineTotal};
+  snap.worldQuestPresent = {pendingInviteIDs,    backlog,          done,         openReminders,
+                            household.myTaskIDs, overdueReminders, deadlineTotal};
+
+  // Counts per realm.
+  qint64 personalCount = 0;
+  for (const Quest& quest : family) personalCount += quest.archetypeId != QLatin1String("courses") ? 1 : 0;
+  personalCount += personal.size();
+  const qint64 factions = sources.guildMember ? 1 : 0;
+  const qint64 familyCount =
+      household.nonErrandTaskCount + sources.todoistTasks.size() + snap.productiveTaskItems.size();
+  const qint64 reminders = sources.reminders.size();
+  const qint64 ticketCount = tickets.size() + sources.linearIssues.size();
+  snap.spots = {{KingdomRealmID::family, familyCount, myFamilyItems},
+                {KingdomRealmID::personal, personalCount, personal.size()},
+                {KingdomRealmID::factions, factions, factions},
+                {KingdomRealmID::reminders, reminders, reminders},
+                {KingdomRealmID::tickets, ticketCount, myIssues},
+                {KingdomRealmID::deadlines, deadlineTotal, deadlineTotal}};
+  snap.personalTotal = personalCount + reminders + familyCount;
+  snap.outsideTotal = ticketCount + deadlineTotal + factions;
+  return snap;
+}
+
+const DayEvent* KingdomRealmSnapshot::dayEvent(const Quest& quest) const {
+  const auto it = dayEventsByQuestID.constFind(KingdomOccurrenceKey::of(quest));
+  return it == dayEventsByQuestID.cend() ? nullptr : &*it;
+}
+
+std::optional<QString> KingdomRealmSnapshot::calendarID(const Quest& quest) const {
+  const DayEvent* event = dayEvent(quest);
+  return event ? event->calendarID : std::nullopt;
+}
+
+bool KingdomRealmSnapshot::isTerminalLinearState(const std::optional<QString>& stateType) {
+  const QString s = lowered(stateType);
+  return s == QLatin1String("completed") || s == QLatin1String("canceled") || s == QLatin1String("cancelled");
+}
+
+const KingdomRealmSpot& KingdomRealmSnapshot::spot(KingdomRealmID realm) const {
+  for (const KingdomRealmSpot& spot : spots)
+    if (spot.id == realm) return spot;
+  static const KingdomRealmSpot none;
+  return none;
+}

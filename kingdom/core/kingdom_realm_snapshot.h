@@ -1,0 +1,75 @@
+#pragma once
+// The picture of the kingdom every kingdom screen draws: the window's quests
+// sorted by start and split into realms, the tasks, reminders, issues and
+// calendars, the contract board's offers, the inputs of the daily world
+// quests and a count per realm. A plain value, built in one pass and then
+// only read; each rebuild replaces it whole.
+//
+// The day events and calendar titles are keyed by the quest's occurrence key
+// (KingdomOccurrenceKey), not its bare id: the occurrences of a repeating
+// event share an id. Nothing filters hidden calendars: screens that hide
+// them do so themselves.
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <optional>
+
+#include "data/world_quests_store.h"
+#include "kingdom/core/kingdom_calendar_source.h"
+#include "kingdom/core/kingdom_productive_item.h"
+#include "kingdom/core/kingdom_realm_id.h"
+#include "kingdom/core/kingdom_realm_spot.h"
+#include "kingdom/core/kingdom_snapshot_sources.h"
+#include "rules/kingdom/quest_offers.h"
+#include "rules/kingdom/world_quest_board.h"
+#include "rules/kingdom/world_quest_generation.h"
+
+struct KingdomRealmSnapshot {
+  QList<Quest> quests;  // all-day and timed, by start (all-day first on a tie)
+  QList<SideQuest> reminders;
+  QList<VaultSideQuest> vaultQuests;
+  // The vault tasks, then the Todoist tasks, then the pipeline's household tasks.
+  QList<VaultSideQuest> taskQuests;
+  QList<CalendarSet> calendarSets;
+  QList<KingdomCalendarSource> calendars;  // the calendar store's, then the pipeline's; one per id
+  QList<LinearIssue> linearIssues;
+  QList<LinearIssue> linearTeamIssues;  // the user's issues when there are no team issues
+  QList<LinearIssue> recentLinearDoneIssues;
+  QList<TodoistTask> todoistTasks;
+  QList<IntegrationPipelineItem> productiveTaskItems;
+  QList<KingdomProductiveItem> productiveItems;
+  QList<VaultActivityEvent> vaultActivityEvents;
+  std::optional<QString> activeSetID;
+  QList<KingdomRealmSpot> spots;  // one per realm, in realm order
+  qint64 personalTotal = 0;       // family + personal + reminders counts
+  qint64 outsideTotal = 0;        // tickets + deadlines + factions counts
+  QList<QuestOffers::Offer> questOffers;
+  // Absent when built; the coordinator puts the day's board in before publishing.
+  std::optional<WorldQuests::DailyBoard> worldQuestsBoard;
+  WorldQuests::Candidates worldQuestCandidates;
+  WorldQuestsStore::PresentState worldQuestPresent;
+  QDateTime builtAt;
+  QMap<KingdomRealmID, QList<Quest>> questsByRealm;  // all six realms
+  QHash<QString, QString> calendarTitlesByQuestID;   // by occurrence key
+  QHash<QString, DayEvent> dayEventsByQuestID;       // by occurrence key
+  TerritoryOverrides territoryOverrides;
+  QList<Quest> deadlineResolverQuests;  // quests not forced out of the deadlines realm
+
+  // Raised by the coordinator at each rebuild: what memos key on, since two
+  // rebuilds within a millisecond share a builtAt.
+  quint64 revision = 0;
+
+  static KingdomRealmSnapshot build(const KingdomSnapshotSources& sources);
+
+  // The calendar of the day event filed under the quest's occurrence key.
+  std::optional<QString> calendarID(const Quest& quest) const;
+  // The day event filed under the quest's occurrence key, or null.
+  const DayEvent* dayEvent(const Quest& quest) const;
+  const KingdomRealmSpot& spot(KingdomRealmID realm) const;
+
+  // "completed", "canceled" or "cancelled" in any letter case; false without a state.
+  static bool isTerminalLinearState(const std::optional<QString>& stateType);
+};

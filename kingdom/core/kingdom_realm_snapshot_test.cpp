@@ -1,0 +1,261 @@
+#include "kingdom/core/kingdom_realm_snapshot.h"
+
+#include <gtest/gtest.h>
+
+#include "data/quest_store.h"
+#include "kingdom/core/kingdom_occurrence_key.h"
+
+namespace {
+
+const QTimeZone kParis("Europe/Paris");
+// Wednesday 12 March 2025, 10:00 in Paris.
+const QDateTime kNow(QDate(2025, 3, 12), QTime(10, 0), kParis);
+
+Quest questAt(const QString& id, const QString& title, const QDateTime& start,
+              const QString& archetype = "x") {
+  Quest q;
+  q.id = id;
+  q.rawTitle = title;
+  q.name = title;
+  q.archetypeId = archetype;
+  q.startDate = Instant::fromDateTime(start);
+  q.durationMin = 60;
+  return q;
+}
+
+QStringList idsOf(const QList<Quest>& quests) {
+  QStringList ids;
+  for (const Quest& q : quests) ids.append(q.id);
+  return ids;
+}
+
+struct SnapshotBed {
+  KingdomSnapshotSources sources;
+
+  SnapshotBed() {
+    sources.now = kNow;
+    sources.zone = kParis;
+  }
+  // A timed quest on the day of `now` and, with a calendar, the event it was forged from.
+  Quest& quest(const QString& id, const QString& title, int hour,
+               const std::optional<QString>& calendarID = std::nullopt) {
+    sources.quests.append(questAt(id, title, kNow.addSecs((hour - 10) * 3600)));
+    if (calendarID) event(sources.quests.last(), *calendarID);
+    return sources.quests.last();
+  }
+  void event(const Quest& q, const QString& calendarID) {
+    DayEvent e;
+    e.id = QuestStore::eventIdentifier(q);
+    e.title = q.rawTitle;
+    e.startDate = q.startDate;
+    e.calendarID = calendarID;
+    sources.dayEvents.insert(QuestStore::occurrenceKey(e.id, e.startDate), e);
+  }
+  void override(const TerritoryOverride::Scope& scope, const char* realm) {
+    sources.overrides.set(QString::fromUtf8(realm), scope);
+  }
+  KingdomRealmSnapshot build() const { return KingdomRealmSnapshot::build(sources); }
+};
+
+QStringList realm(const KingdomRealmSnapshot& snap, KingdomRealmID id) {
+  return idsOf(snap.questsByRealm.value(id));
+}
+
+}  // namespace
+
+TEST(KingdomRealmSnapshot, FindsEachQuestsEventAndSharesItAcrossOneOccurrence) {
+  SnapshotBed bed;
+  bed.quest("outlook-7", "Samedi", 9, QStringLiteral("cal-o"));  // no "quest_": the whole id names the event
+  bed.quest("quest_e1", "Sport en famille", 11, QStringLiteral("cal-f"));
+  bed.quest("quest_e1", "Release ticket LIN-4", 11);  // same occurrence: the first one's event and realms
+  bed.sources.allDayQuests.append(questAt("quest_day", "Morning run", kNow.addSecs(3600)));
+  const KingdomRealmSnapshot snap = bed.build();
+
+  EXPECT_EQ(idsOf(snap.quests), (QStringList{"outlook-7", "quest_day", "quest_e1", "quest_e1"}));
+  EXPECT_EQ(snap.calendarID(snap.quests.at(0)), "cal-o");
+  EXPECT_EQ(snap.calendarID(snap.quests.at(1)), std::nullopt);
+  EXPECT_EQ(snap.calendarID(snap.quests.at(3)), "cal-f");
+  EXPECT_EQ(realm(snap, KingdomRealmID::family), (QStringList{"quest_e1", "quest_e1"}));
+  // Family quests first among equal starts.
+  EXPECT_EQ(realm(snap, KingdomRealmID::personal), (QStringList{"quest_e1", "quest_e1", "quest_day"}));
+  EXPECT_TRUE(realm(snap, KingdomRealmID::tickets).isEmpty());
+  EXPECT_EQ(snap.questsByRealm.size(), 6);
+  EXPECT_EQ(snap.dayEventsByQuestID.size(), 2);
+  EXPECT_FALSE(snap.worldQuestsBoard.has_value());
+}
+
+TEST(KingdomRealmSnapshot, OverridesPlaceQuestsBeforeTheClassifier) {
+  SnapshotBed bed;
+  bed.quest("quest_own", "Samedi", 8, QStringLiteral("cal-w"));
+  bed.quest("quest_cal", "Samedi", 9, QStringLiteral("cal-w"));
+  bed.quest("quest_factions", "Release ticket LIN-4", 10);
+  bed.quest("quest_unknown", "Morning run", 11);
+  bed.quest("quest_forced_deadline", "Sport en famille", 12);
+  bed.override(TerritoryOverride::Scope::calendar("cal-w"), "family");
+  bed.override(TerritoryOverride::Scope::quest("quest_own"), "tickets");  // beats its calendar's
+  bed.override(TerritoryOverride::Scope::quest("quest_factions"), "factions");
+  bed.override(TerritoryOverride::Scope::quest("quest_unknown"), "Family");
+  bed.override(TerritoryOverride::Scope::quest("quest_forced_deadline"), "deadlines");
+  const KingdomRealmSnapshot snap = bed.build();
+
+  EXPECT_EQ(realm(snap, KingdomRealmID::tickets), (QStringList{"quest_own", "quest_factions"}));
+  EXPECT_EQ(realm(snap, KingdomRealmID::family), (QStringList{"quest_cal"}));
+  EXPECT_EQ(realm(snap, KingdomRealmID::personal), (QStringList{"quest_cal", "quest_unknown"}));
+  EXPECT_EQ(realm(snap, KingdomRealmID::deadlines), (QStringList{"quest_factions", "quest_forced_deadline"}));
+  EXPECT_EQ(idsOf(snap.deadlineResolverQuests),
+            (QStringList{"quest_factions", "quest_unknown", "quest_forced_deadline"}));
+  EXPECT_EQ(snap.territoryOverrides, bed.sources.overrides);
+}
+
+TEST(KingdomRealmSnapshot, ListsTheCalendarStoresCalendarsBeforeThePipelines) {
+  SnapshotBed bed;
+  bed.sources.eventCalendars = {{"cal-b", "bureau", std::nullopt}, {"cal-a", "Anniversaires", "#a0b1c2"}};
+  bed.sources.pipelineCalendarSources = {{"cal-a", "Google", "google-calendar", "#000000"},
+                                         {"integration:notion:", "Notion", "notion", "#112233"}};
+  bed.sources.hiddenCalendarIDs = {"cal-b"};
+  bed.quest("quest_hidden", "Sport en famille", 9, QStringLiteral("cal-b"));
+  const KingdomRealmSnapshot snap = bed.build();
+
+  const QList<KingdomCalendarSource> expected{{"cal-a", "Anniversaires", "#A0B1C2", false},
+                                              {"cal-b", "bureau", std::nullopt, true},
+                                              {"integration:notion:", "Notion", "#112233", false}};
+  EXPECT_EQ(snap.calendars, expected);
+  EXPECT_EQ(realm(snap, KingdomRealmID::family), (QStringList{"quest_hidden"}));  // hidden still counts
+  EXPECT_EQ(snap.calendarTitlesByQuestID.value(KingdomOccurrenceKey::of(snap.quests.at(0))), "bureau");
+}
+
+TEST(KingdomRealmSnapshot, TeamIssuesFallBackOnTheUsersIssues) {
+  SnapshotBed bed;
+  LinearIssue mine;
+  mine.id = "i1";
+  bed.sources.linearIssues = {mine};
+  EXPECT_EQ(bed.build().linearTeamIssues, bed.sources.linearIssues);
+  LinearIssue team;
+  team.id = "t1";
+  bed.sources.linearTeamIssues = {team};
+  EXPECT_EQ(bed.build().linearTeamIssues, bed.sources.linearTeamIssues);
+}
+
+TEST(KingdomRealmSnapshot, CountsEachRealmAndWhatIsTheUsers) {
+  SnapshotBed bed;
+  bed.sources.identity.linearMemberID = "m1";
+  bed.sources.identity.displayName = "Camille Martin";
+  bed.quest("quest_shop", "Sport en famille", 8).archetypeId = "courses";  // family, not a personal count
+  bed.quest("quest_fam", "Sport en famille", 9);
+  bed.quest("quest_run", "Morning run", 10);
+  bed.quest("quest_ticket", "Release ticket LIN-4", 11);
+
+  TodoistTask unassigned, someoneElses;
+  unassigned.id = "t1";
+  someoneElses.id = "t2";
+  someoneElses.assigneeId = "u9";
+  someoneElses.assigneeName = "Paul";
+  IntegrationPipelineItem blank;
+  blank.id = "p1";
+  blank.provider = "notion";
+  blank.kind = "task";
+  blank.status = "open";
+  blank.placements = {"rpg.taskZone"};
+  blank.assigneeName = " \n ";
+  IntegrationPipelineItem named = blank;
+  named.id = "p2";
+  named.assigneeName = "Paul";
+  IntegrationPipelineItem calendarItem = blank;
+  calendarItem.kind = "calendar";
+  bed.sources.todoistTasks = {unassigned, someoneElses};
+  bed.sources.pipelineItems = {blank, named, calendarItem};
+
+  LinearIssue byID, nobody, byName, others;
+  byID.id = "i1";
+  byID.assigneeID = "m1";
+  nobody.id = "i2";  // tested as "linear:name:i2" with an empty name
+  byName.id = "i3";
+  byName.assigneeName = "camille";
+  byName.assigneeID = "m2";
+  others.id = "i4";
+  others.assigneeID = "m3";
+  bed.sources.linearIssues = {byID, nobody, byName, others};
+  bed.sources.guildMember = true;
+
+  SideQuest reminder;
+  reminder.id = "r1";
+  bed.sources.reminders = {reminder};
+
+  // Two household errands of the user's profile: theirs, but outside the family count.
+  bed.sources.vaultProfiles = {{"p-lea", "Lea", "enfant"}, {"p-cam", "Camille", ""}};
+  bed.sources.identity.familyProfileID = "p-cam";
+  const auto vaultTask = [](const char* id, const char* title, const char* path) {
+    return VaultSideQuest{id, title, std::nullopt, 10, 5, path, std::nullopt};
+  };
+  bed.sources.vaultTasks = {vaultTask("v1", "Acheter du pain", "famille/Camille/maison.md"),
+                            vaultTask("v2", "Liste de courses", "famille/Camille/maison.md"),
+                            vaultTask("v3", "Ranger la chambre", "famille/Lea/maison.md")};
+
+  const KingdomRealmSnapshot snap = bed.build();
+  // Deadlines: the run at 10:00 and the ticket quest at 11:00 start within a day.
+  const QList<KingdomRealmSpot> spots{{KingdomRealmID::family, 5, 4},   {KingdomRealmID::personal, 2, 1},
+                                      {KingdomRealmID::factions, 1, 1}, {KingdomRealmID::reminders, 1, 1},
+                                      {KingdomRealmID::tickets, 5, 2},  {KingdomRealmID::deadlines, 2, 2}};
+  EXPECT_EQ(snap.spots, spots);
+  EXPECT_EQ(snap.personalTotal, 5 + 2 + 1);
+  EXPECT_EQ(snap.outsideTotal, 5 + 2 + 1);
+  EXPECT_EQ(snap.worldQuestCandidates.vaultTaskIDs, (QStringList{"v1", "v2"}));
+  EXPECT_EQ(snap.worldQuestCandidates.overdueDeadlineCount, 2);
+  EXPECT_EQ(snap.taskQuests.size(), 7);
+  EXPECT_EQ(snap.productiveItems.size(), 2);
+
+  bed.sources.identity.linearMemberID = "linear:name:i2";
+  bed.sources.identity.displayName.clear();
+  EXPECT_EQ(bed.build().spot(KingdomRealmID::tickets).personalCount, 1);
+}
+
+TEST(KingdomRealmSnapshot, PreparesOffersAndWorldQuestInputs) {
+  SnapshotBed bed;
+  bed.sources.identity.linearMemberID = "m1";
+  bed.quest("quest_inv", "Revue", 9, QStringLiteral("cal")).needsResponse = true;
+  DayEvent& invitation = bed.sources.dayEvents.begin().value();
+  invitation.organizerLabel = "Lea";
+
+  const auto issue = [](const char* id, const char* state, const char* assignee) {
+    LinearIssue i;
+    i.id = id;
+    i.identifier = QStringLiteral("ENG-") + id;
+    i.title = id;
+    i.stateType = QString::fromUtf8(state);
+    i.assigneeID = QString::fromUtf8(assignee);
+    return i;
+  };
+  bed.sources.linearIssues = {issue("a", "STARTED", "m1"), issue("b", "started", "m9"),
+                              issue("c", "Backlog", "m1"), issue("d", "completed", "m1"),
+                              issue("e", "unstarted", "m1")};
+  bed.sources.linearRecentDoneIssues = {issue("x", "completed", "m1"), issue("d", "completed", "m1")};
+  bed.sources.seenOfferIDs = {"linear:c"};
+
+  const auto reminder = [](const char* id, std::optional<QDateTime> due) {
+    SideQuest r;
+    r.id = id;
+    r.due = due;
+    return r;
+  };
+  bed.sources.reminders = {reminder("earlier", kNow.addSecs(-3 * 3600)),
+                           reminder("yesterday", QDateTime(QDate(2025, 3, 11), QTime(23, 59), kParis)),
+                           reminder("tonight", QDateTime(QDate(2025, 3, 12), QTime(23, 59), kParis)),
+                           reminder("undated", std::nullopt)};
+  const KingdomRealmSnapshot snap = bed.build();
+
+  QStringList offers;
+  for (const QuestOffers::Offer& offer : snap.questOffers)
+    offers.append(offer.id + (offer.isNew ? "*" : "") + (offer.giver ? "@" + *offer.giver : ""));
+  EXPECT_EQ(offers, (QStringList{"invite:quest_inv*@Lea", "linear:e*", "linear:c"}));
+
+  const WorldQuests::Candidates& candidates = snap.worldQuestCandidates;
+  EXPECT_EQ(candidates.pendingInviteIDs, (QStringList{"quest_inv"}));
+  EXPECT_EQ(candidates.backlogTicketIDs, (QStringList{"c", "e"}));
+  EXPECT_EQ(candidates.inProgressTicketIDs, (QStringList{"a"}));
+  EXPECT_EQ(candidates.dueTodayReminderIDs, (QStringList{"earlier", "tonight"}));
+  EXPECT_EQ(candidates.overdueReminderCount, 1);
+  EXPECT_EQ(snap.worldQuestPresent.doneTicketIDs, (QStringList{"x", "d"}));
+  EXPECT_EQ(snap.worldQuestPresent.openReminderIDs,
+            (QStringList{"earlier", "yesterday", "tonight", "undated"}));
+  EXPECT_EQ(snap.worldQuestPresent.overdueReminderCount, 1);
+}

@@ -1,0 +1,53 @@
+#include "kingdom/core/kingdom_rebuild_inputs.h"
+
+#include "rules/core/calendar_time.h"
+
+namespace KingdomRebuildInputs {
+
+Capacity::Load capacityLoad(const KingdomRealmSnapshot& snapshot, const QDateTime& now,
+                            const QTimeZone& zone) {
+  const QDate today = CalendarTime::localDate(now, zone);
+  qint64 events = 0;
+  qint64 busyMinutes = 0;
+  for (const Quest& quest : snapshot.quests) {
+    if (CalendarTime::localDate(quest.startDate.toDateTime(), zone) != today) continue;
+    ++events;
+    busyMinutes += std::clamp<qint64>(quest.durationMin, 0, 240);
+  }
+  // The load's own constructor raises negative counts to 0.
+  return Capacity::Load(events, busyMinutes, snapshot.worldQuestPresent.overdueDeadlineCount,
+                        snapshot.worldQuestPresent.overdueReminderCount, 0);
+}
+
+QList<KingdomCampaignCalendarEvent> campaignCalendarEvents(const KingdomRealmSnapshot& snapshot) {
+  QList<KingdomCampaignCalendarEvent> events;
+  events.reserve(snapshot.quests.size());
+  for (const Quest& quest : snapshot.quests) {
+    const QDateTime start = quest.startDate.toDateTime();
+    events.append({quest.id, snapshot.calendarID(quest), start, start.addSecs(quest.durationMin * 60)});
+  }
+  return events;
+}
+
+QList<KingdomWeeklyBossRisk> overdueRisks(const KingdomRealmSnapshot& snapshot, const QDateTime& now,
+                                          const QTimeZone& zone) {
+  const QDate today = CalendarTime::localDate(now, zone);
+  const auto overdue = [&](const std::optional<QDateTime>& due) {
+    return due && CalendarTime::localDate(*due, zone) < today;
+  };
+  QList<KingdomWeeklyBossRisk> risks;
+  for (const SideQuest& reminder : snapshot.reminders) {
+    if (overdue(reminder.due)) risks.append({QStringLiteral("reminder:") + reminder.id, reminder.title});
+  }
+  for (const LinearIssue& issue : snapshot.linearIssues) {
+    if (!KingdomRealmSnapshot::isTerminalLinearState(issue.stateType) && overdue(issue.dueDate))
+      risks.append({QStringLiteral("ticket:") + issue.id, issue.title});
+  }
+  return risks;
+}
+
+QString weekKey(const QDateTime& now, const std::optional<QTimeZone>& saved, const QTimeZone& fallback) {
+  return CalendarTime::isoWeekKey(now, saved.value_or(fallback));
+}
+
+}  // namespace KingdomRebuildInputs

@@ -1,0 +1,53 @@
+#pragma once
+// What each rebuild works out from a new snapshot for the features that
+// keep state of their own: the day's load, the campaigns' calendar events,
+// the weekly boss's overdue risks and week key.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTimeZone>
+#include <optional>
+
+#include "kingdom/core/kingdom_realm_snapshot.h"
+#include "rules/calendar/capacity.h"
+
+// One quest as the campaigns see it: from its start for its duration.
+struct KingdomCampaignCalendarEvent {
+  QString id;
+  std::optional<QString> calendarID;
+  QDateTime start;
+  QDateTime end;
+
+  bool operator==(const KingdomCampaignCalendarEvent&) const = default;
+};
+
+// An overdue item the weekly boss may be made of.
+struct KingdomWeeklyBossRisk {
+  QString id;  // "reminder:" or "ticket:" + the source's id
+  QString title;
+
+  bool operator==(const KingdomWeeklyBossRisk&) const = default;
+};
+
+namespace KingdomRebuildInputs {
+
+// Today's quests (their start on the day of `now` in the zone), each busy
+// for its duration within 0...240 minutes; the overdue counts of the world
+// quests' present state, never negative; no expedition.
+Capacity::Load capacityLoad(const KingdomRealmSnapshot& snapshot, const QDateTime& now,
+                            const QTimeZone& zone);
+
+// One per quest, in order, with the calendar of its day event.
+QList<KingdomCampaignCalendarEvent> campaignCalendarEvents(const KingdomRealmSnapshot& snapshot);
+
+// Reminders due before the day of `now`, then issues due before it that are
+// neither completed nor cancelled (state types compare in any letter case;
+// an issue without one is open).
+QList<KingdomWeeklyBossRisk> overdueRisks(const KingdomRealmSnapshot& snapshot, const QDateTime& now,
+                                          const QTimeZone& zone);
+
+// The ISO week of `now` in the boss's saved zone, else in the fallback.
+QString weekKey(const QDateTime& now, const std::optional<QTimeZone>& saved, const QTimeZone& fallback);
+
+}  // namespace KingdomRebuildInputs

@@ -1,0 +1,99 @@
+#pragma once
+// The features each rebuild hands its new picture of the day to, one small
+// interface per step, in the order the rebuild calls them. The store behind
+// a step implements its interface; a step without a store is skipped.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTimeZone>
+#include <optional>
+
+#include "kingdom/core/kingdom_realm_snapshot.h"
+#include "kingdom/core/kingdom_rebuild_inputs.h"
+#include "rules/calendar/capacity.h"
+
+class TovikStore;
+
+// A feature that credits XP and gold through the character store, handed
+// to it (held weakly) when the coordinator is bound.
+class KingdomRewardStep {
+ public:
+  virtual ~KingdomRewardStep() = default;
+  virtual void setRewardStore(TovikStore* store) = 0;
+};
+
+// The day's load, kept by the rest store.
+class KingdomCapacityStep {
+ public:
+  virtual ~KingdomCapacityStep() = default;
+  virtual std::optional<Capacity::Assessment> assessment() const = 0;
+  // Called only with an assessment that differs from the one kept.
+  virtual void setAssessment(const Capacity::Assessment& assessment) = 0;
+};
+
+// Today's world-quest board: drawn once a day, then judged against the present.
+class KingdomWorldQuestStep : public KingdomRewardStep {
+ public:
+  virtual std::optional<WorldQuests::DailyBoard> board() const = 0;
+  // Draws and saves a new board unless the one held is of that day.
+  virtual void ensureBoard(const QString& dayKey, const WorldQuests::Candidates& candidates,
+                           qint64 maxObjectives) = 0;
+  virtual void applyEvaluation(const WorldQuestsStore::PresentState& present) = 0;
+};
+
+// Rest and the comeback bonus.
+class KingdomRestStep : public KingdomRewardStep {
+ public:
+  virtual void creditRepriseIfEligible(const QString& todayDayKey) = 0;
+  virtual void noteActivity(const QString& dayKey) = 0;
+};
+
+// Campaigns advance their chapters from the snapshot and its calendar events.
+class KingdomCampaignStep : public KingdomRewardStep {
+ public:
+  virtual void evaluate(const KingdomRealmSnapshot& snapshot,
+                        const QList<KingdomCampaignCalendarEvent>& events, const QDateTime& now,
+                        const QString& dayKey) = 0;
+};
+
+// The weekly boss rolls its week and credits what its risks and campaigns settled.
+class KingdomWeeklyBossStep : public KingdomRewardStep {
+ public:
+  virtual std::optional<QTimeZone> savedTimeZone() const = 0;
+  virtual void refresh(const QString& weekKey, const QDateTime& now,
+                       const QList<KingdomWeeklyBossRisk>& overdueRisks, const QString& riskTitle) = 0;
+};
+
+// Cosmetics recount their progress and record new unlocks.
+class KingdomCosmeticsStep : public KingdomRewardStep {
+ public:
+  virtual void refreshFromStores() = 0;
+};
+
+// The daily journey resolves its candidates.
+class KingdomJourneyStep {
+ public:
+  virtual ~KingdomJourneyStep() = default;
+  virtual void resolve(const KingdomRealmSnapshot& snapshot, const QDateTime& now, const QString& dayKey) = 0;
+};
+
+// The live feed, fed only by rebuilds that ingest.
+class KingdomLiveFeedStep {
+ public:
+  virtual ~KingdomLiveFeedStep() = default;
+  virtual void ingestFamilyActivityEvents(const QList<VaultActivityEvent>& events) = 0;
+  virtual void ingestTodoistTasks(const QList<TodoistTask>& tasks) = 0;
+  virtual void ingestPipelineTaskItems(const QList<IntegrationPipelineItem>& items) = 0;
+  // Each quest's day event is the snapshot's, looked up by occurrence key.
+  virtual void ingestCalendarMeetings(const KingdomRealmSnapshot& snapshot) = 0;
+  virtual void ingestLinearIssues(const QList<LinearIssue>& issues,
+                                  const QList<LinearIssue>& recentDoneIssues) = 0;
+};
+
+// The inhabitants observed in the snapshot and their reputation, handed to the inhabitant store.
+class KingdomInhabitantStep {
+ public:
+  virtual ~KingdomInhabitantStep() = default;
+  virtual void ingest(const KingdomRealmSnapshot& snapshot) = 0;
+};

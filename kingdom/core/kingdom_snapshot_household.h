@@ -1,0 +1,23 @@
+#pragma once
+// The snapshot's figures that come from the household task map and the
+// deadlines realm: the user's household tasks (those of the profiles that are
+// the user), the tasks outside the errands district, and the number of
+// deadline items of all four sections, built as the deadlines realm builds them.
+
+#include <QStringList>
+
+#include "kingdom/core/kingdom_snapshot_sources.h"
+#include "kingdom/deadlines/kingdom_deadline_appointment_input.h"
+
+struct KingdomSnapshotHousehold {
+  qint64 myTaskCount = 0;
+  QStringList myTaskIDs;  // the tasks of each of the user's profiles, profiles in vault order
+  qint64 nonErrandTaskCount = 0;
+
+  static KingdomSnapshotHousehold of(const KingdomSnapshotSources& sources);
+  // Tasks, reminders, tickets and appointments (the quests handed to the
+  // deadlines realm) as the deadlines realm lists them.
+  static qint64 deadlineTotal(const KingdomSnapshotSources& sources,
+                              const QList<IntegrationPipelineItem>& productiveTaskItems,
+                              const QList<KingdomDeadlineAppointmentInput>& appointments);
+};

@@ -1,0 +1,37 @@
+#pragma once
+// What the kingdom coordinator refreshes and reads: the quest store's
+// window, the seven refreshes of an auxiliary run and the stores' published
+// values. KingdomStoreAccess reaches the real stores; tests stand in for it.
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QSet>
+#include <QString>
+#include <QTimeZone>
+
+#include "kingdom/core/kingdom_snapshot_sources.h"
+
+class KingdomSourceAccess {
+ public:
+  virtual ~KingdomSourceAccess() = default;
+
+  // Loads the quest store's window of `halfDays` days each side of the date.
+  virtual QCoro::Task<> loadWindow(QDateTime around, int halfDays) = 0;
+  // Loads the quest store's current window again; nothing before its first load.
+  virtual QCoro::Task<> reloadCurrentWindow() = 0;
+
+  virtual QCoro::Task<> refreshReminders(bool requestIfNeeded) = 0;
+  virtual QCoro::Task<> refreshVault() = 0;
+  virtual QCoro::Task<> refreshLinear(bool force) = 0;
+  virtual QCoro::Task<> loadLinearTeamContexts(bool force) = 0;
+  virtual QCoro::Task<> refreshTodoist(bool force) = 0;
+  // Coalescing: while the pipeline loads, a forced call only asks for a forced follow-up.
+  virtual QCoro::Task<> refreshPipeline(bool force) = 0;
+  virtual QCoro::Task<> refreshGuildSeason() = 0;
+
+  // The stores' published values with the kingdom's own state beside them.
+  virtual KingdomSnapshotSources collect(const TerritoryOverrides& overrides,
+                                         const QSet<QString>& seenOfferIDs,
+                                         const KingdomActorIdentity& identity, const QDateTime& now,
+                                         const QTimeZone& zone) const = 0;
+};

@@ -1,0 +1,163 @@
+#pragma once
+// A kingdom coordinator over sources that record every call and can hold
+// them, with recording rebuild steps, in virtual time.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "data/kingdom_actor_identity_store.h"
+#include "data/testing/store_test_bed.h"
+#include "kingdom/core/kingdom_coordinator.h"
+#include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/stores/kingdom_territory_override_store.h"
+#include "platform/preferences/memory_preferences.h"
+#include "services/testing/held_calls.h"
+
+// The stores behind the coordinator: each call noted as "name:flag", held while `held.hold` is set.
+class RecordingSources : public KingdomSourceAccess {
+ public:
+  QStringList calls;
+  HeldCalls held;
+  KingdomSnapshotSources values;
+
+  QCoro::Task<> loadWindow(QDateTime around, int halfDays) override {
+    calls << QStringLiteral("window:%1:%2").arg(around.toString(Qt::ISODate)).arg(halfDays);
+    co_await held.wait();
+  }
+  QCoro::Task<> reloadCurrentWindow() override { return note(QStringLiteral("reload")); }
+  QCoro::Task<> refreshReminders(bool requestIfNeeded) override { return note("reminders", requestIfNeeded); }
+  QCoro::Task<> refreshVault() override { return note(QStringLiteral("vault")); }
+  QCoro::Task<> refreshLinear(bool force) override { return note("linear", force); }
+  QCoro::Task<> loadLinearTeamContexts(bool force) override { return note("teams", force); }
+  QCoro::Task<> refreshTodoist(bool force) override { return note("todoist", force); }
+  QCoro::Task<> refreshPipeline(bool force) override { return note("pipeline", force); }
+  QCoro::Task<> refreshGuildSeason() override { return note(QStringLiteral("guild")); }
+  KingdomSnapshotSources collect(const TerritoryOverrides& overrides, const QSet<QString>& seenOfferIDs,
+                                 const KingdomActorIdentity& identity, const QDateTime& now,
+                                 const QTimeZone& zone) const override {
+    KingdomSnapshotSources sources = values;
+    sources.overrides = overrides;
+    sources.seenOfferIDs = seenOfferIDs;
+    sources.identity = identity;
+    sources.now = now;
+    sources.zone = zone;
+    return sources;
+  }
+
+  // Lets every held call go on, and those the released ones start, until none is held.
+  void releaseAll() {
+    while (held.held() > 0) held.release();
+  }
+  qsizetype count(const QString& call) const { return calls.count(call); }
+
+ private:
+  QCoro::Task<> note(const char* name, bool flag) {
+    return note(QString::fromLatin1(name) + (flag ? QStringLiteral(":1") : QStringLiteral(":0")));
+  }
+  QCoro::Task<> note(QString call) {
+    calls << call;
+    co_await held.wait();
+  }
+};
+
+struct CoordinatorBed {
+  StoreTestBed bed;
+  MemoryPreferences preferences;
+  KingdomActorIdentityStore identity{preferences};
+  KingdomTerritoryOverrideStore overrides{bed.folders, bed.clock};
+  KingdomQuestBoardSeenStore seen{preferences};
+  RecordingSources sources;
+  std::unique_ptr<KingdomCoordinator> coordinator;
+  int rebuilds = 0;
+
+  explicit CoordinatorBed(const std::function<void(KingdomServices&)>& withSteps = {}) {
+    KingdomServices services{overrides, identity, &seen};
+    if (withSteps) withSteps(services);
+    coordinator = std::make_unique<KingdomCoordinator>(services, bed.clock, bed.scheduler);
+    QObject::connect(coordinator.get(), &KingdomCoordinator::snapshotChanged, [this] { ++rebuilds; });
+  }
+  void bind(KingdomLiveFeedStep* live = nullptr) {
+    coordinator->bind(sources, nullptr, live, {&identity, &overrides, &seen});
+  }
+  void advance(qint64 ms) { bed.scheduler.advance(std::chrono::milliseconds(ms)); }
+};
+
+// Every rebuild step and the live feed, each call noted in one log.
+class RecordingSteps : public KingdomCapacityStep,
+                       public KingdomWorldQuestStep,
+                       public KingdomRestStep,
+                       public KingdomCampaignStep,
+                       public KingdomWeeklyBossStep,
+                       public KingdomCosmeticsStep,
+                       public KingdomJourneyStep,
+                       public KingdomInhabitantStep,
+                       public KingdomLiveFeedStep {
+ public:
+  QStringList log;
+  std::optional<Capacity::Assessment> kept;
+  std::optional<WorldQuests::DailyBoard> held;
+  qint64 drawnWithAtMost = 0;
+  QList<KingdomWeeklyBossRisk> risks;
+  QString weekKey;
+
+  void plugInto(KingdomServices& services) {
+    services.capacity = this;
+    services.worldQuests = this;
+    services.rest = this;
+    services.campaigns = this;
+    services.weeklyBoss = this;
+    services.cosmetics = this;
+    services.journey = this;
+    services.inhabitants = this;
+  }
+
+  void setRewardStore(TovikStore*) override { log << QStringLiteral("reward store"); }
+  std::optional<Capacity::Assessment> assessment() const override { return kept; }
+  void setAssessment(const Capacity::Assessment& assessment) override {
+    log << QStringLiteral("capacity");
+    kept = assessment;
+  }
+  std::optional<WorldQuests::DailyBoard> board() const override { return held; }
+  void ensureBoard(const QString& dayKey, const WorldQuests::Candidates&, qint64 maxObjectives) override {
+    log << QStringLiteral("world quests draw");
+    if (held && held->dayKey == dayKey) return;
+    drawnWithAtMost = maxObjectives;
+    held = WorldQuests::DailyBoard{};
+    held->dayKey = dayKey;
+  }
+  void applyEvaluation(const WorldQuestsStore::PresentState&) override {
+    log << QStringLiteral("world quests judge");
+  }
+  void creditRepriseIfEligible(const QString& dayKey) override { log << QStringLiteral("reprise ") + dayKey; }
+  void noteActivity(const QString& dayKey) override { log << QStringLiteral("activity ") + dayKey; }
+  void evaluate(const KingdomRealmSnapshot&, const QList<KingdomCampaignCalendarEvent>&, const QDateTime&,
+                const QString&) override {
+    log << QStringLiteral("campaigns");
+  }
+  std::optional<QTimeZone> savedTimeZone() const override { return std::nullopt; }
+  void refresh(const QString& key, const QDateTime&, const QList<KingdomWeeklyBossRisk>& overdue,
+               const QString&) override {
+    log << QStringLiteral("weekly boss");
+    weekKey = key;
+    risks = overdue;
+  }
+  void refreshFromStores() override { log << QStringLiteral("cosmetics"); }
+  void resolve(const KingdomRealmSnapshot&, const QDateTime&, const QString&) override {
+    log << QStringLiteral("journey");
+  }
+  void ingest(const KingdomRealmSnapshot&) override { log << QStringLiteral("inhabitants"); }
+  void ingestFamilyActivityEvents(const QList<VaultActivityEvent>&) override {
+    log << QStringLiteral("live family");
+  }
+  void ingestTodoistTasks(const QList<TodoistTask>&) override { log << QStringLiteral("live todoist"); }
+  void ingestPipelineTaskItems(const QList<IntegrationPipelineItem>&) override {
+    log << QStringLiteral("live pipeline");
+  }
+  void ingestCalendarMeetings(const KingdomRealmSnapshot&) override {
+    log << QStringLiteral("live meetings");
+  }
+  void ingestLinearIssues(const QList<LinearIssue>&, const QList<LinearIssue>&) override {
+    log << QStringLiteral("live linear");
+  }
+};

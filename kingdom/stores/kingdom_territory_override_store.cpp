@@ -1,0 +1,37 @@
+#include "kingdom/stores/kingdom_territory_override_store.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(territoryLog, "kelvara.kingdom.territory")
+
+KingdomTerritoryOverrideStore::KingdomTerritoryOverrideStore(const AppFolders& folders, const Clock& clock,
+                                                             QObject* parent)
+    : QObject(parent), file_(folders, QString::fromLatin1(kFileName), clock) {
+  QString problem;
+  overrides_ = file_.load<TerritoryOverrides>(&problem).value_or(TerritoryOverrides{});
+  if (!problem.isEmpty()) report(problem);
+}
+
+void KingdomTerritoryOverrideStore::set(KingdomRealmID realm, const TerritoryOverride::Scope& scope) {
+  TerritoryOverrides next = overrides_;
+  next.set(toString(realm), scope);
+  commit(next);
+}
+
+void KingdomTerritoryOverrideStore::commit(const TerritoryOverrides& overrides) {
+  if (overrides == overrides_) return;
+  overrides_ = overrides;
+  emit overridesChanged();
+  persist();
+}
+
+void KingdomTerritoryOverrideStore::persist() {
+  const FileStatus status = file_.save(overrides_);
+  if (!status.ok()) report(status.error);
+}
+
+void KingdomTerritoryOverrideStore::report(const QString& problem) {
+  qCWarning(territoryLog).noquote() << problem;
+  lastProblem_ = problem;
+  emit problemReported(problem);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The user's moves of quests and calendars into other realms, kept in
+// "territory-overrides-v1.json" and published to the snapshot builders.
+//
+// A file that cannot be read is kept aside (never written over) and the
+// store starts empty. The file is written only when the overrides change;
+// a failed write is reported and the move stays in force for this run.
+
+#include <QObject>
+#include <QString>
+
+#include "data/store_file.h"
+#include "kingdom/core/kingdom_realm_id.h"
+#include "rules/kingdom/territory_overrides.h"
+
+class KingdomTerritoryOverrideStore : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(TerritoryOverrides overrides READ overrides NOTIFY overridesChanged)
+
+ public:
+  static constexpr const char* kFileName = "territory-overrides-v1.json";
+
+  KingdomTerritoryOverrideStore(const AppFolders& folders, const Clock& clock, QObject* parent = nullptr);
+
+  const TerritoryOverrides& overrides() const { return overrides_; }
+  const QString& savePath() const { return file_.path(); }
+  // The last file problem (an unreadable file kept aside, a failed write).
+  const QString& lastProblem() const { return lastProblem_; }
+
+  // Replaces any override of the scope by this one, at the end of the list.
+  void set(KingdomRealmID realm, const TerritoryOverride::Scope& scope);
+  // A value equal to the current one (same overrides, same order) changes
+  // nothing and writes nothing.
+  void commit(const TerritoryOverrides& overrides);
+
+ signals:
+  void overridesChanged();
+  void problemReported(const QString& message);
+
+ private:
+  void persist();
+  void report(const QString& problem);
+
+  StoreFile file_;
+  TerritoryOverrides overrides_;
+  QString lastProblem_;
+};
