@@ -70,6 +70,8 @@ KingdomQuestBoardMarker::KingdomQuestBoardMarker(Inputs inputs, KingdomGiverAlia
   connect(this, &QAbstractButton::clicked, this, &KingdomQuestBoardMarker::toggle);
 }
 
+KingdomQuestBoardPanel* KingdomQuestBoardMarker::panel() const { return panel_; }
+
 void KingdomQuestBoardMarker::setInputs(Inputs inputs) {
   inputs_ = std::move(inputs);
   updateBob();

@@ -68,7 +68,7 @@ class KingdomQuestBoardMarker : public QAbstractButton {
   void setInputs(Inputs inputs);
   const KingdomQuestBoardMarkerState& state() const { return state_; }
   // The open panel, while the popover shows.
-  KingdomQuestBoardPanel* panel() const { return panel_; }
+  KingdomQuestBoardPanel* panel() const;
   // Closes the popover as a click outside it would.
   void closeBoard();
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/divider.h"
+#include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/symbol_view.h"
@@ -131,8 +132,9 @@ KingdomQuestBoardPanel::KingdomQuestBoardPanel(QList<QuestOffers::Offer> offers,
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list_->viewport()->setAutoFillBackground(false);
-  list->setAutoFillBackground(false);
   list_->setWidget(list);
+  // The scroll area fills the widget it is given; the panel's card shows through.
+  list->setAutoFillBackground(false);
   list->adjustSize();
   const int height = list->hasHeightForWidth() ? list->heightForWidth(kInnerWidth) : list->sizeHint().height();
   list->resize(kInnerWidth, height);
@@ -176,6 +178,9 @@ QWidget* KingdomQuestBoardPanel::offerRow(const QuestOffers::Offer& offer, const
     link->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     link->setText(localized("Rattacher à un habitant"));
     link->setFont(Theme::body(11));
+    link->setIcon(IconCatalogue::pixmap(QStringLiteral("person.crop.circle.badge.plus"),
+                                        Theme::color(Theme::textDim, this), 10, devicePixelRatioF()));
+    link->setIconSize(QSize(10, 10));
     auto* menu = new QMenu(link);
     for (const KingdomMapActor& actor : linkableActors_) {
       QAction* action = menu->addAction(actor.displayName);
@@ -256,7 +261,9 @@ QMenu* KingdomQuestBoardPanel::contextMenu(const QString& offerID, QWidget* pare
   auto* menu = new QMenu(parent);
   for (const QuestOffers::Offer& offer : offers_) {
     if (offer.id != offerID || !giverAliases_.hasAlias(offer)) continue;
-    QAction* unlink = menu->addAction(localized("Ne plus rattacher ce donneur"));
+    QAction* unlink = menu->addAction(
+        IconCatalogue::pixmap(QStringLiteral("person.crop.circle.badge.xmark"), Theme::color(Theme::ember, this), 14),
+        localized("Ne plus rattacher ce donneur"));
     connect(unlink, &QAction::triggered, this, [this, offer] { giverAliases_.unlink(offer); });
     break;
   }

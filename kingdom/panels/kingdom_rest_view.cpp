@@ -24,6 +24,8 @@ namespace {
 ThemedText* wrapped(const QString& text, const QFont& font, ColorPair color, QWidget* parent) {
   auto* label = new ThemedText(text, font, color, parent);
   label->setWordWrap(true);
+  // The card's width decides, not the text's length.
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   return label;
 }
 
@@ -117,6 +119,7 @@ KingdomRestView::KingdomRestView(KingdomRestStore& store, const Clock& clock, st
   column_->setContentsMargins(16, 16, 16, 16);
   column_->setSpacing(16);
   scroll->setWidget(content_);
+  content_->setAutoFillBackground(false);
   outer->addWidget(scroll, 1);
 
   connect(&store_, &KingdomRestStore::assessmentChanged, this, &KingdomRestView::rebuild);
