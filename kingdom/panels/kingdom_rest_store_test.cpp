@@ -220,3 +220,28 @@ TEST_F(KingdomRestStoreTest, SaysANewAssessmentOnlyWhenItDiffers) {
 }
 
 }  // namespace
+
+#include "kingdom/panels/kingdom_rest_store_steps.h"
+
+namespace {
+
+TEST_F(KingdomRestStoreTest, AsTheRebuildsStepsItKeepsTheLoadAndPaysThroughTheBoundCharacterStore) {
+  KingdomRestStore::Persisted file;
+  file.restDeclarations = {{"2025-03-04", "2025-03-03"}, {"2025-03-05", "2025-03-05"}};
+  file.lastActiveISO = QStringLiteral("2025-03-03");
+  bed.putRecordFile(kRestFile, file);
+  auto store = open();
+  KingdomRestStoreSteps steps(*store);
+  steps.setAssessment(Capacity::assess({7, 0, 0, 0, 0}));
+  EXPECT_EQ(store->assessment().level, Capacity::Level::loaded);
+  EXPECT_EQ(steps.assessment(), store->assessment());
+
+  TovikStore tovik(bed.folders, bed.cloud, bed.scheduler, bed.clock);
+  steps.setRewardStore(&tovik);
+  steps.creditRepriseIfEligible(QStringLiteral("2025-03-06"));
+  steps.noteActivity(QStringLiteral("2025-03-06"));
+  EXPECT_EQ(tovik.payload()->restRewardReceiptIDs, QStringList{"reprise:2025-03-06"});
+  EXPECT_EQ(store->lastActiveISO(), QStringLiteral("2025-03-06"));
+}
+
+}  // namespace
