@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
+#include "app/ui/animation_tick.h"
 #include "app/ui/localized.h"
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr int kCardRoom = 40;
 constexpr int kSideRoom = 44;
 constexpr int kSpriteSize = 86;
+constexpr qint64 kEaseMs = 160;
 
 }  // namespace
 
@@ -32,8 +35,13 @@ KingdomRestCampfireMarker::Look KingdomRestCampfireMarker::look(Capacity::Level 
 }
 
 KingdomRestCampfireMarker::KingdomRestCampfireMarker(Capacity::Level level, bool restDeclared,
-                                                     std::function<void()> action, QWidget* parent)
-    : QAbstractButton(parent), level_(level), restDeclared_(restDeclared), action_(std::move(action)) {
+                                                     std::function<void()> action, AnimationTick* tick,
+                                                     QWidget* parent)
+    : QAbstractButton(parent),
+      level_(level),
+      restDeclared_(restDeclared),
+      action_(std::move(action)),
+      tick_(tick) {
   setMouseTracking(true);
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_TranslucentBackground);
@@ -69,6 +77,22 @@ KingdomRestCampfireMarker::Look KingdomRestCampfireMarker::currentLook() const {
 void KingdomRestCampfireMarker::setHovering(bool hovering) {
   if (hovering == hovering_) return;
   hovering_ = hovering;
+  if (!tick_ || !DesktopMotion::animationsEnabled()) {
+    progress_ = hovering ? 1 : 0;
+    update();
+    return;
+  }
+  from_ = progress_;
+  startMs_ = tick_->now();
+  tick_->subscribe(this, [this](qint64 nowMs) { advance(nowMs); });
+}
+
+void KingdomRestCampfireMarker::advance(qint64 nowMs) {
+  const double t = std::clamp(double(nowMs - startMs_) / double(kEaseMs), 0.0, 1.0);
+  const double eased = 1 - (1 - t) * (1 - t) * (1 - t);
+  const double target = hovering_ ? 1 : 0;
+  progress_ = from_ + (target - from_) * eased;
+  if (t >= 1 && tick_) tick_->unsubscribe(this);
   update();
 }
 
@@ -87,8 +111,11 @@ void KingdomRestCampfireMarker::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QPointF centre = QRectF(frame()).center();
-  const qreal side = kSpriteSize * l.scale;
-  PixelSprite::paint(painter, QRectF(centre.x() - side / 2, centre.y() - side / 2 - l.lift, side, side),
+  // The hover look, reached as far as the easing has gone.
+  const Look hovered = look(level_, restDeclared_, true, DesktopMotion::animationsEnabled());
+  const qreal side = kSpriteSize * (1 + (hovered.scale - 1) * progress_);
+  const qreal lift = hovered.lift * progress_;
+  PixelSprite::paint(painter, QRectF(centre.x() - side / 2, centre.y() - side / 2 - lift, side, side),
                      std::optional<QString>(QStringLiteral("rest_campfire")), QStringLiteral("🔥"));
   if (!l.showsCard) return;
 

@@ -6,9 +6,12 @@
 // today is declared and the action, and places it by its frame's centre.
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <functional>
 
 #include "rules/calendar/capacity.h"
+
+class AnimationTick;
 
 class KingdomRestCampfireMarker : public QAbstractButton {
   Q_OBJECT
@@ -28,8 +31,10 @@ class KingdomRestCampfireMarker : public QAbstractButton {
   };
   static Look look(Capacity::Level level, bool restDeclared, bool hovering, bool animationsEnabled);
 
+  // The sprite eases to its hover look over 0.16 s on `tick`; at once
+  // without a tick or when motion is reduced.
   KingdomRestCampfireMarker(Capacity::Level level, bool restDeclared, std::function<void()> action,
-                            QWidget* parent = nullptr);
+                            AnimationTick* tick = nullptr, QWidget* parent = nullptr);
 
   void setInputs(Capacity::Level level, bool restDeclared);
   void setAction(std::function<void()> action) { action_ = std::move(action); }
@@ -38,6 +43,8 @@ class KingdomRestCampfireMarker : public QAbstractButton {
   // Where the frame's centre lies in the widget: the map puts it on the map point.
   QPoint frameCentre() const { return frame().center(); }
   bool isHovering() const { return hovering_; }
+  // 0 away, 1 hovered, between while the sprite eases.
+  double hoverProgress() const { return progress_; }
 
   QSize sizeHint() const override;
 
@@ -49,10 +56,15 @@ class KingdomRestCampfireMarker : public QAbstractButton {
 
  private:
   void setHovering(bool hovering);
+  void advance(qint64 nowMs);
   Look currentLook() const;
 
   Capacity::Level level_;
   bool restDeclared_;
   std::function<void()> action_;
   bool hovering_ = false;
+  QPointer<AnimationTick> tick_;
+  double progress_ = 0;
+  double from_ = 0;
+  qint64 startMs_ = 0;
 };

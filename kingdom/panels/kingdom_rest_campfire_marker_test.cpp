@@ -1,7 +1,12 @@
 #include "kingdom/panels/kingdom_rest_campfire_marker.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
+
+#include "app/ui/animation_tick.h"
+#include "platform/color_scheme/desktop_motion.h"
 
 namespace {
 
@@ -33,7 +38,7 @@ TEST(KingdomRestCampfireMarker, NamesTheDeclaredRestOrTheDaysLoadAndLiftsOnlyWhe
 
 TEST(KingdomRestCampfireMarker, AClickAnywhereInTheFrameCallsTheActionOnce) {
   int calls = 0;
-  KingdomRestCampfireMarker marker(Capacity::Level::steady, false, [&] { ++calls; });
+  KingdomRestCampfireMarker marker(Capacity::Level::steady, false, [&] { ++calls; }, nullptr);
   marker.show();
   const QRect frame = marker.frame();
   EXPECT_EQ(frame.size(), QSize(132, 122));
@@ -45,6 +50,42 @@ TEST(KingdomRestCampfireMarker, AClickAnywhereInTheFrameCallsTheActionOnce) {
   QTest::mouseClick(&marker, Qt::LeftButton, Qt::NoModifier, frame.topLeft() - QPoint(1, 1));
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(marker.toolTip(), QStringLiteral("Repos & capacité"));
+}
+
+void hoverAt(KingdomRestCampfireMarker& marker, const QPoint& point) {
+  QMouseEvent move(QEvent::MouseMove, point, marker.mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&marker, &move);
+}
+
+TEST(KingdomRestCampfireMarker, EasesToItsHoverLookUnlessMotionIsReduced) {
+  qint64 now = 0;
+  AnimationTick tick([&] { return now; });
+  for (bool motion : {true, false}) {
+    DesktopMotion::overrideForTesting(motion);
+    KingdomRestCampfireMarker marker(Capacity::Level::loaded, false, [] {}, &tick);
+    hoverAt(marker, marker.frameCentre());
+    EXPECT_TRUE(marker.isHovering());
+    if (!motion) {
+      EXPECT_EQ(marker.hoverProgress(), 1.0);
+      EXPECT_FALSE(tick.isRunning());
+      continue;
+    }
+    EXPECT_EQ(marker.hoverProgress(), 0.0);
+    now += 80;
+    tick.advance();
+    EXPECT_GT(marker.hoverProgress(), 0.5);
+    EXPECT_LT(marker.hoverProgress(), 1.0);
+    now += 80;
+    tick.advance();
+    EXPECT_EQ(marker.hoverProgress(), 1.0);
+    EXPECT_FALSE(tick.isRunning());
+
+    hoverAt(marker, marker.frame().topLeft() - QPoint(2, 2));
+    now += 160;
+    tick.advance();
+    EXPECT_EQ(marker.hoverProgress(), 0.0);
+  }
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ int shootRest(const QString& step, const QString& output) {
 int shootCampfire(const QString& output) {
   Backdrop backdrop;
   backdrop.resize(300, 220);
-  auto* marker = new KingdomRestCampfireMarker(Capacity::Level::loaded, false, [] {}, &backdrop);
+  auto* marker = new KingdomRestCampfireMarker(Capacity::Level::loaded, false, [] {}, nullptr, &backdrop);
   marker->move((backdrop.width() - marker->width()) / 2, 20);
   backdrop.show();
   QApplication::processEvents();
