@@ -101,6 +101,22 @@ constexpr Entry kEntries[] = {
     {"figure.walk", "footprints", false},
     {"speaker.wave.2", "volume-2", false},
     {"moon.stars", "moon-star", false},
+    // The kingdom's rest sheet and its campfire: the load gauge and the
+    // sanctuary; outlines where a fill would hide the inner lines.
+    {"moon.stars.fill", "moon-star", false},
+    {"moon.zzz", "moon", false},
+    {"moon.zzz.fill", "moon", true},
+    {"gauge.medium", "gauge-medium", false},
+    {"gauge.high", "gauge-high", false},
+    {"arrow.down.circle.fill", "circle-arrow-down", false},
+    {"arrow.uturn.backward", "undo", false},
+    // The contract board: offers, givers and the day's chest.
+    {"map.fill", "map", false},
+    {"gift.fill", "gift", false},
+    {"shippingbox.fill", "package", false},
+    {"person.crop.circle.badge.plus", "user-plus", false},
+    {"person.crop.circle.badge.xmark", "user-x", false},
+    {"person.crop.square.filled.and.at.rectangle.fill", "id-card", false},
     {"theatermasks", "drama", false},
     {"person.3.sequence", "users-round", false},
     {"wind", "wind", false},

@@ -1,0 +1,168 @@
+#include "kingdom/panels/kingdom_quest_board_marker.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "app/ui/animation_tick.h"
+#include "app/ui/localized.h"
+#include "app/ui/overlay_host.h"
+#include "app/ui/pixel_sprite.h"
+#include "kingdom/panels/kingdom_quest_bang_glyph.h"
+#include "kingdom/panels/kingdom_quest_board_panel.h"
+#include "kingdom/panels/kingdom_quest_offer_presentation.h"
+#include "kingdom/panels/world_quests_mini_indicator.h"
+#include "platform/color_scheme/desktop_motion.h"
+
+namespace {
+
+constexpr int kWidth = 96;
+constexpr int kSprite = 48;
+constexpr qreal kGlyphSize = 34;
+constexpr qint64 kBobMs = 1500;
+
+bool hasObjectives(const std::optional<WorldQuests::DailyBoard>& board) {
+  return board && !board->objectives.isEmpty();
+}
+
+}  // namespace
+
+QList<QuestOffers::Offer> KingdomQuestBoardMarkerState::shownOffers(const QList<QuestOffers::Offer>& offers) const {
+  return KingdomQuestOfferPresentation::markingSeen(offers, locallySeen_);
+}
+
+bool KingdomQuestBoardMarkerState::hasNew(const QList<QuestOffers::Offer>& offers) const {
+  return std::any_of(offers.cbegin(), offers.cend(), [this](const QuestOffers::Offer& offer) {
+    return offer.isNew && !locallySeen_.contains(offer.id);
+  });
+}
+
+QStringList KingdomQuestBoardMarkerState::setShowBoard(bool show, const QList<QuestOffers::Offer>& offers) {
+  const bool opening = show && !showBoard_;
+  showBoard_ = show;
+  if (!opening || !hasNew(offers)) return {};
+  QStringList ids;
+  for (const QuestOffers::Offer& offer : offers) {
+    ids.append(offer.id);
+    locallySeen_.insert(offer.id);
+  }
+  return ids;
+}
+
+void KingdomQuestBoardMarkerState::accept(const QuestOffers::Offer& offer) {
+  locallySeen_.insert(offer.id);
+  showBoard_ = false;
+}
+
+double KingdomQuestBoardMarker::bobPhase(qint64 elapsedMs) {
+  const qint64 within = ((elapsedMs % (2 * kBobMs)) + 2 * kBobMs) % (2 * kBobMs);
+  const double t = double(within <= kBobMs ? within : 2 * kBobMs - within) / double(kBobMs);
+  return (1 - std::cos(M_PI * t)) / 2;
+}
+
+KingdomQuestBoardMarker::KingdomQuestBoardMarker(Inputs inputs, KingdomGiverAliasStore& giverAliases,
+                                                 OverlayHost* host, AnimationTick* tick, QWidget* parent)
+    : QAbstractButton(parent), inputs_(std::move(inputs)), giverAliases_(giverAliases), host_(host), tick_(tick) {
+  setObjectName(QStringLiteral("quest-board-marker"));
+  setToolTip(localized("Panneau des contrats"));
+  setCursor(Qt::PointingHandCursor);
+  setAttribute(Qt::WA_TranslucentBackground);
+  resize(sizeHint());
+  connect(this, &QAbstractButton::clicked, this, &KingdomQuestBoardMarker::toggle);
+}
+
+KingdomQuestBoardPanel* KingdomQuestBoardMarker::panel() const { return panel_; }
+
+void KingdomQuestBoardMarker::setInputs(Inputs inputs) {
+  inputs_ = std::move(inputs);
+  updateBob();
+  update();
+}
+
+QSize KingdomQuestBoardMarker::sizeHint() const {
+  const qreal glyph = KingdomQuestBangGlyph::size(kGlyphSize).height();
+  return {kWidth, int(std::ceil(glyph + 2 + 24 + 2 + kSprite + 10))};
+}
+
+void KingdomQuestBoardMarker::toggle() { setShowBoard(!state_.showBoard()); }
+
+void KingdomQuestBoardMarker::closeBoard() {
+  if (panel_ && host_) {
+    host_->close(panel_);
+  } else {
+    setShowBoard(false);
+  }
+}
+
+void KingdomQuestBoardMarker::setShowBoard(bool show) {
+  if (show == state_.showBoard()) return;
+  const QStringList seen = state_.setShowBoard(show, inputs_.offers);
+  if (!seen.isEmpty() && inputs_.onSeen) inputs_.onSeen(seen);
+  update();
+  if (!show || !host_) return;
+  panel_ = new KingdomQuestBoardPanel(
+      state_.shownOffers(inputs_.offers),
+      [this](const QuestOffers::Offer& offer) {
+        state_.accept(offer);
+        if (inputs_.onAccept) inputs_.onAccept(offer);
+        update();
+        if (panel_ && host_) host_->close(panel_);
+      },
+      std::nullopt, inputs_.linkableActors, inputs_.worldQuestsBoard, giverAliases_);
+  host_->showPopover(panel_, this, [self = QPointer<KingdomQuestBoardMarker>(this)] {
+    if (self) self->setShowBoard(false);
+  });
+}
+
+void KingdomQuestBoardMarker::showEvent(QShowEvent* event) {
+  QAbstractButton::showEvent(event);
+  updateBob();
+}
+
+void KingdomQuestBoardMarker::hideEvent(QHideEvent* event) {
+  QAbstractButton::hideEvent(event);
+  updateBob();
+}
+
+void KingdomQuestBoardMarker::updateBob() {
+  const bool bobs = isVisible() && tick_ && DesktopMotion::animationsEnabled() &&
+                    (!inputs_.offers.isEmpty() || hasObjectives(inputs_.worldQuestsBoard));
+  if (!tick_) return;
+  if (!bobs) {
+    tick_->unsubscribe(this);
+    bobStartMs_ = -1;
+    bob_ = 0;
+    return;
+  }
+  if (bobStartMs_ >= 0) return;
+  bobStartMs_ = tick_->now();
+  tick_->subscribe(this, [this](qint64 nowMs) {
+    bob_ = bobPhase(nowMs - bobStartMs_);
+    update();
+  });
+}
+
+void KingdomQuestBoardMarker::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const qreal centreX = width() / 2.0;
+  const QRectF sprite(centreX - kSprite / 2.0, height() - kSprite - 8, kSprite, kSprite);
+  QColor shadow(0, 0, 0, 102);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(shadow);
+  painter.drawEllipse(QRectF(sprite.left() + 6, sprite.bottom() - 2, kSprite - 12, 8));
+  PixelSprite::paint(painter, sprite, std::optional<QString>(inputs_.placeholderAsset), QStringLiteral("📜"));
+
+  qreal bottom = sprite.top() - 2;
+  if (hasObjectives(inputs_.worldQuestsBoard)) {
+    const WorldQuestsMiniIndicator::Look look = WorldQuestsMiniIndicator::look(*inputs_.worldQuestsBoard);
+    const QSizeF size = WorldQuestsMiniIndicator::size(look);
+    const double offset = indicatorOffset(bob_, inputs_.worldQuestsBoard->allCompleted());
+    WorldQuestsMiniIndicator::paint(painter, this, QPointF(centreX, bottom - size.height() / 2 + offset), look);
+    bottom -= size.height() + 2;
+  }
+  if (!inputs_.offers.isEmpty()) {
+    const QSizeF size = KingdomQuestBangGlyph::size(kGlyphSize);
+    KingdomQuestBangGlyph::paint(painter, this, QPointF(centreX, bottom - size.height() / 2 + glyphOffset(bob_)),
+                                 kGlyphSize, KingdomQuestBangGlyph::look(state_.hasNew(inputs_.offers)));
+  }
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The contract board on the kingdom map: a notice-board sprite topped by "!"
+// while an offer is new ("?" once all are seen) and by the counter of the
+// day's world quests, both bobbing while motion is allowed. A click opens the
+// board's panel in a popover.
+//
+// The marker runs the seen rule itself: opening the board while an offer is
+// new reports every current offer as seen (`onSeen`, once, in order) and
+// turns the glyph to "?" at once, before the snapshot knows it; an accepted
+// offer counts as seen too, and the popover closes. The map places the
+// marker by its centre and hands in the inputs; the host persists what
+// `onSeen` and `onAccept` report.
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QSet>
+#include <functional>
+#include <optional>
+
+#include "kingdom/actors/kingdom_map_actor.h"
+#include "rules/kingdom/quest_offers.h"
+#include "rules/kingdom/world_quest_board.h"
+
+class AnimationTick;
+class KingdomGiverAliasStore;
+class KingdomQuestBoardPanel;
+class OverlayHost;
+
+// The seen rule and the popover flag, apart from any drawing.
+class KingdomQuestBoardMarkerState {
+ public:
+  QList<QuestOffers::Offer> shownOffers(const QList<QuestOffers::Offer>& offers) const;
+  bool hasNew(const QList<QuestOffers::Offer>& offers) const;
+  bool showBoard() const { return showBoard_; }
+  // The identifiers to report as seen: every offer's, in order, when the
+  // board opens while one is new; none otherwise.
+  QStringList setShowBoard(bool show, const QList<QuestOffers::Offer>& offers);
+  // The offer counts as seen and the board closes.
+  void accept(const QuestOffers::Offer& offer);
+
+ private:
+  bool showBoard_ = false;
+  QSet<QString> locallySeen_;
+};
+
+class KingdomQuestBoardMarker : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  struct Inputs {
+    QList<QuestOffers::Offer> offers;
+    std::function<void(const QuestOffers::Offer&)> onAccept;
+    std::function<void(const QStringList&)> onSeen;
+    QList<KingdomMapActor> linkableActors;  // the map's actors but the user
+    QString placeholderAsset = QStringLiteral("archetype_administratif");
+    std::optional<WorldQuests::DailyBoard> worldQuestsBoard;
+  };
+
+  // The bob's swing, 0 (rest) to 1 (top), eased in and out over 1.5 s each way.
+  static double bobPhase(qint64 elapsedMs);
+  // Vertical offsets of the glyph and the counter for a phase, when shown.
+  static double glyphOffset(double phase) { return 1 - 7 * phase; }
+  static double indicatorOffset(double phase, bool allCompleted) { return allCompleted ? 1 : 1 - 5 * phase; }
+
+  KingdomQuestBoardMarker(Inputs inputs, KingdomGiverAliasStore& giverAliases, OverlayHost* host,
+                          AnimationTick* tick, QWidget* parent = nullptr);
+
+  void setInputs(Inputs inputs);
+  const KingdomQuestBoardMarkerState& state() const { return state_; }
+  // The open panel, while the popover shows.
+  KingdomQuestBoardPanel* panel() const;
+  // Closes the popover as a click outside it would.
+  void closeBoard();
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void toggle();
+  void setShowBoard(bool show);
+  void updateBob();
+
+  Inputs inputs_;
+  KingdomGiverAliasStore& giverAliases_;
+  QPointer<OverlayHost> host_;
+  QPointer<AnimationTick> tick_;
+  KingdomQuestBoardMarkerState state_;
+  QPointer<KingdomQuestBoardPanel> panel_;
+  qint64 bobStartMs_ = -1;
+  double bob_ = 0;
+};

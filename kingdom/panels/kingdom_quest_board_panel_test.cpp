@@ -1,0 +1,97 @@
+#include "kingdom/panels/kingdom_quest_board_panel.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "kingdom/stores/kingdom_giver_alias_store.h"
+#include "platform/preferences/memory_preferences.h"
+
+namespace {
+
+QuestOffers::Offer ticketFrom(int n, std::optional<QString> giver) {
+  QuestOffers::Offer offer;
+  offer.id = QStringLiteral("linear:%1").arg(n);
+  offer.kind = QuestOffers::Kind::ticket;
+  offer.title = QStringLiteral("Ticket %1").arg(n);
+  offer.giver = std::move(giver);
+  offer.reference = QStringLiteral("ENG-%1").arg(n);
+  return offer;
+}
+
+KingdomMapActor inhabitant(const char* id, const char* name) {
+  KingdomMapActor actor;
+  actor.id = QString::fromLatin1(id);
+  actor.displayName = QString::fromUtf8(name);
+  return actor;
+}
+
+QStringList unlinkItems(KingdomQuestBoardPanel& panel, const QString& offerID) {
+  std::unique_ptr<QMenu> menu(panel.contextMenu(offerID, nullptr));
+  QStringList items;
+  for (QAction* action : menu->actions()) items.append(action->text());
+  return items;
+}
+
+TEST(KingdomQuestBoardPanel, TiesAGiverFromItsLinkMenuAndUndoesItFromTheContextMenu) {
+  MemoryPreferences prefs;
+  KingdomGiverAliasStore aliases(prefs);
+  const QuestOffers::Offer zoe = ticketFrom(4, QStringLiteral("Zoé"));
+  const QuestOffers::Offer nobody = ticketFrom(5, std::nullopt);
+  QList<QuestOffers::Offer> accepted;
+  KingdomQuestBoardPanel panel({zoe, nobody}, [&](const QuestOffers::Offer& o) { accepted.append(o); }, std::nullopt,
+                               {inhabitant("name:zoe", "Zoé"), inhabitant("me2", "Léo")}, std::nullopt, aliases);
+
+  EXPECT_FALSE(panel.findChild<QWidget*>(QStringLiteral("world-quests-section")));
+  EXPECT_FALSE(panel.findChild<QToolButton*>(QStringLiteral("quest-offer-link-linear:5")));
+  EXPECT_TRUE(unlinkItems(panel, nobody.id).isEmpty());
+  auto* link = panel.findChild<QToolButton*>(QStringLiteral("quest-offer-link-linear:4"));
+  ASSERT_TRUE(link);
+  ASSERT_EQ(link->menu()->actions().size(), 2);
+  EXPECT_TRUE(unlinkItems(panel, zoe.id).isEmpty());
+
+  link->menu()->actions().at(1)->trigger();
+  EXPECT_EQ(aliases.aliases().value(QStringLiteral("name:zoe")), QStringLiteral("me2"));
+  EXPECT_EQ(unlinkItems(panel, zoe.id), QStringList{"Ne plus rattacher ce donneur"});
+  std::unique_ptr<QMenu> menu(panel.contextMenu(zoe.id, nullptr));
+  menu->actions().first()->trigger();
+  EXPECT_TRUE(aliases.aliases().isEmpty());
+  EXPECT_TRUE(unlinkItems(panel, zoe.id).isEmpty());
+  EXPECT_TRUE(panel.findChild<QToolButton*>(QStringLiteral("quest-offer-link-linear:4")));
+
+  panel.findChild<QAbstractButton*>(QStringLiteral("quest-offer-accept-linear:5"))->click();
+  EXPECT_EQ(accepted, QList<QuestOffers::Offer>{nobody});
+}
+
+TEST(KingdomQuestBoardPanel, OnlyTheOfferListScrollsOnceItIsTallerThanItsLimit) {
+  MemoryPreferences prefs;
+  KingdomGiverAliasStore aliases(prefs);
+  WorldQuests::DailyBoard board;
+  WorldQuests::Objective objective;
+  objective.kind = WorldQuests::ObjectiveKind::invitations;
+  objective.targetCount = 1;
+  board.objectives = {objective};
+  const auto accept = [](const QuestOffers::Offer&) {};
+
+  KingdomQuestBoardPanel empty({}, accept, std::nullopt, {}, std::nullopt, aliases);
+  EXPECT_FALSE(empty.offerList());
+
+  KingdomQuestBoardPanel few({ticketFrom(1, std::nullopt)}, accept, std::nullopt, {}, board, aliases);
+  ASSERT_TRUE(few.offerList());
+  EXPECT_LT(few.offerList()->height(), KingdomQuestBoardPanel::kMaxListHeight);
+  EXPECT_TRUE(few.findChild<QWidget*>(QStringLiteral("world-quest-row-invitations")));
+  EXPECT_TRUE(few.findChild<QWidget*>(QStringLiteral("world-quests-chest-row")));
+
+  QList<QuestOffers::Offer> many;
+  for (int i = 0; i < 12; ++i) many.append(ticketFrom(i, QStringLiteral("Zoé")));
+  KingdomQuestBoardPanel full(many, accept, std::nullopt, {}, board, aliases);
+  full.show();
+  EXPECT_EQ(full.offerList()->height(), KingdomQuestBoardPanel::kMaxListHeight);
+  EXPECT_GT(full.offerList()->verticalScrollBar()->maximum(), 0);
+  EXPECT_FALSE(full.offerList()->isAncestorOf(full.findChild<QWidget*>(QStringLiteral("world-quests-section"))));
+}
+
+}  // namespace

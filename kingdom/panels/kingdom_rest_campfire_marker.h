@@ -1,0 +1,70 @@
+#pragma once
+// The campfire on the kingdom map: the way into the rest sheet. It lifts
+// under the pointer, shows a caption card with today's load (or that today
+// is a declared rest day), and calls `action` when clicked anywhere in its
+// 132 × 122 frame. It holds nothing: the map hands it today's level, whether
+// today is declared and the action, and places it by its frame's centre.
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <functional>
+
+#include "rules/calendar/capacity.h"
+
+class AnimationTick;
+
+class KingdomRestCampfireMarker : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  static constexpr int kFrameWidth = 132;
+  static constexpr int kFrameHeight = 122;
+
+  // What the marker shows for its inputs and the pointer.
+  struct Look {
+    QString title;     // tooltip, accessibility label and the card's first line
+    QString subtitle;  // the card's second line
+    double scale = 1.0;
+    double lift = 0;  // points up
+    bool showsCard = false;
+    bool operator==(const Look&) const = default;
+  };
+  static Look look(Capacity::Level level, bool restDeclared, bool hovering, bool animationsEnabled);
+
+  // The sprite eases to its hover look over 0.16 s on `tick`; at once
+  // without a tick or when motion is reduced.
+  KingdomRestCampfireMarker(Capacity::Level level, bool restDeclared, std::function<void()> action,
+                            AnimationTick* tick = nullptr, QWidget* parent = nullptr);
+
+  void setInputs(Capacity::Level level, bool restDeclared);
+  void setAction(std::function<void()> action) { action_ = std::move(action); }
+  // The click frame inside the widget, which is taller and wider to hold the card.
+  QRect frame() const;
+  // Where the frame's centre lies in the widget: the map puts it on the map point.
+  QPoint frameCentre() const { return frame().center(); }
+  bool isHovering() const { return hovering_; }
+  // 0 away, 1 hovered, between while the sprite eases.
+  double hoverProgress() const { return progress_; }
+
+  QSize sizeHint() const override;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override;
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  void setHovering(bool hovering);
+  void advance(qint64 nowMs);
+  Look currentLook() const;
+
+  Capacity::Level level_;
+  bool restDeclared_;
+  std::function<void()> action_;
+  bool hovering_ = false;
+  QPointer<AnimationTick> tick_;
+  double progress_ = 0;
+  double from_ = 0;
+  qint64 startMs_ = 0;
+};

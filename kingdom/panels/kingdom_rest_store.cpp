@@ -1,0 +1,128 @@
+#include "kingdom/panels/kingdom_rest_store.h"
+
+#include "data/tovik_store.h"
+
+QJsonValue toJson(const KingdomRestStore::Persisted& record) {
+  QJsonObject declarations;
+  for (auto it = record.restDeclarations.cbegin(); it != record.restDeclarations.cend(); ++it) {
+    declarations.insert(it.key(), it.value());
+  }
+  const auto text = [](const QString& value) { return QJsonValue(value); };
+  return Json::Writer()
+      .set(QStringLiteral("restDeclarations"), declarations)
+      .setOptional(QStringLiteral("lastActiveISO"), record.lastActiveISO, text)
+      .setOptional(QStringLiteral("lastRepriseISO"), record.lastRepriseISO, text)
+      .setOptional(QStringLiteral("timeZoneID"), record.timeZoneID, text)
+      .object();
+}
+
+template <>
+KingdomRestStore::Persisted fromJson<KingdomRestStore::Persisted>(const QJsonValue& value, const QString& path) {
+  const Json::Reader r(value, path);
+  KingdomRestStore::Persisted record;
+  const QString declarationsKey = QStringLiteral("restDeclarations");
+  if (r.has(declarationsKey)) {
+    const QJsonObject declarations = r.objectValue(declarationsKey);
+    for (auto it = declarations.constBegin(); it != declarations.constEnd(); ++it) {
+      record.restDeclarations.insert(it.key(), Json::toString(it.value(), Json::childPath(r.pathOf(declarationsKey), it.key())));
+    }
+  } else {
+    // The older form: each listed day declared on itself. A list of another
+    // shape counts as no list.
+    try {
+      const QStringList days =
+          r.optList(QStringLiteral("restDays"), Json::toString).value_or(QStringList());
+      for (const QString& day : days) record.restDeclarations.insert(day, day);
+    } catch (const DecodingError&) {
+    }
+  }
+  record.lastActiveISO = r.optString(QStringLiteral("lastActiveISO"));
+  record.lastRepriseISO = r.optString(QStringLiteral("lastRepriseISO"));
+  record.timeZoneID = r.optString(QStringLiteral("timeZoneID"));
+  return record;
+}
+
+KingdomRestStore::KingdomRestStore(const AppFolders& folders, const Clock& clock, QObject* parent,
+                                   const QString& fileName)
+    : QObject(parent), file_(folders, fileName, clock), clock_(clock), assessment_(Capacity::assess({})) {
+  QString problem;
+  state_ = file_.load<Persisted>(&problem).value_or(Persisted());
+  if (!problem.isEmpty()) report(problem);
+  applyReward_ = [store = QPointer<KingdomRestStore>(this)](const QString& receipt, qint64 xp, qint64 gold) {
+    if (!store || !store->tovikStore_) return false;
+    return store->tovikStore_->applyRestReward(receipt, xp, gold);
+  };
+}
+
+void KingdomRestStore::setTovikStore(TovikStore* store) { tovikStore_ = store; }
+
+void KingdomRestStore::setAssessment(const Capacity::Assessment& assessment) {
+  if (assessment == assessment_) return;
+  assessment_ = assessment;
+  emit assessmentChanged();
+}
+
+void KingdomRestStore::declareRest(const QString& dayKey, const QString& declaredOn) {
+  if (state_.restDeclarations.contains(dayKey)) return;
+  state_.restDeclarations.insert(dayKey, declaredOn);
+  emit restDeclarationsChanged();
+  persist();
+}
+
+void KingdomRestStore::cancelRest(const QString& dayKey) {
+  if (!state_.restDeclarations.remove(dayKey)) return;
+  emit restDeclarationsChanged();
+  persist();
+}
+
+void KingdomRestStore::noteActivity(const QString& dayKey) {
+  // Day keys sort as text in calendar order.
+  if (!(state_.lastActiveISO.value_or(QString()) < dayKey)) return;
+  state_.lastActiveISO = dayKey;
+  persist();
+}
+
+QTimeZone KingdomRestStore::referenceTimeZone() {
+  if (state_.timeZoneID && QTimeZone::isTimeZoneIdAvailable(state_.timeZoneID->toUtf8())) {
+    return QTimeZone(state_.timeZoneID->toUtf8());
+  }
+  const QTimeZone fallback = clock_.timeZone();
+  state_.timeZoneID = QString::fromUtf8(fallback.id());
+  persist();
+  return fallback;
+}
+
+bool KingdomRestStore::creditRepriseIfEligible(const QString& todayISO) {
+  if (state_.restDeclarations.contains(todayISO)) return false;
+  const QTimeZone zone = referenceTimeZone();
+  if (!RestSanctuary::repriseEligible(todayISO, state_.lastActiveISO, state_.lastRepriseISO,
+                                      state_.restDeclarations, zone)) {
+    return false;
+  }
+  const QString receipt = RestSanctuary::repriseReceiptID(todayISO);
+  if (!applyReward_ ||
+      !applyReward_(receipt, RestSanctuary::repriseRewardXP, RestSanctuary::repriseRewardGold)) {
+    return false;
+  }
+  state_.lastRepriseISO = todayISO;
+  persist();
+  return true;
+}
+
+void KingdomRestStore::persist() {
+  const FileStatus status = file_.save(state_);
+  if (status.ok()) {
+    writeFailureReported_ = false;
+    return;
+  }
+  // The state stays in memory and the next change writes it whole; one
+  // report until then.
+  if (writeFailureReported_) return;
+  writeFailureReported_ = true;
+  report(status.error);
+}
+
+void KingdomRestStore::report(const QString& problem) {
+  lastProblem_ = problem;
+  emit problemReported(problem);
+}
