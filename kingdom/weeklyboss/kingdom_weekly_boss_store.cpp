@@ -29,8 +29,9 @@ KingdomWeeklyBossFile fromJson<KingdomWeeklyBossFile>(const QJsonValue& value, c
   return file;
 }
 
-KingdomWeeklyBossStore::KingdomWeeklyBossStore(const AppFolders& folders, const Clock& clock, QObject* parent)
-    : QObject(parent), file_(folders, QString::fromUtf8(kFileName), clock) {
+KingdomWeeklyBossStore::KingdomWeeklyBossStore(const AppFolders& folders, const Clock& clock, QObject* parent,
+                                               const QString& fileName)
+    : QObject(parent), file_(folders, fileName, clock) {
   applyReward_ = [guard = QPointer<KingdomWeeklyBossStore>(this)](const QString& receipt, qint64 xp, qint64 gold) {
     if (!guard || !guard->tovik_) return false;
     return guard->tovik_->applyWeeklyBossReward(receipt, xp, gold);

@@ -43,8 +43,10 @@ class KingdomWeeklyBossStore : public QObject {
   using Define = std::function<std::optional<KingdomWeeklyBossObservation::Definition>()>;
   using CompletedIDs = std::function<QSet<QString>(const WeeklyBoss::Boss&)>;
 
-  // Loads the file; writes nothing.
-  KingdomWeeklyBossStore(const AppFolders& folders, const Clock& clock, QObject* parent = nullptr);
+  // Loads the file (in the data folder; another name only for the developer
+  // tool); writes nothing.
+  KingdomWeeklyBossStore(const AppFolders& folders, const Clock& clock, QObject* parent = nullptr,
+                         const QString& fileName = QString::fromLatin1(kFileName));
 
   const std::optional<WeeklyBoss::Boss>& boss() const { return boss_; }
   const QList<WeeklyBossChronicleEntry>& chronicle() const { return chronicle_; }  // newest first
