@@ -17,6 +17,20 @@ WeeklyBoss::Objective objective(const QString& id, const QString& title) {
   return WeeklyBoss::Objective(id, title, 1, false, false);
 }
 
+// "<campaign>:<chapter>" names a completed chapter of one of the campaigns.
+bool isCompletedChapter(QStringView campaignAndChapter, const QList<Campaigns::Campaign>& campaigns) {
+  for (const Campaigns::Campaign& campaign : campaigns) {
+    const qsizetype split = campaign.id.size();
+    if (campaignAndChapter.size() <= split || campaignAndChapter.at(split) != u':' ||
+        !campaignAndChapter.startsWith(campaign.id))
+      continue;
+    const QStringView chapterID = campaignAndChapter.mid(split + 1);
+    for (const Campaigns::Chapter& chapter : campaign.chapters)
+      if (chapter.completed && chapter.id == chapterID) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 QString chapterObjectiveID(const QString& campaignID, const QString& chapterID) {
@@ -52,16 +66,16 @@ std::optional<Definition> define(const QList<Campaigns::Campaign>& campaigns, co
 
 QSet<QString> completedIDs(const WeeklyBoss::Boss& boss, const QList<Campaigns::Campaign>& campaigns,
                            const QSet<QString>& currentOverdueRiskIDs) {
-  QSet<QString> completedChapters;
-  for (const Campaigns::Campaign& campaign : campaigns)
-    for (const Campaigns::Chapter& chapter : campaign.chapters)
-      if (chapter.completed) completedChapters.insert(chapterObjectiveID(campaign.id, chapter.id));
-
+  // Runs at every rebuild: each chapter objective is matched against the
+  // campaigns in place rather than by spelling out every completed chapter.
+  // An id is read against every campaign, so one whose parts hold ":" still
+  // finds its chapter.
   QSet<QString> done;
   for (const WeeklyBoss::Objective& objective : boss.objectives) {
-    if (objective.id.startsWith(kChapterPrefix)) {
-      if (completedChapters.contains(objective.id)) done.insert(objective.id);
-    } else if (objective.id.startsWith(kRiskPrefix)) {
+    const QStringView id(objective.id);
+    if (id.startsWith(kChapterPrefix)) {
+      if (isCompletedChapter(id.mid(kChapterPrefix.size()), campaigns)) done.insert(objective.id);
+    } else if (id.startsWith(kRiskPrefix)) {
       if (!currentOverdueRiskIDs.contains(objective.id.mid(kRiskPrefix.size()))) done.insert(objective.id);
     }
   }

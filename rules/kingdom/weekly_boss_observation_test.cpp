@@ -98,4 +98,19 @@ TEST(KingdomWeeklyBossObservation, CompletionFollowsChaptersAndRisksLeavingTheOv
   for (const auto& c : cases) EXPECT_EQ(completedIDs(boss, campaigns, c.overdue), c.done) << c.label;
 }
 
+TEST(KingdomWeeklyBossObservation, AChapterIsFoundWhateverColonsItsIdsHold) {
+  Campaign colon = campaign("a:b", Status::active, 0, 0);
+  Campaign plain = campaign("a", Status::active, 0, 0);
+  Campaigns::Chapter done;
+  done.id = "c";
+  done.completed = true;
+  colon.chapters = {done};
+  done.id = "x:y";
+  plain.chapters = {done};
+  WeeklyBoss::Boss boss;
+  for (const char* id : {"chap:a:b:c", "chap:a:x:y", "chap:a:b", "chap:a:"})
+    boss.objectives.append(WeeklyBoss::Objective(id, id, 1, false, false));
+  EXPECT_EQ(completedIDs(boss, {plain, colon}, {}), (QSet<QString>{"chap:a:b:c", "chap:a:x:y"}));
+}
+
 }  // namespace
