@@ -198,12 +198,17 @@ TEST_F(KingdomWeeklyBossStoreTest, TheVictoryPaysTheCharacterOnceAlsoAfterAResta
   auto tovik = character();
   const TovikSyncPayload start = *tovik->payload();
   auto store = open();
-  store->setTovikStore(tovik.get());
   rules.next = definition(2);
   refresh(*store, paris(2026, 12, 14));
   const QByteArray beforeVictory = bed.readFile(kFile);
 
+  // Defeated before the shell hands over the character: nothing is paid yet.
   rules.done = {QStringLiteral("risk:reminder:1"), QStringLiteral("risk:reminder:2")};
+  refresh(*store, paris(2026, 12, 15));
+  EXPECT_TRUE(store->boss()->isDefeated());
+  EXPECT_FALSE(store->boss()->finalCredited);
+  EXPECT_EQ(tovik->payload()->totalXp, start.totalXp);
+  store->setTovikStore(tovik.get());
   refresh(*store, paris(2026, 12, 15));
   EXPECT_TRUE(store->boss()->finalCredited);
   refresh(*store, paris(2026, 12, 16));
