@@ -13,7 +13,7 @@
 #include "app/ui/hot_spot.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
-#include "kingdom/ui/world_quests_palette.h"
+#include "kingdom/panels/world_quests_palette.h"
 
 namespace {
 

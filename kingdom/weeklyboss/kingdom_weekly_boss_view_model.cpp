@@ -2,7 +2,7 @@
 
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
-#include "kingdom/ui/world_quests_palette.h"
+#include "kingdom/panels/world_quests_palette.h"
 #include "rules/core/format.h"
 #include "rules/kingdom/world_quests_labels.h"
 

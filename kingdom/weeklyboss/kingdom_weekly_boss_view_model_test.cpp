@@ -6,7 +6,7 @@
 
 #include "app/ui/theme.h"
 #include "data/testing/store_test_bed.h"
-#include "kingdom/ui/world_quests_palette.h"
+#include "kingdom/panels/world_quests_palette.h"
 
 namespace {
 
