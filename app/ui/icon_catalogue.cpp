@@ -197,6 +197,8 @@ constexpr Entry kEntries[] = {
     {"person.3.fill", "users-round", true},
     {"bolt.fill", "bolt", true},
     {"burst.fill", "burst", true},
+    // The weekly boss's victory (its band stroked under the filled crown).
+    {"crown.fill", "crown", true},
     {"lock.shield.fill", "shield", true},
     // The guild hall: the XP badge (bars as strokes: filling would add
     // nothing) and the week card's trend.

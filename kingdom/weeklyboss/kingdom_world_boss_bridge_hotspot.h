@@ -1,0 +1,38 @@
+#pragma once
+// The bridge of the kingdom map as the way to the world boss: an invisible
+// area laid exactly over the bridge of the art that opens the Scourge's map
+// when clicked and tells the map when the pointer enters and leaves it. The
+// map shows it only while the Scourge of the latest board lives; the hover
+// flag and the action belong to the map.
+
+#include <QRectF>
+#include <QSizeF>
+#include <functional>
+#include <optional>
+
+#include "app/ui/hot_spot.h"
+#include "services/worldboss/world_boss_board.h"
+
+class KingdomWorldBossBridgeHotspot : public HotSpot {
+  Q_OBJECT
+
+ public:
+  // The bridge in image points of the 1672 × 941 map.
+  static constexpr QRectF kBridge{1340, 680, 270, 210};
+
+  // `imageRect` mapped with the map's aspect fill while the viewport has a
+  // positive width and height; else (0, 0, w, h), unscaled.
+  static QRectF viewRect(const QRectF& imageRect, const QSizeF& viewportSize);
+  // A loaded board whose boss is not "slain" and has at least 1 point left.
+  static bool isShown(const std::optional<WorldBossBoard>& board);
+
+  KingdomWorldBossBridgeHotspot(std::function<void()> action, std::function<void(bool)> onHoverChanged,
+                                QRectF imageRect = kBridge, QWidget* map = nullptr);
+
+  const QRectF& imageRect() const { return imageRect_; }
+  // Takes its place over the bridge for the map's size.
+  void place(const QSizeF& viewportSize);
+
+ private:
+  QRectF imageRect_;
+};
