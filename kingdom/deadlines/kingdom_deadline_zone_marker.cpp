@@ -1,0 +1,74 @@
+#include "kingdom/deadlines/kingdom_deadline_zone_marker.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "app/ui/icon_catalogue.h"
+#include "app/ui/theme.h"
+#include "kingdom/deadlines/kingdom_deadline_building_hover_label.h"
+#include "kingdom/deadlines/kingdom_deadlines_map_view_model.h"
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
+
+KingdomDeadlineZoneMarker::KingdomDeadlineZoneMarker(KingdomDeadlineKind kind, QWidget* parent)
+    : QAbstractButton(parent), kind_(kind) {
+  setCursor(Qt::PointingHandCursor);
+  setAttribute(Qt::WA_Hover);
+  setCount(0);
+}
+
+void KingdomDeadlineZoneMarker::setCount(qsizetype count) {
+  count_ = count;
+  setAccessibleName(accessibilityText(kind_, count));
+}
+
+QString KingdomDeadlineZoneMarker::accessibilityText(KingdomDeadlineKind kind, qsizetype count) {
+  return Format::format(Loc::text("%@, %lld éléments à échéance"), {KingdomDeadlineKinds::title(kind), qint64(count)});
+}
+
+void KingdomDeadlineZoneMarker::enterEvent(QEnterEvent* event) {
+  QAbstractButton::enterEvent(event);
+  hovering_ = true;
+  emit hoverChanged();
+}
+
+void KingdomDeadlineZoneMarker::leaveEvent(QEvent* event) {
+  QAbstractButton::leaveEvent(event);
+  hovering_ = false;
+  emit hoverChanged();
+}
+
+void KingdomDeadlineZoneMarker::paintOverlay(QPainter& painter, Appearance appearance) const {
+  const KingdomDeadlinesMapViewModel::Placement place = KingdomDeadlinesMapViewModel::placement(kind_);
+  const QPointF centre = QRectF(geometry()).center();
+  const QString number = QString::number(count_);
+  const QFont font = Theme::num(10);
+  const QFontMetricsF metrics(font);
+  constexpr double symbol = 9;
+  const double width = 14 + symbol + 4 + std::ceil(metrics.horizontalAdvance(number));
+  const double height = 8 + std::max(symbol, std::ceil(metrics.height()));
+  const QPointF at = centre + place.badgeOffset;
+  const QRectF badge(at.x() - width / 2, at.y() - height / 2, width, height);
+
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath capsule;
+  capsule.addRoundedRect(badge, height / 2, height / 2);
+  painter.fillPath(capsule.translated(0, 3), QColor(0, 0, 0, int(std::round(0.28 * 255 * 0.5))));
+  QColor fill = KingdomDeadlineKinds::tint(kind_).resolve(appearance);
+  fill.setAlphaF(float(badgeOpacity()));
+  painter.fillPath(capsule, fill);
+  painter.setPen(QPen(QColor(255, 255, 255, int(std::round(0.34 * 255))), 1));
+  painter.drawPath(capsule);
+  const QColor ink = Theme::onAccentText.resolve(appearance);
+  IconCatalogue::paint(painter, QRectF(badge.left() + 7, badge.center().y() - symbol / 2, symbol, symbol),
+                       KingdomDeadlineKinds::systemImage(kind_), ink);
+  painter.setFont(font);
+  painter.setPen(ink);
+  painter.drawText(badge.adjusted(7 + symbol + 4, 0, -7, 0), Qt::AlignLeft | Qt::AlignVCenter, number);
+  painter.restore();
+
+  if (hovering_) KingdomDeadlineBuildingHoverLabel{kind_, count_}.paint(painter, centre + place.labelOffset, appearance);
+}
