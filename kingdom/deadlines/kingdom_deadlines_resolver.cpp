@@ -4,6 +4,9 @@
 #include <QSet>
 #include <algorithm>
 
+#include "kingdom/core/kingdom_occurrence_key.h"
+#include "kingdom/core/kingdom_realm_snapshot.h"
+#include "kingdom/deadlines/kingdom_deadlines_snapshot.h"
 #include "kingdom/taskmap/kingdom_task_map_model.h"
 #include "rules/core/loc.h"
 #include "rules/core/numeric.h"
@@ -277,6 +280,31 @@ QHash<QString, QString> linearMemberLabelByID(const QList<LinearIssue>& issues,
     for (const LinearTeamMember& member : team.members) labels.insert(member.id, member.label());
   }
   return labels;
+}
+
+KingdomDeadlinesSnapshot resolve(const KingdomRealmSnapshot& snapshot, const QList<VaultProfile>& profiles,
+                                 const std::optional<QString>& creditProfileID,
+                                 const QList<LinearIssue>& linearIssues, const QList<LinearTeamContext>& teams,
+                                 const std::optional<QString>& viewerName, const KingdomActorIdentity& identity,
+                                 const QDateTime& now, const QLocale& locale) {
+  QList<KingdomDeadlineAppointmentInput> appointments;
+  appointments.reserve(snapshot.deadlineResolverQuests.size());
+  for (const Quest& quest : snapshot.deadlineResolverQuests) {
+    const QString key = KingdomOccurrenceKey::of(quest);
+    const auto event = snapshot.dayEventsByQuestID.constFind(key);
+    const auto title = snapshot.calendarTitlesByQuestID.constFind(key);
+    appointments.append(
+        {quest, event == snapshot.dayEventsByQuestID.constEnd() ? std::nullopt : std::optional(*event),
+         title == snapshot.calendarTitlesByQuestID.constEnd() ? std::nullopt : std::optional(*title)});
+  }
+  const QHash<QString, QString> labels = linearMemberLabelByID(linearIssues, teams);
+  return {{
+      {KingdomDeadlineKind::tasks, taskItems(snapshot.vaultQuests, snapshot.todoistTasks, snapshot.productiveTaskItems,
+                                             profiles, creditProfileID, identity, now, locale)},
+      {KingdomDeadlineKind::reminders, reminderItems(snapshot.reminders, now, locale)},
+      {KingdomDeadlineKind::tickets, ticketItems(snapshot.linearIssues, identity, viewerName, labels, now, locale)},
+      {KingdomDeadlineKind::appointments, appointmentItems(appointments, identity, now, locale)},
+  }};
 }
 
 }  // namespace KingdomDeadlinesResolver
