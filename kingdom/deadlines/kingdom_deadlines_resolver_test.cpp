@@ -318,6 +318,26 @@ TEST(KingdomDeadlinesResolver, ResolveBuildsTheFourSectionsFromTheRealmSnapshot)
   EXPECT_EQ(appointments.at(0).questCalendarID, std::nullopt);
   EXPECT_EQ(appointments.at(1).source, QStringLiteral("Travail"));
   EXPECT_EQ(appointments.at(1).questCalendarID, QStringLiteral("cal-1"));
+
+  // The chosen member is named by the team's label when the ticket does not
+  // carry the member: the ticket assigned under that label is the user's.
+  LinearIssue ticket;
+  ticket.id = QStringLiteral("i1");
+  ticket.assigneeID = QStringLiteral("m9");
+  ticket.assigneeName = QStringLiteral("Alex Dupont");
+  ticket.dueDate = kNow.addSecs(60);
+  LinearTeamContext team;
+  team.members = {{QStringLiteral("m1"), std::nullopt, QStringLiteral("Alex Dupont"), std::nullopt}};
+  realm.linearIssues = {ticket};
+  KingdomActorIdentity chosen = me();
+  chosen.linearMemberID = QStringLiteral("m1");
+  const auto tickets = [&](const QList<LinearTeamContext>& teams) {
+    return ids(resolve(realm, {}, std::nullopt, realm.linearIssues, teams, std::nullopt, chosen, kNow, kFrench)
+                   .section(KingdomDeadlineKind::tickets)
+                   .items);
+  };
+  EXPECT_EQ(tickets({team}), QStringList{"linear:i1"});
+  EXPECT_EQ(tickets({}), QStringList{});
 }
 
 }  // namespace
