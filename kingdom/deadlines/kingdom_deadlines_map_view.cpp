@@ -1,14 +1,19 @@
 #include "kingdom/deadlines/kingdom_deadlines_map_view.h"
 
 #include <QLinearGradient>
+#include <cmath>
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "app/ui/alpha_blur.h"
+#include "app/ui/animation_tick.h"
+#include "app/ui/scale_effect.h"
 #include "app/ui/theme.h"
 #include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
 #include "kingdom/deadlines/kingdom_deadline_zone_marker.h"
 #include "kingdom/map/kingdom_zone_map_background.h"
 #include "kingdom/stores/kingdom_territory_move_menu.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "services/linear/linear_auth_store.h"
 
 KingdomDeadlinesLinear KingdomDeadlinesLinear::of(LinearAuthStore& store) {
@@ -18,12 +23,14 @@ KingdomDeadlinesLinear KingdomDeadlinesLinear::of(LinearAuthStore& store) {
 
 KingdomDeadlinesMapView::KingdomDeadlinesMapView(KingdomDeadlinesMapModel model, KingdomDeadlinesLinear linear,
                                                  KingdomDeadlinesMapCallbacks callbacks,
-                                                 KingdomDeadlineRowContext context, QWidget* parent)
+                                                 KingdomDeadlineRowContext context, AnimationTick* tick,
+                                                 QWidget* parent)
     : QWidget(parent),
       model_(std::move(model)),
       linear_(std::move(linear)),
       callbacks_(std::move(callbacks)),
-      context_(context) {
+      context_(context),
+      tick_(tick) {
   for (const KingdomDeadlineKind kind : allCases<KingdomDeadlineKind>()) {
     auto* marker = new KingdomDeadlineZoneMarker(kind, this);
     connect(marker, &QAbstractButton::clicked, this, [this, kind] { select(kind); });
@@ -54,6 +61,30 @@ void KingdomDeadlinesMapView::select(KingdomDeadlineKind kind) {
   if (!model_.select(kind)) return;
   syncMarkers();
   rebuildPanel();
+  enter();
+}
+
+void KingdomDeadlinesMapView::enter() {
+  if (tick_) tick_->unsubscribe(this);
+  if (!panel_ || !tick_ || !DesktopMotion::animationsEnabled()) return;
+  entrance_ = new ScaleEffect(panel_);
+  panel_->setGraphicsEffect(entrance_);
+  const KingdomDeadlinesMapViewModel::Entrance start = KingdomDeadlinesMapViewModel::entrance(0);
+  entrance_->setScale(start.scale);
+  entrance_->setOpacity(start.opacity);
+  enteredMs_ = tick_->now();
+  tick_->subscribe(this, [this](qint64 nowMs) {
+    const auto step = KingdomDeadlinesMapViewModel::entrance(double(nowMs - enteredMs_) / 1000);
+    if (!entrance_ || step.settled) {
+      tick_->unsubscribe(this);
+      if (panel_) panel_->setGraphicsEffect(nullptr);
+      update();
+      return;
+    }
+    entrance_->setScale(step.scale);
+    entrance_->setOpacity(step.opacity);
+    update();
+  });
 }
 
 void KingdomDeadlinesMapView::linearChanged() {
@@ -150,4 +181,26 @@ void KingdomDeadlinesMapView::paintEvent(QPaintEvent*) {
   veil.setColorAt(1, QColor(0, 0, 0, int(0.22 * 255)));
   painter.fillRect(frame, veil);
   for (const KingdomDeadlineZoneMarker* m : markers_) m->paintOverlay(painter, appearance);
+  paintPanelShadow(painter);
+}
+
+void KingdomDeadlinesMapView::paintPanelShadow(QPainter& painter) {
+  if (!panel_ || !panel_->isVisible()) return;
+  constexpr int kBlur = 18;
+  const QSize size = panel_->size() + QSize(4 * kBlur, 4 * kBlur);
+  if (shadow_.size() != size) {
+    shadow_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    shadow_.fill(Qt::transparent);
+    QPainter shape(&shadow_);
+    shape.setRenderHint(QPainter::Antialiasing);
+    shape.setPen(Qt::NoPen);
+    shape.setBrush(QColor(0, 0, 0, int(std::lround(0.34 * 255))));
+    shape.drawRoundedRect(QRectF(QPointF(2 * kBlur, 2 * kBlur), QSizeF(panel_->size())), 14, 14);
+    shape.end();
+    blurAlpha(shadow_, kBlur / 2);
+  }
+  painter.save();
+  painter.setOpacity(entrance_ ? entrance_->opacity() : 1.0);
+  painter.drawImage(panel_->pos() + QPoint(-2 * kBlur, 10 - 2 * kBlur), shadow_);
+  painter.restore();
 }

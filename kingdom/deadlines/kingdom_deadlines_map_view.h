@@ -6,6 +6,7 @@
 // and the ticket details it fetched.
 
 #include <QCoroTask>
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -14,7 +15,9 @@
 #include "kingdom/deadlines/kingdom_deadline_row_hooks.h"
 #include "kingdom/deadlines/kingdom_deadlines_map_view_model.h"
 
+class AnimationTick;
 class KingdomDeadlineScopePanel;
+class ScaleEffect;
 class KingdomDeadlineZoneMarker;
 class KingdomTerritoryOverrideStore;
 class LinearAuthStore;
@@ -48,7 +51,7 @@ class KingdomDeadlinesMapView : public QWidget {
  public:
   KingdomDeadlinesMapView(KingdomDeadlinesMapModel model, KingdomDeadlinesLinear linear,
                           KingdomDeadlinesMapCallbacks callbacks, KingdomDeadlineRowContext context,
-                          QWidget* parent = nullptr);
+                          AnimationTick* tick = nullptr, QWidget* parent = nullptr);
 
   const KingdomDeadlinesMapViewModel& viewModel() const { return model_; }
   void setModel(KingdomDeadlinesMapModel model);
@@ -73,6 +76,9 @@ class KingdomDeadlinesMapView : public QWidget {
   void rebuildPanel();
   void layoutChildren();
   void syncMarkers();
+  // The new panel grows in on the tick, or stands at once without motion.
+  void enter();
+  void paintPanelShadow(QPainter& painter);
 
   KingdomDeadlinesMapViewModel model_;
   KingdomDeadlinesLinear linear_;
@@ -80,4 +86,8 @@ class KingdomDeadlinesMapView : public QWidget {
   KingdomDeadlineRowContext context_;
   QList<KingdomDeadlineZoneMarker*> markers_;
   QPointer<KingdomDeadlineScopePanel> panel_;
+  AnimationTick* tick_ = nullptr;
+  QPointer<ScaleEffect> entrance_;
+  qint64 enteredMs_ = 0;
+  QImage shadow_;  // the panel's, kept while its size stays
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ui/spring_easing.h"
 #include "rules/linear/forge_issue_display.h"
 
 namespace {
@@ -48,6 +49,13 @@ QRectF KingdomDeadlinesMapViewModel::panelRect(KingdomDeadlineKind kind, const Q
   const double width = panelWidth(view.width());
   const double height = std::min(panelHeight, panelHeightBound(view.height()));
   return {view.width() * c.x() - width / 2, view.height() * c.y() - height / 2, width, height};
+}
+
+KingdomDeadlinesMapViewModel::Entrance KingdomDeadlinesMapViewModel::entrance(double seconds) {
+  static const Spring spring{0.16, 0.85};
+  if (seconds >= spring.settlingDuration()) return {};
+  const double v = spring.value(std::max(seconds, 0.0));
+  return {0.98 + 0.02 * v, std::clamp(v, 0.0, 1.0), false};
 }
 
 KingdomDeadlinesMapViewModel::KingdomDeadlinesMapViewModel(KingdomDeadlinesMapModel model)

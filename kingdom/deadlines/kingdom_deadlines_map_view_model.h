@@ -34,6 +34,16 @@ class KingdomDeadlinesMapViewModel {
   static double panelHeightBound(double viewHeight);
   static QRectF panelRect(KingdomDeadlineKind kind, const QSizeF& view, double panelHeight);
 
+  // An opening panel grows from 0.98 of its size and fades in on a spring
+  // of 0.16 s, damping 0.85; settled once the spring is.
+  struct Entrance {
+    double scale = 1;
+    double opacity = 1;
+    bool settled = true;
+    bool operator==(const Entrance&) const = default;
+  };
+  static Entrance entrance(double seconds);
+
   explicit KingdomDeadlinesMapViewModel(KingdomDeadlinesMapModel model = {});
 
   const KingdomDeadlinesMapModel& model() const { return model_; }

@@ -142,4 +142,16 @@ TEST(KingdomDeadlinesMapViewModel, ALiveCopyWithoutDetailIsCompletedFromTheCache
   EXPECT_EQ(shown.workflowStates, detailed(ticket("i1")).workflowStates);
 }
 
+TEST(KingdomDeadlinesMapViewModel, AnOpeningPanelGrowsInAndSettles) {
+  const Model::Entrance start = Model::entrance(0);
+  EXPECT_DOUBLE_EQ(start.scale, 0.98);
+  EXPECT_DOUBLE_EQ(start.opacity, 0);
+  EXPECT_FALSE(start.settled);
+  const Model::Entrance midway = Model::entrance(0.08);
+  EXPECT_GT(midway.scale, 0.98);
+  EXPECT_GT(midway.opacity, 0);
+  EXPECT_LE(midway.opacity, 1);
+  EXPECT_EQ(Model::entrance(1), (Model::Entrance{}));
+}
+
 }  // namespace

@@ -5,7 +5,10 @@
 #include <QMenu>
 #include <QtTest/qtestmouse.h>
 
+#include "app/ui/animation_tick.h"
+#include "app/ui/scale_effect.h"
 #include "data/testing/store_test_bed.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "kingdom/deadlines/kingdom_deadline_item_row.h"
 #include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
 #include "kingdom/deadlines/kingdom_deadline_zone_marker.h"
@@ -112,6 +115,36 @@ TEST(KingdomDeadlinesMapView, ThePanelClosesWhenItsKindEmptiesWithTheTotal) {
   f.view.setModel(model(false));
   EXPECT_FALSE(f.view.viewModel().selectedKind());
   EXPECT_FALSE(f.view.panel());
+}
+
+TEST(KingdomDeadlinesMapView, ThePanelGrowsInOnTheTickOrStandsAtOnce) {
+  StoreTestBed bed;
+  qint64 nowMs = 0;
+  AnimationTick tick([&nowMs] { return nowMs; });
+  for (const bool motion : {true, false}) {
+    DesktopMotion::overrideForTesting(motion);
+    KingdomDeadlinesMapView view(model(true), {}, {}, {&bed.clock, nullptr, RPGMode::comic}, &tick);
+    view.resize(1000, 600);
+    view.show();
+    view.select(Kind::tickets);
+    ASSERT_TRUE(view.panel());
+    auto* effect = qobject_cast<ScaleEffect*>(view.panel()->graphicsEffect());
+    if (!motion) {
+      EXPECT_FALSE(effect);
+      continue;
+    }
+    ASSERT_TRUE(effect);
+    EXPECT_DOUBLE_EQ(effect->scale(), 0.98);
+    EXPECT_DOUBLE_EQ(effect->opacity(), 0);
+    nowMs += 80;
+    tick.advance();
+    EXPECT_GT(effect->opacity(), 0);
+    nowMs += 2000;
+    tick.advance();
+    EXPECT_FALSE(view.panel()->graphicsEffect());
+    EXPECT_EQ(tick.subscriberCount(), 0);
+  }
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 }  // namespace
