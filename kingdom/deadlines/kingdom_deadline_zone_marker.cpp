@@ -3,17 +3,20 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
+#include "app/ui/animation_tick.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
 #include "kingdom/deadlines/kingdom_deadline_building_hover_label.h"
 #include "kingdom/deadlines/kingdom_deadlines_map_view_model.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
 
-KingdomDeadlineZoneMarker::KingdomDeadlineZoneMarker(KingdomDeadlineKind kind, QWidget* parent)
-    : QAbstractButton(parent), kind_(kind) {
+KingdomDeadlineZoneMarker::KingdomDeadlineZoneMarker(KingdomDeadlineKind kind, AnimationTick* tick, QWidget* parent)
+    : QAbstractButton(parent), kind_(kind), tick_(tick) {
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover);
   setCount(0);
@@ -28,16 +31,37 @@ QString KingdomDeadlineZoneMarker::accessibilityText(KingdomDeadlineKind kind, q
   return Format::format(Loc::text("%@, %lld éléments à échéance"), {KingdomDeadlineKinds::title(kind), qint64(count)});
 }
 
+double KingdomDeadlineZoneMarker::easeOut(double seconds) {
+  const double t = std::clamp(seconds / 0.16, 0.0, 1.0);
+  return 1 - (1 - t) * (1 - t);
+}
+
 void KingdomDeadlineZoneMarker::enterEvent(QEnterEvent* event) {
   QAbstractButton::enterEvent(event);
-  hovering_ = true;
-  emit hoverChanged();
+  setHovering(true);
 }
 
 void KingdomDeadlineZoneMarker::leaveEvent(QEvent* event) {
   QAbstractButton::leaveEvent(event);
-  hovering_ = false;
-  emit hoverChanged();
+  setHovering(false);
+}
+
+void KingdomDeadlineZoneMarker::setHovering(bool hovering) {
+  hovering_ = hovering;
+  const double target = hovering ? 1 : 0;
+  if (!tick_ || !DesktopMotion::animationsEnabled()) {
+    hoverProgress_ = target;
+    emit hoverChanged();
+    return;
+  }
+  hoverFrom_ = hoverProgress_;
+  hoverStartMs_ = tick_->now();
+  tick_->subscribe(this, [this, target](qint64 nowMs) {
+    const double eased = easeOut(double(nowMs - hoverStartMs_) / 1000);
+    hoverProgress_ = hoverFrom_ + (target - hoverFrom_) * eased;
+    if (eased >= 1) tick_->unsubscribe(this);
+    emit hoverChanged();
+  });
 }
 
 void KingdomDeadlineZoneMarker::paintOverlay(QPainter& painter, Appearance appearance) const {
@@ -70,5 +94,12 @@ void KingdomDeadlineZoneMarker::paintOverlay(QPainter& painter, Appearance appea
   painter.drawText(badge.adjusted(7 + symbol + 4, 0, -7, 0), Qt::AlignLeft | Qt::AlignVCenter, number);
   painter.restore();
 
-  if (hovering_) KingdomDeadlineBuildingHoverLabel{kind_, count_}.paint(painter, centre + place.labelOffset, appearance);
+  if (hoverProgress_ > 0) {
+    // Fades in while coming down from above its place.
+    painter.save();
+    painter.setOpacity(hoverProgress_);
+    KingdomDeadlineBuildingHoverLabel{kind_, count_}.paint(
+        painter, centre + place.labelOffset - QPointF(0, 6 * (1 - hoverProgress_)), appearance);
+    painter.restore();
+  }
 }

@@ -32,7 +32,7 @@ KingdomDeadlinesMapView::KingdomDeadlinesMapView(KingdomDeadlinesMapModel model,
       context_(context),
       tick_(tick) {
   for (const KingdomDeadlineKind kind : allCases<KingdomDeadlineKind>()) {
-    auto* marker = new KingdomDeadlineZoneMarker(kind, this);
+    auto* marker = new KingdomDeadlineZoneMarker(kind, tick_, this);
     connect(marker, &QAbstractButton::clicked, this, [this, kind] { select(kind); });
     connect(marker, &KingdomDeadlineZoneMarker::hoverChanged, this, qOverload<>(&QWidget::update));
     markers_.append(marker);

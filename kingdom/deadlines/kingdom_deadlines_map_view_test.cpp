@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QMenu>
 #include <QtTest/qtestmouse.h>
 
@@ -144,6 +146,38 @@ TEST(KingdomDeadlinesMapView, ThePanelGrowsInOnTheTickOrStandsAtOnce) {
     EXPECT_FALSE(view.panel()->graphicsEffect());
     EXPECT_EQ(tick.subscriberCount(), 0);
   }
+  DesktopMotion::overrideForTesting(std::nullopt);
+}
+
+TEST(KingdomDeadlinesMapView, HoveringAZoneEasesItsBadgeAndLabelIn) {
+  StoreTestBed bed;
+  qint64 nowMs = 0;
+  AnimationTick tick([&nowMs] { return nowMs; });
+  DesktopMotion::overrideForTesting(true);
+  KingdomDeadlinesMapView view(model(true), {}, {}, {&bed.clock, nullptr, RPGMode::comic}, &tick);
+  view.resize(1000, 600);
+  KingdomDeadlineZoneMarker* marker = view.marker(Kind::tasks);
+  QEnterEvent enter{QPointF(), QPointF(), QPointF()};
+  QApplication::sendEvent(marker, &enter);
+  EXPECT_TRUE(marker->isHovering());
+  EXPECT_DOUBLE_EQ(marker->badgeOpacity(), 0.62);
+  nowMs += 80;
+  tick.advance();
+  EXPECT_GT(marker->badgeOpacity(), 0.62);
+  EXPECT_LT(marker->badgeOpacity(), 0.88);
+  nowMs += 80;
+  tick.advance();
+  EXPECT_DOUBLE_EQ(marker->badgeOpacity(), 0.88);
+  EXPECT_EQ(tick.subscriberCount(), 0);
+
+  // Selected, it stays strong however the pointer moves; without motion the
+  // hover ends at once.
+  view.select(Kind::tasks);
+  DesktopMotion::overrideForTesting(false);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(marker, &leave);
+  EXPECT_DOUBLE_EQ(marker->hoverProgress(), 0);
+  EXPECT_DOUBLE_EQ(marker->badgeOpacity(), 0.88);
   DesktopMotion::overrideForTesting(std::nullopt);
 }
 
