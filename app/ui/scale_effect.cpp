@@ -11,6 +11,12 @@ void ScaleEffect::setScale(double scale) {
   update();
 }
 
+void ScaleEffect::setOpacity(double opacity) {
+  if (opacity == opacity_) return;
+  opacity_ = opacity;
+  update();
+}
+
 QRectF ScaleEffect::boundingRectFor(const QRectF& rect) const {
   if (scale_ <= 1) return rect;
   const QPointF c = rect.center();
@@ -20,7 +26,7 @@ QRectF ScaleEffect::boundingRectFor(const QRectF& rect) const {
 }
 
 void ScaleEffect::draw(QPainter* painter) {
-  if (scale_ == 1) {
+  if (scale_ == 1 && opacity_ == 1) {
     drawSource(painter);
     return;
   }
@@ -29,6 +35,7 @@ void ScaleEffect::draw(QPainter* painter) {
   if (pixmap.isNull()) return;
   const QPointF centre = sourceBoundingRect(Qt::LogicalCoordinates).center();
   painter->save();
+  painter->setOpacity(painter->opacity() * opacity_);
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
   painter->translate(centre);
   painter->scale(scale_, scale_);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a widget (and its children) scaled about its centre, for a short
 // pulse: the layouts keep the widget's own size while it grows or shrinks on
-// screen. At scale 1 the widget is drawn as usual.
+// screen, and fading in or out as it does. At scale 1 and opacity 1 the
+// widget is drawn as usual.
 
 #include <QGraphicsEffect>
 
@@ -13,6 +14,8 @@ class ScaleEffect : public QGraphicsEffect {
 
   double scale() const { return scale_; }
   void setScale(double scale);
+  double opacity() const { return opacity_; }
+  void setOpacity(double opacity);
 
  protected:
   QRectF boundingRectFor(const QRectF& rect) const override;
@@ -20,4 +23,5 @@ class ScaleEffect : public QGraphicsEffect {
 
  private:
   double scale_ = 1;
+  double opacity_ = 1;
 };

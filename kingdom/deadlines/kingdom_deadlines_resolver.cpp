@@ -4,6 +4,9 @@
 #include <QSet>
 #include <algorithm>
 
+#include "kingdom/core/kingdom_occurrence_key.h"
+#include "kingdom/core/kingdom_realm_snapshot.h"
+#include "kingdom/deadlines/kingdom_deadlines_snapshot.h"
 #include "kingdom/taskmap/kingdom_task_map_model.h"
 #include "rules/core/loc.h"
 #include "rules/core/numeric.h"
@@ -161,6 +164,20 @@ bool isUsersTicket(const LinearIssue& issue, const KingdomActorIdentity& identit
                                         selectedLabel);
 }
 
+// The label linearMemberLabelByID gives `id`, without building the rest.
+std::optional<QString> lastMemberLabel(const QList<LinearIssue>& issues, const QList<LinearTeamContext>& teams,
+                                       const QString& id) {
+  for (auto team = teams.crbegin(); team != teams.crend(); ++team) {
+    for (auto member = team->members.crbegin(); member != team->members.crend(); ++member)
+      if (member->id == id) return member->label();
+  }
+  for (auto issue = issues.crbegin(); issue != issues.crend(); ++issue) {
+    for (auto member = issue->teamMembers.crbegin(); member != issue->teamMembers.crend(); ++member)
+      if (member->id == id) return member->label();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool isDueWithinADay(const std::optional<QDateTime>& date, const QDateTime& now) {
@@ -197,10 +214,14 @@ QList<KingdomDeadlineItem> taskItems(const QList<VaultSideQuest>& vaultTasks,
                                      const std::optional<QString>& creditProfileID,
                                      const KingdomActorIdentity& identity, const QDateTime& now,
                                      const QLocale& locale) {
-  QList<KingdomDeadlineItem> items;
-  for (const VaultSideQuest& task : currentUserVaultTasks(vaultTasks, profiles, creditProfileID, identity)) {
-    if (isDueWithinADay(task.due, now)) items.append(vaultItem(task));
+  // Whose a task is depends on that task alone: only those due are grouped.
+  QList<VaultSideQuest> due;
+  for (const VaultSideQuest& task : vaultTasks) {
+    if (isDueWithinADay(task.due, now)) due.append(task);
   }
+  QList<KingdomDeadlineItem> items;
+  for (const VaultSideQuest& task : currentUserVaultTasks(due, profiles, creditProfileID, identity))
+    items.append(vaultItem(task));
   for (const TodoistTask& task : todoistTasks) {
     if (!isDueWithinADay(task.due, now)) continue;
     const bool mine = !isSet(task.assigneeId) ||
@@ -277,6 +298,41 @@ QHash<QString, QString> linearMemberLabelByID(const QList<LinearIssue>& issues,
     for (const LinearTeamMember& member : team.members) labels.insert(member.id, member.label());
   }
   return labels;
+}
+
+KingdomDeadlinesSnapshot resolve(const KingdomRealmSnapshot& snapshot, const QList<VaultProfile>& profiles,
+                                 const std::optional<QString>& creditProfileID,
+                                 const QList<LinearIssue>& linearIssues, const QList<LinearTeamContext>& teams,
+                                 const std::optional<QString>& viewerName, const KingdomActorIdentity& identity,
+                                 const QDateTime& now, const QLocale& locale) {
+  // Quests outside the window are left out by the appointment builder: their
+  // events are not looked up.
+  const Instant from = Instant::fromDateTime(now);
+  const Instant until = from.addingSeconds(kWindowSeconds);
+  QList<KingdomDeadlineAppointmentInput> appointments;
+  appointments.reserve(snapshot.deadlineResolverQuests.size());
+  for (const Quest& quest : snapshot.deadlineResolverQuests) {
+    if (quest.startDate < from || quest.startDate > until) continue;
+    const QString key = KingdomOccurrenceKey::of(quest);
+    const auto event = snapshot.dayEventsByQuestID.constFind(key);
+    const auto title = snapshot.calendarTitlesByQuestID.constFind(key);
+    appointments.append(
+        {quest, event == snapshot.dayEventsByQuestID.constEnd() ? std::nullopt : std::optional(*event),
+         title == snapshot.calendarTitlesByQuestID.constEnd() ? std::nullopt : std::optional(*title)});
+  }
+  // The ticket builder reads the labels of the user's chosen member only.
+  QHash<QString, QString> labels;
+  if (isSet(identity.linearMemberID)) {
+    if (const std::optional<QString> label = lastMemberLabel(linearIssues, teams, *identity.linearMemberID))
+      labels.insert(*identity.linearMemberID, *label);
+  }
+  return {{
+      {KingdomDeadlineKind::tasks, taskItems(snapshot.vaultQuests, snapshot.todoistTasks, snapshot.productiveTaskItems,
+                                             profiles, creditProfileID, identity, now, locale)},
+      {KingdomDeadlineKind::reminders, reminderItems(snapshot.reminders, now, locale)},
+      {KingdomDeadlineKind::tickets, ticketItems(snapshot.linearIssues, identity, viewerName, labels, now, locale)},
+      {KingdomDeadlineKind::appointments, appointmentItems(appointments, identity, now, locale)},
+  }};
 }
 
 }  // namespace KingdomDeadlinesResolver

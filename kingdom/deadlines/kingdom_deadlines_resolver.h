@@ -27,6 +27,9 @@
 #include "rules/linear/linear_team_context.h"
 #include "rules/quest/day_event.h"
 
+struct KingdomRealmSnapshot;
+struct KingdomDeadlinesSnapshot;
+
 namespace KingdomDeadlinesResolver {
 
 inline constexpr qint64 kWindowSeconds = 86'400;
@@ -76,5 +79,15 @@ bool isCurrentUserAppointment(const std::optional<DayEvent>& event, const Kingdo
 // later member of one id replaces the earlier, so a team's label wins.
 QHash<QString, QString> linearMemberLabelByID(const QList<LinearIssue>& issues,
                                               const QList<LinearTeamContext>& teams);
+
+// The four sections, in kind order, from the realm snapshot's sources: its
+// deadline quests become appointments with the day event and calendar title
+// filed under their occurrence key. The member labels come from the Linear
+// store's issues and teams.
+KingdomDeadlinesSnapshot resolve(const KingdomRealmSnapshot& snapshot, const QList<VaultProfile>& profiles,
+                                 const std::optional<QString>& creditProfileID,
+                                 const QList<LinearIssue>& linearIssues, const QList<LinearTeamContext>& teams,
+                                 const std::optional<QString>& viewerName, const KingdomActorIdentity& identity,
+                                 const QDateTime& now, const QLocale& locale);
 
 }  // namespace KingdomDeadlinesResolver

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "kingdom/core/kingdom_occurrence_key.h"
+#include "kingdom/core/kingdom_realm_snapshot.h"
+#include "kingdom/deadlines/kingdom_deadlines_snapshot.h"
+
 using namespace KingdomDeadlinesResolver;
 
 namespace {
@@ -271,6 +275,69 @@ TEST(KingdomDeadlinesResolver, MemberLabelsFromTeamsWinOverIssues) {
   team.members = {{QStringLiteral("a"), QStringLiteral("alice"), QStringLiteral("Alice L."), std::nullopt}};
   const QHash<QString, QString> labels = linearMemberLabelByID({issue}, {team});
   EXPECT_EQ(labels, (QHash<QString, QString>{{"a", "Alice L."}, {"b", "bob@exemple.fr"}, {"c", "Membre"}}));
+}
+
+TEST(KingdomDeadlinesResolver, ResolveBuildsTheFourSectionsFromTheRealmSnapshot) {
+  const auto kinds = [](const KingdomDeadlinesSnapshot& snapshot) {
+    QList<KingdomDeadlineKind> out;
+    for (const KingdomDeadlineSection& section : snapshot.sections) out.append(section.kind);
+    return out;
+  };
+  const KingdomDeadlinesSnapshot empty = resolve({}, {}, std::nullopt, {}, {}, std::nullopt, me(), kNow, kFrench);
+  EXPECT_EQ(kinds(empty), allCases<KingdomDeadlineKind>());
+  EXPECT_EQ(empty.total(), 0);
+
+  // Two occurrences of one quest: each finds its own event and calendar by its start.
+  KingdomRealmSnapshot realm;
+  Quest quest;
+  quest.id = QStringLiteral("quest_a");
+  quest.name = QStringLiteral("Le conseil");
+  quest.startDate = {763'560'000.0};
+  Quest later = quest;
+  later.startDate = {763'563'600.0};
+  realm.deadlineResolverQuests = {quest, later};
+  DayEvent event;
+  event.calendarID = QStringLiteral("cal-1");
+  realm.dayEventsByQuestID.insert(KingdomOccurrenceKey::of(later), event);
+  realm.calendarTitlesByQuestID.insert(KingdomOccurrenceKey::of(later), QStringLiteral("Travail"));
+  SideQuest reminder;
+  reminder.id = QStringLiteral("r1");
+  reminder.title = QStringLiteral("Garage");
+  reminder.due = kNow.addSecs(60);
+  realm.reminders = {reminder};
+  realm.vaultQuests = {vaultTask("v1", "Pain", 60)};
+
+  const KingdomDeadlinesSnapshot resolved =
+      resolve(realm, {}, std::nullopt, {}, {}, std::nullopt, me(), kNow, kFrench);
+  EXPECT_EQ(kinds(resolved), allCases<KingdomDeadlineKind>());
+  EXPECT_EQ(ids(resolved.section(KingdomDeadlineKind::tasks).items), QStringList{"vault:v1"});
+  EXPECT_EQ(ids(resolved.section(KingdomDeadlineKind::reminders).items), QStringList{"reminder:r1"});
+  const QList<KingdomDeadlineItem> appointments = resolved.section(KingdomDeadlineKind::appointments).items;
+  EXPECT_EQ(ids(appointments), (QStringList{"calendar:quest_a:763560000.0", "calendar:quest_a:763563600.0"}));
+  EXPECT_EQ(appointments.at(0).source, QStringLiteral("Calendrier"));
+  EXPECT_EQ(appointments.at(0).questCalendarID, std::nullopt);
+  EXPECT_EQ(appointments.at(1).source, QStringLiteral("Travail"));
+  EXPECT_EQ(appointments.at(1).questCalendarID, QStringLiteral("cal-1"));
+
+  // The chosen member is named by the team's label when the ticket does not
+  // carry the member: the ticket assigned under that label is the user's.
+  LinearIssue ticket;
+  ticket.id = QStringLiteral("i1");
+  ticket.assigneeID = QStringLiteral("m9");
+  ticket.assigneeName = QStringLiteral("Alex Dupont");
+  ticket.dueDate = kNow.addSecs(60);
+  LinearTeamContext team;
+  team.members = {{QStringLiteral("m1"), std::nullopt, QStringLiteral("Alex Dupont"), std::nullopt}};
+  realm.linearIssues = {ticket};
+  KingdomActorIdentity chosen = me();
+  chosen.linearMemberID = QStringLiteral("m1");
+  const auto tickets = [&](const QList<LinearTeamContext>& teams) {
+    return ids(resolve(realm, {}, std::nullopt, realm.linearIssues, teams, std::nullopt, chosen, kNow, kFrench)
+                   .section(KingdomDeadlineKind::tickets)
+                   .items);
+  };
+  EXPECT_EQ(tickets({team}), QStringList{"linear:i1"});
+  EXPECT_EQ(tickets({}), QStringList{});
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "rules/linear/linear_states.h"
 
 #include <QStringList>
+#include <algorithm>
 
+#include "rules/core/loc.h"
 #include "rules/core/text.h"
 
 namespace LinearStates {
@@ -65,6 +67,39 @@ QList<LinearWorkflowState> sortedStates(const QList<LinearWorkflowState>& states
   for (const LinearWorkflowState& state : states)
     if (Text::lowercased(state.name) != QLatin1String("duplicate")) kept.append(state);
   return LinearWorkflowState::sortedByPosition(std::move(kept));
+}
+
+QList<LinearWorkflowState> preferredStates(const QList<LinearWorkflowState>& states) {
+  static const QStringList order = {QStringLiteral("backlog"),   QStringLiteral("todo"),
+                                    QStringLiteral("in progress"), QStringLiteral("in review"),
+                                    QStringLiteral("done"),      QStringLiteral("canceled"),
+                                    QStringLiteral("cancelled")};
+  struct Ranked {
+    qsizetype rank;
+    double position;
+    LinearWorkflowState state;
+  };
+  QList<Ranked> ranked;
+  for (const LinearWorkflowState& state : states) {
+    const QString name = Text::lowercased(state.name);
+    if (name == QLatin1String("duplicate")) continue;
+    const qsizetype index = order.indexOf(name);
+    ranked.append({index < 0 ? order.size() : index, state.position.value_or(0), state});
+  }
+  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    return a.position < b.position;
+  });
+  QList<LinearWorkflowState> result;
+  result.reserve(ranked.size());
+  for (const Ranked& r : ranked) result.append(r.state);
+  return result;
+}
+
+QString buttonTitle(const LinearWorkflowState& state) {
+  if (state.type == QStringLiteral("completed")) return Loc::text("Accepter");
+  if (state.type == QStringLiteral("canceled")) return Loc::text("Annuler");
+  return state.name;
 }
 
 QString subtitle(const LinearIssue& issue) {

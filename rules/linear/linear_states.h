@@ -38,6 +38,15 @@ bool isProductive(const std::optional<QString>& name, const std::optional<QStrin
 // Without the states named exactly "duplicate", by position (none counts as
 // 0), equal positions in their order.
 QList<LinearWorkflowState> sortedStates(const QList<LinearWorkflowState>& states);
+// The states a ticket's move menu offers, in the order people walk them:
+// without those named "duplicate", ranked by the lower-cased name among
+// backlog, todo, in progress, in review, done, canceled, cancelled (whole
+// names, so "To Do" is unlisted), other names after them; equal ranks by
+// position (none counts as 0), then in their given order.
+QList<LinearWorkflowState> preferredStates(const QList<LinearWorkflowState>& states);
+// A state's menu entry: "Accepter" for type exactly "completed", "Annuler"
+// for exactly "canceled" (both localised), else the state's name as it stands.
+QString buttonTitle(const LinearWorkflowState& state);
 
 // The row's subtitle: the state name, the assignee and "P<n>" from priority
 // 1, those present, joined by " · ".

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
+#include "rules/core/loc.h"
+
 namespace {
 
 using LinearStates::Tint;
@@ -99,6 +103,63 @@ TEST(LinearStates, Subtitle) {
   todo.priority = 0;
   EXPECT_EQ(LinearStates::subtitle(todo), QStringLiteral("Todo · Léa"));
   EXPECT_EQ(LinearStates::subtitle(LinearIssue{}), QString());
+}
+
+LinearWorkflowState state(const char* id, const char* name, std::optional<double> position,
+                          const char* type = nullptr) {
+  return {QString::fromUtf8(id), QString::fromUtf8(name), opt(type), position};
+}
+
+QStringList ids(const QList<LinearWorkflowState>& states) {
+  QStringList result;
+  for (const LinearWorkflowState& s : states) result << s.id;
+  return result;
+}
+
+TEST(LinearStates, PreferredStatesRankNamesThenPositions) {
+  struct Case {
+    const char* what;
+    QList<LinearWorkflowState> states;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {"listed names first, others by position, duplicate left out",
+       {state("done", "Done", 3), state("triage", "Triage", 0), state("todo", "Todo", 1),
+        state("dup", "Duplicate", 9), state("prog", "In Progress", 2), state("back", "Backlog", -1)},
+       {"back", "todo", "prog", "done", "triage"}},
+      {"canceled before cancelled, whatever the positions",
+       {state("b", "Cancelled", 0), state("a", "Canceled", 5)},
+       {"a", "b"}},
+      {"\"To Do\" is not todo; case does not matter for listed names",
+       {state("x", "To Do", 0), state("y", "TODO", 7), state("z", "dUpLiCaTe", 0)},
+       {"y", "x"}},
+      {"equal ranks by position, none counting as 0, then in given order",
+       {state("q1", "QA", 1), state("t", "Triage", std::nullopt), state("q0", "QA", 0),
+        state("r", "Review", 1)},
+       {"t", "q0", "q1", "r"}},
+      {"names are not trimmed", {state("s", " done", 0), state("d", "Done", 4)}, {"d", "s"}},
+      {"nothing", {}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ids(LinearStates::preferredStates(c.states)), c.expected) << c.what;
+}
+
+TEST(LinearStates, ButtonTitleFollowsTheExactType) {
+  const Loc::LanguageScope french(QStringLiteral("fr"));
+  struct Case {
+    const char* name;
+    const char* type;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"Done", "completed", "Accepter"}, {"Won't do", "canceled", "Annuler"},
+      {"Completed", "Completed", "Completed"}, {"Cancelled", "cancelled", "Cancelled"},
+      {"Todo", nullptr, "Todo"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LinearStates::buttonTitle(state("s", c.name, 0, c.type)), QString::fromUtf8(c.title)) << c.name;
+  const Loc::LanguageScope english(QStringLiteral("en"));
+  EXPECT_EQ(LinearStates::buttonTitle(state("s", "Done", 0, "completed")), QStringLiteral("Accept"));
+  EXPECT_EQ(LinearStates::buttonTitle(state("s", "Done", 0, "canceled")), QStringLiteral("Cancel"));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "rules/core/json.h"
 #include "tools/kelvara-dev/command.h"
 #include "tools/kelvara-dev/day_event_input.h"
+#include "tools/kelvara-dev/kingdom_source_input.h"
 #include "tools/kelvara-dev/zone_instant.h"
 
 namespace {
@@ -38,31 +39,12 @@ QDateTime isoDate(const QJsonValue& value, const QString& path) {
   return instantFromIso(value, path).toDateTime();
 }
 
-template <class F>
-auto listAt(const Json::Reader& input, const char* key, F&& decoder) {
-  return input.optList(QString::fromLatin1(key), decoder).value_or(decltype(input.list(key, decoder))());
-}
-
 QString text(const Json::Reader& r, const char* key) {
   return r.optString(QString::fromLatin1(key)).value_or(QString());
 }
 
 std::optional<QDateTime> date(const Json::Reader& r, const char* key) {
   return r.optDecode(QString::fromLatin1(key), isoDate);
-}
-
-Quest quest(const QJsonValue& value, const QString& path) {
-  const Json::Reader r(value, path);
-  Quest q;
-  q.id = r.string("id");
-  q.rawTitle = text(r, "title");
-  q.name = q.rawTitle;
-  q.startDate = Instant::fromDateTime(
-      date(r, "startDate").value_or(QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc())));
-  q.durationMin = r.optInteger("durationMin").value_or(60);
-  q.archetypeId = text(r, "archetypeId");
-  q.needsResponse = r.optBoolean("needsResponse").value_or(false);
-  return q;
 }
 
 DayEvent dayEvent(const QJsonValue& value, const QString& path) {
@@ -92,31 +74,6 @@ StoreCalendar calendar(const QJsonValue& value, const QString& path) {
 IntegrationCalendarSource calendarSource(const QJsonValue& value, const QString& path) {
   const Json::Reader r(value, path);
   return {r.string("id"), text(r, "title"), text(r, "provider"), text(r, "colorHex")};
-}
-
-SideQuest reminder(const QJsonValue& value, const QString& path) {
-  const Json::Reader r(value, path);
-  SideQuest s;
-  s.id = r.string("id");
-  s.title = text(r, "title");
-  s.due = date(r, "due");
-  s.dueHasTime = s.due.has_value();
-  return s;
-}
-
-VaultSideQuest vaultTask(const QJsonValue& value, const QString& path) {
-  const Json::Reader r(value, path);
-  VaultSideQuest t;
-  t.id = r.string("id");
-  t.title = text(r, "title");
-  t.due = date(r, "due");
-  t.sourceRel = text(r, "sourceRel");
-  return t;
-}
-
-VaultProfile profile(const QJsonValue& value, const QString& path) {
-  const Json::Reader r(value, path);
-  return {r.string("id"), text(r, "name"), text(r, "role")};
 }
 
 TodoistTask todoistTask(const QJsonValue& value, const QString& path) {
@@ -165,22 +122,11 @@ LinearIssue linearIssue(const QJsonValue& value, const QString& path) {
   return issue;
 }
 
-KingdomActorIdentity identity(const QJsonValue& value, const QString& path) {
-  const Json::Reader r(value, path);
-  KingdomActorIdentity identity;
-  identity.displayName = text(r, "displayName");
-  const QStringList aliases = r.optDecode(QStringLiteral("emailAliases"), stringList).value_or(QStringList());
-  identity.emailAliases = KingdomActorIdentity::parseEmailAliases(aliases.join(u','));
-  identity.familyProfileID = r.optString("familyProfileID");
-  identity.linearMemberID = r.optString("linearMemberID");
-  return identity;
-}
-
 KingdomSnapshotSources sourcesOf(const QJsonValue& value, const QDateTime& now, const QTimeZone& zone) {
   const Json::Reader input(value, QString());
   KingdomSnapshotSources s;
-  s.quests = listAt(input, "quests", quest);
-  s.allDayQuests = listAt(input, "allDayQuests", quest);
+  s.quests = listAt(input, "quests", questInput);
+  s.allDayQuests = listAt(input, "allDayQuests", questInput);
   for (const DayEvent& event : listAt(input, "dayEvents", dayEvent))
     s.dayEvents.insert(QuestStore::occurrenceKey(event.id, event.startDate), event);
   s.eventCalendars = listAt(input, "calendars", calendar);
@@ -188,9 +134,9 @@ KingdomSnapshotSources sourcesOf(const QJsonValue& value, const QDateTime& now, 
   const QStringList hidden =
       input.optDecode(QStringLiteral("hiddenCalendarIDs"), stringList).value_or(QStringList());
   s.hiddenCalendarIDs = QSet<QString>(hidden.begin(), hidden.end());
-  s.reminders = listAt(input, "reminders", reminder);
-  s.vaultTasks = listAt(input, "vaultTasks", vaultTask);
-  s.vaultProfiles = listAt(input, "vaultProfiles", profile);
+  s.reminders = listAt(input, "reminders", reminderInput);
+  s.vaultTasks = listAt(input, "vaultTasks", vaultTaskInput);
+  s.vaultProfiles = listAt(input, "vaultProfiles", profileInput);
   s.vaultCreditProfileID = input.optString("creditProfileID");
   s.todoistTasks = listAt(input, "todoistTasks", todoistTask);
   s.pipelineItems = listAt(input, "pipelineItems", pipelineItem);
@@ -203,7 +149,7 @@ KingdomSnapshotSources sourcesOf(const QJsonValue& value, const QDateTime& now, 
       input.optDecode(QStringLiteral("seenOfferIDs"), stringList).value_or(QStringList());
   s.seenOfferIDs = QSet<QString>(seen.begin(), seen.end());
   s.guildMember = input.optBoolean("guildMember").value_or(false);
-  s.identity = input.optDecode(QStringLiteral("identity"), identity).value_or(KingdomActorIdentity{});
+  s.identity = input.optDecode(QStringLiteral("identity"), identityInput).value_or(KingdomActorIdentity{});
   s.now = now;
   s.zone = zone;
   return s;

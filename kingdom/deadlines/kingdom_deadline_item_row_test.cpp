@@ -1,0 +1,237 @@
+#include "kingdom/deadlines/kingdom_deadline_item_row.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMenu>
+
+#include "kingdom/deadlines/deadline_linear_action_bar.h"
+#include "platform/clock/manual_clock.h"
+#include "platform/url_opener/recording_url_opener.h"
+#include "rules/core/loc.h"
+
+namespace {
+
+const QDateTime kNow(QDate(2025, 3, 13), QTime(10, 0), QTimeZone::utc());
+const QTimeZone kParis("Europe/Paris");
+
+VaultSideQuest task(const char* sourceRel) {
+  VaultSideQuest made;
+  made.id = QStringLiteral("t1");
+  made.title = QStringLiteral("Acheter du pain");
+  made.sourceRel = QString::fromUtf8(sourceRel);
+  return made;
+}
+
+SideQuest reminder() {
+  SideQuest made;
+  made.id = QStringLiteral("r1");
+  made.title = QStringLiteral("Appeler le garage");
+  return made;
+}
+
+LinearIssue ticket() {
+  LinearIssue made;
+  made.id = QStringLiteral("i1");
+  made.identifier = QStringLiteral("ENG-7");
+  made.title = QStringLiteral("Réparer la file");
+  made.stateName = QStringLiteral("Todo");
+  return made;
+}
+
+KingdomDeadlineItem item(KingdomDeadlineAction action, std::optional<QUrl> url = std::nullopt) {
+  KingdomDeadlineItem made;
+  made.id = QStringLiteral("x:1");
+  made.title = QStringLiteral("Titre");
+  made.source = QStringLiteral("Source");
+  made.dueDate = kNow.addSecs(3600);
+  made.url = std::move(url);
+  made.action = std::move(action);
+  return made;
+}
+
+using Row = KingdomDeadlineItemRow;
+
+TEST(KingdomDeadlineItemRow, HouseholdListTasksReadAsTheirPlainTitle) {
+  const char* lists[] = {"02 - MAISON/Listés/x.md", "Vault/02 - Maison/Listes/courses.md", "02 - maison/listes"};
+  for (const char* path : lists) {
+    EXPECT_EQ(Row::titles(item(task(path)), RPGMode::comic, kNow, kParis),
+              (Row::Titles{QStringLiteral("Acheter du pain"), std::nullopt}))
+        << path;
+  }
+  const char* others[] = {"01 - Travail/x.md", "Todoist/Maison/Courses", "02 - Maison/Notes/x.md"};
+  for (const char* path : others) {
+    const VaultSideQuest t = task(path);
+    EXPECT_EQ(Row::titles(item(t), RPGMode::comic, kNow, kParis),
+              (Row::Titles{t.questDisplayTitle(RPGMode::comic, {}, kNow, kParis).questName, t.title}))
+        << path;
+  }
+}
+
+TEST(KingdomDeadlineItemRow, RemindersAndTicketsShowTheirQuestNameAboveTheirTitle) {
+  const Row::Titles ofReminder = Row::titles(item(reminder()), RPGMode::darkEpic, kNow, kParis);
+  EXPECT_EQ(ofReminder.display, reminder().questDisplayTitle(RPGMode::darkEpic, kNow, kParis).questName);
+  EXPECT_EQ(ofReminder.real, reminder().title);
+  const Row::Titles ofTicket = Row::titles(item(ticket()), RPGMode::darkEpic, kNow, kParis);
+  EXPECT_EQ(ofTicket.display, ticket().questDisplayTitle(RPGMode::darkEpic, kNow, kParis).questName);
+  EXPECT_EQ(ofTicket.real, ticket().questDisplayTitle(RPGMode::darkEpic, kNow, kParis).realName);
+  EXPECT_EQ(Row::titles(item(std::monostate{}), RPGMode::comic, kNow, kParis),
+            (Row::Titles{QStringLiteral("Titre"), std::nullopt}));
+}
+
+TEST(KingdomDeadlineItemRow, TheSourceLineAddsTheTrimmedDetail) {
+  const struct {
+    const char* detail;
+    const char* line;
+  } cases[] = {{"", "Source"}, {" \n\t ", "Source"}, {"  Priorité haute \n", "Source · Priorité haute"}};
+  for (const auto& c : cases) {
+    KingdomDeadlineItem made = item(std::monostate{});
+    made.detail = QString::fromUtf8(c.detail);
+    EXPECT_EQ(Row::sourceDetail(made), QString::fromUtf8(c.line)) << c.detail;
+  }
+}
+
+TEST(KingdomDeadlineItemRow, EachActionOffersItsControls) {
+  const QUrl link(QStringLiteral("https://example.com/x"));
+  const struct {
+    const char* what;
+    KingdomDeadlineItem item;
+    Row::Controls controls;
+  } cases[] = {
+      {"task with a link", item(task("a.md"), link), {true, false, false, true}},
+      {"task without", item(task("a.md")), {true, false, false, false}},
+      {"reminder, even with a link", item(reminder(), link), {false, true, false, false}},
+      {"ticket with a link", item(ticket(), link), {false, false, true, true}},
+      {"ticket without", item(ticket()), {false, false, true, false}},
+      {"appointment link", item(link, link), {false, false, false, true}},
+      {"appointment link but no url", item(link), {}},
+      {"none", item(std::monostate{}, link), {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Row::controls(c.item), c.controls) << c.what;
+}
+
+struct Fixture {
+  ManualClock clock{kNow, kParis};
+  RecordingUrlOpener opener;
+  QList<LinearIssue> loads;
+  QList<VaultSideQuest> completedTasks;
+  QList<SideQuest> completedReminders;
+  QList<std::pair<QString, std::optional<QString>>> territoryMenus;
+
+  KingdomDeadlineRowHooks hooks() {
+    KingdomDeadlineRowHooks made;
+    made.resolveLinearIssue = [](const LinearIssue& issue) { return issue; };
+    made.isLoadingLinearIssue = [](const LinearIssue&) { return false; };
+    made.onLoadLinearIssue = [this](const LinearIssue& issue) { loads.append(issue); };
+    made.onCompleteTask = [this](const VaultSideQuest& t) { completedTasks.append(t); };
+    made.onCompleteReminder = [this](const SideQuest& r) { completedReminders.append(r); };
+    made.populateTerritoryMenu = [this](QMenu& menu, const QString& questID, const std::optional<QString>& calendar) {
+      territoryMenus.append({questID, calendar});
+      menu.addAction(QStringLiteral("Déplacer vers…"));
+    };
+    return made;
+  }
+  KingdomDeadlineRowContext context() { return {&clock, &opener, RPGMode::comic}; }
+};
+
+TEST(KingdomDeadlineItemRow, TheUrgencyIsReadFromTheClockAtEachPaint) {
+  const Loc::LanguageScope french(QStringLiteral("fr"));
+  Fixture f;
+  KingdomDeadlineItem due = item(std::monostate{});
+  due.dueDate = kNow.addSecs(3 * 3600);
+  Row row(due, f.hooks(), f.context());
+  const struct {
+    qint64 before;  // seconds the due date lies ahead
+    KingdomDeadlineUrgency urgency;
+    const char* label;
+  } cases[] = {{3 * 3600 + 1, KingdomDeadlineUrgency::today, "Aujourd'hui"},
+               {3 * 3600, KingdomDeadlineUrgency::imminent, "Très proche"},
+               {0, KingdomDeadlineUrgency::overdue, "En retard"}};
+  for (const auto& c : cases) {
+    f.clock.setNow(due.dueDate.addSecs(-c.before));
+    EXPECT_EQ(row.urgencyNow(), c.urgency) << c.before;
+    EXPECT_EQ(KingdomDeadlineUrgencies::label(row.urgencyNow()), QString::fromUtf8(c.label));
+  }
+  EXPECT_EQ(Row::dueTime(due, kParis), QStringLiteral("14:00"));
+}
+
+TEST(KingdomDeadlineItemRow, CompleteButtonsHandTheirItemToTheOwner) {
+  Fixture f;
+  Row taskRow(item(task("a.md")), f.hooks(), f.context());
+  ASSERT_TRUE(taskRow.completeButton());
+  EXPECT_FALSE(taskRow.sourceLinkButton());
+  taskRow.completeButton()->click();
+  EXPECT_EQ(f.completedTasks, QList<VaultSideQuest>{task("a.md")});
+
+  Row reminderRow(item(reminder(), QUrl(QStringLiteral("https://example.com"))), f.hooks(), f.context());
+  ASSERT_TRUE(reminderRow.completeButton());
+  EXPECT_FALSE(reminderRow.sourceLinkButton());
+  reminderRow.completeButton()->click();
+  EXPECT_EQ(f.completedReminders, QList<SideQuest>{reminder()});
+  EXPECT_FALSE(reminderRow.linearBar());
+
+  Row nothing(item(std::monostate{}), f.hooks(), f.context());
+  EXPECT_FALSE(nothing.completeButton());
+  EXPECT_FALSE(nothing.sourceLinkButton());
+  EXPECT_FALSE(nothing.linearBar());
+}
+
+TEST(KingdomDeadlineItemRow, ATicketRowAsksForItsDetailEachTimeItComesOnScreen) {
+  Fixture f;
+  Row row(item(ticket(), QUrl(QStringLiteral("https://linear.app/x/issue/ENG-7"))), f.hooks(), f.context());
+  ASSERT_TRUE(row.linearBar());
+  EXPECT_TRUE(row.sourceLinkButton());
+  EXPECT_FALSE(row.completeButton());
+  EXPECT_TRUE(f.loads.isEmpty());
+  row.show();
+  row.refreshLinearBar();  // the owner's copy changed: not a new appearance
+  EXPECT_EQ(f.loads.size(), 1);
+  row.hide();
+  row.show();
+  EXPECT_EQ(f.loads, (QList<LinearIssue>{ticket(), ticket()}));
+
+  Row other(item(task("a.md")), f.hooks(), f.context());
+  other.show();
+  EXPECT_EQ(f.loads.size(), 2);
+}
+
+TEST(KingdomDeadlineItemRow, TheSourceLinkOpensOnlyAllowedLinksUnchanged) {
+  const struct {
+    const char* url;
+    bool opens;
+  } cases[] = {{"https://example.com/a?b=%20c#d", true},
+               {"file:///etc/passwd", false},
+               {"javascript:alert(1)", false}};
+  for (const auto& c : cases) {
+    Fixture f;
+    const QUrl url(QString::fromUtf8(c.url));
+    Row row(item(url, url), f.hooks(), f.context());
+    ASSERT_TRUE(row.sourceLinkButton());
+    row.sourceLinkButton()->click();
+    EXPECT_EQ(f.opener.opened(), c.opens ? QList<QUrl>{url} : QList<QUrl>{}) << c.url;
+  }
+}
+
+TEST(KingdomDeadlineItemRow, TheContextMenuMovesTheAppointmentsQuest) {
+  Fixture f;
+  KingdomDeadlineItem appointment = item(std::monostate{});
+  appointment.questID = QStringLiteral("quest_a");
+  Row row(appointment, f.hooks(), f.context());
+  QMenu menu;
+  row.fillContextMenu(menu);
+  EXPECT_FALSE(menu.isEmpty());
+  appointment.questCalendarID = QStringLiteral("cal-1");
+  Row known(appointment, f.hooks(), f.context());
+  known.fillContextMenu(menu);
+  const QList<std::pair<QString, std::optional<QString>>> expected{{QStringLiteral("quest_a"), std::nullopt},
+                                                                   {QStringLiteral("quest_a"), QStringLiteral("cal-1")}};
+  EXPECT_EQ(f.territoryMenus, expected);
+
+  QMenu empty;
+  Row withoutQuest(item(task("a.md")), f.hooks(), f.context());
+  withoutQuest.fillContextMenu(empty);
+  EXPECT_TRUE(empty.isEmpty());
+  EXPECT_EQ(f.territoryMenus.size(), 2);
+}
+
+}  // namespace
