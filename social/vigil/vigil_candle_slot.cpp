@@ -24,16 +24,6 @@ QFont badgeFont() { return Theme::body(8, true); }
 QFont bubbleEmojiFont() { return Theme::body(11); }
 QFont bubbleTextFont() { return Theme::body(8, true); }
 
-// A character whose candle went out: greyed once per sprite.
-std::optional<QImage> dimmedSprite(const std::optional<QString>& name) {
-  if (!name) return std::nullopt;
-  static QHash<QString, std::optional<QImage>> greyed;
-  if (const auto hit = greyed.constFind(*name); hit != greyed.cend()) return *hit;
-  std::optional<QImage> image = PixelSprite::load(*name);
-  if (image) image = desaturated(*image, 0.2);
-  return *greyed.insert(*name, image);
-}
-
 }  // namespace
 
 namespace VigilCandleSlot {
@@ -91,31 +81,53 @@ void paint(QPainter& painter, const QRectF& slot, const Place& place, bool anima
   painter.restore();
 }
 
-void paintBubble(QPainter& painter, const QRectF& slot, const Place& place, const QWidget* widget) {
-  if (!place.bubble) return;
-  const TitleText::LaidLine emoji(place.bubble->emoji, bubbleEmojiFont());
-  const QFont textFont = bubbleTextFont();
-  const QFontMetricsF textMetrics(textFont);
-  const qreal textWidth = textMetrics.horizontalAdvance(place.bubble->text);
-  const qreal contentHeight = std::max(QFontMetricsF(bubbleEmojiFont()).height(), textMetrics.height());
-  const QSizeF size(6 + emoji.naturalWidth() + 3 + textWidth + 6, 3 + contentHeight + 3);
-  const QRectF flame = flameRect(slot);
-  const QRectF bubble(flame.center().x() - size.width() / 2, flame.top() - kBubbleRise, size.width(),
-                      size.height());
+QSizeF bubbleSize(const VigilSheetModel::Bubble& bubble, const BubbleStyle& style) {
+  const qreal emoji = TitleText::LaidLine(bubble.emoji, style.emoji).naturalWidth();
+  const qreal text = QFontMetricsF(style.text).horizontalAdvance(bubble.text);
+  const qreal content = std::max(QFontMetricsF(style.emoji).height(), QFontMetricsF(style.text).height());
+  return {style.padX + emoji + 3 + text + style.padX, style.padY + content + style.padY};
+}
+
+QRectF paintBubbleAt(QPainter& painter, const QPointF& topCentre, const VigilSheetModel::Bubble& bubble,
+                     const BubbleStyle& style, const QWidget* widget) {
+  const TitleText::LaidLine emoji(bubble.emoji, style.emoji);
+  const QFontMetricsF textMetrics(style.text);
+  const qreal textWidth = textMetrics.horizontalAdvance(bubble.text);
+  const qreal contentHeight = std::max(QFontMetricsF(style.emoji).height(), textMetrics.height());
+  const QSizeF size = bubbleSize(bubble, style);
+  const QRectF box(topCentre.x() - size.width() / 2, topCentre.y(), size.width(), size.height());
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   QPainterPath capsule;
-  capsule.addRoundedRect(bubble, bubble.height() / 2, bubble.height() / 2);
+  capsule.addRoundedRect(box, box.height() / 2, box.height() / 2);
   painter.fillPath(capsule, Theme::color(Theme::cardElevated, widget));
-  painter.strokePath(capsule, QPen(ScourgePen::faded(Theme::color(Theme::ember, widget), 0.5), 1));
-  const qreal x = bubble.left() + 6;
-  const qreal emojiTop = bubble.top() + 3 + (contentHeight - QFontMetricsF(bubbleEmojiFont()).height()) / 2;
-  emoji.draw(painter, QPointF(x, emojiTop));
-  painter.setFont(textFont);
+  painter.strokePath(capsule,
+                     QPen(ScourgePen::faded(Theme::color(Theme::ember, widget), style.strokeAlpha), 1));
+  const qreal x = box.left() + style.padX;
+  const qreal emojiTop = box.top() + style.padY + (contentHeight - QFontMetricsF(style.emoji).height()) / 2;
   painter.setPen(Theme::color(Theme::text, widget));
-  painter.drawText(QRectF(x + emoji.naturalWidth() + 3, bubble.top() + 3, textWidth + 1, contentHeight),
-                   Qt::AlignLeft | Qt::AlignVCenter, place.bubble->text);
+  emoji.draw(painter, QPointF(x, emojiTop));
+  painter.setFont(style.text);
+  painter.drawText(QRectF(x + emoji.naturalWidth() + 3, box.top() + style.padY, textWidth + 1, contentHeight),
+                   Qt::AlignLeft | Qt::AlignVCenter, bubble.text);
   painter.restore();
+  return box;
+}
+
+std::optional<QImage> dimmedSprite(const std::optional<QString>& name) {
+  if (!name) return std::nullopt;
+  static QHash<QString, std::optional<QImage>> greyed;
+  if (const auto hit = greyed.constFind(*name); hit != greyed.cend()) return *hit;
+  std::optional<QImage> image = PixelSprite::load(*name);
+  if (image) image = desaturated(*image, 0.2);
+  return *greyed.insert(*name, image);
+}
+
+void paintBubble(QPainter& painter, const QRectF& slot, const Place& place, const QWidget* widget) {
+  if (!place.bubble) return;
+  const QRectF flame = flameRect(slot);
+  paintBubbleAt(painter, QPointF(flame.center().x(), flame.top() - kBubbleRise), *place.bubble,
+                {bubbleEmojiFont(), bubbleTextFont(), 6, 3, 0.5}, widget);
 }
 
 }  // namespace VigilCandleSlot
