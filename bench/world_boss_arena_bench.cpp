@@ -20,7 +20,7 @@ void BM_WorldBossArenaFrame(benchmark::State& state) {
   auto* model = new WorldBossArenaModel(
       *bed.worldBoss, *bed.vigil,
       {fromJson<WorldBossBoard>(Json::parse(worldBossBoard())), VigilRoom{}, {}, {}, QStringLiteral("fr")});
-  WorldBossArenaView view(model, tick);
+  WorldBossArenaView view(model, tick, bed.scheduler);
   view.resize(1920, 1080);
   model->setHovered(WorldBossArenaModel::Marker::contribution, true);
   QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
 
   AnimationTick tick;
   auto* model = new WorldBossArenaModel(service, vigil, {std::nullopt, std::nullopt, {}, {}, Loc::currentLanguage()});
-  WorldBossArenaView view(model, tick);
+  WorldBossArenaView view(model, tick, scheduler);
   view.setWindowTitle(QStringLiteral("Kelvara"));
   view.resize(1254, 706);
   QEventLoop appeared;
