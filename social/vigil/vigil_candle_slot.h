@@ -52,6 +52,14 @@ QSizeF bubbleSize(const VigilSheetModel::Bubble& bubble, const BubbleStyle& styl
 // The capsule centred across `topCentre`, its top there; where it went.
 QRectF paintBubbleAt(QPainter& painter, const QPointF& topCentre, const VigilSheetModel::Bubble& bubble,
                      const BubbleStyle& style, const QWidget* widget);
+// One line of emoji and text, as the title text lays it out, drawn from a
+// picture made once for its text, face, colour and pixel density (a bounded
+// few are kept): laying an emoji out decodes its colour glyph each time, too
+// slow for candles redrawn twice a second. The width it takes.
+qreal drawLine(QPainter& painter, const QPointF& topLeft, const QString& text, const QFont& font,
+               const QColor& color);
+qreal lineWidth(const QString& text, const QFont& font);
+
 // A character whose candle went out: its sprite greyed to 0.2, once per name.
 std::optional<QImage> dimmedSprite(const std::optional<QString>& name);
 

@@ -5,7 +5,6 @@
 
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
-#include "app/ui/title_text.h"
 #include "social/vigil/vigil_candle_slot.h"
 
 namespace {
@@ -63,9 +62,9 @@ void paint(QPainter& painter, const QRectF& frame, const Place& place, const QWi
   }
 
   if (place.badge) {
-    const TitleText::LaidLine line(*place.badge, badgeFont());
-    painter.setPen(Theme::color(badgeColor(place), widget));
-    line.draw(painter, QPointF(frame.center().x() - line.naturalWidth() / 2, sprite.bottom() + kSpacing));
+    const qreal width = VigilCandleSlot::lineWidth(*place.badge, badgeFont());
+    VigilCandleSlot::drawLine(painter, QPointF(frame.center().x() - width / 2, sprite.bottom() + kSpacing),
+                              *place.badge, badgeFont(), Theme::color(badgeColor(place), widget));
   }
   // Over the sprite's top edge, at its own width: a long cry may leave the frame.
   if (place.bubble) {

@@ -1,8 +1,11 @@
 #include "social/vigil/vigil_map_candle_marker.h"
 
 #include <gtest/gtest.h>
+#include <QPainter>
+#include <functional>
 
 #include "app/ui/theme.h"
+#include "app/ui/title_text.h"
 #include "social/vigil/vigil_candle_slot.h"
 
 namespace {
@@ -65,4 +68,33 @@ TEST(VigilMapCandleMarker, ALongCryStaysOnOneLineBeyondTheFrame) {
       style);
   EXPECT_EQ(longCry.height(), shortCry.height());
   EXPECT_GT(longCry.width(), 150);
+}
+
+TEST(VigilMapCandleMarker, AKeptLineDrawsWhereItsLayoutWould) {
+  const auto inked = [](const std::function<void(QPainter&)>& draw) {
+    QImage image(220, 80, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    draw(painter);
+    painter.end();
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qAlpha(image.pixel(x, y)) > 64) box |= QRect(x, y, 1, 1);
+    return box;
+  };
+  const QFont font = Theme::body(9, true);
+  for (const QString& text : {QStringLiteral("⚔️ 2/3"), QStringLiteral("🔥"), QStringLiteral("Tenez bon !")}) {
+    SCOPED_TRACE(text.toStdString());
+    const QRect laid = inked([&](QPainter& p) {
+      p.setPen(Qt::black);
+      TitleText::LaidLine(text, font).draw(p, QPointF(30, 30));
+    });
+    const QRect kept = inked([&](QPainter& p) { VigilCandleSlot::drawLine(p, QPointF(30, 30), text, font, Qt::black); });
+    ASSERT_FALSE(laid.isEmpty());
+    EXPECT_LE(std::abs(kept.left() - laid.left()) + std::abs(kept.top() - laid.top()) +
+                  std::abs(kept.right() - laid.right()) + std::abs(kept.bottom() - laid.bottom()),
+              2);
+    EXPECT_EQ(VigilCandleSlot::lineWidth(text, font), TitleText::LaidLine(text, font).naturalWidth());
+  }
 }
