@@ -280,7 +280,7 @@ TEST(VigilMapLobbyPanelModel, ThePledgeEditorTypesInMemoryAndStoresOnSaveOrPick)
   EXPECT_EQ(model.pledgeLines(), (QStringList{"Relire", "", "Appeler"}));
   model.typePledge(1, QStringLiteral("Écrire"));
   model.savePledges();
-  EXPECT_EQ(VigilService::persistedLines(bed.preferences, VigilTestBed::slot(11, 0)),
+  EXPECT_EQ(bed.preferences.stringListValue("vigil.pledge.lines." + VigilTestBed::slot(11, 0)),
             (QStringList{"Relire", "Écrire", "Appeler"}));
 
   model.pickSuggestion(2, QStringLiteral("Payer 100 % de %@ %lld"));
