@@ -213,6 +213,8 @@ constexpr Entry kEntries[] = {
     {"square", "square", false},
     {"building.2.fill", "building", false},
     {"flame", "flame", false},
+    // The vigil's lobby on the arena: joining the vigil.
+    {"person.badge.plus", "user-plus", false},
 };
 
 const Entry* find(const QString& symbol) {

@@ -66,6 +66,18 @@ struct VigilTestBed {
     answer("GET", "/api/vigil/room", 200, QByteArray(R"({"phase": ")") + phase + "\"" + extra + "}");
   }
 
+  // The vigil of 11:00 burning, restored at 11:05, with these lines pledged
+  // (all of them counted at the join) and the done reports accepted.
+  void burnWithPledges(const QStringList& lines) {
+    const QString of = slot(11, 0);
+    VigilService::persistLines(preferences, lines, of);
+    preferences.set("vigil.pledge.count." + of, qint64(lines.size()));
+    clock.setNow(utc(11, 5));
+    room("burning");
+    answer("POST", "/api/vigil/done", 200);
+    finish(vigil->restoreActiveSession());
+  }
+
   // Waits for every answer on its way, and what they set off.
   void settle() {
     QCoreApplication::processEvents();

@@ -47,8 +47,10 @@ void VigilService::setPledge(qsizetype line, const QString& text) {
   QStringList lines = pledgeLines_;
   lines[line] = text;
   setPledgeLines(lines);
-  persistLines(services_.preferences, pledgeLines_, pledgeSlot());
+  savePledgeLines();
 }
+
+void VigilService::savePledgeLines() { persistLines(services_.preferences, pledgeLines_, pledgeSlot()); }
 
 void VigilService::setStage(Stage stage) { stage_ = std::move(stage); }
 

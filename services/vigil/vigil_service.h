@@ -95,12 +95,15 @@ class VigilService : public QObject {
   // Writes one line of the buffer as typed and saves the lines under
   // `pledgeSlot()`; a line out of range changes nothing.
   void setPledge(qsizetype line, const QString& text);
+  // Saves the buffer as it stands under `pledgeSlot()`.
+  void savePledgeLines();
   const QStringList& sessionPledgeLines() const { return sessionPledgeLines_; }
   const QList<bool>& doneChecks() const { return doneChecks_; }
   const QList<CryToast>& cryToasts() const { return cryToasts_; }
   const std::optional<QDateTime>& cryCooldownUntil() const { return cryCooldownUntil_; }
 
   bool isEnlisted() const;
+  const Clock& clock() const { return services_.clock; }
   // Where the gold of a held vigil goes; held weakly. Without one nothing is
   // credited.
   void bind(TovikStore* store);

@@ -6,6 +6,7 @@
 
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
+#include "app/ui/title_text.h"
 #include "social/scourge/scourge_section_label.h"
 
 QColor ScourgePen::faded(QColor color, qreal alpha) {
@@ -25,6 +26,15 @@ qreal ScourgePen::text(const QRectF& area, const QString& text, const QFont& fon
     p_->drawText(QRectF(area.left(), area.top(), area.width(), 1e6), flags, text);
   }
   return text.isEmpty() ? QFontMetricsF(font).height() : bounds.height();
+}
+
+qreal ScourgePen::line(const QPointF& at, const QString& text, const QFont& font, const QColor& color) const {
+  const TitleText::LaidLine laid(text, font);
+  if (p_) {
+    p_->setPen(color);
+    laid.draw(*p_, at);
+  }
+  return laid.naturalWidth();
 }
 
 qreal ScourgePen::label(const QRectF& area, const QString& text) const {

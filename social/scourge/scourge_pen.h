@@ -32,6 +32,8 @@ class ScourgePen {
   // Wrapped text from the top-left of `area`; the height it takes.
   qreal text(const QRectF& area, const QString& text, const QFont& font, ColorPair pair, qreal alpha = 1,
              int flags = kWrapFlags) const;
+  // One line that may hold emoji, its top-left at `at`; the width it takes.
+  qreal line(const QPointF& at, const QString& text, const QFont& font, const QColor& color) const;
   // A section's heading; the height it takes.
   qreal label(const QRectF& area, const QString& text) const;
   void symbol(const QRectF& rect, const QString& name, ColorPair pair, qreal alpha = 1) const;

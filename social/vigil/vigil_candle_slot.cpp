@@ -24,16 +24,6 @@ QFont badgeFont() { return Theme::body(8, true); }
 QFont bubbleEmojiFont() { return Theme::body(11); }
 QFont bubbleTextFont() { return Theme::body(8, true); }
 
-// A character whose candle went out: greyed once per sprite.
-std::optional<QImage> dimmedSprite(const std::optional<QString>& name) {
-  if (!name) return std::nullopt;
-  static QHash<QString, std::optional<QImage>> greyed;
-  if (const auto hit = greyed.constFind(*name); hit != greyed.cend()) return *hit;
-  std::optional<QImage> image = PixelSprite::load(*name);
-  if (image) image = desaturated(*image, 0.2);
-  return *greyed.insert(*name, image);
-}
-
 }  // namespace
 
 namespace VigilCandleSlot {
@@ -83,39 +73,108 @@ void paint(QPainter& painter, const QRectF& slot, const Place& place, bool anima
   }
 
   if (place.badge) {
-    const QFont badge = badgeFont();
-    const TitleText::LaidLine line(*place.badge, badge);
-    painter.setPen(Theme::color(place.badgeAmber ? Theme::amber : Theme::textDim, widget));
-    line.draw(painter, QPointF(slot.center().x() - line.naturalWidth() / 2, character.bottom() + kSpacing));
+    const qreal width = lineWidth(*place.badge, badgeFont());
+    drawLine(painter, QPointF(slot.center().x() - width / 2, character.bottom() + kSpacing), *place.badge,
+             badgeFont(), Theme::color(place.badgeAmber ? Theme::amber : Theme::textDim, widget));
   }
   painter.restore();
 }
 
-void paintBubble(QPainter& painter, const QRectF& slot, const Place& place, const QWidget* widget) {
-  if (!place.bubble) return;
-  const TitleText::LaidLine emoji(place.bubble->emoji, bubbleEmojiFont());
-  const QFont textFont = bubbleTextFont();
-  const QFontMetricsF textMetrics(textFont);
-  const qreal textWidth = textMetrics.horizontalAdvance(place.bubble->text);
-  const qreal contentHeight = std::max(QFontMetricsF(bubbleEmojiFont()).height(), textMetrics.height());
-  const QSizeF size(6 + emoji.naturalWidth() + 3 + textWidth + 6, 3 + contentHeight + 3);
-  const QRectF flame = flameRect(slot);
-  const QRectF bubble(flame.center().x() - size.width() / 2, flame.top() - kBubbleRise, size.width(),
-                      size.height());
+namespace {
+
+struct LinePicture {
+  QImage image;
+  qreal width = 0;
+  qreal rise = 0;  // how far above the line's top the picture starts
+};
+
+const LinePicture& linePicture(const QString& text, const QFont& font, const QColor& color, qreal ratio) {
+  static QHash<QString, LinePicture> kept;
+  const QString key = text + u'\x1f' + font.key() + u'\x1f' + QString::number(color.rgba(), 16) + u'\x1f' +
+                      QString::number(ratio);
+  if (const auto hit = kept.constFind(key); hit != kept.cend()) return *hit;
+  if (kept.size() >= 256) kept.clear();
+  const TitleText::LaidLine line(text, font);
+  const qreal height = QFontMetricsF(font).height();
+  LinePicture picture;
+  picture.width = line.naturalWidth();
+  // Room above and below: an emoji may stand taller than the text's line.
+  picture.rise = height / 2;
+  picture.image = QImage(QSize(int(std::ceil((picture.width + 2) * ratio)), int(std::ceil(height * 2 * ratio))),
+                         QImage::Format_ARGB32_Premultiplied);
+  picture.image.setDevicePixelRatio(ratio);
+  picture.image.fill(Qt::transparent);
+  QPainter painter(&picture.image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setPen(color);
+  line.draw(painter, QPointF(0, picture.rise));
+  painter.end();
+  return *kept.insert(key, picture);
+}
+
+qreal ratioOf(const QPainter& painter) {
+  return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+}  // namespace
+
+qreal drawLine(QPainter& painter, const QPointF& topLeft, const QString& text, const QFont& font,
+               const QColor& color) {
+  const LinePicture& picture = linePicture(text, font, color, ratioOf(painter));
+  painter.drawImage(topLeft - QPointF(0, picture.rise), picture.image);
+  return picture.width;
+}
+
+qreal lineWidth(const QString& text, const QFont& font) { return linePicture(text, font, Qt::black, 1).width; }
+
+QSizeF bubbleSize(const VigilSheetModel::Bubble& bubble, const BubbleStyle& style) {
+  const qreal emoji = lineWidth(bubble.emoji, style.emoji);
+  const qreal text = QFontMetricsF(style.text).horizontalAdvance(bubble.text);
+  const qreal content = std::max(QFontMetricsF(style.emoji).height(), QFontMetricsF(style.text).height());
+  return {style.padX + emoji + 3 + text + style.padX, style.padY + content + style.padY};
+}
+
+QRectF paintBubbleAt(QPainter& painter, const QPointF& topCentre, const VigilSheetModel::Bubble& bubble,
+                     const BubbleStyle& style, const QWidget* widget) {
+  const QFontMetricsF textMetrics(style.text);
+  const qreal textWidth = textMetrics.horizontalAdvance(bubble.text);
+  const qreal contentHeight = std::max(QFontMetricsF(style.emoji).height(), textMetrics.height());
+  const QSizeF size = bubbleSize(bubble, style);
+  const QRectF box(topCentre.x() - size.width() / 2, topCentre.y(), size.width(), size.height());
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   QPainterPath capsule;
-  capsule.addRoundedRect(bubble, bubble.height() / 2, bubble.height() / 2);
+  capsule.addRoundedRect(box, box.height() / 2, box.height() / 2);
   painter.fillPath(capsule, Theme::color(Theme::cardElevated, widget));
-  painter.strokePath(capsule, QPen(ScourgePen::faded(Theme::color(Theme::ember, widget), 0.5), 1));
-  const qreal x = bubble.left() + 6;
-  const qreal emojiTop = bubble.top() + 3 + (contentHeight - QFontMetricsF(bubbleEmojiFont()).height()) / 2;
-  emoji.draw(painter, QPointF(x, emojiTop));
-  painter.setFont(textFont);
-  painter.setPen(Theme::color(Theme::text, widget));
-  painter.drawText(QRectF(x + emoji.naturalWidth() + 3, bubble.top() + 3, textWidth + 1, contentHeight),
-                   Qt::AlignLeft | Qt::AlignVCenter, place.bubble->text);
+  painter.strokePath(capsule,
+                     QPen(ScourgePen::faded(Theme::color(Theme::ember, widget), style.strokeAlpha), 1));
+  const qreal x = box.left() + style.padX;
+  const qreal emojiTop = box.top() + style.padY + (contentHeight - QFontMetricsF(style.emoji).height()) / 2;
+  const QColor ink = Theme::color(Theme::text, widget);
+  const qreal emojiWidth = drawLine(painter, QPointF(x, emojiTop), bubble.emoji, style.emoji, ink);
+  painter.setPen(ink);
+  painter.setFont(style.text);
+  painter.drawText(QRectF(x + emojiWidth + 3, box.top() + style.padY, textWidth + 1, contentHeight),
+                   Qt::AlignLeft | Qt::AlignVCenter, bubble.text);
   painter.restore();
+  return box;
+}
+
+std::optional<QImage> dimmedSprite(const std::optional<QString>& name) {
+  if (!name) return std::nullopt;
+  static QHash<QString, std::optional<QImage>> greyed;
+  if (const auto hit = greyed.constFind(*name); hit != greyed.cend()) return *hit;
+  std::optional<QImage> image = PixelSprite::load(*name);
+  if (image) image = desaturated(*image, 0.2);
+  return *greyed.insert(*name, image);
+}
+
+void paintBubble(QPainter& painter, const QRectF& slot, const Place& place, const QWidget* widget) {
+  if (!place.bubble) return;
+  const QRectF flame = flameRect(slot);
+  paintBubbleAt(painter, QPointF(flame.center().x(), flame.top() - kBubbleRise), *place.bubble,
+                {bubbleEmojiFont(), bubbleTextFont(), 6, 3, 0.5}, widget);
 }
 
 }  // namespace VigilCandleSlot

@@ -6,7 +6,10 @@
 // most seven frames a second when motion is allowed. The cry bubble is drawn
 // apart, after every place, so that it lies over its neighbours.
 
+#include <QFont>
+#include <QImage>
 #include <QRectF>
+#include <optional>
 
 #include "social/vigil/vigil_sheet_model.h"
 
@@ -36,5 +39,28 @@ void paint(QPainter& painter, const QRectF& slot, const VigilSheetModel::Place& 
 // The cry over the flame, sized to its text; nothing without one.
 void paintBubble(QPainter& painter, const QRectF& slot, const VigilSheetModel::Place& place,
                  const QWidget* widget);
+
+// A cry's capsule: the emoji and the text on one line at their own width.
+struct BubbleStyle {
+  QFont emoji;
+  QFont text;
+  qreal padX = 6;
+  qreal padY = 3;
+  qreal strokeAlpha = 0.5;  // of the ember outline
+};
+QSizeF bubbleSize(const VigilSheetModel::Bubble& bubble, const BubbleStyle& style);
+// The capsule centred across `topCentre`, its top there; where it went.
+QRectF paintBubbleAt(QPainter& painter, const QPointF& topCentre, const VigilSheetModel::Bubble& bubble,
+                     const BubbleStyle& style, const QWidget* widget);
+// One line of emoji and text, as the title text lays it out, drawn from a
+// picture made once for its text, face, colour and pixel density (a bounded
+// few are kept): laying an emoji out decodes its colour glyph each time, too
+// slow for candles redrawn twice a second. The width it takes.
+qreal drawLine(QPainter& painter, const QPointF& topLeft, const QString& text, const QFont& font,
+               const QColor& color);
+qreal lineWidth(const QString& text, const QFont& font);
+
+// A character whose candle went out: its sprite greyed to 0.2, once per name.
+std::optional<QImage> dimmedSprite(const std::optional<QString>& name);
 
 }  // namespace VigilCandleSlot

@@ -165,24 +165,7 @@ QList<VigilSheetModel::Place> VigilSheetModel::places(const QDateTime& now) cons
       continue;
     }
     const VigilRoom::Candle& member = room->roster[i];
-    Place place;
-    place.free = false;
-    place.name = member.tovikName;
-    place.you = member.tovikName == QLatin1String("Toi");
-    place.spriteName = member.avatar ? member.avatar : TovikSprites::assetName(mode_, member.vocation);
-    const bool lit = member.candle == QLatin1String("lit");
-    const bool flickering = member.candle == QLatin1String("flickering");
-    place.flame = lit          ? QStringLiteral("vigil_candle_lit")
-                  : flickering ? QStringLiteral("vigil_candle_flicker")
-                               : QStringLiteral("vigil_candle_out");
-    place.flameOpacity = lit ? 1.0 : flickering ? 0.7 : 0.75;
-    place.flickers = flickering;
-    place.dimmed = member.candle == QLatin1String("out");
-    if (member.pledged >= 1) {
-      place.badge =
-          QStringLiteral("⚔️ %1/%2").arg(std::min(member.done, member.pledged)).arg(member.pledged);
-      place.badgeAmber = member.done >= member.pledged;
-    }
+    Place place = memberPlace(member, mode_);
     // The cry shown over the candle: the service's toast, or in a
     // demonstration the member's first cry of the room.
     std::optional<WorldBossVigil::Cry> cry;
@@ -196,13 +179,35 @@ QList<VigilSheetModel::Place> VigilSheetModel::places(const QDateTime& now) cons
       }
     }
     if (cry) place.bubble = Bubble{cry->emoji, cry->localizedMessage()};
-    const QString state = lit          ? Loc::text("bougie allumée")
-                          : flickering ? Loc::text("bougie vacillante")
-                                       : Loc::text("bougie éteinte");
-    place.accessibility = member.tovikName + QStringLiteral(", ") + state;
     places.append(place);
   }
   return places;
+}
+
+VigilSheetModel::Place VigilSheetModel::memberPlace(const VigilRoom::Candle& member, RPGMode mode) {
+  Place place;
+  place.free = false;
+  place.name = member.tovikName;
+  place.you = member.tovikName == QLatin1String("Toi");
+  place.spriteName = member.avatar ? member.avatar : TovikSprites::assetName(mode, member.vocation);
+  const bool lit = member.candle == QLatin1String("lit");
+  const bool flickering = member.candle == QLatin1String("flickering");
+  place.flame = lit          ? QStringLiteral("vigil_candle_lit")
+                : flickering ? QStringLiteral("vigil_candle_flicker")
+                             : QStringLiteral("vigil_candle_out");
+  place.flameOpacity = lit ? 1.0 : flickering ? 0.7 : 0.75;
+  place.flickers = flickering;
+  place.dimmed = member.candle == QLatin1String("out");
+  if (member.pledged >= 1) {
+    place.badge =
+        QStringLiteral("⚔️ %1/%2").arg(std::min(member.done, member.pledged)).arg(member.pledged);
+    place.badgeAmber = member.done >= member.pledged;
+  }
+  const QString state = lit          ? Loc::text("bougie allumée")
+                        : flickering ? Loc::text("bougie vacillante")
+                                     : Loc::text("bougie éteinte");
+  place.accessibility = member.tovikName + QStringLiteral(", ") + state;
+  return place;
 }
 
 bool VigilSheetModel::cryEnabled() const {

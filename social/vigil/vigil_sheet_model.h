@@ -143,6 +143,9 @@ class VigilSheetModel : public QObject {
   static Fire fire(qint64 level);
   // `now` picks the cry bubbles.
   QList<Place> places(const QDateTime& now) const;
+  // One member's place, without its cry: the name, the sprite (the avatar,
+  // else the vocation's in `mode`), the flame, the greying and the badge.
+  static Place memberPlace(const VigilRoom::Candle& member, RPGMode mode);
   bool cryEnabled() const;
   void cry(const QString& key);
 

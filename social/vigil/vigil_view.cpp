@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
-#include <QToolTip>
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/icon_catalogue.h"
@@ -19,6 +18,7 @@
 #include "rules/core/loc.h"
 #include "rules/kingdom/world_boss_vigil.h"
 #include "social/scourge/scourge_pen.h"
+#include "social/scourge/scourge_press_places.h"
 #include "social/scourge/scourge_section_label.h"
 #include "social/scourge/scourge_sheet_frame.h"
 #include "social/scourge/scourge_sheet_header.h"
@@ -41,17 +41,6 @@ const QString kCoin = QStringLiteral("🪙");
 QColor faded(const QColor& color, qreal alpha) { return ScourgePen::faded(color, alpha); }
 
 qreal lineHeight(const QFont& font) { return QFontMetricsF(font).height(); }
-
-// Emoji (and the text around them) on one line, their top-left at `at`; the
-// width it takes.
-qreal emojiLine(const Pen& p, const QPointF& at, const QString& text, const QFont& font, const QColor& color) {
-  const TitleText::LaidLine line(text, font);
-  if (p.drawing()) {
-    p.painter()->setPen(color);
-    line.draw(*p.painter(), at);
-  }
-  return line.naturalWidth();
-}
 
 // A title in a menu shows as typed: an ampersand is not a shortcut.
 QString menuText(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
@@ -153,34 +142,18 @@ class VigilColumn : public QWidget {
   }
 
   void mouseMoveEvent(QMouseEvent* event) override {
-    bool pressable = false;
-    for (const QList<QRectF>& rects : targets_)
-      for (const QRectF& rect : rects) pressable |= rect.contains(event->position());
-    setCursor(pressable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    ScourgePressPlaces::followPointer(this, ScourgePressPlaces::hit(targets_, event->position()).has_value());
   }
 
   bool event(QEvent* event) override {
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);
-    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
-    const QList<QRectF> cries = targets_.value(Target::cry);
-    for (qsizetype i = 0; i < cries.size(); ++i) {
-      if (cries.at(i).contains(at)) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                           WorldBossVigil::cries().at(i).localizedMessage(), this, cries.at(i).toRect());
-        return true;
-      }
-    }
-    const QList<QRectF> menus = targets_.value(Target::pledgeMenu);
-    for (const QRectF& rect : menus) {
-      if (rect.contains(at)) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Loc::text("Choisir une quête du jour"),
-                           this, rect.toRect());
-        return true;
-      }
-    }
-    QToolTip::hideText();
-    event->ignore();
-    return true;
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (ScourgePressPlaces::showTip(this, help, targets_.value(Target::cry),
+                                    [](qsizetype i) { return WorldBossVigil::cries().at(i).localizedMessage(); }) ||
+        ScourgePressPlaces::showTip(this, help, targets_.value(Target::pledgeMenu),
+                                    [](qsizetype) { return Loc::text("Choisir une quête du jour"); }))
+      return true;
+    return ScourgePressPlaces::noTip(event);
   }
 
  private:
@@ -317,7 +290,7 @@ class VigilColumn : public QWidget {
                       qreal at = area.top();
                       const QFont coinFont = Theme::body(13);
                       const qreal head = std::max(lineHeight(coinFont), ScourgeSectionLabel::height());
-                      const qreal coin = emojiLine(p, QPointF(area.left(), at + (head - lineHeight(coinFont)) / 2),
+                      const qreal coin = p.line(QPointF(area.left(), at + (head - lineHeight(coinFont)) / 2),
                                                    kCoin, coinFont, p.color(Theme::text));
                       p.label(QRectF(area.left() + coin + 7, at + (head - ScourgeSectionLabel::height()) / 2,
                                      area.width() - coin - 7, 0),
@@ -410,7 +383,7 @@ class VigilColumn : public QWidget {
     const qreal head = std::max(ScourgeSectionLabel::height(), lineHeight(countFont));
     p.label(QRectF(area.left(), at + (head - ScourgeSectionLabel::height()) / 2, area.width() - countWidth - 8, 0),
             Loc::text("Tiens tes engagements"));
-    emojiLine(p, QPointF(area.right() - countWidth, at + (head - lineHeight(countFont)) / 2), list.badge, countFont,
+    p.line(QPointF(area.right() - countWidth, at + (head - lineHeight(countFont)) / 2), list.badge, countFont,
               p.color(list.complete ? Theme::amber : Theme::textDim));
     at += head;
     for (qsizetype i = 0; i < list.labels.size(); ++i) {
@@ -558,7 +531,7 @@ class VigilColumn : public QWidget {
       p.text(QRectF(area.left(), at, figureWidth, 0), gold.figure, figureFont,
              gold.held ? Theme::amber : Theme::textDim, 1, Qt::AlignLeft | Qt::AlignTop);
       const qreal lift = QFontMetricsF(figureFont).ascent() - QFontMetricsF(coinFont).ascent();
-      emojiLine(p, QPointF(area.left() + figureWidth + 6, at + lift), kCoin, coinFont, p.color(Theme::text));
+      p.line(QPointF(area.left() + figureWidth + 6, at + lift), kCoin, coinFont, p.color(Theme::text));
       at += lineHeight(figureFont);
       if (!gold.rows.isEmpty()) {
         at += 2;

@@ -6,7 +6,9 @@
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
 #include "rules/core/saturating.h"
+#include "rules/core/text.h"
 #include "rules/kingdom/world_boss_vigil.h"
+#include "rules/quest/tovik_sprites.h"
 #include "services/vigil/vigil_service.h"
 #include "services/worldboss/world_boss_service.h"
 
@@ -192,6 +194,54 @@ std::optional<WorldBossArenaModel::MapToast> WorldBossArenaModel::mapToast(const
     }
   }
   return std::nullopt;
+}
+
+std::optional<VigilRoom> WorldBossArenaModel::vigilRoom() const {
+  return inputs_.vigilSeedRoom ? inputs_.vigilSeedRoom : vigil_.room();
+}
+
+QPointF WorldBossArenaModel::vigilCentre(QSizeF size) const { return Place::point(Place::kVigilPoint, size); }
+
+WorldBossArenaModel::VigilMarker WorldBossArenaModel::vigilMarker(QSizeF size, const QDateTime& now) const {
+  const double s = Place::scale(size);
+  const QPointF centre = vigilCentre(size);
+  const std::optional<VigilRoom> room = vigilRoom();
+  const QList<VigilRoom::Candle> roster = room ? room->roster : QList<VigilRoom::Candle>();
+  VigilMarker marker;
+  for (qsizetype i = 0; i < roster.size() && i < qsizetype(std::size(kVigilCandleOffsets)); ++i) {
+    const VigilRoom::Candle& member = roster.at(i);
+    marker.candles.append({member, mapToast(member, now),
+                           Place::square(centre + kVigilCandleOffsets[i] * s, kVigilCandle * s)});
+  }
+  if (const std::optional<TovikSyncPayload> record = service_.currentPayload()) {
+    // Canonically equal spellings of a name are one name; letter case is not.
+    const QString name = Text::nfc(record->name);
+    const bool seated = std::any_of(roster.begin(), roster.end(), [&](const VigilRoom::Candle& member) {
+      return Text::nfc(member.tovikName) == name;
+    });
+    if (!seated)
+      marker.figure = VigilFigure{TovikSprites::assetName(inputs_.mode, record->vocation),
+                                  record->avatar,
+                                  record->name,
+                                  centre + kVigilFigureOffset * s,
+                                  kVigilFigureWidth * s,
+                                  kVigilFigureSprite * s};
+  }
+  if (vigilBotJoined_)
+    marker.bot = VigilBot{centre + kVigilBotOffset * s, kVigilFigureWidth * s, kVigilBotSprite * s};
+  marker.fireLevel = room ? room->fireLevel : 1;
+  marker.fire = Place::square(centre, kVigilFire * s);
+  if (isFireHovered_) marker.hoverLabelCentre = centre - QPointF(0, kVigilHoverLift * s);
+  return marker;
+}
+
+QString WorldBossArenaModel::vigilHoverLabel() const {
+  const std::optional<VigilRoom> room = vigilRoom();
+  if (room && room->phase == QLatin1String("burning"))
+    return Loc::text("Veillée en cours · clique pour rejoindre le cercle");
+  if (room && room->phase == QLatin1String("lobby"))
+    return Loc::text("Lobby ouvert · rejoins les héros autour du feu");
+  return Loc::text("Prochaine veillée · clique pour voir le lobby");
 }
 
 void WorldBossArenaModel::setShown(bool shown) {

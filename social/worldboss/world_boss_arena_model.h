@@ -22,6 +22,8 @@
 #include <optional>
 
 #include "rules/core/loc.h"
+#include "rules/kingdom/tovik_sync_payload.h"
+#include "rules/quest/rpg_mode.h"
 #include "services/vigil/vigil_room.h"
 #include "services/vigil/vigil_suggestion_group.h"
 #include "services/worldboss/world_boss_board.h"
@@ -42,6 +44,8 @@ class WorldBossArenaModel : public QObject {
     std::function<void()> onOpenDetails;
     // The language in effect ("fr", "en"): the boss's and the banner's names.
     QString language = Loc::currentLanguage();
+    // The narrative mode of the characters' sprites.
+    RPGMode mode = RPGMode::heroicPapa;
   };
 
   // What stands on the map, back to front.
@@ -86,6 +90,49 @@ class WorldBossArenaModel : public QObject {
     QString text;
     bool operator==(const MapToast&) const = default;
   };
+
+  // The vigil's campfire, each layer centred on the vigil's point and moved
+  // by its offset in map units times s, back to front: the candles of the
+  // first four members, the user's figure, the bot sentinel, the fire, and
+  // the hover label (which takes no pointer).
+  struct VigilCandle {
+    VigilRoom::Candle member;
+    std::optional<MapToast> toast;
+    QRectF frame;  // 150 × s square
+    bool operator==(const VigilCandle&) const = default;
+  };
+  struct VigilFigure {
+    std::optional<QString> assetName;  // absent: the avatar stands in
+    QString avatar;
+    QString name;
+    QPointF centre;
+    double width = 0;  // 118 × s
+    double sprite = 0;
+    bool operator==(const VigilFigure&) const = default;
+  };
+  struct VigilBot {
+    QPointF centre;
+    double width = 0;
+    double sprite = 0;
+    bool operator==(const VigilBot&) const = default;
+  };
+  struct VigilMarker {
+    QList<VigilCandle> candles;
+    std::optional<VigilFigure> figure;
+    std::optional<VigilBot> bot;
+    qint64 fireLevel = 1;
+    QRectF fire;  // 112 × s square on the vigil's point
+    std::optional<QPointF> hoverLabelCentre;
+  };
+  static constexpr QPointF kVigilCandleOffsets[] = {{-128, -34}, {-112, 78}, {116, 72}, {128, -36}};
+  static constexpr double kVigilCandle = 150;
+  static constexpr double kVigilFire = 112;
+  static constexpr double kVigilFigureWidth = 118;
+  static constexpr double kVigilFigureSprite = 42;
+  static constexpr double kVigilBotSprite = 72;
+  static constexpr QPointF kVigilFigureOffset{18, 112};
+  static constexpr QPointF kVigilBotOffset{18, 210};
+  static constexpr double kVigilHoverLift = 88;
 
   WorldBossArenaModel(WorldBossService& service, VigilService& vigil, Inputs inputs,
                       QObject* parent = nullptr);
@@ -143,6 +190,13 @@ class WorldBossArenaModel : public QObject {
   // The cry bubble over a member's candle: the vigil's toast of at most
   // 4.5 s, else the seed room's first cry of that name, whatever its age.
   std::optional<MapToast> mapToast(const VigilRoom::Candle& member, const QDateTime& now) const;
+
+  // The vigil: the seed room, else the service's room of the current slot.
+  std::optional<VigilRoom> vigilRoom() const;
+  // `now` picks the cries over the candles.
+  VigilMarker vigilMarker(QSizeF size, const QDateTime& now) const;
+  QString vigilHoverLabel() const;
+  QPointF vigilCentre(QSizeF size) const;
 
   // The arena came on screen or left it.
   void setShown(bool shown);

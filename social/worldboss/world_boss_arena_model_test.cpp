@@ -1,6 +1,8 @@
 #include "social/worldboss/world_boss_arena_model.h"
 
 #include <gtest/gtest.h>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <limits>
 
@@ -311,4 +313,115 @@ TEST(WorldBossArenaModel, HidingWhileTheBoardIsFetchedDropsTheVigilsRestore) {
   ASSERT_TRUE(ended.wait(5000));
   arena.bed.settle();
   EXPECT_EQ(arena.bed.paths(), QStringList{"GET /api/worldboss/board"});
+}
+
+TEST(WorldBossArenaModel, TheVigilMarkerShowsTheRoomsCandlesTheUsersFigureAndTheFire) {
+  const QSizeF size(1672 * 2, 941 * 3);  // s = 2
+  const QPointF centre = Place::point(Place::kVigilPoint, size);
+  const auto roomOf = [](const char* phase, QStringList names, qint64 fire = 2) {
+    VigilRoom room;
+    room.phase = QString::fromLatin1(phase);
+    room.fireLevel = fire;
+    for (const QString& name : names) {
+      VigilRoom::Candle candle;
+      candle.tovikName = name;
+      room.roster.append(candle);
+    }
+    return room;
+  };
+  const QString next = QStringLiteral("Prochaine veillée · clique pour voir le lobby");
+  const QStringList five{"A", "B", "C", "D", "E"};
+  const struct {
+    const char* name;
+    std::optional<VigilRoom> service;  // restored through the stand-in
+    std::optional<VigilRoom> seed;
+    std::optional<QString> record;
+    qsizetype candles;
+    bool figure;
+    qint64 fire;
+    QString label;
+  } cases[] = {
+      {"no room, a record", std::nullopt, std::nullopt, QStringLiteral("Anne"), 0, true, 1, next},
+      {"resolved", roomOf("resolved", {}), std::nullopt, QStringLiteral("Anne"), 0, true, 2, next},
+      {"burning", roomOf("burning", {"B"}), std::nullopt, QStringLiteral("Anne"), 1, true, 2,
+       QStringLiteral("Veillée en cours · clique pour rejoindre le cercle")},
+      {"lobby", roomOf("lobby", {}), std::nullopt, QStringLiteral("Anne"), 0, true, 2,
+       QStringLiteral("Lobby ouvert · rejoins les héros autour du feu")},
+      {"five members", roomOf("lobby", five), std::nullopt, QStringLiteral("Anne"), 4, true, 2,
+       QStringLiteral("Lobby ouvert · rejoins les héros autour du feu")},
+      {"the user fifth", roomOf("lobby", five), std::nullopt, QStringLiteral("E"), 4, false, 2,
+       QStringLiteral("Lobby ouvert · rejoins les héros autour du feu")},
+      {"the name in other capitals", roomOf("lobby", {"ANNE"}), std::nullopt, QStringLiteral("Anne"), 1, true,
+       2, QStringLiteral("Lobby ouvert · rejoins les héros autour du feu")},
+      {"the name composed otherwise", roomOf("lobby", {QStringLiteral("Zoe\u0301")}), std::nullopt,
+       QStringLiteral("Zo\u00e9"), 1, false, 2,
+       QStringLiteral("Lobby ouvert · rejoins les héros autour du feu")},
+      {"no record", roomOf("lobby", {}), std::nullopt, std::nullopt, 0, false, 2,
+       QStringLiteral("Lobby ouvert · rejoins les héros autour du feu")},
+      {"a seed room over the service's", roomOf("burning", {"Anne"}), roomOf("resolved", {"X", "Y"}, 4),
+       QStringLiteral("Anne"), 2, true, 4, next},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Arena arena(true, {std::nullopt, c.seed});
+    if (c.record) {
+      CharacterSnapshot record = InMemoryCharacterSource::newcomer();
+      record.name = *c.record;
+      arena.bed.character.setPayload(record);
+    }
+    if (c.service) {
+      QJsonArray roster;
+      for (const VigilRoom::Candle& candle : c.service->roster)
+        roster.append(QJsonObject{{"tovikName", candle.tovikName}});
+      arena.bed.room(
+          c.service->phase.toUtf8().constData(),
+          ", \"fireLevel\": 2, \"roster\": " + QJsonDocument(roster).toJson(QJsonDocument::Compact));
+      arena.bed.clock.setNow(VigilTestBed::utc(11, 5));
+      finish(arena.bed.vigil->restoreActiveSession());
+    }
+    arena.model->setFireHovered(true);
+    const WorldBossArenaModel::VigilMarker marker = arena.model->vigilMarker(size, arena.bed.clock.now());
+    ASSERT_EQ(marker.candles.size(), c.candles);
+    for (qsizetype i = 0; i < marker.candles.size(); ++i)
+      EXPECT_EQ(marker.candles.at(i).frame.center(),
+                centre + WorldBossArenaModel::kVigilCandleOffsets[i] * 2);
+    EXPECT_EQ(marker.figure.has_value(), c.figure);
+    EXPECT_EQ(marker.fireLevel, c.fire);
+    EXPECT_EQ(arena.model->vigilHoverLabel(), c.label);
+    EXPECT_EQ(marker.hoverLabelCentre, centre - QPointF(0, 88 * 2));
+  }
+
+  // The figure and the sentinel stand under the fire, one above the other.
+  Arena arena;
+  CharacterSnapshot record = InMemoryCharacterSource::newcomer();
+  record.name = QStringLiteral("Anne");
+  arena.bed.character.setPayload(record);
+  EXPECT_FALSE(arena.model->vigilMarker(size, arena.bed.clock.now()).bot);
+  arena.model->setVigilBotJoined(true);
+  const WorldBossArenaModel::VigilMarker marker = arena.model->vigilMarker(size, arena.bed.clock.now());
+  EXPECT_EQ(marker.candles, QList<WorldBossArenaModel::VigilCandle>{});
+  EXPECT_EQ(marker.figure->centre, centre + QPointF(36, 224));
+  EXPECT_EQ(marker.bot->centre, centre + QPointF(36, 420));
+  EXPECT_EQ(marker.fire, QRectF(centre - QPointF(112, 112), QSizeF(224, 224)));
+  EXPECT_EQ(marker.figure->name, "Anne");
+  EXPECT_FALSE(marker.hoverLabelCentre);
+}
+
+TEST(WorldBossArenaModel, ACryReachesItsCandleAtTheNextHalfSecondAndLeavesAfterFourAndAHalf) {
+  Arena arena;
+  arena.bed.clock.setNow(VigilTestBed::utc(11, 5));
+  arena.bed.room("burning", R"(, "roster": [{"tovikName": "Lune"}])");
+  finish(arena.bed.vigil->restoreActiveSession());
+  const QDateTime before = arena.bed.clock.now();
+  arena.bed.room("burning", R"(, "roster": [{"tovikName": "Lune"}],
+                               "cries": [{"tovikName": "Lune", "key": "tenez-bon", "at": 1741086300}])");
+  finish(arena.bed.vigil->refreshRoom());
+  const QSizeF size(1672, 941);
+  const struct {
+    int ms;
+    bool shown;
+  } ticks[] = {{0, true}, {500, true}, {4500, true}, {5000, false}};
+  for (const auto& t : ticks)
+    EXPECT_EQ(arena.model->vigilMarker(size, before.addMSecs(t.ms)).candles.at(0).toast.has_value(), t.shown)
+        << t.ms;
 }

@@ -6,12 +6,20 @@
 #include <QPainterPath>
 
 #include "app/ui/animated_boss_sprite.h"
+#include "app/ui/animation_tick.h"
 #include "app/ui/hot_spot.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
 #include "app/ui/world_boss_arena_map_background.h"
+#include "platform/color_scheme/desktop_motion.h"
+#include "rules/core/loc.h"
+#include "services/vigil/vigil_service.h"
+#include "services/worldboss/world_boss_service.h"
 #include "social/guild/guild_panel_chrome.h"
+#include "social/vigil/vigil_campfire.h"
+#include "social/vigil/vigil_map_candle_marker.h"
+#include "social/vigil/vigil_map_lobby_panel.h"
 #include "social/worldboss/world_boss_banner_panel.h"
 #include "social/worldboss/world_boss_ranking_panel.h"
 #include "social/worldboss/world_boss_sheet.h"
@@ -61,8 +69,9 @@ ColorPair strokeOf(WorldBossArenaModel::Marker marker) {
 
 }  // namespace
 
-WorldBossArenaView::WorldBossArenaView(WorldBossArenaModel* model, AnimationTick& tick, QWidget* parent)
-    : QWidget(parent), model_(model) {
+WorldBossArenaView::WorldBossArenaView(WorldBossArenaModel* model, AnimationTick& tick, Scheduler& scheduler,
+                                       QWidget* parent)
+    : QWidget(parent), model_(model), scheduler_(scheduler), tick_(tick) {
   setObjectName(QStringLiteral("worldboss-arena"));
   model_->setParent(this);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -84,6 +93,11 @@ WorldBossArenaView::WorldBossArenaView(WorldBossArenaModel* model, AnimationTick
   contributionButton_ = marker(Marker::contribution);
   rankingButton_ = marker(Marker::ranking);
   bannerButton_ = marker(Marker::banner);
+  auto* fire = new HotSpot(QStringLiteral("worldboss-arena-vigil"), this);
+  fire->setCursor(Qt::PointingHandCursor);
+  fire->onHover = [this](bool in) { model_->setFireHovered(in); };
+  fire->onClick = [this] { model_->setShowVigilLobby(true); };
+  fireButton_ = fire;
   overlay_ = new OverlayHost(this);
 
   connect(model_, &WorldBossArenaModel::changed, this, &WorldBossArenaView::refresh);
@@ -101,6 +115,10 @@ QWidget* WorldBossArenaView::markerButton(Marker marker) const {
   }
   return bannerButton_;
 }
+
+WorldBossArenaView::~WorldBossArenaView() { stopRedraws(); }
+
+VigilMapLobbyPanel* WorldBossArenaView::lobbyPanel() const { return lobby_; }
 
 WorldBossSheet* WorldBossArenaView::contributionSheet() const { return sheet_; }
 WorldBossRankingPanel* WorldBossArenaView::rankingPanel() const { return ranking_; }
@@ -137,6 +155,10 @@ void WorldBossArenaView::place() {
     const WorldBossArenaModel::HoverLabel label = model_->hoverLabel(which);
     button->setAccessibleName(label.figure ? label.title + u' ' + *label.figure : label.title);
   }
+  fireButton_->setGeometry(
+      Place::square(model_->vigilCentre(area), WorldBossArenaModel::kVigilFire * Place::scale(area))
+          .toAlignedRect());
+  fireButton_->setAccessibleName(model_->vigilHoverLabel());
 }
 
 void WorldBossArenaView::followPopovers() {
@@ -164,6 +186,18 @@ void WorldBossArenaView::followPopovers() {
     ranking_->setBoard(*board);
   }
 
+  if (model_->showVigilLobby() && !showing(lobby_)) {
+    WorldBossArenaModel* arena = model_;
+    auto* lobbyModel = new VigilMapLobbyPanelModel(
+        model_->vigil(), {inputs.vigilSuggestionGroups, [arena] { return arena->service().currentPayload(); },
+                          [arena] { return arena->vigilBotJoined(); },
+                          [arena](bool joined) { arena->setVigilBotJoined(joined); }, inputs.mode});
+    lobby_ = new VigilMapLobbyPanel(lobbyModel, scheduler_, overlay_);
+    overlay_->showCardlessPopover(lobby_, fireButton_, [this] { model_->setShowVigilLobby(false); });
+  } else if (!model_->showVigilLobby() && showing(lobby_)) {
+    overlay_->close(lobby_);
+  }
+
   if (model_->showBanner() && !showing(banner_)) {
     banner_ = new WorldBossBannerPanel(
         new WorldBossBannerPanelModel(model_->service(), [this] { model_->setShowBanner(false); }));
@@ -181,11 +215,36 @@ void WorldBossArenaView::resizeEvent(QResizeEvent* event) {
 void WorldBossArenaView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   model_->setShown(true);
+  startRedraws();
 }
 
 void WorldBossArenaView::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   model_->setShown(false);
+  stopRedraws();
+}
+
+void WorldBossArenaView::startRedraws() {
+  // The cries over the candles come and go on the half second.
+  if (!candles_) candles_ = scheduler_.every(std::chrono::milliseconds(500), this, [this] { update(); });
+  if (!animating_ && DesktopMotion::animationsEnabled()) {
+    animating_ = true;
+    fireFrame_ = VigilCampfire::frame(tick_.now());
+    tick_.subscribe(fireButton_, [this](qint64 now) {
+      // Only when the fire's picture changes, and only over it.
+      const qint64 frame = VigilCampfire::frame(now);
+      if (frame == fireFrame_) return;
+      fireFrame_ = frame;
+      update(fireButton_->geometry());
+    });
+  }
+}
+
+void WorldBossArenaView::stopRedraws() {
+  if (candles_) scheduler_.cancel(*candles_);
+  candles_.reset();
+  if (animating_) tick_.unsubscribe(fireButton_);
+  animating_ = false;
 }
 
 void WorldBossArenaView::paintEvent(QPaintEvent*) {
@@ -269,9 +328,59 @@ void WorldBossArenaView::paintArena(QPainter& p) {
                        std::optional<QString>(QString::fromLatin1(look.assetName)),
                        QString::fromUtf8(look.fallbackEmoji));
   }
+  paintVigil(p);
   // The labels over every marker: they take no pointer.
   for (const Marker which : kMarkers)
     if (model_->shows(which) && model_->hovered(which)) paintHoverLabel(p, which);
+}
+
+void WorldBossArenaView::paintVigil(QPainter& p) {
+  const WorldBossArenaModel::VigilMarker marker = model_->vigilMarker(size(), model_->vigil().clock().now());
+  const RPGMode mode = model_->inputs().mode;
+  for (const WorldBossArenaModel::VigilCandle& candle : marker.candles) {
+    std::optional<VigilSheetModel::Bubble> toast;
+    if (candle.toast) toast = VigilSheetModel::Bubble{candle.toast->emoji, candle.toast->text};
+    VigilMapCandleMarker::paint(p, candle.frame, VigilMapCandleMarker::place(candle.member, toast, mode),
+                                this);
+  }
+  // A figure: the sprite over its name, centred on its point.
+  const auto figure = [&](const QPointF& centre, double width, double side,
+                          const std::optional<QString>& asset, const QString& fallback, const QString& name,
+                          ColorPair colour) {
+    const QFont font = Theme::body(9, true);
+    const QFontMetricsF metrics(font);
+    const double top = centre.y() - (side + 2 + metrics.height()) / 2;
+    PixelSprite::paint(p, QRectF(centre.x() - side / 2, top, side, side), asset, fallback);
+    p.setFont(font);
+    p.setPen(Theme::color(colour, this));
+    p.drawText(QRectF(centre.x() - width / 2, top + side + 2, width, metrics.height()),
+               Qt::AlignHCenter | Qt::AlignTop, metrics.elidedText(name, Qt::ElideRight, width));
+  };
+  if (marker.figure)
+    figure(marker.figure->centre, marker.figure->width, marker.figure->sprite, marker.figure->assetName,
+           marker.figure->avatar, marker.figure->name, Theme::primary);
+  if (marker.bot)
+    figure(marker.bot->centre, marker.bot->width, marker.bot->sprite, QStringLiteral("vigil_bot_sentinel"),
+           QStringLiteral("🤖"), Loc::text("Sentinelle"), Theme::amber);
+  const bool animated = DesktopMotion::animationsEnabled();
+  VigilCampfire::paint(p, marker.fire, VigilSheetModel::fire(marker.fireLevel), animated,
+                       animated ? tick_.now() : 0);
+  if (marker.hoverLabelCentre) paintVigilHoverLabel(p, *marker.hoverLabelCentre);
+}
+
+void WorldBossArenaView::paintVigilHoverLabel(QPainter& p, const QPointF& centre) {
+  const QString text = model_->vigilHoverLabel();
+  const QFont font = Theme::body(11, true);
+  const QFontMetricsF metrics(font);
+  const double width = metrics.horizontalAdvance(text) + 1;
+  const QRectF box(centre.x() - width / 2 - 10, centre.y() - metrics.height() / 2 - 6, width + 20,
+                   metrics.height() + 12);
+  const QPainterPath path = rounded(box, 8);
+  p.fillPath(path, faded(Theme::color(Theme::cardElevated, this), 0.96));
+  p.strokePath(path, QPen(faded(Theme::color(Theme::amber, this), 0.72), 1));
+  p.setPen(Theme::color(Theme::text, this));
+  p.setFont(font);
+  p.drawText(box, Qt::AlignCenter, text);
 }
 
 void WorldBossArenaView::paintBoss(QPainter& p, const WorldBossArenaModel::BossMarker& boss) {

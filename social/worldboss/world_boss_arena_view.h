@@ -6,18 +6,26 @@
 // paints above them. Clicks and hovers land on the markers' icons alone, so
 // a label never hides another marker. Each marker's popover is the kit's,
 // anchored on the whole arena and following the model's flag: a click
-// outside it clears the flag. The vigil's campfire is not painted here.
-// Takes the model (made its child).
+// outside it clears the flag. The vigil's campfire stands on its place: the
+// members' candles with their cries, the user's figure, the bot sentinel,
+// the fire (breathing when the desktop lets interfaces move) and its hover
+// label; a click on the fire opens the vigil's lobby panel. While shown, and
+// only then, the candles are redrawn every half second on the scheduler, so
+// that a cry comes and goes. Takes the model (made its child).
 
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
+#include "platform/clock/scheduler.h"
 #include "social/worldboss/world_boss_arena_model.h"
 
 class AnimatedBossSprite;
 class AnimationTick;
 class OverlayHost;
+class VigilMapLobbyPanel;
 class WorldBossBannerPanel;
 class WorldBossRankingPanel;
 class WorldBossSheet;
@@ -32,13 +40,19 @@ class WorldBossArenaView : public QWidget {
   static constexpr double kPillNameRoom = 240;
   static constexpr double kPillNameLeastScale = 0.72;
 
-  WorldBossArenaView(WorldBossArenaModel* model, AnimationTick& tick, QWidget* parent = nullptr);
+  WorldBossArenaView(WorldBossArenaModel* model, AnimationTick& tick, Scheduler& scheduler,
+                     QWidget* parent = nullptr);
+  ~WorldBossArenaView() override;
 
   WorldBossArenaModel& model() const { return *model_; }
   OverlayHost* overlay() const { return overlay_; }
   // The clickable places: the boss's whole stack, each marker's icon.
   QWidget* bossButton() const { return bossButton_; }
   QWidget* markerButton(Marker marker) const;
+  QWidget* fireButton() const { return fireButton_; }
+  VigilMapLobbyPanel* lobbyPanel() const;
+  bool redrawsCandles() const { return candles_.has_value(); }
+  bool followsAnimationTick() const { return animating_; }
   const AnimatedBossSprite& bossSprite() const { return *sprite_; }
 
   // The popovers' contents while they are shown.
@@ -72,6 +86,10 @@ class WorldBossArenaView : public QWidget {
   void paintBoss(QPainter& p, const WorldBossArenaModel::BossMarker& boss);
   void paintHealthBar(QPainter& p, const QRectF& bar, const WorldBossArenaModel::BossMarker& boss);
   void paintHoverLabel(QPainter& p, Marker marker);
+  void paintVigil(QPainter& p);
+  void paintVigilHoverLabel(QPainter& p, const QPointF& centre);
+  void startRedraws();
+  void stopRedraws();
 
   WorldBossArenaModel* model_;
   AnimatedBossSprite* sprite_;
@@ -80,6 +98,13 @@ class WorldBossArenaView : public QWidget {
   QWidget* contributionButton_;
   QWidget* rankingButton_;
   QWidget* bannerButton_;
+  QWidget* fireButton_;
+  Scheduler& scheduler_;
+  AnimationTick& tick_;
+  std::optional<Scheduler::TaskId> candles_;
+  bool animating_ = false;
+  qint64 fireFrame_ = 0;
+  QPointer<VigilMapLobbyPanel> lobby_;
   QPointer<WorldBossSheet> sheet_;
   QPointer<WorldBossRankingPanel> ranking_;
   QPointer<WorldBossBannerPanel> banner_;

@@ -10,7 +10,9 @@
 #include "app/ui/overlay_host.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/themed_text.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "services/testing/vigil_test_bed.h"
+#include "social/vigil/vigil_map_lobby_panel.h"
 #include "social/worldboss/world_boss_banner_panel.h"
 #include "social/worldboss/world_boss_ranking_panel.h"
 #include "social/worldboss/world_boss_sheet.h"
@@ -31,7 +33,7 @@ struct ShownArena {
     view = std::make_unique<WorldBossArenaView>(
         new WorldBossArenaModel(*bed.worldBoss, *bed.vigil,
                                 {std::move(seed), VigilRoom{}, {}, [this] { ++details; }}),
-        tick);
+        tick, bed.scheduler);
     view->resize(size);
     view->show();
     QCoreApplication::processEvents();
@@ -138,4 +140,46 @@ TEST(WorldBossArenaView, LongNamesStayOnOneLine) {
   QCoreApplication::processEvents();
   EXPECT_EQ(panel.rows().at(0).member.tovikName, longName + longName);
   EXPECT_TRUE(panel.shownName(0).endsWith(u'…'));
+}
+
+TEST(WorldBossArenaView, TheFireOpensTheLobbyThroughItsLabelAndTheBotStandsByAtOnce) {
+  ShownArena arena(true, arenaBoard());
+  WorldBossArenaModel& model = arena.view->model();
+  const QRect fire = arena.view->fireButton()->geometry();
+  EXPECT_EQ(arena.view->fireButton()->objectName(), "worldboss-arena-vigil");
+  model.setFireHovered(true);
+  // Painted, not a widget: the label takes no click.
+  EXPECT_EQ(arena.view->childAt(
+                model.vigilMarker(arena.view->size(), arena.bed.clock.now()).hoverLabelCentre->toPoint()),
+            nullptr);
+  arena.clickAt(fire.center());
+  ASSERT_TRUE(model.showVigilLobby());
+  VigilMapLobbyPanel* panel = arena.view->lobbyPanel();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->size(), QSize(372, 540));
+  EXPECT_TRUE(panel->redrawsEverySecond());
+
+  panel->press(VigilMapLobbyPanel::Target::bot, 0);
+  EXPECT_TRUE(model.vigilBotJoined());
+  EXPECT_TRUE(model.vigilMarker(arena.view->size(), arena.bed.clock.now()).bot);
+  EXPECT_TRUE(arena.view->overlay()->isShowing(panel));
+
+  arena.clickAt({2, 2});
+  EXPECT_FALSE(model.showVigilLobby());
+  EXPECT_EQ(arena.view->overlay()->overlayCount(), 0);
+  EXPECT_TRUE(model.vigilBotJoined());
+}
+
+TEST(WorldBossArenaView, TheCandlesRedrawOnTheHalfSecondAndTheFireMovesOnlyWhileShown) {
+  for (const bool motion : {true, false}) {
+    SCOPED_TRACE(motion);
+    DesktopMotion::overrideForTesting(motion);
+    ShownArena arena(true, arenaBoard());
+    EXPECT_TRUE(arena.view->redrawsCandles());
+    EXPECT_EQ(arena.view->followsAnimationTick(), motion);
+    arena.view->hide();
+    EXPECT_FALSE(arena.view->redrawsCandles());
+    EXPECT_FALSE(arena.view->followsAnimationTick());
+    DesktopMotion::overrideForTesting(std::nullopt);
+  }
 }

@@ -7,9 +7,6 @@
 // held, its gold and the belfry's strike). The vigil is played in virtual
 // time on 19 March 2025 from 11:52 in Paris; the fire is drawn still.
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -28,28 +25,7 @@
 #include "tools/backend_standin/backend_standin.h"
 #include "tools/backend_standin/standin_script.h"
 #include "tools/screenshots/shot_setup.h"
-
-namespace {
-
-// Lets the loopback answers in until `done` holds (or five seconds pass).
-bool waitFor(const std::function<bool()>& done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < 5000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  QApplication::processEvents();
-  return done();
-}
-
-// The burning room of the stand-in's default script: the answer after the
-// lobby's.
-QJsonValue burningRoom() {
-  for (const QJsonValue entry : QJsonDocument::fromJson(StandinScript::defaultScript())[QLatin1String("routes")].toArray())
-    if (entry[QLatin1String("path")] == QLatin1String("/api/vigil/room"))
-      return entry[QLatin1String("then")][0][QLatin1String("json")];
-  return {};
-}
-
-}  // namespace
+#include "tools/screenshots/vigil_shot_play.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -83,26 +59,15 @@ int main(int argc, char** argv) {
   const QString slot = WorldBossVigil::slot(start.addSecs(600));
   VigilService::persistLines(preferences, {QStringLiteral("Relire le devis"), QStringLiteral("Appeler Jeanne"), {}},
                              slot);
-  if (step != QLatin1String("idle")) {
-    vigil.joinNext();
-    if (!waitFor([&] { return vigil.stage().is(VigilService::Stage::Kind::lobby) && vigil.room(); })) return 1;
-  }
-  const auto play = [&](VigilService::Stage::Kind kind) {
-    clock.setNow(clock.now().addSecs(60));
-    scheduler.advanceTo(clock.now());
-    return waitFor([&] { return vigil.stage().is(kind); });
-  };
+  if (step != QLatin1String("idle") && !VigilShotPlay::joinLobby(vigil)) return 1;
+  const auto play = [&](VigilService::Stage::Kind kind) { return VigilShotPlay::step(vigil, clock, scheduler, kind); };
   if (step == QLatin1String("burning") || step == QLatin1String("resolved")) {
     if (!play(VigilService::Stage::Kind::burning)) return 1;
     vigil.toggleDone(0);
   }
-  if (step == QLatin1String("burning")) {
-    // The cries of the room that lit the fire come in at the next read while
-    // it burns: the script's burning room once more.
-    standin.answer("GET", QStringLiteral("/api/vigil/room"), StandinAnswer::json(200, burningRoom()));
-    QCoro::waitFor(vigil.refreshRoom());
-    if (vigil.cryToasts().size() != 2) return 1;
-  }
+  // The cries of the room that lit the fire come in at the next read while
+  // it burns.
+  if (step == QLatin1String("burning") && !VigilShotPlay::bringCries(vigil, standin)) return 1;
   if (step == QLatin1String("resolved") && !play(VigilService::Stage::Kind::resolved)) return 1;
 
   const QList<VigilSuggestionGroup> groups{

@@ -1,0 +1,103 @@
+// QTest first: its toString overloads must be seen before the project's.
+#include <QTest>
+
+#include "social/vigil/vigil_map_lobby_panel.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/ui/overlay_host.h"
+#include "services/testing/vigil_test_bed.h"
+#include "social/vigil/vigil_pledge_editor.h"
+
+namespace {
+
+// The panel in a window's popover, as the arena shows it.
+struct ShownPanel {
+  explicit ShownPanel(VigilTestBed& bed, QList<VigilSuggestionGroup> groups = {}) : bed(bed) {
+    window.resize(900, 900);
+    overlay = new OverlayHost(&window);
+    window.show();
+    open(std::move(groups));
+  }
+  void open(QList<VigilSuggestionGroup> groups = {}) {
+    panel = new VigilMapLobbyPanel(new VigilMapLobbyPanelModel(bed.vigil.operator*(), {std::move(groups)}),
+                                   bed.scheduler, overlay);
+    overlay->showCardlessPopover(panel, &window);
+    QCoreApplication::processEvents();
+  }
+  void close(QWidget* content) {
+    overlay->close(content);
+    QCoreApplication::processEvents();
+  }
+  VigilTestBed& bed;
+  QWidget window;
+  OverlayHost* overlay;
+  QPointer<VigilMapLobbyPanel> panel;
+};
+
+}  // namespace
+
+TEST(VigilMapLobbyPanel, ItRedrawsEverySecondWhileShownAndAPressReachesItsOwnLine) {
+  VigilTestBed bed;
+  bed.burnWithPledges({"A", "B", "C"});
+  ShownPanel shown(bed);
+  VigilMapLobbyPanel& panel = *shown.panel;
+  EXPECT_TRUE(panel.redrawsEverySecond());
+  ASSERT_EQ(panel.targets(VigilMapLobbyPanel::Target::check).size(), 3);
+  EXPECT_EQ(panel.targets(VigilMapLobbyPanel::Target::cry).size(), 6);
+  const QRectF third = panel.targets(VigilMapLobbyPanel::Target::check).at(2);
+  QTest::mouseClick(panel.column(), Qt::LeftButton, {}, third.center().toPoint());
+  EXPECT_EQ(bed.vigil->doneChecks(), (QList<bool>{false, false, true}));
+  panel.hide();
+  EXPECT_FALSE(panel.redrawsEverySecond());
+}
+
+TEST(VigilMapLobbyPanel, ThePledgeEditorEditsTheServicesLinesAndTheStoredOnesComeBackWithThePanel) {
+  VigilTestBed bed;  // idle at 10:45: the pledges go to 11:00
+  const QString slot = VigilTestBed::slot(11, 0);
+  VigilService::persistLines(bed.preferences, {"Relire", "", "Appeler"}, slot);
+  ShownPanel shown(bed);
+  shown.panel->press(VigilMapLobbyPanel::Target::pledge, 0);
+  VigilPledgeEditor* editor = shown.panel->pledgeEditor();
+  ASSERT_TRUE(editor);
+  EXPECT_TRUE(shown.overlay->isShowing(editor));
+  EXPECT_EQ(editor->size(), QSize(364, 324));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(editor->field(i)->placeholderText(), QStringLiteral("Tâche %1").arg(i + 1));
+    EXPECT_FALSE(editor->menuButton(i));
+  }
+  EXPECT_EQ(editor->field(2)->text(), "Appeler");
+
+  // Typed, the editor closed and opened again: the text lives in the service.
+  QTest::keyClicks(editor->field(1), QStringLiteral("Écrire"));
+  shown.close(editor);
+  shown.panel->press(VigilMapLobbyPanel::Target::pledge, 0);
+  editor = shown.panel->pledgeEditor();
+  EXPECT_EQ(editor->field(1)->text(), "Écrire");
+  EXPECT_EQ(VigilService::persistedLines(bed.preferences, slot), (QStringList{"Relire", "", "Appeler"}));
+
+  // The panel shown again: the stored lines are back.
+  shown.close(shown.panel);
+  EXPECT_FALSE(shown.overlay->isShowing(editor));
+  shown.open({{QStringLiteral("Agenda"), {QStringLiteral("Payer 50 % & plus")}}});
+  EXPECT_EQ(bed.vigil->pledgeLines(), (QStringList{"Relire", "", "Appeler"}));
+  shown.panel->press(VigilMapLobbyPanel::Target::pledge, 0);
+  editor = shown.panel->pledgeEditor();
+  QTest::keyClicks(editor->field(1), QStringLiteral("Écrire"));
+  editor->saveButton()->click();
+  EXPECT_EQ(VigilService::persistedLines(bed.preferences, slot),
+            (QStringList{"Relire", "Écrire", "Appeler"}));
+
+  QMenu* menu = editor->suggestionMenu(2);
+  ASSERT_TRUE(menu);
+  ASSERT_EQ(menu->actions().size(), 2);  // the group's section, its title
+  EXPECT_EQ(menu->actions().at(1)->text(), "Payer 50 % && plus");
+  menu->actions().at(1)->trigger();
+  EXPECT_EQ(VigilService::persistedLines(bed.preferences, slot),
+            (QStringList{"Relire", "Écrire", "Payer 50 % & plus"}));
+  EXPECT_EQ(editor->field(2)->text(), "Payer 50 % & plus");
+}

@@ -1,0 +1,92 @@
+#include "social/vigil/vigil_pledge_editor.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/ui/icon_catalogue.h"
+#include "app/ui/theme.h"
+#include "rules/core/loc.h"
+#include "social/vigil/vigil_map_lobby_panel_model.h"
+
+namespace {
+
+// A title in a menu shows as typed: an ampersand is not a shortcut.
+QString asTyped(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+}  // namespace
+
+VigilPledgeEditor::VigilPledgeEditor(VigilMapLobbyPanelModel& model, QWidget* parent)
+    : QWidget(parent), model_(model) {
+  setObjectName(QStringLiteral("vigil-pledge-editor"));
+  setFixedSize(kWidth + 2 * kPadding, kHeight + 2 * kPadding);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+  column->setSpacing(10);
+  auto* title = new QLabel(Loc::text("Mes engagements"), this);
+  title->setTextFormat(Qt::PlainText);
+  title->setFont(Theme::display(16));
+  QPalette palette = title->palette();
+  palette.setColor(QPalette::WindowText, Theme::color(Theme::text, this));
+  title->setPalette(palette);
+  column->addWidget(title);
+
+  const QList<VigilSuggestionGroup>& groups = model_.suggestionGroups();
+  const QStringList lines = model_.pledgeLines();
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(7);
+    auto* field = new QLineEdit(this);
+    field->setPlaceholderText(VigilMapLobbyPanelModel::placeholder(i));
+    connect(field, &QLineEdit::textEdited, this,
+            [this, i](const QString& text) { model_.typePledge(i, text); });
+    row->addWidget(field, 1);
+    fields_.append(field);
+    if (!groups.isEmpty()) {
+      auto* button = new QToolButton(this);
+      button->setAutoRaise(true);
+      button->setIcon(IconCatalogue::pixmap(QStringLiteral("chevron.up.chevron.down"),
+                                            Theme::color(Theme::textDim, this), 14, devicePixelRatioF()));
+      button->setToolTip(Loc::text("Choisir une tâche du jour"));
+      button->setAccessibleName(Loc::text("Choisir une tâche du jour"));
+      button->setPopupMode(QToolButton::InstantPopup);
+      button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+      auto* menu = new QMenu(button);
+      for (const VigilSuggestionGroup& group : groups) {
+        menu->addSection(asTyped(group.label));
+        for (const QString& suggestion : group.titles)
+          menu->addAction(asTyped(suggestion), this,
+                          [this, i, suggestion] { model_.pickSuggestion(i, suggestion); });
+      }
+      button->setMenu(menu);
+      row->addWidget(button);
+      menus_.append(button);
+    }
+    column->addLayout(row);
+  }
+  save_ = new QPushButton(Loc::text("Garder pour la prochaine veillée"), this);
+  save_->setDefault(true);
+  connect(save_, &QPushButton::clicked, this, [this] { model_.savePledges(); });
+  column->addWidget(save_, 0, Qt::AlignLeft);
+  column->addStretch(1);
+
+  connect(&model_, &VigilMapLobbyPanelModel::changed, this, &VigilPledgeEditor::refresh);
+  refresh();
+}
+
+QMenu* VigilPledgeEditor::suggestionMenu(qsizetype line) const {
+  const QToolButton* button = menus_.value(line);
+  return button ? button->menu() : nullptr;
+}
+
+void VigilPledgeEditor::refresh() {
+  const QStringList lines = model_.pledgeLines();
+  for (qsizetype i = 0; i < fields_.size(); ++i) {
+    // Never under the caret of the field being typed in.
+    if (fields_.at(i)->text() != lines.value(i)) fields_.at(i)->setText(lines.value(i));
+  }
+}
