@@ -14,15 +14,25 @@ using Journey::Candidate;
 using Kind = Journey::CandidateKind;
 using Realm = WorldQuests::Realm;
 
-// Each item by its id, the first of a repeated id kept.
+// Each item by its id, the first of a repeated id kept; with `only`, just
+// the items it names (a window holds far more quests than are looked up).
 template <class T>
-QHash<QString, const T*> byID(const QList<T>& items) {
+QHash<QString, const T*> byID(const QList<T>& items, const QSet<QString>* only = nullptr) {
   QHash<QString, const T*> map;
-  map.reserve(items.size());
-  for (const T& item : items) {
-    if (!map.contains(item.id)) map.insert(item.id, &item);
+  map.reserve(only ? only->size() : items.size());
+  // Backwards, so the first of a repeated id is written last; one hash each.
+  for (auto it = items.crbegin(); it != items.crend(); ++it) {
+    if (!only || only->contains(it->id)) map.insert(it->id, &*it);
   }
   return map;
+}
+
+// The active observed chapter of an active campaign that has its items.
+std::optional<Campaigns::Chapter> steppingChapter(const Campaigns::Campaign& campaign) {
+  if (campaign.status != Campaigns::Campaign::Status::active) return std::nullopt;
+  std::optional<Campaigns::Chapter> chapter = campaign.activeChapter();
+  if (!chapter || chapter->isManual || chapter->baselineIDs.isEmpty()) return std::nullopt;
+  return chapter;
 }
 
 QString questTitle(const Quest& quest) { return quest.rawTitle.isEmpty() ? quest.name : quest.rawTitle; }
@@ -75,17 +85,39 @@ std::optional<Step> firstOpenStep(const Campaigns::Chapter& chapter, const QSet<
 
 QList<Candidate> build(const KingdomRealmSnapshot& snapshot, const QList<Campaigns::Campaign>& campaigns,
                        const QDateTime& now, const QTimeZone& zone) {
-  const QDate today = CalendarTime::localDate(now, zone);
+  // Due on a day before today is due before today's first instant.
+  const qint64 todayStart = CalendarTime::startOfDay(now, zone).toMSecsSinceEpoch();
   const auto overdue = [&](const std::optional<QDateTime>& due) {
-    return due && CalendarTime::localDate(*due, zone) < today;
+    return due && due->toMSecsSinceEpoch() < todayStart;
   };
-  const Sources sources{byID(snapshot.linearIssues), byID(snapshot.quests), byID(snapshot.vaultQuests)};
+  const WorldQuests::Candidates& lists = snapshot.worldQuestCandidates;
+  QSet<QString> questsLookedUp(lists.pendingInviteIDs.cbegin(), lists.pendingInviteIDs.cend());
+  for (const Campaigns::Campaign& campaign : campaigns) {
+    const std::optional<Campaigns::Chapter> chapter = steppingChapter(campaign);
+    if (chapter && chapter->anchor.type() == Campaigns::Anchor::Type::calendar) {
+      for (const QString& id : chapter->baselineIDs) questsLookedUp.insert(id);
+    }
+  }
+  const Sources sources{byID(snapshot.linearIssues), byID(snapshot.quests, &questsLookedUp),
+                        byID(snapshot.vaultQuests)};
+  // Each id once, the first kept, as the candidates come.
+  const qsizetype most = snapshot.reminders.size() + campaigns.size() + lists.inProgressTicketIDs.size() +
+                         lists.backlogTicketIDs.size() + lists.pendingInviteIDs.size() +
+                         lists.dueTodayReminderIDs.size() + lists.vaultTaskIDs.size();
   QList<Candidate> all;
+  all.reserve(most);
+  QSet<QString> seen;
+  seen.reserve(most);
+  const auto add = [&](Candidate candidate) {
+    const qsizetype before = seen.size();
+    seen.insert(candidate.id);
+    if (seen.size() > before) all.append(std::move(candidate));
+  };
 
   for (const SideQuest& reminder : snapshot.reminders) {
     if (overdue(reminder.due)) {
-      all.append({QStringLiteral("reminder:") + reminder.id, Realm::deadlines, Kind::overdueDeadline,
-                  reminder.title, instantOf(reminder.due), 40, 12});
+      add({QStringLiteral("reminder:") + reminder.id, Realm::deadlines, Kind::overdueDeadline,
+           reminder.title, instantOf(reminder.due), 40, 12});
     }
   }
 
@@ -94,12 +126,11 @@ QList<Candidate> build(const KingdomRealmSnapshot& snapshot, const QList<Campaig
         KingdomCampaignObservation::doneTicketIDs(snapshot.recentLinearDoneIssues, snapshot.linearIssues);
     const QSet<QString> doneTickets(done.cbegin(), done.cend());
     for (const Campaigns::Campaign& campaign : campaigns) {
-      if (campaign.status != Campaigns::Campaign::Status::active) continue;
-      const std::optional<Campaigns::Chapter> chapter = campaign.activeChapter();
-      if (!chapter || chapter->isManual || chapter->baselineIDs.isEmpty()) continue;
+      const std::optional<Campaigns::Chapter> chapter = steppingChapter(campaign);
+      if (!chapter) continue;
       if (const std::optional<Step> step = firstOpenStep(*chapter, doneTickets, sources, now)) {
-        all.append({step->id, campaign.realm, Kind::campaignStep, step->title, std::nullopt, chapter->xpReward,
-                    chapter->goldReward});
+        add({step->id, campaign.realm, Kind::campaignStep, step->title, std::nullopt, chapter->xpReward,
+             chapter->goldReward});
       }
     }
   }
@@ -109,44 +140,36 @@ QList<Candidate> build(const KingdomRealmSnapshot& snapshot, const QList<Campaig
       const LinearIssue* issue = sources.issues.value(id);
       if (!issue) continue;
       const bool late = overdue(issue->dueDate);
-      all.append({QStringLiteral("ticket:") + id, late ? Realm::deadlines : Realm::tickets,
-                  late ? Kind::overdueDeadline : kind, issue->title, instantOf(issue->dueDate), 55, 14});
+      add({QStringLiteral("ticket:") + id, late ? Realm::deadlines : Realm::tickets,
+           late ? Kind::overdueDeadline : kind, issue->title, instantOf(issue->dueDate), 55, 14});
     }
   };
-  tickets(snapshot.worldQuestCandidates.inProgressTicketIDs, Kind::ticketInProgress);
-  tickets(snapshot.worldQuestCandidates.backlogTicketIDs, Kind::backlogTicket);
+  tickets(lists.inProgressTicketIDs, Kind::ticketInProgress);
+  tickets(lists.backlogTicketIDs, Kind::backlogTicket);
 
-  for (const QString& id : snapshot.worldQuestCandidates.pendingInviteIDs) {
+  for (const QString& id : lists.pendingInviteIDs) {
     if (const Quest* quest = sources.quests.value(id)) {
-      all.append({QStringLiteral("invite:") + id, Realm::personal, Kind::invitation, questTitle(*quest),
-                  quest->startDate, 40, 12});
+      add({QStringLiteral("invite:") + id, Realm::personal, Kind::invitation, questTitle(*quest),
+           quest->startDate, 40, 12});
     }
   }
 
   const QHash<QString, const SideQuest*> reminders = byID(snapshot.reminders);
-  for (const QString& id : snapshot.worldQuestCandidates.dueTodayReminderIDs) {
+  for (const QString& id : lists.dueTodayReminderIDs) {
     if (const SideQuest* reminder = reminders.value(id)) {
-      all.append({QStringLiteral("reminder:") + id, Realm::reminders, Kind::reminderDueToday, reminder->title,
-                  instantOf(reminder->due), 20, 6});
+      add({QStringLiteral("reminder:") + id, Realm::reminders, Kind::reminderDueToday, reminder->title,
+           instantOf(reminder->due), 20, 6});
     }
   }
 
-  for (const QString& id : snapshot.worldQuestCandidates.vaultTaskIDs) {
+  for (const QString& id : lists.vaultTaskIDs) {
     if (const VaultSideQuest* task = sources.vault.value(id)) {
-      all.append({QStringLiteral("vault:") + id, Realm::family, Kind::vaultTask, task->title, instantOf(task->due),
-                  task->xp, task->gold});
+      add({QStringLiteral("vault:") + id, Realm::family, Kind::vaultTask, task->title, instantOf(task->due),
+           task->xp, task->gold});
     }
   }
 
-  QList<Candidate> kept;
-  kept.reserve(all.size());
-  QSet<QString> seen;
-  for (Candidate& candidate : all) {
-    if (seen.contains(candidate.id)) continue;
-    seen.insert(candidate.id);
-    kept.append(std::move(candidate));
-  }
-  return kept;
+  return all;
 }
 
 }  // namespace KingdomJourneyCandidates

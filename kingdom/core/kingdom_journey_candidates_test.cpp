@@ -75,7 +75,9 @@ TEST(KingdomJourneyCandidates, GathersTheDaysSourcesInOrderEachIdOnce) {
                     reminder("undated", std::nullopt)};
   snap.linearIssues = {issue("overdue", kYesterdayLate), issue("doing"), issue("step"), issue("backlog")};
   snap.quests = {quest("q1", "", kNow.addSecs(3600), 30), quest("q2", "Revue", kNow.addSecs(7200), 30)};
-  snap.vaultQuests = {task("v1")};
+  VaultSideQuest later = task("v1");
+  later.title = "Autre";  // the first of a repeated id wins
+  snap.vaultQuests = {task("v1"), later};
   snap.worldQuestCandidates.inProgressTicketIDs = {"overdue", "doing", "step", "missing"};
   snap.worldQuestCandidates.backlogTicketIDs = {"doing", "backlog"};
   snap.worldQuestCandidates.pendingInviteIDs = {"q1", "q2"};

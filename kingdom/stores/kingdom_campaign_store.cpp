@@ -122,6 +122,18 @@ bool KingdomCampaignStore::creditFinal(qsizetype index, const QString& dayKey) {
 void KingdomCampaignStore::evaluate(const Campaigns::LiveState& live, const QString& dayKey,
                                     const QDateTime& now, const CandidatesForAnchor& candidatesForAnchor) {
   const Instant at = Instant::fromDateTime(now);
+  // Built once: each campaign is judged on the done items of its own active
+  // chapter, not on a fresh set of everything the sources show done.
+  const QSet<QString> done = live.completedIDs();
+  const auto ownLive = [&](const Campaign& campaign) {
+    Campaigns::LiveState own;
+    if (const std::optional<Chapter> active = campaign.activeChapter()) {
+      for (const QString& id : active->baselineIDs) {
+        if (done.contains(id)) own.ticketsDone.append(id);
+      }
+    }
+    return own;
+  };
   bool changed = false;
   for (qsizetype i = 0; i < campaigns_.size(); ++i) {
     if (campaigns_[i].status == Status::active) {
@@ -134,7 +146,7 @@ void KingdomCampaignStore::evaluate(const Campaigns::LiveState& live, const QStr
           changed = true;
         }
       }
-      const Campaign advanced = Campaigns::evaluate(campaigns_[i], live, at).campaign;
+      const Campaign advanced = Campaigns::evaluate(campaigns_[i], ownLive(campaigns_[i]), at).campaign;
       if (advanced != campaigns_[i]) {
         campaigns_[i] = advanced;
         changed = true;
@@ -207,9 +219,24 @@ void KingdomCampaignStore::evaluate(const KingdomRealmSnapshot& snapshot,
   QStringList openVault;
   openVault.reserve(snapshot.vaultQuests.size());
   for (const VaultSideQuest& task : snapshot.vaultQuests) openVault.append(task.id);
+  // Only the active chapters' items decide anything: the window's other
+  // events are left out of the live state, which leaves every answer as it
+  // was (an event of a baseline is kept, so one gone from the window still
+  // shows as gone) and spares a set of the whole window at every rebuild.
+  QSet<QString> observed;
+  for (const Campaign& campaign : std::as_const(campaigns_)) {
+    if (campaign.status != Status::active) continue;
+    if (const std::optional<Chapter> chapter = campaign.activeChapter()) {
+      for (const QString& id : chapter->baselineIDs) observed.insert(id);
+    }
+  }
+  QList<KingdomCampaignCalendarEvent> observedEvents;
+  for (const KingdomCampaignCalendarEvent& event : events) {
+    if (observed.contains(event.id)) observedEvents.append(event);
+  }
   const Campaigns::LiveState live = Observation::liveState(
       Observation::doneTicketIDs(snapshot.recentLinearDoneIssues, snapshot.linearIssues), openVault,
-      activeVaultBaselineIDs(), events, activeCalendarBaselineIDs(), now);
+      activeVaultBaselineIDs(), observedEvents, activeCalendarBaselineIDs(), now);
   evaluate(live, dayKey, now, [&](const Campaigns::Anchor& anchor) {
     return Observation::candidates(anchor, snapshot.linearIssues, events, snapshot.vaultQuests, now);
   });

@@ -43,15 +43,20 @@ Campaigns::LiveState liveState(const QStringList& doneTicketIDs, const QStringLi
     if (!open.contains(id)) live.vaultTasksGone.append(id);
   }
 
+  // Compared as milliseconds: a date-time comparison converts both sides through their zones each time.
+  const qint64 nowMs = now.toMSecsSinceEpoch();
   QSet<QString> seen;
-  QSet<QString> inWindow;
-  inWindow.reserve(calendarEvents.size());
+  seen.reserve(calendarEvents.size() + frozenCalendarEventIDs.size());
   for (const CalendarEvent& event : calendarEvents) {
-    inWindow.insert(event.id);
-    if (event.end < now) appendOnce(live.calendarEventsPassed, seen, event.id);
+    if (event.end.toMSecsSinceEpoch() < nowMs) appendOnce(live.calendarEventsPassed, seen, event.id);
   }
-  for (const QString& id : frozenCalendarEventIDs) {
-    if (!inWindow.contains(id)) appendOnce(live.calendarEventsPassed, seen, id);
+  if (!frozenCalendarEventIDs.isEmpty()) {
+    QSet<QString> inWindow;
+    inWindow.reserve(calendarEvents.size());
+    for (const CalendarEvent& event : calendarEvents) inWindow.insert(event.id);
+    for (const QString& id : frozenCalendarEventIDs) {
+      if (!inWindow.contains(id)) appendOnce(live.calendarEventsPassed, seen, id);
+    }
   }
   return live;
 }
