@@ -50,8 +50,8 @@ KingdomRealmSnapshot busyDay() {
         .append(issue.id);
   }
   for (int i = 0; i < 300; ++i) {
-    snap.vaultQuests.append({QStringLiteral("v%1").arg(i), QStringLiteral("Ranger %1").arg(i), std::nullopt, 10,
-                             5, QStringLiteral("Listes/liste-%1.md").arg(i % 10), std::nullopt});
+    snap.vaultQuests.append({QStringLiteral("v%1").arg(i), QStringLiteral("Ranger %1").arg(i), std::nullopt,
+                             10, 5, QStringLiteral("Listes/liste-%1.md").arg(i % 10), std::nullopt});
     snap.worldQuestCandidates.vaultTaskIDs.append(snap.vaultQuests.last().id);
   }
   for (int i = 0; i < 200; ++i) {
@@ -94,8 +94,8 @@ QList<Campaigns::Campaign> campaigns() {
             ids << QStringLiteral("quest_e%1").arg(1600 + item % 1400);
         }
       }
-      campaign.chapters.append(*Campaigns::Chapter::make(QString::number(k), QStringLiteral("Chapitre %1").arg(k),
-                                                         anchor, ids, 30, std::nullopt, 50, 10));
+      campaign.chapters.append(*Campaigns::Chapter::make(
+          QString::number(k), QStringLiteral("Chapitre %1").arg(k), anchor, ids, 30, std::nullopt, 50, 10));
     }
     list.append(campaign);
   }

@@ -165,7 +165,8 @@ TEST(KingdomCoordinatorRebuild, CampaignsAdvanceAndTheJourneyFollowsAtEachRebuil
   });
   const Campaigns::Anchor list = Campaigns::Anchor::vaultList("Courses.md");
   ASSERT_TRUE(campaigns->createCampaign(
-      campaign_records::campaign("c1", {campaign_records::chapter("a", list, {}, 1), campaign_records::manual("m")},
+      campaign_records::campaign("c1",
+                                 {campaign_records::chapter("a", list, {}, 1), campaign_records::manual("m")},
                                  WorldQuests::Realm::family),
       kingdom.bed.clock.now()));
   VaultSideQuest task;

@@ -116,8 +116,8 @@ QList<Candidate> build(const KingdomRealmSnapshot& snapshot, const QList<Campaig
 
   for (const SideQuest& reminder : snapshot.reminders) {
     if (overdue(reminder.due)) {
-      add({QStringLiteral("reminder:") + reminder.id, Realm::deadlines, Kind::overdueDeadline,
-           reminder.title, instantOf(reminder.due), 40, 12});
+      add({QStringLiteral("reminder:") + reminder.id, Realm::deadlines, Kind::overdueDeadline, reminder.title,
+           instantOf(reminder.due), 40, 12});
     }
   }
 

@@ -19,7 +19,8 @@ namespace KingdomJourneyCandidates {
 // Days are those of the zone: an item is overdue when due on a day before
 // the day of `now`. A calendar step is the first baseline event not yet
 // ended at `now`.
-QList<Journey::Candidate> build(const KingdomRealmSnapshot& snapshot, const QList<Campaigns::Campaign>& campaigns,
-                                const QDateTime& now, const QTimeZone& zone);
+QList<Journey::Candidate> build(const KingdomRealmSnapshot& snapshot,
+                                const QList<Campaigns::Campaign>& campaigns, const QDateTime& now,
+                                const QTimeZone& zone);
 
 }  // namespace KingdomJourneyCandidates

@@ -107,7 +107,8 @@ TEST(KingdomJourneyCandidates, ACampaignStepIsTheFirstOpenItemOfAnActiveObserved
   KingdomRealmSnapshot snap;
   snap.linearIssues = {issue("done", {}, "Completed"), issue("recent", {}, "started"), issue("open")};
   snap.recentLinearDoneIssues = {issue("recent")};
-  snap.quests = {quest("ended", "Fini", kNow.addSecs(-3600), 59), quest("running", "", kNow.addSecs(-600), 30)};
+  snap.quests = {quest("ended", "Fini", kNow.addSecs(-3600), 59),
+                 quest("running", "", kNow.addSecs(-600), 30)};
   snap.vaultQuests = {task("v2")};
   const auto stepOf = [&](const Campaigns::Campaign& c) {
     return described(KingdomJourneyCandidates::build(snap, {c}, kNow, kParis));
@@ -119,13 +120,17 @@ TEST(KingdomJourneyCandidates, ACampaignStepIsTheFirstOpenItemOfAnActiveObserved
     Campaigns::Campaign campaign;
     QStringList expected;
   } cases[] = {
-      {"tickets", campaign("c", {chapter("a", project, {"missing", "done", "recent", "open"}, 1)}),
+      {"tickets",
+       campaign("c", {chapter("a", project, {"missing", "done", "recent", "open"}, 1)}),
        {"ticket:open campaignStep tickets I open 50/10"}},
-      {"labels", campaign("c", {chapter("a", Anchor::linearLabel("L"), {"open"}, 1)}),
+      {"labels",
+       campaign("c", {chapter("a", Anchor::linearLabel("L"), {"open"}, 1)}),
        {"ticket:open campaignStep tickets I open 50/10"}},
-      {"calendar", campaign("c", {chapter("a", Anchor::calendar("cal"), {"ended", "running"}, 1)}),
+      {"calendar",
+       campaign("c", {chapter("a", Anchor::calendar("cal"), {"ended", "running"}, 1)}),
        {"invite:running campaignStep tickets Nom running 50/10"}},
-      {"vault", campaign("c", {chapter("a", Anchor::vaultList("L.md"), {"v1", "v2"}, 1)}),
+      {"vault",
+       campaign("c", {chapter("a", Anchor::vaultList("L.md"), {"v1", "v2"}, 1)}),
        {"vault:v2 campaignStep tickets T v2 50/10"}},
       {"all done", campaign("c", {chapter("a", project, {"done", "recent"}, 1)}), {}},
       {"dormant", campaign("c", {chapter("a", project, {"open"}, 1)}, Realm::tickets, Status::dormant), {}},

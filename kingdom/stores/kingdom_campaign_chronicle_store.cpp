@@ -40,7 +40,8 @@ Entry fromJson<Entry>(const QJsonValue& value, const QString& path) {
   entry.campaign = r.get<Campaigns::Campaign>(QStringLiteral("campaign"));
   entry.outcome = r.string(QStringLiteral("outcome")) == QLatin1String("completed") ? Outcome::completed
                                                                                     : Outcome::closed;
-  entry.endedAt = Json::decodeInstant(r.value(QStringLiteral("endedAt")), r.pathOf(QStringLiteral("endedAt")));
+  entry.endedAt =
+      Json::decodeInstant(r.value(QStringLiteral("endedAt")), r.pathOf(QStringLiteral("endedAt")));
   entry.seen = r.optBoolean(QStringLiteral("seen")).value_or(true);
   return entry;
 }

@@ -25,7 +25,9 @@ TEST(KingdomCampaignChronicleStore, ReadsEntriesAndKeepsAnUnreadableFileAside) {
     bool keptAside;
   } cases[] = {
       {"no file", {}, {}, false},
-      {"without seen", "[" + entry(R"("outcome":"completed","endedAt":1.5)") + "]", {{Outcome::completed, true}},
+      {"without seen",
+       "[" + entry(R"("outcome":"completed","endedAt":1.5)") + "]",
+       {{Outcome::completed, true}},
        false},
       {"unseen, unknown outcome",
        "[" + entry(R"("outcome":"abandoned","endedAt":1,"seen":false)") + "," +

@@ -69,7 +69,8 @@ void KingdomCampaignStore::completeManualChapter(const QString& campaignID, cons
                                                  const QDateTime& now) {
   const qsizetype i = indexOf(campaignID);
   if (i < 0) return;
-  const Campaign next = Campaigns::completeManualChapter(campaigns_[i], chapterID, Instant::fromDateTime(now));
+  const Campaign next =
+      Campaigns::completeManualChapter(campaigns_[i], chapterID, Instant::fromDateTime(now));
   if (next == campaigns_[i]) return;
   campaigns_[i] = next;
   commit(true);
@@ -114,7 +115,8 @@ bool KingdomCampaignStore::payChapters(qsizetype index, const QString& dayKey, I
 
 bool KingdomCampaignStore::creditFinal(qsizetype index, const QString& dayKey) {
   if (index < 0 || index >= campaigns_.size()) return false;
-  if (!applyReward(Campaigns::finalReceiptID(campaigns_[index].id, dayKey), kFinalXP, kFinalGold)) return false;
+  if (!applyReward(Campaigns::finalReceiptID(campaigns_[index].id, dayKey), kFinalXP, kFinalGold))
+    return false;
   campaigns_[index] = Campaigns::markFinalCredited(campaigns_[index]);
   return true;
 }

@@ -36,8 +36,8 @@ class KingdomCampaignStore : public QObject, public KingdomCampaignStep {
 
   using CandidatesForAnchor = std::function<QStringList(const Campaigns::Anchor&)>;
 
-  KingdomCampaignStore(const AppFolders& folders, const Clock& clock, KingdomCampaignChronicleStore& chronicle,
-                       QObject* parent = nullptr);
+  KingdomCampaignStore(const AppFolders& folders, const Clock& clock,
+                       KingdomCampaignChronicleStore& chronicle, QObject* parent = nullptr);
 
   const QList<Campaigns::Campaign>& campaigns() const { return campaigns_; }
   KingdomCampaignChronicleStore& chronicle() const { return chronicle_; }

@@ -27,7 +27,10 @@ JourneyFile fromJson<JourneyFile>(const QJsonValue& value, const QString& path) 
 
 KingdomJourneyStore::KingdomJourneyStore(const AppFolders& folders, const Clock& clock,
                                          const KingdomCampaignStore* campaigns, QObject* parent)
-    : QObject(parent), file_(folders, QString::fromLatin1(kFileName), clock), clock_(clock), campaigns_(campaigns) {
+    : QObject(parent),
+      file_(folders, QString::fromLatin1(kFileName), clock),
+      clock_(clock),
+      campaigns_(campaigns) {
   QString problem;
   state_ = file_.load<JourneyFile>(&problem).value_or(JourneyFile{}).state;
   if (!problem.isEmpty()) report(problem);
@@ -35,7 +38,8 @@ KingdomJourneyStore::KingdomJourneyStore(const AppFolders& folders, const Clock&
 
 void KingdomJourneyStore::resolve(const KingdomRealmSnapshot& snapshot, const QDateTime& now,
                                   const QString& dayKey) {
-  resolve(KingdomJourneyCandidates::build(snapshot, campaigns_ ? campaigns_->campaigns() : QList<Campaigns::Campaign>(),
+  resolve(KingdomJourneyCandidates::build(snapshot,
+                                          campaigns_ ? campaigns_->campaigns() : QList<Campaigns::Campaign>(),
                                           now, clock_.timeZone()),
           dayKey);
 }

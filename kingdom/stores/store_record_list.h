@@ -22,7 +22,8 @@ QList<T> decode(const QJsonValue& value, const QString& path) {
   const QJsonArray array = Json::toArray(value, path);
   QList<T> records;
   records.reserve(array.size());
-  for (qsizetype i = 0; i < array.size(); ++i) records.append(fromJson<T>(array.at(i), Json::indexPath(path, i)));
+  for (qsizetype i = 0; i < array.size(); ++i)
+    records.append(fromJson<T>(array.at(i), Json::indexPath(path, i)));
   return records;
 }
 

@@ -84,8 +84,8 @@ QList<AnchorOption> anchorOptions(const QList<LinearIssue>& linearIssues, const 
   for (const QString& name : projects) {
     const QStringList& open = openByProject[name];
     if (open.isEmpty()) continue;
-    projectOptions.append({QStringLiteral("linearProject:") + name, Anchor::linearProject(name), name,
-                           open.size(), open, {}});
+    projectOptions.append(
+        {QStringLiteral("linearProject:") + name, Anchor::linearProject(name), name, open.size(), open, {}});
   }
   std::stable_sort(projectOptions.begin(), projectOptions.end(),
                    [](const AnchorOption& a, const AnchorOption& b) { return a.openCount > b.openCount; });
@@ -96,8 +96,12 @@ QList<AnchorOption> anchorOptions(const QList<LinearIssue>& linearIssues, const 
     if (events.isEmpty()) continue;
     std::stable_sort(events.begin(), events.end(),
                      [](const UpcomingEvent& a, const UpcomingEvent& b) { return a.start < b.start; });
-    AnchorOption option{QStringLiteral("calendar:") + calendar.id, Anchor::calendar(calendar.id),
-                        calendar.title, events.size(), {}, {}};
+    AnchorOption option{QStringLiteral("calendar:") + calendar.id,
+                        Anchor::calendar(calendar.id),
+                        calendar.title,
+                        events.size(),
+                        {},
+                        {}};
     for (const UpcomingEvent& event : events) {
       option.openItemIDs.append(event.id);
       if (!option.eventStartByID.contains(event.id)) option.eventStartByID.insert(event.id, event.start);
@@ -114,8 +118,8 @@ QList<AnchorOption> anchorOptions(const QList<LinearIssue>& linearIssues, const 
   }
   for (const QString& path : lists) {
     const QStringList& ids = tasksByList[path];
-    options.append({QStringLiteral("vaultList:") + path, Anchor::vaultList(path), listName(path), ids.size(),
-                    ids, {}});
+    options.append(
+        {QStringLiteral("vaultList:") + path, Anchor::vaultList(path), listName(path), ids.size(), ids, {}});
   }
 
   options.append({QStringLiteral("manual"), Anchor::manual(), Loc::text("Campagne manuelle"), 0, {}, {}});

@@ -35,21 +35,36 @@ AnchorOption calendarOption(const QList<UpcomingEvent>& events) {
 
 TEST(KingdomCampaignCreation, OptionsListProjectsCalendarsListsThenManual) {
   const QList<LinearIssue> issues{
-      issue("a1", "A"),          issue("b1", "B"),           issue("gone1", "Gone", "completed"),
-      issue("a2", "A"),          issue("gone2", "Gone", "CANCELED"),
-      issue("c1", "C"),          issue("c2", "C"),           issue("c3", "C", "Cancelled"),
-      issue("b2", "B"),          issue("none", ""),          issue("c4", "C"),
-      issue("c5", "C"),          issue("c6", "C", "started"),
+      issue("a1", "A"),
+      issue("b1", "B"),
+      issue("gone1", "Gone", "completed"),
+      issue("a2", "A"),
+      issue("gone2", "Gone", "CANCELED"),
+      issue("c1", "C"),
+      issue("c2", "C"),
+      issue("c3", "C", "Cancelled"),
+      issue("b2", "B"),
+      issue("none", ""),
+      issue("c4", "C"),
+      issue("c5", "C"),
+      issue("c6", "C", "started"),
   };
   const QDateTime later = kNow.addDays(1);
   const QList<AnchorOption> options =
       anchorOptions(issues, {{"cal", "Sport"}, {"empty", "Vide"}},
                     {{"cal", {{"r", later.addDays(7)}, {"x", later}, {"r", later}}}},
-                    {{"t1", "Listes/Courses.md"}, {"t2", ""}, {"t3", "Bricolage.MD"}, {"t4", "Listes/"},
-                     {"t5", "Listes/Courses.md"}, {"t6", "Notes"}});
+                    {{"t1", "Listes/Courses.md"},
+                     {"t2", ""},
+                     {"t3", "Bricolage.MD"},
+                     {"t4", "Listes/"},
+                     {"t5", "Listes/Courses.md"},
+                     {"t6", "Notes"}});
   QStringList summary;
   for (const AnchorOption& o : options)
-    summary << QStringLiteral("%1 %2 %3 %4").arg(o.id, o.displayName).arg(o.openCount).arg(o.openItemIDs.join(","));
+    summary << QStringLiteral("%1 %2 %3 %4")
+                   .arg(o.id, o.displayName)
+                   .arg(o.openCount)
+                   .arg(o.openItemIDs.join(","));
   EXPECT_EQ(summary, (QStringList{"linearProject:C C 5 c1,c2,c4,c5,c6", "linearProject:A A 2 a1,a2",
                                   "linearProject:B B 2 b1,b2", "calendar:cal Sport 3 x,r,r",
                                   "vaultList:Listes/Courses.md Courses 2 t1,t5",
@@ -63,7 +78,8 @@ TEST(KingdomCampaignCreation, OptionsListProjectsCalendarsListsThenManual) {
   const QList<AnchorOption> alone = anchorOptions({}, {}, {}, {});
   ASSERT_EQ(alone.size(), 1);
   EXPECT_EQ(alone.first().anchor, Anchor::manual());
-  EXPECT_EQ(described(autoChapters(alone.first(), kNow, kParis)), (QStringList{"Étape 1 0 1", "uncovered 0"}));
+  EXPECT_EQ(described(autoChapters(alone.first(), kNow, kParis)),
+            (QStringList{"Étape 1 0 1", "uncovered 0"}));
   EXPECT_TRUE(autoChapters(alone.first(), kNow, kParis).chapters.first().isManual);
 }
 
@@ -103,7 +119,8 @@ TEST(KingdomCampaignCreation, PacketsCutOpenItemsIntoAtMostEightChaptersOf30) {
 TEST(KingdomCampaignCreation, CalendarChaptersFollowBlocksOfSevenDaysFromToday) {
   const auto events = [](std::initializer_list<qint64> hoursFromNow) {
     QList<UpcomingEvent> list;
-    for (const qint64 h : hoursFromNow) list.append({QStringLiteral("e%1").arg(list.size()), kNow.addSecs(h * 3600)});
+    for (const qint64 h : hoursFromNow)
+      list.append({QStringLiteral("e%1").arg(list.size()), kNow.addSecs(h * 3600)});
     return list;
   };
   const struct {

@@ -33,7 +33,8 @@ QStringList doneTicketIDs(const QList<LinearIssue>& recentDoneIssues, const QLis
 }
 
 Campaigns::LiveState liveState(const QStringList& doneTicketIDs, const QStringList& openVaultTaskIDs,
-                               const QStringList& frozenVaultTaskIDs, const QList<CalendarEvent>& calendarEvents,
+                               const QStringList& frozenVaultTaskIDs,
+                               const QList<CalendarEvent>& calendarEvents,
                                const QStringList& frozenCalendarEventIDs, const QDateTime& now) {
   Campaigns::LiveState live;
   live.ticketsDone = doneTicketIDs;
@@ -62,8 +63,8 @@ Campaigns::LiveState liveState(const QStringList& doneTicketIDs, const QStringLi
 }
 
 QStringList candidates(const Campaigns::Anchor& anchor, const QList<LinearIssue>& openLinearIssues,
-                       const QList<CalendarEvent>& calendarEvents, const QList<VaultSideQuest>& openVaultTasks,
-                       const QDateTime& now) {
+                       const QList<CalendarEvent>& calendarEvents,
+                       const QList<VaultSideQuest>& openVaultTasks, const QDateTime& now) {
   using Type = Campaigns::Anchor::Type;
   QStringList ids;
   QSet<QString> seen;

@@ -42,7 +42,8 @@ QStringList doneTicketIDs(const QList<LinearIssue>& recentDoneIssues, const QLis
 // events ended strictly before now, then frozen events the window lacks,
 // each once. Reminders and pipeline items are never filled here.
 Campaigns::LiveState liveState(const QStringList& doneTicketIDs, const QStringList& openVaultTaskIDs,
-                               const QStringList& frozenVaultTaskIDs, const QList<CalendarEvent>& calendarEvents,
+                               const QStringList& frozenVaultTaskIDs,
+                               const QList<CalendarEvent>& calendarEvents,
                                const QStringList& frozenCalendarEventIDs, const QDateTime& now);
 
 // The anchor's open items in source order, each once, at most 30: a
@@ -50,8 +51,8 @@ Campaigns::LiveState liveState(const QStringList& doneTicketIDs, const QStringLi
 // issues not done, a calendar's events starting at or after now, a vault
 // list's tasks; nothing for a manual or unknown anchor.
 QStringList candidates(const Campaigns::Anchor& anchor, const QList<LinearIssue>& openLinearIssues,
-                       const QList<CalendarEvent>& calendarEvents, const QList<VaultSideQuest>& openVaultTasks,
-                       const QDateTime& now);
+                       const QList<CalendarEvent>& calendarEvents,
+                       const QList<VaultSideQuest>& openVaultTasks, const QDateTime& now);
 
 // "completed", "canceled" or "cancelled" in any letter case; never without a state.
 bool isDoneState(const std::optional<QString>& stateType);

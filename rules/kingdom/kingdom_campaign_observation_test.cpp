@@ -19,7 +19,8 @@ LinearIssue issue(const QString& id, std::optional<QString> state, std::optional
   return i;
 }
 
-CalendarEvent event(const QString& id, std::optional<QString> calendar, qint64 startFromNow, qint64 endFromNow) {
+CalendarEvent event(const QString& id, std::optional<QString> calendar, qint64 startFromNow,
+                    qint64 endFromNow) {
   return {id, std::move(calendar), kNow.addSecs(startFromNow), kNow.addSecs(endFromNow)};
 }
 
@@ -34,8 +35,8 @@ VaultSideQuest task(const QString& id, const QString& list) {
 
 TEST(KingdomCampaignObservation, DoneTicketsAreTheRecentOnesThenFinishedStatesOnce) {
   const QList<LinearIssue> recent{issue("r1", "started"), issue("both", "completed")};
-  const QList<LinearIssue> all{issue("open", "started"),       issue("upper", "COMPLETED"),
-                               issue("canceled", "Canceled"),  issue("cancelled", "cancelled"),
+  const QList<LinearIssue> all{issue("open", "started"),         issue("upper", "COMPLETED"),
+                               issue("canceled", "Canceled"),    issue("cancelled", "cancelled"),
                                issue("stateless", std::nullopt), issue("both", "completed"),
                                issue("almost", "completedish")};
   EXPECT_EQ(doneTicketIDs(recent, all), (QStringList{"r1", "both", "upper", "canceled", "cancelled"}));
@@ -45,9 +46,8 @@ TEST(KingdomCampaignObservation, LiveStateCountsGoneTasksAndPassedEvents) {
   const QList<CalendarEvent> events{event("at now", "c", -3600, 0), event("second before", "c", -3600, -1),
                                     event("second before", "c", -7200, -3600),
                                     event("future frozen", "c", 3600, 7200)};
-  const Campaigns::LiveState live =
-      liveState({"t1"}, {"v open"}, {"v open", "v gone", "v gone"}, events,
-                {"future frozen", "left the window", "second before"}, kNow);
+  const Campaigns::LiveState live = liveState({"t1"}, {"v open"}, {"v open", "v gone", "v gone"}, events,
+                                              {"future frozen", "left the window", "second before"}, kNow);
   EXPECT_EQ(live.ticketsDone, QStringList{"t1"});
   EXPECT_EQ(live.vaultTasksGone, (QStringList{"v gone", "v gone"}));
   EXPECT_EQ(live.calendarEventsPassed, (QStringList{"second before", "left the window"}));
@@ -69,11 +69,10 @@ TEST(KingdomCampaignObservation, CandidatesAreTheAnchorsOpenItemsOnceAndAtMost30
       issue("labelled done", "canceled", {}, {{"L1", "Bug", {}}}),
       issue("p1", "started", "Refonte"),
   };
-  const QList<CalendarEvent> events{event("no calendar", std::nullopt, 60, 120),
-                                    event("started before", "cal", -60, 3600),
-                                    event("starts now", "cal", 0, 60),
-                                    event("other calendar", "other", 60, 120),
-                                    event("starts now", "cal", 86400, 86460)};
+  const QList<CalendarEvent> events{
+      event("no calendar", std::nullopt, 60, 120), event("started before", "cal", -60, 3600),
+      event("starts now", "cal", 0, 60), event("other calendar", "other", 60, 120),
+      event("starts now", "cal", 86400, 86460)};
   const QList<VaultSideQuest> vault{task("v1", "Listes/Courses.md"), task("v2", "Listes/Autre.md"),
                                     task("v3", "Listes/Courses.md")};
   const struct {
