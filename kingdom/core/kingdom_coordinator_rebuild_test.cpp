@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "kingdom/core/kingdom_rebuild_inputs.h"
 #include "kingdom/core/testing/kingdom_coordinator_bed.h"
+#include "kingdom/stores/kingdom_campaign_chronicle_store.h"
+#include "kingdom/stores/kingdom_campaign_store.h"
+#include "kingdom/stores/kingdom_journey_store.h"
+#include "kingdom/stores/testing/campaign_records.h"
 
 namespace {
 
@@ -144,4 +150,49 @@ TEST(KingdomCoordinatorRebuild, ReadsTheUsersIdentityAndSeenOffersAtEachRebuild)
   kingdom.advance(150);
   EXPECT_FALSE(kingdom.coordinator->snapshot()->questOffers.first().isNew);
   EXPECT_EQ(kingdom.rebuilds, 3);
+}
+
+TEST(KingdomCoordinatorRebuild, CampaignsAdvanceAndTheJourneyFollowsAtEachRebuild) {
+  std::unique_ptr<KingdomCampaignChronicleStore> chronicle;
+  std::unique_ptr<KingdomCampaignStore> campaigns;
+  std::unique_ptr<KingdomJourneyStore> journey;
+  CoordinatorBed kingdom([&](KingdomServices& services) {
+    chronicle = std::make_unique<KingdomCampaignChronicleStore>(kingdom.bed.folders, kingdom.bed.clock);
+    campaigns = std::make_unique<KingdomCampaignStore>(kingdom.bed.folders, kingdom.bed.clock, *chronicle);
+    journey = std::make_unique<KingdomJourneyStore>(kingdom.bed.folders, kingdom.bed.clock, campaigns.get());
+    services.campaigns = campaigns.get();
+    services.journey = journey.get();
+  });
+  const Campaigns::Anchor list = Campaigns::Anchor::vaultList("Courses.md");
+  ASSERT_TRUE(campaigns->createCampaign(
+      campaign_records::campaign("c1",
+                                 {campaign_records::chapter("a", list, {}, 1), campaign_records::manual("m")},
+                                 WorldQuests::Realm::family),
+      kingdom.bed.clock.now()));
+  VaultSideQuest task;
+  task.id = "t1";
+  task.title = "Pain";
+  task.sourceRel = "Courses.md";
+  kingdom.sources.values.vaultTasks = {task};
+
+  kingdom.bind();
+  EXPECT_EQ(campaigns->activeVaultBaselineIDs(), QStringList{"t1"});
+  ASSERT_TRUE(journey->main());
+  EXPECT_EQ(journey->main()->id, "vault:t1");
+  EXPECT_EQ(journey->main()->kind, Journey::CandidateKind::campaignStep);
+  EXPECT_EQ(journey->state().dayKey, "2025-03-04");
+
+  // Nothing changed: neither store writes.
+  QFile::remove(campaigns->savePath());
+  QFile::remove(journey->savePath());
+  kingdom.coordinator->rebuildSnapshot(false);
+  EXPECT_FALSE(QFile::exists(campaigns->savePath()));
+  EXPECT_FALSE(QFile::exists(journey->savePath()));
+
+  // The task is ticked: the chapter completes; the manual one waits for the user.
+  kingdom.sources.values.vaultTasks.clear();
+  kingdom.coordinator->rebuildSnapshot(false);
+  EXPECT_TRUE(campaigns->campaigns().first().chapters.first().completed);
+  EXPECT_TRUE(campaigns->activeVaultBaselineIDs().isEmpty());
+  EXPECT_FALSE(journey->main());
 }

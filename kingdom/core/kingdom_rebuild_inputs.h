@@ -11,16 +11,10 @@
 
 #include "kingdom/core/kingdom_realm_snapshot.h"
 #include "rules/calendar/capacity.h"
+#include "rules/kingdom/kingdom_campaign_observation.h"
 
 // One quest as the campaigns see it: from its start for its duration.
-struct KingdomCampaignCalendarEvent {
-  QString id;
-  std::optional<QString> calendarID;
-  QDateTime start;
-  QDateTime end;
-
-  bool operator==(const KingdomCampaignCalendarEvent&) const = default;
-};
+using KingdomCampaignCalendarEvent = KingdomCampaignObservation::CalendarEvent;
 
 // An overdue item the weekly boss may be made of.
 struct KingdomWeeklyBossRisk {

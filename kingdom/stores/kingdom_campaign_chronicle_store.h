@@ -1,0 +1,73 @@
+#pragma once
+// The permanent record of ended campaigns, newest first, kept in
+// "campaign-chronicle-v1.json". Each entry holds the campaign as it stood
+// when it ended, how it ended and when, and whether the user has seen that
+// end; its identity is its campaign's id.
+//
+// A file that cannot be read is kept aside (never written over) and the
+// chronicle starts empty. A failed write is reported; the entry just added
+// is withdrawn, so the campaign store tries again later.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include "data/store_file.h"
+#include "rules/kingdom/campaign.h"
+
+namespace KingdomCampaignChronicle {
+
+enum class Outcome { completed, closed };
+
+struct Entry {
+  Campaigns::Campaign campaign;
+  Outcome outcome = Outcome::closed;
+  Instant endedAt;  // the campaign's completion date, else when it was retired or closed
+  bool seen = true;
+
+  const QString& id() const { return campaign.id; }
+  bool operator==(const Entry&) const = default;
+};
+
+}  // namespace KingdomCampaignChronicle
+
+// {campaign, outcome, endedAt, seen}, every key written. On reading, an
+// outcome other than "completed" is closed and a missing `seen` is true.
+QJsonValue toJson(const KingdomCampaignChronicle::Entry& entry);
+template <>
+KingdomCampaignChronicle::Entry fromJson<KingdomCampaignChronicle::Entry>(const QJsonValue& value,
+                                                                          const QString& path);
+
+class KingdomCampaignChronicleStore : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kFileName = "campaign-chronicle-v1.json";
+
+  KingdomCampaignChronicleStore(const AppFolders& folders, const Clock& clock, QObject* parent = nullptr);
+
+  const QList<KingdomCampaignChronicle::Entry>& entries() const { return entries_; }
+  bool contains(const QString& campaignID) const;
+  const QString& savePath() const { return file_.path(); }
+  // The last file problem (an unreadable file kept aside, a failed write).
+  const QString& lastProblem() const { return lastProblem_; }
+
+  // Puts the entry first and writes the chronicle; when the write fails the
+  // entry is withdrawn again and the answer is false.
+  bool prepend(const KingdomCampaignChronicle::Entry& entry);
+  // Writes the whole chronicle; false when it could not be written.
+  bool persist();
+  // The entry of that campaign becomes seen; an unknown or seen one writes nothing.
+  void markSeen(const QString& campaignID);
+
+ signals:
+  void entriesChanged();
+  void problemReported(const QString& message);
+
+ private:
+  void report(const QString& problem);
+
+  StoreFile file_;
+  QList<KingdomCampaignChronicle::Entry> entries_;
+  QString lastProblem_;
+};
