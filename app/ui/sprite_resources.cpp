@@ -32,4 +32,12 @@ const QStringList& expeditionFolders() {
   return folders;
 }
 
+std::optional<QImage> load(const QString& name, const QStringList& folders) {
+  const std::optional<QString> path = find(name, folders);
+  if (!path) return std::nullopt;
+  QImage image(*path);
+  if (image.isNull()) return std::nullopt;
+  return image;
+}
+
 }  // namespace SpriteResources
