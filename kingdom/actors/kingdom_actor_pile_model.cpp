@@ -1,5 +1,6 @@
 #include "kingdom/actors/kingdom_actor_pile_model.h"
 
+#include "kingdom/map/kingdom_map_building_hotspot.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
 
@@ -24,19 +25,6 @@ QString KingdomActorPileModel::helpText() const {
 QString KingdomActorPileModel::accessibilityID() const { return QStringLiteral("actor-pile-") + toString(realm); }
 
 QString KingdomActorPileModel::headerSymbol(KingdomRealmID realm) {
-  switch (realm) {
-    case KingdomRealmID::family:
-      return QStringLiteral("house.fill");
-    case KingdomRealmID::personal:
-      return QStringLiteral("figure.run");
-    case KingdomRealmID::factions:
-      return QStringLiteral("flag.2.crossed.fill");
-    case KingdomRealmID::reminders:
-      return QStringLiteral("bell.badge.fill");
-    case KingdomRealmID::tickets:
-      return QStringLiteral("ticket.fill");
-    case KingdomRealmID::deadlines:
-      return QStringLiteral("flame.fill");
-  }
-  return {};
+  // The realm's own symbol, as its building shows it.
+  return KingdomMapBuildingHotspot::symbol(realm);
 }
