@@ -4,6 +4,7 @@
 
 #include "app/ui/theme.h"
 #include "kingdom/actors/kingdom_map_activity_presentation.h"
+#include "kingdom/panels/kingdom_quest_offer_presentation.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
 
@@ -16,10 +17,7 @@ KingdomMapActorBadgeModel::SpriteFrame KingdomMapActorBadgeModel::spriteFrame() 
 QList<KingdomMapActivity> KingdomMapActorBadgeModel::pills() const { return actor.activities.mid(0, kMaxPills); }
 
 QList<QuestOffers::Offer> KingdomMapActorBadgeModel::presentedOffers() const {
-  QList<QuestOffers::Offer> shown = questOffers;
-  for (QuestOffers::Offer& offer : shown)
-    if (locallySeenOfferIDs.contains(offer.id)) offer.isNew = false;
-  return shown;
+  return KingdomQuestOfferPresentation::markingSeen(questOffers, locallySeenOfferIDs);
 }
 
 bool KingdomMapActorBadgeModel::hasNewOffers() const {
