@@ -16,11 +16,11 @@
 #include <memory>
 
 #include "kingdom/actors/kingdom_map_actor_badge_model.h"
+#include "kingdom/live/kingdom_live_hover_card.h"
 
 class AnimationTick;
 class DirectionalPixelSprite;
 class KingdomGiverAliasStore;
-class KingdomLiveHoverCard;
 class MountedPixelSprite;
 class OverlayHost;
 class QPainter;
