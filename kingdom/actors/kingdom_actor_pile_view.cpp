@@ -125,6 +125,9 @@ QWidget* KingdomActorPileView::makeList() {
   scroll->setWidgetResizable(true);
   scroll->viewport()->setAutoFillBackground(false);
   scroll->setWidget(rows);
+  // The list shows the popover's own background through it.
+  rows->setAutoFillBackground(false);
+  scroll->setAutoFillBackground(false);
   scroll->setFixedHeight(std::min(rows->sizeHint().height(), int(KingdomActorPileModel::kListMaxHeight)));
   column->addWidget(scroll);
   column->addWidget(new Divider(Qt::Horizontal, 0.3, list));
