@@ -37,7 +37,8 @@ std::optional<QImage> load(const QString& name, const QStringList& folders) {
   if (!path) return std::nullopt;
   QImage image(*path);
   if (image.isNull()) return std::nullopt;
-  return image;
+  // In the painter's own format, so that drawing never converts it again.
+  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace SpriteResources

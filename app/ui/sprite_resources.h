@@ -18,8 +18,8 @@ namespace SpriteResources {
 
 // The resource path of the picture, absent for a refused name or a miss.
 std::optional<QString> find(const QString& name, const QStringList& folders);
-// The decoded picture found there, absent for a refused name, a miss or a
-// file that does not decode.
+// The decoded picture found there, premultiplied ARGB, absent for a refused
+// name, a miss or a file that does not decode.
 std::optional<QImage> load(const QString& name, const QStringList& folders);
 
 // The folder orders of the loaders: the sprites folder then the root, and

@@ -43,7 +43,8 @@ double pillWidth(const KingdomMapActivity& activity) {
   return 4 + 7 + 3 + count + 4;
 }
 
-void paintPill(QPainter& painter, const QRectF& box, const KingdomMapActivity& activity, Appearance appearance) {
+void drawPill(QPainter& painter, const QRectF& box, const KingdomMapActivity& activity, Appearance appearance) {
+  painter.setRenderHint(QPainter::Antialiasing);
   QPainterPath shape;
   shape.addRoundedRect(box, 5, 5);
   painter.fillPath(shape, withAlpha(KingdomMapActivityKinds::tint(activity.kind).resolve(appearance), 0.88));
@@ -54,6 +55,42 @@ void paintPill(QPainter& painter, const QRectF& box, const KingdomMapActivity& a
   painter.setPen(Qt::white);
   painter.drawText(QRectF(icon.right() + 3, box.top(), box.right() - 4 - icon.right() - 3, box.height()),
                    Qt::AlignCenter, QString::number(activity.count));
+}
+
+// Pictures drawn once and kept for the run, at the device's pixel ratio:
+// the pills and glyphs of a hundred walking actors are then copied, not
+// shaped and filled anew at every frame.
+template <class Draw>
+const QImage& kept(const QString& key, QSizeF size, qreal ratio, Draw&& draw) {
+  static QHash<QString, QImage> pictures;
+  const QString fullKey = key + u'|' + QString::number(ratio);
+  if (const auto found = pictures.constFind(fullKey); found != pictures.cend()) return *found;
+  QImage picture((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  draw(painter);
+  painter.end();
+  return *pictures.insert(fullKey, picture);
+}
+
+void paintPill(QPainter& painter, const QRectF& box, const KingdomMapActivity& activity, Appearance appearance) {
+  const QString key = QStringLiteral("pill|%1|%2|%3").arg(toString(activity.kind)).arg(activity.count).arg(int(appearance));
+  const QImage& pill = kept(key, box.size() + QSizeF(2, 2), painter.device()->devicePixelRatioF(), [&](QPainter& p) {
+    drawPill(p, QRectF(QPointF(1, 1), box.size()), activity, appearance);
+  });
+  painter.drawImage(box.topLeft() - QPointF(1, 1), pill);
+}
+
+void paintGlyph(QPainter& painter, const QWidget* widget, QPointF centre, qreal size, bool hasNew,
+                Appearance appearance) {
+  const KingdomQuestBangGlyph::Look look = KingdomQuestBangGlyph::look(hasNew);
+  const QSizeF box = KingdomQuestBangGlyph::size(size) + QSizeF(8, 8);
+  const QString key = QStringLiteral("glyph|%1|%2|%3").arg(look.text).arg(size).arg(int(appearance));
+  const QImage& glyph = kept(key, box, painter.device()->devicePixelRatioF(), [&](QPainter& p) {
+    KingdomQuestBangGlyph::paint(p, widget, QPointF(box.width() / 2, box.height() / 2), size, look);
+  });
+  painter.drawImage(centre - QPointF(box.width() / 2, box.height() / 2), glyph);
 }
 
 }  // namespace
@@ -341,8 +378,8 @@ void KingdomMapActorBadge::paint(QPainter& painter, const QWidget* widget, QPoin
     const qreal glyphSize = 22;
     const QSizeF box = KingdomQuestBangGlyph::size(glyphSize);
     const double lift = 16 + kBobRange * glyphBob;
-    KingdomQuestBangGlyph::paint(painter, widget, QPointF(frame.center().x(), frame.top() + box.height() / 2 - lift),
-                                 glyphSize, KingdomQuestBangGlyph::look(model.hasNewOffers()));
+    paintGlyph(painter, widget, QPointF(frame.center().x(), frame.top() + box.height() / 2 - lift), glyphSize,
+               model.hasNewOffers(), appearance);
   }
   painter.restore();
 }
