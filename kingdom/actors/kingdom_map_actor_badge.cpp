@@ -111,7 +111,7 @@ KingdomMapActorBadge::KingdomMapActorBadge(KingdomMapActorBadgeModel model, Anim
   connect(sprite_.get(), &DirectionalPixelSprite::frameChanged, this, qOverload<>(&QWidget::update));
   connect(mount_.get(), &MountedPixelSprite::frameChanged, this, qOverload<>(&QWidget::update));
   connect(this, &QAbstractButton::clicked, this, &KingdomMapActorBadge::onClicked);
-  update(model_);
+  setInputs(model_);
 }
 
 KingdomMapActorBadge::~KingdomMapActorBadge() {
@@ -125,7 +125,7 @@ QSize KingdomMapActorBadge::frameSize(const KingdomMapActorBadgeModel& model) {
   return model.mount ? QSize(72, 68) : QSize(58, 58);
 }
 
-void KingdomMapActorBadge::update(const KingdomMapActorBadgeModel& inputs) {
+void KingdomMapActorBadge::setInputs(const KingdomMapActorBadgeModel& inputs) {
   const KingdomMapActorBadgeModel kept = model_;
   model_ = inputs;
   model_.hovering = kept.hovering;

@@ -50,7 +50,7 @@ class KingdomMapActorBadge : public QAbstractButton {
 
   // The inputs of a new update; the view state (hover, glyph, offers open,
   // offers seen here) is kept.
-  void update(const KingdomMapActorBadgeModel& inputs);
+  void setInputs(const KingdomMapActorBadgeModel& inputs);
   const KingdomMapActorBadgeModel& model() const { return model_; }
   void setReduceMotion(bool reduce);
 

@@ -94,7 +94,7 @@ TEST(KingdomMapActorBadge, OffersWinOverTheActionAndAreReportedOnce) {
   // Without offers the action runs; without either, a click does nothing.
   KingdomMapActorBadgeModel plain = giver();
   plain.questOffers.clear();
-  bed.badge->update(plain);
+  bed.badge->setInputs(plain);
   bed.click();
   EXPECT_EQ(bed.actions, 1);
   EXPECT_EQ(bed.host->overlayCount(), 0);
@@ -121,7 +121,7 @@ TEST(KingdomMapActorBadge, HoverCardAndBubbles) {
   bed.closeBubble();
   EXPECT_EQ(bed.speechesSeen, QStringList{"done-7"});
   model.speech = KingdomMapActorSpeech{QStringLiteral("s1"), QStringLiteral("En route"), KingdomMapActivityKind::linear};
-  bed.badge->update(model);
+  bed.badge->setInputs(model);
   EXPECT_EQ(bed.bubblesMade.last(), "En route");
   bed.closeBubble();
   EXPECT_EQ(bed.speechesSeen, QStringList{"done-7"});
@@ -131,14 +131,17 @@ TEST(KingdomMapActorBadge, TheUserRidesTheMountInALargerFrame) {
   KingdomMapActorBadgeModel model;
   model.actor.id = QStringLiteral("me");
   model.actor.isCurrentUser = true;
+  model.hasAction = true;
   EXPECT_EQ(KingdomMapActorBadge::frameSize(model), QSize(58, 58));
   model.mount = KingdomCosmetics::item(QStringLiteral("mount_griffon"));
   EXPECT_EQ(KingdomMapActorBadge::frameSize(model), QSize(72, 68));
   Bed bed(model);
   EXPECT_EQ(bed.badge->frameRect().size(), QSize(72, 68));
-  // Clicks outside the frame are not the badge's.
+  // Clicks beside the frame, where the pills and the glyph stand, are not the badge's.
   QTest::mouseClick(bed.badge, Qt::LeftButton, {}, QPoint(2, 2));
   EXPECT_EQ(bed.actions, 0);
+  bed.click();
+  EXPECT_EQ(bed.actions, 1);
 }
 
 }  // namespace

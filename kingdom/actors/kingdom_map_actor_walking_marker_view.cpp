@@ -34,7 +34,7 @@ void KingdomMapActorWalkingMarkerView::sync() {
   // A live speech turns the actor's own off.
   inputs.actorSpeechEnabled = !inputs.speech.has_value();
   marker_.setHasQuestOffers(!inputs.questOffers.isEmpty());
-  badge_.update(inputs);
+  badge_.setInputs(inputs);
   const bool follow = marker_.isMoving();
   if (follow != following_) {
     following_ = follow;
