@@ -10,11 +10,7 @@
 namespace {
 
 std::optional<QImage> loadSheet(const QString& sheetName) {
-  const std::optional<QString> path = SpriteResources::find(sheetName, SpriteResources::spriteFolders());
-  if (!path) return std::nullopt;
-  QImage image(*path);
-  if (image.isNull()) return std::nullopt;
-  return image;
+  return SpriteResources::load(sheetName, SpriteResources::spriteFolders());
 }
 
 QString cacheKey(const QString& baseName, PixelSpriteWalkDirection direction) {

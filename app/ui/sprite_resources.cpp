@@ -32,4 +32,13 @@ const QStringList& expeditionFolders() {
   return folders;
 }
 
+std::optional<QImage> load(const QString& name, const QStringList& folders) {
+  const std::optional<QString> path = find(name, folders);
+  if (!path) return std::nullopt;
+  QImage image(*path);
+  if (image.isNull()) return std::nullopt;
+  // In the painter's own format, so that drawing never converts it again.
+  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 }  // namespace SpriteResources

@@ -9,6 +9,7 @@
 // Nothing is remembered here; each caller caches, or not, as its screen
 // needs.
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -17,6 +18,9 @@ namespace SpriteResources {
 
 // The resource path of the picture, absent for a refused name or a miss.
 std::optional<QString> find(const QString& name, const QStringList& folders);
+// The decoded picture found there, premultiplied ARGB, absent for a refused
+// name, a miss or a file that does not decode.
+std::optional<QImage> load(const QString& name, const QStringList& folders);
 
 // The folder orders of the loaders: the sprites folder then the root, and
 // the buildings' and the expeditions' own folders before those.

@@ -1,0 +1,160 @@
+#include "kingdom/actors/kingdom_inhabitant_observations.h"
+
+#include <gtest/gtest.h>
+
+#include "kingdom/core/kingdom_occurrence_key.h"
+
+namespace {
+
+using namespace KingdomInhabitantObservations;
+using Kind = Inhabitant::Kind;
+
+AliasKey key(AliasKey::Kind kind, const QString& raw) { return *AliasKey::make(kind, raw); }
+AliasKey email(const QString& raw) { return key(AliasKey::Kind::email, raw); }
+AliasKey name(const QString& raw) { return key(AliasKey::Kind::name, raw); }
+AliasKey member(const QString& raw) { return key(AliasKey::Kind::linearMember, raw); }
+
+LinearTeamMember teamMember(const QString& id, std::optional<QString> display, std::optional<QString> name,
+                            std::optional<QString> mail) {
+  LinearTeamMember made;
+  made.id = id;
+  made.displayName = std::move(display);
+  made.name = std::move(name);
+  made.email = std::move(mail);
+  return made;
+}
+
+Sources me() {
+  Sources sources;
+  sources.identity.displayName = QStringLiteral("Léa Roux");
+  sources.identity.emailAliases = {QStringLiteral("lea@home.fr"), QStringLiteral("lea@work.fr")};
+  return sources;
+}
+
+// A quest and its day event, filed as the snapshot files them.
+void addMeeting(KingdomRealmSnapshot& snapshot, const QString& id, bool needsResponse, DayEvent event) {
+  Quest quest;
+  quest.id = QStringLiteral("quest_") + id;
+  quest.startDate.secondsSinceReference = 800000000;
+  quest.needsResponse = needsResponse;
+  event.id = id;
+  snapshot.quests.append(quest);
+  snapshot.dayEventsByQuestID.insert(KingdomOccurrenceKey::of(quest), event);
+}
+
+TEST(KingdomInhabitantObservations, OneObservationPerSightingTheUserLast) {
+  KingdomRealmSnapshot snapshot;
+  Sources sources = me();
+  LinearTeamContext team;
+  team.members = {teamMember("m1", std::nullopt, std::nullopt, std::nullopt),
+                  teamMember("m2", QStringLiteral(""), QStringLiteral("Paul"), std::nullopt)};
+  sources.linearTeams = {team};
+  LinearIssue issue;
+  issue.assigneeID = QStringLiteral("ghost");
+  issue.assigneeName = QStringLiteral(" Ana ");
+  issue.creatorEmail = QStringLiteral("Chef@Work.fr");
+  snapshot.linearIssues = {issue};
+  sources.vaultProfiles = {VaultProfile{QStringLiteral("kid"), QStringLiteral("Zoé "), QStringLiteral("enfant")}};
+  TodoistTask unnamed;
+  unnamed.assigneeName = QStringLiteral("  ");
+  TodoistTask named;
+  named.assigneeId = QStringLiteral("42");
+  snapshot.todoistTasks = {unnamed, named};
+  DayEvent invitation;
+  invitation.organizerLabel = QStringLiteral(" Marc ");
+  invitation.organizerEmail = QStringLiteral("marc@club.fr");
+  addMeeting(snapshot, QStringLiteral("inv"), true, invitation);
+  addMeeting(snapshot, QStringLiteral("plain"), false, invitation);
+  Quest withoutEvent;
+  withoutEvent.needsResponse = true;
+  snapshot.quests.append(withoutEvent);
+
+  const QList<InhabitantObservation> expected = {
+      {{member("m1"), name("Membre")}, "Membre", Kind::colleague},
+      {{member("m2")}, "", Kind::colleague},  // an empty display name is kept and names nothing
+      {{member("ghost"), name("Ana")}, "Ana", Kind::colleague},  // no member of that id: no e-mail
+      {{email("chef@work.fr")}, "Chef@Work.fr", Kind::colleague},
+      {{key(AliasKey::Kind::familyProfile, "kid"), name("Zoé")}, "Zoé ", Kind::family},
+      {{key(AliasKey::Kind::todoistAssignee, "42")}, "42", Kind::external},
+      {{email("marc@club.fr"), name("Marc")}, "Marc", Kind::external},
+      {{email("lea@home.fr"), email("lea@work.fr"), name("Léa Roux")}, "Léa Roux", Kind::current},
+  };
+  EXPECT_EQ(build(snapshot, sources), expected);
+
+  // Without any alias, profile, member or name, the user is not observed.
+  EXPECT_TRUE(build(KingdomRealmSnapshot(), Sources()).isEmpty());
+}
+
+TEST(KingdomInhabitantObservations, MeetingsCountEachOtherParticipantOnce) {
+  const struct {
+    const char* what;
+    std::optional<QString> organizerEmail;
+    QStringList attendeeEmails;
+    std::optional<QString> organizerLabel;
+    QStringList attendeeLabels;
+    QStringList ids;  // after "meet:m|800000000.0|"
+  } cases[] = {
+      {"the organizer also attending",
+       QStringLiteral("Bob@Club.fr"),
+       {QStringLiteral("bob@club.fr "), QStringLiteral("LEA@home.fr"), QStringLiteral("ann@club.fr")},
+       QStringLiteral("Bob"),
+       {QStringLiteral("Ann")},
+       {"e:ann@club.fr", "e:bob@club.fr"}},
+      {"only the user's addresses: the names count",
+       QStringLiteral("lea@work.fr"),
+       {QStringLiteral("lea@home.fr")},
+       QStringLiteral("Élise"),
+       {QStringLiteral("léa roux"), QStringLiteral("elise"), QStringLiteral("Tom")},
+       {"n:elise", "n:tom"}},
+      {"no one else", std::nullopt, {}, std::nullopt, {QStringLiteral("Léa Roux")}, {}},
+  };
+  for (const auto& c : cases) {
+    KingdomRealmSnapshot snapshot;
+    DayEvent meeting;
+    meeting.organizerEmail = c.organizerEmail;
+    meeting.attendeeEmails = c.attendeeEmails;
+    meeting.organizerLabel = c.organizerLabel;
+    meeting.attendeeLabels = c.attendeeLabels;
+    addMeeting(snapshot, QStringLiteral("m"), false, meeting);
+    QStringList ids;
+    for (const InhabitantReputationEvent& event : buildReputation(snapshot, me())) {
+      EXPECT_EQ(event.sharedMeetings, 1) << c.what;
+      ids.append(event.interactionID.mid(QStringLiteral("meet:m|800000000.0|").size()));
+    }
+    EXPECT_EQ(ids, c.ids) << c.what;
+  }
+}
+
+TEST(KingdomInhabitantObservations, TicketsHandledTogetherOrCompletedForTheUser) {
+  const auto issue = [](const QString& id, std::optional<QString> assignee, std::optional<QString> creator) {
+    LinearIssue made;
+    made.id = id;
+    made.assigneeName = std::move(assignee);
+    made.creatorName = creator;
+    if (creator) made.creatorEmail = creator->toLower() + QStringLiteral("@work.fr");
+    return made;
+  };
+  KingdomRealmSnapshot snapshot;
+  snapshot.linearIssues = {
+      issue("both-me", "Léa Roux", "Léa"),    // nothing
+      issue("neither", "Paul", "Ana"),        // nothing
+      issue("unassigned", std::nullopt, "Léa"),  // nothing
+      issue("for-me", "Léa Roux", "Ana"),    // cot, the creator's keys
+      issue("by-me", "Paul", "Léa"),         // cot, the assignee's keys
+  };
+  snapshot.linearIssues[4].creatorEmail = QStringLiteral("lea@work.fr");
+  snapshot.recentLinearDoneIssues = {issue("done", "Paul", std::nullopt), issue("done", "Paul", std::nullopt)};
+  snapshot.recentLinearDoneIssues[0].creatorEmail = QStringLiteral("lea@home.fr");
+  snapshot.recentLinearDoneIssues[1].creatorEmail = QStringLiteral("lea@home.fr");
+
+  const QList<InhabitantReputationEvent> expected = {
+      {"cot:for-me", {email("ana@work.fr"), name("Ana")}, 0, 1, 0},
+      {"cot:by-me", {name("Paul")}, 0, 1, 0},
+      {"del:done", {name("Paul")}, 0, 0, 1},
+      {"del:done", {name("Paul")}, 0, 0, 1},  // repeated: the store counts an id once
+  };
+  EXPECT_EQ(buildReputation(snapshot, me()), expected);
+  EXPECT_EQ(buildReputation(snapshot, me()), expected);  // the same ids on every rebuild
+}
+
+}  // namespace
