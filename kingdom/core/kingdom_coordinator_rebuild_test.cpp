@@ -4,6 +4,7 @@
 
 #include "kingdom/core/kingdom_rebuild_inputs.h"
 #include "kingdom/core/testing/kingdom_coordinator_bed.h"
+#include "kingdom/live/kingdom_live_store.h"
 #include "kingdom/stores/kingdom_campaign_chronicle_store.h"
 #include "kingdom/stores/kingdom_campaign_store.h"
 #include "kingdom/stores/kingdom_journey_store.h"
@@ -119,6 +120,35 @@ TEST(KingdomCoordinatorRebuild, IngestsOnlyWhenAskedAndALiveFeedIsBound) {
   EXPECT_TRUE(live.log.isEmpty());
   withLive.coordinator->integrationPipelineDidRefresh();  // the quest store never loaded: still ingests
   EXPECT_EQ(live.log, kIngestion.mid(0, 5));
+}
+
+TEST(KingdomCoordinatorRebuild, TheLiveStoreComparesOnlyTheSnapshotsThatIngest) {
+  CoordinatorBed kingdom;
+  KingdomLiveStore live(kingdom.bed.clock, kingdom.bed.scheduler, kingdom.identity);
+  TodoistTask task;
+  task.id = QStringLiteral("t1");
+  task.title = QStringLiteral("Courses");
+  LinearIssue issue;
+  issue.id = QStringLiteral("i1");
+  issue.identifier = QStringLiteral("ENG-1");
+  issue.stateID = QStringLiteral("todo");
+  kingdom.sources.values.todoistTasks = {task};
+  kingdom.sources.values.linearIssues = {issue};
+  kingdom.bind(&live);
+  kingdom.sources.values.todoistTasks.clear();
+  kingdom.coordinator->rebuildSnapshot(false);
+  kingdom.coordinator->rebuildSnapshot(true);  // the first read that reaches the store only primes it
+  EXPECT_TRUE(live.events().isEmpty());
+
+  kingdom.sources.values.todoistTasks = {task};
+  kingdom.coordinator->rebuildSnapshot(true);
+  kingdom.sources.values.todoistTasks.clear();
+  kingdom.sources.values.linearIssues.first().stateID = QStringLiteral("doing");
+  kingdom.sources.values.linearIssues.first().stateName = QStringLiteral("En cours");
+  kingdom.coordinator->rebuildSnapshot(true);
+  ASSERT_EQ(live.events().size(), 2);
+  EXPECT_EQ(live.events()[0].title, "ENG-1");
+  EXPECT_EQ(live.events()[1].detail, "Courses");
 }
 
 TEST(KingdomCoordinatorRebuild, AnOverloadedDayDrawsOneWorldQuest) {
