@@ -3,7 +3,9 @@
 #include <QCollator>
 #include <algorithm>
 #include <QSet>
+#include <numeric>
 #include <optional>
+#include <vector>
 
 #include "rules/core/text.h"
 #include "rules/kingdom/kingdom_linear_sprite_resolver.h"
@@ -13,21 +15,62 @@ namespace {
 
 QString folded(const QString& text) { return Text::fold(Text::trimWhitespaceAndNewlines(text)); }
 
-// An empty name or id would claim every path with a doubled separator and
-// every title: it claims nothing.
-bool claims(const QString& path, const QString& head, const QString& key) {
-  if (key.isEmpty()) return false;
-  for (const QChar separator : {QChar(u'/'), QChar(u'\\')}) {
-    if (path.contains(separator + key + separator)) return true;
+// A profile's name and id, folded once; empty ones dropped: an empty key
+// would claim every path with a doubled separator and every title.
+struct ProfileKeys {
+  QString id;
+  QStringList keys;         // the name's, then the id's
+  QStringList firstWords;   // each key and a space
+};
+
+QList<ProfileKeys> profileKeys(const QList<VaultProfile>& profiles) {
+  QList<ProfileKeys> out;
+  out.reserve(profiles.size());
+  for (const VaultProfile& profile : profiles) {
+    ProfileKeys entry{profile.id, {}, {}};
+    for (const QString& key : {folded(profile.name), folded(profile.id)}) {
+      if (key.isEmpty()) continue;
+      entry.keys.append(key);
+      entry.firstWords.append(key + QLatin1Char(' '));
+    }
+    out.append(entry);
   }
-  return head.startsWith(key + QLatin1Char(' '));
+  return out;
 }
 
-std::optional<QString> profileID(const VaultSideQuest& task, const QList<VaultProfile>& profiles) {
+// The texts a path holds between two of the same separator ("/lea/",
+// "\\lea\\"): a key that is one of them stands in the path as a whole folder.
+QSet<QStringView> wholeFolders(const QString& path) {
+  QSet<QStringView> folders;
+  for (const QChar separator : {QChar(u'/'), QChar(u'\\')}) {
+    qsizetype start = path.indexOf(separator);
+    while (start >= 0) {
+      const qsizetype end = path.indexOf(separator, start + 1);
+      if (end < 0) break;
+      folders.insert(QStringView(path).mid(start + 1, end - start - 1));
+      start = end;
+    }
+  }
+  return folders;
+}
+
+bool holdsWholeFolder(const QString& path, const QSet<QStringView>& folders, const QString& key) {
+  // A key with a separator of its own spans folders: only a search finds it.
+  if (key.contains(QLatin1Char('/')) || key.contains(QLatin1Char('\\'))) {
+    return path.contains(QLatin1Char('/') + key + QLatin1Char('/')) ||
+           path.contains(QLatin1Char('\\') + key + QLatin1Char('\\'));
+  }
+  return folders.contains(QStringView(key));
+}
+
+std::optional<QString> profileID(const VaultSideQuest& task, const QList<ProfileKeys>& profiles) {
   const QString path = folded(task.sourceRel);
   const QString head = folded(task.title);
-  for (const VaultProfile& profile : profiles) {
-    if (claims(path, head, folded(profile.name)) || claims(path, head, folded(profile.id))) return profile.id;
+  const QSet<QStringView> folders = wholeFolders(path);
+  for (const ProfileKeys& entry : profiles) {
+    for (qsizetype i = 0; i < entry.keys.size(); ++i) {
+      if (holdsWholeFolder(path, folders, entry.keys[i]) || head.startsWith(entry.firstWords[i])) return entry.id;
+    }
   }
   return std::nullopt;
 }
@@ -38,17 +81,32 @@ QHash<QString, QList<VaultSideQuest>> KingdomTaskMapModel::tasksByProfileID(
     const QList<VaultSideQuest>& tasks, const QList<VaultProfile>& profiles, const QLocale& locale) {
   QHash<QString, QList<VaultSideQuest>> grouped;
   if (profiles.isEmpty()) return grouped;
+  const QList<ProfileKeys> keys = profileKeys(profiles);
   for (const VaultSideQuest& task : tasks) {
-    if (const std::optional<QString> id = profileID(task, profiles)) grouped[*id].append(task);
+    if (const std::optional<QString> id = profileID(task, keys)) grouped[*id].append(task);
   }
+  // Undated titles compare through sort keys made once per task.
   QCollator collator(locale);
   collator.setCaseSensitivity(Qt::CaseInsensitive);
-  const auto before = [&collator](const VaultSideQuest& a, const VaultSideQuest& b) {
-    if (a.due.has_value() != b.due.has_value()) return a.due.has_value();
-    if (a.due) return *a.due < *b.due;
-    return collator.compare(a.title, b.title) < 0;
-  };
-  for (QList<VaultSideQuest>& list : grouped) std::stable_sort(list.begin(), list.end(), before);
+  for (QList<VaultSideQuest>& list : grouped) {
+    QList<qsizetype> order(list.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<std::optional<QCollatorSortKey>> titleKeys(size_t(list.size()));
+    for (qsizetype i = 0; i < list.size(); ++i) {
+      if (!list[i].due) titleKeys[size_t(i)] = collator.sortKey(list[i].title);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+      const VaultSideQuest& ta = list[a];
+      const VaultSideQuest& tb = list[b];
+      if (ta.due.has_value() != tb.due.has_value()) return ta.due.has_value();
+      if (ta.due) return *ta.due < *tb.due;
+      return titleKeys[size_t(a)]->compare(*titleKeys[size_t(b)]) < 0;
+    });
+    QList<VaultSideQuest> sorted;
+    sorted.reserve(list.size());
+    for (const qsizetype i : order) sorted.append(list[i]);
+    list = sorted;
+  }
   return grouped;
 }
 
@@ -64,10 +122,36 @@ QList<KingdomTaskListSection> KingdomTaskMapModel::listSections(const QList<Vaul
   return sections;
 }
 
-QString KingdomTaskMapModel::dominantZoneID(const QList<VaultSideQuest>& tasks) {
+namespace {
+
+// Each task's zone, classified once however often it is asked: by id, the
+// words checked again so that two tasks sharing an id never share a zone
+// by mistake.
+class ZoneMemo {
+ public:
+  KingdomTaskZone operator()(const VaultSideQuest& task) {
+    if (const auto found = zones_.constFind(task.id);
+        found != zones_.cend() && found->title == task.title && found->sourceRel == task.sourceRel) {
+      return found->zone;
+    }
+    const KingdomTaskZone zone = KingdomTaskZones::classify(task);
+    zones_.insert(task.id, {task.title, task.sourceRel, zone});
+    return zone;
+  }
+
+ private:
+  struct Entry {
+    QString title;
+    QString sourceRel;
+    KingdomTaskZone zone;
+  };
+  QHash<QString, Entry> zones_;
+};
+
+QString dominantZone(const QList<VaultSideQuest>& tasks, ZoneMemo& zoneOf) {
   if (tasks.isEmpty()) return toString(KingdomTaskZone::board);
   QHash<QString, int> counts;
-  for (const VaultSideQuest& task : tasks) ++counts[toString(KingdomTaskZones::classify(task))];
+  for (const VaultSideQuest& task : tasks) ++counts[toString(zoneOf(task))];
   QString best;
   int bestCount = 0;
   for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
@@ -77,6 +161,13 @@ QString KingdomTaskMapModel::dominantZoneID(const QList<VaultSideQuest>& tasks) 
     }
   }
   return best;
+}
+
+}  // namespace
+
+QString KingdomTaskMapModel::dominantZoneID(const QList<VaultSideQuest>& tasks) {
+  ZoneMemo zoneOf;
+  return dominantZone(tasks, zoneOf);
 }
 
 QHash<QString, VaultActivityEvent> KingdomTaskMapModel::latestActivityByProfileID(
@@ -104,6 +195,7 @@ QString playerSprite(const KingdomTaskMapInputs& inputs) {
 KingdomTaskMapModel::KingdomTaskMapModel(const KingdomTaskMapInputs& inputs) {
   const QHash<QString, QList<VaultSideQuest>> claimed = tasksByProfileID(inputs.tasks, inputs.profiles, inputs.locale);
   const QHash<QString, VaultActivityEvent> latest = latestActivityByProfileID(inputs.activityEvents);
+  ZoneMemo zoneOf;
 
   QSet<QString> claimedIDs;
   for (const QList<VaultSideQuest>& list : claimed) {
@@ -121,7 +213,7 @@ KingdomTaskMapModel::KingdomTaskMapModel(const KingdomTaskMapInputs& inputs) {
     entry.role = vaultProfile.role;
     entry.tasks = claimed.value(vaultProfile.id);
     entry.taskCount = int(entry.tasks.size());
-    entry.zoneID = dominantZoneID(entry.tasks);
+    entry.zoneID = dominantZone(entry.tasks, zoneOf);
     entry.isCurrentUser = inputs.creditProfileId && *inputs.creditProfileId == vaultProfile.id;
     entry.completedCount = inputs.completedByProfileID.value(vaultProfile.id, 0);
     entry.spriteAssetName =
@@ -158,7 +250,7 @@ KingdomTaskMapModel::KingdomTaskMapModel(const KingdomTaskMapInputs& inputs) {
     zones.append(summary);
   }
   for (const VaultSideQuest& task : inputs.tasks) {
-    zones[int(KingdomTaskZones::classify(task))].tasks.append(task);
+    zones[int(zoneOf(task))].tasks.append(task);
   }
   KingdomTaskZoneSummary& errands = zones[int(KingdomTaskZone::errands)];
   errands.taskListSections = listSections(inputs.taskLists, errands.tasks);

@@ -318,9 +318,9 @@ void KingdomTaskMapView::syncBubbles() {
 void KingdomTaskMapView::placeBubble(const QString& ownerKey, const QRect& owner, int offsetY) {
   KingdomTaskSpeechBubble* bubble = bubbles_.value(ownerKey).bubble;
   if (!bubble) return;
-  // The widget's card starts below its shadow's room.
-  const int room = (bubble->width() - int(std::ceil(bubble->sizeHint().width()))) / 2;
-  bubble->move(owner.center().x() - bubble->width() / 2, owner.top() + offsetY - 9 - room);
+  // Kept inside the map: a bubble cut by the top edge could not be read or
+  // closed.
+  bubble->move(owner.center().x() - bubble->width() / 2, std::max(owner.top() + offsetY - KingdomTaskSpeechBubble::kCardInset, 0));
   bubble->raise();
 }
 

@@ -1,6 +1,9 @@
 #include "kingdom/taskmap/kingdom_task_paint.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QScrollArea>
 
 #include "app/ui/icon_catalogue.h"
@@ -15,12 +18,34 @@ QColor withOpacity(QColor color, qreal opacity) {
 
 void softShadow(QPainter& painter, const QRectF& shape, qreal cornerRadius, const QColor& color, qreal opacity,
                 int radius, QPointF drop) {
-  if (radius < 1) return;
-  const qreal total = radius * (radius + 1) / 2.0;
-  for (int i = radius; i >= 1; --i) {
-    const QRectF ring = shape.adjusted(-i, -i, i, i).translated(drop);
-    painter.fillPath(roundedRect(ring, cornerRadius + i), withOpacity(color, opacity * (radius + 1 - i) / total));
+  if (radius < 1 || shape.isEmpty()) return;
+  // The rings drawn once per look and size into a picture, then laid down
+  // in one go: a card repaints often, and many soft fills cost.
+  const QSize size = (shape.size() + QSizeF(2 * radius + 2, 2 * radius + 2)).toSize();
+  const QString key = QStringLiteral("kingdom-task-shadow:%1x%2:%3:%4:%5:%6")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(cornerRadius)
+                          .arg(color.rgba())
+                          .arg(opacity)
+                          .arg(radius);
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF inner(radius + 1, radius + 1, shape.width(), shape.height());
+    const qreal total = radius * (radius + 1) / 2.0;
+    for (int i = radius; i >= 1; --i) {
+      p.fillPath(roundedRect(inner.adjusted(-i, -i, i, i), cornerRadius + i),
+                 withOpacity(color, opacity * (radius + 1 - i) / total));
+    }
+    p.end();
+    picture = QPixmap::fromImage(image);
+    QPixmapCache::insert(key, picture);
   }
+  painter.drawPixmap(shape.topLeft() + drop - QPointF(radius + 1, radius + 1), picture);
 }
 
 QPainterPath roundedRect(const QRectF& rect, qreal radius) {

@@ -85,11 +85,12 @@ KingdomTaskScopePanel::KingdomTaskScopePanel(KingdomTaskScopeHeading heading, Ki
 
   scroll_ = KingdomTaskPaint::transparentScrollArea(this);
   rowsHost_ = new QWidget;
-  rowsHost_->setAutoFillBackground(false);
   rowsColumn_ = new QVBoxLayout(rowsHost_);
   rowsColumn_->setContentsMargins(0, 0, 0, 0);
   rowsColumn_->setSpacing(KingdomTaskScopeModel::kRowSpacing);
   scroll_->setWidget(rowsHost_);
+  // The scroll area fills what it holds; the card must show through.
+  rowsHost_->setAutoFillBackground(false);
   scroll_->setFixedWidth(kWidth - 2 * kPadding);
   column->addWidget(scroll_);
 

@@ -19,7 +19,8 @@ constexpr int kCloseSize = 18;
 constexpr int kShadowRadius = 5;
 constexpr int kShadowDrop = 4;
 // Room for the shadow on the sides and below.
-constexpr int kShadowRoom = kShadowRadius + kShadowDrop;
+constexpr int kShadowRoom = KingdomTaskSpeechBubble::kCardInset;
+static_assert(kShadowRoom == kShadowRadius + kShadowDrop);
 
 QFont textFont() { return Theme::body(11, true); }
 

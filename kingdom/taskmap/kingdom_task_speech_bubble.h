@@ -19,6 +19,8 @@ class KingdomTaskSpeechBubble : public QWidget {
   static constexpr std::chrono::milliseconds kAutoCloseDelay{4000};
   static constexpr int kMaxLines = 6;
   static constexpr QSize kTailSize{14, 9};
+  // The card's distance from the widget's top and sides: its shadow's room.
+  static constexpr int kCardInset = 9;
 
   KingdomTaskSpeechBubble(QString text, ColorPair tint, bool autoCloses, Scheduler& scheduler,
                           std::function<void()> onClose = {}, QWidget* parent = nullptr);

@@ -179,6 +179,8 @@ KingdomTodoistTasksView::KingdomTodoistTasksView(QList<VaultSideQuest> tasks, bo
   }
   sections->addStretch(1);
   list_->setWidget(content);
+  // The scroll area fills what it holds; the panel must show through.
+  content->setAutoFillBackground(false);
   column->addWidget(list_);
 }
 
