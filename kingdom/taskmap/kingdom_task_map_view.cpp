@@ -177,6 +177,12 @@ void KingdomTaskMapView::clearSelection() {
   layoutChildren();
 }
 
+void KingdomTaskMapView::setAnimationTick(AnimationTick* tick) {
+  tick_ = tick;
+  for (KingdomTaskZoneButton* button : zoneButtons_) button->setAnimationTick(tick);
+  for (KingdomTaskProfileMarker* marker : markers_) marker->setAnimationTick(tick);
+}
+
 KingdomTaskScopePanel* KingdomTaskMapView::scopePanel() const {
   return memberPanel_ ? memberPanel_.data() : zonePanel_.data();
 }
@@ -203,6 +209,7 @@ void KingdomTaskMapView::rebuildFigures() {
       marker->setProfile(profile);
     } else {
       marker = new KingdomTaskProfileMarker(profile, this);
+      marker->setAnimationTick(tick_);
       marker->show();
     }
     const QString id = profile.id;

@@ -15,6 +15,7 @@
 #include "kingdom/taskmap/kingdom_task_panel_row_model.h"
 #include "kingdom/taskmap/kingdom_task_scope_model.h"
 
+class AnimationTick;
 class Scheduler;
 class UrlOpener;
 class KingdomLiveHoverCard;
@@ -51,6 +52,8 @@ class KingdomTaskMapView : public QWidget {
   // let go.
   void setInputs(KingdomTaskMapViewInputs inputs);
   const KingdomTaskMapViewInputs& inputs() const { return inputs_; }
+  // The hovers spring on this tick; without one they change at once.
+  void setAnimationTick(AnimationTick* tick);
 
   // Each selection clears the other; picking the selected one again keeps
   // its panel open.
@@ -90,6 +93,7 @@ class KingdomTaskMapView : public QWidget {
 
   Scheduler& scheduler_;
   UrlOpener& opener_;
+  AnimationTick* tick_ = nullptr;
   KingdomTaskMapViewInputs inputs_;
   bool hasInputs_ = false;
   std::optional<QString> selectedProfileID_;

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QPushButton>
 
+#include "app/ui/animation_tick.h"
 #include "app/ui/theme.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "kingdom/taskmap/kingdom_task_list_tabs.h"
 #include "kingdom/taskmap/kingdom_task_map_placement.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
@@ -266,6 +268,31 @@ TEST_F(KingdomTaskMapViewTest, TheVaultListsHeaderButtonFollowsTheFolder) {
   KingdomTodoistTasksView listed({due, task("todoist:5", "Appeler")}, true, context, opener);
   ASSERT_NE(listed.list(), nullptr);
   EXPECT_EQ(listed.list()->height(), 2 * 66 + 2 * 24);
+}
+
+TEST(KingdomTaskProfileMarker, TheHoverSpringsOnTheTickOrShowsAtOnce) {
+  qint64 nowMs = 0;
+  AnimationTick tick([&] { return nowMs; });
+  KingdomTaskProfileMarker marker(member("sam", "home"));
+  marker.setAnimationTick(&tick);
+  DesktopMotion::overrideForTesting(true);
+  marker.setHovering(true);
+  EXPECT_EQ(marker.scale(), 1.0);
+  nowMs = 40;
+  tick.advance();
+  EXPECT_GT(marker.scale(), 1.0);
+  EXPECT_LT(marker.scale(), KingdomTaskProfileMarker::kHoverScale);
+  nowMs = 2000;
+  tick.advance();
+  EXPECT_EQ(marker.scale(), KingdomTaskProfileMarker::kHoverScale);
+  EXPECT_EQ(tick.subscriberCount(), 0);
+
+  // Animations off: the change applies at once, nothing ticks.
+  DesktopMotion::overrideForTesting(false);
+  marker.setHovering(false);
+  EXPECT_EQ(marker.scale(), 1.0);
+  EXPECT_EQ(tick.subscriberCount(), 0);
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 TEST(KingdomTaskListTabs, SelectsByIdAndReportsTheClickedId) {

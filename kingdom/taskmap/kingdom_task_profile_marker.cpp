@@ -11,7 +11,7 @@
 #include "rules/core/format.h"
 
 KingdomTaskProfileMarker::KingdomTaskProfileMarker(KingdomTaskProfile profile, QWidget* parent)
-    : QWidget(parent), profile_(std::move(profile)) {
+    : QWidget(parent), profile_(std::move(profile)), scale_(1.0, 0.12, this, [this] { update(); }) {
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);
   setFixedSize(kSize, kSize);
@@ -39,7 +39,7 @@ void KingdomTaskProfileMarker::setSelected(bool selected) {
 void KingdomTaskProfileMarker::setHovering(bool hovering) {
   if (hovering == hovering_) return;
   hovering_ = hovering;
-  update();
+  scale_.setTarget(hovering ? kHoverScale : 1.0);
   if (onHoverChanged) onHoverChanged(hovering);
 }
 
@@ -70,9 +70,9 @@ void KingdomTaskProfileMarker::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF centre = QRectF(rect()).center();
-  if (hovering_) {
+  if (scale_.value() != 1.0) {
     p.translate(centre);
-    p.scale(kHoverScale, kHoverScale);
+    p.scale(scale_.value(), scale_.value());
     p.translate(-centre);
   }
   // The sprite stands on the frame's bottom edge.

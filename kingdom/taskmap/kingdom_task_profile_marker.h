@@ -11,6 +11,7 @@
 #include "app/ui/color_pair.h"
 #include "kingdom/live/kingdom_live_hover_card_model.h"
 #include "kingdom/taskmap/kingdom_task_map_model.h"
+#include "kingdom/taskmap/kingdom_task_spring.h"
 
 class KingdomTaskProfileMarker : public QWidget {
   Q_OBJECT
@@ -27,6 +28,9 @@ class KingdomTaskProfileMarker : public QWidget {
   void setProfile(KingdomTaskProfile profile);
   void setSelected(bool selected);
   void setHovering(bool hovering);
+  // Without a tick the hover's growth shows at once.
+  void setAnimationTick(AnimationTick* tick) { scale_.setTick(tick); }
+  double scale() const { return scale_.value(); }
   const KingdomTaskProfile& profile() const { return profile_; }
   bool isSelected() const { return selected_; }
   bool isHovering() const { return hovering_; }
@@ -53,4 +57,5 @@ class KingdomTaskProfileMarker : public QWidget {
   KingdomTaskProfile profile_;
   bool selected_ = false;
   bool hovering_ = false;
+  KingdomTaskSpring scale_;
 };

@@ -73,7 +73,9 @@ const CapsuleRow& cardRow() {
 }  // namespace
 
 KingdomTaskZoneButton::KingdomTaskZoneButton(KingdomTaskZoneSummary summary, QWidget* parent)
-    : QWidget(parent), summary_(std::move(summary)) {
+    : QWidget(parent),
+      summary_(std::move(summary)),
+      pillOpacity_(pillOpacity(false, false), 0.12, this, [this] { update(); }) {
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);
   setAccessibleName(accessibilityText(summary_));
@@ -89,13 +91,14 @@ void KingdomTaskZoneButton::setSummary(KingdomTaskZoneSummary summary) {
 void KingdomTaskZoneButton::setSelected(bool selected) {
   if (selected == selected_) return;
   selected_ = selected;
+  pillOpacity_.setTarget(pillOpacity(selected_, hovering_));
   update();
 }
 
 void KingdomTaskZoneButton::setHovering(bool hovering) {
   if (hovering == hovering_) return;
   hovering_ = hovering;
-  update();
+  pillOpacity_.setTarget(pillOpacity(selected_, hovering_));
   if (onHoverChanged) onHoverChanged(hovering);
 }
 
@@ -141,7 +144,7 @@ void KingdomTaskZoneButton::paintEvent(QPaintEvent*) {
   KingdomTaskPaint::softShadow(p, pill, pill.height() / 2, Qt::black, 0.28, 5, {0, 3});
   const QPainterPath shape = KingdomTaskPaint::capsule(pill);
   p.fillPath(shape, KingdomTaskPaint::withOpacity(Theme::color(KingdomTaskPaint::zoneTint(summary_.zone), this),
-                                                  pillOpacity(selected_, hovering_)));
+                                                  pillOpacity_.value()));
   p.setPen(QPen(QColor(255, 255, 255, int(0.34 * 255)), 1));
   p.drawPath(shape);
   const QColor onAccent = Theme::color(Theme::onAccentText, this);

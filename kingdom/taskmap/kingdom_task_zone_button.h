@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "kingdom/taskmap/kingdom_task_map_model.h"
+#include "kingdom/taskmap/kingdom_task_spring.h"
 
 class KingdomTaskZoneButton : public QWidget {
   Q_OBJECT
@@ -24,6 +25,9 @@ class KingdomTaskZoneButton : public QWidget {
   bool isSelected() const { return selected_; }
   bool isHovering() const { return hovering_; }
   void setHovering(bool hovering);
+  // Without a tick the pill brightens at once.
+  void setAnimationTick(AnimationTick* tick) { pillOpacity_.setTick(tick); }
+  double shownPillOpacity() const { return pillOpacity_.value(); }
 
   static bool showsPill(const KingdomTaskZoneSummary& summary, bool selected);
   static qreal pillOpacity(bool selected, bool hovering) { return selected || hovering ? 0.88 : 0.62; }
@@ -51,4 +55,5 @@ class KingdomTaskZoneButton : public QWidget {
   KingdomTaskZoneSummary summary_;
   bool selected_ = false;
   bool hovering_ = false;
+  KingdomTaskSpring pillOpacity_;
 };
