@@ -97,7 +97,7 @@ void KingdomTaskListTabs::setSections(const QList<KingdomTaskListSection>& secti
   sections_ = sections;
   selectedID_ = selectedID;
   while (QLayoutItem* item = row_->takeAt(0)) {
-    delete item->widget();
+    KingdomTaskPaint::dropLater(item->widget());
     delete item;
   }
   for (const KingdomTaskListSection& section : sections) {

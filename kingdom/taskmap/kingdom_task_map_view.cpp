@@ -220,7 +220,7 @@ void KingdomTaskMapView::rebuildFigures() {
     };
     next.append(marker);
   }
-  for (KingdomTaskProfileMarker* gone : std::as_const(previous)) delete gone;
+  for (KingdomTaskProfileMarker* gone : std::as_const(previous)) KingdomTaskPaint::dropLater(gone);
   markers_ = next;
 
   connectPanel_->setVisible(!inputs_.hasNestrovaFolder);
@@ -246,7 +246,8 @@ void KingdomTaskMapView::syncPanel() {
   const auto place = [this](QPointer<KingdomTaskScopePanel>& panel, QPointer<KingdomTaskScopePanel>& other,
                             const KingdomTaskScopeHeading& heading, const QList<VaultSideQuest>& tasks,
                             const QList<KingdomTaskListSection>& sections) {
-    delete other;
+    KingdomTaskPaint::dropLater(other);
+    other = nullptr;
     if (panel) {
       panel->setContent(heading, tasks, sections, inputs_.connectedSources, inputs_.productiveItems,
                         inputs_.rowContext);
@@ -267,8 +268,11 @@ void KingdomTaskMapView::syncPanel() {
   } else if (const KingdomTaskZoneSummary* summary = model.zone(selectedZoneID_)) {
     place(zonePanel_, memberPanel_, zoneHeading(*summary), summary->tasks, summary->taskListSections);
   } else {
-    delete memberPanel_;
-    delete zonePanel_;
+    // The panel's own close button may have led here.
+    KingdomTaskPaint::dropLater(memberPanel_);
+    KingdomTaskPaint::dropLater(zonePanel_);
+    memberPanel_ = nullptr;
+    zonePanel_ = nullptr;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "app/ui/animation_tick.h"
@@ -177,6 +178,9 @@ TEST_F(KingdomTaskMapViewTest, PanelsOpenWhereTheirZoneSaysAndFollowTheSelection
   view.zoneButtons()[int(KingdomTaskZone::focus)]->action();
   EXPECT_EQ(view.selectedZoneID(), "focus");
   EXPECT_FALSE(view.selectedProfileID().has_value());
+  ASSERT_FALSE(memberPanel.isNull());
+  EXPECT_TRUE(memberPanel->isHidden());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(memberPanel.isNull());
   ASSERT_NE(view.scopePanel(), nullptr);
   for (const KingdomTaskProfileMarker* marker : view.markers()) EXPECT_FALSE(marker->isSelected());
@@ -293,6 +297,29 @@ TEST(KingdomTaskProfileMarker, TheHoverSpringsOnTheTickOrShowsAtOnce) {
   EXPECT_EQ(marker.scale(), 1.0);
   EXPECT_EQ(tick.subscriberCount(), 0);
   DesktopMotion::overrideForTesting(std::nullopt);
+}
+
+TEST_F(KingdomTaskMapViewTest, TabsAndCompletionsRebuildThePanelUnderTheClick) {
+  const KingdomTaskRowContext context{RPGMode::comic, kNow, kParis, "fr"};
+  QList<VaultSideQuest> tasks = {task("v1", "Pain"), task("todoist:1", "Appeler"), task("v2", "Lait")};
+  KingdomTaskScopePanel panel({"Courses", "basket.fill", Theme::primary},
+                              KingdomTaskScopeModel(tasks, {}, {}, {}, QLocale(QLocale::French)), context, opener);
+  ASSERT_FALSE(panel.sourceTabs()->isHidden());
+  panel.sourceTabs()->tabs()[2]->click();  // "Todoist"
+  EXPECT_EQ(panel.model().activeSourceID(), "todoist");
+  EXPECT_EQ(panel.sourceTabs()->tabs()[2]->isSelected(), true);
+  ASSERT_EQ(panel.rows().size(), 1);
+
+  // The shell completes the task and hands the panel its tasks again at once.
+  panel.onComplete = [&](const VaultSideQuest& done) {
+    tasks.removeIf([&](const VaultSideQuest& t) { return t.id == done.id; });
+    panel.setContent({"Courses", "basket.fill", Theme::primary}, tasks, {}, {}, {}, context);
+  };
+  panel.rows()[0]->completeButton()->click();
+  // Todoist has no task left: a single source, no tabs, the vault's tasks.
+  EXPECT_TRUE(panel.sourceTabs()->isHidden());
+  EXPECT_EQ(panel.rows().size(), 2);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(KingdomTaskListTabs, SelectsByIdAndReportsTheClickedId) {

@@ -66,6 +66,13 @@ QScrollArea* transparentScrollArea(QWidget* parent) {
   return scroll;
 }
 
+void dropLater(QWidget* widget) {
+  if (widget == nullptr) return;
+  widget->hide();
+  widget->setParent(nullptr);
+  widget->deleteLater();
+}
+
 ColorPair zoneTint(KingdomTaskZone zone) {
   switch (zone) {
     case KingdomTaskZone::home:

@@ -27,6 +27,10 @@ QPainterPath capsule(const QRectF& rect);
 // no sideways scrolling.
 QScrollArea* transparentScrollArea(QWidget* parent);
 
+// Hides a widget now and deletes it once control is back in the event
+// loop: it may be the very widget whose click led here.
+void dropLater(QWidget* widget);
+
 // The zone's colour in each appearance.
 ColorPair zoneTint(KingdomTaskZone zone);
 

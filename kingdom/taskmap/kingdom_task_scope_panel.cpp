@@ -152,7 +152,7 @@ void KingdomTaskScopePanel::rebuild() {
   if (tasks != shownTasks_) {
     shownTasks_ = tasks;
     while (QLayoutItem* item = rowsColumn_->takeAt(0)) {
-      delete item->widget();
+      KingdomTaskPaint::dropLater(item->widget());
       delete item;
     }
     for (const VaultSideQuest& task : tasks) {
