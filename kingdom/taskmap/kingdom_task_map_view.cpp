@@ -106,7 +106,16 @@ bool holdsProfile(const QList<KingdomTaskProfile>& profiles, const QString& id) 
 
 KingdomTaskMapView::KingdomTaskMapView(Scheduler& scheduler, UrlOpener& opener,
                                        std::optional<QString> focusedProfileID, QWidget* parent)
-    : QWidget(parent), scheduler_(scheduler), opener_(opener), selectedProfileID_(std::move(focusedProfileID)) {
+    : QWidget(parent),
+      scheduler_(scheduler),
+      opener_(opener),
+      selectedProfileID_(std::move(focusedProfileID)),
+      panelGlide_(1.0, 0.18, this, [this] {
+        if (KingdomTaskScopePanel* panel = scopePanel()) {
+          const double t = panelGlide_.value();
+          panel->move(panelFrom_ + (panelTo_ - panelFrom_) * t);
+        }
+      }) {
   setMinimumSize(320, 240);
   hoverLayer_ = new ZoneHoverLayer([this]() -> const QList<KingdomTaskZoneButton*>& { return zoneButtons_; }, this);
   markerCard_ = new KingdomLiveHoverCard(KingdomLiveHoverCardModel(QString(), {}, Theme::primary), this);
@@ -153,28 +162,35 @@ void KingdomTaskMapView::setInputs(KingdomTaskMapViewInputs inputs) {
   rebuildFigures();
 }
 
-void KingdomTaskMapView::selectProfile(const QString& id) {
-  selectedProfileID_ = id;
-  selectedZoneID_.reset();
+void KingdomTaskMapView::select(const std::function<void()>& change) {
+  const KingdomTaskScopePanel* before = scopePanel();
+  change();
   syncSelectionMarks();
   syncPanel();
+  // Member to member, or district to district: the same panel moves.
+  glideNextMove_ = before != nullptr && scopePanel() == before;
   layoutChildren();
+}
+
+void KingdomTaskMapView::selectProfile(const QString& id) {
+  select([&] {
+    selectedProfileID_ = id;
+    selectedZoneID_.reset();
+  });
 }
 
 void KingdomTaskMapView::selectZone(const QString& id) {
-  selectedZoneID_ = id;
-  selectedProfileID_.reset();
-  syncSelectionMarks();
-  syncPanel();
-  layoutChildren();
+  select([&] {
+    selectedZoneID_ = id;
+    selectedProfileID_.reset();
+  });
 }
 
 void KingdomTaskMapView::clearSelection() {
-  selectedProfileID_.reset();
-  selectedZoneID_.reset();
-  syncSelectionMarks();
-  syncPanel();
-  layoutChildren();
+  select([&] {
+    selectedProfileID_.reset();
+    selectedZoneID_.reset();
+  });
 }
 
 void KingdomTaskMapView::setAnimationTick(AnimationTick* tick) {
@@ -253,6 +269,7 @@ void KingdomTaskMapView::syncPanel() {
                         inputs_.rowContext);
       return;
     }
+    panelGlide_.jump(1);
     panel = new KingdomTaskScopePanel(
         heading,
         KingdomTaskScopeModel(tasks, sections, inputs_.connectedSources, inputs_.productiveItems, inputs_.locale),
@@ -269,6 +286,7 @@ void KingdomTaskMapView::syncPanel() {
     place(zonePanel_, memberPanel_, zoneHeading(*summary), summary->tasks, summary->taskListSections);
   } else {
     // The panel's own close button may have led here.
+    panelGlide_.jump(1);
     KingdomTaskPaint::dropLater(memberPanel_);
     KingdomTaskPaint::dropLater(zonePanel_);
     memberPanel_ = nullptr;
@@ -369,7 +387,8 @@ void KingdomTaskMapView::layoutChildren() {
     const QString zoneID = memberPanel_ ? inputs_.model.profile(selectedProfileID_)->zoneID : *selectedZoneID_;
     const QPointF centre = KingdomTaskMapPlacement::panelCenter(zoneID, size);
     panel->adjustSize();
-    panel->move(int(std::lround(centre.x())) - panel->width() / 2, int(std::lround(centre.y())) - panel->height() / 2);
+    movePanel(QPoint(int(std::lround(centre.x())) - panel->width() / 2,
+                     int(std::lround(centre.y())) - panel->height() / 2));
     panel->raise();
   }
   if (!connectPanel_->isHidden()) {
@@ -378,6 +397,22 @@ void KingdomTaskMapView::layoutChildren() {
                         int(size.height() * 0.78) - connectPanel_->height() / 2);
     connectPanel_->raise();
   }
+}
+
+void KingdomTaskMapView::movePanel(const QPoint& target) {
+  KingdomTaskScopePanel* panel = scopePanel();
+  const bool glide = glideNextMove_ && tick_ != nullptr && panel->pos() != target;
+  glideNextMove_ = false;
+  panelTo_ = target;
+  if (glide) {
+    panelFrom_ = panel->pos();
+    panelGlide_.setTick(tick_);
+    panelGlide_.jump(0);
+    panelGlide_.setTarget(1);
+    return;
+  }
+  // A glide under way heads for the new place; otherwise the panel is there.
+  if (!panelGlide_.isMoving()) panel->move(target);
 }
 
 void KingdomTaskMapView::resizeEvent(QResizeEvent*) { layoutChildren(); }

@@ -14,6 +14,7 @@
 #include "kingdom/taskmap/kingdom_task_map_model.h"
 #include "kingdom/taskmap/kingdom_task_panel_row_model.h"
 #include "kingdom/taskmap/kingdom_task_scope_model.h"
+#include "kingdom/taskmap/kingdom_task_spring.h"
 
 class AnimationTick;
 class Scheduler;
@@ -90,6 +91,8 @@ class KingdomTaskMapView : public QWidget {
   void syncBubbles();
   void layoutChildren();
   void placeBubble(const QString& ownerKey, const QRect& owner, int offsetY);
+  void movePanel(const QPoint& target);
+  void select(const std::function<void()>& change);
 
   Scheduler& scheduler_;
   UrlOpener& opener_;
@@ -106,4 +109,9 @@ class KingdomTaskMapView : public QWidget {
   KingdomLiveHoverCard* markerCard_;
   QWidget* hoverLayer_;
   QWidget* connectPanel_;
+  // A panel that stays while the selection moves glides to its new place.
+  bool glideNextMove_ = false;
+  QPoint panelFrom_;
+  QPoint panelTo_;
+  KingdomTaskSpring panelGlide_;
 };

@@ -193,6 +193,29 @@ TEST_F(KingdomTaskMapViewTest, PanelsOpenWhereTheirZoneSaysAndFollowTheSelection
   EXPECT_EQ(view.scopePanel(), nullptr);
 }
 
+TEST_F(KingdomTaskMapViewTest, APanelThatStaysGlidesToItsNewMember) {
+  qint64 nowMs = 0;
+  AnimationTick tick([&] { return nowMs; });
+  DesktopMotion::overrideForTesting(true);
+  KingdomTaskMapView view(scheduler, opener, QStringLiteral("sam"));
+  view.setAnimationTick(&tick);
+  view.resize(1000, 800);
+  view.setInputs(mapInputs({member("sam", "focus"), member("ana", "home")}));
+  const QPointer<KingdomTaskScopePanel> panel = view.scopePanel();
+  const int from = panelCentre(view).x();
+  view.selectProfile("ana");
+  EXPECT_EQ(view.scopePanel(), panel);
+  EXPECT_EQ(panelCentre(view).x(), from);
+  nowMs = 60;
+  tick.advance();
+  EXPECT_LT(panelCentre(view).x(), from);
+  EXPECT_GT(panelCentre(view).x(), 360);
+  nowMs = 3000;
+  tick.advance();
+  EXPECT_NEAR(panelCentre(view).x(), 360, 1);
+  DesktopMotion::overrideForTesting(std::nullopt);
+}
+
 TEST_F(KingdomTaskMapViewTest, AFocusedStrangerOpensNothingAndTheConnectPanelCallsTheShell) {
   KingdomTaskMapView view(scheduler, opener, QStringLiteral("ghost"));
   view.resize(1000, 800);

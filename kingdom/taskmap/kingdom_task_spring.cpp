@@ -40,3 +40,9 @@ void KingdomTaskSpring::step(qint64 nowMs) {
   }
   if (onStep_) onStep_();
 }
+
+void KingdomTaskSpring::jump(double value) {
+  if (moving_ && tick_ != nullptr) tick_->unsubscribe(owner_);
+  moving_ = false;
+  value_ = from_ = to_ = value;
+}

@@ -21,6 +21,8 @@ class KingdomTaskSpring {
   double target() const { return to_; }
   bool isMoving() const { return moving_; }
   void setTarget(double target);
+  // Stands at `value` at once, stopping any move.
+  void jump(double value);
 
  private:
   void step(qint64 nowMs);
