@@ -1,9 +1,8 @@
 #include "kingdom/taskmap/kingdom_task_map_model.h"
 
 #include <QCollator>
-#include <algorithm>
 #include <QSet>
-#include <numeric>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -63,16 +62,65 @@ bool holdsWholeFolder(const QString& path, const QSet<QStringView>& folders, con
   return folders.contains(QStringView(key));
 }
 
-std::optional<QString> profileID(const VaultSideQuest& task, const QList<ProfileKeys>& profiles) {
-  const QString path = folded(task.sourceRel);
-  const QString head = folded(task.title);
-  const QSet<QStringView> folders = wholeFolders(path);
+// A task's title and path, trimmed and folded once for every rule.
+struct FoldedTask {
+  QString head;
+  QString path;
+};
+
+QList<FoldedTask> foldedTasks(const QList<VaultSideQuest>& tasks) {
+  QList<FoldedTask> out;
+  out.reserve(tasks.size());
+  for (const VaultSideQuest& task : tasks) out.append({folded(task.title), folded(task.sourceRel)});
+  return out;
+}
+
+std::optional<QString> profileID(const FoldedTask& task, const QList<ProfileKeys>& profiles) {
+  const QSet<QStringView> folders = wholeFolders(task.path);
   for (const ProfileKeys& entry : profiles) {
     for (qsizetype i = 0; i < entry.keys.size(); ++i) {
-      if (holdsWholeFolder(path, folders, entry.keys[i]) || head.startsWith(entry.firstWords[i])) return entry.id;
+      if (holdsWholeFolder(task.path, folders, entry.keys[i]) || task.head.startsWith(entry.firstWords[i])) {
+        return entry.id;
+      }
     }
   }
   return std::nullopt;
+}
+
+// The positions of the tasks each profile claims, in the task order.
+QHash<QString, QList<qsizetype>> claimedPositions(const QList<VaultSideQuest>& tasks,
+                                                  const QList<FoldedTask>& foldedTexts,
+                                                  const QList<VaultProfile>& profiles, const QLocale& locale) {
+  QHash<QString, QList<qsizetype>> grouped;
+  if (profiles.isEmpty()) return grouped;
+  const QList<ProfileKeys> keys = profileKeys(profiles);
+  for (qsizetype i = 0; i < tasks.size(); ++i) {
+    if (const std::optional<QString> id = profileID(foldedTexts[i], keys)) grouped[*id].append(i);
+  }
+  // Undated titles compare through sort keys made once per task.
+  QCollator collator(locale);
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  for (QList<qsizetype>& positions : grouped) {
+    std::vector<std::optional<QCollatorSortKey>> titleKeys(size_t(tasks.size()));
+    for (const qsizetype i : positions) {
+      if (!tasks[i].due) titleKeys[size_t(i)] = collator.sortKey(tasks[i].title);
+    }
+    std::stable_sort(positions.begin(), positions.end(), [&](qsizetype a, qsizetype b) {
+      const VaultSideQuest& ta = tasks[a];
+      const VaultSideQuest& tb = tasks[b];
+      if (ta.due.has_value() != tb.due.has_value()) return ta.due.has_value();
+      if (ta.due) return *ta.due < *tb.due;
+      return titleKeys[size_t(a)]->compare(*titleKeys[size_t(b)]) < 0;
+    });
+  }
+  return grouped;
+}
+
+QList<VaultSideQuest> tasksAt(const QList<VaultSideQuest>& tasks, const QList<qsizetype>& positions) {
+  QList<VaultSideQuest> out;
+  out.reserve(positions.size());
+  for (const qsizetype i : positions) out.append(tasks[i]);
+  return out;
 }
 
 }  // namespace
@@ -81,32 +129,8 @@ QHash<QString, QList<VaultSideQuest>> KingdomTaskMapModel::tasksByProfileID(
     const QList<VaultSideQuest>& tasks, const QList<VaultProfile>& profiles, const QLocale& locale) {
   QHash<QString, QList<VaultSideQuest>> grouped;
   if (profiles.isEmpty()) return grouped;
-  const QList<ProfileKeys> keys = profileKeys(profiles);
-  for (const VaultSideQuest& task : tasks) {
-    if (const std::optional<QString> id = profileID(task, keys)) grouped[*id].append(task);
-  }
-  // Undated titles compare through sort keys made once per task.
-  QCollator collator(locale);
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  for (QList<VaultSideQuest>& list : grouped) {
-    QList<qsizetype> order(list.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::vector<std::optional<QCollatorSortKey>> titleKeys(size_t(list.size()));
-    for (qsizetype i = 0; i < list.size(); ++i) {
-      if (!list[i].due) titleKeys[size_t(i)] = collator.sortKey(list[i].title);
-    }
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-      const VaultSideQuest& ta = list[a];
-      const VaultSideQuest& tb = list[b];
-      if (ta.due.has_value() != tb.due.has_value()) return ta.due.has_value();
-      if (ta.due) return *ta.due < *tb.due;
-      return titleKeys[size_t(a)]->compare(*titleKeys[size_t(b)]) < 0;
-    });
-    QList<VaultSideQuest> sorted;
-    sorted.reserve(list.size());
-    for (const qsizetype i : order) sorted.append(list[i]);
-    list = sorted;
-  }
+  const QHash<QString, QList<qsizetype>> positions = claimedPositions(tasks, foldedTasks(tasks), profiles, locale);
+  for (auto it = positions.cbegin(); it != positions.cend(); ++it) grouped.insert(it.key(), tasksAt(tasks, *it));
   return grouped;
 }
 
@@ -124,34 +148,12 @@ QList<KingdomTaskListSection> KingdomTaskMapModel::listSections(const QList<Vaul
 
 namespace {
 
-// Each task's zone, classified once however often it is asked: by id, the
-// words checked again so that two tasks sharing an id never share a zone
-// by mistake.
-class ZoneMemo {
- public:
-  KingdomTaskZone operator()(const VaultSideQuest& task) {
-    if (const auto found = zones_.constFind(task.id);
-        found != zones_.cend() && found->title == task.title && found->sourceRel == task.sourceRel) {
-      return found->zone;
-    }
-    const KingdomTaskZone zone = KingdomTaskZones::classify(task);
-    zones_.insert(task.id, {task.title, task.sourceRel, zone});
-    return zone;
-  }
-
- private:
-  struct Entry {
-    QString title;
-    QString sourceRel;
-    KingdomTaskZone zone;
-  };
-  QHash<QString, Entry> zones_;
-};
-
-QString dominantZone(const QList<VaultSideQuest>& tasks, ZoneMemo& zoneOf) {
-  if (tasks.isEmpty()) return toString(KingdomTaskZone::board);
+// The zone most of the tasks lie in; a tie to the raw value first in code
+// order.
+QString dominantZone(const QList<KingdomTaskZone>& zones) {
+  if (zones.isEmpty()) return toString(KingdomTaskZone::board);
   QHash<QString, int> counts;
-  for (const VaultSideQuest& task : tasks) ++counts[toString(zoneOf(task))];
+  for (const KingdomTaskZone zone : zones) ++counts[toString(zone)];
   QString best;
   int bestCount = 0;
   for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
@@ -166,8 +168,10 @@ QString dominantZone(const QList<VaultSideQuest>& tasks, ZoneMemo& zoneOf) {
 }  // namespace
 
 QString KingdomTaskMapModel::dominantZoneID(const QList<VaultSideQuest>& tasks) {
-  ZoneMemo zoneOf;
-  return dominantZone(tasks, zoneOf);
+  QList<KingdomTaskZone> zones;
+  zones.reserve(tasks.size());
+  for (const VaultSideQuest& task : tasks) zones.append(KingdomTaskZones::classify(task));
+  return dominantZone(zones);
 }
 
 QHash<QString, VaultActivityEvent> KingdomTaskMapModel::latestActivityByProfileID(
@@ -193,13 +197,18 @@ QString playerSprite(const KingdomTaskMapInputs& inputs) {
 }  // namespace
 
 KingdomTaskMapModel::KingdomTaskMapModel(const KingdomTaskMapInputs& inputs) {
-  const QHash<QString, QList<VaultSideQuest>> claimed = tasksByProfileID(inputs.tasks, inputs.profiles, inputs.locale);
+  // Each task folded once, for its claim and its zone.
+  const QList<FoldedTask> foldedTexts = foldedTasks(inputs.tasks);
+  QList<KingdomTaskZone> zoneOf;
+  zoneOf.reserve(inputs.tasks.size());
+  for (const FoldedTask& task : foldedTexts) zoneOf.append(KingdomTaskZones::classifyFolded(task.head, task.path));
+  const QHash<QString, QList<qsizetype>> claimed =
+      claimedPositions(inputs.tasks, foldedTexts, inputs.profiles, inputs.locale);
   const QHash<QString, VaultActivityEvent> latest = latestActivityByProfileID(inputs.activityEvents);
-  ZoneMemo zoneOf;
 
   QSet<QString> claimedIDs;
-  for (const QList<VaultSideQuest>& list : claimed) {
-    for (const VaultSideQuest& task : list) claimedIDs.insert(task.id);
+  for (const QList<qsizetype>& positions : claimed) {
+    for (const qsizetype i : positions) claimedIDs.insert(inputs.tasks[i].id);
   }
   for (const VaultSideQuest& task : inputs.tasks) {
     if (!claimedIDs.contains(task.id)) unassignedTasks.append(task);
@@ -211,9 +220,13 @@ KingdomTaskMapModel::KingdomTaskMapModel(const KingdomTaskMapInputs& inputs) {
     entry.id = vaultProfile.id;
     entry.name = vaultProfile.name;
     entry.role = vaultProfile.role;
-    entry.tasks = claimed.value(vaultProfile.id);
+    const QList<qsizetype> positions = claimed.value(vaultProfile.id);
+    entry.tasks = tasksAt(inputs.tasks, positions);
     entry.taskCount = int(entry.tasks.size());
-    entry.zoneID = dominantZone(entry.tasks, zoneOf);
+    QList<KingdomTaskZone> taskZones;
+    taskZones.reserve(positions.size());
+    for (const qsizetype i : positions) taskZones.append(zoneOf[i]);
+    entry.zoneID = dominantZone(taskZones);
     entry.isCurrentUser = inputs.creditProfileId && *inputs.creditProfileId == vaultProfile.id;
     entry.completedCount = inputs.completedByProfileID.value(vaultProfile.id, 0);
     entry.spriteAssetName =
@@ -249,9 +262,7 @@ KingdomTaskMapModel::KingdomTaskMapModel(const KingdomTaskMapInputs& inputs) {
     summary.zone = zone;
     zones.append(summary);
   }
-  for (const VaultSideQuest& task : inputs.tasks) {
-    zones[int(zoneOf(task))].tasks.append(task);
-  }
+  for (qsizetype i = 0; i < inputs.tasks.size(); ++i) zones[int(zoneOf[i])].tasks.append(inputs.tasks[i]);
   KingdomTaskZoneSummary& errands = zones[int(KingdomTaskZone::errands)];
   errands.taskListSections = listSections(inputs.taskLists, errands.tasks);
   if (removal) {
