@@ -215,6 +215,16 @@ constexpr Entry kEntries[] = {
     {"flame", "flame", false},
     // The vigil's lobby on the arena: joining the vigil.
     {"person.badge.plus", "user-plus", false},
+    // The household task map: the districts (as outlines where a fill would
+    // swallow the drawing), the member panels, the vault's connect panel and
+    // the rows' open button and undated label.
+    {"basket.fill", "clipboard-list", false},
+    {"doc.text.fill", "file-text", false},
+    {"pin.fill", "map-pin", false},
+    {"figure.2.and.child.holdinghands", "users-round", false},
+    {"externaldrive.badge.plus", "hard-drive", false},
+    {"arrow.up.right.square", "arrow-up-right", false},
+    {"calendar.badge.exclamationmark", "circle-alert", false},
 };
 
 const Entry* find(const QString& symbol) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/kingdom/kingdom_linear_sprite_resolver.h"
+
 namespace {
 
 VaultSideQuest task(const char* id, const char* title, const char* path = "notes.md",
@@ -83,6 +85,130 @@ TEST(KingdomTaskMapModel, TasksAreDatedFirstThenUndatedByTitleIgnoringCase) {
   };
   EXPECT_EQ(ids(grouped(tasks, {profile("lea", "Léa")}).value("lea")),
             (QStringList{"same-time", "early", "late", "bain", "bain-again", "Courses", "linge"}));
+}
+
+VaultActivityEvent event(const char* id, std::optional<QString> profileID, VaultActivityKind kind, int minute) {
+  return {QString::fromUtf8(id), profileID, kind, QStringLiteral("titre"),
+          QStringLiteral("dit ") + QString::fromUtf8(id),
+          QDateTime(QDate(2026, 3, 2), QTime(9, minute), QTimeZone::utc())};
+}
+
+KingdomTaskMapInputs household() {
+  KingdomTaskMapInputs in;
+  in.locale = QLocale(QLocale::French);
+  in.profiles = {profile("papa", "Jean"), profile("lea", "Léa"), profile("tom", "tom"), profile("ana", "Ana")};
+  in.tasks = {
+      task("a1", "Léa linge"),  task("a2", "Léa papier"),       task("a3", "Léa facture"),
+      task("a4", "Léa ménage"),          task("t1", "tom facture"),      task("t2", "tom linge"),
+      task("n1", "Acheter du pain", "02 - Maison/Listes/Courses.md"), task("j1", "Ana bain"),
+      task("j2", "Ana dent"),            task("x1", "Appeler Paul"),
+  };
+  in.taskLists = {{"02 - Maison/Listes/Courses.md", "Courses"}, {"02 - Maison/Listes/Noel.md", "Noël"}};
+  in.creditProfileId = QStringLiteral("papa");
+  in.completedByProfileID = {{"tom", 2}};
+  return in;
+}
+
+QStringList profileIDs(const KingdomTaskMapModel& model) {
+  QStringList out;
+  for (const KingdomTaskProfile& p : model.profiles) out.append(p.id);
+  return out;
+}
+
+TEST(KingdomTaskMapModel, ProfilesComeCurrentUserFirstThenByTaskCountThenName) {
+  const KingdomTaskMapModel model(household());
+  // papa has no task but is the current user; Ana and tom tie at 2, by name
+  // ignoring case.
+  EXPECT_EQ(profileIDs(model), (QStringList{"papa", "lea", "ana", "tom"}));
+  const KingdomTaskProfile& papa = model.profiles[0];
+  EXPECT_TRUE(papa.isCurrentUser);
+  EXPECT_EQ(papa.taskCount, 0);
+  EXPECT_EQ(papa.zoneID, "board");
+  EXPECT_EQ(papa.spriteAssetName, "tovik_heroicPapa_gardien");
+  // Two home and two admin tasks: "admin" comes first in code order.
+  EXPECT_EQ(model.profile(QStringLiteral("lea"))->zoneID, "admin");
+  EXPECT_EQ(model.profile(QStringLiteral("lea"))->taskCount, 4);
+  EXPECT_EQ(model.profile(QStringLiteral("ana"))->zoneID, "routine");
+  EXPECT_EQ(model.profile(QStringLiteral("tom"))->completedCount, 2);
+  EXPECT_EQ(model.profile(QStringLiteral("ana"))->completedCount, 0);
+  EXPECT_EQ(model.profile(QStringLiteral("tom"))->spriteAssetName,
+            KingdomLinearSpriteResolver::fallbackSpriteAssetName("task|tom||tom"));
+  EXPECT_EQ(ids(model.unassignedTasks), (QStringList{"n1", "x1"}));
+  EXPECT_EQ(model.taskTotal, 10);
+}
+
+TEST(KingdomTaskMapModel, TheCurrentUserWearsThePlayersSprite) {
+  KingdomTaskMapInputs in = household();
+  in.mode = RPGMode::comic;
+  in.playerVocationId = QStringLiteral("erudit");
+  EXPECT_EQ(KingdomTaskMapModel(in).profiles[0].spriteAssetName, "tovik_comic_erudit");
+  in.playerVocationId = QStringLiteral("inconnu");
+  EXPECT_EQ(KingdomTaskMapModel(in).profiles[0].spriteAssetName, "tovik_comic_gardien");
+  // A credit id of nobody makes nobody the current user.
+  in.creditProfileId = QStringLiteral("Papa");
+  const KingdomTaskMapModel model(in);
+  EXPECT_EQ(profileIDs(model), (QStringList{"lea", "ana", "tom", "papa"}));
+  for (const KingdomTaskProfile& p : model.profiles) EXPECT_FALSE(p.isCurrentUser) << p.id.toStdString();
+}
+
+TEST(KingdomTaskMapModel, ZonesHoldEveryTaskAndErrandsItsListsAndRemoval) {
+  KingdomTaskMapInputs in = household();
+  in.activityEvents = {
+      event("removed-by-lea", QStringLiteral("lea"), VaultActivityKind::listItemRemoved, 9),
+      event("removed", std::nullopt, VaultActivityKind::listItemRemoved, 8),
+      event("removed-older", std::nullopt, VaultActivityKind::listItemRemoved, 7),
+  };
+  const KingdomTaskMapModel model(in);
+  ASSERT_EQ(model.zones.size(), 6);
+  QStringList zoneIDs;
+  for (const KingdomTaskZoneSummary& z : model.zones) zoneIDs.append(z.id());
+  EXPECT_EQ(zoneIDs, (QStringList{"home", "errands", "admin", "routine", "focus", "board"}));
+  EXPECT_EQ(ids(model.zone(QStringLiteral("errands"))->tasks), QStringList{"n1"});
+  EXPECT_EQ(ids(model.zone(QStringLiteral("admin"))->tasks), (QStringList{"a2", "a3", "t1"}));
+  const KingdomTaskZoneSummary& errands = model.zones[1];
+  ASSERT_EQ(errands.taskListSections.size(), 2);
+  EXPECT_EQ(ids(errands.taskListSections[0].tasks), QStringList{"n1"});
+  EXPECT_EQ(errands.taskListSections[1].title, "Noël");
+  EXPECT_TRUE(errands.taskListSections[1].tasks.isEmpty());
+  // A removal that names a member is not the errands' speech.
+  EXPECT_EQ(errands.speechID, "removed");
+  EXPECT_EQ(errands.speechText, "dit removed");
+  for (const KingdomTaskZoneSummary& z : model.zones) {
+    if (z.zone == KingdomTaskZone::errands) continue;
+    EXPECT_TRUE(z.taskListSections.isEmpty());
+    EXPECT_FALSE(z.speechID.has_value());
+  }
+  EXPECT_EQ(model.zone(std::nullopt), nullptr);
+  EXPECT_EQ(model.zone(QStringLiteral("Errands")), nullptr);
+  EXPECT_EQ(model.profile(std::nullopt), nullptr);
+  EXPECT_EQ(model.profile(QStringLiteral("nobody")), nullptr);
+}
+
+TEST(KingdomTaskMapModel, AMemberSpeaksTheirLatestCompletionTheFirstListedOnATie) {
+  KingdomTaskMapInputs in = household();
+  in.activityEvents = {
+      event("lea-old", QStringLiteral("lea"), VaultActivityKind::taskCompleted, 1),
+      event("lea-first", QStringLiteral("lea"), VaultActivityKind::taskCompleted, 5),
+      event("lea-second", QStringLiteral("lea"), VaultActivityKind::taskCompleted, 5),
+      event("anonymous", std::nullopt, VaultActivityKind::taskCompleted, 30),
+      event("tom-removal", QStringLiteral("tom"), VaultActivityKind::listItemRemoved, 30),
+  };
+  const KingdomTaskMapModel model(in);
+  EXPECT_EQ(model.profile(QStringLiteral("lea"))->speechID, "lea-first");
+  EXPECT_EQ(model.profile(QStringLiteral("lea"))->speechText, "dit lea-first");
+  EXPECT_FALSE(model.profile(QStringLiteral("tom"))->speechID.has_value());
+  EXPECT_FALSE(model.profile(QStringLiteral("papa"))->speechText.has_value());
+  EXPECT_FALSE(model.zones[1].speechID.has_value());
+}
+
+TEST(KingdomTaskMapModel, NoProfilesLeaveEveryTaskUnassigned) {
+  KingdomTaskMapInputs in = household();
+  in.profiles.clear();
+  const KingdomTaskMapModel model(in);
+  EXPECT_TRUE(model.profiles.isEmpty());
+  EXPECT_EQ(model.unassignedTasks, in.tasks);
+  EXPECT_EQ(model.zones.size(), 6);
+  EXPECT_EQ(model.taskTotal, 10);
 }
 
 }  // namespace

@@ -74,7 +74,14 @@ QString symbolName(KingdomTaskZone zone) {
 }
 
 KingdomTaskZone classify(const VaultSideQuest& task) {
-  const QString text = folded(task.title + QLatin1Char(' ') + task.sourceRel);
+  return classifyFoldedText(folded(task.title + QLatin1Char(' ') + task.sourceRel));
+}
+
+KingdomTaskZone classifyFolded(const QString& foldedTitle, const QString& foldedPath) {
+  return classifyFoldedText(foldedTitle + QLatin1Char(' ') + foldedPath);
+}
+
+KingdomTaskZone classifyFoldedText(const QString& text) {
   for (const auto& [zone, keywords] : keywordLists()) {
     for (const QString& keyword : keywords) {
       if (text.contains(keyword)) return zone;

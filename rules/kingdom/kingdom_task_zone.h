@@ -31,5 +31,12 @@ QString symbolName(KingdomTaskZone zone);
 // errands, admin, routine, focus, home; board when none is. Substrings count
 // ("besoin" holds "soin"), and a path word as much as a title word.
 KingdomTaskZone classify(const VaultSideQuest& task);
+// The same, for a task whose title and path are each already trimmed and
+// folded: no keyword holds a space, so folding the two apart or joined
+// finds the same keywords, and a caller that folded them once for other
+// rules need not fold them again.
+KingdomTaskZone classifyFolded(const QString& foldedTitle, const QString& foldedPath);
+// The zone of a text already trimmed and folded.
+KingdomTaskZone classifyFoldedText(const QString& text);
 
 }  // namespace KingdomTaskZones

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/core/text.h"
+
 namespace {
 
 VaultSideQuest task(const char* title, const char* path) {
@@ -39,8 +41,13 @@ TEST(KingdomTaskZone, ClassifiesByTheFirstKeywordInZoneOrder) {
       {"  \n", "", KingdomTaskZone::board},
       {"", "", KingdomTaskZone::board},
   };
+  const auto folded = [](const char* text) {
+    return Text::fold(Text::trimWhitespaceAndNewlines(QString::fromUtf8(text)));
+  };
   for (const auto& c : cases) {
     EXPECT_EQ(KingdomTaskZones::classify(task(c.title, c.path)), c.zone) << c.title << " | " << c.path;
+    // Folded apart, the title and the path land in the same zone.
+    EXPECT_EQ(KingdomTaskZones::classifyFolded(folded(c.title), folded(c.path)), c.zone) << c.title;
   }
 }
 

@@ -1,0 +1,132 @@
+#include "kingdom/taskmap/kingdom_task_list_tabs.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "app/ui/localized.h"
+#include "app/ui/theme.h"
+#include "kingdom/taskmap/kingdom_task_paint.h"
+#include "rules/core/format.h"
+
+namespace {
+
+constexpr int kPaddingX = 9;
+constexpr int kPaddingY = 6;
+constexpr int kSpacing = 6;
+constexpr qreal kRadius = 9;
+
+QFont titleFont() { return Theme::body(11, true); }
+QFont countFont() { return Theme::num(9); }
+
+QSizeF countSize(const QString& count) {
+  const QFontMetricsF metrics(countFont());
+  return {metrics.horizontalAdvance(count) + 10, metrics.height() + 2};
+}
+
+}  // namespace
+
+KingdomTaskListTabButton::KingdomTaskListTabButton(KingdomTaskListSection section, bool selected, ColorPair tint,
+                                                   QWidget* parent)
+    : QAbstractButton(parent), section_(std::move(section)), selected_(selected), tint_(tint) {
+  setText(section_.title);
+  setToolTip(helpText(section_));
+  setCursor(Qt::PointingHandCursor);
+  setFixedSize(sizeHint());
+}
+
+QString KingdomTaskListTabButton::helpText(const KingdomTaskListSection& section) {
+  return Format::format(localized("%@ · %lld items"), {section.title, qint64(section.tasks.size())});
+}
+
+QSize KingdomTaskListTabButton::sizeHint() const {
+  const QFontMetricsF metrics(titleFont());
+  const QSizeF count = countSize(QString::number(section_.tasks.size()));
+  const qreal width = 2 * kPaddingX + metrics.horizontalAdvance(section_.title) + kSpacing + count.width();
+  const qreal height = 2 * kPaddingY + std::max(metrics.height(), count.height());
+  return {int(std::ceil(width)), int(std::ceil(height))};
+}
+
+void KingdomTaskListTabButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const QColor tint = Theme::color(tint_, this);
+  const QPainterPath shape = KingdomTaskPaint::roundedRect(frame, kRadius);
+  p.fillPath(shape, selected_ ? tint : KingdomTaskPaint::withOpacity(Theme::color(Theme::card, this), 0.82));
+  p.setPen(QPen(selected_ ? KingdomTaskPaint::withOpacity(tint, 0.9)
+                          : KingdomTaskPaint::withOpacity(Theme::color(Theme::border, this), 0.18),
+                1));
+  p.drawPath(shape);
+
+  const QColor content = Theme::color(selected_ ? Theme::onAccentText : Theme::text, this);
+  const QString count = QString::number(section_.tasks.size());
+  const QSizeF countBox = countSize(count);
+  const QRectF titleRect(kPaddingX, 0, width() - 2 * kPaddingX - kSpacing - countBox.width(), height());
+  p.setFont(titleFont());
+  p.setPen(content);
+  p.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, section_.title);
+  const QRectF countRect(width() - kPaddingX - countBox.width(), (height() - countBox.height()) / 2, countBox.width(),
+                         countBox.height());
+  p.fillPath(KingdomTaskPaint::roundedRect(countRect, 5),
+             selected_ ? KingdomTaskPaint::withOpacity(tint, 0.9) : Theme::color(Theme::raised, this));
+  p.setFont(countFont());
+  p.setPen(Theme::color(selected_ ? Theme::onAccentText : Theme::textDim, this));
+  p.drawText(countRect, Qt::AlignCenter, count);
+}
+
+KingdomTaskListTabs::KingdomTaskListTabs(ColorPair tint, QWidget* parent) : QScrollArea(parent), tint_(tint) {
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setWidgetResizable(false);
+  setFixedHeight(kHeight);
+  viewport()->setAutoFillBackground(false);
+  setStyleSheet(QStringLiteral("background: transparent;"));
+  content_ = new QWidget;
+  row_ = new QHBoxLayout(content_);
+  row_->setContentsMargins(0, 2, 0, 2);
+  row_->setSpacing(6);
+  setWidget(content_);
+}
+
+void KingdomTaskListTabs::setSections(const QList<KingdomTaskListSection>& sections,
+                                      const std::optional<QString>& selectedID) {
+  if (sections == sections_ && selectedID == selectedID_ && row_->count() == sections.size()) return;
+  sections_ = sections;
+  selectedID_ = selectedID;
+  while (QLayoutItem* item = row_->takeAt(0)) {
+    KingdomTaskPaint::dropLater(item->widget());
+    delete item;
+  }
+  for (const KingdomTaskListSection& section : sections) {
+    auto* tab = new KingdomTaskListTabButton(section, selectedID && *selectedID == section.id, tint_, content_);
+    const QString id = section.id;
+    connect(tab, &QAbstractButton::clicked, this, [this, id] {
+      if (onSelect) onSelect(id);
+    });
+    row_->addWidget(tab);
+  }
+  content_->adjustSize();
+  content_->setMinimumHeight(kHeight);
+}
+
+void KingdomTaskListTabs::setTint(ColorPair tint) {
+  if (tint == tint_) return;
+  tint_ = tint;
+  const QList<KingdomTaskListSection> sections = sections_;
+  sections_.clear();
+  setSections(sections, selectedID_);
+}
+
+QList<KingdomTaskListTabButton*> KingdomTaskListTabs::tabs() const {
+  return content_->findChildren<KingdomTaskListTabButton*>(Qt::FindDirectChildrenOnly);
+}
+
+void KingdomTaskListTabs::wheelEvent(QWheelEvent* event) {
+  // A vertical wheel scrolls the row sideways.
+  const QPoint delta = event->angleDelta();
+  horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (delta.x() != 0 ? delta.x() : delta.y()) / 2);
+  event->accept();
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The household task map: the districts' picture, a button per district, a
+// figure per household member (with their latest words in a bubble), the
+// scope panel of the member or district picked, and, while no vault is
+// connected, the panel that invites to connect one. Every change of data
+// goes back to the shell through its callbacks; the map owns only its
+// selection.
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "kingdom/taskmap/kingdom_task_map_model.h"
+#include "kingdom/taskmap/kingdom_task_panel_row_model.h"
+#include "kingdom/taskmap/kingdom_task_scope_model.h"
+#include "kingdom/taskmap/kingdom_task_spring.h"
+
+class AnimationTick;
+class Scheduler;
+class UrlOpener;
+class KingdomLiveHoverCard;
+class KingdomTaskProfileMarker;
+class KingdomTaskScopePanel;
+class KingdomTaskSpeechBubble;
+class KingdomTaskZoneButton;
+
+struct KingdomTaskMapViewInputs {
+  KingdomTaskMapModel model;
+  QList<KingdomProductiveItem> productiveItems;
+  bool hasNestrovaFolder = false;
+  QList<KingdomTaskIntegrationSource> connectedSources;
+  KingdomTaskRowContext rowContext;
+  QLocale locale;
+};
+
+class KingdomTaskMapView : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A focused member's panel opens at once, whether or not they are on the
+  // map (an unknown one opens nothing).
+  KingdomTaskMapView(Scheduler& scheduler, UrlOpener& opener, std::optional<QString> focusedProfileID = {},
+                     QWidget* parent = nullptr);
+  ~KingdomTaskMapView() override;
+
+  std::function<void(const VaultSideQuest&)> onCompleteTask;
+  std::function<void()> onRefresh;  // the shell's; the map never calls it
+  std::function<void()> onConnect;
+  std::function<void()> onClose;  // the shell's; the map never calls it
+
+  // A selected member or district that the new model no longer holds is
+  // let go.
+  void setInputs(KingdomTaskMapViewInputs inputs);
+  const KingdomTaskMapViewInputs& inputs() const { return inputs_; }
+  // The hovers spring on this tick; without one they change at once.
+  void setAnimationTick(AnimationTick* tick);
+
+  // Each selection clears the other; picking the selected one again keeps
+  // its panel open.
+  void selectProfile(const QString& id);
+  void selectZone(const QString& id);
+  void clearSelection();
+  const std::optional<QString>& selectedProfileID() const { return selectedProfileID_; }
+  const std::optional<QString>& selectedZoneID() const { return selectedZoneID_; }
+
+  // What is on the map now (for the shell's tests and the screenshots).
+  KingdomTaskScopePanel* scopePanel() const;
+  QWidget* connectPanel() const { return connectPanel_; }
+  QList<KingdomTaskZoneButton*> zoneButtons() const { return zoneButtons_; }
+  QList<KingdomTaskProfileMarker*> markers() const { return markers_; }
+  KingdomTaskSpeechBubble* bubble(const QString& ownerKey) const;
+  static QString zoneOwnerKey(const QString& zoneID) { return QStringLiteral("zone:") + zoneID; }
+  static QString profileOwnerKey(const QString& id) { return QStringLiteral("profile:") + id; }
+
+  QSize sizeHint() const override { return {1100, 720}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  struct BubbleSlot {
+    QString key;
+    QPointer<KingdomTaskSpeechBubble> bubble;
+  };
+
+  void rebuildFigures();
+  void syncSelectionMarks();
+  void syncPanel();
+  void syncBubbles();
+  void layoutChildren();
+  void placeBubble(const QString& ownerKey, const QRect& owner, int offsetY);
+  void movePanel(const QPoint& target);
+  void select(const std::function<void()>& change);
+
+  Scheduler& scheduler_;
+  UrlOpener& opener_;
+  AnimationTick* tick_ = nullptr;
+  KingdomTaskMapViewInputs inputs_;
+  bool hasInputs_ = false;
+  std::optional<QString> selectedProfileID_;
+  std::optional<QString> selectedZoneID_;
+  QList<KingdomTaskZoneButton*> zoneButtons_;
+  QList<KingdomTaskProfileMarker*> markers_;
+  QHash<QString, BubbleSlot> bubbles_;
+  QPointer<KingdomTaskScopePanel> memberPanel_;
+  QPointer<KingdomTaskScopePanel> zonePanel_;
+  KingdomLiveHoverCard* markerCard_;
+  QWidget* hoverLayer_;
+  QWidget* connectPanel_;
+  // A panel that stays while the selection moves glides to its new place.
+  bool glideNextMove_ = false;
+  QPoint panelFrom_;
+  QPoint panelTo_;
+  KingdomTaskSpring panelGlide_;
+};

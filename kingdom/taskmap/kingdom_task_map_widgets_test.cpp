@@ -1,0 +1,366 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include "app/ui/animation_tick.h"
+#include "app/ui/theme.h"
+#include "platform/color_scheme/desktop_motion.h"
+#include "kingdom/taskmap/kingdom_task_list_tabs.h"
+#include "kingdom/taskmap/kingdom_task_map_placement.h"
+#include "kingdom/taskmap/kingdom_task_map_view.h"
+#include "kingdom/taskmap/kingdom_task_paint.h"
+#include "kingdom/taskmap/kingdom_task_panel_row.h"
+#include "kingdom/taskmap/kingdom_task_profile_marker.h"
+#include "kingdom/taskmap/kingdom_task_scope_panel.h"
+#include "kingdom/taskmap/kingdom_task_speech_bubble.h"
+#include "kingdom/taskmap/kingdom_task_zone_button.h"
+#include "kingdom/taskmap/kingdom_todoist_tasks_view.h"
+#include "platform/clock/manual_scheduler.h"
+#include "platform/url_opener/recording_url_opener.h"
+#include "rules/integrations/todoist_task.h"
+
+namespace {
+
+const QTimeZone kParis("Europe/Paris");
+const QDateTime kNow(QDate(2026, 3, 10), QTime(15, 0), kParis);
+
+VaultSideQuest task(const char* id, const char* title, const char* path = "notes.md") {
+  VaultSideQuest quest;
+  quest.id = QString::fromUtf8(id);
+  quest.title = QString::fromUtf8(title);
+  quest.sourceRel = QString::fromUtf8(path);
+  quest.xp = 30;
+  return quest;
+}
+
+struct Fixture : ::testing::Test {
+  ManualClock clock{kNow, kParis};
+  ManualScheduler scheduler{clock};
+  RecordingUrlOpener opener;
+};
+
+using KingdomTaskSpeechBubbleTest = Fixture;
+
+TEST_F(KingdomTaskSpeechBubbleTest, TheColumnFollowsTheLongestLine) {
+  const struct {
+    QString text;
+    double width;
+  } cases[] = {
+      {"", 40},
+      {"abc", 40},
+      {QString(20, u'x'), 142},
+      {QString(40, u'x'), 227.2},
+      {"a\n" + QString(40, u'x'), 227.2},
+      {QString(10, u'x') + "\n\n" + QString(3, u'y'), 71},
+      // CR LF is one character and does not split.
+      {QString(10, u'x') + "\r\n" + QString(9, u'y'), 20 * 7.1},
+      // A letter with its accent, a flag: one character each.
+      {QString::fromUtf8("e\xCC\x81\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7") + QString(5, u'x'), 7 * 7.1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(KingdomTaskSpeechBubble::textColumnWidth(c.text), c.width) << c.text.toStdString();
+  }
+}
+
+TEST_F(KingdomTaskSpeechBubbleTest, ClosesOnceAfterFourSecondsOrAtRemoval) {
+  int closes = 0;
+  auto* bubble = new KingdomTaskSpeechBubble("Bravo", Theme::primary, true, scheduler, [&] { ++closes; });
+  scheduler.advance(std::chrono::milliseconds(3999));
+  EXPECT_TRUE(bubble->isShown());
+  scheduler.advance(std::chrono::milliseconds(1));
+  EXPECT_FALSE(bubble->isShown());
+  EXPECT_EQ(closes, 1);
+  bubble->close();
+  delete bubble;
+  EXPECT_EQ(closes, 1);
+
+  // Removed while waiting: that is its close, told once.
+  closes = 0;
+  bubble = new KingdomTaskSpeechBubble("Bravo", Theme::primary, true, scheduler, [&] { ++closes; });
+  scheduler.advance(std::chrono::milliseconds(1000));
+  delete bubble;
+  EXPECT_EQ(closes, 1);
+  scheduler.advance(std::chrono::milliseconds(5000));
+  EXPECT_EQ(closes, 1);
+
+  // Without its own close it waits for the button; turning it off while
+  // waiting closes at once.
+  closes = 0;
+  KingdomTaskSpeechBubble stays("Bravo", Theme::primary, false, scheduler, [&] { ++closes; });
+  scheduler.advance(std::chrono::milliseconds(10000));
+  EXPECT_TRUE(stays.isShown());
+  KingdomTaskSpeechBubble waiting("Bravo", Theme::primary, true, scheduler, [&] { ++closes; });
+  waiting.setAutoCloses(false);
+  EXPECT_FALSE(waiting.isShown());
+  EXPECT_EQ(closes, 1);
+  stays.findChild<QAbstractButton*>()->click();
+  EXPECT_FALSE(stays.isShown());
+  EXPECT_EQ(closes, 2);
+}
+
+TEST(KingdomTaskZoneButton, PillCardAndBadgeTexts) {
+  KingdomTaskZoneSummary empty;
+  empty.zone = KingdomTaskZone::board;
+  EXPECT_FALSE(KingdomTaskZoneButton::showsPill(empty, false));
+  EXPECT_TRUE(KingdomTaskZoneButton::showsPill(empty, true));
+  EXPECT_EQ(KingdomTaskZoneButton::pillOpacity(true, false), 0.88);
+  EXPECT_EQ(KingdomTaskZoneButton::pillOpacity(false, true), 0.88);
+  EXPECT_EQ(KingdomTaskZoneButton::pillOpacity(false, false), 0.62);
+  EXPECT_EQ(KingdomTaskZoneButton::hoverText(empty), "A répartir · 0");
+  KingdomTaskZoneSummary home;
+  home.zone = KingdomTaskZone::home;
+  home.tasks = {task("a", "a"), task("b", "b"), task("c", "c")};
+  EXPECT_TRUE(KingdomTaskZoneButton::showsPill(home, false));
+  EXPECT_EQ(KingdomTaskZoneButton::accessibilityText(home), "Maison, 3 tâches");
+
+  KingdomTaskProfile lea;
+  lea.name = "Léa";
+  EXPECT_FALSE(KingdomTaskProfileMarker::badgeText(lea).has_value());
+  lea.completedCount = 2;
+  EXPECT_EQ(KingdomTaskProfileMarker::badgeText(lea), "0");
+  lea.taskCount = 3;
+  lea.isCurrentUser = true;
+  const KingdomLiveHoverCardModel card = KingdomTaskProfileMarker::hoverCard(lea);
+  EXPECT_EQ(card.title, "Léa · nous");
+  EXPECT_EQ(card.lines, (QStringList{"3 tâches", "2 complétées ici"}));
+  EXPECT_EQ(card.tint, Theme::ember);
+  EXPECT_EQ(KingdomTaskProfileMarker::helpText(lea), "Léa · 3 tâches");
+}
+
+KingdomTaskProfile member(const char* id, const char* zoneID, QList<VaultSideQuest> tasks = {}) {
+  KingdomTaskProfile profile;
+  profile.id = QString::fromUtf8(id);
+  profile.name = profile.id;
+  profile.zoneID = QString::fromUtf8(zoneID);
+  profile.tasks = tasks;
+  profile.taskCount = int(tasks.size());
+  return profile;
+}
+
+KingdomTaskMapViewInputs mapInputs(QList<KingdomTaskProfile> profiles) {
+  KingdomTaskMapViewInputs in;
+  in.model.profiles = std::move(profiles);
+  for (const KingdomTaskZone zone : allCases<KingdomTaskZone>()) {
+    KingdomTaskZoneSummary summary;
+    summary.zone = zone;
+    in.model.zones.append(summary);
+  }
+  in.model.zones[int(KingdomTaskZone::focus)].tasks = {task("f1", "Réviser")};
+  in.hasNestrovaFolder = true;
+  in.rowContext = {RPGMode::comic, kNow, kParis, "fr"};
+  in.locale = QLocale(QLocale::French);
+  return in;
+}
+
+QPoint panelCentre(const KingdomTaskMapView& view) {
+  return view.scopePanel()->geometry().center();
+}
+
+using KingdomTaskMapViewTest = Fixture;
+
+TEST_F(KingdomTaskMapViewTest, PanelsOpenWhereTheirZoneSaysAndFollowTheSelection) {
+  KingdomTaskMapView view(scheduler, opener, QStringLiteral("sam"));
+  view.resize(1000, 800);
+  view.setInputs(mapInputs({member("sam", "focus", {task("f1", "Réviser")}), member("zed", "nowhere")}));
+  // The focused member's panel is open at once, centred by their zone.
+  ASSERT_NE(view.scopePanel(), nullptr);
+  EXPECT_NEAR(panelCentre(view).x(), 620, 1);
+  EXPECT_NEAR(panelCentre(view).y(), 464, 1);
+  EXPECT_EQ(view.scopePanel()->rows().size(), 1);
+
+  view.selectProfile("zed");
+  EXPECT_NEAR(panelCentre(view).x(), 500, 1);
+
+  // Member to district: the member's panel gives way to the district's.
+  QPointer<KingdomTaskScopePanel> memberPanel = view.scopePanel();
+  view.zoneButtons()[int(KingdomTaskZone::focus)]->action();
+  EXPECT_EQ(view.selectedZoneID(), "focus");
+  EXPECT_FALSE(view.selectedProfileID().has_value());
+  ASSERT_FALSE(memberPanel.isNull());
+  EXPECT_TRUE(memberPanel->isHidden());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(memberPanel.isNull());
+  ASSERT_NE(view.scopePanel(), nullptr);
+  for (const KingdomTaskProfileMarker* marker : view.markers()) EXPECT_FALSE(marker->isSelected());
+  EXPECT_TRUE(view.zoneButtons()[int(KingdomTaskZone::focus)]->isSelected());
+
+  // A rebuilt model without the selected member lets the panel go.
+  view.selectProfile("zed");
+  view.setInputs(mapInputs({member("sam", "focus")}));
+  EXPECT_FALSE(view.selectedProfileID().has_value());
+  EXPECT_EQ(view.scopePanel(), nullptr);
+}
+
+TEST_F(KingdomTaskMapViewTest, APanelThatStaysGlidesToItsNewMember) {
+  qint64 nowMs = 0;
+  AnimationTick tick([&] { return nowMs; });
+  DesktopMotion::overrideForTesting(true);
+  KingdomTaskMapView view(scheduler, opener, QStringLiteral("sam"));
+  view.setAnimationTick(&tick);
+  view.resize(1000, 800);
+  view.setInputs(mapInputs({member("sam", "focus"), member("ana", "home")}));
+  const QPointer<KingdomTaskScopePanel> panel = view.scopePanel();
+  const int from = panelCentre(view).x();
+  view.selectProfile("ana");
+  EXPECT_EQ(view.scopePanel(), panel);
+  EXPECT_EQ(panelCentre(view).x(), from);
+  nowMs = 60;
+  tick.advance();
+  EXPECT_LT(panelCentre(view).x(), from);
+  EXPECT_GT(panelCentre(view).x(), 360);
+  nowMs = 3000;
+  tick.advance();
+  EXPECT_NEAR(panelCentre(view).x(), 360, 1);
+  DesktopMotion::overrideForTesting(std::nullopt);
+}
+
+TEST_F(KingdomTaskMapViewTest, AFocusedStrangerOpensNothingAndTheConnectPanelCallsTheShell) {
+  KingdomTaskMapView view(scheduler, opener, QStringLiteral("ghost"));
+  view.resize(1000, 800);
+  KingdomTaskMapViewInputs in = mapInputs({member("sam", "home")});
+  in.hasNestrovaFolder = false;
+  view.setInputs(in);
+  EXPECT_EQ(view.scopePanel(), nullptr);
+  int connects = 0;
+  view.onConnect = [&] { ++connects; };
+  ASSERT_FALSE(view.connectPanel()->isHidden());
+  view.connectPanel()->findChild<QPushButton*>()->click();
+  EXPECT_EQ(connects, 1);
+}
+
+TEST_F(KingdomTaskMapViewTest, AMembersWordsKeepTheirBubbleUntilNewWordsCome) {
+  KingdomTaskMapView view(scheduler, opener);
+  view.resize(1000, 800);
+  KingdomTaskProfile sam = member("sam", "home");
+  sam.speechID = "e1";
+  sam.speechText = "Fini !";
+  view.setInputs(mapInputs({sam}));
+  const QString owner = KingdomTaskMapView::profileOwnerKey("sam");
+  ASSERT_NE(view.bubble(owner), nullptr);
+  scheduler.advance(KingdomTaskSpeechBubble::kAutoCloseDelay);
+  EXPECT_FALSE(view.bubble(owner)->isShown());
+  // The same words across a rebuild: the closed bubble stays closed.
+  view.setInputs(mapInputs({sam}));
+  EXPECT_FALSE(view.bubble(owner)->isShown());
+  // Hovering takes the bubble away; leaving brings a fresh one.
+  view.markers()[0]->setHovering(true);
+  EXPECT_EQ(view.bubble(owner), nullptr);
+  view.markers()[0]->setHovering(false);
+  EXPECT_TRUE(view.bubble(owner)->isShown());
+  scheduler.advance(KingdomTaskSpeechBubble::kAutoCloseDelay);
+  sam.speechID = "e2";
+  view.setInputs(mapInputs({sam}));
+  EXPECT_TRUE(view.bubble(owner)->isShown());
+}
+
+TEST_F(KingdomTaskMapViewTest, RowsOpenPagesThroughTheOpenerOnly) {
+  KingdomProductiveItem item;
+  item.id = "pipeline:evil";
+  item.providerName = "Asana";
+  item.url = "javascript:alert(1)";
+  item.canOpen = true;
+  item.canComplete = true;
+  const KingdomTaskRowContext context{RPGMode::comic, kNow, kParis, "fr"};
+  int completes = 0;
+  KingdomTaskPanelRow todoist(task("todoist:42", "Appeler"), std::nullopt, Theme::primary, context, opener,
+                              [&] { ++completes; });
+  ASSERT_NE(todoist.openButton(), nullptr);
+  todoist.openButton()->click();
+  todoist.completeButton()->click();
+  EXPECT_EQ(completes, 1);
+  KingdomTaskPanelRow evil(task("pipeline:evil", "Relire"), item, Theme::primary, context, opener, [] {});
+  ASSERT_NE(evil.openButton(), nullptr);
+  evil.openButton()->click();
+  EXPECT_EQ(opener.opened(), QList<QUrl>{TodoistTask::webURL("42")});
+}
+
+TEST_F(KingdomTaskMapViewTest, TheVaultListsHeaderButtonFollowsTheFolder) {
+  const KingdomTaskRowContext context{RPGMode::comic, kNow, kParis, "fr"};
+  int refreshes = 0;
+  int connects = 0;
+  for (const bool hasFolder : {false, true}) {
+    KingdomTodoistTasksView view({}, hasFolder, context, opener);
+    view.onRefresh = [&] { ++refreshes; };
+    view.onConnect = [&] { ++connects; };
+    EXPECT_EQ(view.headerButton()->text(), hasFolder ? "Synchroniser" : "Connecter");
+    ASSERT_NE(view.emptyMessage(), nullptr);
+    view.headerButton()->click();
+  }
+  EXPECT_EQ(connects, 1);
+  EXPECT_EQ(refreshes, 1);
+  VaultSideQuest due = task("v1", "Pain");
+  due.due = kNow;
+  KingdomTodoistTasksView listed({due, task("todoist:5", "Appeler")}, true, context, opener);
+  ASSERT_NE(listed.list(), nullptr);
+  EXPECT_EQ(listed.list()->height(), 2 * 66 + 2 * 24);
+}
+
+TEST(KingdomTaskProfileMarker, TheHoverSpringsOnTheTickOrShowsAtOnce) {
+  qint64 nowMs = 0;
+  AnimationTick tick([&] { return nowMs; });
+  KingdomTaskProfileMarker marker(member("sam", "home"));
+  marker.setAnimationTick(&tick);
+  DesktopMotion::overrideForTesting(true);
+  marker.setHovering(true);
+  EXPECT_EQ(marker.scale(), 1.0);
+  nowMs = 40;
+  tick.advance();
+  EXPECT_GT(marker.scale(), 1.0);
+  EXPECT_LT(marker.scale(), KingdomTaskProfileMarker::kHoverScale);
+  nowMs = 2000;
+  tick.advance();
+  EXPECT_EQ(marker.scale(), KingdomTaskProfileMarker::kHoverScale);
+  EXPECT_EQ(tick.subscriberCount(), 0);
+
+  // Animations off: the change applies at once, nothing ticks.
+  DesktopMotion::overrideForTesting(false);
+  marker.setHovering(false);
+  EXPECT_EQ(marker.scale(), 1.0);
+  EXPECT_EQ(tick.subscriberCount(), 0);
+  DesktopMotion::overrideForTesting(std::nullopt);
+}
+
+TEST_F(KingdomTaskMapViewTest, TabsAndCompletionsRebuildThePanelUnderTheClick) {
+  const KingdomTaskRowContext context{RPGMode::comic, kNow, kParis, "fr"};
+  QList<VaultSideQuest> tasks = {task("v1", "Pain"), task("todoist:1", "Appeler"), task("v2", "Lait")};
+  KingdomTaskScopePanel panel({"Courses", "basket.fill", Theme::primary},
+                              KingdomTaskScopeModel(tasks, {}, {}, {}, QLocale(QLocale::French)), context, opener);
+  ASSERT_FALSE(panel.sourceTabs()->isHidden());
+  panel.sourceTabs()->tabs()[2]->click();  // "Todoist"
+  EXPECT_EQ(panel.model().activeSourceID(), "todoist");
+  EXPECT_EQ(panel.sourceTabs()->tabs()[2]->isSelected(), true);
+  ASSERT_EQ(panel.rows().size(), 1);
+
+  // The shell completes the task and hands the panel its tasks again at once.
+  panel.onComplete = [&](const VaultSideQuest& done) {
+    tasks.removeIf([&](const VaultSideQuest& t) { return t.id == done.id; });
+    panel.setContent({"Courses", "basket.fill", Theme::primary}, tasks, {}, {}, {}, context);
+  };
+  panel.rows()[0]->completeButton()->click();
+  // Todoist has no task left: a single source, no tabs, the vault's tasks.
+  EXPECT_TRUE(panel.sourceTabs()->isHidden());
+  EXPECT_EQ(panel.rows().size(), 2);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(KingdomTaskListTabs, SelectsByIdAndReportsTheClickedId) {
+  KingdomTaskListTabs tabs(Theme::primary);
+  QStringList picked;
+  tabs.onSelect = [&](const QString& id) { picked.append(id); };
+  tabs.setSections({{"a", "Courses", "a", {}}, {"a", "Noël", "a", {}}, {"b", "Bricolage", "b", {}}}, QString("a"));
+  const QList<KingdomTaskListTabButton*> buttons = tabs.tabs();
+  ASSERT_EQ(buttons.size(), 3);
+  EXPECT_TRUE(buttons[0]->isSelected());
+  EXPECT_TRUE(buttons[1]->isSelected());
+  EXPECT_FALSE(buttons[2]->isSelected());
+  EXPECT_EQ(buttons[0]->toolTip(), "Courses · 0 items");
+  buttons[1]->click();
+  EXPECT_EQ(picked, QStringList{"a"});
+  tabs.setSections({}, std::nullopt);
+  EXPECT_TRUE(tabs.tabs().isEmpty());
+  EXPECT_EQ(tabs.height(), KingdomTaskListTabs::kHeight);
+}
+
+}  // namespace

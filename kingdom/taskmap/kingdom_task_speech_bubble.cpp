@@ -1,0 +1,177 @@
+#include "kingdom/taskmap/kingdom_task_speech_bubble.h"
+
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "app/ui/localized.h"
+#include "app/ui/theme.h"
+#include "kingdom/taskmap/kingdom_task_paint.h"
+#include "rules/core/text.h"
+
+namespace {
+
+constexpr int kPaddingX = 10;
+constexpr int kPaddingY = 8;
+constexpr int kSpacing = 6;
+constexpr qreal kCornerRadius = 9;
+constexpr int kCloseSize = 18;
+constexpr int kShadowRadius = 5;
+constexpr int kShadowDrop = 4;
+// Room for the shadow on the sides and below.
+constexpr int kShadowRoom = KingdomTaskSpeechBubble::kCardInset;
+static_assert(kShadowRoom == kShadowRadius + kShadowDrop);
+
+QFont textFont() { return Theme::body(11, true); }
+
+}  // namespace
+
+double KingdomTaskSpeechBubble::textColumnWidth(const QString& text) {
+  // Split at each line feed, keeping empty pieces; a CR LF pair is one
+  // character of its own and does not split.
+  int longest = 0;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    const bool end = i == text.size();
+    if (!end && (text.at(i) != QLatin1Char('\n') || (i > 0 && text.at(i - 1) == QLatin1Char('\r')))) continue;
+    longest = std::max(longest, Text::graphemeCount(text.mid(start, i - start)));
+    start = i + 1;
+  }
+  const double width = std::clamp(longest, 5, 32) * 7.1;
+  return std::clamp(width, 40.0, 228.0);
+}
+
+KingdomTaskSpeechBubble::KingdomTaskSpeechBubble(QString text, ColorPair tint, bool autoCloses, Scheduler& scheduler,
+                                                 std::function<void()> onClose, QWidget* parent)
+    : QWidget(parent),
+      text_(std::move(text)),
+      tint_(tint),
+      autoCloses_(autoCloses),
+      scheduler_(scheduler),
+      onClose_(std::move(onClose)) {
+  setAttribute(Qt::WA_TranslucentBackground);
+  const QString closeText = localized("Fermer");
+  closeButton_ = new KingdomTaskSymbolButton({QStringLiteral("xmark"), Theme::textDim, 9, {kCloseSize, kCloseSize}},
+                                             closeText, this);
+  connect(closeButton_, &QAbstractButton::clicked, this, [this] { close(); });
+  setFixedSize(sizeHint());
+  const QRectF card = cardRect();
+  closeButton_->move(int(card.right() - kPaddingX - kCloseSize), int(card.top() + kPaddingY + 1));
+  startWait();
+}
+
+KingdomTaskSpeechBubble::~KingdomTaskSpeechBubble() {
+  if (wait_ != 0 && shown_) {
+    scheduler_.cancel(wait_);
+    wait_ = 0;
+    shown_ = false;
+    if (onClose_) onClose_();
+  }
+}
+
+void KingdomTaskSpeechBubble::startWait() {
+  if (!autoCloses_ || !shown_) return;
+  wait_ = scheduler_.after(kAutoCloseDelay, this, [this] {
+    wait_ = 0;
+    close();
+  });
+}
+
+void KingdomTaskSpeechBubble::cancelWait() {
+  if (wait_ == 0) return;
+  scheduler_.cancel(wait_);
+  wait_ = 0;
+}
+
+void KingdomTaskSpeechBubble::setAutoCloses(bool autoCloses) {
+  if (autoCloses == autoCloses_) return;
+  const bool wasWaiting = wait_ != 0;
+  cancelWait();
+  autoCloses_ = autoCloses;
+  // A cancelled wait ends like a finished one.
+  if (wasWaiting) {
+    close();
+    return;
+  }
+  startWait();
+}
+
+void KingdomTaskSpeechBubble::close() {
+  if (!shown_) return;
+  shown_ = false;
+  cancelWait();
+  hide();
+  if (onClose_) onClose_();
+}
+
+QStringList KingdomTaskSpeechBubble::shownLines() const {
+  QTextLayout layout(text_, textFont());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  const qreal width = textColumnWidth(text_);
+  QStringList lines;
+  layout.beginLayout();
+  while (lines.size() < kMaxLines) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(width);
+    lines.append(text_.mid(line.textStart(), line.textLength()).trimmed());
+  }
+  layout.endLayout();
+  if (lines.isEmpty()) lines.append(QString());
+  return lines;
+}
+
+QRectF KingdomTaskSpeechBubble::cardRect() const {
+  const int lines = int(shownLines().size());
+  const qreal textHeight = std::max<qreal>(lines * QFontMetricsF(textFont()).lineSpacing(), kCloseSize + 1);
+  const qreal width = 2 * kPaddingX + textColumnWidth(text_) + kSpacing + kCloseSize;
+  return {qreal(kShadowRoom), qreal(kShadowRoom), width, 2 * kPaddingY + textHeight};
+}
+
+QSize KingdomTaskSpeechBubble::sizeHint() const {
+  const QRectF card = cardRect();
+  return QSize(int(std::ceil(card.width())) + 2 * kShadowRoom,
+               int(std::ceil(card.height())) + kTailSize.height() - 1 + kShadowRoom + kShadowRadius);
+}
+
+void KingdomTaskSpeechBubble::paintEvent(QPaintEvent*) {
+  if (!shown_) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF card = cardRect();
+  KingdomTaskPaint::softShadow(p, card, kCornerRadius, Theme::color(Theme::primary, this), 0.18, kShadowRadius,
+                               {0, kShadowDrop});
+  const QColor fill = KingdomTaskPaint::withOpacity(Theme::color(Theme::cardElevated, this), 0.96);
+  const QColor edge = KingdomTaskPaint::withOpacity(Theme::color(tint_, this), 0.62);
+  const QPainterPath shape = KingdomTaskPaint::roundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius);
+  p.fillPath(shape, fill);
+  p.setPen(QPen(edge, 1));
+  p.drawPath(shape);
+
+  // The tail, over the card's bottom border where they meet; its top edge
+  // is not stroked so it reads as part of the card.
+  const QPointF tailTop(card.center().x() - kTailSize.width() / 2.0, card.bottom() - 1);
+  QPainterPath tail;
+  tail.moveTo(tailTop);
+  tail.lineTo(tailTop + QPointF(kTailSize.width(), 0));
+  tail.lineTo(tailTop + QPointF(kTailSize.width() / 2.0, kTailSize.height()));
+  tail.closeSubpath();
+  p.fillPath(tail, fill);
+  QPainterPath tailEdge;
+  tailEdge.moveTo(tailTop);
+  tailEdge.lineTo(tailTop + QPointF(kTailSize.width() / 2.0, kTailSize.height()));
+  tailEdge.lineTo(tailTop + QPointF(kTailSize.width(), 0));
+  p.drawPath(tailEdge);
+
+  p.setFont(textFont());
+  p.setPen(Theme::color(Theme::text, this));
+  const qreal lineHeight = QFontMetricsF(textFont()).lineSpacing();
+  qreal y = card.top() + kPaddingY;
+  for (const QString& line : shownLines()) {
+    p.drawText(QRectF(card.left() + kPaddingX, y, textColumnWidth(text_), lineHeight),
+               Qt::AlignLeft | Qt::AlignVCenter, line);
+    y += lineHeight;
+  }
+}
