@@ -215,6 +215,15 @@ constexpr Entry kEntries[] = {
     {"flame", "flame", false},
     // The vigil's lobby on the arena: joining the vigil.
     {"person.badge.plus", "user-plus", false},
+    // The kingdom's archives: the directory's sort toggle, team menu and
+    // empty book; the treasury's titles and collection tabs and its unworn
+    // title rows.
+    {"textformat.abc", "a-large-small", false},
+    {"person.2.badge.gearshape", "users", false},
+    {"person.crop.circle.badge.questionmark", "circle-help", false},
+    {"rosette", "badge-check", false},
+    {"pawprint.fill", "paw-print", true},
+    {"seal", "circle", false},
 };
 
 const Entry* find(const QString& symbol) {
