@@ -18,8 +18,14 @@ QString folded(const QString& text) { return Text::trimWhitespaceAndNewlines(Tex
 
 // The name, the pseudo and every alias value, aliases by kind then value.
 QString searchedText(const Inhabitant& person) {
+  QList<const AliasKey*> keys;
+  keys.reserve(person.aliases.size());
+  for (const AliasKey& key : person.aliases) keys.append(&key);
+  std::sort(keys.begin(), keys.end(), [](const AliasKey* a, const AliasKey* b) {
+    return a->kind != b->kind ? a->kind < b->kind : Text::scalarLess(a->value, b->value);
+  });
   QString text = person.displayName + u' ' + person.pseudo.value_or(QString());
-  for (const AliasKey& key : sortedAliasKeys(person.aliases.values())) text += u' ' + key.value;
+  for (const AliasKey* key : keys) text += u' ' + key->value;
   return folded(text);
 }
 
@@ -52,6 +58,7 @@ KingdomRosterModel::KingdomRosterModel(QObject* parent)
 
 void KingdomRosterModel::setBook(QList<Inhabitant> book) {
   book_ = std::move(book);
+  searched_.clear();
   emit changed();
 }
 
@@ -106,11 +113,17 @@ QList<Inhabitant> KingdomRosterModel::filtered() const {
       break;
     }
   }
+  if (!query.isEmpty() && searched_.size() != book_.size()) {
+    searched_.clear();
+    searched_.reserve(book_.size());
+    for (const Inhabitant& person : book_) searched_.append(searchedText(person));
+  }
   QList<Inhabitant> kept;
-  for (const Inhabitant& person : book_) {
+  for (qsizetype i = 0; i < book_.size(); ++i) {
+    const Inhabitant& person = book_.at(i);
     if (!admits(kindFilter_, person.kind)) continue;
     if (teamMembers && !linearMemberIDs(person).intersects(*teamMembers)) continue;
-    if (!query.isEmpty() && !searchedText(person).contains(query)) continue;
+    if (!query.isEmpty() && !searched_.at(i).contains(query)) continue;
     kept.append(person);
   }
   const bool byReputation = sortMode_ == SortMode::reputation;

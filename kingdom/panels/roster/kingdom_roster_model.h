@@ -107,4 +107,7 @@ class KingdomRosterModel : public QObject {
   KindFilter kindFilter_ = KindFilter::all;
   SortMode sortMode_ = SortMode::alpha;
   QCollator collator_;
+  // The folded searched text of each person of the book, made at the first
+  // search after the book changed.
+  mutable QStringList searched_;
 };
