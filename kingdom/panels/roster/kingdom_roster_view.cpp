@@ -229,6 +229,7 @@ KingdomRosterView::KingdomRosterView(KingdomRosterModel* model, bool embedded, Q
   kinds_.setExclusive(true);
   for (KingdomRosterModel::KindFilter filter : KingdomRosterModel::kindFilters()) {
     auto* segment = new QToolButton(filters_);
+    segment->setObjectName(QStringLiteral("roster-kind"));
     segment->setText(KingdomRosterModel::kindLabel(filter));
     segment->setCheckable(true);
     segment->setFont(Theme::body(11));
@@ -327,8 +328,8 @@ void KingdomRosterView::restyle() {
                      "#roster-sort-toggle { background: %1; border: 1px solid %2; border-radius: 8px;"
                      " padding: 6px 9px; }"
                      "QComboBox { color: %3; }"
-                     "QToolButton:checkable { background: %1; color: %4; border: 1px solid %2; padding: 4px; }"
-                     "QToolButton:checkable:checked { background: %6; color: %5; }")
+                     "#roster-kind { background: %1; color: %4; border: 1px solid %2; padding: 4px; }"
+                     "#roster-kind:checked { background: %6; color: %5; border-color: %5; }")
           .arg(hex(card), hex(faintBorder), hex(text), hex(dim), hex(primary), hex(primarySoft)));
   findChild<QWidget*>(QStringLiteral("roster-rule"))->setStyleSheet(QStringLiteral("background: %1;").arg(hex(rule)));
   const qreal ratio = devicePixelRatioF();

@@ -233,7 +233,8 @@ class KingdomTreasuryColumn : public QWidget {
         p.painter->setPen(QPen(p.colour(Theme::border), 1));
         p.painter->drawEllipse(badge);
       }
-      p.symbol(badge.adjusted(4, 4, -4, -4), QStringLiteral("lock.fill"), p.colour(Theme::onAccentText));
+      // The dim ink: the accent text colour would vanish on the elevated card in both looks.
+      p.symbol(badge.adjusted(4, 4, -4, -4), QStringLiteral("lock.fill"), p.colour(Theme::textDim));
     }
     qreal y = top + 12;
     p.line(QRectF(textLeft, y, textWidth, ArchivesPainter::height(nameFont)), card.item.name, nameFont,
