@@ -216,9 +216,9 @@ QString KingdomTreasuryModel::conditionText(const KingdomCosmetics::Item& item, 
 
 QString KingdomTreasuryModel::accessibilityLabel(const KingdomCosmetics::Item& item, bool unlocked, bool active,
                                                  qint64 current) {
-  if (unlocked) return item.name + (active ? QStringLiteral(", actif") : QStringLiteral(", débloqué"));
-  return item.name + QStringLiteral(", verrouillé. ") +
-         conditionText(item, current, item.requirement.threshold);
+  if (unlocked) return Format::format(active ? localized("%@, actif") : localized("%@, débloqué"), {item.name});
+  return Format::format(localized("%@, verrouillé. %@"),
+                        {item.name, conditionText(item, current, item.requirement.threshold)});
 }
 
 QList<KingdomTreasuryModel::CosmeticSection> KingdomTreasuryModel::collection() const {
