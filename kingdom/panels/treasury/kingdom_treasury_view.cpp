@@ -133,7 +133,7 @@ class KingdomTreasuryColumn : public QWidget {
     p.painter->fillRect(QRectF(card.left(), card.top(), card.width(), 4), p.colour(slot.tint));
     p.painter->restore();
     p.box(card, 12, QColor(), p.colour(Theme::border), 1.5);
-    QFont emoji = p.painter->font();
+    QFont emoji = font();  // the system face, the same for every card
     emoji.setPixelSize(24);
     const QFont labelFont = [] {
       QFont f = Theme::body(7, true);
