@@ -225,6 +225,15 @@ constexpr Entry kEntries[] = {
     {"externaldrive.badge.plus", "hard-drive", false},
     {"arrow.up.right.square", "arrow-up-right", false},
     {"calendar.badge.exclamationmark", "circle-alert", false},
+    // The kingdom's archives: the directory's sort toggle, team menu and
+    // empty book; the treasury's titles and collection tabs and its unworn
+    // title rows.
+    {"textformat.abc", "a-large-small", false},
+    {"person.2.badge.gearshape", "users", false},
+    {"person.crop.circle.badge.questionmark", "circle-help", false},
+    {"rosette", "badge-check", false},
+    {"pawprint.fill", "paw-print", true},
+    {"seal", "circle", false},
 };
 
 const Entry* find(const QString& symbol) {
