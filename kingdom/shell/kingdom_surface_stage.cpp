@@ -84,6 +84,7 @@ void KingdomSurfaceStage::endPreview() {
   previewDestination_.reset();
   delete previewWidget_;
   layers_ = {};
+  frame_ = QImage();
   if (widget_ && !transitioning_) widget_->show();
   update();
 }
@@ -95,11 +96,22 @@ void KingdomSurfaceStage::resizeEvent(QResizeEvent*) {
 void KingdomSurfaceStage::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRectF area = rect();
-  painter.fillRect(area, Theme::color(Theme::base, this));
   if (previewing_) {
-    KingdomSwipeFrame::paint(painter, area, layers_, progress_, direction_, accent_);
+    // Composed in a picture of its own, where the frame is drawn straight
+    // on the pixels, then shown as it is.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (frame_.size() != pixels) frame_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    frame_.setDevicePixelRatio(ratio);
+    frame_.fill(Theme::color(Theme::base, this));
+    {
+      QPainter composer(&frame_);
+      KingdomSwipeFrame::paint(composer, area, layers_, progress_, direction_, accent_);
+    }
+    painter.drawImage(QPointF(), frame_);
     return;
   }
+  painter.fillRect(area, Theme::color(Theme::base, this));
   if (!transitioning_) return;
   const KingdomSurfaceTransition motion = KingdomSurfaceTransition::forDirection(transitionDirection_, fadeOnly_);
   const double t = transition_->value();

@@ -58,6 +58,7 @@ class KingdomSurfaceStage : public QWidget {
   std::optional<KingdomNavigationSurface> previewDestination_;
   QPointer<QWidget> previewWidget_;
   KingdomSwipeLayers layers_;
+  QImage frame_;
   double progress_ = 0;
   int direction_ = 1;
   QColor accent_;
