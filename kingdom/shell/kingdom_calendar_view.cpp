@@ -9,6 +9,7 @@
 #include "app/ui/calendar_home_mode_toggle_button.h"
 #include "app/ui/eased_value.h"
 #include "app/ui/localized.h"
+#include "app/ui/round_icon_button.h"
 #include "app/ui/theme.h"
 #include "data/integration_sources.h"
 #include "data/kingdom_actor_identity_store.h"
@@ -214,6 +215,9 @@ void KingdomCalendarView::renderSidebar() {
   // The desktop draws the title bar above the window: nothing lies under it.
   in.titlebarInset = 0;
   in.reservesWindowControls = model_->usesFullBleedMapChrome();
+  // The home's buttons sit over the column's top, where the title bar
+  // holds them elsewhere.
+  in.controlsBand = kControlsTop + RoundIconButton::size;
   in.mode = inputs_.store.syncedMode();
   sidebar_->setInputs(in);
 }

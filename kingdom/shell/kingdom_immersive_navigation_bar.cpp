@@ -125,6 +125,7 @@ void KingdomImmersiveNavigationBar::rebuild() {
     folded->setAccessibleDescription(localized("Afficher les cartes et territoires du royaume"));
     connect(folded, &QAbstractButton::clicked, this, [this] { setExpanded(true); });
     row_->addWidget(folded);
+    folded->show();
     items_.append(folded);
   } else {
     row_->setContentsMargins(kStripPadding, kStripPadding, kStripPadding, kStripPadding);
@@ -136,6 +137,7 @@ void KingdomImmersiveNavigationBar::rebuild() {
         divider->setAutoFillBackground(false);
         divider->setObjectName(QStringLiteral("kingdom-nav-divider"));
         row_->addWidget(divider);
+        divider->show();
         items_.append(divider);
         continue;
       }
@@ -173,6 +175,7 @@ void KingdomImmersiveNavigationBar::rebuild() {
       }
       connect(item, &QAbstractButton::clicked, this, select(std::move(action)));
       row_->addWidget(item);
+      item->show();
       items_.append(item);
     }
   }

@@ -79,7 +79,7 @@ int KingdomSidebarView::targetWidth() const {
 }
 
 void KingdomSidebarView::setInputs(const Inputs& inputs) {
-  const bool layoutChanged = inputs.isCompact != inputs_.isCompact ||
+  const bool layoutChanged = inputs.isCompact != inputs_.isCompact || inputs.controlsBand != inputs_.controlsBand ||
                              inputs.reservesWindowControls != inputs_.reservesWindowControls;
   inputs_ = inputs;
   personal_->setValue(Format::format(localized("%lld"), {inputs.personalTotal}));
@@ -120,7 +120,7 @@ void KingdomSidebarView::relayout() {
     return;
   }
   const double inner = width() - 2 * kPad;
-  double y = kPad + QFontMetricsF(Theme::body(12, true)).height() + kPad + cardHeight() + kPad;
+  double y = inputs_.controlsBand + kPad + QFontMetricsF(Theme::body(12, true)).height() + kPad + cardHeight() + kPad;
   const int pillHeight = personal_->sizeHint().height();
   personal_->setGeometry(int(kPad), int(y), int(inner), pillHeight);
   y += pillHeight + 8;
@@ -187,10 +187,11 @@ void KingdomSidebarView::paintExpanded(QPainter& painter) {
   painter.setFont(dayFont);
   painter.setPen(Theme::color(Theme::textDim, this));
   const QFontMetricsF dayMetrics(dayFont);
-  painter.drawText(QPointF(kPad, kPad + dayMetrics.ascent()), dayMetrics.elidedText(dayText(), Qt::ElideRight, inner));
+  const double top = inputs_.controlsBand + kPad;
+  painter.drawText(QPointF(kPad, top + dayMetrics.ascent()), dayMetrics.elidedText(dayText(), Qt::ElideRight, inner));
 
   // The player's card.
-  const QRectF card(kPad, kPad + dayMetrics.height() + kPad, inner, cardHeight());
+  const QRectF card(kPad, top + dayMetrics.height() + kPad, inner, cardHeight());
   fillRounded(painter, card, 8, Theme::color(Theme::cardElevated, this));
   strokeRounded(painter, card, 8, alpha(Theme::color(Theme::border, this), 0.25));
   const QRectF sprite(card.left() + 12, card.center().y() - 23, 46, 46);

@@ -32,6 +32,9 @@ class KingdomSidebarView : public QWidget {
     bool isCompact = false;
     double titlebarInset = 0;
     bool reservesWindowControls = false;
+    // The band at the top the home's own buttons take over the expanded
+    // column (the compact one is narrower than where they start).
+    double controlsBand = 0;
     RPGMode mode = RPGMode::comic;
   };
 
