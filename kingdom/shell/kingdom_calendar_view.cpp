@@ -241,7 +241,7 @@ void KingdomCalendarView::placeOverlays() {
   const QRect area = content_->geometry();
   navigationBar_->adjustSize();
   const QSize bar = navigationBar_->sizeHint();
-  const int barY = area.bottom() - kBottomPadding - bar.height();
+  const int barY = area.y() + area.height() - kBottomPadding - bar.height();
   navigationBar_->setGeometry(area.center().x() - bar.width() / 2, barY, bar.width(), bar.height());
   navigationBar_->raise();
   const QColor border = Theme::color(Theme::border, this);

@@ -138,8 +138,12 @@ TEST_F(KingdomCalendarViewTest, TheControlsReachTheSidebarTheCalendarAndTheRealm
   home->switchButton()->click();
   EXPECT_EQ(switches, 1);
 
+  // The folded bar sits at the bottom of the surface, drawn at its size.
   KingdomImmersiveNavigationBar* bar = home->navigationBar();
+  EXPECT_EQ(bar->size(), QSize(42, 36));
+  EXPECT_EQ(bar->geometry().bottom(), home->height() - 1 - 18);
   bar->setExpanded(true);
+  EXPECT_GT(bar->width(), 42 * 3);
   bar->button(QStringLiteral("kingdom-nav-reminders"))->click();
   EXPECT_EQ(home->model().currentNavigationSurface(), KingdomNavigationSurface::realm(KingdomRealmID::reminders));
   EXPECT_EQ(home->stage()->surface(), KingdomNavigationSurface::realm(KingdomRealmID::reminders));
