@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/theme.h"
+#include "kingdom/core/testing/kingdom_coordinator_bed.h"
 #include "kingdom/map/kingdom_spot_layout.h"
 #include "platform/clock/manual_clock.h"
 #include "platform/clock/manual_scheduler.h"
@@ -326,6 +327,32 @@ TEST(KingdomShellModel, TheWeatherLoadsOnceThePositionMayBeRead) {
   authorization = LocationAuthorization::authorizedWhenInUse;
   shell.model->loadWeatherIfAuthorized();
   EXPECT_EQ(locations, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The loop over the real coordinator: ticks that come while a run is held
+// wait as one request, forced when any of them was.
+TEST(KingdomShellModel, TicksDuringARunLeaveOneMergedRequest) {
+  CoordinatorBed kingdom;
+  kingdom.bind();
+  KingdomShellModel::Refreshes refreshes;
+  refreshes.auxiliary = [&kingdom](bool r, bool f) { kingdom.coordinator->refreshAuxiliary(r, f); };
+  MemoryPreferences preferences;
+  KingdomShellModel model(preferences, kingdom.bed.scheduler, refreshes, false);
+  model.start();
+  kingdom.sources.held.hold = true;
+  kingdom.advance(25'000);
+  EXPECT_TRUE(kingdom.coordinator->isAuxiliaryRefreshing());
+  kingdom.advance(25'000 * 11);  // the 12th forces
+  EXPECT_EQ(kingdom.coordinator->auxQueue().pending, (KingdomRefreshQueue::Request{false, true}));
+  kingdom.sources.held.hold = false;
+  kingdom.sources.calls.clear();
+  kingdom.sources.releaseAll();
+  EXPECT_EQ(kingdom.sources.count(QStringLiteral("linear:1")), 1);  // one forced follow-up run
+  EXPECT_FALSE(kingdom.coordinator->isAuxiliaryRefreshing());
 }
 
 }  // namespace
