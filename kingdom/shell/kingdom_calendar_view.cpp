@@ -76,6 +76,8 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
       inputs.tick, [this](KingdomRealmID realm) { model_->selectRealm(realm); },
       [this](KingdomRealmID realm) { model_->openRealm(realm); }, this);
   row->addWidget(sidebar_);
+  // As it was left, without moving in or out.
+  sidebar_->setShown(model_->showsSidebar(), false);
   content_ = new QWidget(this);
   content_->setObjectName(QStringLiteral("kingdom-content"));
   row->addWidget(content_, 1);
@@ -193,7 +195,7 @@ void KingdomCalendarView::render(bool animated) {
     stage_->show(surface, animated ? std::optional<int>(model_->navigationDirection()) : std::nullopt,
                  model_->reduceMotion());
   }
-  sidebar_->setVisible(model_->showsSidebar());
+  sidebar_->setShown(model_->showsSidebar());
   renderSidebar();
   const KingdomRealmSnapshot snap = snapshot();
   navigationBar_->setSelection(snap.spots, model_->selectedRealm(), !model_->showsKingdomMapReturnControl());

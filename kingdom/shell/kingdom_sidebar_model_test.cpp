@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 
+#include "app/ui/animation_tick.h"
 #include "kingdom/shell/kingdom_sidebar_view.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "rules/quest/xp.h"
 
 namespace {
@@ -85,6 +87,36 @@ TEST(KingdomSidebarView, ARowSelectsThenOpensItsRealmInBothLayouts) {
     QTest::mouseClick(&view, Qt::LeftButton, {}, rows[1].center().toPoint());
     EXPECT_EQ(calls, (QStringList{"select reminders", "open reminders"})) << compact;
   }
+}
+
+TEST(KingdomSidebarView, TheColumnMovesOutAndBackInOverAFifthOfASecond) {
+  DesktopMotion::overrideForTesting(true);
+  qint64 now = 0;
+  AnimationTick tick([&now] { return now; });
+  KingdomSidebarView view(&tick, {}, {});
+  KingdomSidebarView::Inputs in;
+  in.spots = {{R::family, 2, 0}};
+  view.setInputs(in);
+  view.show();
+  auto frameAt = [&](qint64 ms) {
+    now = ms;
+    tick.advance();
+  };
+  view.setShown(false);
+  frameAt(90);
+  EXPECT_GT(view.width(), 0);
+  EXPECT_LT(view.width(), 218);
+  EXPECT_LT(view.rowRects().first().left(), 14);  // the content leaves by the leading edge
+  EXPECT_TRUE(view.isVisible());
+  frameAt(180);
+  EXPECT_FALSE(view.isVisible());
+  view.setShown(true);
+  EXPECT_TRUE(view.isVisible());
+  frameAt(270);
+  frameAt(360);
+  EXPECT_EQ(view.width(), 218);
+  EXPECT_EQ(view.rowRects().first().left(), 14);
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 }  // namespace

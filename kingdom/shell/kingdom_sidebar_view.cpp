@@ -68,7 +68,14 @@ KingdomSidebarView::KingdomSidebarView(AnimationTick* tick, std::function<void(K
                                     QStringLiteral("person.crop.circle.badge.checkmark"), Theme::primaryBright, this);
   outside_ = new KingdomMetricPill(localized("Pro & équipe"), QStringLiteral("0"), QStringLiteral("briefcase.fill"),
                                    Theme::amber, this);
-  connect(width_, &EasedValue::moved, this, [this] { setFixedWidth(qRound(width_->value())); });
+  connect(width_, &EasedValue::moved, this, [this] {
+    setFixedWidth(qRound(width_->value()));
+    if (width_->moving()) return;
+    sliding_ = false;
+    if (!shown_) hide();
+    relayout();
+    update();
+  });
   setFixedWidth(KingdomSidebarModel::kExpandedWidth);
   relayout();
 }
@@ -84,10 +91,35 @@ void KingdomSidebarView::setInputs(const Inputs& inputs) {
   inputs_ = inputs;
   personal_->setValue(Format::format(localized("%lld"), {inputs.personalTotal}));
   outside_->setValue(Format::format(localized("%lld"), {inputs.outsideTotal}));
-  if (layoutChanged) width_->moveTo(targetWidth());
+  if (layoutChanged && shown_) width_->moveTo(targetWidth());
   relayout();
   update();
 }
+
+void KingdomSidebarView::setShown(bool shown, bool animated) {
+  if (shown == shown_) return;
+  shown_ = shown;
+  if (!animated) {
+    width_->jumpTo(shown ? targetWidth() : 0);
+    setFixedWidth(qRound(width_->value()));
+    setVisible(shown);
+    relayout();
+    return;
+  }
+  sliding_ = true;
+  if (shown) {
+    width_->jumpTo(0);
+    setFixedWidth(0);
+    show();
+    width_->moveTo(targetWidth());
+  } else {
+    width_->moveTo(0);
+  }
+}
+
+double KingdomSidebarView::layoutWidth() const { return sliding_ ? targetWidth() : width(); }
+
+double KingdomSidebarView::slide() const { return sliding_ ? width() - targetWidth() : 0; }
 
 QList<QRectF> KingdomSidebarView::rowRects() const { return rows_; }
 
@@ -114,22 +146,23 @@ void KingdomSidebarView::relayout() {
     dividerY_ = y;
     y += 1 + kTileSpacing;
     for (qsizetype i = 0; i < inputs_.spots.size(); ++i) {
-      rows_.append(QRectF((width() - kTileWidth) / 2.0, y, kTileWidth, kTileHeight));
+      rows_.append(QRectF(slide() + (layoutWidth() - kTileWidth) / 2.0, y, kTileWidth, kTileHeight));
       y += kTileHeight + kTileSpacing;
     }
     return;
   }
-  const double inner = width() - 2 * kPad;
+  const double inner = layoutWidth() - 2 * kPad;
+  const double left = slide() + kPad;
   double y = inputs_.controlsBand + kPad + QFontMetricsF(Theme::body(12, true)).height() + kPad + cardHeight() + kPad;
   const int pillHeight = personal_->sizeHint().height();
-  personal_->setGeometry(int(kPad), int(y), int(inner), pillHeight);
+  personal_->setGeometry(int(left), int(y), int(inner), pillHeight);
   y += pillHeight + 8;
-  outside_->setGeometry(int(kPad), int(y), int(inner), pillHeight);
+  outside_->setGeometry(int(left), int(y), int(inner), pillHeight);
   y += pillHeight + kPad;
   dividerY_ = y;
   y += 1 + kPad;
   for (qsizetype i = 0; i < inputs_.spots.size(); ++i) {
-    rows_.append(QRectF(kPad, y, inner, kRowHeight));
+    rows_.append(QRectF(left, y, inner, kRowHeight));
     y += kRowHeight + kRowSpacing;
   }
 }
@@ -173,6 +206,7 @@ void KingdomSidebarView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(rect(), Theme::color(Theme::raised, this));
+  if (sliding_ && targetWidth() > 0) painter.setOpacity(std::clamp(width() / double(targetWidth()), 0.0, 1.0));
   if (inputs_.isCompact) {
     paintCompact(painter);
   } else {
@@ -182,7 +216,8 @@ void KingdomSidebarView::paintEvent(QPaintEvent*) {
 
 void KingdomSidebarView::paintExpanded(QPainter& painter) {
   using namespace KingdomSidebarModel;
-  const double inner = width() - 2 * kPad;
+  painter.translate(slide(), 0);
+  const double inner = layoutWidth() - 2 * kPad;
   const QFont dayFont = Theme::body(12, true);
   painter.setFont(dayFont);
   painter.setPen(Theme::color(Theme::textDim, this));
@@ -247,7 +282,7 @@ void KingdomSidebarView::paintExpanded(QPainter& painter) {
   const QFont countFont = Theme::num(12);
   for (qsizetype i = 0; i < list.size() && i < rows_.size(); ++i) {
     const Row& row = list[i];
-    const QRectF r = rows_[i];
+    const QRectF r = rows_[i].translated(-slide(), 0);
     fillRounded(painter, r, 8,
                 row.selected ? Theme::color(Theme::cardElevated, this) : alpha(Theme::color(Theme::card, this), 0.7));
     const QRectF symbol(r.left() + 10, r.center().y() - 8, 20, 16);
@@ -267,7 +302,7 @@ void KingdomSidebarView::paintExpanded(QPainter& painter) {
 
 void KingdomSidebarView::paintCompact(QPainter& painter) {
   using namespace KingdomSidebarModel;
-  const double centreX = width() / 2.0;
+  const double centreX = slide() + layoutWidth() / 2.0;
   double y = inputs_.titlebarInset + 12;
   PixelSprite::paint(painter, QRectF(centreX - 17, y, 34, 34), spriteAsset(inputs_.tovik, inputs_.mode),
                      spriteEmoji(inputs_.tovik));
@@ -280,7 +315,8 @@ void KingdomSidebarView::paintCompact(QPainter& painter) {
   painter.setPen(Theme::color(inputs_.tovik ? Theme::onAccentText : Theme::textDim, this));
   painter.drawText(levelRect, Qt::AlignCenter, level);
 
-  painter.fillRect(QRectF(8, dividerY_, width() - 16, 1), alpha(Theme::color(Theme::border, this), 0.35));
+  painter.fillRect(QRectF(slide() + 8, dividerY_, layoutWidth() - 16, 1),
+                   alpha(Theme::color(Theme::border, this), 0.35));
 
   const QList<Row> list = rows(inputs_.spots, inputs_.selectedRealm);
   const QFont countFont = Theme::num(10);

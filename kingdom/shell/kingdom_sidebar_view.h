@@ -42,6 +42,10 @@ class KingdomSidebarView : public QWidget {
                      std::function<void(KingdomRealmID)> onOpen, QWidget* parent = nullptr);
 
   void setInputs(const Inputs& inputs);
+  // Shows or hides the column: it moves in from the leading edge and fades
+  // in (ease-in-out 0.18 s), and back out; at once without motion.
+  void setShown(bool shown, bool animated = true);
+  bool isShown() const { return shown_; }
   const Inputs& inputs() const { return inputs_; }
 
   // The width the layout asks for (the column eases to it).
@@ -59,6 +63,10 @@ class KingdomSidebarView : public QWidget {
 
  private:
   void relayout();
+  // The width the content is laid out at, and how far it sits left of its
+  // place while the column moves in or out.
+  double layoutWidth() const;
+  double slide() const;
   double cardHeight() const;
   void paintExpanded(QPainter& painter);
   void paintCompact(QPainter& painter);
@@ -70,5 +78,7 @@ class KingdomSidebarView : public QWidget {
   KingdomMetricPill* personal_;
   KingdomMetricPill* outside_;
   QList<QRectF> rows_;
+  bool shown_ = true;
+  bool sliding_ = false;
   double dividerY_ = 0;
 };
