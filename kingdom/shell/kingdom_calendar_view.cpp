@@ -1,5 +1,6 @@
 #include "kingdom/shell/kingdom_calendar_view.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -117,6 +118,15 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
   hint_->setFont(Theme::body(11, true));
   hint_->setContentsMargins(12, 7, 12, 7);
   hint_->hide();
+  // The hint fades in and out over 0.16 s.
+  auto* hintOpacity = new QGraphicsOpacityEffect(hint_);
+  hintOpacity->setOpacity(0);
+  hint_->setGraphicsEffect(hintOpacity);
+  hintFade_ = new EasedValue(inputs.tick, 160, QEasingCurve::OutQuad, 0, this);
+  connect(hintFade_, &EasedValue::moved, this, [this, hintOpacity] {
+    hintOpacity->setOpacity(hintFade_->value());
+    if (!hintFade_->moving() && hintFade_->value() == 0) hint_->hide();
+  });
   navigationBar_ = new KingdomImmersiveNavigationBar(
       [this] {
         model_->closeWorldBossMap();
@@ -129,7 +139,8 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
   connect(model_, &KingdomShellModel::changed, this, &KingdomCalendarView::render);
   connect(model_, &KingdomShellModel::sidebarChanged, this, [this] { render(false); });
   connect(model_, &KingdomShellModel::swipeHintChanged, this, [this] {
-    hint_->setVisible(model_->showsSwipeHint());
+    if (model_->showsSwipeHint()) hint_->show();
+    hintFade_->moveTo(model_->showsSwipeHint() ? 1 : 0);
     placeOverlays();
   });
   connect(model_, &KingdomShellModel::swipeChanged, this, [this] {

@@ -92,4 +92,5 @@ class KingdomCalendarView : public QWidget {
   QLabel* hint_;
   KingdomImmersiveNavigationBar* navigationBar_;
   class EasedValue* settle_;
+  class EasedValue* hintFade_;
 };
