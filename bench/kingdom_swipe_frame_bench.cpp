@@ -1,8 +1,8 @@
 // The kingdom's live swipe preview at 1440 × 900.
 //
-// - BM_KingdomSwipeFrame: one frame halfway through a swipe: both grabbed
-//   layers scaled and faded, their softened copies over them, and the
-//   accent's sheen in screen blend. Target: 8 ms a frame.
+// - BM_KingdomSwipeFrame: one frame halfway through a swipe over the base
+//   colour: both grabbed layers scaled, mixed with their softened copies
+//   and faded, and the accent's sheen in screen blend. Target: 8 ms a frame.
 // - BM_KingdomSwipeLayers: what a new destination costs once: the two
 //   layers softened.
 #include <benchmark/benchmark.h>
@@ -44,8 +44,8 @@ void BM_KingdomSwipeFrame(benchmark::State& state) {
   for (auto _ : state) {
     progress = progress > 0.55 ? 0.45 : progress + 0.01;
     QPainter painter(&frame);
-    painter.fillRect(frame.rect(), QColor(0x10, 0x0A, 0x20));
-    KingdomSwipeFrame::paint(painter, QRectF(QPointF(), kPage), kept, progress, 1, QColor(0xF0, 0xA0, 0x5F));
+    KingdomSwipeFrame::paint(painter, QRectF(QPointF(), kPage), kept, progress, 1, QColor(0xF0, 0xA0, 0x5F),
+                             QColor(0x10, 0x0A, 0x20));
     painter.end();
     benchmark::DoNotOptimize(frame.constBits());
   }

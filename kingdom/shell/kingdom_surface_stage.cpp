@@ -103,10 +103,10 @@ void KingdomSurfaceStage::paintEvent(QPaintEvent*) {
     const QSize pixels = size() * ratio;
     if (frame_.size() != pixels) frame_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     frame_.setDevicePixelRatio(ratio);
-    frame_.fill(Theme::color(Theme::base, this));
     {
       QPainter composer(&frame_);
-      KingdomSwipeFrame::paint(composer, area, layers_, progress_, direction_, accent_);
+      KingdomSwipeFrame::paint(composer, area, layers_, progress_, direction_, accent_,
+                               Theme::color(Theme::base, this));
     }
     painter.drawImage(QPointF(), frame_);
     return;

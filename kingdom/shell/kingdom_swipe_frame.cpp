@@ -86,59 +86,112 @@ void screenSheen(QImage& frame, const QRect& logical, double opacity, int direct
   }
 }
 
-// One layer straight onto the frame's pixels: scaled about the centre
-// (nearest pixel), mixed with its softened copy and faded in one pass. The
-// layers are opaque (grabbed over the base colour), so fading is a linear
-// mix with what lies below.
-void blendLayer(QImage& frame, const QImage& sharp, const QImage& softened, double softShare, double scale,
-                double opacity) {
+// Where one layer lands on the frame: the source column of each frame
+// column (-1 outside the scaled layer) and the source row of each row.
+struct Placement {
+  std::vector<int> columns;
+  std::vector<int> rows;
+};
+
+Placement place(QSize frame, QSize source, double scale) {
+  Placement placement;
+  auto axis = [scale](int length, int sourceLength) {
+    std::vector<int> index(size_t(length), -1);
+    const double scaled = length * scale;
+    const double start = (length - scaled) / 2;
+    for (int i = 0; i < length; ++i) {
+      const double at = (i + 0.5 - start) / scaled;
+      if (at >= 0 && at < 1) index[size_t(i)] = std::min(int(at * sourceLength), sourceLength - 1);
+    }
+    return index;
+  };
+  placement.columns = axis(frame.width(), source.width());
+  placement.rows = axis(frame.height(), source.height());
+  return placement;
+}
+
+// A layer's row mixed with its softened copy, then laid at `weight` over
+// what `under` holds, into `out`: byte by byte in 16 bits, which the
+// compiler vectorises on any x86-64.
+inline void mixRow(const quint8* __restrict sharp, const quint8* __restrict softened, quint16 soft,
+                   const quint8* __restrict under, quint16 weight, quint8* __restrict out, int bytes) {
+  const auto keep = quint16(256 - soft);
+  const auto rest = quint16(256 - weight);
+  for (int k = 0; k < bytes; ++k) {
+    const auto m = quint16((quint16(sharp[k]) * keep + quint16(softened[k]) * soft) >> 8);
+    out[k] = quint8((quint16(under[k]) * rest + m * weight) >> 8);
+  }
+}
+
+// The whole frame in one pass over its pixels, none read: the destination
+// over the base colour, the layer on screen over both. The layers are
+// opaque (grabbed over the base colour), so fading is a linear mix.
+void compose(QImage& frame, const KingdomSwipeLayers& layers, double soft, double progress, QRgb base) {
   const int w = frame.width();
   const int h = frame.height();
-  const double tw = w * scale;
-  const double th = h * scale;
-  const double left = (w - tw) / 2;
-  const double top = (h - th) / 2;
-  const int x0 = std::max(0, int(std::ceil(left - 0.5)));
-  const int x1 = std::min(w, int(std::floor(left + tw - 0.5)) + 1);
-  const int y0 = std::max(0, int(std::ceil(top - 0.5)));
-  const int y1 = std::min(h, int(std::floor(top + th - 0.5)) + 1);
-  if (x0 >= x1 || y0 >= y1) return;
-  // Runs of columns whose source pixels follow one another: the scale is
-  // close to 1, so a row is a few long runs, and a run is a plain loop the
-  // compiler vectorises.
-  struct Run {
-    int to;
-    int from;
+  const Placement to = place(frame.size(), layers.destination.size(), 0.985 + 0.015 * progress);
+  const Placement from = place(frame.size(), layers.current.size(), 1 - 0.015 * progress);
+  // Column spans where each layer is absent or reads consecutive pixels:
+  // the scales are close to 1, so a row is a few long spans.
+  struct Span {
+    int start;
     int length;
+    int toColumn;    // -1: the destination is absent
+    int fromColumn;  // -1: the layer on screen is absent
   };
-  std::vector<Run> runs;
-  for (int x = x0; x < x1; ++x) {
-    const int sx = std::clamp(int((x + 0.5 - left) / tw * sharp.width()), 0, sharp.width() - 1);
-    if (!runs.empty() && runs.back().from + runs.back().length == sx && runs.back().to + runs.back().length == x) {
-      ++runs.back().length;
-    } else {
-      runs.push_back({x, sx, 1});
+  std::vector<Span> spans;
+  for (int x = 0; x < w; ++x) {
+    const int t = to.columns[size_t(x)];
+    const int f = from.columns[size_t(x)];
+    if (!spans.empty()) {
+      Span& last = spans.back();
+      const bool tFollows = (t < 0 && last.toColumn < 0) || (t >= 0 && last.toColumn >= 0 && t == last.toColumn + last.length);
+      const bool fFollows =
+          (f < 0 && last.fromColumn < 0) || (f >= 0 && last.fromColumn >= 0 && f == last.fromColumn + last.length);
+      if (tFollows && fFollows) {
+        ++last.length;
+        continue;
+      }
     }
+    spans.push_back({x, 1, t, f});
   }
-  const bool mix = softShare > 0 && softened.size() == sharp.size();
-  const auto ws = quint16(mix ? std::lround(std::clamp(softShare, 0.0, 1.0) * 256) : 0);
-  const auto wo = quint16(std::lround(std::clamp(opacity, 0.0, 1.0) * 256));
-  const auto keep = quint16(256 - ws);
-  const auto under = quint16(256 - wo);
-  for (int y = y0; y < y1; ++y) {
-    const int sy = std::clamp(int((y + 0.5 - top) / th * sharp.height()), 0, sharp.height() - 1);
-    const auto* a = reinterpret_cast<const quint32*>(sharp.constScanLine(sy));
-    const auto* b = mix ? reinterpret_cast<const quint32*>(softened.constScanLine(sy)) : a;
-    auto* out = reinterpret_cast<quint32*>(frame.scanLine(y));
-    for (const Run& run : runs) {
-      // Byte by byte in 16 bits, which the compiler vectorises on any x86-64.
-      const auto* __restrict ra = reinterpret_cast<const quint8*>(a + run.from);
-      const auto* __restrict rb = reinterpret_cast<const quint8*>(b + run.from);
-      auto* __restrict ro = reinterpret_cast<quint8*>(out + run.to);
-      const int bytes = run.length * 4;
-      for (int k = 0; k < bytes; ++k) {
-        const auto m = quint16((quint16(ra[k]) * keep + quint16(rb[k]) * ws) >> 8);
-        ro[k] = quint8((quint16(ro[k]) * under + m * wo) >> 8);
+  const auto softWeight = quint16(std::lround(std::clamp(soft, 0.0, 1.0) * 256));
+  const auto toWeight = quint16(std::lround(std::clamp(progress, 0.0, 1.0) * 256));
+  const auto fromWeight = quint16(256 - toWeight);
+  std::vector<QRgb> baseRow(size_t(w), base);
+  std::vector<QRgb> lower(static_cast<size_t>(w));
+  const auto* baseBytes = reinterpret_cast<const quint8*>(baseRow.data());
+  auto line = [](const QImage& image, int row) {
+    return row < 0 ? nullptr : reinterpret_cast<const quint8*>(image.constScanLine(row));
+  };
+  const bool toSoft = layers.destinationSoft.size() == layers.destination.size();
+  const bool fromSoft = layers.currentSoft.size() == layers.current.size();
+  for (int y = 0; y < h; ++y) {
+    const int toRow = to.rows[size_t(y)];
+    const int fromRow = from.rows[size_t(y)];
+    const quint8* toSharp = line(layers.destination, toRow);
+    const quint8* toSoftened = toSoft ? line(layers.destinationSoft, toRow) : toSharp;
+    const quint8* fromSharp = line(layers.current, fromRow);
+    const quint8* fromSoftened = fromSoft ? line(layers.currentSoft, fromRow) : fromSharp;
+    auto* out = frame.scanLine(y);
+    auto* low = reinterpret_cast<quint8*>(lower.data());
+    for (const Span& span : spans) {
+      const int at = span.start * 4;
+      const int bytes = span.length * 4;
+      const bool hasTo = toSharp && span.toColumn >= 0;
+      const bool hasFrom = fromSharp && span.fromColumn >= 0;
+      // The destination over the base; then the layer on screen over that.
+      const quint8* under = baseBytes + at;
+      if (hasTo) {
+        mixRow(toSharp + span.toColumn * 4, toSoftened + span.toColumn * 4, softWeight, baseBytes + at, toWeight,
+               low + at, bytes);
+        under = low + at;
+      }
+      if (hasFrom) {
+        mixRow(fromSharp + span.fromColumn * 4, fromSoftened + span.fromColumn * 4, softWeight, under, fromWeight,
+               out + at, bytes);
+      } else {
+        std::memcpy(out + at, under, size_t(bytes));
       }
     }
   }
@@ -154,18 +207,23 @@ QImage soften(const QImage& image) {
 }
 
 void paint(QPainter& painter, const QRectF& area, const KingdomSwipeLayers& layers, double progress, int direction,
-           const QColor& accent) {
+           const QColor& accent, const QColor& base) {
   const double p = std::clamp(progress, 0.0, 1.0);
   const double soft = std::sin(p * std::numbers::pi);  // share of the softened copy
   auto* frame = dynamic_cast<QImage*>(painter.device());
-  const bool direct = frame && frame->format() == QImage::Format_ARGB32_Premultiplied &&
-                      painter.transform().isIdentity() && painter.opacity() == 1 &&
-                      area == QRectF(QPointF(), QSizeF(frame->size()) / frame->devicePixelRatio());
+  auto premultiplied = [](const QImage& image) { return image.format() == QImage::Format_ARGB32_Premultiplied; };
+  const bool direct = frame && premultiplied(*frame) && painter.transform().isIdentity() && painter.opacity() == 1 &&
+                      area == QRectF(QPointF(), QSizeF(frame->size()) / frame->devicePixelRatio()) &&
+                      premultiplied(layers.current) && premultiplied(layers.destination) &&
+                      (layers.currentSoft.isNull() || premultiplied(layers.currentSoft)) &&
+                      (layers.destinationSoft.isNull() || premultiplied(layers.destinationSoft));
+  if (direct) {
+    compose(*frame, layers, soft, p, base.rgba());
+  } else {
+    painter.fillRect(area, base);
+  }
   auto layer = [&](const QImage& sharp, const QImage& softened, double scale, double opacity) {
-    if (sharp.isNull() || opacity <= 0) return;
-    if (direct && sharp.format() == QImage::Format_ARGB32_Premultiplied) {
-      return blendLayer(*frame, sharp, softened, soft, scale, opacity);
-    }
+    if (direct || sharp.isNull() || opacity <= 0) return;
     // Anywhere else the painter does the same, slower: the layer mixed with
     // its softened copy first, then faded as one.
     QImage mixed = sharp;

@@ -32,10 +32,11 @@ inline constexpr double kSheenOpacity = 0.16;
 // A box blur of about kMaxBlur points, on a premultiplied copy.
 QImage soften(const QImage& image);
 
-// Paints the frame at `progress` (0 to 1) into `area`. Drawn straight on
-// the pixels when the painter paints a whole premultiplied picture without
-// transform (the stage's frame buffer); through the painter otherwise.
+// Paints the frame at `progress` (0 to 1) into `area`, over the base
+// colour. Written straight on the pixels when the painter paints a whole
+// premultiplied picture without transform (the stage's frame buffer);
+// through the painter otherwise.
 void paint(QPainter& painter, const QRectF& area, const KingdomSwipeLayers& layers, double progress, int direction,
-           const QColor& accent);
+           const QColor& accent, const QColor& base);
 
 }  // namespace KingdomSwipeFrame

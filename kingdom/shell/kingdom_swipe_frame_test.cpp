@@ -37,7 +37,8 @@ QImage frame(const KingdomSwipeLayers& layers, double progress, QImage::Format f
   QImage out(kPage, format);
   out.fill(QColor(0x10, 0x0A, 0x20));
   QPainter painter(&out);
-  KingdomSwipeFrame::paint(painter, QRectF(QPointF(), kPage), layers, progress, 1, QColor(0xF0, 0xA0, 0x5F));
+  KingdomSwipeFrame::paint(painter, QRectF(QPointF(), kPage), layers, progress, 1, QColor(0xF0, 0xA0, 0x5F),
+                           QColor(0x10, 0x0A, 0x20));
   painter.end();
   return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
