@@ -126,6 +126,13 @@ TEST_F(KingdomCalendarViewTest, TheRefreshButtonWaitsWhileTheKingdomRefreshes) {
 
 TEST_F(KingdomCalendarViewTest, TheControlsReachTheSidebarTheCalendarAndTheRealms) {
   auto home = view();
+  // The surfaces' screens, once given, show the one open at once.
+  QStringList built;
+  home->setSurfaceFactory([&built](const KingdomNavigationSurface& surface, QWidget*) -> QWidget* {
+    built << surface.id();
+    return nullptr;
+  });
+  EXPECT_EQ(built, QStringList{"map"});
   home->resize(1440, 900);
   home->show();
   EXPECT_TRUE(home->sidebar()->isVisible());
@@ -147,6 +154,7 @@ TEST_F(KingdomCalendarViewTest, TheControlsReachTheSidebarTheCalendarAndTheRealm
   bar->button(QStringLiteral("kingdom-nav-reminders"))->click();
   EXPECT_EQ(home->model().currentNavigationSurface(), KingdomNavigationSurface::realm(KingdomRealmID::reminders));
   EXPECT_EQ(home->stage()->surface(), KingdomNavigationSurface::realm(KingdomRealmID::reminders));
+  EXPECT_EQ(built.last(), QStringLiteral("reminders"));
   // The sidebar comes back compact beside the open realm.
   home->sidebarButton()->click();
   EXPECT_TRUE(home->sidebar()->inputs().isCompact);

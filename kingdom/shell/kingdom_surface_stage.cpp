@@ -19,6 +19,15 @@ KingdomSurfaceStage::KingdomSurfaceStage(AnimationTick* tick, QWidget* parent)
   });
 }
 
+void KingdomSurfaceStage::setSurfaceFactory(SurfaceFactory factory) {
+  factory_ = std::move(factory);
+  if (!surface_) return;
+  endPreview();
+  delete widget_;
+  widget_ = build(*surface_);
+  widget_->show();
+}
+
 QWidget* KingdomSurfaceStage::build(const KingdomNavigationSurface& surface) {
   QWidget* widget = factory_ ? factory_(surface, this) : nullptr;
   if (!widget) {

@@ -29,7 +29,8 @@ class KingdomSurfaceStage : public QWidget {
 
   KingdomSurfaceStage(AnimationTick* tick, QWidget* parent = nullptr);
 
-  void setSurfaceFactory(SurfaceFactory factory) { factory_ = std::move(factory); }
+  // The surface on show is built again with it.
+  void setSurfaceFactory(SurfaceFactory factory);
   // Shows `surface`; with `direction` (±1) slides it in, else swaps at once.
   void show(const KingdomNavigationSurface& surface, std::optional<int> direction, bool reduceMotion);
   std::optional<KingdomNavigationSurface> surface() const { return surface_; }

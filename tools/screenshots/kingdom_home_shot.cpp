@@ -106,8 +106,6 @@ int main(int argc, char** argv) {
     scheduler.runDue();
     QApplication::processEvents(QEventLoop::AllEvents, 20);
   }
-  home.model().applyNavigationSurface(KingdomNavigationSurface::realm(KingdomRealmID::personal));
-  home.model().applyNavigationSurface(KingdomNavigationSurface::map());
   QApplication::processEvents();
 
   if (scene == QLatin1String("compact")) {
