@@ -11,6 +11,9 @@
 #include "calendar/board/quest_board_view.h"
 #include "calendar/forge/forge_panel_controller.h"
 #include "calendar/screen/week_calendar_page.h"
+#include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/shell/kingdom_calendar_view.h"
+#include "kingdom/stores/kingdom_territory_override_store.h"
 #include "platform/clock/system_clock.h"
 #include "platform/clock/timer_scheduler.h"
 #include "platform/cloud_kv/file_cloud_key_value_store.h"
@@ -140,6 +143,12 @@ int main(int argc, char** argv) {
                       AnimationTick& tick) -> QWidget* {
     return new GuildHallView(new GuildHallModel(guild, clock, std::move(localMode)), tick);
   };
+  // The kingdom's own stores, one each for the process, beside the app's.
+  KingdomTerritoryOverrideStore territoryOverrides(folders, clock);
+  KingdomQuestBoardSeenStore questBoardSeen(preferences);
+  auto kingdomHome = [&territoryOverrides, &questBoardSeen](const KingdomHomeInputs& in) -> QWidget* {
+    return new KingdomCalendarView(in, {territoryOverrides, questBoardSeen}, in.parent);
+  };
   // The forge's global key: an X11 grab, else the desktop portal's shortcut.
   const std::unique_ptr<GlobalHotKey> hotKey =
       desktopGlobalHotKey(QStringLiteral("forge"), localized("Forge rapide"));
@@ -166,7 +175,8 @@ int main(int argc, char** argv) {
                        hotKey.get(),
                        {},
                        guildRoom,
-                       guildHall});
+                       guildHall,
+                       kingdomHome});
   // Qt's own words (key names in menus and tooltips) in the language the
   // app has just taken, before the first window.
   KeyNames::loadQtTranslations(app, Loc::currentLanguage());

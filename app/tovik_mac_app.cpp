@@ -310,17 +310,22 @@ TovikMacApp::~TovikMacApp() {
 }
 
 QWidget* TovikMacApp::makeHome(QWidget* parent) {
-  // The kingdom becomes the home of a new user once its own screens exist;
-  // until then its place holds only the way back, and the calendar opens.
-  constexpr CalendarHomeMode kDefaultHome = CalendarHomeMode::calendar;
+  // The kingdom is the home of a new user once its screens are handed in;
+  // without them its place holds only the way back, and the calendar opens.
+  const CalendarHomeMode defaultHome = platform_.kingdomHome ? CalendarHomeMode::kingdom : CalendarHomeMode::calendar;
   CalendarHomeView::Homes homes;
-  homes.kingdom = [](QWidget* parent, std::function<void()> switchHome) {
-    return new KingdomHomePlaceholder(std::move(switchHome), parent);
+  homes.kingdom = [this](QWidget* parent, std::function<void()> switchHome) -> QWidget* {
+    if (!platform_.kingdomHome) return new KingdomHomePlaceholder(std::move(switchHome), parent);
+    return platform_.kingdomHome({*questStore_, *reminders_, *vault_, *character_, *linearAuth_,
+                                  connected_->todoist(), *pipeline_, connected_->googleCalendar(), *guild_,
+                                  *identity_, worldBoss_.get(), vigil_.get(), *location_, *weather_,
+                                  platform_.preferences, platform_.clock, platform_.scheduler, overlayTick_.get(),
+                                  parent, std::move(switchHome)});
   };
   homes.calendar = [this](QWidget* parent, std::function<void()> switchHome) {
     return makeCalendarHome(parent, std::move(switchHome));
   };
-  return new CalendarHomeView(platform_.preferences, std::move(homes), kDefaultHome, parent);
+  return new CalendarHomeView(platform_.preferences, std::move(homes), defaultHome, parent);
 }
 
 QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> switchHome) {

@@ -23,6 +23,7 @@
 #include "app/calendar_page.h"
 #include "app/connected_services.h"
 #include "app/forge_hot_key_sync.h"
+#include "app/kingdom_home_inputs.h"
 #include "app/link_services.h"
 #include "app/main_window.h"
 #include "app/menu_bar_model.h"
@@ -173,6 +174,9 @@ class TovikMacApp : public QObject {
     // keeps a placeholder window.
     std::function<QWidget*(GuildService&, const Clock&, std::function<RPGMode()> localMode, AnimationTick&)>
         guildHall = {};
+    // The kingdom home, made by the kingdom's library the same way; none
+    // keeps its placeholder and opens the calendar home by default.
+    std::function<QWidget*(const KingdomHomeInputs&)> kingdomHome = {};
   };
 
   explicit TovikMacApp(Platform platform, QObject* parent = nullptr);
@@ -215,6 +219,7 @@ class TovikMacApp : public QObject {
   WorldBossService& worldBoss() { return *worldBoss_; }
   VigilService& vigil() { return *vigil_; }
   KingdomActorIdentityStore& identity() { return *identity_; }
+  GuildService& guild() { return *guild_; }
   // Invitations: those sent, the answers to those received, and the people
   // of the address book proposed as invitees.
   InviteRegistry& invitations() { return *invitations_; }

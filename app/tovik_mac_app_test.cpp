@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <thread>
 
+#include "app/calendar_home_view.h"
 #include "app/main_window.h"
 #include "app/menu_bar_item.h"
 #include "app/tovik_menu_commands.h"
@@ -50,7 +51,7 @@ struct KelvaraAppTest : ::testing::Test {
   RecordingProcessLauncher processes;
   FakeNotificationServer notices;
 
-  std::unique_ptr<TovikMacApp> launch(bool tray) {
+  std::unique_ptr<TovikMacApp> launch(bool tray, std::function<QWidget*(const KingdomHomeInputs&)> kingdomHome = {}) {
     prefs.set(QStringLiteral("olvoOnboardedV1"), true);
     calendars.setCalendars({{QStringLiteral("travail"), QStringLiteral("Travail"), {}, true, false, true}});
     StoreEvent council;
@@ -66,6 +67,7 @@ struct KelvaraAppTest : ::testing::Test {
                                    keychain, urls,  position, loginItem, processes, {},        {}};
     platform.notificationServer = &notices;
     platform.systemTrayAvailable = [tray] { return tray; };
+    platform.kingdomHome = std::move(kingdomHome);
     auto app = std::make_unique<TovikMacApp>(std::move(platform));
     app->launch();
     // The whole window loaded (the week comes first) and its notices
@@ -80,6 +82,33 @@ struct KelvaraAppTest : ::testing::Test {
     return app;
   }
 };
+
+// Once the kingdom's screens are handed in, a new user opens the kingdom,
+// built over the app's own stores, and its switch leads to the calendar.
+TEST_F(KelvaraAppTest, TheKingdomIsTheHomeOnceItsScreensAreHandedIn) {
+  QPointer<QWidget> made;
+  const QuestStore* store = nullptr;
+  const TovikStore* character = nullptr;
+  std::function<void()> switchHome;
+  auto app = launch(true, [&](const KingdomHomeInputs& in) {
+    store = &in.store;
+    character = &in.tovik;
+    switchHome = in.onSwitchMode;
+    made = new QWidget(in.parent);
+    return made.data();
+  });
+  auto* home = qobject_cast<CalendarHomeView*>(app->rootView()->current());
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->mode(), CalendarHomeMode::kingdom);
+  EXPECT_EQ(home->home(), made.data());
+  EXPECT_EQ(store, &app->questStore());
+  EXPECT_EQ(character, &app->character());
+  ASSERT_TRUE(switchHome);
+  switchHome();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(home->mode(), CalendarHomeMode::calendar);
+  EXPECT_TRUE(made.isNull());
+}
 
 // Closing the window hides it while the icon is in the tray: the event loop
 // and the menu-bar clock go on until the icon's "Quitter Kelvara"; without

@@ -19,6 +19,10 @@ class CalendarHomeModeToggleButton : public RoundIconButton {
                                std::function<void()> action, QWidget* parent = nullptr);
 
   QString title() const { return toolTip(); }
+  void setTitle(const QString& title) {
+    setToolTip(title);
+    setAccessibleName(title);
+  }
   void setDisabled(bool disabled) { setEnabled(!disabled); }
 
   // What the next paint draws: the face's scale about its centre and its

@@ -60,6 +60,7 @@ constexpr Entry kEntries[] = {
     {"clock.fill", "clock", false},
     {"mappin.and.ellipse", "map-pin", false},
     {"map", "map", false},
+    {"map.fill", "map", true},
     {"note.text", "notebook-text", false},
     {"bell.fill", "bell", true},
     {"repeat", "repeat", false},
@@ -126,6 +127,7 @@ constexpr Entry kEntries[] = {
     {"minus.circle.fill", "circle-minus", false},
     {"cursorarrow.rays", "mouse-pointer-click", false},
     {"briefcase", "briefcase", false},
+    {"briefcase.fill", "briefcase", true},
     {"hand.raised", "hand", false},
     {"envelope", "mail", false},
     // The invitation waiting for an answer, and the seal once answered

@@ -10,6 +10,12 @@ RoundIconButton::RoundIconButton(QString symbol, Look look, QWidget* parent)
   setCursor(Qt::PointingHandCursor);
 }
 
+void RoundIconButton::setSymbol(const QString& symbol) {
+  if (symbol == symbol_) return;
+  symbol_ = symbol;
+  update();
+}
+
 void RoundIconButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   paintFace(p);

@@ -21,6 +21,9 @@ class RoundIconButton : public QAbstractButton {
 
   static constexpr int size = 28;
 
+  const QString& symbol() const { return symbol_; }
+  void setSymbol(const QString& symbol);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   // The circle and its symbol, in the painter's current transform.

@@ -1,0 +1,51 @@
+#pragma once
+// What the kingdom home is built from: the application's one instance of
+// each store and service it reads (all outlive the home), the parent it goes
+// under and the way back to the calendar home. The kingdom's own library
+// makes the home (it links the app, so the app hands it these).
+
+#include <QWidget>
+#include <functional>
+
+class AnimationTick;
+class AppFolders;
+class Clock;
+class GoogleCalendarStore;
+class GuildService;
+class IntegrationPipelineStore;
+class KingdomActorIdentityStore;
+class LinearAuthStore;
+class LocationService;
+class Preferences;
+class QuestStore;
+class RemindersStore;
+class Scheduler;
+class TodoistStore;
+class TovikStore;
+class VaultStore;
+class VigilService;
+class WeatherService;
+class WorldBossService;
+
+struct KingdomHomeInputs {
+  QuestStore& store;
+  RemindersStore& reminders;
+  VaultStore& vault;
+  TovikStore& tovik;
+  LinearAuthStore& linear;
+  TodoistStore& todoist;
+  IntegrationPipelineStore& pipeline;
+  GoogleCalendarStore& googleCalendar;
+  GuildService& guild;
+  KingdomActorIdentityStore& identity;
+  WorldBossService* worldBoss = nullptr;
+  VigilService* vigil = nullptr;
+  LocationService& location;
+  WeatherService& weather;
+  Preferences& preferences;
+  const Clock& clock;
+  Scheduler& scheduler;
+  AnimationTick* tick = nullptr;
+  QWidget* parent = nullptr;
+  std::function<void()> onSwitchMode;
+};

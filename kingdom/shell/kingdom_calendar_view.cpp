@@ -1,0 +1,301 @@
+#include "kingdom/shell/kingdom_calendar_view.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/ui/calendar_home_mode_toggle_button.h"
+#include "app/ui/eased_value.h"
+#include "app/ui/localized.h"
+#include "app/ui/round_icon_button.h"
+#include "app/ui/theme.h"
+#include "data/integration_sources.h"
+#include "data/kingdom_actor_identity_store.h"
+#include "data/quest_store.h"
+#include "data/tovik_store.h"
+#include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/shell/kingdom_horizontal_swipe_catcher.h"
+#include "kingdom/shell/kingdom_immersive_navigation_bar.h"
+#include "kingdom/shell/kingdom_sidebar_view.h"
+#include "kingdom/stores/kingdom_territory_override_store.h"
+#include "location/location_service.h"
+#include "platform/clock/clock.h"
+#include "platform/color_scheme/desktop_motion.h"
+#include "services/connections/google_calendar_store.h"
+#include "services/guild/guild_service.h"
+#include "services/linear/linear_auth_store.h"
+#include "services/pipeline/integration_pipeline_store.h"
+#include "services/reminders/reminders_store.h"
+#include "services/connections/todoist_store.h"
+#include "services/vault/vault_store.h"
+
+namespace {
+
+constexpr int kControlsLeading = 84;
+constexpr int kControlsTop = 7;
+constexpr int kBottomPadding = 18;
+constexpr int kHintGap = 10;
+
+}  // namespace
+
+KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, KingdomStores kingdom, QWidget* parent)
+    : QWidget(parent),
+      inputs_(inputs),
+      kingdom_(kingdom),
+      access_({inputs.store, inputs.reminders, inputs.vault, inputs.linear, inputs.todoist, inputs.pipeline,
+               inputs.guild}),
+      anchor_(inputs.clock.now()) {
+  setObjectName(QStringLiteral("kingdom-home"));
+  KingdomServices services{kingdom.territoryOverrides, inputs.identity, &kingdom.questBoardSeen};
+  services.worldBoss = inputs.worldBoss;
+  services.vigil = inputs.vigil;
+  coordinator_ = std::make_unique<KingdomCoordinator>(services, inputs.clock, inputs.scheduler);
+
+  KingdomShellModel::Refreshes refreshes;
+  refreshes.all = [this](bool requestReminders, bool forceCalendar, bool forceAuxiliary) {
+    coordinator_->refreshAll(anchor_, requestReminders, forceCalendar, forceAuxiliary);
+  };
+  refreshes.auxiliary = [this](bool requestReminders, bool forceExternal) {
+    coordinator_->refreshAuxiliary(requestReminders, forceExternal);
+  };
+  refreshes.ticketForge = [this] { coordinator_->refreshTicketForge(); };
+  model_ = new KingdomShellModel(inputs.preferences, inputs.scheduler, std::move(refreshes),
+                                 !DesktopMotion::animationsEnabled(), this);
+  LocationService* location = &inputs.location;
+  WeatherService* weather = &inputs.weather;
+  model_->setWeatherSource({[location] { return location->authorization(); },
+                            [location] { return location->currentLocation(); },
+                            [weather](GeoCoordinate at) { return weather->now(at.latitude, at.longitude); }});
+
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  sidebar_ = new KingdomSidebarView(
+      inputs.tick, [this](KingdomRealmID realm) { model_->selectRealm(realm); },
+      [this](KingdomRealmID realm) { model_->openRealm(realm); }, this);
+  row->addWidget(sidebar_);
+  // As it was left, without moving in or out.
+  sidebar_->setShown(model_->showsSidebar(), false);
+  content_ = new QWidget(this);
+  content_->setObjectName(QStringLiteral("kingdom-content"));
+  row->addWidget(content_, 1);
+  stage_ = new KingdomSurfaceStage(inputs.tick, content_);
+  auto* stageLayout = new QVBoxLayout(content_);
+  stageLayout->setContentsMargins(0, 0, 0, 0);
+  stageLayout->addWidget(stage_);
+  content_->installEventFilter(this);
+
+  catcher_ = new KingdomHorizontalSwipeCatcher(
+      content_, inputs.scheduler,
+      [this](int direction, double distance, double width) {
+        model_->updateInteractiveSwipe(direction, distance, width, snapshot().spots);
+      },
+      [this](int direction, double distance, double width, bool committed) {
+        model_->finishInteractiveSwipe(direction, distance, width, committed, snapshot().spots);
+      },
+      this);
+  settle_ = new EasedValue(inputs.tick, 200, QEasingCurve::OutQuad, 0, this);
+  connect(settle_, &EasedValue::moved, this, [this] {
+    model_->setInteractiveDistance(settle_->value());
+    if (!settle_->moving()) model_->completeSettle();
+  });
+
+  sidebarToggle_ = new CalendarHomeModeToggleButton(QString(), QStringLiteral("sidebar.left"), false,
+                                                    [this] { model_->toggleSidebar(); }, this);
+  sidebarToggle_->setObjectName(QStringLiteral("kingdom-toggle-sidebar"));
+  switch_ = new CalendarHomeModeToggleButton(localized("Basculer vers le calendrier"), QStringLiteral("calendar"),
+                                             false, inputs.onSwitchMode, this);
+  switch_->setObjectName(QStringLiteral("switch-to-calendar"));
+  refresh_ = new CalendarHomeModeToggleButton(localized("Rafraîchir le royaume"), QStringLiteral("arrow.clockwise"),
+                                              false, [this] { model_->refreshCurrentSurface(); }, this);
+  refresh_->setObjectName(QStringLiteral("kingdom-refresh"));
+
+  hint_ = new QLabel(localized("Balayez horizontalement pour explorer les royaumes"), this);
+  hint_->setObjectName(QStringLiteral("kingdom-swipe-hint"));
+  hint_->setFont(Theme::body(11, true));
+  hint_->setContentsMargins(12, 7, 12, 7);
+  hint_->hide();
+  // The hint fades in and out over 0.16 s.
+  auto* hintOpacity = new QGraphicsOpacityEffect(hint_);
+  hintOpacity->setOpacity(0);
+  hint_->setGraphicsEffect(hintOpacity);
+  hintFade_ = new EasedValue(inputs.tick, 160, QEasingCurve::OutQuad, 0, this);
+  connect(hintFade_, &EasedValue::moved, this, [this, hintOpacity] {
+    hintOpacity->setOpacity(hintFade_->value());
+    if (!hintFade_->moving() && hintFade_->value() == 0) hint_->hide();
+  });
+  navigationBar_ = new KingdomImmersiveNavigationBar(
+      [this] {
+        model_->closeWorldBossMap();
+        if (inputs_.onSwitchMode) inputs_.onSwitchMode();
+      },
+      [this] { model_->returnToMap(); },
+      [this](KingdomRealmID realm) { model_->navigateToRealm(realm, snapshot().spots); }, this);
+  connect(navigationBar_, &KingdomImmersiveNavigationBar::sizeChanged, this, &KingdomCalendarView::placeOverlays);
+
+  connect(model_, &KingdomShellModel::changed, this, &KingdomCalendarView::render);
+  connect(model_, &KingdomShellModel::sidebarChanged, this, [this] { render(false); });
+  connect(model_, &KingdomShellModel::swipeHintChanged, this, [this] {
+    if (model_->showsSwipeHint()) hint_->show();
+    hintFade_->moveTo(model_->showsSwipeHint() ? 1 : 0);
+    placeOverlays();
+  });
+  connect(model_, &KingdomShellModel::swipeChanged, this, [this] {
+    const auto destination = model_->interactiveDestination();
+    if (!destination) return stage_->endPreview();
+    stage_->preview(*destination, model_->interactiveProgress(), model_->interactiveDirection(),
+                    Theme::color(model_->interactiveAccent(), this));
+  });
+  connect(model_, &KingdomShellModel::settleStarted, this, &KingdomCalendarView::settle);
+  connect(coordinator_.get(), &KingdomCoordinator::snapshotChanged, this, [this] { render(false); });
+  connect(coordinator_.get(), &KingdomCoordinator::isRefreshingChanged, this, &KingdomCalendarView::renderControls);
+  connect(coordinator_.get(), &KingdomCoordinator::isAuxiliaryRefreshingChanged, this,
+          &KingdomCalendarView::renderControls);
+  connect(&inputs.tovik, &TovikStore::payloadChanged, this, &KingdomCalendarView::renderSidebar);
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive && bound_) coordinator_->refreshAll(anchor_, false, false, false);
+  });
+  connect(&inputs.pipeline, &IntegrationSources::didRefresh, this, [this] {
+    if (bound_) coordinator_->integrationPipelineDidRefresh();
+  });
+  connect(&inputs.location, &LocationService::authorizationChanged, this, [this] {
+    if (bound_) model_->loadWeatherIfAuthorized();
+  });
+  render(false);
+}
+
+KingdomCalendarView::~KingdomCalendarView() { delete catcher_; }
+
+void KingdomCalendarView::setSurfaceFactory(KingdomSurfaceStage::SurfaceFactory factory) {
+  stage_->setSurfaceFactory(std::move(factory));
+}
+
+KingdomInvalidationSources KingdomCalendarView::invalidationSources() const {
+  return {&inputs_.store,          &inputs_.reminders, &inputs_.vault,          &inputs_.linear,
+          &inputs_.todoist,        &inputs_.pipeline,  &inputs_.googleCalendar, &inputs_.guild,
+          &kingdom_.questBoardSeen, &inputs_.identity, &kingdom_.territoryOverrides, kingdom_.campaigns};
+}
+
+KingdomRealmSnapshot KingdomCalendarView::snapshot() const {
+  if (coordinator_->snapshot()) return *coordinator_->snapshot();
+  return KingdomRealmSnapshot::build(access_.collect(kingdom_.territoryOverrides.overrides(),
+                                                     kingdom_.questBoardSeen.seen(), inputs_.identity.identity(),
+                                                     inputs_.clock.now(), inputs_.clock.timeZone()));
+}
+
+void KingdomCalendarView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!bound_) firstAppearance();
+}
+
+void KingdomCalendarView::firstAppearance() {
+  bound_ = true;
+  coordinator_->bind(access_, &inputs_.tovik, nullptr, invalidationSources().list());
+  coordinator_->refreshAll(anchor_, false, false, true);
+  model_->loadWeatherIfAuthorized();
+  model_->start();
+}
+
+void KingdomCalendarView::render(bool animated) {
+  const KingdomNavigationSurface surface = model_->currentNavigationSurface();
+  const std::optional<KingdomNavigationSurface> shown = stage_->surface();
+  if (!shown || !(*shown == surface)) {
+    stage_->show(surface, animated ? std::optional<int>(model_->navigationDirection()) : std::nullopt,
+                 model_->reduceMotion());
+  }
+  sidebar_->setShown(model_->showsSidebar());
+  renderSidebar();
+  const KingdomRealmSnapshot snap = snapshot();
+  navigationBar_->setSelection(snap.spots, model_->selectedRealm(), !model_->showsKingdomMapReturnControl());
+  renderControls();
+  placeOverlays();
+}
+
+void KingdomCalendarView::renderSidebar() {
+  if (!model_->showsSidebar()) return;
+  const KingdomRealmSnapshot snap = snapshot();
+  KingdomSidebarView::Inputs in;
+  in.spots = snap.spots;
+  in.personalTotal = snap.personalTotal;
+  in.outsideTotal = snap.outsideTotal;
+  in.tovik = inputs_.tovik.payload();
+  in.anchor = anchor_;
+  in.selectedRealm = model_->selectedRealm();
+  in.isCompact = model_->isSidebarCompact();
+  // The desktop draws the title bar above the window: nothing lies under it.
+  in.titlebarInset = 0;
+  in.reservesWindowControls = model_->usesFullBleedMapChrome();
+  // The home's buttons sit over the column's top, where the title bar
+  // holds them elsewhere.
+  in.controlsBand = kControlsTop + RoundIconButton::size;
+  in.mode = inputs_.store.syncedMode();
+  sidebar_->setInputs(in);
+}
+
+void KingdomCalendarView::renderControls() {
+  sidebarToggle_->setTitle(model_->showsSidebar() ? localized("Masquer la barre latérale")
+                                                  : localized("Afficher la barre latérale"));
+  const bool busy = coordinator_->isRefreshing() || coordinator_->isAuxiliaryRefreshing();
+  refresh_->setSymbol(busy ? QStringLiteral("hourglass") : QStringLiteral("arrow.clockwise"));
+  refresh_->setDisabled(busy);
+}
+
+void KingdomCalendarView::placeOverlays() {
+  int x = kControlsLeading;
+  for (QWidget* button : {static_cast<QWidget*>(sidebarToggle_), static_cast<QWidget*>(switch_),
+                          static_cast<QWidget*>(refresh_)}) {
+    button->move(x, kControlsTop);
+    button->raise();
+    x += button->width() + 8;
+  }
+  const QRect area = content_->geometry();
+  navigationBar_->adjustSize();
+  const QSize bar = navigationBar_->sizeHint();
+  const int barY = area.y() + area.height() - kBottomPadding - bar.height();
+  navigationBar_->setGeometry(area.center().x() - bar.width() / 2, barY, bar.width(), bar.height());
+  navigationBar_->raise();
+  const QColor border = Theme::color(Theme::border, this);
+  hint_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid rgba(%3, %4, %5, 0.5);"
+                                      " border-radius: %6px; }")
+                           .arg(Theme::color(Theme::text, this).name(),
+                                Theme::color(Theme::cardElevated, this).name(QColor::HexArgb).replace(1, 2, "d9"))
+                           .arg(border.red())
+                           .arg(border.green())
+                           .arg(border.blue())
+                           .arg((hint_->sizeHint().height()) / 2));
+  hint_->adjustSize();
+  hint_->move(area.center().x() - hint_->width() / 2, barY - kHintGap - hint_->height());
+  hint_->raise();
+}
+
+void KingdomCalendarView::settle() {
+  const auto& settle = model_->settle();
+  if (!settle) return;
+  // The distance eases from where the fingers left it to its resting value.
+  settle_->deleteLater();
+  settle_ = new EasedValue(inputs_.tick, settle->durationMs, QEasingCurve::OutQuad, model_->interactiveDistance(), this);
+  connect(settle_, &EasedValue::moved, this, [this] {
+    model_->setInteractiveDistance(settle_->value());
+    if (!settle_->moving()) model_->completeSettle();
+  });
+  settle_->moveTo(settle->target);
+  if (!settle_->moving()) model_->completeSettle();
+}
+
+void KingdomCalendarView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeOverlays();
+}
+
+bool KingdomCalendarView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == content_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) placeOverlays();
+  return QWidget::eventFilter(watched, event);
+}
+
+void KingdomCalendarView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Theme::color(Theme::base, this));
+}

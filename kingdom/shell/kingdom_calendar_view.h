@@ -1,0 +1,96 @@
+#pragma once
+// The kingdom home: the realm sidebar, the open surface, the top-left
+// buttons (sidebar, back to the calendar, refresh), the swipe hint and the
+// floating navigation bar, over a trackpad swipe from realm to realm. It
+// owns the coordinator that keeps the kingdom's snapshot and the access to
+// the app's stores; leaving the kingdom destroys them with it.
+//
+// When first shown it binds the coordinator and refreshes; then every 25 s,
+// when the application turns active and after each pipeline refresh, and
+// it loads the map's weather once the position may be read.
+
+#include <QDateTime>
+#include <QWidget>
+#include <memory>
+
+#include "app/kingdom_home_inputs.h"
+#include "kingdom/core/kingdom_coordinator.h"
+#include "kingdom/core/kingdom_store_access.h"
+#include "kingdom/shell/kingdom_invalidation_sources.h"
+#include "kingdom/shell/kingdom_shell_model.h"
+#include "kingdom/shell/kingdom_surface_stage.h"
+
+class CalendarHomeModeToggleButton;
+class KingdomHorizontalSwipeCatcher;
+class KingdomImmersiveNavigationBar;
+class KingdomQuestBoardSeenStore;
+class KingdomSidebarView;
+class KingdomTerritoryOverrideStore;
+class QLabel;
+
+class KingdomCalendarView : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The kingdom's own process-wide stores, beside the app's.
+  struct KingdomStores {
+    KingdomTerritoryOverrideStore& territoryOverrides;
+    KingdomQuestBoardSeenStore& questBoardSeen;
+    QObject* campaigns = nullptr;  // joins the invalidation sources once it exists
+  };
+
+  KingdomCalendarView(const KingdomHomeInputs& inputs, KingdomStores kingdom, QWidget* parent = nullptr);
+  ~KingdomCalendarView() override;
+
+  void setSurfaceFactory(KingdomSurfaceStage::SurfaceFactory factory);
+
+  // The coordinator's snapshot, or one built from the stores at once while
+  // it has none.
+  KingdomRealmSnapshot snapshot() const;
+  KingdomInvalidationSources invalidationSources() const;
+
+  KingdomShellModel& model() { return *model_; }
+  KingdomCoordinator& coordinator() { return *coordinator_; }
+  KingdomSidebarView* sidebar() const { return sidebar_; }
+  KingdomImmersiveNavigationBar* navigationBar() const { return navigationBar_; }
+  KingdomSurfaceStage* stage() const { return stage_; }
+  CalendarHomeModeToggleButton* refreshButton() const { return refresh_; }
+  CalendarHomeModeToggleButton* sidebarButton() const { return sidebarToggle_; }
+  CalendarHomeModeToggleButton* switchButton() const { return switch_; }
+  QLabel* swipeHint() const { return hint_; }
+  bool isBound() const { return bound_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void firstAppearance();
+  void render(bool animated);
+  void renderSidebar();
+  void renderControls();
+  void placeOverlays();
+  void settle();
+
+  KingdomHomeInputs inputs_;
+  KingdomStores kingdom_;
+  KingdomStoreAccess access_;
+  std::unique_ptr<KingdomCoordinator> coordinator_;
+  KingdomShellModel* model_;
+  QDateTime anchor_;
+  bool bound_ = false;
+
+  KingdomSidebarView* sidebar_;
+  QWidget* content_;
+  KingdomSurfaceStage* stage_;
+  KingdomHorizontalSwipeCatcher* catcher_;
+  CalendarHomeModeToggleButton* sidebarToggle_;
+  CalendarHomeModeToggleButton* switch_;
+  CalendarHomeModeToggleButton* refresh_;
+  QLabel* hint_;
+  KingdomImmersiveNavigationBar* navigationBar_;
+  class EasedValue* settle_;
+  class EasedValue* hintFade_;
+};

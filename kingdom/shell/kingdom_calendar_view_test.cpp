@@ -1,0 +1,166 @@
+// QTest first: its toString overloads must not meet the enum one of the rules.
+#include <QTest>
+
+#include "kingdom/shell/kingdom_calendar_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "app/connected_services.h"
+#include "app/tovik_mac_app.h"
+#include "app/ui/calendar_home_mode_toggle_button.h"
+#include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/shell/kingdom_immersive_navigation_bar.h"
+#include "kingdom/shell/kingdom_sidebar_view.h"
+#include "kingdom/stores/kingdom_territory_override_store.h"
+#include "kingdom/ui/kingdom_press_button_style.h"
+#include "platform/clock/manual_scheduler.h"
+#include "platform/cloud_kv/memory_cloud_key_value_store.h"
+#include "platform/color_scheme/desktop_motion.h"
+#include "platform/color_scheme/system_color_scheme.h"
+#include "platform/event_store/fake_event_store.h"
+#include "platform/keychain/memory_keychain.h"
+#include "platform/login_item/memory_login_item.h"
+#include "platform/paths/temporary_app_folders.h"
+#include "platform/places/fake_position_source.h"
+#include "platform/preferences/memory_preferences.h"
+#include "platform/process_launcher/recording_process_launcher.h"
+#include "platform/url_opener/recording_url_opener.h"
+
+namespace {
+
+// The kingdom home over the whole app's stores, on stand-ins of the desktop.
+struct KingdomCalendarViewTest : ::testing::Test {
+  TemporaryAppFolders folders;
+  MemoryPreferences prefs;
+  MemoryCloudKeyValueStore cloud;
+  FixedColorScheme colors;
+  ManualClock clock{QDateTime(QDate(2025, 3, 17), QTime(9, 0), Qt::UTC), QTimeZone("Europe/Paris")};
+  ManualScheduler scheduler{clock};
+  FakeEventStore calendars;
+  MemoryKeychain keychain;
+  RecordingUrlOpener urls;
+  FakePositionSource position;
+  MemoryLoginItem loginItem;
+  RecordingProcessLauncher processes;
+  std::unique_ptr<TovikMacApp> app;
+  std::unique_ptr<KingdomTerritoryOverrideStore> overrides;
+  std::unique_ptr<KingdomQuestBoardSeenStore> seen;
+  QObject campaigns;
+  int switches = 0;
+
+  void SetUp() override {
+    DesktopMotion::overrideForTesting(false);
+    TovikMacApp::Platform platform{folders,  prefs, cloud,    colors,    clock,     scheduler, {}, calendars,
+                                   keychain, urls,  position, loginItem, processes, {},        {}};
+    app = std::make_unique<TovikMacApp>(std::move(platform));
+    overrides = std::make_unique<KingdomTerritoryOverrideStore>(folders, clock);
+    seen = std::make_unique<KingdomQuestBoardSeenStore>(prefs);
+  }
+  void TearDown() override { DesktopMotion::overrideForTesting(std::nullopt); }
+
+  std::unique_ptr<KingdomCalendarView> view() {
+    KingdomHomeInputs in{app->questStore(),
+                         app->reminders(),
+                         app->vault(),
+                         app->character(),
+                         app->linearAuth(),
+                         app->connected().todoist(),
+                         app->pipeline(),
+                         app->connected().googleCalendar(),
+                         app->guild(),
+                         app->identity(),
+                         &app->worldBoss(),
+                         &app->vigil(),
+                         app->location(),
+                         app->weather(),
+                         prefs,
+                         clock,
+                         scheduler,
+                         nullptr,
+                         nullptr,
+                         [this] { ++switches; }};
+    return std::make_unique<KingdomCalendarView>(in, KingdomCalendarView::KingdomStores{*overrides, *seen, &campaigns});
+  }
+};
+
+TEST_F(KingdomCalendarViewTest, BindsOnceWithTheTwelveSourcesWhenFirstShown) {
+  auto home = view();
+  const QList<QObject*> sources = home->invalidationSources().list();
+  ASSERT_EQ(sources.size(), 12);
+  EXPECT_EQ(sources.first(), &app->questStore());
+  EXPECT_EQ(sources[8], seen.get());
+  EXPECT_EQ(sources.last(), &campaigns);
+  // Before binding the snapshot is built from the stores at once.
+  EXPECT_FALSE(home->isBound());
+  EXPECT_EQ(home->snapshot().spots.size(), 6);
+  home->resize(1440, 900);
+  home->show();
+  EXPECT_TRUE(home->isBound());
+  ASSERT_TRUE(home->coordinator().snapshot().has_value());
+  EXPECT_EQ(home->coordinator().snapshot()->revision, 1u);
+  home->hide();
+  home->show();
+  EXPECT_EQ(home->coordinator().snapshot()->revision, 1u);
+}
+
+TEST_F(KingdomCalendarViewTest, TheRefreshButtonWaitsWhileTheKingdomRefreshes) {
+  auto home = view();
+  home->resize(1440, 900);
+  home->show();
+  CalendarHomeModeToggleButton* refresh = home->refreshButton();
+  EXPECT_EQ(refresh->title(), QStringLiteral("Rafraîchir le royaume"));
+  ASSERT_TRUE(home->coordinator().isRefreshing() || home->coordinator().isAuxiliaryRefreshing());
+  EXPECT_EQ(refresh->symbol(), QStringLiteral("hourglass"));
+  EXPECT_FALSE(refresh->isEnabled());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        scheduler.runDue();
+        return !home->coordinator().isRefreshing() && !home->coordinator().isAuxiliaryRefreshing();
+      },
+      5000));
+  EXPECT_EQ(refresh->symbol(), QStringLiteral("arrow.clockwise"));
+  EXPECT_TRUE(refresh->isEnabled());
+}
+
+TEST_F(KingdomCalendarViewTest, TheControlsReachTheSidebarTheCalendarAndTheRealms) {
+  auto home = view();
+  // The surfaces' screens, once given, show the one open at once.
+  QStringList built;
+  home->setSurfaceFactory([&built](const KingdomNavigationSurface& surface, QWidget*) -> QWidget* {
+    built << surface.id();
+    return nullptr;
+  });
+  EXPECT_EQ(built, QStringList{"map"});
+  home->resize(1440, 900);
+  home->show();
+  EXPECT_TRUE(home->sidebar()->isVisible());
+  EXPECT_EQ(home->sidebarButton()->title(), QStringLiteral("Masquer la barre latérale"));
+  home->sidebarButton()->click();
+  EXPECT_FALSE(home->sidebar()->isVisibleTo(home.get()));
+  EXPECT_EQ(home->sidebarButton()->title(), QStringLiteral("Afficher la barre latérale"));
+  EXPECT_TRUE(home->swipeHint()->isVisibleTo(home.get()));
+  EXPECT_EQ(prefs.boolValue(QStringLiteral("kingdom.sidebar.visible")), false);
+  home->switchButton()->click();
+  EXPECT_EQ(switches, 1);
+
+  // The folded bar sits at the bottom of the surface, drawn at its size.
+  KingdomImmersiveNavigationBar* bar = home->navigationBar();
+  EXPECT_EQ(bar->size(), QSize(42, 36));
+  EXPECT_EQ(bar->geometry().bottom(), home->height() - 1 - 18);
+  bar->setExpanded(true);
+  EXPECT_GT(bar->width(), 42 * 3);
+  bar->button(QStringLiteral("kingdom-nav-reminders"))->click();
+  EXPECT_EQ(home->model().currentNavigationSurface(), KingdomNavigationSurface::realm(KingdomRealmID::reminders));
+  EXPECT_EQ(home->stage()->surface(), KingdomNavigationSurface::realm(KingdomRealmID::reminders));
+  EXPECT_EQ(built.last(), QStringLiteral("reminders"));
+  // The sidebar comes back compact beside the open realm.
+  home->sidebarButton()->click();
+  EXPECT_TRUE(home->sidebar()->inputs().isCompact);
+  bar->setExpanded(true);
+  bar->button(QStringLiteral("kingdom-nav-calendar"))->click();
+  EXPECT_EQ(switches, 2);
+}
+
+}  // namespace
