@@ -10,15 +10,20 @@ namespace {
 
 enum Style { kStrong, kEmphasis, kStrike, kStyleCount };
 
-// Parentheses a bare link target may nest: deeper ones are not a target,
-// which keeps a text full of "](" from being scanned again and again.
-constexpr int kMaxTargetDepth = 32;
+// Parentheses a bare link target may nest (addresses nest one or two):
+// deeper ones are not a target, which keeps a text full of "[a](" from
+// being scanned again and again.
+constexpr int kMaxTargetDepth = 8;
 
+// A stretch of the text, or for a link's label a text of its own.
+// Kept small: a hostile text makes one for every few characters.
 struct Node {
-  QString text;
+  qsizetype from = 0;
+  qsizetype to = 0;
+  int own = -1;   // index of its own text in Parser::owned_
+  int link = -1;  // index of its target in Parser::targets_
   bool code = false;
-  std::array<bool, kStyleCount> own{};  // styles a link label brings with it
-  std::optional<QString> link;
+  std::array<bool, kStyleCount> styles{};  // those a link's label brings with it
 };
 
 // A run of *, _ or ~~ that may open or close a span.
@@ -68,7 +73,8 @@ class Parser {
     while (i < n) {
       const QChar c = text_[i];
       if (c == u'\\' && i + 1 < n && isAsciiPunctuation(text_[i + 1])) {
-        pending_.append(text_[i + 1]);
+        flush(i);
+        pendingFrom_ = i + 1;
         i += 2;
       } else if (c == u'`') {
         i = codeSpan(i);
@@ -77,11 +83,11 @@ class Parser {
       } else if (c == u'[' && !followsImageBang(i)) {
         i = link(i);
       } else {
-        pending_.append(c);
+        keep(i);
         ++i;
       }
     }
-    flush();
+    flush(n);
     matchDelimiters();
     return assemble();
   }
@@ -100,10 +106,15 @@ class Parser {
     }
   }
 
-  void flush() {
-    if (pending_.isEmpty()) return;
-    nodes_.push_back({pending_, false, {}, std::nullopt});
-    pending_.clear();
+  // Plain text from `from` on, unless a stretch is already open.
+  void keep(qsizetype from) {
+    if (pendingFrom_ < 0) pendingFrom_ = from;
+  }
+
+  // Closes the open stretch of plain text before `at`.
+  void flush(qsizetype at) {
+    if (pendingFrom_ >= 0 && at > pendingFrom_) nodes_.push_back({pendingFrom_, at, -1, -1, false, {}});
+    pendingFrom_ = -1;
   }
 
   // An image reference stays as its characters, label and target included.
@@ -118,15 +129,19 @@ class Parser {
     const std::vector<qsizetype>& starts = backtickRuns_[length];
     const auto closer = std::upper_bound(starts.begin(), starts.end(), i);
     if (closer == starts.end()) {
-      pending_.append(text_.mid(i, length));
+      keep(i);
       return j;
     }
-    QStringView content = text_.mid(j, *closer - j);
+    qsizetype from = j;
+    qsizetype to = *closer;
+    const QStringView content = text_.mid(from, to - from);
     const bool allSpaces = std::all_of(content.begin(), content.end(), [](QChar c) { return c == u' '; });
-    if (content.size() >= 2 && content.front() == u' ' && content.back() == u' ' && !allSpaces)
-      content = content.mid(1, content.size() - 2);
-    flush();
-    if (!content.isEmpty()) nodes_.push_back({content.toString(), true, {}, std::nullopt});
+    if (content.size() >= 2 && content.front() == u' ' && content.back() == u' ' && !allSpaces) {
+      ++from;
+      --to;
+    }
+    flush(i);
+    if (to > from) nodes_.push_back({from, to, -1, -1, true, {}});
     return *closer + length;
   }
 
@@ -149,17 +164,17 @@ class Parser {
     }
     // A lone tilde ("~5 min") or a longer run is text.
     if ((ch == u'~' && count != 2) || (!canOpen && !canClose)) {
-      pending_.append(text_.mid(i, count));
+      keep(i);
       return j;
     }
-    flush();
+    flush(i);
     Delimiter delimiter{qsizetype(nodes_.size()), ch, count, count, canOpen, canClose, -1, -1};
     if (!delimiters_.empty()) {
       delimiter.prev = qsizetype(delimiters_.size()) - 1;
       delimiters_.back().next = qsizetype(delimiters_.size());
     }
     delimiters_.push_back(delimiter);
-    nodes_.push_back({text_.mid(i, count).toString(), false, {}, std::nullopt});
+    nodes_.push_back({i, j, -1, -1, false, {}});
     return j;
   }
 
@@ -194,7 +209,7 @@ class Parser {
           continue;
         }
         if (c.isSpace()) break;
-        if (c.category() == QChar::Other_Control) return std::nullopt;
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) return std::nullopt;
         if (c == u'(' && ++depth > kMaxTargetDepth) return std::nullopt;
         if (c == u')') {
           if (depth == 0) break;
@@ -225,17 +240,22 @@ class Parser {
   qsizetype link(qsizetype i) {
     const std::optional<Link> found = scanLink(i);
     if (!found) {
-      pending_.append(text_[i]);
+      keep(i);
       return i + 1;
     }
-    flush();
+    flush(i);
     // The label is read on its own: its spans never pair with the text around.
+    const int link = int(targets_.size());
+    targets_.push_back(found->target);
     for (const Run& run : Parser(text_.mid(i + 1, found->labelEnd - i - 1)).parse()) {
-      Node node{run.text, run.code, {run.strong, run.emphasis, run.strike}, found->target};
-      nodes_.push_back(node);
+      owned_.push_back(run.text);
+      nodes_.push_back({0, 0, int(owned_.size()) - 1, link, run.code, {run.strong, run.emphasis, run.strike}});
     }
-    // An empty label still shows where the link is.
-    if (found->labelEnd == i + 1) nodes_.push_back({QString(), false, {}, found->target});
+    // An empty label still shows where the link is: by its target.
+    if (found->labelEnd == i + 1) {
+      owned_.push_back(found->target);
+      nodes_.push_back({0, 0, int(owned_.size()) - 1, link, false, {}});
+    }
     return found->end;
   }
 
@@ -290,8 +310,8 @@ class Parser {
       --depthChange_[c.node][style];
       o.count -= used;
       c.count -= used;
-      nodes_[o.node].text.chop(used);
-      nodes_[c.node].text.remove(0, used);
+      nodes_[o.node].to -= used;
+      nodes_[c.node].from += used;
       o.next = closer;
       c.prev = opener;
       if (o.count == 0) unlink(opener);
@@ -309,24 +329,21 @@ class Parser {
     for (size_t k = 0; k < nodes_.size(); ++k) {
       for (int s = 0; s < kStyleCount; ++s) depth[s] += depthChange_[k][s];
       const Node& node = nodes_[k];
-      if (node.text.isEmpty() && !node.link) continue;
-      Run run{node.text,
-              node.own[kStrong] || depth[kStrong] > 0,
-              node.own[kEmphasis] || depth[kEmphasis] > 0,
-              node.own[kStrike] || depth[kStrike] > 0,
-              node.code,
-              node.link};
-      if (run.text.isEmpty()) run.text = node.link.value_or(QString());
-      if (run.text.isEmpty()) continue;
+      const QStringView text = node.own >= 0 ? QStringView(owned_[node.own]) : text_.mid(node.from, node.to - node.from);
+      const std::optional<QString> link = node.link >= 0 ? std::optional(targets_[node.link]) : std::nullopt;
+      if (text.isEmpty()) continue;
+      const bool strong = node.styles[kStrong] || depth[kStrong] > 0;
+      const bool emphasis = node.styles[kEmphasis] || depth[kEmphasis] > 0;
+      const bool strike = node.styles[kStrike] || depth[kStrike] > 0;
       if (!out.isEmpty()) {
         Run& last = out.back();
-        if (last.strong == run.strong && last.emphasis == run.emphasis && last.strike == run.strike &&
-            last.code == run.code && last.link == run.link) {
-          last.text += run.text;
+        if (last.strong == strong && last.emphasis == emphasis && last.strike == strike && last.code == node.code &&
+            last.link == link) {
+          last.text.append(text);
           continue;
         }
       }
-      out.append(run);
+      out.append({text.toString(), strong, emphasis, strike, node.code, link});
     }
     return out;
   }
@@ -334,9 +351,11 @@ class Parser {
   QStringView text_;
   QHash<qsizetype, std::vector<qsizetype>> backtickRuns_;
   std::vector<Node> nodes_;
+  std::vector<QString> owned_;
+  std::vector<QString> targets_;
   std::vector<Delimiter> delimiters_;
   std::vector<std::array<int, kStyleCount>> depthChange_;
-  QString pending_;
+  qsizetype pendingFrom_ = -1;  // where the open stretch of plain text began
 };
 
 }  // namespace

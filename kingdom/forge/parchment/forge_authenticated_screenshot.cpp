@@ -22,7 +22,6 @@ ForgeAuthenticatedScreenshot::ForgeAuthenticatedScreenshot(QUrl url, ForgeParchm
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
-  busy_ = ForgeParchmentPaint::busyMark(this, 22);
   updateLook();
 }
 
@@ -71,7 +70,10 @@ QCoro::Task<> ForgeAuthenticatedScreenshot::load() {
 
 void ForgeAuthenticatedScreenshot::updateLook() {
   const State now = state();
-  busy_->setVisible(now == State::loading);
+  // The turning mark only once a load runs: a tile never scrolled to costs
+  // no animation.
+  if (loading_ && !busy_) busy_ = ForgeParchmentPaint::busyMark(this, 22);
+  if (busy_) busy_->setVisible(now == State::loading);
   if (now == State::failed && !chip_) {
     chip_ = new ForgeAttachmentFileChip(url_, std::nullopt, owner_ ? &owner_->urlOpener() : nullptr, this);
     chip_->show();
@@ -98,7 +100,7 @@ int ForgeAuthenticatedScreenshot::heightForWidth(int width) const {
 QSize ForgeAuthenticatedScreenshot::sizeHint() const { return QSize(int(kMostWidth), heightForWidth(int(kMostWidth))); }
 
 void ForgeAuthenticatedScreenshot::resizeEvent(QResizeEvent*) {
-  busy_->move((width() - busy_->width()) / 2, (height() - busy_->height()) / 2);
+  if (busy_) busy_->move((width() - busy_->width()) / 2, (height() - busy_->height()) / 2);
   if (chip_) chip_->setGeometry(0, 0, std::min(width(), chip_->sizeHint().width()), chip_->sizeHint().height());
 }
 

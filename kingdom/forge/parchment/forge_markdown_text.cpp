@@ -1,9 +1,13 @@
 #include "kingdom/forge/parchment/forge_markdown_text.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <cmath>
 
@@ -11,33 +15,43 @@
 #include "platform/url_opener/url_opener.h"
 #include "rules/core/inline_markdown.h"
 
+namespace {
+
+// A document that never fetches what it refers to.
+class InertDocument : public QTextDocument {
+ public:
+  using QTextDocument::QTextDocument;
+
+ protected:
+  QVariant loadResource(int, const QUrl&) override { return QVariant(); }
+};
+
+}  // namespace
+
 ForgeMarkdownText::ForgeMarkdownText(QString text, QFont font, ColorPair color, qreal lineSpacing, UrlOpener* opener,
                                      QWidget* parent)
-    : QTextBrowser(parent), markdown_(std::move(text)), color_(color), lineSpacing_(lineSpacing) {
-  setOpenLinks(false);
-  setOpenExternalLinks(false);
-  setReadOnly(true);
-  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByMouse);
-  setFrameShape(QFrame::NoFrame);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setContextMenuPolicy(Qt::NoContextMenu);
-  setAttribute(Qt::WA_TranslucentBackground);
-  viewport()->setAutoFillBackground(false);
-  document()->setDocumentMargin(0);
-  document()->setDefaultFont(font);
-  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    : QWidget(parent),
+      markdown_(std::move(text)),
+      color_(color),
+      lineSpacing_(lineSpacing),
+      opener_(opener),
+      document_(new InertDocument(this)) {
+  document_->setDocumentMargin(0);
+  document_->setDefaultFont(font);
+  document_->setUndoRedoEnabled(false);
+  setFont(font);
+  setFocusPolicy(Qt::ClickFocus);
+  setCursor(Qt::IBeamCursor);
+  setMouseTracking(true);
+  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
-  connect(this, &QTextBrowser::anchorClicked, this, [opener](const QUrl& url) {
-    if (opener) opener->open(url);
-  });
   render();
 }
 
 void ForgeMarkdownText::render() {
-  document()->clear();
-  QTextCursor cursor(document());
+  document_->clear();
+  QTextCursor cursor(document_);
   QTextBlockFormat block;
   if (lineSpacing_ > 0) block.setLineHeight(lineSpacing_, QTextBlockFormat::LineDistanceHeight);
   cursor.setBlockFormat(block);
@@ -59,18 +73,27 @@ void ForgeMarkdownText::render() {
       format.setForeground(linkInk);
       format.setFontUnderline(true);
     }
-    // insertText turns line breaks into paragraphs, which keep the format.
+    // Plain text only: line breaks become paragraphs, which keep the format.
     cursor.insertText(run.text, format);
   }
+  selection_ = QTextCursor(document_);
+  heights_.clear();
   updateGeometry();
+  update();
+}
+
+void ForgeMarkdownText::layOut(int width) const {
+  if (document_->textWidth() != width) document_->setTextWidth(width);
 }
 
 int ForgeMarkdownText::heightForWidth(int width) const {
-  QTextDocument* doc = document();
-  const qreal previous = doc->textWidth();
-  doc->setTextWidth(std::max(1, width));
-  const int height = int(std::ceil(doc->size().height()));
-  doc->setTextWidth(previous);
+  width = std::max(1, width);
+  // Layouts ask again and again for the same few widths; each answer lays
+  // the whole text out.
+  if (const auto known = heights_.constFind(width); known != heights_.cend()) return *known;
+  layOut(width);
+  const int height = int(std::ceil(document_->size().height()));
+  heights_.insert(width, height);
   return height;
 }
 
@@ -81,16 +104,81 @@ QSize ForgeMarkdownText::sizeHint() const {
 
 QSize ForgeMarkdownText::minimumSizeHint() const { return QSize(50, heightForWidth(std::max(width(), 50))); }
 
-QVariant ForgeMarkdownText::loadResource(int, const QUrl&) { return QVariant(); }
+QString ForgeMarkdownText::selectedText() const {
+  return selection_.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+void ForgeMarkdownText::activateLink(const QString& href) {
+  if (opener_) opener_->open(QUrl(href));
+}
+
+int ForgeMarkdownText::positionAt(const QPointF& point) const {
+  layOut(width());
+  return document_->documentLayout()->hitTest(point, Qt::FuzzyHit);
+}
 
 void ForgeMarkdownText::changeEvent(QEvent* event) {
-  QTextBrowser::changeEvent(event);
+  QWidget::changeEvent(event);
   if (event->type() == QEvent::PaletteChange) render();
 }
 
-void ForgeMarkdownText::resizeEvent(QResizeEvent* event) {
-  QTextBrowser::resizeEvent(event);
-  document()->setTextWidth(viewport()->width());
-  const int wanted = heightForWidth(width());
-  if (height() != wanted) setFixedHeight(wanted);
+void ForgeMarkdownText::paintEvent(QPaintEvent* event) {
+  layOut(width());
+  QPainter painter(this);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.clip = event->rect();
+  context.palette = palette();
+  if (selection_.hasSelection()) {
+    QAbstractTextDocumentLayout::Selection selected;
+    selected.cursor = selection_;
+    selected.format.setBackground(palette().brush(QPalette::Highlight));
+    selected.format.setForeground(palette().brush(QPalette::HighlightedText));
+    context.selections.append(selected);
+  }
+  document_->documentLayout()->draw(&painter, context);
+}
+
+void ForgeMarkdownText::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  layOut(width());
+  pressedLink_ = document_->documentLayout()->anchorAt(event->position());
+  dragged_ = false;
+  const int at = positionAt(event->position());
+  selection_.setPosition(std::max(0, at));
+  update();
+}
+
+void ForgeMarkdownText::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton)) {
+    layOut(width());
+    setCursor(document_->documentLayout()->anchorAt(event->position()).isEmpty() ? Qt::IBeamCursor
+                                                                                 : Qt::PointingHandCursor);
+    return;
+  }
+  const int at = positionAt(event->position());
+  if (at < 0) return;
+  dragged_ = true;
+  selection_.setPosition(at, QTextCursor::KeepAnchor);
+  update();
+}
+
+void ForgeMarkdownText::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+  layOut(width());
+  const QString link = document_->documentLayout()->anchorAt(event->position());
+  if (!dragged_ && !link.isEmpty() && link == pressedLink_) activateLink(link);
+  pressedLink_.clear();
+}
+
+void ForgeMarkdownText::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy) && selection_.hasSelection()) {
+    QGuiApplication::clipboard()->setText(selectedText());
+    return;
+  }
+  if (event->matches(QKeySequence::SelectAll)) {
+    selection_.select(QTextCursor::Document);
+    update();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

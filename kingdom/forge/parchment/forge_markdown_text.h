@@ -1,17 +1,21 @@
 #pragma once
 // A ticket's text as written in Linear, read as light Markdown: the runs of
-// InlineMarkdown become character formats of a read-only, selectable text
-// that wraps and takes the height of all its lines. Nothing in it is ever
-// read as markup, and it loads nothing: no picture, no file, no page. A
-// link leaves through the UrlOpener, which lets only web and mail links go.
+// InlineMarkdown become character formats of a read-only text that wraps,
+// takes the height of all its lines and can be selected and copied. Nothing
+// in it is ever read as markup, and it loads nothing: no picture, no file,
+// no page. A link leaves through the UrlOpener, which lets only web and mail
+// links go. Drawn straight from its document: a parchment shows dozens.
 
-#include <QTextBrowser>
+#include <QHash>
+#include <QTextCursor>
+#include <QWidget>
 
 #include "app/ui/color_pair.h"
 
+class QTextDocument;
 class UrlOpener;
 
-class ForgeMarkdownText : public QTextBrowser {
+class ForgeMarkdownText : public QWidget {
   Q_OBJECT
 
  public:
@@ -20,22 +24,36 @@ class ForgeMarkdownText : public QTextBrowser {
                     QWidget* parent = nullptr);
 
   const QString& markdown() const { return markdown_; }
+  QTextDocument* document() const { return document_; }
+  QString selectedText() const;
+  // What a click on a link does.
+  void activateLink(const QString& href);
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
-  QVariant loadResource(int type, const QUrl& name) override;
-
  protected:
   void changeEvent(QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void render();
+  void layOut(int width) const;
+  int positionAt(const QPointF& point) const;
 
   QString markdown_;
   ColorPair color_;
   qreal lineSpacing_ = 0;
+  UrlOpener* opener_ = nullptr;
+  QTextDocument* document_ = nullptr;
+  QTextCursor selection_;
+  QString pressedLink_;
+  bool dragged_ = false;
+  mutable QHash<int, int> heights_;  // by width, while the text and font stay
 };

@@ -1,6 +1,7 @@
 #include "kingdom/forge/parchment/forge_parchment_comments.h"
 
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -10,7 +11,6 @@
 #include "app/ui/themed_text.h"
 #include "kingdom/forge/parchment/forge_markdown_text.h"
 #include "kingdom/forge/parchment/forge_parchment_paint.h"
-#include "rules/core/date_skeleton.h"
 #include "rules/core/loc.h"
 
 namespace {
@@ -43,7 +43,7 @@ class CommentCard : public QWidget {
 }  // namespace
 
 QString ForgeParchmentComments::dateText(const QDateTime& createdAt, const QTimeZone& zone) {
-  return DateSkeleton::format(createdAt, zone, QStringLiteral("yMdjmm"), Loc::currentLanguage());
+  return QLocale(Loc::currentLanguage()).toString(createdAt.toTimeZone(zone), QLocale::ShortFormat);
 }
 
 QString ForgeParchmentComments::authorText(const LinearIssueComment& comment) {

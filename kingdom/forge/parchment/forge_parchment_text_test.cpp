@@ -106,11 +106,31 @@ TEST(ForgeMarkdownText, OpensOnlyTheLinksTheOpenerAllows) {
     const QStringList shown = fragments(text);
     ASSERT_EQ(shown.size(), 1) << c.source;
     const qsizetype before = owner.opener.opened().size();
-    emit text.anchorClicked(QUrl(shown[0].mid(5)));
+    text.activateLink(shown[0].mid(5));
     EXPECT_EQ(owner.opener.opened().size() - before, c.opens ? 1 : 0) << c.source;
   }
   ForgeMarkdownText text(QStringLiteral("x"), QFont(), {}, 0, &owner.opener);
-  EXPECT_FALSE(text.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/passwd"))).isValid());
+  EXPECT_FALSE(text.document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/passwd"))).isValid());
+}
+
+TEST(ForgeMarkdownText, AClickOnALinkOpensItADragSelectsInstead) {
+  FakeParchmentOwner owner;
+  ForgeMarkdownText text(QStringLiteral("[site](https://example.org) et la suite"), QFont(), {}, 0, &owner.opener);
+  text.resize(400, text.heightForWidth(400));
+  const QPointF onLink(5, text.height() / 2.0);
+  const auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, at, Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&text, &event);
+  };
+  mouse(QEvent::MouseButtonPress, onLink, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, onLink, Qt::NoButton);
+  EXPECT_EQ(owner.opener.opened(), QList<QUrl>{QUrl(QStringLiteral("https://example.org"))});
+
+  mouse(QEvent::MouseButtonPress, onLink, Qt::LeftButton);
+  mouse(QEvent::MouseMove, QPointF(390, text.height() / 2.0), Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, QPointF(390, text.height() / 2.0), Qt::NoButton);
+  EXPECT_EQ(owner.opener.opened().size(), 1);
+  EXPECT_TRUE(text.selectedText().startsWith(QStringLiteral("ite et la suite"))) << text.selectedText().toStdString();
 }
 
 TEST(ForgeParchmentComments, ScrollsFromSixCommentsOn) {
