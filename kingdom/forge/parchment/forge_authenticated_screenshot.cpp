@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QProgressBar>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>

@@ -16,7 +16,6 @@
 
 class ForgeAttachmentFileChip;
 class ForgeParchmentOwner;
-class QProgressBar;
 
 class ForgeAuthenticatedScreenshot : public QWidget {
   Q_OBJECT
@@ -63,6 +62,6 @@ class ForgeAuthenticatedScreenshot : public QWidget {
   bool failed_ = false;
   bool loading_ = false;
   bool everStarted_ = false;
-  QProgressBar* busy_ = nullptr;
+  QWidget* busy_ = nullptr;
   ForgeAttachmentFileChip* chip_ = nullptr;
 };

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
-#include <QProgressBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <cmath>
@@ -66,7 +65,7 @@ class SendButton : public QAbstractButton {
   }
 
  private:
-  QProgressBar* busy_ = nullptr;
+  QWidget* busy_ = nullptr;
   bool hasText_ = false;
 };
 

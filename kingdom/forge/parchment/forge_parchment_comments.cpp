@@ -67,6 +67,7 @@ ForgeParchmentComments::ForgeParchmentComments(const QList<LinearIssueComment>& 
     list->setAttribute(Qt::WA_TranslucentBackground);
     scrollArea_->viewport()->setAutoFillBackground(false);
     scrollArea_->setWidget(list);
+    list->setAutoFillBackground(false);
     outer->addWidget(scrollArea_);
   }
   auto* column = list == this ? outer : new QVBoxLayout(list);

@@ -1,7 +1,6 @@
 #include "kingdom/forge/parchment/forge_parchment_description.h"
 
 #include <QHBoxLayout>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 #include "app/ui/theme.h"

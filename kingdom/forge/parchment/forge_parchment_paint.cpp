@@ -2,7 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QProgressBar>
+#include <QTimer>
+#include <QWidget>
 
 #include "app/ui/theme.h"
 
@@ -28,12 +29,39 @@ void card(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fil
   painter.restore();
 }
 
-QProgressBar* busyMark(QWidget* parent, int size) {
-  auto* mark = new QProgressBar(parent);
-  mark->setRange(0, 0);  // turns without an end
-  mark->setTextVisible(false);
-  mark->setFixedSize(size, size);
-  return mark;
-}
+namespace {
+
+class BusyMark : public QWidget {
+ public:
+  BusyMark(QWidget* parent, int size) : QWidget(parent) {
+    setFixedSize(size, size);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    turn_.setInterval(40);
+    connect(&turn_, &QTimer::timeout, this, [this] {
+      angle_ = (angle_ + 12) % 360;
+      update();
+    });
+  }
+
+ protected:
+  void showEvent(QShowEvent*) override { turn_.start(); }
+  void hideEvent(QHideEvent*) override { turn_.stop(); }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal pen = std::max(1.5, width() / 8.0);
+    painter.setPen(QPen(faded(Theme::textDim, this, 1), pen, Qt::SolidLine, Qt::RoundCap));
+    const QRectF ring = QRectF(rect()).adjusted(pen, pen, -pen, -pen);
+    painter.drawArc(ring, -angle_ * 16, 270 * 16);
+  }
+
+ private:
+  QTimer turn_;
+  int angle_ = 0;
+};
+
+}  // namespace
+
+QWidget* busyMark(QWidget* parent, int size) { return new BusyMark(parent, size); }
 
 }  // namespace ForgeParchmentPaint

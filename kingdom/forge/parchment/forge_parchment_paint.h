@@ -8,7 +8,6 @@
 #include "app/ui/color_pair.h"
 
 class QPainter;
-class QProgressBar;
 class QWidget;
 
 namespace ForgeParchmentPaint {
@@ -18,7 +17,8 @@ QColor faded(ColorPair pair, const QWidget* widget, qreal opacity);
 // is visible.
 void card(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill, const QColor& stroke = QColor());
 
-// The parchment's indeterminate progress mark, `size` points square.
-QProgressBar* busyMark(QWidget* parent, int size);
+// The parchment's indeterminate progress mark, `size` points square: an
+// arc in the dim text colour that turns while it is shown.
+QWidget* busyMark(QWidget* parent, int size);
 
 }  // namespace ForgeParchmentPaint

@@ -211,6 +211,7 @@ void ForgeTicketParchmentView::rebuildContent() {
   }
   column_->addStretch();
   scroll_->setWidget(content_);
+  content_->setAutoFillBackground(false);  // the sheet shows through
   composer_->show();
   scroll_->verticalScrollBar()->setValue(scrolledTo);
 }
