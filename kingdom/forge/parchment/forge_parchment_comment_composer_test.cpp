@@ -57,6 +57,9 @@ TEST(ForgeParchmentCommentComposer, LocksWhileSendingAndKeepsTheDraftWhenLinearR
   EXPECT_TRUE(composer.isSending());
   EXPECT_FALSE(composer.field()->isEnabled());
   EXPECT_FALSE(composer.sendButton()->isEnabled());
+  const QList<QWidget*> turning = composer.sendButton()->findChildren<QWidget*>();
+  ASSERT_EQ(turning.size(), 1);
+  EXPECT_FALSE(turning[0]->isHidden());
   composer.send();  // a second press while the first goes
   EXPECT_EQ(owner.comments, QStringList{"oups"});
 
@@ -66,6 +69,7 @@ TEST(ForgeParchmentCommentComposer, LocksWhileSendingAndKeepsTheDraftWhenLinearR
   EXPECT_FALSE(composer.field()->isReadOnly());
   EXPECT_TRUE(composer.sendButton()->isEnabled());
   EXPECT_EQ(composer.field()->toPlainText(), QStringLiteral(" oups "));
+  EXPECT_TRUE(turning[0]->isHidden());
 }
 
 TEST(ForgeParchmentCommentComposer, ASendOutlivesItsComposer) {
