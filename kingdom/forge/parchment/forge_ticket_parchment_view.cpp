@@ -49,6 +49,16 @@ QWidget* labelChip(const QString& name, QWidget* parent) {
   return chip;
 }
 
+// The owner often shows the ticket again from inside a click of the
+// parchment (the pin, a menu): the pieces it replaces go once that click is
+// over, never under it.
+void retire(QWidget* widget) {
+  if (!widget) return;
+  widget->hide();
+  widget->setParent(nullptr);
+  widget->deleteLater();
+}
+
 }  // namespace
 
 QList<ForgeTicketParchmentView::Pill> ForgeTicketParchmentView::metaPills(const LinearIssue& issue) {
@@ -95,7 +105,7 @@ void ForgeTicketParchmentView::setLinearLoading(bool) { rebuildActionBar(); }
 void ForgeTicketParchmentView::rebuildHeader() {
   auto* row = static_cast<QHBoxLayout*>(header_->layout());
   while (QLayoutItem* item = row->takeAt(0)) {
-    delete item->widget();
+    retire(item->widget());
     delete item;
   }
   row->setContentsMargins(18, 12, 18, 10);
@@ -132,7 +142,8 @@ void ForgeTicketParchmentView::rebuildHeader() {
 void ForgeTicketParchmentView::rebuildActionBar() {
   if (!column_) return;
   const int at = actionBar_ ? column_->indexOf(actionBar_) : 0;
-  delete actionBar_;
+  if (actionBar_) column_->removeWidget(actionBar_);
+  retire(actionBar_);
   ForgeParchmentOwner* owner = owner_;
   actionBar_ = new ForgeParchmentActionBar(
       ticket_.issue, owner && owner->isLinearLoading(),
@@ -157,7 +168,7 @@ void ForgeTicketParchmentView::rebuildContent() {
   actionBar_ = nullptr;
   composer_ = nullptr;
   link_ = nullptr;
-  delete scroll_->takeWidget();
+  retire(scroll_->takeWidget());
 
   const LinearIssue& issue = ticket_.issue;
   UrlOpener* opener = owner_ ? &owner_->urlOpener() : nullptr;

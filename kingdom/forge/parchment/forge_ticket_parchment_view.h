@@ -46,10 +46,12 @@ class ForgeTicketParchmentView : public QWidget {
   // project and the cycle when the ticket has them.
   static QList<Pill> metaPills(const LinearIssue& issue);
 
+  // `owner` is not null and outlives the view.
   explicit ForgeTicketParchmentView(ForgeParchmentOwner* owner, QWidget* parent = nullptr);
 
-  // Shows `ticket`. The draft of the comment field stays while the ticket is
-  // the same one; another ticket starts with an empty field.
+  // Shows `ticket`; safe from inside the parchment's own clicks. The draft
+  // of the comment field stays while the ticket is the same one; another
+  // ticket starts with an empty field.
   void setTicket(ForgeParchmentTicket ticket);
   const ForgeParchmentTicket& ticket() const { return ticket_; }
   // The owner's loading flag changed: the menus follow it.

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include "app/ui/panel_button.h"
 #include "kingdom/forge/parchment/forge_meta_pill.h"
@@ -121,6 +122,30 @@ TEST(ForgeTicketParchmentView, ThePinAndTheCloseButtonEachCallTheirOwnerOnce) {
   EXPECT_EQ(owner.calls, QStringList{"follow i1"});
   view.closeButton()->click();
   EXPECT_EQ(owner.calls, (QStringList{"follow i1", "close"}));
+}
+
+// The forge shows the pinned ticket again while the pin's click is still
+// being handled.
+TEST(ForgeTicketParchmentView, TheOwnerMayShowTheTicketAgainFromInsideAClick) {
+  struct Rerendering : FakeParchmentOwner {
+    ForgeTicketParchmentView* view = nullptr;
+    void toggleFollow(const LinearIssue& issue) override {
+      FakeParchmentOwner::toggleFollow(issue);
+      view->setTicket(shown(issue, !view->ticket().isFollowed));
+    }
+  } owner;
+  ForgeTicketParchmentView view(&owner);
+  owner.view = &view;
+  view.setTicket(shown(bareTicket(), false));
+  QPointer<PanelButton> pressed = view.pinButton();
+  pressed->click();
+  EXPECT_TRUE(view.ticket().isFollowed);
+  EXPECT_NE(view.pinButton(), pressed.data());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(pressed.isNull());
+  view.pinButton()->click();
+  EXPECT_EQ(owner.calls, (QStringList{"follow i1", "follow i1"}));
+  EXPECT_FALSE(view.ticket().isFollowed);
 }
 
 TEST(ForgeTicketParchmentView, LongNamesKeepTheHeaderOnOneLine) {
