@@ -47,7 +47,10 @@ QCoro::Task<> ForgeAuthenticatedScreenshot::load() {
   failed_ = false;
   updateLook();
   const QPointer<ForgeAuthenticatedScreenshot> self(this);
-  const std::optional<QByteArray> bytes = co_await owner_->screenshotData(url_);
+  // Pictures come over https only: any other address (a picture written in
+  // a description as raw markup, say) is not even asked for.
+  std::optional<QByteArray> bytes;
+  if (url_.scheme() == QLatin1String("https")) bytes = co_await owner_->screenshotData(url_);
   if (!self) co_return;
   std::optional<QImage> image;
   if (bytes) {

@@ -3,9 +3,9 @@
 // credential, so the tile asks its owner for the bytes (never the network
 // itself), decodes them on a worker with the header's size checked first,
 // and shows the picture fitted in at most 250 × 220 points, centred in a
-// tile at least 160 points high; a click opens it in the browser. Bytes that
-// are missing, not a picture, or larger than 8,192 pixels a side leave the
-// file chip instead. A tile starts loading the first time it is painted, so
+// tile at least 160 points high; a click opens it in the browser. An address
+// that is not https (never asked for), bytes that are missing, not a
+// picture, or larger than 8,192 pixels a side leave the file chip instead. A tile starts loading the first time it is painted, so
 // only tiles scrolled into view fetch; one that holds its picture never
 // fetches again.
 

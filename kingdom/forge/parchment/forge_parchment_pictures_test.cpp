@@ -83,6 +83,7 @@ TEST(ForgeAuthenticatedScreenshot, WhatCannotBeShownEndsInTheChip) {
       {"https://uploads.linear.app/p/capture.png", "capture.png"},  // a page instead of a picture
       {"https://uploads.linear.app/p/abc", "Pièce jointe"},          // 20,000 pixels a side, never decoded
       {"https://uploads.linear.app/p/gone.jpg", "gone.jpg"},         // nothing came
+      {"http://10.0.0.1/a.png", "a.png"},                            // never asked for
   };
   for (const auto& c : cases) {
     ForgeAuthenticatedScreenshot tile(url(c.url), &owner);
@@ -94,6 +95,7 @@ TEST(ForgeAuthenticatedScreenshot, WhatCannotBeShownEndsInTheChip) {
     EXPECT_FALSE(tile.isBusyShown());
     EXPECT_TRUE(tile.image().isNull());
   }
+  EXPECT_EQ(owner.fetches, 3);
 }
 
 TEST(ForgeAuthenticatedScreenshot, ALoadedTileNeverFetchesAgainAFailedOneRetries) {
