@@ -30,6 +30,8 @@ const std::vector<Allowed>& allowedLoose() {
       // Words of other programs, files and formats.
       {"app/settings/language_store.cpp", "Français", "the language's own name, alike in every language"},
       {"app/ui/key_names.cpp", "Retour arrière", "the French name of a key, for the French desktop"},
+      {"kingdom/forge/parchment/forge_attachment_file_chip.cpp", "Pièce jointe",
+       "a file's name when it has none, alike in every language"},
       {"app/settings/tovik_settings_model.cpp", "héro", "pronoun identifier stored in the profile"},
       {"social/onboarding/", "héro", "pronoun identifier stored in the profile"},
       {"calendar/agenda/agenda_list_model.cpp", "Toute la journée", "the backend's label, compared"},
