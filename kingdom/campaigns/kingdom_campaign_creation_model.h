@@ -39,6 +39,7 @@ class KingdomCampaignCreationModel {
   const QString& intent() const { return intent_; }
   bool hasTargetDate() const { return hasTargetDate_; }
   const QDateTime& targetDate() const { return targetDate_; }
+  const QTimeZone& zone() const { return zone_; }
   const std::optional<Refusal>& refusal() const { return refusal_; }
 
   void setTitle(const QString& title) { title_ = title; }
