@@ -62,7 +62,7 @@ KingdomCampaignBilanModel KingdomCampaignBilanModel::make(const Entry& entry, co
   m.title = campaign.title;
   m.badge = completed ? localized("Accomplie") : localized("Close en chemin");
   m.badgeColor = completed ? Theme::amber : Theme::textDim;
-  if (!campaign.intent.isEmpty()) m.intentLine = QStringLiteral("« ") + campaign.intent + QStringLiteral(" »");
+  if (!campaign.intent.isEmpty()) m.intentLine = formatted("« %@ »", {campaign.intent});
   m.realmLabel = WorldQuestsLabels::realmName(campaign.realm);
   if (completed) m.memoryTitle = formatted("Mémoire de « %@ »", {campaign.title});
 

@@ -64,11 +64,12 @@ bool KingdomCampaignSheetModel::showsEmptyState() const {
 }
 
 QList<KingdomCampaignSheetModel::Section> KingdomCampaignSheetModel::sections() const {
-  const std::pair<Status, const char*> order[] = {
-      {Status::active, "En cours"}, {Status::dormant, "Endormies"}, {Status::completed, "Terminées"}};
+  const std::pair<Status, QString> order[] = {{Status::active, localized("En cours")},
+                                              {Status::dormant, localized("Endormies")},
+                                              {Status::completed, localized("Terminées")}};
   QList<Section> out;
   for (const auto& [status, title] : order) {
-    Section section{localized(title), {}};
+    Section section{title, {}};
     for (const Campaign& campaign : store_.campaigns())
       if (campaign.status == status) section.cards << card(campaign);
     if (!section.cards.isEmpty()) out << section;
