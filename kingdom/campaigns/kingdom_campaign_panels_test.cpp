@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/ui/overlay_host.h"
 #include "app/ui/themed_text.h"
 #include "data/testing/store_test_bed.h"
 #include "data/tovik_store.h"
@@ -120,6 +121,34 @@ TEST(KingdomCampaignPanels, CreationGoesOnOnlyThroughItsPrimaryButton) {
   button(*sheet, "campaign-panel-close")->click();
   EXPECT_EQ(dismissed, 1);
   delete sheet;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KingdomCampaignPanels, ReportOpensOverTheSheetAndEscapeTakesItAway) {
+  PanelsBed p;
+  ASSERT_TRUE(p.chronicle.prepend({campaign("old", {}), KingdomCampaignChronicle::Outcome::completed, {}, false}));
+  QWidget window;
+  window.resize(900, 800);
+  auto* host = new OverlayHost(&window);
+  window.show();
+  auto* sheet = new KingdomCampaignSheet(p.store, p.bed.clock, {{}, {}, {}, {}, {}, QString("completed")});
+  host->showSheet(sheet);
+  QCoreApplication::processEvents();
+  // Shown with an outcome to open, the sheet opens that report at once.
+  EXPECT_EQ(host->overlayCount(), 2);
+  auto* report = window.findChild<KingdomCampaignBilanView*>();
+  ASSERT_NE(report, nullptr);
+  QTest::keyClick(report, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(host->overlayCount(), 1);
+  EXPECT_FALSE(sheet->model().bilanEntry().has_value());
+  button(*sheet, "campaign-chronicle-row")->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(host->overlayCount(), 2);
+  EXPECT_TRUE(p.chronicle.entries().at(0).seen);
 }
 
 }  // namespace
