@@ -144,6 +144,7 @@ constexpr Entry kEntries[] = {
     {"location.north.circle.fill", "navigation", true},
     {"ellipsis.circle", "circle-ellipsis", false},
     {"arrow.triangle.swap", "arrow-left-right", false},
+    {"list.bullet.rectangle", "clipboard-list", false},
     {"bell.badge", "bell-dot", false},
     {"bell.badge.fill", "bell-dot", false},
     {"chevron.up.chevron.down", "chevrons-up-down", false},

@@ -8,6 +8,7 @@
 
 #include "app/ui/divider.h"
 #include "app/ui/eased_value.h"
+#include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/symbol_view.h"
@@ -121,8 +122,11 @@ QWidget* KingdomJourneyTrackerView::unfoldedCard() {
   menu->setObjectName(QStringLiteral("journey-tracker-menu"));
   connect(menu, &QAbstractButton::clicked, this, [this, menu] {
     QMenu popup(menu);
-    popup.addAction(localized("Lancer une campagne…"), this, [this] { model_->launchCampaign(); });
-    popup.addAction(localized("Voir les campagnes"), this, [this] { model_->openCampaigns(); });
+    const QColor tint = Theme::color(Theme::text, menu);
+    popup.addAction(QIcon(IconCatalogue::pixmap(QStringLiteral("flag.checkered"), tint, 14, devicePixelRatioF())),
+                    localized("Lancer une campagne…"), this, [this] { model_->launchCampaign(); });
+    popup.addAction(QIcon(IconCatalogue::pixmap(QStringLiteral("list.bullet.rectangle"), tint, 14, devicePixelRatioF())),
+                    localized("Voir les campagnes"), this, [this] { model_->openCampaigns(); });
     popup.exec(menu->mapToGlobal(QPoint(0, menu->height())));
   });
   header->addWidget(menu);
