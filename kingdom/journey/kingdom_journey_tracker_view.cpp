@@ -1,5 +1,6 @@
 #include "kingdom/journey/kingdom_journey_tracker_view.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -46,6 +47,12 @@ KingdomJourneyTrackerView::KingdomJourneyTrackerView(Preferences& preferences, M
   connect(folding_, &EasedValue::moved, this, &KingdomJourneyTrackerView::followFold);
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(0, 0, 0, 0);
+  // The card floats over the map.
+  auto* shadow = new QGraphicsDropShadowEffect(this);
+  shadow->setColor(QColor(0, 0, 0, 77));
+  shadow->setBlurRadius(16);
+  shadow->setOffset(0, 4);
+  setGraphicsEffect(shadow);
   // A change made anywhere (another window, the file) folds or unfolds the card.
   connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
     if (key == QLatin1String(Model::kCollapsedKey)) rebuild();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QGraphicsEffect>
 #include <QImage>
 
 #include "app/ui/theme.h"
@@ -45,6 +46,7 @@ TEST(KingdomJourneyTrackerView, ChipFoldsIntoTheButtonWhichTheNextCardKeeps) {
 TEST(KingdomJourneyTrackerView, AppearanceSwitchRepaintsTheSameCard) {
   MemoryPreferences prefs;
   KingdomJourneyTrackerView view(prefs, {}, {});
+  view.graphicsEffect()->setEnabled(false);  // the card's own paint, without its shadow
   auto centreOf = [&](Appearance appearance) {
     Theme::forceAppearance(&view, appearance);
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
