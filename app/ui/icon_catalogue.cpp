@@ -134,6 +134,17 @@ constexpr Entry kEntries[] = {
     // (drawn as an outline, as xmark.circle.fill).
     {"envelope.badge", "mail-dot", false},
     {"checkmark.seal.fill", "badge-check", false},
+    // The campaigns and the day's journey.
+    {"flag.checkered", "flag", false},
+    {"seal", "badge-check", false},
+    {"seal.fill", "badge-check", true},
+    {"pause.circle", "circle-pause", false},
+    {"circle.dotted", "circle-dashed", false},
+    {"hand.raised.fill", "hand", true},
+    {"location.north.circle.fill", "navigation", true},
+    {"ellipsis.circle", "circle-ellipsis", false},
+    {"arrow.triangle.swap", "arrow-left-right", false},
+    {"list.bullet.rectangle", "clipboard-list", false},
     {"bell.badge", "bell-dot", false},
     {"bell.badge.fill", "bell-dot", false},
     {"chevron.up.chevron.down", "chevrons-up-down", false},

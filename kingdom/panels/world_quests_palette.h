@@ -1,7 +1,8 @@
 #pragma once
 // The two cyans that mark the daily world quests wherever the kingdom shows
-// them: the board's counter, its world-quest section and chest, and the
-// steady day of the rest panel.
+// them: the board's counter, its world-quest section and chest, the steady
+// day of the rest panel, and the campaigns and the day's journey. Each is a
+// pair resolved while painting, so a change of appearance only repaints.
 
 #include "app/ui/color_pair.h"
 

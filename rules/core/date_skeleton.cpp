@@ -57,6 +57,14 @@ QString format(const QDateTime& instant, const QTimeZone& zone, const QString& s
   return onWallClock(formatter, instant, zone);
 }
 
+QString mediumDate(const QDateTime& instant, const QTimeZone& zone, const QString& localeName) {
+  if (!instant.isValid()) return {};
+  std::unique_ptr<icu::DateFormat> formatter(
+      icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, icu::Locale(localeName.toUtf8().constData())));
+  if (!formatter) return {};
+  return onWallClock(*formatter, instant, zone);
+}
+
 QString mediumDateShortTime(const QDateTime& instant, const QTimeZone& zone, const QString& localeName) {
   if (!instant.isValid()) return {};
   std::unique_ptr<icu::DateFormat> formatter(icu::DateFormat::createDateTimeInstance(

@@ -21,6 +21,10 @@ QString format(const QDateTime& instant, const QTimeZone& zone, const QString& s
 
 // `instant` on the wall clock of `zone` in the locale's medium date style
 // and short time style ("4 mars 2025, 10:00" in French).
+// `instant`'s day on the wall clock of `zone` in the locale's medium date
+// style, without the time ("4 mars 2025" in French, "Mar 4, 2025" in English).
+QString mediumDate(const QDateTime& instant, const QTimeZone& zone, const QString& localeName);
+
 QString mediumDateShortTime(const QDateTime& instant, const QTimeZone& zone, const QString& localeName);
 
 }  // namespace DateSkeleton

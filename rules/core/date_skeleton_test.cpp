@@ -51,3 +51,12 @@ TEST(DateSkeleton, MediumDateAndShortTimeFollowTheLocale) {
             QStringLiteral("Mar 5, 2025, 2:05\u202FPM"));
   EXPECT_EQ(DateSkeleton::mediumDateShortTime(QDateTime(), paris, "fr_FR"), QString());
 }
+
+TEST(DateSkeleton, MediumDateIsTheDayInTheZone) {
+  const QTimeZone paris("Europe/Paris");
+  // 23:30 UTC is already the next day in Paris.
+  const QDateTime instant(QDate(2025, 3, 4), QTime(23, 30), QTimeZone::utc());
+  EXPECT_EQ(DateSkeleton::mediumDate(instant, paris, "fr"), QStringLiteral("5 mars 2025"));
+  EXPECT_EQ(DateSkeleton::mediumDate(instant, paris, "en"), QStringLiteral("Mar 5, 2025"));
+  EXPECT_EQ(DateSkeleton::mediumDate(QDateTime(), paris, "fr"), QString());
+}

@@ -1,0 +1,127 @@
+#include "kingdom/campaigns/kingdom_campaign_bilan_model.h"
+
+#include <gtest/gtest.h>
+
+#include "app/ui/theme.h"
+#include "kingdom/stores/testing/campaign_records.h"
+
+using KingdomCampaignChronicle::Entry;
+using KingdomCampaignChronicle::Outcome;
+using Model = KingdomCampaignBilanModel;
+
+namespace {
+
+const QTimeZone kParis("Europe/Paris");
+
+Instant at(int month, int day, int hour) {
+  return Instant::fromDateTime(QDateTime(QDate(2025, month, day), QTime(hour, 0), kParis));
+}
+
+Entry entry(Outcome outcome, QList<Campaigns::Chapter> chapters = {}) {
+  Entry e;
+  e.campaign = campaign_records::campaign("c", std::move(chapters));
+  e.campaign.title = "Refonte";
+  e.outcome = outcome;
+  e.endedAt = at(3, 20, 18);
+  return e;
+}
+
+Campaigns::Chapter done(Campaigns::Chapter chapter, std::optional<Instant> when = std::nullopt) {
+  chapter.completed = true;
+  chapter.completedAt = when;
+  return chapter;
+}
+
+TEST(KingdomCampaignBilanModel, DatesAndDurationFromStartToEnd) {
+  Entry e = entry(Outcome::completed);
+  Model m = Model::make(e, kParis, "fr");
+  EXPECT_EQ(m.datesLabel, "achevée le 20 mars 2025");
+  EXPECT_TRUE(std::none_of(m.facts.cbegin(), m.facts.cend(), [](const auto& f) { return f.label == "jours"; }));
+
+  struct Case {
+    Instant start;
+    qint64 days;
+  };
+  const Case cases[] = {
+      {at(3, 20, 9), 1},   // ended on its first day
+      {at(3, 21, 9), 1},   // ended before it started
+      {at(3, 19, 19), 1},  // 23 hours
+      {at(3, 18, 19), 1},  // 47 hours
+      {at(3, 18, 18), 2},
+      {at(3, 1, 9), 19},
+  };
+  for (const Case& c : cases) {
+    e.campaign.createdAt = c.start;
+    EXPECT_EQ(Model::durationDays(e, kParis), c.days);
+  }
+  e.campaign.createdAt = at(3, 1, 9);
+  e.outcome = Outcome::closed;
+  m = Model::make(e, kParis, "fr");
+  EXPECT_EQ(m.datesLabel, "lancée le 1 mars 2025 · close le 20 mars 2025");
+  EXPECT_EQ(m.facts.last(), (Model::Fact{"19", "jours"}));
+}
+
+TEST(KingdomCampaignBilanModel, IntentLineShowsAsTypedUnlessEmpty) {
+  Entry e = entry(Outcome::completed);
+  EXPECT_FALSE(Model::make(e, kParis, "fr").intentLine.has_value());
+  e.campaign.intent = "  ";
+  EXPECT_EQ(Model::make(e, kParis, "fr").intentLine, QString("«    »"));
+}
+
+TEST(KingdomCampaignBilanModel, FiguresAndChapterRows) {
+  using namespace campaign_records;
+  EXPECT_EQ(Model::make(entry(Outcome::closed), kParis, "fr").facts, (QList<Model::Fact>{{"0/0", "chapitres"}}));
+
+  const Entry e = entry(Outcome::completed, {done(chapter("a", Campaigns::Anchor::linearProject("p"), {}, 4), at(3, 5, 10)),
+                                             done(manual("b")), manual("c")});
+  const Model m = Model::make(e, kParis, "fr");
+  EXPECT_EQ(m.facts, (QList<Model::Fact>{{"2/3", "chapitres"}, {"4", "items réels"}, {"1", "déclarés"}}));
+  ASSERT_EQ(m.chapters.size(), 3);
+  EXPECT_EQ(m.chapters.at(0).dateLabel, "accompli le 5 mars 2025");
+  EXPECT_EQ(m.chapters.at(0).symbol, "checkmark.circle.fill");
+  EXPECT_FALSE(m.chapters.at(0).declared);
+  EXPECT_EQ(m.chapters.at(1).dateLabel, "accompli");
+  const Model::ChapterRow& open = m.chapters.at(2);
+  EXPECT_EQ(open.symbol, "circle.dotted");
+  EXPECT_EQ(open.symbolColor, Theme::textFaint);
+  EXPECT_EQ(open.dateLabel, "resté ouvert");
+  EXPECT_TRUE(open.declared);
+  EXPECT_TRUE(open.bold);
+  EXPECT_EQ(open.accessibilityLabel, "Chapitre c : resté ouvert");
+}
+
+TEST(KingdomCampaignBilanModel, OutcomeDecidesMemoryTitleAndClosingNote) {
+  const QString kept = "Ce qui a été accompli reste acquis — récompenses de chapitres conservées.";
+  struct Case {
+    Outcome outcome;
+    bool finalCredited;
+    bool memory;
+    Model::Footer footer;
+  };
+  const Case cases[] = {
+      {Outcome::completed, true, true, Model::Footer::finalReward},
+      {Outcome::completed, false, true, Model::Footer::keptRewards},
+      {Outcome::closed, true, false, Model::Footer::keptRewards},
+  };
+  for (const Case& c : cases) {
+    Entry e = entry(c.outcome);
+    e.campaign.finalCredited = c.finalCredited;
+    const Model m = Model::make(e, kParis, "fr");
+    EXPECT_EQ(m.memoryTitle.has_value(), c.memory);
+    EXPECT_EQ(m.footer, c.footer);
+  }
+  Entry e = entry(Outcome::completed);
+  e.campaign.finalCredited = true;
+  Model m = Model::make(e, kParis, "fr");
+  EXPECT_EQ(m.memoryTitle, QString("Mémoire de « Refonte »"));
+  EXPECT_EQ(m.footerText, "Récompense finale : +120 XP · +30 or — déjà créditée, une seule fois.");
+  EXPECT_EQ(m.headerSymbol, "seal.fill");
+  EXPECT_EQ(m.badge, "Accomplie");
+  e.outcome = Outcome::closed;
+  m = Model::make(e, kParis, "fr");
+  EXPECT_EQ(m.footerText, kept);
+  EXPECT_EQ(m.headerSymbol, "seal");
+  EXPECT_EQ(m.badge, "Close en chemin");
+}
+
+}  // namespace

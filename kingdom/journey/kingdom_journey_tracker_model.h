@@ -1,0 +1,94 @@
+#pragma once
+// What the "Voyage du jour" card on the kingdom map shows and does: the
+// day's main quest with its action, the switch to another candidate, the
+// campaign chapter it advances, the day's objectives, the empty state, and
+// the fold into a button kept in the preferences. Every action goes back to
+// the card's owner through a callback; the two controls of the main quest
+// fold the card first.
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "kingdom/core/kingdom_realm_id.h"
+#include "rules/kingdom/journey_candidate.h"
+#include "rules/kingdom/world_quest_board.h"
+
+class Preferences;
+
+class KingdomJourneyTrackerModel {
+ public:
+  static constexpr const char* kCollapsedKey = "kingdom.journey.collapsed";
+  static constexpr qsizetype kMaxSwitchItems = 8;
+
+  // The campaign the main quest advances, numbers as the owner counts them.
+  struct CampaignContext {
+    QString title;
+    qint64 chapterIndex = 0;
+    qint64 chapterTotal = 0;
+    bool operator==(const CampaignContext&) const = default;
+  };
+  struct Inputs {
+    std::optional<Journey::Candidate> main;
+    bool isChosen = false;
+    QList<Journey::Candidate> candidates;
+    QList<WorldQuests::Objective> secondaries;
+    std::optional<CampaignContext> campaignContext;
+  };
+  struct Callbacks {
+    std::function<void(KingdomRealmID)> onFocusRealm;
+    std::function<void(const Journey::Candidate&)> onAction;
+    std::function<void(const QString&)> onChoose;
+    std::function<void()> onPlanDay;
+    std::function<void()> onLaunchCampaign;
+    std::function<void()> onOpenCampaigns;
+  };
+  struct ObjectiveRow {
+    QString id;
+    QString title;
+    QString line;  // "Atelier des tickets · +55 XP"
+    QString accessibilityLabel;
+    KingdomRealmID realm = KingdomRealmID::personal;
+    bool operator==(const ObjectiveRow&) const = default;
+  };
+
+  KingdomJourneyTrackerModel(Preferences& preferences, Inputs inputs, Callbacks callbacks);
+
+  const Inputs& inputs() const { return inputs_; }
+  void setInputs(Inputs inputs) { inputs_ = std::move(inputs); }
+
+  bool isCollapsed() const;
+  void setCollapsed(bool collapsed);
+
+  QString compactHelp() const;
+  QString sectionLabel() const;  // "Quête suivie" or "Quête principale"
+  // The other candidates, in order, eight at most; none with fewer than two.
+  QList<Journey::Candidate> switchItems() const;
+  QString rewardLine() const;
+  std::optional<QString> campaignLine() const;
+  std::optional<QString> campaignAccessibilityLabel() const;
+  QList<ObjectiveRow> objectiveRows() const;
+
+  static QString actionIcon(const Journey::Candidate& candidate);
+  static QString actionLabel(const Journey::Candidate& candidate);
+  static QString mainAccessibilityLabel(const Journey::Candidate& candidate);
+  static QString secondaryAccessibilityLabel(const WorldQuests::Objective& objective);
+  static KingdomRealmID realmID(WorldQuests::Realm realm);
+
+  // The controls.
+  void focusMain();    // folds, then shows the main quest's territory
+  void performMain();  // folds, then the main quest's action
+  void choose(const QString& candidateID);
+  void launchCampaign();
+  void openCampaigns();
+  void planDay();
+  void focusObjective(const QString& objectiveID);
+
+ private:
+  void collapseAndPerform(const std::function<void()>& action);
+
+  Preferences& preferences_;
+  Inputs inputs_;
+  Callbacks callbacks_;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// The "Voyage du jour" card floating over the kingdom map: the day's main
+// quest and its action, the switch to another candidate, the campaign line,
+// the day's objectives or the empty state, folding into a 38-point button.
+// The fold is the preference "kingdom.journey.collapsed"; the card's size
+// follows it on the shared spring (at once when the desktop asks for no
+// motion). Colours resolve at each paint, so a change of appearance only
+// repaints it.
+
+#include <QWidget>
+#include <memory>
+
+#include "kingdom/journey/kingdom_journey_tracker_model.h"
+
+class AnimationTick;
+class EasedValue;
+class QVBoxLayout;
+
+class KingdomJourneyTrackerView : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 264;
+  static constexpr int kFoldedSide = 38;
+
+  // The tick, when given, must outlive the view.
+  KingdomJourneyTrackerView(Preferences& preferences, KingdomJourneyTrackerModel::Inputs inputs,
+                            KingdomJourneyTrackerModel::Callbacks callbacks, AnimationTick* tick = nullptr,
+                            QWidget* parent = nullptr);
+  ~KingdomJourneyTrackerView() override;
+
+  // The owner hands in the journey as the store publishes it.
+  void setInputs(KingdomJourneyTrackerModel::Inputs inputs);
+  KingdomJourneyTrackerModel& model() const { return *model_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void rebuild();
+  void fold(bool collapsed);
+  void followFold();
+  QWidget* unfoldedCard();
+  QWidget* compactButton();
+  QSize unfoldedSize() const;
+
+  Preferences& preferences_;
+  std::unique_ptr<KingdomJourneyTrackerModel> model_;
+  EasedValue* folding_ = nullptr;  // 0 unfolded, 1 folded
+  QVBoxLayout* layout_ = nullptr;
+  QWidget* content_ = nullptr;
+};
