@@ -45,6 +45,10 @@ ReminderTextContext KingdomRemindersMapView::textContext() const {
           services_.clock.timeZone()};
 }
 
+ReminderScopePanel* KingdomRemindersMapView::scopePanel() const { return scope_; }
+
+ReminderEmptyPanel* KingdomRemindersMapView::emptyPanel() const { return empty_; }
+
 QPointF KingdomRemindersMapView::tovikCentre() const {
   const QPointF anchor = model_->shownAnchor();
   return {anchor.x() * width(), anchor.y() * height()};
@@ -149,19 +153,32 @@ void KingdomRemindersMapView::hideEvent(QHideEvent* event) {
 void KingdomRemindersMapView::paintEvent(QPaintEvent*) {
   const Appearance appearance = Theme::appearanceOf(this);
   QPainter painter(this);
-  const QRectF frame(rect());
-  painter.fillRect(frame, Theme::base.resolve(appearance));
-  painter.save();
-  painter.setClipRect(frame);
-  KingdomZoneMapBackground::reminders().paint(painter, frame, appearance);
-  painter.restore();
-  QLinearGradient shade(frame.topLeft(), frame.bottomLeft());
-  shade.setColorAt(0, QColor(0, 0, 0, int(std::lround(0.08 * 255))));
-  shade.setColorAt(1, QColor(0, 0, 0, int(std::lround(0.24 * 255))));
-  painter.fillRect(frame, shade);
+  painter.drawImage(QPointF(0, 0), backdrop(appearance, painter.device()->devicePixelRatioF()));
   for (const ReminderZoneMarker* marker : markers_) marker->paintOverlay(painter, appearance);
   tovik_->paint(painter, tovikCentre(), appearance);
   paintPanelShadow(painter, scope_ ? static_cast<QWidget*>(scope_) : static_cast<QWidget*>(empty_));
+}
+
+const QImage& KingdomRemindersMapView::backdrop(Appearance appearance, qreal ratio) {
+  // The map, its picture and the shade change only with the size and the
+  // appearance: drawn once, then copied at each frame.
+  if (backdrop_.size() != size() * ratio || backdropAppearance_ != appearance) {
+    backdropAppearance_ = appearance;
+    backdrop_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    backdrop_.setDevicePixelRatio(ratio);
+    QPainter painter(&backdrop_);
+    const QRectF frame(rect());
+    painter.fillRect(frame, Theme::base.resolve(appearance));
+    painter.save();
+    painter.setClipRect(frame);
+    KingdomZoneMapBackground::reminders().paint(painter, frame, appearance);
+    painter.restore();
+    QLinearGradient shade(frame.topLeft(), frame.bottomLeft());
+    shade.setColorAt(0, QColor(0, 0, 0, int(std::lround(0.08 * 255))));
+    shade.setColorAt(1, QColor(0, 0, 0, int(std::lround(0.24 * 255))));
+    painter.fillRect(frame, shade);
+  }
+  return backdrop_;
 }
 
 void KingdomRemindersMapView::paintPanelShadow(QPainter& painter, QWidget* panel) {

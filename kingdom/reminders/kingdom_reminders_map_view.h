@@ -67,8 +67,8 @@ class KingdomRemindersMapView : public QWidget {
   KingdomRemindersMapModel& model() { return *model_; }
   ReminderZoneMarker* marker(ReminderMapKind kind) const { return markers_.at(int(kind)); }
   const ReminderTovikMarker& tovik() const { return *tovik_; }
-  ReminderScopePanel* scopePanel() const { return scope_; }
-  ReminderEmptyPanel* emptyPanel() const { return empty_; }
+  ReminderScopePanel* scopePanel() const;
+  ReminderEmptyPanel* emptyPanel() const;
   // The character's centre in the view now.
   QPointF tovikCentre() const;
 
@@ -85,6 +85,7 @@ class KingdomRemindersMapView : public QWidget {
   void layoutChildren();
   void followGlide();
   void paintPanelShadow(QPainter& painter, QWidget* panel);
+  const QImage& backdrop(Appearance appearance, qreal ratio);
 
   KingdomRemindersMapInputs inputs_;
   KingdomRemindersMapActions actions_;
@@ -95,6 +96,8 @@ class KingdomRemindersMapView : public QWidget {
   QPointer<ReminderScopePanel> scope_;
   QPointer<ReminderEmptyPanel> empty_;
   std::optional<bool> emptyAuthorized_;
+  QImage backdrop_;
+  Appearance backdropAppearance_ = Appearance::light;
   QImage shadow_;
   QSize shadowFor_;
 };

@@ -96,13 +96,17 @@ QList<ReminderMapGroup> groups(const QList<SideQuest>& reminders, const QDateTim
                                const QTimeZone& zone) {
   QList<ReminderMapGroup> out;
   for (ReminderMapKind kind : ReminderMapKinds::all()) out.append({kind, {}});
+  // Two day starts in the zone, then plain comparisons of instants: the
+  // due dates need no conversion of their own.
   const QDate today = CalendarTime::localDate(now, zone);
+  const QDateTime todayStart = CalendarTime::startOfDay(today, zone);
+  const QDateTime tomorrowStart = CalendarTime::startOfDay(today.addDays(1), zone);
   for (const SideQuest& reminder : reminders) {
     ReminderMapKind kind = ReminderMapKind::someday;
     if (reminder.due) {
-      const QDate day = CalendarTime::localDate(*reminder.due, zone);
-      kind = day < today ? ReminderMapKind::overdue
-                         : (day == today ? ReminderMapKind::today : ReminderMapKind::scheduled);
+      kind = *reminder.due < todayStart      ? ReminderMapKind::overdue
+             : *reminder.due < tomorrowStart ? ReminderMapKind::today
+                                             : ReminderMapKind::scheduled;
     }
     out[int(kind)].reminders.append(reminder);
   }

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "app/ui/animation_tick.h"
@@ -268,6 +269,24 @@ TEST(ReminderScopePanel, ListsSelectsAndHandsActionsBack) {
   EXPECT_EQ(panel.selection().selectedID(), QString("a"));
   panel.selectReminder("b");
   EXPECT_EQ(panel.details()->reminder().id, "b");
+}
+
+TEST(ReminderScopePanel, BuildsALongListAsItIsScrolled) {
+  RecordingUrlOpener opener;
+  ReminderMapGroup many{ReminderMapKind::someday, {}};
+  for (int i = 0; i < 30; ++i) many.reminders.append(bare(QString("r%1").arg(i)));
+  ReminderScopePanel panel(many, kContext, opener, {}, {});
+  panel.resize(320, 900);
+  panel.show();
+  QApplication::processEvents();
+  EXPECT_EQ(panel.list()->height(), 408);
+  EXPECT_EQ(panel.rows().size(), ReminderScopePanel::kRowBatch);
+  for (int i = 0; i < 10 && panel.rows().size() < 30; ++i) {
+    panel.list()->verticalScrollBar()->setValue(panel.list()->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(panel.rows().size(), 30);
+  EXPECT_EQ(panel.rows().last()->reminder().id, "r29");
 }
 
 }  // namespace

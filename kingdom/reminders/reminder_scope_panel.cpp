@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
@@ -136,12 +137,14 @@ QList<ReminderMapRow*> ReminderScopePanel::rows() const {
 
 void ReminderScopePanel::rebuildBody() {
   const int scroll = list_ ? list_->verticalScrollBar()->value() : 0;
+  const qsizetype built = list_ ? rows_->count() - 1 : 0;
   for (QWidget* old : {static_cast<QWidget*>(list_), static_cast<QWidget*>(empty_), static_cast<QWidget*>(details_)})
     if (old) {
       column_->removeWidget(old);
       old->deleteLater();
     }
   list_ = nullptr;
+  rows_ = nullptr;
   empty_ = nullptr;
   details_ = nullptr;
 
@@ -160,22 +163,17 @@ void ReminderScopePanel::rebuildBody() {
     list_->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
-    auto* stack = new QVBoxLayout(content);
-    stack->setContentsMargins(0, 0, 2, 0);
-    stack->setSpacing(ReminderScopeSelection::kRowSpacing);
-    for (const SideQuest& reminder : group_.reminders) {
-      const QString id = reminder.id;
-      auto* row = new ReminderMapRow(
-          reminder, selection_.selectedID() == id, context_, [this, id] { selectReminder(id); },
-          [this, reminder] {
-            if (onComplete_) onComplete_(reminder);
-          },
-          content);
-      row->setMinimumHeight(ReminderScopeSelection::kRowHeight);
-      stack->addWidget(row);
-    }
-    stack->addStretch(1);
+    rows_ = new QVBoxLayout(content);
+    rows_->setContentsMargins(0, 0, 2, 0);
+    rows_->setSpacing(ReminderScopeSelection::kRowSpacing);
+    rows_->addStretch(1);
+    buildRows(std::max(built, kRowBatch));
     list_->setWidget(content);
+    // More rows are built as the list nears its end.
+    connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+      if (value >= list_->verticalScrollBar()->maximum() - 2 * ReminderScopeSelection::kRowHeight)
+        buildRows(rows_->count() - 1 + kRowBatch);
+    });
     list_->verticalScrollBar()->setValue(scroll);
     column_->addWidget(list_);
   }
@@ -185,4 +183,22 @@ void ReminderScopePanel::rebuildBody() {
   }
   updateGeometry();
   adjustSize();
+}
+
+void ReminderScopePanel::buildRows(qsizetype upTo) {
+  QWidget* content = list_->widget() ? list_->widget() : rows_->parentWidget();
+  const qsizetype end = std::min(upTo, group_.reminders.size());
+  for (qsizetype i = rows_->count() - 1; i < end; ++i) {
+    const SideQuest& reminder = group_.reminders.at(i);
+    const QString id = reminder.id;
+    auto* row = new ReminderMapRow(
+        reminder, selection_.selectedID() == id, context_, [this, id] { selectReminder(id); },
+        [this, reminder] {
+          if (onComplete_) onComplete_(reminder);
+        },
+        content);
+    row->setMinimumHeight(ReminderScopeSelection::kRowHeight);
+    rows_->insertWidget(rows_->count() - 1, row);
+    row->show();
+  }
 }

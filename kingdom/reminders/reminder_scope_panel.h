@@ -33,6 +33,11 @@ class ReminderScopePanel : public PanelBox {
   void selectReminder(const QString& id);
 
   QAbstractButton* refreshButton() const { return refresh_; }
+  // A long list is built lazily: this many rows first, as many more each
+  // time the list is scrolled near its end.
+  static constexpr qsizetype kRowBatch = 8;
+
+  // The rows built so far.
   QList<ReminderMapRow*> rows() const;
   QScrollArea* list() const { return list_; }
   EmptyRealmMessage* emptyMessage() const { return empty_; }
@@ -41,6 +46,8 @@ class ReminderScopePanel : public PanelBox {
  private:
   static PanelStyle style(ReminderMapKind kind);
   void rebuildBody();
+  // Rows up to `upTo` (of the group's), built in order after those built.
+  void buildRows(qsizetype upTo);
 
   ReminderMapGroup group_;
   ReminderTextContext context_;
@@ -51,6 +58,7 @@ class ReminderScopePanel : public PanelBox {
   class ReminderScopeHeader* header_ = nullptr;
   QAbstractButton* refresh_ = nullptr;
   QScrollArea* list_ = nullptr;
+  QVBoxLayout* rows_ = nullptr;  // the rows built so far, then a stretch
   EmptyRealmMessage* empty_ = nullptr;
   ReminderDetailPanel* details_ = nullptr;
 };
