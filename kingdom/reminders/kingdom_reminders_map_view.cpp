@@ -1,5 +1,6 @@
 #include "kingdom/reminders/kingdom_reminders_map_view.h"
 
+#include <QLayout>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -88,6 +89,7 @@ void KingdomRemindersMapView::syncPanel(const QList<ReminderMapGroup>& groups) {
     if (!empty_ || emptyAuthorized_ != inputs_.authorized) {
       retire(empty_);
       empty_ = new ReminderEmptyPanel(inputs_.authorized, actions_.onRefresh, this);
+      empty_->installEventFilter(this);
       emptyAuthorized_ = inputs_.authorized;
       empty_->show();
     }
@@ -98,6 +100,7 @@ void KingdomRemindersMapView::syncPanel(const QList<ReminderMapGroup>& groups) {
   if (!scope_) {
     scope_ = new ReminderScopePanel(group, textContext(), services_.opener, actions_.onRefresh,
                                     [this](const SideQuest& reminder) { model_->complete(reminder); }, this);
+    scope_->installEventFilter(this);
     scope_->show();
   } else {
     scope_->setGroup(group, textContext());
@@ -114,7 +117,10 @@ void KingdomRemindersMapView::layoutChildren() {
   }
   auto place = [](QWidget* panel, double width, QPointF centre) {
     const int w = int(std::lround(width));
-    const int h = panel->hasHeightForWidth() ? panel->heightForWidth(w) : panel->sizeHint().height();
+    // Measured afresh: the card may have just rebuilt its rows.
+    QLayout* layout = panel->layout();
+    layout->invalidate();
+    const int h = layout->hasHeightForWidth() ? layout->totalHeightForWidth(w) : layout->totalSizeHint().height();
     panel->setGeometry(int(std::lround(centre.x() - w / 2.0)), int(std::lround(centre.y() - h / 2.0)), w, h);
   };
   if (empty_) place(empty_, emptyPanelWidth(view.width()), {0.5 * view.width(), 0.52 * view.height()});
@@ -133,6 +139,13 @@ void KingdomRemindersMapView::followGlide() {
     if (!model_->isGliding()) services_.tick.unsubscribe(this);
     update();
   });
+}
+
+bool KingdomRemindersMapView::eventFilter(QObject* watched, QEvent* event) {
+  // A card whose content changed asks for another height: it stays centred
+  // on its point.
+  if (event->type() == QEvent::LayoutRequest && (watched == scope_ || watched == empty_)) layoutChildren();
+  return QWidget::eventFilter(watched, event);
 }
 
 void KingdomRemindersMapView::resizeEvent(QResizeEvent* event) {
@@ -198,3 +211,4 @@ void KingdomRemindersMapView::paintPanelShadow(QPainter& painter, QWidget* panel
   }
   painter.drawImage(panel->pos() + QPoint(-2 * kBlur, 10 - 2 * kBlur), shadow_);
 }
+

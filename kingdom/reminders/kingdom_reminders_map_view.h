@@ -73,6 +73,7 @@ class KingdomRemindersMapView : public QWidget {
   QPointF tovikCentre() const;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;

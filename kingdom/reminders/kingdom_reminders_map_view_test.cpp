@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/animation_tick.h"
+#include "app/ui/themed_text.h"
 #include "kingdom/reminders/reminder_empty_panel.h"
 #include "kingdom/reminders/reminder_scope_panel.h"
 #include "kingdom/reminders/reminder_zone_marker.h"
@@ -59,6 +60,19 @@ TEST(KingdomRemindersMapView, NoReminderShowsTheEmptyPanelAtTheCentre) {
   EXPECT_EQ(map->tovikCentre(), QPointF(640, 392));
   map->emptyPanel()->button()->click();
   EXPECT_EQ(bed.refreshes, 1);
+
+  // A narrow map narrows the card: its text takes more lines, never cut.
+  map->resize(500, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(map->emptyPanel()->width(), 170);
+  int texts = 0;
+  for (ThemedText* text : map->emptyPanel()->findChildren<ThemedText*>()) {
+    if (!text->text().startsWith("Les rappels")) continue;
+    ++texts;
+    EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+    EXPECT_GT(text->heightForWidth(text->width()), 2 * QFontMetrics(text->textFont()).height());
+  }
+  EXPECT_EQ(texts, 1);
 }
 
 TEST(KingdomRemindersMapView, ZonesOpenTheirCardAndCompletionGoesBackAtOnce) {

@@ -90,6 +90,7 @@ ReminderDetailPanel::ReminderDetailPanel(SideQuest reminder, const ReminderTextC
   const QuestDisplayTitle titles = reminder_.questDisplayTitle(context.mode, context.now, context.zone);
   auto* title = new ThemedText(titles.realName, Theme::body(13, true), Theme::text, this);
   title->setWordWrap(true);
+  title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   title->setMaximumLines(3);
   column->addWidget(title);
 

@@ -31,6 +31,8 @@ ReminderEmptyPanel::ReminderEmptyPanel(bool authorized, std::function<void()> on
   column->addWidget(title, 0, Qt::AlignHCenter);
   auto* text = new ThemedText(state.text, Theme::body(11), Theme::textDim, this);
   text->setWordWrap(true);
+  // Takes the card's width and as many lines as it needs there.
+  text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   text->setAlignment(Qt::AlignHCenter);
   column->addWidget(text);
   button_ = new QPushButton(state.button, this);

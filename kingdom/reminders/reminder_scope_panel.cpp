@@ -141,6 +141,7 @@ void ReminderScopePanel::rebuildBody() {
   for (QWidget* old : {static_cast<QWidget*>(list_), static_cast<QWidget*>(empty_), static_cast<QWidget*>(details_)})
     if (old) {
       column_->removeWidget(old);
+      old->hide();
       old->deleteLater();
     }
   list_ = nullptr;
@@ -151,6 +152,7 @@ void ReminderScopePanel::rebuildBody() {
   if (group_.reminders.isEmpty()) {
     empty_ = new EmptyRealmMessage(Loc::text("Aucun rappel dans cette zone."), this);
     column_->addWidget(empty_);
+    empty_->show();  // built after the card may be on screen
   } else {
     list_ = new QScrollArea(this);
     list_->setFrameShape(QFrame::NoFrame);
@@ -176,13 +178,14 @@ void ReminderScopePanel::rebuildBody() {
     });
     list_->verticalScrollBar()->setValue(scroll);
     column_->addWidget(list_);
+    list_->show();  // built after the card may be on screen
   }
   if (const std::optional<SideQuest> selected = selection_.selectedReminder(group_)) {
     details_ = new ReminderDetailPanel(*selected, context_, opener_, this);
     column_->addWidget(details_);
+    details_->show();
   }
   updateGeometry();
-  adjustSize();
 }
 
 void ReminderScopePanel::buildRows(qsizetype upTo) {
