@@ -11,7 +11,7 @@
 #include "app/ui/mounted_pixel_sprite.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
-#include "kingdom/map/empty_realm_message.h"
+#include "kingdom/ui/empty_realm_message.h"
 #include "kingdom/reminders/reminder_detail_panel.h"
 #include "kingdom/reminders/reminder_empty_panel.h"
 #include "kingdom/reminders/reminder_scope_panel.h"

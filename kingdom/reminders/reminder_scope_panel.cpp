@@ -11,7 +11,7 @@
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
-#include "kingdom/map/empty_realm_message.h"
+#include "kingdom/ui/empty_realm_message.h"
 #include "kingdom/reminders/reminder_detail_panel.h"
 #include "rules/core/loc.h"
 
