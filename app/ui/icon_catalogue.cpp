@@ -182,6 +182,16 @@ constexpr Entry kEntries[] = {
     {"tray.full", "inbox", false},
     {"scroll", "scroll", false},
     {"calendar.badge.clock", "calendar-clock", false},
+    // The reminders tower: the overdue zone, a row without date, its
+    // details mark and the detail card's rows and link.
+    {"bell.and.waves.left.and.right.fill", "bell", true},
+    {"calendar.badge.exclamationmark", "circle-alert", false},
+    {"info.circle.fill", "info", false},
+    {"doc.text.magnifyingglass", "file-text", false},
+    {"list.bullet.rectangle", "list", false},
+    {"play.circle", "circle-arrow-right", false},
+    {"clock.arrow.circlepath", "rotate-cw", false},
+    {"arrow.up.right.square", "arrow-up-right", false},
     // Drawn as an outline, as xmark.circle.fill.
     {"exclamationmark.triangle.fill", "triangle-alert", false},
     // The first run: the privacy note, the demo's arrow and its sample die.

@@ -1,0 +1,214 @@
+#include "kingdom/reminders/kingdom_reminders_map_view.h"
+
+#include <QLayout>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "app/ui/alpha_blur.h"
+#include "app/ui/animation_tick.h"
+#include "app/ui/theme.h"
+#include "kingdom/map/kingdom_zone_map_background.h"
+#include "kingdom/reminders/reminder_empty_panel.h"
+#include "kingdom/reminders/reminder_scope_panel.h"
+#include "kingdom/reminders/reminder_zone_marker.h"
+
+KingdomRemindersMapView::KingdomRemindersMapView(KingdomRemindersMapInputs inputs, KingdomRemindersMapActions actions,
+                                                 KingdomRemindersMapServices services, QWidget* parent)
+    : QWidget(parent),
+      inputs_(std::move(inputs)),
+      actions_(std::move(actions)),
+      services_(std::move(services)),
+      model_(new KingdomRemindersMapModel(services_.clock, services_.scheduler, actions_.onComplete,
+                                          services_.animationsEnabled, this)),
+      tovik_(new ReminderTovikMarker(services_.tick, services_.mode, services_.storedPayload, nullptr, nullptr, this)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  for (ReminderMapKind kind : ReminderMapKinds::all()) {
+    auto* marker = new ReminderZoneMarker({kind, {}}, &services_.tick, this);
+    connect(marker, &QAbstractButton::clicked, this, [this, kind] { model_->select(kind); });
+    connect(marker, &ReminderZoneMarker::hoverChanged, this, qOverload<>(&QWidget::update));
+    markers_.append(marker);
+  }
+  connect(model_, &KingdomRemindersMapModel::changed, this, &KingdomRemindersMapView::sync);
+  connect(tovik_, &ReminderTovikMarker::frameChanged, this, qOverload<>(&QWidget::update));
+  model_->appear(inputs_.reminders);
+}
+
+KingdomRemindersMapView::~KingdomRemindersMapView() { services_.tick.unsubscribe(this); }
+
+void KingdomRemindersMapView::setInputs(KingdomRemindersMapInputs inputs) {
+  inputs_ = std::move(inputs);
+  model_->setReminders(inputs_.reminders);
+  sync();
+}
+
+ReminderTextContext KingdomRemindersMapView::textContext() const {
+  return {services_.mode ? services_.mode() : RPGMode::heroicPapa, services_.clock.now(),
+          services_.clock.timeZone()};
+}
+
+ReminderScopePanel* KingdomRemindersMapView::scopePanel() const { return scope_; }
+
+ReminderEmptyPanel* KingdomRemindersMapView::emptyPanel() const { return empty_; }
+
+QPointF KingdomRemindersMapView::tovikCentre() const {
+  const QPointF anchor = model_->shownAnchor();
+  return {anchor.x() * width(), anchor.y() * height()};
+}
+
+void KingdomRemindersMapView::sync() {
+  const QList<ReminderMapGroup> groups = model_->groups();
+  for (ReminderZoneMarker* marker : markers_) {
+    marker->setGroup(groups.at(int(marker->group().kind)));
+    marker->setSelected(marker->group().kind == model_->selectedKind());
+  }
+  tovik_->setInputs({inputs_.payload, inputs_.currentTovikSpriteAssetName, model_->completedReminderID(),
+                     model_->tovikDirection(), model_->tovikWalking(), inputs_.mount});
+  syncPanel(groups);
+  layoutChildren();
+  followGlide();
+  update();
+}
+
+namespace {
+
+// A panel may be gone while its own button's click still runs (a refresh
+// that answers at once): it leaves later.
+template <typename Panel>
+void retire(QPointer<Panel>& panel) {
+  if (!panel) return;
+  panel->hide();
+  panel->deleteLater();
+  panel = nullptr;
+}
+
+}  // namespace
+
+void KingdomRemindersMapView::syncPanel(const QList<ReminderMapGroup>& groups) {
+  if (inputs_.reminders.isEmpty()) {
+    retire(scope_);
+    if (!empty_ || emptyAuthorized_ != inputs_.authorized) {
+      retire(empty_);
+      empty_ = new ReminderEmptyPanel(inputs_.authorized, actions_.onRefresh, this);
+      empty_->installEventFilter(this);
+      emptyAuthorized_ = inputs_.authorized;
+      empty_->show();
+    }
+    return;
+  }
+  retire(empty_);
+  const ReminderMapGroup& group = groups.at(int(model_->selectedKind()));
+  if (!scope_) {
+    scope_ = new ReminderScopePanel(group, textContext(), services_.opener, actions_.onRefresh,
+                                    [this](const SideQuest& reminder) { model_->complete(reminder); }, this);
+    scope_->installEventFilter(this);
+    scope_->show();
+  } else {
+    scope_->setGroup(group, textContext());
+  }
+}
+
+void KingdomRemindersMapView::layoutChildren() {
+  const QSizeF view = size();
+  for (ReminderZoneMarker* marker : markers_) {
+    const QRectF f = KingdomRemindersMapModel::zone(marker->group().kind).rect;
+    marker->setGeometry(QRectF(f.x() * view.width(), f.y() * view.height(), f.width() * view.width(),
+                               f.height() * view.height())
+                            .toRect());
+  }
+  auto place = [](QWidget* panel, double width, QPointF centre) {
+    const int w = int(std::lround(width));
+    // Measured afresh: the card may have just rebuilt its rows.
+    QLayout* layout = panel->layout();
+    layout->invalidate();
+    const int h = layout->hasHeightForWidth() ? layout->totalHeightForWidth(w) : layout->totalSizeHint().height();
+    panel->setGeometry(int(std::lround(centre.x() - w / 2.0)), int(std::lround(centre.y() - h / 2.0)), w, h);
+  };
+  if (empty_) place(empty_, emptyPanelWidth(view.width()), {0.5 * view.width(), 0.52 * view.height()});
+  if (scope_) {
+    const QPointF c = KingdomRemindersMapModel::zone(model_->selectedKind()).panelCentre;
+    place(scope_, scopePanelWidth(view.width()), {c.x() * view.width(), c.y() * view.height()});
+  }
+}
+
+void KingdomRemindersMapView::followGlide() {
+  if (!model_->isGliding()) {
+    services_.tick.unsubscribe(this);
+    return;
+  }
+  services_.tick.subscribe(this, [this](qint64) {
+    if (!model_->isGliding()) services_.tick.unsubscribe(this);
+    update();
+  });
+}
+
+bool KingdomRemindersMapView::eventFilter(QObject* watched, QEvent* event) {
+  // A card whose content changed asks for another height: it stays centred
+  // on its point.
+  if (event->type() == QEvent::LayoutRequest && (watched == scope_ || watched == empty_)) layoutChildren();
+  return QWidget::eventFilter(watched, event);
+}
+
+void KingdomRemindersMapView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layoutChildren();
+}
+
+void KingdomRemindersMapView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) model_->appear(inputs_.reminders);
+}
+
+void KingdomRemindersMapView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!event->spontaneous()) model_->disappear();
+}
+
+void KingdomRemindersMapView::paintEvent(QPaintEvent*) {
+  const Appearance appearance = Theme::appearanceOf(this);
+  QPainter painter(this);
+  painter.drawImage(QPointF(0, 0), backdrop(appearance, painter.device()->devicePixelRatioF()));
+  for (const ReminderZoneMarker* marker : markers_) marker->paintOverlay(painter, appearance);
+  tovik_->paint(painter, tovikCentre(), appearance);
+  paintPanelShadow(painter, scope_ ? static_cast<QWidget*>(scope_) : static_cast<QWidget*>(empty_));
+}
+
+const QImage& KingdomRemindersMapView::backdrop(Appearance appearance, qreal ratio) {
+  // The map, its picture and the shade change only with the size and the
+  // appearance: drawn once, then copied at each frame.
+  if (backdrop_.size() != size() * ratio || backdropAppearance_ != appearance) {
+    backdropAppearance_ = appearance;
+    backdrop_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    backdrop_.setDevicePixelRatio(ratio);
+    QPainter painter(&backdrop_);
+    const QRectF frame(rect());
+    painter.fillRect(frame, Theme::base.resolve(appearance));
+    painter.save();
+    painter.setClipRect(frame);
+    KingdomZoneMapBackground::reminders().paint(painter, frame, appearance);
+    painter.restore();
+    QLinearGradient shade(frame.topLeft(), frame.bottomLeft());
+    shade.setColorAt(0, QColor(0, 0, 0, int(std::lround(0.08 * 255))));
+    shade.setColorAt(1, QColor(0, 0, 0, int(std::lround(0.24 * 255))));
+    painter.fillRect(frame, shade);
+  }
+  return backdrop_;
+}
+
+void KingdomRemindersMapView::paintPanelShadow(QPainter& painter, QWidget* panel) {
+  if (!panel || !panel->isVisible()) return;
+  constexpr int kBlur = 18;
+  if (shadowFor_ != panel->size()) {
+    shadowFor_ = panel->size();
+    shadow_ = QImage(panel->size() + QSize(4 * kBlur, 4 * kBlur), QImage::Format_ARGB32_Premultiplied);
+    shadow_.fill(Qt::transparent);
+    QPainter shape(&shadow_);
+    shape.setRenderHint(QPainter::Antialiasing);
+    shape.setPen(Qt::NoPen);
+    shape.setBrush(QColor(0, 0, 0, int(std::lround(0.34 * 255))));
+    shape.drawRoundedRect(QRectF(QPointF(2 * kBlur, 2 * kBlur), QSizeF(panel->size())), 14, 14);
+    shape.end();
+    blurAlpha(shadow_, kBlur / 2);
+  }
+  painter.drawImage(panel->pos() + QPoint(-2 * kBlur, 10 - 2 * kBlur), shadow_);
+}
+

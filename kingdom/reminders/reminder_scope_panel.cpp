@@ -1,0 +1,207 @@
+#include "kingdom/reminders/reminder_scope_panel.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "app/ui/icon_catalogue.h"
+#include "app/ui/theme.h"
+#include "app/ui/themed_text.h"
+#include "kingdom/ui/empty_realm_message.h"
+#include "kingdom/reminders/reminder_detail_panel.h"
+#include "rules/core/loc.h"
+
+namespace {
+
+// A 27-point square: a symbol on a tinted rounded tile.
+class SymbolTile : public QAbstractButton {
+ public:
+  SymbolTile(QString symbol, int symbolSize, ColorPair color, QWidget* parent)
+      : QAbstractButton(parent), symbol_(std::move(symbol)), symbolSize_(symbolSize), color_(color) {
+    setFixedSize(27, 27);
+  }
+  void setLook(QString symbol, ColorPair color) {
+    symbol_ = std::move(symbol);
+    color_ = color;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), 7, 7);
+    QColor fill = Theme::color(color_, this);
+    fill.setAlphaF(isCheckable() ? 0.16f : 0.12f);
+    painter.fillPath(shape, fill);
+    const double s = symbolSize_;
+    IconCatalogue::paint(painter, QRectF((width() - s) / 2, (height() - s) / 2, s, s), symbol_,
+                         Theme::color(color_, this));
+  }
+
+ private:
+  QString symbol_;
+  int symbolSize_;
+  ColorPair color_;
+};
+
+}  // namespace
+
+class ReminderScopeHeader : public QWidget {
+ public:
+  ReminderScopeHeader(ReminderMapKind kind, QWidget* parent) : QWidget(parent) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(9);
+    icon_ = new SymbolTile(ReminderMapKinds::symbol(kind), 13, ReminderMapKinds::tint(kind), this);
+    icon_->setCheckable(true);  // the kind's tile: tint at 0.16
+    icon_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(icon_);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(1);
+    title_ = new ThemedText(ReminderMapKinds::title(kind), Theme::display(18), Theme::text, this);
+    subtitle_ = new ThemedText(ReminderMapKinds::subtitle(kind), Theme::body(10, true), Theme::textDim, this);
+    titles->addWidget(title_);
+    titles->addWidget(subtitle_);
+    row->addLayout(titles);
+    row->addStretch(1);
+    refresh_ = new SymbolTile(QStringLiteral("arrow.clockwise"), 12, Theme::primary, this);
+    refresh_->setCursor(Qt::PointingHandCursor);
+    refresh_->setToolTip(Loc::text("Actualiser les rappels"));
+    refresh_->setAccessibleName(Loc::text("Actualiser"));
+    row->addWidget(refresh_);
+  }
+  void setKind(ReminderMapKind kind) {
+    icon_->setLook(ReminderMapKinds::symbol(kind), ReminderMapKinds::tint(kind));
+    title_->setText(ReminderMapKinds::title(kind));
+    subtitle_->setText(ReminderMapKinds::subtitle(kind));
+  }
+  QAbstractButton* refresh() const { return refresh_; }
+
+ private:
+  SymbolTile* icon_;
+  ThemedText* title_;
+  ThemedText* subtitle_;
+  SymbolTile* refresh_;
+};
+
+ReminderScopePanel::ReminderScopePanel(ReminderMapGroup group, ReminderTextContext context, UrlOpener& opener,
+                                       std::function<void()> onRefresh,
+                                       std::function<void(const SideQuest&)> onComplete, QWidget* parent)
+    : PanelBox(style(group.kind), parent),
+      group_(std::move(group)),
+      context_(std::move(context)),
+      opener_(opener),
+      onComplete_(std::move(onComplete)),
+      column_(column()) {
+  column_->setContentsMargins(12, 12, 12, 12);
+  column_->setSpacing(10);
+  header_ = new ReminderScopeHeader(group_.kind, this);
+  refresh_ = header_->refresh();
+  connect(refresh_, &QAbstractButton::clicked, this, [onRefresh = std::move(onRefresh)] {
+    if (onRefresh) onRefresh();
+  });
+  column_->addWidget(header_);
+  selection_.show(group_);
+  rebuildBody();
+}
+
+void ReminderScopePanel::setGroup(ReminderMapGroup group, ReminderTextContext context) {
+  context_ = std::move(context);
+  if (group == group_) return;
+  group_ = std::move(group);
+  header_->setKind(group_.kind);
+  setPanelStyle(style(group_.kind));
+  selection_.update(group_);
+  rebuildBody();
+}
+
+void ReminderScopePanel::selectReminder(const QString& id) {
+  if (selection_.selectedID() == id) return;
+  selection_.select(id);
+  rebuildBody();
+}
+
+PanelStyle ReminderScopePanel::style(ReminderMapKind kind) {
+  return {Theme::cardElevated, 0.94, ReminderMapKinds::tint(kind), 0.42, 1, false, 14};
+}
+
+QList<ReminderMapRow*> ReminderScopePanel::rows() const {
+  return list_ ? list_->widget()->findChildren<ReminderMapRow*>(Qt::FindDirectChildrenOnly) : QList<ReminderMapRow*>();
+}
+
+void ReminderScopePanel::rebuildBody() {
+  const int scroll = list_ ? list_->verticalScrollBar()->value() : 0;
+  const qsizetype built = list_ ? rows_->count() - 1 : 0;
+  for (QWidget* old : {static_cast<QWidget*>(list_), static_cast<QWidget*>(empty_), static_cast<QWidget*>(details_)})
+    if (old) {
+      column_->removeWidget(old);
+      old->hide();
+      old->deleteLater();
+    }
+  list_ = nullptr;
+  rows_ = nullptr;
+  empty_ = nullptr;
+  details_ = nullptr;
+
+  if (group_.reminders.isEmpty()) {
+    empty_ = new EmptyRealmMessage(Loc::text("Aucun rappel dans cette zone."), this);
+    column_->addWidget(empty_);
+    empty_->show();  // built after the card may be on screen
+  } else {
+    list_ = new QScrollArea(this);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setWidgetResizable(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const qsizetype count = group_.reminders.size();
+    list_->setVerticalScrollBarPolicy(ReminderScopeSelection::showsScrollIndicator(count) ? Qt::ScrollBarAsNeeded
+                                                                                         : Qt::ScrollBarAlwaysOff);
+    list_->setFixedHeight(ReminderScopeSelection::listHeight(count));
+    list_->viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    rows_ = new QVBoxLayout(content);
+    rows_->setContentsMargins(0, 0, 2, 0);
+    rows_->setSpacing(ReminderScopeSelection::kRowSpacing);
+    rows_->addStretch(1);
+    buildRows(std::max(built, kRowBatch));
+    list_->setWidget(content);
+    // More rows are built as the list nears its end.
+    connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+      if (value >= list_->verticalScrollBar()->maximum() - 2 * ReminderScopeSelection::kRowHeight)
+        buildRows(rows_->count() - 1 + kRowBatch);
+    });
+    list_->verticalScrollBar()->setValue(scroll);
+    column_->addWidget(list_);
+    list_->show();  // built after the card may be on screen
+  }
+  if (const std::optional<SideQuest> selected = selection_.selectedReminder(group_)) {
+    details_ = new ReminderDetailPanel(*selected, context_, opener_, this);
+    column_->addWidget(details_);
+    details_->show();
+  }
+  updateGeometry();
+}
+
+void ReminderScopePanel::buildRows(qsizetype upTo) {
+  QWidget* content = list_->widget() ? list_->widget() : rows_->parentWidget();
+  const qsizetype end = std::min(upTo, group_.reminders.size());
+  for (qsizetype i = rows_->count() - 1; i < end; ++i) {
+    const SideQuest& reminder = group_.reminders.at(i);
+    const QString id = reminder.id;
+    auto* row = new ReminderMapRow(
+        reminder, selection_.selectedID() == id, context_, [this, id] { selectReminder(id); },
+        [this, reminder] {
+          if (onComplete_) onComplete_(reminder);
+        },
+        content);
+    row->setMinimumHeight(ReminderScopeSelection::kRowHeight);
+    rows_->insertWidget(rows_->count() - 1, row);
+    row->show();
+  }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The card of the open zone: the zone's title and subtitle with a refresh
+// button, its reminders as rows (five seen at once, the rest by scrolling)
+// or "Aucun rappel dans cette zone.", and the selected reminder's details.
+// It changes no data: refreshing and completing go back through its two
+// actions; it keeps only which reminder is selected.
+
+#include <functional>
+
+#include "app/ui/panel_button.h"
+#include "kingdom/reminders/reminder_map_row.h"
+#include "kingdom/reminders/reminder_scope_selection.h"
+
+class EmptyRealmMessage;
+class QAbstractButton;
+class QScrollArea;
+class QVBoxLayout;
+class ReminderDetailPanel;
+class UrlOpener;
+
+class ReminderScopePanel : public PanelBox {
+  Q_OBJECT
+
+ public:
+  ReminderScopePanel(ReminderMapGroup group, ReminderTextContext context, UrlOpener& opener,
+                     std::function<void()> onRefresh, std::function<void(const SideQuest&)> onComplete,
+                     QWidget* parent = nullptr);
+
+  // The screen's group now: another zone, or a new list of the same one.
+  void setGroup(ReminderMapGroup group, ReminderTextContext context);
+  const ReminderMapGroup& group() const { return group_; }
+  const ReminderScopeSelection& selection() const { return selection_; }
+  void selectReminder(const QString& id);
+
+  QAbstractButton* refreshButton() const { return refresh_; }
+  // A long list is built lazily: this many rows first, as many more each
+  // time the list is scrolled near its end.
+  static constexpr qsizetype kRowBatch = 8;
+
+  // The rows built so far.
+  QList<ReminderMapRow*> rows() const;
+  QScrollArea* list() const { return list_; }
+  EmptyRealmMessage* emptyMessage() const { return empty_; }
+  ReminderDetailPanel* details() const { return details_; }
+
+ private:
+  static PanelStyle style(ReminderMapKind kind);
+  void rebuildBody();
+  // Rows up to `upTo` (of the group's), built in order after those built.
+  void buildRows(qsizetype upTo);
+
+  ReminderMapGroup group_;
+  ReminderTextContext context_;
+  UrlOpener& opener_;
+  std::function<void(const SideQuest&)> onComplete_;
+  ReminderScopeSelection selection_;
+  QVBoxLayout* column_;
+  class ReminderScopeHeader* header_ = nullptr;
+  QAbstractButton* refresh_ = nullptr;
+  QScrollArea* list_ = nullptr;
+  QVBoxLayout* rows_ = nullptr;  // the rows built so far, then a stretch
+  EmptyRealmMessage* empty_ = nullptr;
+  ReminderDetailPanel* details_ = nullptr;
+};
