@@ -12,6 +12,7 @@
 #include "kingdom/core/kingdom_realm_snapshot.h"
 #include "kingdom/live/kingdom_live_store.h"
 #include "kingdom/map/kingdom_sprite_spacing.h"
+#include "rules/core/format.h"
 #include "rules/core/loc.h"
 #include "rules/core/numeric.h"
 #include "rules/core/text.h"
@@ -133,8 +134,7 @@ std::optional<KingdomLiveFamilyAnnouncement> KingdomLiveMapModel::calendarAnnoun
   return KingdomLiveFamilyAnnouncement{
       QStringLiteral("calendar-upcoming|") + next->id + u'|' +
           Numeric::shortestText(next->startDate.secondsSinceReference),
-      next->emoji + u' ' + title + u'\n' + Loc::text("dans %lld min").replace(QStringLiteral("%lld"),
-                                                                                QString::number(minutes)),
+      next->emoji + u' ' + title + u'\n' + Format::format(Loc::text("dans %lld min"), {minutes}),
       Theme::primaryBright};
 }
 
