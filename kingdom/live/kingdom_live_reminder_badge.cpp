@@ -11,7 +11,6 @@
 
 namespace {
 
-
 constexpr int kIconSize = 14;
 constexpr int kChipPadX = 4;
 constexpr int kChipPadY = 1;
