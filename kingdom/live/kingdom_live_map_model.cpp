@@ -141,9 +141,13 @@ std::optional<KingdomLiveFamilyAnnouncement> KingdomLiveMapModel::calendarAnnoun
 KingdomLiveMapSummary KingdomLiveMapModel::summaryOf(const KingdomRealmSnapshot& snapshot, const QDateTime& now,
                                                      const QTimeZone& zone) {
   KingdomLiveMapSummary summary;
+  // The day's bounds once, in the zone (23 or 25 hours long on a change of
+  // time), rather than a conversion per quest.
   const QDate today = now.toTimeZone(zone).date();
+  const Instant dayStart = Instant::fromDateTime(QDateTime(today, QTime(0, 0), zone));
+  const Instant nextDayStart = Instant::fromDateTime(QDateTime(today.addDays(1), QTime(0, 0), zone));
   for (const Quest& quest : snapshot.quests) {
-    if (quest.startDate.toDateTime().toTimeZone(zone).date() == today) ++summary.todayEvents;
+    if (quest.startDate >= dayStart && quest.startDate < nextDayStart) ++summary.todayEvents;
   }
   summary.tasks = snapshot.vaultQuests.size();
   summary.reminders = snapshot.reminders.size();

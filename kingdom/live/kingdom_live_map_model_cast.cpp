@@ -20,14 +20,19 @@ QStringList sortedScalars(const QSet<QString>& texts) {
   return sorted;
 }
 
-// Whether someone on the map already stands for the inhabitant.
-bool hasActor(const QList<KingdomMapActor>& actors, const QSet<QString>& addresses, const QString& foldedName) {
-  for (const KingdomMapActor& actor : actors) {
-    if (KingdomLiveMapModel::emails(actor.emailKeys).intersects(addresses)) return true;
-    if (!foldedName.isEmpty() && KingdomActorIdentity::normalized(actor.displayName) == foldedName) return true;
+// Who stands on the map already: every address and folded name of the cast.
+struct Cast {
+  QSet<QString> addresses;
+  QSet<QString> foldedNames;
+
+  void add(const KingdomMapActor& actor) {
+    addresses.unite(KingdomLiveMapModel::emails(actor.emailKeys));
+    foldedNames.insert(KingdomActorIdentity::normalized(actor.displayName));
   }
-  return false;
-}
+  bool has(const QSet<QString>& inhabitantAddresses, const QString& foldedName) const {
+    return addresses.intersects(inhabitantAddresses) || (!foldedName.isEmpty() && foldedNames.contains(foldedName));
+  }
+};
 
 }  // namespace
 
@@ -51,7 +56,11 @@ QList<KingdomMapActor> KingdomLiveMapModel::promotingOfferGivers(
   if (orphans.isEmpty()) return actors;
 
   QMap<KingdomRealmID, int> perRealm;
-  for (const KingdomMapActor& actor : actors) perRealm[actor.homeRealm] += 1;
+  Cast known;
+  for (const KingdomMapActor& actor : actors) {
+    perRealm[actor.homeRealm] += 1;
+    known.add(actor);
+  }
   QSet<QString> promoted;
   QList<KingdomMapActor> cast = actors;
   for (const QuestOffers::Offer& offer : orphans) {
@@ -70,7 +79,7 @@ QList<KingdomMapActor> KingdomLiveMapModel::promotingOfferGivers(
     for (const AliasKey& alias : inhabitant->aliases) {
       if (alias.kind == AliasKey::Kind::email) addresses.insert(alias.value);
     }
-    if (hasActor(cast, addresses, KingdomActorIdentity::normalized(inhabitant->displayName))) continue;
+    if (known.has(addresses, KingdomActorIdentity::normalized(inhabitant->displayName))) continue;
 
     KingdomMapActor giver;
     giver.id = inhabitant->id;
@@ -93,6 +102,7 @@ QList<KingdomMapActor> KingdomLiveMapModel::promotingOfferGivers(
                                 ? *profile->spriteAssetName()
                                 : KingdomLinearSpriteResolver::fallbackSpriteAssetName(
                                       inhabitant->id + u'|' + inhabitant->displayName);
+    known.add(giver);
     cast.append(giver);
     promoted.insert(inhabitant->id);
   }
