@@ -9,7 +9,6 @@
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
 #include "kingdom/live/kingdom_live_paint.h"
-#include "kingdom/live/kingdom_live_hover_card.h"
 #include "rules/core/loc.h"
 
 namespace {

@@ -7,15 +7,14 @@
 
 #include <QAbstractButton>
 #include <QList>
+#include <QPointer>
 #include <QUuid>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
 #include "kingdom/live/kingdom_live_event.h"
-#include "kingdom/live/kingdom_live_hover_card_model.h"
-
-class KingdomLiveHoverCard;
+#include "kingdom/live/kingdom_live_hover_card.h"
 
 class KingdomLiveEventRail : public QWidget {
   Q_OBJECT
@@ -65,5 +64,5 @@ class KingdomLiveEventRail : public QWidget {
   QList<QAbstractButton*> tiles_;
   QWidget* divider_ = nullptr;
   QAbstractButton* clearButton_ = nullptr;
-  KingdomLiveHoverCard* card_ = nullptr;
+  QPointer<KingdomLiveHoverCard> card_;  // the parent may delete it first
 };
