@@ -75,7 +75,7 @@ QList<KingdomLiveFamilyProfile> KingdomLiveMapModel::buildFamilyProfiles(const F
   return members;
 }
 
-std::optional<KingdomLiveFamilyAnnouncement> KingdomLiveMapModel::familyAnnouncement(
+std::optional<KingdomLiveFamilyAnnouncement> KingdomLiveMapModel::familyAnnouncementFrom(
     const QList<VaultActivityEvent>& events, const QSet<QString>& visibleProfileIDs, const QDateTime& since) {
   const VaultActivityEvent* latest = nullptr;
   for (const VaultActivityEvent& event : events) {

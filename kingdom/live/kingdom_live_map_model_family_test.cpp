@@ -96,7 +96,7 @@ TEST(KingdomLiveFamily, OnlyTheFirstFiveWalkAndTheSixthsNewsIsTheAnnouncement) {
   EXPECT_EQ(members[1].taskCount, 0);
 
   const auto announcement =
-      KingdomLiveMapModel::familyAnnouncement(input.activityEvents, visibleIDs(members), kHouseholdCutoff);
+      KingdomLiveMapModel::familyAnnouncementFrom(input.activityEvents, visibleIDs(members), kHouseholdCutoff);
   ASSERT_TRUE(announcement);
   EXPECT_EQ(*announcement, (KingdomLiveFamilyAnnouncement{"e1", "e1 : fait !", Theme::primary}));
 }
@@ -139,10 +139,10 @@ TEST(KingdomLiveFamily, SpeechAndAnnouncementOfTheLatestEvent) {
     EXPECT_EQ(members[0].speechID, c.speechOfP1 ? std::optional<QString>(QString::fromUtf8(c.speechOfP1)) : std::nullopt)
         << c.what;
     EXPECT_EQ(members[0].speechText.has_value(), members[0].speechID.has_value()) << c.what;
-    EXPECT_EQ(KingdomLiveMapModel::familyAnnouncement(c.events, visibleIDs(members), kHouseholdCutoff), c.announcement)
+    EXPECT_EQ(KingdomLiveMapModel::familyAnnouncementFrom(c.events, visibleIDs(members), kHouseholdCutoff), c.announcement)
         << c.what;
   }
-  EXPECT_FALSE(KingdomLiveMapModel::familyAnnouncement({}, {}, kHouseholdCutoff));
+  EXPECT_FALSE(KingdomLiveMapModel::familyAnnouncementFrom({}, {}, kHouseholdCutoff));
 }
 
 TEST(KingdomLiveFamily, TheUsersProfileByIdentityElseByCreditWearsTheUsersSprite) {

@@ -20,6 +20,48 @@ QSet<QString> emailSet(const Actor& actor) {
   return emails;
 }
 
+// An actor with its addresses and name normalised once.
+struct Prepared {
+  const Actor* actor;
+  QSet<QString> emails;
+  QString name;
+};
+
+Prepared prepared(const Actor& actor) { return {&actor, emailSet(actor), AliasNormalization::name(actor.name)}; }
+
+// An offer's giver normalised once.
+struct Giver {
+  QString email;          // empty when none
+  QString name;           // empty when none
+  QString nameAsAddress;  // the name taken for an address, when it holds "@"
+};
+
+Giver giverOf(const QuestOffers::Offer& offer) {
+  Giver giver;
+  if (offer.giverEmail) giver.email = normalizedEmail(*offer.giverEmail);
+  if (offer.giver) {
+    giver.name = AliasNormalization::name(*offer.giver);
+    if (giver.name.contains(QLatin1Char('@'))) giver.nameAsAddress = normalizedEmail(*offer.giver);
+  }
+  return giver;
+}
+
+bool matchesPrepared(const Giver& giver, const Prepared& actor) {
+  if (!giver.email.isEmpty() && actor.emails.contains(giver.email)) return true;
+  if (giver.name.isEmpty()) return false;
+  if (!giver.nameAsAddress.isEmpty() && actor.emails.contains(giver.nameAsAddress)) return true;
+  return giver.name == actor.name;
+}
+
+const Actor* bestGiver(const Giver& giver, const QList<Prepared>& actors) {
+  const Actor* best = nullptr;
+  for (const Prepared& actor : actors) {
+    if (!matchesPrepared(giver, actor)) continue;
+    if (!best || Text::canonicalLess(actor.actor->id, best->id)) best = actor.actor;
+  }
+  return best;
+}
+
 }  // namespace
 
 QString normalizedName(const QString& name) { return AliasNormalization::name(name); }
@@ -38,35 +80,26 @@ QStringList aliasKeys(const QuestOffers::Offer& offer) {
 }
 
 bool matches(const QuestOffers::Offer& offer, const Actor& actor) {
-  const QSet<QString> emails = emailSet(actor);
-  if (offer.giverEmail) {
-    const QString email = normalizedEmail(*offer.giverEmail);
-    if (!email.isEmpty() && emails.contains(email)) return true;
-  }
-  if (!offer.giver) return false;
-  const QString name = normalizedName(*offer.giver);
-  if (name.isEmpty()) return false;
-  if (name.contains(QLatin1Char('@')) && emails.contains(normalizedEmail(*offer.giver))) return true;
-  return name == normalizedName(actor.name);
+  return matchesPrepared(giverOf(offer), prepared(actor));
 }
 
 std::optional<Actor> giver(const QuestOffers::Offer& offer, const QList<Actor>& actors) {
-  const Actor* best = nullptr;
-  for (const Actor& actor : actors) {
-    if (!matches(offer, actor)) continue;
-    if (!best || Text::canonicalLess(actor.id, best->id)) best = &actor;
-  }
+  QList<Prepared> described;
+  described.reserve(actors.size());
+  for (const Actor& actor : actors) described.append(prepared(actor));
+  const Actor* best = bestGiver(giverOf(offer), described);
   if (!best) return std::nullopt;
   return *best;
 }
 
 Assignment assign(const QList<QuestOffers::Offer>& offers, const QList<Actor>& actors,
                   const QHash<QString, QString>& aliases) {
-  QList<Actor> candidates;
+  // Each candidate normalised once, whatever the number of offers.
+  QList<Prepared> candidates;
   QHash<QString, QString> candidateIDs;  // canonical id -> the id of the first candidate holding it
   for (const Actor& actor : actors) {
     if (actor.isCurrentUser) continue;
-    candidates.append(actor);
+    candidates.append(prepared(actor));
     const QString canonical = Text::nfc(actor.id);
     if (!candidateIDs.contains(canonical)) candidateIDs.insert(canonical, actor.id);
   }
@@ -84,7 +117,7 @@ Assignment assign(const QList<QuestOffers::Offer>& offers, const QList<Actor>& a
       }
     }
     if (!actorID) {
-      if (const auto found = giver(offer, candidates)) actorID = found->id;
+      if (const Actor* found = bestGiver(giverOf(offer), candidates)) actorID = found->id;
     }
     if (actorID) {
       assignment.byActor[*actorID].append(offer);

@@ -1,0 +1,211 @@
+#include "kingdom/live/kingdom_live_event_rail.h"
+
+#include <QEnterEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+
+#include "app/ui/icon_catalogue.h"
+#include "app/ui/theme.h"
+#include "kingdom/live/kingdom_live_paint.h"
+#include "rules/core/loc.h"
+
+namespace {
+
+using KingdomLivePaint::fillRounded;
+using KingdomLivePaint::withOpacity;
+
+constexpr qreal kRailRadius = 10;
+constexpr qreal kTileRadius = 7;
+constexpr int kTileIcon = 12;
+constexpr int kClearSize = 24;
+constexpr int kClearIcon = 11;
+constexpr int kDividerHeight = 22;
+
+class EventTile : public QAbstractButton {
+ public:
+  EventTile(const KingdomLiveEvent& event, KingdomLiveEventRail* rail)
+      : QAbstractButton(rail), event_(event), rail_(rail) {
+    setFixedSize(KingdomLiveEventRail::kTileSize, KingdomLiveEventRail::kTileSize);
+    setCursor(Qt::PointingHandCursor);
+    setEnabled(event.ticketID.has_value());
+    setToolTip(KingdomLiveEventRail::tileToolTip(event));
+    setAccessibleName(event.title);
+  }
+
+ protected:
+  void enterEvent(QEnterEvent* event) override {
+    rail_->tileEntered(event_.id);
+    QAbstractButton::enterEvent(event);
+  }
+  void leaveEvent(QEvent* event) override {
+    if (rail_) rail_->tileLeft(event_.id);
+    QAbstractButton::leaveEvent(event);
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
+    fillRounded(p, box, kTileRadius, withOpacity(Theme::color(Theme::cardElevated, this), 0.92));
+    const QColor tint = Theme::color(color(event_.kind), this);
+    const bool hovered = rail_ && rail_->hoveredID() == event_.id;
+    p.setPen(QPen(withOpacity(tint, hovered ? 0.9 : 0.35), hovered ? 1.5 : 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(box, kTileRadius, kTileRadius);
+    const QPointF centre = box.center();
+    IconCatalogue::paint(p, QRectF(centre.x() - kTileIcon / 2.0, centre.y() - kTileIcon / 2.0, kTileIcon, kTileIcon),
+                         symbol(event_.kind), tint);
+  }
+
+ private:
+  KingdomLiveEvent event_;
+  QPointer<KingdomLiveEventRail> rail_;
+};
+
+class ClearButton : public QAbstractButton {
+ public:
+  explicit ClearButton(QWidget* parent) : QAbstractButton(parent) {
+    setFixedSize(kClearSize, kClearSize);
+    setCursor(Qt::PointingHandCursor);
+    const QString title = Loc::text("Masquer les événements lus");
+    setToolTip(title);
+    setAccessibleName(title);
+    setAccessibleDescription(Loc::text("Retire les annonces visibles de la carte"));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    fillRounded(p, QRectF(rect()), kTileRadius, withOpacity(Theme::color(Theme::cardElevated, this), 0.72));
+    const QPointF centre = QRectF(rect()).center();
+    IconCatalogue::paint(p, QRectF(centre.x() - kClearIcon / 2.0, centre.y() - kClearIcon / 2.0, kClearIcon, kClearIcon),
+                         QStringLiteral("checkmark"), Theme::color(Theme::textDim, this));
+  }
+};
+
+class RailDivider : public QWidget {
+ public:
+  explicit RailDivider(QWidget* parent) : QWidget(parent) { setFixedSize(1, kDividerHeight); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter(this).fillRect(rect(), withOpacity(Theme::color(Theme::border, this), 0.55));
+  }
+};
+
+}  // namespace
+
+KingdomLiveEventRail::KingdomLiveEventRail(QList<KingdomLiveEvent> events,
+                                           std::function<void(const QString&)> onOpenTicket,
+                                           std::function<void()> onClear, QWidget* parent)
+    : QWidget(parent), onOpenTicket_(std::move(onOpenTicket)), onClear_(std::move(onClear)) {
+  setAttribute(Qt::WA_TranslucentBackground);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+  row->setSpacing(kSpacing);
+  row->setSizeConstraint(QLayout::SetFixedSize);
+  events_ = std::move(events);
+  rebuild();
+}
+
+KingdomLiveEventRail::~KingdomLiveEventRail() {
+  // The card lives on the parent, which may outlive the rail.
+  if (card_ && card_->parent() != this) delete card_;
+}
+
+void KingdomLiveEventRail::setEvents(QList<KingdomLiveEvent> events) {
+  if (events == events_) return;
+  events_ = std::move(events);
+  rebuild();
+}
+
+QString KingdomLiveEventRail::tileToolTip(const KingdomLiveEvent& event) {
+  const QString separator = QStringLiteral(" · ");
+  QString text = event.title + separator + label(event.kind) + separator + event.detail;
+  if (event.ticketID) text += Loc::text(" — cliquer pour ouvrir le ticket");
+  return text;
+}
+
+KingdomLiveHoverCardModel KingdomLiveEventRail::cardModel(const KingdomLiveEvent& event) {
+  return {event.title, {label(event.kind), event.detail}, color(event.kind)};
+}
+
+void KingdomLiveEventRail::rebuild() {
+  auto* row = static_cast<QHBoxLayout*>(layout());
+  qDeleteAll(tiles_);
+  tiles_.clear();
+  delete divider_;
+  divider_ = nullptr;
+  delete clearButton_;
+  clearButton_ = nullptr;
+  for (const KingdomLiveEvent& event : events_.mid(0, kMaxTiles)) {
+    auto* tile = new EventTile(event, this);
+    connect(tile, &QAbstractButton::clicked, this, [this, ticket = event.ticketID] {
+      if (ticket && onOpenTicket_) onOpenTicket_(*ticket);
+    });
+    row->addWidget(tile, 0, Qt::AlignVCenter);
+    tiles_.append(tile);
+  }
+  if (!events_.isEmpty()) {
+    divider_ = new RailDivider(this);
+    row->addWidget(divider_, 0, Qt::AlignVCenter);
+    clearButton_ = new ClearButton(this);
+    connect(clearButton_, &QAbstractButton::clicked, this, [this] {
+      if (onClear_) onClear_();
+    });
+    row->addWidget(clearButton_, 0, Qt::AlignVCenter);
+  }
+  row->activate();
+  placeCard();
+  update();
+}
+
+void KingdomLiveEventRail::tileEntered(const QUuid& id) {
+  hoveredID_ = id;
+  placeCard();
+  for (QAbstractButton* tile : tiles_) tile->update();
+}
+
+void KingdomLiveEventRail::tileLeft(const QUuid& id) {
+  if (hoveredID_ != id) return;
+  hoveredID_.reset();
+  placeCard();
+  for (QAbstractButton* tile : tiles_) tile->update();
+}
+
+void KingdomLiveEventRail::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  placeCard();
+}
+
+void KingdomLiveEventRail::placeCard() {
+  qsizetype index = -1;
+  for (qsizetype i = 0; hoveredID_ && i < tiles_.size(); ++i) {
+    if (events_.at(i).id == *hoveredID_) index = i;
+  }
+  if (index < 0) {
+    if (card_) card_->hide();
+    return;
+  }
+  QWidget* host = parentWidget() ? parentWidget() : this;
+  if (!card_) {
+    card_ = new KingdomLiveHoverCard(cardModel(events_.at(index)), host);
+  } else {
+    card_->setModel(cardModel(events_.at(index)));
+  }
+  const QRect tile = tiles_.at(index)->geometry();
+  const QPoint tileTop = host == this ? tile.topLeft() : mapTo(host, tile.topLeft());
+  const QRect inner = card_->cardRect();
+  card_->move(tileTop.x() + tile.width() / 2 - inner.center().x(), tileTop.y() - kCardGap - inner.bottom() - 1);
+  card_->show();
+  card_->raise();
+}
+
+void KingdomLiveEventRail::paintEvent(QPaintEvent*) {
+  if (events_.isEmpty()) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  fillRounded(p, QRectF(rect()), kRailRadius, withOpacity(Theme::color(Theme::card, this), 0.72));
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The strip of the live map that shows the first five live events as icon
+// tiles, then a divider and a check-mark button that clears them. Hovering
+// a tile marks it and floats its hover card above it; clicking a tile opens
+// the event's ticket (a tile without ticket is disabled). Empty, the strip
+// is only its transparent padding. The only state is the hovered tile.
+
+#include <QAbstractButton>
+#include <QList>
+#include <QPointer>
+#include <QUuid>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "kingdom/live/kingdom_live_event.h"
+#include "kingdom/live/kingdom_live_hover_card.h"
+
+class KingdomLiveEventRail : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMaxTiles = 5;
+  static constexpr int kTileSize = 28;
+  static constexpr int kSpacing = 6;
+  static constexpr int kPadding = 6;
+  static constexpr int kCardGap = 6;  // between the card's lower edge and the tile
+
+  KingdomLiveEventRail(QList<KingdomLiveEvent> events, std::function<void(const QString& ticketID)> onOpenTicket,
+                       std::function<void()> onClear, QWidget* parent = nullptr);
+  ~KingdomLiveEventRail() override;
+
+  void setEvents(QList<KingdomLiveEvent> events);
+
+  // "title · label · detail", and " — cliquer pour ouvrir le ticket" when
+  // the event has a ticket; the separators stay when the detail is empty.
+  static QString tileToolTip(const KingdomLiveEvent& event);
+  static KingdomLiveHoverCardModel cardModel(const KingdomLiveEvent& event);
+
+  const QList<QAbstractButton*>& tiles() const { return tiles_; }
+  QWidget* divider() const { return divider_; }
+  QAbstractButton* clearButton() const { return clearButton_; }
+  std::optional<QUuid> hoveredID() const { return hoveredID_; }
+  // Shown while a tile is hovered; it lives on the rail's parent so that it
+  // may stand above the rail.
+  KingdomLiveHoverCard* hoverCard() const { return card_; }
+
+  // A tile being left clears the mark only when it still holds its own.
+  void tileEntered(const QUuid& id);
+  void tileLeft(const QUuid& id);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  void rebuild();
+  void placeCard();
+
+  QList<KingdomLiveEvent> events_;
+  std::function<void(const QString&)> onOpenTicket_;
+  std::function<void()> onClear_;
+  std::optional<QUuid> hoveredID_;
+  QList<QAbstractButton*> tiles_;
+  QWidget* divider_ = nullptr;
+  QAbstractButton* clearButton_ = nullptr;
+  QPointer<KingdomLiveHoverCard> card_;  // the parent may delete it first
+};

@@ -1,0 +1,110 @@
+#include "kingdom/live/kingdom_live_summary_dock.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "app/ui/icon_catalogue.h"
+#include "app/ui/theme.h"
+#include "kingdom/live/kingdom_live_paint.h"
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
+
+namespace {
+
+using KingdomLivePaint::fillRounded;
+using KingdomLivePaint::withOpacity;
+
+constexpr int kIconSize = 11;
+constexpr int kPillSpacing = 5;
+constexpr int kPadX = 7;
+constexpr int kPadY = 5;
+constexpr qreal kPillRadius = 7;
+constexpr qreal kPillOpacity = 0.88;
+constexpr int kDockSpacing = 7;
+constexpr int kDockPadding = 7;
+constexpr qreal kDockRadius = 10;
+constexpr qreal kDockOpacity = 0.72;
+
+QFont valueFont() { return Theme::num(11); }
+
+}  // namespace
+
+QString KingdomLiveSummaryPillModel::valueText() const {
+  return Format::format(Loc::text("%lld"), {value});
+}
+
+QString KingdomLiveSummaryPillModel::toolTip() const {
+  return Format::format(Loc::text("%@: %lld"), {help, value});
+}
+
+KingdomLiveSummaryPill::KingdomLiveSummaryPill(KingdomLiveSummaryPillModel model, QWidget* parent)
+    : QWidget(parent), model_(std::move(model)) {
+  setAttribute(Qt::WA_TranslucentBackground);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  setToolTip(model_.toolTip());
+}
+
+void KingdomLiveSummaryPill::setModel(KingdomLiveSummaryPillModel model) {
+  if (model == model_) return;
+  model_ = std::move(model);
+  setToolTip(model_.toolTip());
+  updateGeometry();
+  update();
+}
+
+QSize KingdomLiveSummaryPill::sizeHint() const {
+  const QFontMetrics metrics(valueFont());
+  const int textWidth = metrics.horizontalAdvance(model_.valueText());
+  return {2 * kPadX + kIconSize + kPillSpacing + textWidth, 2 * kPadY + std::max(kIconSize, metrics.height())};
+}
+
+void KingdomLiveSummaryPill::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  fillRounded(p, QRectF(rect()), kPillRadius, withOpacity(Theme::color(Theme::cardElevated, this), kPillOpacity));
+  const QColor tint = Theme::color(model_.tint, this);
+  const qreal middle = height() / 2.0;
+  IconCatalogue::paint(p, QRectF(kPadX, middle - kIconSize / 2.0, kIconSize, kIconSize), model_.icon, tint);
+  p.setFont(valueFont());
+  p.setPen(tint);
+  const int textLeft = kPadX + kIconSize + kPillSpacing;
+  p.drawText(QRect(textLeft, 0, width() - textLeft - kPadX, height()), Qt::AlignLeft | Qt::AlignVCenter,
+             model_.valueText());
+}
+
+KingdomLiveSummaryDock::KingdomLiveSummaryDock(const KingdomLiveMapSummary& summary, QWidget* parent)
+    : QWidget(parent) {
+  setAttribute(Qt::WA_TranslucentBackground);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(kDockPadding, kDockPadding, kDockPadding, kDockPadding);
+  row->setSpacing(kDockSpacing);
+  row->setSizeConstraint(QLayout::SetFixedSize);
+  for (const KingdomLiveSummaryPillModel& model : pills(summary)) {
+    auto* pill = new KingdomLiveSummaryPill(model, this);
+    row->addWidget(pill, 0, Qt::AlignVCenter);
+    pills_.append(pill);
+  }
+}
+
+QList<KingdomLiveSummaryPillModel> KingdomLiveSummaryDock::pills(const KingdomLiveMapSummary& summary) {
+  return {
+      {QStringLiteral("calendar"), summary.todayEvents, Theme::primaryBright, Loc::text("Événements aujourd'hui")},
+      {QStringLiteral("checklist.checked"), summary.tasks, Theme::primary, Loc::text("Tâches ouvertes")},
+      {QStringLiteral("bell.badge.fill"), summary.reminders, kReminderTint, Loc::text("Rappels ouverts")},
+      {QStringLiteral("ticket.fill"), summary.tickets, Theme::amber, Loc::text("Tickets assignés")},
+      {QStringLiteral("shield.lefthalf.filled"), summary.guildSignals, Theme::ember, Loc::text("Dashboard guilde")},
+  };
+}
+
+void KingdomLiveSummaryDock::setSummary(const KingdomLiveMapSummary& summary) {
+  const QList<KingdomLiveSummaryPillModel> models = pills(summary);
+  for (qsizetype i = 0; i < pills_.size(); ++i) pills_[i]->setModel(models.at(i));
+}
+
+void KingdomLiveSummaryDock::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  fillRounded(p, QRectF(rect()), kDockRadius, withOpacity(Theme::color(Theme::card, this), kDockOpacity));
+}

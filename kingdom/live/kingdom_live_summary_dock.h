@@ -1,0 +1,62 @@
+#pragma once
+// The five counters of the live map's top row, one pill per source in a
+// fixed order: today's events, open tasks, open reminders, assigned tickets
+// and the guild. A zero is shown as 0; a long number widens its pill.
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include "app/ui/color_pair.h"
+#include "kingdom/live/kingdom_live_map_summary.h"
+
+struct KingdomLiveSummaryPillModel {
+  QString icon;
+  qint64 value = 0;
+  ColorPair tint;
+  QString help;  // the counter's name
+
+  QString valueText() const;
+  QString toolTip() const;  // "name: value"
+
+  bool operator==(const KingdomLiveSummaryPillModel&) const = default;
+};
+
+class KingdomLiveSummaryPill : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit KingdomLiveSummaryPill(KingdomLiveSummaryPillModel model, QWidget* parent = nullptr);
+
+  void setModel(KingdomLiveSummaryPillModel model);
+  const KingdomLiveSummaryPillModel& model() const { return model_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  KingdomLiveSummaryPillModel model_;
+};
+
+class KingdomLiveSummaryDock : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The violet of the reminders pill.
+  static constexpr ColorPair kReminderTint{0x8A58B6, 0xC69DFF};
+
+  explicit KingdomLiveSummaryDock(const KingdomLiveMapSummary& summary, QWidget* parent = nullptr);
+
+  static QList<KingdomLiveSummaryPillModel> pills(const KingdomLiveMapSummary& summary);
+
+  void setSummary(const KingdomLiveMapSummary& summary);
+  const QList<KingdomLiveSummaryPill*>& pillViews() const { return pills_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QList<KingdomLiveSummaryPill*> pills_;
+};
