@@ -22,6 +22,7 @@ class RemindersStore;
 class Scheduler;
 class TodoistStore;
 class TovikStore;
+class UrlOpener;
 class VaultStore;
 class VigilService;
 class WeatherService;
@@ -48,4 +49,6 @@ struct KingdomHomeInputs {
   AnimationTick* tick = nullptr;
   QWidget* parent = nullptr;
   std::function<void()> onSwitchMode;
+  // Where the screens' links open; the household task map needs it.
+  UrlOpener* urlOpener = nullptr;
 };

@@ -34,6 +34,7 @@
 #include "rules/core/loc.h"
 #include "social/guild/guild_hall_view.h"
 #include "social/guild/guild_room_view.h"
+#include "social/worldboss/world_boss_arena_view.h"
 #include "social/onboarding/onboarding_view.h"
 
 int main(int argc, char** argv) {
@@ -147,7 +148,24 @@ int main(int argc, char** argv) {
   KingdomTerritoryOverrideStore territoryOverrides(folders, clock);
   KingdomQuestBoardSeenStore questBoardSeen(preferences);
   auto kingdomHome = [&territoryOverrides, &questBoardSeen](const KingdomHomeInputs& in) -> QWidget* {
-    return new KingdomCalendarView(in, {territoryOverrides, questBoardSeen}, in.parent);
+    auto* home = new KingdomCalendarView(in, {territoryOverrides, questBoardSeen}, in.parent);
+    // The world boss's arena comes from the social screens, beside the kingdom's.
+    if (in.worldBoss && in.vigil && in.tick) {
+      WorldBossService* worldBoss = in.worldBoss;
+      VigilService* vigil = in.vigil;
+      AnimationTick* tick = in.tick;
+      Scheduler* scheduler = &in.scheduler;
+      QuestStore* store = &in.store;
+      home->setSurfaceSlot(KingdomSurfaceSlot::worldBoss,
+                           {[=](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
+                              WorldBossArenaModel::Inputs arena;
+                              arena.mode = store->syncedMode();
+                              auto* model = new WorldBossArenaModel(*worldBoss, *vigil, std::move(arena));
+                              return new WorldBossArenaView(model, *tick, *scheduler, parent);
+                            },
+                            {}});
+    }
+    return home;
   };
   // The forge's global key: an X11 grab, else the desktop portal's shortcut.
   const std::unique_ptr<GlobalHotKey> hotKey =

@@ -16,13 +16,17 @@
 #include "app/kingdom_home_inputs.h"
 #include "kingdom/core/kingdom_coordinator.h"
 #include "kingdom/core/kingdom_store_access.h"
+#include "kingdom/shell/kingdom_actions.h"
 #include "kingdom/shell/kingdom_invalidation_sources.h"
 #include "kingdom/shell/kingdom_shell_model.h"
+#include "kingdom/shell/kingdom_surface_composer.h"
 #include "kingdom/shell/kingdom_surface_stage.h"
 
 class CalendarHomeModeToggleButton;
 class KingdomHorizontalSwipeCatcher;
 class KingdomImmersiveNavigationBar;
+class KingdomLiveStore;
+class OverlayHost;
 class KingdomQuestBoardSeenStore;
 class KingdomSidebarView;
 class KingdomTerritoryOverrideStore;
@@ -42,7 +46,10 @@ class KingdomCalendarView : public QWidget {
   KingdomCalendarView(const KingdomHomeInputs& inputs, KingdomStores kingdom, QWidget* parent = nullptr);
   ~KingdomCalendarView() override;
 
+  // Replaces the composer's slots with one factory for every surface.
   void setSurfaceFactory(KingdomSurfaceStage::SurfaceFactory factory);
+  // A screen handed in for its slot; the surface on show is built again.
+  void setSurfaceSlot(KingdomSurfaceSlot slot, KingdomSurfaceComposer::Factory factory);
 
   // The coordinator's snapshot, or one built from the stores at once while
   // it has none.
@@ -50,6 +57,10 @@ class KingdomCalendarView : public QWidget {
   KingdomInvalidationSources invalidationSources() const;
 
   KingdomShellModel& model() { return *model_; }
+  KingdomActions& actions() { return *actions_; }
+  KingdomLiveStore& live() { return *live_; }
+  // Where the home shows its toasts.
+  OverlayHost* overlay();
   KingdomCoordinator& coordinator() { return *coordinator_; }
   KingdomSidebarView* sidebar() const { return sidebar_; }
   KingdomImmersiveNavigationBar* navigationBar() const { return navigationBar_; }
@@ -73,13 +84,20 @@ class KingdomCalendarView : public QWidget {
   void renderControls();
   void placeOverlays();
   void settle();
+  KingdomActions::Ports actionPorts();
+  void installSurfaceSlots();
+  QWidget* composeSurface(const KingdomNavigationSurface& surface, QWidget* parent);
+  void connectVault();
 
   KingdomHomeInputs inputs_;
   KingdomStores kingdom_;
   KingdomStoreAccess access_;
   std::unique_ptr<KingdomCoordinator> coordinator_;
+  std::unique_ptr<KingdomLiveStore> live_;
+  std::unique_ptr<KingdomActions> actions_;
+  KingdomSurfaceComposer composer_;
   KingdomShellModel* model_;
-  QDateTime anchor_;
+  OverlayHost* overlay_ = nullptr;
   bool bound_ = false;
 
   KingdomSidebarView* sidebar_;

@@ -10,10 +10,13 @@
 #include "app/connected_services.h"
 #include "app/tovik_mac_app.h"
 #include "app/ui/calendar_home_mode_toggle_button.h"
+#include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
+#include "kingdom/deadlines/kingdom_deadlines_map_view.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/shell/kingdom_immersive_navigation_bar.h"
 #include "kingdom/shell/kingdom_sidebar_view.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
+#include "kingdom/taskmap/kingdom_task_map_view.h"
 #include "kingdom/ui/kingdom_press_button_style.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/cloud_kv/memory_cloud_key_value_store.h"
@@ -81,6 +84,7 @@ struct KingdomCalendarViewTest : ::testing::Test {
                          nullptr,
                          nullptr,
                          [this] { ++switches; }};
+    in.urlOpener = &urls;
     return std::make_unique<KingdomCalendarView>(in, KingdomCalendarView::KingdomStores{*overrides, *seen, &campaigns});
   }
 };
@@ -103,6 +107,27 @@ TEST_F(KingdomCalendarViewTest, BindsOnceWithTheTwelveSourcesWhenFirstShown) {
   home->hide();
   home->show();
   EXPECT_EQ(home->coordinator().snapshot()->revision, 1u);
+}
+
+TEST_F(KingdomCalendarViewTest, EachSurfaceShowsTheScreenHandedInForItsSlotAndTheBaseColourOtherwise) {
+  auto home = view();
+  home->resize(1440, 900);
+  home->show();
+  // An empty slot: a bare widget over the base colour.
+  const auto showsBase = [&] { return home->stage()->surfaceWidget()->metaObject() == &QWidget::staticMetaObject; };
+  EXPECT_TRUE(showsBase()) << "the realm map is another's screen";
+  home->model().openTaskMap(std::nullopt);
+  EXPECT_NE(qobject_cast<KingdomTaskMapView*>(home->stage()->surfaceWidget()), nullptr);
+  home->model().openRealm(KingdomRealmID::deadlines);
+  EXPECT_NE(qobject_cast<KingdomDeadlinesMapView*>(home->stage()->surfaceWidget()), nullptr);
+  home->model().openRealm(KingdomRealmID::reminders);
+  EXPECT_TRUE(showsBase());
+
+  // A screen handed in later plugs into its slot, and the one on show is
+  // built again with it.
+  home->setSurfaceSlot(KingdomSurfaceSlot::reminders,
+                       {[](const KingdomNavigationSurface&, QWidget* parent) { return new QLabel(parent); }, {}});
+  EXPECT_NE(qobject_cast<QLabel*>(home->stage()->surfaceWidget()), nullptr);
 }
 
 TEST_F(KingdomCalendarViewTest, TheRefreshButtonWaitsWhileTheKingdomRefreshes) {
