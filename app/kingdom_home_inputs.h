@@ -12,6 +12,7 @@ class AppFolders;
 class Clock;
 class GoogleCalendarStore;
 class GuildService;
+class InhabitantStore;
 class IntegrationPipelineStore;
 class KingdomActorIdentityStore;
 class LinearAuthStore;
@@ -51,4 +52,6 @@ struct KingdomHomeInputs {
   std::function<void()> onSwitchMode;
   // Where the screens' links open; the household task map needs it.
   UrlOpener* urlOpener = nullptr;
+  // Where the rebuild hands the inhabitants it observed; none skips it.
+  InhabitantStore* inhabitants = nullptr;
 };

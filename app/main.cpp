@@ -13,7 +13,14 @@
 #include "calendar/screen/week_calendar_page.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
+#include "kingdom/panels/kingdom_rest_store.h"
+#include "kingdom/stores/kingdom_campaign_chronicle_store.h"
+#include "kingdom/stores/kingdom_campaign_store.h"
+#include "kingdom/stores/kingdom_cosmetics_store.h"
+#include "kingdom/stores/kingdom_giver_alias_store.h"
+#include "kingdom/stores/kingdom_journey_store.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
+#include "kingdom/weeklyboss/kingdom_weekly_boss_store.h"
 #include "platform/clock/system_clock.h"
 #include "platform/clock/timer_scheduler.h"
 #include "platform/cloud_kv/file_cloud_key_value_store.h"
@@ -147,8 +154,17 @@ int main(int argc, char** argv) {
   // The kingdom's own stores, one each for the process, beside the app's.
   KingdomTerritoryOverrideStore territoryOverrides(folders, clock);
   KingdomQuestBoardSeenStore questBoardSeen(preferences);
-  auto kingdomHome = [&territoryOverrides, &questBoardSeen](const KingdomHomeInputs& in) -> QWidget* {
-    auto* home = new KingdomCalendarView(in, {territoryOverrides, questBoardSeen}, in.parent);
+  KingdomCampaignChronicleStore campaignChronicle(folders, clock);
+  KingdomCampaignStore campaigns(folders, clock, campaignChronicle);
+  KingdomJourneyStore journey(folders, clock, &campaigns);
+  KingdomRestStore rest(folders, clock);
+  KingdomGiverAliasStore giverAliases(preferences);
+  KingdomCosmeticsStore cosmetics(folders, clock);
+  KingdomWeeklyBossStore weeklyBoss(folders, clock);
+  const KingdomCalendarView::KingdomStores kingdomStores{territoryOverrides, questBoardSeen, &campaigns, &journey,
+                                                         &rest,              &giverAliases,  &cosmetics, &weeklyBoss};
+  auto kingdomHome = [&kingdomStores](const KingdomHomeInputs& in) -> QWidget* {
+    auto* home = new KingdomCalendarView(in, kingdomStores, in.parent);
     // The world boss's arena comes from the social screens, beside the kingdom's.
     if (in.worldBoss && in.vigil && in.tick) {
       WorldBossService* worldBoss = in.worldBoss;

@@ -17,11 +17,15 @@
 #include "data/kingdom_actor_identity_store.h"
 #include "data/quest_store.h"
 #include "data/tovik_store.h"
+#include "kingdom/actors/kingdom_inhabitant_observations.h"
 #include "kingdom/live/kingdom_live_store.h"
+#include "kingdom/panels/kingdom_rest_store_steps.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/shell/kingdom_horizontal_swipe_catcher.h"
 #include "kingdom/shell/kingdom_immersive_navigation_bar.h"
 #include "kingdom/shell/kingdom_sidebar_view.h"
+#include "kingdom/stores/kingdom_campaign_store.h"
+#include "kingdom/stores/kingdom_journey_store.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
 #include "location/location_service.h"
 #include "platform/clock/clock.h"
@@ -55,6 +59,18 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
   KingdomServices services{kingdom.territoryOverrides, inputs.identity, &kingdom.questBoardSeen};
   services.worldBoss = inputs.worldBoss;
   services.vigil = inputs.vigil;
+  services.campaigns = kingdom.campaigns;
+  services.journey = kingdom.journey;
+  if (kingdom.rest) {
+    restSteps_ = std::make_unique<KingdomRestStoreSteps>(*kingdom.rest);
+    services.capacity = restSteps_.get();
+    services.rest = restSteps_.get();
+  }
+  if (inputs.inhabitants) {
+    inhabitantSteps_ = std::make_unique<KingdomInhabitantObservationsStep>(*inputs.inhabitants, inputs.linear,
+                                                                           inputs.vault, inputs.identity);
+    services.inhabitants = inhabitantSteps_.get();
+  }
   coordinator_ = std::make_unique<KingdomCoordinator>(services, inputs.clock, inputs.scheduler);
 
   KingdomShellModel::Refreshes refreshes;

@@ -23,7 +23,15 @@
 #include "kingdom/shell/kingdom_surface_stage.h"
 
 class CalendarHomeModeToggleButton;
+class KingdomCampaignStore;
+class KingdomCosmeticsStore;
+class KingdomGiverAliasStore;
 class KingdomHorizontalSwipeCatcher;
+class KingdomInhabitantObservationsStep;
+class KingdomJourneyStore;
+class KingdomRestStore;
+class KingdomRestStoreSteps;
+class KingdomWeeklyBossStore;
 class KingdomImmersiveNavigationBar;
 class KingdomLiveStore;
 class OverlayHost;
@@ -37,10 +45,17 @@ class KingdomCalendarView : public QWidget {
 
  public:
   // The kingdom's own process-wide stores, beside the app's.
+  // The kingdom's own process-wide stores, beside the app's. One left
+  // absent leaves its step out of every rebuild.
   struct KingdomStores {
     KingdomTerritoryOverrideStore& territoryOverrides;
     KingdomQuestBoardSeenStore& questBoardSeen;
-    QObject* campaigns = nullptr;  // joins the invalidation sources once it exists
+    KingdomCampaignStore* campaigns = nullptr;  // also an invalidation source
+    KingdomJourneyStore* journey = nullptr;
+    KingdomRestStore* rest = nullptr;  // the capacity and rest steps
+    KingdomGiverAliasStore* giverAliases = nullptr;
+    KingdomCosmeticsStore* cosmetics = nullptr;
+    KingdomWeeklyBossStore* weeklyBoss = nullptr;
   };
 
   KingdomCalendarView(const KingdomHomeInputs& inputs, KingdomStores kingdom, QWidget* parent = nullptr);
@@ -94,6 +109,8 @@ class KingdomCalendarView : public QWidget {
   KingdomStoreAccess access_;
   std::unique_ptr<KingdomCoordinator> coordinator_;
   std::unique_ptr<KingdomLiveStore> live_;
+  std::unique_ptr<KingdomRestStoreSteps> restSteps_;
+  std::unique_ptr<KingdomInhabitantObservationsStep> inhabitantSteps_;
   std::unique_ptr<KingdomActions> actions_;
   KingdomSurfaceComposer composer_;
   KingdomShellModel* model_;

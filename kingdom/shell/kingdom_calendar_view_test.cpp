@@ -15,6 +15,8 @@
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/shell/kingdom_immersive_navigation_bar.h"
 #include "kingdom/shell/kingdom_sidebar_view.h"
+#include "kingdom/stores/kingdom_campaign_chronicle_store.h"
+#include "kingdom/stores/kingdom_campaign_store.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
 #include "kingdom/ui/kingdom_press_button_style.h"
@@ -50,7 +52,8 @@ struct KingdomCalendarViewTest : ::testing::Test {
   std::unique_ptr<TovikMacApp> app;
   std::unique_ptr<KingdomTerritoryOverrideStore> overrides;
   std::unique_ptr<KingdomQuestBoardSeenStore> seen;
-  QObject campaigns;
+  std::unique_ptr<KingdomCampaignChronicleStore> chronicle;
+  std::unique_ptr<KingdomCampaignStore> campaigns;
   int switches = 0;
 
   void SetUp() override {
@@ -60,6 +63,8 @@ struct KingdomCalendarViewTest : ::testing::Test {
     app = std::make_unique<TovikMacApp>(std::move(platform));
     overrides = std::make_unique<KingdomTerritoryOverrideStore>(folders, clock);
     seen = std::make_unique<KingdomQuestBoardSeenStore>(prefs);
+    chronicle = std::make_unique<KingdomCampaignChronicleStore>(folders, clock);
+    campaigns = std::make_unique<KingdomCampaignStore>(folders, clock, *chronicle);
   }
   void TearDown() override { DesktopMotion::overrideForTesting(std::nullopt); }
 
@@ -85,7 +90,7 @@ struct KingdomCalendarViewTest : ::testing::Test {
                          nullptr,
                          [this] { ++switches; }};
     in.urlOpener = &urls;
-    return std::make_unique<KingdomCalendarView>(in, KingdomCalendarView::KingdomStores{*overrides, *seen, &campaigns});
+    return std::make_unique<KingdomCalendarView>(in, KingdomCalendarView::KingdomStores{*overrides, *seen, campaigns.get()});
   }
 };
 
@@ -95,7 +100,7 @@ TEST_F(KingdomCalendarViewTest, BindsOnceWithTheTwelveSourcesWhenFirstShown) {
   ASSERT_EQ(sources.size(), 12);
   EXPECT_EQ(sources.first(), &app->questStore());
   EXPECT_EQ(sources[8], seen.get());
-  EXPECT_EQ(sources.last(), &campaigns);
+  EXPECT_EQ(sources.last(), campaigns.get());
   // Before binding the snapshot is built from the stores at once.
   EXPECT_FALSE(home->isBound());
   EXPECT_EQ(home->snapshot().spots.size(), 6);
