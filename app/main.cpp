@@ -13,6 +13,7 @@
 #include "calendar/screen/week_calendar_page.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
+#include "kingdom/shell/kingdom_vigil_suggestions.h"
 #include "kingdom/panels/kingdom_rest_store.h"
 #include "kingdom/stores/kingdom_campaign_chronicle_store.h"
 #include "kingdom/stores/kingdom_campaign_store.h"
@@ -172,10 +173,13 @@ int main(int argc, char** argv) {
       AnimationTick* tick = in.tick;
       Scheduler* scheduler = &in.scheduler;
       QuestStore* store = &in.store;
+      const Clock* clock = &in.clock;
       home->setSurfaceSlot(KingdomSurfaceSlot::worldBoss,
                            {[=](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
                               WorldBossArenaModel::Inputs arena;
                               arena.mode = store->syncedMode();
+                              arena.vigilSuggestionGroups =
+                                  vigilSuggestionGroups(home->snapshot(), clock->now(), clock->timeZone());
                               auto* model = new WorldBossArenaModel(*worldBoss, *vigil, std::move(arena));
                               return new WorldBossArenaView(model, *tick, *scheduler, parent);
                             },
