@@ -17,6 +17,7 @@
 #include "kingdom/core/kingdom_coordinator.h"
 #include "kingdom/core/kingdom_store_access.h"
 #include "kingdom/shell/kingdom_actions.h"
+#include "kingdom/shell/kingdom_campaign_hooks.h"
 #include "kingdom/shell/kingdom_invalidation_sources.h"
 #include "kingdom/shell/kingdom_shell_model.h"
 #include "kingdom/shell/kingdom_surface_composer.h"
@@ -70,6 +71,11 @@ class KingdomCalendarView : public QWidget {
   // it has none.
   KingdomRealmSnapshot snapshot() const;
   KingdomInvalidationSources invalidationSources() const;
+
+  // The campaigns' hooks on the current snapshot, for the campaign sheets.
+  QList<KingdomCampaignCreation::AnchorOption> campaignCreationOptions() const;
+  QSet<QString> campaignCompletedIDs() const;
+  bool campaignAnchorAvailable(const Campaigns::Anchor& anchor) const;
 
   KingdomShellModel& model() { return *model_; }
   KingdomActions& actions() { return *actions_; }

@@ -11,6 +11,7 @@
 #include "kingdom/deadlines/kingdom_deadlines_resolver.h"
 #include "kingdom/live/kingdom_live_store.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/stores/kingdom_campaign_store.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/shell/kingdom_connected_task_sources.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
@@ -70,6 +71,21 @@ KingdomActions::Ports KingdomCalendarView::actionPorts() {
   const Clock* clock = &inputs_.clock;
   p.now = [clock] { return clock->now(); };
   return p;
+}
+
+QList<KingdomCampaignCreation::AnchorOption> KingdomCalendarView::campaignCreationOptions() const {
+  return KingdomCampaignHooks::creationOptions(snapshot(), inputs_.clock.now());
+}
+
+QSet<QString> KingdomCalendarView::campaignCompletedIDs() const {
+  const QStringList frozenVault = kingdom_.campaigns ? kingdom_.campaigns->activeVaultBaselineIDs() : QStringList();
+  const QStringList frozenCalendar =
+      kingdom_.campaigns ? kingdom_.campaigns->activeCalendarBaselineIDs() : QStringList();
+  return KingdomCampaignHooks::completedIDs(snapshot(), frozenVault, frozenCalendar, inputs_.clock.now());
+}
+
+bool KingdomCalendarView::campaignAnchorAvailable(const Campaigns::Anchor& anchor) const {
+  return KingdomCampaignHooks::anchorAvailable(snapshot(), anchor);
 }
 
 void KingdomCalendarView::connectVault() {
