@@ -13,6 +13,7 @@
 #include "calendar/screen/week_calendar_page.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
+#include "kingdom/shell/kingdom_realm_detail_view.h"
 #include "kingdom/shell/kingdom_vigil_suggestions.h"
 #include "kingdom/panels/kingdom_rest_store.h"
 #include "kingdom/stores/kingdom_campaign_chronicle_store.h"
@@ -166,14 +167,16 @@ int main(int argc, char** argv) {
                                                          &rest,              &giverAliases,  &cosmetics, &weeklyBoss};
   auto kingdomHome = [&kingdomStores](const KingdomHomeInputs& in) -> QWidget* {
     auto* home = new KingdomCalendarView(in, kingdomStores, in.parent);
-    // The world boss's arena comes from the social screens, beside the kingdom's.
-    if (in.worldBoss && in.vigil && in.tick) {
+    if (!in.tick) return home;
+    // The screens of the social side, beside the kingdom's own.
+    AnimationTick* tick = in.tick;
+    Scheduler* scheduler = &in.scheduler;
+    QuestStore* store = &in.store;
+    const Clock* clock = &in.clock;
+    GuildService* guild = &in.guild;
+    if (in.worldBoss && in.vigil) {
       WorldBossService* worldBoss = in.worldBoss;
       VigilService* vigil = in.vigil;
-      AnimationTick* tick = in.tick;
-      Scheduler* scheduler = &in.scheduler;
-      QuestStore* store = &in.store;
-      const Clock* clock = &in.clock;
       home->setSurfaceSlot(KingdomSurfaceSlot::worldBoss,
                            {[=](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
                               WorldBossArenaModel::Inputs arena;
@@ -185,6 +188,14 @@ int main(int argc, char** argv) {
                             },
                             {}});
     }
+    // The factions realm: the guild hall in its frame.
+    home->setSurfaceSlot(KingdomSurfaceSlot::realmDetail,
+                         {[=](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
+                            auto* hall = new GuildHallView(
+                                new GuildHallModel(*guild, *clock, [store] { return store->syncedMode(); }), *tick);
+                            return new KingdomRealmDetailView(hall, parent);
+                          },
+                          {}});
     return home;
   };
   // The forge's global key: an X11 grab, else the desktop portal's shortcut.
