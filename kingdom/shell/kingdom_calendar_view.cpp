@@ -83,6 +83,12 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
   refreshes.ticketForge = [this] { coordinator_->refreshTicketForge(); };
   model_ = new KingdomShellModel(inputs.preferences, inputs.scheduler, std::move(refreshes),
                                  !DesktopMotion::animationsEnabled(), this);
+  rosterRequests_ = new KingdomRosterRequests(this);
+  sheets_ = new KingdomSheetPresenter(
+      {[this](QWidget* sheet, std::function<void()> onDismiss) { overlay()->showSheet(sheet, std::move(onDismiss)); },
+       [this](QWidget* sheet) { overlay()->close(sheet); }},
+      inputs.scheduler, this);
+  sheets_->follow(*rosterRequests_);
   LocationService* location = &inputs.location;
   WeatherService* weather = &inputs.weather;
   model_->setWeatherSource({[location] { return location->authorization(); },
@@ -245,6 +251,7 @@ void KingdomCalendarView::render(bool animated) {
     stage_->show(surface, animated ? std::optional<int>(model_->navigationDirection()) : std::nullopt,
                  model_->reduceMotion());
   }
+  sheets_->setMapCurrent(surface == KingdomNavigationSurface::map());
   sidebar_->setShown(model_->showsSidebar());
   renderSidebar();
   const KingdomRealmSnapshot snap = snapshot();

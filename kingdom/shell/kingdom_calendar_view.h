@@ -19,7 +19,9 @@
 #include "kingdom/shell/kingdom_actions.h"
 #include "kingdom/shell/kingdom_campaign_hooks.h"
 #include "kingdom/shell/kingdom_invalidation_sources.h"
+#include "kingdom/shell/kingdom_roster_requests.h"
 #include "kingdom/shell/kingdom_shell_model.h"
+#include "kingdom/shell/kingdom_sheet_presenter.h"
 #include "kingdom/shell/kingdom_surface_composer.h"
 #include "kingdom/shell/kingdom_surface_stage.h"
 
@@ -76,9 +78,15 @@ class KingdomCalendarView : public QWidget {
   QList<KingdomCampaignCreation::AnchorOption> campaignCreationOptions() const;
   QSet<QString> campaignCompletedIDs() const;
   bool campaignAnchorAvailable(const Campaigns::Anchor& anchor) const;
+  // The creation sheet's answer: an accepted campaign rebuilds the snapshot
+  // at once, with ingestion; a refused one changes nothing.
+  bool createCampaign(const Campaigns::Campaign& campaign);
 
   KingdomShellModel& model() { return *model_; }
   KingdomActions& actions() { return *actions_; }
+  KingdomSheetPresenter& sheets() { return *sheets_; }
+  // Handed to the realm map's piles and to the archives.
+  KingdomRosterRequests& rosterRequests() { return *rosterRequests_; }
   KingdomLiveStore& live() { return *live_; }
   // Where the home shows its toasts.
   OverlayHost* overlay();
@@ -121,6 +129,8 @@ class KingdomCalendarView : public QWidget {
   KingdomSurfaceComposer composer_;
   KingdomShellModel* model_;
   OverlayHost* overlay_ = nullptr;
+  KingdomRosterRequests* rosterRequests_;
+  KingdomSheetPresenter* sheets_;
   bool bound_ = false;
 
   KingdomSidebarView* sidebar_;

@@ -88,6 +88,12 @@ bool KingdomCalendarView::campaignAnchorAvailable(const Campaigns::Anchor& ancho
   return KingdomCampaignHooks::anchorAvailable(snapshot(), anchor);
 }
 
+bool KingdomCalendarView::createCampaign(const Campaigns::Campaign& campaign) {
+  if (!kingdom_.campaigns || !kingdom_.campaigns->createCampaign(campaign, inputs_.clock.now())) return false;
+  coordinator_->rebuildSnapshot(true);
+  return true;
+}
+
 void KingdomCalendarView::connectVault() {
   // The chooser runs its own event loop; a cancelled one changes nothing.
   const QString folder = IntegrationsSettingsTab::folderDialog(this)();

@@ -10,6 +10,7 @@
 #include "app/connected_services.h"
 #include "app/tovik_mac_app.h"
 #include "app/ui/calendar_home_mode_toggle_button.h"
+#include "app/ui/overlay_host.h"
 #include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
 #include "kingdom/deadlines/kingdom_deadlines_map_view.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
@@ -133,6 +134,35 @@ TEST_F(KingdomCalendarViewTest, EachSurfaceShowsTheScreenHandedInForItsSlotAndTh
   home->setSurfaceSlot(KingdomSurfaceSlot::reminders,
                        {[](const KingdomNavigationSurface&, QWidget* parent) { return new QLabel(parent); }, {}});
   EXPECT_NE(qobject_cast<QLabel*>(home->stage()->surfaceWidget()), nullptr);
+}
+
+TEST_F(KingdomCalendarViewTest, ARefusedCampaignReturnsFalseAndDoesNotRebuild) {
+  auto home = view();
+  home->resize(1440, 900);
+  home->show();
+  const quint64 revision = home->coordinator().snapshot()->revision;
+  Campaigns::Campaign campaign;
+  campaign.id = QStringLiteral("c1");
+  campaign.title = QStringLiteral("Spring");
+  EXPECT_TRUE(home->createCampaign(campaign));
+  EXPECT_GT(home->coordinator().snapshot()->revision, revision);
+  const quint64 accepted = home->coordinator().snapshot()->revision;
+  EXPECT_FALSE(home->createCampaign(campaign)) << "the id is held";
+  EXPECT_EQ(home->coordinator().snapshot()->revision, accepted);
+}
+
+TEST_F(KingdomCalendarViewTest, TheSheetsShowOverTheRealmMapOnly) {
+  auto home = view();
+  home->resize(1440, 900);
+  home->show();
+  home->sheets().setContent(KingdomSheet::archives, [](std::function<void()>) { return new QLabel; });
+  home->model().openRealm(KingdomRealmID::deadlines);
+  emit home->rosterRequests().openRoster();
+  EXPECT_TRUE(home->sheets().isRaised(KingdomSheet::archives));
+  EXPECT_FALSE(home->sheets().isShown(KingdomSheet::archives));
+  home->model().returnToMap();
+  EXPECT_TRUE(home->sheets().isShown(KingdomSheet::archives));
+  EXPECT_EQ(home->overlay()->overlayCount(), 1);
 }
 
 TEST_F(KingdomCalendarViewTest, TheRefreshButtonWaitsWhileTheKingdomRefreshes) {
