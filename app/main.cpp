@@ -43,7 +43,9 @@
 #include "rules/core/loc.h"
 #include "social/guild/guild_hall_view.h"
 #include "social/guild/guild_room_view.h"
+#include "social/vigil/vigil_view.h"
 #include "social/worldboss/world_boss_arena_view.h"
+#include "social/worldboss/world_boss_sheet.h"
 #include "social/onboarding/onboarding_view.h"
 
 int main(int argc, char** argv) {
@@ -183,10 +185,27 @@ int main(int argc, char** argv) {
                               arena.mode = store->syncedMode();
                               arena.vigilSuggestionGroups =
                                   vigilSuggestionGroups(home->snapshot(), clock->now(), clock->timeZone());
+                              arena.onOpenDetails = [home] { home->sheets().open(KingdomSheet::worldBoss); };
                               auto* model = new WorldBossArenaModel(*worldBoss, *vigil, std::move(arena));
                               return new WorldBossArenaView(model, *tick, *scheduler, parent);
                             },
                             {}});
+      home->sheets().setContent(KingdomSheet::worldBoss, [=](std::function<void()> close) -> QWidget* {
+        WorldBossSheetModel::Inputs sheet;
+        sheet.language = Loc::currentLanguage();
+        sheet.mode = store->syncedMode();
+        sheet.onClose = close;
+        sheet.onJoinVigil = [home] {
+          home->sheets().joinVigil([home] { home->model().openWorldBossMap(true); });
+        };
+        return new WorldBossSheet(new WorldBossSheetModel(*worldBoss, std::move(sheet)));
+      });
+      home->sheets().setContent(KingdomSheet::vigil, [=](std::function<void()> close) -> QWidget* {
+        VigilSheetModel::Inputs sheet;
+        sheet.suggestionGroups = vigilSuggestionGroups(home->snapshot(), clock->now(), clock->timeZone());
+        sheet.onClose = std::move(close);
+        return new VigilView(new VigilSheetModel(*vigil, *clock, std::move(sheet)), *scheduler, *tick);
+      });
     }
     // The factions realm: the guild hall in its frame.
     home->setSurfaceSlot(KingdomSurfaceSlot::realmDetail,

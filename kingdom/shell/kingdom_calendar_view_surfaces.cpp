@@ -11,10 +11,13 @@
 #include "kingdom/deadlines/kingdom_deadlines_resolver.h"
 #include "kingdom/live/kingdom_live_store.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/panels/kingdom_rest_view.h"
 #include "kingdom/stores/kingdom_campaign_store.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/shell/kingdom_connected_task_sources.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
+#include "kingdom/weeklyboss/kingdom_weekly_boss_view.h"
+#include "kingdom/weeklyboss/kingdom_weekly_boss_view_model.h"
 #include "platform/clock/clock.h"
 #include "rules/core/loc.h"
 #include "services/connections/todoist_store.h"
@@ -183,4 +186,17 @@ void KingdomCalendarView::installSurfaceSlots() {
 
   stage_->setSurfaceFactory(
       [this](const KingdomNavigationSurface& surface, QWidget* parent) { return composeSurface(surface, parent); });
+
+  // The realm map's sheets whose screens are the kingdom's own.
+  if (KingdomRestStore* rest = kingdom_.rest) {
+    const Clock* clock = &inputs_.clock;
+    sheets_->setContent(KingdomSheet::rest, [rest, clock](std::function<void()> close) -> QWidget* {
+      return new KingdomRestView(*rest, *clock, std::move(close));
+    });
+  }
+  if (KingdomWeeklyBossStore* weeklyBoss = kingdom_.weeklyBoss) {
+    sheets_->setContent(KingdomSheet::weeklyBoss, [weeklyBoss](std::function<void()> close) -> QWidget* {
+      return new KingdomWeeklyBossView(new KingdomWeeklyBossViewModel(weeklyBoss, std::move(close)));
+    });
+  }
 }

@@ -163,6 +163,8 @@ TEST_F(KingdomCalendarViewTest, TheSheetsShowOverTheRealmMapOnly) {
   home->model().returnToMap();
   EXPECT_TRUE(home->sheets().isShown(KingdomSheet::archives));
   EXPECT_EQ(home->overlay()->overlayCount(), 1);
+  home->overlay()->closeAll();
+  EXPECT_FALSE(home->sheets().isRaised(KingdomSheet::archives)) << "a dismissal lowers the flag";
 }
 
 TEST_F(KingdomCalendarViewTest, TheRefreshButtonWaitsWhileTheKingdomRefreshes) {
