@@ -9,10 +9,13 @@
 #include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
 #include "kingdom/deadlines/kingdom_deadlines_map_view.h"
 #include "kingdom/deadlines/kingdom_deadlines_resolver.h"
+#include "kingdom/live/kingdom_live_map_model.h"
 #include "kingdom/live/kingdom_live_store.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/panels/kingdom_rest_view.h"
 #include "kingdom/stores/kingdom_campaign_store.h"
+#include "kingdom/stores/kingdom_cosmetics_store.h"
+#include "kingdom/reminders/kingdom_reminders_map_view.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/shell/kingdom_connected_task_sources.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
@@ -183,6 +186,47 @@ void KingdomCalendarView::installSurfaceSlots() {
          return map;
        },
        [deadlines](QWidget* screen) { static_cast<KingdomDeadlinesMapView*>(screen)->setModel(deadlines()); }});
+
+  // The reminders tower, with the user's sprite as the live map draws it
+  // (none when no actor is the user).
+  if (inputs_.urlOpener && inputs_.tick) {
+    auto reminderInputs = [this] {
+      const KingdomRealmSnapshot snap = snapshot();
+      KingdomRemindersMapInputs in;
+      in.reminders = snap.reminders;
+      in.authorized = inputs_.reminders.authorized();
+      in.payload = inputs_.tovik.payload();
+      const KingdomLiveMapModel::Sources sources{inputs_.identity, inputs_.tovik, inputs_.store.syncedMode(),
+                                                 {},                {},           {}};
+      const KingdomLiveMapModel cast = KingdomLiveMapModel::make(snap, inputs_.vault, inputs_.linear, *live_, sources,
+                                                                 inputs_.clock.now(), inputs_.clock.timeZone());
+      for (const KingdomMapActor& actor : cast.mapActors) {
+        if (!actor.isCurrentUser) continue;
+        in.currentTovikSpriteAssetName = actor.spriteAssetName;
+        break;
+      }
+      if (kingdom_.cosmetics) in.mount = kingdom_.cosmetics->equippedMount();
+      return in;
+    };
+    composer_.setSlot(
+        KingdomSurfaceSlot::reminders,
+        {[this, reminderInputs](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
+           KingdomRemindersMapActions actions;
+           RemindersStore* reminders = &inputs_.reminders;
+           actions.onRefresh = [reminders] { reminders->refresh(true); };
+           actions.onComplete = [this](const SideQuest& reminder) { actions_->completeDeadlineReminder(reminder); };
+           QuestStore* store = &inputs_.store;
+           TovikStore* tovik = &inputs_.tovik;
+           return new KingdomRemindersMapView(
+               reminderInputs(), std::move(actions),
+               {inputs_.clock, inputs_.scheduler, *inputs_.tick, *inputs_.urlOpener,
+                [store] { return store->syncedMode(); }, [tovik] { return tovik->payload(); }},
+               parent);
+         },
+         [reminderInputs](QWidget* screen) {
+           static_cast<KingdomRemindersMapView*>(screen)->setInputs(reminderInputs());
+         }});
+  }
 
   stage_->setSurfaceFactory(
       [this](const KingdomNavigationSurface& surface, QWidget* parent) { return composeSurface(surface, parent); });

@@ -9,11 +9,13 @@
 
 #include "app/connected_services.h"
 #include "app/tovik_mac_app.h"
+#include "app/ui/animation_tick.h"
 #include "app/ui/calendar_home_mode_toggle_button.h"
 #include "app/ui/overlay_host.h"
 #include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
 #include "kingdom/deadlines/kingdom_deadlines_map_view.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/reminders/kingdom_reminders_map_view.h"
 #include "kingdom/shell/kingdom_immersive_navigation_bar.h"
 #include "kingdom/shell/kingdom_sidebar_view.h"
 #include "kingdom/stores/kingdom_campaign_chronicle_store.h"
@@ -69,7 +71,7 @@ struct KingdomCalendarViewTest : ::testing::Test {
   }
   void TearDown() override { DesktopMotion::overrideForTesting(std::nullopt); }
 
-  std::unique_ptr<KingdomCalendarView> view() {
+  std::unique_ptr<KingdomCalendarView> view(AnimationTick* tick = nullptr) {
     KingdomHomeInputs in{app->questStore(),
                          app->reminders(),
                          app->vault(),
@@ -87,7 +89,7 @@ struct KingdomCalendarViewTest : ::testing::Test {
                          prefs,
                          clock,
                          scheduler,
-                         nullptr,
+                         tick,
                          nullptr,
                          [this] { ++switches; }};
     in.urlOpener = &urls;
@@ -134,6 +136,18 @@ TEST_F(KingdomCalendarViewTest, EachSurfaceShowsTheScreenHandedInForItsSlotAndTh
   home->setSurfaceSlot(KingdomSurfaceSlot::reminders,
                        {[](const KingdomNavigationSurface&, QWidget* parent) { return new QLabel(parent); }, {}});
   EXPECT_NE(qobject_cast<QLabel*>(home->stage()->surfaceWidget()), nullptr);
+}
+
+TEST_F(KingdomCalendarViewTest, TheRemindersTowerGetsTheUsersSpriteAsTheLiveMapDrawsIt) {
+  AnimationTick tick([] { return qint64(0); });
+  auto home = view(&tick);
+  home->resize(1440, 900);
+  home->show();
+  home->model().openRealm(KingdomRealmID::reminders);
+  auto* tower = qobject_cast<KingdomRemindersMapView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(tower, nullptr);
+  // No character record yet: the mode's guardian.
+  EXPECT_EQ(tower->inputs().currentTovikSpriteAssetName, QStringLiteral("tovik_heroicPapa_gardien"));
 }
 
 TEST_F(KingdomCalendarViewTest, ARefusedCampaignReturnsFalseAndDoesNotRebuild) {
