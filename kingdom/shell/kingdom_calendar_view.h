@@ -117,6 +117,7 @@ class KingdomCalendarView : public QWidget {
   void installSurfaceSlots();
   QWidget* composeSurface(const KingdomNavigationSurface& surface, QWidget* parent);
   void connectVault();
+  QCoro::Task<> refreshTaskSources();
 
   KingdomHomeInputs inputs_;
   KingdomStores kingdom_;

@@ -100,6 +100,13 @@ bool KingdomCalendarView::createCampaign(const Campaigns::Campaign& campaign) {
   return true;
 }
 
+QCoro::Task<> KingdomCalendarView::refreshTaskSources() {
+  // One after the other: the vault, Todoist, then a forced pipeline refresh.
+  co_await inputs_.vault.refresh();
+  co_await inputs_.todoist.syncNow();
+  co_await inputs_.pipeline.refresh(true);
+}
+
 void KingdomCalendarView::connectVault() {
   // The chooser runs its own event loop; a cancelled one changes nothing.
   const QString folder = IntegrationsSettingsTab::folderDialog(this)();
@@ -142,7 +149,7 @@ void KingdomCalendarView::installSurfaceSlots() {
                          map->onCompleteTask = [this](const VaultSideQuest& task) {
                            actions_->completeVaultTask(task);
                          };
-                         map->onRefresh = [this] { coordinator_->refreshAuxiliary(false, true); };
+                         map->onRefresh = [this] { refreshTaskSources(); };
                          map->onConnect = [this] { connectVault(); };
                          map->onClose = [this] { model_->closeCurrentMapSurface(); };
                          map->setAnimationTick(inputs_.tick);
