@@ -12,6 +12,7 @@ class AppFolders;
 class Clock;
 class GoogleCalendarStore;
 class GuildService;
+class InhabitantStore;
 class IntegrationPipelineStore;
 class KingdomActorIdentityStore;
 class LinearAuthStore;
@@ -22,6 +23,7 @@ class RemindersStore;
 class Scheduler;
 class TodoistStore;
 class TovikStore;
+class UrlOpener;
 class VaultStore;
 class VigilService;
 class WeatherService;
@@ -48,4 +50,8 @@ struct KingdomHomeInputs {
   AnimationTick* tick = nullptr;
   QWidget* parent = nullptr;
   std::function<void()> onSwitchMode;
+  // Where the screens' links open; the household task map needs it.
+  UrlOpener* urlOpener = nullptr;
+  // Where the rebuild hands the inhabitants it observed; none skips it.
+  InhabitantStore* inhabitants = nullptr;
 };

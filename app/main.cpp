@@ -13,7 +13,16 @@
 #include "calendar/screen/week_calendar_page.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
+#include "kingdom/shell/kingdom_realm_detail_view.h"
+#include "kingdom/shell/kingdom_vigil_suggestions.h"
+#include "kingdom/panels/kingdom_rest_store.h"
+#include "kingdom/stores/kingdom_campaign_chronicle_store.h"
+#include "kingdom/stores/kingdom_campaign_store.h"
+#include "kingdom/stores/kingdom_cosmetics_store.h"
+#include "kingdom/stores/kingdom_giver_alias_store.h"
+#include "kingdom/stores/kingdom_journey_store.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
+#include "kingdom/weeklyboss/kingdom_weekly_boss_store.h"
 #include "platform/clock/system_clock.h"
 #include "platform/clock/timer_scheduler.h"
 #include "platform/cloud_kv/file_cloud_key_value_store.h"
@@ -34,6 +43,9 @@
 #include "rules/core/loc.h"
 #include "social/guild/guild_hall_view.h"
 #include "social/guild/guild_room_view.h"
+#include "social/vigil/vigil_view.h"
+#include "social/worldboss/world_boss_arena_view.h"
+#include "social/worldboss/world_boss_sheet.h"
 #include "social/onboarding/onboarding_view.h"
 
 int main(int argc, char** argv) {
@@ -146,8 +158,64 @@ int main(int argc, char** argv) {
   // The kingdom's own stores, one each for the process, beside the app's.
   KingdomTerritoryOverrideStore territoryOverrides(folders, clock);
   KingdomQuestBoardSeenStore questBoardSeen(preferences);
-  auto kingdomHome = [&territoryOverrides, &questBoardSeen](const KingdomHomeInputs& in) -> QWidget* {
-    return new KingdomCalendarView(in, {territoryOverrides, questBoardSeen}, in.parent);
+  KingdomCampaignChronicleStore campaignChronicle(folders, clock);
+  KingdomCampaignStore campaigns(folders, clock, campaignChronicle);
+  KingdomJourneyStore journey(folders, clock, &campaigns);
+  KingdomRestStore rest(folders, clock);
+  KingdomGiverAliasStore giverAliases(preferences);
+  KingdomCosmeticsStore cosmetics(folders, clock);
+  KingdomWeeklyBossStore weeklyBoss(folders, clock);
+  const KingdomCalendarView::KingdomStores kingdomStores{territoryOverrides, questBoardSeen, &campaigns, &journey,
+                                                         &rest,              &giverAliases,  &cosmetics, &weeklyBoss};
+  auto kingdomHome = [&kingdomStores](const KingdomHomeInputs& in) -> QWidget* {
+    auto* home = new KingdomCalendarView(in, kingdomStores, in.parent);
+    if (!in.tick) return home;
+    // The screens of the social side, beside the kingdom's own.
+    AnimationTick* tick = in.tick;
+    Scheduler* scheduler = &in.scheduler;
+    QuestStore* store = &in.store;
+    const Clock* clock = &in.clock;
+    GuildService* guild = &in.guild;
+    if (in.worldBoss && in.vigil) {
+      WorldBossService* worldBoss = in.worldBoss;
+      VigilService* vigil = in.vigil;
+      home->setSurfaceSlot(KingdomSurfaceSlot::worldBoss,
+                           {[=](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
+                              WorldBossArenaModel::Inputs arena;
+                              arena.mode = store->syncedMode();
+                              arena.vigilSuggestionGroups =
+                                  vigilSuggestionGroups(home->snapshot(), clock->now(), clock->timeZone());
+                              arena.onOpenDetails = [home] { home->sheets().open(KingdomSheet::worldBoss); };
+                              auto* model = new WorldBossArenaModel(*worldBoss, *vigil, std::move(arena));
+                              return new WorldBossArenaView(model, *tick, *scheduler, parent);
+                            },
+                            {}});
+      home->sheets().setContent(KingdomSheet::worldBoss, [=](std::function<void()> close) -> QWidget* {
+        WorldBossSheetModel::Inputs sheet;
+        sheet.language = Loc::currentLanguage();
+        sheet.mode = store->syncedMode();
+        sheet.onClose = close;
+        sheet.onJoinVigil = [home] {
+          home->sheets().joinVigil([home] { home->model().openWorldBossMap(true); });
+        };
+        return new WorldBossSheet(new WorldBossSheetModel(*worldBoss, std::move(sheet)));
+      });
+      home->sheets().setContent(KingdomSheet::vigil, [=](std::function<void()> close) -> QWidget* {
+        VigilSheetModel::Inputs sheet;
+        sheet.suggestionGroups = vigilSuggestionGroups(home->snapshot(), clock->now(), clock->timeZone());
+        sheet.onClose = std::move(close);
+        return new VigilView(new VigilSheetModel(*vigil, *clock, std::move(sheet)), *scheduler, *tick);
+      });
+    }
+    // The factions realm: the guild hall in its frame.
+    home->setSurfaceSlot(KingdomSurfaceSlot::realmDetail,
+                         {[=](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
+                            auto* hall = new GuildHallView(
+                                new GuildHallModel(*guild, *clock, [store] { return store->syncedMode(); }), *tick);
+                            return new KingdomRealmDetailView(hall, parent);
+                          },
+                          {}});
+    return home;
   };
   // The forge's global key: an X11 grab, else the desktop portal's shortcut.
   const std::unique_ptr<GlobalHotKey> hotKey =

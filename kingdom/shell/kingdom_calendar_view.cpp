@@ -10,16 +10,22 @@
 #include "app/ui/calendar_home_mode_toggle_button.h"
 #include "app/ui/eased_value.h"
 #include "app/ui/localized.h"
+#include "app/ui/overlay_host.h"
 #include "app/ui/round_icon_button.h"
 #include "app/ui/theme.h"
 #include "data/integration_sources.h"
 #include "data/kingdom_actor_identity_store.h"
 #include "data/quest_store.h"
 #include "data/tovik_store.h"
+#include "kingdom/actors/kingdom_inhabitant_observations.h"
+#include "kingdom/live/kingdom_live_store.h"
+#include "kingdom/panels/kingdom_rest_store_steps.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/shell/kingdom_horizontal_swipe_catcher.h"
 #include "kingdom/shell/kingdom_immersive_navigation_bar.h"
 #include "kingdom/shell/kingdom_sidebar_view.h"
+#include "kingdom/stores/kingdom_campaign_store.h"
+#include "kingdom/stores/kingdom_journey_store.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
 #include "location/location_service.h"
 #include "platform/clock/clock.h"
@@ -47,16 +53,29 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
       kingdom_(kingdom),
       access_({inputs.store, inputs.reminders, inputs.vault, inputs.linear, inputs.todoist, inputs.pipeline,
                inputs.guild}),
-      anchor_(inputs.clock.now()) {
+      live_(std::make_unique<KingdomLiveStore>(inputs.clock, inputs.scheduler, inputs.identity)) {
   setObjectName(QStringLiteral("kingdom-home"));
+  actions_ = std::make_unique<KingdomActions>(actionPorts(), live_.get(), inputs.clock.now());
   KingdomServices services{kingdom.territoryOverrides, inputs.identity, &kingdom.questBoardSeen};
   services.worldBoss = inputs.worldBoss;
   services.vigil = inputs.vigil;
+  services.campaigns = kingdom.campaigns;
+  services.journey = kingdom.journey;
+  if (kingdom.rest) {
+    restSteps_ = std::make_unique<KingdomRestStoreSteps>(*kingdom.rest);
+    services.capacity = restSteps_.get();
+    services.rest = restSteps_.get();
+  }
+  if (inputs.inhabitants) {
+    inhabitantSteps_ = std::make_unique<KingdomInhabitantObservationsStep>(*inputs.inhabitants, inputs.linear,
+                                                                           inputs.vault, inputs.identity);
+    services.inhabitants = inhabitantSteps_.get();
+  }
   coordinator_ = std::make_unique<KingdomCoordinator>(services, inputs.clock, inputs.scheduler);
 
   KingdomShellModel::Refreshes refreshes;
   refreshes.all = [this](bool requestReminders, bool forceCalendar, bool forceAuxiliary) {
-    coordinator_->refreshAll(anchor_, requestReminders, forceCalendar, forceAuxiliary);
+    coordinator_->refreshAll(actions_->anchor(), requestReminders, forceCalendar, forceAuxiliary);
   };
   refreshes.auxiliary = [this](bool requestReminders, bool forceExternal) {
     coordinator_->refreshAuxiliary(requestReminders, forceExternal);
@@ -64,6 +83,12 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
   refreshes.ticketForge = [this] { coordinator_->refreshTicketForge(); };
   model_ = new KingdomShellModel(inputs.preferences, inputs.scheduler, std::move(refreshes),
                                  !DesktopMotion::animationsEnabled(), this);
+  rosterRequests_ = new KingdomRosterRequests(this);
+  sheets_ = new KingdomSheetPresenter(
+      {[this](QWidget* sheet, std::function<void()> onDismiss) { overlay()->showSheet(sheet, std::move(onDismiss)); },
+       [this](QWidget* sheet) { overlay()->close(sheet); }},
+      inputs.scheduler, this);
+  sheets_->follow(*rosterRequests_);
   LocationService* location = &inputs.location;
   WeatherService* weather = &inputs.weather;
   model_->setWeatherSource({[location] { return location->authorization(); },
@@ -150,13 +175,17 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
                     Theme::color(model_->interactiveAccent(), this));
   });
   connect(model_, &KingdomShellModel::settleStarted, this, &KingdomCalendarView::settle);
-  connect(coordinator_.get(), &KingdomCoordinator::snapshotChanged, this, [this] { render(false); });
+  connect(coordinator_.get(), &KingdomCoordinator::snapshotChanged, this, [this] {
+    // The screen on show takes the new state in place.
+    if (const auto shown = stage_->surface()) composer_.update(*shown, model_->calendarStyle(), stage_->surfaceWidget());
+    render(false);
+  });
   connect(coordinator_.get(), &KingdomCoordinator::isRefreshingChanged, this, &KingdomCalendarView::renderControls);
   connect(coordinator_.get(), &KingdomCoordinator::isAuxiliaryRefreshingChanged, this,
           &KingdomCalendarView::renderControls);
   connect(&inputs.tovik, &TovikStore::payloadChanged, this, &KingdomCalendarView::renderSidebar);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state == Qt::ApplicationActive && bound_) coordinator_->refreshAll(anchor_, false, false, false);
+    if (state == Qt::ApplicationActive && bound_) coordinator_->refreshAll(actions_->anchor(), false, false, false);
   });
   connect(&inputs.pipeline, &IntegrationSources::didRefresh, this, [this] {
     if (bound_) coordinator_->integrationPipelineDidRefresh();
@@ -164,6 +193,7 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
   connect(&inputs.location, &LocationService::authorizationChanged, this, [this] {
     if (bound_) model_->loadWeatherIfAuthorized();
   });
+  installSurfaceSlots();
   render(false);
 }
 
@@ -171,6 +201,21 @@ KingdomCalendarView::~KingdomCalendarView() { delete catcher_; }
 
 void KingdomCalendarView::setSurfaceFactory(KingdomSurfaceStage::SurfaceFactory factory) {
   stage_->setSurfaceFactory(std::move(factory));
+}
+
+void KingdomCalendarView::setSurfaceSlot(KingdomSurfaceSlot slot, KingdomSurfaceComposer::Factory factory) {
+  composer_.setSlot(slot, std::move(factory));
+  stage_->setSurfaceFactory(
+      [this](const KingdomNavigationSurface& surface, QWidget* parent) { return composeSurface(surface, parent); });
+}
+
+QWidget* KingdomCalendarView::composeSurface(const KingdomNavigationSurface& surface, QWidget* parent) {
+  return composer_.compose(surface, model_->calendarStyle(), parent);
+}
+
+OverlayHost* KingdomCalendarView::overlay() {
+  if (!overlay_) overlay_ = new OverlayHost(this);
+  return overlay_;
 }
 
 KingdomInvalidationSources KingdomCalendarView::invalidationSources() const {
@@ -193,8 +238,8 @@ void KingdomCalendarView::showEvent(QShowEvent* event) {
 
 void KingdomCalendarView::firstAppearance() {
   bound_ = true;
-  coordinator_->bind(access_, &inputs_.tovik, nullptr, invalidationSources().list());
-  coordinator_->refreshAll(anchor_, false, false, true);
+  coordinator_->bind(access_, &inputs_.tovik, live_.get(), invalidationSources().list());
+  coordinator_->refreshAll(actions_->anchor(), false, false, true);
   model_->loadWeatherIfAuthorized();
   model_->start();
 }
@@ -206,6 +251,7 @@ void KingdomCalendarView::render(bool animated) {
     stage_->show(surface, animated ? std::optional<int>(model_->navigationDirection()) : std::nullopt,
                  model_->reduceMotion());
   }
+  sheets_->setMapCurrent(surface == KingdomNavigationSurface::map());
   sidebar_->setShown(model_->showsSidebar());
   renderSidebar();
   const KingdomRealmSnapshot snap = snapshot();
@@ -222,7 +268,7 @@ void KingdomCalendarView::renderSidebar() {
   in.personalTotal = snap.personalTotal;
   in.outsideTotal = snap.outsideTotal;
   in.tovik = inputs_.tovik.payload();
-  in.anchor = anchor_;
+  in.anchor = actions_->anchor();
   in.selectedRealm = model_->selectedRealm();
   in.isCompact = model_->isSidebarCompact();
   // The desktop draws the title bar above the window: nothing lies under it.

@@ -16,13 +16,28 @@
 #include "app/kingdom_home_inputs.h"
 #include "kingdom/core/kingdom_coordinator.h"
 #include "kingdom/core/kingdom_store_access.h"
+#include "kingdom/shell/kingdom_actions.h"
+#include "kingdom/shell/kingdom_campaign_hooks.h"
 #include "kingdom/shell/kingdom_invalidation_sources.h"
+#include "kingdom/shell/kingdom_roster_requests.h"
 #include "kingdom/shell/kingdom_shell_model.h"
+#include "kingdom/shell/kingdom_sheet_presenter.h"
+#include "kingdom/shell/kingdom_surface_composer.h"
 #include "kingdom/shell/kingdom_surface_stage.h"
 
 class CalendarHomeModeToggleButton;
+class KingdomCampaignStore;
+class KingdomCosmeticsStore;
+class KingdomGiverAliasStore;
 class KingdomHorizontalSwipeCatcher;
+class KingdomInhabitantObservationsStep;
+class KingdomJourneyStore;
+class KingdomRestStore;
+class KingdomRestStoreSteps;
+class KingdomWeeklyBossStore;
 class KingdomImmersiveNavigationBar;
+class KingdomLiveStore;
+class OverlayHost;
 class KingdomQuestBoardSeenStore;
 class KingdomSidebarView;
 class KingdomTerritoryOverrideStore;
@@ -33,23 +48,48 @@ class KingdomCalendarView : public QWidget {
 
  public:
   // The kingdom's own process-wide stores, beside the app's.
+  // The kingdom's own process-wide stores, beside the app's. One left
+  // absent leaves its step out of every rebuild.
   struct KingdomStores {
     KingdomTerritoryOverrideStore& territoryOverrides;
     KingdomQuestBoardSeenStore& questBoardSeen;
-    QObject* campaigns = nullptr;  // joins the invalidation sources once it exists
+    KingdomCampaignStore* campaigns = nullptr;  // also an invalidation source
+    KingdomJourneyStore* journey = nullptr;
+    KingdomRestStore* rest = nullptr;  // the capacity and rest steps
+    KingdomGiverAliasStore* giverAliases = nullptr;
+    KingdomCosmeticsStore* cosmetics = nullptr;
+    KingdomWeeklyBossStore* weeklyBoss = nullptr;
   };
 
   KingdomCalendarView(const KingdomHomeInputs& inputs, KingdomStores kingdom, QWidget* parent = nullptr);
   ~KingdomCalendarView() override;
 
+  // Replaces the composer's slots with one factory for every surface.
   void setSurfaceFactory(KingdomSurfaceStage::SurfaceFactory factory);
+  // A screen handed in for its slot; the surface on show is built again.
+  void setSurfaceSlot(KingdomSurfaceSlot slot, KingdomSurfaceComposer::Factory factory);
 
   // The coordinator's snapshot, or one built from the stores at once while
   // it has none.
   KingdomRealmSnapshot snapshot() const;
   KingdomInvalidationSources invalidationSources() const;
 
+  // The campaigns' hooks on the current snapshot, for the campaign sheets.
+  QList<KingdomCampaignCreation::AnchorOption> campaignCreationOptions() const;
+  QSet<QString> campaignCompletedIDs() const;
+  bool campaignAnchorAvailable(const Campaigns::Anchor& anchor) const;
+  // The creation sheet's answer: an accepted campaign rebuilds the snapshot
+  // at once, with ingestion; a refused one changes nothing.
+  bool createCampaign(const Campaigns::Campaign& campaign);
+
   KingdomShellModel& model() { return *model_; }
+  KingdomActions& actions() { return *actions_; }
+  KingdomSheetPresenter& sheets() { return *sheets_; }
+  // Handed to the realm map's piles and to the archives.
+  KingdomRosterRequests& rosterRequests() { return *rosterRequests_; }
+  KingdomLiveStore& live() { return *live_; }
+  // Where the home shows its toasts.
+  OverlayHost* overlay();
   KingdomCoordinator& coordinator() { return *coordinator_; }
   KingdomSidebarView* sidebar() const { return sidebar_; }
   KingdomImmersiveNavigationBar* navigationBar() const { return navigationBar_; }
@@ -73,13 +113,25 @@ class KingdomCalendarView : public QWidget {
   void renderControls();
   void placeOverlays();
   void settle();
+  KingdomActions::Ports actionPorts();
+  void installSurfaceSlots();
+  QWidget* composeSurface(const KingdomNavigationSurface& surface, QWidget* parent);
+  void connectVault();
+  QCoro::Task<> refreshTaskSources();
 
   KingdomHomeInputs inputs_;
   KingdomStores kingdom_;
   KingdomStoreAccess access_;
   std::unique_ptr<KingdomCoordinator> coordinator_;
+  std::unique_ptr<KingdomLiveStore> live_;
+  std::unique_ptr<KingdomRestStoreSteps> restSteps_;
+  std::unique_ptr<KingdomInhabitantObservationsStep> inhabitantSteps_;
+  std::unique_ptr<KingdomActions> actions_;
+  KingdomSurfaceComposer composer_;
   KingdomShellModel* model_;
-  QDateTime anchor_;
+  OverlayHost* overlay_ = nullptr;
+  KingdomRosterRequests* rosterRequests_;
+  KingdomSheetPresenter* sheets_;
   bool bound_ = false;
 
   KingdomSidebarView* sidebar_;

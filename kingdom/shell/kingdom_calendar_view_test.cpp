@@ -9,11 +9,19 @@
 
 #include "app/connected_services.h"
 #include "app/tovik_mac_app.h"
+#include "app/ui/animation_tick.h"
 #include "app/ui/calendar_home_mode_toggle_button.h"
+#include "app/ui/overlay_host.h"
+#include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
+#include "kingdom/deadlines/kingdom_deadlines_map_view.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/reminders/kingdom_reminders_map_view.h"
 #include "kingdom/shell/kingdom_immersive_navigation_bar.h"
 #include "kingdom/shell/kingdom_sidebar_view.h"
+#include "kingdom/stores/kingdom_campaign_chronicle_store.h"
+#include "kingdom/stores/kingdom_campaign_store.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
+#include "kingdom/taskmap/kingdom_task_map_view.h"
 #include "kingdom/ui/kingdom_press_button_style.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/cloud_kv/memory_cloud_key_value_store.h"
@@ -47,7 +55,8 @@ struct KingdomCalendarViewTest : ::testing::Test {
   std::unique_ptr<TovikMacApp> app;
   std::unique_ptr<KingdomTerritoryOverrideStore> overrides;
   std::unique_ptr<KingdomQuestBoardSeenStore> seen;
-  QObject campaigns;
+  std::unique_ptr<KingdomCampaignChronicleStore> chronicle;
+  std::unique_ptr<KingdomCampaignStore> campaigns;
   int switches = 0;
 
   void SetUp() override {
@@ -57,10 +66,12 @@ struct KingdomCalendarViewTest : ::testing::Test {
     app = std::make_unique<TovikMacApp>(std::move(platform));
     overrides = std::make_unique<KingdomTerritoryOverrideStore>(folders, clock);
     seen = std::make_unique<KingdomQuestBoardSeenStore>(prefs);
+    chronicle = std::make_unique<KingdomCampaignChronicleStore>(folders, clock);
+    campaigns = std::make_unique<KingdomCampaignStore>(folders, clock, *chronicle);
   }
   void TearDown() override { DesktopMotion::overrideForTesting(std::nullopt); }
 
-  std::unique_ptr<KingdomCalendarView> view() {
+  std::unique_ptr<KingdomCalendarView> view(AnimationTick* tick = nullptr) {
     KingdomHomeInputs in{app->questStore(),
                          app->reminders(),
                          app->vault(),
@@ -78,10 +89,11 @@ struct KingdomCalendarViewTest : ::testing::Test {
                          prefs,
                          clock,
                          scheduler,
-                         nullptr,
+                         tick,
                          nullptr,
                          [this] { ++switches; }};
-    return std::make_unique<KingdomCalendarView>(in, KingdomCalendarView::KingdomStores{*overrides, *seen, &campaigns});
+    in.urlOpener = &urls;
+    return std::make_unique<KingdomCalendarView>(in, KingdomCalendarView::KingdomStores{*overrides, *seen, campaigns.get()});
   }
 };
 
@@ -91,7 +103,7 @@ TEST_F(KingdomCalendarViewTest, BindsOnceWithTheTwelveSourcesWhenFirstShown) {
   ASSERT_EQ(sources.size(), 12);
   EXPECT_EQ(sources.first(), &app->questStore());
   EXPECT_EQ(sources[8], seen.get());
-  EXPECT_EQ(sources.last(), &campaigns);
+  EXPECT_EQ(sources.last(), campaigns.get());
   // Before binding the snapshot is built from the stores at once.
   EXPECT_FALSE(home->isBound());
   EXPECT_EQ(home->snapshot().spots.size(), 6);
@@ -103,6 +115,70 @@ TEST_F(KingdomCalendarViewTest, BindsOnceWithTheTwelveSourcesWhenFirstShown) {
   home->hide();
   home->show();
   EXPECT_EQ(home->coordinator().snapshot()->revision, 1u);
+}
+
+TEST_F(KingdomCalendarViewTest, EachSurfaceShowsTheScreenHandedInForItsSlotAndTheBaseColourOtherwise) {
+  auto home = view();
+  home->resize(1440, 900);
+  home->show();
+  // An empty slot: a bare widget over the base colour.
+  const auto showsBase = [&] { return home->stage()->surfaceWidget()->metaObject() == &QWidget::staticMetaObject; };
+  EXPECT_TRUE(showsBase()) << "the realm map is another's screen";
+  home->model().openTaskMap(std::nullopt);
+  EXPECT_NE(qobject_cast<KingdomTaskMapView*>(home->stage()->surfaceWidget()), nullptr);
+  home->model().openRealm(KingdomRealmID::deadlines);
+  EXPECT_NE(qobject_cast<KingdomDeadlinesMapView*>(home->stage()->surfaceWidget()), nullptr);
+  home->model().openRealm(KingdomRealmID::reminders);
+  EXPECT_TRUE(showsBase());
+
+  // A screen handed in later plugs into its slot, and the one on show is
+  // built again with it.
+  home->setSurfaceSlot(KingdomSurfaceSlot::reminders,
+                       {[](const KingdomNavigationSurface&, QWidget* parent) { return new QLabel(parent); }, {}});
+  EXPECT_NE(qobject_cast<QLabel*>(home->stage()->surfaceWidget()), nullptr);
+}
+
+TEST_F(KingdomCalendarViewTest, TheRemindersTowerGetsTheUsersSpriteAsTheLiveMapDrawsIt) {
+  AnimationTick tick([] { return qint64(0); });
+  auto home = view(&tick);
+  home->resize(1440, 900);
+  home->show();
+  home->model().openRealm(KingdomRealmID::reminders);
+  auto* tower = qobject_cast<KingdomRemindersMapView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(tower, nullptr);
+  // No character record yet: the mode's guardian.
+  EXPECT_EQ(tower->inputs().currentTovikSpriteAssetName, QStringLiteral("tovik_heroicPapa_gardien"));
+}
+
+TEST_F(KingdomCalendarViewTest, ARefusedCampaignReturnsFalseAndDoesNotRebuild) {
+  auto home = view();
+  home->resize(1440, 900);
+  home->show();
+  const quint64 revision = home->coordinator().snapshot()->revision;
+  Campaigns::Campaign campaign;
+  campaign.id = QStringLiteral("c1");
+  campaign.title = QStringLiteral("Spring");
+  EXPECT_TRUE(home->createCampaign(campaign));
+  EXPECT_GT(home->coordinator().snapshot()->revision, revision);
+  const quint64 accepted = home->coordinator().snapshot()->revision;
+  EXPECT_FALSE(home->createCampaign(campaign)) << "the id is held";
+  EXPECT_EQ(home->coordinator().snapshot()->revision, accepted);
+}
+
+TEST_F(KingdomCalendarViewTest, TheSheetsShowOverTheRealmMapOnly) {
+  auto home = view();
+  home->resize(1440, 900);
+  home->show();
+  home->sheets().setContent(KingdomSheet::archives, [](std::function<void()>) { return new QLabel; });
+  home->model().openRealm(KingdomRealmID::deadlines);
+  emit home->rosterRequests().openRoster();
+  EXPECT_TRUE(home->sheets().isRaised(KingdomSheet::archives));
+  EXPECT_FALSE(home->sheets().isShown(KingdomSheet::archives));
+  home->model().returnToMap();
+  EXPECT_TRUE(home->sheets().isShown(KingdomSheet::archives));
+  EXPECT_EQ(home->overlay()->overlayCount(), 1);
+  home->overlay()->closeAll();
+  EXPECT_FALSE(home->sheets().isRaised(KingdomSheet::archives)) << "a dismissal lowers the flag";
 }
 
 TEST_F(KingdomCalendarViewTest, TheRefreshButtonWaitsWhileTheKingdomRefreshes) {

@@ -7,10 +7,15 @@
 
 EmptyRealmMessage::EmptyRealmMessage(const QString& text, QWidget* parent) : QLabel(text, parent) {
   setFont(Theme::body(12, false));
+  // Shown exactly as handed in, wrapped on as many lines as it needs.
+  setTextFormat(Qt::PlainText);
   setWordWrap(true);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setContentsMargins(12, 12, 12, 12);
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  // The full width, and as tall as the wrapped text at that width.
+  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
 }
 
 void EmptyRealmMessage::paintEvent(QPaintEvent*) {

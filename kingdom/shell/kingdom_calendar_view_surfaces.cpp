@@ -1,0 +1,253 @@
+// The kingdom home's actions reached through the app's stores, and the
+// screens it composes for its surfaces.
+
+#include "app/settings/integrations_settings_tab.h"
+#include "app/ui/overlay_host.h"
+#include "data/kingdom_actor_identity_store.h"
+#include "data/quest_store.h"
+#include "data/tovik_store.h"
+#include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
+#include "kingdom/deadlines/kingdom_deadlines_map_view.h"
+#include "kingdom/deadlines/kingdom_deadlines_resolver.h"
+#include "kingdom/live/kingdom_live_map_model.h"
+#include "kingdom/live/kingdom_live_store.h"
+#include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/panels/kingdom_rest_view.h"
+#include "kingdom/stores/kingdom_campaign_store.h"
+#include "kingdom/stores/kingdom_cosmetics_store.h"
+#include "kingdom/reminders/kingdom_reminders_map_view.h"
+#include "kingdom/shell/kingdom_calendar_view.h"
+#include "kingdom/shell/kingdom_connected_task_sources.h"
+#include "kingdom/taskmap/kingdom_task_map_view.h"
+#include "kingdom/weeklyboss/kingdom_weekly_boss_view.h"
+#include "kingdom/weeklyboss/kingdom_weekly_boss_view_model.h"
+#include "platform/clock/clock.h"
+#include "rules/core/loc.h"
+#include "services/connections/todoist_store.h"
+#include "services/linear/linear_auth_store.h"
+#include "services/pipeline/integration_pipeline_store.h"
+#include "services/reminders/reminders_store.h"
+#include "services/vault/vault_store.h"
+#include "services/vault/vault_task_completion_resolver.h"
+
+KingdomActions::Ports KingdomCalendarView::actionPorts() {
+  KingdomActions::Ports p;
+  TodoistStore& todoist = inputs_.todoist;
+  IntegrationPipelineStore& pipeline = inputs_.pipeline;
+  VaultStore& vault = inputs_.vault;
+  RemindersStore& reminders = inputs_.reminders;
+  LinearAuthStore& linear = inputs_.linear;
+  TovikStore& tovik = inputs_.tovik;
+  QuestStore& store = inputs_.store;
+  p.todoistTasks = [&todoist] { return todoist.tasks(); };
+  p.completeTodoist = [&todoist, &tovik](TodoistTask task) { return todoist.complete(std::move(task), tovik); };
+  p.pipelineItems = [&pipeline] { return pipeline.items(); };
+  p.completePipeline = [&pipeline](IntegrationPipelineItem item) { return pipeline.complete(std::move(item)); };
+  p.creditSideQuest = [&tovik](qint64 xp, qint64 gold) { tovik.creditSideQuest(xp, gold); };
+  p.completeVault = [&vault, &tovik](VaultSideQuest task) { return vault.complete(std::move(task), tovik); };
+  p.activeVaultProfile = [&vault] { return VaultTaskCompletionResolver::activeProfile(vault); };
+  p.completeReminder = [&reminders, &tovik](SideQuest reminder) {
+    return reminders.complete(std::move(reminder), tovik);
+  };
+  p.linearIssues = [&linear] { return linear.issues(); };
+  p.loadIssueDetail = [&linear](LinearIssue issue) { return linear.loadIssueDetailIfNeeded(std::move(issue), false); };
+  p.moveIssue = [&linear](LinearIssue issue, LinearWorkflowState state) {
+    return linear.moveIssue(std::move(issue), std::move(state));
+  };
+  p.assignIssue = [&linear](LinearIssue issue, std::optional<LinearTeamMember> member) {
+    return linear.assignIssue(std::move(issue), std::move(member));
+  };
+  p.linearStatusLine = [&linear] { return linear.statusLine(); };
+  p.showErrorToast = [this](const QString& text) { overlay()->showToast(text, true); };
+  p.markSeen = [this](const QStringList& ids) { kingdom_.questBoardSeen.markSeen(ids); };
+  p.openInCalendar = [&store](const Quest& quest) { store.openInCalendar(quest); };
+  p.quests = [this] { return snapshot().quests; };
+  p.reminders = [this] { return snapshot().reminders; };
+  p.vaultQuests = [this] { return snapshot().vaultQuests; };
+  p.openForge = [this](std::optional<QString> person, std::optional<QString> ticket) {
+    model_->openForge(std::move(person), std::move(ticket));
+  };
+  p.selectRealm = [this](KingdomRealmID realm) { model_->selectRealm(realm); };
+  p.refreshAll = [this](QDateTime around, bool requestReminders, bool forceCalendar, bool forceAuxiliary) {
+    return coordinator_->refreshAll(std::move(around), requestReminders, forceCalendar, forceAuxiliary);
+  };
+  p.refreshAuxiliary = [this](bool requestReminders, bool forceExternal) {
+    return coordinator_->refreshAuxiliary(requestReminders, forceExternal);
+  };
+  const Clock* clock = &inputs_.clock;
+  p.now = [clock] { return clock->now(); };
+  return p;
+}
+
+QList<KingdomCampaignCreation::AnchorOption> KingdomCalendarView::campaignCreationOptions() const {
+  return KingdomCampaignHooks::creationOptions(snapshot(), inputs_.clock.now());
+}
+
+QSet<QString> KingdomCalendarView::campaignCompletedIDs() const {
+  const QStringList frozenVault = kingdom_.campaigns ? kingdom_.campaigns->activeVaultBaselineIDs() : QStringList();
+  const QStringList frozenCalendar =
+      kingdom_.campaigns ? kingdom_.campaigns->activeCalendarBaselineIDs() : QStringList();
+  return KingdomCampaignHooks::completedIDs(snapshot(), frozenVault, frozenCalendar, inputs_.clock.now());
+}
+
+bool KingdomCalendarView::campaignAnchorAvailable(const Campaigns::Anchor& anchor) const {
+  return KingdomCampaignHooks::anchorAvailable(snapshot(), anchor);
+}
+
+bool KingdomCalendarView::createCampaign(const Campaigns::Campaign& campaign) {
+  if (!kingdom_.campaigns || !kingdom_.campaigns->createCampaign(campaign, inputs_.clock.now())) return false;
+  coordinator_->rebuildSnapshot(true);
+  return true;
+}
+
+QCoro::Task<> KingdomCalendarView::refreshTaskSources() {
+  // One after the other: the vault, Todoist, then a forced pipeline refresh.
+  co_await inputs_.vault.refresh();
+  co_await inputs_.todoist.syncNow();
+  co_await inputs_.pipeline.refresh(true);
+}
+
+void KingdomCalendarView::connectVault() {
+  // The chooser runs its own event loop; a cancelled one changes nothing.
+  const QString folder = IntegrationsSettingsTab::folderDialog(this)();
+  if (folder.isEmpty() || !inputs_.vault.service().setFolder(folder)) return;
+  inputs_.vault.setHasFolder(true);
+  inputs_.vault.refresh();
+}
+
+void KingdomCalendarView::installSurfaceSlots() {
+  // The household task map, fed the snapshot's household at each refresh.
+  if (inputs_.urlOpener) {
+    auto taskInputs = [this] {
+      const KingdomRealmSnapshot snap = snapshot();
+      KingdomTaskMapInputs in;
+      in.tasks = snap.vaultQuests;
+      in.profiles = inputs_.vault.profiles();
+      in.taskLists = inputs_.vault.taskLists();
+      in.activityEvents = inputs_.vault.activityEvents();
+      in.creditProfileId = inputs_.vault.creditProfileId();
+      for (auto it = live_->completedByProfileID().cbegin(); it != live_->completedByProfileID().cend(); ++it) {
+        in.completedByProfileID.insert(it.key(), static_cast<int>(it.value()));
+      }
+      in.mode = inputs_.store.syncedMode();
+      if (const auto payload = inputs_.tovik.payload()) in.playerVocationId = payload->vocation;
+      in.locale = QLocale(Loc::currentLanguage());
+      KingdomTaskMapViewInputs view;
+      view.model = KingdomTaskMapModel(in);
+      view.productiveItems = snap.productiveItems;
+      view.connectedSources = connectedTaskSources(inputs_.vault.hasFolder(), inputs_.todoist.connection().has_value(),
+                                                   inputs_.pipeline.providers(), in.locale);
+      view.hasNestrovaFolder = !view.connectedSources.isEmpty();
+      view.rowContext = {in.mode, inputs_.clock.now(), inputs_.clock.timeZone(), Loc::currentLanguage()};
+      view.locale = in.locale;
+      return view;
+    };
+    composer_.setSlot(KingdomSurfaceSlot::tasks,
+                      {[this, taskInputs](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
+                         auto* map = new KingdomTaskMapView(inputs_.scheduler, *inputs_.urlOpener,
+                                                            model_->taskProfileID(), parent);
+                         map->onCompleteTask = [this](const VaultSideQuest& task) {
+                           actions_->completeVaultTask(task);
+                         };
+                         map->onRefresh = [this] { refreshTaskSources(); };
+                         map->onConnect = [this] { connectVault(); };
+                         map->onClose = [this] { model_->closeCurrentMapSurface(); };
+                         map->setAnimationTick(inputs_.tick);
+                         map->setInputs(taskInputs());
+                         return map;
+                       },
+                       [taskInputs](QWidget* screen) {
+                         static_cast<KingdomTaskMapView*>(screen)->setInputs(taskInputs());
+                       }});
+  }
+
+  // The deadlines realm, its sections resolved again at each refresh.
+  auto deadlines = [this] {
+    return KingdomDeadlinesMapModel{KingdomDeadlinesResolver::resolve(
+        snapshot(), inputs_.vault.profiles(), inputs_.vault.creditProfileId(), inputs_.linear.issues(),
+        inputs_.linear.teams(), inputs_.linear.viewerName(), inputs_.identity.identity(), inputs_.clock.now(),
+        QLocale(Loc::currentLanguage()))};
+  };
+  composer_.setSlot(
+      KingdomSurfaceSlot::deadlines,
+      {[this, deadlines](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
+         KingdomDeadlinesMapCallbacks callbacks;
+         callbacks.onCompleteTask = [this](const VaultSideQuest& task) { actions_->completeVaultTask(task); };
+         callbacks.onCompleteReminder = [this](const SideQuest& reminder) {
+           actions_->completeDeadlineReminder(reminder);
+         };
+         callbacks.onMoveLinearIssue = [this](LinearIssue issue, LinearWorkflowState state) {
+           return actions_->moveLinearIssue(std::move(issue), std::move(state));
+         };
+         callbacks.onAssignLinearIssue = [this](LinearIssue issue, std::optional<LinearTeamMember> member) {
+           return actions_->assignLinearIssue(std::move(issue), std::move(member));
+         };
+         callbacks.onRefresh = [this] { coordinator_->refreshAll(actions_->anchor(), true, true, true); };
+         callbacks.onClose = [this] { model_->closeCurrentMapSurface(); };
+         callbacks.territories = &kingdom_.territoryOverrides;
+         auto* map = new KingdomDeadlinesMapView(deadlines(), KingdomDeadlinesLinear::of(inputs_.linear),
+                                                 std::move(callbacks),
+                                                 {&inputs_.clock, inputs_.urlOpener, inputs_.store.syncedMode()},
+                                                 inputs_.tick, parent);
+         map->watch(inputs_.linear);
+         return map;
+       },
+       [deadlines](QWidget* screen) { static_cast<KingdomDeadlinesMapView*>(screen)->setModel(deadlines()); }});
+
+  // The reminders tower, with the user's sprite as the live map draws it
+  // (none when no actor is the user).
+  if (inputs_.urlOpener && inputs_.tick) {
+    auto reminderInputs = [this] {
+      const KingdomRealmSnapshot snap = snapshot();
+      KingdomRemindersMapInputs in;
+      in.reminders = snap.reminders;
+      in.authorized = inputs_.reminders.authorized();
+      in.payload = inputs_.tovik.payload();
+      const KingdomLiveMapModel::Sources sources{inputs_.identity, inputs_.tovik, inputs_.store.syncedMode(),
+                                                 {},                {},           {}};
+      const KingdomLiveMapModel cast = KingdomLiveMapModel::make(snap, inputs_.vault, inputs_.linear, *live_, sources,
+                                                                 inputs_.clock.now(), inputs_.clock.timeZone());
+      for (const KingdomMapActor& actor : cast.mapActors) {
+        if (!actor.isCurrentUser) continue;
+        in.currentTovikSpriteAssetName = actor.spriteAssetName;
+        break;
+      }
+      if (kingdom_.cosmetics) in.mount = kingdom_.cosmetics->equippedMount();
+      return in;
+    };
+    composer_.setSlot(
+        KingdomSurfaceSlot::reminders,
+        {[this, reminderInputs](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
+           KingdomRemindersMapActions actions;
+           RemindersStore* reminders = &inputs_.reminders;
+           actions.onRefresh = [reminders] { reminders->refresh(true); };
+           actions.onComplete = [this](const SideQuest& reminder) { actions_->completeDeadlineReminder(reminder); };
+           QuestStore* store = &inputs_.store;
+           TovikStore* tovik = &inputs_.tovik;
+           return new KingdomRemindersMapView(
+               reminderInputs(), std::move(actions),
+               {inputs_.clock, inputs_.scheduler, *inputs_.tick, *inputs_.urlOpener,
+                [store] { return store->syncedMode(); }, [tovik] { return tovik->payload(); }},
+               parent);
+         },
+         [reminderInputs](QWidget* screen) {
+           static_cast<KingdomRemindersMapView*>(screen)->setInputs(reminderInputs());
+         }});
+  }
+
+  stage_->setSurfaceFactory(
+      [this](const KingdomNavigationSurface& surface, QWidget* parent) { return composeSurface(surface, parent); });
+
+  // The realm map's sheets whose screens are the kingdom's own.
+  if (KingdomRestStore* rest = kingdom_.rest) {
+    const Clock* clock = &inputs_.clock;
+    sheets_->setContent(KingdomSheet::rest, [rest, clock](std::function<void()> close) -> QWidget* {
+      return new KingdomRestView(*rest, *clock, std::move(close));
+    });
+  }
+  if (KingdomWeeklyBossStore* weeklyBoss = kingdom_.weeklyBoss) {
+    sheets_->setContent(KingdomSheet::weeklyBoss, [weeklyBoss](std::function<void()> close) -> QWidget* {
+      return new KingdomWeeklyBossView(new KingdomWeeklyBossViewModel(weeklyBoss, std::move(close)));
+    });
+  }
+}

@@ -1,0 +1,45 @@
+#include "kingdom/shell/kingdom_vigil_suggestions.h"
+
+#include "app/ui/localized.h"
+
+QList<VigilSuggestionGroup> vigilSuggestionGroups(const KingdomRealmSnapshot& snapshot, const QDateTime& now,
+                                                  const QTimeZone& zone) {
+  const QDate today = now.toTimeZone(zone).date();
+  const auto dayOf = [&zone](const QDateTime& at) { return at.toTimeZone(zone).date(); };
+
+  QStringList agenda;
+  for (const Quest& quest : snapshot.quests) {
+    // Only the start day counts: a quest running past midnight stays yesterday's.
+    if (dayOf(quest.startDate.toDateTime()) == today) agenda << quest.rawTitle;
+  }
+  QStringList dueByToday;
+  QStringList undated;
+  for (const SideQuest& reminder : snapshot.reminders) {
+    if (!reminder.due) {
+      undated << reminder.title;
+    } else if (dayOf(*reminder.due) <= today) {
+      dueByToday << reminder.title;
+    }
+  }
+  QStringList tasks;
+  for (const VaultSideQuest& task : snapshot.taskQuests) tasks << task.title;
+  for (const TodoistTask& task : snapshot.todoistTasks) tasks << task.title;
+  QStringList tickets;
+  for (const LinearIssue& issue : snapshot.linearIssues) {
+    const QString type = issue.stateType.value_or(QString()).toLower();
+    if (type != QLatin1String("completed") && type != QLatin1String("canceled") &&
+        type != QLatin1String("cancelled")) {
+      tickets << issue.title;
+    }
+  }
+
+  QList<VigilSuggestionGroup> groups;
+  const auto add = [&groups](const QString& label, const QStringList& titles) {
+    if (!titles.isEmpty()) groups.append({label, titles});
+  };
+  add(localized("Agenda du jour"), agenda);
+  add(localized("Rappels"), dueByToday + undated);
+  add(localized("Tâches"), tasks);
+  add(localized("Tickets"), tickets);
+  return groups;
+}

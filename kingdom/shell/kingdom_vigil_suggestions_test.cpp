@@ -1,0 +1,66 @@
+#include "kingdom/shell/kingdom_vigil_suggestions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QTimeZone kParis("Europe/Paris");
+const QDateTime kNow(QDate(2026, 4, 15), QTime(10, 0), kParis);
+
+QDateTime at(int dayOffset, int hour) { return QDateTime(kNow.date().addDays(dayOffset), QTime(hour, 0), kParis); }
+
+Quest quest(const char* title, const QDateTime& start) {
+  Quest q;
+  q.rawTitle = QString::fromUtf8(title);
+  q.startDate = Instant::fromDateTime(start);
+  return q;
+}
+
+SideQuest reminder(const char* title, std::optional<QDateTime> due) {
+  SideQuest r;
+  r.title = QString::fromUtf8(title);
+  r.due = due;
+  return r;
+}
+
+LinearIssue ticket(const char* title, std::optional<QString> stateType) {
+  LinearIssue i;
+  i.title = QString::fromUtf8(title);
+  i.stateType = stateType;
+  return i;
+}
+
+TEST(KingdomVigilSuggestions, TodaysItemsByGroupInTheirOrder) {
+  KingdomRealmSnapshot s;
+  s.quests = {quest("Overnight", at(-1, 23)), quest("Standup", at(0, 0)), quest("Late call", at(0, 23)),
+              quest("Tomorrow", at(1, 0))};
+  s.reminders = {reminder("Undated", std::nullopt), reminder("Tomorrow", at(1, 0)), reminder("Yesterday", at(-1, 9)),
+                 reminder("Tonight", at(0, 23))};
+  VaultSideQuest dishes;
+  dishes.title = QStringLiteral("Dishes");
+  s.taskQuests = {dishes};
+  TodoistTask mail;
+  mail.title = QStringLiteral("Mail");
+  s.todoistTasks = {mail};
+  s.linearIssues = {ticket("Open", QStringLiteral("started")), ticket("Shouted", QStringLiteral("CANCELED")),
+                    ticket("British", QStringLiteral("cancelled")), ticket("Done", QStringLiteral("Completed")),
+                    ticket("Untyped", std::nullopt)};
+  const QList<VigilSuggestionGroup> groups = vigilSuggestionGroups(s, kNow, kParis);
+  const QList<VigilSuggestionGroup> expected = {
+      {QStringLiteral("Agenda du jour"), {"Standup", "Late call"}},
+      {QStringLiteral("Rappels"), {"Yesterday", "Tonight", "Undated"}},
+      {QStringLiteral("Tâches"), {"Dishes", "Mail"}},
+      {QStringLiteral("Tickets"), {"Open", "Untyped"}},
+  };
+  EXPECT_EQ(groups, expected);
+}
+
+TEST(KingdomVigilSuggestions, NothingForTodayGivesNoGroup) {
+  KingdomRealmSnapshot s;
+  s.quests = {quest("Tomorrow", at(1, 9))};
+  s.reminders = {reminder("Next week", at(7, 9))};
+  s.linearIssues = {ticket("Done", QStringLiteral("completed"))};
+  EXPECT_TRUE(vigilSuggestionGroups(s, kNow, kParis).isEmpty());
+}
+
+}  // namespace
