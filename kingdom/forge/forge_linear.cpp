@@ -1,6 +1,16 @@
 #include "kingdom/forge/forge_linear.h"
 
+#include "kingdom/forge/kingdom_ticket_forge_model.h"
 #include "services/linear/linear_auth_store.h"
+
+void LinearAuthStoreForgeLinear::watch(KingdomTicketForgeModel& model) const {
+  LinearAuthStore* store = &store_;
+  QObject::connect(store, &LinearAuthStore::issuesChanged, &model,
+                   [store, &model] { model.refreshSelectedIssueCache(store->issues()); });
+  QObject::connect(store, &LinearAuthStore::teamIssuesChanged, &model,
+                   [store, &model] { model.refreshSelectedIssueCache(store->teamIssues()); });
+  QObject::connect(store, &LinearAuthStore::isLoadingChanged, &model, &KingdomTicketForgeModel::changed);
+}
 
 QList<LinearIssue> LinearAuthStoreForgeLinear::issues() const { return store_.issues(); }
 QList<LinearIssue> LinearAuthStoreForgeLinear::teamIssues() const { return store_.teamIssues(); }

@@ -14,6 +14,7 @@
 
 #include "rules/linear/linear_issue.h"
 
+class KingdomTicketForgeModel;
 class LinearAuthStore;
 
 class ForgeLinear {
@@ -43,6 +44,9 @@ class LinearAuthStoreForgeLinear : public ForgeLinear {
   explicit LinearAuthStoreForgeLinear(LinearAuthStore& store) : store_(store) {}
 
   LinearAuthStore& store() const { return store_; }
+  // Keeps the forge's open ticket fresh as the store's lists change, and its
+  // busy menus with the store's work, while both live.
+  void watch(KingdomTicketForgeModel& model) const;
 
   QList<LinearIssue> issues() const override;
   QList<LinearIssue> teamIssues() const override;

@@ -6,7 +6,6 @@
 #include "kingdom/map/kingdom_sprite_spacing.h"
 #include "rules/core/fnv1a_wide.h"
 #include "rules/kingdom/kingdom_map_placement.h"
-#include "rules/linear/forge_columns.h"
 
 namespace ForgePlacement {
 
@@ -50,9 +49,10 @@ double stackHeight(qsizetype ticketCount) {
 
 QList<QRectF> ticketStackExclusionRects(const QList<KingdomLivePerson>& people, QSizeF viewSize) {
   qsizetype counts[4] = {0, 0, 0, 0};
+  const ForgeColumnLookup columns;
   for (const KingdomLivePerson& person : people) {
     for (const LinearIssue& issue : person.issues) {
-      const auto column = fromString<ForgeTicketColumn>(ForgeColumns::ticketColumnID(issue));
+      const auto column = fromString<ForgeTicketColumn>(columns.columnID(issue));
       ++counts[static_cast<int>(column.value_or(ForgeTicketColumn::backlog))];
     }
   }

@@ -6,6 +6,7 @@
 
 #include "app/ui/theme.h"
 #include "rules/core/loc.h"
+#include "rules/linear/forge_columns.h"
 
 namespace ForgeTicketColumns {
 namespace {
@@ -122,4 +123,15 @@ QList<QPointF> ForgeTicketFlight::route(ForgeTicketColumn from, ForgeTicketColum
   const Waypoints a = of(from);
   const Waypoints b = of(to);
   return {a.stack, a.exit, a.lane, QPointF(869, 546), b.lane, b.approach, b.stack};
+}
+
+QString ForgeColumnLookup::columnID(const std::optional<QString>& stateName,
+                                    const std::optional<QString>& stateType) const {
+  // The rule reads an absent name or type as an empty one.
+  const std::pair<QString, QString> key{stateName.value_or(QString()), stateType.value_or(QString())};
+  const auto found = known_.constFind(key);
+  if (found != known_.constEnd()) return *found;
+  const QString column = ForgeColumns::ticketColumnID(stateName, stateType);
+  known_.insert(key, column);
+  return column;
 }

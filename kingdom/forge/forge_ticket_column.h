@@ -4,6 +4,7 @@
 // column as its raw value (a "column ID"); a text that is none of the four
 // raw values is no column.
 
+#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -39,6 +40,18 @@ QStringList sortedTeamNames(QStringList names);
 QList<KingdomLivePerson> sortedMembers(QList<KingdomLivePerson> people);
 
 }  // namespace ForgeTicketColumns
+
+// The column rule with a memory of the states it has met: a forge of
+// thousands of tickets names only a few states, and normalising a state's
+// name is the costly part of the rule.
+class ForgeColumnLookup {
+ public:
+  QString columnID(const std::optional<QString>& stateName, const std::optional<QString>& stateType) const;
+  QString columnID(const LinearIssue& issue) const { return columnID(issue.stateName, issue.stateType); }
+
+ private:
+  mutable QHash<std::pair<QString, QString>, QString> known_;  // by name and type
+};
 
 // The board shows one person's tickets (by id, an empty id included) or the
 // tickets of everyone shown.

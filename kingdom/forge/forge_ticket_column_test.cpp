@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/settings/testing/language_guard.h"
+#include "rules/linear/forge_columns.h"
 
 namespace {
 
@@ -59,6 +60,21 @@ TEST(ForgeTicketColumn, TeamNamesAndMembersSortWithoutCaseTheCurrentUserFirst) {
   second.id = QStringLiteral("second");
   const QList<KingdomLivePerson> sorted = ForgeTicketColumns::sortedMembers({first, second});
   EXPECT_EQ(sorted.first().id, QStringLiteral("bob"));
+}
+
+TEST(ForgeTicketColumn, TheLookupAnswersAsTheRuleWhateverItMetBefore) {
+  const std::optional<QString> none;
+  const std::pair<std::optional<QString>, std::optional<QString>> states[] = {
+      {QString("started"), QString("Review")}, {QString("Review"), QString("started")}, {none, QString("started")},
+      {QString(""), QString("started")},      {QString("started"), none},              {none, none},
+      {QString("Done"), QString("completed")}, {QString("completed"), QString("Done")},
+  };
+  const ForgeColumnLookup lookup;
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [name, type] : states)
+      EXPECT_EQ(lookup.columnID(name, type), ForgeColumns::ticketColumnID(name, type))
+          << name.value_or("-").toStdString() << " / " << type.value_or("-").toStdString();
+  }
 }
 
 TEST(ForgeTicketColumn, ScopesFlightsAndRoutes) {

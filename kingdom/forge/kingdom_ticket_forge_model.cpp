@@ -2,7 +2,9 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "rules/linear/forge_columns.h"
 #include "rules/linear/forge_issue_display.h"
@@ -42,11 +44,12 @@ std::optional<KingdomLivePerson> selectedPersonIn(const QList<KingdomLivePerson>
   return fallback;
 }
 
-QList<LinearIssue> inColumn(const QList<LinearIssue>& issues, ForgeTicketColumn column) {
+QList<LinearIssue> inColumn(const QList<LinearIssue>& issues, ForgeTicketColumn column,
+                            const ForgeColumnLookup& columns) {
   const QString columnID = toString(column);
   QList<LinearIssue> kept;
   for (const LinearIssue& issue : issues)
-    if (ForgeColumns::ticketColumnID(issue) == columnID) kept.append(issue);
+    if (columns.columnID(issue) == columnID) kept.append(issue);
   return kept;
 }
 
@@ -64,12 +67,15 @@ KingdomTicketForgeModel::KingdomTicketForgeModel(Inputs inputs, ForgeLinear& lin
       focusedPersonID_(std::move(inputs.focusedPersonID)),
       initialTicketID_(std::move(inputs.initialTicketID)),
       followedTicketID_(std::move(inputs.followedTicketID)),
-      workspaceName_(std::move(inputs.workspaceName)) {}
+      workspaceName_(std::move(inputs.workspaceName)) {
+  rebuildUniqueIssues();
+}
 
 void KingdomTicketForgeModel::setPeople(QList<KingdomLivePerson> people,
                                         QList<KingdomLinearDoneAnnouncement> announcements) {
   people_ = std::move(people);
   announcements_ = std::move(announcements);
+  rebuildUniqueIssues();
   // Only a change of the columns is news: the same columns again must not
   // undo a move whose refresh has not come yet.
   QHash<QString, ForgeTicketColumnMemory> snapshot = ticketColumnSnapshot();
@@ -144,28 +150,38 @@ std::optional<KingdomLivePerson> KingdomTicketForgeModel::selectedPerson() const
   return selectedPersonIn(visiblePeople(), selectedPersonID_ ? selectedPersonID_ : focusedPersonID_);
 }
 
-QList<LinearIssue> KingdomTicketForgeModel::uniqueIssues() const {
-  QList<LinearIssue> unique;
+void KingdomTicketForgeModel::rebuildUniqueIssues() {
+  // Every ticket once, where its first holder lists it, then newest change
+  // first, undated last; sorted by reference, the tickets being large.
+  struct Entry {
+    const LinearIssue* issue;
+    qint64 updated;
+  };
+  std::vector<Entry> entries;
   QSet<QString> seen;
   for (const KingdomLivePerson& person : people_) {
     for (const LinearIssue& issue : person.issues) {
       if (seen.contains(issue.id)) continue;
       seen.insert(issue.id);
-      unique.append(issue);
+      entries.push_back({&issue, issue.updatedAt && issue.updatedAt->isValid()
+                                     ? issue.updatedAt->toMSecsSinceEpoch()
+                                     : std::numeric_limits<qint64>::min()});
     }
   }
-  std::stable_sort(unique.begin(), unique.end(), [](const LinearIssue& a, const LinearIssue& b) {
-    if (!b.updatedAt) return a.updatedAt.has_value();
-    return a.updatedAt && *a.updatedAt > *b.updatedAt;
-  });
-  return unique;
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.updated > b.updated; });
+  QList<LinearIssue> unique;
+  unique.reserve(qsizetype(entries.size()));
+  for (const Entry& entry : entries) unique.append(*entry.issue);
+  uniqueIssues_ = std::move(unique);
 }
 
 QList<LinearIssue> KingdomTicketForgeModel::visibleIssues() const {
-  QList<LinearIssue> unique = uniqueIssues();
-  if (!selectedTeamName_) return unique;
-  unique.removeIf([&](const LinearIssue& issue) { return teamKey(issue) != *selectedTeamName_; });
-  return unique;
+  if (!selectedTeamName_) return uniqueIssues_;
+  QList<LinearIssue> visible;
+  for (const LinearIssue& issue : uniqueIssues_)
+    if (teamKey(issue) == *selectedTeamName_) visible.append(issue);
+  return visible;
 }
 
 QStringList KingdomTicketForgeModel::teamNames() const {
@@ -220,21 +236,22 @@ QList<ForgeBoardSection> KingdomTicketForgeModel::boardSections() const {
   const QList<LinearIssue> source = person ? person->issues : visibleIssues();
   QList<ForgeBoardSection> sections;
   for (const ForgeTicketColumn column : allCases<ForgeTicketColumn>())
-    sections.append({column, inColumn(source, column)});
+    sections.append({column, inColumn(source, column, columns_)});
   return sections;
 }
 
 QHash<QString, ForgeTicketColumnMemory> KingdomTicketForgeModel::ticketColumnSnapshot() const {
   QHash<QString, ForgeTicketColumnMemory> snapshot;
-  for (const LinearIssue& issue : uniqueIssues())
-    snapshot.insert(issue.id, {issue.identifier, ForgeColumns::ticketColumnID(issue)});
+  snapshot.reserve(uniqueIssues_.size());
+  for (const LinearIssue& issue : uniqueIssues_)
+    snapshot.insert(issue.id, {issue.identifier, columns_.columnID(issue)});
   return snapshot;
 }
 
 QList<LinearIssue> KingdomTicketForgeModel::issues(ForgeTicketColumn column) const {
-  if (inboxShowsTeam_) return inColumn(visibleIssues(), column);
+  if (inboxShowsTeam_) return inColumn(visibleIssues(), column, columns_);
   const std::optional<KingdomLivePerson> person = selectedPerson();
-  return inColumn(person ? person->issues : visibleIssues(), column);
+  return inColumn(person ? person->issues : visibleIssues(), column, columns_);
 }
 
 QList<KingdomLivePerson> KingdomTicketForgeModel::boardMemberChoices() const {

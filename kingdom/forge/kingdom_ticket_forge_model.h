@@ -87,7 +87,7 @@ class KingdomTicketForgeModel : public QObject, public ForgeParchmentOwner {
   bool hasDoneAnnouncement(const KingdomLivePerson& person) const;
   QList<KingdomLivePerson> visiblePeople() const;
   std::optional<KingdomLivePerson> selectedPerson() const;
-  QList<LinearIssue> uniqueIssues() const;
+  const QList<LinearIssue>& uniqueIssues() const { return uniqueIssues_; }
   QList<LinearIssue> visibleIssues() const;
   QStringList teamNames() const;
   qint64 visibleDoneAnnouncementCount() const;
@@ -143,6 +143,7 @@ class KingdomTicketForgeModel : public QObject, public ForgeParchmentOwner {
   void playFlightStep(QUuid flightID, int step);
   void endFlight(QUuid flightID);
   void setFollowed(std::optional<QString> id);
+  void rebuildUniqueIssues();
 
   ForgeLinear& linear_;
   Scheduler& scheduler_;
@@ -170,4 +171,6 @@ class KingdomTicketForgeModel : public QObject, public ForgeParchmentOwner {
   std::optional<ForgeBoardScope> boardScope_;
   std::optional<QString> boardColumnID_;
   bool inboxShowsTeam_ = false;
+  ForgeColumnLookup columns_;
+  QList<LinearIssue> uniqueIssues_;  // of people_, kept with them
 };
