@@ -89,8 +89,10 @@ void KingdomTicketForgeModel::setPeople(QList<KingdomLivePerson> people,
 void KingdomTicketForgeModel::appear() {
   lastSnapshot_ = ticketColumnSnapshot();
   knownTicketColumns_ = lastSnapshot_;
-  openInitialTicketIfNeeded();
-  if (selectedTicketID_) loadSelectedIssueDetail();
+  if (initialTicketID_)
+    openInitialTicketIfNeeded();
+  else if (selectedTicketID_)
+    loadSelectedIssueDetail();  // back on screen: the open ticket's detail again
   emit changed();
 }
 
