@@ -42,7 +42,7 @@ TEST(ForgeTicketColumn, OnlyTheFourLowerCaseRawValuesBuildAColumnAndTheirTitlesT
   EXPECT_EQ(ForgeTicketColumns::title(ForgeTicketColumn::active), QStringLiteral("En cours"));
   EXPECT_EQ(ForgeTicketColumns::title(ForgeTicketColumn::done), QStringLiteral("Livré"));
   Loc::setAppLanguage(QStringLiteral("en"));
-  EXPECT_EQ(ForgeTicketColumns::title(ForgeTicketColumn::active), QStringLiteral("In progress"));
+  EXPECT_EQ(ForgeTicketColumns::title(ForgeTicketColumn::active), QStringLiteral("Under way"));
   EXPECT_EQ(ForgeTicketColumns::title(ForgeTicketColumn::done), QStringLiteral("Delivered"));
 }
 
