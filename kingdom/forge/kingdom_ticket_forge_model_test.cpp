@@ -367,6 +367,9 @@ TEST(KingdomTicketForgeModel, TicketsThatChangeColumnFlyOneAtATime) {
   const LinearIssue live = movedTo(a, "started");
   bed.linear.moveAnswer = movedTo(a, "completed");
   bed.model->moveIssue(live, state("s", "Done", "completed"));
+  // New announcements over the same columns are no news: the ticket does not
+  // fly back while Linear's refresh is on its way.
+  bed.model->setPeople({person("ann", {movedTo(a, "started"), movedTo(b, "completed")})}, {delivery("ann", "Core")});
   bed.model->setPeople({person("ann", {movedTo(a, "completed"), movedTo(b, "completed")})}, {});
   EXPECT_EQ(bed.playFlights(), (QStringList{"a active>done@0", "idle@1980"}));
 }
