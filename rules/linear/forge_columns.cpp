@@ -5,8 +5,8 @@
 namespace ForgeColumns {
 namespace {
 
-QString normalizedStateName(const LinearIssue& issue) {
-  return Text::lowercased(Text::trimWhitespaceAndNewlines(Text::fold(issue.stateName.value_or(QString()))));
+QString normalizedStateName(const std::optional<QString>& stateName) {
+  return Text::lowercased(Text::trimWhitespaceAndNewlines(Text::fold(stateName.value_or(QString()))));
 }
 
 bool isHidden(const LinearIssue& issue) {
@@ -15,7 +15,7 @@ bool isHidden(const LinearIssue& issue) {
     for (const char* hidden : {"completed", "canceled", "cancelled", "duplicate"})
       if (type == QLatin1String(hidden)) return true;
   }
-  return normalizedStateName(issue) == QLatin1String("duplicate");
+  return normalizedStateName(issue.stateName) == QLatin1String("duplicate");
 }
 
 }  // namespace
@@ -33,13 +33,15 @@ bool isReviewLikeLinearStateName(const QString& normalizedName) {
   return false;
 }
 
-QString ticketColumnID(const LinearIssue& issue) {
-  if (isReviewLikeLinearStateName(normalizedStateName(issue))) return kReview;
-  const QString type = issue.stateType.value_or(QString());
+QString ticketColumnID(const std::optional<QString>& stateName, const std::optional<QString>& stateType) {
+  if (isReviewLikeLinearStateName(normalizedStateName(stateName))) return kReview;
+  const QString type = stateType.value_or(QString());
   if (type == QLatin1String("started")) return kActive;
   if (type == QLatin1String("completed") || type == QLatin1String("canceled")) return kDone;
   return kBacklog;
 }
+
+QString ticketColumnID(const LinearIssue& issue) { return ticketColumnID(issue.stateName, issue.stateType); }
 
 QString dominantTicketColumnID(const QList<LinearIssue>& issues) {
   if (issues.isEmpty()) return kBacklog;

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "rules/linear/linear_issue.h"
 
@@ -32,6 +33,7 @@ bool isReviewLikeLinearStateName(const QString& normalizedName);
 // A review-like state name wins over the type; else "started" is active,
 // "completed" or "canceled" done, anything else (a "cancelled" with two l
 // included) backlog.
+QString ticketColumnID(const std::optional<QString>& stateName, const std::optional<QString>& stateType);
 QString ticketColumnID(const LinearIssue& issue);
 
 // The column holding most of the tickets; a tie goes to active, then review,

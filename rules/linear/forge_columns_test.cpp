@@ -69,6 +69,24 @@ TEST(ForgeColumns, TheColumnOfOneTicket) {
   EXPECT_TRUE(ForgeColumns::isReviewLikeLinearStateName(QStringLiteral("code review")));
 }
 
+TEST(ForgeColumns, TheColumnOfAWorkflowStateByItsNameAndType) {
+  // Moves ask for the column of a state, not of a ticket: the same rule.
+  const struct {
+    const char* name;
+    const char* type;
+    const char* column;
+  } cases[] = {
+      {nullptr, nullptr, "backlog"},         {" In Review ", "started", "review"},
+      {"VALIDATION", "unstarted", "review"}, {"Livrée", "completed", "done"},
+      {"Waiting  delivery", "started", "active"}, {"Done", "Completed", "backlog"},
+      {"Annulé", "canceled", "done"},        {"Prêt pour livraison", "completed", "review"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ForgeColumns::ticketColumnID(maybe(c.name), maybe(c.type)), QString::fromUtf8(c.column))
+        << (c.name ? c.name : "-") << " / " << (c.type ? c.type : "-");
+  }
+}
+
 TEST(ForgeColumns, TheDominantColumnTakesTheMostTicketsThenActiveReviewBacklogDone) {
   const LinearIssue backlog = ticketIn("unstarted", "Todo");
   const LinearIssue active = ticketIn("started", "Doing");
@@ -85,6 +103,8 @@ TEST(ForgeColumns, TheDominantColumnTakesTheMostTicketsThenActiveReviewBacklogDo
       {"3 done + 2 active", {done, active, done, active, done}, "done"},
       {"backlog + done", {done, backlog}, "backlog"},
       {"2 backlog + review", {backlog, review, backlog}, "backlog"},
+      {"2 active + 2 review", {review, active, review, active}, "active"},
+      {"3 done + 1 active", {done, done, active, done}, "done"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ForgeColumns::dominantTicketColumnID(c.issues), QString::fromUtf8(c.column)) << c.what;
