@@ -4,6 +4,15 @@
 
 #include "app/ui/kingdom_map_projection.h"
 #include "kingdom/weeklyboss/kingdom_world_boss_bridge_hotspot.h"
+#include "platform/preferences/preferences.h"
+
+namespace {
+
+constexpr double kFlightFromNowhereSeconds = 0.9;
+
+}  // namespace
+
+KingdomMapViewModel::~KingdomMapViewModel() { cancelEvolution(); }
 
 const QList<QPointF>& KingdomMapViewModel::decorationAnchors() {
   static const QList<QPointF> anchors{{600, 405}, {1090, 360}, {610, 790}, {1150, 715}};
@@ -155,4 +164,104 @@ void KingdomMapViewModel::buildingHoverChanged(const KingdomMapBuildingHotspot& 
   } else if (hoveredBuilding_ && hoveredBuilding_->spot.id == hotspot.spot.id) {
     hoveredBuilding_.reset();
   }
+}
+
+void KingdomMapViewModel::setTourHost(Scheduler* scheduler, Preferences* preferences) {
+  cancelEvolution();
+  scheduler_ = scheduler;
+  preferences_ = preferences;
+}
+
+bool KingdomMapViewModel::tourSeen() const {
+  return preferences_ && preferences_->boolValue(QString::fromLatin1(kTourSeenKey)).value_or(false);
+}
+
+const QList<KingdomTourWaypoint>& KingdomMapViewModel::tourWaypoints() {
+  // Built once: the language of the first tour holds for the whole run.
+  static const QList<KingdomTourWaypoint> stops = KingdomTourCamera::waypoints();
+  return stops;
+}
+
+std::optional<KingdomTourWaypoint> KingdomMapViewModel::tourStop() const {
+  if (!tourIndex_ || *tourIndex_ < 0 || *tourIndex_ >= tourWaypoints().size()) return std::nullopt;
+  return tourWaypoints()[*tourIndex_];
+}
+
+double KingdomMapViewModel::flightDuration(std::optional<qint64> from, qint64 to) {
+  const QList<KingdomTourWaypoint>& stops = tourWaypoints();
+  const auto inRange = [&](qint64 i) { return i >= 0 && i < stops.size(); };
+  if (!from || !inRange(*from) || !inRange(to)) return kFlightFromNowhereSeconds;
+  return KingdomTourCamera::flightDuration(stops[*from], stops[to]);
+}
+
+std::optional<double> KingdomMapViewModel::animated(double seconds) const {
+  if (reduceMotion_) return std::nullopt;
+  return seconds;
+}
+
+void KingdomMapViewModel::appeared() {
+  if (!tourShown() && autoStartTour_ && !tourSeen()) startTour();
+}
+
+void KingdomMapViewModel::startTour() {
+  if (tourShown()) return;
+  cancelEvolution();
+  tourPreviewLevel_ = 1;
+  flightSeconds_ = animated(KingdomTourCamera::kStartFlightSeconds);
+  cardFadeSeconds_.reset();
+  tourIndex_ = 0;
+  if (onTourActiveChanged) onTourActiveChanged(true);
+}
+
+void KingdomMapViewModel::goToTourStop(qint64 index) {
+  if (index < 0 || index >= tourWaypoints().size()) return;
+  cancelEvolution();
+  flightSeconds_ = animated(flightDuration(tourIndex_, index));
+  tourIndex_ = index;
+  if (tourWaypoints()[index].evolves) runEvolution();
+}
+
+void KingdomMapViewModel::nextTourStop() {
+  if (!tourIndex_) return;
+  if (*tourIndex_ + 1 < tourWaypoints().size()) {
+    goToTourStop(*tourIndex_ + 1);
+  } else {
+    endTour();
+  }
+}
+
+void KingdomMapViewModel::endTour() {
+  // Ends a tour under way only: the host hears of each tour once.
+  if (!tourShown()) return;
+  cancelEvolution();
+  flightSeconds_ = animated(KingdomTourCamera::kEndFlightSeconds);
+  cardFadeSeconds_ = animated(KingdomTourCamera::kCardFadeSeconds);
+  tourIndex_.reset();
+  tourPreviewLevel_.reset();
+  if (preferences_) preferences_->set(QString::fromLatin1(kTourSeenKey), true);
+  if (onTourActiveChanged) onTourActiveChanged(false);
+}
+
+void KingdomMapViewModel::runEvolution() {
+  cancelEvolution();
+  if (reduceMotion_ || !scheduler_) {
+    tourPreviewLevel_ = kEvolutionTopLevel;
+    return;
+  }
+  evolutionTask_ = scheduler_->after(kEvolutionDelay, nullptr, [this] { evolveTo(1); });
+}
+
+void KingdomMapViewModel::evolveTo(qint64 level) {
+  evolutionTask_ = 0;
+  tourPreviewLevel_ = level;
+  if (level < kEvolutionTopLevel) {
+    evolutionTask_ = scheduler_->after(kEvolutionStep, nullptr, [this, level] { evolveTo(level + 1); });
+  }
+  if (onTourChanged) onTourChanged();
+}
+
+void KingdomMapViewModel::cancelEvolution() {
+  // A cancelled preview sets no further level: its next step never runs.
+  if (evolutionTask_ != 0 && scheduler_) scheduler_->cancel(evolutionTask_);
+  evolutionTask_ = 0;
 }

@@ -10,16 +10,33 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "kingdom/map/kingdom_map_building_hotspot.h"
 #include "kingdom/map/kingdom_map_world_state.h"
+#include "kingdom/map/tour/kingdom_tour_camera.h"
+#include "platform/clock/scheduler.h"
 #include "rules/kingdom/kingdom_cosmetics.h"
 #include "services/guild/guild_board.h"
 #include "services/worldboss/world_boss_board.h"
 
+class Preferences;
+
 class KingdomMapViewModel {
  public:
+  static constexpr const char* kTourSeenKey = "kingdom.tourSeen";
+  static constexpr qint64 kEvolutionTopLevel = 25;
+  static constexpr Scheduler::Duration kEvolutionDelay{500};
+  static constexpr Scheduler::Duration kEvolutionStep{95};
+
+  KingdomMapViewModel() = default;
+  // A growth preview in progress refers to this model: never copied, and
+  // stopped when the model goes.
+  KingdomMapViewModel(const KingdomMapViewModel&) = delete;
+  KingdomMapViewModel& operator=(const KingdomMapViewModel&) = delete;
+  ~KingdomMapViewModel();
+
   // The children of the map, in the order they are declared.
   enum class Layer {
     background,
@@ -122,9 +139,55 @@ class KingdomMapViewModel {
   std::optional<qint64> tourIndex() const { return tourIndex_; }
   std::optional<qint64> tourPreviewLevel() const { return tourPreviewLevel_; }
 
+  // The guided tour. The growth preview waits on the scheduler; the seen
+  // flag lives in the preferences. Without a scheduler the kingdom shows its
+  // last stage at once, as under reduced motion.
+  void setTourHost(Scheduler* scheduler, Preferences* preferences);
+  void setReduceMotion(bool reduce) { reduceMotion_ = reduce; }
+  bool reduceMotion() const { return reduceMotion_; }
+  // Whether this screen may start the tour by itself; it also shows the
+  // replay control.
+  void setAutoStartTour(bool autoStart) { autoStartTour_ = autoStart; }
+  bool showsTourReplay() const { return autoStartTour_; }
+  bool tourSeen() const;
+  // Told true when a tour starts and false when it ends.
+  std::function<void(bool)> onTourActiveChanged;
+  // The preview level changed on its own (the growth preview).
+  std::function<void()> onTourChanged;
+
+  static const QList<KingdomTourWaypoint>& tourWaypoints();
+  // The first time the screen shows: the tour starts unless it was seen.
+  void appeared();
+  void startTour();
+  void goToTourStop(qint64 index);
+  void nextTourStop();  // past the last stop, the tour ends
+  void endTour();
+  void runEvolution();
+  // 0.9 s from nowhere; see KingdomTourCamera::flightDuration.
+  static double flightDuration(std::optional<qint64> from, qint64 to);
+  bool evolutionRunning() const { return evolutionTask_ != 0; }
+
+  std::optional<KingdomTourWaypoint> tourStop() const;
+  KingdomTourTransform tourTransform() const { return KingdomTourCamera::transform(tourStop(), viewSize_); }
+  // How long the camera takes to its present transform; none makes it jump.
+  std::optional<double> flightSeconds() const { return flightSeconds_; }
+  // How long the card takes to leave at the tour's end; none when it goes at once.
+  std::optional<double> cardFadeSeconds() const { return cardFadeSeconds_; }
+
  private:
+  std::optional<double> animated(double seconds) const;
+  void cancelEvolution();
+  void evolveTo(qint64 level);
+
   std::optional<qint64> tourIndex_;
   std::optional<qint64> tourPreviewLevel_;
+  std::optional<double> flightSeconds_ = 1.4;
+  std::optional<double> cardFadeSeconds_;
+  Scheduler* scheduler_ = nullptr;
+  Preferences* preferences_ = nullptr;
+  Scheduler::TaskId evolutionTask_ = 0;
+  bool reduceMotion_ = false;
+  bool autoStartTour_ = false;
   Inputs inputs_;
   QSizeF viewSize_;
   std::optional<KingdomMapBuildingHotspot> hoveredBuilding_;

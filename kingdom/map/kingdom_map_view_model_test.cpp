@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using Model = KingdomMapViewModel;
@@ -19,20 +21,20 @@ QList<Spot> spots(QList<R> realms) {
 
 QList<Spot> everyRealm() { return spots(allCases<R>()); }
 
-Model model(Model::Inputs inputs, QSizeF size = kMapSize) {
-  Model m;
-  m.setInputs(std::move(inputs));
-  m.setViewSize(size);
+std::unique_ptr<Model> model(Model::Inputs inputs, QSizeF size = kMapSize) {
+  auto m = std::make_unique<Model>();
+  m->setInputs(std::move(inputs));
+  m->setViewSize(size);
   return m;
 }
 
-QList<L> order(const Model& m) {
+QList<L> order(const std::unique_ptr<Model>& m) {
   QList<L> out;
-  for (const Model::StackedLayer& layer : m.layers()) out.append(layer.layer);
+  for (const Model::StackedLayer& layer : m->layers()) out.append(layer.layer);
   return out;
 }
 
-qsizetype position(const Model& m, L layer) { return order(m).indexOf(layer); }
+qsizetype position(const std::unique_ptr<Model>& m, L layer) { return order(m).indexOf(layer); }
 
 KingdomCosmetics::Item decoration(int i) {
   KingdomCosmetics::Item item;
@@ -73,9 +75,9 @@ TEST(KingdomMapViewModel, EveryChildIsDrawnByDepthThenInTheOrderItIsDeclared) {
   inputs.worldBossBoard = board;
   inputs.guildSeason = season(200);
   inputs.hasWeeklyBoss = true;
-  Model m = model(inputs);
-  m.buildingHoverChanged(m.hotspots().first(), true);
-  m.setWorldBossHovered(true);
+  auto m = model(inputs);
+  m->buildingHoverChanged(m->hotspots().first(), true);
+  m->setWorldBossHovered(true);
 
   EXPECT_EQ(order(m), (QList<L>{L::background, L::scourgeGround, L::weather, L::buildings, L::decorations,
                                 L::scourgeSky, L::shade, L::buildingHotspots, L::liveOverlay, L::contractBoard,
@@ -86,13 +88,13 @@ TEST(KingdomMapViewModel, EveryChildIsDrawnByDepthThenInTheOrderItIsDeclared) {
   // A live actor under the pointer rises above the banner but stays under the
   // hover label; during an expedition the walkers pass over every marker and
   // the bridge, and only the Scourge's label stays above them.
-  m.setLiveHoverRaised(true);
-  EXPECT_EQ(m.liveOverlayZ(), 30);
+  m->setLiveHoverRaised(true);
+  EXPECT_EQ(m->liveOverlayZ(), 30);
   EXPECT_GT(position(m, L::liveOverlay), position(m, L::campaignBanner));
   EXPECT_LT(position(m, L::liveOverlay), position(m, L::buildingHoverLabel));
   inputs.expeditionRunning = true;
-  m.setInputs(inputs);
-  EXPECT_FALSE(m.expeditionPostEnabled());
+  m->setInputs(inputs);
+  EXPECT_FALSE(m->expeditionPostEnabled());
   EXPECT_GT(position(m, L::liveOverlay), position(m, L::guildBoss));
   EXPECT_GT(position(m, L::liveOverlay), position(m, L::campaignBanner));
   EXPECT_GT(position(m, L::liveOverlay), position(m, L::worldBossBridge));
@@ -146,13 +148,13 @@ TEST(KingdomMapViewModel, MarkersAndLayersStayAwayWhenWhatTheyShowIsMissing) {
     inputs.guildSeason = season(1);
     inputs.hasWeeklyBoss = true;
     inputs.world.activeCampaigns = {activeCampaign(QStringLiteral("A"), WorldQuests::Realm::tickets)};
-    Model shown = model(inputs);
-    shown.setWorldBossHovered(true);
-    ASSERT_TRUE(shown.shows(c.hidden));
+    auto shown = model(inputs);
+    shown->setWorldBossHovered(true);
+    ASSERT_TRUE(shown->shows(c.hidden));
     c.change(inputs);
-    Model hidden = model(inputs);
-    hidden.setWorldBossHovered(true);
-    EXPECT_FALSE(hidden.shows(c.hidden));
+    auto hidden = model(inputs);
+    hidden->setWorldBossHovered(true);
+    EXPECT_FALSE(hidden->shows(c.hidden));
     EXPECT_EQ(position(hidden, c.hidden), -1);
   }
 }
@@ -160,13 +162,13 @@ TEST(KingdomMapViewModel, MarkersAndLayersStayAwayWhenWhatTheyShowIsMissing) {
 TEST(KingdomMapViewModel, DecorationsStandOnFourAnchorsInTurn) {
   Model::Inputs inputs;
   for (int i = 0; i < 5; ++i) inputs.placedDecorations.append(decoration(i));
-  const QList<Model::Decoration> placed = model(inputs).decorations();
+  const QList<Model::Decoration> placed = model(inputs)->decorations();
   ASSERT_EQ(placed.size(), 5);
   EXPECT_EQ(placed[0].center, QPointF(600, 405));
   EXPECT_EQ(placed[3].center, QPointF(1150, 715));
   EXPECT_EQ(placed[4].center, QPointF(600, 405));
   EXPECT_EQ(placed[4].item.id, QStringLiteral("deco4"));
-  EXPECT_TRUE(model({}).decorations().isEmpty());
+  EXPECT_TRUE(model({})->decorations().isEmpty());
 }
 
 TEST(KingdomMapViewModel, MarkersAreCentredOnTheirProjectedPointsAndAtTheOriginWithoutAView) {
@@ -176,40 +178,40 @@ TEST(KingdomMapViewModel, MarkersAreCentredOnTheirProjectedPointsAndAtTheOriginW
   inputs.world.activeCampaigns = {activeCampaign(QStringLiteral("A"), WorldQuests::Realm::tickets)};
 
   // Twice the art's width and height: points scale by 2.
-  const Model doubled = model(inputs, kMapSize * 2);
-  EXPECT_EQ(doubled.markerCenter(Model::Marker::expeditionPost), QPointF(860, 1720));
-  EXPECT_EQ(doubled.markerCenter(Model::Marker::guildBoss), QPointF(1672, 328));
+  auto doubled = model(inputs, kMapSize * 2);
+  EXPECT_EQ(doubled->markerCenter(Model::Marker::expeditionPost), QPointF(860, 1720));
+  EXPECT_EQ(doubled->markerCenter(Model::Marker::guildBoss), QPointF(1672, 328));
   const QRectF forge = KingdomMapBuildingHotspot::area(R::tickets);
-  EXPECT_EQ(doubled.campaignBanner()->center, QPointF(forge.center().x() * 2, (forge.top() - 6) * 2));
+  EXPECT_EQ(doubled->campaignBanner()->center, QPointF(forge.center().x() * 2, (forge.top() - 6) * 2));
   const QRectF forgeInView = KingdomMapBuildingHotspot::viewRect({{R::tickets, 1, 0}, forge}, kMapSize * 2);
-  EXPECT_EQ(doubled.ticketWorkspaceMenuCenter(), QPointF(forgeInView.right() + 4, forgeInView.top() + 21));
+  EXPECT_EQ(doubled->ticketWorkspaceMenuCenter(), QPointF(forgeInView.right() + 4, forgeInView.top() + 21));
 
   for (const QSizeF empty : {QSizeF(0, 0), QSizeF(800, 0), QSizeF(-5, 600)}) {
-    const Model m = model(inputs, empty);
+    auto m = model(inputs, empty);
     for (const auto marker : {Model::Marker::expeditionPost, Model::Marker::campfire, Model::Marker::soloBossArena,
                               Model::Marker::contractBoard, Model::Marker::guildBoss}) {
-      EXPECT_EQ(m.markerCenter(marker), QPointF(0, 0));
+      EXPECT_EQ(m->markerCenter(marker), QPointF(0, 0));
     }
-    EXPECT_EQ(m.decorations().first().center, QPointF(0, 0));
-    EXPECT_EQ(m.campaignBanner()->center, QPointF(0, 0));
+    EXPECT_EQ(m->decorations().first().center, QPointF(0, 0));
+    EXPECT_EQ(m->campaignBanner()->center, QPointF(0, 0));
   }
 }
 
 TEST(KingdomMapViewModel, ALateExitFromTheLastBuildingKeepsTheLabelOfTheNextOne) {
   Model::Inputs inputs;
   inputs.spots = everyRealm();
-  Model m = model(inputs);
-  const KingdomMapBuildingHotspot a = m.hotspots()[0];
-  const KingdomMapBuildingHotspot b = m.hotspots()[1];
-  m.buildingHoverChanged(a, true);
-  m.buildingHoverChanged(b, true);
-  m.buildingHoverChanged(a, false);
-  ASSERT_TRUE(m.hoveredBuilding());
-  EXPECT_EQ(m.hoveredBuilding()->spot.id, b.spot.id);
-  EXPECT_TRUE(m.shows(L::buildingHoverLabel));
-  m.buildingHoverChanged(b, false);
-  EXPECT_FALSE(m.hoveredBuilding());
-  EXPECT_FALSE(m.shows(L::buildingHoverLabel));
+  auto m = model(inputs);
+  const KingdomMapBuildingHotspot a = m->hotspots()[0];
+  const KingdomMapBuildingHotspot b = m->hotspots()[1];
+  m->buildingHoverChanged(a, true);
+  m->buildingHoverChanged(b, true);
+  m->buildingHoverChanged(a, false);
+  ASSERT_TRUE(m->hoveredBuilding());
+  EXPECT_EQ(m->hoveredBuilding()->spot.id, b.spot.id);
+  EXPECT_TRUE(m->shows(L::buildingHoverLabel));
+  m->buildingHoverChanged(b, false);
+  EXPECT_FALSE(m->hoveredBuilding());
+  EXPECT_FALSE(m->shows(L::buildingHoverLabel));
 }
 
 TEST(KingdomMapViewModel, TheBannerNamesTheFirstActiveCampaignAndItsChapter) {
@@ -218,7 +220,7 @@ TEST(KingdomMapViewModel, TheBannerNamesTheFirstActiveCampaignAndItsChapter) {
   Campaigns::Campaign moving = activeCampaign(QStringLiteral("Déménagement"), WorldQuests::Realm::family);
   moving.chapters.resize(5);
   inputs.world.activeCampaigns = {moving, activeCampaign(QStringLiteral("Autre"), WorldQuests::Realm::tickets)};
-  const std::optional<Model::Banner> banner = model(inputs).campaignBanner();
+  const std::optional<Model::Banner> banner = model(inputs)->campaignBanner();
   ASSERT_TRUE(banner);
   EXPECT_EQ(banner->title, QStringLiteral("Déménagement"));
   EXPECT_EQ(banner->chapterIndex, 2);
@@ -227,9 +229,9 @@ TEST(KingdomMapViewModel, TheBannerNamesTheFirstActiveCampaignAndItsChapter) {
 
 TEST(KingdomMapViewModel, TheShownLevelIsTheCharactersElseTheFirst) {
   Model::Inputs inputs;
-  EXPECT_EQ(model(inputs).displayedLevel(), 1);
+  EXPECT_EQ(model(inputs)->displayedLevel(), 1);
   inputs.tovikLevel = 17;
-  EXPECT_EQ(model(inputs).displayedLevel(), 17);
+  EXPECT_EQ(model(inputs)->displayedLevel(), 17);
 }
 
 }  // namespace
