@@ -213,6 +213,7 @@ void KingdomTourOverlay::paintEvent(QPaintEvent*) {
   QColor stroke = Theme::color(Theme::ember, this);
   stroke.setAlphaF(0.55);
   painter.setPen(QPen(stroke, 1.5));
+  painter.setBrush(Qt::NoBrush);
   painter.drawPath(shape);
 
   painter.setFont(kickerFont());
