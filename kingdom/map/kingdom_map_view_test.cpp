@@ -1,0 +1,82 @@
+#include "kingdom/map/kingdom_map_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+
+#include "app/ui/animation_tick.h"
+#include "kingdom/map/tour/kingdom_tour_overlay.h"
+#include "platform/clock/manual_scheduler.h"
+#include "platform/preferences/memory_preferences.h"
+
+namespace {
+
+struct Fixture {
+  qint64 nowMs = 0;
+  AnimationTick tick{[this] { return nowMs; }};
+  ManualClock clock{QDateTime(QDate(2026, 12, 17), QTime(9, 0), QTimeZone::utc()), QTimeZone::utc()};
+  ManualScheduler scheduler{clock};
+  MemoryPreferences preferences;
+  QList<bool> told;
+  KingdomMapView view{tick, scheduler, preferences, callbacks()};
+
+  KingdomMapView::Callbacks callbacks() {
+    KingdomMapView::Callbacks c;
+    c.onTourActiveChanged = [this](bool active) { told.append(active); };
+    return c;
+  }
+  Fixture() { view.resize(1280, 720); }
+};
+
+KingdomMapViewModel::Inputs withGuildBoss(bool expedition) {
+  KingdomMapViewModel::Inputs inputs;
+  GuildBoard::Season season;
+  season.boss.hp = 100;
+  season.boss.hpLeft = 50;
+  inputs.guildSeason = season;
+  inputs.expeditionRunning = expedition;
+  return inputs;
+}
+
+// Position among the siblings, bottom first.
+qsizetype depth(QWidget* widget) { return widget->parentWidget()->children().indexOf(widget); }
+
+TEST(KingdomMapView, TheFirstDisplayStartsTheTourWhereAllowedAndHidesTheMapUnderItsCamera) {
+  Fixture f;
+  f.view.setAutoStartTour(true);
+  f.view.show();
+  EXPECT_EQ(f.view.model().tourIndex(), 0);
+  EXPECT_EQ(f.told, QList<bool>{true});
+  EXPECT_TRUE(f.view.tourOverlay()->isVisible());
+  EXPECT_FALSE(f.view.child(KingdomMapView::Layer::headsUpRow)->isVisible());
+
+  f.view.tourOverlay()->skipButton()->click();
+  EXPECT_EQ(f.told, (QList<bool>{true, false}));
+  EXPECT_FALSE(f.view.tourOverlay()->isVisible());
+  EXPECT_EQ(f.preferences.boolValue(KingdomMapViewModel::kTourSeenKey), true);
+  EXPECT_TRUE(f.view.child(KingdomMapView::Layer::headsUpRow)->isVisible());
+
+  Fixture notAllowed;
+  notAllowed.view.show();
+  EXPECT_FALSE(notAllowed.view.model().tourShown());
+  EXPECT_TRUE(notAllowed.told.isEmpty());
+}
+
+TEST(KingdomMapView, DuringAnExpeditionTheWalkersPassOverTheGuildBoss) {
+  Fixture f;
+  auto* live = new QWidget;
+  f.view.setLiveOverlay(live);
+  f.view.setInputs(withGuildBoss(false), {});
+  f.view.show();
+  QWidget* boss = f.view.child(KingdomMapView::Layer::guildBoss);
+  ASSERT_NE(boss, nullptr);
+  EXPECT_LT(depth(live), depth(boss));
+  EXPECT_TRUE(f.view.child(KingdomMapView::Layer::expeditionPost)->isEnabled());
+
+  f.view.setInputs(withGuildBoss(true), {});
+  EXPECT_GT(depth(live), depth(boss));
+  EXPECT_GT(depth(live), depth(f.view.child(KingdomMapView::Layer::expeditionPost)));
+}
+
+}  // namespace
