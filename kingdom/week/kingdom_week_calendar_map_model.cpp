@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <algorithm>
+#include <memory>
 
 #include "app/ui/color_hex.h"
 #include "app/ui/theme.h"
@@ -81,53 +82,79 @@ KingdomWeekCalendarMapModel::KingdomWeekCalendarMapModel(
 
   const Instant from = Instant::fromDateTime(weekStart);
   const Instant to = Instant::fromDateTime(gridEnd);
-  QList<Quest> grid;
+  // Sorted as pointers: a quest is a large value to move around.
+  QList<const Quest*> inGrid;
   for (const Quest& quest : quests) {
-    if (quest.startDate >= from && quest.startDate < to) grid.append(quest);
+    if (quest.startDate >= from && quest.startDate < to) inGrid.append(&quest);
   }
-  std::stable_sort(grid.begin(), grid.end(), byStart);
+  std::stable_sort(inGrid.begin(), inGrid.end(), [](const Quest* a, const Quest* b) { return byStart(*a, *b); });
+  QList<Quest> grid;
+  grid.reserve(inGrid.size());
+  for (const Quest* quest : inGrid) grid.append(*quest);
 
-  for (const Quest& quest : grid) {
-    if (const std::optional<QString> title = calendarTitle ? calendarTitle(quest) : std::nullopt;
-        title && !calendarTitlesByQuestID.contains(quest.id)) {
-      calendarTitlesByQuestID.insert(quest.id, *title);
+  // Backwards, so that the first quest of a repeated identifier writes last and wins.
+  for (qsizetype i = grid.size() - 1; i >= 0; --i) {
+    const Quest& quest = grid[i];
+    if (std::optional<QString> title = calendarTitle ? calendarTitle(quest) : std::nullopt) {
+      calendarTitlesByQuestID.insert(quest.id, std::move(*title));
     }
-    if (const std::optional<QString> id = calendarID ? calendarID(quest) : std::nullopt;
-        id && !calendarIDsByQuestID.contains(quest.id)) {
-      calendarIDsByQuestID.insert(quest.id, *id);
+    if (std::optional<QString> id = calendarID ? calendarID(quest) : std::nullopt) {
+      calendarIDsByQuestID.insert(quest.id, std::move(*id));
     }
   }
 
   QSet<QString> personalIDs;
-  for (const Quest& quest : grid) {
+  QList<bool> personal(grid.size(), false);
+  for (qsizetype i = 0; i < grid.size(); ++i) {
+    const Quest& quest = grid[i];
     const auto title = calendarTitlesByQuestID.constFind(quest.id);
     const std::optional<QString> calendar =
         title == calendarTitlesByQuestID.constEnd() ? std::nullopt : std::optional<QString>(*title);
     if (personalQuestIDs.contains(quest.id) || looksPersonal(quest, calendar)) {
       personalQuests.append(quest);
       personalIDs.insert(quest.id);
+      personal[i] = true;
     }
   }
-  for (const Quest& quest : grid) {
-    if (!personalIDs.contains(quest.id)) professionalQuests.append(quest);
+  // A professional quest shares no identifier with a personal one.
+  for (qsizetype i = 0; i < grid.size(); ++i) {
+    if (!personal[i] && !personalIDs.contains(grid[i].id)) professionalQuests.append(grid[i]);
   }
 
-  QHash<QString, int> dayIndex;
+  // Each quest goes to the last day that starts at or before it: the days'
+  // starts are in order, so no quest needs its date worked out in the zone.
+  QList<Instant> dayStarts;
+  // A day starts 24 hours after the one before unless the zone's offset
+  // changes between them; only then is the zone asked for the day's start.
+  QDateTime start = weekStart.toUTC();
+  int offset = zone.offsetFromUtc(start);
   for (qint64 i = 0; i < dayCount; ++i) {
     KingdomWeekCalendarDaySummary day;
     const QDate date = gridDate.isValid() ? gridDate.addDays(i) : QDate();
-    day.date = date.isValid() ? date.startOfDay(zone) : weekStart;
-    day.id = dayID(day.date, zone);
-    dayIndex.insert(day.id, int(days.size()));
+    if (i > 0 && date.isValid()) {
+      const QDateTime next = start.addSecs(86400);
+      if (zone.offsetFromUtc(next) == offset) {
+        start = next;
+      } else {
+        start = date.startOfDay(zone).toUTC();
+        offset = zone.offsetFromUtc(start);
+      }
+    }
+    day.date = date.isValid() ? start : weekStart;
+    day.id = date.isValid() ? QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day())
+                            : dayID(day.date, zone);
+    dayStarts.append(Instant::fromDateTime(day.date));
     days.append(day);
   }
+  const auto dayOf = [&dayStarts](const Quest& quest) -> qsizetype {
+    const auto after = std::upper_bound(dayStarts.cbegin(), dayStarts.cend(), quest.startDate);
+    return after == dayStarts.cbegin() ? -1 : (after - dayStarts.cbegin()) - 1;
+  };
   for (const Quest& quest : personalQuests) {
-    const auto at = dayIndex.constFind(dayID(quest.startDate.toDateTime(), zone));
-    if (at != dayIndex.constEnd()) days[*at].personalQuests.append(quest);
+    if (const qsizetype at = dayOf(quest); at >= 0) days[at].personalQuests.append(quest);
   }
   for (const Quest& quest : professionalQuests) {
-    const auto at = dayIndex.constFind(dayID(quest.startDate.toDateTime(), zone));
-    if (at != dayIndex.constEnd()) days[*at].professionalQuests.append(quest);
+    if (const qsizetype at = dayOf(quest); at >= 0) days[at].professionalQuests.append(quest);
   }
 
   QHash<QString, qint64> countByTitle;
@@ -177,12 +204,22 @@ KingdomWeekCalendarMapModel KingdomWeekCalendarMapModel::fromSnapshot(const QDat
   for (const KingdomRealmID realm : {KingdomRealmID::personal, KingdomRealmID::family}) {
     for (const Quest& quest : snapshot.questsByRealm.value(realm)) personalIDs.insert(quest.id);
   }
-  const TitleOf title = [&snapshot](const Quest& quest) -> std::optional<QString> {
-    const auto found = snapshot.calendarTitlesByQuestID.constFind(KingdomOccurrenceKey::of(quest));
+  // Both lookups of a quest come one after the other: its occurrence key,
+  // costly to write, is worked out once for the pair.
+  auto lastKey = std::make_shared<std::pair<const Quest*, QString>>(nullptr, QString());
+  const auto keyOf = [lastKey](const Quest& quest) -> const QString& {
+    if (lastKey->first != &quest) *lastKey = {&quest, KingdomOccurrenceKey::of(quest)};
+    return lastKey->second;
+  };
+  const TitleOf title = [&snapshot, keyOf](const Quest& quest) -> std::optional<QString> {
+    const auto found = snapshot.calendarTitlesByQuestID.constFind(keyOf(quest));
     if (found == snapshot.calendarTitlesByQuestID.constEnd()) return std::nullopt;
     return *found;
   };
-  const TitleOf id = [&snapshot](const Quest& quest) { return snapshot.calendarID(quest); };
+  const TitleOf id = [&snapshot, keyOf](const Quest& quest) -> std::optional<QString> {
+    const auto found = snapshot.dayEventsByQuestID.constFind(keyOf(quest));
+    return found == snapshot.dayEventsByQuestID.constEnd() ? std::nullopt : found->calendarID;
+  };
   return KingdomWeekCalendarMapModel(anchor, snapshot.quests, personalIDs, snapshot.calendars, snapshot.calendarSets,
                                      snapshot.activeSetID, title, id, span, zone, firstDayOfWeek);
 }
@@ -197,11 +234,14 @@ const KingdomWeekCalendarDaySummary* KingdomWeekCalendarMapModel::day(const std:
 
 QList<Quest> KingdomWeekCalendarMapModel::quests(KingdomWeekCalendarScope scope,
                                                  const std::optional<QString>& dayID_) const {
+  // Every grid quest is filed under its day: a day's quests are its summary's.
   QList<Quest> pool;
-  if (scope != KingdomWeekCalendarScope::professional) pool += personalQuests;
-  if (scope != KingdomWeekCalendarScope::personal) pool += professionalQuests;
   if (dayID_) {
-    pool.removeIf([&](const Quest& quest) { return dayID(quest.startDate.toDateTime(), zone) != *dayID_; });
+    const KingdomWeekCalendarDaySummary* summary = day(dayID_);
+    if (summary) pool = summary->quests(scope);
+  } else {
+    if (scope != KingdomWeekCalendarScope::professional) pool += personalQuests;
+    if (scope != KingdomWeekCalendarScope::personal) pool += professionalQuests;
   }
   std::stable_sort(pool.begin(), pool.end(), byStart);
   return pool;

@@ -89,21 +89,58 @@ class AttendeeList {
   QList<KingdomWeekAttendee> list_;
 };
 
+
+// Whether the text holds at least three characters; the segmenter is asked
+// only when a combining mark could join two code points into one.
+bool atLeastThreeCharacters(const QString& text) {
+  if (text.size() < 3) return false;
+  if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x300; })) return true;
+  return Text::graphemeCount(text) >= 3;
+}
+
+QString firstName(const QString& foldedName) {
+  const QString piece = foldedName.section(u' ', 0, 0);
+  return atLeastThreeCharacters(piece) ? piece : QString();
+}
+
+// The actors' folded names and first names, worked out once for all quests.
+struct FoldedActors {
+  explicit FoldedActors(const QList<KingdomWeekActorRef>& actors) : actors(actors) {
+    names.reserve(actors.size());
+    firstNames.reserve(actors.size());
+    for (const KingdomWeekActorRef& actor : actors) {
+      names.append(KingdomWeekLiveModel::folded(actor.displayName));
+      firstNames.append(firstName(names.last()));
+    }
+  }
+  const QList<KingdomWeekActorRef>& actors;
+  QStringList names;
+  QStringList firstNames;
+};
+
 // The actor named by a label, known, else an unknown person by that label.
-KingdomWeekAttendee byName(const QString& prefix, const QString& label, const QList<KingdomWeekActorRef>& actors) {
+KingdomWeekAttendee byName(const QString& prefix, const QString& label, const FoldedActors& folded) {
+  // namesMatch, with each actor's first name worked out beforehand.
   const QString key = KingdomWeekLiveModel::folded(label);
-  for (const KingdomWeekActorRef& actor : actors) {
-    if (KingdomWeekLiveModel::namesMatch(key, KingdomWeekLiveModel::folded(actor.displayName))) {
+  const QString keyFirst = firstName(key);
+  const auto matches = [&](qsizetype i) {
+    if (key.isEmpty() || folded.names[i].isEmpty()) return false;
+    if (key == folded.names[i]) return true;
+    const QString& other = folded.firstNames[i];
+    return !keyFirst.isEmpty() && !other.isEmpty() && (keyFirst.startsWith(other) || other.startsWith(keyFirst));
+  };
+  for (qsizetype i = 0; i < folded.actors.size(); ++i) {
+    if (matches(i)) {
+      const KingdomWeekActorRef& actor = folded.actors[i];
       return {prefix + label, actor.displayName, actor.spriteAssetName, true};
     }
   }
   return {prefix + label, label, std::nullopt, false};
 }
 
-QString firstName(const QString& foldedName) {
-  const QString piece = foldedName.section(u' ', 0, 0);
-  return Text::graphemeCount(piece) >= 3 ? piece : QString();
-}
+QList<KingdomWeekAttendee> resolve(const QString& rawTitle, const std::optional<QString>& notes,
+                                   const QStringList& attendeeEmails, const QStringList& attendeeLabels,
+                                   const FoldedActors& folded);
 
 }  // namespace
 
@@ -123,7 +160,7 @@ QStringList KingdomWeekLiveModel::tokenize(const QString& text) {
   QStringList words;
   QString run;
   const auto flush = [&] {
-    if (Text::graphemeCount(run) >= 3) words.append(run);
+    if (atLeastThreeCharacters(run)) words.append(run);
     run.clear();
   };
   for (const char32_t scalar : Text::scalars(folded(text))) {
@@ -142,9 +179,18 @@ QList<KingdomWeekAttendee> KingdomWeekLiveModel::resolveAttendees(const QString&
                                                                   const QStringList& attendeeEmails,
                                                                   const QStringList& attendeeLabels,
                                                                   const QList<KingdomWeekActorRef>& actors) {
+  return resolve(rawTitle, notes, attendeeEmails, attendeeLabels, FoldedActors(actors));
+}
+
+namespace {
+
+QList<KingdomWeekAttendee> resolve(const QString& rawTitle, const std::optional<QString>& notes,
+                                   const QStringList& attendeeEmails, const QStringList& attendeeLabels,
+                                   const FoldedActors& folded) {
+  const QList<KingdomWeekActorRef>& actors = folded.actors;
   AttendeeList people;
   for (const QString& email : attendeeEmails) {
-    const QString address = folded(email);
+    const QString address = KingdomWeekLiveModel::folded(email);
     if (!address.contains(u'@')) continue;
     const QString key = QStringLiteral("email:") + address;
     for (const KingdomWeekActorRef& actor : actors) {
@@ -157,18 +203,16 @@ QList<KingdomWeekAttendee> KingdomWeekLiveModel::resolveAttendees(const QString&
   for (const QString& raw : attendeeLabels) {
     const QString label = Text::trimWhitespaceAndNewlines(raw);
     if (label.isEmpty() || label.contains(u'@')) continue;
-    people.add(byName(QStringLiteral("label:"), label, actors));
+    people.add(byName(QStringLiteral("label:"), label, folded));
   }
   for (const QString& companion : Companions::parse(notes)) {
-    people.add(byName(QStringLiteral("comp:"), companion, actors));
+    people.add(byName(QStringLiteral("comp:"), companion, folded));
   }
 
-  QList<QString> firstNames;
-  firstNames.reserve(actors.size());
-  for (const KingdomWeekActorRef& actor : actors) firstNames.append(firstName(folded(actor.displayName)));
+  const QStringList& firstNames = folded.firstNames;
   // Words in the order they first appear, so the people found read like the title.
   QSet<QString> seen;
-  const QStringList words = tokenize(rawTitle + u' ' + Companions::strip(notes).value_or(QString()));
+  const QStringList words = KingdomWeekLiveModel::tokenize(rawTitle + u' ' + Companions::strip(notes).value_or(QString()));
   for (const QString& word : words) {
     if (seen.contains(word)) continue;
     seen.insert(word);
@@ -185,6 +229,8 @@ QList<KingdomWeekAttendee> KingdomWeekLiveModel::resolveAttendees(const QString&
   return people.take();
 }
 
+}  // namespace
+
 KingdomWeekLiveModel::KingdomWeekLiveModel(KingdomWeekCalendarMapModel base_, KingdomWeekCalendarScope scope_,
                                            const DayEventOf& dayEvent, QList<KingdomWeekActorRef> actors_,
                                            std::optional<QString> tovikSpriteAssetName_, const QDateTime& now)
@@ -198,13 +244,13 @@ KingdomWeekLiveModel::KingdomWeekLiveModel(KingdomWeekCalendarMapModel base_, Ki
     std::stable_sort(quests.begin(), quests.end(), byStart);
     days.append(KingdomWeekLiveDay::make(summary.id, summary.date, std::move(quests), today, base.zone));
   }
+  const FoldedActors foldedActors(actors);
   for (const KingdomWeekLiveDay& day : days) {
     for (const Quest& quest : day.quests) {
       const std::optional<DayEvent> event = dayEvent ? dayEvent(quest) : std::nullopt;
       QList<KingdomWeekAttendee> people =
-          resolveAttendees(quest.rawTitle, event ? event->notes : std::nullopt,
-                           event ? event->attendeeEmails : QStringList(),
-                           event ? event->attendeeLabels : QStringList(), actors);
+          resolve(quest.rawTitle, event ? event->notes : std::nullopt, event ? event->attendeeEmails : QStringList(),
+                  event ? event->attendeeLabels : QStringList(), foldedActors);
       if (!people.isEmpty()) attendeesByQuestID.insert(quest.id, std::move(people));
     }
   }

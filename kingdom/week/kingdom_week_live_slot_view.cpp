@@ -26,6 +26,47 @@ QImage tinted(const QImage& image, const QColor& hue) {
   return out;
 }
 
+// A person's figure as drawn, and its shadow: worked out once per sprite, hue
+// and seal, and kept, since every slot repaints them each frame.
+struct Figure {
+  std::optional<QImage> image;
+  std::optional<QImage> shadow;
+};
+
+const Figure& figureOf(const KingdomWeekAttendee& person, bool sealed) {
+  static QHash<QString, Figure> figures;
+  const double hue = KingdomWeekLiveSlotModel::personHue(person.name);
+  const QString key = (person.spriteAssetName ? QStringLiteral("a:") + *person.spriteAssetName
+                                              : QStringLiteral("h:") + QString::number(hue, 'g', 17)) +
+                      (sealed ? QStringLiteral("|sealed") : QString());
+  const auto found = figures.constFind(key);
+  if (found != figures.constEnd()) return *found;
+  Figure figure;
+  if (person.spriteAssetName) {
+    figure.image = PixelSprite::load(*person.spriteAssetName);
+  } else if (const std::optional<QImage> unknown = PixelSprite::load(QStringLiteral("archetype_inconnu"))) {
+    figure.image = tinted(*unknown, QColor::fromHsvF(hue, 0.5, 0.82));
+  }
+  if (figure.image && sealed) {
+    // A sealed day's people are greyer and darker.
+    QImage dimmed = desaturated(*figure.image, 0.45).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter dim(&dimmed);
+    dim.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    dim.fillRect(dimmed.rect(), QColor(0, 0, 0, 38));
+    dim.end();
+    figure.image = dimmed;
+  }
+  if (figure.image) {
+    QImage shadow = figure.image->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter shade(&shadow);
+    shade.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    shade.fillRect(shadow.rect(), QColor(0, 0, 0, 115));
+    shade.end();
+    figure.shadow = shadow;
+  }
+  return *figures.insert(key, figure);
+}
+
 }  // namespace
 
 KingdomWeekLiveSlotView::KingdomWeekLiveSlotView(QWidget* parent) : QWidget(parent) {
@@ -83,30 +124,9 @@ void KingdomWeekLiveSlotView::paintPerson(QPainter& painter, const QRectF& rect,
                                           const KingdomWeekAttendee& person) const {
   painter.save();
   painter.setOpacity(hovered_ ? 1.0 : 0.96);
-  std::optional<QImage> image;
-  if (person.spriteAssetName) {
-    image = PixelSprite::load(*person.spriteAssetName);
-  } else if (const std::optional<QImage> unknown = PixelSprite::load(QStringLiteral("archetype_inconnu"))) {
-    image = tinted(*unknown, QColor::fromHsvF(KingdomWeekLiveSlotModel::personHue(person.name), 0.5, 0.82));
-  }
-  if (image && day_.isSealed) {
-    // A sealed day's people are greyer and darker.
-    QImage dimmed = desaturated(*image, 0.45).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter dim(&dimmed);
-    dim.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    dim.fillRect(dimmed.rect(), QColor(0, 0, 0, 38));
-    dim.end();
-    image = dimmed;
-  }
-  // The shadow: the figure's outline, dark, two points lower.
-  if (image) {
-    QImage shadow = image->convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter shade(&shadow);
-    shade.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    shade.fillRect(shadow.rect(), QColor(0, 0, 0, 115));
-    shade.end();
-    PixelSprite::paint(painter, rect.translated(0, 2), std::optional<QImage>(shadow), QString());
-  }
+  const Figure& figure = figureOf(person, day_.isSealed);
+  if (figure.shadow) PixelSprite::paint(painter, rect.translated(0, 2), figure.shadow, QString());
+  const std::optional<QImage>& image = figure.image;
   PixelSprite::paint(painter, rect, image, QStringLiteral("🧑"));
   if (!person.spriteAssetName) {
     QFont font = painter.font();

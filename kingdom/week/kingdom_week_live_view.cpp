@@ -235,16 +235,22 @@ void KingdomWeekLiveView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRectF frame = rect();
   const Appearance appearance = Theme::appearanceOf(this);
-  painter.fillRect(frame, Theme::color(Theme::base, this));
-  painter.save();
-  painter.setClipRect(frame);
-  KingdomZoneMapBackground::monthCalendar().paint(painter, frame, appearance);
-  painter.restore();
-  QLinearGradient shade(frame.topLeft(), frame.bottomLeft());
-  shade.setColorAt(0, QColor(0, 0, 0, 77));
-  shade.setColorAt(0.5, QColor(0, 0, 0, 10));
-  shade.setColorAt(1, QColor(0, 0, 0, 46));
-  painter.fillRect(frame, shade);
+  // The map and its shade change only with the size and the appearance.
+  if (background_.size() != size() * devicePixelRatioF() || backgroundAppearance_ != appearance) {
+    background_ = QPixmap(size() * devicePixelRatioF());
+    background_.setDevicePixelRatio(devicePixelRatioF());
+    backgroundAppearance_ = appearance;
+    QPainter map(&background_);
+    map.fillRect(frame, Theme::color(Theme::base, this));
+    map.setClipRect(frame);
+    KingdomZoneMapBackground::monthCalendar().paint(map, frame, appearance);
+    QLinearGradient shade(frame.topLeft(), frame.bottomLeft());
+    shade.setColorAt(0, QColor(0, 0, 0, 77));
+    shade.setColorAt(0.5, QColor(0, 0, 0, 10));
+    shade.setColorAt(1, QColor(0, 0, 0, 46));
+    map.fillRect(frame, shade);
+  }
+  painter.drawPixmap(0, 0, background_);
 
   const KingdomWeekLiveScene layout = scene();
   if (layout.haloCentre) {

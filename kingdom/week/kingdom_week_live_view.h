@@ -12,12 +12,14 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "app/ui/color_pair.h"
 #include "kingdom/week/kingdom_week_calendar_source_legend.h"
 #include "kingdom/week/kingdom_week_live_model.h"
 #include "kingdom/week/kingdom_week_live_scene.h"
@@ -105,4 +107,6 @@ class KingdomWeekLiveView : public QWidget {
   QList<KingdomWeekLiveSlotView*> slotViews_;
   QPointer<KingdomWeekCalendarSourceLegend> legend_;
   Scheduler::TaskId minuteTask_ = 0;
+  QPixmap background_;
+  std::optional<Appearance> backgroundAppearance_;
 };
