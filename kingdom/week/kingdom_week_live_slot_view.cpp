@@ -1,6 +1,8 @@
 #include "kingdom/week/kingdom_week_live_slot_view.h"
 
 #include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -88,7 +90,7 @@ void KingdomWeekLiveSlotView::setDay(const KingdomWeekLiveDay& day, bool isSelec
   personSize_ = personSize;
   plaqueText_ = KingdomWeekLiveSlotModel::plaqueText(day.date, zone, localeName);
   setObjectName(QStringLiteral("week-slot-") + day.id);
-  setToolTip(KingdomWeekLiveSlotModel::helpText(day, zone, localeName));
+  helpText_ = KingdomWeekLiveSlotModel::helpText(day, zone, localeName);
   update();
 }
 
@@ -106,6 +108,28 @@ void KingdomWeekLiveSlotView::leaveEvent(QEvent* event) {
   hovered_ = false;
   update();
   QWidget::leaveEvent(event);
+}
+
+bool KingdomWeekLiveSlotView::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  // The medal and each person have their own tooltip; the rest of the slot names the day.
+  const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+  QString text;
+  if (day_.isSealed && medalRect_.contains(at)) {
+    text = localized("Journée consignée");
+  } else {
+    for (qsizetype i = 0; i < personRects_.size() && i < people_.size(); ++i) {
+      if (personRects_[i].contains(at)) text = people_[i].name;
+    }
+  }
+  if (text.isEmpty() && frame().contains(at)) text = helpText_;
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, this);
+  }
+  return true;
 }
 
 void KingdomWeekLiveSlotView::mousePressEvent(QMouseEvent* event) {
@@ -187,8 +211,10 @@ void KingdomWeekLiveSlotView::paintEvent(QPaintEvent*) {
   const qreal rowWidth = shown > 0 ? personSize_ + step * qreal(shown - 1) + (overflow ? chipWidth - personSize_ * 0.12 : 0) : 0;
   const qreal rowBottom = plaque.top() - 5 - personSize_ * 0.075;
   qreal left = frame.center().x() - rowWidth / 2;
+  personRects_.clear();
   for (qsizetype i = 0; i < shown; ++i) {
-    paintPerson(painter, QRectF(left, rowBottom - personSize_, personSize_, personSize_), people_[i]);
+    personRects_.append(QRectF(left, rowBottom - personSize_, personSize_, personSize_));
+    paintPerson(painter, personRects_.last(), people_[i]);
     left += step;
   }
   if (overflow) {
@@ -205,6 +231,7 @@ void KingdomWeekLiveSlotView::paintEvent(QPaintEvent*) {
     QFont medal = painter.font();
     medal.setPixelSize(11);
     painter.setFont(medal);
-    painter.drawText(QRectF(frame.left() + 2, frame.top() + 2, 16, 16), Qt::AlignCenter, QStringLiteral("🏅"));
+    medalRect_ = QRectF(frame.left() + 2, frame.top() + 2, 16, 16);
+    painter.drawText(medalRect_, Qt::AlignCenter, QStringLiteral("🏅"));
   }
 }

@@ -37,6 +37,7 @@ class KingdomWeekLiveSlotView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -50,4 +51,8 @@ class KingdomWeekLiveSlotView : public QWidget {
   double personSize_ = 34;
   double margin_ = 0;
   QString plaqueText_;
+  QString helpText_;
+  // Where the last paint put the people and the medal, for their tooltips.
+  QList<QRectF> personRects_;
+  QRectF medalRect_;
 };

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "app/ui/hot_spot.h"
@@ -84,6 +85,17 @@ TEST(KingdomWeekLiveView, AClickBesideASlotFrameGoesToTheSlotBelow) {
   ASSERT_FALSE(friday->frame().translated(friday->pos()).contains(inThursday));
   QTest::mouseClick(friday, Qt::LeftButton, Qt::NoModifier, friday->mapFrom(bed.view.get(), inThursday));
   EXPECT_EQ(bed.view->selection().selectedDayID, std::optional<QString>("2025-03-06"));
+}
+
+TEST(KingdomWeekLiveView, ASlotsTooltipNamesItsDay) {
+  LiveViewBed bed;
+  bed.view->show();
+  KingdomWeekLiveSlotView* wednesday = bed.view->slotViews()[2];
+  const QPoint inside = wednesday->frame().center().toPoint();
+  QHelpEvent help(QEvent::ToolTip, inside, wednesday->mapToGlobal(inside));
+  QCoreApplication::sendEvent(wednesday, &help);
+  EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Mercredi 5 Mars · 1 quête"));
+  QToolTip::hideText();
 }
 
 TEST(KingdomWeekLiveView, AnotherWeekClearsTheDayButKeepsTheScope) {
