@@ -65,6 +65,15 @@ QString mediumDate(const QDateTime& instant, const QTimeZone& zone, const QStrin
   return onWallClock(*formatter, instant, zone);
 }
 
+QString formatPattern(const QDateTime& instant, const QTimeZone& zone, const QString& pattern,
+                      const QString& localeName) {
+  if (!instant.isValid()) return {};
+  UErrorCode status = U_ZERO_ERROR;
+  icu::SimpleDateFormat formatter(toIcu(pattern), icu::Locale(localeName.toUtf8().constData()), status);
+  if (U_FAILURE(status)) return {};
+  return onWallClock(formatter, instant, zone);
+}
+
 QString mediumDateShortTime(const QDateTime& instant, const QTimeZone& zone, const QString& localeName) {
   if (!instant.isValid()) return {};
   std::unique_ptr<icu::DateFormat> formatter(icu::DateFormat::createDateTimeInstance(

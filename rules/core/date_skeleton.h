@@ -19,6 +19,12 @@ QString pattern(const QString& skeleton, const QString& localeName);
 QString format(const QDateTime& instant, const QTimeZone& zone, const QString& skeleton,
                const QString& localeName);
 
+// `instant` on the wall clock of `zone` written with a fixed pattern ("d MMM",
+// "EEEE d") whose names come from the locale: "3 mars" in French, "3 Mar" in
+// English. An invalid instant gives the empty text.
+QString formatPattern(const QDateTime& instant, const QTimeZone& zone, const QString& pattern,
+                      const QString& localeName);
+
 // `instant` on the wall clock of `zone` in the locale's medium date style
 // and short time style ("4 mars 2025, 10:00" in French).
 // `instant`'s day on the wall clock of `zone` in the locale's medium date

@@ -41,7 +41,7 @@ TEST(DateSkeleton, PatternsComeFromTheLocale) {
   EXPECT_EQ(DateSkeleton::pattern("dMMMM", "fr_FR"), QStringLiteral("d MMMM"));
 }
 
-}  // namespace
+
 
 TEST(DateSkeleton, MediumDateAndShortTimeFollowTheLocale) {
   const QTimeZone paris("Europe/Paris");
@@ -60,3 +60,26 @@ TEST(DateSkeleton, MediumDateIsTheDayInTheZone) {
   EXPECT_EQ(DateSkeleton::mediumDate(instant, paris, "en"), QStringLiteral("Mar 5, 2025"));
   EXPECT_EQ(DateSkeleton::mediumDate(QDateTime(), paris, "fr"), QString());
 }
+
+TEST(DateSkeleton, FixedPatternsTakeTheLocaleNames) {
+  const QTimeZone paris("Europe/Paris");
+  // 2025-03-03 23:30 UTC is already Tuesday 4 March in Paris.
+  const QDateTime instant(QDate(2025, 3, 3), QTime(23, 30), QTimeZone::utc());
+  const struct {
+    const char* pattern;
+    const char* locale;
+    const char* text;
+  } cases[] = {
+      {"d MMM", "fr_FR", "4 mars"},      {"d MMM", "en_US", "4 Mar"},    {"EEEE d", "fr_FR", "mardi 4"},
+      {"LLLL yyyy", "fr_FR", "mars 2025"}, {"HH:mm", "en_US", "00:30"}, {"EEE", "en_US", "Tue"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DateSkeleton::formatPattern(instant, paris, QString::fromLatin1(c.pattern),
+                                          QString::fromLatin1(c.locale)),
+              QString::fromUtf8(c.text))
+        << c.pattern << " " << c.locale;
+  }
+  EXPECT_EQ(DateSkeleton::formatPattern(QDateTime(), paris, "d MMM", "fr_FR"), QString());
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// The control plate hanging at the top of the kingdom's week and month
+// calendars: previous, today and next, the period's title, three statistics
+// pills, the scope picker, the calendar-set menu and the sources button. It
+// holds no state: the screen hands it what to show and its actions. The
+// click areas carry the identifiers under the screen's prefix ("week-" or
+// "month-"): "-calendar-prev", "-calendar-today", "-calendar-next",
+// "-scope-all" …, "-calendar-sources".
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "kingdom/week/kingdom_week_calendar_banner_model.h"
+
+class HotSpot;
+
+class KingdomWeekCalendarBanner : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Period { week, month };
+
+  explicit KingdomWeekCalendarBanner(Period period, QWidget* parent = nullptr);
+
+  void setContent(const QString& title, const KingdomWeekCalendarMapModel& model, KingdomWeekCalendarScope scope);
+
+  std::function<void()> onPrevious;
+  std::function<void()> onToday;
+  std::function<void()> onNext;
+  std::function<void(KingdomWeekCalendarScope)> onSelectScope;
+  // Started without waiting: the store reports its own failures.
+  std::function<void(std::optional<QString>)> onActivateSet;
+  std::function<void()> onToggleSources;
+
+  QSize sizeHint() const override;
+  // The sources button's area, for the popover the screen opens under it.
+  HotSpot* sourcesSpot() const { return sourcesSpot_; }
+  const KingdomWeekCalendarBannerModel::Stats& stats() const { return stats_; }
+  KingdomWeekCalendarBannerModel::SetMenuLabel setLabel() const;
+
+  // The menu of calendar sets as it opens (for tests, which cannot click it).
+  QList<QAction*> buildSetMenuActions(QObject* owner);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QList<QRectF> pieces() const;
+  void relayout();
+  void openSetMenu();
+
+  Period period_;
+  QString title_;
+  KingdomWeekCalendarBannerModel::Stats stats_;
+  KingdomWeekCalendarScope scope_ = KingdomWeekCalendarScope::all;
+  QList<CalendarSet> sets_;
+  std::optional<QString> activeSetID_;
+  QList<HotSpot*> spots_;  // prev, today, next, three scopes, set menu, sources
+  HotSpot* sourcesSpot_ = nullptr;
+};

@@ -1,0 +1,279 @@
+#include "kingdom/week/kingdom_week_calendar_map_model.h"
+
+#include <QCollator>
+#include <algorithm>
+#include <memory>
+
+#include "app/ui/color_hex.h"
+#include "app/ui/theme.h"
+#include "kingdom/core/kingdom_occurrence_key.h"
+#include "kingdom/core/kingdom_realm_snapshot.h"
+#include "rules/core/text.h"
+
+namespace {
+
+bool byStart(const Quest& a, const Quest& b) { return a.startDate < b.startDate; }
+
+bool looksPersonal(const Quest& quest, const std::optional<QString>& calendarTitle) {
+  const QString text = Text::fold(Text::trimWhitespaceAndNewlines(quest.rawTitle + u' ' + quest.name + u' ' +
+                                                                  calendarTitle.value_or(QString())));
+  static const char16_t* const kWords[] = {u"famille", u"family", u"perso",  u"personal", u"maison",
+                                           u"sport",   u"enfant", u"ecole", u"creche"};
+  return std::any_of(std::begin(kWords), std::end(kWords),
+                     [&](const char16_t* word) { return text.contains(QStringView(word)); });
+}
+
+ColorPair sourceColor(const std::optional<QString>& hex) {
+  const std::optional<QColor> color = colorFromHexString(hex);
+  if (!color) return Theme::primary;
+  const quint32 rgb = quint32(color->rgb()) & 0xFFFFFFu;
+  return ColorPair{rgb, rgb};
+}
+
+}  // namespace
+
+QList<Quest> KingdomWeekCalendarDaySummary::quests(KingdomWeekCalendarScope scope) const {
+  QList<Quest> pool;
+  if (scope != KingdomWeekCalendarScope::professional) pool += personalQuests;
+  if (scope != KingdomWeekCalendarScope::personal) pool += professionalQuests;
+  return pool;
+}
+
+QDate KingdomWeekCalendarMapModel::weekStartDate(QDate date, Qt::DayOfWeek firstDayOfWeek) {
+  const int back = (date.dayOfWeek() - int(firstDayOfWeek) + 7) % 7;
+  return date.addDays(-back);
+}
+
+QString KingdomWeekCalendarMapModel::dayID(const QDateTime& instant, const QTimeZone& zone) {
+  const QDate date = instant.toTimeZone(zone).date();
+  return QString::asprintf("%04d-%02d-%02d", date.isValid() ? date.year() : 0, date.isValid() ? date.month() : 0,
+                           date.isValid() ? date.day() : 0);
+}
+
+QString KingdomWeekCalendarMapModel::hourText(qint64 minutes) {
+  const double hours = double(minutes) / 60.0;
+  if (hours < 1) return QString::number(minutes) + QStringLiteral(" min");
+  return QString::asprintf("%.1f h", hours);
+}
+
+KingdomWeekCalendarMapModel::KingdomWeekCalendarMapModel(
+    const QDateTime& anchor, const QList<Quest>& quests, const QSet<QString>& personalQuestIDs,
+    const QList<KingdomCalendarSource>& calendars, const QList<CalendarSet>& calendarSets_,
+    const std::optional<QString>& activeSetID_, const TitleOf& calendarTitle, const TitleOf& calendarID,
+    KingdomCalendarGridSpan span, const QTimeZone& zone_, Qt::DayOfWeek firstDayOfWeek_)
+    : calendarSets(calendarSets_), activeSetID(activeSetID_), zone(zone_), firstDayOfWeek(firstDayOfWeek_) {
+  const QDate anchorDate = anchor.toTimeZone(zone).date();
+  const QDate monthDate = anchorDate.isValid() ? QDate(anchorDate.year(), anchorDate.month(), 1) : QDate();
+  QDate gridDate;
+  qint64 dayCount = 7;
+  if (span == KingdomCalendarGridSpan::week) {
+    gridDate = anchorDate.isValid() ? weekStartDate(anchorDate, firstDayOfWeek) : QDate();
+  } else if (monthDate.isValid()) {
+    gridDate = weekStartDate(monthDate, firstDayOfWeek);
+    const QDate lastDay = monthDate.addMonths(1).addDays(-1);
+    const QDate gridEndDate = weekStartDate(lastDay, firstDayOfWeek).addDays(7);
+    dayCount = std::max<qint64>(7, gridDate.daysTo(gridEndDate));
+  } else {
+    dayCount = 42;
+  }
+  monthStart = monthDate.isValid() ? monthDate.startOfDay(zone) : anchor;
+  weekStart = gridDate.isValid() ? gridDate.startOfDay(zone) : anchor;
+  const QDateTime gridEnd = gridDate.isValid() ? gridDate.addDays(dayCount).startOfDay(zone) : anchor;
+
+  const Instant from = Instant::fromDateTime(weekStart);
+  const Instant to = Instant::fromDateTime(gridEnd);
+  // Sorted as pointers: a quest is a large value to move around.
+  QList<const Quest*> inGrid;
+  for (const Quest& quest : quests) {
+    if (quest.startDate >= from && quest.startDate < to) inGrid.append(&quest);
+  }
+  std::stable_sort(inGrid.begin(), inGrid.end(), [](const Quest* a, const Quest* b) { return byStart(*a, *b); });
+  QList<Quest> grid;
+  grid.reserve(inGrid.size());
+  for (const Quest* quest : inGrid) grid.append(*quest);
+
+  // Backwards, so that the first quest of a repeated identifier writes last and wins.
+  for (qsizetype i = grid.size() - 1; i >= 0; --i) {
+    const Quest& quest = grid[i];
+    if (std::optional<QString> title = calendarTitle ? calendarTitle(quest) : std::nullopt) {
+      calendarTitlesByQuestID.insert(quest.id, std::move(*title));
+    }
+    if (std::optional<QString> id = calendarID ? calendarID(quest) : std::nullopt) {
+      calendarIDsByQuestID.insert(quest.id, std::move(*id));
+    }
+  }
+
+  QSet<QString> personalIDs;
+  QList<bool> personal(grid.size(), false);
+  for (qsizetype i = 0; i < grid.size(); ++i) {
+    const Quest& quest = grid[i];
+    const auto title = calendarTitlesByQuestID.constFind(quest.id);
+    const std::optional<QString> calendar =
+        title == calendarTitlesByQuestID.constEnd() ? std::nullopt : std::optional<QString>(*title);
+    if (personalQuestIDs.contains(quest.id) || looksPersonal(quest, calendar)) {
+      personalQuests.append(quest);
+      personalIDs.insert(quest.id);
+      personal[i] = true;
+    }
+  }
+  // A professional quest shares no identifier with a personal one.
+  for (qsizetype i = 0; i < grid.size(); ++i) {
+    if (!personal[i] && !personalIDs.contains(grid[i].id)) professionalQuests.append(grid[i]);
+  }
+
+  // Each quest goes to the last day that starts at or before it: the days'
+  // starts are in order, so no quest needs its date worked out in the zone.
+  QList<Instant> dayStarts;
+  // A day starts 24 hours after the one before unless the zone's offset
+  // changes between them; only then is the zone asked for the day's start.
+  QDateTime start = weekStart.toUTC();
+  int offset = zone.offsetFromUtc(start);
+  for (qint64 i = 0; i < dayCount; ++i) {
+    KingdomWeekCalendarDaySummary day;
+    const QDate date = gridDate.isValid() ? gridDate.addDays(i) : QDate();
+    if (i > 0 && date.isValid()) {
+      const QDateTime next = start.addSecs(86400);
+      if (zone.offsetFromUtc(next) == offset) {
+        start = next;
+      } else {
+        start = date.startOfDay(zone).toUTC();
+        offset = zone.offsetFromUtc(start);
+      }
+    }
+    day.date = date.isValid() ? start : weekStart;
+    day.id = date.isValid() ? QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day())
+                            : dayID(day.date, zone);
+    dayStarts.append(Instant::fromDateTime(day.date));
+    days.append(day);
+  }
+  const auto dayOf = [&dayStarts](const Quest& quest) -> qsizetype {
+    const auto after = std::upper_bound(dayStarts.cbegin(), dayStarts.cend(), quest.startDate);
+    return after == dayStarts.cbegin() ? -1 : (after - dayStarts.cbegin()) - 1;
+  };
+  for (const Quest& quest : personalQuests) {
+    if (const qsizetype at = dayOf(quest); at >= 0) days[at].personalQuests.append(quest);
+  }
+  for (const Quest& quest : professionalQuests) {
+    if (const qsizetype at = dayOf(quest); at >= 0) days[at].professionalQuests.append(quest);
+  }
+
+  QHash<QString, qint64> countByTitle;
+  for (const QList<Quest>* list : {&personalQuests, &professionalQuests}) {
+    for (const Quest& quest : *list) {
+      const auto title = calendarTitlesByQuestID.constFind(quest.id);
+      if (title != calendarTitlesByQuestID.constEnd()) ++countByTitle[*title];
+    }
+  }
+  QHash<QString, QStringList> setNamesByCalendar;
+  for (const CalendarSet& set : calendarSets) {
+    for (const QString& id : set.calendarIDs) setNamesByCalendar[id].append(set.name);
+  }
+  for (const KingdomCalendarSource& calendar : calendars) {
+    KingdomWeekCalendarSourceSummary source;
+    source.id = calendar.id;
+    source.title = calendar.title;
+    source.color = sourceColor(calendar.colorHex);
+    source.hidden = calendar.hidden;
+    source.count = countByTitle.value(calendar.title);
+    source.setNames = setNamesByCalendar.value(calendar.id);
+    source.kind = KingdomWeekCalendarSourceKinds::classify(source.title, source.setNames);
+    sources.append(source);
+  }
+  QCollator collator;
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::stable_sort(sources.begin(), sources.end(),
+                   [&](const KingdomWeekCalendarSourceSummary& a, const KingdomWeekCalendarSourceSummary& b) {
+                     if (a.hidden != b.hidden) return !a.hidden;
+                     const int rankA = KingdomWeekCalendarSourceKinds::rank(a.kind);
+                     const int rankB = KingdomWeekCalendarSourceKinds::rank(b.kind);
+                     if (rankA != rankB) return rankA < rankB;
+                     if (a.count != b.count) return a.count > b.count;
+                     return collator.compare(a.title, b.title) < 0;
+                   });
+  for (const KingdomWeekCalendarSourceSummary& source : sources) {
+    if (!sourcesByTitle.contains(source.title)) sourcesByTitle.insert(source.title, source);
+  }
+}
+
+KingdomWeekCalendarMapModel KingdomWeekCalendarMapModel::fromSnapshot(const QDateTime& anchor,
+                                                                      const KingdomRealmSnapshot& snapshot,
+                                                                      KingdomCalendarGridSpan span,
+                                                                      const QTimeZone& zone,
+                                                                      Qt::DayOfWeek firstDayOfWeek) {
+  QSet<QString> personalIDs;
+  for (const KingdomRealmID realm : {KingdomRealmID::personal, KingdomRealmID::family}) {
+    for (const Quest& quest : snapshot.questsByRealm.value(realm)) personalIDs.insert(quest.id);
+  }
+  // Both lookups of a quest come one after the other: its occurrence key,
+  // costly to write, is worked out once for the pair.
+  auto lastKey = std::make_shared<std::pair<const Quest*, QString>>(nullptr, QString());
+  const auto keyOf = [lastKey](const Quest& quest) -> const QString& {
+    if (lastKey->first != &quest) *lastKey = {&quest, KingdomOccurrenceKey::of(quest)};
+    return lastKey->second;
+  };
+  const TitleOf title = [&snapshot, keyOf](const Quest& quest) -> std::optional<QString> {
+    const auto found = snapshot.calendarTitlesByQuestID.constFind(keyOf(quest));
+    if (found == snapshot.calendarTitlesByQuestID.constEnd()) return std::nullopt;
+    return *found;
+  };
+  const TitleOf id = [&snapshot, keyOf](const Quest& quest) -> std::optional<QString> {
+    const auto found = snapshot.dayEventsByQuestID.constFind(keyOf(quest));
+    return found == snapshot.dayEventsByQuestID.constEnd() ? std::nullopt : found->calendarID;
+  };
+  return KingdomWeekCalendarMapModel(anchor, snapshot.quests, personalIDs, snapshot.calendars, snapshot.calendarSets,
+                                     snapshot.activeSetID, title, id, span, zone, firstDayOfWeek);
+}
+
+const KingdomWeekCalendarDaySummary* KingdomWeekCalendarMapModel::day(const std::optional<QString>& dayID_) const {
+  if (!dayID_) return nullptr;
+  for (const KingdomWeekCalendarDaySummary& day : days) {
+    if (day.id == *dayID_) return &day;
+  }
+  return nullptr;
+}
+
+QList<Quest> KingdomWeekCalendarMapModel::quests(KingdomWeekCalendarScope scope,
+                                                 const std::optional<QString>& dayID_) const {
+  // Every grid quest is filed under its day: a day's quests are its summary's.
+  QList<Quest> pool;
+  if (dayID_) {
+    const KingdomWeekCalendarDaySummary* summary = day(dayID_);
+    if (summary) pool = summary->quests(scope);
+  } else {
+    if (scope != KingdomWeekCalendarScope::professional) pool += personalQuests;
+    if (scope != KingdomWeekCalendarScope::personal) pool += professionalQuests;
+  }
+  std::stable_sort(pool.begin(), pool.end(), byStart);
+  return pool;
+}
+
+qint64 KingdomWeekCalendarMapModel::personalMinutes() const {
+  qint64 total = 0;
+  for (const KingdomWeekCalendarDaySummary& day : days) {
+    for (const Quest& quest : day.personalQuests) total += quest.durationMin;
+  }
+  return total;
+}
+
+qint64 KingdomWeekCalendarMapModel::professionalMinutes() const {
+  qint64 total = 0;
+  for (const KingdomWeekCalendarDaySummary& day : days) {
+    for (const Quest& quest : day.professionalQuests) total += quest.durationMin;
+  }
+  return total;
+}
+
+QList<QList<KingdomWeekCalendarDaySummary>> KingdomWeekCalendarMapModel::weeks() const {
+  QList<QList<KingdomWeekCalendarDaySummary>> runs;
+  for (qsizetype i = 0; i < days.size(); i += 7) runs.append(days.mid(i, 7));
+  return runs;
+}
+
+std::optional<KingdomWeekCalendarSourceSummary> KingdomWeekCalendarMapModel::calendarSource(
+    const Quest& quest) const {
+  const auto title = calendarTitlesByQuestID.constFind(quest.id);
+  if (title == calendarTitlesByQuestID.constEnd()) return std::nullopt;
+  const auto source = sourcesByTitle.constFind(*title);
+  if (source == sourcesByTitle.constEnd()) return std::nullopt;
+  return *source;
+}

@@ -1,0 +1,271 @@
+#include "kingdom/week/kingdom_week_live_view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include "app/ui/hot_spot.h"
+#include "app/ui/overlay_host.h"
+#include "app/ui/theme.h"
+#include "kingdom/map/kingdom_zone_map_background.h"
+#include "kingdom/week/kingdom_week_calendar_banner.h"
+#include "kingdom/week/kingdom_week_calendar_source_legend.h"
+#include "kingdom/week/kingdom_week_live_slot_view.h"
+#include "kingdom/week/kingdom_week_live_tovik_view.h"
+#include "kingdom/week/kingdom_week_mini_month_strip.h"
+#include "platform/clock/clock.h"
+#include "platform/color_scheme/desktop_motion.h"
+#include "rules/core/loc.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds kMinute{60'000};
+constexpr int kStripHeight = 38;
+
+std::optional<qsizetype> todayIndex(const KingdomWeekLiveModel& model) {
+  const KingdomWeekLiveDay* today = model.todayDay();
+  if (!today) return std::nullopt;
+  for (qsizetype i = 0; i < model.days.size(); ++i) {
+    if (model.days[i].id == today->id) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+KingdomWeekLiveView::KingdomWeekLiveView(KingdomWeekLiveModel model, Actions actions, Services services,
+                                         QWidget* parent)
+    : QWidget(parent),
+      model_(std::move(model)),
+      actions_(std::move(actions)),
+      services_(services),
+      now_(services.clock.now()),
+      language_(Loc::currentLanguage()),
+      banner_(new KingdomWeekCalendarBanner(KingdomWeekCalendarBanner::Period::week, this)),
+      strip_(new KingdomWeekMiniMonthStrip(this)),
+      tovik_(new KingdomWeekLiveTovikView(services.tick, services.tick && DesktopMotion::animationsEnabled(), this)) {
+  setObjectName(QStringLiteral("week-live"));
+  setFocusPolicy(Qt::StrongFocus);
+  banner_->onPrevious = [this] {
+    if (actions_.onPreviousWeek) actions_.onPreviousWeek();
+  };
+  banner_->onToday = [this] {
+    if (actions_.onToday) actions_.onToday();
+  };
+  banner_->onNext = [this] {
+    if (actions_.onNextWeek) actions_.onNextWeek();
+  };
+  banner_->onSelectScope = [this](KingdomWeekCalendarScope scope) { selectScope(scope); };
+  banner_->onActivateSet = [this](std::optional<QString> id) {
+    if (actions_.activateSet) actions_.activateSet(std::move(id));
+  };
+  banner_->onToggleSources = [this] { setShowsSources(!selection_.showsSources); };
+  strip_->onSelectDate = [this](const QDateTime& date) {
+    if (actions_.onSelectDate) actions_.onSelectDate(date);
+  };
+  strip_->onSwitchToMonth = [this] {
+    if (actions_.onSwitchToMonth) actions_.onSwitchToMonth();
+  };
+  refresh();
+}
+
+KingdomWeekLiveView::~KingdomWeekLiveView() {
+  if (minuteTask_) services_.scheduler.cancel(minuteTask_);
+}
+
+void KingdomWeekLiveView::setModel(KingdomWeekLiveModel model) {
+  const bool otherWeek = model.base.weekStart != model_.base.weekStart;
+  model_ = std::move(model);
+  if (otherWeek) selection_.weekChanged();
+  refresh();
+}
+
+KingdomWeekLiveScene KingdomWeekLiveView::scene() const {
+  return KingdomWeekLiveScene::layout(size(), model_.days.size(), todayIndex(model_));
+}
+
+QList<KingdomWeekLiveDay> KingdomWeekLiveView::monthDays() const {
+  return KingdomWeekLiveSelection::monthDays(model_.base, selection_.selectedScope, now_);
+}
+
+QString KingdomWeekLiveView::weekTitle() const { return KingdomWeekLiveSelection::weekTitle(model_.base, language_); }
+
+void KingdomWeekLiveView::selectScope(KingdomWeekCalendarScope scope) {
+  selection_.selectScope(scope);
+  refresh();
+}
+
+void KingdomWeekLiveView::selectDay(const QString& dayID) {
+  selection_.selectDay(dayID);
+  refresh();
+}
+
+void KingdomWeekLiveView::clearDaySelection() {
+  selection_.clearDaySelection();
+  refresh();
+}
+
+void KingdomWeekLiveView::setShowsSources(bool shows) {
+  selection_.showsSources = shows;
+  if (shows && !legend_) {
+    legend_ = new KingdomWeekCalendarSourceLegend(
+        model_.base.sources, [this](const KingdomWeekCalendarSourceSummary& source) {
+          if (actions_.toggleCalendar) actions_.toggleCalendar(source.id);
+        });
+    if (services_.overlay) {
+      services_.overlay->showCardlessPopover(legend_, banner_->sourcesSpot(), [this] {
+        selection_.showsSources = false;
+      });
+    } else {
+      // Without a host the legend stands under the button, inside the screen.
+      legend_->setParent(this);
+      legend_->show();
+      relayout();
+    }
+  } else if (!shows && legend_) {
+    if (services_.overlay) {
+      services_.overlay->close(legend_);
+    } else {
+      delete legend_;
+    }
+  }
+}
+
+void KingdomWeekLiveView::minutePassed() {
+  now_ = services_.clock.now();
+  refresh();
+}
+
+void KingdomWeekLiveView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!minuteTask_) minuteTask_ = services_.scheduler.every(kMinute, this, [this] { minutePassed(); });
+}
+
+void KingdomWeekLiveView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (minuteTask_) services_.scheduler.cancel(minuteTask_);
+  minuteTask_ = 0;
+}
+
+void KingdomWeekLiveView::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void KingdomWeekLiveView::mouseReleaseEvent(QMouseEvent* event) {
+  // A click a wider slot let through goes to the slot whose frame holds it.
+  const QPointF at = event->position();
+  for (qsizetype i = slotViews_.size() - 1; i >= 0; --i) {
+    KingdomWeekLiveSlotView* slot = slotViews_[i];
+    if (slot->frame().translated(slot->pos()).contains(at) && event->button() == Qt::LeftButton) {
+      selectDay(slot->day().id);
+      return;
+    }
+  }
+  QWidget::mouseReleaseEvent(event);
+}
+
+void KingdomWeekLiveView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (selection_.escape()) {
+    if (actions_.onClose) actions_.onClose();
+    return;
+  }
+  refresh();
+}
+
+void KingdomWeekLiveView::refresh() {
+  while (slotViews_.size() > model_.days.size()) delete slotViews_.takeLast();
+  while (slotViews_.size() < model_.days.size()) {
+    auto* slot = new KingdomWeekLiveSlotView(this);
+    slot->show();
+    slotViews_.append(slot);
+  }
+  const KingdomWeekLiveScene layout = scene();
+  for (qsizetype i = 0; i < model_.days.size(); ++i) {
+    const KingdomWeekLiveDay& day = model_.days[i];
+    slotViews_[i]->setDay(day, selection_.selectedDayID == day.id, model_.dayAttendees(day), layout.personSize,
+                          model_.base.zone, language_);
+    slotViews_[i]->onTap = [this, id = day.id] { selectDay(id); };
+  }
+  tovik_->setVisible(layout.playerCentre.has_value());
+  tovik_->setContent(model_.tovikSpriteAssetName, model_.nextQuest(now_), layout.personSize, now_, model_.base.zone,
+                     language_);
+  banner_->setContent(weekTitle(), model_.base, selection_.selectedScope);
+  strip_->setDays(monthDays(), model_.base.weekStart, model_.base.zone, language_);
+  relayout();
+  update();
+}
+
+void KingdomWeekLiveView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  refresh();
+}
+
+void KingdomWeekLiveView::relayout() {
+  const KingdomWeekLiveScene layout = scene();
+  for (qsizetype i = 0; i < slotViews_.size() && i < layout.slotRects.size(); ++i) {
+    // Room beside the slot for people standing wider than it.
+    const double margin = layout.personSize;
+    slotViews_[i]->setMargin(margin);
+    slotViews_[i]->setGeometry(layout.slotRects[i].adjusted(-margin, 0, margin, 0).toRect());
+  }
+  if (layout.playerCentre) {
+    const QPointF at = *layout.playerCentre - tovik_->spriteCentre();
+    tovik_->move(at.toPoint());
+    tovik_->raise();
+  }
+  const int sideInset = 18;
+  banner_->setGeometry(sideInset, 40, std::max(0, width() - 2 * sideInset), banner_->sizeHint().height());
+  banner_->raise();
+  strip_->setGeometry(sideInset, height() - 14 - kStripHeight, std::max(0, width() - 2 * sideInset), kStripHeight);
+  strip_->raise();
+  if (legend_ && legend_->parentWidget() == this) {
+    const QRect button = banner_->sourcesSpot()->geometry().translated(banner_->pos());
+    const QSize size = legend_->sizeHint();
+    legend_->setGeometry(std::clamp(button.center().x() - size.width() / 2, 8, std::max(8, width() - size.width() - 8)),
+                         button.bottom() + 10, size.width(), size.height());
+    legend_->raise();
+  }
+}
+
+void KingdomWeekLiveView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRectF frame = rect();
+  const Appearance appearance = Theme::appearanceOf(this);
+  // The map and its shade change only with the size and the appearance.
+  if (background_.size() != size() * devicePixelRatioF() || backgroundAppearance_ != appearance) {
+    background_ = QPixmap(size() * devicePixelRatioF());
+    background_.setDevicePixelRatio(devicePixelRatioF());
+    backgroundAppearance_ = appearance;
+    QPainter map(&background_);
+    map.fillRect(frame, Theme::color(Theme::base, this));
+    map.setClipRect(frame);
+    KingdomZoneMapBackground::monthCalendar().paint(map, frame, appearance);
+    QLinearGradient shade(frame.topLeft(), frame.bottomLeft());
+    shade.setColorAt(0, QColor(0, 0, 0, 77));
+    shade.setColorAt(0.5, QColor(0, 0, 0, 10));
+    shade.setColorAt(1, QColor(0, 0, 0, 46));
+    map.fillRect(frame, shade);
+  }
+  painter.drawPixmap(0, 0, background_);
+
+  const KingdomWeekLiveScene layout = scene();
+  if (layout.haloCentre) {
+    QColor amber = Theme::color(Theme::amber, this);
+    QRadialGradient halo(*layout.haloCentre, 0.9 * layout.personSize);
+    amber.setAlphaF(0.55);
+    halo.setColorAt(0, amber);
+    amber.setAlphaF(0.12);
+    halo.setColorAt(0.5, amber);
+    amber.setAlphaF(0);
+    halo.setColorAt(1, amber);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(halo);
+    const qreal side = layout.haloSize;
+    painter.drawEllipse(QRectF(layout.haloCentre->x() - side / 2, layout.haloCentre->y() - side / 2, side, side));
+  }
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The living week: the displayed week on the kingdom's observatory map. The
+// seven days stand as slots across the map with the people of their quests
+// above them, a halo glows under today and the player names the next quest;
+// the banner runs along the top, the month strip along the bottom. The
+// screen owns its selection (scope, day, quest, sources popover); the
+// kingdom's root owns the period and hands a new model for each one.
+//
+// Every minute, while shown, a scheduler task takes the clock's time so the
+// next quest and its countdown move on. Escape closes the selected day, then
+// leaves through onClose.
+
+#include <QDateTime>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/ui/color_pair.h"
+#include "kingdom/week/kingdom_week_calendar_source_legend.h"
+#include "kingdom/week/kingdom_week_live_model.h"
+#include "kingdom/week/kingdom_week_live_scene.h"
+#include "kingdom/week/kingdom_week_live_selection.h"
+#include "platform/clock/scheduler.h"
+
+class AnimationTick;
+class Clock;
+class KingdomWeekCalendarBanner;
+class KingdomWeekLiveSlotView;
+class KingdomWeekLiveTovikView;
+class KingdomWeekMiniMonthStrip;
+class OverlayHost;
+
+class KingdomWeekLiveView : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Actions {
+    std::function<void()> onPreviousWeek;
+    std::function<void()> onToday;
+    std::function<void()> onNextWeek;
+    std::function<void(const QDateTime&)> onSelectDate;
+    std::function<void()> onSwitchToMonth;
+    std::function<void()> onClose;
+    // The store's set and calendar choices, started without waiting.
+    std::function<void(std::optional<QString>)> activateSet;
+    std::function<void(const QString&)> toggleCalendar;
+  };
+  struct Services {
+    const Clock& clock;
+    Scheduler& scheduler;
+    AnimationTick* tick = nullptr;  // the player breathes with it when the desktop animates
+    OverlayHost* overlay = nullptr;  // the sources legend opens in its popover
+  };
+
+  KingdomWeekLiveView(KingdomWeekLiveModel model, Actions actions, Services services, QWidget* parent = nullptr);
+  ~KingdomWeekLiveView() override;
+
+  // A new model for the same screen: another week clears the day and its
+  // quest at once; the scope and the popover stay.
+  void setModel(KingdomWeekLiveModel model);
+
+  const KingdomWeekLiveModel& model() const { return model_; }
+  const KingdomWeekLiveSelection& selection() const { return selection_; }
+  QDateTime now() const { return now_; }
+  KingdomWeekLiveScene scene() const;
+  QList<KingdomWeekLiveDay> monthDays() const;
+  QString weekTitle() const;
+
+  void selectScope(KingdomWeekCalendarScope scope);
+  void selectDay(const QString& dayID);
+  void clearDaySelection();
+  void setShowsSources(bool shows);
+
+  KingdomWeekCalendarBanner* banner() const { return banner_; }
+  KingdomWeekMiniMonthStrip* strip() const { return strip_; }
+  KingdomWeekLiveTovikView* tovik() const { return tovik_; }
+  KingdomWeekCalendarSourceLegend* legend() const { return legend_; }
+  const QList<KingdomWeekLiveSlotView*>& slotViews() const { return slotViews_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void refresh();
+  void relayout();
+  void minutePassed();
+
+  KingdomWeekLiveModel model_;
+  Actions actions_;
+  Services services_;
+  KingdomWeekLiveSelection selection_;
+  QDateTime now_;
+  QString language_;
+  KingdomWeekCalendarBanner* banner_;
+  KingdomWeekMiniMonthStrip* strip_;
+  KingdomWeekLiveTovikView* tovik_;
+  QList<KingdomWeekLiveSlotView*> slotViews_;
+  QPointer<KingdomWeekCalendarSourceLegend> legend_;
+  Scheduler::TaskId minuteTask_ = 0;
+  QPixmap background_;
+  std::optional<Appearance> backgroundAppearance_;
+};

@@ -1,0 +1,135 @@
+#include "kingdom/week/kingdom_week_live_view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolTip>
+#include <gtest/gtest.h>
+
+#include "app/ui/hot_spot.h"
+#include "kingdom/week/kingdom_week_calendar_banner.h"
+#include "kingdom/week/kingdom_week_calendar_source_legend.h"
+#include "kingdom/week/kingdom_week_live_slot_view.h"
+#include "kingdom/week/kingdom_week_live_tovik_view.h"
+#include "kingdom/week/kingdom_week_mini_month_strip.h"
+#include "kingdom/week/testing/week_fixtures.h"
+#include "platform/clock/manual_clock.h"
+#include "platform/clock/manual_scheduler.h"
+
+namespace {
+
+struct LiveViewBed {
+  ManualClock clock{WeekFixtures::parisAt(2025, 3, 5, 14, 29).addSecs(30), WeekFixtures::paris()};
+  ManualScheduler scheduler{clock};
+  int closes = 0;
+  QList<QString> toggled;
+  std::unique_ptr<KingdomWeekLiveView> view;
+
+  static KingdomWeekLiveModel week(const QDateTime& anchor, const QDateTime& now) {
+    QList<KingdomCalendarSource> calendars;
+    for (int i = 0; i < 13; ++i) calendars.append({QString("c%1").arg(i), QString("Cal %1").arg(i), std::nullopt, i == 12});
+    const QList<Quest> quests = {WeekFixtures::quest("q1", "Atelier", WeekFixtures::parisAt(2025, 3, 5, 14, 30))};
+    KingdomWeekCalendarMapModel base(anchor, quests, {}, calendars, {}, std::nullopt, nullptr, nullptr,
+                                     KingdomCalendarGridSpan::week, WeekFixtures::paris(), Qt::Monday);
+    return KingdomWeekLiveModel(base, KingdomWeekCalendarScope::all, nullptr, {}, std::nullopt, now);
+  }
+
+  LiveViewBed() {
+    KingdomWeekLiveView::Actions actions;
+    actions.onClose = [this] { ++closes; };
+    actions.toggleCalendar = [this](const QString& id) { toggled.append(id); };
+    view = std::make_unique<KingdomWeekLiveView>(week(WeekFixtures::parisAt(2025, 3, 5), clock.now()), actions,
+                                                 KingdomWeekLiveView::Services{clock, scheduler});
+    view->resize(1672, 941);
+  }
+
+  void press(Qt::Key key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.get(), &event);
+  }
+};
+
+void clickOn(QWidget* widget) {
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+TEST(KingdomWeekLiveView, SlotClicksOpenAndCloseTheDayAndEscapeHasTwoLevels) {
+  LiveViewBed bed;
+  EXPECT_EQ(bed.view->weekTitle(), "Semaine du 3 mars");
+  ASSERT_EQ(bed.view->slotViews().size(), 7);
+  KingdomWeekLiveSlotView* wednesday = bed.view->slotViews()[2];
+  EXPECT_EQ(wednesday->objectName(), "week-slot-2025-03-05");
+  clickOn(wednesday);
+  EXPECT_EQ(bed.view->selection().selectedDayID, std::optional<QString>("2025-03-05"));
+  EXPECT_TRUE(bed.view->slotViews()[2]->isSelected());
+  clickOn(bed.view->slotViews()[2]);
+  EXPECT_FALSE(bed.view->selection().selectedDayID.has_value());
+
+  clickOn(bed.view->slotViews()[4]);
+  bed.press(Qt::Key_Escape);
+  EXPECT_FALSE(bed.view->selection().selectedDayID.has_value());
+  EXPECT_EQ(bed.closes, 0);
+  bed.press(Qt::Key_Escape);
+  EXPECT_EQ(bed.closes, 1);
+}
+
+TEST(KingdomWeekLiveView, AClickBesideASlotFrameGoesToTheSlotBelow) {
+  LiveViewBed bed;
+  bed.view->show();
+  KingdomWeekLiveSlotView* thursday = bed.view->slotViews()[3];
+  KingdomWeekLiveSlotView* friday = bed.view->slotViews()[4];
+  // Friday's widget, wider than its frame for its people, reaches over the
+  // middle of Thursday's frame: a click there is Thursday's.
+  const QPoint inThursday = thursday->frame().translated(thursday->pos()).center().toPoint();
+  ASSERT_TRUE(friday->geometry().contains(inThursday));
+  ASSERT_FALSE(friday->frame().translated(friday->pos()).contains(inThursday));
+  QTest::mouseClick(friday, Qt::LeftButton, Qt::NoModifier, friday->mapFrom(bed.view.get(), inThursday));
+  EXPECT_EQ(bed.view->selection().selectedDayID, std::optional<QString>("2025-03-06"));
+}
+
+TEST(KingdomWeekLiveView, ASlotsTooltipNamesItsDay) {
+  LiveViewBed bed;
+  bed.view->show();
+  KingdomWeekLiveSlotView* wednesday = bed.view->slotViews()[2];
+  const QPoint inside = wednesday->frame().center().toPoint();
+  QHelpEvent help(QEvent::ToolTip, inside, wednesday->mapToGlobal(inside));
+  QCoreApplication::sendEvent(wednesday, &help);
+  EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Mercredi 5 Mars · 1 quête"));
+  QToolTip::hideText();
+}
+
+TEST(KingdomWeekLiveView, AnotherWeekClearsTheDayButKeepsTheScope) {
+  LiveViewBed bed;
+  bed.view->selectScope(KingdomWeekCalendarScope::professional);
+  bed.view->selectDay("2025-03-05");
+  bed.view->setModel(LiveViewBed::week(WeekFixtures::parisAt(2025, 3, 5, 18), bed.clock.now()));
+  EXPECT_EQ(bed.view->selection().selectedDayID, std::optional<QString>("2025-03-05"));  // same week
+  bed.view->setModel(LiveViewBed::week(WeekFixtures::parisAt(2025, 3, 12), bed.clock.now()));
+  EXPECT_FALSE(bed.view->selection().selectedDayID.has_value());
+  EXPECT_EQ(bed.view->selection().selectedScope, KingdomWeekCalendarScope::professional);
+  EXPECT_FALSE(bed.view->tovik()->isVisible());  // a week without today has no player
+}
+
+TEST(KingdomWeekLiveView, TheMinuteTimelineMovesTheBubbleOn) {
+  LiveViewBed bed;
+  bed.view->show();
+  EXPECT_EQ(bed.view->tovik()->subline(), QString::fromUtf8("prochaine quête · 14:30 · dans 1 min"));
+  bed.scheduler.advance(std::chrono::minutes(1));
+  // The quest has begun and nothing is left today or tomorrow.
+  EXPECT_EQ(bed.view->tovik()->headline(), QString::fromUtf8("Repos bien mérité"));
+  EXPECT_EQ(bed.view->tovik()->subline(), QString());
+}
+
+TEST(KingdomWeekLiveView, TheSourcesButtonOpensTheLegendWhoseClicksToggleCalendars) {
+  LiveViewBed bed;
+  clickOn(bed.view->banner()->sourcesSpot());
+  ASSERT_NE(bed.view->legend(), nullptr);
+  EXPECT_TRUE(bed.view->selection().showsSources);
+  EXPECT_EQ(bed.view->legend()->buttons().size(), 12);
+  clickOn(bed.view->legend()->buttons()[1]);
+  EXPECT_EQ(bed.toggled, QList<QString>{"c1"});
+  clickOn(bed.view->banner()->sourcesSpot());
+  EXPECT_FALSE(bed.view->selection().showsSources);
+}
+
+}  // namespace
