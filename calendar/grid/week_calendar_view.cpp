@@ -525,8 +525,9 @@ double WeekCalendarView::headerAreaHeight() const {
 }
 
 QColor WeekCalendarView::accentOf(const Quest& q, const Colors& c) const {
-  const auto hex = WeekGrid::rawEventOf(q, raw_).value_or(DayEvent()).calendarColorHex;
-  return colorFromHexString(hex).value_or(Theme::rarityColor(q.rarity).resolve(c.appearance));
+  const DayEvent* raw = WeekGrid::rawEventPointer(q, raw_);
+  return colorFromHexString(raw ? raw->calendarColorHex : std::nullopt)
+      .value_or(Theme::rarityColor(q.rarity).resolve(c.appearance));
 }
 
 void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on, const QRect& exposed) const {

@@ -103,6 +103,9 @@ bool hasAllDay(const QList<QList<Quest>>& lists);
 std::optional<DayEvent> rawEventOf(const Quest& quest, const QHash<QString, DayEvent>& rawEvents);
 // The same without a copy: null when unknown; valid while the table is.
 const DayEvent* rawEventPointer(const Quest& quest, const QHash<QString, DayEvent>& rawEvents);
+// The same with the key written over `key`, whose room is kept from one
+// look-up to the next.
+const DayEvent* rawEventPointer(const Quest& quest, const QHash<QString, DayEvent>& rawEvents, QString& key);
 // "" for none, else "<n> événement(s)" in the number's form (localised).
 QString allDayCountLabel(qsizetype count);
 

@@ -88,6 +88,37 @@ TEST(WeekGridPlacement, QuestsGoToTheirStartDayInLanes) {
   EXPECT_EQ(WeekGrid::laneCount(placed, 0), 1);
 }
 
+TEST(WeekGridPlacement, DaysOfAClockChangeKeepTheirQuestsAndHours) {
+  // Each week ends on the Sunday its clock changes: a quest after the
+  // change starts as many hours after midnight as its clock reads, not as
+  // have passed ("again" at the second 02:30, 01:30 UTC).
+  struct Case {
+    QDate anchor;
+    QList<Quest> quests;
+    QStringList placed;
+    int hour;
+  } cases[] = {
+      {QDate(2025, 3, 26),
+       {quest("after the gap", at(2025, 3, 30, 3, 30), 60), quest("late", at(2025, 3, 30, 23, 30), 20),
+        quest("next", at(2025, 3, 31, 0, 15), 30)},
+       {"after the gap d6", "late d6"},
+       2},
+      {QDate(2025, 10, 22),
+       {quest("again", QDateTime(QDate(2025, 10, 26), QTime(1, 30), QTimeZone::utc()), 20), quest("late", at(2025, 10, 26, 23, 30), 20),
+        quest("next", at(2025, 10, 27, 0, 15), 30)},
+       {"again d6", "late d6"},
+       1},
+  };
+  for (const Case& c : cases) {
+    const WeekCtx page = WeekGrid::pageFor(CalViewMode::week, c.anchor);
+    QStringList got;
+    for (const Placed& p : WeekGrid::placedQuests(page, c.quests, paris))
+      got << QStringLiteral("%1 d%2").arg(p.quest.id).arg(p.dayIdx);
+    EXPECT_EQ(got, c.placed) << qPrintable(c.anchor.toString());
+    EXPECT_EQ(WeekGrid::initialHour(page, c.quests, paris), c.hour) << qPrintable(c.anchor.toString());
+  }
+}
+
 TEST(WeekGridPlacement, KeysTellOccurrencesApart) {
   Placed a{quest("quest_e", at(2025, 3, 4, 9), 30), 1, 0, 1};
   Placed b = a;
