@@ -89,8 +89,8 @@ void QuestStore::writeOccurrenceKey(const Quest& quest, QString& key) {
   key += id.startsWith(kQuestPrefix) ? id.mid(kQuestPrefix.size()) : id;
   key += QLatin1Char('|');
   char digits[24];
-  const auto written = std::to_chars(std::begin(digits), std::end(digits),
-                                     qint64(std::trunc(quest.startDate.unixSeconds())));
+  const auto written =
+      std::to_chars(std::begin(digits), std::end(digits), qint64(std::trunc(quest.startDate.unixSeconds())));
   key += QLatin1String(digits, written.ptr - digits);
 }
 

@@ -304,10 +304,11 @@ void WeekCalendarView::warmNextDay() {
   }
   // Where the page is about to scroll to, when it follows its first hour.
   if (warmedDays_ == 0)
-    warmTop_ = scrollPending_ ? std::optional(std::min(int(WeekGrid::initialHour(ctx_, quests_, zone_) *
-                                                           WeekGrid::hourHeight),
-                                                       scroll_->verticalScrollBar()->maximum()))
-                              : std::nullopt;
+    warmTop_ =
+        scrollPending_
+            ? std::optional(std::min(int(WeekGrid::initialHour(ctx_, placed_, zone_) * WeekGrid::hourHeight),
+                                     scroll_->verticalScrollBar()->maximum()))
+            : std::nullopt;
   if (warmTop_) visible.moveTop(*warmTop_);
   const WeekGrid::Columns cols = columns();
   const QRect column =
@@ -560,7 +561,7 @@ void WeekCalendarView::rebuild(bool scroll, bool repaint) {
 
 void WeekCalendarView::scrollToInitialHour() {
   QScrollBar* bar = scroll_->verticalScrollBar();
-  bar->setValue(int(WeekGrid::initialHour(ctx_, quests_, zone_) * WeekGrid::hourHeight));
+  bar->setValue(int(WeekGrid::initialHour(ctx_, placed_, zone_) * WeekGrid::hourHeight));
   autoScrolled_ = bar->value();
 }
 

@@ -178,6 +178,15 @@ int initialHour(const WeekCtx& ctx, const QList<Quest>& quests, const QTimeZone&
   return std::max(earliest - 1, 0);
 }
 
+int initialHour(const WeekCtx& ctx, const QList<Placed>& placed, const QTimeZone& zone) {
+  if (placed.isEmpty()) return 7;
+  const PageDays days(ctx, zone);
+  int earliest = 24;
+  for (const Placed& p : placed)
+    earliest = std::min(earliest, days.minuteOfDay(p.quest.startDate, p.dayIdx) / 60);
+  return std::max(earliest - 1, 0);
+}
+
 std::optional<DayEvent> rawEventOf(const Quest& quest, const QHash<QString, DayEvent>& rawEvents) {
   if (const DayEvent* raw = rawEventPointer(quest, rawEvents)) return *raw;
   return std::nullopt;

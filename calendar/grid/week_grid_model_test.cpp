@@ -68,7 +68,10 @@ TEST(WeekGridPages, InitialHourIsOneBeforeTheEarliestQuestOfThePage) {
       {{quest("a", at(2025, 3, 4, 9, 15), 30)}, 8},
       {{quest("other week", at(2025, 3, 10, 1), 30), quest("a", at(2025, 3, 4, 11), 30)}, 10},
   };
-  for (const Case& c : cases) EXPECT_EQ(WeekGrid::initialHour(week, c.quests, paris), c.hour);
+  for (const Case& c : cases) {
+    EXPECT_EQ(WeekGrid::initialHour(week, c.quests, paris), c.hour);
+    EXPECT_EQ(WeekGrid::initialHour(week, WeekGrid::placedQuests(week, c.quests, paris), paris), c.hour);
+  }
 }
 
 TEST(WeekGridPlacement, QuestsGoToTheirStartDayInLanes) {
@@ -104,8 +107,8 @@ TEST(WeekGridPlacement, DaysOfAClockChangeKeepTheirQuestsAndHours) {
        {"after the gap d6", "late d6"},
        2},
       {QDate(2025, 10, 22),
-       {quest("again", QDateTime(QDate(2025, 10, 26), QTime(1, 30), QTimeZone::utc()), 20), quest("late", at(2025, 10, 26, 23, 30), 20),
-        quest("next", at(2025, 10, 27, 0, 15), 30)},
+       {quest("again", QDateTime(QDate(2025, 10, 26), QTime(1, 30), QTimeZone::utc()), 20),
+        quest("late", at(2025, 10, 26, 23, 30), 20), quest("next", at(2025, 10, 27, 0, 15), 30)},
        {"again d6", "late d6"},
        1},
   };
@@ -116,6 +119,8 @@ TEST(WeekGridPlacement, DaysOfAClockChangeKeepTheirQuestsAndHours) {
       got << QStringLiteral("%1 d%2").arg(p.quest.id).arg(p.dayIdx);
     EXPECT_EQ(got, c.placed) << qPrintable(c.anchor.toString());
     EXPECT_EQ(WeekGrid::initialHour(page, c.quests, paris), c.hour) << qPrintable(c.anchor.toString());
+    EXPECT_EQ(WeekGrid::initialHour(page, WeekGrid::placedQuests(page, c.quests, paris), paris), c.hour)
+        << qPrintable(c.anchor.toString());
   }
 }
 
