@@ -226,6 +226,10 @@ class QuestStore : public QObject {
   static std::optional<QUrl> normalizedURL(const std::optional<QString>& text);
   // "identifier|start in whole seconds since 1970": one occurrence of an event.
   static QString occurrenceKey(const QString& eventID, Instant start);
+  // The same for the occurrence a quest stands for (its event identifier and
+  // start), written over `key`, whose room is kept: a crowded page looks up
+  // thousands of them.
+  static void writeOccurrenceKey(const Quest& quest, QString& key);
   // The user's own addresses: those declared in the identity settings and
   // the organiser address of outgoing invitations, which the answers to
   // invitations also take for the user's.

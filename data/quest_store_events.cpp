@@ -1,5 +1,6 @@
 #include <QUuid>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "data/own_addresses.h"
@@ -80,6 +81,17 @@ QString QuestStore::eventIdentifier(const Quest& quest) {
 
 QString QuestStore::occurrenceKey(const QString& eventID, Instant start) {
   return eventID + QLatin1Char('|') + QString::number(qint64(std::trunc(start.unixSeconds())));
+}
+
+void QuestStore::writeOccurrenceKey(const Quest& quest, QString& key) {
+  const QStringView id(quest.id);
+  key.resize(0);
+  key += id.startsWith(kQuestPrefix) ? id.mid(kQuestPrefix.size()) : id;
+  key += QLatin1Char('|');
+  char digits[24];
+  const auto written =
+      std::to_chars(std::begin(digits), std::end(digits), qint64(std::trunc(quest.startDate.unixSeconds())));
+  key += QLatin1String(digits, written.ptr - digits);
 }
 
 QList<EventParticipant> QuestStore::otherAttendees(const StoreEvent& event,

@@ -200,6 +200,29 @@ TEST(QuestStoreLookups, ARepeatingQuestFindsItsOccurrenceWithinAMinuteAndNoOther
   EXPECT_FALSE(store.occurrenceEvent(quest));
 }
 
+TEST(QuestStoreLookups, AQuestsOccurrenceKeyIsWrittenOverTheLastOne) {
+  struct Case {
+    QString id;
+    double unixSeconds;
+    QString key;
+  } cases[] = {
+      {"quest_cal/a.ics", 1'742'198'400.9, "cal/a.ics|1742198400"},
+      {"bare id", -86'400.5, "bare id|-86400"},
+      {"quest_", 0, "|0"},
+  };
+  // One buffer for every case, the longest first: nothing of a longer key
+  // stays behind.
+  QString key;
+  for (const Case& c : cases) {
+    Quest quest;
+    quest.id = c.id;
+    quest.startDate = Instant::fromUnixSeconds(c.unixSeconds);
+    QuestStore::writeOccurrenceKey(quest, key);
+    EXPECT_EQ(key, c.key);
+    EXPECT_EQ(key, QuestStore::occurrenceKey(QuestStore::eventIdentifier(quest), quest.startDate));
+  }
+}
+
 TEST(QuestStoreLookups, MicrosoftEventIdentifier) {
   QuestStoreFixture f;
   IntegrationPipelineItem withEvent;

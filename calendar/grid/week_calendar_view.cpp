@@ -249,10 +249,21 @@ WeekCalendarView::WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent)
     grid_->update();
   });
   tick->start();
+  warmSoon_ = new QTimer(this);
+  warmSoon_->setSingleShot(true);
+  warmSoon_->setInterval(0);
+  connect(warmSoon_, &QTimer::timeout, this, &WeekCalendarView::warmNextDay);
   rebuild(true);
 }
 
 WeekCtx WeekCalendarView::page() const { return WeekGrid::pageFor(mode_, anchor_.toTimeZone(zone_).date()); }
+
+namespace {
+
+// The most timed quests a page draws in one frame after new content.
+constexpr qsizetype kCrowdedPage = 200;
+
+}  // namespace
 
 void WeekCalendarView::setContent(QList<Quest> quests, QList<Quest> allDayQuests,
                                   QHash<QString, DayEvent> raw) {
@@ -263,7 +274,60 @@ void WeekCalendarView::setContent(QList<Quest> quests, QList<Quest> allDayQuests
   allDay_ = std::move(allDayQuests);
   raw_ = std::move(raw);
   cache_.clear();
-  rebuild(false);
+  // A crowded page's blocks are drawn into their kept pictures one day
+  // column at a time, each on its own turn of the event loop, and the frame
+  // that follows (with the banner's new height and the scroll to the first
+  // hour) only puts them in place: that first frame would take longer than
+  // the interface may spend at once, and the input and timers that come
+  // meanwhile go in between. Any other page is drawn at once.
+  rebuild(false, false);
+  if (placed_.size() <= kCrowdedPage) {
+    warmSoon_->stop();
+    showRebuilt(std::exchange(scrollPending_, false));
+    return;
+  }
+  warmedDays_ = 0;
+  warmSoon_->start();
+}
+
+void WeekCalendarView::showRebuilt(bool follow) {
+  header_->setFixedHeight(int(headerAreaHeight()));
+  repaintAll();
+  if (follow) QTimer::singleShot(0, this, &WeekCalendarView::scrollToInitialHour);
+}
+
+void WeekCalendarView::warmNextDay() {
+  QRect visible = grid_->visibleRegion().boundingRect();
+  if (visible.isEmpty() || warmedDays_ >= ctx_.days.size()) {
+    showRebuilt(std::exchange(scrollPending_, false));
+    return;
+  }
+  // Where the page is about to scroll to, when it follows its first hour.
+  if (warmedDays_ == 0)
+    warmTop_ =
+        scrollPending_
+            ? std::optional(std::min(int(WeekGrid::initialHour(ctx_, placed_, zone_) * WeekGrid::hourHeight),
+                                     scroll_->verticalScrollBar()->maximum()))
+            : std::nullopt;
+  if (warmTop_) visible.moveTop(*warmTop_);
+  const WeekGrid::Columns cols = columns();
+  const QRect column =
+      QRectF(cols.dayLeft(warmedDays_), 0, cols.colW, WeekGrid::totalHeight + WeekGrid::bottomInset)
+          .toAlignedRect() &
+      visible;
+  ++warmedDays_;
+  if (!column.isEmpty()) {
+    // Drawn as the grid draws it (the same scale, whole pixels apart), so
+    // the pictures are those the frame asks for.
+    const qreal ratio = grid_->devicePixelRatioF();
+    QImage scratch((QSizeF(column.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(ratio);
+    QPainter p(&scratch);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-column.topLeft());
+    paintGrid(p, grid_, column);
+  }
+  warmSoon_->start();
 }
 
 void WeekCalendarView::setAnchor(const QDateTime& anchor) {
@@ -470,7 +534,7 @@ void WeekCalendarView::repaintAll() {
   grid_->update();
 }
 
-void WeekCalendarView::rebuild(bool scroll) {
+void WeekCalendarView::rebuild(bool scroll, bool repaint) {
   const WeekCtx next = page();
   // A new week opens again at its first hour of interest; a change of the
   // quests alone leaves the user's scrolling alone.
@@ -486,18 +550,18 @@ void WeekCalendarView::rebuild(bool scroll) {
   rehover(pageChanged);
   allDayLists_ = WeekGrid::allDayLists(ctx_, allDay_, raw_, zone_);
   rebuildZones();
-  header_->setFixedHeight(int(headerAreaHeight()));
-  header_->update();
-  grid_->update();
   // Until the user scrolls, the page follows its first hour of interest:
   // the quests of a first week usually arrive after it is shown.
-  if (scroll || weekChanged || !userScrolled())
-    QTimer::singleShot(0, this, &WeekCalendarView::scrollToInitialHour);
+  const bool follow = scroll || weekChanged || !userScrolled();
+  if (repaint)
+    showRebuilt(follow);
+  else
+    scrollPending_ = scrollPending_ || follow;
 }
 
 void WeekCalendarView::scrollToInitialHour() {
   QScrollBar* bar = scroll_->verticalScrollBar();
-  bar->setValue(int(WeekGrid::initialHour(ctx_, quests_, zone_) * WeekGrid::hourHeight));
+  bar->setValue(int(WeekGrid::initialHour(ctx_, placed_, zone_) * WeekGrid::hourHeight));
   autoScrolled_ = bar->value();
 }
 
@@ -525,8 +589,9 @@ double WeekCalendarView::headerAreaHeight() const {
 }
 
 QColor WeekCalendarView::accentOf(const Quest& q, const Colors& c) const {
-  const auto hex = WeekGrid::rawEventOf(q, raw_).value_or(DayEvent()).calendarColorHex;
-  return colorFromHexString(hex).value_or(Theme::rarityColor(q.rarity).resolve(c.appearance));
+  const DayEvent* raw = WeekGrid::rawEventPointer(q, raw_);
+  return colorFromHexString(raw ? raw->calendarColorHex : std::nullopt)
+      .value_or(Theme::rarityColor(q.rarity).resolve(c.appearance));
 }
 
 void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on, const QRect& exposed) const {

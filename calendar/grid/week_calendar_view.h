@@ -22,6 +22,7 @@
 
 class AnimationTick;
 class QScrollArea;
+class QTimer;
 class Scheduler;
 class UrlOpener;
 
@@ -176,7 +177,12 @@ class WeekCalendarView : public QWidget {
   void animate();
   void onFrame(qint64 nowMs);
   void repaintAll();
-  void rebuild(bool scroll);
+  // The page laid again; `repaint`: shown at once, else the caller shows it
+  // (showRebuilt) with the scroll it leaves pending.
+  void rebuild(bool scroll, bool repaint = true);
+  // The banner at its new height, the page drawn again, and scrolled to its
+  // first hour when it `follow`s it.
+  void showRebuilt(bool follow);
   void scrollToInitialHour();
   // Whether the grid was scrolled since the page last placed it itself.
   bool userScrolled() const;
@@ -229,6 +235,13 @@ class WeekCalendarView : public QWidget {
   int zonePillSize_ = 10;
   int zoneCaptionSize_ = 7;  // where the page last scrolled itself
 
+  // After new content: the day columns' pictures drawn ahead of the frame,
+  // one a turn, then the frame.
+  void warmNextDay();
+  QTimer* warmSoon_;
+  qsizetype warmedDays_ = 0;
+  std::optional<int> warmTop_;  // the grid's top once it has scrolled
+  bool scrollPending_ = false;  // to the first hour, once drawn
   QWidget* header_;
   QScrollArea* scroll_;
   QWidget* grid_;

@@ -110,6 +110,36 @@ TEST(WeekCalendarView, QuestsArrivingAfterTheFirstPageStillSetItsFirstHourUntilT
   EXPECT_EQ(view.scrolledHour(), 3);
 }
 
+TEST(WeekCalendarView, ACrowdedWeekDrawnAheadDayByDayShowsAsOneDrawnAtOnce) {
+  // 35 quests a day from 06:00, each 50 minutes, a new one every 20: a page
+  // of 245 blocks, drawn ahead one day column a turn of the loop.
+  QList<Quest> quests;
+  for (int day = 0; day < 7; ++day)
+    for (int i = 0; i < 35; ++i)
+      quests.append(quest(QStringLiteral("quest_%1_%2").arg(day).arg(i),
+                          QDateTime(QDate(2025, 3, 3 + day), QTime(6, 0), paris).addSecs(i * 20 * 60), 50));
+  const auto settled = [&quests](bool shown) {
+    auto view = std::make_unique<WeekCalendarView>(paris, [] { return now; });
+    view->resize(1440, 900);
+    if (shown) view->show();
+    QCoreApplication::processEvents();
+    view->setContent(quests, {}, {});
+    for (int turn = 0; turn < 20; ++turn) QCoreApplication::processEvents();
+    return view;
+  };
+  const auto ahead = settled(true);
+  EXPECT_EQ(ahead->scrolledHour(), 5);  // still follows the first hour
+  // Drawn once without a screen (nothing drawn ahead) at the same scroll.
+  const auto atOnce = settled(false);
+  atOnce->findChild<QScrollArea*>()->verticalScrollBar()->setValue(
+      ahead->findChild<QScrollArea*>()->verticalScrollBar()->value());
+  QImage a(ahead->size(), QImage::Format_ARGB32);
+  QImage b(atOnce->size(), QImage::Format_ARGB32);
+  ahead->render(&a);
+  atOnce->render(&b);
+  EXPECT_TRUE(a == b);
+}
+
 TEST(WeekCalendarView, ZoneColumnsShiftTheDaysAndFeedTheScrubber) {
   WeekCalendarView view(paris, [] { return now; });
   view.resize(1440, 900);

@@ -41,6 +41,59 @@ PageReach reachOf(const WeekCtx& ctx, const QTimeZone& zone) {
           Instant::fromDateTime(CalendarTime::startOfDay(last->addDays(1), zone)).addingSeconds(margin)};
 }
 
+// The page's days as the milliseconds they span, so that the day of an
+// instant (and its minute, on a day whose clock runs evenly) is found by
+// comparing numbers: a crowded page meets thousands of quests, and a
+// conversion to the zone for each costs more than all the rest. An instant
+// counts in whole milliseconds as its conversion rounds it.
+class PageDays {
+ public:
+  PageDays(const WeekCtx& ctx, const QTimeZone& zone) : zone_(zone) {
+    for (const QDate& day : ctx.days) {
+      const QDateTime start = CalendarTime::startOfDay(day, zone);
+      const QDateTime end = CalendarTime::startOfDay(day.addDays(1), zone);
+      // A clock change within the day (or at its start) moves its minutes
+      // off the time elapsed since midnight: those are read in the zone.
+      const bool even = start.isValid() && end.isValid() &&
+                        zone.offsetFromUtc(start) == zone.offsetFromUtc(end.addMSecs(-1)) &&
+                        zone.transitions(start, end).isEmpty();
+      days_.append({start.toMSecsSinceEpoch(), end.toMSecsSinceEpoch(), even});
+    }
+  }
+
+  // The index of the page's day the instant falls on (the last one of that
+  // date), none for an instant of another day.
+  std::optional<qsizetype> dayOf(Instant instant) const {
+    const auto ms = msOf(instant);
+    if (!ms) return std::nullopt;
+    for (qsizetype i = days_.size() - 1; i >= 0; --i)
+      if (days_.at(i).start <= *ms && *ms < days_.at(i).end) return i;
+    return std::nullopt;
+  }
+
+  // Minutes since midnight of the instant's wall clock, on day `index`.
+  int minuteOfDay(Instant instant, qsizetype index) const {
+    const Day& day = days_.at(index);
+    if (!day.even) return ::minuteOfDay(instant, zone_);
+    return int(Numeric::floorDiv(*msOf(instant) - day.start, 60'000));
+  }
+
+ private:
+  struct Day {
+    qint64 start;
+    qint64 end;
+    bool even;
+  };
+  static std::optional<qint64> msOf(Instant instant) {
+    const QDateTime at = instant.toDateTime();
+    if (!at.isValid()) return std::nullopt;
+    return at.toMSecsSinceEpoch();
+  }
+
+  QTimeZone zone_;
+  QList<Day> days_;
+};
+
 }  // namespace
 
 QString Placed::key() const {
@@ -85,19 +138,27 @@ double columnWidth(double pageWidth, qsizetype dayCount, qsizetype secondaryZone
 }
 
 QList<Placed> placedQuests(const WeekCtx& ctx, const QList<Quest>& quests, const QTimeZone& zone) {
-  QHash<QDate, qsizetype> index;
-  for (qsizetype i = 0; i < ctx.days.size(); ++i) index.insert(ctx.days.at(i), i);
-  QList<QList<Quest>> buckets(ctx.days.size());
+  // Each day's quests by their place in the list: a quest is copied once,
+  // into its placement.
+  QList<QList<qsizetype>> buckets(ctx.days.size());
   const PageReach reach = reachOf(ctx, zone);
-  for (const Quest& q : quests) {
-    if (!reach.holds(q.startDate)) continue;
-    const auto it = index.constFind(dayOf(q.startDate, zone));
-    if (it != index.constEnd()) buckets[*it].append(q);
+  const PageDays days(ctx, zone);
+  qsizetype count = 0;
+  for (qsizetype i = 0; i < quests.size(); ++i) {
+    const Instant start = quests.at(i).startDate;
+    if (!reach.holds(start)) continue;
+    if (const auto d = days.dayOf(start)) {
+      buckets[*d].append(i);
+      ++count;
+    }
   }
   QList<Placed> out;
+  out.reserve(count);
+  const auto startOf = [&quests](qsizetype i) { return quests.at(i).startDate; };
+  const auto durationOf = [&quests](qsizetype i) { return quests.at(i).durationMin; };
   for (qsizetype d = 0; d < buckets.size(); ++d)
-    for (const CalendarLayout::Lane& lane : CalendarLayout::lanes(buckets.at(d)))
-      out.append({lane.quest, d, lane.column, lane.columns});
+    for (const auto& lane : CalendarLayout::place(buckets.at(d), startOf, durationOf))
+      out.append({quests.at(lane.item), d, lane.column, lane.columns});
   return out;
 }
 
@@ -105,13 +166,24 @@ int initialHour(const WeekCtx& ctx, const QList<Quest>& quests, const QTimeZone&
   int earliest = 8;
   bool any = false;
   const PageReach reach = reachOf(ctx, zone);
+  const PageDays days(ctx, zone);
   for (const Quest& q : quests) {
     if (!reach.holds(q.startDate)) continue;
-    const QDateTime start = local(q.startDate, zone);
-    if (!ctx.days.contains(start.date())) continue;
-    earliest = any ? std::min(earliest, start.time().hour()) : start.time().hour();
+    const auto d = days.dayOf(q.startDate);
+    if (!d) continue;
+    const int hour = days.minuteOfDay(q.startDate, *d) / 60;
+    earliest = any ? std::min(earliest, hour) : hour;
     any = true;
   }
+  return std::max(earliest - 1, 0);
+}
+
+int initialHour(const WeekCtx& ctx, const QList<Placed>& placed, const QTimeZone& zone) {
+  if (placed.isEmpty()) return 7;
+  const PageDays days(ctx, zone);
+  int earliest = 24;
+  for (const Placed& p : placed)
+    earliest = std::min(earliest, days.minuteOfDay(p.quest.startDate, p.dayIdx) / 60);
   return std::max(earliest - 1, 0);
 }
 
@@ -121,8 +193,13 @@ std::optional<DayEvent> rawEventOf(const Quest& quest, const QHash<QString, DayE
 }
 
 const DayEvent* rawEventPointer(const Quest& quest, const QHash<QString, DayEvent>& rawEvents) {
-  const auto it =
-      rawEvents.constFind(QuestStore::occurrenceKey(QuestStore::eventIdentifier(quest), quest.startDate));
+  QString key;
+  return rawEventPointer(quest, rawEvents, key);
+}
+
+const DayEvent* rawEventPointer(const Quest& quest, const QHash<QString, DayEvent>& rawEvents, QString& key) {
+  QuestStore::writeOccurrenceKey(quest, key);
+  const auto it = rawEvents.constFind(key);
   return it == rawEvents.constEnd() ? nullptr : &*it;
 }
 
@@ -134,11 +211,12 @@ QList<QList<Quest>> allDayLists(const WeekCtx& ctx, const QList<Quest>& allDayQu
   // crowded window meets hundreds of all-day events.
   QList<QDateTime> dayStarts;
   for (const QDate& day : ctx.days) dayStarts.append(CalendarTime::startOfDay(day, zone));
+  QString key;
   for (const Quest& q : allDayQuests) {
     // The raw event starts at the quest's start (that is its key): one that
     // starts after the page covers none of its days.
     if (q.startDate >= reach.to) continue;
-    const DayEvent* raw = rawEventPointer(q, rawEvents);
+    const DayEvent* raw = rawEventPointer(q, rawEvents, key);
     if (!raw && !reach.holds(q.startDate)) continue;
     if (raw && std::max(raw->endDate.addingSeconds(-1), raw->startDate) < reach.from) continue;
     const auto span = raw ? std::optional(QuestEngine::allDaySpan(raw->startDate, raw->endDate, zone))

@@ -90,6 +90,8 @@ QList<Placed> placedQuests(const WeekCtx& ctx, const QList<Quest>& quests, const
 // The hour a page opens at: one before the earliest start among the page's
 // timed quests, never below 0; 7 for a page without any.
 int initialHour(const WeekCtx& ctx, const QList<Quest>& quests, const QTimeZone& zone);
+// The same from the page's placed quests (placedQuests of the page).
+int initialHour(const WeekCtx& ctx, const QList<Placed>& placed, const QTimeZone& zone);
 
 // Per day of the page, the all-day quests that cover it, in store order. A
 // quest whose raw event is known spans the event's days (its end is
@@ -103,6 +105,9 @@ bool hasAllDay(const QList<QList<Quest>>& lists);
 std::optional<DayEvent> rawEventOf(const Quest& quest, const QHash<QString, DayEvent>& rawEvents);
 // The same without a copy: null when unknown; valid while the table is.
 const DayEvent* rawEventPointer(const Quest& quest, const QHash<QString, DayEvent>& rawEvents);
+// The same with the key written over `key`, whose room is kept from one
+// look-up to the next.
+const DayEvent* rawEventPointer(const Quest& quest, const QHash<QString, DayEvent>& rawEvents, QString& key);
 // "" for none, else "<n> événement(s)" in the number's form (localised).
 QString allDayCountLabel(qsizetype count);
 

@@ -68,7 +68,10 @@ TEST(WeekGridPages, InitialHourIsOneBeforeTheEarliestQuestOfThePage) {
       {{quest("a", at(2025, 3, 4, 9, 15), 30)}, 8},
       {{quest("other week", at(2025, 3, 10, 1), 30), quest("a", at(2025, 3, 4, 11), 30)}, 10},
   };
-  for (const Case& c : cases) EXPECT_EQ(WeekGrid::initialHour(week, c.quests, paris), c.hour);
+  for (const Case& c : cases) {
+    EXPECT_EQ(WeekGrid::initialHour(week, c.quests, paris), c.hour);
+    EXPECT_EQ(WeekGrid::initialHour(week, WeekGrid::placedQuests(week, c.quests, paris), paris), c.hour);
+  }
 }
 
 TEST(WeekGridPlacement, QuestsGoToTheirStartDayInLanes) {
@@ -86,6 +89,39 @@ TEST(WeekGridPlacement, QuestsGoToTheirStartDayInLanes) {
   // The lone quest is as narrow as the others: the day has three lanes.
   EXPECT_EQ(WeekGrid::laneCount(placed, 2), 3);
   EXPECT_EQ(WeekGrid::laneCount(placed, 0), 1);
+}
+
+TEST(WeekGridPlacement, DaysOfAClockChangeKeepTheirQuestsAndHours) {
+  // Each week ends on the Sunday its clock changes: a quest after the
+  // change starts as many hours after midnight as its clock reads, not as
+  // have passed ("again" at the second 02:30, 01:30 UTC).
+  struct Case {
+    QDate anchor;
+    QList<Quest> quests;
+    QStringList placed;
+    int hour;
+  } cases[] = {
+      {QDate(2025, 3, 26),
+       {quest("after the gap", at(2025, 3, 30, 3, 30), 60), quest("late", at(2025, 3, 30, 23, 30), 20),
+        quest("next", at(2025, 3, 31, 0, 15), 30)},
+       {"after the gap d6", "late d6"},
+       2},
+      {QDate(2025, 10, 22),
+       {quest("again", QDateTime(QDate(2025, 10, 26), QTime(1, 30), QTimeZone::utc()), 20),
+        quest("late", at(2025, 10, 26, 23, 30), 20), quest("next", at(2025, 10, 27, 0, 15), 30)},
+       {"again d6", "late d6"},
+       1},
+  };
+  for (const Case& c : cases) {
+    const WeekCtx page = WeekGrid::pageFor(CalViewMode::week, c.anchor);
+    QStringList got;
+    for (const Placed& p : WeekGrid::placedQuests(page, c.quests, paris))
+      got << QStringLiteral("%1 d%2").arg(p.quest.id).arg(p.dayIdx);
+    EXPECT_EQ(got, c.placed) << qPrintable(c.anchor.toString());
+    EXPECT_EQ(WeekGrid::initialHour(page, c.quests, paris), c.hour) << qPrintable(c.anchor.toString());
+    EXPECT_EQ(WeekGrid::initialHour(page, WeekGrid::placedQuests(page, c.quests, paris), paris), c.hour)
+        << qPrintable(c.anchor.toString());
+  }
 }
 
 TEST(WeekGridPlacement, KeysTellOccurrencesApart) {
