@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/expedition_store.h"
+#include "data/focus_mode_service.h"
+#include "data/tovik_store.h"
 #include "kingdom/actors/kingdom_map_actor_walking_marker.h"
 #include "kingdom/live/kingdom_live_motion_prefs.h"
 #include "kingdom/live/kingdom_live_overlay_state.h"
@@ -51,7 +54,16 @@ void KingdomLivePlayback::setOnMapSignalPlayed(std::function<void(const QString&
   onMapSignalPlayed_ = std::move(played);
 }
 
-void KingdomLivePlayback::setExpeditionRunning(bool running) { expeditionRunning_ = running; }
+void KingdomLivePlayback::setExpeditionServices(ExpeditionStore& expeditions,
+                                                FocusModeService& focusMode, TovikStore& tovik) {
+  expeditions_ = &expeditions;
+  focusMode_ = &focusMode;
+  tovik_ = &tovik;
+}
+
+bool KingdomLivePlayback::expeditionRunning() const {
+  return expeditions_ && expeditions_->expedition().has_value();
+}
 
 void KingdomLivePlayback::shown(const QList<KingdomMapSignal>& mapSignals) {
   nextSignalLaunchAt_.reset();
@@ -59,6 +71,15 @@ void KingdomLivePlayback::shown(const QList<KingdomMapSignal>& mapSignals) {
   signalLaunchRetryTask_ = 0;
   lastSignals_ = mapSignals;
   enqueueSignals(mapSignals);
+  if (!expeditions_) return;
+  lastExpedition_ = expeditions_->expedition();
+  synchronizeExpedition(lastExpedition_);
+}
+
+void KingdomLivePlayback::expeditionChanged() {
+  if (!expeditions_ || expeditions_->expedition() == lastExpedition_) return;
+  lastExpedition_ = expeditions_->expedition();
+  synchronizeExpedition(lastExpedition_);
 }
 
 void KingdomLivePlayback::mapSignalsChanged(const QList<KingdomMapSignal>& mapSignals) {
@@ -181,9 +202,8 @@ void KingdomLivePlayback::launch(const KingdomMapSignal& signal, const KingdomMa
 
 void KingdomLivePlayback::arrive(const KingdomMapSignal& signal, const KingdomMapActor& actor,
                                  KingdomMapActivityKind kind) {
+  removeRoute(actor.id, signal.id);
   state_.update([&](Values& v) {
-    const auto route = v.actorRoutes.constFind(actor.id);
-    if (route != v.actorRoutes.cend() && route->id == signal.id) v.actorRoutes.erase(route);
     v.actorRealms.insert(actor.id, signal.destination);
     v.activeSignalIDs.remove(signal.id);
   });
@@ -213,7 +233,7 @@ void KingdomLivePlayback::endHold(const KingdomMapSignal& signal, const KingdomM
 }
 
 void KingdomLivePlayback::beginReturnIfIdle(const KingdomMapActor& actor) {
-  if (actor.id == kPlayerID && expeditionRunning_) return;
+  if (actor.id == kPlayerID && expeditionRunning()) return;
   const Values& values = state_.values();
   if (values.activeActorIDs.contains(actor.id)) return;
   for (const KingdomMapSignal& signal : values.pendingSignals) {
@@ -228,22 +248,116 @@ void KingdomLivePlayback::beginReturnIfIdle(const KingdomMapActor& actor) {
       QStringLiteral("return|") + actor.id + u'|' + referenceTimeText(clock_.now());
   state_.update([&](Values& v) { v.activeActorIDs.insert(actor.id); });
   after(kArrivalDwell, [this, actor, routeID, points = *path] {
-    const double speed = walkingSpeed(actor);
-    state_.update(
-        [&](Values& v) { v.actorRoutes.insert(actor.id, KingdomMapActorRoute{routeID, points, speed}); });
-    after(totalDuration(points, speed) + kWalkMargin,
-          [this, actor, routeID] { finishReturn(actor, routeID); });
+    walk(actor, routeID, points, [this, actor, routeID] { finishReturn(actor, routeID); });
   });
 }
 
 void KingdomLivePlayback::finishReturn(const KingdomMapActor& actor, const QString& routeID) {
-  state_.update([&](Values& v) {
-    const auto route = v.actorRoutes.constFind(actor.id);
-    if (route != v.actorRoutes.cend() && route->id == routeID) v.actorRoutes.erase(route);
-    v.actorRealms.insert(actor.id, actor.homeRealm);
-  });
+  removeRoute(actor.id, routeID);
+  state_.update([&](Values& v) { v.actorRealms.insert(actor.id, actor.homeRealm); });
   release(actor.id);
   beginNextSignalsIfNeeded();
+}
+
+KingdomRealmID KingdomLivePlayback::targetRealm(const ExpeditionTarget& target) {
+  switch (target.kind) {
+    case ExpeditionTarget::Kind::linearTicket: return KingdomRealmID::tickets;
+    case ExpeditionTarget::Kind::vaultTask: return KingdomRealmID::family;
+    case ExpeditionTarget::Kind::calendarEvent: return KingdomRealmID::personal;
+  }
+  return KingdomRealmID::tickets;
+}
+
+void KingdomLivePlayback::synchronizeExpedition(const std::optional<ExpeditionState>& expedition) {
+  if (!expedition || !expeditions_) return;
+  const std::optional<KingdomMapActor> tovik = expeditionTovik();
+  if (!tovik) return;
+  if (!state_.values().activeActorIDs.contains(tovik->id))
+    state_.update([&](Values& v) { v.activeActorIDs.insert(tovik->id); });
+  switch (expedition->phase) {
+    case ExpeditionPhase::outbound:
+      launchExpeditionOutbound(*expedition, *tovik);
+      break;
+    case ExpeditionPhase::focused:
+      state_.update(
+          [&](Values& v) { v.actorRealms.insert(tovik->id, targetRealm(expedition->target)); });
+      break;
+    case ExpeditionPhase::resolved:
+      focusMode_->deactivate(expedition->id);
+      if (expedition->issue == ExpeditionIssue::defeated)
+        tovik_->applyExpeditionReward(expedition->id, expedition->awardedReward());
+      launchExpeditionReturn(*expedition, *tovik);
+      break;
+    case ExpeditionPhase::returning:
+      break;
+  }
+}
+
+void KingdomLivePlayback::launchExpeditionOutbound(const ExpeditionState& expedition,
+                                                   const KingdomMapActor& tovik) {
+  const KingdomRealmID destination = targetRealm(expedition.target);
+  const KingdomRealmID from = state_.values().actorRealms.value(tovik.id, tovik.homeRealm);
+  const std::optional<QList<QPointF>> path = KingdomMapPathTestRoute::route(from, destination);
+  if (!path || path->isEmpty()) {
+    state_.update([&](Values& v) { v.actorRealms.insert(tovik.id, destination); });
+    expeditions_->markFocused();
+    return;
+  }
+  const QString routeID = QStringLiteral("expedition-outbound|") + expedition.id;
+  if (state_.values().actorRoutes.value(tovik.id).id == routeID) return;
+  walk(tovik, routeID, *path, [this, id = expedition.id, tovik, routeID, destination] {
+    // Replaced, ended or turned back meanwhile: the walk home, which may
+    // already be over, owns the character's place.
+    const std::optional<ExpeditionState>& now = expeditions_->expedition();
+    if (!now || now->id != id || now->phase != ExpeditionPhase::outbound) return;
+    removeRoute(tovik.id, routeID);
+    state_.update([&](Values& v) { v.actorRealms.insert(tovik.id, destination); });
+    expeditions_->markFocused();
+  });
+}
+
+void KingdomLivePlayback::launchExpeditionReturn(const ExpeditionState& expedition,
+                                                 const KingdomMapActor& tovik) {
+  const KingdomRealmID origin = targetRealm(expedition.target);
+  state_.update([&](Values& v) { v.actorRealms.insert(tovik.id, origin); });
+  if (tovik.homeRealm == origin) return;
+  const std::optional<QList<QPointF>> path = KingdomMapPathTestRoute::route(origin, tovik.homeRealm);
+  if (!path || path->isEmpty()) return;
+  const QString routeID = QStringLiteral("expedition-return|") + expedition.id;
+  if (state_.values().actorRoutes.value(tovik.id).id == routeID) return;
+  expeditions_->beginReturning();
+  walk(tovik, routeID, *path, [this, tovik, routeID] {
+    removeRoute(tovik.id, routeID);
+    state_.update([&](Values& v) { v.actorRealms.insert(tovik.id, tovik.homeRealm); });
+  });
+}
+
+void KingdomLivePlayback::finishExpedition() {
+  if (!expeditions_) return;
+  if (const std::optional<ExpeditionState>& expedition = expeditions_->expedition())
+    focusMode_->deactivate(expedition->id);
+  if (const std::optional<KingdomMapActor> tovik = expeditionTovik()) {
+    state_.update([&](Values& v) {
+      v.actorRoutes.remove(tovik->id);
+      v.actorRealms.insert(tovik->id, tovik->homeRealm);
+      v.activeActorIDs.remove(tovik->id);
+    });
+  }
+  expeditions_->finishReturn();
+  beginNextSignalsIfNeeded();
+}
+
+void KingdomLivePlayback::walk(const KingdomMapActor& actor, const QString& routeID,
+                               const QList<QPointF>& points, std::function<void()> arrived) {
+  const double speed = walkingSpeed(actor);
+  state_.update(
+      [&](Values& v) { v.actorRoutes.insert(actor.id, KingdomMapActorRoute{routeID, points, speed}); });
+  after(totalDuration(points, speed) + kWalkMargin, std::move(arrived));
+}
+
+void KingdomLivePlayback::removeRoute(const QString& actorID, const QString& routeID) {
+  if (state_.values().actorRoutes.value(actorID).id != routeID) return;
+  state_.update([&](Values& v) { v.actorRoutes.remove(actorID); });
 }
 
 void KingdomLivePlayback::report(const QString& signalID) {
@@ -251,7 +365,7 @@ void KingdomLivePlayback::report(const QString& signalID) {
 }
 
 void KingdomLivePlayback::release(const QString& actorID) {
-  if (expeditionRunning_) {
+  if (expeditionRunning()) {
     const std::optional<KingdomMapActor> player = expeditionTovik();
     if (player && player->id == actorID) return;
   }

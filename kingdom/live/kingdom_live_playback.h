@@ -9,6 +9,11 @@
 // Each signal is reported played once: at launch, at the end of its hold, or
 // when no character can play it.
 //
+// While an expedition runs, the player's character plays it: it walks to
+// the target's realm (the expedition is then focused), stays busy there, and
+// once the run is resolved the Focus mode goes off, a victory's reward is
+// credited (once, by the character store's receipts) and it walks home.
+//
 // Every wait is a task on the scheduler owned by this object, which lives as
 // long as the kingdom screen: a walk that ends after the overlay is gone
 // still updates the state. The engine reads the characters last handed to
@@ -25,9 +30,13 @@
 #include "kingdom/actors/kingdom_map_actor.h"
 #include "kingdom/actors/kingdom_map_signal.h"
 #include "platform/clock/clock.h"
+#include "rules/kingdom/expedition_state.h"
 #include "platform/clock/scheduler.h"
 
+class ExpeditionStore;
+class FocusModeService;
 class KingdomLiveOverlayState;
+class TovikStore;
 
 class KingdomLivePlayback : public QObject {
   Q_OBJECT
@@ -50,20 +59,25 @@ class KingdomLivePlayback : public QObject {
   // character rides; none walks at 1.
   void setUserMountSpeed(std::optional<double> multiplier);
   void setOnMapSignalPlayed(std::function<void(const QString&)> played);
-  // While an expedition exists the player's character belongs to it: it is
-  // never sent home and stays busy when one of its walks ends.
-  void setExpeditionRunning(bool running);
-  bool expeditionRunning() const { return expeditionRunning_; }
+  // The expedition and what its end calls; without them no expedition
+  // runs. While an expedition exists the player's character belongs to it:
+  // it is never sent home and stays busy when one of its walks ends.
+  void setExpeditionServices(ExpeditionStore& expeditions, FocusModeService& focusMode,
+                             TovikStore& tovik);
+  bool expeditionRunning() const;
 
   // Hooks of the overlay.
   // Shown (again): the launch spacing starts afresh and the signals not yet
   // seen are taken in.
+  // The running expedition is taken up again.
   void shown(const QList<KingdomMapSignal>& mapSignals);
   // The model's signals changed; the same list again does nothing.
   void mapSignalsChanged(const QList<KingdomMapSignal>& mapSignals);
   // A new limit checks the queue once; the same value does nothing.
   void setMaxConcurrentActors(int limit);
   int maxConcurrentActors() const { return maxConcurrentActors_; }
+  // The expedition store published; the same value again does nothing.
+  void expeditionChanged();
 
   void enqueueSignals(const QList<KingdomMapSignal>& mapSignals);
   // Launches at most one signal.
@@ -73,6 +87,17 @@ class KingdomLivePlayback : public QObject {
   void launch(const KingdomMapSignal& signal, const KingdomMapActor& actor,
               const QList<QPointF>& routePoints);
   void beginReturnIfIdle(const KingdomMapActor& actor);
+
+  // Keeps the player's character in step with the expedition's phase;
+  // again with the same phase, it starts no second walk.
+  void synchronizeExpedition(const std::optional<ExpeditionState>& expedition);
+  void launchExpeditionOutbound(const ExpeditionState& expedition, const KingdomMapActor& tovik);
+  void launchExpeditionReturn(const ExpeditionState& expedition, const KingdomMapActor& tovik);
+  // The result's return action: the character is home at once and free,
+  // the expedition ends.
+  void finishExpedition();
+  // Where the player's character focuses on the target.
+  static KingdomRealmID targetRealm(const ExpeditionTarget& target);
 
   // The first character whose signal keys hold the signal's actor key; for
   // a key not starting with "email:", else the current user's character,
@@ -96,6 +121,9 @@ class KingdomLivePlayback : public QObject {
   void endHold(const KingdomMapSignal& signal, const KingdomMapActor& actor);
   void finishReturn(const KingdomMapActor& actor, const QString& routeID);
   Scheduler::TaskId after(double seconds, std::function<void()> task);
+  void walk(const KingdomMapActor& actor, const QString& routeID, const QList<QPointF>& points,
+            std::function<void()> arrived);
+  void removeRoute(const QString& actorID, const QString& routeID);
 
   KingdomLiveOverlayState& state_;
   const Clock& clock_;
@@ -104,7 +132,10 @@ class KingdomLivePlayback : public QObject {
   QList<KingdomMapSignal> lastSignals_;
   std::optional<double> userMountSpeed_;
   std::function<void(const QString&)> onMapSignalPlayed_;
-  bool expeditionRunning_ = false;
+  ExpeditionStore* expeditions_ = nullptr;
+  FocusModeService* focusMode_ = nullptr;
+  TovikStore* tovik_ = nullptr;
+  std::optional<ExpeditionState> lastExpedition_;
   int maxConcurrentActors_ = kDefaultMaxConcurrentActors;
   std::optional<QDateTime> nextSignalLaunchAt_;  // none: launch at once
   Scheduler::TaskId signalLaunchRetryTask_ = 0;

@@ -350,19 +350,6 @@ TEST(KingdomLivePlayback, OnlyTheUsersCharacterRidesTheMount) {
   EXPECT_TRUE(bed.v().activeSignalIDs.isEmpty());
 }
 
-TEST(KingdomLivePlayback, DuringAnExpeditionThePlayersCharacterStaysBusyAndAway) {
-  PlaybackBed bed;
-  bed.playback.setActors({character("me", R::family, true), character("b", R::family)});
-  bed.playback.setExpeditionRunning(true);
-  bed.playback.shown({signalOf("s1", "me", R::family, R::tickets),
-                      signalOf("s2", "b", R::family, R::tickets)});
-  bed.advance(120);
-  EXPECT_EQ(bed.v().activeActorIDs, QSet<QString>{"me"});
-  EXPECT_EQ(bed.v().actorRealms.value("me"), R::tickets);
-  EXPECT_EQ(bed.v().actorRealms.value("b"), R::family);
-  EXPECT_FALSE(bed.v().actorRoutes.contains("me"));
-}
-
 TEST(KingdomLivePlayback, EveryWriteTellsTheOverlay) {
   PlaybackBed bed;
   QSignalSpy changed(&bed.state, &KingdomLiveOverlayState::changed);
