@@ -6,6 +6,7 @@
 #include "data/tovik_store.h"
 #include "kingdom/live/kingdom_live_overlay_state.h"
 #include "kingdom/live/kingdom_live_playback.h"
+#include "kingdom/live/testing/kingdom_live_playback_samples.h"
 #include "kingdom/map/kingdom_map_actor_route_planner.h"
 #include "kingdom/map/kingdom_map_path_test_route.h"
 #include "platform/preferences/memory_preferences.h"
@@ -13,35 +14,16 @@
 
 namespace {
 
+using PlaybackSamples::character;
+using PlaybackSamples::signalOf;
+
 using R = KingdomRealmID;
 using Phase = ExpeditionPhase;
 using std::chrono::milliseconds;
 
-KingdomMapActor character(const QString& id, R home, bool currentUser = false,
-                          std::optional<QString> sprite = std::nullopt) {
-  KingdomMapActor actor;
-  actor.id = id;
-  actor.homeRealm = home;
-  actor.isCurrentUser = currentUser;
-  actor.signalKeys = {id};
-  actor.spriteAssetName = sprite;
-  return actor;
-}
-
 ExpeditionTarget target(ExpeditionTarget::Kind kind) {
   return ExpeditionTarget{kind, QStringLiteral("T-1"), QStringLiteral("Ship it"),
                           ExpeditionReward(40, 12)};
-}
-
-KingdomMapSignal signalOf(const QString& id, const QString& actorKey, R origin, R destination) {
-  KingdomMapSignal signal;
-  signal.id = id;
-  signal.actorKey = actorKey;
-  signal.origin = origin;
-  signal.destination = destination;
-  signal.message = id;
-  signal.createdAt = QDateTime(QDate(2025, 3, 2), QTime(9, 0), Qt::UTC);
-  return signal;
 }
 
 double walkSeconds(R from, R to) {

@@ -6,37 +6,18 @@
 
 #include "kingdom/live/kingdom_live_overlay_state.h"
 #include "kingdom/live/kingdom_live_playback.h"
+#include "kingdom/live/testing/kingdom_live_playback_samples.h"
 #include "kingdom/map/kingdom_map_actor_route_planner.h"
 #include "kingdom/map/kingdom_map_path_test_route.h"
 #include "platform/clock/manual_scheduler.h"
 
 namespace {
 
+using PlaybackSamples::character;
+using PlaybackSamples::signalOf;
+
 using std::chrono::milliseconds;
 using R = KingdomRealmID;
-
-KingdomMapActor character(const QString& id, R home = R::family, bool currentUser = false) {
-  KingdomMapActor actor;
-  actor.id = id;
-  actor.displayName = id;
-  actor.homeRealm = home;
-  actor.isCurrentUser = currentUser;
-  actor.signalKeys = {id};
-  return actor;
-}
-
-KingdomMapSignal signalOf(const QString& id, const QString& actorKey, R origin, R destination) {
-  KingdomMapSignal signal;
-  signal.id = id;
-  signal.actorKey = actorKey;
-  signal.origin = origin;
-  signal.destination = destination;
-  signal.message = QStringLiteral("message ") + id;
-  signal.priority = 10;
-  // A Sunday: no weekday bonus reorders the queue.
-  signal.createdAt = QDateTime(QDate(2026, 12, 13), QTime(9, 0), Qt::UTC);
-  return signal;
-}
 
 milliseconds ms(double seconds) { return milliseconds(std::llround(seconds * 1000)); }
 
