@@ -60,6 +60,8 @@ KingdomActorPileView* KingdomLiveOverlayView::pileOf(KingdomRealmID realm) const
   return found == piles_.end() ? nullptr : found->second.data();
 }
 
+KingdomTaskSpeechBubble* KingdomLiveOverlayView::meetingBubble() const { return meetingBubble_; }
+
 QList<KingdomLivePulseView*> KingdomLiveOverlayView::pulseViews() const {
   QList<KingdomLivePulseView*> views;
   for (const KingdomLivePulse& pulse : inputs_.pulses) {
@@ -161,6 +163,7 @@ void KingdomLiveOverlayView::syncMarkers() {
     badgeInputs.hasAction = bool(action);
 
     auto found = markers_.find(actor.id);
+    bool created = false;
     if (found == markers_.end()) {
       auto entry = std::make_unique<Marker>();
       entry->marker =
@@ -191,8 +194,8 @@ void KingdomLiveOverlayView::syncMarkers() {
       entry->badge->show();
       entry->view = std::make_unique<KingdomMapActorWalkingMarkerView>(*entry->marker, *entry->badge,
                                                                        services_.tick);
-      entry->marker->appear();
       found = markers_.emplace(actor.id, std::move(entry)).first;
+      created = true;
     } else {
       found->second->marker->setActor(actor);
     }
@@ -202,6 +205,8 @@ void KingdomLiveOverlayView::syncMarkers() {
                                 : std::nullopt);
     marker.view->setViewportSize(size());
     marker.view->setBadgeInputs(badgeInputs);
+    // Shown once it knows where to stand.
+    if (created) marker.marker->appear();
   }
   for (auto it = markers_.begin(); it != markers_.end();) {
     it = drawn.contains(it->first) ? std::next(it) : markers_.erase(it);

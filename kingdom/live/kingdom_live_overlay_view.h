@@ -70,7 +70,7 @@ class KingdomLiveOverlayView : public QWidget {
   const KingdomLiveOverlayLayout::ActorLayout& layout() const { return layout_; }
   KingdomMapActorBadge* badgeOf(const QString& actorID) const;
   KingdomActorPileView* pileOf(KingdomRealmID realm) const;
-  KingdomTaskSpeechBubble* meetingBubble() const { return meetingBubble_; }
+  KingdomTaskSpeechBubble* meetingBubble() const;
   KingdomLiveEventRail* rail() const { return rail_; }
   KingdomLiveReminderBadge* reminderBadge() const { return reminderBadge_; }
   QList<KingdomLivePulseView*> pulseViews() const;
