@@ -44,7 +44,17 @@ KingdomLivePlayback::~KingdomLivePlayback() {
   if (signalLaunchRetryTask_ != 0) scheduler_.cancel(signalLaunchRetryTask_);
 }
 
-void KingdomLivePlayback::setActors(QList<KingdomMapActor> actors) { actors_ = std::move(actors); }
+void KingdomLivePlayback::setActors(QList<KingdomMapActor> actors) {
+  actors_ = std::move(actors);
+  actorBySignalKey_.clear();
+  currentUserIndex_.reset();
+  for (qsizetype i = 0; i < actors_.size(); ++i) {
+    for (const QString& key : actors_[i].signalKeys) {
+      if (!actorBySignalKey_.contains(key)) actorBySignalKey_.insert(key, i);
+    }
+    if (!currentUserIndex_ && actors_[i].isCurrentUser) currentUserIndex_ = i;
+  }
+}
 
 void KingdomLivePlayback::setUserMountSpeed(std::optional<double> multiplier) {
   userMountSpeed_ = multiplier;
@@ -114,13 +124,10 @@ void KingdomLivePlayback::enqueueSignals(const QList<KingdomMapSignal>& mapSigna
 }
 
 std::optional<KingdomMapActor> KingdomLivePlayback::actorFor(const KingdomMapSignal& signal) const {
-  for (const KingdomMapActor& actor : actors_) {
-    if (actor.signalKeys.contains(signal.actorKey)) return actor;
-  }
+  if (const auto found = actorBySignalKey_.constFind(signal.actorKey); found != actorBySignalKey_.cend())
+    return actors_[*found];
   if (signal.actorKey.startsWith(QLatin1String("email:"))) return std::nullopt;
-  for (const KingdomMapActor& actor : actors_) {
-    if (actor.isCurrentUser) return actor;
-  }
+  if (currentUserIndex_) return actors_[*currentUserIndex_];
   if (actors_.isEmpty()) return std::nullopt;
   return actors_.first();
 }

@@ -20,6 +20,7 @@
 // it.
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -129,6 +130,10 @@ class KingdomLivePlayback : public QObject {
   const Clock& clock_;
   Scheduler& scheduler_;
   QList<KingdomMapActor> actors_;
+  // By signal key, the first character holding it; the launcher looks a
+  // character up for every waiting signal at each pass.
+  QHash<QString, qsizetype> actorBySignalKey_;
+  std::optional<qsizetype> currentUserIndex_;
   QList<KingdomMapSignal> lastSignals_;
   std::optional<double> userMountSpeed_;
   std::function<void(const QString&)> onMapSignalPlayed_;
