@@ -15,39 +15,18 @@
 #include "kingdom/actors/kingdom_map_actor_resolver.h"
 #include "kingdom/actors/kingdom_map_actor_walking_marker.h"
 #include "kingdom/actors/kingdom_map_actor_walking_marker_view.h"
-#include "kingdom/map/kingdom_map_layers_view.h"
 #include "kingdom/stores/kingdom_giver_alias_store.h"
 #include "platform/clock/manual_clock.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "platform/preferences/memory_preferences.h"
 #include "rules/kingdom/kingdom_live_layout.h"
+#include "tools/screenshots/kingdom_map_backdrop.h"
 #include "tools/screenshots/shot_setup.h"
 
 namespace {
 
 constexpr QSize kWindow{1672, 941};
-constexpr double kMoment = 600000000.0;
-
-// The painted map under the actors.
-class MapBackdrop : public QWidget {
- public:
-  explicit MapBackdrop(AnimationTick& tick) : map_(tick, [] { return kMoment; }) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    map_.resize(size());
-    map_.setProgressiveBuildings(KingdomMapLayersView::progressiveBuildingsAvailable());
-    map_.setAnimated(false);
-    map_.setLevel(12);
-    QPainter painter(this);
-    map_.paintLayers(painter, kMoment);
-  }
-
- private:
-  KingdomMapLayersView map_;
-};
-
 KingdomLivePerson colleague(const QString& id, const QString& name, qint64 issues, qint64 active,
                             const QString& sprite) {
   KingdomLivePerson person;
@@ -120,7 +99,7 @@ int main(int argc, char** argv) {
                           task("t3", "", "Courses")};
   const QList<KingdomMapActor> actors = KingdomMapActorResolver::resolve(sources);
 
-  MapBackdrop window(tick);
+  KingdomMapBackdrop window(tick);
   window.resize(kWindow);
   auto* host = new OverlayHost(&window);
 

@@ -1,0 +1,252 @@
+#include "kingdom/live/kingdom_live_overlay_view.h"
+
+#include <QResizeEvent>
+
+#include "app/ui/animation_tick.h"
+#include "app/ui/theme.h"
+#include "kingdom/actors/kingdom_actor_pile_view.h"
+#include "kingdom/actors/kingdom_map_actor_badge.h"
+#include "kingdom/actors/kingdom_map_actor_walking_marker.h"
+#include "kingdom/actors/kingdom_map_actor_walking_marker_view.h"
+#include "kingdom/live/kingdom_live_event_rail.h"
+#include "kingdom/live/kingdom_live_overlay_state.h"
+#include "kingdom/live/kingdom_live_pulse_view.h"
+#include "kingdom/live/kingdom_live_reminder_badge.h"
+#include "kingdom/taskmap/kingdom_task_speech_bubble.h"
+
+namespace Layout = KingdomLiveOverlayLayout;
+
+struct KingdomLiveOverlayView::Marker {
+  std::unique_ptr<KingdomMapActorWalkingMarker> marker;
+  QPointer<KingdomMapActorBadge> badge;
+  std::unique_ptr<KingdomMapActorWalkingMarkerView> view;
+
+  ~Marker() {
+    view.reset();
+    delete badge;
+  }
+};
+
+KingdomLiveOverlayView::KingdomLiveOverlayView(KingdomLiveOverlayState& state, Services services,
+                                               Callbacks callbacks, QWidget* parent)
+    : QWidget(parent), state_(state), services_(services), callbacks_(std::move(callbacks)) {
+  setObjectName(QStringLiteral("kingdomLiveOverlay"));
+  reminderBadge_ = new KingdomLiveReminderBadge(0, this);
+  rail_ = new KingdomLiveEventRail({}, callbacks_.onOpenTicket, callbacks_.onClearEvents, this);
+  connect(&state_, &KingdomLiveOverlayState::changed, this, &KingdomLiveOverlayView::refresh);
+  refresh();
+}
+
+KingdomLiveOverlayView::~KingdomLiveOverlayView() = default;
+
+void KingdomLiveOverlayView::setInputs(Inputs inputs) {
+  inputs_ = std::move(inputs);
+  rail_->setEvents(inputs_.events);
+  refresh();
+}
+
+void KingdomLiveOverlayView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  refresh();
+}
+
+KingdomMapActorBadge* KingdomLiveOverlayView::badgeOf(const QString& actorID) const {
+  const auto found = markers_.find(actorID);
+  return found == markers_.end() ? nullptr : found->second->badge.data();
+}
+
+KingdomActorPileView* KingdomLiveOverlayView::pileOf(KingdomRealmID realm) const {
+  const auto found = piles_.find(realm);
+  return found == piles_.end() ? nullptr : found->second.data();
+}
+
+KingdomTaskSpeechBubble* KingdomLiveOverlayView::meetingBubble() const { return meetingBubble_; }
+
+QList<KingdomLivePulseView*> KingdomLiveOverlayView::pulseViews() const {
+  QList<KingdomLivePulseView*> views;
+  for (const KingdomLivePulse& pulse : inputs_.pulses) {
+    if (KingdomLivePulseView* view = pulses_.value(pulse.id)) views.append(view);
+  }
+  return views;
+}
+
+void KingdomLiveOverlayView::refresh() {
+  layout_ = Layout::actorLayout(inputs_.model.mapActors, inputs_.questOffersByActorID, state_.values(),
+                                [] {
+                                  QCollator collator;
+                                  collator.setCaseSensitivity(Qt::CaseInsensitive);
+                                  return collator;
+                                }());
+  syncBubbles();
+  syncMarkers();
+  syncPiles();
+  reminderBadge_->setCount(Layout::reminderCompletions(inputs_.events));
+  reminderBadge_->adjustSize();
+  placeCentred(reminderBadge_, Layout::point(Layout::kReminderBadgePoint, size()));
+  syncPulses();
+  rail_->adjustSize();
+  placeCentred(rail_, Layout::railCenter(size()));
+
+  // Back to front: bubbles, characters, piles, the bell, pulses, the rail.
+  for (QWidget* bubble : {familyBubble_.data(), calendarBubble_.data(), meetingBubble_.data()}) {
+    if (bubble) bubble->raise();
+  }
+  QList<KingdomMapActorWalkingMarkerView*> views;
+  for (const KingdomMapActor& actor : layout_.actors) views.append(markers_.at(actor.id)->view.get());
+  KingdomMapActorWalkingMarkerView::stack(views);
+  for (const auto& [realm, pile] : piles_) pile->raise();
+  reminderBadge_->raise();
+  for (KingdomLivePulseView* pulse : pulseViews()) pulse->raise();
+  rail_->raise();
+}
+
+void KingdomLiveOverlayView::placeCentred(QWidget* widget, QPointF center) {
+  widget->move((center - QPointF(widget->width() / 2.0, widget->height() / 2.0)).toPoint());
+}
+
+QPointer<KingdomTaskSpeechBubble> KingdomLiveOverlayView::syncBubble(
+    QPointer<KingdomTaskSpeechBubble> bubble, QString& identity, const std::optional<QString>& text,
+    const QString& newIdentity, ColorPair tint, bool autoCloses, std::function<void()> onClose,
+    QPointF mapPoint) {
+  if (!text) {
+    delete bubble;
+    identity.clear();
+    return nullptr;
+  }
+  if (!bubble || identity != newIdentity) {
+    delete bubble;
+    identity = newIdentity;
+    bubble = new KingdomTaskSpeechBubble(*text, tint, autoCloses, services_.scheduler, std::move(onClose), this);
+    bubble->show();
+  }
+  bubble->resize(bubble->sizeHint());
+  placeCentred(bubble, Layout::point(mapPoint, size()));
+  return bubble;
+}
+
+void KingdomLiveOverlayView::syncBubbles() {
+  const auto& family = inputs_.model.familyAnnouncement;
+  const QString familyID = family ? family->id : QString();
+  familyBubble_ = syncBubble(
+      familyBubble_, familyIdentity_, family ? std::optional(family->message) : std::nullopt, familyID,
+      family ? family->tint : ColorPair{}, true,
+      [this, familyID] {
+        if (callbacks_.onSpeechSeen) callbacks_.onSpeechSeen(familyID);
+      },
+      Layout::kFamilyAnnouncementPoint);
+  const auto& calendar = inputs_.model.calendarAnnouncement;
+  calendarBubble_ = syncBubble(calendarBubble_, calendarIdentity_,
+                               calendar ? std::optional(calendar->message) : std::nullopt,
+                               calendar ? calendar->id : QString(), calendar ? calendar->tint : ColorPair{},
+                               true, {}, Layout::kCalendarAnnouncementPoint);
+  const std::optional<QString> meeting =
+      Layout::calendarMeetingBubbleText(state_.values().calendarMeetingBubbles);
+  meetingBubble_ = syncBubble(meetingBubble_, meetingIdentity_, meeting,
+                              QStringLiteral("calendar-meeting|") + meeting.value_or(QString()),
+                              Theme::primaryBright, false, {}, Layout::kCalendarMeetingPoint);
+}
+
+void KingdomLiveOverlayView::syncMarkers() {
+  QSet<QString> drawn;
+  const auto& values = state_.values();
+  for (const KingdomMapActor& actor : layout_.actors) {
+    drawn.insert(actor.id);
+    const std::function<void()> action =
+        Layout::action(actor, inputs_.model.linearPeople, callbacks_.onOpenTicketForge);
+    KingdomMapActorBadgeModel badgeInputs;
+    badgeInputs.actor = actor;
+    if (actor.isCurrentUser) badgeInputs.mount = inputs_.mount;
+    badgeInputs.speech = values.actorSpeeches.contains(actor.id)
+                             ? std::optional(values.actorSpeeches.value(actor.id))
+                             : std::nullopt;
+    badgeInputs.questOffers = inputs_.questOffersByActorID.value(actor.id);
+    badgeInputs.hasAction = bool(action);
+
+    auto found = markers_.find(actor.id);
+    bool created = false;
+    if (found == markers_.end()) {
+      auto entry = std::make_unique<Marker>();
+      entry->marker =
+          std::make_unique<KingdomMapActorWalkingMarker>(actor, services_.clock, services_.scheduler);
+      KingdomMapActorBadge::Callbacks badgeCallbacks;
+      badgeCallbacks.onAcceptOffer = callbacks_.onAcceptOffer;
+      badgeCallbacks.onOffersSeen = callbacks_.onQuestOffersSeen;
+      badgeCallbacks.onSpeechSeen = callbacks_.onSpeechSeen;
+      // Looked up at the click, with the people of the latest model.
+      badgeCallbacks.action = [this, id = actor.id] {
+        for (const KingdomMapActor& current : inputs_.model.mapActors) {
+          if (current.id != id) continue;
+          if (const auto open = Layout::action(current, inputs_.model.linearPeople,
+                                               callbacks_.onOpenTicketForge))
+            open();
+          return;
+        }
+      };
+      // A walking character's speech lasts its walk; its own closes by itself.
+      badgeCallbacks.makeSpeechBubble = [this, id = actor.id](const KingdomMapActorBadgeModel::Bubble& bubble,
+                                                               std::function<void()> closed, QWidget* parent) {
+        return new KingdomTaskSpeechBubble(bubble.text, bubble.tint,
+                                           !state_.values().actorSpeeches.contains(id),
+                                           services_.scheduler, std::move(closed), parent);
+      };
+      entry->badge = new KingdomMapActorBadge(badgeInputs, services_.tick, services_.overlay,
+                                              services_.giverAliases, std::move(badgeCallbacks), this);
+      entry->badge->show();
+      entry->view = std::make_unique<KingdomMapActorWalkingMarkerView>(*entry->marker, *entry->badge,
+                                                                       services_.tick);
+      found = markers_.emplace(actor.id, std::move(entry)).first;
+      created = true;
+    } else {
+      found->second->marker->setActor(actor);
+    }
+    Marker& marker = *found->second;
+    marker.marker->setRoute(values.actorRoutes.contains(actor.id)
+                                ? std::optional(values.actorRoutes.value(actor.id))
+                                : std::nullopt);
+    marker.view->setViewportSize(size());
+    marker.view->setBadgeInputs(badgeInputs);
+    // Shown once it knows where to stand.
+    if (created) marker.marker->appear();
+  }
+  for (auto it = markers_.begin(); it != markers_.end();) {
+    it = drawn.contains(it->first) ? std::next(it) : markers_.erase(it);
+  }
+}
+
+void KingdomLiveOverlayView::syncPiles() {
+  std::map<KingdomRealmID, QPointer<KingdomActorPileView>> kept;
+  for (const Layout::ActorPile& pile : layout_.piles) {
+    QPointer<KingdomActorPileView> view;
+    if (const auto found = piles_.find(pile.realm); found != piles_.end() && found->second) {
+      view = found->second;
+      view->setActors(pile.actors);
+      piles_.erase(found);
+    } else {
+      view = new KingdomActorPileView({pile.realm, pile.actors}, services_.overlay, {}, this);
+      view->resize(view->sizeHint());
+      view->show();
+    }
+    const QPointF at = Layout::point(Layout::pilePoint(pile.realm), size());
+    view->move((at - KingdomActorPileView::markerFrame().center()).toPoint());
+    kept.emplace(pile.realm, view);
+  }
+  for (const auto& [realm, gone] : piles_) delete gone;
+  piles_ = std::move(kept);
+}
+
+void KingdomLiveOverlayView::syncPulses() {
+  QHash<QUuid, QPointer<KingdomLivePulseView>> kept;
+  for (const KingdomLivePulse& pulse : inputs_.pulses) {
+    QPointer<KingdomLivePulseView> view = pulses_.take(pulse.id);
+    const auto [from, to] = Layout::pulseEnds(pulse, inputs_.model.assigneePositions, size());
+    if (!view) {
+      view = new KingdomLivePulseView(pulse, from, to, &services_.tick, this);
+      view->setAttribute(Qt::WA_TransparentForMouseEvents);
+      view->show();
+    }
+    view->setGeometry(rect());
+    kept.insert(pulse.id, view);
+  }
+  for (const QPointer<KingdomLivePulseView>& gone : pulses_) delete gone;
+  pulses_ = std::move(kept);
+}

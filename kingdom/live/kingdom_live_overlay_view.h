@@ -1,0 +1,111 @@
+#pragma once
+// The live layer over the kingdom map, back to front: the household and
+// calendar announcements and the meeting bubble, every character on its own
+// marker, the piles of crowded realms, the reminder bell, the hand-over
+// pulses and the event rail. It only draws: the playback writes the state
+// it reads, and the map forwards the overlay's hooks to the playback.
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "kingdom/live/kingdom_live_map_model.h"
+#include "kingdom/live/kingdom_live_overlay_layout.h"
+#include "rules/kingdom/kingdom_cosmetics.h"
+
+class AnimationTick;
+class Clock;
+class KingdomActorPileView;
+class KingdomGiverAliasStore;
+class KingdomLiveEventRail;
+class KingdomLiveOverlayState;
+class KingdomLivePulseView;
+class KingdomLiveReminderBadge;
+class KingdomMapActorBadge;
+class KingdomMapActorWalkingMarker;
+class KingdomMapActorWalkingMarkerView;
+class KingdomTaskSpeechBubble;
+class OverlayHost;
+class Scheduler;
+
+class KingdomLiveOverlayView : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Callbacks {
+    std::function<void(const QuestOffers::Offer&)> onAcceptOffer;
+    std::function<void(const QStringList& ids)> onQuestOffersSeen;
+    std::function<void(const KingdomLivePerson&)> onOpenTicketForge;
+    std::function<void(const QString& ticketID)> onOpenTicket;
+    std::function<void()> onClearEvents;
+    std::function<void(const QString& id)> onSpeechSeen;
+  };
+  struct Services {
+    const Clock& clock;
+    Scheduler& scheduler;
+    AnimationTick& tick;
+    OverlayHost* overlay;
+    KingdomGiverAliasStore& giverAliases;
+  };
+  struct Inputs {
+    KingdomLiveMapModel model;
+    QList<KingdomLiveEvent> events;
+    QList<KingdomLivePulse> pulses;
+    QHash<QString, QList<QuestOffers::Offer>> questOffersByActorID;
+    std::optional<KingdomCosmetics::Item> mount;  // the equipped one, ridden by the user only
+  };
+
+  KingdomLiveOverlayView(KingdomLiveOverlayState& state, Services services, Callbacks callbacks,
+                         QWidget* parent = nullptr);
+  ~KingdomLiveOverlayView() override;
+
+  void setInputs(Inputs inputs);
+  const Inputs& inputs() const { return inputs_; }
+
+  // What is drawn now, for the map and the tests.
+  const KingdomLiveOverlayLayout::ActorLayout& layout() const { return layout_; }
+  KingdomMapActorBadge* badgeOf(const QString& actorID) const;
+  KingdomActorPileView* pileOf(KingdomRealmID realm) const;
+  KingdomTaskSpeechBubble* meetingBubble() const;
+  KingdomLiveEventRail* rail() const { return rail_; }
+  KingdomLiveReminderBadge* reminderBadge() const { return reminderBadge_; }
+  QList<KingdomLivePulseView*> pulseViews() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  struct Marker;
+
+  void refresh();
+  void syncBubbles();
+  void syncMarkers();
+  void syncPiles();
+  void syncPulses();
+  void placeCentred(QWidget* widget, QPointF center);
+  QPointer<KingdomTaskSpeechBubble> syncBubble(QPointer<KingdomTaskSpeechBubble> bubble,
+                                               QString& identity, const std::optional<QString>& text,
+                                               const QString& newIdentity, ColorPair tint, bool autoCloses,
+                                               std::function<void()> onClose, QPointF mapPoint);
+
+  KingdomLiveOverlayState& state_;
+  Services services_;
+  Callbacks callbacks_;
+  Inputs inputs_;
+  KingdomLiveOverlayLayout::ActorLayout layout_;
+  QPointer<KingdomTaskSpeechBubble> familyBubble_;
+  QPointer<KingdomTaskSpeechBubble> calendarBubble_;
+  QPointer<KingdomTaskSpeechBubble> meetingBubble_;
+  QString familyIdentity_;
+  QString calendarIdentity_;
+  QString meetingIdentity_;
+  std::map<QString, std::unique_ptr<Marker>> markers_;
+  std::map<KingdomRealmID, QPointer<KingdomActorPileView>> piles_;
+  QHash<QUuid, QPointer<KingdomLivePulseView>> pulses_;
+  KingdomLiveReminderBadge* reminderBadge_ = nullptr;
+  KingdomLiveEventRail* rail_ = nullptr;
+};

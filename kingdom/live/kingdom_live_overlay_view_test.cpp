@@ -1,0 +1,100 @@
+#include "kingdom/live/kingdom_live_overlay_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/ui/animation_tick.h"
+#include "app/ui/overlay_host.h"
+#include "kingdom/actors/kingdom_actor_pile_view.h"
+#include "kingdom/actors/kingdom_map_actor_badge.h"
+#include "kingdom/live/kingdom_live_event_rail.h"
+#include "kingdom/live/kingdom_live_overlay_state.h"
+#include "kingdom/live/kingdom_live_pulse_view.h"
+#include "kingdom/live/kingdom_live_reminder_badge.h"
+#include "kingdom/live/testing/kingdom_live_playback_samples.h"
+#include "kingdom/stores/kingdom_giver_alias_store.h"
+#include "kingdom/taskmap/kingdom_task_speech_bubble.h"
+#include "platform/clock/manual_scheduler.h"
+#include "platform/preferences/memory_preferences.h"
+
+namespace {
+
+using PlaybackSamples::character;
+using R = KingdomRealmID;
+
+struct OverlayBed {
+  ManualClock clock{QDateTime(QDate(2026, 12, 17), QTime(10, 0), QTimeZone::utc()), QTimeZone::utc()};
+  ManualScheduler scheduler{clock};
+  AnimationTick tick{[this] { return clock.now().toMSecsSinceEpoch(); }};
+  MemoryPreferences preferences;
+  KingdomGiverAliasStore aliases{preferences};
+  QWidget window;
+  OverlayHost* host = new OverlayHost(&window);
+  KingdomLiveOverlayState state;
+  QList<KingdomLivePerson> opened;
+  KingdomLiveOverlayView* overlay = nullptr;
+
+  OverlayBed() {
+    KingdomLiveOverlayView::Callbacks callbacks;
+    callbacks.onOpenTicketForge = [this](const KingdomLivePerson& person) { opened.append(person); };
+    overlay = new KingdomLiveOverlayView(state, {clock, scheduler, tick, host, aliases}, callbacks, &window);
+    window.resize(1672, 941);
+    overlay->resize(1672, 941);
+  }
+};
+
+}  // namespace
+
+TEST(KingdomLiveOverlayView, DrawsTheCastThePilesTheMeetingTheBellThePulsesAndTheRail) {
+  OverlayBed bed;
+  KingdomLiveOverlayView::Inputs inputs;
+  for (int n = 0; n < 6; ++n) inputs.model.mapActors.append(character(QStringLiteral("f%1").arg(n)));
+  KingdomMapActor ana = character("linear:ana", R::tickets);
+  ana.linearPersonID = "p-ana";
+  inputs.model.mapActors.append(ana);
+  KingdomLivePerson person;
+  person.id = "p-ana";
+  inputs.model.linearPeople = {person};
+  KingdomLiveEvent done;
+  done.kind = KingdomLiveEventKind::reminderCompleted;
+  inputs.events = {done};
+  KingdomLivePulse pulse;
+  pulse.id = QUuid::createUuid();
+  inputs.pulses = {pulse};
+  bed.overlay->setInputs(inputs);
+
+  EXPECT_EQ(bed.overlay->layout().actors.size(), 5);
+  ASSERT_TRUE(bed.overlay->pileOf(R::family));
+  EXPECT_EQ(bed.overlay->pileOf(R::family)->model().actors.size(), 2);
+  EXPECT_FALSE(bed.overlay->badgeOf("f5"));
+  EXPECT_EQ(bed.overlay->reminderBadge()->count(), 1);
+  EXPECT_EQ(bed.overlay->pulseViews().size(), 1);
+  const QPointF railCenter = QRectF(bed.overlay->rail()->geometry()).center();
+  EXPECT_NEAR(railCenter.x(), 1672 - 130, 0.5);  // whole pixels
+  EXPECT_NEAR(railCenter.y(), 941 - 42, 0.5);
+  EXPECT_FALSE(bed.overlay->meetingBubble());
+
+  // A walk starts: the walker leaves the pile; a meeting line shows.
+  bed.state.update([](auto& v) {
+    v.actorRoutes.insert("f5", KingdomMapActorRoute{"s", {{300, 600}, {600, 600}}, 1});
+    v.calendarMeetingBubbles.insert("m", "Revue");
+  });
+  EXPECT_TRUE(bed.overlay->badgeOf("f5"));
+  EXPECT_EQ(bed.overlay->pileOf(R::family)->model().actors.size(), 1);
+  ASSERT_TRUE(bed.overlay->meetingBubble());
+  EXPECT_EQ(bed.overlay->meetingBubble()->text(), "Revue");
+
+  QTest::mouseClick(bed.overlay->badgeOf("f0"), Qt::LeftButton);
+  EXPECT_TRUE(bed.opened.isEmpty());
+  KingdomMapActorBadge* anaBadge = bed.overlay->badgeOf("linear:ana");
+  QTest::mouseClick(anaBadge, Qt::LeftButton, {}, anaBadge->rect().center());
+  EXPECT_EQ(bed.opened, QList<KingdomLivePerson>{person});
+
+  bed.state.update([](auto& v) {
+    v.actorRoutes.clear();
+    v.calendarMeetingBubbles.clear();
+  });
+  EXPECT_FALSE(bed.overlay->meetingBubble());
+  EXPECT_FALSE(bed.overlay->badgeOf("f5"));
+}
