@@ -1,11 +1,12 @@
 #include "kingdom/taskmap/kingdom_task_map_model.h"
 
 #include <QCollator>
-#include <QSet>
 #include <algorithm>
 #include <array>
 #include <iterator>
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "rules/core/text.h"
@@ -226,6 +227,12 @@ QHash<QString, VaultActivityEvent> KingdomTaskMapModel::latestActivityByProfileI
 
 namespace {
 
+// An id as the standard hash reads it: Qt's own string hash costs more than
+// the whole lookup is worth here.
+std::u16string_view codeUnits(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.constData()), size_t(text.size())};
+}
+
 QString playerSprite(const KingdomTaskMapInputs& inputs) {
   if (const std::optional<QString> name = TovikSprites::assetName(inputs.mode, inputs.playerVocationId)) {
     return *name;
@@ -247,18 +254,15 @@ KingdomTaskMapModel::KingdomTaskMapModel(const KingdomTaskMapInputs& inputs) {
 
   // A task is unassigned when no task of its id is claimed.
   std::vector<bool> claimedAt(size_t(inputs.tasks.size()));
-  QSet<QString> claimedIDs;
-  qsizetype claimedCount = 0;
-  for (const QList<qsizetype>& positions : claimed) claimedCount += positions.size();
-  claimedIDs.reserve(claimedCount);
+  std::unordered_set<std::u16string_view> claimedIDs;
   for (const QList<qsizetype>& positions : claimed) {
     for (const qsizetype i : positions) {
       claimedAt[size_t(i)] = true;
-      claimedIDs.insert(inputs.tasks[i].id);
+      claimedIDs.insert(codeUnits(inputs.tasks[i].id));
     }
   }
   for (qsizetype i = 0; i < inputs.tasks.size(); ++i) {
-    if (!claimedAt[size_t(i)] && !claimedIDs.contains(inputs.tasks[i].id))
+    if (!claimedAt[size_t(i)] && !claimedIDs.count(codeUnits(inputs.tasks[i].id)))
       unassignedTasks.append(inputs.tasks[i]);
   }
   taskTotal = int(inputs.tasks.size());
