@@ -104,9 +104,9 @@ QList<Campaigns::Campaign> campaigns() {
 
 // One rebuild's campaign and journey steps over that day, the stores' files
 // in place: the campaigns observed, evaluated and their candidates asked
-// for, the day's candidates built and resolved. The calendar events are the
-// coordinator's input, built before. Target: 3 ms an iteration, and no file
-// written.
+// for, the day's candidates built and resolved, with the calendar events the
+// coordinator hands the campaigns made from the snapshot, as each rebuild
+// makes them. Target: 3 ms an iteration, and no file written.
 void BM_KingdomCampaignAndJourneySteps(benchmark::State& state) {
   TemporaryAppFolders folders;
   ManualClock clock(kAt.toUTC(), kZone);
@@ -120,10 +120,9 @@ void BM_KingdomCampaignAndJourneySteps(benchmark::State& state) {
   KingdomCampaignStore store(folders, clock, chronicle);
   KingdomJourneyStore journey(folders, clock, &store);
   const KingdomRealmSnapshot snap = busyDay();
-  const QList<KingdomCampaignCalendarEvent> events = KingdomRebuildInputs::campaignCalendarEvents(snap);
   const QString dayKey = QStringLiteral("2025-03-12");
   const auto steps = [&] {
-    store.evaluate(snap, events, kAt, dayKey);
+    store.evaluate(snap, KingdomRebuildInputs::campaignCalendarEvents(snap), kAt, dayKey);
     journey.resolve(snap, kAt, dayKey);
   };
   steps();  // the day's first pass writes the journey's day

@@ -3,6 +3,9 @@
 #include <QCollator>
 #include <QSet>
 #include <algorithm>
+#include <functional>
+#include <numeric>
+#include <vector>
 
 #include "kingdom/core/kingdom_occurrence_key.h"
 #include "kingdom/core/kingdom_realm_snapshot.h"
@@ -18,15 +21,60 @@ namespace {
 
 bool isSet(const std::optional<QString>& text) { return text && !text->isEmpty(); }
 
-QList<KingdomDeadlineItem> inDeadlineOrder(QList<KingdomDeadlineItem> items, const QLocale& locale) {
+// An item to come: its place in the deadline order, and how to make it.
+// Items are large (each carries its source): they are made once, in order,
+// into a list of their exact size, rather than made, moved and sorted.
+struct PendingItem {
+  QDateTime dueDate;
+  QString title;
+  std::function<KingdomDeadlineItem()> make;
+};
+
+QList<KingdomDeadlineItem> inDeadlineOrder(const std::vector<PendingItem>& pending, const QLocale& locale) {
+  // Each instant read once. An invalid time (none is due, but an appointment
+  // may carry one) keeps the times' own comparisons.
+  const bool allValid = std::all_of(pending.cbegin(), pending.cend(),
+                                    [](const PendingItem& item) { return item.dueDate.isValid(); });
+  std::vector<qint64> instants;
+  instants.reserve(pending.size());
+  for (const PendingItem& item : pending) instants.push_back(allValid ? item.dueDate.toMSecsSinceEpoch() : 0);
+  std::vector<size_t> order(pending.size());
+  std::iota(order.begin(), order.end(), size_t(0));
   QCollator collator(locale);
   collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::stable_sort(items.begin(), items.end(),
-                   [&collator](const KingdomDeadlineItem& a, const KingdomDeadlineItem& b) {
-                     if (a.dueDate != b.dueDate) return a.dueDate < b.dueDate;
-                     return collator.compare(a.title, b.title) < 0;
-                   });
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (allValid) {
+      if (instants[a] != instants[b]) return instants[a] < instants[b];
+    } else if (pending[a].dueDate != pending[b].dueDate) {
+      return pending[a].dueDate < pending[b].dueDate;
+    }
+    return collator.compare(pending[a].title, pending[b].title) < 0;
+  });
+  QList<KingdomDeadlineItem> items;
+  items.reserve(qsizetype(pending.size()));
+  for (const size_t i : order) items.append(pending[i].make());
   return items;
+}
+
+// The end of the window, worked out once per list: adding seconds to a
+// zoned time costs more than the comparison.
+bool isDueBy(const std::optional<QDateTime>& date, const QDateTime& windowEnd) {
+  return date && date->isValid() && *date <= windowEnd;
+}
+
+// The user's addresses, folded once per list of appointments.
+QSet<QString> foldedAliases(const KingdomActorIdentity& identity) {
+  QSet<QString> aliases;
+  for (const QString& alias : identity.emailAliases) aliases.insert(KingdomActorIdentity::normalized(alias));
+  return aliases;
+}
+
+bool attendsAsUser(const DayEvent* event, const KingdomActorIdentity& identity,
+                   const QSet<QString>& aliases) {
+  if (!event || event->attendeeEmails.isEmpty() || identity.emailAliases.isEmpty()) return true;
+  return std::any_of(
+      event->attendeeEmails.cbegin(), event->attendeeEmails.cend(),
+      [&aliases](const QString& email) { return aliases.contains(KingdomActorIdentity::normalized(email)); });
 }
 
 KingdomDeadlineItem vaultItem(const VaultSideQuest& task) {
@@ -81,11 +129,11 @@ QString priorityText(SideQuests::Priority priority) {
   return {};
 }
 
-KingdomDeadlineItem reminderItem(const SideQuest& reminder) {
+KingdomDeadlineItem reminderItem(const SideQuest& reminder, const QString& source) {
   return {QStringLiteral("reminder:") + reminder.id,
           KingdomDeadlineKind::reminders,
           reminder.title,
-          Loc::text("Rappels"),
+          source,
           priorityText(reminder.priority),
           *reminder.due,
           std::nullopt,
@@ -94,10 +142,14 @@ KingdomDeadlineItem reminderItem(const SideQuest& reminder) {
           std::nullopt};
 }
 
+QString ticketTitle(const LinearIssue& issue) {
+  return issue.identifier + QStringLiteral(" · ") + issue.title;
+}
+
 KingdomDeadlineItem ticketItem(const LinearIssue& issue) {
   return {QStringLiteral("linear:") + issue.id,
           KingdomDeadlineKind::tickets,
-          issue.identifier + QStringLiteral(" · ") + issue.title,
+          ticketTitle(issue),
           issue.teamName.value_or(QStringLiteral("Linear")),
           issue.projectName.value_or(issue.stateName.value_or(Loc::text("Ticket assigné"))),
           *issue.dueDate,
@@ -113,26 +165,52 @@ std::optional<QUrl> parsedLink(const std::optional<QString>& text) {
   return url.isValid() ? std::optional<QUrl>(url) : std::nullopt;
 }
 
-KingdomDeadlineItem appointmentItem(const KingdomDeadlineAppointmentInput& input) {
-  const Quest& quest = input.quest;
+// An appointment as the builder reads it, pointing into the lists that hold
+// it: the realm snapshot's quests and events need no copy.
+struct AppointmentRef {
+  const Quest* quest;
+  const DayEvent* event;         // none when the quest has no day event
+  const QString* calendarTitle;  // none when the calendar is unknown
+};
+
+KingdomDeadlineItem appointmentItem(const AppointmentRef& input, const QString& calendarSource) {
+  const Quest& quest = *input.quest;
   const QString rawTitle = Text::trimWhitespaceAndNewlines(quest.rawTitle);
   const QString detail = !rawTitle.isEmpty() && rawTitle != quest.name
                              ? rawTitle + QStringLiteral(" · ") + quest.threat.label
                              : quest.threat.label;
-  const std::optional<QUrl> link = parsedLink(input.dayEvent ? input.dayEvent->url : std::nullopt);
+  const std::optional<QUrl> link = parsedLink(input.event ? input.event->url : std::nullopt);
   KingdomDeadlineAction action = std::monostate{};
   if (link) action = *link;
-  return {QStringLiteral("calendar:") + quest.id + QLatin1Char(':') +
-              Numeric::swiftDescription(quest.startDate.secondsSinceReference),
-          KingdomDeadlineKind::appointments,
-          quest.name,
-          input.calendarTitle.value_or(Loc::text("Calendrier")),
-          detail,
-          quest.startDate.toDateTime(),
-          link,
-          action,
-          quest.id,
-          input.dayEvent ? input.dayEvent->calendarID : std::nullopt};
+  const QString start = Numeric::swiftDescription(quest.startDate.secondsSinceReference);
+  QString id;
+  id.reserve(9 + quest.id.size() + 1 + start.size());
+  id.append(QLatin1String("calendar:")).append(quest.id).append(QLatin1Char(':')).append(start);
+  return {id,         KingdomDeadlineKind::appointments,
+          quest.name, input.calendarTitle ? *input.calendarTitle : calendarSource,
+          detail,     quest.startDate.toDateTime(),
+          link,       action,
+          quest.id,   input.event ? input.event->calendarID : std::nullopt};
+}
+
+QList<KingdomDeadlineItem> appointmentItemsOf(const std::vector<AppointmentRef>& inputs,
+                                              const KingdomActorIdentity& identity, const QDateTime& now,
+                                              const QLocale& locale) {
+  const Instant from = Instant::fromDateTime(now);
+  const Instant until = from.addingSeconds(kWindowSeconds);
+  const QSet<QString> aliases = foldedAliases(identity);
+  const QString calendarSource = Loc::text("Calendrier");
+  std::vector<PendingItem> items;
+  for (const AppointmentRef& input : inputs) {
+    const Instant start = input.quest->startDate;
+    if (start < from || start > until) continue;
+    if (input.event && input.event->allDay) continue;
+    if (attendsAsUser(input.event, identity, aliases)) {
+      items.push_back({start.toDateTime(), input.quest->name,
+                       [&input, &calendarSource] { return appointmentItem(input, calendarSource); }});
+    }
+  }
+  return inDeadlineOrder(items, locale);
 }
 
 const LinearTeamMember* memberWithID(const QList<LinearTeamMember>& members, const QString& id) {
@@ -141,7 +219,39 @@ const LinearTeamMember* memberWithID(const QList<LinearTeamMember>& members, con
   return it == members.cend() ? nullptr : &*it;
 }
 
-bool isUsersTicket(const LinearIssue& issue, const KingdomActorIdentity& identity,
+// The identity's answer for each distinct set of what it is asked, kept for
+// one list: a team's tickets and a project's tasks name the same few
+// assignees over and over, and every answer folds names.
+class MemberAnswers {
+ public:
+  explicit MemberAnswers(const KingdomActorIdentity& identity) : identity_(identity) {}
+
+  bool isCurrentLinearMember(const QString& id, const QString& name, const std::optional<QString>& email,
+                             const std::optional<QString>& viewerName,
+                             const std::optional<QString>& selectedLabel) {
+    QString key;
+    for (const std::optional<QString>& part :
+         {std::optional(id), std::optional(name), email, viewerName, selectedLabel}) {
+      // Each part by its length, absent ones apart: no two sets share a key.
+      if (!part) {
+        key.append(QLatin1Char('-'));
+        continue;
+      }
+      key.append(QString::number(part->size())).append(QLatin1Char(':')).append(*part);
+    }
+    const auto found = answers_.constFind(key);
+    if (found != answers_.cend()) return *found;
+    const bool answer = identity_.isCurrentLinearMember(id, name, email, viewerName, selectedLabel);
+    answers_.insert(key, answer);
+    return answer;
+  }
+
+ private:
+  const KingdomActorIdentity& identity_;
+  QHash<QString, bool> answers_;
+};
+
+bool isUsersTicket(const LinearIssue& issue, const KingdomActorIdentity& identity, MemberAnswers& answers,
                    const std::optional<QString>& viewerName, const QHash<QString, QString>& labels) {
   const QString memberKey = issue.assigneeID
                                 ? *issue.assigneeID
@@ -160,8 +270,8 @@ bool isUsersTicket(const LinearIssue& issue, const KingdomActorIdentity& identit
       selectedLabel = labels.value(*identity.linearMemberID);
     }
   }
-  return identity.isCurrentLinearMember(memberKey, issue.assigneeName.value_or(QString()), email, viewerName,
-                                        selectedLabel);
+  return answers.isCurrentLinearMember(memberKey, issue.assigneeName.value_or(QString()), email, viewerName,
+                                       selectedLabel);
 }
 
 // The label linearMemberLabelByID gives `id`, without building the rest.
@@ -181,7 +291,7 @@ std::optional<QString> lastMemberLabel(const QList<LinearIssue>& issues, const Q
 }  // namespace
 
 bool isDueWithinADay(const std::optional<QDateTime>& date, const QDateTime& now) {
-  return date && date->isValid() && *date <= now.addSecs(kWindowSeconds);
+  return isDueBy(date, now.addSecs(kWindowSeconds));
 }
 
 QList<VaultSideQuest> currentUserVaultTasks(const QList<VaultSideQuest>& tasks,
@@ -215,37 +325,44 @@ QList<KingdomDeadlineItem> taskItems(const QList<VaultSideQuest>& vaultTasks,
                                      const KingdomActorIdentity& identity, const QDateTime& now,
                                      const QLocale& locale) {
   // Whose a task is depends on that task alone: only those due are grouped.
+  const QDateTime windowEnd = now.addSecs(kWindowSeconds);
   QList<VaultSideQuest> due;
   for (const VaultSideQuest& task : vaultTasks) {
-    if (isDueWithinADay(task.due, now)) due.append(task);
+    if (isDueBy(task.due, windowEnd)) due.append(task);
   }
-  QList<KingdomDeadlineItem> items;
-  for (const VaultSideQuest& task : currentUserVaultTasks(due, profiles, creditProfileID, identity))
-    items.append(vaultItem(task));
+  const QList<VaultSideQuest> own = currentUserVaultTasks(due, profiles, creditProfileID, identity);
+  std::vector<PendingItem> items;
+  for (const VaultSideQuest& task : own)
+    items.push_back({*task.due, task.title, [&task] { return vaultItem(task); }});
+  MemberAnswers todoistAnswers(identity);
   for (const TodoistTask& task : todoistTasks) {
-    if (!isDueWithinADay(task.due, now)) continue;
+    if (!isDueBy(task.due, windowEnd)) continue;
     const bool mine = !isSet(task.assigneeId) ||
-                      identity.isCurrentLinearMember(QStringLiteral("todoist:") + *task.assigneeId,
-                                                     task.assigneeName.value_or(QString()), std::nullopt,
-                                                     std::nullopt, std::nullopt);
-    if (mine) items.append(todoistItem(task));
+                      todoistAnswers.isCurrentLinearMember(QStringLiteral("todoist:") + *task.assigneeId,
+                                                           task.assigneeName.value_or(QString()),
+                                                           std::nullopt, std::nullopt, std::nullopt);
+    if (mine) items.push_back({*task.due, task.title, [&task] { return todoistItem(task); }});
   }
   for (const IntegrationPipelineItem& item : pipelineTaskItems) {
-    if (!isDueWithinADay(item.start(), now)) continue;
+    if (!isDueBy(item.start(), windowEnd)) continue;
     const bool mine =
         !item.assigneeName || Text::trimWhitespaceAndNewlines(*item.assigneeName).isEmpty() ||
         identity.isCurrentLinearMember(QStringLiteral("pipeline:") + item.id, *item.assigneeName,
                                        std::nullopt, std::nullopt, std::nullopt);
-    if (mine) items.append(pipelineItem(item));
+    if (mine) items.push_back({*item.start(), item.title, [&item] { return pipelineItem(item); }});
   }
   return inDeadlineOrder(items, locale);
 }
 
 QList<KingdomDeadlineItem> reminderItems(const QList<SideQuest>& reminders, const QDateTime& now,
                                          const QLocale& locale) {
-  QList<KingdomDeadlineItem> items;
+  const QDateTime windowEnd = now.addSecs(kWindowSeconds);
+  const QString source = Loc::text("Rappels");
+  std::vector<PendingItem> items;
   for (const SideQuest& reminder : reminders) {
-    if (isDueWithinADay(reminder.due, now)) items.append(reminderItem(reminder));
+    if (isDueBy(reminder.due, windowEnd))
+      items.push_back(
+          {*reminder.due, reminder.title, [&reminder, &source] { return reminderItem(reminder, source); }});
   }
   return inDeadlineOrder(items, locale);
 }
@@ -254,12 +371,15 @@ QList<KingdomDeadlineItem> ticketItems(const QList<LinearIssue>& issues, const K
                                        const std::optional<QString>& viewerName,
                                        const QHash<QString, QString>& linearMemberLabelByID,
                                        const QDateTime& now, const QLocale& locale) {
-  QList<KingdomDeadlineItem> items;
+  const QDateTime windowEnd = now.addSecs(kWindowSeconds);
+  MemberAnswers answers(identity);
+  std::vector<PendingItem> items;
   for (const LinearIssue& issue : issues) {
-    if (!isDueWithinADay(issue.dueDate, now)) continue;
+    if (!isDueBy(issue.dueDate, windowEnd)) continue;
     if (issue.stateType == QLatin1String("completed") || issue.stateType == QLatin1String("canceled"))
       continue;
-    if (isUsersTicket(issue, identity, viewerName, linearMemberLabelByID)) items.append(ticketItem(issue));
+    if (isUsersTicket(issue, identity, answers, viewerName, linearMemberLabelByID))
+      items.push_back({*issue.dueDate, ticketTitle(issue), [&issue] { return ticketItem(issue); }});
   }
   return inDeadlineOrder(items, locale);
 }
@@ -267,25 +387,17 @@ QList<KingdomDeadlineItem> ticketItems(const QList<LinearIssue>& issues, const K
 QList<KingdomDeadlineItem> appointmentItems(const QList<KingdomDeadlineAppointmentInput>& inputs,
                                             const KingdomActorIdentity& identity, const QDateTime& now,
                                             const QLocale& locale) {
-  const Instant from = Instant::fromDateTime(now);
-  const Instant until = from.addingSeconds(kWindowSeconds);
-  QList<KingdomDeadlineItem> items;
+  std::vector<AppointmentRef> refs;
+  refs.reserve(size_t(inputs.size()));
   for (const KingdomDeadlineAppointmentInput& input : inputs) {
-    const Instant start = input.quest.startDate;
-    if (start < from || start > until) continue;
-    if (input.dayEvent && input.dayEvent->allDay) continue;
-    if (isCurrentUserAppointment(input.dayEvent, identity)) items.append(appointmentItem(input));
+    refs.push_back({&input.quest, input.dayEvent ? &*input.dayEvent : nullptr,
+                    input.calendarTitle ? &*input.calendarTitle : nullptr});
   }
-  return inDeadlineOrder(items, locale);
+  return appointmentItemsOf(refs, identity, now, locale);
 }
 
 bool isCurrentUserAppointment(const std::optional<DayEvent>& event, const KingdomActorIdentity& identity) {
-  if (!event || event->attendeeEmails.isEmpty() || identity.emailAliases.isEmpty()) return true;
-  QSet<QString> aliases;
-  for (const QString& alias : identity.emailAliases) aliases.insert(KingdomActorIdentity::normalized(alias));
-  return std::any_of(
-      event->attendeeEmails.cbegin(), event->attendeeEmails.cend(),
-      [&aliases](const QString& email) { return aliases.contains(KingdomActorIdentity::normalized(email)); });
+  return attendsAsUser(event ? &*event : nullptr, identity, foldedAliases(identity));
 }
 
 QHash<QString, QString> linearMemberLabelByID(const QList<LinearIssue>& issues,
@@ -309,16 +421,14 @@ KingdomDeadlinesSnapshot resolve(const KingdomRealmSnapshot& snapshot, const QLi
   // events are not looked up.
   const Instant from = Instant::fromDateTime(now);
   const Instant until = from.addingSeconds(kWindowSeconds);
-  QList<KingdomDeadlineAppointmentInput> appointments;
-  appointments.reserve(snapshot.deadlineResolverQuests.size());
+  std::vector<AppointmentRef> appointments;
   for (const Quest& quest : snapshot.deadlineResolverQuests) {
     if (quest.startDate < from || quest.startDate > until) continue;
     const QString key = KingdomOccurrenceKey::of(quest);
     const auto event = snapshot.dayEventsByQuestID.constFind(key);
     const auto title = snapshot.calendarTitlesByQuestID.constFind(key);
-    appointments.append(
-        {quest, event == snapshot.dayEventsByQuestID.constEnd() ? std::nullopt : std::optional(*event),
-         title == snapshot.calendarTitlesByQuestID.constEnd() ? std::nullopt : std::optional(*title)});
+    appointments.push_back({&quest, event == snapshot.dayEventsByQuestID.constEnd() ? nullptr : &*event,
+                            title == snapshot.calendarTitlesByQuestID.constEnd() ? nullptr : &*title});
   }
   // The ticket builder reads the labels of the user's chosen member only.
   QHash<QString, QString> labels;
@@ -327,11 +437,13 @@ KingdomDeadlinesSnapshot resolve(const KingdomRealmSnapshot& snapshot, const QLi
       labels.insert(*identity.linearMemberID, *label);
   }
   return {{
-      {KingdomDeadlineKind::tasks, taskItems(snapshot.vaultQuests, snapshot.todoistTasks, snapshot.productiveTaskItems,
-                                             profiles, creditProfileID, identity, now, locale)},
+      {KingdomDeadlineKind::tasks,
+       taskItems(snapshot.vaultQuests, snapshot.todoistTasks, snapshot.productiveTaskItems, profiles,
+                 creditProfileID, identity, now, locale)},
       {KingdomDeadlineKind::reminders, reminderItems(snapshot.reminders, now, locale)},
-      {KingdomDeadlineKind::tickets, ticketItems(snapshot.linearIssues, identity, viewerName, labels, now, locale)},
-      {KingdomDeadlineKind::appointments, appointmentItems(appointments, identity, now, locale)},
+      {KingdomDeadlineKind::tickets,
+       ticketItems(snapshot.linearIssues, identity, viewerName, labels, now, locale)},
+      {KingdomDeadlineKind::appointments, appointmentItemsOf(appointments, identity, now, locale)},
   }};
 }
 

@@ -250,6 +250,22 @@ TEST(KingdomDeadlinesResolver, OpenTicketsOfTheUser) {
   for (const auto& c : cases) {
     EXPECT_EQ(ticketItems({c.issue}, me(), std::nullopt, {}, kNow, kFrench).size(), c.kept ? 1 : 0) << c.what;
   }
+  // Asked together, each ticket keeps its own answer, even where its
+  // assignee's id and name run into another's ("m-Léa" + " Martin").
+  LinearIssue runOn = issue("10", QStringLiteral("started"), QStringLiteral(" Martin"));
+  runOn.assigneeID = QStringLiteral("m-Léa");
+  LinearIssue named = issue("11", QStringLiteral("started"));
+  named.assigneeID = QStringLiteral("m-");
+  QList<LinearIssue> together = {runOn, named};
+  QStringList kept = {QStringLiteral("linear:11")};
+  for (const auto& c : cases) {
+    together.append(c.issue);
+    if (c.kept) kept.append(QStringLiteral("linear:") + c.issue.id);
+  }
+  QStringList found = ids(ticketItems(together, me(), std::nullopt, {}, kNow, kFrench));
+  found.sort();
+  kept.sort();
+  EXPECT_EQ(found, kept);
 
   // Known only by the declared member's label, found among the teams.
   KingdomActorIdentity declared = me("");

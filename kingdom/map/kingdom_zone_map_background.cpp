@@ -54,9 +54,33 @@ void KingdomZoneMapBackground::drawStretched(QPainter& painter, const QRectF& ta
     painter.restore();
     return;
   }
+  painter.drawImage(target.topLeft(), scaledPicture(image, pixels, ratio));
+}
+
+QImage KingdomZoneMapBackground::scaledPicture(const QImage& image, const QSize& pixels, qreal ratio) {
+  // A map repaints at one size far more often than it changes size: the last
+  // few scalings are kept, each for its picture (by its cache key, which a
+  // change of the picture renews), size and ratio.
+  struct Scaled {
+    qint64 source;
+    QSize pixels;
+    qreal ratio;
+    QImage image;
+  };
+  static QList<Scaled> recent;
+  constexpr qsizetype kKept = 3;
+  for (qsizetype i = 0; i < recent.size(); ++i) {
+    const Scaled& entry = recent[i];
+    if (entry.source == image.cacheKey() && entry.pixels == pixels && entry.ratio == ratio) {
+      recent.move(i, 0);
+      return recent.front().image;
+    }
+  }
   QImage scaled = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   scaled.setDevicePixelRatio(ratio);
-  painter.drawImage(target.topLeft(), scaled);
+  recent.prepend({image.cacheKey(), pixels, ratio, scaled});
+  if (recent.size() > kKept) recent.removeLast();
+  return scaled;
 }
 
 void KingdomZoneMapBackground::paintGradient(QPainter& painter, const QRectF& frame,

@@ -31,6 +31,9 @@ struct KingdomZoneMapBackground {
   static void paintPicture(QPainter& painter, const QRectF& frame, const QImage& image);
   // The picture stretched over `target`, sharp.
   static void drawStretched(QPainter& painter, const QRectF& target, const QImage& image);
+  // The picture scaled, nearest neighbour, to `pixels` at `ratio`; the last
+  // few are kept and handed back while their picture is unchanged.
+  static QImage scaledPicture(const QImage& image, const QSize& pixels, qreal ratio);
   // The stops evenly spaced, resolved in `appearance` now: a switch of
   // appearance recolours the next paint.
   static void paintGradient(QPainter& painter, const QRectF& frame, const QList<ColorPair>& stops,

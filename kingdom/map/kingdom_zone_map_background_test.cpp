@@ -44,6 +44,28 @@ TEST(KingdomZoneMapBackground, APictureFillsTheFrameCroppedEquallyOnTheCutAxis) 
   for (const auto& c : cases) EXPECT_EQ(KingdomZoneMapBackground::pictureRect(c.image, c.frame), c.picture);
 }
 
+// Scalings are kept between paints: a picture changed since, another size or
+// another picture is scaled afresh.
+TEST(KingdomZoneMapBackground, AStretchedPictureIsScaledAfreshWhenItOrItsSizeChanges) {
+  const auto stretched = [](const QImage& picture, QSize size) {
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    KingdomZoneMapBackground::drawStretched(painter, QRectF(QPointF(), QSizeF(size)), picture);
+    return canvas;
+  };
+  QImage picture(4, 4, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::red);
+  EXPECT_EQ(stretched(picture, {40, 20}).pixelColor(39, 19), QColor(Qt::red));
+  picture.fill(Qt::blue);
+  EXPECT_EQ(stretched(picture, {40, 20}).pixelColor(39, 19), QColor(Qt::blue));
+  EXPECT_EQ(stretched(picture, {80, 40}).pixelColor(79, 39), QColor(Qt::blue));
+  QImage other(4, 4, QImage::Format_ARGB32_Premultiplied);
+  other.fill(Qt::green);
+  EXPECT_EQ(stretched(other, {80, 40}).pixelColor(79, 39), QColor(Qt::green));
+  EXPECT_EQ(stretched(picture, {80, 40}).size(), QSize(80, 40));
+}
+
 TEST(KingdomZoneMapBackground, WithoutItsPictureAZoneShowsItsGradientInTheAppearanceOfThePaint) {
   KingdomZoneMapImageCache none([](const QString&) { return std::nullopt; });
   const KingdomZoneMapBackground forge = KingdomZoneMapBackground::ticketForge();

@@ -1,9 +1,12 @@
 #include "kingdom/taskmap/kingdom_task_map_model.h"
 
 #include <QCollator>
-#include <QSet>
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "rules/core/text.h"
@@ -13,54 +16,6 @@
 namespace {
 
 QString folded(const QString& text) { return Text::fold(Text::trimWhitespaceAndNewlines(text)); }
-
-// A profile's name and id, folded once; empty ones dropped: an empty key
-// would claim every path with a doubled separator and every title.
-struct ProfileKeys {
-  QString id;
-  QStringList keys;         // the name's, then the id's
-  QStringList firstWords;   // each key and a space
-};
-
-QList<ProfileKeys> profileKeys(const QList<VaultProfile>& profiles) {
-  QList<ProfileKeys> out;
-  out.reserve(profiles.size());
-  for (const VaultProfile& profile : profiles) {
-    ProfileKeys entry{profile.id, {}, {}};
-    for (const QString& key : {folded(profile.name), folded(profile.id)}) {
-      if (key.isEmpty()) continue;
-      entry.keys.append(key);
-      entry.firstWords.append(key + QLatin1Char(' '));
-    }
-    out.append(entry);
-  }
-  return out;
-}
-
-// The texts a path holds between two of the same separator ("/lea/",
-// "\\lea\\"): a key that is one of them stands in the path as a whole folder.
-QSet<QStringView> wholeFolders(const QString& path) {
-  QSet<QStringView> folders;
-  for (const QChar separator : {QChar(u'/'), QChar(u'\\')}) {
-    qsizetype start = path.indexOf(separator);
-    while (start >= 0) {
-      const qsizetype end = path.indexOf(separator, start + 1);
-      if (end < 0) break;
-      folders.insert(QStringView(path).mid(start + 1, end - start - 1));
-      start = end;
-    }
-  }
-  return folders;
-}
-
-bool holdsWholeFolder(const QString& path, const QSet<QStringView>& folders, const QString& key) {
-  // A key with a separator of its own spans folders: only a search finds it.
-  if (key.contains(QLatin1Char('/')) || key.contains(QLatin1Char('\\'))) {
-    return path.contains(QLatin1Char('/') + key + QLatin1Char('/')) ||
-           path.contains(QLatin1Char('\\') + key + QLatin1Char('\\'));
-  }
-  return folders.contains(QStringView(key));
-}
 
 // A task's title and path, trimmed and folded once for every rule.
 struct FoldedTask {
@@ -75,17 +30,86 @@ QList<FoldedTask> foldedTasks(const QList<VaultSideQuest>& tasks) {
   return out;
 }
 
-std::optional<QString> profileID(const FoldedTask& task, const QList<ProfileKeys>& profiles) {
-  const QSet<QStringView> folders = wholeFolders(task.path);
-  for (const ProfileKeys& entry : profiles) {
-    for (qsizetype i = 0; i < entry.keys.size(); ++i) {
-      if (holdsWholeFolder(task.path, folders, entry.keys[i]) || task.head.startsWith(entry.firstWords[i])) {
-        return entry.id;
+// A profile's name and id, folded once; empty ones dropped: an empty key
+// would claim every path with a doubled separator and every title.
+QStringList profileKeys(const VaultProfile& profile) {
+  QStringList keys;  // the name's, then the id's
+  for (const QString& key : {folded(profile.name), folded(profile.id)}) {
+    if (!key.isEmpty()) keys.append(key);
+  }
+  return keys;
+}
+
+// Every profile key with the position of its profile, so that a task looks
+// up its folders and the starts of its title instead of testing each key:
+// the first claiming profile is the one of the lowest position among those
+// found. Keys are bucketed by their length and end units, which sets most
+// candidates apart without reading them whole.
+class ClaimIndex {
+ public:
+  explicit ClaimIndex(const QList<VaultProfile>& profiles) {
+    for (qsizetype p = 0; p < profiles.size(); ++p) {
+      for (const QString& key : profileKeys(profiles[p])) {
+        // In profile order within a bucket: the first match is the first
+        // profile.
+        buckets_[bucket(key)].append({key, p});
+        longest_ = std::max(longest_, key.size());
+        // A key with a separator of its own spans folders: only a search
+        // finds it there.
+        if (key.contains(QLatin1Char('/')) || key.contains(QLatin1Char('\\'))) spanning_.append({key, p});
       }
     }
   }
-  return std::nullopt;
-}
+
+  // The position of the first profile claiming the task, or -1.
+  qsizetype claimant(const FoldedTask& task) const {
+    qsizetype best = -1;
+    const auto consider = [&](QStringView text) {
+      if (text.isEmpty() || text.size() > longest_) return;
+      for (const auto& [key, p] : buckets_[bucket(text)]) {
+        if (best >= 0 && p >= best) return;
+        if (key == text) {
+          best = p;
+          return;
+        }
+      }
+    };
+    // The texts between two of the same separator ("/lea/", "\\lea\\").
+    const QStringView path(task.path);
+    for (const QChar separator : {QChar(u'/'), QChar(u'\\')}) {
+      qsizetype start = path.indexOf(separator);
+      while (start >= 0) {
+        const qsizetype end = path.indexOf(separator, start + 1);
+        if (end < 0) break;
+        consider(path.mid(start + 1, end - start - 1));
+        start = end;
+      }
+    }
+    for (const auto& [key, p] : spanning_) {
+      if ((best < 0 || p < best) && (task.path.contains(QLatin1Char('/') + key + QLatin1Char('/')) ||
+                                     task.path.contains(QLatin1Char('\\') + key + QLatin1Char('\\')))) {
+        best = p;
+      }
+    }
+    // A title beginning with a key and a space.
+    const QStringView head(task.head);
+    for (qsizetype space = head.indexOf(QLatin1Char(' ')); space >= 0 && space <= longest_;
+         space = head.indexOf(QLatin1Char(' '), space + 1)) {
+      consider(head.left(space));
+    }
+    return best;
+  }
+
+ private:
+  static constexpr size_t kBuckets = 64;
+  static size_t bucket(QStringView text) {
+    return (size_t(text.size()) * 31 + text.front().unicode() * 7 + text.back().unicode()) % kBuckets;
+  }
+
+  std::array<QList<std::pair<QString, qsizetype>>, kBuckets> buckets_;
+  qsizetype longest_ = 0;
+  QList<std::pair<QString, qsizetype>> spanning_;
+};
 
 // The positions of the tasks each profile claims, in the task order.
 QHash<QString, QList<qsizetype>> claimedPositions(const QList<VaultSideQuest>& tasks,
@@ -93,15 +117,27 @@ QHash<QString, QList<qsizetype>> claimedPositions(const QList<VaultSideQuest>& t
                                                   const QList<VaultProfile>& profiles, const QLocale& locale) {
   QHash<QString, QList<qsizetype>> grouped;
   if (profiles.isEmpty()) return grouped;
-  const QList<ProfileKeys> keys = profileKeys(profiles);
+  const ClaimIndex index(profiles);
+  // Profiles sharing an id share one list.
+  QHash<QString, qsizetype> groupOfID;
+  QList<qsizetype> groupOfProfile;
+  for (const VaultProfile& profile : profiles) {
+    auto found = groupOfID.constFind(profile.id);
+    if (found == groupOfID.cend()) found = groupOfID.insert(profile.id, groupOfID.size());
+    groupOfProfile.append(found.value());
+  }
+  QList<QList<qsizetype>> groups(groupOfID.size());
   for (qsizetype i = 0; i < tasks.size(); ++i) {
-    if (const std::optional<QString> id = profileID(foldedTexts[i], keys)) grouped[*id].append(i);
+    const qsizetype p = index.claimant(foldedTexts[i]);
+    if (p >= 0) groups[groupOfProfile[p]].append(i);
   }
   // Undated titles compare through sort keys made once per task.
   QCollator collator(locale);
   collator.setCaseSensitivity(Qt::CaseInsensitive);
-  for (QList<qsizetype>& positions : grouped) {
-    std::vector<std::optional<QCollatorSortKey>> titleKeys(size_t(tasks.size()));
+  std::vector<std::optional<QCollatorSortKey>> titleKeys(size_t(tasks.size()));
+  for (auto it = groupOfID.cbegin(); it != groupOfID.cend(); ++it) {
+    QList<qsizetype>& positions = groups[it.value()];
+    if (positions.isEmpty()) continue;
     for (const qsizetype i : positions) {
       if (!tasks[i].due) titleKeys[size_t(i)] = collator.sortKey(tasks[i].title);
     }
@@ -112,6 +148,7 @@ QHash<QString, QList<qsizetype>> claimedPositions(const QList<VaultSideQuest>& t
       if (ta.due) return *ta.due < *tb.due;
       return titleKeys[size_t(a)]->compare(*titleKeys[size_t(b)]) < 0;
     });
+    grouped.insert(it.key(), positions);
   }
   return grouped;
 }
@@ -152,14 +189,17 @@ namespace {
 // order.
 QString dominantZone(const QList<KingdomTaskZone>& zones) {
   if (zones.isEmpty()) return toString(KingdomTaskZone::board);
-  QHash<QString, int> counts;
-  for (const KingdomTaskZone zone : zones) ++counts[toString(zone)];
+  std::array<int, std::size(EnumTable<KingdomTaskZone>::cases)> counts{};
+  for (const KingdomTaskZone zone : zones) ++counts[size_t(zone)];
   QString best;
   int bestCount = 0;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-    if (it.value() > bestCount || (it.value() == bestCount && it.key() < best)) {
-      best = it.key();
-      bestCount = it.value();
+  for (const KingdomTaskZone zone : allCases<KingdomTaskZone>()) {
+    const int count = counts[size_t(zone)];
+    if (count == 0) continue;
+    const QString id = toString(zone);
+    if (count > bestCount || (count == bestCount && id < best)) {
+      best = id;
+      bestCount = count;
     }
   }
   return best;
@@ -187,6 +227,12 @@ QHash<QString, VaultActivityEvent> KingdomTaskMapModel::latestActivityByProfileI
 
 namespace {
 
+// An id as the standard hash reads it: Qt's own string hash costs more than
+// the whole lookup is worth here.
+std::u16string_view codeUnits(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.constData()), size_t(text.size())};
+}
+
 QString playerSprite(const KingdomTaskMapInputs& inputs) {
   if (const std::optional<QString> name = TovikSprites::assetName(inputs.mode, inputs.playerVocationId)) {
     return *name;
@@ -206,12 +252,18 @@ KingdomTaskMapModel::KingdomTaskMapModel(const KingdomTaskMapInputs& inputs) {
       claimedPositions(inputs.tasks, foldedTexts, inputs.profiles, inputs.locale);
   const QHash<QString, VaultActivityEvent> latest = latestActivityByProfileID(inputs.activityEvents);
 
-  QSet<QString> claimedIDs;
+  // A task is unassigned when no task of its id is claimed.
+  std::vector<bool> claimedAt(size_t(inputs.tasks.size()));
+  std::unordered_set<std::u16string_view> claimedIDs;
   for (const QList<qsizetype>& positions : claimed) {
-    for (const qsizetype i : positions) claimedIDs.insert(inputs.tasks[i].id);
+    for (const qsizetype i : positions) {
+      claimedAt[size_t(i)] = true;
+      claimedIDs.insert(codeUnits(inputs.tasks[i].id));
+    }
   }
-  for (const VaultSideQuest& task : inputs.tasks) {
-    if (!claimedIDs.contains(task.id)) unassignedTasks.append(task);
+  for (qsizetype i = 0; i < inputs.tasks.size(); ++i) {
+    if (!claimedAt[size_t(i)] && !claimedIDs.count(codeUnits(inputs.tasks[i].id)))
+      unassignedTasks.append(inputs.tasks[i]);
   }
   taskTotal = int(inputs.tasks.size());
 
@@ -262,6 +314,9 @@ KingdomTaskMapModel::KingdomTaskMapModel(const KingdomTaskMapInputs& inputs) {
     summary.zone = zone;
     zones.append(summary);
   }
+  std::array<qsizetype, std::size(EnumTable<KingdomTaskZone>::cases)> zoneSizes{};
+  for (const KingdomTaskZone zone : std::as_const(zoneOf)) ++zoneSizes[size_t(zone)];
+  for (KingdomTaskZoneSummary& summary : zones) summary.tasks.reserve(zoneSizes[size_t(summary.zone)]);
   for (qsizetype i = 0; i < inputs.tasks.size(); ++i) zones[int(zoneOf[i])].tasks.append(inputs.tasks[i]);
   KingdomTaskZoneSummary& errands = zones[int(KingdomTaskZone::errands)];
   errands.taskListSections = listSections(inputs.taskLists, errands.tasks);

@@ -31,14 +31,25 @@ QHash<QString, QList<VaultSideQuest>> grouped(const QList<VaultSideQuest>& tasks
   return KingdomTaskMapModel::tasksByProfileID(tasks, profiles, QLocale(QLocale::French));
 }
 
+struct ClaimCase {
+  const char* title;
+  const char* path;
+  const char* owner;  // "" for nobody
+};
+
+void expectOwner(const QList<VaultProfile>& household, const ClaimCase& c) {
+  const auto result = grouped({task("t", c.title, c.path)}, household);
+  if (*c.owner == 0) {
+    EXPECT_TRUE(result.isEmpty()) << c.title << " | " << c.path;
+  } else {
+    EXPECT_EQ(result.keys(), QStringList{QString::fromUtf8(c.owner)}) << c.title << " | " << c.path;
+  }
+}
+
 TEST(KingdomTaskMapModel, AProfileClaimsByWholeFolderOrFirstWord) {
   const QList<VaultProfile> household = {profile("Léa", "Léa"), profile("papa", "Jean Martin"),
                                          profile("sans-nom", "")};
-  const struct {
-    const char* title;
-    const char* path;
-    const char* owner;  // "" for nobody
-  } cases[] = {
+  const ClaimCase cases[] = {
       {"Tenue", "01 - Enfants/Léa/Tâches récurrentes.md", "Léa"},
       {"Tenue", "01 - Enfants\\LEA\\Tâches.md", "Léa"},
       {"Léa range sa chambre", "notes.md", "Léa"},
@@ -54,14 +65,7 @@ TEST(KingdomTaskMapModel, AProfileClaimsByWholeFolderOrFirstWord) {
       // An empty name claims nothing, not even a doubled separator.
       {"Tenue", "a//b.md", ""},
   };
-  for (const auto& c : cases) {
-    const auto result = grouped({task("t", c.title, c.path)}, household);
-    if (*c.owner == 0) {
-      EXPECT_TRUE(result.isEmpty()) << c.title << " | " << c.path;
-    } else {
-      EXPECT_EQ(result.keys(), QStringList{QString::fromUtf8(c.owner)}) << c.title << " | " << c.path;
-    }
-  }
+  for (const auto& c : cases) expectOwner(household, c);
 }
 
 TEST(KingdomTaskMapModel, TheFirstClaimingProfileWinsWhicheverTestMatched) {
@@ -69,6 +73,21 @@ TEST(KingdomTaskMapModel, TheFirstClaimingProfileWinsWhicheverTestMatched) {
   EXPECT_EQ(grouped({both}, {profile("lea", "Léa"), profile("tom", "Tom")}).keys(), QStringList{"lea"});
   EXPECT_EQ(grouped({both}, {profile("tom", "Tom"), profile("lea", "Léa")}).keys(), QStringList{"tom"});
   EXPECT_TRUE(grouped({both}, {}).isEmpty());
+}
+
+// Keys are looked up rather than tried one by one: a key two profiles share
+// still goes to the first, and a name holding a separator still claims the
+// folders it spans.
+TEST(KingdomTaskMapModel, SharedAndFolderSpanningKeysClaimLikeAnyOther) {
+  const QList<VaultProfile> household = {profile("a", "Léa"), profile("b", "Léa"), profile("Léa", "Zoé"),
+                                         profile("c", "Enfants/Tom")};
+  const ClaimCase cases[] = {
+      {"Léa range", "notes.md", "a"},         {"Tenue", "x/Léa/y.md", "a"},
+      {"Zoé range", "notes.md", "Léa"},       {"Tenue", "x/Enfants/Tom/y.md", "c"},
+      {"Tenue", "x\\Enfants/Tom\\y.md", "c"}, {"Enfants/Tom range", "notes.md", "c"},
+      {"Tenue", "Enfants/Tom/y.md", ""},      {"Tenue", "x/Enfants/Tomy/y.md", ""},
+  };
+  for (const auto& c : cases) expectOwner(household, c);
 }
 
 TEST(KingdomTaskMapModel, TasksAreDatedFirstThenUndatedByTitleIgnoringCase) {
@@ -199,6 +218,13 @@ TEST(KingdomTaskMapModel, AMemberSpeaksTheirLatestCompletionTheFirstListedOnATie
   EXPECT_FALSE(model.profile(QStringLiteral("tom"))->speechID.has_value());
   EXPECT_FALSE(model.profile(QStringLiteral("papa"))->speechText.has_value());
   EXPECT_FALSE(model.zones[1].speechID.has_value());
+}
+
+TEST(KingdomTaskMapModel, ATaskIsUnassignedOnlyWhenNoTaskOfItsIdIsClaimed) {
+  KingdomTaskMapInputs in;
+  in.profiles = {profile("lea", "Léa")};
+  in.tasks = {task("twice", "Léa range"), task("twice", "Bain"), task("alone", "Bain")};
+  EXPECT_EQ(ids(KingdomTaskMapModel(in).unassignedTasks), QStringList{"alone"});
 }
 
 TEST(KingdomTaskMapModel, NoProfilesLeaveEveryTaskUnassigned) {

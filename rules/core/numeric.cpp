@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -15,21 +16,36 @@ constexpr double kTwoTo53 = 9007199254740992.0;
 
 enum class Layout { shortest, swift };
 
-QString describe(double value, Layout layout) {
-  if (std::isnan(value)) return QStringLiteral("nan");
-  if (std::isinf(value)) return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
-  char buffer[64];
+constexpr size_t kDescriptionSize = 64;
+
+// Writes the description into buffer (64 bytes are always enough) and
+// answers its length.
+size_t describeInto(char* buffer, double value, Layout layout) {
+  const auto copied = [buffer](const char* text) {
+    const size_t length = std::strlen(text);
+    std::memcpy(buffer, text, length);
+    return length;
+  };
+  if (std::isnan(value)) return copied("nan");
+  if (std::isinf(value)) return copied(value < 0 ? "-inf" : "inf");
   // The decimal form from 1e-4 up to 2^53 (and zero), the exponent form
   // ("1e-05", "1.5e+16") outside; either way with the shortest digits that
   // read back to the same double.
   const double magnitude = std::fabs(value);
   const bool exponent = magnitude != 0 && (magnitude > kTwoTo53 || magnitude < 1e-4);
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+  const auto result = std::to_chars(buffer, buffer + kDescriptionSize - 2, value,
                                     exponent ? std::chars_format::scientific : std::chars_format::fixed);
-  if (exponent) return QString::fromLatin1(buffer, result.ptr - buffer);
-  QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-  if (layout == Layout::swift && !text.contains(QLatin1Char('.'))) text += QLatin1String(".0");
-  return text;
+  size_t length = size_t(result.ptr - buffer);
+  if (!exponent && layout == Layout::swift && std::memchr(buffer, '.', length) == nullptr) {
+    buffer[length++] = '.';
+    buffer[length++] = '0';
+  }
+  return length;
+}
+
+QString describe(double value, Layout layout) {
+  char buffer[kDescriptionSize];
+  return QString::fromLatin1(buffer, qsizetype(describeInto(buffer, value, layout)));
 }
 
 }  // namespace
@@ -88,5 +104,10 @@ std::optional<qint64> checkedMul(qint64 a, qint64 b) {
 QString shortestText(double value) { return describe(value, Layout::shortest); }
 
 QString swiftDescription(double value) { return describe(value, Layout::swift); }
+
+QString& appendSwiftDescription(QString& text, double value) {
+  char buffer[kDescriptionSize];
+  return text.append(QLatin1String(buffer, qsizetype(describeInto(buffer, value, Layout::swift))));
+}
 
 }  // namespace Numeric

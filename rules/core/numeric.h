@@ -29,6 +29,9 @@ std::optional<qint64> checkedMul(qint64 a, qint64 b);
 // ("1e-05", "1.5e+16"); "inf", "-inf", "nan". Use it where a rule writes a
 // double as text.
 QString swiftDescription(double value);
+// The same text appended to `text`, with no text of its own made: for keys
+// built by the thousand.
+QString& appendSwiftDescription(QString& text, double value);
 // The same text without the ".0" of whole numbers ("48", "1700000000",
 // "0.1", "1e-05").
 QString shortestText(double value);

@@ -73,6 +73,9 @@ TEST(Numeric, DoubleDescriptions) {
   for (const auto& c : cases) {
     EXPECT_EQ(Numeric::swiftDescription(c.value), QString::fromLatin1(c.swift)) << c.swift;
     EXPECT_EQ(Numeric::shortestText(c.value), QString::fromLatin1(c.shortest)) << c.swift;
+    QString key = QStringLiteral("quest|");
+    EXPECT_EQ(Numeric::appendSwiftDescription(key, c.value),
+              QStringLiteral("quest|") + QString::fromLatin1(c.swift));
   }
 }
 

@@ -148,10 +148,46 @@ const std::array<char16_t, 0x250 - 0x80>& latinFolds() {
   return table;
 }
 
+// The whole fold of each code point below U+0250, lower-casing included
+// (É -> e, A -> a), when it is one code unit; 0 when it is anything else.
+// Lower-casing goes code point by code point, so a text of these folds
+// unit by unit.
+const std::array<char16_t, 0x250>& latinLowerFolds() {
+  static const std::array<char16_t, 0x250> table = [] {
+    std::array<char16_t, 0x250> out{};
+    const auto& folds = latinFolds();
+    for (char16_t c = 0; c < 0x250; ++c) {
+      const char16_t folded = c < 0x80 ? c : folds[c - 0x80];
+      if (folded == 0) continue;
+      const QString lower = QString(QChar(folded)).toLower();
+      if (lower.size() == 1) out[c] = lower.at(0).unicode();
+    }
+    return out;
+  }();
+  return table;
+}
+
 QString fold(const QString& text) {
-  // Plain ASCII (most keywords and many titles) has nothing to decompose.
-  if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-    return text.toLower();
+  // Plain ASCII and the Latin letters (most keywords, titles and paths)
+  // fold unit by unit through one table; a text that folds to itself is
+  // handed back as it is.
+  {
+    const auto& folds = latinLowerFolds();
+    const qsizetype size = text.size();
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype i = 0;
+    while (i < size && in[i] < 0x250 && folds[in[i]] == in[i]) ++i;
+    if (i == size) return text;
+    bool latin = true;
+    for (qsizetype k = i; k < size && latin; ++k) latin = in[k] < 0x250 && folds[in[k]] != 0;
+    if (latin) {
+      QString out(size, Qt::Uninitialized);
+      char16_t* to = reinterpret_cast<char16_t*>(out.data());
+      std::copy(in, in + i, to);
+      for (qsizetype k = i; k < size; ++k) to[k] = folds[in[k]];
+      return out;
+    }
+  }
   // Most titles fold code point by code point: the Latin letters through the
   // table, and any other code point that has no decomposition, is no mark and
   // never composes with what precedes it stays as it is. Nothing then needs
@@ -181,7 +217,7 @@ QString fold(const QString& text) {
         out[i] = text.at(i);
       }
     }
-    if (simple) return out.toLower();
+    if (simple) return std::move(out).toLower();
   }
   static const UNormalizer2* const nfdNormalizer = nfdInstance();
   static const UNormalizer2* const nfcNormalizer = nfcInstance();

@@ -1,6 +1,7 @@
 #include "rules/core/text.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 namespace {
 
@@ -29,6 +30,27 @@ TEST(Text, FoldRegressionTable) {
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Text::fold(u(c.in)), u(c.out)) << c.in;
+}
+
+// The fold as its definition reads, the long way: every Latin code unit,
+// alone and among others, folds by the one-table path to what the
+// definition gives.
+TEST(Text, FoldOfLatinTextAgreesWithTheDefinition) {
+  const auto definition = [](const QString& text) {
+    QString kept;
+    for (const char32_t scalar : Text::scalars(Text::nfd(text))) {
+      if (u_charType(UChar32(scalar)) != U_NON_SPACING_MARK) kept += Text::fromScalar(scalar);
+    }
+    return Text::nfc(kept).toLower();
+  };
+  for (char16_t c = 0; c < 0x250; ++c) {
+    const QString alone(QChar{c});
+    EXPECT_EQ(Text::fold(alone), definition(alone)) << int(c);
+    for (const QString& around : {u("ab"), u("ÉŒ"), u("x\xCC\x81"), u("Ω")}) {
+      const QString mixed = around + alone + around;
+      EXPECT_EQ(Text::fold(mixed), definition(mixed)) << int(c);
+    }
+  }
 }
 
 TEST(Text, GraphemesCountUserPerceivedCharacters) {

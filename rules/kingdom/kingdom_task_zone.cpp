@@ -1,5 +1,7 @@
 #include "rules/kingdom/kingdom_task_zone.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "rules/core/loc.h"
@@ -9,12 +11,19 @@ namespace {
 
 QString folded(const QString& text) { return Text::fold(Text::trimWhitespaceAndNewlines(text)); }
 
-using KeywordList = std::pair<KingdomTaskZone, QStringList>;
+// The keywords of each list, folded, with the list's position: a text is
+// searched once, each of its positions against the keywords that begin with
+// its code unit, and the first list with a keyword found wins.
+struct Keyword {
+  QString text;
+  int list;
+};
 
-// The accented and plain forms both stand in the lists; folded, they meet.
-const QList<KeywordList>& keywordLists() {
-  static const QList<KeywordList> lists = [] {
-    const QList<std::pair<KingdomTaskZone, const char*>> written = {
+class KeywordIndex {
+ public:
+  KeywordIndex() {
+    // The accented and plain forms both stand in the lists; folded, they meet.
+    const std::pair<KingdomTaskZone, const char*> written[] = {
         {KingdomTaskZone::errands,
          "liste listes course courses achat acheter pharmacie cadeau marche marché"},
         {KingdomTaskZone::admin, "admin papier facture impot impôt mail email rdv dossier"},
@@ -22,15 +31,51 @@ const QList<KeywordList>& keywordLists() {
         {KingdomTaskZone::focus, "ecrire écrire lire devoir reviser réviser focus preparer préparer"},
         {KingdomTaskZone::home, "maison menage ménage linge repas cuisine ranger nettoyer"},
     };
-    QList<KeywordList> out;
     for (const auto& [zone, words] : written) {
-      QStringList keywords;
-      for (const QString& word : QString::fromUtf8(words).split(u' ')) keywords.append(folded(word));
-      out.append({zone, keywords});
+      const int list = int(zones_.size());
+      zones_.append(zone);
+      for (const QString& word : QString::fromUtf8(words).split(u' ')) {
+        const QString keyword = folded(word);
+        if (keyword.isEmpty()) continue;
+        const char16_t first = keyword.front().unicode();
+        (first < byFirstUnit_.size() ? byFirstUnit_[first] : others_).append({keyword, list});
+      }
     }
-    return out;
-  }();
-  return lists;
+  }
+
+  // The position of the first list with a keyword in text, or the number of
+  // lists when none is; below `bound` only.
+  int firstList(QStringView text, int bound) const {
+    for (const Keyword& keyword : others_) {
+      if (keyword.list < bound && text.contains(keyword.text)) bound = keyword.list;
+    }
+    for (qsizetype i = 0; i < text.size() && bound > 0; ++i) {
+      const char16_t unit = text[i].unicode();
+      if (unit >= byFirstUnit_.size()) continue;
+      for (const Keyword& keyword : byFirstUnit_[unit]) {
+        if (keyword.list < bound && keyword.text.size() <= text.size() - i &&
+            std::equal(keyword.text.cbegin() + 1, keyword.text.cend(), text.cbegin() + i + 1)) {
+          bound = keyword.list;
+        }
+      }
+    }
+    return bound;
+  }
+
+  int listCount() const { return int(zones_.size()); }
+  KingdomTaskZone zone(int list) const {
+    return list < zones_.size() ? zones_[list] : KingdomTaskZone::board;
+  }
+
+ private:
+  QList<KingdomTaskZone> zones_;
+  std::array<QList<Keyword>, 128> byFirstUnit_;  // ASCII first units
+  QList<Keyword> others_;                        // any other first unit
+};
+
+const KeywordIndex& keywordIndex() {
+  static const KeywordIndex index;
+  return index;
 }
 
 }  // namespace
@@ -78,16 +123,14 @@ KingdomTaskZone classify(const VaultSideQuest& task) {
 }
 
 KingdomTaskZone classifyFolded(const QString& foldedTitle, const QString& foldedPath) {
-  return classifyFoldedText(foldedTitle + QLatin1Char(' ') + foldedPath);
+  // No keyword holds a space: joined by one, the two hold the same keywords.
+  const KeywordIndex& index = keywordIndex();
+  return index.zone(index.firstList(foldedPath, index.firstList(foldedTitle, index.listCount())));
 }
 
 KingdomTaskZone classifyFoldedText(const QString& text) {
-  for (const auto& [zone, keywords] : keywordLists()) {
-    for (const QString& keyword : keywords) {
-      if (text.contains(keyword)) return zone;
-    }
-  }
-  return KingdomTaskZone::board;
+  const KeywordIndex& index = keywordIndex();
+  return index.zone(index.firstList(text, index.listCount()));
 }
 
 }  // namespace KingdomTaskZones
