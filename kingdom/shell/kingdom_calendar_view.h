@@ -16,6 +16,7 @@
 #include "app/kingdom_home_inputs.h"
 #include "kingdom/core/kingdom_coordinator.h"
 #include "kingdom/core/kingdom_store_access.h"
+#include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/shell/kingdom_actions.h"
 #include "kingdom/shell/kingdom_campaign_hooks.h"
 #include "kingdom/shell/kingdom_invalidation_sources.h"
@@ -69,6 +70,10 @@ class KingdomCalendarView : public QWidget {
   // A screen handed in for its slot; the surface on show is built again.
   void setSurfaceSlot(KingdomSurfaceSlot slot, KingdomSurfaceComposer::Factory factory);
 
+  // Presents the expedition picker when the map's post is clicked (the
+  // picker belongs to the social side, which this library does not reach).
+  void setExpeditionPicker(std::function<void()> open) { openExpeditionPicker_ = std::move(open); }
+
   // The coordinator's snapshot, or one built from the stores at once while
   // it has none.
   KingdomRealmSnapshot snapshot() const;
@@ -115,6 +120,9 @@ class KingdomCalendarView : public QWidget {
   void settle();
   KingdomActions::Ports actionPorts();
   void installSurfaceSlots();
+  KingdomMapView::Callbacks mapCallbacks();
+  KingdomMapViewModel::Inputs mapInputs() const;
+  KingdomMapView::Extras mapExtras() const;
   QWidget* composeSurface(const KingdomNavigationSurface& surface, QWidget* parent);
   void connectVault();
   QCoro::Task<> refreshTaskSources();
@@ -133,6 +141,7 @@ class KingdomCalendarView : public QWidget {
   KingdomRosterRequests* rosterRequests_;
   KingdomSheetPresenter* sheets_;
   bool bound_ = false;
+  std::function<void()> openExpeditionPicker_;
 
   KingdomSidebarView* sidebar_;
   QWidget* content_;
