@@ -27,6 +27,7 @@
 #include "kingdom/shell/kingdom_surface_stage.h"
 
 class CalendarHomeModeToggleButton;
+class ExpeditionStore;
 class KingdomCampaignStore;
 class KingdomCosmeticsStore;
 class KingdomGiverAliasStore;
@@ -60,6 +61,7 @@ class KingdomCalendarView : public QWidget {
     KingdomGiverAliasStore* giverAliases = nullptr;
     KingdomCosmeticsStore* cosmetics = nullptr;
     KingdomWeeklyBossStore* weeklyBoss = nullptr;
+    ExpeditionStore* expeditions = nullptr;  // a run under way closes the map's post
   };
 
   KingdomCalendarView(const KingdomHomeInputs& inputs, KingdomStores kingdom, QWidget* parent = nullptr);

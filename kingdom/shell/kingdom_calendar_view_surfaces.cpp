@@ -4,6 +4,7 @@
 #include "app/settings/integrations_settings_tab.h"
 #include "app/ui/localized.h"
 #include "app/ui/overlay_host.h"
+#include "data/expedition_store.h"
 #include "data/kingdom_actor_identity_store.h"
 #include "data/quest_store.h"
 #include "data/tovik_store.h"
@@ -165,6 +166,10 @@ KingdomMapViewModel::Inputs KingdomCalendarView::mapInputs() const {
   world.worldQuestsBoard = snap.worldQuestsBoard;
   in.world = KingdomMapWorldState::derive(world);
 
+  if (kingdom_.expeditions && kingdom_.expeditions->expedition()) {
+    const ExpeditionPhase phase = kingdom_.expeditions->expedition()->phase;
+    in.expeditionRunning = phase == ExpeditionPhase::outbound || phase == ExpeditionPhase::focused;
+  }
   in.hasWeeklyBoss = kingdom_.weeklyBoss && kingdom_.weeklyBoss->boss().has_value();
   if (kingdom_.cosmetics) in.placedDecorations = kingdom_.cosmetics->placedDecorations();
   if (const auto payload = inputs_.tovik.payload()) in.tovikLevel = KingdomSidebarModel::progress(payload).level;
@@ -199,6 +204,12 @@ void KingdomCalendarView::installSurfaceSlots() {
                        [this](QWidget* screen) {
                          static_cast<KingdomMapView*>(screen)->setInputs(mapInputs(), mapExtras());
                        }});
+    // A run that starts or ends opens or closes the post at once.
+    if (kingdom_.expeditions) {
+      connect(kingdom_.expeditions, &ExpeditionStore::changed, this, [this] {
+        if (auto* map = qobject_cast<KingdomMapView*>(stage_->surfaceWidget())) map->setInputs(mapInputs(), mapExtras());
+      });
+    }
   }
 
   // The household task map, fed the snapshot's household at each refresh.

@@ -14,6 +14,7 @@
 #include "app/ui/overlay_host.h"
 #include "kingdom/campaigns/kingdom_campaign_creation_sheet.h"
 #include "kingdom/campaigns/kingdom_campaign_sheet.h"
+#include "data/expedition_store.h"
 #include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
 #include "kingdom/deadlines/kingdom_deadlines_map_view.h"
 #include "kingdom/map/kingdom_map_view.h"
@@ -62,6 +63,7 @@ struct KingdomCalendarViewTest : ::testing::Test {
   std::unique_ptr<KingdomQuestBoardSeenStore> seen;
   std::unique_ptr<KingdomCampaignChronicleStore> chronicle;
   std::unique_ptr<KingdomCampaignStore> campaigns;
+  std::unique_ptr<ExpeditionStore> expeditions;
   int switches = 0;
 
   void SetUp() override {
@@ -98,7 +100,9 @@ struct KingdomCalendarViewTest : ::testing::Test {
                          nullptr,
                          [this] { ++switches; }};
     in.urlOpener = &urls;
-    return std::make_unique<KingdomCalendarView>(in, KingdomCalendarView::KingdomStores{*overrides, *seen, campaigns.get()});
+    KingdomCalendarView::KingdomStores stores{*overrides, *seen, campaigns.get()};
+    stores.expeditions = expeditions.get();
+    return std::make_unique<KingdomCalendarView>(in, stores);
   }
 };
 
@@ -157,6 +161,7 @@ TEST_F(KingdomCalendarViewTest, TheRemindersTowerGetsTheUsersSpriteAsTheLiveMapD
 
 TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTheSheetsAndTheHost) {
   AnimationTick tick([] { return qint64(0); });
+  expeditions = std::make_unique<ExpeditionStore>(folders, clock, Instant::fromDateTime(clock.now()));
   auto home = view(&tick);
   int pickers = 0;
   home->setExpeditionPicker([&pickers] { ++pickers; });
@@ -181,6 +186,11 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTh
   ASSERT_NE(post, nullptr);
   post->click();
   EXPECT_EQ(pickers, 1);
+  // A run set off closes the post at once, without waiting for a rebuild.
+  EXPECT_FALSE(map->model().inputs().expeditionRunning);
+  expeditions->start({ExpeditionTarget::Kind::vaultTask, QStringLiteral("t1"), QStringLiteral("Tri"), {}}, 25,
+                     Instant::fromDateTime(clock.now()));
+  EXPECT_TRUE(map->model().inputs().expeditionRunning);
   auto* campfire = qobject_cast<QAbstractButton*>(map->child(KingdomMapView::Layer::campfire));
   ASSERT_NE(campfire, nullptr);
   campfire->click();
