@@ -41,6 +41,8 @@
 #include "platform/clock/clock.h"
 #include "rules/core/loc.h"
 #include "services/connections/todoist_store.h"
+#include "services/guild/guild_service.h"
+#include "services/worldboss/world_boss_service.h"
 #include "services/linear/linear_auth_store.h"
 #include "services/pipeline/integration_pipeline_store.h"
 #include "services/reminders/reminders_store.h"
@@ -153,6 +155,7 @@ KingdomMapViewModel::Inputs KingdomCalendarView::mapInputs() const {
   in.selectedRealm = model_->selectedRealm();
 
   KingdomMapWorldState::Inputs world;
+  if (inputs_.worldBoss) world.worldBossBoard = inputs_.worldBoss->latestBoard();
   world.currentWeather = model_->weather();
   world.ambientMotion = KingdomLiveMotionPrefs::ambientMotionOn(inputs_.preferences);
   world.reduceMotion = !DesktopMotion::animationsEnabled();
@@ -165,6 +168,8 @@ KingdomMapViewModel::Inputs KingdomCalendarView::mapInputs() const {
   if (kingdom_.campaigns) world.campaigns = kingdom_.campaigns->campaigns();
   world.worldQuestsBoard = snap.worldQuestsBoard;
   in.world = KingdomMapWorldState::derive(world);
+  in.worldBossBoard = world.worldBossBoard;
+  in.guildSeason = inputs_.guild.currentSeason();
 
   if (kingdom_.expeditions && kingdom_.expeditions->expedition()) {
     const ExpeditionPhase phase = kingdom_.expeditions->expedition()->phase;
@@ -199,17 +204,22 @@ void KingdomCalendarView::installSurfaceSlots() {
                          map->setReduceMotion(!DesktopMotion::animationsEnabled());
                          map->setAutoStartTour(true);
                          map->setInputs(mapInputs(), mapExtras());
+                         // The guild's season and the world board, fetched again when stale.
+                         inputs_.guild.refreshSeasonIfStale();
+                         if (inputs_.worldBoss) inputs_.worldBoss->refreshBoardIfStale();
                          return map;
                        },
                        [this](QWidget* screen) {
                          static_cast<KingdomMapView*>(screen)->setInputs(mapInputs(), mapExtras());
                        }});
-    // A run that starts or ends opens or closes the post at once.
-    if (kingdom_.expeditions) {
-      connect(kingdom_.expeditions, &ExpeditionStore::changed, this, [this] {
-        if (auto* map = qobject_cast<KingdomMapView*>(stage_->surfaceWidget())) map->setInputs(mapInputs(), mapExtras());
-      });
-    }
+    // A run that starts or ends opens or closes the post at once; a new
+    // season or world board shows as it comes.
+    auto updateMap = [this] {
+      if (auto* map = qobject_cast<KingdomMapView*>(stage_->surfaceWidget())) map->setInputs(mapInputs(), mapExtras());
+    };
+    if (kingdom_.expeditions) connect(kingdom_.expeditions, &ExpeditionStore::changed, this, updateMap);
+    connect(&inputs_.guild, &GuildService::changed, this, updateMap);
+    if (inputs_.worldBoss) connect(inputs_.worldBoss, &WorldBossService::changed, this, updateMap);
   }
 
   // The household task map, fed the snapshot's household at each refresh.
