@@ -16,7 +16,9 @@
 #include "app/kingdom_home_inputs.h"
 #include "kingdom/core/kingdom_coordinator.h"
 #include "kingdom/core/kingdom_store_access.h"
+#include "kingdom/journey/kingdom_journey_tracker_model.h"
 #include "kingdom/map/kingdom_map_view.h"
+#include "kingdom/panels/kingdom_quest_board_marker.h"
 #include "kingdom/shell/kingdom_actions.h"
 #include "kingdom/shell/kingdom_campaign_hooks.h"
 #include "kingdom/shell/kingdom_invalidation_sources.h"
@@ -127,6 +129,10 @@ class KingdomCalendarView : public QWidget {
   KingdomMapView::Callbacks mapCallbacks();
   KingdomMapViewModel::Inputs mapInputs() const;
   KingdomMapView::Extras mapExtras() const;
+  KingdomQuestBoardMarker::Inputs contractBoardInputs(const KingdomMapWorldState& world) const;
+  KingdomJourneyTrackerModel::Inputs journeyInputs(const KingdomMapWorldState& world) const;
+  KingdomJourneyTrackerModel::Callbacks journeyCallbacks();
+  void updateMap(KingdomMapView* map);
   QWidget* composeSurface(const KingdomNavigationSurface& surface, QWidget* parent);
   void connectVault();
   QCoro::Task<> refreshTaskSources();

@@ -20,7 +20,10 @@
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/map/kingdom_map_world_state.h"
 #include "kingdom/panels/kingdom_rest_store.h"
+#include "kingdom/journey/kingdom_journey_tracker_view.h"
+#include "kingdom/panels/kingdom_quest_board_marker.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/stores/kingdom_journey_store.h"
 #include "kingdom/panels/kingdom_rest_view.h"
 #include "kingdom/stores/kingdom_campaign_store.h"
 #include "kingdom/stores/kingdom_cosmetics_store.h"
@@ -194,6 +197,47 @@ KingdomMapView::Extras KingdomCalendarView::mapExtras() const {
   return extras;
 }
 
+KingdomQuestBoardMarker::Inputs KingdomCalendarView::contractBoardInputs(const KingdomMapWorldState& world) const {
+  const KingdomRealmSnapshot snap = snapshot();
+  KingdomQuestBoardMarker::Inputs in;
+  in.offers = snap.questOffers;
+  in.onAccept = [this](const QuestOffers::Offer& offer) { actions_->acceptQuestOffer(offer); };
+  in.onSeen = [this](const QStringList& ids) { kingdom_.questBoardSeen.markSeen(ids); };
+  in.linkableActors = world.linkableActors;
+  in.worldQuestsBoard = snap.worldQuestsBoard;
+  return in;
+}
+
+KingdomJourneyTrackerModel::Inputs KingdomCalendarView::journeyInputs(const KingdomMapWorldState& world) const {
+  KingdomJourneyTrackerModel::Inputs in;
+  if (kingdom_.journey) {
+    in.main = kingdom_.journey->main();
+    in.isChosen = kingdom_.journey->isChosen();
+    in.candidates = kingdom_.journey->candidates();
+  }
+  if (world.worldQuestsBoard) in.secondaries = world.worldQuestsBoard->objectives;
+  in.campaignContext = world.trackerCampaignContext;
+  return in;
+}
+
+KingdomJourneyTrackerModel::Callbacks KingdomCalendarView::journeyCallbacks() {
+  KingdomJourneyTrackerModel::Callbacks c;
+  c.onFocusRealm = [this](KingdomRealmID realm) { model_->selectRealm(realm); };
+  KingdomJourneyStore* journey = kingdom_.journey;
+  c.onChoose = [journey](const QString& id) { journey->choose(id); };
+  c.onLaunchCampaign = [this] { sheets_->open(KingdomSheet::campaignCreation); };
+  c.onOpenCampaigns = [this] { sheets_->open(KingdomSheet::campaigns); };
+  return c;
+}
+
+void KingdomCalendarView::updateMap(KingdomMapView* map) {
+  map->setInputs(mapInputs(), mapExtras());
+  const KingdomMapWorldState& world = map->model().inputs().world;
+  if (auto* board = qobject_cast<KingdomQuestBoardMarker*>(map->child(KingdomMapView::Layer::contractBoard)))
+    board->setInputs(contractBoardInputs(world));
+  if (auto* tracker = map->findChild<KingdomJourneyTrackerView*>()) tracker->setInputs(journeyInputs(world));
+}
+
 void KingdomCalendarView::installSurfaceSlots() {
   // The realm map, its world derived anew from the stores at each refresh.
   if (inputs_.tick) {
@@ -204,22 +248,33 @@ void KingdomCalendarView::installSurfaceSlots() {
                          map->setReduceMotion(!DesktopMotion::animationsEnabled());
                          map->setAutoStartTour(true);
                          map->setInputs(mapInputs(), mapExtras());
+                         if (kingdom_.giverAliases) {
+                           map->setContractBoard(new KingdomQuestBoardMarker(
+                               contractBoardInputs(map->model().inputs().world), *kingdom_.giverAliases, overlay(),
+                               inputs_.tick, map));
+                         }
+                         if (kingdom_.journey) {
+                           map->setHeadsUpChildren(
+                               new KingdomJourneyTrackerView(inputs_.preferences,
+                                                             journeyInputs(map->model().inputs().world),
+                                                             journeyCallbacks(), inputs_.tick, map),
+                               nullptr);
+                         }
                          // The guild's season and the world board, fetched again when stale.
                          inputs_.guild.refreshSeasonIfStale();
                          if (inputs_.worldBoss) inputs_.worldBoss->refreshBoardIfStale();
                          return map;
                        },
-                       [this](QWidget* screen) {
-                         static_cast<KingdomMapView*>(screen)->setInputs(mapInputs(), mapExtras());
-                       }});
+                       [this](QWidget* screen) { updateMap(static_cast<KingdomMapView*>(screen)); }});
     // A run that starts or ends opens or closes the post at once; a new
-    // season or world board shows as it comes.
-    auto updateMap = [this] {
-      if (auto* map = qobject_cast<KingdomMapView*>(stage_->surfaceWidget())) map->setInputs(mapInputs(), mapExtras());
+    // season, world board or journey shows as it comes.
+    auto refreshMap = [this] {
+      if (auto* map = qobject_cast<KingdomMapView*>(stage_->surfaceWidget())) updateMap(map);
     };
-    if (kingdom_.expeditions) connect(kingdom_.expeditions, &ExpeditionStore::changed, this, updateMap);
-    connect(&inputs_.guild, &GuildService::changed, this, updateMap);
-    if (inputs_.worldBoss) connect(inputs_.worldBoss, &WorldBossService::changed, this, updateMap);
+    if (kingdom_.expeditions) connect(kingdom_.expeditions, &ExpeditionStore::changed, this, refreshMap);
+    connect(&inputs_.guild, &GuildService::changed, this, refreshMap);
+    if (kingdom_.journey) connect(kingdom_.journey, &KingdomJourneyStore::journeyChanged, this, refreshMap);
+    if (inputs_.worldBoss) connect(inputs_.worldBoss, &WorldBossService::changed, this, refreshMap);
   }
 
   // The household task map, fed the snapshot's household at each refresh.

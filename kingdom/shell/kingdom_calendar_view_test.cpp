@@ -16,6 +16,9 @@
 #include "kingdom/campaigns/kingdom_campaign_sheet.h"
 #include "data/expedition_store.h"
 #include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
+#include "kingdom/journey/kingdom_journey_tracker_view.h"
+#include "kingdom/stores/kingdom_giver_alias_store.h"
+#include "kingdom/stores/kingdom_journey_store.h"
 #include "kingdom/deadlines/kingdom_deadlines_map_view.h"
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
@@ -64,6 +67,8 @@ struct KingdomCalendarViewTest : ::testing::Test {
   std::unique_ptr<KingdomCampaignChronicleStore> chronicle;
   std::unique_ptr<KingdomCampaignStore> campaigns;
   std::unique_ptr<ExpeditionStore> expeditions;
+  std::unique_ptr<KingdomGiverAliasStore> giverAliases;
+  std::unique_ptr<KingdomJourneyStore> journey;
   int switches = 0;
 
   void SetUp() override {
@@ -102,6 +107,8 @@ struct KingdomCalendarViewTest : ::testing::Test {
     in.urlOpener = &urls;
     KingdomCalendarView::KingdomStores stores{*overrides, *seen, campaigns.get()};
     stores.expeditions = expeditions.get();
+    stores.giverAliases = giverAliases.get();
+    stores.journey = journey.get();
     return std::make_unique<KingdomCalendarView>(in, stores);
   }
 };
@@ -162,6 +169,8 @@ TEST_F(KingdomCalendarViewTest, TheRemindersTowerGetsTheUsersSpriteAsTheLiveMapD
 TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTheSheetsAndTheHost) {
   AnimationTick tick([] { return qint64(0); });
   expeditions = std::make_unique<ExpeditionStore>(folders, clock, Instant::fromDateTime(clock.now()));
+  giverAliases = std::make_unique<KingdomGiverAliasStore>(prefs);
+  journey = std::make_unique<KingdomJourneyStore>(folders, clock, campaigns.get());
   auto home = view(&tick);
   int pickers = 0;
   home->setExpeditionPicker([&pickers] { ++pickers; });
@@ -173,6 +182,9 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTh
   ASSERT_EQ(map->model().inputs().spots.size(), snap.spots.size());
   for (qsizetype i = 0; i < snap.spots.size(); ++i) EXPECT_EQ(map->model().inputs().spots[i].id, snap.spots[i].id);
   EXPECT_TRUE(map->model().inputs().world.activeCampaigns.isEmpty());
+  EXPECT_NE(map->child(KingdomMapView::Layer::contractBoard), nullptr);
+  auto* tracker = map->findChild<KingdomJourneyTrackerView*>();
+  ASSERT_NE(tracker, nullptr);
 
   // A new campaign reaches the map in place at the rebuild it causes.
   Campaigns::Campaign campaign;
@@ -181,6 +193,7 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTh
   ASSERT_TRUE(home->createCampaign(campaign));
   EXPECT_EQ(home->stage()->surfaceWidget(), map);
   ASSERT_EQ(map->model().inputs().world.activeCampaigns.size(), 1);
+  EXPECT_EQ(tracker->model().inputs().campaignContext, map->model().inputs().world.trackerCampaignContext);
 
   auto* post = qobject_cast<QAbstractButton*>(map->child(KingdomMapView::Layer::expeditionPost));
   ASSERT_NE(post, nullptr);
