@@ -11,6 +11,7 @@
 #include "calendar/board/quest_board_view.h"
 #include "calendar/forge/forge_panel_controller.h"
 #include "calendar/screen/week_calendar_page.h"
+#include "data/expedition_store.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/shell/kingdom_realm_detail_view.h"
@@ -40,7 +41,11 @@
 #include "platform/preferences/json_file_preferences.h"
 #include "platform/process_launcher/detached_process_launcher.h"
 #include "platform/url_opener/desktop_url_opener.h"
+#include "app/ui/overlay_host.h"
 #include "rules/core/loc.h"
+#include "rules/kingdom/expedition_candidate.h"
+#include "services/linear/linear_auth_store.h"
+#include "social/expeditions/expedition_picker_view.h"
 #include "social/guild/guild_hall_view.h"
 #include "social/guild/guild_room_view.h"
 #include "social/vigil/vigil_view.h"
@@ -165,10 +170,31 @@ int main(int argc, char** argv) {
   KingdomGiverAliasStore giverAliases(preferences);
   KingdomCosmeticsStore cosmetics(folders, clock);
   KingdomWeeklyBossStore weeklyBoss(folders, clock);
-  const KingdomCalendarView::KingdomStores kingdomStores{territoryOverrides, questBoardSeen, &campaigns, &journey,
-                                                         &rest,              &giverAliases,  &cosmetics, &weeklyBoss};
-  auto kingdomHome = [&kingdomStores](const KingdomHomeInputs& in) -> QWidget* {
+  ExpeditionStore expeditions(folders, clock, Instant::fromDateTime(clock.now()));
+  const KingdomCalendarView::KingdomStores kingdomStores{
+      territoryOverrides, questBoardSeen, &campaigns, &journey,    &rest,
+      &giverAliases,      &cosmetics,     &weeklyBoss, &expeditions};
+  auto kingdomHome = [&kingdomStores, &expeditions, &preferences](const KingdomHomeInputs& in) -> QWidget* {
     auto* home = new KingdomCalendarView(in, kingdomStores, in.parent);
+    // The map's post opens the expedition picker over the home; "Partir"
+    // sets the chosen target off for the chosen minutes.
+    LinearAuthStore* linear = &in.linear;
+    const Clock* now = &in.clock;
+    home->setExpeditionPicker([home, linear, now, &expeditions, &preferences] {
+      const QList<ExpeditionCandidate> candidates = ExpeditionCandidateBuilder::build(
+          linear->issues(), home->snapshot().vaultQuests, home->snapshot().quests, now->now(), now->timeZone());
+      auto onStart = [home, now, &expeditions](const ExpeditionCandidate& candidate, qint64 minutes, bool) {
+        try {
+          expeditions.start(candidate.target, minutes, Instant::fromDateTime(now->now()));
+        } catch (const ExpeditionStartError&) {
+          home->overlay()->showToast(localized("L'expédition n'a pas pu être enregistrée."), true);
+        }
+      };
+      auto* picker = new ExpeditionPickerView(new ExpeditionPickerModel(candidates, preferences, onStart));
+      OverlayHost* overlay = home->overlay();
+      QObject::connect(picker, &ExpeditionPickerView::closeRequested, overlay, [overlay, picker] { overlay->close(picker); });
+      overlay->showSheet(picker);
+    });
     if (!in.tick) return home;
     // The screens of the social side, beside the kingdom's own.
     AnimationTick* tick = in.tick;

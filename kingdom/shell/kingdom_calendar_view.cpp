@@ -27,6 +27,8 @@
 #include "kingdom/stores/kingdom_campaign_store.h"
 #include "kingdom/stores/kingdom_journey_store.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
+#include "kingdom/stores/kingdom_cosmetics_store_step.h"
+#include "kingdom/weeklyboss/kingdom_weekly_boss_store_step.h"
 #include "location/location_service.h"
 #include "platform/clock/clock.h"
 #include "platform/color_scheme/desktop_motion.h"
@@ -65,6 +67,15 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
     restSteps_ = std::make_unique<KingdomRestStoreSteps>(*kingdom.rest);
     services.capacity = restSteps_.get();
     services.rest = restSteps_.get();
+  }
+  if (kingdom.weeklyBoss) {
+    weeklyBossStep_ = std::make_unique<KingdomWeeklyBossStoreStep>(*kingdom.weeklyBoss, kingdom.campaigns);
+    services.weeklyBoss = weeklyBossStep_.get();
+  }
+  if (kingdom.cosmetics) {
+    cosmeticsStep_ = std::make_unique<KingdomCosmeticsStoreStep>(
+        *kingdom.cosmetics, KingdomCosmeticsStoreStep::Counts{kingdom.weeklyBoss, kingdom.campaigns, {}});
+    services.cosmetics = cosmeticsStep_.get();
   }
   if (inputs.inhabitants) {
     inhabitantSteps_ = std::make_unique<KingdomInhabitantObservationsStep>(*inputs.inhabitants, inputs.linear,

@@ -16,6 +16,9 @@
 #include "app/kingdom_home_inputs.h"
 #include "kingdom/core/kingdom_coordinator.h"
 #include "kingdom/core/kingdom_store_access.h"
+#include "kingdom/journey/kingdom_journey_tracker_model.h"
+#include "kingdom/map/kingdom_map_view.h"
+#include "kingdom/panels/kingdom_quest_board_marker.h"
 #include "kingdom/shell/kingdom_actions.h"
 #include "kingdom/shell/kingdom_campaign_hooks.h"
 #include "kingdom/shell/kingdom_invalidation_sources.h"
@@ -26,8 +29,10 @@
 #include "kingdom/shell/kingdom_surface_stage.h"
 
 class CalendarHomeModeToggleButton;
+class ExpeditionStore;
 class KingdomCampaignStore;
 class KingdomCosmeticsStore;
+class KingdomCosmeticsStoreStep;
 class KingdomGiverAliasStore;
 class KingdomHorizontalSwipeCatcher;
 class KingdomInhabitantObservationsStep;
@@ -35,6 +40,7 @@ class KingdomJourneyStore;
 class KingdomRestStore;
 class KingdomRestStoreSteps;
 class KingdomWeeklyBossStore;
+class KingdomWeeklyBossStoreStep;
 class KingdomImmersiveNavigationBar;
 class KingdomLiveStore;
 class OverlayHost;
@@ -59,6 +65,7 @@ class KingdomCalendarView : public QWidget {
     KingdomGiverAliasStore* giverAliases = nullptr;
     KingdomCosmeticsStore* cosmetics = nullptr;
     KingdomWeeklyBossStore* weeklyBoss = nullptr;
+    ExpeditionStore* expeditions = nullptr;  // a run under way closes the map's post
   };
 
   KingdomCalendarView(const KingdomHomeInputs& inputs, KingdomStores kingdom, QWidget* parent = nullptr);
@@ -68,6 +75,10 @@ class KingdomCalendarView : public QWidget {
   void setSurfaceFactory(KingdomSurfaceStage::SurfaceFactory factory);
   // A screen handed in for its slot; the surface on show is built again.
   void setSurfaceSlot(KingdomSurfaceSlot slot, KingdomSurfaceComposer::Factory factory);
+
+  // Presents the expedition picker when the map's post is clicked (the
+  // picker belongs to the social side, which this library does not reach).
+  void setExpeditionPicker(std::function<void()> open) { openExpeditionPicker_ = std::move(open); }
 
   // The coordinator's snapshot, or one built from the stores at once while
   // it has none.
@@ -115,6 +126,13 @@ class KingdomCalendarView : public QWidget {
   void settle();
   KingdomActions::Ports actionPorts();
   void installSurfaceSlots();
+  KingdomMapView::Callbacks mapCallbacks();
+  KingdomMapViewModel::Inputs mapInputs() const;
+  KingdomMapView::Extras mapExtras() const;
+  KingdomQuestBoardMarker::Inputs contractBoardInputs(const KingdomMapWorldState& world) const;
+  KingdomJourneyTrackerModel::Inputs journeyInputs(const KingdomMapWorldState& world) const;
+  KingdomJourneyTrackerModel::Callbacks journeyCallbacks();
+  void updateMap(KingdomMapView* map);
   QWidget* composeSurface(const KingdomNavigationSurface& surface, QWidget* parent);
   void connectVault();
   QCoro::Task<> refreshTaskSources();
@@ -126,6 +144,8 @@ class KingdomCalendarView : public QWidget {
   std::unique_ptr<KingdomLiveStore> live_;
   std::unique_ptr<KingdomRestStoreSteps> restSteps_;
   std::unique_ptr<KingdomInhabitantObservationsStep> inhabitantSteps_;
+  std::unique_ptr<KingdomWeeklyBossStoreStep> weeklyBossStep_;
+  std::unique_ptr<KingdomCosmeticsStoreStep> cosmeticsStep_;
   std::unique_ptr<KingdomActions> actions_;
   KingdomSurfaceComposer composer_;
   KingdomShellModel* model_;
@@ -133,6 +153,7 @@ class KingdomCalendarView : public QWidget {
   KingdomRosterRequests* rosterRequests_;
   KingdomSheetPresenter* sheets_;
   bool bound_ = false;
+  std::function<void()> openExpeditionPicker_;
 
   KingdomSidebarView* sidebar_;
   QWidget* content_;

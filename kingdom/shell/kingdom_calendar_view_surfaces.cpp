@@ -2,28 +2,50 @@
 // screens it composes for its surfaces.
 
 #include "app/settings/integrations_settings_tab.h"
+#include "app/ui/localized.h"
 #include "app/ui/overlay_host.h"
+#include "data/expedition_store.h"
 #include "data/kingdom_actor_identity_store.h"
 #include "data/quest_store.h"
 #include "data/tovik_store.h"
+#include "kingdom/campaigns/kingdom_campaign_creation_sheet.h"
+#include "kingdom/campaigns/kingdom_campaign_sheet.h"
 #include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
 #include "kingdom/deadlines/kingdom_deadlines_map_view.h"
 #include "kingdom/deadlines/kingdom_deadlines_resolver.h"
 #include "kingdom/live/kingdom_live_map_model.h"
+#include "kingdom/live/kingdom_live_motion_prefs.h"
 #include "kingdom/live/kingdom_live_store.h"
+#include "kingdom/map/kingdom_map_layers_view.h"
+#include "kingdom/map/kingdom_map_view.h"
+#include "kingdom/map/kingdom_map_world_state.h"
+#include "kingdom/panels/kingdom_rest_store.h"
+#include "kingdom/journey/kingdom_journey_tracker_view.h"
+#include "kingdom/panels/kingdom_quest_board_marker.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/stores/kingdom_journey_store.h"
 #include "kingdom/panels/kingdom_rest_view.h"
 #include "kingdom/stores/kingdom_campaign_store.h"
 #include "kingdom/stores/kingdom_cosmetics_store.h"
+#include "kingdom/stores/kingdom_giver_alias_store.h"
 #include "kingdom/reminders/kingdom_reminders_map_view.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/shell/kingdom_connected_task_sources.h"
+#include "kingdom/shell/kingdom_question.h"
+#include "kingdom/shell/kingdom_sidebar_model.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
+#include "kingdom/week/kingdom_week_calendar_map_model.h"
+#include "kingdom/week/kingdom_week_live_view.h"
 #include "kingdom/weeklyboss/kingdom_weekly_boss_view.h"
+#include "kingdom/weeklyboss/kingdom_weekly_boss_store.h"
 #include "kingdom/weeklyboss/kingdom_weekly_boss_view_model.h"
+#include "platform/color_scheme/desktop_motion.h"
+#include "rules/core/calendar_time.h"
 #include "platform/clock/clock.h"
 #include "rules/core/loc.h"
 #include "services/connections/todoist_store.h"
+#include "services/guild/guild_service.h"
+#include "services/worldboss/world_boss_service.h"
 #include "services/linear/linear_auth_store.h"
 #include "services/pipeline/integration_pipeline_store.h"
 #include "services/reminders/reminders_store.h"
@@ -115,7 +137,146 @@ void KingdomCalendarView::connectVault() {
   inputs_.vault.refresh();
 }
 
+KingdomMapView::Callbacks KingdomCalendarView::mapCallbacks() {
+  KingdomMapView::Callbacks c;
+  c.onSelect = [this](KingdomRealmID realm) { model_->selectRealm(realm); };
+  c.onOpenCampaigns = [this] { sheets_->open(KingdomSheet::campaigns); };
+  c.onOpenWeeklyBoss = [this] { sheets_->open(KingdomSheet::weeklyBoss); };
+  c.onOpenWorldBoss = [this] { sheets_->open(KingdomSheet::worldBoss); };
+  c.onOpenRest = [this] { sheets_->open(KingdomSheet::rest); };
+  c.onOpenArchives = [this] { emit rosterRequests_->openRoster(); };
+  c.onOpenExpeditionPicker = [this] {
+    if (openExpeditionPicker_) openExpeditionPicker_();
+  };
+  return c;
+}
+
+KingdomMapViewModel::Inputs KingdomCalendarView::mapInputs() const {
+  const KingdomRealmSnapshot snap = snapshot();
+  KingdomMapViewModel::Inputs in;
+  for (const KingdomRealmSpot& spot : snap.spots) in.spots.append({spot.id, spot.count, spot.personalCount});
+  in.selectedRealm = model_->selectedRealm();
+
+  KingdomMapWorldState::Inputs world;
+  if (inputs_.worldBoss) world.worldBossBoard = inputs_.worldBoss->latestBoard();
+  world.currentWeather = model_->weather();
+  world.ambientMotion = KingdomLiveMotionPrefs::ambientMotionOn(inputs_.preferences);
+  world.reduceMotion = !DesktopMotion::animationsEnabled();
+  world.questOffers = snap.questOffers;
+  const KingdomLiveMapModel::Sources sources{inputs_.identity, inputs_.tovik, inputs_.store.syncedMode(), {}, {}, {}};
+  world.actors = KingdomLiveMapModel::make(snap, inputs_.vault, inputs_.linear, *live_, sources, inputs_.clock.now(),
+                                           inputs_.clock.timeZone())
+                     .mapActors;
+  if (kingdom_.giverAliases) world.giverAliases = kingdom_.giverAliases->aliases();
+  if (kingdom_.campaigns) world.campaigns = kingdom_.campaigns->campaigns();
+  world.worldQuestsBoard = snap.worldQuestsBoard;
+  in.world = KingdomMapWorldState::derive(world);
+  in.worldBossBoard = world.worldBossBoard;
+  in.guildSeason = inputs_.guild.currentSeason();
+
+  if (kingdom_.expeditions && kingdom_.expeditions->expedition()) {
+    const ExpeditionPhase phase = kingdom_.expeditions->expedition()->phase;
+    in.expeditionRunning = phase == ExpeditionPhase::outbound || phase == ExpeditionPhase::focused;
+  }
+  in.hasWeeklyBoss = kingdom_.weeklyBoss && kingdom_.weeklyBoss->boss().has_value();
+  if (kingdom_.cosmetics) in.placedDecorations = kingdom_.cosmetics->placedDecorations();
+  if (const auto payload = inputs_.tovik.payload()) in.tovikLevel = KingdomSidebarModel::progress(payload).level;
+  in.buildingArt = KingdomMapLayersView::progressiveBuildingsAvailable();
+  return in;
+}
+
+KingdomMapView::Extras KingdomCalendarView::mapExtras() const {
+  KingdomMapView::Extras extras;
+  if (kingdom_.weeklyBoss) extras.weeklyBoss = kingdom_.weeklyBoss->boss();
+  if (kingdom_.rest) {
+    extras.restLevel = kingdom_.rest->assessment().level;
+    extras.restDeclaredToday =
+        kingdom_.rest->isRestDeclared(CalendarTime::dayKey(inputs_.clock.now(), inputs_.clock.timeZone()));
+  }
+  extras.language = Loc::currentLanguage();
+  return extras;
+}
+
+KingdomQuestBoardMarker::Inputs KingdomCalendarView::contractBoardInputs(const KingdomMapWorldState& world) const {
+  const KingdomRealmSnapshot snap = snapshot();
+  KingdomQuestBoardMarker::Inputs in;
+  in.offers = snap.questOffers;
+  in.onAccept = [this](const QuestOffers::Offer& offer) { actions_->acceptQuestOffer(offer); };
+  in.onSeen = [this](const QStringList& ids) { kingdom_.questBoardSeen.markSeen(ids); };
+  in.linkableActors = world.linkableActors;
+  in.worldQuestsBoard = snap.worldQuestsBoard;
+  return in;
+}
+
+KingdomJourneyTrackerModel::Inputs KingdomCalendarView::journeyInputs(const KingdomMapWorldState& world) const {
+  KingdomJourneyTrackerModel::Inputs in;
+  if (kingdom_.journey) {
+    in.main = kingdom_.journey->main();
+    in.isChosen = kingdom_.journey->isChosen();
+    in.candidates = kingdom_.journey->candidates();
+  }
+  if (world.worldQuestsBoard) in.secondaries = world.worldQuestsBoard->objectives;
+  in.campaignContext = world.trackerCampaignContext;
+  return in;
+}
+
+KingdomJourneyTrackerModel::Callbacks KingdomCalendarView::journeyCallbacks() {
+  KingdomJourneyTrackerModel::Callbacks c;
+  c.onFocusRealm = [this](KingdomRealmID realm) { model_->selectRealm(realm); };
+  KingdomJourneyStore* journey = kingdom_.journey;
+  c.onChoose = [journey](const QString& id) { journey->choose(id); };
+  c.onLaunchCampaign = [this] { sheets_->open(KingdomSheet::campaignCreation); };
+  c.onOpenCampaigns = [this] { sheets_->open(KingdomSheet::campaigns); };
+  return c;
+}
+
+void KingdomCalendarView::updateMap(KingdomMapView* map) {
+  map->setInputs(mapInputs(), mapExtras());
+  const KingdomMapWorldState& world = map->model().inputs().world;
+  if (auto* board = qobject_cast<KingdomQuestBoardMarker*>(map->child(KingdomMapView::Layer::contractBoard)))
+    board->setInputs(contractBoardInputs(world));
+  if (auto* tracker = map->findChild<KingdomJourneyTrackerView*>()) tracker->setInputs(journeyInputs(world));
+}
+
 void KingdomCalendarView::installSurfaceSlots() {
+  // The realm map, its world derived anew from the stores at each refresh.
+  if (inputs_.tick) {
+    composer_.setSlot(KingdomSurfaceSlot::map,
+                      {[this](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
+                         auto* map = new KingdomMapView(*inputs_.tick, inputs_.scheduler, inputs_.preferences,
+                                                        mapCallbacks(), parent);
+                         map->setReduceMotion(!DesktopMotion::animationsEnabled());
+                         map->setAutoStartTour(true);
+                         map->setInputs(mapInputs(), mapExtras());
+                         if (kingdom_.giverAliases) {
+                           map->setContractBoard(new KingdomQuestBoardMarker(
+                               contractBoardInputs(map->model().inputs().world), *kingdom_.giverAliases, overlay(),
+                               inputs_.tick, map));
+                         }
+                         if (kingdom_.journey) {
+                           map->setHeadsUpChildren(
+                               new KingdomJourneyTrackerView(inputs_.preferences,
+                                                             journeyInputs(map->model().inputs().world),
+                                                             journeyCallbacks(), inputs_.tick, map),
+                               nullptr);
+                         }
+                         // The guild's season and the world board, fetched again when stale.
+                         inputs_.guild.refreshSeasonIfStale();
+                         if (inputs_.worldBoss) inputs_.worldBoss->refreshBoardIfStale();
+                         return map;
+                       },
+                       [this](QWidget* screen) { updateMap(static_cast<KingdomMapView*>(screen)); }});
+    // A run that starts or ends opens or closes the post at once; a new
+    // season, world board or journey shows as it comes.
+    auto refreshMap = [this] {
+      if (auto* map = qobject_cast<KingdomMapView*>(stage_->surfaceWidget())) updateMap(map);
+    };
+    if (kingdom_.expeditions) connect(kingdom_.expeditions, &ExpeditionStore::changed, this, refreshMap);
+    connect(&inputs_.guild, &GuildService::changed, this, refreshMap);
+    if (kingdom_.journey) connect(kingdom_.journey, &KingdomJourneyStore::journeyChanged, this, refreshMap);
+    if (inputs_.worldBoss) connect(inputs_.worldBoss, &WorldBossService::changed, this, refreshMap);
+  }
+
   // The household task map, fed the snapshot's household at each refresh.
   if (inputs_.urlOpener) {
     auto taskInputs = [this] {
@@ -160,6 +321,59 @@ void KingdomCalendarView::installSurfaceSlots() {
                          static_cast<KingdomTaskMapView*>(screen)->setInputs(taskInputs());
                        }});
   }
+
+  // The living week around the actions' anchor. Moving the anchor shows the
+  // new week at once; the refresh it starts feeds it again when done.
+  auto weekModel = [this] {
+    const KingdomRealmSnapshot snap = snapshot();
+    const QTimeZone zone = inputs_.clock.timeZone();
+    const QDateTime now = inputs_.clock.now();
+    const KingdomWeekCalendarMapModel base = KingdomWeekCalendarMapModel::fromSnapshot(
+        actions_->anchor(), snap, KingdomCalendarGridSpan::week, zone, QLocale::system().firstDayOfWeek());
+    const KingdomLiveMapModel::Sources sources{inputs_.identity, inputs_.tovik, inputs_.store.syncedMode(), {}, {}, {}};
+    const KingdomLiveMapModel cast =
+        KingdomLiveMapModel::make(snap, inputs_.vault, inputs_.linear, *live_, sources, now, zone);
+    std::optional<QString> sprite;
+    for (const KingdomMapActor& actor : cast.mapActors) {
+      if (actor.isCurrentUser) sprite = actor.spriteAssetName;
+    }
+    return KingdomWeekLiveModel(base, KingdomWeekCalendarScope::all, nullptr, KingdomWeekActorRef::from(cast.mapActors),
+                                sprite, now);
+  };
+  composer_.setSlot(
+      KingdomSurfaceSlot::week,
+      {[this, weekModel](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
+         auto week = std::make_shared<QPointer<KingdomWeekLiveView>>();
+         auto moved = [week, weekModel] {
+           if (*week) (*week)->setModel(weekModel());
+         };
+         KingdomWeekLiveView::Actions actions;
+         actions.onPreviousWeek = [this, moved] {
+           actions_->moveAnchorDays(-7);
+           moved();
+         };
+         actions.onNextWeek = [this, moved] {
+           actions_->moveAnchorDays(7);
+           moved();
+         };
+         actions.onToday = [this, moved] {
+           actions_->goToday();
+           moved();
+         };
+         actions.onSelectDate = [this, moved](const QDateTime& date) {
+           actions_->selectDate(date);
+           moved();
+         };
+         actions.onClose = [this] { model_->closeCurrentMapSurface(); };
+         QuestStore* store = &inputs_.store;
+         actions.activateSet = [store](std::optional<QString> setID) { store->activateSet(std::move(setID)); };
+         actions.toggleCalendar = [store](const QString& calendarID) { store->toggleCalendar(calendarID); };
+         auto* view = new KingdomWeekLiveView(weekModel(), std::move(actions),
+                                              {inputs_.clock, inputs_.scheduler, inputs_.tick, overlay()}, parent);
+         *week = view;
+         return view;
+       },
+       [weekModel](QWidget* screen) { static_cast<KingdomWeekLiveView*>(screen)->setModel(weekModel()); }});
 
   // The deadlines realm, its sections resolved again at each refresh.
   auto deadlines = [this] {
@@ -243,6 +457,34 @@ void KingdomCalendarView::installSurfaceSlots() {
     const Clock* clock = &inputs_.clock;
     sheets_->setContent(KingdomSheet::rest, [rest, clock](std::function<void()> close) -> QWidget* {
       return new KingdomRestView(*rest, *clock, std::move(close));
+    });
+  }
+  if (KingdomCampaignStore* campaigns = kingdom_.campaigns) {
+    sheets_->setContent(KingdomSheet::campaignCreation, [this, campaigns](std::function<void()> close) -> QWidget* {
+      QList<WorldQuests::Realm> activeRealms;
+      for (const Campaigns::Campaign& campaign : campaigns->campaigns()) {
+        if (campaign.status == Campaigns::Campaign::Status::active) activeRealms.append(campaign.realm);
+      }
+      return new KingdomCampaignCreationSheet(
+          campaignCreationOptions(), activeRealms, inputs_.clock,
+          [this](const Campaigns::Campaign& campaign) { return createCampaign(campaign); }, std::move(close));
+    });
+    sheets_->setContent(KingdomSheet::campaigns, [this, campaigns](std::function<void()> close) -> QWidget* {
+      KingdomCampaignSheet::Inputs in;
+      in.completedIDs = campaignCompletedIDs();
+      in.anchorAvailable = [this](const Campaigns::Anchor& anchor) { return campaignAnchorAvailable(anchor); };
+      // The list gives way to the creation sheet.
+      in.onCreateNew = [this] {
+        sheets_->close(KingdomSheet::campaigns);
+        sheets_->open(KingdomSheet::campaignCreation);
+      };
+      in.onDismiss = std::move(close);
+      in.askClose = [this](const QString& title, const QString& message, std::function<void()> confirm,
+                           std::function<void()> keep) {
+        KingdomQuestion::ask(*overlay(), title, message, localized("Clore la campagne"), localized("Garder"),
+                             std::move(confirm), std::move(keep));
+      };
+      return new KingdomCampaignSheet(*campaigns, inputs_.clock, std::move(in));
     });
   }
   if (KingdomWeeklyBossStore* weeklyBoss = kingdom_.weeklyBoss) {

@@ -12,8 +12,15 @@
 #include "app/ui/animation_tick.h"
 #include "app/ui/calendar_home_mode_toggle_button.h"
 #include "app/ui/overlay_host.h"
+#include "kingdom/campaigns/kingdom_campaign_creation_sheet.h"
+#include "kingdom/campaigns/kingdom_campaign_sheet.h"
+#include "data/expedition_store.h"
 #include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
+#include "kingdom/journey/kingdom_journey_tracker_view.h"
+#include "kingdom/stores/kingdom_giver_alias_store.h"
+#include "kingdom/stores/kingdom_journey_store.h"
 #include "kingdom/deadlines/kingdom_deadlines_map_view.h"
+#include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/reminders/kingdom_reminders_map_view.h"
 #include "kingdom/shell/kingdom_immersive_navigation_bar.h"
@@ -22,6 +29,8 @@
 #include "kingdom/stores/kingdom_campaign_store.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
+#include "kingdom/week/kingdom_week_calendar_banner.h"
+#include "kingdom/week/kingdom_week_live_view.h"
 #include "kingdom/ui/kingdom_press_button_style.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/cloud_kv/memory_cloud_key_value_store.h"
@@ -57,6 +66,9 @@ struct KingdomCalendarViewTest : ::testing::Test {
   std::unique_ptr<KingdomQuestBoardSeenStore> seen;
   std::unique_ptr<KingdomCampaignChronicleStore> chronicle;
   std::unique_ptr<KingdomCampaignStore> campaigns;
+  std::unique_ptr<ExpeditionStore> expeditions;
+  std::unique_ptr<KingdomGiverAliasStore> giverAliases;
+  std::unique_ptr<KingdomJourneyStore> journey;
   int switches = 0;
 
   void SetUp() override {
@@ -93,7 +105,11 @@ struct KingdomCalendarViewTest : ::testing::Test {
                          nullptr,
                          [this] { ++switches; }};
     in.urlOpener = &urls;
-    return std::make_unique<KingdomCalendarView>(in, KingdomCalendarView::KingdomStores{*overrides, *seen, campaigns.get()});
+    KingdomCalendarView::KingdomStores stores{*overrides, *seen, campaigns.get()};
+    stores.expeditions = expeditions.get();
+    stores.giverAliases = giverAliases.get();
+    stores.journey = journey.get();
+    return std::make_unique<KingdomCalendarView>(in, stores);
   }
 };
 
@@ -150,6 +166,75 @@ TEST_F(KingdomCalendarViewTest, TheRemindersTowerGetsTheUsersSpriteAsTheLiveMapD
   EXPECT_EQ(tower->inputs().currentTovikSpriteAssetName, QStringLiteral("tovik_heroicPapa_gardien"));
 }
 
+TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTheSheetsAndTheHost) {
+  AnimationTick tick([] { return qint64(0); });
+  expeditions = std::make_unique<ExpeditionStore>(folders, clock, Instant::fromDateTime(clock.now()));
+  giverAliases = std::make_unique<KingdomGiverAliasStore>(prefs);
+  journey = std::make_unique<KingdomJourneyStore>(folders, clock, campaigns.get());
+  auto home = view(&tick);
+  int pickers = 0;
+  home->setExpeditionPicker([&pickers] { ++pickers; });
+  home->resize(1440, 900);
+  home->show();
+  auto* map = qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(map, nullptr);
+  const KingdomRealmSnapshot snap = home->snapshot();
+  ASSERT_EQ(map->model().inputs().spots.size(), snap.spots.size());
+  for (qsizetype i = 0; i < snap.spots.size(); ++i) EXPECT_EQ(map->model().inputs().spots[i].id, snap.spots[i].id);
+  EXPECT_TRUE(map->model().inputs().world.activeCampaigns.isEmpty());
+  EXPECT_NE(map->child(KingdomMapView::Layer::contractBoard), nullptr);
+  auto* tracker = map->findChild<KingdomJourneyTrackerView*>();
+  ASSERT_NE(tracker, nullptr);
+
+  // A new campaign reaches the map in place at the rebuild it causes.
+  Campaigns::Campaign campaign;
+  campaign.id = QStringLiteral("c1");
+  campaign.title = QStringLiteral("Spring");
+  ASSERT_TRUE(home->createCampaign(campaign));
+  EXPECT_EQ(home->stage()->surfaceWidget(), map);
+  ASSERT_EQ(map->model().inputs().world.activeCampaigns.size(), 1);
+  EXPECT_EQ(tracker->model().inputs().campaignContext, map->model().inputs().world.trackerCampaignContext);
+
+  auto* post = qobject_cast<QAbstractButton*>(map->child(KingdomMapView::Layer::expeditionPost));
+  ASSERT_NE(post, nullptr);
+  post->click();
+  EXPECT_EQ(pickers, 1);
+  // A run set off closes the post at once, without waiting for a rebuild.
+  EXPECT_FALSE(map->model().inputs().expeditionRunning);
+  expeditions->start({ExpeditionTarget::Kind::vaultTask, QStringLiteral("t1"), QStringLiteral("Tri"), {}}, 25,
+                     Instant::fromDateTime(clock.now()));
+  EXPECT_TRUE(map->model().inputs().expeditionRunning);
+  auto* campfire = qobject_cast<QAbstractButton*>(map->child(KingdomMapView::Layer::campfire));
+  ASSERT_NE(campfire, nullptr);
+  campfire->click();
+  EXPECT_TRUE(home->sheets().isRaised(KingdomSheet::rest));
+}
+
+TEST_F(KingdomCalendarViewTest, TheLivingWeekMovesTheAnchorByAWeekAndClosesBackToTheMap) {
+  AnimationTick tick([] { return qint64(0); });
+  auto home = view(&tick);
+  home->resize(1440, 900);
+  home->show();
+  home->model().openRealm(KingdomRealmID::personal);
+  auto* week = qobject_cast<KingdomWeekLiveView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(week, nullptr);
+  const QDateTime start = home->actions().anchor();
+  const QString title = week->weekTitle();
+
+  week->banner()->onNext();
+  EXPECT_EQ(home->actions().anchor(), start.addDays(7));
+  EXPECT_NE(week->weekTitle(), title) << "the next week shows at once";
+  week->banner()->onPrevious();
+  week->banner()->onPrevious();
+  EXPECT_EQ(home->actions().anchor(), start.addDays(-7));
+  week->banner()->onToday();
+  EXPECT_EQ(home->actions().anchor(), clock.now());
+  EXPECT_EQ(week->weekTitle(), title);
+
+  QTest::keyClick(week, Qt::Key_Escape);
+  EXPECT_NE(qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget()), nullptr);
+}
+
 TEST_F(KingdomCalendarViewTest, ARefusedCampaignReturnsFalseAndDoesNotRebuild) {
   auto home = view();
   home->resize(1440, 900);
@@ -179,6 +264,25 @@ TEST_F(KingdomCalendarViewTest, TheSheetsShowOverTheRealmMapOnly) {
   EXPECT_EQ(home->overlay()->overlayCount(), 1);
   home->overlay()->closeAll();
   EXPECT_FALSE(home->sheets().isRaised(KingdomSheet::archives)) << "a dismissal lowers the flag";
+}
+
+TEST_F(KingdomCalendarViewTest, TheCampaignListGivesWayToTheCreationSheet) {
+  auto home = view();
+  home->resize(1440, 900);
+  home->show();
+  home->sheets().open(KingdomSheet::campaigns);
+  auto* list = home->findChild<KingdomCampaignSheet*>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(home->sheets().isShown(KingdomSheet::campaigns));
+  QAbstractButton* create = nullptr;
+  for (auto* button : list->findChildren<QAbstractButton*>()) {
+    if (button->accessibleName() == QStringLiteral("Nouvelle")) create = button;
+  }
+  ASSERT_NE(create, nullptr);
+  create->click();
+  EXPECT_FALSE(home->sheets().isRaised(KingdomSheet::campaigns));
+  EXPECT_TRUE(home->sheets().isShown(KingdomSheet::campaignCreation));
+  EXPECT_NE(home->findChild<KingdomCampaignCreationSheet*>(), nullptr);
 }
 
 TEST_F(KingdomCalendarViewTest, TheRefreshButtonWaitsWhileTheKingdomRefreshes) {

@@ -1,0 +1,31 @@
+#pragma once
+// The cosmetics store as a step of every rebuild: its progress counted anew
+// from the weekly bosses, the completed campaigns and the slain guild
+// seasons, which records the unlocks they bring.
+
+#include <functional>
+
+#include "kingdom/core/kingdom_rebuild_steps.h"
+
+class KingdomCampaignStore;
+class KingdomCosmeticsStore;
+class KingdomWeeklyBossStore;
+
+class KingdomCosmeticsStoreStep final : public KingdomCosmeticsStep {
+ public:
+  struct Counts {
+    const KingdomWeeklyBossStore* weeklyBoss = nullptr;
+    const KingdomCampaignStore* campaigns = nullptr;
+    std::function<qint64()> guildSeasonsCompleted;  // none: no season counted
+  };
+
+  KingdomCosmeticsStoreStep(KingdomCosmeticsStore& store, Counts counts)
+      : store_(store), counts_(std::move(counts)) {}
+
+  void setRewardStore(TovikStore* store) override;
+  void refreshFromStores() override;
+
+ private:
+  KingdomCosmeticsStore& store_;
+  Counts counts_;
+};

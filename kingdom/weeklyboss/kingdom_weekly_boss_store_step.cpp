@@ -1,0 +1,29 @@
+#include "kingdom/weeklyboss/kingdom_weekly_boss_store_step.h"
+
+#include "kingdom/stores/kingdom_campaign_store.h"
+#include "kingdom/weeklyboss/kingdom_weekly_boss_store.h"
+#include "rules/kingdom/weekly_boss_observation.h"
+
+void KingdomWeeklyBossStoreStep::setRewardStore(TovikStore* store) { store_.setTovikStore(store); }
+
+std::optional<QTimeZone> KingdomWeeklyBossStoreStep::savedTimeZone() const {
+  if (!store_.timeZoneID()) return std::nullopt;
+  const QTimeZone zone(store_.timeZoneID()->toUtf8());
+  if (!zone.isValid()) return std::nullopt;
+  return zone;
+}
+
+void KingdomWeeklyBossStoreStep::refresh(const QString& weekKey, const QDateTime& now,
+                                         const QList<KingdomWeeklyBossRisk>& overdueRisks, const QString& riskTitle) {
+  const QList<Campaigns::Campaign> campaigns = campaigns_ ? campaigns_->campaigns() : QList<Campaigns::Campaign>();
+  QList<KingdomWeeklyBossObservation::RiskItem> risks;
+  QSet<QString> riskIDs;
+  for (const KingdomWeeklyBossRisk& risk : overdueRisks) {
+    risks.append({risk.id, risk.title});
+    riskIDs.insert(risk.id);
+  }
+  store_.refresh(
+      weekKey, Instant::fromDateTime(now),
+      [&] { return KingdomWeeklyBossObservation::define(campaigns, risks, riskTitle); },
+      [&](const WeeklyBoss::Boss& boss) { return KingdomWeeklyBossObservation::completedIDs(boss, campaigns, riskIDs); });
+}

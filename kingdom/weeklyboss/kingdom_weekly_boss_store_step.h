@@ -1,0 +1,25 @@
+#pragma once
+// The weekly boss store as a step of every rebuild: the week's boss defined
+// from the campaigns and the overdue risks, its objectives completed from
+// the same, then rolled and paid by the store.
+
+#include "kingdom/core/kingdom_rebuild_steps.h"
+
+class KingdomCampaignStore;
+class KingdomWeeklyBossStore;
+
+class KingdomWeeklyBossStoreStep final : public KingdomWeeklyBossStep {
+ public:
+  // Without campaigns the boss stands on the risks alone.
+  KingdomWeeklyBossStoreStep(KingdomWeeklyBossStore& store, const KingdomCampaignStore* campaigns)
+      : store_(store), campaigns_(campaigns) {}
+
+  void setRewardStore(TovikStore* store) override;
+  std::optional<QTimeZone> savedTimeZone() const override;
+  void refresh(const QString& weekKey, const QDateTime& now, const QList<KingdomWeeklyBossRisk>& overdueRisks,
+               const QString& riskTitle) override;
+
+ private:
+  KingdomWeeklyBossStore& store_;
+  const KingdomCampaignStore* campaigns_;
+};
