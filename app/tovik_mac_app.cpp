@@ -320,7 +320,8 @@ QWidget* TovikMacApp::makeHome(QWidget* parent) {
                                   connected_->todoist(), *pipeline_, connected_->googleCalendar(), *guild_,
                                   *identity_, worldBoss_.get(), vigil_.get(), *location_, *weather_,
                                   platform_.preferences, platform_.clock, platform_.scheduler, overlayTick_.get(),
-                                  parent, std::move(switchHome), &platform_.urlOpener, inhabitants_.get()});
+                                  parent, std::move(switchHome), &platform_.urlOpener, inhabitants_.get(),
+                                  &connected_->asana(), &connected_->microsoft(), [this] { openSettings(); }});
   };
   homes.calendar = [this](QWidget* parent, std::function<void()> switchHome) {
     return makeCalendarHome(parent, std::move(switchHome));
