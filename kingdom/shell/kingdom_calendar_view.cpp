@@ -21,8 +21,12 @@
 #include "kingdom/live/kingdom_live_store.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_dismissals.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_panel.h"
-#include "kingdom/panels/kingdom_rest_store_steps.h"
+#include "kingdom/panels/kingdom_archives_view.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/panels/kingdom_rest_store_steps.h"
+#include "kingdom/panels/roster/kingdom_roster_feed.h"
+#include "kingdom/panels/roster/kingdom_roster_view.h"
+#include "kingdom/panels/treasury/kingdom_treasury_view.h"
 #include "kingdom/shell/kingdom_horizontal_swipe_catcher.h"
 #include "kingdom/shell/kingdom_immersive_navigation_bar.h"
 #include "kingdom/shell/kingdom_sidebar_view.h"
@@ -37,11 +41,11 @@
 #include "services/connections/asana_store.h"
 #include "services/connections/google_calendar_store.h"
 #include "services/connections/microsoft_store.h"
+#include "services/connections/todoist_store.h"
 #include "services/guild/guild_service.h"
 #include "services/linear/linear_auth_store.h"
 #include "services/pipeline/integration_pipeline_store.h"
 #include "services/reminders/reminders_store.h"
-#include "services/connections/todoist_store.h"
 #include "services/vault/vault_store.h"
 
 namespace {
@@ -105,6 +109,25 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
       inputs.scheduler, this);
   sheets_->follow(*rosterRequests_);
   dismissals_ = new KingdomZoneOnboardingDismissals(inputs.preferences, this);
+  // The archives: the roster and the character's treasures, each built
+  // anew when its register is shown.
+  sheets_->setContent(KingdomSheet::archives, [this](std::function<void()> close) -> QWidget* {
+    const auto mode = [this] { return inputs_.store.syncedMode(); };
+    KingdomArchivesView::Registers registers;
+    registers.inhabitants = [this, mode](QWidget* parent) -> QWidget* {
+      auto* model = new KingdomRosterModel;
+      if (inputs_.inhabitants) {
+        auto* feed = new KingdomRosterFeed(*model, *inputs_.inhabitants, inputs_.linear, inputs_.guild, mode);
+        feed->start();
+      }
+      return new KingdomRosterView(model, true, parent);
+    };
+    registers.treasures = [this, mode, close](QWidget* parent) -> QWidget* {
+      auto* model = new KingdomTreasuryModel(&inputs_.tovik, kingdom_.cosmetics, mode);
+      return new KingdomTreasuryView(model, close, true, parent);
+    };
+    return new KingdomArchivesView(std::move(registers), std::move(close), rosterRequests_);
+  });
   LocationService* location = &inputs.location;
   WeatherService* weather = &inputs.weather;
   model_->setWeatherSource({[location] { return location->authorization(); },

@@ -24,7 +24,10 @@
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_dismissals.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_panel.h"
+#include "kingdom/panels/kingdom_archives_view.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/panels/roster/kingdom_roster_view.h"
+#include "kingdom/panels/treasury/kingdom_treasury_view.h"
 #include "kingdom/reminders/kingdom_reminders_map_view.h"
 #include "kingdom/shell/kingdom_immersive_navigation_bar.h"
 #include "kingdom/shell/kingdom_sidebar_view.h"
@@ -287,6 +290,22 @@ TEST_F(KingdomCalendarViewTest, TheCampaignListGivesWayToTheCreationSheet) {
   EXPECT_FALSE(home->sheets().isRaised(KingdomSheet::campaigns));
   EXPECT_TRUE(home->sheets().isShown(KingdomSheet::campaignCreation));
   EXPECT_NE(home->findChild<KingdomCampaignCreationSheet*>(), nullptr);
+}
+
+TEST_F(KingdomCalendarViewTest, TheArchivesFlagShowsTheArchivesOnTheInhabitants) {
+  auto home = view();
+  home->resize(1440, 900);
+  home->show();
+  home->sheets().open(KingdomSheet::archives);
+  auto* archives = home->findChild<KingdomArchivesView*>();
+  ASSERT_NE(archives, nullptr);
+  EXPECT_NE(qobject_cast<KingdomRosterView*>(archives->content()), nullptr);
+  archives->findChild<QAbstractButton*>("archives-treasures")->click();
+  EXPECT_NE(qobject_cast<KingdomTreasuryView*>(archives->content()), nullptr);
+  emit home->rosterRequests().openRoster();
+  EXPECT_NE(qobject_cast<KingdomRosterView*>(archives->content()), nullptr);
+  archives->findChild<QAbstractButton*>("archives-close")->click();
+  EXPECT_FALSE(home->sheets().isRaised(KingdomSheet::archives));
 }
 
 TEST_F(KingdomCalendarViewTest, TheRefreshButtonWaitsWhileTheKingdomRefreshes) {
