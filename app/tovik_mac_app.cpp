@@ -523,7 +523,7 @@ QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
       auto* model = new TovikSettingsModel(character, std::move(editor), [this] {
         return QuestStore::syncedMode(platform_.preferences, platform_.cloud);
       });
-      return new TovikSettingsTab(model, *identity_, parent);
+      return new TovikSettingsTab(model, *identity_, parent, vault_.get(), linearAuth_.get());
     }
     case SettingsTab::timezones:
       return new TimeZoneSettingsTab(new TimeZoneSettingsModel(prefs), parent);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/settings/map_identity_section.h"
@@ -148,6 +149,47 @@ TEST(MapIdentitySection, TypedAddressesAreStoredAsTypedAndBecomeTheQuestStoresOw
   EXPECT_EQ(
       f.preferences.boolValue(QStringLiteral("kingdom.identity.animateCalendarMeetingsWithoutCurrentUser")),
       false);
+}
+
+TEST(MapIdentitySection, LinearMembersAreListedOnceByLabelInTheLocalesOrder) {
+  const auto member = [](const char* id, std::optional<QString> display, std::optional<QString> name = {},
+                         std::optional<QString> email = {}) {
+    return LinearTeamMember{QString::fromLatin1(id), std::move(name), std::move(display), std::move(email)};
+  };
+  LinearTeamContext design;
+  design.members = {member("e", QStringLiteral("Émile")), member("a", QStringLiteral("Ada"))};
+  LinearTeamContext web;
+  web.members = {member("a", QStringLiteral("Ada B")), member("b", QStringLiteral("Bob"))};
+  LinearIssue issue;
+  issue.teamMembers = {member("a", QStringLiteral("alice")), member("z", std::nullopt),
+                       member("m", std::nullopt, std::nullopt, QStringLiteral("membre@x.fr")),
+                       member("c", QStringLiteral("Bob"))};
+
+  QStringList listed;
+  for (const LinearTeamMember& m :
+       MapIdentitySection::linearMembers({design, web}, {issue}, QLocale(QStringLiteral("fr_FR")))) {
+    listed.append(m.id + ":" + m.label());
+  }
+  // The issue's fields win for "a"; equal labels go by id.
+  EXPECT_EQ(listed, (QStringList{"a:alice", "b:Bob", "c:Bob", "e:Émile", "z:Membre", "m:membre@x.fr"}));
+}
+
+TEST(MapIdentitySection, WithoutAVaultOrLinearOnlyTheFieldsAndTwoDisabledButtonsShow) {
+  MemoryPreferences prefs;
+  KingdomActorIdentityStore identity(prefs);
+  MapIdentitySection section(identity);
+  section.show();
+  EXPECT_TRUE(section.findChild<QLineEdit*>("displayName")->isVisible());
+  EXPECT_TRUE(section.findChild<QPlainTextEdit*>("emailAliases")->isVisible());
+  EXPECT_TRUE(section.findChild<SettingsForm::Switch*>("animateMeetings")->isVisible());
+  EXPECT_FALSE(section.findChild<QComboBox*>("familyProfile")->isVisibleTo(&section));
+  EXPECT_FALSE(section.findChild<QComboBox*>("linearMember")->isVisibleTo(&section));
+  for (const char* id : {"refreshVault", "refreshLinear"}) {
+    auto* button = section.findChild<QPushButton*>(id);
+    ASSERT_NE(button, nullptr) << id;
+    EXPECT_TRUE(button->isVisible()) << id;
+    EXPECT_FALSE(button->isEnabled()) << id;
+  }
 }
 
 }  // namespace
