@@ -92,6 +92,8 @@ KingdomZoneOnboardingPanel::KingdomZoneOnboardingPanel(KingdomZoneOnboardingCont
 
   auto* explanation = text(context_.conceptText(), Theme::body(12.5), Theme::textDim, this);
   explanation->setWordWrap(true);
+  // The card's width decides, not the text's length.
+  explanation->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   column->addWidget(explanation);
 
   auto* sources = new QVBoxLayout;
@@ -141,6 +143,7 @@ QWidget* KingdomZoneOnboardingPanel::sourceRow(KingdomZoneOnboardingSource sourc
   auto* detail = text(KingdomZoneOnboarding::detail(source), Theme::body(10), Theme::textFaint, row);
   detail->setWordWrap(true);
   detail->setMaximumLines(2);
+  detail->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   texts->addWidget(detail);
   line->addLayout(texts, 1);
   if (connected) {
@@ -161,6 +164,7 @@ QWidget* KingdomZoneOnboardingPanel::sourceRow(KingdomZoneOnboardingSource sourc
     button->setObjectName(QStringLiteral("zone-onboarding-connect-") + KingdomZoneOnboarding::id(source));
     button->setAccessibleName(title);
     button->setCursor(Qt::PointingHandCursor);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(button, &QAbstractButton::clicked, this, [this, source] { actions_.connect(source); });
     line->addWidget(button);
   }

@@ -145,6 +145,7 @@ KingdomArchivesView::KingdomArchivesView(Registers registers, std::function<void
     auto* sub = new ThemedText(subtitle(section), Theme::body(9), Theme::textFaint, texts);
     sub->setWordWrap(true);
     sub->setMaximumLines(2);
+    sub->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     stack->addWidget(sub);
     button->add(texts, 1);
     connect(button, &QAbstractButton::clicked, this, [this, section] { setSection(section); });
