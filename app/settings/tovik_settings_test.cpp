@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app/settings/map_identity_section.h"
@@ -14,6 +15,8 @@
 #include "data/tovik_store.h"
 #include "platform/preferences/memory_preferences.h"
 #include "rules/quest/vocations.h"
+#include "services/vault/vault_store.h"
+#include "services/vault/vault_write_queue.h"
 
 namespace {
 
@@ -149,6 +152,36 @@ TEST(MapIdentitySection, TypedAddressesAreStoredAsTypedAndBecomeTheQuestStoresOw
   EXPECT_EQ(
       f.preferences.boolValue(QStringLiteral("kingdom.identity.animateCalendarMeetingsWithoutCurrentUser")),
       false);
+}
+
+TEST_F(TovikSettingsTest, TheProfilePickerOffersTheVaultsProfilesAndAutomaticRemovesTheChoice) {
+  VaultWriteQueue writes;
+  VaultTasksService::ScanResult scan;
+  scan.profiles = {{QStringLiteral("papa"), QStringLiteral("Papa"), QString()},
+                   {QStringLiteral("lea"), QStringLiteral("Léa"), QStringLiteral("enfant")}};
+  VaultStore vault(
+      VaultStore::Services{prefs, bed.clock, bed.scheduler, writes,
+                           [scan](const QString&, const QDateTime&, const QTimeZone&) { return scan; }});
+  vault.setHasFolder(true);
+  QSignalSpy read(&vault, &VaultStore::profilesChanged);
+  MapIdentitySection section(identity, &vault);
+  section.show();  // reads the vault once on screen
+  ASSERT_TRUE(read.count() > 0 || read.wait(5000));
+
+  auto* picker = section.findChild<QComboBox*>(QStringLiteral("familyProfile"));
+  ASSERT_TRUE(picker->isVisible());
+  QStringList options;
+  for (int i = 0; i < picker->count(); ++i) options.append(picker->itemText(i));
+  EXPECT_EQ(options, (QStringList{"Automatique", "Papa", "Léa"}));
+  EXPECT_TRUE(section.findChild<QPushButton*>(QStringLiteral("refreshVault"))->isEnabled());
+
+  const QString key = QString::fromLatin1(KingdomActorIdentityStore::kFamilyProfileKey);
+  picker->setCurrentIndex(2);
+  emit picker->activated(2);
+  EXPECT_EQ(prefs.stringValue(key), QStringLiteral("lea"));
+  picker->setCurrentIndex(0);
+  emit picker->activated(0);
+  EXPECT_FALSE(prefs.value(key).has_value());
 }
 
 TEST(MapIdentitySection, LinearMembersAreListedOnceByLabelInTheLocalesOrder) {
