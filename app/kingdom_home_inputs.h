@@ -9,6 +9,7 @@
 
 class AnimationTick;
 class AppFolders;
+class AsanaStore;
 class Clock;
 class GoogleCalendarStore;
 class GuildService;
@@ -17,6 +18,7 @@ class IntegrationPipelineStore;
 class KingdomActorIdentityStore;
 class LinearAuthStore;
 class LocationService;
+class MicrosoftStore;
 class Preferences;
 class QuestStore;
 class RemindersStore;
@@ -54,4 +56,9 @@ struct KingdomHomeInputs {
   UrlOpener* urlOpener = nullptr;
   // Where the rebuild hands the inhabitants it observed; none skips it.
   InhabitantStore* inhabitants = nullptr;
+  // The sign-ins a zone panel starts; one absent leaves its button inert.
+  AsanaStore* asana = nullptr;
+  MicrosoftStore* microsoft = nullptr;
+  // Brings up the settings window on the tab stored last.
+  std::function<void()> openSettings;
 };

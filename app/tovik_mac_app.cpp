@@ -320,7 +320,8 @@ QWidget* TovikMacApp::makeHome(QWidget* parent) {
                                   connected_->todoist(), *pipeline_, connected_->googleCalendar(), *guild_,
                                   *identity_, worldBoss_.get(), vigil_.get(), *location_, *weather_,
                                   platform_.preferences, platform_.clock, platform_.scheduler, overlayTick_.get(),
-                                  parent, std::move(switchHome), &platform_.urlOpener, inhabitants_.get()});
+                                  parent, std::move(switchHome), &platform_.urlOpener, inhabitants_.get(),
+                                  &connected_->asana(), &connected_->microsoft(), [this] { openSettings(); }});
   };
   homes.calendar = [this](QWidget* parent, std::function<void()> switchHome) {
     return makeCalendarHome(parent, std::move(switchHome));
@@ -522,7 +523,7 @@ QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
       auto* model = new TovikSettingsModel(character, std::move(editor), [this] {
         return QuestStore::syncedMode(platform_.preferences, platform_.cloud);
       });
-      return new TovikSettingsTab(model, *identity_, parent);
+      return new TovikSettingsTab(model, *identity_, parent, vault_.get(), linearAuth_.get());
     }
     case SettingsTab::timezones:
       return new TimeZoneSettingsTab(new TimeZoneSettingsModel(prefs), parent);

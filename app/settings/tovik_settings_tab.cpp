@@ -13,7 +13,7 @@
 using SettingsForm::Section;
 
 TovikSettingsTab::TovikSettingsTab(TovikSettingsModel* model, KingdomActorIdentityStore& identity,
-                                   QWidget* parent)
+                                   QWidget* parent, VaultStore* vault, LinearAuthStore* linear)
     : SettingsForm::Page(parent), model_(model) {
   model_->setParent(this);
 
@@ -67,7 +67,7 @@ TovikSettingsTab::TovikSettingsTab(TovikSettingsModel* model, KingdomActorIdenti
   connect(vocation_, &QComboBox::activated, this,
           [this](int i) { model_->setVocation(TovikSettingsModel::vocations().value(i)); });
 
-  addWidget(new MapIdentitySection(identity, widget()));
+  addWidget(new MapIdentitySection(identity, vault, linear, widget()));
   finish();
 
   connect(model_, &TovikSettingsModel::changed, this, &TovikSettingsTab::refresh);

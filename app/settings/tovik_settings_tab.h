@@ -7,6 +7,9 @@
 #include "app/settings/tovik_settings_model.h"
 #include "data/kingdom_actor_identity_store.h"
 
+class LinearAuthStore;
+class VaultStore;
+
 class PixelSpriteView;
 class QComboBox;
 class QLineEdit;
@@ -16,7 +19,8 @@ class TovikSettingsTab : public SettingsForm::Page {
 
  public:
   // Takes the model (made its child).
-  TovikSettingsTab(TovikSettingsModel* model, KingdomActorIdentityStore& identity, QWidget* parent = nullptr);
+  TovikSettingsTab(TovikSettingsModel* model, KingdomActorIdentityStore& identity, QWidget* parent = nullptr,
+                   VaultStore* vault = nullptr, LinearAuthStore* linear = nullptr);
 
   TovikSettingsModel& model() const { return *model_; }
 

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app/settings/map_identity_section.h"
@@ -13,6 +15,8 @@
 #include "data/tovik_store.h"
 #include "platform/preferences/memory_preferences.h"
 #include "rules/quest/vocations.h"
+#include "services/vault/vault_store.h"
+#include "services/vault/vault_write_queue.h"
 
 namespace {
 
@@ -148,6 +152,77 @@ TEST(MapIdentitySection, TypedAddressesAreStoredAsTypedAndBecomeTheQuestStoresOw
   EXPECT_EQ(
       f.preferences.boolValue(QStringLiteral("kingdom.identity.animateCalendarMeetingsWithoutCurrentUser")),
       false);
+}
+
+TEST_F(TovikSettingsTest, TheProfilePickerOffersTheVaultsProfilesAndAutomaticRemovesTheChoice) {
+  VaultWriteQueue writes;
+  VaultTasksService::ScanResult scan;
+  scan.profiles = {{QStringLiteral("papa"), QStringLiteral("Papa"), QString()},
+                   {QStringLiteral("lea"), QStringLiteral("Léa"), QStringLiteral("enfant")}};
+  VaultStore vault(
+      VaultStore::Services{prefs, bed.clock, bed.scheduler, writes,
+                           [scan](const QString&, const QDateTime&, const QTimeZone&) { return scan; }});
+  vault.setHasFolder(true);
+  QSignalSpy read(&vault, &VaultStore::profilesChanged);
+  MapIdentitySection section(identity, &vault);
+  section.show();  // reads the vault once on screen
+  ASSERT_TRUE(read.count() > 0 || read.wait(5000));
+
+  auto* picker = section.findChild<QComboBox*>(QStringLiteral("familyProfile"));
+  ASSERT_TRUE(picker->isVisible());
+  QStringList options;
+  for (int i = 0; i < picker->count(); ++i) options.append(picker->itemText(i));
+  EXPECT_EQ(options, (QStringList{"Automatique", "Papa", "Léa"}));
+  EXPECT_TRUE(section.findChild<QPushButton*>(QStringLiteral("refreshVault"))->isEnabled());
+
+  const QString key = QString::fromLatin1(KingdomActorIdentityStore::kFamilyProfileKey);
+  picker->setCurrentIndex(2);
+  emit picker->activated(2);
+  EXPECT_EQ(prefs.stringValue(key), QStringLiteral("lea"));
+  picker->setCurrentIndex(0);
+  emit picker->activated(0);
+  EXPECT_FALSE(prefs.value(key).has_value());
+}
+
+TEST(MapIdentitySection, LinearMembersAreListedOnceByLabelInTheLocalesOrder) {
+  const auto member = [](const char* id, std::optional<QString> display, std::optional<QString> name = {},
+                         std::optional<QString> email = {}) {
+    return LinearTeamMember{QString::fromLatin1(id), std::move(name), std::move(display), std::move(email)};
+  };
+  LinearTeamContext design;
+  design.members = {member("e", QStringLiteral("Émile")), member("a", QStringLiteral("Ada"))};
+  LinearTeamContext web;
+  web.members = {member("a", QStringLiteral("Ada B")), member("b", QStringLiteral("Bob"))};
+  LinearIssue issue;
+  issue.teamMembers = {member("a", QStringLiteral("alice")), member("z", std::nullopt),
+                       member("m", std::nullopt, std::nullopt, QStringLiteral("membre@x.fr")),
+                       member("c", QStringLiteral("Bob"))};
+
+  QStringList listed;
+  for (const LinearTeamMember& m :
+       MapIdentitySection::linearMembers({design, web}, {issue}, QLocale(QStringLiteral("fr_FR")))) {
+    listed.append(m.id + ":" + m.label());
+  }
+  // The issue's fields win for "a"; equal labels go by id.
+  EXPECT_EQ(listed, (QStringList{"a:alice", "b:Bob", "c:Bob", "e:Émile", "z:Membre", "m:membre@x.fr"}));
+}
+
+TEST(MapIdentitySection, WithoutAVaultOrLinearOnlyTheFieldsAndTwoDisabledButtonsShow) {
+  MemoryPreferences prefs;
+  KingdomActorIdentityStore identity(prefs);
+  MapIdentitySection section(identity);
+  section.show();
+  EXPECT_TRUE(section.findChild<QLineEdit*>("displayName")->isVisible());
+  EXPECT_TRUE(section.findChild<QPlainTextEdit*>("emailAliases")->isVisible());
+  EXPECT_TRUE(section.findChild<SettingsForm::Switch*>("animateMeetings")->isVisible());
+  EXPECT_FALSE(section.findChild<QComboBox*>("familyProfile")->isVisibleTo(&section));
+  EXPECT_FALSE(section.findChild<QComboBox*>("linearMember")->isVisibleTo(&section));
+  for (const char* id : {"refreshVault", "refreshLinear"}) {
+    auto* button = section.findChild<QPushButton*>(id);
+    ASSERT_NE(button, nullptr) << id;
+    EXPECT_TRUE(button->isVisible()) << id;
+    EXPECT_FALSE(button->isEnabled()) << id;
+  }
 }
 
 }  // namespace

@@ -19,8 +19,14 @@
 #include "data/tovik_store.h"
 #include "kingdom/actors/kingdom_inhabitant_observations.h"
 #include "kingdom/live/kingdom_live_store.h"
-#include "kingdom/panels/kingdom_rest_store_steps.h"
+#include "kingdom/onboarding/kingdom_zone_onboarding_dismissals.h"
+#include "kingdom/onboarding/kingdom_zone_onboarding_panel.h"
+#include "kingdom/panels/kingdom_archives_view.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/panels/kingdom_rest_store_steps.h"
+#include "kingdom/panels/roster/kingdom_roster_feed.h"
+#include "kingdom/panels/roster/kingdom_roster_view.h"
+#include "kingdom/panels/treasury/kingdom_treasury_view.h"
 #include "kingdom/shell/kingdom_horizontal_swipe_catcher.h"
 #include "kingdom/shell/kingdom_immersive_navigation_bar.h"
 #include "kingdom/shell/kingdom_sidebar_view.h"
@@ -32,12 +38,14 @@
 #include "location/location_service.h"
 #include "platform/clock/clock.h"
 #include "platform/color_scheme/desktop_motion.h"
+#include "services/connections/asana_store.h"
 #include "services/connections/google_calendar_store.h"
+#include "services/connections/microsoft_store.h"
+#include "services/connections/todoist_store.h"
 #include "services/guild/guild_service.h"
 #include "services/linear/linear_auth_store.h"
 #include "services/pipeline/integration_pipeline_store.h"
 #include "services/reminders/reminders_store.h"
-#include "services/connections/todoist_store.h"
 #include "services/vault/vault_store.h"
 
 namespace {
@@ -100,6 +108,26 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
        [this](QWidget* sheet) { overlay()->close(sheet); }},
       inputs.scheduler, this);
   sheets_->follow(*rosterRequests_);
+  dismissals_ = new KingdomZoneOnboardingDismissals(inputs.preferences, this);
+  // The archives: the roster and the character's treasures, each built
+  // anew when its register is shown.
+  sheets_->setContent(KingdomSheet::archives, [this](std::function<void()> close) -> QWidget* {
+    const auto mode = [this] { return inputs_.store.syncedMode(); };
+    KingdomArchivesView::Registers registers;
+    registers.inhabitants = [this, mode](QWidget* parent) -> QWidget* {
+      auto* model = new KingdomRosterModel;
+      if (inputs_.inhabitants) {
+        auto* feed = new KingdomRosterFeed(*model, *inputs_.inhabitants, inputs_.linear, inputs_.guild, mode);
+        feed->start();
+      }
+      return new KingdomRosterView(model, true, parent);
+    };
+    registers.treasures = [this, mode, close](QWidget* parent) -> QWidget* {
+      auto* model = new KingdomTreasuryModel(&inputs_.tovik, kingdom_.cosmetics, mode);
+      return new KingdomTreasuryView(model, close, true, parent);
+    };
+    return new KingdomArchivesView(std::move(registers), std::move(close), rosterRequests_);
+  });
   LocationService* location = &inputs.location;
   WeatherService* weather = &inputs.weather;
   model_->setWeatherSource({[location] { return location->authorization(); },
@@ -173,6 +201,21 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
   connect(navigationBar_, &KingdomImmersiveNavigationBar::sizeChanged, this, &KingdomCalendarView::placeOverlays);
 
   connect(model_, &KingdomShellModel::changed, this, &KingdomCalendarView::render);
+  // The connect panels follow each connection as its store publishes it.
+  connect(dismissals_, &KingdomZoneOnboardingDismissals::dismissedChanged, this,
+          &KingdomCalendarView::renderOnboarding);
+  connect(&inputs.store, &QuestStore::questsChanged, this, &KingdomCalendarView::renderOnboarding);
+  connect(&inputs.googleCalendar, &BackendConnectionStore::isConnectedChanged, this,
+          &KingdomCalendarView::renderOnboarding);
+  connect(&inputs.todoist, &BackendConnectionStore::isConnectedChanged, this,
+          &KingdomCalendarView::renderOnboarding);
+  connect(&inputs.vault, &VaultStore::hasFolderChanged, this, &KingdomCalendarView::renderOnboarding);
+  connect(&inputs.linear, &LinearAuthStore::isConnectedChanged, this, &KingdomCalendarView::renderOnboarding);
+  connect(&inputs.reminders, &RemindersStore::authorizedChanged, this,
+          &KingdomCalendarView::renderOnboarding);
+  connect(&inputs.guild, &GuildService::changed, this, &KingdomCalendarView::renderOnboarding);
+  connect(&inputs.pipeline, &IntegrationPipelineStore::responseChanged, this,
+          &KingdomCalendarView::renderOnboarding);
   connect(model_, &KingdomShellModel::sidebarChanged, this, [this] { render(false); });
   connect(model_, &KingdomShellModel::swipeHintChanged, this, [this] {
     if (model_->showsSwipeHint()) hint_->show();
@@ -268,6 +311,58 @@ void KingdomCalendarView::render(bool animated) {
   const KingdomRealmSnapshot snap = snapshot();
   navigationBar_->setSelection(snap.spots, model_->selectedRealm(), !model_->showsKingdomMapReturnControl());
   renderControls();
+  renderOnboarding();
+  placeOverlays();
+}
+
+KingdomZoneConnections KingdomCalendarView::zoneConnections() const {
+  KingdomZoneConnections::Sources sources;
+  sources.calendarGranted = inputs_.store.calendarAccess() == CalendarAccess::granted;
+  sources.googleCalendarConnected = inputs_.googleCalendar.isConnected();
+  sources.vaultHasFolder = inputs_.vault.hasFolder();
+  sources.todoistConnected = inputs_.todoist.isConnected();
+  sources.linearConnected = inputs_.linear.isConnected();
+  sources.remindersAuthorized = inputs_.reminders.authorized();
+  sources.guildMember = inputs_.guild.isMember();
+  sources.providers = inputs_.pipeline.providers();
+  return KingdomZoneConnections::read(sources);
+}
+
+std::optional<KingdomZoneOnboardingContext> KingdomCalendarView::onboardingContext() const {
+  KingdomZoneOnboardingContext::Surface surface;
+  surface.isForgeOpen = model_->isForgeOpen();
+  surface.isTaskMapOpen = model_->isTaskMapOpen();
+  surface.activeRealm = model_->activeRealm();
+  return KingdomZoneOnboardingContext::due(surface, zoneConnections(), dismissals_->dismissed());
+}
+
+KingdomZoneOnboardingActions KingdomCalendarView::onboardingActions() {
+  KingdomZoneOnboardingActions::Ports ports;
+  ports.preferences = &inputs_.preferences;
+  ports.openSettings = inputs_.openSettings;
+  ports.beginTodoistOAuth = [this] { return inputs_.todoist.beginOAuth(); };
+  ports.beginLinearOAuth = [this] { return inputs_.linear.beginBackendOAuth(); };
+  if (AsanaStore* asana = inputs_.asana) ports.beginAsanaOAuth = [asana] { return asana->beginOAuth(); };
+  if (MicrosoftStore* microsoft = inputs_.microsoft) {
+    ports.beginMicrosoftOAuth = [microsoft] { return microsoft->beginOAuth(); };
+  }
+  ports.connectVault = [this] { connectVault(); };
+  return KingdomZoneOnboardingActions::make(std::move(ports));
+}
+
+void KingdomCalendarView::renderOnboarding() {
+  const std::optional<KingdomZoneOnboardingContext> context = onboardingContext();
+  std::optional<std::pair<KingdomZoneOnboardingContext, KingdomZoneConnections>> wanted;
+  if (context) wanted.emplace(*context, zoneConnections());
+  if (wanted == onboardingShown_) return;
+  onboardingShown_ = wanted;
+  delete onboarding_;
+  onboarding_ = nullptr;
+  if (!wanted) return;
+  const QString key = wanted->first.dismissalKey();
+  onboarding_ = new KingdomZoneOnboardingOverlay(
+      wanted->first, wanted->second, onboardingActions(), [this, key] { dismissals_->dismiss(key); }, this);
+  onboarding_->show();
   placeOverlays();
 }
 
@@ -326,6 +421,15 @@ void KingdomCalendarView::placeOverlays() {
   hint_->adjustSize();
   hint_->move(area.center().x() - hint_->width() / 2, barY - kHintGap - hint_->height());
   hint_->raise();
+  if (onboarding_) {
+    // Over the surface and its bar; the home's buttons stay reachable.
+    onboarding_->setGeometry(area);
+    onboarding_->raise();
+    for (QWidget* button : {static_cast<QWidget*>(sidebarToggle_), static_cast<QWidget*>(switch_),
+                            static_cast<QWidget*>(refresh_)}) {
+      button->raise();
+    }
+  }
 }
 
 void KingdomCalendarView::settle() {

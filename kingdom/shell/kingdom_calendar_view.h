@@ -19,6 +19,8 @@
 #include "kingdom/journey/kingdom_journey_tracker_model.h"
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/panels/kingdom_quest_board_marker.h"
+#include "kingdom/onboarding/kingdom_zone_onboarding_actions.h"
+#include "kingdom/onboarding/kingdom_zone_onboarding_context.h"
 #include "kingdom/shell/kingdom_actions.h"
 #include "kingdom/shell/kingdom_campaign_hooks.h"
 #include "kingdom/shell/kingdom_invalidation_sources.h"
@@ -41,6 +43,8 @@ class KingdomRestStore;
 class KingdomRestStoreSteps;
 class KingdomWeeklyBossStore;
 class KingdomWeeklyBossStoreStep;
+class KingdomZoneOnboardingDismissals;
+class KingdomZoneOnboardingOverlay;
 class KingdomImmersiveNavigationBar;
 class KingdomLiveStore;
 class OverlayHost;
@@ -93,6 +97,15 @@ class KingdomCalendarView : public QWidget {
   // at once, with ingestion; a refused one changes nothing.
   bool createCampaign(const Campaigns::Campaign& campaign);
 
+  // Which sources are connected, read from the stores now.
+  KingdomZoneConnections zoneConnections() const;
+  // The connect-a-source panel due on the open surface, if any.
+  std::optional<KingdomZoneOnboardingContext> onboardingContext() const;
+  KingdomZoneOnboardingActions onboardingActions();
+  KingdomZoneOnboardingDismissals& onboardingDismissals() { return *dismissals_; }
+  // The panel on show over the surface, if any.
+  KingdomZoneOnboardingOverlay* onboardingOverlay() const { return onboarding_; }
+
   KingdomShellModel& model() { return *model_; }
   KingdomActions& actions() { return *actions_; }
   KingdomSheetPresenter& sheets() { return *sheets_; }
@@ -122,6 +135,7 @@ class KingdomCalendarView : public QWidget {
   void render(bool animated);
   void renderSidebar();
   void renderControls();
+  void renderOnboarding();
   void placeOverlays();
   void settle();
   KingdomActions::Ports actionPorts();
@@ -152,6 +166,9 @@ class KingdomCalendarView : public QWidget {
   OverlayHost* overlay_ = nullptr;
   KingdomRosterRequests* rosterRequests_;
   KingdomSheetPresenter* sheets_;
+  KingdomZoneOnboardingDismissals* dismissals_;
+  KingdomZoneOnboardingOverlay* onboarding_ = nullptr;
+  std::optional<std::pair<KingdomZoneOnboardingContext, KingdomZoneConnections>> onboardingShown_;
   bool bound_ = false;
   std::function<void()> openExpeditionPicker_;
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "app/connected_services.h"
+#include "app/settings/settings_view.h"
 #include "app/tovik_mac_app.h"
 #include "app/ui/animation_tick.h"
 #include "app/ui/calendar_home_mode_toggle_button.h"
@@ -21,7 +22,12 @@
 #include "kingdom/stores/kingdom_journey_store.h"
 #include "kingdom/deadlines/kingdom_deadlines_map_view.h"
 #include "kingdom/map/kingdom_map_view.h"
+#include "kingdom/onboarding/kingdom_zone_onboarding_dismissals.h"
+#include "kingdom/onboarding/kingdom_zone_onboarding_panel.h"
+#include "kingdom/panels/kingdom_archives_view.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/panels/roster/kingdom_roster_view.h"
+#include "kingdom/panels/treasury/kingdom_treasury_view.h"
 #include "kingdom/reminders/kingdom_reminders_map_view.h"
 #include "kingdom/shell/kingdom_immersive_navigation_bar.h"
 #include "kingdom/shell/kingdom_sidebar_view.h"
@@ -83,7 +89,7 @@ struct KingdomCalendarViewTest : ::testing::Test {
   }
   void TearDown() override { DesktopMotion::overrideForTesting(std::nullopt); }
 
-  std::unique_ptr<KingdomCalendarView> view(AnimationTick* tick = nullptr) {
+  std::unique_ptr<KingdomCalendarView> view(AnimationTick* tick = nullptr, std::function<void()> openSettings = {}) {
     KingdomHomeInputs in{app->questStore(),
                          app->reminders(),
                          app->vault(),
@@ -105,6 +111,7 @@ struct KingdomCalendarViewTest : ::testing::Test {
                          nullptr,
                          [this] { ++switches; }};
     in.urlOpener = &urls;
+    in.openSettings = std::move(openSettings);
     KingdomCalendarView::KingdomStores stores{*overrides, *seen, campaigns.get()};
     stores.expeditions = expeditions.get();
     stores.giverAliases = giverAliases.get();
@@ -285,6 +292,22 @@ TEST_F(KingdomCalendarViewTest, TheCampaignListGivesWayToTheCreationSheet) {
   EXPECT_NE(home->findChild<KingdomCampaignCreationSheet*>(), nullptr);
 }
 
+TEST_F(KingdomCalendarViewTest, TheArchivesFlagShowsTheArchivesOnTheInhabitants) {
+  auto home = view();
+  home->resize(1440, 900);
+  home->show();
+  home->sheets().open(KingdomSheet::archives);
+  auto* archives = home->findChild<KingdomArchivesView*>();
+  ASSERT_NE(archives, nullptr);
+  EXPECT_NE(qobject_cast<KingdomRosterView*>(archives->content()), nullptr);
+  archives->findChild<QAbstractButton*>("archives-treasures")->click();
+  EXPECT_NE(qobject_cast<KingdomTreasuryView*>(archives->content()), nullptr);
+  emit home->rosterRequests().openRoster();
+  EXPECT_NE(qobject_cast<KingdomRosterView*>(archives->content()), nullptr);
+  archives->findChild<QAbstractButton*>("archives-close")->click();
+  EXPECT_FALSE(home->sheets().isRaised(KingdomSheet::archives));
+}
+
 TEST_F(KingdomCalendarViewTest, TheRefreshButtonWaitsWhileTheKingdomRefreshes) {
   auto home = view();
   home->resize(1440, 900);
@@ -341,6 +364,53 @@ TEST_F(KingdomCalendarViewTest, TheControlsReachTheSidebarTheCalendarAndTheRealm
   bar->setExpanded(true);
   bar->button(QStringLiteral("kingdom-nav-calendar"))->click();
   EXPECT_EQ(switches, 2);
+}
+
+TEST_F(KingdomCalendarViewTest, OffersTheConnectPanelOfTheOpenSurfaceUntilItIsDismissed) {
+  int settingsOpened = 0;
+  // No calendar folder: nothing at all is connected.
+  calendars.setAccess(CalendarAccess::notDetermined);
+  calendars.setAccessAnswer(false);
+  auto home = view(nullptr, [&] { ++settingsOpened; });
+  home->resize(1440, 900);
+  home->show();
+
+  // Nothing connected: the welcome over the map, covering the surface.
+  ASSERT_NE(home->onboardingOverlay(), nullptr);
+  EXPECT_EQ(home->onboardingContext(), KingdomZoneOnboardingContext::welcome());
+  EXPECT_EQ(home->onboardingOverlay()->geometry(), home->findChild<QWidget*>("kingdom-content")->geometry());
+  auto* panel = home->onboardingOverlay()->panel();
+  panel->findChild<QAbstractButton*>("zone-onboarding-connect-appleCalendar")->click();
+  EXPECT_EQ(SettingsView::selected(prefs), SettingsTab::general);
+  EXPECT_EQ(settingsOpened, 1);
+  panel->findChild<QAbstractButton*>("zone-onboarding-settings")->click();
+  EXPECT_EQ(SettingsView::selected(prefs), SettingsTab::integrations);
+  EXPECT_EQ(settingsOpened, 2);
+  panel->findChild<QAbstractButton*>("zone-onboarding-dismiss")->click();
+  EXPECT_EQ(home->onboardingOverlay(), nullptr);
+  EXPECT_EQ(prefs.stringListValue(KingdomZoneOnboardingDismissals::kKey), QStringList{"welcome"});
+
+  // The forge asks for Linear, under the tickets key the realm shares.
+  home->model().openForge(std::nullopt, std::nullopt);
+  ASSERT_NE(home->onboardingOverlay(), nullptr);
+  EXPECT_EQ(home->onboardingContext(), KingdomZoneOnboardingContext::realm(KingdomRealmID::tickets));
+  home->onboardingOverlay()->panel()->findChild<QAbstractButton*>("zone-onboarding-dismiss")->click();
+  home->model().openRealm(KingdomRealmID::tickets);
+  EXPECT_EQ(home->onboardingOverlay(), nullptr);
+  // The world-boss map is the map: the welcome stays dismissed.
+  home->model().openWorldBossMap();
+  EXPECT_EQ(home->onboardingOverlay(), nullptr);
+  home->model().closeWorldBossMap();
+  home->model().openRealm(KingdomRealmID::factions);
+  ASSERT_NE(home->onboardingOverlay(), nullptr);
+  home->onboardingOverlay()->panel()->findChild<QAbstractButton*>("zone-onboarding-settings")->click();
+  EXPECT_EQ(SettingsView::selected(prefs), SettingsTab::guild);
+
+  // A source connected later takes its zone's panel away.
+  home->model().openRealm(KingdomRealmID::family);
+  ASSERT_NE(home->onboardingOverlay(), nullptr);
+  app->vault().setHasFolder(true);
+  EXPECT_EQ(home->onboardingOverlay(), nullptr);
 }
 
 }  // namespace

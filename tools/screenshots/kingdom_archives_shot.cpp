@@ -1,5 +1,6 @@
-// kingdom-archives-shot light|dark roster|roster-reputation|loot|titles|collection OUTPUT.png:
-// the archives' two registers in their own frames: the directory of a small
+// kingdom-archives-shot light|dark sheet|roster|roster-reputation|loot|titles|collection OUTPUT.png:
+// the archives sheet on its inhabitants, or its two registers in their own
+// frames: the directory of a small
 // kingdom (a guild colleague of level 12, teams, every tier) searched for
 // "ma", or in reputation order; the treasury on each of its tabs over a
 // character wearing two pieces of one set, with two deeds and a few
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 
+#include "kingdom/panels/kingdom_archives_view.h"
 #include "kingdom/panels/roster/kingdom_roster_view.h"
 #include "kingdom/panels/treasury/kingdom_treasury_view.h"
 #include "platform/clock/manual_clock.h"
@@ -41,7 +43,7 @@ QImage grab(QWidget& view) {
   return image;
 }
 
-QImage roster(bool byReputation) {
+KingdomRosterModel* rosterModel() {
   using K = Inhabitant::Kind;
   auto* model = new KingdomRosterModel;
   model->setBook({
@@ -72,6 +74,11 @@ QImage roster(bool byReputation) {
         return std::nullopt;
       },
       {});
+  return model;
+}
+
+QImage roster(bool byReputation) {
+  KingdomRosterModel* model = rosterModel();
   KingdomRosterView view(model, false);
   if (byReputation) {
     model->toggleSortMode();
@@ -115,16 +122,30 @@ QImage treasury(KingdomTreasuryModel::Tab tab) {
   return grab(view);
 }
 
+QImage sheet() {
+  KingdomArchivesView::Registers registers;
+  registers.inhabitants = [](QWidget* parent) -> QWidget* {
+    return new KingdomRosterView(rosterModel(), true, parent);
+  };
+  KingdomArchivesView view(std::move(registers), [] {});
+  view.resize(KingdomArchivesView::kIdealSize);
+  return grab(view);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = takeLanguage(app.arguments());
-  if (!takeLook(args, 4, "kingdom-archives-shot light|dark roster|roster-reputation|loot|titles|collection OUTPUT.png"))
+  if (!takeLook(args, 4,
+                "kingdom-archives-shot light|dark sheet|roster|roster-reputation|loot|titles|collection "
+                "OUTPUT.png"))
     return 2;
   const QString scene = args.at(2);
   QImage image;
-  if (scene == QLatin1String("roster") || scene == QLatin1String("roster-reputation")) {
+  if (scene == QLatin1String("sheet")) {
+    image = sheet();
+  } else if (scene == QLatin1String("roster") || scene == QLatin1String("roster-reputation")) {
     image = roster(scene != QLatin1String("roster"));
   } else if (const std::optional<KingdomTreasuryModel::Tab> tab = KingdomTreasuryModel::tabFromID(scene)) {
     image = treasury(*tab);

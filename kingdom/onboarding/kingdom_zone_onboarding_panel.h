@@ -1,0 +1,58 @@
+#pragma once
+// The connect-a-source card: the zone's name and what feeds it, one row per
+// source with its connect button (or the "Connectée" mark), a dismiss
+// button and a way to the settings. It performs nothing itself: every
+// button calls one of the actions handed in, or `onDismiss`.
+//
+// The overlay dims the area under it, takes every click there (and does
+// nothing with it) and centres the card.
+
+#include <QWidget>
+#include <functional>
+
+#include "kingdom/onboarding/kingdom_zone_connections.h"
+#include "kingdom/onboarding/kingdom_zone_onboarding_actions.h"
+#include "kingdom/onboarding/kingdom_zone_onboarding_context.h"
+
+class KingdomZoneOnboardingPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 440;
+
+  KingdomZoneOnboardingPanel(KingdomZoneOnboardingContext context, KingdomZoneConnections connections,
+                             KingdomZoneOnboardingActions actions, std::function<void()> onDismiss,
+                             QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QWidget* sourceRow(KingdomZoneOnboardingSource source);
+
+  KingdomZoneOnboardingContext context_;
+  KingdomZoneConnections connections_;
+  KingdomZoneOnboardingActions actions_;
+  std::function<void()> onDismiss_;
+};
+
+class KingdomZoneOnboardingOverlay : public QWidget {
+  Q_OBJECT
+
+ public:
+  KingdomZoneOnboardingOverlay(KingdomZoneOnboardingContext context, KingdomZoneConnections connections,
+                               KingdomZoneOnboardingActions actions, std::function<void()> onDismiss,
+                               QWidget* parent = nullptr);
+
+  KingdomZoneOnboardingPanel* panel() const { return panel_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  KingdomZoneOnboardingPanel* panel_;
+};
