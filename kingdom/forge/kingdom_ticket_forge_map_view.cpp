@@ -87,7 +87,20 @@ KingdomTicketForgeMapView::KingdomTicketForgeMapView(KingdomTicketForgeModel& mo
   rebuild();
 }
 
-KingdomTicketForgeMapView::~KingdomTicketForgeMapView() { tick_.unsubscribe(this); }
+KingdomTicketForgeMapView::~KingdomTicketForgeMapView() {
+  tick_.unsubscribe(this);
+  walks_.clear();
+  // The parchment calls on the model: it goes first.
+  delete parchment_;
+  parchment_ = nullptr;
+  if (ownedModel_) disconnect(ownedModel_.get(), nullptr, this, nullptr);
+}
+
+void KingdomTicketForgeMapView::adopt(std::unique_ptr<ForgeLinear> linear,
+                                      std::unique_ptr<KingdomTicketForgeModel> model) {
+  ownedLinear_ = std::move(linear);
+  ownedModel_ = std::move(model);
+}
 
 std::optional<QPointF> KingdomTicketForgeMapView::personPoint(const QString& personID) const {
   const auto found = walks_.constFind(personID);

@@ -22,6 +22,7 @@
 #include "kingdom/forge/forge_walk_plan.h"
 
 class AnimationTick;
+class ForgeLinear;
 class ForgeTicketParchmentView;
 class KingdomTicketForgeModel;
 
@@ -51,6 +52,11 @@ class KingdomTicketForgeMapView : public QWidget {
                             QWidget* parent = nullptr);
   ~KingdomTicketForgeMapView() override;
 
+  // The screen keeps its model and the model's store adapter, and lets them
+  // go after its own pieces.
+  void adopt(std::unique_ptr<ForgeLinear> linear, std::unique_ptr<KingdomTicketForgeModel> model);
+
+  KingdomTicketForgeModel& model() const { return model_; }
   ForgeTicketParchmentView* parchment() const { return parchment_; }
   // A person's point as drawn now, and their walk.
   std::optional<QPointF> personPoint(const QString& personID) const;
@@ -97,6 +103,8 @@ class KingdomTicketForgeMapView : public QWidget {
   void paintPeople(QPainter& painter);
   QString questName(const LinearIssue& issue) const;
 
+  std::unique_ptr<ForgeLinear> ownedLinear_;
+  std::unique_ptr<KingdomTicketForgeModel> ownedModel_;
   KingdomTicketForgeModel& model_;
   AnimationTick& tick_;
   Scheduler& scheduler_;

@@ -14,6 +14,8 @@
 #include "app/ui/overlay_host.h"
 #include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
 #include "kingdom/deadlines/kingdom_deadlines_map_view.h"
+#include "kingdom/forge/kingdom_ticket_forge_map_view.h"
+#include "kingdom/forge/kingdom_ticket_forge_model.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/reminders/kingdom_reminders_map_view.h"
 #include "kingdom/shell/kingdom_immersive_navigation_bar.h"
@@ -148,6 +150,17 @@ TEST_F(KingdomCalendarViewTest, TheRemindersTowerGetsTheUsersSpriteAsTheLiveMapD
   ASSERT_NE(tower, nullptr);
   // No character record yet: the mode's guardian.
   EXPECT_EQ(tower->inputs().currentTovikSpriteAssetName, QStringLiteral("tovik_heroicPapa_gardien"));
+}
+
+TEST_F(KingdomCalendarViewTest, TheTicketsRealmOpensTheForgeOnThePersonAndTicketAsked) {
+  AnimationTick tick([] { return qint64(0); });
+  auto home = view(&tick);
+  home->resize(1440, 900);
+  home->show();
+  home->model().openForge(QStringLiteral("p1"), std::nullopt);
+  auto* forge = qobject_cast<KingdomTicketForgeMapView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(forge, nullptr);
+  EXPECT_EQ(forge->model().focusedPersonID(), QStringLiteral("p1"));
 }
 
 TEST_F(KingdomCalendarViewTest, ARefusedCampaignReturnsFalseAndDoesNotRebuild) {
