@@ -362,10 +362,16 @@ void KingdomTicketForgeMapView::paintPeople(QPainter& painter) {
     painter.setFont(face);
     painter.setPen(Theme::color(Theme::text, this));
     painter.drawText(disc, Qt::AlignCenter, QStringLiteral("🧙"));
+    // The name on a capsule, readable over any part of the art.
     painter.setFont(Theme::body(9, true));
-    const QRectF name(point->x() - 60, disc.bottom() + 2, 120, 14);
-    painter.drawText(name, Qt::AlignHCenter | Qt::AlignTop,
-                     QFontMetricsF(painter.font()).elidedText(person.name, Qt::ElideRight, name.width()));
+    const QFontMetricsF metrics(painter.font());
+    const QString name = metrics.elidedText(person.name, Qt::ElideRight, 110);
+    QRectF label(0, 0, metrics.horizontalAdvance(name) + 10, metrics.height() + 2);
+    label.moveCenter(QPointF(point->x(), disc.bottom() + 3 + label.height() / 2));
+    QPainterPath capsule;
+    capsule.addRoundedRect(label, label.height() / 2, label.height() / 2);
+    painter.fillPath(capsule, faded(Theme::color(Theme::cardElevated, this), 0.9));
+    painter.drawText(label, Qt::AlignCenter, name);
   }
 }
 
