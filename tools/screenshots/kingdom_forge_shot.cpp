@@ -1,13 +1,16 @@
-// kingdom-forge-shot light|dark OUTPUT.png [en]: the ticket forge at
-// 1440 × 900 points over a made-up team: six people at their stacks, a
-// followed ticket, a card halfway between two stacks.
+// kingdom-forge-shot light|dark map|workspace OUTPUT.png [en]: "map" draws
+// the ticket forge at 1440 × 900 points over a made-up team: six people at
+// their stacks, a followed ticket, a card halfway between two stacks;
+// "workspace" the workspace badge, compact and full, with its menu.
 #include <QApplication>
+#include <QMenu>
 #include <QImage>
 #include <QPainter>
 
 #include "app/ui/animation_tick.h"
 #include "kingdom/forge/kingdom_ticket_forge_map_view.h"
 #include "kingdom/forge/kingdom_ticket_forge_model.h"
+#include "kingdom/forge/kingdom_ticket_workspace_menu.h"
 #include "kingdom/forge/testing/fake_forge_linear.h"
 #include "kingdom/forge/testing/forge_test_person.h"
 #include "platform/clock/manual_scheduler.h"
@@ -37,12 +40,37 @@ KingdomLivePerson member(const char* id, const char* name, const char* column, Q
   return person;
 }
 
+int workspaceShot(const QString& output) {
+  LinearWorkspace first;
+  first.id = QStringLiteral("w1");
+  first.name = QStringLiteral("Kelvara");
+  LinearWorkspace second;
+  second.id = QStringLiteral("w2");
+  second.name = QStringLiteral("Atelier du dimanche");
+  KingdomTicketWorkspaceMenu::Inputs in{QStringLiteral("Kelvara"), {first, second}, QStringLiteral("w1"), {}, {}, true};
+  KingdomTicketWorkspaceMenu compact(in);
+  in.compactBadge = false;
+  KingdomTicketWorkspaceMenu full(in);
+  const std::unique_ptr<QMenu> menu(compact.buildMenu());
+  menu->adjustSize();
+  QImage shot(QSize(80 + menu->width(), std::max(120, menu->height() + 40)), QImage::Format_ARGB32_Premultiplied);
+  shot.fill(Theme::color(Theme::base, &compact));
+  QPainter painter(&shot);
+  compact.render(&painter, QPoint(20, 20));
+  full.render(&painter, QPoint(20, 60));
+  menu->render(&painter, QPoint(64, 20));
+  painter.end();
+  return shot.save(output) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = takeLanguage(app.arguments());
-  if (!takeLook(args, 3, "kingdom-forge-shot light|dark OUTPUT.png [en]")) return 2;
+  if (!takeLook(args, 4, "kingdom-forge-shot light|dark map|workspace OUTPUT.png [en]")) return 2;
+  const QString output = args.at(3);
+  if (args.at(2) == QLatin1String("workspace")) return workspaceShot(output);
 
   const QList<KingdomLivePerson> people{
       member("zoe", "Zoé", "active",
@@ -84,5 +112,5 @@ int main(int argc, char** argv) {
   QPainter painter(&shot);
   view.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
   painter.end();
-  return shot.save(args.at(2)) ? 0 : 1;
+  return shot.save(output) ? 0 : 1;
 }
