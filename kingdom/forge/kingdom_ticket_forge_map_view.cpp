@@ -35,6 +35,22 @@ QColor faded(QColor color, double opacity) {
   return color;
 }
 
+// The stand-in face of a person without a walk sheet, drawn once: a colour
+// glyph is costly to draw again and again.
+const QPixmap& wizard(qreal devicePixelRatio) {
+  static QPixmap cached;
+  if (!cached.isNull() && qFuzzyCompare(cached.devicePixelRatio(), devicePixelRatio)) return cached;
+  cached = QPixmap(QSize(26, 26) * devicePixelRatio);
+  cached.setDevicePixelRatio(devicePixelRatio);
+  cached.fill(Qt::transparent);
+  QPainter painter(&cached);
+  QFont face;
+  face.setPixelSize(22);
+  painter.setFont(face);
+  painter.drawText(QRectF(0, 0, 26, 26), Qt::AlignCenter, QStringLiteral("🧙"));
+  return cached;
+}
+
 }  // namespace
 
 KingdomTicketForgeMapView::Scene KingdomTicketForgeMapView::scene(const KingdomTicketForgeModel& model,
@@ -186,6 +202,29 @@ void KingdomTicketForgeMapView::resizeEvent(QResizeEvent* event) {
   rebuild();
 }
 
+const QPixmap& KingdomTicketForgeMapView::backdrop() {
+  // The art scaled to the view, under its shade, drawn again only for another
+  // size or appearance: a frame of walking people then costs one copy.
+  const Appearance look = Theme::appearanceOf(this);
+  const qreal ratio = devicePixelRatioF();
+  if (!backdrop_.isNull() && backdrop_.deviceIndependentSize() == QSizeF(size()) && backdropLook_ == look &&
+      qFuzzyCompare(backdrop_.devicePixelRatio(), ratio))
+    return backdrop_;
+  backdrop_ = QPixmap(size() * ratio);
+  backdrop_.setDevicePixelRatio(ratio);
+  backdropLook_ = look;
+  QPainter painter(&backdrop_);
+  const QRectF frame = rect();
+  painter.fillRect(frame, Theme::base.resolve(look));
+  painter.setClipRect(frame);
+  KingdomZoneMapBackground::ticketForge().paint(painter, frame, look);
+  QLinearGradient shade(frame.topLeft(), frame.bottomLeft());
+  shade.setColorAt(0, QColor(0, 0, 0, qRound(0.08 * 255)));
+  shade.setColorAt(1, QColor(0, 0, 0, qRound(0.26 * 255)));
+  painter.fillRect(frame, shade);
+  return backdrop_;
+}
+
 QString KingdomTicketForgeMapView::questName(const LinearIssue& issue) const {
   return questName_ ? questName_(issue) : issue.title;
 }
@@ -194,16 +233,7 @@ void KingdomTicketForgeMapView::paintEvent(QPaintEvent*) {
   if (laidOut_ != size()) rebuild();
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF frame = rect();
-  painter.fillRect(frame, Theme::color(Theme::base, this));
-  painter.save();
-  painter.setClipRect(frame);
-  KingdomZoneMapBackground::ticketForge().paint(painter, frame, Theme::appearanceOf(this));
-  painter.restore();
-  QLinearGradient shade(frame.topLeft(), frame.bottomLeft());
-  shade.setColorAt(0, QColor(0, 0, 0, qRound(0.08 * 255)));
-  shade.setColorAt(1, QColor(0, 0, 0, qRound(0.26 * 255)));
-  painter.fillRect(frame, shade);
+  painter.drawPixmap(0, 0, backdrop());
 
   for (const StackPlace& place : std::as_const(stacks_)) paintStack(painter, place);
   if (scene_.pin) paintPin(painter, *scene_.pin);
@@ -357,11 +387,9 @@ void KingdomTicketForgeMapView::paintPeople(QPainter& painter) {
       painter.setBrush(Qt::NoBrush);
       painter.drawEllipse(disc);
     }
-    QFont face = painter.font();
-    face.setPixelSize(22);
-    painter.setFont(face);
+    painter.drawPixmap(QRectF(disc.center() - QPointF(13, 13), QSizeF(26, 26)), wizard(devicePixelRatioF()),
+                       QRectF());
     painter.setPen(Theme::color(Theme::text, this));
-    painter.drawText(disc, Qt::AlignCenter, QStringLiteral("🧙"));
     // The name on a capsule, readable over any part of the art.
     painter.setFont(Theme::body(9, true));
     const QFontMetricsF metrics(painter.font());

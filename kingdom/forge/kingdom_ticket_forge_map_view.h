@@ -10,6 +10,7 @@
 // turned off people stand at their new place at once.
 
 #include <QHash>
+#include <QPixmap>
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/ui/color_pair.h"
 #include "kingdom/forge/forge_ticket_column.h"
 #include "kingdom/forge/forge_ticket_stack.h"
 #include "kingdom/forge/forge_walk_plan.h"
@@ -102,6 +104,7 @@ class KingdomTicketForgeMapView : public QWidget {
   void paintFlight(QPainter& painter, QPointF centre);
   void paintPeople(QPainter& painter);
   QString questName(const LinearIssue& issue) const;
+  const QPixmap& backdrop();
 
   std::unique_ptr<ForgeLinear> ownedLinear_;
   std::unique_ptr<KingdomTicketForgeModel> ownedModel_;
@@ -115,5 +118,7 @@ class KingdomTicketForgeMapView : public QWidget {
   QSize laidOut_;  // the size of the last layout: a hidden widget learns its size late
   QHash<QString, Walk> walks_;
   bool ticking_ = false;
+  QPixmap backdrop_;
+  Appearance backdropLook_ = Appearance::light;
   QList<StackPlace> stacks_;  // of the last layout: painted and pressed
 };
