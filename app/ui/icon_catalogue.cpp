@@ -165,6 +165,8 @@ constexpr Entry kEntries[] = {
     {"doc.richtext.fill", "file-text", false},
     {"checkmark.square", "square-check", false},
     {"checkmark.rectangle.stack.fill", "square-check", false},
+    {"square.stack.3d.up.fill", "copy", false},
+    {"rectangle.grid.1x2", "list", false},
     {"circle.hexagongrid", "hexagon", false},
     {"exclamationmark.triangle", "triangle-alert", false},
     // The quick-add card and its place suggestions.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kingdom/forge/testing/fake_forge_linear.h"
+#include "kingdom/forge/testing/forge_test_person.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/url_opener/recording_url_opener.h"
 
@@ -54,15 +55,7 @@ LinearWorkflowState state(const char* id, const char* name, const char* type) {
 }
 
 KingdomLivePerson person(const char* id, QList<LinearIssue> issues, bool currentUser = false) {
-  KingdomLivePerson made;
-  made.id = QString::fromUtf8(id);
-  made.name = made.id;
-  made.isCurrentUser = currentUser;
-  made.issueCount = issues.size();
-  for (const LinearIssue& issue : issues) ++made.teamBreakdown[Model::teamKey(issue)];
-  made.issues = std::move(issues);
-  made.forgeColumnID = QStringLiteral("backlog");
-  return made;
+  return forgeTestPerson(id, std::move(issues), currentUser);
 }
 
 KingdomLinearDoneAnnouncement delivery(const char* assignee, const char* team, qint64 count = 1) {

@@ -13,6 +13,8 @@
 #include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
 #include "kingdom/deadlines/kingdom_deadlines_map_view.h"
 #include "kingdom/deadlines/kingdom_deadlines_resolver.h"
+#include "kingdom/forge/kingdom_ticket_forge_map_view.h"
+#include "kingdom/forge/kingdom_ticket_forge_model.h"
 #include "kingdom/live/kingdom_live_map_model.h"
 #include "kingdom/live/kingdom_live_motion_prefs.h"
 #include "kingdom/live/kingdom_live_store.h"
@@ -446,6 +448,57 @@ void KingdomCalendarView::installSurfaceSlots() {
          },
          [reminderInputs](QWidget* screen) {
            static_cast<KingdomRemindersMapView*>(screen)->setInputs(reminderInputs());
+         }});
+  }
+
+  // The ticket forge, fed the live map's Linear people at each rebuild. The
+  // followed ticket outlives one opening of the forge.
+  if (inputs_.urlOpener && inputs_.tick) {
+    auto forgeCast = [this] {
+      const KingdomLiveMapModel::Sources sources{inputs_.identity, inputs_.tovik, inputs_.store.syncedMode(),
+                                                 {},                {},           {}};
+      return KingdomLiveMapModel::make(snapshot(), inputs_.vault, inputs_.linear, *live_, sources,
+                                       inputs_.clock.now(), inputs_.clock.timeZone());
+    };
+    auto followed = std::make_shared<std::optional<QString>>();
+    composer_.setSlot(
+        KingdomSurfaceSlot::forge,
+        {[this, forgeCast, followed](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
+           const KingdomLiveMapModel cast = forgeCast();
+           const std::optional<LinearWorkspace> workspace = inputs_.linear.selectedWorkspace();
+           KingdomTicketForgeModel::Inputs in{cast.linearPeople,      cast.linearDoneAnnouncements,
+                                              model_->forgePersonID(), model_->forgeTicketID(),
+                                              *followed,               workspace ? workspace->label() : QString()};
+           KingdomTicketForgeModel::Callbacks callbacks;
+           callbacks.onLinearDone = [this](const LinearIssue& issue, const LinearWorkflowState& state) {
+             actions_->recordLinearDone(issue, state);
+           };
+           callbacks.onRefresh = [this] { coordinator_->refreshTicketForge(); };
+           callbacks.onClose = [this] { model_->closeCurrentMapSurface(); };
+           auto linear = std::make_unique<LinearAuthStoreForgeLinear>(inputs_.linear);
+           auto model = std::make_unique<KingdomTicketForgeModel>(std::move(in), *linear, inputs_.scheduler,
+                                                                  *inputs_.urlOpener, std::move(callbacks));
+           linear->watch(*model);
+           QObject::connect(model.get(), &KingdomTicketForgeModel::followedTicketIDChanged,
+                            [followed](const std::optional<QString>& id) { *followed = id; });
+           QObject::connect(model.get(), &KingdomTicketForgeModel::linearFailed,
+                            [this](const QString& line) { overlay()->showToast(line, true); });
+           QuestStore* store = &inputs_.store;
+           const Clock* clock = &inputs_.clock;
+           auto questName = [store, clock](const LinearIssue& issue) {
+             return issue.questDisplayTitle(store->syncedMode(), clock->now(), clock->timeZone()).questName;
+           };
+           KingdomTicketForgeModel& forge = *model;
+           auto* map = new KingdomTicketForgeMapView(forge, *inputs_.tick, inputs_.scheduler, std::move(questName), {},
+                                                     parent);
+           map->adopt(std::move(linear), std::move(model));
+           forge.appear();
+           return map;
+         },
+         [forgeCast](QWidget* screen) {
+           const KingdomLiveMapModel cast = forgeCast();
+           static_cast<KingdomTicketForgeMapView*>(screen)->model().setPeople(cast.linearPeople,
+                                                                              cast.linearDoneAnnouncements);
          }});
   }
 

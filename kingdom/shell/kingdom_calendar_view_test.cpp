@@ -21,6 +21,8 @@
 #include "kingdom/stores/kingdom_giver_alias_store.h"
 #include "kingdom/stores/kingdom_journey_store.h"
 #include "kingdom/deadlines/kingdom_deadlines_map_view.h"
+#include "kingdom/forge/kingdom_ticket_forge_map_view.h"
+#include "kingdom/forge/kingdom_ticket_forge_model.h"
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_dismissals.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_panel.h"
@@ -173,6 +175,7 @@ TEST_F(KingdomCalendarViewTest, TheRemindersTowerGetsTheUsersSpriteAsTheLiveMapD
   EXPECT_EQ(tower->inputs().currentTovikSpriteAssetName, QStringLiteral("tovik_heroicPapa_gardien"));
 }
 
+TEST_F(KingdomCalendarViewTest, TheTicketsRealmOpensTheForgeOnThePersonAndTicketAsked) {
 TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTheSheetsAndTheHost) {
   AnimationTick tick([] { return qint64(0); });
   expeditions = std::make_unique<ExpeditionStore>(folders, clock, Instant::fromDateTime(clock.now()));
@@ -222,6 +225,10 @@ TEST_F(KingdomCalendarViewTest, TheLivingWeekMovesTheAnchorByAWeekAndClosesBackT
   auto home = view(&tick);
   home->resize(1440, 900);
   home->show();
+  home->model().openForge(QStringLiteral("p1"), std::nullopt);
+  auto* forge = qobject_cast<KingdomTicketForgeMapView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(forge, nullptr);
+  EXPECT_EQ(forge->model().focusedPersonID(), QStringLiteral("p1"));
   home->model().openRealm(KingdomRealmID::personal);
   auto* week = qobject_cast<KingdomWeekLiveView*>(home->stage()->surfaceWidget());
   ASSERT_NE(week, nullptr);

@@ -1,0 +1,461 @@
+#include "kingdom/forge/kingdom_ticket_forge_map_view.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+#include <algorithm>
+#include <chrono>
+
+#include "app/ui/animation_tick.h"
+#include "app/ui/icon_catalogue.h"
+#include "app/ui/theme.h"
+#include "kingdom/forge/forge_followed_ticket_marker.h"
+#include "kingdom/forge/forge_placement.h"
+#include "kingdom/forge/kingdom_ticket_forge_model.h"
+#include "kingdom/forge/parchment/forge_ticket_parchment_view.h"
+#include "kingdom/map/kingdom_zone_map_background.h"
+#include "platform/color_scheme/desktop_motion.h"
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
+
+namespace {
+
+constexpr double kHeaderHeight = 18;
+constexpr double kInset = 8;
+constexpr double kPersonSize = 38;
+
+const ForgeTicketColumn kColumns[] = {ForgeTicketColumn::backlog, ForgeTicketColumn::active,
+                                      ForgeTicketColumn::review, ForgeTicketColumn::done};
+
+QColor faded(QColor color, double opacity) {
+  color.setAlphaF(color.alphaF() * opacity);
+  return color;
+}
+
+// The stand-in face of a person without a walk sheet, drawn once: a colour
+// glyph is costly to draw again and again.
+const QPixmap& wizard(qreal devicePixelRatio) {
+  static QPixmap cached;
+  if (!cached.isNull() && qFuzzyCompare(cached.devicePixelRatio(), devicePixelRatio)) return cached;
+  cached = QPixmap(QSize(26, 26) * devicePixelRatio);
+  cached.setDevicePixelRatio(devicePixelRatio);
+  cached.fill(Qt::transparent);
+  QPainter painter(&cached);
+  QFont face;
+  face.setPixelSize(22);
+  painter.setFont(face);
+  painter.drawText(QRectF(0, 0, 26, 26), Qt::AlignCenter, QStringLiteral("🧙"));
+  return cached;
+}
+
+}  // namespace
+
+KingdomTicketForgeMapView::Scene KingdomTicketForgeMapView::scene(const KingdomTicketForgeModel& model,
+                                                                  QSizeF viewSize) {
+  Scene scene;
+  for (ForgeTicketColumn column : kColumns)
+    scene.stackCentres.append(ForgePlacement::projected(ForgePlacement::station(column), viewSize));
+  if (const auto pin = ForgeFollowedTicketMarker::of(model))
+    scene.pin = ForgePlacement::projected(ForgeFollowedTicketMarker::anchor(pin->column), viewSize);
+  if (const auto& flight = model.activeTicketFlight()) {
+    const auto from = fromString<ForgeTicketColumn>(flight->fromColumnID);
+    const auto to = fromString<ForgeTicketColumn>(flight->toColumnID);
+    if (from && to) {
+      const QList<QPointF> route = ForgeTicketFlight::route(*from, *to);
+      if (!route.isEmpty()) {
+        const qsizetype index = std::clamp<qsizetype>(model.ticketFlightStep(), 0, route.size() - 1);
+        scene.flight = ForgePlacement::projected(route[index], viewSize);
+      }
+    }
+  }
+  const QList<KingdomLivePerson> people = model.visiblePeople();
+  const QHash<QString, QPointF> spaced = ForgePlacement::spacedPersonPoints(people, viewSize);
+  for (const KingdomLivePerson& person : people) {
+    if (scene.personTargets.contains(person.id)) continue;
+    scene.personTargets.insert(person.id, spaced.contains(person.id)
+                                              ? spaced.value(person.id)
+                                              : ForgePlacement::projected(
+                                                    ForgePlacement::personImagePoint(person), viewSize));
+  }
+  scene.showsParchment = model.selectedIssue().has_value();
+  scene.showsBoard = model.boardScope().has_value();
+  scene.showsInbox = model.selectedPerson().has_value() && !model.inboxShowsTeam() && !scene.showsBoard &&
+                     !scene.showsParchment;
+  return scene;
+}
+
+KingdomTicketForgeMapView::KingdomTicketForgeMapView(KingdomTicketForgeModel& model, AnimationTick& tick,
+                                                     Scheduler& scheduler, QuestName questName,
+                                                     std::function<bool()> animated, QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      tick_(tick),
+      scheduler_(scheduler),
+      questName_(std::move(questName)),
+      animated_(animated ? std::move(animated) : std::function<bool()>(&DesktopMotion::animationsEnabled)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  parchment_ = new ForgeTicketParchmentView(&model_, this);
+  parchment_->hide();
+  connect(&model_, &KingdomTicketForgeModel::changed, this, &KingdomTicketForgeMapView::rebuild);
+  rebuild();
+}
+
+KingdomTicketForgeMapView::~KingdomTicketForgeMapView() {
+  tick_.unsubscribe(this);
+  walks_.clear();
+  // The parchment calls on the model: it goes first.
+  delete parchment_;
+  parchment_ = nullptr;
+  if (ownedModel_) disconnect(ownedModel_.get(), nullptr, this, nullptr);
+}
+
+void KingdomTicketForgeMapView::adopt(std::unique_ptr<ForgeLinear> linear,
+                                      std::unique_ptr<KingdomTicketForgeModel> model) {
+  ownedLinear_ = std::move(linear);
+  ownedModel_ = std::move(model);
+}
+
+std::optional<QPointF> KingdomTicketForgeMapView::personPoint(const QString& personID) const {
+  const auto found = walks_.constFind(personID);
+  if (found == walks_.constEnd()) return std::nullopt;
+  const qint64 elapsed = tick_.now() - found->startMs;
+  return found->walker->point(Scheduler::Duration(elapsed));
+}
+
+const ForgeWalker* KingdomTicketForgeMapView::walker(const QString& personID) const {
+  const auto found = walks_.constFind(personID);
+  return found == walks_.constEnd() ? nullptr : found->walker.get();
+}
+
+void KingdomTicketForgeMapView::rebuild() {
+  laidOut_ = size();
+  scene_ = scene(model_, size());
+  placeStacks();
+  placePeople(scene_);
+  if (const auto issue = model_.selectedIssue()) {
+    ForgeParchmentTicket ticket;
+    ticket.issue = *issue;
+    ticket.questName = questName(*issue);
+    ticket.isFollowed = model_.followedTicketID() == issue->id;
+    ticket.isLoadingDetail = model_.isLoadingDetail(issue->id);
+    parchment_->setTicket(std::move(ticket));
+    parchment_->setLinearLoading(model_.isLinearLoading());
+    const double w = width();
+    const double h = height();
+    const QSizeF size(std::min(0.64 * w, 880.0), std::min(0.82 * h, 760.0));
+    QRectF frame(QPointF(), size);
+    frame.moveCenter(QPointF(0.64 * w, 0.54 * h));
+    parchment_->setGeometry(frame.toRect());
+    parchment_->show();
+    parchment_->raise();
+  } else {
+    parchment_->hide();
+  }
+  update();
+}
+
+void KingdomTicketForgeMapView::placePeople(const Scene& scene) {
+  for (auto it = walks_.begin(); it != walks_.end();) {
+    // A person who leaves takes their pending end of walk along.
+    if (!scene.personTargets.contains(it.key()))
+      it = walks_.erase(it);
+    else
+      ++it;
+  }
+  const bool animated = animated_();
+  for (auto it = scene.personTargets.constBegin(); it != scene.personTargets.constEnd(); ++it) {
+    Walk& walk = walks_[it.key()];
+    if (!walk.walker) {
+      walk.walker = std::make_shared<ForgeWalker>(scheduler_, this, animated);
+      walk.walker->show(it.value());
+      continue;
+    }
+    if (walk.walker->current() == it.value()) continue;
+    walk.walker->setAnimated(animated);
+    walk.walker->move(it.value(), size());
+    walk.startMs = tick_.now();
+  }
+  updateTicking();
+}
+
+void KingdomTicketForgeMapView::updateTicking() {
+  const qint64 now = tick_.now();
+  const bool gliding = std::any_of(walks_.cbegin(), walks_.cend(), [now](const Walk& walk) {
+    return now - walk.startMs < walk.walker->glideDuration().count();
+  });
+  if (gliding == ticking_) return;
+  ticking_ = gliding;
+  if (gliding)
+    tick_.subscribe(this, [this](qint64) {
+      update();
+      updateTicking();
+    });
+  else
+    tick_.unsubscribe(this);
+}
+
+void KingdomTicketForgeMapView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  rebuild();
+}
+
+const QPixmap& KingdomTicketForgeMapView::backdrop() {
+  // The art scaled to the view, under its shade, drawn again only for another
+  // size or appearance: a frame of walking people then costs one copy.
+  const Appearance look = Theme::appearanceOf(this);
+  const qreal ratio = devicePixelRatioF();
+  if (!backdrop_.isNull() && backdrop_.deviceIndependentSize() == QSizeF(size()) && backdropLook_ == look &&
+      qFuzzyCompare(backdrop_.devicePixelRatio(), ratio))
+    return backdrop_;
+  backdrop_ = QPixmap(size() * ratio);
+  backdrop_.setDevicePixelRatio(ratio);
+  backdropLook_ = look;
+  QPainter painter(&backdrop_);
+  const QRectF frame = rect();
+  painter.fillRect(frame, Theme::base.resolve(look));
+  painter.setClipRect(frame);
+  KingdomZoneMapBackground::ticketForge().paint(painter, frame, look);
+  QLinearGradient shade(frame.topLeft(), frame.bottomLeft());
+  shade.setColorAt(0, QColor(0, 0, 0, qRound(0.08 * 255)));
+  shade.setColorAt(1, QColor(0, 0, 0, qRound(0.26 * 255)));
+  painter.fillRect(frame, shade);
+  return backdrop_;
+}
+
+QString KingdomTicketForgeMapView::questName(const LinearIssue& issue) const {
+  return questName_ ? questName_(issue) : issue.title;
+}
+
+void KingdomTicketForgeMapView::paintEvent(QPaintEvent*) {
+  if (laidOut_ != size()) rebuild();
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.drawPixmap(0, 0, backdrop());
+
+  for (const StackPlace& place : std::as_const(stacks_)) paintStack(painter, place);
+  if (scene_.pin) paintPin(painter, *scene_.pin);
+  if (scene_.flight) paintFlight(painter, *scene_.flight);
+  paintPeople(painter);
+}
+
+void KingdomTicketForgeMapView::placeStacks() {
+  stacks_.clear();
+  for (int i = 0; i < scene_.stackCentres.size(); ++i) {
+    StackPlace place;
+    place.stack = ForgeTicketStack::of(model_, kColumns[i]);
+    const double listHeight = ForgeTicketStack::listHeight(place.stack.issues.size());
+    const double height = ForgePlacement::stackHeight(0) + (listHeight > 0 ? 5 + listHeight : 0);
+    place.card = QRectF(0, 0, ForgePlacement::kStackWidth, height);
+    place.card.moveCenter(scene_.stackCentres[i]);
+    const QRectF inner = place.card.adjusted(kInset, kInset, -kInset, -kInset);
+    place.header = QRectF(inner.topLeft(), QSizeF(inner.width(), kHeaderHeight));
+    // The list shows five chips at once; the board lists them all.
+    double y = place.header.bottom() + 5;
+    for (const LinearIssue& issue : place.stack.issues.mid(0, ForgeTicketStack::kChipsAtOnce)) {
+      ChipPlace chip;
+      chip.chip = QRectF(inner.left(), y, inner.width(), ForgeTicketStack::kChipHeight);
+      chip.box = QRectF(chip.chip.left() + 6, chip.chip.center().y() - 6.5, 13, 13);
+      chip.main = QRectF(chip.box.right() + 6, chip.chip.top(), chip.chip.right() - 6 - chip.box.right() - 6,
+                         chip.chip.height());
+      chip.issue = issue;
+      place.chips.append(chip);
+      y += ForgeTicketStack::kChipHeight + ForgeTicketStack::kSpacing;
+    }
+    stacks_.append(place);
+  }
+}
+
+void KingdomTicketForgeMapView::paintStack(QPainter& painter, const StackPlace& place) {
+  const ForgeTicketColumn column = place.stack.column;
+  const QColor tint = Theme::color(ForgeTicketColumns::tint(column), this);
+  QPainterPath shape;
+  shape.addRoundedRect(place.card, 9, 9);
+  painter.fillPath(shape, faded(Theme::color(Theme::cardElevated, this), 0.88));
+  painter.setPen(QPen(faded(tint, 0.46), 1));
+  painter.drawPath(shape);
+
+  const QRectF& header = place.header;
+  double x = header.left();
+  IconCatalogue::paint(painter, QRectF(x, header.center().y() - 5, 10, 10), ForgeTicketColumns::symbol(column), tint);
+  x += 16;
+  painter.setFont(Theme::num(11));
+  painter.setPen(Theme::color(Theme::text, this));
+  const QString count = Format::format(Loc::text("%lld"), {place.stack.headerCount()});
+  const double countWidth = QFontMetricsF(painter.font()).horizontalAdvance(count);
+  painter.drawText(QRectF(x, header.top(), countWidth + 1, header.height()), Qt::AlignVCenter, count);
+  x += countWidth + 6;
+  painter.setFont(Theme::body(10, true));
+  painter.setPen(Theme::color(Theme::textDim, this));
+  const QRectF titleRect(x, header.top(), header.right() - 14 - x, header.height());
+  painter.drawText(titleRect, Qt::AlignVCenter,
+                   QFontMetricsF(painter.font()).elidedText(ForgeTicketColumns::title(column), Qt::ElideRight,
+                                                            titleRect.width()));
+  IconCatalogue::paint(painter, QRectF(header.right() - 8, header.center().y() - 4, 8, 8),
+                       QStringLiteral("rectangle.grid.1x2"), Theme::color(Theme::textFaint, this));
+
+  for (const ChipPlace& chip : place.chips) {
+    const ForgeTicketChipFlags flags = place.stack.flags(chip.issue);
+    QPainterPath chipShape;
+    chipShape.addRoundedRect(chip.chip, 5, 5);
+    painter.fillPath(chipShape, flags.highlighted ? faded(tint, 0.22) : faded(Theme::color(Theme::card, this), 0.8));
+    IconCatalogue::paint(painter, chip.box.adjusted(1.5, 1.5, -1.5, -1.5),
+                         flags.followed ? QStringLiteral("checkmark.square.fill") : QStringLiteral("square"),
+                         flags.followed ? tint : Theme::color(Theme::textFaint, this));
+    const double dot = flags.selected ? 9 : 6;
+    IconCatalogue::paint(painter, QRectF(chip.main.left() + (10 - dot) / 2, chip.main.center().y() - dot / 2, dot, dot),
+                         flags.selected ? QStringLiteral("doc.text.fill") : QStringLiteral("circle.fill"), tint);
+    painter.setFont(Theme::body(9, flags.highlighted));
+    painter.setPen(Theme::color(flags.highlighted ? Theme::text : Theme::textDim, this));
+    const QRectF text = chip.main.adjusted(16, 0, 0, 0);
+    painter.drawText(text, Qt::AlignVCenter,
+                     QFontMetricsF(painter.font()).elidedText(questName(chip.issue), Qt::ElideRight, text.width()));
+  }
+}
+
+void KingdomTicketForgeMapView::paintPin(QPainter& painter, QPointF centre) {
+  const auto pin = ForgeFollowedTicketMarker::of(model_);
+  if (!pin) return;
+  const QColor tint = Theme::color(ForgeTicketColumns::tint(pin->column), this);
+  painter.setFont(Theme::num(10));
+  const QFontMetricsF metrics(painter.font());
+  const QSizeF label(metrics.horizontalAdvance(pin->issue.identifier) + 12, metrics.height() + 6);
+  // The pin and its identifier, 5 apart, centred as one on the anchor.
+  const double top = centre.y() - (40 + 5 + label.height()) / 2;
+  const QRectF circle(centre.x() - 20, top, 40, 40);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(faded(tint, 0.35));
+  painter.drawEllipse(circle.adjusted(-4, -4, 4, 4));
+  painter.setBrush(faded(Theme::color(Theme::cardElevated, this), 0.94));
+  painter.drawEllipse(circle);
+  painter.setPen(QPen(faded(tint, 0.85), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(circle);
+  IconCatalogue::paint(painter, QRectF(circle.center() - QPointF(8.5, 8.5), QSizeF(17, 17)), QStringLiteral("pin.fill"),
+                       tint);
+  QRectF labelRect(QPointF(centre.x() - label.width() / 2, circle.bottom() + 5), label);
+  QPainterPath labelShape;
+  labelShape.addRoundedRect(labelRect, 6, 6);
+  painter.fillPath(labelShape, faded(Theme::color(Theme::cardElevated, this), 0.92));
+  painter.setPen(Theme::color(Theme::text, this));
+  painter.drawText(labelRect, Qt::AlignCenter, pin->issue.identifier);
+}
+
+void KingdomTicketForgeMapView::paintFlight(QPainter& painter, QPointF centre) {
+  const auto& flight = model_.activeTicketFlight();
+  const auto to = flight ? fromString<ForgeTicketColumn>(flight->toColumnID) : std::nullopt;
+  if (!to) return;
+  const QColor tint = Theme::color(ForgeTicketColumns::tint(*to), this);
+  painter.setFont(Theme::num(11));
+  const QFontMetricsF metrics(painter.font());
+  const QSizeF size(10 + 13 + 6 + metrics.horizontalAdvance(flight->identifier) + 10,
+                    std::max(13.0, metrics.height()) + 14);
+  QRectF card(QPointF(), size);
+  card.moveCenter(centre);
+  QPainterPath shape;
+  shape.addRoundedRect(card, 8, 8);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(faded(tint, 0.38 / 3));
+  for (int grow = 12; grow > 0; grow -= 4) painter.drawRoundedRect(card.adjusted(-grow, -grow, grow, grow), 12, 12);
+  painter.fillPath(shape, faded(Theme::color(Theme::cardElevated, this), 0.94));
+  painter.setPen(QPen(faded(tint, 0.9), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(shape);
+  const QColor text = Theme::color(Theme::text, this);
+  IconCatalogue::paint(painter, QRectF(card.left() + 10, card.center().y() - 6.5, 13, 13),
+                       QStringLiteral("doc.text.fill"), text);
+  painter.setPen(text);
+  painter.drawText(QRectF(card.left() + 29, card.top(), card.width() - 39, card.height()), Qt::AlignVCenter,
+                   flight->identifier);
+}
+
+void KingdomTicketForgeMapView::paintPeople(QPainter& painter) {
+  const std::optional<KingdomLivePerson> selected = model_.selectedPerson();
+  for (const KingdomLivePerson& person : model_.visiblePeople()) {
+    const std::optional<QPointF> point = personPoint(person.id);
+    if (!point) continue;
+    QRectF disc(QPointF(), QSizeF(kPersonSize, kPersonSize));
+    disc.moveCenter(*point);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(faded(Theme::color(Theme::cardElevated, this), 0.92));
+    painter.drawEllipse(disc);
+    const bool isSelected = selected && selected->id == person.id;
+    if (isSelected || person.isCurrentUser) {
+      painter.setPen(QPen(Theme::color(isSelected ? Theme::amber : Theme::ember, this), isSelected ? 2.5 : 1.2));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawEllipse(disc);
+    }
+    painter.drawPixmap(QRectF(disc.center() - QPointF(13, 13), QSizeF(26, 26)), wizard(devicePixelRatioF()),
+                       QRectF());
+    painter.setPen(Theme::color(Theme::text, this));
+    // The name on a capsule, readable over any part of the art.
+    painter.setFont(Theme::body(9, true));
+    const QFontMetricsF metrics(painter.font());
+    const QString name = metrics.elidedText(person.name, Qt::ElideRight, 110);
+    QRectF label(0, 0, metrics.horizontalAdvance(name) + 10, metrics.height() + 2);
+    label.moveCenter(QPointF(point->x(), disc.bottom() + 3 + label.height() / 2));
+    QPainterPath capsule;
+    capsule.addRoundedRect(label, label.height() / 2, label.height() / 2);
+    painter.fillPath(capsule, faded(Theme::color(Theme::cardElevated, this), 0.9));
+    painter.drawText(label, Qt::AlignCenter, name);
+  }
+}
+
+void KingdomTicketForgeMapView::pressAt(QPointF point) {
+  if (laidOut_ != size()) rebuild();
+  for (const KingdomLivePerson& person : model_.visiblePeople()) {
+    const std::optional<QPointF> at = personPoint(person.id);
+    if (!at || QLineF(*at, point).length() > kPersonSize / 2) continue;
+    model_.targetInbox(ForgeBoardScope::person(person.id));
+    return;
+  }
+  // Copies: a press changes the model, which lays the stacks out again.
+  const QList<StackPlace> stacks = stacks_;
+  for (const StackPlace& place : stacks) {
+    for (const ChipPlace& chip : place.chips) {
+      if (chip.box.contains(point)) return model_.toggleFollow(chip.issue);
+      if (chip.main.contains(point)) return model_.openTicket(chip.issue);
+    }
+    if (place.header.contains(point))
+      return model_.openBoard(ForgeTicketStack::headerScope(model_), toString(place.stack.column));
+  }
+}
+
+QString KingdomTicketForgeMapView::toolTipAt(QPointF point) {
+  if (laidOut_ != size()) rebuild();
+  for (const StackPlace& place : std::as_const(stacks_)) {
+    for (const ChipPlace& chip : place.chips) {
+      if (chip.box.contains(point)) {
+        const bool followed = place.stack.flags(chip.issue).followed;
+        return Format::format(followed ? Loc::text("Désépingler %@") : Loc::text("Épingler %@"),
+                              {chip.issue.identifier});
+      }
+      if (chip.main.contains(point)) return Format::format(Loc::text("Ouvrir %@"), {chip.issue.identifier});
+    }
+    if (place.header.contains(point))
+      return Format::format(Loc::text("Voir tous les tickets « %@ » de la personne visée"),
+                            {ForgeTicketColumns::title(place.stack.column)});
+  }
+  if (scene_.pin && QLineF(*scene_.pin, point).length() <= 20) {
+    if (const auto pin = ForgeFollowedTicketMarker::of(model_)) return pin->tooltip();
+  }
+  return {};
+}
+
+bool KingdomTicketForgeMapView::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  auto* help = static_cast<QHelpEvent*>(event);
+  const QString text = toolTipAt(help->pos());
+  if (text.isEmpty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(help->globalPos(), text, this);
+  return true;
+}
+
+void KingdomTicketForgeMapView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  pressAt(event->position());
+}

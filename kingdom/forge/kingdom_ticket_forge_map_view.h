@@ -1,0 +1,124 @@
+#pragma once
+// The ticket forge on screen: the workshop's picture filling the view under a
+// shade, the four stacks of ticket chips at their stations, the pin on the
+// followed ticket, the card flying between stacks, and the people standing
+// by their stacks, walking in a straight line when their place changes. The
+// parchment of the open ticket lies over the map. The widget paints the model
+// and keeps no state of the forge: every press goes to the model.
+//
+// The frame tick runs only while someone walks; with the desktop's motion
+// turned off people stand at their new place at once.
+
+#include <QHash>
+#include <QPixmap>
+#include <QPointF>
+#include <QRectF>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/ui/color_pair.h"
+#include "kingdom/forge/forge_ticket_column.h"
+#include "kingdom/forge/forge_ticket_stack.h"
+#include "kingdom/forge/forge_walk_plan.h"
+
+class AnimationTick;
+class ForgeLinear;
+class ForgeTicketParchmentView;
+class KingdomTicketForgeModel;
+
+class KingdomTicketForgeMapView : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Where each thing of the map stands for a view size, and which panels show.
+  struct Scene {
+    QList<QPointF> stackCentres;          // one a column, in column order
+    std::optional<QPointF> pin;           // the followed ticket's
+    std::optional<QPointF> flight;        // the flying card's centre
+    QHash<QString, QPointF> personTargets;  // every visible person's
+    bool showsInbox = false;
+    bool showsBoard = false;
+    bool showsParchment = false;
+  };
+  static Scene scene(const KingdomTicketForgeModel& model, QSizeF viewSize);
+
+  // A ticket's quest name as the user's narrative mode writes it.
+  using QuestName = std::function<QString(const LinearIssue&)>;
+
+  // `model`, `tick` and `scheduler` outlive the view. `animated` is read at
+  // each new place (the desktop's setting by default).
+  KingdomTicketForgeMapView(KingdomTicketForgeModel& model, AnimationTick& tick, Scheduler& scheduler,
+                            QuestName questName = {}, std::function<bool()> animated = {},
+                            QWidget* parent = nullptr);
+  ~KingdomTicketForgeMapView() override;
+
+  // The screen keeps its model and the model's store adapter, and lets them
+  // go after its own pieces.
+  void adopt(std::unique_ptr<ForgeLinear> linear, std::unique_ptr<KingdomTicketForgeModel> model);
+
+  KingdomTicketForgeModel& model() const { return model_; }
+  ForgeTicketParchmentView* parchment() const { return parchment_; }
+  // A person's point as drawn now, and their walk.
+  std::optional<QPointF> personPoint(const QString& personID) const;
+  const ForgeWalker* walker(const QString& personID) const;
+  bool followsAnimationTick() const { return ticking_; }
+
+  // What a press at a point does: the stack's header, a chip's box or main
+  // part, or a person. Public for the tests.
+  void pressAt(QPointF point);
+  // The tooltip at a point: a stack's header, a chip's box or main part, the pin.
+  QString toolTipAt(QPointF point);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  struct Walk {
+    std::shared_ptr<ForgeWalker> walker;  // one owner: QHash wants copyable values
+    qint64 startMs = 0;
+  };
+  struct ChipPlace {
+    QRectF chip;
+    QRectF box;   // the follow box
+    QRectF main;  // dot and title
+    LinearIssue issue;
+  };
+  struct StackPlace {
+    ForgeTicketStack stack;
+    QRectF card;
+    QRectF header;
+    QList<ChipPlace> chips;
+  };
+
+  void rebuild();
+  void placePeople(const Scene& scene);
+  void updateTicking();
+  void placeStacks();
+  void paintStack(QPainter& painter, const StackPlace& place);
+  void paintPin(QPainter& painter, QPointF centre);
+  void paintFlight(QPainter& painter, QPointF centre);
+  void paintPeople(QPainter& painter);
+  QString questName(const LinearIssue& issue) const;
+  const QPixmap& backdrop();
+
+  std::unique_ptr<ForgeLinear> ownedLinear_;
+  std::unique_ptr<KingdomTicketForgeModel> ownedModel_;
+  KingdomTicketForgeModel& model_;
+  AnimationTick& tick_;
+  Scheduler& scheduler_;
+  QuestName questName_;
+  std::function<bool()> animated_;
+  ForgeTicketParchmentView* parchment_ = nullptr;
+  Scene scene_;
+  QSize laidOut_;  // the size of the last layout: a hidden widget learns its size late
+  QHash<QString, Walk> walks_;
+  bool ticking_ = false;
+  QPixmap backdrop_;
+  Appearance backdropLook_ = Appearance::light;
+  QList<StackPlace> stacks_;  // of the last layout: painted and pressed
+};

@@ -1,0 +1,291 @@
+#include "kingdom/forge/kingdom_ticket_forge_map_view.h"
+
+#include <gtest/gtest.h>
+
+#include "app/ui/animation_tick.h"
+#include "kingdom/forge/forge_followed_ticket_marker.h"
+#include "kingdom/forge/forge_ticket_stack.h"
+#include "kingdom/forge/forge_walk_plan.h"
+#include "kingdom/forge/kingdom_ticket_forge_model.h"
+#include "kingdom/forge/parchment/forge_ticket_parchment_view.h"
+#include "kingdom/forge/testing/fake_forge_linear.h"
+#include "kingdom/forge/testing/forge_test_person.h"
+#include "platform/clock/manual_scheduler.h"
+#include "platform/url_opener/recording_url_opener.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Model = KingdomTicketForgeModel;
+using Dir = PixelSpriteWalkDirection;
+
+LinearIssue ticket(const char* id, const char* type, const char* assignee = nullptr, const char* team = "Core",
+                   const char* stateName = "Todo") {
+  LinearIssue issue;
+  issue.id = QString::fromUtf8(id);
+  issue.identifier = QStringLiteral("ENG-") + issue.id;
+  issue.title = issue.id;
+  issue.stateID = QString::fromUtf8(type);
+  issue.stateType = QString::fromUtf8(type);
+  if (stateName) issue.stateName = QString::fromUtf8(stateName);
+  issue.teamName = QString::fromUtf8(team);
+  if (assignee) issue.assigneeID = QString::fromUtf8(assignee);
+  return issue;
+}
+
+KingdomLivePerson person(const char* id, QList<LinearIssue> issues, bool currentUser = false) {
+  return forgeTestPerson(id, std::move(issues), currentUser);
+}
+
+struct Bed {
+  ManualClock clock{QDateTime(QDate(2026, 5, 4), QTime(9, 0), QTimeZone::utc()), QTimeZone::utc()};
+  ManualScheduler scheduler{clock};
+  FakeForgeLinear linear;
+  RecordingUrlOpener opener;
+  std::unique_ptr<Model> model;
+
+  explicit Bed(QList<KingdomLivePerson> people = {}, std::optional<QString> followed = std::nullopt) {
+    model = std::make_unique<Model>(Model::Inputs{std::move(people), {}, std::nullopt, std::nullopt,
+                                                  std::move(followed), QStringLiteral("W")},
+                                    linear, scheduler, opener, Model::Callbacks{});
+  }
+};
+
+QString walkPlanText(const ForgeWalkPlan& plan) {
+  return QStringLiteral("%1 %2 %3ms")
+      .arg(PixelSpriteWalkDirections::rawValue(plan.direction))
+      .arg(plan.walking ? "walks" : "stands")
+      .arg(plan.duration.count());
+}
+
+}  // namespace
+
+TEST(ForgeWalkPlan, SpeedFollowsTheMapScaleAndTheWayFollowsTheLongerAxis) {
+  const struct {
+    QSizeF view;
+    QPointF delta;
+    Dir facing;
+    const char* expected;  // direction (0 down, 1 left, 2 right, 3 up), cycle, duration
+  } cases[] = {
+      {{1672, 941}, {180, 0}, Dir::down, "2 walks 2000ms"},
+      {{1672, 941}, {30, 0}, Dir::down, "2 walks 1050ms"},
+      {{3344, 1882}, {0, 360}, Dir::up, "0 walks 2000ms"},
+      {{1672, 941}, {-0.5, 0}, Dir::up, "3 stands 1050ms"},
+      {{1672, 941}, {-50, 20}, Dir::down, "1 walks 1050ms"},
+      {{1672, 941}, {10, -40}, Dir::down, "3 walks 1050ms"},
+      {{1672, 941}, {30, 30}, Dir::down, "2 walks 1050ms"},
+      {{0, 0}, {270, 0}, Dir::down, "2 walks 3000ms"},  // no size: scale 1, no division by zero
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(walkPlanText(ForgeWalkPlan::make({100, 100}, QPointF(100, 100) + c.delta, c.view, c.facing)),
+              QString::fromUtf8(c.expected))
+        << c.delta.x() << "," << c.delta.y();
+}
+
+TEST(ForgeWalker, ANewTargetKeepsTheCycleUntilJustAfterTheNewGlideAndRemovalCancelsIt) {
+  ManualClock clock{QDateTime(QDate(2026, 5, 4), QTime(9, 0), QTimeZone::utc()), QTimeZone::utc()};
+  ManualScheduler scheduler{clock};
+  QObject context;
+  const QSizeF view(1672, 941);
+  {
+    ForgeWalker walker(scheduler, &context);
+    walker.show({0, 0});
+    EXPECT_FALSE(walker.walking());
+    walker.move({180, 0}, view);  // 2 s
+    scheduler.advance(1500ms);
+    EXPECT_TRUE(walker.walking());
+    walker.move({180, 90}, view);  // 1.05 s, facing down
+    EXPECT_EQ(walker.direction(), Dir::down);
+    scheduler.advance(1050ms);
+    EXPECT_TRUE(walker.walking()) << "the first walk's end must not stop the second";
+    scheduler.advance(50ms);
+    EXPECT_FALSE(walker.walking());
+    EXPECT_EQ(walker.point(500ms), QPointF(180, 90 * 500.0 / 1050));
+
+    walker.move({0, 90}, view);
+    EXPECT_EQ(scheduler.pendingCount(), 1);
+  }
+  EXPECT_EQ(scheduler.pendingCount(), 0) << "a marker that goes takes its end of walk along";
+
+  ForgeWalker still(scheduler, &context, /*animated=*/false);
+  still.show({0, 0});
+  still.move({300, 0}, view);
+  EXPECT_FALSE(still.walking());
+  EXPECT_EQ(still.point(0ms), QPointF(300, 0));
+  EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+TEST(ForgeTicketStack, CountsListHeightsAndWhichChipsStandOut) {
+  EXPECT_EQ(ForgeTicketStack::listHeight(0), 0);
+  EXPECT_EQ(ForgeTicketStack::listHeight(1), 27);
+  EXPECT_EQ(ForgeTicketStack::listHeight(5), 155);
+  EXPECT_EQ(ForgeTicketStack::listHeight(6), 155);
+  EXPECT_FALSE(ForgeTicketStack::showsScrollIndicators(5));
+  EXPECT_TRUE(ForgeTicketStack::showsScrollIndicators(6));
+
+  const LinearIssue loose = ticket("n1", "unstarted");
+  const LinearIssue bobs = ticket("b1", "unstarted", "bob");
+  const LinearIssue zoes = ticket("z1", "unstarted", "zoe");
+  ForgeTicketStack stack;
+  const struct {
+    std::optional<QString> person, ticket, followed;
+    LinearIssue issue;
+    ForgeTicketChipFlags expected;  // highlighted, selected, followed
+  } cases[] = {
+      {std::nullopt, std::nullopt, std::nullopt, loose, {true, false, false}},
+      {std::nullopt, std::nullopt, std::nullopt, bobs, {false, false, false}},
+      {"bob", "b1", "b1", bobs, {true, true, true}},
+      {"zoe", std::nullopt, "b1", bobs, {true, false, true}},
+      {"zoe", std::nullopt, std::nullopt, zoes, {true, false, false}},
+      {"zoe", std::nullopt, std::nullopt, loose, {false, false, false}},
+  };
+  for (const auto& c : cases) {
+    stack.selectedPersonID = c.person;
+    stack.selectedTicketID = c.ticket;
+    stack.followedTicketID = c.followed;
+    EXPECT_EQ(stack.flags(c.issue), c.expected) << c.issue.id.toStdString() << " for " << c.person.value_or("-").toStdString();
+  }
+}
+
+TEST(ForgeTicketStack, TheDoneStackCountsDeliveriesAndAnEmptyForgeOpensTheBoardForEveryone) {
+  KingdomLivePerson zoe = person("zoe", {ticket("d1", "completed", "zoe"), ticket("d2", "completed", "zoe")}, true);
+  KingdomLinearDoneAnnouncement news;
+  news.id = QStringLiteral("linear-done|zoe");
+  news.assigneeID = QStringLiteral("zoe");
+  news.deliveredCount = 3;
+  Bed bed({zoe});
+  bed.model->setPeople({zoe}, {news});
+  bed.model->appear();
+  const ForgeTicketStack done = ForgeTicketStack::of(*bed.model, ForgeTicketColumn::done);
+  EXPECT_EQ(done.issues.size(), 2);
+  EXPECT_EQ(done.headerCount(), 5);
+  EXPECT_EQ(ForgeTicketStack::of(*bed.model, ForgeTicketColumn::backlog).headerCount(), 0);
+  EXPECT_EQ(ForgeTicketStack::headerScope(*bed.model), ForgeBoardScope::person("zoe"));
+
+  Bed empty;
+  empty.model->appear();
+  EXPECT_EQ(ForgeTicketStack::headerScope(*empty.model), ForgeBoardScope::team());
+}
+
+TEST(ForgeFollowedTicketMarker, FollowsTheTicketsColumnAndNamesAMissingState) {
+  LinearIssue followed = ticket("7", "started", "zoe", "Core", nullptr);
+  followed.stateName = QStringLiteral("In Review");
+  Bed bed({person("zoe", {followed}, true)}, QStringLiteral("7"));
+  auto pin = ForgeFollowedTicketMarker::of(*bed.model);
+  ASSERT_TRUE(pin);
+  EXPECT_EQ(pin->column, ForgeTicketColumn::review);
+  EXPECT_EQ(ForgeFollowedTicketMarker::anchor(pin->column), QPointF(1104, 376));
+
+  LinearIssue moved = followed;
+  moved.stateType = QStringLiteral("completed");
+  moved.stateName = std::nullopt;
+  bed.model->setPeople({person("zoe", {moved}, true)}, {});
+  pin = ForgeFollowedTicketMarker::of(*bed.model);
+  ASSERT_TRUE(pin);
+  EXPECT_EQ(ForgeFollowedTicketMarker::anchor(pin->column), QPointF(1388, 583));
+  EXPECT_EQ(pin->tooltip(), QStringLiteral("ENG-7 · Sans état"));
+  EXPECT_EQ(pin->accessibleName(), QStringLiteral("Ticket suivi ENG-7, état sans état"));
+
+  bed.model->selectTeam(QStringLiteral("Web"));
+  EXPECT_FALSE(ForgeFollowedTicketMarker::of(*bed.model)) << "a ticket the team filter hides has no pin";
+}
+
+TEST(KingdomTicketForgeMapView, SceneAtEverySizeAndWhichPanelShows) {
+  using View = KingdomTicketForgeMapView;
+  const LinearIssue open = ticket("1", "started", "zoe");
+  Bed bed({person("zoe", {open, ticket("2", "unstarted", "zoe")}, true), person("bob", {})}, QStringLiteral("1"));
+  bed.model->appear();
+  bed.model->launchTicketFlight(ForgeTicketFlight::make("2", "ENG-2", "backlog", "done"));
+
+  const View::Scene zero = View::scene(*bed.model, {0, 0});
+  ASSERT_EQ(zero.stackCentres.size(), 4);
+  for (const QPointF& centre : zero.stackCentres) EXPECT_EQ(centre, QPointF(0, 0));
+  ASSERT_TRUE(zero.pin && zero.flight);
+  EXPECT_EQ(*zero.pin, QPointF(0, 0));
+  EXPECT_EQ(*zero.flight, QPointF(0, 0));
+  EXPECT_EQ(zero.personTargets.size(), bed.model->visiblePeople().size());
+
+  // The followed ticket is under way: its pin stands at (736, 386) of the art.
+  const struct {
+    QSizeF view;
+    QPointF pin;
+  } sizes[] = {
+      {{1672, 941}, {736, 386}},
+      {{3344, 941}, {1472, 772 - 470.5}},  // wider: scaled by the width, top and bottom cut
+      {{1672, 1882}, {1472 - 836, 772}},   // taller: scaled by the height, the sides cut
+  };
+  for (const auto& size : sizes) EXPECT_EQ(*View::scene(*bed.model, size.view).pin, size.pin) << size.view.width();
+
+  // Which panel shows: the targeted person's inbox, unless the board or a ticket is open.
+  const QSizeF view(1672, 941);
+  const auto panels = [&] {
+    const View::Scene scene = View::scene(*bed.model, view);
+    return QStringLiteral("%1%2%3").arg(scene.showsInbox ? "inbox " : "", scene.showsBoard ? "board " : "",
+                                         scene.showsParchment ? "parchment" : "");
+  };
+  EXPECT_EQ(panels(), QStringLiteral("inbox "));
+  bed.model->openBoard(ForgeBoardScope::team(), QStringLiteral("active"));
+  EXPECT_EQ(panels(), QStringLiteral("board "));
+  bed.model->openTicket(open);
+  EXPECT_EQ(panels(), QStringLiteral("board parchment"));
+  bed.model->closeBoard();
+  EXPECT_EQ(panels(), QStringLiteral("parchment"));
+  bed.model->closeTicket();
+  bed.model->targetInbox(ForgeBoardScope::team());
+  EXPECT_EQ(panels(), QString());
+
+  Bed stray;
+  stray.model->appear();
+  stray.model->launchTicketFlight(ForgeTicketFlight::make("2", "ENG-2", "nowhere", "done"));
+  EXPECT_TRUE(stray.model->activeTicketFlight());
+  EXPECT_FALSE(View::scene(*stray.model, view).flight) << "a flight from no column draws no card";
+}
+
+TEST(KingdomTicketForgeMapView, PressesGoToTheModelAndPeopleWalkOnlyWhileTheTickRuns) {
+  qint64 now = 0;
+  AnimationTick tick([&now] { return now; });
+  Bed bed;
+  bed.model->appear();
+  KingdomTicketForgeMapView view(*bed.model, tick, bed.scheduler, {}, [] { return true; });
+  view.resize(1672, 941);
+  const QPointF backlog = KingdomTicketForgeMapView::scene(*bed.model, view.size()).stackCentres[0];
+  view.pressAt(backlog - QPointF(0, 17 - 8 - 9));  // the empty stack's header
+  ASSERT_TRUE(bed.model->boardScope());
+  EXPECT_EQ(*bed.model->boardScope(), ForgeBoardScope::team());
+  EXPECT_EQ(bed.model->boardColumnID(), QStringLiteral("backlog"));
+  EXPECT_EQ(view.toolTipAt(backlog), QStringLiteral("Voir tous les tickets « Backlog » de la personne visée"));
+  EXPECT_FALSE(view.followsAnimationTick()) << "a forge at rest asks for no frame";
+
+  const LinearIssue todo = ticket("1", "unstarted", "zoe");
+  bed.model->setPeople({person("zoe", {todo}, true)}, {});
+  EXPECT_FALSE(view.followsAnimationTick()) << "a person shows up at their place";
+  const QPointF chip = backlog + QPointF(0, 11.5);  // the one chip under the header
+  const QPointF box = QPointF(backlog.x() - 74.5, chip.y());
+  EXPECT_EQ(view.toolTipAt(chip), QStringLiteral("Ouvrir ENG-1"));
+  EXPECT_EQ(view.toolTipAt(box), QStringLiteral("Épingler ENG-1"));
+  view.pressAt(box);
+  EXPECT_EQ(bed.model->followedTicketID(), QStringLiteral("1"));
+  EXPECT_EQ(view.toolTipAt(box), QStringLiteral("Désépingler ENG-1"));
+  view.pressAt(chip);
+  EXPECT_EQ(bed.model->selectedTicketID(), QStringLiteral("1"));
+  EXPECT_TRUE(view.parchment()->isVisibleTo(&view));
+  bed.model->closeTicket();
+  EXPECT_FALSE(view.parchment()->isVisibleTo(&view));
+  KingdomLivePerson moved = person("zoe", {ticket("1", "completed", "zoe")}, true);
+  moved.forgeColumnID = QStringLiteral("done");
+  bed.model->setPeople({moved}, {});
+  ASSERT_TRUE(view.walker("zoe"));
+  EXPECT_TRUE(view.walker("zoe")->walking());
+  EXPECT_TRUE(view.followsAnimationTick());
+  now += view.walker("zoe")->glideDuration().count();
+  tick.advance();
+  EXPECT_FALSE(view.followsAnimationTick());
+  EXPECT_EQ(*view.personPoint("zoe"), *view.walker("zoe")->current());
+
+  ASSERT_TRUE(view.walker("zoe")->hasPendingEnd());
+  const qsizetype pending = bed.scheduler.pendingCount();  // the walk's end and the ticket's flight
+  bed.model->setPeople({}, {});
+  EXPECT_FALSE(view.walker("zoe"));
+  EXPECT_EQ(bed.scheduler.pendingCount(), pending - 1) << "the end of walk went with the person";
+}

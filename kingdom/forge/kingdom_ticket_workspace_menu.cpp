@@ -1,0 +1,91 @@
+#include "kingdom/forge/kingdom_ticket_workspace_menu.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "app/ui/icon_catalogue.h"
+#include "app/ui/theme.h"
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
+
+namespace {
+
+const QString kStack = QStringLiteral("square.stack.3d.up.fill");
+
+QColor faded(QColor color, double opacity) {
+  color.setAlphaF(color.alphaF() * opacity);
+  return color;
+}
+
+}  // namespace
+
+KingdomTicketWorkspaceMenu::KingdomTicketWorkspaceMenu(Inputs inputs, QWidget* parent) : QAbstractButton(parent) {
+  setCursor(Qt::PointingHandCursor);
+  connect(this, &QAbstractButton::clicked, this, &KingdomTicketWorkspaceMenu::openMenu);
+  setInputs(std::move(inputs));
+}
+
+void KingdomTicketWorkspaceMenu::setInputs(Inputs inputs) {
+  inputs_ = std::move(inputs);
+  setToolTip(Format::format(Loc::text("Workspace Linear : %@"), {inputs_.workspaceName}));
+  setAccessibleName(Format::format(Loc::text("Changer de workspace Linear, actuellement %@"), {inputs_.workspaceName}));
+  setFixedSize(sizeHint());
+  updateGeometry();
+  update();
+}
+
+QSize KingdomTicketWorkspaceMenu::sizeHint() const { return inputs_.compactBadge ? QSize(30, 22) : QSize(30, 30); }
+
+QMenu* KingdomTicketWorkspaceMenu::buildMenu(QWidget* parent) const {
+  auto* menu = new QMenu(parent);
+  const QColor ink = Theme::color(Theme::text, this);
+  if (inputs_.workspaces.isEmpty()) {
+    menu->addAction(Loc::text("Aucun workspace Linear"))->setEnabled(false);
+  } else {
+    for (const LinearWorkspace& workspace : inputs_.workspaces) {
+      const bool selected = inputs_.selectedWorkspaceID == workspace.id;
+      const QString symbol = selected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle");
+      QAction* row = menu->addAction(QIcon(IconCatalogue::pixmap(symbol, ink, 14, devicePixelRatioF())),
+                                     workspace.label());
+      row->setData(workspace.id);
+      row->setObjectName(symbol);  // the mark shown, for the tests
+      const auto pick = inputs_.onSelectWorkspace;
+      const QString id = workspace.id;
+      connect(row, &QAction::triggered, menu, [pick, id] {
+        if (pick) pick(id);
+      });
+    }
+    menu->addSeparator();
+  }
+  QAction* add = menu->addAction(QIcon(IconCatalogue::pixmap(QStringLiteral("plus"), ink, 14, devicePixelRatioF())),
+                                 Loc::text("Ajouter un workspace"));
+  const auto connectWorkspace = inputs_.onConnectWorkspace;
+  connect(add, &QAction::triggered, menu, [connectWorkspace] {
+    if (connectWorkspace) connectWorkspace();
+  });
+  return menu;
+}
+
+void KingdomTicketWorkspaceMenu::openMenu() {
+  QMenu* menu = buildMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(mapToGlobal(QPoint(0, height())));
+}
+
+void KingdomTicketWorkspaceMenu::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const bool compact = inputs_.compactBadge;
+  const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const double radius = compact ? 7 : 9;
+  QPainterPath shape;
+  shape.addRoundedRect(frame, radius, radius);
+  const QColor amber = Theme::color(Theme::amber, this);
+  painter.fillPath(shape, compact ? faded(amber, 0.94) : faded(Theme::color(Theme::cardElevated, this), 0.92));
+  painter.setPen(QPen(compact ? QColor(255, 255, 255, qRound(0.28 * 255)) : faded(amber, 0.55), 1));
+  painter.drawPath(shape);
+  const double symbol = compact ? 10 : 14;
+  IconCatalogue::paint(painter, QRectF(frame.center() - QPointF(symbol / 2, symbol / 2), QSizeF(symbol, symbol)), kStack,
+                       compact ? Theme::color(Theme::onAccentText, this) : amber);
+}

@@ -1,0 +1,78 @@
+#include "kingdom/forge/kingdom_ticket_workspace_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <memory>
+
+namespace {
+
+LinearWorkspace workspace(const char* id, std::optional<QString> name, std::optional<bool> selected = std::nullopt) {
+  LinearWorkspace made;
+  made.id = QString::fromUtf8(id);
+  made.name = std::move(name);
+  made.selected = selected;
+  return made;
+}
+
+// Each row as "label mark", the separator as "—", a disabled row in brackets.
+QStringList rows(const KingdomTicketWorkspaceMenu& badge) {
+  const std::unique_ptr<QMenu> menu(badge.buildMenu());
+  QStringList out;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator())
+      out.append(QStringLiteral("—"));
+    else if (!action->isEnabled())
+      out.append(QLatin1Char('[') + action->text() + QLatin1Char(']'));
+    else
+      out.append((action->text() + QLatin1Char(' ') + action->objectName()).trimmed());
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(KingdomTicketWorkspaceMenu, RowsMarkOnlyTheCallersSelectionAndPicksCallBack) {
+  QStringList picked;
+  KingdomTicketWorkspaceMenu::Inputs in;
+  in.onSelectWorkspace = [&](const QString& id) { picked.append(id); };
+  in.onConnectWorkspace = [&] { picked.append(QStringLiteral("connect")); };
+  KingdomTicketWorkspaceMenu badge(in);
+  EXPECT_EQ(rows(badge), QStringList({"[Aucun workspace Linear]", "Ajouter un workspace"}));
+
+  const struct {
+    std::optional<QString> selected;
+    QStringList expected;
+  } cases[] = {
+      {QStringLiteral("w2"), {"Alpha circle", "w2 checkmark.circle.fill", "w3 circle", "—", "Ajouter un workspace"}},
+      {QStringLiteral("gone"), {"Alpha circle", "w2 circle", "w3 circle", "—", "Ajouter un workspace"}},
+      {std::nullopt, {"Alpha circle", "w2 circle", "w3 circle", "—", "Ajouter un workspace"}},
+  };
+  // The backend flags w3 selected: only the caller's selection counts.
+  in.workspaces = {workspace("w1", QStringLiteral(" Alpha\n")), workspace("w2", QStringLiteral("   ")),
+                   workspace("w3", std::nullopt, true)};
+  for (const auto& c : cases) {
+    in.selectedWorkspaceID = c.selected;
+    badge.setInputs(in);
+    EXPECT_EQ(rows(badge), c.expected) << c.selected.value_or("-").toStdString();
+  }
+
+  in.selectedWorkspaceID = QStringLiteral("w2");
+  badge.setInputs(in);
+  const std::unique_ptr<QMenu> menu(badge.buildMenu());
+  menu->actions().at(1)->trigger();  // the selected one again
+  menu->actions().last()->trigger();
+  EXPECT_EQ(picked, QStringList({"w2", "connect"}));
+}
+
+TEST(KingdomTicketWorkspaceMenu, CompactAndFullBadgesAndTheirTexts) {
+  KingdomTicketWorkspaceMenu::Inputs in;
+  in.workspaceName = QStringLiteral("Kelvara");
+  KingdomTicketWorkspaceMenu badge(in);
+  EXPECT_EQ(badge.size(), QSize(30, 22));
+  EXPECT_EQ(badge.toolTip(), QStringLiteral("Workspace Linear : Kelvara"));
+  EXPECT_EQ(badge.accessibleName(), QStringLiteral("Changer de workspace Linear, actuellement Kelvara"));
+  in.compactBadge = false;
+  badge.setInputs(in);
+  EXPECT_EQ(badge.size(), QSize(30, 30));
+}
