@@ -176,6 +176,16 @@ TEST_F(KingdomCalendarViewTest, TheRemindersTowerGetsTheUsersSpriteAsTheLiveMapD
 }
 
 TEST_F(KingdomCalendarViewTest, TheTicketsRealmOpensTheForgeOnThePersonAndTicketAsked) {
+  AnimationTick tick([] { return qint64(0); });
+  auto home = view(&tick);
+  home->resize(1440, 900);
+  home->show();
+  home->model().openForge(QStringLiteral("p1"), std::nullopt);
+  auto* forge = qobject_cast<KingdomTicketForgeMapView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(forge, nullptr);
+  EXPECT_EQ(forge->model().focusedPersonID(), QStringLiteral("p1"));
+}
+
 TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTheSheetsAndTheHost) {
   AnimationTick tick([] { return qint64(0); });
   expeditions = std::make_unique<ExpeditionStore>(folders, clock, Instant::fromDateTime(clock.now()));
@@ -225,10 +235,6 @@ TEST_F(KingdomCalendarViewTest, TheLivingWeekMovesTheAnchorByAWeekAndClosesBackT
   auto home = view(&tick);
   home->resize(1440, 900);
   home->show();
-  home->model().openForge(QStringLiteral("p1"), std::nullopt);
-  auto* forge = qobject_cast<KingdomTicketForgeMapView*>(home->stage()->surfaceWidget());
-  ASSERT_NE(forge, nullptr);
-  EXPECT_EQ(forge->model().focusedPersonID(), QStringLiteral("p1"));
   home->model().openRealm(KingdomRealmID::personal);
   auto* week = qobject_cast<KingdomWeekLiveView*>(home->stage()->surfaceWidget());
   ASSERT_NE(week, nullptr);
