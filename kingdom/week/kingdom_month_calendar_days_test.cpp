@@ -83,3 +83,28 @@ TEST(KingdomMonthCalendarDays, TheBastionRaisesOneBrickPerMonthDayAndCountsTheSe
 }
 
 }  // namespace
+
+#include "kingdom/week/kingdom_month_calendar_bastion.h"
+
+namespace {
+
+TEST(KingdomMonthCalendarBastionStrip, BricksShareTheWallOnOneBaseLine) {
+  KingdomMonthCalendarBastion strip;
+  strip.resize(900, 36);
+  strip.setBastion(KingdomMonthCalendarDays::bastion(december(), WeekFixtures::parisAt(2025, 12, 12, 15)),
+                   WeekFixtures::paris(), "fr_FR");
+  const QList<QRectF> rects = strip.brickRects();
+  ASSERT_EQ(rects.size(), 31);
+  for (qsizetype i = 0; i < rects.size(); ++i) {
+    EXPECT_DOUBLE_EQ(rects[i].bottom(), rects[0].bottom());
+    EXPECT_DOUBLE_EQ(rects[i].width(), rects[0].width());
+    EXPECT_DOUBLE_EQ(rects[i].height(), strip.bastion().bricks[i].height);
+    if (i > 0) {
+      EXPECT_NEAR(rects[i].left() - rects[i - 1].right(), 2, 1e-9);
+    }
+  }
+  EXPECT_GT(rects[0].width(), 0);
+  EXPECT_FALSE(strip.grab().isNull());
+}
+
+}  // namespace
