@@ -1,0 +1,65 @@
+#include "kingdom/week/kingdom_month_calendar_selection.h"
+
+#include "rules/core/capitalized_words.h"
+#include "rules/core/date_skeleton.h"
+
+void KingdomMonthCalendarSelection::selectScope(KingdomWeekCalendarScope scope) {
+  selectedScope = scope;
+  selectedQuestID.reset();
+}
+
+void KingdomMonthCalendarSelection::selectDay(const QString& dayID) {
+  if (selectedDayID == dayID) {
+    selectedDayID.reset();
+  } else {
+    selectedDayID = dayID;
+  }
+  selectedQuestID.reset();
+}
+
+void KingdomMonthCalendarSelection::clearDaySelection() {
+  selectedDayID.reset();
+  selectedQuestID.reset();
+}
+
+void KingdomMonthCalendarSelection::selectQuest(const Quest& quest) {
+  if (selectedQuestID == quest.id) {
+    selectedQuestID.reset();
+  } else {
+    selectedQuestID = quest.id;
+  }
+}
+
+bool KingdomMonthCalendarSelection::escape() {
+  if (!selectedDayID) return true;
+  clearDaySelection();
+  return false;
+}
+
+void KingdomMonthCalendarSelection::modelChanged(const QDateTime& previousMonthStart, const QDateTime& monthStart) {
+  if (previousMonthStart != monthStart) clearDaySelection();
+}
+
+std::optional<Quest> KingdomMonthCalendarSelection::selectedQuest(const KingdomWeekCalendarMapModel& model) const {
+  if (!selectedQuestID) return std::nullopt;
+  for (const Quest& quest : model.quests(selectedScope, selectedDayID)) {
+    if (quest.id == *selectedQuestID) return quest;
+  }
+  return std::nullopt;
+}
+
+QString KingdomMonthCalendarSelection::panelTitle(const KingdomWeekCalendarMapModel& model,
+                                                  const QString& localeName) const {
+  const KingdomWeekCalendarDaySummary* day = model.day(selectedDayID);
+  if (!day) return {};
+  return Text::capitalizedWords(
+      DateSkeleton::formatPattern(day->date, model.zone, QStringLiteral("EEEE d MMMM"), localeName));
+}
+
+QStringList KingdomMonthCalendarSelection::weekdaySymbols(Qt::DayOfWeek firstDayOfWeek, const QLocale& locale) {
+  QStringList symbols;
+  for (int offset = 0; offset < 7; ++offset) {
+    symbols << locale.standaloneDayName((int(firstDayOfWeek) - 1 + offset) % 7 + 1, QLocale::ShortFormat);
+  }
+  return symbols;
+}

@@ -1,0 +1,36 @@
+#include "kingdom/week/kingdom_week_day_thread_model.h"
+
+#include "app/ui/localized.h"
+#include "rules/core/capitalized_words.h"
+#include "rules/core/date_skeleton.h"
+
+namespace KingdomWeekDayThreadModel {
+
+QList<StatusCount> statusRow(const KingdomWeekCalendarDaySummary& day, KingdomWeekCalendarScope scope,
+                             const QDateTime& now) {
+  qsizetype counts[3] = {0, 0, 0};
+  for (const Quest& quest : day.quests(scope)) ++counts[int(KingdomWeekQuestStatuses::of(quest, now))];
+  QList<StatusCount> row;
+  for (KingdomWeekQuestStatus status :
+       {KingdomWeekQuestStatus::vanquished, KingdomWeekQuestStatus::inProgress, KingdomWeekQuestStatus::upcoming}) {
+    if (counts[int(status)] > 0) row.append({status, counts[int(status)]});
+  }
+  return row;
+}
+
+QString panelTitle(const KingdomWeekCalendarMapModel& model, const std::optional<QString>& dayID,
+                   const QString& localeName) {
+  const KingdomWeekCalendarDaySummary* day = model.day(dayID);
+  if (!day) return {};
+  const QString date = DateSkeleton::formatPattern(day->date, model.zone, QStringLiteral("EEEE d"), localeName);
+  return Text::capitalizedWords(date) + QStringLiteral(" · ") + localized("le fil du jour");
+}
+
+std::optional<QString> calendarIDForQuest(const KingdomWeekCalendarMapModel& model, const Quest& quest) {
+  const auto recorded = model.calendarIDsByQuestID.constFind(quest.id);
+  if (recorded != model.calendarIDsByQuestID.constEnd()) return *recorded;
+  if (const auto source = model.calendarSource(quest)) return source->id;
+  return std::nullopt;
+}
+
+}  // namespace KingdomWeekDayThreadModel
