@@ -36,6 +36,7 @@ KingdomRealmSnapshot busyDay() {
     e.startDate = q.startDate;
     e.calendarID = calendar;
     snap.dayEventsByQuestID.insert(KingdomOccurrenceKey::of(q), e);
+    snap.calendarIDsByQuestPosition.append(calendar);  // as the builder keeps them
     if (i % 10 == 0) snap.worldQuestCandidates.pendingInviteIDs.append(q.id);
   }
   for (int i = 0; i < 500; ++i) {

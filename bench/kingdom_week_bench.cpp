@@ -2,7 +2,7 @@
 //
 // - BM_KingdomWeekGridModel/0 and /1: the grid model of a week and of a
 //   month from a snapshot of 3,000 quests over 120 days in 12 calendars.
-//   Target: 3 ms each (the month takes about 5 ms so far).
+//   Target: 3 ms each.
 // - BM_KingdomWeekLiveModel: the living week over 150 quests of the week,
 //   each with attendees, against 80 map actors. Target: 3 ms.
 // - BM_KingdomWeekFrame: one frame of the screen at 1920 × 1080 (map,

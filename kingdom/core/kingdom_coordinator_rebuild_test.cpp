@@ -71,6 +71,10 @@ TEST(KingdomRebuildInputs, OverdueRisksAreOpenItemsDueBeforeToday) {
   snap.quests = {questOn("q1", kNow, 90)};
   const QList<KingdomCampaignCalendarEvent> events{{"q1", std::nullopt, kNow, kNow.addSecs(90 * 60)}};
   EXPECT_EQ(KingdomRebuildInputs::campaignCalendarEvents(snap), events);
+  // A built snapshot's calendars by position answer without the day events.
+  snap.calendarIDsByQuestPosition = {QStringLiteral("cal-x")};
+  const QList<KingdomCampaignCalendarEvent> placed{{"q1", "cal-x", kNow, kNow.addSecs(90 * 60)}};
+  EXPECT_EQ(KingdomRebuildInputs::campaignCalendarEvents(snap), placed);
   EXPECT_EQ(KingdomRebuildInputs::weekKey(QDateTime(QDate(2024, 12, 29), QTime(23, 30), QTimeZone::utc()),
                                           std::nullopt, kParis),
             "2025-W01");

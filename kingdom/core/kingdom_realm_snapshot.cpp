@@ -172,6 +172,10 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
         KingdomRealmClassifier::membership(quest, placement.event, searchText, placement.forced);
   }
 
+  snap.calendarIDsByQuestPosition.reserve(count);
+  for (const Placement& placement : placements)
+    snap.calendarIDsByQuestPosition.append(placement.event ? placement.event->calendarID : std::nullopt);
+
   QList<Quest> family, tickets, deadlines, personal;
   for (qsizetype i = 0; i < count; ++i) {
     const KingdomRealmClassifier::Membership& m = placements.at(i).membership;

@@ -55,6 +55,11 @@ struct KingdomRealmSnapshot {
   QMap<KingdomRealmID, QList<Quest>> questsByRealm;  // all six realms
   QHash<QString, QString> calendarTitlesByQuestID;   // by occurrence key
   QHash<QString, DayEvent> dayEventsByQuestID;       // by occurrence key
+  // The calendar of each quest's day event, by its position in `quests`, as
+  // the builder found them: each rebuild would otherwise write and look up
+  // every quest's occurrence key again. Empty when a snapshot is put
+  // together by hand; calendarID(quest) then serves.
+  QList<std::optional<QString>> calendarIDsByQuestPosition;
   TerritoryOverrides territoryOverrides;
   QList<Quest> deadlineResolverQuests;  // quests not forced out of the deadlines realm
 

@@ -75,6 +75,9 @@ TEST(KingdomRealmSnapshot, FindsEachQuestsEventAndSharesItAcrossOneOccurrence) {
   EXPECT_EQ(snap.calendarID(snap.quests.at(0)), "cal-o");
   EXPECT_EQ(snap.calendarID(snap.quests.at(1)), std::nullopt);
   EXPECT_EQ(snap.calendarID(snap.quests.at(3)), "cal-f");
+  // Kept by position for the rebuild's calendar events, the shared occurrence's too.
+  EXPECT_EQ(snap.calendarIDsByQuestPosition,
+            (QList<std::optional<QString>>{"cal-o", std::nullopt, "cal-f", "cal-f"}));
   EXPECT_EQ(realm(snap, KingdomRealmID::family), (QStringList{"quest_e1", "quest_e1"}));
   // Family quests first among equal starts.
   EXPECT_EQ(realm(snap, KingdomRealmID::personal), (QStringList{"quest_e1", "quest_e1", "quest_day"}));

@@ -21,10 +21,14 @@ Capacity::Load capacityLoad(const KingdomRealmSnapshot& snapshot, const QDateTim
 
 QList<KingdomCampaignCalendarEvent> campaignCalendarEvents(const KingdomRealmSnapshot& snapshot) {
   QList<KingdomCampaignCalendarEvent> events;
-  events.reserve(snapshot.quests.size());
-  for (const Quest& quest : snapshot.quests) {
+  const qsizetype count = snapshot.quests.size();
+  events.reserve(count);
+  const bool placed = snapshot.calendarIDsByQuestPosition.size() == count;
+  for (qsizetype i = 0; i < count; ++i) {
+    const Quest& quest = snapshot.quests.at(i);
     const QDateTime start = quest.startDate.toDateTime();
-    events.append({quest.id, snapshot.calendarID(quest), start, start.addSecs(quest.durationMin * 60)});
+    events.append({quest.id, placed ? snapshot.calendarIDsByQuestPosition.at(i) : snapshot.calendarID(quest), start,
+                   start.addSecs(quest.durationMin * 60)});
   }
   return events;
 }

@@ -173,7 +173,14 @@ struct AppointmentRef {
   const QString* calendarTitle;  // none when the calendar is unknown
 };
 
-KingdomDeadlineItem appointmentItem(const AppointmentRef& input, const QString& calendarSource) {
+// An appointment kept for the deadline order, with its start read once.
+struct DueAppointment {
+  const AppointmentRef* input;
+  QDateTime start;
+};
+
+KingdomDeadlineItem appointmentItem(const DueAppointment& due, const QString& calendarSource) {
+  const AppointmentRef& input = *due.input;
   const Quest& quest = *input.quest;
   const QString rawTitle = Text::trimWhitespaceAndNewlines(quest.rawTitle);
   const QString detail = !rawTitle.isEmpty() && rawTitle != quest.name
@@ -182,13 +189,14 @@ KingdomDeadlineItem appointmentItem(const AppointmentRef& input, const QString& 
   const std::optional<QUrl> link = parsedLink(input.event ? input.event->url : std::nullopt);
   KingdomDeadlineAction action = std::monostate{};
   if (link) action = *link;
-  const QString start = Numeric::swiftDescription(quest.startDate.secondsSinceReference);
+  // Written in one allocation; a start takes at most 24 characters.
   QString id;
-  id.reserve(9 + quest.id.size() + 1 + start.size());
-  id.append(QLatin1String("calendar:")).append(quest.id).append(QLatin1Char(':')).append(start);
+  id.reserve(9 + quest.id.size() + 1 + 24);
+  id.append(QLatin1String("calendar:")).append(quest.id).append(QLatin1Char(':'));
+  Numeric::appendSwiftDescription(id, quest.startDate.secondsSinceReference);
   return {id,         KingdomDeadlineKind::appointments,
           quest.name, input.calendarTitle ? *input.calendarTitle : calendarSource,
-          detail,     quest.startDate.toDateTime(),
+          detail,     due.start,
           link,       action,
           quest.id,   input.event ? input.event->calendarID : std::nullopt};
 }
@@ -200,14 +208,19 @@ QList<KingdomDeadlineItem> appointmentItemsOf(const std::vector<AppointmentRef>&
   const Instant until = from.addingSeconds(kWindowSeconds);
   const QSet<QString> aliases = foldedAliases(identity);
   const QString calendarSource = Loc::text("Calendrier");
+  // Reserved whole: the makers point into it.
+  std::vector<DueAppointment> due;
+  due.reserve(inputs.size());
   std::vector<PendingItem> items;
+  items.reserve(inputs.size());
   for (const AppointmentRef& input : inputs) {
     const Instant start = input.quest->startDate;
     if (start < from || start > until) continue;
     if (input.event && input.event->allDay) continue;
     if (attendsAsUser(input.event, identity, aliases)) {
-      items.push_back({start.toDateTime(), input.quest->name,
-                       [&input, &calendarSource] { return appointmentItem(input, calendarSource); }});
+      const DueAppointment& appointment = due.emplace_back(DueAppointment{&input, start.toDateTime()});
+      items.push_back({appointment.start, input.quest->name,
+                       [&appointment, &calendarSource] { return appointmentItem(appointment, calendarSource); }});
     }
   }
   return inDeadlineOrder(items, locale);
@@ -422,6 +435,7 @@ KingdomDeadlinesSnapshot resolve(const KingdomRealmSnapshot& snapshot, const QLi
   const Instant from = Instant::fromDateTime(now);
   const Instant until = from.addingSeconds(kWindowSeconds);
   std::vector<AppointmentRef> appointments;
+  appointments.reserve(size_t(snapshot.deadlineResolverQuests.size()));
   for (const Quest& quest : snapshot.deadlineResolverQuests) {
     if (quest.startDate < from || quest.startDate > until) continue;
     const QString key = KingdomOccurrenceKey::of(quest);

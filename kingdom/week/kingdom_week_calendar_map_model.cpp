@@ -3,11 +3,14 @@
 #include <QCollator>
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "app/ui/color_hex.h"
 #include "app/ui/theme.h"
 #include "kingdom/core/kingdom_occurrence_key.h"
 #include "kingdom/core/kingdom_realm_snapshot.h"
+#include "kingdom/core/kingdom_text_hash.h"
 #include "rules/core/text.h"
 
 namespace {
@@ -83,42 +86,62 @@ KingdomWeekCalendarMapModel::KingdomWeekCalendarMapModel(
   const Instant from = Instant::fromDateTime(weekStart);
   const Instant to = Instant::fromDateTime(gridEnd);
   // Sorted as pointers: a quest is a large value to move around.
-  QList<const Quest*> inGrid;
+  QList<const Quest*> grid;
   for (const Quest& quest : quests) {
-    if (quest.startDate >= from && quest.startDate < to) inGrid.append(&quest);
+    if (quest.startDate >= from && quest.startDate < to) grid.append(&quest);
   }
-  std::stable_sort(inGrid.begin(), inGrid.end(), [](const Quest* a, const Quest* b) { return byStart(*a, *b); });
-  QList<Quest> grid;
-  grid.reserve(inGrid.size());
-  for (const Quest* quest : inGrid) grid.append(*quest);
+  std::stable_sort(grid.begin(), grid.end(), [](const Quest* a, const Quest* b) { return byStart(*a, *b); });
 
-  // Backwards, so that the first quest of a repeated identifier writes last and wins.
-  for (qsizetype i = grid.size() - 1; i >= 0; --i) {
-    const Quest& quest = grid[i];
-    if (std::optional<QString> title = calendarTitle ? calendarTitle(quest) : std::nullopt) {
-      calendarTitlesByQuestID.insert(quest.id, std::move(*title));
-    }
-    if (std::optional<QString> id = calendarID ? calendarID(quest) : std::nullopt) {
-      calendarIDsByQuestID.insert(quest.id, std::move(*id));
-    }
-  }
-
-  QSet<QString> personalIDs;
-  QList<bool> personal(grid.size(), false);
+  // The quests that share an identifier are worked out as one: the first
+  // with a calendar title (or identifier) gives it to all of them, and one of
+  // them personal makes none of them professional. The group table hashes
+  // the identifiers once each, with a plain hash.
+  struct Group {
+    const QString* id = nullptr;
+    std::optional<QString> title;
+    std::optional<QString> calendar;
+    bool listedPersonal = false;
+    bool personal = false;
+  };
+  std::vector<Group> groups;
+  groups.reserve(size_t(grid.size()));
+  std::vector<size_t> groupOf(size_t(grid.size()));
+  std::unordered_map<QStringView, size_t, KingdomTextHash> groupByID;
+  groupByID.reserve(size_t(grid.size()));
   for (qsizetype i = 0; i < grid.size(); ++i) {
-    const Quest& quest = grid[i];
-    const auto title = calendarTitlesByQuestID.constFind(quest.id);
-    const std::optional<QString> calendar =
-        title == calendarTitlesByQuestID.constEnd() ? std::nullopt : std::optional<QString>(*title);
-    if (personalQuestIDs.contains(quest.id) || looksPersonal(quest, calendar)) {
-      personalQuests.append(quest);
-      personalIDs.insert(quest.id);
-      personal[i] = true;
+    const Quest& quest = *grid[i];
+    const auto [found, added] = groupByID.try_emplace(QStringView(quest.id), groups.size());
+    if (added) groups.push_back({&quest.id, std::nullopt, std::nullopt, personalQuestIDs.contains(quest.id), false});
+    groupOf[size_t(i)] = found->second;
+    Group& group = groups[found->second];
+    if (!group.title && calendarTitle) group.title = calendarTitle(quest);
+    if (!group.calendar && calendarID) group.calendar = calendarID(quest);
+  }
+  calendarTitlesByQuestID.reserve(qsizetype(groups.size()));
+  calendarIDsByQuestID.reserve(qsizetype(groups.size()));
+  for (const Group& group : groups) {
+    if (group.title) calendarTitlesByQuestID.insert(*group.id, *group.title);
+    if (group.calendar) calendarIDsByQuestID.insert(*group.id, *group.calendar);
+  }
+
+  std::vector<bool> personal(size_t(grid.size()), false);
+  personalQuests.reserve(grid.size());
+  for (qsizetype i = 0; i < grid.size(); ++i) {
+    Group& group = groups[groupOf[size_t(i)]];
+    if (group.listedPersonal || looksPersonal(*grid[i], group.title)) {
+      personalQuests.append(*grid[i]);
+      group.personal = true;
+      personal[size_t(i)] = true;
     }
   }
   // A professional quest shares no identifier with a personal one.
+  std::unordered_map<QStringView, qint64, KingdomTextHash> countByTitle;
+  professionalQuests.reserve(grid.size() - personalQuests.size());
   for (qsizetype i = 0; i < grid.size(); ++i) {
-    if (!personal[i] && !personalIDs.contains(grid[i].id)) professionalQuests.append(grid[i]);
+    const Group& group = groups[groupOf[size_t(i)]];
+    if (!personal[size_t(i)] && group.personal) continue;
+    if (!personal[size_t(i)]) professionalQuests.append(*grid[i]);
+    if (group.title) ++countByTitle[QStringView(*group.title)];
   }
 
   // Each quest goes to the last day that starts at or before it: the days'
@@ -157,13 +180,6 @@ KingdomWeekCalendarMapModel::KingdomWeekCalendarMapModel(
     if (const qsizetype at = dayOf(quest); at >= 0) days[at].professionalQuests.append(quest);
   }
 
-  QHash<QString, qint64> countByTitle;
-  for (const QList<Quest>* list : {&personalQuests, &professionalQuests}) {
-    for (const Quest& quest : *list) {
-      const auto title = calendarTitlesByQuestID.constFind(quest.id);
-      if (title != calendarTitlesByQuestID.constEnd()) ++countByTitle[*title];
-    }
-  }
   QHash<QString, QStringList> setNamesByCalendar;
   for (const CalendarSet& set : calendarSets) {
     for (const QString& id : set.calendarIDs) setNamesByCalendar[id].append(set.name);
@@ -174,7 +190,8 @@ KingdomWeekCalendarMapModel::KingdomWeekCalendarMapModel(
     source.title = calendar.title;
     source.color = sourceColor(calendar.colorHex);
     source.hidden = calendar.hidden;
-    source.count = countByTitle.value(calendar.title);
+    const auto count = countByTitle.find(QStringView(calendar.title));
+    source.count = count == countByTitle.end() ? 0 : count->second;
     source.setNames = setNamesByCalendar.value(calendar.id);
     source.kind = KingdomWeekCalendarSourceKinds::classify(source.title, source.setNames);
     sources.append(source);
@@ -201,6 +218,8 @@ KingdomWeekCalendarMapModel KingdomWeekCalendarMapModel::fromSnapshot(const QDat
                                                                       const QTimeZone& zone,
                                                                       Qt::DayOfWeek firstDayOfWeek) {
   QSet<QString> personalIDs;
+  personalIDs.reserve(snapshot.questsByRealm.value(KingdomRealmID::personal).size() +
+                      snapshot.questsByRealm.value(KingdomRealmID::family).size());
   for (const KingdomRealmID realm : {KingdomRealmID::personal, KingdomRealmID::family}) {
     for (const Quest& quest : snapshot.questsByRealm.value(realm)) personalIDs.insert(quest.id);
   }

@@ -169,4 +169,37 @@ TEST(KingdomWeekCalendarMapModel, SnapshotRealmsAndCalendarsFeedTheGrid) {
   EXPECT_EQ(model.activeSetID, std::optional<QString>("set-1"));
 }
 
+// The occurrences of a repeating event share an identifier: the first one
+// that has a calendar names it for all, and one personal occurrence keeps
+// the others out of the professional quests.
+TEST(KingdomWeekCalendarMapModel, OccurrencesOfOneIdentifierShareTheirCalendarAndKind) {
+  KingdomRealmSnapshot snapshot;
+  const Quest first = gridQuest("rep", "Point équipe", gridParisAt(2025, 3, 10, 9));
+  const Quest second = gridQuest("rep", "Point équipe", gridParisAt(2025, 3, 11, 9));
+  const Quest third = gridQuest("rep", "Point équipe", gridParisAt(2025, 3, 12, 9));
+  const Quest plain = gridQuest("gym", "Séance", gridParisAt(2025, 3, 10, 18));
+  const Quest sport = gridQuest("gym", "Sport", gridParisAt(2025, 3, 12, 18));
+  snapshot.quests = {first, plain, second, third, sport};
+  snapshot.calendars = {{"cal-work", "Travail", std::nullopt, false}, {"cal-home", "Famille", std::nullopt, false}};
+  snapshot.calendarTitlesByQuestID.insert(KingdomOccurrenceKey::of(second), "Travail");
+  snapshot.calendarTitlesByQuestID.insert(KingdomOccurrenceKey::of(third), "Famille");
+  DayEvent work;
+  work.calendarID = "cal-work";
+  snapshot.dayEventsByQuestID.insert(KingdomOccurrenceKey::of(second), work);
+  const KingdomWeekCalendarMapModel model = KingdomWeekCalendarMapModel::fromSnapshot(
+      gridParisAt(2025, 3, 12), snapshot, KingdomCalendarGridSpan::week, kGridParis, Qt::Monday);
+
+  QStringList personal, professional;
+  for (const Quest& quest : model.personalQuests) personal.append(quest.id + u'@' + quest.rawTitle);
+  for (const Quest& quest : model.professionalQuests) professional.append(quest.id);
+  EXPECT_EQ(personal, QStringList{"gym@Sport"});
+  EXPECT_EQ(professional, (QStringList{"rep", "rep", "rep"}));
+  EXPECT_EQ(model.calendarTitlesByQuestID.value("rep"), "Travail");
+  EXPECT_EQ(model.calendarIDsByQuestID.value("rep"), "cal-work");
+  EXPECT_FALSE(model.calendarTitlesByQuestID.contains("gym"));
+  ASSERT_EQ(model.sources.size(), 2);
+  EXPECT_EQ(model.sourcesByTitle.value("Travail").count, 3);
+  EXPECT_EQ(model.sourcesByTitle.value("Famille").count, 0);
+}
+
 }  // namespace
