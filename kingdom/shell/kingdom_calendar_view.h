@@ -161,6 +161,8 @@ class KingdomCalendarView : public QWidget {
   KingdomJourneyTrackerModel::Callbacks journeyCallbacks();
   void updateMap(KingdomMapView* map);
   void bindLivePlayback();
+  // The live cast again: to the playback, the live layer and the summary.
+  void refreshLive(KingdomMapView* map);
   KingdomLiveMapModel liveCast() const;
   void feedLiveOverlay(KingdomLiveOverlayView* overlay, const KingdomLiveMapModel& cast,
                        const KingdomMapWorldState& world) const;

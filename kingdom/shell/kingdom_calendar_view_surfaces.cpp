@@ -259,9 +259,14 @@ void KingdomCalendarView::updateMap(KingdomMapView* map) {
   if (auto* board = qobject_cast<KingdomQuestBoardMarker*>(map->child(KingdomMapView::Layer::contractBoard)))
     board->setInputs(contractBoardInputs(world));
   if (auto* tracker = map->findChild<KingdomJourneyTrackerView*>()) tracker->setInputs(journeyInputs(world));
+  refreshLive(map);
+}
+
+void KingdomCalendarView::refreshLive(KingdomMapView* map) {
   const KingdomLiveMapModel cast = liveCast();
   playback_->setActors(cast.mapActors);
-  if (auto* overlay = map->findChild<KingdomLiveOverlayView*>()) feedLiveOverlay(overlay, cast, world);
+  if (auto* overlay = map->findChild<KingdomLiveOverlayView*>())
+    feedLiveOverlay(overlay, cast, map->model().inputs().world);
   if (auto* dock = map->findChild<KingdomLiveSummaryDock*>()) dock->setSummary(cast.summary);
 }
 
@@ -365,6 +370,16 @@ void KingdomCalendarView::installSurfaceSlots() {
     connect(&inputs_.guild, &GuildService::changed, this, refreshMap);
     if (kingdom_.journey) connect(kingdom_.journey, &KingdomJourneyStore::journeyChanged, this, refreshMap);
     if (inputs_.worldBoss) connect(inputs_.worldBoss, &WorldBossService::changed, this, refreshMap);
+    // The live layer and the summary take the store's news and the mount
+    // as they come, without rebuilding the map.
+    auto refreshLiveLayer = [this] {
+      if (auto* map = qobject_cast<KingdomMapView*>(stage_->surfaceWidget())) refreshLive(map);
+    };
+    connect(live_.get(), &KingdomLiveStore::eventsChanged, this, refreshLiveLayer);
+    connect(live_.get(), &KingdomLiveStore::pulsesChanged, this, refreshLiveLayer);
+    connect(live_.get(), &KingdomLiveStore::linearDoneAnnouncementsChanged, this, refreshLiveLayer);
+    if (kingdom_.cosmetics)
+      connect(kingdom_.cosmetics, &KingdomCosmeticsStore::choicesChanged, this, refreshLiveLayer);
   }
 
   // The household task map, fed the snapshot's household at each refresh.

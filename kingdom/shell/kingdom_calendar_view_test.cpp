@@ -275,6 +275,9 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapCarriesTheLiveLayerAndTheSummaryWhich
   ASSERT_EQ(home->live().mapSignals().size(), 1);
   EXPECT_TRUE(home->live().playableMapSignals().isEmpty());
   EXPECT_EQ(home->liveOverlayState().values().activeSignalIDs.size(), 1);
+  // The layer shows the store's news as they come, without a rebuild.
+  ASSERT_FALSE(home->live().events().isEmpty());
+  EXPECT_EQ(overlay->inputs().events.size(), home->live().events().size());
   scheduler.advance(std::chrono::seconds(30));
   EXPECT_TRUE(home->liveOverlayState().values().activeSignalIDs.isEmpty());
 
