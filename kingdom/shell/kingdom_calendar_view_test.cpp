@@ -289,6 +289,7 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapCarriesTheLiveLayerAndTheSummaryWhich
   ASSERT_TRUE(tovik.has_value());
   EXPECT_TRUE(home->liveOverlayState().values().activeActorIDs.contains(tovik->id));
   EXPECT_TRUE(home->liveOverlayState().values().actorRoutes.contains(tovik->id));
+  QCoreApplication::sendPostedEvents();
   QRegion drawn;
   for (QWidget* child : overlay->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isVisible()) drawn += child->geometry();

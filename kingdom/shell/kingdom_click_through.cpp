@@ -15,7 +15,14 @@ KingdomClickThrough::KingdomClickThrough(QWidget* layer) : QObject(layer), layer
 
 KingdomClickThrough* KingdomClickThrough::install(QWidget* layer) { return new KingdomClickThrough(layer); }
 
+void KingdomClickThrough::scheduleUpdate() {
+  if (pending_) return;
+  pending_ = true;
+  QMetaObject::invokeMethod(this, &KingdomClickThrough::update, Qt::QueuedConnection);
+}
+
 void KingdomClickThrough::update() {
+  pending_ = false;
   QRegion region;
   for (QObject* child : layer_->children()) {
     auto* widget = qobject_cast<QWidget*>(child);
@@ -40,14 +47,14 @@ bool KingdomClickThrough::eventFilter(QObject* watched, QEvent* event) {
         QObject* child = static_cast<QChildEvent*>(event)->child();
         if (child->isWidgetType()) child->installEventFilter(this);
       }
-      update();
+      scheduleUpdate();
       break;
     case QEvent::ChildRemoved:
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
-      if (watched == layer_ || watched->parent() == layer_) update();
+      if (watched == layer_ || watched->parent() == layer_) scheduleUpdate();
       break;
     default:
       break;

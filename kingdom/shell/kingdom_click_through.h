@@ -2,7 +2,8 @@
 // Lets the clicks on a transparent layer reach what lies beneath wherever
 // the layer shows none of its children: the layer takes mouse events only
 // inside its visible children, and none at all while it shows no child.
-// It follows the children as they appear, move, resize and hide.
+// It follows the children as they appear, move, resize and hide, counting
+// them again once per pass of the event loop however many moved.
 
 #include <QObject>
 
@@ -15,6 +16,7 @@ class KingdomClickThrough : public QObject {
   // Owned by the layer.
   static KingdomClickThrough* install(QWidget* layer);
 
+  // Counts the children again now.
   void update();
 
  protected:
@@ -23,5 +25,8 @@ class KingdomClickThrough : public QObject {
  private:
   explicit KingdomClickThrough(QWidget* layer);
 
+  void scheduleUpdate();
+
   QWidget* layer_;
+  bool pending_ = false;
 };

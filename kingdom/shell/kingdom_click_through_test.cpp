@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QWidget>
 
@@ -22,7 +23,11 @@ struct KingdomClickThroughTest : ::testing::Test {
     KingdomClickThrough::install(layer);
     screen.show();
   }
-  QWidget* hit(QPoint point) const { return screen.childAt(point); }
+  // The layer counts its children again once the event loop runs.
+  QWidget* hit(QPoint point) const {
+    QCoreApplication::sendPostedEvents();
+    return screen.childAt(point);
+  }
 };
 
 TEST_F(KingdomClickThroughTest, ClicksReachWhatLiesBeneathExceptOnTheLayersChildren) {
@@ -44,10 +49,12 @@ TEST_F(KingdomClickThroughTest, ClicksReachWhatLiesBeneathExceptOnTheLayersChild
 
 TEST_F(KingdomClickThroughTest, ALayerShowingNothingLetsEveryClickThrough) {
   marker->hide();
+  QCoreApplication::sendPostedEvents();
   // No mask would mean the whole layer; an empty one lets everything pass.
   EXPECT_TRUE(layer->testAttribute(Qt::WA_TransparentForMouseEvents));
   EXPECT_EQ(hit({120, 120}), beneath);
   marker->show();
+  QCoreApplication::sendPostedEvents();
   EXPECT_FALSE(layer->testAttribute(Qt::WA_TransparentForMouseEvents));
   EXPECT_EQ(hit({120, 120}), marker);
 
