@@ -12,6 +12,7 @@
 #include "calendar/forge/forge_panel_controller.h"
 #include "calendar/screen/week_calendar_page.h"
 #include "data/expedition_store.h"
+#include "data/focus_mode_service.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/shell/kingdom_realm_detail_view.h"
@@ -40,6 +41,7 @@
 #include "platform/places/geoclue_position_source.h"
 #include "platform/preferences/json_file_preferences.h"
 #include "platform/process_launcher/detached_process_launcher.h"
+#include "platform/shortcuts/launched_focus_hooks.h"
 #include "platform/url_opener/desktop_url_opener.h"
 #include "app/ui/overlay_host.h"
 #include "rules/core/loc.h"
@@ -171,21 +173,27 @@ int main(int argc, char** argv) {
   KingdomCosmeticsStore cosmetics(folders, clock);
   KingdomWeeklyBossStore weeklyBoss(folders, clock);
   ExpeditionStore expeditions(folders, clock, Instant::fromDateTime(clock.now()));
+  // The programs chosen in the settings turn the Focus mode on and off.
+  LaunchedFocusHooks focusHooks(preferences, processes);
+  FocusModeService focusMode(preferences, focusHooks);
   const KingdomCalendarView::KingdomStores kingdomStores{
-      territoryOverrides, questBoardSeen, &campaigns, &journey,    &rest,
-      &giverAliases,      &cosmetics,     &weeklyBoss, &expeditions};
-  auto kingdomHome = [&kingdomStores, &expeditions, &preferences](const KingdomHomeInputs& in) -> QWidget* {
+      territoryOverrides, questBoardSeen, &campaigns,   &journey,   &rest,
+      &giverAliases,      &cosmetics,     &weeklyBoss, &expeditions, &focusMode};
+  auto kingdomHome = [&kingdomStores, &expeditions, &focusMode, &preferences](const KingdomHomeInputs& in) -> QWidget* {
     auto* home = new KingdomCalendarView(in, kingdomStores, in.parent);
     // The map's post opens the expedition picker over the home; "Partir"
     // sets the chosen target off for the chosen minutes.
     LinearAuthStore* linear = &in.linear;
     const Clock* now = &in.clock;
-    home->setExpeditionPicker([home, linear, now, &expeditions, &preferences] {
+    home->setExpeditionPicker([home, linear, now, &expeditions, &focusMode, &preferences] {
       const QList<ExpeditionCandidate> candidates = ExpeditionCandidateBuilder::build(
           linear->issues(), home->snapshot().vaultQuests, home->snapshot().quests, now->now(), now->timeZone());
-      auto onStart = [home, now, &expeditions](const ExpeditionCandidate& candidate, qint64 minutes, bool) {
+      auto onStart = [home, now, &expeditions, &focusMode](const ExpeditionCandidate& candidate, qint64 minutes,
+                                                           bool focus) {
         try {
           expeditions.start(candidate.target, minutes, Instant::fromDateTime(now->now()));
+          // The run's end, played on the map, turns it off again.
+          if (const auto started = expeditions.expedition()) focusMode.activate(started->id, focus);
         } catch (const ExpeditionStartError&) {
           home->overlay()->showToast(localized("L'expédition n'a pas pu être enregistrée."), true);
         }

@@ -18,6 +18,8 @@
 #include "data/quest_store.h"
 #include "data/tovik_store.h"
 #include "kingdom/actors/kingdom_inhabitant_observations.h"
+#include "kingdom/live/kingdom_live_overlay_state.h"
+#include "kingdom/live/kingdom_live_playback.h"
 #include "kingdom/live/kingdom_live_store.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_dismissals.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_panel.h"
@@ -63,7 +65,9 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
       kingdom_(kingdom),
       access_({inputs.store, inputs.reminders, inputs.vault, inputs.linear, inputs.todoist, inputs.pipeline,
                inputs.guild}),
-      live_(std::make_unique<KingdomLiveStore>(inputs.clock, inputs.scheduler, inputs.identity)) {
+      live_(std::make_unique<KingdomLiveStore>(inputs.clock, inputs.scheduler, inputs.identity)),
+      liveState_(std::make_unique<KingdomLiveOverlayState>()),
+      playback_(std::make_unique<KingdomLivePlayback>(*liveState_, inputs.clock, inputs.scheduler)) {
   setObjectName(QStringLiteral("kingdom-home"));
   actions_ = std::make_unique<KingdomActions>(actionPorts(), live_.get(), inputs.clock.now());
   KingdomServices services{kingdom.territoryOverrides, inputs.identity, &kingdom.questBoardSeen};
@@ -247,6 +251,7 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
   connect(&inputs.location, &LocationService::authorizationChanged, this, [this] {
     if (bound_) model_->loadWeatherIfAuthorized();
   });
+  bindLivePlayback();
   installSurfaceSlots();
   render(false);
 }

@@ -17,6 +17,8 @@
 #include "kingdom/core/kingdom_coordinator.h"
 #include "kingdom/core/kingdom_store_access.h"
 #include "kingdom/journey/kingdom_journey_tracker_model.h"
+#include "kingdom/live/kingdom_live_map_model.h"
+#include "kingdom/live/kingdom_live_overlay_view.h"
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/panels/kingdom_quest_board_marker.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_actions.h"
@@ -32,6 +34,7 @@
 
 class CalendarHomeModeToggleButton;
 class ExpeditionStore;
+class FocusModeService;
 class KingdomCampaignStore;
 class KingdomCosmeticsStore;
 class KingdomCosmeticsStoreStep;
@@ -46,6 +49,8 @@ class KingdomWeeklyBossStoreStep;
 class KingdomZoneOnboardingDismissals;
 class KingdomZoneOnboardingOverlay;
 class KingdomImmersiveNavigationBar;
+class KingdomLiveOverlayState;
+class KingdomLivePlayback;
 class KingdomLiveStore;
 class OverlayHost;
 class KingdomQuestBoardSeenStore;
@@ -70,6 +75,9 @@ class KingdomCalendarView : public QWidget {
     KingdomCosmeticsStore* cosmetics = nullptr;
     KingdomWeeklyBossStore* weeklyBoss = nullptr;
     ExpeditionStore* expeditions = nullptr;  // a run under way closes the map's post
+    // With the expeditions, lets the player's character walk out on a run
+    // and turns the Focus mode off when it ends.
+    FocusModeService* focusMode = nullptr;
   };
 
   KingdomCalendarView(const KingdomHomeInputs& inputs, KingdomStores kingdom, QWidget* parent = nullptr);
@@ -112,6 +120,10 @@ class KingdomCalendarView : public QWidget {
   // Handed to the realm map's piles and to the archives.
   KingdomRosterRequests& rosterRequests() { return *rosterRequests_; }
   KingdomLiveStore& live() { return *live_; }
+  // What the live layer over the realm map plays: one state and one
+  // playback for the kingdom screen's life, whether the map shows or not.
+  KingdomLiveOverlayState& liveOverlayState() { return *liveState_; }
+  KingdomLivePlayback& livePlayback() { return *playback_; }
   // Where the home shows its toasts.
   OverlayHost* overlay();
   KingdomCoordinator& coordinator() { return *coordinator_; }
@@ -141,12 +153,19 @@ class KingdomCalendarView : public QWidget {
   KingdomActions::Ports actionPorts();
   void installSurfaceSlots();
   KingdomMapView::Callbacks mapCallbacks();
+  KingdomLiveOverlayView::Callbacks liveOverlayCallbacks();
   KingdomMapViewModel::Inputs mapInputs() const;
   KingdomMapView::Extras mapExtras() const;
   KingdomQuestBoardMarker::Inputs contractBoardInputs(const KingdomMapWorldState& world) const;
   KingdomJourneyTrackerModel::Inputs journeyInputs(const KingdomMapWorldState& world) const;
   KingdomJourneyTrackerModel::Callbacks journeyCallbacks();
   void updateMap(KingdomMapView* map);
+  void bindLivePlayback();
+  // The live cast again: to the playback, the live layer and the summary.
+  void refreshLive(KingdomMapView* map);
+  KingdomLiveMapModel liveCast() const;
+  void feedLiveOverlay(KingdomLiveOverlayView* overlay, const KingdomLiveMapModel& cast,
+                       const KingdomMapWorldState& world) const;
   QWidget* composeSurface(const KingdomNavigationSurface& surface, QWidget* parent);
   void connectVault();
   QCoro::Task<> refreshTaskSources();
@@ -156,6 +175,9 @@ class KingdomCalendarView : public QWidget {
   KingdomStoreAccess access_;
   std::unique_ptr<KingdomCoordinator> coordinator_;
   std::unique_ptr<KingdomLiveStore> live_;
+  // The playback writes the state: it goes first.
+  std::unique_ptr<KingdomLiveOverlayState> liveState_;
+  std::unique_ptr<KingdomLivePlayback> playback_;
   std::unique_ptr<KingdomRestStoreSteps> restSteps_;
   std::unique_ptr<KingdomInhabitantObservationsStep> inhabitantSteps_;
   std::unique_ptr<KingdomWeeklyBossStoreStep> weeklyBossStep_;

@@ -17,6 +17,9 @@
 #include "kingdom/forge/kingdom_ticket_forge_model.h"
 #include "kingdom/live/kingdom_live_map_model.h"
 #include "kingdom/live/kingdom_live_motion_prefs.h"
+#include "kingdom/live/kingdom_live_overlay_view.h"
+#include "kingdom/live/kingdom_live_playback.h"
+#include "kingdom/live/kingdom_live_summary_dock.h"
 #include "kingdom/live/kingdom_live_store.h"
 #include "kingdom/map/kingdom_map_layers_view.h"
 #include "kingdom/map/kingdom_map_view.h"
@@ -32,6 +35,7 @@
 #include "kingdom/stores/kingdom_giver_alias_store.h"
 #include "kingdom/reminders/kingdom_reminders_map_view.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
+#include "kingdom/shell/kingdom_click_through.h"
 #include "kingdom/shell/kingdom_connected_task_sources.h"
 #include "kingdom/shell/kingdom_question.h"
 #include "kingdom/shell/kingdom_sidebar_model.h"
@@ -44,6 +48,7 @@
 #include "platform/color_scheme/desktop_motion.h"
 #include "rules/core/calendar_time.h"
 #include "platform/clock/clock.h"
+#include "platform/preferences/preferences.h"
 #include "rules/core/loc.h"
 #include "services/connections/todoist_store.h"
 #include "services/guild/guild_service.h"
@@ -53,6 +58,11 @@
 #include "services/reminders/reminders_store.h"
 #include "services/vault/vault_store.h"
 #include "services/vault/vault_task_completion_resolver.h"
+
+namespace {
+// Edited in the general settings.
+constexpr const char* kMaxConcurrentActorsKey = "kingdom.live.maxConcurrentActors";
+}  // namespace
 
 KingdomActions::Ports KingdomCalendarView::actionPorts() {
   KingdomActions::Ports p;
@@ -153,6 +163,17 @@ KingdomMapView::Callbacks KingdomCalendarView::mapCallbacks() {
   return c;
 }
 
+KingdomLiveOverlayView::Callbacks KingdomCalendarView::liveOverlayCallbacks() {
+  KingdomLiveOverlayView::Callbacks c;
+  c.onAcceptOffer = [this](const QuestOffers::Offer& offer) { actions_->acceptQuestOffer(offer); };
+  c.onQuestOffersSeen = [this](const QStringList& ids) { kingdom_.questBoardSeen.markSeen(ids); };
+  c.onOpenTicketForge = [this](const KingdomLivePerson& person) { model_->openForge(person.id, std::nullopt); };
+  c.onOpenTicket = [this](const QString& ticketID) { model_->openForge(std::nullopt, ticketID); };
+  c.onClearEvents = [this] { live_->clearEvents(); };
+  c.onSpeechSeen = [this](const QString& id) { live_->markSpeechShown(id); };
+  return c;
+}
+
 KingdomMapViewModel::Inputs KingdomCalendarView::mapInputs() const {
   const KingdomRealmSnapshot snap = snapshot();
   KingdomMapViewModel::Inputs in;
@@ -238,6 +259,64 @@ void KingdomCalendarView::updateMap(KingdomMapView* map) {
   if (auto* board = qobject_cast<KingdomQuestBoardMarker*>(map->child(KingdomMapView::Layer::contractBoard)))
     board->setInputs(contractBoardInputs(world));
   if (auto* tracker = map->findChild<KingdomJourneyTrackerView*>()) tracker->setInputs(journeyInputs(world));
+  refreshLive(map);
+}
+
+void KingdomCalendarView::refreshLive(KingdomMapView* map) {
+  const KingdomLiveMapModel cast = liveCast();
+  playback_->setActors(cast.mapActors);
+  if (auto* overlay = map->findChild<KingdomLiveOverlayView*>())
+    feedLiveOverlay(overlay, cast, map->model().inputs().world);
+  if (auto* dock = map->findChild<KingdomLiveSummaryDock*>()) dock->setSummary(cast.summary);
+}
+
+KingdomLiveMapModel KingdomCalendarView::liveCast() const {
+  const KingdomLiveMapModel::Sources sources{inputs_.identity, inputs_.tovik, inputs_.store.syncedMode(), {}, {}, {}};
+  return KingdomLiveMapModel::make(snapshot(), inputs_.vault, inputs_.linear, *live_, sources, inputs_.clock.now(),
+                                   inputs_.clock.timeZone());
+}
+
+void KingdomCalendarView::feedLiveOverlay(KingdomLiveOverlayView* overlay, const KingdomLiveMapModel& cast,
+                                          const KingdomMapWorldState& world) const {
+  KingdomLiveOverlayView::Inputs in;
+  in.model = cast;
+  in.events = live_->events();
+  in.pulses = live_->pulses();
+  in.questOffersByActorID = world.offerAssignment.byActor;
+  if (kingdom_.cosmetics) in.mount = kingdom_.cosmetics->equippedMount();
+  overlay->setInputs(std::move(in));
+}
+
+void KingdomCalendarView::bindLivePlayback() {
+  // Each played signal is remembered by the store, so it never plays again.
+  KingdomLiveStore* live = live_.get();
+  playback_->setOnMapSignalPlayed([live](const QString& id) { live->markMapSignalPlayed(id); });
+  Preferences* preferences = &inputs_.preferences;
+  auto limit = [preferences] {
+    return int(preferences->integerValue(QString::fromLatin1(kMaxConcurrentActorsKey))
+                   .value_or(KingdomLivePlayback::kDefaultMaxConcurrentActors));
+  };
+  playback_->setMaxConcurrentActors(limit());
+  connect(preferences, &Preferences::changed, this, [this, limit](const QString& key) {
+    if (key == QLatin1String(kMaxConcurrentActorsKey)) playback_->setMaxConcurrentActors(limit());
+  });
+  connect(live, &KingdomLiveStore::mapSignalsChanged, this,
+          [this, live] { playback_->mapSignalsChanged(live->playableMapSignals()); });
+  // Only the current user's character rides the equipped mount.
+  auto mount = [this] {
+    std::optional<double> speed;
+    if (kingdom_.cosmetics) {
+      if (const auto item = kingdom_.cosmetics->equippedMount()) speed = item->movementSpeedMultiplier;
+    }
+    playback_->setUserMountSpeed(speed);
+  };
+  mount();
+  if (kingdom_.cosmetics) connect(kingdom_.cosmetics, &KingdomCosmeticsStore::choicesChanged, this, mount);
+  if (kingdom_.expeditions && kingdom_.focusMode) {
+    playback_->setExpeditionServices(*kingdom_.expeditions, *kingdom_.focusMode, inputs_.tovik);
+    connect(kingdom_.expeditions, &ExpeditionStore::changed, this, [this] { playback_->expeditionChanged(); });
+  }
+  playback_->setActors(liveCast().mapActors);
 }
 
 void KingdomCalendarView::installSurfaceSlots() {
@@ -255,13 +334,27 @@ void KingdomCalendarView::installSurfaceSlots() {
                                contractBoardInputs(map->model().inputs().world), *kingdom_.giverAliases, overlay(),
                                inputs_.tick, map));
                          }
+                         const KingdomLiveMapModel cast = liveCast();
+                         QWidget* tracker = nullptr;
                          if (kingdom_.journey) {
-                           map->setHeadsUpChildren(
-                               new KingdomJourneyTrackerView(inputs_.preferences,
-                                                             journeyInputs(map->model().inputs().world),
-                                                             journeyCallbacks(), inputs_.tick, map),
-                               nullptr);
+                           tracker = new KingdomJourneyTrackerView(inputs_.preferences,
+                                                                   journeyInputs(map->model().inputs().world),
+                                                                   journeyCallbacks(), inputs_.tick, map);
                          }
+                         map->setHeadsUpChildren(tracker, new KingdomLiveSummaryDock(cast.summary, map));
+                         // The live layer draws what the kingdom's playback writes; the
+                         // playback outlives it and starts its launch spacing afresh.
+                         if (kingdom_.giverAliases) {
+                           auto* live = new KingdomLiveOverlayView(
+                               *liveState_,
+                               {inputs_.clock, inputs_.scheduler, *inputs_.tick, overlay(), *kingdom_.giverAliases},
+                               liveOverlayCallbacks(), map);
+                           feedLiveOverlay(live, cast, map->model().inputs().world);
+                           KingdomClickThrough::install(live);
+                           map->setLiveOverlay(live);
+                         }
+                         playback_->setActors(cast.mapActors);
+                         playback_->shown(live_->playableMapSignals());
                          // The guild's season and the world board, fetched again when stale.
                          inputs_.guild.refreshSeasonIfStale();
                          if (inputs_.worldBoss) inputs_.worldBoss->refreshBoardIfStale();
@@ -277,6 +370,16 @@ void KingdomCalendarView::installSurfaceSlots() {
     connect(&inputs_.guild, &GuildService::changed, this, refreshMap);
     if (kingdom_.journey) connect(kingdom_.journey, &KingdomJourneyStore::journeyChanged, this, refreshMap);
     if (inputs_.worldBoss) connect(inputs_.worldBoss, &WorldBossService::changed, this, refreshMap);
+    // The live layer and the summary take the store's news and the mount
+    // as they come, without rebuilding the map.
+    auto refreshLiveLayer = [this] {
+      if (auto* map = qobject_cast<KingdomMapView*>(stage_->surfaceWidget())) refreshLive(map);
+    };
+    connect(live_.get(), &KingdomLiveStore::eventsChanged, this, refreshLiveLayer);
+    connect(live_.get(), &KingdomLiveStore::pulsesChanged, this, refreshLiveLayer);
+    connect(live_.get(), &KingdomLiveStore::linearDoneAnnouncementsChanged, this, refreshLiveLayer);
+    if (kingdom_.cosmetics)
+      connect(kingdom_.cosmetics, &KingdomCosmeticsStore::choicesChanged, this, refreshLiveLayer);
   }
 
   // The household task map, fed the snapshot's household at each refresh.

@@ -16,6 +16,12 @@
 #include "kingdom/campaigns/kingdom_campaign_creation_sheet.h"
 #include "kingdom/campaigns/kingdom_campaign_sheet.h"
 #include "data/expedition_store.h"
+#include "data/focus_mode_service.h"
+#include "kingdom/live/kingdom_live_overlay_state.h"
+#include "kingdom/live/kingdom_live_overlay_view.h"
+#include "kingdom/live/kingdom_live_playback.h"
+#include "kingdom/live/kingdom_live_store.h"
+#include "kingdom/live/kingdom_live_summary_dock.h"
 #include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
 #include "kingdom/journey/kingdom_journey_tracker_view.h"
 #include "kingdom/stores/kingdom_giver_alias_store.h"
@@ -51,6 +57,8 @@
 #include "platform/places/fake_position_source.h"
 #include "platform/preferences/memory_preferences.h"
 #include "platform/process_launcher/recording_process_launcher.h"
+#include "platform/shortcuts/recording_focus_hooks.h"
+#include "rules/integrations/side_quest.h"
 #include "platform/url_opener/recording_url_opener.h"
 
 namespace {
@@ -77,6 +85,8 @@ struct KingdomCalendarViewTest : ::testing::Test {
   std::unique_ptr<ExpeditionStore> expeditions;
   std::unique_ptr<KingdomGiverAliasStore> giverAliases;
   std::unique_ptr<KingdomJourneyStore> journey;
+  RecordingFocusHooks focusHooks;
+  FocusModeService focusMode{prefs, focusHooks};
   int switches = 0;
 
   void SetUp() override {
@@ -118,6 +128,7 @@ struct KingdomCalendarViewTest : ::testing::Test {
     stores.expeditions = expeditions.get();
     stores.giverAliases = giverAliases.get();
     stores.journey = journey.get();
+    stores.focusMode = &focusMode;
     return std::make_unique<KingdomCalendarView>(in, stores);
   }
 };
@@ -228,6 +239,73 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTh
   ASSERT_NE(campfire, nullptr);
   campfire->click();
   EXPECT_TRUE(home->sheets().isRaised(KingdomSheet::rest));
+}
+
+TEST_F(KingdomCalendarViewTest, TheRealmMapCarriesTheLiveLayerAndTheSummaryWhichTheKingdomPlays) {
+  AnimationTick tick([] { return qint64(0); });
+  const QString limitKey = QStringLiteral("kingdom.live.maxConcurrentActors");
+  prefs.set(limitKey, 2);
+  prefs.set(QStringLiteral("kingdom.tourSeen"), true);  // no tour over the map
+  expeditions = std::make_unique<ExpeditionStore>(folders, clock, Instant::fromDateTime(clock.now()));
+  giverAliases = std::make_unique<KingdomGiverAliasStore>(prefs);
+  auto home = view(&tick);
+  KingdomLivePlayback& playback = home->livePlayback();
+  EXPECT_EQ(playback.maxConcurrentActors(), 2);
+  prefs.set(limitKey, 4);
+  EXPECT_EQ(playback.maxConcurrentActors(), 4);
+
+  home->resize(1440, 900);
+  home->show();
+  auto* map = qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(map, nullptr);
+  auto* overlay = qobject_cast<KingdomLiveOverlayView*>(map->child(KingdomMapView::Layer::liveOverlay));
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->inputs().model.mapActors, playback.actors());
+  auto* dock = map->findChild<KingdomLiveSummaryDock*>();
+  ASSERT_NE(dock, nullptr);
+  EXPECT_EQ(dock->parentWidget(), map->child(KingdomMapView::Layer::headsUpRow));
+  EXPECT_EQ(dock->pillViews().size(), 5);
+
+  // A completion made in the app walks the user's character at once; the
+  // signal is reported played, so it never comes back.
+  SideQuest reminder;
+  reminder.id = QStringLiteral("r1");
+  reminder.title = QStringLiteral("Payer");
+  home->live().recordReminderCompletion(reminder);
+  ASSERT_EQ(home->live().mapSignals().size(), 1);
+  EXPECT_TRUE(home->live().playableMapSignals().isEmpty());
+  EXPECT_EQ(home->liveOverlayState().values().activeSignalIDs.size(), 1);
+  // The layer shows the store's news as they come, without a rebuild.
+  ASSERT_FALSE(home->live().events().isEmpty());
+  EXPECT_EQ(overlay->inputs().events.size(), home->live().events().size());
+  scheduler.advance(std::chrono::seconds(30));
+  EXPECT_TRUE(home->liveOverlayState().values().activeSignalIDs.isEmpty());
+
+  // A run set off sends the player's character out; the layer, raised
+  // above the markers, still lets the clicks through where it shows nothing.
+  expeditions->start({ExpeditionTarget::Kind::linearTicket, QStringLiteral("i1"), QStringLiteral("Bug"), {}}, 25,
+                     Instant::fromDateTime(clock.now()));
+  const auto tovik = playback.expeditionTovik();
+  ASSERT_TRUE(tovik.has_value());
+  EXPECT_TRUE(home->liveOverlayState().values().activeActorIDs.contains(tovik->id));
+  EXPECT_TRUE(home->liveOverlayState().values().actorRoutes.contains(tovik->id));
+  QCoreApplication::sendPostedEvents();
+  QRegion drawn;
+  for (QWidget* child : overlay->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isVisible()) drawn += child->geometry();
+  }
+  QPoint empty(-1, -1);
+  for (int y = 10; y < overlay->height() && empty.x() < 0; y += 37) {
+    for (int x = 10; x < overlay->width(); x += 41) {
+      if (!drawn.contains(QPoint(x, y))) {
+        empty = QPoint(x, y);
+        break;
+      }
+    }
+  }
+  ASSERT_GE(empty.x(), 0);
+  QWidget* hit = map->childAt(overlay->mapTo(map, empty));
+  EXPECT_TRUE(hit == nullptr || (hit != overlay && !overlay->isAncestorOf(hit)));
 }
 
 TEST_F(KingdomCalendarViewTest, TheLivingWeekMovesTheAnchorByAWeekAndClosesBackToTheMap) {
