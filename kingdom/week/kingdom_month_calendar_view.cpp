@@ -1,12 +1,10 @@
 #include "kingdom/week/kingdom_month_calendar_view.h"
 
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "app/ui/theme.h"
-#include "kingdom/map/kingdom_zone_map_background.h"
 #include "kingdom/week/kingdom_month_calendar_bastion.h"
 #include "kingdom/week/kingdom_month_calendar_day_cell.h"
 #include "kingdom/week/kingdom_month_calendar_days.h"
@@ -176,24 +174,7 @@ void KingdomMonthCalendarView::relayout() {
 
 void KingdomMonthCalendarView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QRectF frame = rect();
-  const Appearance appearance = Theme::appearanceOf(this);
-  // The map and its shade change only with the size and the appearance.
-  if (background_.size() != size() * devicePixelRatioF() || backgroundAppearance_ != appearance) {
-    background_ = QPixmap(size() * devicePixelRatioF());
-    background_.setDevicePixelRatio(devicePixelRatioF());
-    backgroundAppearance_ = appearance;
-    QPainter map(&background_);
-    map.fillRect(frame, Theme::color(Theme::base, this));
-    map.setClipRect(frame);
-    KingdomZoneMapBackground::monthCalendar().paint(map, frame, appearance);
-    QLinearGradient shade(frame.topLeft(), frame.bottomLeft());
-    shade.setColorAt(0, QColor(0, 0, 0, 87));
-    shade.setColorAt(0.5, QColor(0, 0, 0, 26));
-    shade.setColorAt(1, QColor(0, 0, 0, 77));
-    map.fillRect(frame, shade);
-  }
-  painter.drawPixmap(0, 0, background_);
+  backdrop_.paint(painter, this);
 
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF plate = plateRect();

@@ -10,15 +10,14 @@
 
 #include <QDateTime>
 #include <QList>
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
-#include "app/ui/color_pair.h"
 #include "kingdom/week/kingdom_month_calendar_selection.h"
 #include "kingdom/week/kingdom_week_calendar_map_model.h"
+#include "kingdom/week/kingdom_week_paint.h"
 
 class Clock;
 class KingdomMonthCalendarBastion;
@@ -82,6 +81,5 @@ class KingdomMonthCalendarView : public QWidget {
   KingdomWeekCalendarBanner* banner_;
   KingdomMonthCalendarBastion* bastion_;
   QList<KingdomMonthCalendarDayCell*> cells_;
-  QPixmap background_;
-  std::optional<Appearance> backgroundAppearance_;
+  KingdomWeekPaint::MapBackdrop backdrop_{{0.34, 0.1, 0.3}, {}, {}};
 };
