@@ -40,6 +40,7 @@
 #include "kingdom/shell/kingdom_question.h"
 #include "kingdom/shell/kingdom_sidebar_model.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
+#include "kingdom/week/kingdom_month_calendar_view.h"
 #include "kingdom/week/kingdom_week_calendar_map_model.h"
 #include "kingdom/week/kingdom_week_live_view.h"
 #include "kingdom/weeklyboss/kingdom_weekly_boss_view.h"
@@ -479,6 +480,40 @@ void KingdomCalendarView::installSurfaceSlots() {
          return view;
        },
        [weekModel](QWidget* screen) { static_cast<KingdomWeekLiveView*>(screen)->setModel(weekModel()); }});
+
+  // The month table around the same anchor, moved a month at a time.
+  auto monthModel = [this] {
+    return KingdomWeekCalendarMapModel::fromSnapshot(actions_->anchor(), snapshot(), KingdomCalendarGridSpan::month,
+                                                     inputs_.clock.timeZone(), QLocale::system().firstDayOfWeek());
+  };
+  composer_.setSlot(
+      KingdomSurfaceSlot::month,
+      {[this, monthModel](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
+         auto month = std::make_shared<QPointer<KingdomMonthCalendarView>>();
+         auto moved = [month, monthModel] {
+           if (*month) (*month)->setModel(monthModel());
+         };
+         KingdomMonthCalendarView::Actions actions;
+         actions.onPreviousMonth = [this, moved] {
+           actions_->moveAnchorMonths(-1);
+           moved();
+         };
+         actions.onNextMonth = [this, moved] {
+           actions_->moveAnchorMonths(1);
+           moved();
+         };
+         actions.onToday = [this, moved] {
+           actions_->goToday();
+           moved();
+         };
+         actions.onClose = [this] { model_->closeCurrentMapSurface(); };
+         QuestStore* store = &inputs_.store;
+         actions.activateSet = [store](std::optional<QString> setID) { store->activateSet(std::move(setID)); };
+         auto* view = new KingdomMonthCalendarView(monthModel(), std::move(actions), inputs_.clock, parent);
+         *month = view;
+         return view;
+       },
+       [monthModel](QWidget* screen) { static_cast<KingdomMonthCalendarView*>(screen)->setModel(monthModel()); }});
 
   // The deadlines realm, its sections resolved again at each refresh.
   auto deadlines = [this] {

@@ -44,6 +44,7 @@
 #include "kingdom/stores/kingdom_territory_override_store.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
 #include "kingdom/week/kingdom_week_calendar_banner.h"
+#include "kingdom/week/kingdom_month_calendar_view.h"
 #include "kingdom/week/kingdom_week_live_view.h"
 #include "kingdom/ui/kingdom_press_button_style.h"
 #include "platform/clock/manual_scheduler.h"
@@ -330,6 +331,28 @@ TEST_F(KingdomCalendarViewTest, TheLivingWeekMovesTheAnchorByAWeekAndClosesBackT
   EXPECT_EQ(week->weekTitle(), title);
 
   QTest::keyClick(week, Qt::Key_Escape);
+  EXPECT_NE(qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget()), nullptr);
+}
+
+TEST_F(KingdomCalendarViewTest, TheMonthStyleShowsTheMonthTableMovedAMonthAtATime) {
+  prefs.set(QString::fromLatin1(KingdomShellModel::kCalendarStyleKey), QStringLiteral("month"));
+  AnimationTick tick([] { return qint64(0); });
+  auto home = view(&tick);
+  home->resize(1440, 900);
+  home->show();
+  home->model().openRealm(KingdomRealmID::personal);
+  auto* month = qobject_cast<KingdomMonthCalendarView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(month, nullptr);
+  const QDateTime start = home->actions().anchor();
+  const QString title = month->monthTitle();
+
+  month->banner()->onNext();
+  EXPECT_EQ(home->actions().anchor(), start.addMonths(1));
+  EXPECT_NE(month->monthTitle(), title) << "the next month shows at once";
+  month->banner()->onToday();
+  EXPECT_EQ(month->monthTitle(), title);
+
+  QTest::keyClick(month, Qt::Key_Escape);
   EXPECT_NE(qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget()), nullptr);
 }
 

@@ -2,14 +2,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
 #include "app/ui/hot_spot.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
-#include "kingdom/map/kingdom_zone_map_background.h"
 #include "kingdom/week/kingdom_week_calendar_banner.h"
 #include "kingdom/week/kingdom_week_calendar_source_legend.h"
 #include "kingdom/week/kingdom_week_live_slot_view.h"
@@ -233,24 +231,7 @@ void KingdomWeekLiveView::relayout() {
 
 void KingdomWeekLiveView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QRectF frame = rect();
-  const Appearance appearance = Theme::appearanceOf(this);
-  // The map and its shade change only with the size and the appearance.
-  if (background_.size() != size() * devicePixelRatioF() || backgroundAppearance_ != appearance) {
-    background_ = QPixmap(size() * devicePixelRatioF());
-    background_.setDevicePixelRatio(devicePixelRatioF());
-    backgroundAppearance_ = appearance;
-    QPainter map(&background_);
-    map.fillRect(frame, Theme::color(Theme::base, this));
-    map.setClipRect(frame);
-    KingdomZoneMapBackground::monthCalendar().paint(map, frame, appearance);
-    QLinearGradient shade(frame.topLeft(), frame.bottomLeft());
-    shade.setColorAt(0, QColor(0, 0, 0, 77));
-    shade.setColorAt(0.5, QColor(0, 0, 0, 10));
-    shade.setColorAt(1, QColor(0, 0, 0, 46));
-    map.fillRect(frame, shade);
-  }
-  painter.drawPixmap(0, 0, background_);
+  backdrop_.paint(painter, this);
 
   const KingdomWeekLiveScene layout = scene();
   if (layout.haloCentre) {

@@ -24,6 +24,7 @@
 #include "kingdom/week/kingdom_week_live_model.h"
 #include "kingdom/week/kingdom_week_live_scene.h"
 #include "kingdom/week/kingdom_week_live_selection.h"
+#include "kingdom/week/kingdom_week_paint.h"
 #include "platform/clock/scheduler.h"
 
 class AnimationTick;
@@ -107,6 +108,5 @@ class KingdomWeekLiveView : public QWidget {
   QList<KingdomWeekLiveSlotView*> slotViews_;
   QPointer<KingdomWeekCalendarSourceLegend> legend_;
   Scheduler::TaskId minuteTask_ = 0;
-  QPixmap background_;
-  std::optional<Appearance> backgroundAppearance_;
+  KingdomWeekPaint::MapBackdrop backdrop_{{77 / 255.0, 10 / 255.0, 46 / 255.0}, {}, {}};
 };

@@ -1,13 +1,34 @@
 #include "kingdom/week/kingdom_week_paint.h"
 
 #include <QFontMetricsF>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
+#include "kingdom/map/kingdom_zone_map_background.h"
 
 namespace KingdomWeekPaint {
+
+void MapBackdrop::paint(QPainter& painter, const QWidget* widget) {
+  const QRectF frame = widget->rect();
+  const Appearance current = Theme::appearanceOf(widget);
+  const qreal ratio = widget->devicePixelRatioF();
+  if (cache.size() != widget->size() * ratio || appearance != current) {
+    cache = QPixmap(widget->size() * ratio);
+    cache.setDevicePixelRatio(ratio);
+    appearance = current;
+    QPainter map(&cache);
+    map.fillRect(frame, Theme::color(Theme::base, widget));
+    map.setClipRect(frame);
+    KingdomZoneMapBackground::monthCalendar().paint(map, frame, current);
+    QLinearGradient gradient(frame.topLeft(), frame.bottomLeft());
+    for (int i = 0; i < 3; ++i) gradient.setColorAt(i / 2.0, QColor::fromRgbF(0, 0, 0, float(shade[i])));
+    map.fillRect(frame, gradient);
+  }
+  painter.drawPixmap(0, 0, cache);
+}
 
 QColor faded(QColor color, qreal alpha) {
   color.setAlphaF(alpha);

@@ -1,16 +1,33 @@
 #pragma once
 // The painted pieces the kingdom calendar screens share: a rounded plate
 // filled and outlined, a capsule badge with a number, and a banner chip (a
-// symbol and a bold text on the raised card colour).
+// symbol and a bold text on the raised card colour), and the map both
+// screens stand on.
 
 #include <QColor>
+#include <QPixmap>
 #include <QRectF>
 #include <QString>
+#include <array>
+#include <optional>
+
+#include "app/ui/color_pair.h"
 
 class QPainter;
 class QWidget;
 
 namespace KingdomWeekPaint {
+
+// The observatory map over the base colour under a top-to-bottom black shade
+// through three opacities, drawn at the widget's origin. The picture stays in
+// `cache` until the widget's size or appearance changes.
+struct MapBackdrop {
+  std::array<qreal, 3> shade;
+  QPixmap cache;
+  std::optional<Appearance> appearance;
+
+  void paint(QPainter& painter, const QWidget* widget);
+};
 
 // The colour at `alpha` opacity, whatever it had.
 QColor faded(QColor color, qreal alpha);

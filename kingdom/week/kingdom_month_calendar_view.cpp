@@ -1,0 +1,202 @@
+#include "kingdom/week/kingdom_month_calendar_view.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "app/ui/theme.h"
+#include "kingdom/week/kingdom_month_calendar_bastion.h"
+#include "kingdom/week/kingdom_month_calendar_day_cell.h"
+#include "kingdom/week/kingdom_month_calendar_days.h"
+#include "kingdom/week/kingdom_week_calendar_banner.h"
+#include "kingdom/week/kingdom_week_mini_month_strip_model.h"
+#include "kingdom/week/kingdom_week_paint.h"
+#include "platform/clock/clock.h"
+#include "rules/core/loc.h"
+
+namespace {
+
+constexpr qreal kSideInset = 18;
+constexpr qreal kTopInset = 40;
+constexpr qreal kBottomInset = 14;
+constexpr qreal kColumnSpacing = 10;
+constexpr qreal kPlatePadding = 9;
+constexpr qreal kGap = 6;
+constexpr qreal kHeaderHeight = 16;
+
+}  // namespace
+
+KingdomMonthCalendarView::KingdomMonthCalendarView(KingdomWeekCalendarMapModel model, Actions actions,
+                                                   const Clock& clock, QWidget* parent)
+    : QWidget(parent),
+      model_(std::move(model)),
+      actions_(std::move(actions)),
+      clock_(clock),
+      language_(Loc::currentLanguage()),
+      banner_(new KingdomWeekCalendarBanner(KingdomWeekCalendarBanner::Period::month, this)),
+      bastion_(new KingdomMonthCalendarBastion(this)) {
+  setObjectName(QStringLiteral("month-calendar"));
+  setFocusPolicy(Qt::StrongFocus);
+  banner_->onPrevious = [this] {
+    if (actions_.onPreviousMonth) actions_.onPreviousMonth();
+  };
+  banner_->onToday = [this] {
+    if (actions_.onToday) actions_.onToday();
+  };
+  banner_->onNext = [this] {
+    if (actions_.onNextMonth) actions_.onNextMonth();
+  };
+  banner_->onSelectScope = [this](KingdomWeekCalendarScope scope) { selectScope(scope); };
+  banner_->onActivateSet = [this](std::optional<QString> id) {
+    if (actions_.activateSet) actions_.activateSet(std::move(id));
+  };
+  refresh();
+}
+
+KingdomMonthCalendarView::~KingdomMonthCalendarView() = default;
+
+void KingdomMonthCalendarView::setModel(KingdomWeekCalendarMapModel model) {
+  const QDateTime previousMonthStart = model_.monthStart;
+  model_ = std::move(model);
+  selection_.modelChanged(previousMonthStart, model_.monthStart);
+  refresh();
+}
+
+QString KingdomMonthCalendarView::monthTitle() const {
+  return KingdomWeekMiniMonthStripModel::monthLabel(model_.monthStart, model_.zone, language_);
+}
+
+QStringList KingdomMonthCalendarView::weekdayLabels() const {
+  // The model's grid starts its rows on its first weekday: the header follows it.
+  QStringList labels;
+  for (const QString& symbol : KingdomMonthCalendarSelection::weekdaySymbols(model_.firstDayOfWeek, QLocale(language_)))
+    labels.append(symbol.toUpper());
+  return labels;
+}
+
+bool KingdomMonthCalendarView::isSealed(const KingdomWeekCalendarDaySummary& day) const {
+  return KingdomMonthCalendarDays::isSealed(day, model_.monthStart, clock_.now(), model_.zone);
+}
+
+void KingdomMonthCalendarView::selectScope(KingdomWeekCalendarScope scope) {
+  selection_.selectScope(scope);
+  refresh();
+}
+
+void KingdomMonthCalendarView::selectDay(const QString& dayID) {
+  selection_.selectDay(dayID);
+  refresh();
+}
+
+void KingdomMonthCalendarView::clearDaySelection() {
+  selection_.clearDaySelection();
+  refresh();
+}
+
+void KingdomMonthCalendarView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (selection_.escape()) {
+    if (actions_.onClose) actions_.onClose();
+    return;
+  }
+  refresh();
+}
+
+void KingdomMonthCalendarView::refresh() {
+  const QDateTime now = clock_.now();
+  while (cells_.size() > model_.days.size()) delete cells_.takeLast();
+  while (cells_.size() < model_.days.size()) {
+    auto* cell = new KingdomMonthCalendarDayCell(this);
+    cell->show();
+    cells_.append(cell);
+  }
+  const auto sourceOf = [this](const Quest& quest) { return model_.calendarSource(quest); };
+  for (qsizetype i = 0; i < model_.days.size(); ++i) {
+    const KingdomWeekCalendarDaySummary& summary = model_.days[i];
+    KingdomMonthCalendarDayCell::Day day;
+    day.summary = summary;
+    day.scope = selection_.selectedScope;
+    day.inMonth = KingdomMonthCalendarDays::inMonth(summary, model_.monthStart, model_.zone);
+    day.isToday = KingdomMonthCalendarDays::isToday(summary, now, model_.zone);
+    day.isSealed = KingdomMonthCalendarDays::isSealed(summary, model_.monthStart, now, model_.zone);
+    day.selected = selection_.selectedDayID == summary.id;
+    cells_[i]->setDay(std::move(day), sourceOf, model_.zone, language_);
+    cells_[i]->onTap = [this, id = summary.id] { selectDay(id); };
+  }
+  banner_->setContent(monthTitle(), model_, selection_.selectedScope);
+  bastion_->setBastion(KingdomMonthCalendarDays::bastion(model_, now), model_.zone, language_);
+  relayout();
+  update();
+}
+
+void KingdomMonthCalendarView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  relayout();
+}
+
+QRectF KingdomMonthCalendarView::plateRect() const {
+  const qreal top = kTopInset + banner_->sizeHint().height() + kColumnSpacing;
+  const qreal bottom = height() - kBottomInset - bastion_->height() - kColumnSpacing;
+  return QRectF(kSideInset, top, std::max<qreal>(0, width() - 2 * kSideInset), std::max<qreal>(0, bottom - top));
+}
+
+QRectF KingdomMonthCalendarView::headerRect() const {
+  const QRectF inner = plateRect().adjusted(kPlatePadding, kPlatePadding, -kPlatePadding, -kPlatePadding);
+  return QRectF(inner.left(), inner.top(), inner.width(), kHeaderHeight);
+}
+
+void KingdomMonthCalendarView::relayout() {
+  const int bannerHeight = banner_->sizeHint().height();
+  banner_->setGeometry(int(kSideInset), int(kTopInset), std::max(0, width() - int(2 * kSideInset)), bannerHeight);
+  bastion_->setGeometry(int(kSideInset), height() - int(kBottomInset) - bastion_->height(),
+                        std::max(0, width() - int(2 * kSideInset)), bastion_->height());
+
+  // The seven columns share the width and the rows the height, six points apart.
+  const QRectF header = headerRect();
+  const QRectF inner = plateRect().adjusted(kPlatePadding, kPlatePadding, -kPlatePadding, -kPlatePadding);
+  const QRectF grid(inner.left(), header.bottom() + kGap, inner.width(),
+                    std::max<qreal>(0, inner.bottom() - header.bottom() - kGap));
+  const qsizetype rows = (cells_.size() + 6) / 7;
+  if (rows == 0) return;
+  const qreal cellWidth = std::max<qreal>(0, (grid.width() - 6 * kGap) / 7);
+  const qreal cellHeight = std::max<qreal>(0, (grid.height() - (rows - 1) * kGap) / qreal(rows));
+  for (qsizetype i = 0; i < cells_.size(); ++i) {
+    const qsizetype row = i / 7;
+    const qsizetype column = i % 7;
+    const QRectF frame(grid.left() + column * (cellWidth + kGap), grid.top() + row * (cellHeight + kGap), cellWidth,
+                       cellHeight);
+    cells_[i]->setGeometry(frame.toAlignedRect());
+  }
+}
+
+void KingdomMonthCalendarView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  backdrop_.paint(painter, this);
+
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF plate = plateRect();
+  if (plate.isEmpty()) return;
+  // The plate's shadow falls 8 points below it, softened by a few wider rings.
+  for (int ring = 0; ring < 6; ++ring) {
+    QPainterPath shadow;
+    const qreal spread = 3.0 * ring;
+    shadow.addRoundedRect(plate.translated(0, 8).adjusted(-spread, -spread, spread, spread), 12 + spread, 12 + spread);
+    painter.fillPath(shadow, QColor(0, 0, 0, int(0.5 * 255 / 6.0 * (6 - ring) / 3.0)));
+  }
+  const QColor gold = Theme::color(Theme::amber, this);
+  KingdomWeekPaint::plate(painter, plate, 12, KingdomWeekPaint::faded(Theme::color(Theme::card, this), 0.66), gold, 2);
+  KingdomWeekPaint::plate(painter, plate.adjusted(3, 3, -3, -3), 9, Qt::transparent, QColor(0, 0, 0, 140), 2);
+
+  const QRectF header = headerRect();
+  const QStringList labels = weekdayLabels();
+  const qreal columnWidth = std::max<qreal>(0, (header.width() - 6 * kGap) / 7);
+  painter.setFont(Theme::display(11));
+  painter.setPen(KingdomWeekPaint::faded(gold, 0.9));
+  for (qsizetype i = 0; i < labels.size() && i < 7; ++i) {
+    const QRectF label(header.left() + i * (columnWidth + kGap), header.top(), columnWidth, header.height());
+    painter.drawText(label, Qt::AlignCenter, labels[i]);
+  }
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The month table: the whole month as stone days on the observatory map, under
+// the same banner as the living week, with the "Bastion du mois" at its foot
+// counting the days already lived. The screen owns its selection (scope,
+// day, quest, sources popover); the kingdom's root owns the month and hands a
+// new model for each one.
+//
+// Escape closes the selected day, then leaves through onClose. Another month
+// clears the day and its quest at once; a reload of the same month keeps them.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "kingdom/week/kingdom_month_calendar_selection.h"
+#include "kingdom/week/kingdom_week_calendar_map_model.h"
+#include "kingdom/week/kingdom_week_paint.h"
+
+class Clock;
+class KingdomMonthCalendarBastion;
+class KingdomMonthCalendarDayCell;
+class KingdomWeekCalendarBanner;
+
+class KingdomMonthCalendarView : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Actions {
+    std::function<void()> onPreviousMonth;
+    std::function<void()> onToday;
+    std::function<void()> onNextMonth;
+    std::function<void()> onClose;
+    // The store's set choice, started without waiting.
+    std::function<void(std::optional<QString>)> activateSet;
+  };
+
+  // Sealed days, today and the bastion read the clock's time at each refresh.
+  KingdomMonthCalendarView(KingdomWeekCalendarMapModel model, Actions actions, const Clock& clock,
+                           QWidget* parent = nullptr);
+  ~KingdomMonthCalendarView() override;
+
+  // A new model for the same screen: another month clears the day and its
+  // quest; the scope stays.
+  void setModel(KingdomWeekCalendarMapModel model);
+
+  const KingdomWeekCalendarMapModel& model() const { return model_; }
+  const KingdomMonthCalendarSelection& selection() const { return selection_; }
+  QString monthTitle() const;
+  // The weekday header's labels, upper case, from the model's first day.
+  QStringList weekdayLabels() const;
+  bool isSealed(const KingdomWeekCalendarDaySummary& day) const;
+
+  void selectScope(KingdomWeekCalendarScope scope);
+  void selectDay(const QString& dayID);
+  void clearDaySelection();
+
+  KingdomWeekCalendarBanner* banner() const { return banner_; }
+  KingdomMonthCalendarBastion* bastion() const { return bastion_; }
+  const QList<KingdomMonthCalendarDayCell*>& cells() const { return cells_; }
+  // The stone plate's frame, holding the weekday header and the grid.
+  QRectF plateRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void refresh();
+  void relayout();
+  QRectF headerRect() const;
+
+  KingdomWeekCalendarMapModel model_;
+  Actions actions_;
+  const Clock& clock_;
+  KingdomMonthCalendarSelection selection_;
+  QString language_;
+  KingdomWeekCalendarBanner* banner_;
+  KingdomMonthCalendarBastion* bastion_;
+  QList<KingdomMonthCalendarDayCell*> cells_;
+  KingdomWeekPaint::MapBackdrop backdrop_{{0.34, 0.1, 0.3}, {}, {}};
+};

@@ -1,0 +1,113 @@
+// QTest first: its own toString overloads must be seen before the enum
+// coding's template, which argument lookup would otherwise also find.
+#include <QTest>
+
+#include "kingdom/week/kingdom_month_calendar_view.h"
+
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include "app/ui/hot_spot.h"
+#include "kingdom/week/kingdom_month_calendar_bastion.h"
+#include "kingdom/week/kingdom_month_calendar_day_cell.h"
+#include "kingdom/week/kingdom_week_calendar_banner.h"
+#include "kingdom/week/testing/week_fixtures.h"
+#include "platform/clock/manual_clock.h"
+
+namespace {
+
+using WeekFixtures::parisAt;
+
+struct MonthViewBed {
+  ManualClock clock{parisAt(2026, 1, 14, 10), WeekFixtures::paris()};
+  int closes = 0;
+  int nexts = 0;
+  std::unique_ptr<KingdomMonthCalendarView> view;
+
+  // A personal quest today, the 14th, a professional one on the 7th and one
+  // on the 30th of December, shown in the grid's first row.
+  static KingdomWeekCalendarMapModel month(const QDateTime& anchor) {
+    const QList<Quest> quests = {WeekFixtures::quest("q1", "Atelier", parisAt(2026, 1, 14, 9)),
+                                 WeekFixtures::quest("q2", "Revue", parisAt(2026, 1, 7, 9)),
+                                 WeekFixtures::quest("q3", "Veille", parisAt(2025, 12, 30, 9))};
+    return KingdomWeekCalendarMapModel(anchor, quests, {"q1"}, {}, {}, std::nullopt, nullptr, nullptr,
+                                       KingdomCalendarGridSpan::month, WeekFixtures::paris(), Qt::Monday);
+  }
+
+  MonthViewBed() {
+    KingdomMonthCalendarView::Actions actions;
+    actions.onClose = [this] { ++closes; };
+    actions.onNextMonth = [this] { ++nexts; };
+    view = std::make_unique<KingdomMonthCalendarView>(month(parisAt(2026, 1, 14)), actions, clock);
+    view->resize(1400, 900);
+  }
+
+  KingdomMonthCalendarDayCell* cell(const QString& id) const {
+    return view->findChild<KingdomMonthCalendarDayCell*>(QStringLiteral("month-day-") + id);
+  }
+
+  void press(Qt::Key key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.get(), &event);
+  }
+};
+
+void clickOn(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
+
+TEST(KingdomMonthCalendarView, CellClicksToggleTheDayAndEscapeClosesItThenLeaves) {
+  MonthViewBed bed;
+  ASSERT_NE(bed.cell("2026-01-14"), nullptr);
+  clickOn(bed.cell("2026-01-14"));
+  EXPECT_EQ(bed.view->selection().selectedDayID, std::optional<QString>("2026-01-14"));
+  EXPECT_TRUE(bed.cell("2026-01-14")->day().selected);
+  clickOn(bed.cell("2026-01-14"));
+  EXPECT_FALSE(bed.view->selection().selectedDayID.has_value());
+  EXPECT_FALSE(bed.cell("2026-01-14")->day().selected);
+
+  clickOn(bed.cell("2026-01-14"));
+  clickOn(bed.cell("2026-01-15"));
+  EXPECT_EQ(bed.view->selection().selectedDayID, std::optional<QString>("2026-01-15"));
+  bed.press(Qt::Key_Escape);
+  EXPECT_FALSE(bed.view->selection().selectedDayID.has_value());
+  EXPECT_EQ(bed.closes, 0);
+  bed.press(Qt::Key_Escape);
+  EXPECT_EQ(bed.closes, 1);
+}
+
+TEST(KingdomMonthCalendarView, AnotherMonthClearsTheSelectionAndRebuildsTheGrid) {
+  MonthViewBed bed;
+  EXPECT_EQ(bed.view->monthTitle(), "Janvier 2026");
+  EXPECT_EQ(bed.view->weekdayLabels().first(), "LUN.");
+  EXPECT_EQ(bed.view->cells().size(), 35);
+
+  clickOn(bed.cell("2026-01-14"));
+  bed.view->setModel(MonthViewBed::month(parisAt(2026, 1, 20)));  // a reload of the same month
+  EXPECT_EQ(bed.view->selection().selectedDayID, std::optional<QString>("2026-01-14"));
+
+  QTest::mouseClick(bed.view->banner()->findChild<HotSpot*>("month-calendar-next"), Qt::LeftButton);
+  EXPECT_EQ(bed.nexts, 1);
+  bed.view->setModel(MonthViewBed::month(parisAt(2026, 3, 1)));
+  EXPECT_FALSE(bed.view->selection().selectedDayID.has_value());
+  EXPECT_EQ(bed.view->monthTitle(), "Mars 2026");
+  // March 2026 starts on a Sunday: six rows of equal height.
+  ASSERT_EQ(bed.view->cells().size(), 42);
+  EXPECT_EQ(bed.view->cells().first()->objectName(), "month-day-2026-02-23");
+  EXPECT_EQ(bed.view->cells().first()->height(), bed.view->cells().last()->height());
+  EXPECT_LT(bed.view->cells()[35]->geometry().bottom(), bed.view->bastion()->geometry().top());
+}
+
+TEST(KingdomMonthCalendarView, SealedDaysIgnoreTheScopeAndTheNeighbouringMonth) {
+  MonthViewBed bed;
+  bed.view->selectScope(KingdomWeekCalendarScope::personal);
+  const KingdomMonthCalendarDayCell* third = bed.cell("2026-01-07");
+  ASSERT_TRUE(third && bed.cell("2025-12-30"));
+  EXPECT_TRUE(third->day().isSealed);
+  EXPECT_EQ(third->shownLines(), 0);
+  EXPECT_FALSE(bed.cell("2025-12-30")->day().isSealed);
+  EXPECT_FALSE(bed.cell("2025-12-30")->day().inMonth);
+  EXPECT_TRUE(bed.cell("2026-01-14")->day().isToday);
+  EXPECT_FALSE(bed.cell("2026-01-14")->day().isSealed);
+  EXPECT_EQ(bed.view->bastion()->bastion().countText, "1 / 31");
+}
+
+}  // namespace
