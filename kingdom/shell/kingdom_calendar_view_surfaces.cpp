@@ -247,6 +247,10 @@ KingdomJourneyTrackerModel::Inputs KingdomCalendarView::journeyInputs(const King
 KingdomJourneyTrackerModel::Callbacks KingdomCalendarView::journeyCallbacks() {
   KingdomJourneyTrackerModel::Callbacks c;
   c.onFocusRealm = [this](KingdomRealmID realm) { model_->selectRealm(realm); };
+  // The card's button: a step is finished, opened or shown by its kind.
+  c.onAction = [this](const Journey::Candidate& candidate) { actions_->handleJourneyAction(candidate); };
+  // Planning the day is done on the personal realm's calendar.
+  c.onPlanDay = [this] { model_->openRealm(KingdomRealmID::personal); };
   KingdomJourneyStore* journey = kingdom_.journey;
   c.onChoose = [journey](const QString& id) { journey->choose(id); };
   c.onLaunchCampaign = [this] { sheets_->open(KingdomSheet::campaignCreation); };

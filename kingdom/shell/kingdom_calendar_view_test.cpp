@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoroTask>
 #include <QLabel>
 
 #include "app/connected_services.h"
@@ -59,6 +60,7 @@
 #include "platform/preferences/memory_preferences.h"
 #include "platform/process_launcher/recording_process_launcher.h"
 #include "platform/shortcuts/recording_focus_hooks.h"
+#include "rules/core/calendar_time.h"
 #include "rules/integrations/side_quest.h"
 #include "platform/url_opener/recording_url_opener.h"
 
@@ -240,6 +242,45 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTh
   ASSERT_NE(campfire, nullptr);
   campfire->click();
   EXPECT_TRUE(home->sheets().isRaised(KingdomSheet::rest));
+}
+
+TEST_F(KingdomCalendarViewTest, TheJourneyCardFinishesItsStepThroughTheStoreAndPlansTheDayOnTheCalendar) {
+  AnimationTick tick([] { return qint64(0); });
+  giverAliases = std::make_unique<KingdomGiverAliasStore>(prefs);
+  journey = std::make_unique<KingdomJourneyStore>(folders, clock, campaigns.get());
+  StoreReminder stored;
+  stored.identifier = QStringLiteral("perso/pain.ics");
+  stored.calendarId = QStringLiteral("perso");
+  stored.title = QStringLiteral("Acheter du pain");
+  stored.priority = 1;
+  calendars.setReminders({stored});
+  QCoro::waitFor(app->reminders().refresh(false));
+  auto home = view(&tick);
+  home->resize(1440, 900);
+  home->show();
+  ASSERT_EQ(home->snapshot().reminders.size(), 1);
+
+  Journey::Candidate step;
+  step.id = QStringLiteral("reminder:") + home->snapshot().reminders.first().id;
+  step.realm = WorldQuests::Realm::reminders;
+  journey->resolve({step}, CalendarTime::dayKey(clock.now(), clock.timeZone()));
+  auto* tracker = home->stage()->surfaceWidget()->findChild<KingdomJourneyTrackerView*>();
+  ASSERT_NE(tracker, nullptr);
+  ASSERT_TRUE(tracker->model().inputs().main.has_value());
+  EXPECT_EQ(KingdomJourneyTrackerModel::actionLabel(*tracker->model().inputs().main), QStringLiteral("Terminer"));
+  tracker->model().performMain();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        scheduler.runDue();
+        return !calendars.writes().isEmpty();
+      },
+      5000));
+  EXPECT_EQ(calendars.writes().first().kind, FakeEventStore::Write::Kind::completeReminder);
+  EXPECT_EQ(calendars.writes().first().reminder, stored.identifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !home->live().events().isEmpty(); }, 5000)) << "the map plays it";
+
+  tracker->model().planDay();
+  EXPECT_EQ(home->model().currentNavigationSurface(), KingdomNavigationSurface::realm(KingdomRealmID::personal));
 }
 
 TEST_F(KingdomCalendarViewTest, TheRealmMapCarriesTheLiveLayerAndTheSummaryWhichTheKingdomPlays) {
