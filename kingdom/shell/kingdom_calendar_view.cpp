@@ -233,6 +233,10 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
                     Theme::color(model_->interactiveAccent(), this));
   });
   connect(model_, &KingdomShellModel::settleStarted, this, &KingdomCalendarView::settle);
+  // The week and the month swap in place: the style is read at each composition.
+  connect(model_, &KingdomShellModel::calendarStyleChanged, this, [this] {
+    if (stage_->surface() == KingdomNavigationSurface::realm(KingdomRealmID::personal)) stage_->rebuild();
+  });
   connect(coordinator_.get(), &KingdomCoordinator::snapshotChanged, this, [this] {
     // The screen on show takes the new state in place.
     if (const auto shown = stage_->surface()) composer_.update(*shown, model_->calendarStyle(), stage_->surfaceWidget());

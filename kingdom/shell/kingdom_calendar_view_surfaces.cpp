@@ -474,6 +474,7 @@ void KingdomCalendarView::installSurfaceSlots() {
            actions_->selectDate(date);
            moved();
          };
+         actions.onSwitchToMonth = [this] { model_->setCalendarStyle(QStringLiteral("month")); };
          actions.onClose = [this] { model_->closeCurrentMapSurface(); };
          QuestStore* store = &inputs_.store;
          actions.activateSet = [store](std::optional<QString> setID) { store->activateSet(std::move(setID)); };
@@ -510,6 +511,7 @@ void KingdomCalendarView::installSurfaceSlots() {
            actions_->goToday();
            moved();
          };
+         actions.onSwitchToWeek = [this] { model_->setCalendarStyle(QStringLiteral("week")); };
          actions.onClose = [this] { model_->closeCurrentMapSurface(); };
          QuestStore* store = &inputs_.store;
          actions.activateSet = [store](std::optional<QString> setID) { store->activateSet(std::move(setID)); };

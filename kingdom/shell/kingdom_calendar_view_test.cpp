@@ -13,6 +13,7 @@
 #include "app/tovik_mac_app.h"
 #include "app/ui/animation_tick.h"
 #include "app/ui/calendar_home_mode_toggle_button.h"
+#include "app/ui/hot_spot.h"
 #include "app/ui/overlay_host.h"
 #include "kingdom/campaigns/kingdom_campaign_creation_sheet.h"
 #include "kingdom/campaigns/kingdom_campaign_sheet.h"
@@ -395,6 +396,41 @@ TEST_F(KingdomCalendarViewTest, TheMonthStyleShowsTheMonthTableMovedAMonthAtATim
 
   QTest::keyClick(month, Qt::Key_Escape);
   EXPECT_NE(qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget()), nullptr);
+}
+
+TEST_F(KingdomCalendarViewTest, TheWeekAndTheMonthSwapInPlaceThroughTheCalendarStyle) {
+  AnimationTick tick([] { return qint64(0); });
+  auto home = view(&tick);
+  home->resize(1440, 900);
+  home->show();
+  home->model().openRealm(KingdomRealmID::personal);
+  auto* week = qobject_cast<KingdomWeekLiveView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(week, nullptr);
+  week->banner()->onNext();
+  const QDateTime anchor = home->actions().anchor();
+  const QString styleKey = QString::fromLatin1(KingdomShellModel::kCalendarStyleKey);
+
+  QTest::mouseClick(week->findChild<HotSpot*>("week-switch-to-month"), Qt::LeftButton);
+  auto* month = qobject_cast<KingdomMonthCalendarView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(month, nullptr) << "the month shows at once";
+  EXPECT_FALSE(home->stage()->isTransitioning());
+  EXPECT_EQ(prefs.stringValue(styleKey), std::optional<QString>("month"));
+  EXPECT_EQ(month->model().monthStart.date().month(), anchor.date().month()) << "around the same anchor";
+
+  QTest::mouseClick(month->banner()->findChild<HotSpot*>("month-calendar-week-view"), Qt::LeftButton);
+  EXPECT_NE(qobject_cast<KingdomWeekLiveView*>(home->stage()->surfaceWidget()), nullptr);
+  EXPECT_EQ(prefs.stringValue(styleKey), std::optional<QString>("week"));
+  EXPECT_EQ(home->actions().anchor(), anchor);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(home->stage()->findChildren<KingdomMonthCalendarView*>().size(), 0) << "the old screen is gone";
+
+  // Elsewhere the style only waits for the personal realm.
+  home->model().returnToMap();
+  QWidget* map = home->stage()->surfaceWidget();
+  home->model().setCalendarStyle(QStringLiteral("month"));
+  EXPECT_EQ(home->stage()->surfaceWidget(), map);
+  home->model().openRealm(KingdomRealmID::personal);
+  EXPECT_NE(qobject_cast<KingdomMonthCalendarView*>(home->stage()->surfaceWidget()), nullptr);
 }
 
 TEST_F(KingdomCalendarViewTest, ARefusedCampaignReturnsFalseAndDoesNotRebuild) {
