@@ -85,8 +85,12 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
     services.weeklyBoss = weeklyBossStep_.get();
   }
   if (kingdom.cosmetics) {
+    GuildService* guild = &inputs.guild;
     cosmeticsStep_ = std::make_unique<KingdomCosmeticsStoreStep>(
-        *kingdom.cosmetics, KingdomCosmeticsStoreStep::Counts{kingdom.weeklyBoss, kingdom.campaigns, {}});
+        *kingdom.cosmetics,
+        KingdomCosmeticsStoreStep::Counts{kingdom.weeklyBoss, kingdom.campaigns, [guild] {
+                                            return KingdomCosmeticsStoreStep::slainGuildSeasons(guild->latestBoard());
+                                          }});
     services.cosmetics = cosmeticsStep_.get();
   }
   if (inputs.inhabitants) {
