@@ -34,6 +34,7 @@
 
 class CalendarHomeModeToggleButton;
 class ExpeditionStore;
+struct ExpeditionTarget;
 class FocusModeService;
 class KingdomCampaignStore;
 class KingdomCosmeticsStore;
@@ -91,6 +92,10 @@ class KingdomCalendarView : public QWidget {
   // Presents the expedition picker when the map's post is clicked (the
   // picker belongs to the social side, which this library does not reach).
   void setExpeditionPicker(std::function<void()> open) { openExpeditionPicker_ = std::move(open); }
+  // The picker's "Partir": sets the target off for the minutes chosen, then
+  // hands the new run to the Focus mode with the picker's toggle. A run that
+  // could not start shows an error toast and switches nothing on.
+  void startExpedition(const ExpeditionTarget& target, qint64 minutes, bool focus);
 
   // The coordinator's snapshot, or one built from the stores at once while
   // it has none.

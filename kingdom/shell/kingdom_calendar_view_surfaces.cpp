@@ -5,6 +5,7 @@
 #include "app/ui/localized.h"
 #include "app/ui/overlay_host.h"
 #include "data/expedition_store.h"
+#include "data/focus_mode_service.h"
 #include "data/kingdom_actor_identity_store.h"
 #include "data/quest_store.h"
 #include "data/tovik_store.h"
@@ -140,6 +141,19 @@ QCoro::Task<> KingdomCalendarView::refreshTaskSources() {
   co_await inputs_.vault.refresh();
   co_await inputs_.todoist.syncNow();
   co_await inputs_.pipeline.refresh(true);
+}
+
+void KingdomCalendarView::startExpedition(const ExpeditionTarget& target, qint64 minutes, bool focus) {
+  if (!kingdom_.expeditions) return;
+  try {
+    kingdom_.expeditions->start(target, minutes, Instant::fromDateTime(inputs_.clock.now()));
+  } catch (const ExpeditionStartError&) {
+    overlay()->showToast(localized("L'expédition n'a pas pu être enregistrée."), true);
+    return;
+  }
+  // The run's end, played on the map, turns it off again.
+  const auto started = kingdom_.expeditions->expedition();
+  if (started && kingdom_.focusMode) kingdom_.focusMode->activate(started->id, focus);
 }
 
 void KingdomCalendarView::connectVault() {

@@ -284,6 +284,32 @@ TEST_F(KingdomCalendarViewTest, TheJourneyCardFinishesItsStepThroughTheStoreAndP
   EXPECT_EQ(home->model().currentNavigationSurface(), KingdomNavigationSurface::realm(KingdomRealmID::personal));
 }
 
+TEST_F(KingdomCalendarViewTest, SettingOffOnAnExpeditionSwitchesTheFocusModeOnOnlyWhenAskedAndStarted) {
+  const ExpeditionTarget target{ExpeditionTarget::Kind::vaultTask, QStringLiteral("t1"), QStringLiteral("Tri"), {}};
+  const struct {
+    const char* what;
+    qint64 minutes;
+    bool focus;
+    bool runs;
+    QStringList hooks;
+    bool toast;
+  } cases[] = {
+      {"with the toggle", 25, true, true, {"on"}, false},
+      {"without it", 25, false, true, {}, false},
+      {"a duration the store refuses", 0, true, false, {}, true},
+  };
+  expeditions = std::make_unique<ExpeditionStore>(folders, clock, Instant::fromDateTime(clock.now()));
+  for (const auto& c : cases) {
+    auto home = view();
+    const auto before = expeditions->expedition();
+    const qsizetype hooksBefore = focusHooks.calls().size();
+    home->startExpedition(target, c.minutes, c.focus);
+    EXPECT_EQ(expeditions->expedition() != before, c.runs) << c.what;
+    EXPECT_EQ(focusHooks.calls().mid(hooksBefore), c.hooks) << c.what;
+    EXPECT_EQ(home->overlay()->toast() != nullptr, c.toast) << c.what;
+  }
+}
+
 TEST_F(KingdomCalendarViewTest, TheRealmMapCarriesTheLiveLayerAndTheSummaryWhichTheKingdomPlays) {
   AnimationTick tick([] { return qint64(0); });
   const QString limitKey = QStringLiteral("kingdom.live.maxConcurrentActors");
