@@ -159,7 +159,8 @@ class KingdomCalendarView : public QWidget {
   void installSurfaceSlots();
   KingdomMapView::Callbacks mapCallbacks();
   KingdomLiveOverlayView::Callbacks liveOverlayCallbacks();
-  KingdomMapViewModel::Inputs mapInputs() const;
+  // The map's inputs around the live cast of the same pass.
+  KingdomMapViewModel::Inputs mapInputs(const KingdomLiveMapModel& cast) const;
   KingdomMapView::Extras mapExtras() const;
   KingdomQuestBoardMarker::Inputs contractBoardInputs(const KingdomMapWorldState& world) const;
   KingdomJourneyTrackerModel::Inputs journeyInputs(const KingdomMapWorldState& world) const;
@@ -168,6 +169,9 @@ class KingdomCalendarView : public QWidget {
   void bindLivePlayback();
   // The live cast again: to the playback, the live layer and the summary.
   void refreshLive(KingdomMapView* map);
+  void refreshLive(KingdomMapView* map, const KingdomLiveMapModel& cast);
+  // Who lives on the map now; worked out once per pass and shared by
+  // everything that pass feeds.
   KingdomLiveMapModel liveCast() const;
   void feedLiveOverlay(KingdomLiveOverlayView* overlay, const KingdomLiveMapModel& cast,
                        const KingdomMapWorldState& world) const;

@@ -189,7 +189,7 @@ KingdomLiveOverlayView::Callbacks KingdomCalendarView::liveOverlayCallbacks() {
   return c;
 }
 
-KingdomMapViewModel::Inputs KingdomCalendarView::mapInputs() const {
+KingdomMapViewModel::Inputs KingdomCalendarView::mapInputs(const KingdomLiveMapModel& cast) const {
   const KingdomRealmSnapshot snap = snapshot();
   KingdomMapViewModel::Inputs in;
   for (const KingdomRealmSpot& spot : snap.spots) in.spots.append({spot.id, spot.count, spot.personalCount});
@@ -201,10 +201,7 @@ KingdomMapViewModel::Inputs KingdomCalendarView::mapInputs() const {
   world.ambientMotion = KingdomLiveMotionPrefs::ambientMotionOn(inputs_.preferences);
   world.reduceMotion = !DesktopMotion::animationsEnabled();
   world.questOffers = snap.questOffers;
-  const KingdomLiveMapModel::Sources sources{inputs_.identity, inputs_.tovik, inputs_.store.syncedMode(), {}, {}, {}};
-  world.actors = KingdomLiveMapModel::make(snap, inputs_.vault, inputs_.linear, *live_, sources, inputs_.clock.now(),
-                                           inputs_.clock.timeZone())
-                     .mapActors;
+  world.actors = cast.mapActors;
   if (kingdom_.giverAliases) world.giverAliases = kingdom_.giverAliases->aliases();
   if (kingdom_.campaigns) world.campaigns = kingdom_.campaigns->campaigns();
   world.worldQuestsBoard = snap.worldQuestsBoard;
@@ -273,16 +270,18 @@ KingdomJourneyTrackerModel::Callbacks KingdomCalendarView::journeyCallbacks() {
 }
 
 void KingdomCalendarView::updateMap(KingdomMapView* map) {
-  map->setInputs(mapInputs(), mapExtras());
+  const KingdomLiveMapModel cast = liveCast();
+  map->setInputs(mapInputs(cast), mapExtras());
   const KingdomMapWorldState& world = map->model().inputs().world;
   if (auto* board = qobject_cast<KingdomQuestBoardMarker*>(map->child(KingdomMapView::Layer::contractBoard)))
     board->setInputs(contractBoardInputs(world));
   if (auto* tracker = map->findChild<KingdomJourneyTrackerView*>()) tracker->setInputs(journeyInputs(world));
-  refreshLive(map);
+  refreshLive(map, cast);
 }
 
-void KingdomCalendarView::refreshLive(KingdomMapView* map) {
-  const KingdomLiveMapModel cast = liveCast();
+void KingdomCalendarView::refreshLive(KingdomMapView* map) { refreshLive(map, liveCast()); }
+
+void KingdomCalendarView::refreshLive(KingdomMapView* map, const KingdomLiveMapModel& cast) {
   playback_->setActors(cast.mapActors);
   if (auto* overlay = map->findChild<KingdomLiveOverlayView*>())
     feedLiveOverlay(overlay, cast, map->model().inputs().world);
@@ -347,13 +346,13 @@ void KingdomCalendarView::installSurfaceSlots() {
                                                         mapCallbacks(), parent);
                          map->setReduceMotion(!DesktopMotion::animationsEnabled());
                          map->setAutoStartTour(true);
-                         map->setInputs(mapInputs(), mapExtras());
+                         const KingdomLiveMapModel cast = liveCast();
+                         map->setInputs(mapInputs(cast), mapExtras());
                          if (kingdom_.giverAliases) {
                            map->setContractBoard(new KingdomQuestBoardMarker(
                                contractBoardInputs(map->model().inputs().world), *kingdom_.giverAliases, overlay(),
                                inputs_.tick, map));
                          }
-                         const KingdomLiveMapModel cast = liveCast();
                          QWidget* tracker = nullptr;
                          if (kingdom_.journey) {
                            tracker = new KingdomJourneyTrackerView(inputs_.preferences,
@@ -454,9 +453,7 @@ void KingdomCalendarView::installSurfaceSlots() {
     const QDateTime now = inputs_.clock.now();
     const KingdomWeekCalendarMapModel base = KingdomWeekCalendarMapModel::fromSnapshot(
         actions_->anchor(), snap, KingdomCalendarGridSpan::week, zone, QLocale::system().firstDayOfWeek());
-    const KingdomLiveMapModel::Sources sources{inputs_.identity, inputs_.tovik, inputs_.store.syncedMode(), {}, {}, {}};
-    const KingdomLiveMapModel cast =
-        KingdomLiveMapModel::make(snap, inputs_.vault, inputs_.linear, *live_, sources, now, zone);
+    const KingdomLiveMapModel cast = liveCast();
     std::optional<QString> sprite;
     for (const KingdomMapActor& actor : cast.mapActors) {
       if (actor.isCurrentUser) sprite = actor.spriteAssetName;
@@ -577,10 +574,7 @@ void KingdomCalendarView::installSurfaceSlots() {
       in.reminders = snap.reminders;
       in.authorized = inputs_.reminders.authorized();
       in.payload = inputs_.tovik.payload();
-      const KingdomLiveMapModel::Sources sources{inputs_.identity, inputs_.tovik, inputs_.store.syncedMode(),
-                                                 {},                {},           {}};
-      const KingdomLiveMapModel cast = KingdomLiveMapModel::make(snap, inputs_.vault, inputs_.linear, *live_, sources,
-                                                                 inputs_.clock.now(), inputs_.clock.timeZone());
+      const KingdomLiveMapModel cast = liveCast();
       for (const KingdomMapActor& actor : cast.mapActors) {
         if (!actor.isCurrentUser) continue;
         in.currentTovikSpriteAssetName = actor.spriteAssetName;
@@ -612,17 +606,11 @@ void KingdomCalendarView::installSurfaceSlots() {
   // The ticket forge, fed the live map's Linear people at each rebuild. The
   // followed ticket outlives one opening of the forge.
   if (inputs_.urlOpener && inputs_.tick) {
-    auto forgeCast = [this] {
-      const KingdomLiveMapModel::Sources sources{inputs_.identity, inputs_.tovik, inputs_.store.syncedMode(),
-                                                 {},                {},           {}};
-      return KingdomLiveMapModel::make(snapshot(), inputs_.vault, inputs_.linear, *live_, sources,
-                                       inputs_.clock.now(), inputs_.clock.timeZone());
-    };
     auto followed = std::make_shared<std::optional<QString>>();
     composer_.setSlot(
         KingdomSurfaceSlot::forge,
-        {[this, forgeCast, followed](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
-           const KingdomLiveMapModel cast = forgeCast();
+        {[this, followed](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
+           const KingdomLiveMapModel cast = liveCast();
            const std::optional<LinearWorkspace> workspace = inputs_.linear.selectedWorkspace();
            KingdomTicketForgeModel::Inputs in{cast.linearPeople,      cast.linearDoneAnnouncements,
                                               model_->forgePersonID(), model_->forgeTicketID(),
@@ -653,8 +641,8 @@ void KingdomCalendarView::installSurfaceSlots() {
            forge.appear();
            return map;
          },
-         [forgeCast](QWidget* screen) {
-           const KingdomLiveMapModel cast = forgeCast();
+         [this](QWidget* screen) {
+           const KingdomLiveMapModel cast = liveCast();
            static_cast<KingdomTicketForgeMapView*>(screen)->model().setPeople(cast.linearPeople,
                                                                               cast.linearDoneAnnouncements);
          }});
