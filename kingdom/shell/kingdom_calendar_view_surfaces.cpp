@@ -272,6 +272,8 @@ KingdomJourneyTrackerModel::Callbacks KingdomCalendarView::journeyCallbacks() {
 void KingdomCalendarView::updateMap(KingdomMapView* map) {
   const KingdomLiveMapModel cast = liveCast();
   map->setInputs(mapInputs(cast), mapExtras());
+  const bool tour = !zoneConnections().hasAnySourceAtAll();
+  if (map->model().showsTourReplay() != tour) map->setAutoStartTour(tour);
   const KingdomMapWorldState& world = map->model().inputs().world;
   if (auto* board = qobject_cast<KingdomQuestBoardMarker*>(map->child(KingdomMapView::Layer::contractBoard)))
     board->setInputs(contractBoardInputs(world));
@@ -345,7 +347,8 @@ void KingdomCalendarView::installSurfaceSlots() {
                          auto* map = new KingdomMapView(*inputs_.tick, inputs_.scheduler, inputs_.preferences,
                                                         mapCallbacks(), parent);
                          map->setReduceMotion(!DesktopMotion::animationsEnabled());
-                         map->setAutoStartTour(true);
+                         // The tour opens by itself over a kingdom with nothing connected yet.
+                         map->setAutoStartTour(!zoneConnections().hasAnySourceAtAll());
                          const KingdomLiveMapModel cast = liveCast();
                          map->setInputs(mapInputs(cast), mapExtras());
                          if (kingdom_.giverAliases) {

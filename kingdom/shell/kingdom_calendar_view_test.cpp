@@ -310,6 +310,21 @@ TEST_F(KingdomCalendarViewTest, SettingOffOnAnExpeditionSwitchesTheFocusModeOnOn
   }
 }
 
+TEST_F(KingdomCalendarViewTest, TheTourStartsByItselfOnlyOverAKingdomWithNothingConnected) {
+  AnimationTick tick([] { return qint64(0); });
+  calendars.setAccess(CalendarAccess::notDetermined);
+  calendars.setAccessAnswer(false);
+  auto home = view(&tick);
+  home->resize(1440, 900);
+  home->show();
+  auto* map = qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(map->model().showsTourReplay());
+  app->vault().setHasFolder(true);
+  home->coordinator().rebuildSnapshot(false);
+  EXPECT_FALSE(map->model().showsTourReplay()) << "one source is enough";
+}
+
 TEST_F(KingdomCalendarViewTest, TheRealmMapCarriesTheLiveLayerAndTheSummaryWhichTheKingdomPlays) {
   AnimationTick tick([] { return qint64(0); });
   const QString limitKey = QStringLiteral("kingdom.live.maxConcurrentActors");
