@@ -38,6 +38,7 @@
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/shell/kingdom_click_through.h"
 #include "kingdom/shell/kingdom_connected_task_sources.h"
+#include "kingdom/shell/kingdom_day_events.h"
 #include "kingdom/shell/kingdom_question.h"
 #include "kingdom/shell/kingdom_sidebar_model.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
@@ -461,8 +462,13 @@ void KingdomCalendarView::installSurfaceSlots() {
     for (const KingdomMapActor& actor : cast.mapActors) {
       if (actor.isCurrentUser) sprite = actor.spriteAssetName;
     }
-    return KingdomWeekLiveModel(base, KingdomWeekCalendarScope::all, nullptr, KingdomWeekActorRef::from(cast.mapActors),
-                                sprite, now);
+    // Who comes to a quest is read from its own day's appointment.
+    const auto dayEvent = [&snap](const Quest& quest) -> std::optional<DayEvent> {
+      const DayEvent* event = kingdomDayEventOf(snap, quest);
+      return event ? std::optional<DayEvent>(*event) : std::nullopt;
+    };
+    return KingdomWeekLiveModel(base, KingdomWeekCalendarScope::all, dayEvent,
+                                KingdomWeekActorRef::from(cast.mapActors), sprite, now);
   };
   composer_.setSlot(
       KingdomSurfaceSlot::week,
@@ -617,7 +623,8 @@ void KingdomCalendarView::installSurfaceSlots() {
            const std::optional<LinearWorkspace> workspace = inputs_.linear.selectedWorkspace();
            KingdomTicketForgeModel::Inputs in{cast.linearPeople,      cast.linearDoneAnnouncements,
                                               model_->forgePersonID(), model_->forgeTicketID(),
-                                              *followed,               workspace ? workspace->label() : QString()};
+                                              *followed,
+                                              workspace ? workspace->label() : QStringLiteral("Linear")};
            KingdomTicketForgeModel::Callbacks callbacks;
            callbacks.onLinearDone = [this](const LinearIssue& issue, const LinearWorkflowState& state) {
              actions_->recordLinearDone(issue, state);

@@ -199,6 +199,36 @@ TEST_F(KingdomCalendarViewTest, TheTicketsRealmOpensTheForgeOnThePersonAndTicket
   auto* forge = qobject_cast<KingdomTicketForgeMapView*>(home->stage()->surfaceWidget());
   ASSERT_NE(forge, nullptr);
   EXPECT_EQ(forge->model().focusedPersonID(), QStringLiteral("p1"));
+  EXPECT_EQ(forge->model().workspaceName(), QStringLiteral("Linear")) << "no workspace selected";
+}
+
+TEST_F(KingdomCalendarViewTest, TheLivingWeekSeesWhoComesToAQuestInItsAppointment) {
+  calendars.setCalendars({{QStringLiteral("travail"), QStringLiteral("Travail"), {}, true, false, true}});
+  StoreEvent council;
+  council.identifier = QStringLiteral("travail/conseil");
+  council.calendarId = QStringLiteral("travail");
+  council.title = QStringLiteral("Conseil");
+  council.start = clock.now().addSecs(3600);
+  council.end = council.start.addSecs(1800);
+  council.occurrenceDate = council.start;
+  council.attendees = {{QStringLiteral("Ana Lima"), QStringLiteral("mailto:ana@exemple.fr")}};
+  calendars.setEvents({council});
+  AnimationTick tick([] { return qint64(0); });
+  auto home = view(&tick);
+  home->resize(1440, 900);
+  home->show();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        scheduler.runDue();
+        return !home->coordinator().isRefreshing() && !home->snapshot().quests.isEmpty();
+      },
+      5000));
+  home->model().openRealm(KingdomRealmID::personal);
+  auto* week = qobject_cast<KingdomWeekLiveView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(week, nullptr);
+  const Quest quest = home->snapshot().quests.first();
+  ASSERT_TRUE(week->model().attendeesByQuestID.contains(quest.id));
+  EXPECT_EQ(week->model().attendeesByQuestID.value(quest.id).first().name, QStringLiteral("Ana Lima"));
 }
 
 TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTheSheetsAndTheHost) {
