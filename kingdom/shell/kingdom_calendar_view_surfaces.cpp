@@ -53,6 +53,7 @@
 #include "platform/clock/clock.h"
 #include "platform/preferences/preferences.h"
 #include "rules/core/loc.h"
+#include "rules/quest/tovik_sprites.h"
 #include "services/connections/todoist_store.h"
 #include "services/guild/guild_service.h"
 #include "services/worldboss/world_boss_service.h"
@@ -458,10 +459,12 @@ void KingdomCalendarView::installSurfaceSlots() {
     const KingdomWeekCalendarMapModel base = KingdomWeekCalendarMapModel::fromSnapshot(
         actions_->anchor(), snap, KingdomCalendarGridSpan::week, zone, QLocale::system().firstDayOfWeek());
     const KingdomLiveMapModel cast = liveCast();
-    std::optional<QString> sprite;
-    for (const KingdomMapActor& actor : cast.mapActors) {
-      if (actor.isCurrentUser) sprite = actor.spriteAssetName;
-    }
+    // The player walks the week whoever the map counts as the user: the
+    // character's vocation, else the mode's guardian.
+    const RPGMode mode = inputs_.store.syncedMode();
+    const auto payload = inputs_.tovik.payload();
+    const QString sprite = TovikSprites::assetName(mode, payload ? payload->vocation : std::nullopt)
+                               .value_or(TovikSprites::assetName(mode, VocationRole::gardien));
     // Who comes to a quest is read from its own day's appointment.
     const auto dayEvent = [&snap](const Quest& quest) -> std::optional<DayEvent> {
       const DayEvent* event = kingdomDayEventOf(snap, quest);

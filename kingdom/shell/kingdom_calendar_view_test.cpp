@@ -432,6 +432,7 @@ TEST_F(KingdomCalendarViewTest, TheLivingWeekMovesTheAnchorByAWeekAndClosesBackT
   ASSERT_NE(week, nullptr);
   const QDateTime start = home->actions().anchor();
   const QString title = week->weekTitle();
+  EXPECT_EQ(week->model().tovikSpriteAssetName, QStringLiteral("tovik_heroicPapa_gardien")) << "no character yet";
 
   week->banner()->onNext();
   EXPECT_EQ(home->actions().anchor(), start.addDays(7));
