@@ -179,24 +179,17 @@ int main(int argc, char** argv) {
   const KingdomCalendarView::KingdomStores kingdomStores{
       territoryOverrides, questBoardSeen, &campaigns,   &journey,   &rest,
       &giverAliases,      &cosmetics,     &weeklyBoss, &expeditions, &focusMode};
-  auto kingdomHome = [&kingdomStores, &expeditions, &focusMode, &preferences](const KingdomHomeInputs& in) -> QWidget* {
+  auto kingdomHome = [&kingdomStores, &preferences](const KingdomHomeInputs& in) -> QWidget* {
     auto* home = new KingdomCalendarView(in, kingdomStores, in.parent);
     // The map's post opens the expedition picker over the home; "Partir"
     // sets the chosen target off for the chosen minutes.
     LinearAuthStore* linear = &in.linear;
     const Clock* now = &in.clock;
-    home->setExpeditionPicker([home, linear, now, &expeditions, &focusMode, &preferences] {
+    home->setExpeditionPicker([home, linear, now, &preferences] {
       const QList<ExpeditionCandidate> candidates = ExpeditionCandidateBuilder::build(
           linear->issues(), home->snapshot().vaultQuests, home->snapshot().quests, now->now(), now->timeZone());
-      auto onStart = [home, now, &expeditions, &focusMode](const ExpeditionCandidate& candidate, qint64 minutes,
-                                                           bool focus) {
-        try {
-          expeditions.start(candidate.target, minutes, Instant::fromDateTime(now->now()));
-          // The run's end, played on the map, turns it off again.
-          if (const auto started = expeditions.expedition()) focusMode.activate(started->id, focus);
-        } catch (const ExpeditionStartError&) {
-          home->overlay()->showToast(localized("L'expédition n'a pas pu être enregistrée."), true);
-        }
+      auto onStart = [home](const ExpeditionCandidate& candidate, qint64 minutes, bool focus) {
+        home->startExpedition(candidate.target, minutes, focus);
       };
       auto* picker = new ExpeditionPickerView(new ExpeditionPickerModel(candidates, preferences, onStart));
       OverlayHost* overlay = home->overlay();

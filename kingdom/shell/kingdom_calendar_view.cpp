@@ -85,8 +85,12 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
     services.weeklyBoss = weeklyBossStep_.get();
   }
   if (kingdom.cosmetics) {
+    GuildService* guild = &inputs.guild;
     cosmeticsStep_ = std::make_unique<KingdomCosmeticsStoreStep>(
-        *kingdom.cosmetics, KingdomCosmeticsStoreStep::Counts{kingdom.weeklyBoss, kingdom.campaigns, {}});
+        *kingdom.cosmetics,
+        KingdomCosmeticsStoreStep::Counts{kingdom.weeklyBoss, kingdom.campaigns, [guild] {
+                                            return KingdomCosmeticsStoreStep::slainGuildSeasons(guild->latestBoard());
+                                          }});
     services.cosmetics = cosmeticsStep_.get();
   }
   if (inputs.inhabitants) {
@@ -233,6 +237,10 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
                     Theme::color(model_->interactiveAccent(), this));
   });
   connect(model_, &KingdomShellModel::settleStarted, this, &KingdomCalendarView::settle);
+  // The week and the month swap in place: the style is read at each composition.
+  connect(model_, &KingdomShellModel::calendarStyleChanged, this, [this] {
+    if (stage_->surface() == KingdomNavigationSurface::realm(KingdomRealmID::personal)) stage_->rebuild();
+  });
   connect(coordinator_.get(), &KingdomCoordinator::snapshotChanged, this, [this] {
     // The screen on show takes the new state in place.
     if (const auto shown = stage_->surface()) composer_.update(*shown, model_->calendarStyle(), stage_->surfaceWidget());

@@ -34,6 +34,7 @@
 
 class CalendarHomeModeToggleButton;
 class ExpeditionStore;
+struct ExpeditionTarget;
 class FocusModeService;
 class KingdomCampaignStore;
 class KingdomCosmeticsStore;
@@ -91,6 +92,10 @@ class KingdomCalendarView : public QWidget {
   // Presents the expedition picker when the map's post is clicked (the
   // picker belongs to the social side, which this library does not reach).
   void setExpeditionPicker(std::function<void()> open) { openExpeditionPicker_ = std::move(open); }
+  // The picker's "Partir": sets the target off for the minutes chosen, then
+  // hands the new run to the Focus mode with the picker's toggle. A run that
+  // could not start shows an error toast and switches nothing on.
+  void startExpedition(const ExpeditionTarget& target, qint64 minutes, bool focus);
 
   // The coordinator's snapshot, or one built from the stores at once while
   // it has none.
@@ -154,7 +159,8 @@ class KingdomCalendarView : public QWidget {
   void installSurfaceSlots();
   KingdomMapView::Callbacks mapCallbacks();
   KingdomLiveOverlayView::Callbacks liveOverlayCallbacks();
-  KingdomMapViewModel::Inputs mapInputs() const;
+  // The map's inputs around the live cast of the same pass.
+  KingdomMapViewModel::Inputs mapInputs(const KingdomLiveMapModel& cast) const;
   KingdomMapView::Extras mapExtras() const;
   KingdomQuestBoardMarker::Inputs contractBoardInputs(const KingdomMapWorldState& world) const;
   KingdomJourneyTrackerModel::Inputs journeyInputs(const KingdomMapWorldState& world) const;
@@ -163,6 +169,9 @@ class KingdomCalendarView : public QWidget {
   void bindLivePlayback();
   // The live cast again: to the playback, the live layer and the summary.
   void refreshLive(KingdomMapView* map);
+  void refreshLive(KingdomMapView* map, const KingdomLiveMapModel& cast);
+  // Who lives on the map now; worked out once per pass and shared by
+  // everything that pass feeds.
   KingdomLiveMapModel liveCast() const;
   void feedLiveOverlay(KingdomLiveOverlayView* overlay, const KingdomLiveMapModel& cast,
                        const KingdomMapWorldState& world) const;

@@ -5,6 +5,7 @@
 #include "app/ui/localized.h"
 #include "app/ui/overlay_host.h"
 #include "data/expedition_store.h"
+#include "data/focus_mode_service.h"
 #include "data/kingdom_actor_identity_store.h"
 #include "data/quest_store.h"
 #include "data/tovik_store.h"
@@ -37,6 +38,7 @@
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/shell/kingdom_click_through.h"
 #include "kingdom/shell/kingdom_connected_task_sources.h"
+#include "kingdom/shell/kingdom_day_events.h"
 #include "kingdom/shell/kingdom_question.h"
 #include "kingdom/shell/kingdom_sidebar_model.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
@@ -51,6 +53,7 @@
 #include "platform/clock/clock.h"
 #include "platform/preferences/preferences.h"
 #include "rules/core/loc.h"
+#include "rules/quest/tovik_sprites.h"
 #include "services/connections/todoist_store.h"
 #include "services/guild/guild_service.h"
 #include "services/worldboss/world_boss_service.h"
@@ -142,6 +145,19 @@ QCoro::Task<> KingdomCalendarView::refreshTaskSources() {
   co_await inputs_.pipeline.refresh(true);
 }
 
+void KingdomCalendarView::startExpedition(const ExpeditionTarget& target, qint64 minutes, bool focus) {
+  if (!kingdom_.expeditions) return;
+  try {
+    kingdom_.expeditions->start(target, minutes, Instant::fromDateTime(inputs_.clock.now()));
+  } catch (const ExpeditionStartError&) {
+    overlay()->showToast(localized("L'expédition n'a pas pu être enregistrée."), true);
+    return;
+  }
+  // The run's end, played on the map, turns it off again.
+  const auto started = kingdom_.expeditions->expedition();
+  if (started && kingdom_.focusMode) kingdom_.focusMode->activate(started->id, focus);
+}
+
 void KingdomCalendarView::connectVault() {
   // The chooser runs its own event loop; a cancelled one changes nothing.
   const QString folder = IntegrationsSettingsTab::folderDialog(this)();
@@ -175,7 +191,7 @@ KingdomLiveOverlayView::Callbacks KingdomCalendarView::liveOverlayCallbacks() {
   return c;
 }
 
-KingdomMapViewModel::Inputs KingdomCalendarView::mapInputs() const {
+KingdomMapViewModel::Inputs KingdomCalendarView::mapInputs(const KingdomLiveMapModel& cast) const {
   const KingdomRealmSnapshot snap = snapshot();
   KingdomMapViewModel::Inputs in;
   for (const KingdomRealmSpot& spot : snap.spots) in.spots.append({spot.id, spot.count, spot.personalCount});
@@ -187,10 +203,7 @@ KingdomMapViewModel::Inputs KingdomCalendarView::mapInputs() const {
   world.ambientMotion = KingdomLiveMotionPrefs::ambientMotionOn(inputs_.preferences);
   world.reduceMotion = !DesktopMotion::animationsEnabled();
   world.questOffers = snap.questOffers;
-  const KingdomLiveMapModel::Sources sources{inputs_.identity, inputs_.tovik, inputs_.store.syncedMode(), {}, {}, {}};
-  world.actors = KingdomLiveMapModel::make(snap, inputs_.vault, inputs_.linear, *live_, sources, inputs_.clock.now(),
-                                           inputs_.clock.timeZone())
-                     .mapActors;
+  world.actors = cast.mapActors;
   if (kingdom_.giverAliases) world.giverAliases = kingdom_.giverAliases->aliases();
   if (kingdom_.campaigns) world.campaigns = kingdom_.campaigns->campaigns();
   world.worldQuestsBoard = snap.worldQuestsBoard;
@@ -247,6 +260,10 @@ KingdomJourneyTrackerModel::Inputs KingdomCalendarView::journeyInputs(const King
 KingdomJourneyTrackerModel::Callbacks KingdomCalendarView::journeyCallbacks() {
   KingdomJourneyTrackerModel::Callbacks c;
   c.onFocusRealm = [this](KingdomRealmID realm) { model_->selectRealm(realm); };
+  // The card's button: a step is finished, opened or shown by its kind.
+  c.onAction = [this](const Journey::Candidate& candidate) { actions_->handleJourneyAction(candidate); };
+  // Planning the day is done on the personal realm's calendar.
+  c.onPlanDay = [this] { model_->openRealm(KingdomRealmID::personal); };
   KingdomJourneyStore* journey = kingdom_.journey;
   c.onChoose = [journey](const QString& id) { journey->choose(id); };
   c.onLaunchCampaign = [this] { sheets_->open(KingdomSheet::campaignCreation); };
@@ -255,16 +272,20 @@ KingdomJourneyTrackerModel::Callbacks KingdomCalendarView::journeyCallbacks() {
 }
 
 void KingdomCalendarView::updateMap(KingdomMapView* map) {
-  map->setInputs(mapInputs(), mapExtras());
+  const KingdomLiveMapModel cast = liveCast();
+  map->setInputs(mapInputs(cast), mapExtras());
+  const bool tour = !zoneConnections().hasAnySourceAtAll();
+  if (map->model().showsTourReplay() != tour) map->setAutoStartTour(tour);
   const KingdomMapWorldState& world = map->model().inputs().world;
   if (auto* board = qobject_cast<KingdomQuestBoardMarker*>(map->child(KingdomMapView::Layer::contractBoard)))
     board->setInputs(contractBoardInputs(world));
   if (auto* tracker = map->findChild<KingdomJourneyTrackerView*>()) tracker->setInputs(journeyInputs(world));
-  refreshLive(map);
+  refreshLive(map, cast);
 }
 
-void KingdomCalendarView::refreshLive(KingdomMapView* map) {
-  const KingdomLiveMapModel cast = liveCast();
+void KingdomCalendarView::refreshLive(KingdomMapView* map) { refreshLive(map, liveCast()); }
+
+void KingdomCalendarView::refreshLive(KingdomMapView* map, const KingdomLiveMapModel& cast) {
   playback_->setActors(cast.mapActors);
   if (auto* overlay = map->findChild<KingdomLiveOverlayView*>())
     feedLiveOverlay(overlay, cast, map->model().inputs().world);
@@ -328,14 +349,15 @@ void KingdomCalendarView::installSurfaceSlots() {
                          auto* map = new KingdomMapView(*inputs_.tick, inputs_.scheduler, inputs_.preferences,
                                                         mapCallbacks(), parent);
                          map->setReduceMotion(!DesktopMotion::animationsEnabled());
-                         map->setAutoStartTour(true);
-                         map->setInputs(mapInputs(), mapExtras());
+                         // The tour opens by itself over a kingdom with nothing connected yet.
+                         map->setAutoStartTour(!zoneConnections().hasAnySourceAtAll());
+                         const KingdomLiveMapModel cast = liveCast();
+                         map->setInputs(mapInputs(cast), mapExtras());
                          if (kingdom_.giverAliases) {
                            map->setContractBoard(new KingdomQuestBoardMarker(
                                contractBoardInputs(map->model().inputs().world), *kingdom_.giverAliases, overlay(),
                                inputs_.tick, map));
                          }
-                         const KingdomLiveMapModel cast = liveCast();
                          QWidget* tracker = nullptr;
                          if (kingdom_.journey) {
                            tracker = new KingdomJourneyTrackerView(inputs_.preferences,
@@ -436,15 +458,20 @@ void KingdomCalendarView::installSurfaceSlots() {
     const QDateTime now = inputs_.clock.now();
     const KingdomWeekCalendarMapModel base = KingdomWeekCalendarMapModel::fromSnapshot(
         actions_->anchor(), snap, KingdomCalendarGridSpan::week, zone, QLocale::system().firstDayOfWeek());
-    const KingdomLiveMapModel::Sources sources{inputs_.identity, inputs_.tovik, inputs_.store.syncedMode(), {}, {}, {}};
-    const KingdomLiveMapModel cast =
-        KingdomLiveMapModel::make(snap, inputs_.vault, inputs_.linear, *live_, sources, now, zone);
-    std::optional<QString> sprite;
-    for (const KingdomMapActor& actor : cast.mapActors) {
-      if (actor.isCurrentUser) sprite = actor.spriteAssetName;
-    }
-    return KingdomWeekLiveModel(base, KingdomWeekCalendarScope::all, nullptr, KingdomWeekActorRef::from(cast.mapActors),
-                                sprite, now);
+    const KingdomLiveMapModel cast = liveCast();
+    // The player walks the week whoever the map counts as the user: the
+    // character's vocation, else the mode's guardian.
+    const RPGMode mode = inputs_.store.syncedMode();
+    const auto payload = inputs_.tovik.payload();
+    const QString sprite = TovikSprites::assetName(mode, payload ? payload->vocation : std::nullopt)
+                               .value_or(TovikSprites::assetName(mode, VocationRole::gardien));
+    // Who comes to a quest is read from its own day's appointment.
+    const auto dayEvent = [&snap](const Quest& quest) -> std::optional<DayEvent> {
+      const DayEvent* event = kingdomDayEventOf(snap, quest);
+      return event ? std::optional<DayEvent>(*event) : std::nullopt;
+    };
+    return KingdomWeekLiveModel(base, KingdomWeekCalendarScope::all, dayEvent,
+                                KingdomWeekActorRef::from(cast.mapActors), sprite, now);
   };
   composer_.setSlot(
       KingdomSurfaceSlot::week,
@@ -470,6 +497,7 @@ void KingdomCalendarView::installSurfaceSlots() {
            actions_->selectDate(date);
            moved();
          };
+         actions.onSwitchToMonth = [this] { model_->setCalendarStyle(QStringLiteral("month")); };
          actions.onClose = [this] { model_->closeCurrentMapSurface(); };
          QuestStore* store = &inputs_.store;
          actions.activateSet = [store](std::optional<QString> setID) { store->activateSet(std::move(setID)); };
@@ -506,6 +534,7 @@ void KingdomCalendarView::installSurfaceSlots() {
            actions_->goToday();
            moved();
          };
+         actions.onSwitchToWeek = [this] { model_->setCalendarStyle(QStringLiteral("week")); };
          actions.onClose = [this] { model_->closeCurrentMapSurface(); };
          QuestStore* store = &inputs_.store;
          actions.activateSet = [store](std::optional<QString> setID) { store->activateSet(std::move(setID)); };
@@ -557,10 +586,7 @@ void KingdomCalendarView::installSurfaceSlots() {
       in.reminders = snap.reminders;
       in.authorized = inputs_.reminders.authorized();
       in.payload = inputs_.tovik.payload();
-      const KingdomLiveMapModel::Sources sources{inputs_.identity, inputs_.tovik, inputs_.store.syncedMode(),
-                                                 {},                {},           {}};
-      const KingdomLiveMapModel cast = KingdomLiveMapModel::make(snap, inputs_.vault, inputs_.linear, *live_, sources,
-                                                                 inputs_.clock.now(), inputs_.clock.timeZone());
+      const KingdomLiveMapModel cast = liveCast();
       for (const KingdomMapActor& actor : cast.mapActors) {
         if (!actor.isCurrentUser) continue;
         in.currentTovikSpriteAssetName = actor.spriteAssetName;
@@ -592,21 +618,16 @@ void KingdomCalendarView::installSurfaceSlots() {
   // The ticket forge, fed the live map's Linear people at each rebuild. The
   // followed ticket outlives one opening of the forge.
   if (inputs_.urlOpener && inputs_.tick) {
-    auto forgeCast = [this] {
-      const KingdomLiveMapModel::Sources sources{inputs_.identity, inputs_.tovik, inputs_.store.syncedMode(),
-                                                 {},                {},           {}};
-      return KingdomLiveMapModel::make(snapshot(), inputs_.vault, inputs_.linear, *live_, sources,
-                                       inputs_.clock.now(), inputs_.clock.timeZone());
-    };
     auto followed = std::make_shared<std::optional<QString>>();
     composer_.setSlot(
         KingdomSurfaceSlot::forge,
-        {[this, forgeCast, followed](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
-           const KingdomLiveMapModel cast = forgeCast();
+        {[this, followed](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
+           const KingdomLiveMapModel cast = liveCast();
            const std::optional<LinearWorkspace> workspace = inputs_.linear.selectedWorkspace();
            KingdomTicketForgeModel::Inputs in{cast.linearPeople,      cast.linearDoneAnnouncements,
                                               model_->forgePersonID(), model_->forgeTicketID(),
-                                              *followed,               workspace ? workspace->label() : QString()};
+                                              *followed,
+                                              workspace ? workspace->label() : QStringLiteral("Linear")};
            KingdomTicketForgeModel::Callbacks callbacks;
            callbacks.onLinearDone = [this](const LinearIssue& issue, const LinearWorkflowState& state) {
              actions_->recordLinearDone(issue, state);
@@ -633,8 +654,8 @@ void KingdomCalendarView::installSurfaceSlots() {
            forge.appear();
            return map;
          },
-         [forgeCast](QWidget* screen) {
-           const KingdomLiveMapModel cast = forgeCast();
+         [this](QWidget* screen) {
+           const KingdomLiveMapModel cast = liveCast();
            static_cast<KingdomTicketForgeMapView*>(screen)->model().setPeople(cast.linearPeople,
                                                                               cast.linearDoneAnnouncements);
          }});

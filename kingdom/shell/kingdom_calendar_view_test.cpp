@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoroTask>
 #include <QLabel>
 
 #include "app/connected_services.h"
@@ -12,6 +13,7 @@
 #include "app/tovik_mac_app.h"
 #include "app/ui/animation_tick.h"
 #include "app/ui/calendar_home_mode_toggle_button.h"
+#include "app/ui/hot_spot.h"
 #include "app/ui/overlay_host.h"
 #include "kingdom/campaigns/kingdom_campaign_creation_sheet.h"
 #include "kingdom/campaigns/kingdom_campaign_sheet.h"
@@ -59,6 +61,7 @@
 #include "platform/preferences/memory_preferences.h"
 #include "platform/process_launcher/recording_process_launcher.h"
 #include "platform/shortcuts/recording_focus_hooks.h"
+#include "rules/core/calendar_time.h"
 #include "rules/integrations/side_quest.h"
 #include "platform/url_opener/recording_url_opener.h"
 
@@ -196,6 +199,36 @@ TEST_F(KingdomCalendarViewTest, TheTicketsRealmOpensTheForgeOnThePersonAndTicket
   auto* forge = qobject_cast<KingdomTicketForgeMapView*>(home->stage()->surfaceWidget());
   ASSERT_NE(forge, nullptr);
   EXPECT_EQ(forge->model().focusedPersonID(), QStringLiteral("p1"));
+  EXPECT_EQ(forge->model().workspaceName(), QStringLiteral("Linear")) << "no workspace selected";
+}
+
+TEST_F(KingdomCalendarViewTest, TheLivingWeekSeesWhoComesToAQuestInItsAppointment) {
+  calendars.setCalendars({{QStringLiteral("travail"), QStringLiteral("Travail"), {}, true, false, true}});
+  StoreEvent council;
+  council.identifier = QStringLiteral("travail/conseil");
+  council.calendarId = QStringLiteral("travail");
+  council.title = QStringLiteral("Conseil");
+  council.start = clock.now().addSecs(3600);
+  council.end = council.start.addSecs(1800);
+  council.occurrenceDate = council.start;
+  council.attendees = {{QStringLiteral("Ana Lima"), QStringLiteral("mailto:ana@exemple.fr")}};
+  calendars.setEvents({council});
+  AnimationTick tick([] { return qint64(0); });
+  auto home = view(&tick);
+  home->resize(1440, 900);
+  home->show();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        scheduler.runDue();
+        return !home->coordinator().isRefreshing() && !home->snapshot().quests.isEmpty();
+      },
+      5000));
+  home->model().openRealm(KingdomRealmID::personal);
+  auto* week = qobject_cast<KingdomWeekLiveView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(week, nullptr);
+  const Quest quest = home->snapshot().quests.first();
+  ASSERT_TRUE(week->model().attendeesByQuestID.contains(quest.id));
+  EXPECT_EQ(week->model().attendeesByQuestID.value(quest.id).first().name, QStringLiteral("Ana Lima"));
 }
 
 TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTheSheetsAndTheHost) {
@@ -240,6 +273,86 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTh
   ASSERT_NE(campfire, nullptr);
   campfire->click();
   EXPECT_TRUE(home->sheets().isRaised(KingdomSheet::rest));
+}
+
+TEST_F(KingdomCalendarViewTest, TheJourneyCardFinishesItsStepThroughTheStoreAndPlansTheDayOnTheCalendar) {
+  AnimationTick tick([] { return qint64(0); });
+  giverAliases = std::make_unique<KingdomGiverAliasStore>(prefs);
+  journey = std::make_unique<KingdomJourneyStore>(folders, clock, campaigns.get());
+  StoreReminder stored;
+  stored.identifier = QStringLiteral("perso/pain.ics");
+  stored.calendarId = QStringLiteral("perso");
+  stored.title = QStringLiteral("Acheter du pain");
+  stored.priority = 1;
+  calendars.setReminders({stored});
+  QCoro::waitFor(app->reminders().refresh(false));
+  auto home = view(&tick);
+  home->resize(1440, 900);
+  home->show();
+  ASSERT_EQ(home->snapshot().reminders.size(), 1);
+
+  Journey::Candidate step;
+  step.id = QStringLiteral("reminder:") + home->snapshot().reminders.first().id;
+  step.realm = WorldQuests::Realm::reminders;
+  journey->resolve({step}, CalendarTime::dayKey(clock.now(), clock.timeZone()));
+  auto* tracker = home->stage()->surfaceWidget()->findChild<KingdomJourneyTrackerView*>();
+  ASSERT_NE(tracker, nullptr);
+  ASSERT_TRUE(tracker->model().inputs().main.has_value());
+  EXPECT_EQ(KingdomJourneyTrackerModel::actionLabel(*tracker->model().inputs().main), QStringLiteral("Terminer"));
+  tracker->model().performMain();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        scheduler.runDue();
+        return !calendars.writes().isEmpty();
+      },
+      5000));
+  EXPECT_EQ(calendars.writes().first().kind, FakeEventStore::Write::Kind::completeReminder);
+  EXPECT_EQ(calendars.writes().first().reminder, stored.identifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !home->live().events().isEmpty(); }, 5000)) << "the map plays it";
+
+  tracker->model().planDay();
+  EXPECT_EQ(home->model().currentNavigationSurface(), KingdomNavigationSurface::realm(KingdomRealmID::personal));
+}
+
+TEST_F(KingdomCalendarViewTest, SettingOffOnAnExpeditionSwitchesTheFocusModeOnOnlyWhenAskedAndStarted) {
+  const ExpeditionTarget target{ExpeditionTarget::Kind::vaultTask, QStringLiteral("t1"), QStringLiteral("Tri"), {}};
+  const struct {
+    const char* what;
+    qint64 minutes;
+    bool focus;
+    bool runs;
+    QStringList hooks;
+    bool toast;
+  } cases[] = {
+      {"with the toggle", 25, true, true, {"on"}, false},
+      {"without it", 25, false, true, {}, false},
+      {"a duration the store refuses", 0, true, false, {}, true},
+  };
+  expeditions = std::make_unique<ExpeditionStore>(folders, clock, Instant::fromDateTime(clock.now()));
+  for (const auto& c : cases) {
+    auto home = view();
+    const auto before = expeditions->expedition();
+    const qsizetype hooksBefore = focusHooks.calls().size();
+    home->startExpedition(target, c.minutes, c.focus);
+    EXPECT_EQ(expeditions->expedition() != before, c.runs) << c.what;
+    EXPECT_EQ(focusHooks.calls().mid(hooksBefore), c.hooks) << c.what;
+    EXPECT_EQ(home->overlay()->toast() != nullptr, c.toast) << c.what;
+  }
+}
+
+TEST_F(KingdomCalendarViewTest, TheTourStartsByItselfOnlyOverAKingdomWithNothingConnected) {
+  AnimationTick tick([] { return qint64(0); });
+  calendars.setAccess(CalendarAccess::notDetermined);
+  calendars.setAccessAnswer(false);
+  auto home = view(&tick);
+  home->resize(1440, 900);
+  home->show();
+  auto* map = qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(map->model().showsTourReplay());
+  app->vault().setHasFolder(true);
+  home->coordinator().rebuildSnapshot(false);
+  EXPECT_FALSE(map->model().showsTourReplay()) << "one source is enough";
 }
 
 TEST_F(KingdomCalendarViewTest, TheRealmMapCarriesTheLiveLayerAndTheSummaryWhichTheKingdomPlays) {
@@ -319,6 +432,7 @@ TEST_F(KingdomCalendarViewTest, TheLivingWeekMovesTheAnchorByAWeekAndClosesBackT
   ASSERT_NE(week, nullptr);
   const QDateTime start = home->actions().anchor();
   const QString title = week->weekTitle();
+  EXPECT_EQ(week->model().tovikSpriteAssetName, QStringLiteral("tovik_heroicPapa_gardien")) << "no character yet";
 
   week->banner()->onNext();
   EXPECT_EQ(home->actions().anchor(), start.addDays(7));
@@ -354,6 +468,41 @@ TEST_F(KingdomCalendarViewTest, TheMonthStyleShowsTheMonthTableMovedAMonthAtATim
 
   QTest::keyClick(month, Qt::Key_Escape);
   EXPECT_NE(qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget()), nullptr);
+}
+
+TEST_F(KingdomCalendarViewTest, TheWeekAndTheMonthSwapInPlaceThroughTheCalendarStyle) {
+  AnimationTick tick([] { return qint64(0); });
+  auto home = view(&tick);
+  home->resize(1440, 900);
+  home->show();
+  home->model().openRealm(KingdomRealmID::personal);
+  auto* week = qobject_cast<KingdomWeekLiveView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(week, nullptr);
+  week->banner()->onNext();
+  const QDateTime anchor = home->actions().anchor();
+  const QString styleKey = QString::fromLatin1(KingdomShellModel::kCalendarStyleKey);
+
+  QTest::mouseClick(week->findChild<HotSpot*>("week-switch-to-month"), Qt::LeftButton);
+  auto* month = qobject_cast<KingdomMonthCalendarView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(month, nullptr) << "the month shows at once";
+  EXPECT_FALSE(home->stage()->isTransitioning());
+  EXPECT_EQ(prefs.stringValue(styleKey), std::optional<QString>("month"));
+  EXPECT_EQ(month->model().monthStart.date().month(), anchor.date().month()) << "around the same anchor";
+
+  QTest::mouseClick(month->banner()->findChild<HotSpot*>("month-calendar-week-view"), Qt::LeftButton);
+  EXPECT_NE(qobject_cast<KingdomWeekLiveView*>(home->stage()->surfaceWidget()), nullptr);
+  EXPECT_EQ(prefs.stringValue(styleKey), std::optional<QString>("week"));
+  EXPECT_EQ(home->actions().anchor(), anchor);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(home->stage()->findChildren<KingdomMonthCalendarView*>().size(), 0) << "the old screen is gone";
+
+  // Elsewhere the style only waits for the personal realm.
+  home->model().returnToMap();
+  QWidget* map = home->stage()->surfaceWidget();
+  home->model().setCalendarStyle(QStringLiteral("month"));
+  EXPECT_EQ(home->stage()->surfaceWidget(), map);
+  home->model().openRealm(KingdomRealmID::personal);
+  EXPECT_NE(qobject_cast<KingdomMonthCalendarView*>(home->stage()->surfaceWidget()), nullptr);
 }
 
 TEST_F(KingdomCalendarViewTest, ARefusedCampaignReturnsFalseAndDoesNotRebuild) {

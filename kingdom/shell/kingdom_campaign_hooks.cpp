@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kingdom/core/kingdom_occurrence_key.h"
+#include "kingdom/shell/kingdom_day_events.h"
 #include "rules/kingdom/kingdom_campaign_observation.h"
 
 namespace KingdomCampaignHooks {
@@ -10,9 +10,8 @@ namespace KingdomCampaignHooks {
 namespace {
 
 std::optional<QString> calendarOf(const KingdomRealmSnapshot& snapshot, const Quest& quest) {
-  const auto event = snapshot.dayEventsByQuestID.constFind(KingdomOccurrenceKey::of(quest));
-  if (event == snapshot.dayEventsByQuestID.constEnd()) return std::nullopt;
-  return event->calendarID;
+  const DayEvent* event = kingdomDayEventOf(snapshot, quest);
+  return event ? event->calendarID : std::nullopt;
 }
 
 }  // namespace

@@ -15,7 +15,11 @@ KingdomShellModel::KingdomShellModel(Preferences& preferences, Scheduler& schedu
       refreshes_(std::move(refreshes)),
       reduceMotion_(reduceMotion),
       interactiveAccent_(Theme::primary),
-      showsSidebar_(preferences.boolValue(QString::fromLatin1(kSidebarVisibleKey)).value_or(true)) {}
+      showsSidebar_(preferences.boolValue(QString::fromLatin1(kSidebarVisibleKey)).value_or(true)) {
+  connect(&preferences, &Preferences::changed, this, [this](const QString& key) {
+    if (key == QLatin1String(kCalendarStyleKey)) emit calendarStyleChanged();
+  });
+}
 
 bool KingdomShellModel::usesFullBleedMapChrome() const {
   return isForgeOpen_ || isTaskMapOpen_ || activeRealm_ == KingdomRealmID::deadlines;
@@ -294,6 +298,10 @@ bool KingdomShellModel::swipeHintSeen() const {
 
 QString KingdomShellModel::calendarStyle() const {
   return preferences_.stringValue(QString::fromLatin1(kCalendarStyleKey)).value_or(QStringLiteral("week"));
+}
+
+void KingdomShellModel::setCalendarStyle(const QString& style) {
+  preferences_.set(QString::fromLatin1(kCalendarStyleKey), style);
 }
 
 void KingdomShellModel::runSwipeHint() {

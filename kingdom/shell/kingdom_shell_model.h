@@ -126,6 +126,9 @@ class KingdomShellModel : public QObject {
   bool swipeHintSeen() const;
   // "week" or "month".
   QString calendarStyle() const;
+  // Kept in the preferences; the personal realm shows the other calendar at
+  // once, without animation.
+  void setCalendarStyle(const QString& style);
 
   // --- Refreshes
   // The refresh the open surface asks for (the toolbar's button).
@@ -148,6 +151,8 @@ class KingdomShellModel : public QObject {
   void swipeChanged();
   void settleStarted();
   void weatherChanged();
+  // Whoever wrote it: the personal realm's screen is no longer the right one.
+  void calendarStyleChanged();
 
  private:
   static QList<std::optional<KingdomRealmID>> walk(const QList<KingdomRealmSpot>& spots);

@@ -28,6 +28,17 @@ void KingdomSurfaceStage::setSurfaceFactory(SurfaceFactory factory) {
   widget_->show();
 }
 
+void KingdomSurfaceStage::rebuild() {
+  if (!surface_) return;
+  endPreview();
+  if (widget_) {
+    widget_->hide();
+    widget_->deleteLater();
+  }
+  widget_ = build(*surface_);
+  widget_->show();
+}
+
 QWidget* KingdomSurfaceStage::build(const KingdomNavigationSurface& surface) {
   QWidget* widget = factory_ ? factory_(surface, this) : nullptr;
   if (!widget) {

@@ -31,6 +31,9 @@ class KingdomSurfaceStage : public QWidget {
 
   // The surface on show is built again with it.
   void setSurfaceFactory(SurfaceFactory factory);
+  // The surface on show built again, at once and without a slide; the old
+  // screen goes once the event that asked for it is over.
+  void rebuild();
   // Shows `surface`; with `direction` (±1) slides it in, else swaps at once.
   void show(const KingdomNavigationSurface& surface, std::optional<int> direction, bool reduceMotion);
   std::optional<KingdomNavigationSurface> surface() const { return surface_; }

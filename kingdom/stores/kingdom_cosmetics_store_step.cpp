@@ -1,8 +1,16 @@
 #include "kingdom/stores/kingdom_cosmetics_store_step.h"
 
+#include <algorithm>
+
 #include "kingdom/stores/kingdom_campaign_store.h"
 #include "kingdom/stores/kingdom_cosmetics_store.h"
 #include "kingdom/weeklyboss/kingdom_weekly_boss_store.h"
+
+qint64 KingdomCosmeticsStoreStep::slainGuildSeasons(const std::optional<GuildBoard>& board) {
+  if (!board) return 0;
+  return std::count_if(board->chronicle.cbegin(), board->chronicle.cend(),
+                       [](const GuildBoard::ChronicleItem& item) { return item.slain; });
+}
 
 void KingdomCosmeticsStoreStep::setRewardStore(TovikStore* store) { store_.setTovikStore(store); }
 

@@ -4,8 +4,10 @@
 // seasons, which records the unlocks they bring.
 
 #include <functional>
+#include <optional>
 
 #include "kingdom/core/kingdom_rebuild_steps.h"
+#include "services/guild/guild_board.h"
 
 class KingdomCampaignStore;
 class KingdomCosmeticsStore;
@@ -21,6 +23,10 @@ class KingdomCosmeticsStoreStep final : public KingdomCosmeticsStep {
 
   KingdomCosmeticsStoreStep(KingdomCosmeticsStore& store, Counts counts)
       : store_(store), counts_(std::move(counts)) {}
+
+  // The guild's seasons completed: those of the board's chronicle whose boss
+  // was slain; none before a board was loaded.
+  static qint64 slainGuildSeasons(const std::optional<GuildBoard>& board);
 
   void setRewardStore(TovikStore* store) override;
   void refreshFromStores() override;

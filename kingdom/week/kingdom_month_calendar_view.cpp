@@ -50,6 +50,7 @@ KingdomMonthCalendarView::KingdomMonthCalendarView(KingdomWeekCalendarMapModel m
   banner_->onActivateSet = [this](std::optional<QString> id) {
     if (actions_.activateSet) actions_.activateSet(std::move(id));
   };
+  banner_->onSwitchToWeek = actions_.onSwitchToWeek;
   refresh();
 }
 

@@ -33,6 +33,8 @@ class KingdomMonthCalendarView : public QWidget {
     std::function<void()> onToday;
     std::function<void()> onNextMonth;
     std::function<void()> onClose;
+    // Back to the living week; none: the banner offers no way back.
+    std::function<void()> onSwitchToWeek;
     // The store's set choice, started without waiting.
     std::function<void(std::optional<QString>)> activateSet;
   };

@@ -22,6 +22,7 @@ struct MonthViewBed {
   ManualClock clock{parisAt(2026, 1, 14, 10), WeekFixtures::paris()};
   int closes = 0;
   int nexts = 0;
+  int weeks = 0;
   std::unique_ptr<KingdomMonthCalendarView> view;
 
   // A personal quest today, the 14th, a professional one on the 7th and one
@@ -34,10 +35,11 @@ struct MonthViewBed {
                                        KingdomCalendarGridSpan::month, WeekFixtures::paris(), Qt::Monday);
   }
 
-  MonthViewBed() {
+  explicit MonthViewBed(bool backToWeek = false) {
     KingdomMonthCalendarView::Actions actions;
     actions.onClose = [this] { ++closes; };
     actions.onNextMonth = [this] { ++nexts; };
+    if (backToWeek) actions.onSwitchToWeek = [this] { ++weeks; };
     view = std::make_unique<KingdomMonthCalendarView>(month(parisAt(2026, 1, 14)), actions, clock);
     view->resize(1400, 900);
   }
@@ -108,6 +110,24 @@ TEST(KingdomMonthCalendarView, SealedDaysIgnoreTheScopeAndTheNeighbouringMonth) 
   EXPECT_TRUE(bed.cell("2026-01-14")->day().isToday);
   EXPECT_FALSE(bed.cell("2026-01-14")->day().isSealed);
   EXPECT_EQ(bed.view->bastion()->bastion().countText, "1 / 31");
+}
+
+TEST(KingdomMonthCalendarView, TheBannerEndsWithTheWayBackToTheWeekOnlyWhenItHasOne) {
+  for (const bool backToWeek : {false, true}) {
+    MonthViewBed bed(backToWeek);
+    bed.view->show();
+    const KingdomWeekCalendarBanner* banner = bed.view->banner();
+    auto* weekView = banner->findChild<HotSpot*>("month-calendar-week-view");
+    ASSERT_NE(weekView, nullptr);
+    EXPECT_EQ(weekView->isVisible(), backToWeek);
+    if (!backToWeek) continue;
+    const QRect sources = banner->findChild<HotSpot*>("month-calendar-sources")->geometry();
+    EXPECT_GT(weekView->geometry().left(), sources.right()) << "last, after the sources";
+    EXPECT_LE(weekView->geometry().right(), banner->width()) << "the banner holds it";
+    EXPECT_EQ(weekView->toolTip(), "Revenir à la Semaine vivante");
+    clickOn(weekView);
+    EXPECT_EQ(bed.weeks, 1);
+  }
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 namespace {
 
 // Row pieces in order: prev, today, next, title, three pills, three scope
-// segments, set menu, sources.
-enum Piece { prev, today, next, title, pill1, pill2, pill3, scope1, scope2, scope3, setMenu, sources, count };
+// segments, set menu, sources, and the month's week view when it has one.
+enum Piece { prev, today, next, title, pill1, pill2, pill3, scope1, scope2, scope3, setMenu, sources, weekView };
 
 constexpr qreal kRowHeight = 26;
 constexpr qreal kSpacing = 9;
@@ -39,6 +39,7 @@ KingdomWeekCalendarBanner::KingdomWeekCalendarBanner(Period period, QWidget* par
       {prefix + "scope-professional", localized("Pro")},
       {prefix + "calendar-sets", localized("Portée des calendriers")},
       {prefix + "calendar-sources", localized("Afficher et filtrer les calendriers sources")},
+      {prefix + "calendar-week-view", localized("Revenir à la Semaine vivante")},
   };
   for (const auto& entry : spots) {
     auto* spot = new HotSpot(entry.name, this);
@@ -66,7 +67,13 @@ KingdomWeekCalendarBanner::KingdomWeekCalendarBanner(Period period, QWidget* par
   sourcesSpot_->onClick = [this] {
     if (onToggleSources) onToggleSources();
   };
+  spots_[8]->onClick = [this] {
+    if (onSwitchToWeek) onSwitchToWeek();
+  };
+  spots_[8]->hide();
 }
+
+bool KingdomWeekCalendarBanner::showsWeekView() const { return period_ == Period::month && onSwitchToWeek; }
 
 void KingdomWeekCalendarBanner::setContent(const QString& title, const KingdomWeekCalendarMapModel& model,
                                            KingdomWeekCalendarScope scope) {
@@ -101,6 +108,7 @@ QList<QRectF> KingdomWeekCalendarBanner::pieces() const {
   for (const QString& text : scopeLabel) widths.append(18 + 14 + textWidth(bold, text));
   widths.append(18 + 16 + textWidth(bold, label.name) + 12);
   widths.append(KingdomWeekPaint::chipWidth(localized("Sources"), true));
+  if (showsWeekView()) widths.append(KingdomWeekPaint::chipWidth(localized("Vue semaine"), true));
   qreal total = 24;
   for (int i = 0; i < widths.size(); ++i) total += widths[i] + (i + 1 < widths.size() ? kSpacing : 0);
   total += 4 - 2 * kSpacing;  // the scope picker's segments sit 3 apart inside its 2-point pad
@@ -131,8 +139,11 @@ void KingdomWeekCalendarBanner::resizeEvent(QResizeEvent* event) {
 
 void KingdomWeekCalendarBanner::relayout() {
   const QList<QRectF> rects = pieces();
-  const int map[] = {prev, today, next, scope1, scope2, scope3, setMenu, sources};
-  for (int i = 0; i < spots_.size(); ++i) spots_[i]->setGeometry(rects[map[i]].toRect());
+  const int map[] = {prev, today, next, scope1, scope2, scope3, setMenu, sources, weekView};
+  for (int i = 0; i < spots_.size(); ++i) {
+    if (map[i] < rects.size()) spots_[i]->setGeometry(rects[map[i]].toRect());
+  }
+  spots_[8]->setVisible(showsWeekView());
 }
 
 QList<QAction*> KingdomWeekCalendarBanner::buildSetMenuActions(QObject* owner) {
@@ -249,4 +260,8 @@ void KingdomWeekCalendarBanner::paintEvent(QPaintEvent*) {
 
   KingdomWeekPaint::chip(painter, rects[sources], QStringLiteral("circle.grid.2x2.fill"), localized("Sources"),
                          Theme::color(Theme::textDim, this), this);
+  if (showsWeekView()) {
+    KingdomWeekPaint::chip(painter, rects[weekView], QStringLiteral("calendar.day.timeline.left"),
+                           localized("Vue semaine"), amber, this);
+  }
 }

@@ -5,7 +5,8 @@
 // holds no state: the screen hands it what to show and its actions. The
 // click areas carry the identifiers under the screen's prefix ("week-" or
 // "month-"): "-calendar-prev", "-calendar-today", "-calendar-next",
-// "-scope-all" …, "-calendar-sources".
+// "-scope-all" …, "-calendar-sources", and on the month only, while it has
+// somewhere to go, "month-calendar-week-view".
 
 #include <QList>
 #include <QString>
@@ -34,6 +35,9 @@ class KingdomWeekCalendarBanner : public QWidget {
   // Started without waiting: the store reports its own failures.
   std::function<void(std::optional<QString>)> onActivateSet;
   std::function<void()> onToggleSources;
+  // The month's way back to the living week: set before the first content,
+  // it adds the "Vue semaine" chip after the sources.
+  std::function<void()> onSwitchToWeek;
 
   QSize sizeHint() const override;
   // The sources button's area, for the popover the screen opens under it.
@@ -50,6 +54,7 @@ class KingdomWeekCalendarBanner : public QWidget {
 
  private:
   QList<QRectF> pieces() const;
+  bool showsWeekView() const;
   void relayout();
   void openSetMenu();
 
@@ -59,6 +64,6 @@ class KingdomWeekCalendarBanner : public QWidget {
   KingdomWeekCalendarScope scope_ = KingdomWeekCalendarScope::all;
   QList<CalendarSet> sets_;
   std::optional<QString> activeSetID_;
-  QList<HotSpot*> spots_;  // prev, today, next, three scopes, set menu, sources
+  QList<HotSpot*> spots_;  // prev, today, next, three scopes, set menu, sources, week view
   HotSpot* sourcesSpot_ = nullptr;
 };
