@@ -1,6 +1,7 @@
 #include "kingdom/onboarding/kingdom_zone_onboarding_panel.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/divider.h"
+#include "app/ui/eased_value.h"
 #include "app/ui/localized.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/symbol_view.h"
@@ -193,6 +195,54 @@ KingdomZoneOnboardingOverlay::KingdomZoneOnboardingOverlay(KingdomZoneOnboarding
       panel_(new KingdomZoneOnboardingPanel(std::move(context), connections, std::move(actions),
                                             std::move(onDismiss), this)) {
   setObjectName(QStringLiteral("zone-onboarding-overlay"));
+}
+
+void KingdomZoneOnboardingOverlay::appear(AnimationTick* tick, bool fade) {
+  tick_ = tick;
+  delete fade_;
+  fade_ = nullptr;
+  fadeTo(fade ? 0 : 1);
+  fadeTo(1);
+}
+
+void KingdomZoneOnboardingOverlay::leave() {
+  if (leaving_) return;
+  leaving_ = true;
+  // The map below is the user's again while the panel fades.
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  fadeTo(0);
+}
+
+qreal KingdomZoneOnboardingOverlay::opacity() const { return fade_ ? fade_->value() : 1.0; }
+
+void KingdomZoneOnboardingOverlay::fadeTo(qreal target) {
+  if (!fade_) {
+    fade_ = new EasedValue(tick_, kFadeMs, QEasingCurve::InOutQuad, target, this);
+    connect(fade_, &EasedValue::moved, this, &KingdomZoneOnboardingOverlay::applyOpacity);
+    applyOpacity();
+    return;
+  }
+  fade_->moveTo(target);
+}
+
+void KingdomZoneOnboardingOverlay::applyOpacity() {
+  const qreal value = fade_->value();
+  if (leaving_ && !fade_->moving() && value == 0) {
+    hide();
+    deleteLater();
+    return;
+  }
+  if (value >= 1) {
+    // At rest it is drawn as usual, without an offscreen pass.
+    setGraphicsEffect(nullptr);
+    return;
+  }
+  auto* effect = qobject_cast<QGraphicsOpacityEffect*>(graphicsEffect());
+  if (!effect) {
+    effect = new QGraphicsOpacityEffect(this);
+    setGraphicsEffect(effect);
+  }
+  effect->setOpacity(value);
 }
 
 void KingdomZoneOnboardingOverlay::paintEvent(QPaintEvent*) {

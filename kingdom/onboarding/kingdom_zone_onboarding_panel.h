@@ -5,7 +5,8 @@
 // button calls one of the actions handed in, or `onDismiss`.
 //
 // The overlay dims the area under it, takes every click there (and does
-// nothing with it) and centres the card.
+// nothing with it) and centres the card. It fades in as it comes and out as
+// it goes, on the shared animation tick; while it goes, clicks pass through.
 
 #include <QWidget>
 #include <functional>
@@ -13,6 +14,9 @@
 #include "kingdom/onboarding/kingdom_zone_connections.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_actions.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_context.h"
+
+class AnimationTick;
+class EasedValue;
 
 class KingdomZoneOnboardingPanel : public QWidget {
   Q_OBJECT
@@ -44,7 +48,20 @@ class KingdomZoneOnboardingOverlay : public QWidget {
                                KingdomZoneOnboardingActions actions, std::function<void()> onDismiss,
                                QWidget* parent = nullptr);
 
+  static constexpr int kFadeMs = 180;
+
   KingdomZoneOnboardingPanel* panel() const { return panel_; }
+
+  // Fades in from nothing over kFadeMs, ease-in-out (without `fade`, stands
+  // at once); at once too without a tick or when the desktop asks for no
+  // motion.
+  void appear(AnimationTick* tick, bool fade = true);
+  // Fades out the same way on the tick appear() was given, letting every
+  // click through meanwhile, then deletes itself: the caller forgets it now.
+  void leave();
+  bool isLeaving() const { return leaving_; }
+  // 1 at rest.
+  qreal opacity() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -54,5 +71,11 @@ class KingdomZoneOnboardingOverlay : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  void fadeTo(qreal target);
+  void applyOpacity();
+
   KingdomZoneOnboardingPanel* panel_;
+  AnimationTick* tick_ = nullptr;
+  EasedValue* fade_ = nullptr;
+  bool leaving_ = false;
 };

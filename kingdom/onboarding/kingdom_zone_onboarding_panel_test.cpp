@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QTest>
 
+#include "app/ui/animation_tick.h"
 #include "app/ui/themed_text.h"
+#include "platform/color_scheme/desktop_motion.h"
 
 namespace {
 
@@ -121,6 +124,52 @@ TEST(KingdomZoneOnboardingPanel, ConnectedRowsShowTheMarkAndOthersTheirButton) {
     button->click();
     EXPECT_EQ(recorder.calls, QStringList{c.call}) << name;
   }
+}
+
+TEST(KingdomZoneOnboardingOverlay, FadesInAndOutOnTheTickLettingClicksThroughAsItGoes) {
+  const struct {
+    bool motion;
+    bool withTick;
+  } cases[] = {{true, true}, {false, true}, {true, false}};
+  for (const auto& c : cases) {
+    const bool fades = c.motion && c.withTick;
+    SCOPED_TRACE(testing::Message() << "motion " << c.motion << ", tick " << c.withTick);
+    DesktopMotion::overrideForTesting(c.motion);
+    qint64 now = 1000;
+    AnimationTick tick([&] { return now; });
+    const auto step = [&](qint64 ms) {
+      now += ms;
+      tick.advance();
+    };
+    QWidget host;
+    host.resize(900, 700);
+    QPointer<KingdomZoneOnboardingOverlay> overlay =
+        new KingdomZoneOnboardingOverlay(Context::welcome(), {}, Recorder().actions(), {}, &host);
+    overlay->setGeometry(host.rect());
+    host.show();
+
+    overlay->appear(c.withTick ? &tick : nullptr);
+    EXPECT_EQ(overlay->opacity(), fades ? 0 : 1);
+    step(90);
+    EXPECT_NEAR(overlay->opacity(), fades ? 0.5 : 1, 1e-9);
+    step(90);
+    EXPECT_EQ(overlay->opacity(), 1);
+    EXPECT_EQ(overlay->graphicsEffect(), nullptr);  // drawn as usual at rest
+    EXPECT_EQ(host.childAt(5, 5), overlay.data());
+
+    overlay->leave();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(overlay.isNull(), !fades);
+    if (!fades) continue;
+    EXPECT_EQ(host.childAt(5, 5), nullptr);  // the map below takes the clicks
+    step(90);
+    EXPECT_NEAR(overlay->opacity(), 0.5, 1e-9);
+    step(90);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(overlay.isNull());
+    EXPECT_FALSE(tick.isRunning());
+  }
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 }  // namespace

@@ -368,14 +368,23 @@ void KingdomCalendarView::renderOnboarding() {
   std::optional<std::pair<KingdomZoneOnboardingContext, KingdomZoneConnections>> wanted;
   if (context) wanted.emplace(*context, zoneConnections());
   if (wanted == onboardingShown_) return;
+  // The same panel with other connections is redrawn in place; another one
+  // (or none) takes over while the panel shown fades out on its own.
+  const bool samePanel = wanted && onboardingShown_ && wanted->first == onboardingShown_->first;
   onboardingShown_ = wanted;
-  delete onboarding_;
+  if (onboarding_ && samePanel) {
+    onboarding_->hide();
+    onboarding_->deleteLater();
+  } else if (onboarding_) {
+    onboarding_->leave();
+  }
   onboarding_ = nullptr;
   if (!wanted) return;
   const QString key = wanted->first.dismissalKey();
   onboarding_ = new KingdomZoneOnboardingOverlay(
       wanted->first, wanted->second, onboardingActions(), [this, key] { dismissals_->dismiss(key); }, this);
   onboarding_->show();
+  onboarding_->appear(inputs_.tick, !samePanel);
   placeOverlays();
 }
 
