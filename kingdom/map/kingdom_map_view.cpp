@@ -168,6 +168,7 @@ KingdomMapView::KingdomMapView(AnimationTick& tick, Scheduler& scheduler, Prefer
         tourChanged();
       },
       this);
+  tourOverlay_->setTick(&tick);
   tourOverlay_->hide();
 }
 
@@ -209,7 +210,10 @@ void KingdomMapView::setInputs(KingdomMapViewModel::Inputs inputs, Extras extras
   }
 
   if (model_.showsGuildBoss()) {
-    if (!guildBoss_) guildBoss_ = new KingdomGuildBossMapMarker(*in.guildSeason, scheduler_, &tick_, content_);
+    if (!guildBoss_) {
+      guildBoss_ = new KingdomGuildBossMapMarker(*in.guildSeason, scheduler_, &tick_, content_);
+      guildBoss_->setReduceMotion(model_.reduceMotion());
+    }
     guildBoss_->setSeason(*in.guildSeason);
     guildBoss_->setLanguage(extras_.language);
   } else {
@@ -228,6 +232,7 @@ void KingdomMapView::setAutoStartTour(bool autoStart) {
 void KingdomMapView::setReduceMotion(bool reduce) {
   model_.setReduceMotion(reduce);
   layers_->setReduceMotion(reduce);
+  tourOverlay_->setReduceMotion(reduce);
   if (guildBoss_) guildBoss_->setReduceMotion(reduce);
 }
 
@@ -356,9 +361,9 @@ void KingdomMapView::tourChanged() {
   layers_->setLevel(model_.displayedLevel());
   if (const auto stop = model_.tourStop()) {
     tourOverlay_->setStop(*stop, *model_.tourIndex(), KingdomMapViewModel::tourWaypoints().size());
-    tourOverlay_->show();
+    tourOverlay_->appear();
   } else {
-    tourOverlay_->hide();
+    tourOverlay_->disappear(model_.cardFadeSeconds().has_value());
   }
   relayout();
   flyTo(model_.tourTransform(), model_.flightSeconds());

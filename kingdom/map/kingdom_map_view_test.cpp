@@ -28,7 +28,11 @@ struct Fixture {
     c.onTourActiveChanged = [this](bool active) { told.append(active); };
     return c;
   }
-  Fixture() { view.resize(1280, 720); }
+  Fixture() {
+    DesktopMotion::overrideForTesting(true);
+    view.resize(1280, 720);
+  }
+  ~Fixture() { DesktopMotion::overrideForTesting(std::nullopt); }
 };
 
 KingdomMapViewModel::Inputs withGuildBoss(bool expedition) {
@@ -55,6 +59,10 @@ TEST(KingdomMapView, TheFirstDisplayStartsTheTourWhereAllowedAndHidesTheMapUnder
 
   f.view.tourOverlay()->skipButton()->click();
   EXPECT_EQ(f.told, (QList<bool>{true, false}));
+  // The card fades out, letting the clicks through to the map meanwhile.
+  EXPECT_TRUE(f.view.tourOverlay()->testAttribute(Qt::WA_TransparentForMouseEvents));
+  f.nowMs += KingdomTourOverlay::kFadeMs;
+  f.tick.advance();
   EXPECT_FALSE(f.view.tourOverlay()->isVisible());
   EXPECT_EQ(f.preferences.boolValue(KingdomMapViewModel::kTourSeenKey), true);
   EXPECT_TRUE(f.view.child(KingdomMapView::Layer::headsUpRow)->isVisible());
