@@ -195,6 +195,7 @@ void KingdomMapLayersView::paintLayers(QPainter& painter, double t) {
     sky_.paint(painter, viewport, skyKey, [&](QPainter& p) { sky.paintStill(p); });
     sky.paintMoving(painter, t);
   } else {
+    sky_.reset();
     topKey += skyKey;
   }
   top_.paint(painter, viewport, topKey, [&](QPainter& p) {

@@ -26,7 +26,8 @@ class KingdomTourOverlay : public QWidget {
  public:
   static constexpr double kMargin = 24;
   static constexpr double kCardWidth = 340;
-  static constexpr int kFadeMs = 300;
+  // In and out as the tour ends.
+  static constexpr int kFadeMs = int(KingdomTourCamera::kCardFadeSeconds * 1000);
   static constexpr int kCardFadeMs = 350;
   static constexpr int kRailMs = 250;
 
