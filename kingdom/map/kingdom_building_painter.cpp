@@ -10,9 +10,26 @@
 
 namespace {
 
-QColor glowColour() {
-  return QColor::fromRgbF(KingdomBuildingLayer::kGlowRed, KingdomBuildingLayer::kGlowGreen,
-                          KingdomBuildingLayer::kGlowBlue);
+QColor glowColour(const QColor& tint) {
+  return QColor::fromRgbF(KingdomBuildingLayer::kGlowRed * tint.redF(), KingdomBuildingLayer::kGlowGreen * tint.greenF(),
+                          KingdomBuildingLayer::kGlowBlue * tint.blueF());
+}
+
+bool isWhite(const QColor& tint) { return tint.red() == 255 && tint.green() == 255 && tint.blue() == 255; }
+
+// The picture's colours multiplied by the tint's, its transparency kept.
+QImage multiplied(const QImage& source, const QColor& tint) {
+  QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const int red = tint.red(), green = tint.green(), blue = tint.blue();
+  const auto scale = [](int v, int by) { return (v * by + 127) / 255; };
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = line[x];
+      line[x] = qRgba(scale(qRed(c), red), scale(qGreen(c), green), scale(qBlue(c), blue), qAlpha(c));
+    }
+  }
+  return image;
 }
 
 // A transparent image of `size` points with room for a blur of `blur` around.
@@ -25,7 +42,8 @@ QImage blank(const QSizeF& size, double blur, qreal ratio) {
   return image;
 }
 
-void tint(QImage& image, const QColor& colour) {
+// The colour wherever the image is opaque, at its opacity.
+void colourAlpha(QImage& image, const QColor& colour) {
   QPainter p(&image);
   p.setCompositionMode(QPainter::CompositionMode_SourceIn);
   p.fillRect(QRectF(QPointF(), image.deviceIndependentSize()), colour);
@@ -47,7 +65,7 @@ const QImage& KingdomBuildingPainter::glow(qreal ratio) {
       p.drawEllipse(QRectF(QPointF(2 * kGlowBlur, 2 * kGlowBlur), kGlowSize));
     }
     blurAlpha(glow_, std::max(1, int(std::lround(kGlowBlur / 2 * ratio))));
-    tint(glow_, glowColour());
+    colourAlpha(glow_, glowColour(tint_));
   }
   return glow_;
 }
@@ -64,8 +82,25 @@ const QImage& KingdomBuildingPainter::shadow(const QImage& picture, const QSize&
     p.drawImage(QRectF(QPointF(2 * kShadowBlur, 2 * kShadowBlur), QSizeF(size)), picture);
   }
   blurAlpha(image, std::max(1, int(std::lround(kShadowBlur / 2 * ratio))));
-  tint(image, glowColour());
+  colourAlpha(image, glowColour(tint_));
   return *shadows_.insert(key, image);
+}
+
+void KingdomBuildingPainter::setTint(const QColor& tint) {
+  if (tint.rgb() == tint_.rgb()) return;
+  tint_ = tint;
+  // The glow and the shadows carry the tint too.
+  glow_ = QImage();
+  shadows_.clear();
+  tinted_.clear();
+}
+
+QImage KingdomBuildingPainter::tinted(const QImage& picture) {
+  if (picture.isNull() || isWhite(tint_)) return picture;
+  if (const auto hit = tinted_.constFind(picture.cacheKey()); hit != tinted_.cend()) return *hit;
+  if (tinted_.size() >= kKeptShadows) tinted_.clear();
+  ++tintings_;
+  return *tinted_.insert(picture.cacheKey(), multiplied(picture, tint_));
 }
 
 void KingdomBuildingPainter::paint(QPainter& painter, const KingdomBuildingLayer& layer,
@@ -85,13 +120,13 @@ void KingdomBuildingPainter::paint(QPainter& painter, const KingdomBuildingLayer
                         g);
     }
     if (sprite.previousStage && sprite.previousOpacity() > 0) {
-      const QImage outgoing = resolver_->image(sprite.realm, *sprite.previousStage);
+      const QImage outgoing = tinted(resolver_->image(sprite.realm, *sprite.previousStage));
       if (!outgoing.isNull()) {
         painter.setOpacity(sprite.previousOpacity());
         painter.drawImage(ScourgeSprite::fitted(QSizeF(outgoing.size()), square), outgoing);
       }
     }
-    const QImage current = resolver_->image(sprite.realm, sprite.displayedStage);
+    const QImage current = tinted(resolver_->image(sprite.realm, sprite.displayedStage));
     if (current.isNull() || sprite.currentOpacity() <= 0) continue;
     const QRectF place =
         ScourgeSprite::fitted(QSizeF(current.size()), square).translated(0, sprite.rise(reduceMotion));

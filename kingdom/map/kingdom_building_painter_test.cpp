@@ -65,4 +65,35 @@ TEST(KingdomBuildingPainter, ThePictureInFrontIsDrawnSharpInItsSquare) {
   EXPECT_GT(same, opaque * 9 / 10);
 }
 
+TEST(KingdomBuildingPainter, ATintMultipliesEveryColourOnceAndKeepsTheTransparency) {
+  KingdomBuildingPainter painter;
+  KingdomBuildingLayer layer([](R, S stage) { return stage; });
+  layer.setLevel(1, 0);
+  const QImage plain = painted(painter, layer);
+  const QColor amber = QColor::fromRgbF(0.8f, 0.66f, 0.56f);
+  painter.setTint(amber);
+  const QImage smoky = painted(painter, layer);
+  // One picture per realm, tinted once whatever the number of frames.
+  EXPECT_EQ(painter.tintings(), 6);
+  EXPECT_EQ(painted(painter, layer), smoky);
+  EXPECT_EQ(painter.tintings(), 6);
+
+  int coloured = 0;
+  for (int y = 0; y < plain.height(); y += 5)
+    for (int x = 0; x < plain.width(); x += 5) {
+      const QRgb a = plain.pixel(x, y), b = smoky.pixel(x, y);
+      ASSERT_EQ(qAlpha(a), qAlpha(b)) << x << "," << y;
+      if (qAlpha(a) < 255 || qRed(a) < 60) continue;
+      ++coloured;
+      EXPECT_NEAR(qRed(b), qRed(a) * 0.8, 2) << x << "," << y;
+      EXPECT_NEAR(qGreen(b), qGreen(a) * 0.66, 2) << x << "," << y;
+      EXPECT_NEAR(qBlue(b), qBlue(a) * 0.56, 2) << x << "," << y;
+    }
+  EXPECT_GT(coloured, 1000);
+
+  // White gives the pictures back as they are.
+  painter.setTint(Qt::white);
+  EXPECT_EQ(painted(painter, layer), plain);
+}
+
 }  // namespace

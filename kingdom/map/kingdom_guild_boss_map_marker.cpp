@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 #include "app/ui/animated_boss_sprite.h"
+#include "app/ui/eased_value.h"
 #include "app/ui/localized.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "rules/core/format.h"
@@ -28,6 +30,16 @@ KingdomGuildBossMapMarker::Look KingdomGuildBossMapMarker::look(bool impact, boo
   return l;
 }
 
+KingdomGuildBossMapMarker::Look KingdomGuildBossMapMarker::lookAt(double share, bool reduceMotion) {
+  const Look full = look(true, reduceMotion);
+  Look l;
+  l.scale = 1 + (full.scale - 1) * share;
+  l.rotation = full.rotation * share;
+  l.shift = full.shift * share;
+  l.tinted = share > 0;
+  return l;
+}
+
 QString KingdomGuildBossMapMarker::accessibleText(const GuildBoard::Season& season, const QString& language) {
   return Format::format(localized("%@, %lld PV restants sur %lld"),
                         {season.boss.name(language), season.boss.hpLeft, season.boss.hp});
@@ -40,7 +52,9 @@ KingdomGuildBossMapMarker::KingdomGuildBossMapMarker(const GuildBoard::Season& s
       scheduler_(scheduler),
       sprite_(new AnimatedBossSprite(spriteName(season), season.boss.emoji, tick, [this] { update(); }, this)),
       lastDealt_(season.dealt),
+      spring_(new EasedValue(tick, kSpring, 0, this)),
       reduceMotion_(!DesktopMotion::animationsEnabled()) {
+  connect(spring_, &EasedValue::moved, this, qOverload<>(&QWidget::update));
   setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   resize(kSize);
@@ -65,19 +79,31 @@ void KingdomGuildBossMapMarker::setLanguage(const QString& language) {
 
 void KingdomGuildBossMapMarker::setReduceMotion(bool reduce) {
   reduceMotion_ = reduce;
+  if (reduce) spring_->jumpTo(impact_ ? 1 : 0);
+  update();
+}
+
+double KingdomGuildBossMapMarker::share() const { return spring_->value(); }
+
+double KingdomGuildBossMapMarker::tintShare() const { return std::clamp(share(), 0.0, 1.0); }
+
+bool KingdomGuildBossMapMarker::isMoving() const { return spring_->moving(); }
+
+void KingdomGuildBossMapMarker::setImpact(bool impact) {
+  impact_ = impact;
+  if (reduceMotion_)
+    spring_->jumpTo(impact ? 1 : 0);
+  else
+    spring_->moveTo(impact ? 1 : 0);
   update();
 }
 
 void KingdomGuildBossMapMarker::triggerImpact() {
-  impact_ = true;
+  setImpact(true);
   // Each hit schedules its own reset, so a second hit within the flinch is
   // ended by the first one's reset. The scheduler drops the reset with the
   // marker.
-  scheduler_.after(kImpact, this, [this] {
-    impact_ = false;
-    update();
-  });
-  update();
+  scheduler_.after(kImpact, this, [this] { setImpact(false); });
 }
 
 void KingdomGuildBossMapMarker::paintEvent(QPaintEvent*) {
@@ -98,6 +124,10 @@ void KingdomGuildBossMapMarker::paintEvent(QPaintEvent*) {
     sprite_->paint(painter, spriteRect);
   } else {
     // The tint multiplies the sprite's colours and keeps its transparency.
+    const double t = tintShare();
+    const QColor tint = QColor::fromRgbF(float(1 + (kImpactTint.redF() - 1) * t),
+                                         float(1 + (kImpactTint.greenF() - 1) * t),
+                                         float(1 + (kImpactTint.blueF() - 1) * t));
     const QSize pixels = QSizeF(kSpriteSize, kSpriteSize).toSize() * devicePixelRatioF();
     QImage frame{pixels, QImage::Format_ARGB32_Premultiplied};
     frame.setDevicePixelRatio(devicePixelRatioF());
@@ -106,7 +136,7 @@ void KingdomGuildBossMapMarker::paintEvent(QPaintEvent*) {
       QPainter framePainter(&frame);
       sprite_->paint(framePainter, QRectF(0, 0, kSpriteSize, kSpriteSize));
       framePainter.setCompositionMode(QPainter::CompositionMode_Multiply);
-      framePainter.fillRect(QRectF(0, 0, kSpriteSize, kSpriteSize), kImpactTint);
+      framePainter.fillRect(QRectF(0, 0, kSpriteSize, kSpriteSize), tint);
       framePainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
       sprite_->paint(framePainter, QRectF(0, 0, kSpriteSize, kSpriteSize));
     }

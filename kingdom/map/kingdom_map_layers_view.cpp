@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/ui/animation_tick.h"
+#include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
 #include "kingdom/map/kingdom_building_asset_resolver.h"
 #include "kingdom/map/kingdom_map_building_overlay_view.h"
@@ -87,6 +88,23 @@ void KingdomMapLayersView::setSpots(const QList<KingdomMapBuildingHotspot::Spot>
   changed();
 }
 
+void KingdomMapLayersView::setBuildingTint(const QColor& tint) {
+  if (tint.rgb() == buildingPainter_.tint().rgb()) return;
+  buildingPainter_.setTint(tint);
+  update();
+}
+
+void KingdomMapLayersView::setDecorations(const QList<KingdomMapViewModel::Decoration>& decorations) {
+  if (decorations_ == decorations) return;
+  decorations_ = decorations;
+  update();
+}
+
+void KingdomMapLayersView::setShowsHoverLabel(bool shows) {
+  showsHoverLabel_ = shows;
+  update();
+}
+
 void KingdomMapLayersView::setGuildSeason(std::optional<GuildBoard::Season> season) {
   season_ = std::move(season);
   update();
@@ -160,33 +178,64 @@ void KingdomMapLayersView::paintLayers(QPainter& painter, double t) {
                 });
   if (weather_) weather.paintMoving(painter, t);
 
-  if (background_.usesProgressiveBuildings) {
-    if (buildings_.sprites().isEmpty()) buildings_.setLevel(level_, tick_.now());
-    if (buildings_.isEvolving()) {
-      buildingPainter_.paint(painter, buildings_, viewport, reduceMotion_);
-    } else {
-      QString key = QStringLiteral("rest");
-      for (const auto& sprite : buildings_.sprites()) key += QString::number(int(sprite.displayedStage));
-      buildingsStill_.paint(painter, viewport, key, [&](QPainter& p) {
-        buildingPainter_.paint(p, buildings_, viewport, reduceMotion_);
-      });
-    }
-  }
+  paintBuildings(painter, viewport);
 
-  QString badgesKey = look;
+  // The Scourge's sky, then the shade, then the badges over them. A sky that
+  // does not move is kept in the same picture as the rest.
+  QString topKey = look;
   for (const auto& hotspot : hotspots_)
-    badgesKey += QStringLiteral("|%1:%2:%3")
-                     .arg(int(hotspot.spot.id))
-                     .arg(hotspot.spot.count)
-                     .arg(hotspot.spot.personalCount);
-  for (const auto effect : effects_) badgesKey += QString::number(int(effect));
-  sky_.paint(painter, viewport, badgesKey + QStringLiteral("|%1").arg(animated_), [&](QPainter& p) {
-    sky.paintStill(p);
+    topKey += QStringLiteral("|%1:%2:%3")
+                  .arg(int(hotspot.spot.id))
+                  .arg(hotspot.spot.count)
+                  .arg(hotspot.spot.personalCount);
+  QString skyKey = QStringLiteral("%1|%2|").arg(rageLevel_).arg(animated_);
+  for (const auto effect : effects_) skyKey += QString::number(int(effect));
+  const bool skyMoves = sky.moves();
+  if (skyMoves) {
+    sky_.paint(painter, viewport, skyKey, [&](QPainter& p) { sky.paintStill(p); });
+    sky.paintMoving(painter, t);
+  } else {
+    sky_.reset();
+    topKey += skyKey;
+  }
+  top_.paint(painter, viewport, topKey, [&](QPainter& p) {
+    if (!skyMoves) sky.paintStill(p);
+    p.fillRect(QRectF(QPointF(), viewport), QColor::fromRgbF(0, 0, 0, 0.08f));
     for (const auto& hotspot : hotspots_) KingdomMapBuildingBadges::paint(p, hotspot, viewport, appearance);
   });
-  sky.paintMoving(painter, t);
 
+  if (!showsHoverLabel_) return;
   if (const auto label = hoverLabel()) label->paint(painter, appearance);
+}
+
+void KingdomMapLayersView::paintBuildings(QPainter& painter, const QSizeF& viewport) {
+  const bool art = background_.usesProgressiveBuildings;
+  if (art && buildings_.sprites().isEmpty()) buildings_.setLevel(level_, tick_.now());
+  if (art && buildings_.isEvolving()) {
+    buildingPainter_.paint(painter, buildings_, viewport, reduceMotion_);
+    paintDecorations(painter);
+    return;
+  }
+  if (!art && decorations_.isEmpty()) return;
+  // At rest the buildings, in their tint, and the decorations over them are
+  // one picture.
+  QString key = QStringLiteral("rest:%1:").arg(buildingPainter_.tint().rgb());
+  if (art)
+    for (const auto& sprite : buildings_.sprites()) key += QString::number(int(sprite.displayedStage));
+  for (const auto& d : decorations_)
+    key += QStringLiteral("|%1@%2,%3").arg(d.item.spriteName).arg(d.center.x()).arg(d.center.y());
+  buildingsStill_.paint(painter, viewport, key, [&](QPainter& p) {
+    if (art) buildingPainter_.paint(p, buildings_, viewport, reduceMotion_);
+    paintDecorations(p);
+  });
+}
+
+void KingdomMapLayersView::paintDecorations(QPainter& painter) const {
+  const double side = KingdomMapViewModel::kDecorationSize;
+  for (const KingdomMapViewModel::Decoration& d : decorations_) {
+    PixelSprite::paint(painter, QRectF(d.center.x() - side / 2, d.center.y() - side / 2, side, side),
+                       std::optional<QString>(d.item.spriteName), KingdomMapViewModel::kDecorationFallback);
+  }
 }
 
 std::optional<KingdomMapBuildingHoverLabel> KingdomMapLayersView::hoverLabel() const {

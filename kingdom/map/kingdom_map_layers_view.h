@@ -1,6 +1,7 @@
 #pragma once
 // The painted layers of the kingdom map, bottom to top: the map picture, the
-// ravaged ground, the weather, the realm buildings, the Scourge's sky, the
+// ravaged ground, the weather, the realm buildings (darkened by the Scourge's
+// tint), the placed decorations, the Scourge's sky, a light shade, the
 // buildings' badges and the hover label, with one invisible button over each
 // building. The map screen puts its markers and walkers over it.
 //
@@ -20,6 +21,7 @@
 #include "kingdom/map/kingdom_map_background.h"
 #include "kingdom/map/kingdom_map_building_hotspot.h"
 #include "kingdom/map/kingdom_map_building_hover_label.h"
+#include "kingdom/map/kingdom_map_view_model.h"
 #include "kingdom/map/kingdom_scourge_overlay.h"
 #include "kingdom/map/kingdom_still_layer.h"
 #include "kingdom/map/kingdom_weather_overlay.h"
@@ -48,6 +50,16 @@ class KingdomMapLayersView : public QWidget {
   void setWeather(std::optional<WeatherService::Now> weather);
   void setScourge(qint64 rageLevel, const QList<WorldBoss::ScourgeEffect>& effects);
   void setSpots(const QList<KingdomMapBuildingHotspot::Spot>& spots, KingdomRealmID selected);
+  // Multiplied into the buildings' colours; white leaves them as drawn.
+  void setBuildingTint(const QColor& tint);
+  QColor buildingTint() const { return buildingPainter_.tint(); }
+  // Pictures tinted so far (for tests: a steady tint tints each one once).
+  int buildingTintings() const { return buildingPainter_.tintings(); }
+  // The placed decorations, centred in the view, over the buildings and
+  // under the Scourge's sky.
+  void setDecorations(const QList<KingdomMapViewModel::Decoration>& decorations);
+  // The map screen draws the hover card itself, above its markers.
+  void setShowsHoverLabel(bool shows);
   void setGuildSeason(std::optional<GuildBoard::Season> season);
   void setLanguage(const QString& language);
   // Ambient motion (weather, glow, ash); off shows their still frames. Both
@@ -78,6 +90,8 @@ class KingdomMapLayersView : public QWidget {
   KingdomWeatherOverlay weatherOverlay() const;
   KingdomScourgeOverlay scourgeOverlay(KingdomScourgeOverlay::Layer layer) const;
   bool ambientMoves() const;
+  void paintBuildings(QPainter& painter, const QSizeF& viewport);
+  void paintDecorations(QPainter& painter) const;
   void updateTick();
   void changed();
 
@@ -91,6 +105,8 @@ class KingdomMapLayersView : public QWidget {
   qint64 rageLevel_ = 0;
   QList<WorldBoss::ScourgeEffect> effects_;
   QList<KingdomMapBuildingHotspot> hotspots_;
+  QList<KingdomMapViewModel::Decoration> decorations_;
+  bool showsHoverLabel_ = true;
   std::optional<GuildBoard::Season> season_;
   QString language_ = QStringLiteral("fr");
   bool animated_;
@@ -102,5 +118,6 @@ class KingdomMapLayersView : public QWidget {
   KingdomStillLayer ground_;
   KingdomStillLayer buildingsStill_;
   KingdomStillLayer sky_;
+  KingdomStillLayer top_;
   KingdomMapBuildingOverlayView* overlay_;
 };

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "app/ui/animation_tick.h"
+#include "app/ui/pixel_sprite.h"
 #include "platform/color_scheme/desktop_motion.h"
 
 namespace {
@@ -126,6 +127,35 @@ TEST(KingdomMapLayersView, TheHoverCardShowsTheGuildsBossOverTheGuildHallOnly) {
   EXPECT_FALSE(f.view.hoverLabel()->guildSeason);
   QTest::mouseMove(&f.view, QPoint(50, 50));
   EXPECT_FALSE(f.view.hoverLabel());
+}
+
+TEST(KingdomMapLayersView, DecorationsStandOverTheBuildingsAndUnderTheScourgesSky) {
+  Fixture f;
+  f.view.setAnimated(false);
+  KingdomMapViewModel::Decoration statue;
+  statue.item.spriteName = QStringLiteral("cosmetic_deco_statue");
+  // In the corner, where the Scourge's vignette is darkest.
+  const double side = KingdomMapViewModel::kDecorationSize;
+  statue.center = QPointF(side / 2, side / 2);
+  f.view.setDecorations({statue});
+  const int pixels = int(side);
+  QImage alone(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+  alone.fill(Qt::transparent);
+  {
+    QPainter p(&alone);
+    PixelSprite::paint(p, QRectF(0, 0, side, side), std::optional<QString>(statue.item.spriteName), QString());
+  }
+  std::optional<QPoint> at;
+  for (int y = 0; y < alone.height() && !at; ++y)
+    for (int x = 0; x < alone.width() && !at; ++x)
+      if (qAlpha(alone.pixel(x, y)) == 255 && qGray(alone.pixel(x, y)) > 60) at = QPoint(x, y);
+  ASSERT_TRUE(at) << "the statue's art";
+  const QColor bright = f.frame(1).pixelColor(*at);
+  f.view.setScourge(4, {E::vignette});
+  const QColor dark = f.frame(1).pixelColor(*at);
+  EXPECT_LT(dark.valueF(), bright.valueF() * 0.9) << "the sky's vignette darkens the statue";
+  // Without rage only the light shade lies over it.
+  EXPECT_NEAR(bright.redF(), alone.pixelColor(*at).redF() * 0.92, 0.02);
 }
 
 }  // namespace

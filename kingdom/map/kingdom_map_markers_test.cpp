@@ -5,12 +5,14 @@
 #include <QMouseEvent>
 #include <QtTest/qtestmouse.h>
 
+#include "app/ui/animation_tick.h"
 #include "kingdom/map/kingdom_campaign_map_banner.h"
 #include "kingdom/map/kingdom_expedition_departure_marker.h"
 #include "kingdom/map/kingdom_guild_boss_map_marker.h"
 #include "kingdom/map/kingdom_map_top_controls.h"
 #include "kingdom/map/kingdom_solo_boss_arena_marker.h"
 #include "platform/clock/manual_scheduler.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "rules/core/loc.h"
 
 namespace {
@@ -81,6 +83,43 @@ TEST(KingdomGuildBossMapMarker, FlinchesForAMomentOnlyWhenTheGuildsDamageGrows) 
   EXPECT_EQ(KingdomGuildBossMapMarker::look(true, false), (KingdomGuildBossMapMarker::Look{1.08, -4, -4, true}));
   EXPECT_EQ(KingdomGuildBossMapMarker::look(true, true), (KingdomGuildBossMapMarker::Look{1, 0, 0, true}));
   EXPECT_EQ(KingdomGuildBossMapMarker::look(false, false), KingdomGuildBossMapMarker::Look{});
+}
+
+TEST(KingdomGuildBossMapMarker, SpringsIntoTheFlinchAndBackOnTheTickOnlyWhileMoving) {
+  DesktopMotion::overrideForTesting(true);
+  GuildFixture f;
+  qint64 nowMs = 0;
+  AnimationTick tick([&] { return nowMs; });
+  KingdomGuildBossMapMarker marker(f.season, f.scheduler, &tick);
+  marker.setReduceMotion(false);
+  const int idle = tick.subscriberCount();
+  marker.setSeason(f.dealt(150));
+  EXPECT_EQ(marker.currentLook(), KingdomGuildBossMapMarker::Look{}) << "the spring starts where the boss stands";
+  EXPECT_TRUE(marker.isMoving());
+  // Quick and lively: past its full swell within a tenth of a second.
+  double widest = 1;
+  for (nowMs = 16; nowMs <= 208; nowMs += 16) {
+    tick.advance();
+    widest = std::max(widest, marker.currentLook().scale);
+  }
+  EXPECT_GT(widest, 1.08);
+  EXPECT_GT(marker.tintShare(), 0.9);
+  EXPECT_LE(marker.tintShare(), 1.0);
+  f.scheduler.advance(milliseconds(220));
+  for (nowMs = 224; nowMs <= 2000 && marker.isMoving(); nowMs += 16) tick.advance();
+  EXPECT_FALSE(marker.isMoving());
+  EXPECT_EQ(marker.currentLook(), KingdomGuildBossMapMarker::Look{});
+  EXPECT_EQ(tick.subscriberCount(), idle) << "the tick is left once the boss stands still";
+
+  // Under reduced motion the tint comes and goes at once and nothing moves.
+  marker.setReduceMotion(true);
+  marker.setSeason(f.dealt(200));
+  EXPECT_FALSE(marker.isMoving());
+  EXPECT_EQ(marker.tintShare(), 1.0);
+  EXPECT_EQ(marker.currentLook(), (KingdomGuildBossMapMarker::Look{1, 0, 0, true}));
+  f.scheduler.advance(milliseconds(220));
+  EXPECT_EQ(marker.tintShare(), 0.0);
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 TEST(KingdomGuildBossMapMarker, SpeaksTheBossNameOfTheInterfacesLanguage) {

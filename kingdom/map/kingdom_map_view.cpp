@@ -8,7 +8,6 @@
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/kingdom_map_projection.h"
-#include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
 #include "kingdom/map/kingdom_campaign_map_banner.h"
 #include "kingdom/map/kingdom_expedition_departure_marker.h"
@@ -31,30 +30,6 @@ KingdomTourTransform between(const KingdomTourTransform& a, const KingdomTourTra
 }
 
 }  // namespace
-
-// The placed decorations and the light shade over the painted map; takes no
-// click.
-class KingdomMapView::Decorations : public QWidget {
- public:
-  Decorations(const KingdomMapViewModel& model, QWidget* parent) : QWidget(parent), model_(model) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_TranslucentBackground);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    const double side = KingdomMapViewModel::kDecorationSize;
-    for (const KingdomMapViewModel::Decoration& d : model_.decorations()) {
-      PixelSprite::paint(painter, QRectF(d.center.x() - side / 2, d.center.y() - side / 2, side, side),
-                         std::optional<QString>(d.item.spriteName), KingdomMapViewModel::kDecorationFallback);
-    }
-    painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, 0.08));
-  }
-
- private:
-  const KingdomMapViewModel& model_;
-};
 
 // The card of the building under the pointer, above the markers; takes no
 // click.
@@ -128,7 +103,8 @@ KingdomMapView::KingdomMapView(AnimationTick& tick, Scheduler& scheduler, Prefer
     relayout();
     hoverLabel_->update();
   };
-  decorations_ = new Decorations(model_, content_);
+  // The map draws the card above its markers.
+  layers_->setShowsHoverLabel(false);
   hoverLabel_ = new HoverLabel(*this, content_);
 
   bridge_ = new KingdomWorldBossBridgeHotspot(
@@ -192,6 +168,7 @@ KingdomMapView::KingdomMapView(AnimationTick& tick, Scheduler& scheduler, Prefer
         tourChanged();
       },
       this);
+  tourOverlay_->setTick(&tick);
   tourOverlay_->hide();
 }
 
@@ -207,6 +184,8 @@ void KingdomMapView::setInputs(KingdomMapViewModel::Inputs inputs, Extras extras
   layers_->setLevel(model_.displayedLevel());
   layers_->setWeather(in.world.displayedWeather);
   layers_->setScourge(in.world.rageLevel, in.world.scourgeEffects);
+  const KingdomMapWorldState::Tint& tint = in.world.buildingTint;
+  layers_->setBuildingTint(QColor::fromRgbF(float(tint.red), float(tint.green), float(tint.blue)));
   layers_->setSpots(in.spots, in.selectedRealm);
   layers_->setGuildSeason(in.guildSeason);
   layers_->setLanguage(extras_.language);
@@ -231,7 +210,10 @@ void KingdomMapView::setInputs(KingdomMapViewModel::Inputs inputs, Extras extras
   }
 
   if (model_.showsGuildBoss()) {
-    if (!guildBoss_) guildBoss_ = new KingdomGuildBossMapMarker(*in.guildSeason, scheduler_, &tick_, content_);
+    if (!guildBoss_) {
+      guildBoss_ = new KingdomGuildBossMapMarker(*in.guildSeason, scheduler_, &tick_, content_);
+      guildBoss_->setReduceMotion(model_.reduceMotion());
+    }
     guildBoss_->setSeason(*in.guildSeason);
     guildBoss_->setLanguage(extras_.language);
   } else {
@@ -250,6 +232,7 @@ void KingdomMapView::setAutoStartTour(bool autoStart) {
 void KingdomMapView::setReduceMotion(bool reduce) {
   model_.setReduceMotion(reduce);
   layers_->setReduceMotion(reduce);
+  tourOverlay_->setReduceMotion(reduce);
   if (guildBoss_) guildBoss_->setReduceMotion(reduce);
 }
 
@@ -288,13 +271,12 @@ QWidget* KingdomMapView::child(Layer layer) const {
     case Layer::weather:
     case Layer::buildings:
     case Layer::scourgeSky:
+    case Layer::decorations:
+    case Layer::shade:
     case Layer::buildingHotspots:
       return layers_;
     case Layer::buildingHoverLabel:
       return hoverLabel_;
-    case Layer::decorations:
-    case Layer::shade:
-      return decorations_;
     case Layer::worldBossBridge:
       return bridge_;
     case Layer::worldBossHoverLabel:
@@ -329,7 +311,6 @@ void KingdomMapView::relayout() {
   model_.setViewSize(QSizeF(size()));
   content_->setGeometry(rect());
   layers_->setGeometry(content_->rect());
-  decorations_->setGeometry(content_->rect());
   hoverLabel_->setGeometry(content_->rect());
   camera_->setGeometry(rect());
   tourOverlay_->setGeometry(rect());
@@ -337,6 +318,7 @@ void KingdomMapView::relayout() {
 
   using M = KingdomMapViewModel::Marker;
   const QSizeF viewport(size());
+  layers_->setDecorations(model_.decorations());
   bridge_->place(viewport);
   bridgeLabel_->place(viewport);
   placeCentred(post_, model_.markerCenter(M::expeditionPost), post_->frameCentre());
@@ -379,9 +361,9 @@ void KingdomMapView::tourChanged() {
   layers_->setLevel(model_.displayedLevel());
   if (const auto stop = model_.tourStop()) {
     tourOverlay_->setStop(*stop, *model_.tourIndex(), KingdomMapViewModel::tourWaypoints().size());
-    tourOverlay_->show();
+    tourOverlay_->appear();
   } else {
-    tourOverlay_->hide();
+    tourOverlay_->disappear(model_.cardFadeSeconds().has_value());
   }
   relayout();
   flyTo(model_.tourTransform(), model_.flightSeconds());

@@ -91,7 +91,6 @@ class KingdomMapView : public QWidget {
 
  private:
   class Camera;
-  class Decorations;
   class HoverLabel;
 
   void relayout();
@@ -109,7 +108,6 @@ class KingdomMapView : public QWidget {
 
   QWidget* content_;
   KingdomMapLayersView* layers_;
-  Decorations* decorations_;
   HoverLabel* hoverLabel_;
   KingdomWorldBossBridgeHotspot* bridge_;
   KingdomWorldBossHoverLabel* bridgeLabel_;

@@ -6,8 +6,10 @@
 #include <QApplication>
 
 #include "app/ui/animation_tick.h"
+#include "kingdom/map/kingdom_map_layers_view.h"
 #include "kingdom/map/tour/kingdom_tour_overlay.h"
 #include "platform/clock/manual_scheduler.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "platform/preferences/memory_preferences.h"
 
 namespace {
@@ -26,7 +28,11 @@ struct Fixture {
     c.onTourActiveChanged = [this](bool active) { told.append(active); };
     return c;
   }
-  Fixture() { view.resize(1280, 720); }
+  Fixture() {
+    DesktopMotion::overrideForTesting(true);
+    view.resize(1280, 720);
+  }
+  ~Fixture() { DesktopMotion::overrideForTesting(std::nullopt); }
 };
 
 KingdomMapViewModel::Inputs withGuildBoss(bool expedition) {
@@ -53,6 +59,10 @@ TEST(KingdomMapView, TheFirstDisplayStartsTheTourWhereAllowedAndHidesTheMapUnder
 
   f.view.tourOverlay()->skipButton()->click();
   EXPECT_EQ(f.told, (QList<bool>{true, false}));
+  // The card fades out, letting the clicks through to the map meanwhile.
+  EXPECT_TRUE(f.view.tourOverlay()->testAttribute(Qt::WA_TransparentForMouseEvents));
+  f.nowMs += KingdomTourOverlay::kFadeMs;
+  f.tick.advance();
   EXPECT_FALSE(f.view.tourOverlay()->isVisible());
   EXPECT_EQ(f.preferences.boolValue(KingdomMapViewModel::kTourSeenKey), true);
   EXPECT_TRUE(f.view.child(KingdomMapView::Layer::headsUpRow)->isVisible());
@@ -77,6 +87,30 @@ TEST(KingdomMapView, DuringAnExpeditionTheWalkersPassOverTheGuildBoss) {
   f.view.setInputs(withGuildBoss(true), {});
   EXPECT_GT(depth(live), depth(boss));
   EXPECT_GT(depth(live), depth(f.view.child(KingdomMapView::Layer::expeditionPost)));
+}
+
+TEST(KingdomMapView, TheScourgeDarkensTheBuildingsAndItsSkyLiesOverTheDecorations) {
+  Fixture f;
+  KingdomMapViewModel::Inputs inputs;
+  KingdomMapWorldState::Inputs world;
+  WorldBossBoard board;
+  board.boss.rage = 74;
+  world.worldBossBoard = board;
+  inputs.world = KingdomMapWorldState::derive(world);
+  KingdomCosmetics::Item statue;
+  statue.spriteName = QStringLiteral("cosmetic_deco_statue");
+  inputs.placedDecorations = {statue};
+  f.view.setInputs(inputs, {});
+  f.view.show();
+  const QColor tint = f.view.layersView()->buildingTint();
+  EXPECT_NEAR(tint.redF(), 0.9, 0.005);
+  EXPECT_NEAR(tint.greenF(), 0.83, 0.005);
+  EXPECT_NEAR(tint.blueF(), 0.78, 0.005);
+  // The decorations and the shade are painted in the map's layers, between
+  // the buildings and the sky, under every marker.
+  EXPECT_EQ(f.view.child(KingdomMapView::Layer::decorations), f.view.layersView());
+  EXPECT_EQ(f.view.child(KingdomMapView::Layer::shade), f.view.layersView());
+  EXPECT_LT(depth(f.view.layersView()), depth(f.view.child(KingdomMapView::Layer::expeditionPost)));
 }
 
 }  // namespace
