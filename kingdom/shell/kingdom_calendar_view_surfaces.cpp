@@ -538,6 +538,8 @@ void KingdomCalendarView::installSurfaceSlots() {
          actions.onClose = [this] { model_->closeCurrentMapSurface(); };
          QuestStore* store = &inputs_.store;
          actions.activateSet = [store](std::optional<QString> setID) { store->activateSet(std::move(setID)); };
+         actions.openInCalendar = [store](const Quest& quest) { store->openInCalendar(quest); };
+         actions.moves = &kingdom_.territoryOverrides;
          auto* view = new KingdomMonthCalendarView(monthModel(), std::move(actions), inputs_.clock, parent);
          *month = view;
          return view;

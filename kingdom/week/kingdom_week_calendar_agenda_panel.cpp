@@ -145,6 +145,13 @@ void KingdomWeekCalendarAgendaPanel::openMoveMenu(const Quest& quest, const QPoi
   if (populateMoveMenu(menu, quest)) menu.exec(at);
 }
 
+void KingdomWeekCalendarAgendaPanel::setOutline(ColorPair color, qreal opacity, qreal width) {
+  outline_ = color;
+  outlineOpacity_ = opacity;
+  outlineWidth_ = width;
+  update();
+}
+
 QString KingdomWeekCalendarAgendaPanel::headerSymbol() const {
   return KingdomWeekCalendarScopes::symbolName(inputs_.scope);
 }
@@ -249,5 +256,10 @@ void KingdomWeekCalendarAgendaPanel::paintEvent(QPaintEvent*) {
     painter.setFont(Theme::body(11, true));
     painter.setPen(amber);
     painter.drawText(button.adjusted(16, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, weekText());
+  }
+  if (outline_) {
+    const qreal inset = outlineWidth_ / 2;
+    KingdomWeekPaint::plate(painter, QRectF(rect()).adjusted(inset, inset, -inset, -inset), 12, Qt::transparent,
+                            faded(Theme::color(*outline_, this), outlineOpacity_), outlineWidth_);
   }
 }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/ui/color_pair.h"
 #include "kingdom/week/kingdom_week_calendar_map_model.h"
 
 class HotSpot;
@@ -63,6 +64,9 @@ class KingdomWeekCalendarAgendaPanel : public QWidget {
   // The header's symbol and the border's colour, from the scope.
   QString headerSymbol() const;
   QColor borderColor() const;
+  // A second line over the border, drawn last (the screens' gold frame).
+  void setOutline(ColorPair color, qreal opacity, qreal width);
+
   // The height the panel's content takes at this width, its rows all shown.
   int preferredHeight(int width) const;
 
@@ -90,6 +94,9 @@ class KingdomWeekCalendarAgendaPanel : public QWidget {
 
   KingdomTerritoryOverrideStore* moves_;
   Inputs inputs_;
+  std::optional<ColorPair> outline_;
+  qreal outlineOpacity_ = 1;
+  qreal outlineWidth_ = 1;
   QTimeZone zone_;
   QString localeName_;
   HotSpot* weekButton_;
