@@ -312,8 +312,8 @@ void KingdomWeekLiveView::refresh() {
   banner_->setContent(weekTitle(), model_.base, selection_.selectedScope);
   strip_->setDays(monthDays(), model_.base.weekStart, model_.base.zone, language_);
   refreshThread();
-  relayout();
   syncDetail();
+  relayout();
   update();
 }
 
