@@ -1,6 +1,7 @@
 #include "kingdom/week/kingdom_week_day_thread.h"
 
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "app/ui/theme.h"
@@ -49,6 +50,10 @@ void KingdomWeekDayThread::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   relayout();
 }
+
+void KingdomWeekDayThread::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void KingdomWeekDayThread::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 void KingdomWeekDayThread::relayout() {
   // The agenda moves up when the scope leaves the day without a status row.

@@ -30,6 +30,9 @@ class KingdomWeekDayThread : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Clicks on the column stop here: the slots under it never see them.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   int statusRowHeight() const;
