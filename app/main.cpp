@@ -9,6 +9,7 @@
 #include "app/ui/key_names.h"
 #include "app/ui/localized.h"
 #include "calendar/board/quest_board_view.h"
+#include "calendar/card/kingdom_week_quest_card.h"
 #include "calendar/forge/forge_panel_controller.h"
 #include "calendar/screen/week_calendar_page.h"
 #include "data/expedition_store.h"
@@ -195,6 +196,12 @@ int main(int argc, char** argv) {
       OverlayHost* overlay = home->overlay();
       QObject::connect(picker, &ExpeditionPickerView::closeRequested, overlay, [overlay, picker] { overlay->close(picker); });
       overlay->showSheet(picker);
+    });
+    // The living week's quest card, from the calendar side.
+    QuestStore* weekStore = &in.store;
+    home->setWeekQuestDetail([weekStore, &preferences](const Quest& quest, KingdomWeekQuestDetail::Wiring wiring,
+                                                       QWidget* parent) -> QWidget* {
+      return KingdomWeekQuestCard::make(*weekStore, preferences, quest, std::move(wiring), parent);
     });
     if (!in.tick) return home;
     // The screens of the social side, beside the kingdom's own.

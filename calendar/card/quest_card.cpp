@@ -368,7 +368,9 @@ void QuestCard::save() {
       self->awaitSave(quest, std::move(edit));
     }
   };
-  if (!store->recurs(quest))
+  if (saveSpan_)
+    apply(*saveSpan_);
+  else if (!store->recurs(quest))
     apply(EventSpan::thisEvent);
   else
     QuestCardQuestion::askEditSpan(this, apply);

@@ -55,6 +55,10 @@ class QuestCard : public QWidget {
   // The host's own deletion: with it, "Supprimer" runs it (for the shown
   // occurrence, without asking which ones) instead of the card's.
   void setOnDelete(std::function<void(const Quest&)> onDelete);
+  // The occurrences every save of the shown quest reaches, without asking
+  // (a host that edits its shown occurrence only); without it a repeating
+  // quest asks.
+  void setSaveSpan(std::optional<EventSpan> span) { saveSpan_ = span; }
   // Shares a card of the quest; without it, the card has no share button.
   void setOnShare(std::function<void(const Quest&)> onShare);
   // Answers the shown quest's invitation the host's way (its own week view):
@@ -179,6 +183,7 @@ class QuestCard : public QWidget {
   std::function<void(const Quest&)> onShare_;
   std::function<void(const Quest&)> onAccept_;
   std::function<void(const Quest&)> onDelete_;
+  std::optional<EventSpan> saveSpan_;
   // Lives while the block shows the same place, start and GEO; its
   // resolution stops with it.
   QPointer<LocationBlockModel> placeModel_;

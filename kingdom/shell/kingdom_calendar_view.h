@@ -31,6 +31,7 @@
 #include "kingdom/shell/kingdom_sheet_presenter.h"
 #include "kingdom/shell/kingdom_surface_composer.h"
 #include "kingdom/shell/kingdom_surface_stage.h"
+#include "kingdom/week/kingdom_week_quest_detail.h"
 
 class CalendarHomeModeToggleButton;
 class ExpeditionStore;
@@ -96,6 +97,9 @@ class KingdomCalendarView : public QWidget {
   // hands the new run to the Focus mode with the picker's toggle. A run that
   // could not start shows an error toast and switches nothing on.
   void startExpedition(const ExpeditionTarget& target, qint64 minutes, bool focus);
+  // Makes the quest card the living week opens beside its day thread (the
+  // card belongs to the calendar side, which this library does not reach).
+  void setWeekQuestDetail(KingdomWeekQuestDetail::Factory factory) { weekQuestDetail_ = std::move(factory); }
 
   // The coordinator's snapshot, or one built from the stores at once while
   // it has none.
@@ -202,6 +206,7 @@ class KingdomCalendarView : public QWidget {
   std::optional<std::pair<KingdomZoneOnboardingContext, KingdomZoneConnections>> onboardingShown_;
   bool bound_ = false;
   std::function<void()> openExpeditionPicker_;
+  KingdomWeekQuestDetail::Factory weekQuestDetail_;
 
   KingdomSidebarView* sidebar_;
   QWidget* content_;

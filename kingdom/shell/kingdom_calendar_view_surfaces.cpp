@@ -502,6 +502,13 @@ void KingdomCalendarView::installSurfaceSlots() {
          QuestStore* store = &inputs_.store;
          actions.activateSet = [store](std::optional<QString> setID) { store->activateSet(std::move(setID)); };
          actions.toggleCalendar = [store](const QString& calendarID) { store->toggleCalendar(calendarID); };
+         actions.openInCalendar = [store](const Quest& quest) { store->openInCalendar(quest); };
+         actions.moves = &kingdom_.territoryOverrides;
+         actions.questDetail = [this](const Quest& quest, KingdomWeekQuestDetail::Wiring wiring, QWidget* parent) {
+           return weekQuestDetail_ ? weekQuestDetail_(quest, std::move(wiring), parent) : nullptr;
+         };
+         actions.deleteOccurrence = [store](const Quest& quest) { store->deleteEvent(quest, EventSpan::thisEvent); };
+         actions.refreshAnswers = [store](const Quest& quest) { store->refreshRSVP(quest, false); };
          auto* view = new KingdomWeekLiveView(weekModel(), std::move(actions),
                                               {inputs_.clock, inputs_.scheduler, inputs_.tick, overlay()}, parent);
          *week = view;
@@ -538,6 +545,8 @@ void KingdomCalendarView::installSurfaceSlots() {
          actions.onClose = [this] { model_->closeCurrentMapSurface(); };
          QuestStore* store = &inputs_.store;
          actions.activateSet = [store](std::optional<QString> setID) { store->activateSet(std::move(setID)); };
+         actions.openInCalendar = [store](const Quest& quest) { store->openInCalendar(quest); };
+         actions.moves = &kingdom_.territoryOverrides;
          auto* view = new KingdomMonthCalendarView(monthModel(), std::move(actions), inputs_.clock, parent);
          *month = view;
          return view;

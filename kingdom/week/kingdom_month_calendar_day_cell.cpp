@@ -9,7 +9,7 @@
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
 #include "kingdom/week/kingdom_month_calendar_day_cell_model.h"
-#include "kingdom/week/kingdom_week_calendar_day_stats.h"
+#include "kingdom/week/kingdom_week_calendar_day_stats_view.h"
 #include "kingdom/week/kingdom_week_calendar_scope.h"
 #include "kingdom/week/kingdom_week_paint.h"
 #include "rules/core/date_skeleton.h"
@@ -112,22 +112,10 @@ void KingdomMonthCalendarDayCell::paintEvent(QPaintEvent*) {
   // The load bar of both kinds, whatever the scope.
   if (!day_.summary.personalQuests.isEmpty() || !day_.summary.professionalQuests.isEmpty()) {
     const QRectF bar(content.left(), std::min(y + 1, content.bottom() - 4), content.width(), 4);
-    const auto split = KingdomWeekCalendarLoadMeter::split(
-        KingdomWeekCalendarDayStats::minutes(day_.summary.personalQuests),
-        KingdomWeekCalendarDayStats::minutes(day_.summary.professionalQuests), bar.width());
     painter.save();
     painter.setOpacity(look.opacity * look.loadBarOpacity);
-    QPainterPath clip;
-    clip.addRoundedRect(bar, 3, 3);
-    painter.setClipPath(clip);
-    painter.fillRect(QRectF(bar.left(), bar.top(), split.personalWidth, bar.height()),
-                     Theme::color(KingdomWeekCalendarScopes::kPersonalGreen, this));
-    painter.fillRect(QRectF(bar.left() + split.personalWidth, bar.top(), split.professionalWidth, bar.height()),
-                     Theme::color(Theme::primaryBright, this));
-    painter.setClipping(false);
-    painter.setPen(QPen(QColor(255, 255, 255, 46), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(clip);
+    KingdomWeekCalendarLoadMeterView::paint(painter, bar, KingdomWeekCalendarDayStats::minutes(day_.summary.personalQuests),
+                                            KingdomWeekCalendarDayStats::minutes(day_.summary.professionalQuests), this);
     painter.restore();
   }
 }

@@ -41,11 +41,7 @@ void KingdomMonthCalendarSelection::modelChanged(const QDateTime& previousMonthS
 }
 
 std::optional<Quest> KingdomMonthCalendarSelection::selectedQuest(const KingdomWeekCalendarMapModel& model) const {
-  if (!selectedQuestID) return std::nullopt;
-  for (const Quest& quest : model.quests(selectedScope, selectedDayID)) {
-    if (quest.id == *selectedQuestID) return quest;
-  }
-  return std::nullopt;
+  return model.quest(selectedScope, selectedDayID, selectedQuestID);
 }
 
 QString KingdomMonthCalendarSelection::panelTitle(const KingdomWeekCalendarMapModel& model,

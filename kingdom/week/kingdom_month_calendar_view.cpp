@@ -8,7 +8,9 @@
 #include "kingdom/week/kingdom_month_calendar_bastion.h"
 #include "kingdom/week/kingdom_month_calendar_day_cell.h"
 #include "kingdom/week/kingdom_month_calendar_days.h"
+#include "kingdom/week/kingdom_week_calendar_agenda_panel.h"
 #include "kingdom/week/kingdom_week_calendar_banner.h"
+#include "kingdom/week/kingdom_week_day_thread_model.h"
 #include "kingdom/week/kingdom_week_mini_month_strip_model.h"
 #include "kingdom/week/kingdom_week_paint.h"
 #include "platform/clock/clock.h"
@@ -23,6 +25,8 @@ constexpr qreal kColumnSpacing = 10;
 constexpr qreal kPlatePadding = 9;
 constexpr qreal kGap = 6;
 constexpr qreal kHeaderHeight = 16;
+constexpr int kAgendaWidth = 330;
+constexpr int kAgendaGap = 12;
 
 }  // namespace
 
@@ -34,7 +38,10 @@ KingdomMonthCalendarView::KingdomMonthCalendarView(KingdomWeekCalendarMapModel m
       clock_(clock),
       language_(Loc::currentLanguage()),
       banner_(new KingdomWeekCalendarBanner(KingdomWeekCalendarBanner::Period::month, this)),
-      bastion_(new KingdomMonthCalendarBastion(this)) {
+      bastion_(new KingdomMonthCalendarBastion(this)),
+      agenda_(new KingdomWeekCalendarAgendaPanel(actions_.moves, this)) {
+  agenda_->setOutline(Theme::amber, 0.75, 1.5);
+  agenda_->hide();
   setObjectName(QStringLiteral("month-calendar"));
   setFocusPolicy(Qt::StrongFocus);
   banner_->onPrevious = [this] {
@@ -94,6 +101,11 @@ void KingdomMonthCalendarView::clearDaySelection() {
   refresh();
 }
 
+void KingdomMonthCalendarView::selectQuest(const Quest& quest) {
+  selection_.selectQuest(quest);
+  refresh();
+}
+
 void KingdomMonthCalendarView::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Escape) {
     QWidget::keyPressEvent(event);
@@ -129,8 +141,32 @@ void KingdomMonthCalendarView::refresh() {
   }
   banner_->setContent(monthTitle(), model_, selection_.selectedScope);
   bastion_->setBastion(KingdomMonthCalendarDays::bastion(model_, now), model_.zone, language_);
+  refreshAgenda();
   relayout();
   update();
+}
+
+void KingdomMonthCalendarView::refreshAgenda() {
+  const KingdomWeekCalendarDaySummary* day = model_.day(selection_.selectedDayID);
+  agenda_->setVisible(day != nullptr);
+  if (!day) return;
+  KingdomWeekCalendarAgendaPanel::Inputs in;
+  in.title = selection_.panelTitle(model_, language_);
+  in.scope = selection_.selectedScope;
+  in.selectedDay = *day;
+  in.selectedQuest = selection_.selectedQuest(model_);
+  in.quests = model_.quests(selection_.selectedScope, selection_.selectedDayID);
+  in.showsInlineInspector = true;
+  in.sourceForQuest = [this](const Quest& quest) { return model_.calendarSource(quest); };
+  in.calendarIDForQuest = [this](const Quest& quest) {
+    return KingdomWeekDayThreadModel::calendarIDForQuest(model_, quest);
+  };
+  in.onSelectQuest = [this](const Quest& quest) { selectQuest(quest); };
+  in.onOpenInCalendar = [this](const Quest& quest) {
+    if (actions_.openInCalendar) actions_.openInCalendar(quest);
+  };
+  in.onClearDay = [this] { clearDaySelection(); };
+  agenda_->setInputs(std::move(in), model_.zone, language_);
 }
 
 void KingdomMonthCalendarView::resizeEvent(QResizeEvent* event) {
@@ -141,7 +177,10 @@ void KingdomMonthCalendarView::resizeEvent(QResizeEvent* event) {
 QRectF KingdomMonthCalendarView::plateRect() const {
   const qreal top = kTopInset + banner_->sizeHint().height() + kColumnSpacing;
   const qreal bottom = height() - kBottomInset - bastion_->height() - kColumnSpacing;
-  return QRectF(kSideInset, top, std::max<qreal>(0, width() - 2 * kSideInset), std::max<qreal>(0, bottom - top));
+  // The agenda takes its column on the right while a day is selected.
+  const qreal agenda = agenda_->isHidden() ? 0 : kAgendaWidth + kAgendaGap;
+  return QRectF(kSideInset, top, std::max<qreal>(0, width() - 2 * kSideInset - agenda),
+                std::max<qreal>(0, bottom - top));
 }
 
 QRectF KingdomMonthCalendarView::headerRect() const {
@@ -154,6 +193,14 @@ void KingdomMonthCalendarView::relayout() {
   banner_->setGeometry(int(kSideInset), int(kTopInset), std::max(0, width() - int(2 * kSideInset)), bannerHeight);
   bastion_->setGeometry(int(kSideInset), height() - int(kBottomInset) - bastion_->height(),
                         std::max(0, width() - int(2 * kSideInset)), bastion_->height());
+
+  const QRectF plate = plateRect();
+  if (!agenda_->isHidden()) {
+    // As high as its content, up to the plate's height, from the plate's top.
+    const int height = std::min(agenda_->preferredHeight(kAgendaWidth), int(plate.height()));
+    agenda_->setGeometry(int(plate.right()) + kAgendaGap, int(plate.top()), kAgendaWidth, std::max(0, height));
+    agenda_->raise();
+  }
 
   // The seven columns share the width and the rows the height, six points apart.
   const QRectF header = headerRect();

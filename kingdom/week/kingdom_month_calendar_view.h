@@ -22,6 +22,8 @@
 class Clock;
 class KingdomMonthCalendarBastion;
 class KingdomMonthCalendarDayCell;
+class KingdomTerritoryOverrideStore;
+class KingdomWeekCalendarAgendaPanel;
 class KingdomWeekCalendarBanner;
 
 class KingdomMonthCalendarView : public QWidget {
@@ -37,6 +39,11 @@ class KingdomMonthCalendarView : public QWidget {
     std::function<void()> onSwitchToWeek;
     // The store's set choice, started without waiting.
     std::function<void(std::optional<QString>)> activateSet;
+    // The agenda's "Calendrier": the quest's day in the calendar.
+    std::function<void(const Quest&)> openInCalendar;
+    // Where the agenda's move menu records its choices; without it the
+    // agenda offers no menu. It must outlive the screen.
+    KingdomTerritoryOverrideStore* moves = nullptr;
   };
 
   // Sealed days, today and the bastion read the clock's time at each refresh.
@@ -58,8 +65,11 @@ class KingdomMonthCalendarView : public QWidget {
   void selectScope(KingdomWeekCalendarScope scope);
   void selectDay(const QString& dayID);
   void clearDaySelection();
+  void selectQuest(const Quest& quest);
 
   KingdomWeekCalendarBanner* banner() const { return banner_; }
+  // The selected day's agenda, hidden without one.
+  KingdomWeekCalendarAgendaPanel* agenda() const { return agenda_; }
   KingdomMonthCalendarBastion* bastion() const { return bastion_; }
   const QList<KingdomMonthCalendarDayCell*>& cells() const { return cells_; }
   // The stone plate's frame, holding the weekday header and the grid.
@@ -72,6 +82,7 @@ class KingdomMonthCalendarView : public QWidget {
 
  private:
   void refresh();
+  void refreshAgenda();
   void relayout();
   QRectF headerRect() const;
 
@@ -82,6 +93,7 @@ class KingdomMonthCalendarView : public QWidget {
   QString language_;
   KingdomWeekCalendarBanner* banner_;
   KingdomMonthCalendarBastion* bastion_;
+  KingdomWeekCalendarAgendaPanel* agenda_;
   QList<KingdomMonthCalendarDayCell*> cells_;
   KingdomWeekPaint::MapBackdrop backdrop_{{0.34, 0.1, 0.3}, {}, {}};
 };

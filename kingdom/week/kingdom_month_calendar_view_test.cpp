@@ -7,10 +7,15 @@
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "app/ui/hot_spot.h"
 #include "kingdom/week/kingdom_month_calendar_bastion.h"
 #include "kingdom/week/kingdom_month_calendar_day_cell.h"
+#include "kingdom/week/kingdom_week_calendar_agenda_panel.h"
 #include "kingdom/week/kingdom_week_calendar_banner.h"
+#include "kingdom/week/kingdom_week_calendar_quest_chip.h"
+#include "kingdom/week/kingdom_week_calendar_quest_inspector.h"
 #include "kingdom/week/testing/week_fixtures.h"
 #include "platform/clock/manual_clock.h"
 
@@ -23,6 +28,7 @@ struct MonthViewBed {
   int closes = 0;
   int nexts = 0;
   int weeks = 0;
+  QStringList opened;
   std::unique_ptr<KingdomMonthCalendarView> view;
 
   // A personal quest today, the 14th, a professional one on the 7th and one
@@ -40,6 +46,7 @@ struct MonthViewBed {
     actions.onClose = [this] { ++closes; };
     actions.onNextMonth = [this] { ++nexts; };
     if (backToWeek) actions.onSwitchToWeek = [this] { ++weeks; };
+    actions.openInCalendar = [this](const Quest& quest) { opened.append(quest.id); };
     view = std::make_unique<KingdomMonthCalendarView>(month(parisAt(2026, 1, 14)), actions, clock);
     view->resize(1400, 900);
   }
@@ -128,6 +135,45 @@ TEST(KingdomMonthCalendarView, TheBannerEndsWithTheWayBackToTheWeekOnlyWhenItHas
     clickOn(weekView);
     EXPECT_EQ(bed.weeks, 1);
   }
+}
+
+TEST(KingdomMonthCalendarView, TheSelectedDaysAgendaStandsBesideThePlateAndInspectsItsQuest) {
+  MonthViewBed bed;
+  const qreal fullPlate = bed.view->plateRect().width();
+  KingdomWeekCalendarAgendaPanel* agenda = bed.view->agenda();
+  EXPECT_TRUE(agenda->isHidden());
+
+  clickOn(bed.cell("2026-01-14"));
+  ASSERT_FALSE(agenda->isHidden());
+  EXPECT_EQ(agenda->inputs().title, "Mercredi 14 Janvier");
+  EXPECT_EQ(agenda->width(), 330);
+  EXPECT_DOUBLE_EQ(bed.view->plateRect().width(), fullPlate - 342);
+  EXPECT_GE(agenda->geometry().left(), bed.view->plateRect().right());
+  ASSERT_EQ(agenda->rows().size(), 1);
+  EXPECT_TRUE(agenda->inspector()->isHidden());
+
+  // A row inspects its quest, a second click lets it go; "Calendrier" opens it.
+  clickOn(agenda->rows()[0]);
+  EXPECT_EQ(bed.view->selection().selectedQuestID, std::optional<QString>("q1"));
+  ASSERT_FALSE(agenda->inspector()->isHidden());
+  EXPECT_EQ(agenda->inspector()->quest().id, "q1");
+  EXPECT_TRUE(agenda->rows()[0]->isSelected());
+  clickOn(agenda->inspector()->calendarButton());
+  EXPECT_EQ(bed.opened, QStringList{"q1"});
+  clickOn(agenda->rows()[0]);
+  EXPECT_FALSE(bed.view->selection().selectedQuestID.has_value());
+  EXPECT_TRUE(agenda->inspector()->isHidden());
+
+  // The professional scope leaves the day's agenda with nothing of it.
+  clickOn(agenda->rows()[0]);
+  bed.view->selectScope(KingdomWeekCalendarScope::professional);
+  EXPECT_FALSE(bed.view->selection().selectedQuestID.has_value());
+  EXPECT_FALSE(agenda->emptyLabel()->isHidden());
+
+  clickOn(agenda->weekButton());
+  EXPECT_FALSE(bed.view->selection().selectedDayID.has_value());
+  EXPECT_TRUE(agenda->isHidden());
+  EXPECT_DOUBLE_EQ(bed.view->plateRect().width(), fullPlate);
 }
 
 }  // namespace

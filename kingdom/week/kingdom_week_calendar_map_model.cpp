@@ -266,6 +266,16 @@ QList<Quest> KingdomWeekCalendarMapModel::quests(KingdomWeekCalendarScope scope,
   return pool;
 }
 
+std::optional<Quest> KingdomWeekCalendarMapModel::quest(KingdomWeekCalendarScope scope,
+                                                       const std::optional<QString>& dayID,
+                                                       const std::optional<QString>& questID) const {
+  if (!questID) return std::nullopt;
+  for (const Quest& quest : quests(scope, dayID)) {
+    if (quest.id == *questID) return quest;
+  }
+  return std::nullopt;
+}
+
 qint64 KingdomWeekCalendarMapModel::personalMinutes() const {
   qint64 total = 0;
   for (const KingdomWeekCalendarDaySummary& day : days) {

@@ -83,6 +83,9 @@ class KingdomWeekCalendarMapModel {
   const KingdomWeekCalendarDaySummary* day(const std::optional<QString>& dayID) const;
   // The scope's quests, of one day when an identifier is given, by start.
   QList<Quest> quests(KingdomWeekCalendarScope scope, const std::optional<QString>& dayID) const;
+  // The first of those quests bearing the identifier, if any.
+  std::optional<Quest> quest(KingdomWeekCalendarScope scope, const std::optional<QString>& dayID,
+                             const std::optional<QString>& questID) const;
   qint64 personalMinutes() const;
   qint64 professionalMinutes() const;
   // The days in runs of seven (a last shorter run when they do not divide).

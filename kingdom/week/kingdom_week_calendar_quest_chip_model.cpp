@@ -21,7 +21,7 @@ Face face(const Quest& quest, const std::optional<KingdomWeekCalendarSourceSumma
   face.emoji = quest.emoji;
   face.startText =
       DateSkeleton::formatPattern(quest.startDate.toDateTime(), zone, QStringLiteral("HH:mm"), localeName);
-  if (!quest.rawTitle.isEmpty() && quest.rawTitle != quest.name) face.subtitle = quest.rawTitle;
+  face.subtitle = subtitle(quest);
   face.rowDuration = minutesText("· %lld min", quest.durationMin);
   if (source) {
     face.source = SourcePip{source->hidden ? Theme::textFaint : source->color, source->hidden ? 0.35 : 1.0,
@@ -34,6 +34,11 @@ Face face(const Quest& quest, const std::optional<KingdomWeekCalendarSourceSumma
     face.chipFooter = minutesText("%lld min", quest.durationMin);
   }
   return face;
+}
+
+std::optional<QString> subtitle(const Quest& quest) {
+  if (quest.rawTitle.isEmpty() || quest.rawTitle == quest.name) return std::nullopt;
+  return quest.rawTitle;
 }
 
 QString help() { return localized("Afficher le détail"); }

@@ -38,6 +38,10 @@ struct Face {
 Face face(const Quest& quest, const std::optional<KingdomWeekCalendarSourceSummary>& source, const QTimeZone& zone,
           const QString& localeName);
 
+// The raw title under the name when it is neither empty nor the name
+// (a difference of case counts).
+std::optional<QString> subtitle(const Quest& quest);
+
 // The tooltip of both faces: "Afficher le détail".
 QString help();
 

@@ -24,6 +24,27 @@ void KingdomWeekLiveSelection::clearDaySelection() {
   detailQuestID.reset();
 }
 
+void KingdomWeekLiveSelection::chooseQuest(const Quest& quest) {
+  selectedQuestID = quest.id;
+  detailQuestID = quest.id;
+  detailEditing = false;
+  detailDirty = false;
+}
+
+void KingdomWeekLiveSelection::closeDetail() {
+  detailQuestID.reset();
+  detailEditing = false;
+  detailDirty = false;
+}
+
+std::optional<Quest> KingdomWeekLiveSelection::selectedQuest(const KingdomWeekCalendarMapModel& base) const {
+  return base.quest(selectedScope, selectedDayID, selectedQuestID);
+}
+
+std::optional<Quest> KingdomWeekLiveSelection::detailQuest(const KingdomWeekCalendarMapModel& base) const {
+  return base.quest(selectedScope, selectedDayID, detailQuestID);
+}
+
 bool KingdomWeekLiveSelection::escape() {
   if (!selectedDayID) return true;
   clearDaySelection();

@@ -25,6 +25,10 @@ struct KingdomWeekLiveSelection {
   // A second click on the selected day closes it; any click clears the quest.
   void selectDay(const QString& dayID);
   void clearDaySelection();
+  // The quest chosen in the thread: highlighted, its detail open in read mode.
+  void chooseQuest(const Quest& quest);
+  // The detail closed by any means: the highlight stays.
+  void closeDetail();
   // Closes the selected day and answers false; with no day selected answers
   // true: the screen should be left.
   bool escape();
@@ -33,6 +37,11 @@ struct KingdomWeekLiveSelection {
   void weekChanged();
 
   bool operator==(const KingdomWeekLiveSelection&) const = default;
+
+  // The highlighted quest and the quest of the detail among the selected
+  // day's quests of the scope; none when the store or the scope took it away.
+  std::optional<Quest> selectedQuest(const KingdomWeekCalendarMapModel& base) const;
+  std::optional<Quest> detailQuest(const KingdomWeekCalendarMapModel& base) const;
 
   // The days of the month of the model's `monthStart`, each with the quests
   // of the scope when it is a day of the displayed week (the others come out

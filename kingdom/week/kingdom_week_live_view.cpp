@@ -4,12 +4,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QScrollArea>
 
 #include "app/ui/hot_spot.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
 #include "kingdom/week/kingdom_week_calendar_banner.h"
 #include "kingdom/week/kingdom_week_calendar_source_legend.h"
+#include "kingdom/week/kingdom_week_day_thread.h"
 #include "kingdom/week/kingdom_week_live_slot_view.h"
 #include "kingdom/week/kingdom_week_live_tovik_view.h"
 #include "kingdom/week/kingdom_week_mini_month_strip.h"
@@ -21,6 +23,10 @@ namespace {
 
 constexpr std::chrono::milliseconds kMinute{60'000};
 constexpr int kStripHeight = 38;
+constexpr int kThreadInset = 18;
+constexpr int kThreadTop = 96;
+constexpr int kThreadBottom = 70;
+constexpr QSize kDetailSize{330, 470};
 
 std::optional<qsizetype> todayIndex(const KingdomWeekLiveModel& model) {
   const KingdomWeekLiveDay* today = model.todayDay();
@@ -43,7 +49,9 @@ KingdomWeekLiveView::KingdomWeekLiveView(KingdomWeekLiveModel model, Actions act
       language_(Loc::currentLanguage()),
       banner_(new KingdomWeekCalendarBanner(KingdomWeekCalendarBanner::Period::week, this)),
       strip_(new KingdomWeekMiniMonthStrip(this)),
-      tovik_(new KingdomWeekLiveTovikView(services.tick, services.tick && DesktopMotion::animationsEnabled(), this)) {
+      tovik_(new KingdomWeekLiveTovikView(services.tick, services.tick && DesktopMotion::animationsEnabled(), this)),
+      thread_(new KingdomWeekDayThread(actions_.moves, this)) {
+  thread_->hide();
   setObjectName(QStringLiteral("week-live"));
   setFocusPolicy(Qt::StrongFocus);
   banner_->onPrevious = [this] {
@@ -71,6 +79,8 @@ KingdomWeekLiveView::KingdomWeekLiveView(KingdomWeekLiveModel model, Actions act
 
 KingdomWeekLiveView::~KingdomWeekLiveView() {
   if (minuteTask_) services_.scheduler.cancel(minuteTask_);
+  // The card outlives no screen.
+  dropDetail();
 }
 
 void KingdomWeekLiveView::setModel(KingdomWeekLiveModel model) {
@@ -129,6 +139,114 @@ void KingdomWeekLiveView::setShowsSources(bool shows) {
       delete legend_;
     }
   }
+}
+
+QString KingdomWeekLiveView::panelTitle() const {
+  return KingdomWeekDayThreadModel::panelTitle(model_.base, selection_.selectedDayID, language_);
+}
+
+void KingdomWeekLiveView::chooseQuest(const Quest& quest) {
+  selection_.chooseQuest(quest);
+  refresh();
+}
+
+void KingdomWeekLiveView::closeDetail() {
+  selection_.closeDetail();
+  refresh();
+}
+
+void KingdomWeekLiveView::refreshThread() {
+  const KingdomWeekCalendarDaySummary* day = model_.base.day(selection_.selectedDayID);
+  thread_->setVisible(day != nullptr);
+  if (!day) return;
+  KingdomWeekCalendarAgendaPanel::Inputs in;
+  in.title = panelTitle();
+  in.scope = selection_.selectedScope;
+  in.selectedDay = *day;
+  in.selectedQuest = selection_.selectedQuest(model_.base);
+  in.quests = model_.base.quests(selection_.selectedScope, selection_.selectedDayID);
+  in.showsInlineInspector = false;  // the card opens beside the thread instead
+  in.sourceForQuest = [this](const Quest& quest) { return model_.base.calendarSource(quest); };
+  in.calendarIDForQuest = [this](const Quest& quest) {
+    return KingdomWeekDayThreadModel::calendarIDForQuest(model_.base, quest);
+  };
+  in.onSelectQuest = [this](const Quest& quest) { chooseQuest(quest); };
+  in.onOpenInCalendar = [this](const Quest& quest) {
+    if (actions_.openInCalendar) actions_.openInCalendar(quest);
+  };
+  in.onClearDay = [this] { clearDaySelection(); };
+  thread_->setThread(KingdomWeekDayThreadModel::statusRow(*day, selection_.selectedScope, now_), std::move(in),
+                     model_.base.zone, language_);
+}
+
+void KingdomWeekLiveView::dropDetail() {
+  QWidget* detail = detail_;
+  detail_ = nullptr;
+  detailShownID_.clear();
+  if (!detail) return;
+  if (services_.overlay && services_.overlay->isShowing(detail)) {
+    services_.overlay->close(detail);
+  } else {
+    detail->hide();
+    detail->deleteLater();  // the card may be running the click that closes it
+  }
+}
+
+void KingdomWeekLiveView::syncDetail() {
+  // The card shows while its quest is still among the day's quests of the
+  // scope; a reload or another scope that takes it away closes it.
+  const std::optional<Quest> quest = thread_->isHidden() ? std::nullopt : selection_.detailQuest(model_.base);
+  if (!quest) {
+    if (selection_.detailQuestID) selection_.closeDetail();
+    dropDetail();
+    return;
+  }
+  if (detail_ && detailShownID_ == quest->id) return;
+  dropDetail();
+  if (!actions_.questDetail) return;
+
+  auto* frame = new QScrollArea;
+  frame->setObjectName(QStringLiteral("week-quest-detail"));
+  frame->setFixedSize(kDetailSize);
+  frame->setFrameShape(QFrame::NoFrame);
+  frame->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frame->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  frame->setWidgetResizable(true);
+  QPalette palette = frame->palette();
+  palette.setColor(QPalette::Window, Theme::color(Theme::card, this));
+  frame->setPalette(palette);
+  frame->setAutoFillBackground(true);
+  KingdomWeekQuestDetail::Wiring wiring;
+  wiring.onDelete = [this](const Quest& shown) { deleteFromDetail(shown); };
+  wiring.onEditingChanged = [this](bool editing) { selection_.detailEditing = editing; };
+  wiring.onDirtyChanged = [this](bool dirty) { selection_.detailDirty = dirty; };
+  QWidget* card = actions_.questDetail(*quest, std::move(wiring), frame);
+  if (!card) {
+    delete frame;
+    return;
+  }
+  frame->setWidget(card);
+  detail_ = frame;
+  detailShownID_ = quest->id;
+  if (services_.overlay) {
+    // Beside the thread, towards the middle of the map.
+    services_.overlay->showPopoverBeside(frame, thread_, [this, frame] {
+      if (detail_ != frame) return;  // closed by the screen itself
+      detail_ = nullptr;
+      detailShownID_.clear();
+      selection_.closeDetail();
+    });
+  } else {
+    frame->setParent(this);
+    frame->show();
+  }
+  if (actions_.refreshAnswers) actions_.refreshAnswers(*quest);
+}
+
+void KingdomWeekLiveView::deleteFromDetail(const Quest& quest) {
+  // The card goes first; then this occurrence alone, without a question.
+  closeDetail();
+  if (actions_.deleteOccurrence) actions_.deleteOccurrence(quest);
 }
 
 void KingdomWeekLiveView::minutePassed() {
@@ -193,6 +311,8 @@ void KingdomWeekLiveView::refresh() {
                      language_);
   banner_->setContent(weekTitle(), model_.base, selection_.selectedScope);
   strip_->setDays(monthDays(), model_.base.weekStart, model_.base.zone, language_);
+  refreshThread();
+  syncDetail();
   relayout();
   update();
 }
@@ -220,6 +340,17 @@ void KingdomWeekLiveView::relayout() {
   banner_->raise();
   strip_->setGeometry(sideInset, height() - 14 - kStripHeight, std::max(0, width() - 2 * sideInset), kStripHeight);
   strip_->raise();
+  if (!thread_->isHidden()) {
+    const int available = std::max(0, height() - kThreadTop - kThreadBottom);
+    thread_->setGeometry(width() - kThreadInset - KingdomWeekDayThread::kWidth, kThreadTop, KingdomWeekDayThread::kWidth,
+                         thread_->preferredHeight(available));
+    thread_->raise();
+    if (detail_ && detail_->parentWidget() == this) {
+      // Without a popover host the card stands beside the thread, inside the screen.
+      detail_->move(std::max(0, thread_->x() - kDetailSize.width() - 10), thread_->y());
+      detail_->raise();
+    }
+  }
   if (legend_ && legend_->parentWidget() == this) {
     const QRect button = banner_->sourcesSpot()->geometry().translated(banner_->pos());
     const QSize size = legend_->sizeHint();

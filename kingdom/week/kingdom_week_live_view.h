@@ -25,11 +25,14 @@
 #include "kingdom/week/kingdom_week_live_scene.h"
 #include "kingdom/week/kingdom_week_live_selection.h"
 #include "kingdom/week/kingdom_week_paint.h"
+#include "kingdom/week/kingdom_week_quest_detail.h"
 #include "platform/clock/scheduler.h"
 
 class AnimationTick;
 class Clock;
+class KingdomTerritoryOverrideStore;
 class KingdomWeekCalendarBanner;
+class KingdomWeekDayThread;
 class KingdomWeekLiveSlotView;
 class KingdomWeekLiveTovikView;
 class KingdomWeekMiniMonthStrip;
@@ -49,6 +52,18 @@ class KingdomWeekLiveView : public QWidget {
     // The store's set and calendar choices, started without waiting.
     std::function<void(std::optional<QString>)> activateSet;
     std::function<void(const QString&)> toggleCalendar;
+    // The thread's agenda: a quest's day in the calendar, and where its move
+    // menu records its choices (no menu without it; it must outlive the screen).
+    std::function<void(const Quest&)> openInCalendar;
+    KingdomTerritoryOverrideStore* moves = nullptr;
+    // The quest card beside the thread; without it a chosen quest is only
+    // highlighted.
+    KingdomWeekQuestDetail::Factory questDetail;
+    // The card's deletion of the shown occurrence, run once the card is closed.
+    std::function<void(const Quest&)> deleteOccurrence;
+    // The invitees' answers of the quest whose card opens, asked again unless
+    // asked within the minute.
+    std::function<void(const Quest&)> refreshAnswers;
   };
   struct Services {
     const Clock& clock;
@@ -75,12 +90,22 @@ class KingdomWeekLiveView : public QWidget {
   void selectDay(const QString& dayID);
   void clearDaySelection();
   void setShowsSources(bool shows);
+  // The thread's quest: highlighted, its card opened in read mode.
+  void chooseQuest(const Quest& quest);
+  // Closes the card; the highlight stays.
+  void closeDetail();
 
   KingdomWeekCalendarBanner* banner() const { return banner_; }
   KingdomWeekMiniMonthStrip* strip() const { return strip_; }
   KingdomWeekLiveTovikView* tovik() const { return tovik_; }
   KingdomWeekCalendarSourceLegend* legend() const { return legend_; }
   const QList<KingdomWeekLiveSlotView*>& slotViews() const { return slotViews_; }
+  // "Le fil du jour", hidden without a selected day.
+  KingdomWeekDayThread* dayThread() const { return thread_; }
+  // The scrolling frame holding the open quest card, if any.
+  QWidget* detailPopover() const { return detail_; }
+  // "Lundi 1 · le fil du jour"; empty without a day.
+  QString panelTitle() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -95,6 +120,10 @@ class KingdomWeekLiveView : public QWidget {
   void refresh();
   void relayout();
   void minutePassed();
+  void refreshThread();
+  void syncDetail();
+  void dropDetail();
+  void deleteFromDetail(const Quest& quest);
 
   KingdomWeekLiveModel model_;
   Actions actions_;
@@ -107,6 +136,9 @@ class KingdomWeekLiveView : public QWidget {
   KingdomWeekLiveTovikView* tovik_;
   QList<KingdomWeekLiveSlotView*> slotViews_;
   QPointer<KingdomWeekCalendarSourceLegend> legend_;
+  KingdomWeekDayThread* thread_;
+  QPointer<QWidget> detail_;
+  QString detailShownID_;
   Scheduler::TaskId minuteTask_ = 0;
   KingdomWeekPaint::MapBackdrop backdrop_{{77 / 255.0, 10 / 255.0, 46 / 255.0}, {}, {}};
 };

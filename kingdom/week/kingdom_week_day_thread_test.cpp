@@ -1,0 +1,165 @@
+// QTest first: its own toString overloads must be seen before the enum
+// coding's template, which argument lookup would otherwise also find.
+#include <QTest>
+
+#include "kingdom/week/kingdom_week_day_thread.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include "app/ui/hot_spot.h"
+#include "app/ui/overlay_host.h"
+#include "kingdom/week/kingdom_week_calendar_quest_chip.h"
+#include "kingdom/week/kingdom_week_live_view.h"
+#include "kingdom/week/testing/week_fixtures.h"
+#include "platform/clock/manual_clock.h"
+#include "platform/clock/manual_scheduler.h"
+
+namespace {
+
+using WeekFixtures::parisAt;
+using Status = KingdomWeekQuestStatus;
+using StatusCount = KingdomWeekDayThreadModel::StatusCount;
+
+// Wednesday 5 March 2025 at 14:29:30: a professional review is over, a
+// professional meeting runs and the personal workshop starts in a minute.
+struct ThreadBed {
+  ManualClock clock{parisAt(2025, 3, 5, 14, 29).addSecs(30), WeekFixtures::paris()};
+  ManualScheduler scheduler{clock};
+  QWidget window;
+  std::unique_ptr<OverlayHost> overlay;
+  KingdomWeekLiveView* view = nullptr;
+  QStringList built;      // the quests whose card was made
+  QStringList refreshed;  // the quests whose answers were asked for
+  QStringList deleted;
+  bool cardClosedBeforeDelete = false;
+  KingdomWeekQuestDetail::Wiring wiring;  // the last card's
+
+  static KingdomWeekLiveModel week(const QDateTime& now) {
+    const QList<Quest> quests = {WeekFixtures::quest("review", "Revue", parisAt(2025, 3, 5, 9), 60),
+                                 WeekFixtures::quest("meeting", "Réunion", parisAt(2025, 3, 5, 14), 60),
+                                 WeekFixtures::quest("workshop", "Atelier", parisAt(2025, 3, 5, 14, 30), 30)};
+    KingdomWeekCalendarMapModel base(parisAt(2025, 3, 5), quests, {"workshop"}, {}, {}, std::nullopt, nullptr, nullptr,
+                                     KingdomCalendarGridSpan::week, WeekFixtures::paris(), Qt::Monday);
+    return KingdomWeekLiveModel(base, KingdomWeekCalendarScope::all, nullptr, {}, std::nullopt, now);
+  }
+
+  explicit ThreadBed(bool withHost = false) {
+    window.resize(1672, 941);
+    if (withHost) overlay = std::make_unique<OverlayHost>(&window);
+    KingdomWeekLiveView::Actions actions;
+    actions.questDetail = [this](const Quest& quest, KingdomWeekQuestDetail::Wiring wires, QWidget* parent) {
+      built.append(quest.id);
+      wiring = std::move(wires);
+      return new QLabel(quest.name, parent);
+    };
+    actions.refreshAnswers = [this](const Quest& quest) { refreshed.append(quest.id); };
+    actions.deleteOccurrence = [this](const Quest& quest) {
+      cardClosedBeforeDelete = view->detailPopover() == nullptr && !view->selection().detailQuestID;
+      deleted.append(quest.id);
+    };
+    view = new KingdomWeekLiveView(week(clock.now()), actions, {clock, scheduler, nullptr, overlay.get()}, &window);
+    view->resize(window.size());
+    window.show();
+  }
+
+  KingdomWeekDayThread* thread() const { return view->dayThread(); }
+  KingdomWeekCalendarQuestRow* row(const QString& id) const {
+    for (auto* row : thread()->agenda()->rows())
+      if (row->quest().id == id) return row;
+    return nullptr;
+  }
+  void choose(const QString& id) {
+    ASSERT_NE(row(id), nullptr) << id.toStdString();
+    QTest::mouseClick(row(id), Qt::LeftButton, Qt::NoModifier, row(id)->rect().center());
+  }
+};
+
+TEST(KingdomWeekDayThread, CountsTheDaysQuestsAtTheMinuteAndFollowsTheScope) {
+  ThreadBed bed;
+  EXPECT_TRUE(bed.thread()->isHidden());
+  bed.view->selectDay("2025-03-05");
+  ASSERT_FALSE(bed.thread()->isHidden());
+  EXPECT_EQ(bed.thread()->geometry().right(), 1672 - 18 - 1);
+  EXPECT_EQ(bed.thread()->width(), 372);
+  EXPECT_EQ(bed.thread()->y(), 96);
+  EXPECT_EQ(bed.thread()->agenda()->inputs().title, QString::fromUtf8("Mercredi 5 · le fil du jour"));
+  EXPECT_EQ(bed.thread()->statuses(),
+            (QList<StatusCount>{{Status::vanquished, 1}, {Status::inProgress, 1}, {Status::upcoming, 1}}));
+  EXPECT_EQ(bed.thread()->agenda()->rows().size(), 3);
+
+  // At the workshop's start minute it runs: nothing is left upcoming.
+  bed.scheduler.advance(std::chrono::minutes(1));
+  EXPECT_EQ(bed.thread()->statuses(), (QList<StatusCount>{{Status::vanquished, 1}, {Status::inProgress, 2}}));
+
+  // Personal drops the professional quests and the highlight.
+  bed.choose("meeting");
+  EXPECT_EQ(bed.view->selection().selectedQuestID, std::optional<QString>("meeting"));
+  bed.view->selectScope(KingdomWeekCalendarScope::personal);
+  EXPECT_EQ(bed.thread()->statuses(), (QList<StatusCount>{{Status::inProgress, 1}}));
+  ASSERT_EQ(bed.thread()->agenda()->rows().size(), 1);
+  EXPECT_FALSE(bed.view->selection().selectedQuestID.has_value());
+  EXPECT_EQ(bed.view->detailPopover(), nullptr);  // its quest left the thread
+
+  // The agenda's "Semaine" closes the thread.
+  QTest::mouseClick(bed.thread()->agenda()->weekButton(), Qt::LeftButton);
+  EXPECT_TRUE(bed.thread()->isHidden());
+}
+
+TEST(KingdomWeekDayThread, ChoosingAQuestHighlightsItAndOpensItsCardWhichDeletesOnlyOnceClosed) {
+  ThreadBed bed;
+  bed.view->selectDay("2025-03-05");
+  bed.choose("workshop");
+  ASSERT_NE(bed.view->detailPopover(), nullptr);
+  EXPECT_EQ(bed.view->detailPopover()->size(), QSize(330, 470));
+  EXPECT_TRUE(bed.row("workshop")->isSelected());
+  EXPECT_EQ(bed.built, QStringList{"workshop"});
+  EXPECT_EQ(bed.refreshed, QStringList{"workshop"});  // once as the card shows, not at every minute
+  bed.scheduler.advance(std::chrono::minutes(1));
+  EXPECT_EQ(bed.built, QStringList{"workshop"});
+  EXPECT_EQ(bed.refreshed, QStringList{"workshop"});
+
+  // The card's form and its unsaved changes go into the screen's state.
+  bed.wiring.onEditingChanged(true);
+  bed.wiring.onDirtyChanged(true);
+  EXPECT_TRUE(bed.view->selection().detailEditing);
+  EXPECT_TRUE(bed.view->selection().detailDirty);
+
+  // Closed, the card leaves the highlight; chosen again, it reads.
+  bed.view->closeDetail();
+  EXPECT_EQ(bed.view->detailPopover(), nullptr);
+  EXPECT_FALSE(bed.view->selection().detailEditing || bed.view->selection().detailDirty);
+  EXPECT_TRUE(bed.row("workshop")->isSelected());
+  bed.choose("workshop");
+  ASSERT_NE(bed.view->detailPopover(), nullptr);
+  EXPECT_EQ(bed.refreshed, (QStringList{"workshop", "workshop"}));
+
+  bed.wiring.onDelete(bed.row("workshop")->quest());
+  EXPECT_EQ(bed.deleted, QStringList{"workshop"});
+  EXPECT_TRUE(bed.cardClosedBeforeDelete);
+
+  // Escape closes the day with its card.
+  bed.choose("review");
+  ASSERT_NE(bed.view->detailPopover(), nullptr);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(bed.view, &escape);
+  EXPECT_EQ(bed.view->detailPopover(), nullptr);
+  EXPECT_FALSE(bed.view->selection().detailQuestID.has_value());
+}
+
+TEST(KingdomWeekDayThread, DismissingTheHostsPopoverKeepsTheHighlight) {
+  ThreadBed bed(true);
+  bed.view->selectDay("2025-03-05");
+  bed.choose("meeting");
+  QWidget* popover = bed.view->detailPopover();
+  ASSERT_NE(popover, nullptr);
+  EXPECT_TRUE(bed.overlay->isShowing(popover));
+  bed.overlay->close(popover);
+  EXPECT_EQ(bed.view->detailPopover(), nullptr);
+  EXPECT_FALSE(bed.view->selection().detailQuestID.has_value());
+  EXPECT_EQ(bed.view->selection().selectedQuestID, std::optional<QString>("meeting"));
+  EXPECT_TRUE(bed.row("meeting")->isSelected());
+}
+
+}  // namespace
