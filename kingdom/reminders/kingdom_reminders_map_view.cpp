@@ -61,7 +61,9 @@ double KingdomRemindersMapView::panelEntrance() const { return entrance_->value(
 
 double KingdomRemindersMapView::panelMove() const { return move_->value(); }
 
-bool KingdomRemindersMapView::animates() const { return isVisible() && model_->animationsEnabled(); }
+bool KingdomRemindersMapView::animates() const {
+  return isVisible() && !appearing_ && model_->animationsEnabled();
+}
 
 QPointF KingdomRemindersMapView::tovikCentre() const {
   const QPointF anchor = model_->shownAnchor();
@@ -123,7 +125,7 @@ void KingdomRemindersMapView::syncPanel(const QList<ReminderMapGroup>& groups) {
   if (!scope_) {
     scope_ = new ReminderScopePanel(group, textContext(), services_.opener, actions_.onRefresh,
                                     [this](const SideQuest& reminder) { model_->complete(reminder); }, this);
-    scope_->setMotion(&services_.tick, [this] { return model_->animationsEnabled(); });
+    scope_->setMotion(&services_.tick, [this] { return animates(); });
     scope_->installEventFilter(this);
     scope_->show();
     enter();
@@ -213,7 +215,11 @@ void KingdomRemindersMapView::resizeEvent(QResizeEvent* event) {
 
 void KingdomRemindersMapView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!event->spontaneous()) model_->appear(inputs_.reminders);
+  if (event->spontaneous()) return;
+  // The tower comes as it is: no spring to the zone it opens on.
+  appearing_ = true;
+  model_->appear(inputs_.reminders);
+  appearing_ = false;
 }
 
 void KingdomRemindersMapView::hideEvent(QHideEvent* event) {

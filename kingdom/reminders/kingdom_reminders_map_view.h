@@ -119,4 +119,5 @@ class KingdomRemindersMapView : public QWidget {
   QPointF scopeCentre_;
   QPointF scopeFrom_;
   std::optional<ReminderMapKind> scopePlacedFor_;
+  bool appearing_ = false;
 };

@@ -155,6 +155,16 @@ TEST(KingdomRemindersMapView, TransitionsPlayOnTheTickOnlyWithMotion) {
     EXPECT_EQ(map->marker(ReminderMapKind::today)->selectionProgress(), 0);
     EXPECT_EQ(map->scopePanel()->geometry().center().x(), 179);
 
+    // Shown again, the tower opens on its first zone as it is.
+    map->hide();
+    map->show();
+    EXPECT_EQ(map->model().selectedKind(), ReminderMapKind::today);
+    EXPECT_EQ(map->marker(ReminderMapKind::today)->selectionProgress(), 1);
+    EXPECT_EQ(map->scopePanel()->geometry().center().x(), 819);
+    EXPECT_EQ(map->scopePanel()->detailsArrival(), 1);
+    overdue->click();
+    bed.frames(400);
+
     // The empty zone had no details: the next zone's slide up and fade in.
     EXPECT_EQ(map->scopePanel()->details(), nullptr);
     map->marker(ReminderMapKind::today)->click();
