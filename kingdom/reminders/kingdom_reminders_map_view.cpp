@@ -1,9 +1,10 @@
 #include "kingdom/reminders/kingdom_reminders_map_view.h"
 
+#include <QApplication>
 #include <QLayout>
-#include <algorithm>
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "app/ui/alpha_blur.h"
 #include "app/ui/animation_tick.h"
@@ -25,9 +26,11 @@ KingdomRemindersMapView::KingdomRemindersMapView(KingdomRemindersMapInputs input
                                           services_.animationsEnabled, this)),
       tovik_(new ReminderTovikMarker(services_.tick, services_.mode, services_.storedPayload, nullptr, nullptr, this)),
       entrance_(new EasedValue(&services_.tick, KingdomRemindersMapModel::kSpring, 1, this)),
-      move_(new EasedValue(&services_.tick, KingdomRemindersMapModel::kSpring, 1, this)) {
+      move_(new EasedValue(&services_.tick, KingdomRemindersMapModel::kSpring, 1, this)),
+      leave_(new EasedValue(&services_.tick, KingdomRemindersMapModel::kSpring, 1, this)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   connect(entrance_, &EasedValue::moved, this, &KingdomRemindersMapView::showPanelEntrance);
+  connect(leave_, &EasedValue::moved, this, &KingdomRemindersMapView::showPanelLeave);
   connect(move_, &EasedValue::moved, this, &KingdomRemindersMapView::placeScope);
   for (ReminderMapKind kind : ReminderMapKinds::all()) {
     auto* marker = new ReminderZoneMarker({kind, {}}, &services_.tick, this);
@@ -84,19 +87,43 @@ void KingdomRemindersMapView::sync() {
   update();
 }
 
-namespace {
-
-// A panel may be gone while its own button's click still runs (a refresh
-// that answers at once): it leaves later.
-template <typename Panel>
-void retire(QPointer<Panel>& panel) {
+void KingdomRemindersMapView::retire(QWidget* panel) {
   if (!panel) return;
-  panel->hide();
-  panel->deleteLater();
-  panel = nullptr;
+  panel->removeEventFilter(this);
+  // One card leaves at a time: one still fading goes at once.
+  if (leaving_) {
+    leaving_->hide();
+    leaving_->deleteLater();
+  }
+  leaving_ = nullptr;
+  // A panel may be gone while its own button's click still runs (a refresh
+  // that answers at once): it is deleted later.
+  if (!animates()) {
+    panel->hide();
+    panel->deleteLater();
+    return;
+  }
+  // It shrinks to 0.98 and fades out over the map, taking no clicks and
+  // keeping no focus meanwhile.
+  if (QWidget* focus = QApplication::focusWidget(); focus && panel->isAncestorOf(focus)) focus->clearFocus();
+  panel->setAttribute(Qt::WA_TransparentForMouseEvents);
+  leaving_ = panel;
+  leave_->jumpTo(1);
+  leave_->moveTo(0);
 }
 
-}  // namespace
+void KingdomRemindersMapView::showPanelLeave() {
+  if (!leaving_) return;
+  const double shown = leave_->value();
+  static_cast<ReminderCardPicture*>(leaving_->graphicsEffect())
+      ->setLook(0.98 + 0.02 * shown, std::clamp(shown, 0.0, 1.0));
+  if (!leave_->moving()) {
+    leaving_->hide();
+    leaving_->deleteLater();
+    leaving_ = nullptr;
+  }
+  update();
+}
 
 void KingdomRemindersMapView::syncPanel(const QList<ReminderMapGroup>& groups) {
   // A card that comes while the tower is on screen grows from 0.98 and fades
@@ -108,6 +135,7 @@ void KingdomRemindersMapView::syncPanel(const QList<ReminderMapGroup>& groups) {
   };
   if (inputs_.reminders.isEmpty()) {
     retire(scope_);
+    scope_ = nullptr;
     scopePlacedFor_.reset();
     if (!empty_ || emptyAuthorized_ != inputs_.authorized) {
       retire(empty_);
@@ -121,6 +149,7 @@ void KingdomRemindersMapView::syncPanel(const QList<ReminderMapGroup>& groups) {
     return;
   }
   retire(empty_);
+  empty_ = nullptr;
   const ReminderMapGroup& group = groups.at(int(model_->selectedKind()));
   if (!scope_) {
     scope_ = new ReminderScopePanel(group, textContext(), services_.opener, actions_.onRefresh,
@@ -174,7 +203,8 @@ void KingdomRemindersMapView::placeScope() {
   const double t = move_->value();
   const QPointF centre = t >= 1 ? scopeCentre_ : scopeFrom_ + (scopeCentre_ - scopeFrom_) * t;
   const QPointF topLeft = centre - QPointF(scopeSize_.width() / 2.0, scopeSize_.height() / 2.0);
-  scope_->setGeometry(QRect(QPoint(int(std::lround(topLeft.x())), int(std::lround(topLeft.y()))), scopeSize_));
+  scope_->setGeometry(
+      QRect(QPoint(int(std::lround(topLeft.x())), int(std::lround(topLeft.y()))), scopeSize_));
   if (t < 1) update();
 }
 

@@ -77,6 +77,8 @@ class KingdomRemindersMapView : public QWidget {
   // place (1 arrived).
   double panelEntrance() const;
   double panelMove() const;
+  // The card on its way out, while it fades.
+  QWidget* leavingPanel() const { return leaving_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +95,9 @@ class KingdomRemindersMapView : public QWidget {
   void placeScope();
   ReminderCardPicture* panelPicture() const;
   void showPanelEntrance();
+  // Takes the card off: at once, or fading out while the tower is on screen.
+  void retire(QWidget* panel);
+  void showPanelLeave();
   bool animates() const;
   void followGlide();
   void paintPanelShadow(QPainter& painter, QWidget* panel);
@@ -113,6 +118,8 @@ class KingdomRemindersMapView : public QWidget {
   QSize shadowFor_;
   EasedValue* entrance_;
   EasedValue* move_;
+  EasedValue* leave_;
+  QPointer<QWidget> leaving_;
   // The zone card's size and centre once arrived, where it set off from,
   // and the zone it was last placed for.
   QSize scopeSize_;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <gtest/gtest.h>
 
@@ -14,8 +15,8 @@
 #include "kingdom/reminders/reminder_scope_panel.h"
 #include "kingdom/reminders/reminder_zone_marker.h"
 #include "platform/clock/manual_clock.h"
-#include "platform/color_scheme/desktop_motion.h"
 #include "platform/clock/manual_scheduler.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "platform/url_opener/recording_url_opener.h"
 
 namespace {
@@ -123,7 +124,9 @@ TEST(KingdomRemindersMapView, ZonesOpenTheirCardAndCompletionGoesBackAtOnce) {
 // Between its start and its end.
 bool midway(double value) { return value > 0.02 && value < 0.98; }
 
-ReminderCardPicture* pictureOf(QWidget* card) { return static_cast<ReminderCardPicture*>(card->graphicsEffect()); }
+ReminderCardPicture* pictureOf(QWidget* card) {
+  return static_cast<ReminderCardPicture*>(card->graphicsEffect());
+}
 
 TEST(KingdomRemindersMapView, TransitionsPlayOnTheTickOnlyWithMotion) {
   for (bool motion : {true, false}) {
@@ -194,15 +197,28 @@ TEST(KingdomRemindersMapView, TransitionsPlayOnTheTickOnlyWithMotion) {
     bed.frames(400);
     EXPECT_EQ(map->tovik().sparkleProgress(), 0);
 
-    // The empty card comes in, grown from 0.98 and faded in.
+    // The empty card comes in, grown from 0.98 and faded in, while the
+    // zone's card shrinks and fades out, taking no clicks.
+    QPointer<QWidget> leaving = map->scopePanel();
     map->setInputs({{}, true, {}, QString("tovik_test"), {}});
     ASSERT_NE(map->emptyPanel(), nullptr);
     const ReminderCardPicture* entering = pictureOf(map->emptyPanel());
     EXPECT_EQ(entering->scale(), motion ? 0.98 : 1);
     EXPECT_EQ(entering->opacity(), motion ? 0 : 1);
+    EXPECT_EQ(map->leavingPanel(), motion ? leaving.data() : nullptr);
+    EXPECT_EQ(leaving->isVisible(), motion);
+    bed.frames(48);
+    if (motion) {
+      EXPECT_TRUE(midway(pictureOf(leaving)->opacity()));
+      EXPECT_LT(pictureOf(leaving)->scale(), 1);
+      EXPECT_TRUE(leaving->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
     bed.frames(400);
     EXPECT_EQ(entering->scale(), 1);
     EXPECT_EQ(entering->opacity(), 1);
+    EXPECT_EQ(map->leavingPanel(), nullptr);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(leaving.isNull());
 
     // Nothing moves any more: the tick stops.
     bed.frames(3000);

@@ -60,8 +60,8 @@ QRectF ReminderCardPicture::boundingRectFor(const QRectF& rect) const {
   QRectF shown = rect.translated(shift_);
   if (scale_ > 1) {
     const QPointF c = shown.center();
-    shown = QRectF(c.x() - rect.width() * scale_ / 2, c.y() - rect.height() * scale_ / 2, rect.width() * scale_,
-                   rect.height() * scale_);
+    shown = QRectF(c.x() - rect.width() * scale_ / 2, c.y() - rect.height() * scale_ / 2,
+                   rect.width() * scale_, rect.height() * scale_);
   }
   return rect.united(shown).toAlignedRect();
 }

@@ -1,11 +1,11 @@
 #include "kingdom/reminders/reminder_card_picture.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 namespace {
 
