@@ -233,8 +233,11 @@ void KingdomRemindersMapView::followGlide() {
 
 bool KingdomRemindersMapView::eventFilter(QObject* watched, QEvent* event) {
   // A card whose content changed asks for another height: it stays centred
-  // on its point.
-  if (event->type() == QEvent::LayoutRequest && (watched == scope_ || watched == empty_)) layoutChildren();
+  // on its point, and its shadow, drawn by the map, follows it there.
+  if (event->type() == QEvent::LayoutRequest && (watched == scope_ || watched == empty_)) {
+    layoutChildren();
+    update();
+  }
   return QWidget::eventFilter(watched, event);
 }
 

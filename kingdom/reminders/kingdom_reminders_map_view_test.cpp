@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <gtest/gtest.h>
 
@@ -251,6 +252,34 @@ TEST(KingdomRemindersMapView, AFrameCopiesTheCardUntilItsSelectionChanges) {
   ASSERT_EQ(map->scopePanel()->selection().selectedID(), QString("b"));
   QApplication::processEvents();
   EXPECT_NE(render().pixelColor(inside), unselected);
+}
+
+TEST(KingdomRemindersMapView, ACardThatChangesHeightOnScreenLeavesNoShadowBehind) {
+  Bed bed;
+  SideQuest detailed = reminder("a", 0);
+  detailed.notes = QStringLiteral("Apporter le ticket");
+  detailed.location = QStringLiteral("Boulangerie");
+  detailed.listTitle = QStringLiteral("Maison");
+  detailed.start = detailed.createdAt = detailed.modifiedAt = detailed.due;
+  detailed.alarmCount = 2;
+  detailed.recurrenceRuleCount = 1;
+  detailed.url = QUrl("https://example.org/ticket");
+  auto map = bed.view({detailed, reminder("b", 0)});
+  map->show();
+  QApplication::processEvents();
+  const QRect tall = map->scopePanel()->geometry();
+  map->scopePanel()->selectReminder("b");
+  QApplication::processEvents();
+  QApplication::processEvents();
+  const QRect shorter = map->scopePanel()->geometry();
+  // Where the card's shadow stood, above it, and no longer does, the window
+  // shows the map as a fresh frame draws it.
+  const QPoint left(tall.center().x(), tall.top() - 6);
+  ASSERT_GT(shorter.top() - left.y(), 50);
+  QImage fresh(map->size(), QImage::Format_ARGB32_Premultiplied);
+  map->render(&fresh);
+  const QImage onScreen = map->screen()->grabWindow(map->winId()).toImage();
+  EXPECT_EQ(onScreen.pixelColor(left).name(QColor::HexArgb), fresh.pixelColor(left).name(QColor::HexArgb));
 }
 
 }  // namespace
