@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -34,29 +35,58 @@ QList<SideQuest> manyReminders() {
   return out;
 }
 
-// Target: at most 8 ms for the grouping and one frame with the open zone's
-// card (its first rows built, as the list builds them lazily).
-void BM_KingdomRemindersTowerFrame(benchmark::State& state) {
-  offscreenApp();
-  ManualClock clock(kNow, kParis);
-  ManualScheduler scheduler(clock);
-  AnimationTick tick([&clock] { return clock.now().toMSecsSinceEpoch(); });
+struct Tower {
+  ManualClock clock{kNow, kParis};
+  ManualScheduler scheduler{clock};
+  AnimationTick tick{[this] { return clock.now().toMSecsSinceEpoch(); }};
   RecordingUrlOpener opener;
-  KingdomRemindersMapView map({manyReminders(), true, {}, QStringLiteral("tovik_heroicPapa_gardien"), {}},
+  KingdomRemindersMapView map{{manyReminders(), true, {}, QStringLiteral("tovik_heroicPapa_gardien"), {}},
                               {[] {}, [](const SideQuest&) {}},
                               {clock, scheduler, tick, opener, [] { return RPGMode::heroicPapa; }, {},
-                               [] { return true; }});
-  map.resize(1440, 900);
-  map.show();
-  QImage frame(1440, 900, QImage::Format_ARGB32_Premultiplied);
-  map.render(&frame);  // the map picture decoded once, as on screen
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(map.model().groups());
-    QPainter painter(&frame);
-    map.render(&painter);
+                               [] { return true; }}};
+  QImage frame{1440, 900, QImage::Format_ARGB32_Premultiplied};
+
+  Tower() {
+    map.resize(1440, 900);
+    map.show();
+    map.render(&frame);  // the map picture decoded once, as on screen
   }
-  state.counters["rows"] = double(map.scopePanel() ? map.scopePanel()->rows().size() : 0);
+};
+
+// Target: at most 8 ms for the grouping and one frame with the open zone's
+// card (its first rows built, as the list builds them lazily), as while the
+// character walks.
+void BM_KingdomRemindersTowerFrame(benchmark::State& state) {
+  offscreenApp();
+  Tower tower;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tower.map.model().groups());
+    QPainter painter(&tower.frame);
+    tower.map.render(&painter);
+  }
+  ReminderScopePanel* panel = tower.map.scopePanel();
+  state.counters["rows"] = double(panel ? panel->rows().size() : 0);
 }
 BENCHMARK(BM_KingdomRemindersTowerFrame)->Unit(benchmark::kMillisecond);
+
+// The frame after a click on another reminder: the card builds its details
+// again and draws everything once.
+void BM_KingdomRemindersTowerFrameAfterSelection(benchmark::State& state) {
+  offscreenApp();
+  Tower tower;
+  ReminderScopePanel* panel = tower.map.scopePanel();
+  const QString first = panel->group().reminders.at(0).id;
+  const QString second = panel->group().reminders.at(1).id;
+  bool other = false;
+  for (auto _ : state) {
+    other = !other;
+    panel->selectReminder(other ? second : first);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    benchmark::DoNotOptimize(tower.map.model().groups());
+    QPainter painter(&tower.frame);
+    tower.map.render(&painter);
+  }
+}
+BENCHMARK(BM_KingdomRemindersTowerFrameAfterSelection)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "app/ui/pixel_sprite_walk_direction.h"
+#include "app/ui/spring_easing.h"
 #include "kingdom/reminders/reminder_map_kind.h"
 #include "platform/clock/clock.h"
 #include "platform/clock/scheduler.h"
@@ -35,6 +36,9 @@ class KingdomRemindersMapModel : public QObject {
   static constexpr double kCelebrationSeconds = 0.9;
   static constexpr double kSelectionSpeed = 1.0;
   static constexpr double kCompletionSpeed = 1.35;
+  // The screen's transitions: the open zone's pill and card, the card's
+  // entrance, the details' arrival and the sparkle.
+  static constexpr Spring kSpring{0.18, 0.85};
 
   struct Zone {
     QRectF rect;  // fractions of the map, top-left corner first
@@ -91,6 +95,8 @@ class KingdomRemindersMapModel : public QObject {
   PixelSpriteWalkDirection tovikDirection() const { return direction_; }
   bool tovikWalking() const { return walking_; }
   const std::optional<QString>& completedReminderID() const { return completedReminderID_; }
+  // Whether things glide now (else they jump to where they go).
+  bool animationsEnabled() const { return animationsEnabled_(); }
 
  signals:
   void changed();

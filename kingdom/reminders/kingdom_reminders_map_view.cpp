@@ -1,13 +1,17 @@
 #include "kingdom/reminders/kingdom_reminders_map_view.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "app/ui/alpha_blur.h"
 #include "app/ui/animation_tick.h"
+#include "app/ui/eased_value.h"
 #include "app/ui/theme.h"
 #include "kingdom/map/kingdom_zone_map_background.h"
+#include "kingdom/reminders/reminder_card_picture.h"
 #include "kingdom/reminders/reminder_empty_panel.h"
 #include "kingdom/reminders/reminder_scope_panel.h"
 #include "kingdom/reminders/reminder_zone_marker.h"
@@ -20,8 +24,14 @@ KingdomRemindersMapView::KingdomRemindersMapView(KingdomRemindersMapInputs input
       services_(std::move(services)),
       model_(new KingdomRemindersMapModel(services_.clock, services_.scheduler, actions_.onComplete,
                                           services_.animationsEnabled, this)),
-      tovik_(new ReminderTovikMarker(services_.tick, services_.mode, services_.storedPayload, nullptr, nullptr, this)) {
+      tovik_(new ReminderTovikMarker(services_.tick, services_.mode, services_.storedPayload, nullptr, nullptr, this)),
+      entrance_(new EasedValue(&services_.tick, KingdomRemindersMapModel::kSpring, 1, this)),
+      move_(new EasedValue(&services_.tick, KingdomRemindersMapModel::kSpring, 1, this)),
+      leave_(new EasedValue(&services_.tick, KingdomRemindersMapModel::kSpring, 1, this)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  connect(entrance_, &EasedValue::moved, this, &KingdomRemindersMapView::showPanelEntrance);
+  connect(leave_, &EasedValue::moved, this, &KingdomRemindersMapView::showPanelLeave);
+  connect(move_, &EasedValue::moved, this, &KingdomRemindersMapView::placeScope);
   for (ReminderMapKind kind : ReminderMapKinds::all()) {
     auto* marker = new ReminderZoneMarker({kind, {}}, &services_.tick, this);
     connect(marker, &QAbstractButton::clicked, this, [this, kind] { model_->select(kind); });
@@ -50,6 +60,14 @@ ReminderScopePanel* KingdomRemindersMapView::scopePanel() const { return scope_;
 
 ReminderEmptyPanel* KingdomRemindersMapView::emptyPanel() const { return empty_; }
 
+double KingdomRemindersMapView::panelEntrance() const { return entrance_->value(); }
+
+double KingdomRemindersMapView::panelMove() const { return move_->value(); }
+
+bool KingdomRemindersMapView::animates() const {
+  return isVisible() && !appearing_ && model_->animationsEnabled();
+}
+
 QPointF KingdomRemindersMapView::tovikCentre() const {
   const QPointF anchor = model_->shownAnchor();
   return {anchor.x() * width(), anchor.y() * height()};
@@ -59,7 +77,7 @@ void KingdomRemindersMapView::sync() {
   const QList<ReminderMapGroup> groups = model_->groups();
   for (ReminderZoneMarker* marker : markers_) {
     marker->setGroup(groups.at(int(marker->group().kind)));
-    marker->setSelected(marker->group().kind == model_->selectedKind());
+    marker->setSelected(marker->group().kind == model_->selectedKind(), animates());
   }
   tovik_->setInputs({inputs_.payload, inputs_.currentTovikSpriteAssetName, model_->completedReminderID(),
                      model_->tovikDirection(), model_->tovikWalking(), inputs_.mount});
@@ -69,39 +87,77 @@ void KingdomRemindersMapView::sync() {
   update();
 }
 
-namespace {
-
-// A panel may be gone while its own button's click still runs (a refresh
-// that answers at once): it leaves later.
-template <typename Panel>
-void retire(QPointer<Panel>& panel) {
+void KingdomRemindersMapView::retire(QWidget* panel) {
   if (!panel) return;
-  panel->hide();
-  panel->deleteLater();
-  panel = nullptr;
+  panel->removeEventFilter(this);
+  // One card leaves at a time: one still fading goes at once.
+  if (leaving_) {
+    leaving_->hide();
+    leaving_->deleteLater();
+  }
+  leaving_ = nullptr;
+  // A panel may be gone while its own button's click still runs (a refresh
+  // that answers at once): it is deleted later.
+  if (!animates()) {
+    panel->hide();
+    panel->deleteLater();
+    return;
+  }
+  // It shrinks to 0.98 and fades out over the map, taking no clicks and
+  // keeping no focus meanwhile.
+  if (QWidget* focus = QApplication::focusWidget(); focus && panel->isAncestorOf(focus)) focus->clearFocus();
+  panel->setAttribute(Qt::WA_TransparentForMouseEvents);
+  leaving_ = panel;
+  leave_->jumpTo(1);
+  leave_->moveTo(0);
 }
 
-}  // namespace
+void KingdomRemindersMapView::showPanelLeave() {
+  if (!leaving_) return;
+  const double shown = leave_->value();
+  static_cast<ReminderCardPicture*>(leaving_->graphicsEffect())
+      ->setLook(0.98 + 0.02 * shown, std::clamp(shown, 0.0, 1.0));
+  if (!leave_->moving()) {
+    leaving_->hide();
+    leaving_->deleteLater();
+    leaving_ = nullptr;
+  }
+  update();
+}
 
 void KingdomRemindersMapView::syncPanel(const QList<ReminderMapGroup>& groups) {
+  // A card that comes while the tower is on screen grows from 0.98 and fades
+  // in; the first one simply stands there.
+  const auto enter = [this] {
+    entrance_->jumpTo(animates() ? 0 : 1);
+    entrance_->moveTo(1);
+    showPanelEntrance();
+  };
   if (inputs_.reminders.isEmpty()) {
     retire(scope_);
+    scope_ = nullptr;
+    scopePlacedFor_.reset();
     if (!empty_ || emptyAuthorized_ != inputs_.authorized) {
       retire(empty_);
       empty_ = new ReminderEmptyPanel(inputs_.authorized, actions_.onRefresh, this);
+      new ReminderCardPicture(empty_);
       empty_->installEventFilter(this);
       emptyAuthorized_ = inputs_.authorized;
       empty_->show();
+      enter();
     }
     return;
   }
   retire(empty_);
+  empty_ = nullptr;
   const ReminderMapGroup& group = groups.at(int(model_->selectedKind()));
   if (!scope_) {
     scope_ = new ReminderScopePanel(group, textContext(), services_.opener, actions_.onRefresh,
                                     [this](const SideQuest& reminder) { model_->complete(reminder); }, this);
+    scope_->setMotion(&services_.tick, [this] { return animates(); });
     scope_->installEventFilter(this);
     scope_->show();
+    enter();
   } else {
     scope_->setGroup(group, textContext());
   }
@@ -126,8 +182,42 @@ void KingdomRemindersMapView::layoutChildren() {
   if (empty_) place(empty_, emptyPanelWidth(view.width()), {0.5 * view.width(), 0.52 * view.height()});
   if (scope_) {
     const QPointF c = KingdomRemindersMapModel::zone(model_->selectedKind()).panelCentre;
+    const QPointF shown = QRectF(scope_->geometry()).center();
     place(scope_, scopePanelWidth(view.width()), {c.x() * view.width(), c.y() * view.height()});
+    scopeSize_ = scope_->size();
+    scopeCentre_ = QRectF(scope_->geometry()).center();
+    // Another zone opened on screen: the card springs there from where it
+    // stands.
+    if (scopePlacedFor_ && *scopePlacedFor_ != model_->selectedKind() && animates()) {
+      scopeFrom_ = shown;
+      move_->jumpTo(0);
+      move_->moveTo(1);
+    }
+    scopePlacedFor_ = model_->selectedKind();
+    placeScope();
   }
+}
+
+void KingdomRemindersMapView::placeScope() {
+  if (!scope_) return;
+  const double t = move_->value();
+  const QPointF centre = t >= 1 ? scopeCentre_ : scopeFrom_ + (scopeCentre_ - scopeFrom_) * t;
+  const QPointF topLeft = centre - QPointF(scopeSize_.width() / 2.0, scopeSize_.height() / 2.0);
+  scope_->setGeometry(
+      QRect(QPoint(int(std::lround(topLeft.x())), int(std::lround(topLeft.y()))), scopeSize_));
+  if (t < 1) update();
+}
+
+ReminderCardPicture* KingdomRemindersMapView::panelPicture() const {
+  QWidget* panel = scope_ ? static_cast<QWidget*>(scope_) : static_cast<QWidget*>(empty_);
+  return panel ? static_cast<ReminderCardPicture*>(panel->graphicsEffect()) : nullptr;
+}
+
+void KingdomRemindersMapView::showPanelEntrance() {
+  const double shown = entrance_->value();
+  if (ReminderCardPicture* picture = panelPicture())
+    picture->setLook(0.98 + 0.02 * shown, std::clamp(shown, 0.0, 1.0));
+  update();
 }
 
 void KingdomRemindersMapView::followGlide() {
@@ -143,8 +233,11 @@ void KingdomRemindersMapView::followGlide() {
 
 bool KingdomRemindersMapView::eventFilter(QObject* watched, QEvent* event) {
   // A card whose content changed asks for another height: it stays centred
-  // on its point.
-  if (event->type() == QEvent::LayoutRequest && (watched == scope_ || watched == empty_)) layoutChildren();
+  // on its point, and its shadow, drawn by the map, follows it there.
+  if (event->type() == QEvent::LayoutRequest && (watched == scope_ || watched == empty_)) {
+    layoutChildren();
+    update();
+  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -155,7 +248,11 @@ void KingdomRemindersMapView::resizeEvent(QResizeEvent* event) {
 
 void KingdomRemindersMapView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!event->spontaneous()) model_->appear(inputs_.reminders);
+  if (event->spontaneous()) return;
+  // The tower comes as it is: no spring to the zone it opens on.
+  appearing_ = true;
+  model_->appear(inputs_.reminders);
+  appearing_ = false;
 }
 
 void KingdomRemindersMapView::hideEvent(QHideEvent* event) {
@@ -209,6 +306,9 @@ void KingdomRemindersMapView::paintPanelShadow(QPainter& painter, QWidget* panel
     shape.end();
     blurAlpha(shadow_, kBlur / 2);
   }
+  painter.save();
+  painter.setOpacity(std::clamp(entrance_->value(), 0.0, 1.0));
   painter.drawImage(panel->pos() + QPoint(-2 * kBlur, 10 - 2 * kBlur), shadow_);
+  painter.restore();
 }
 

@@ -17,6 +17,8 @@
 #include "kingdom/reminders/reminder_tovik_marker.h"
 
 class AnimationTick;
+class EasedValue;
+class ReminderCardPicture;
 class ReminderEmptyPanel;
 class ReminderScopePanel;
 class ReminderZoneMarker;
@@ -71,6 +73,12 @@ class KingdomRemindersMapView : public QWidget {
   ReminderEmptyPanel* emptyPanel() const;
   // The character's centre in the view now.
   QPointF tovikCentre() const;
+  // The card's entrance (1 in place) and its spring to another zone's
+  // place (1 arrived).
+  double panelEntrance() const;
+  double panelMove() const;
+  // The card on its way out, while it fades.
+  QWidget* leavingPanel() const { return leaving_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +92,13 @@ class KingdomRemindersMapView : public QWidget {
   void sync();
   void syncPanel(const QList<ReminderMapGroup>& groups);
   void layoutChildren();
+  void placeScope();
+  ReminderCardPicture* panelPicture() const;
+  void showPanelEntrance();
+  // Takes the card off: at once, or fading out while the tower is on screen.
+  void retire(QWidget* panel);
+  void showPanelLeave();
+  bool animates() const;
   void followGlide();
   void paintPanelShadow(QPainter& painter, QWidget* panel);
   const QImage& backdrop(Appearance appearance, qreal ratio);
@@ -101,4 +116,15 @@ class KingdomRemindersMapView : public QWidget {
   Appearance backdropAppearance_ = Appearance::light;
   QImage shadow_;
   QSize shadowFor_;
+  EasedValue* entrance_;
+  EasedValue* move_;
+  EasedValue* leave_;
+  QPointer<QWidget> leaving_;
+  // The zone card's size and centre once arrived, where it set off from,
+  // and the zone it was last placed for.
+  QSize scopeSize_;
+  QPointF scopeCentre_;
+  QPointF scopeFrom_;
+  std::optional<ReminderMapKind> scopePlacedFor_;
+  bool appearing_ = false;
 };

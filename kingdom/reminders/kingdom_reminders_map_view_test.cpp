@@ -2,15 +2,22 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/themed_text.h"
+#include "kingdom/reminders/reminder_card_picture.h"
+#include "kingdom/reminders/reminder_detail_panel.h"
 #include "kingdom/reminders/reminder_empty_panel.h"
 #include "kingdom/reminders/reminder_scope_panel.h"
 #include "kingdom/reminders/reminder_zone_marker.h"
 #include "platform/clock/manual_clock.h"
 #include "platform/clock/manual_scheduler.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "platform/url_opener/recording_url_opener.h"
 
 namespace {
@@ -32,15 +39,24 @@ struct Bed {
   RecordingUrlOpener opener;
   QStringList completed;
   int refreshes = 0;
+  bool motion = true;
 
   std::unique_ptr<KingdomRemindersMapView> view(QList<SideQuest> reminders, bool authorized = true) {
     auto map = std::make_unique<KingdomRemindersMapView>(
         KingdomRemindersMapInputs{std::move(reminders), authorized, {}, QString("tovik_test"), {}},
         KingdomRemindersMapActions{[this] { ++refreshes; }, [this](const SideQuest& q) { completed.append(q.id); }},
         KingdomRemindersMapServices{clock, scheduler, tick, opener, [] { return RPGMode::heroicPapa; }, {},
-                                    [] { return true; }});
+                                    [this] { return motion; }});
     map->resize(1000, 800);
     return map;
+  }
+
+  // Virtual time goes on by `ms`, one frame of the tick every 16 ms.
+  void frames(int ms) {
+    for (int t = 0; t < ms; t += AnimationTick::kIntervalMs) {
+      scheduler.advance(std::chrono::milliseconds(AnimationTick::kIntervalMs));
+      tick.advance();
+    }
   }
 };
 
@@ -88,6 +104,7 @@ TEST(KingdomRemindersMapView, ZonesOpenTheirCardAndCompletionGoesBackAtOnce) {
   EXPECT_EQ(map->model().selectedKind(), ReminderMapKind::scheduled);
   EXPECT_TRUE(map->marker(ReminderMapKind::scheduled)->isSelected());
   EXPECT_EQ(map->scopePanel()->group().kind, ReminderMapKind::scheduled);
+  bed.frames(400);  // the card's spring to its new place
   EXPECT_EQ(map->scopePanel()->geometry().center().x(), 179);
 
   QApplication::processEvents();
@@ -103,6 +120,166 @@ TEST(KingdomRemindersMapView, ZonesOpenTheirCardAndCompletionGoesBackAtOnce) {
   EXPECT_EQ(map->scopePanel()->group().kind, ReminderMapKind::today);
   map->setInputs({{}, true, {}, QString("tovik_test"), {}});
   EXPECT_NE(map->emptyPanel(), nullptr);
+}
+
+// Between its start and its end.
+bool midway(double value) { return value > 0.02 && value < 0.98; }
+
+ReminderCardPicture* pictureOf(QWidget* card) {
+  return static_cast<ReminderCardPicture*>(card->graphicsEffect());
+}
+
+TEST(KingdomRemindersMapView, TransitionsPlayOnTheTickOnlyWithMotion) {
+  for (bool motion : {true, false}) {
+    SCOPED_TRACE(motion ? "motion" : "no motion");
+    DesktopMotion::overrideForTesting(motion);
+    Bed bed;
+    bed.motion = motion;
+    auto map = bed.view({reminder("a", 0), reminder("s", 3)});
+    map->show();
+    QApplication::processEvents();
+    // The first card simply stands there.
+    EXPECT_EQ(map->panelEntrance(), 1);
+    EXPECT_EQ(map->scopePanel()->detailsArrival(), 1);
+
+    // Another zone: its pill and the card spring there from where they were.
+    ReminderZoneMarker* overdue = map->marker(ReminderMapKind::overdue);
+    const int from = map->scopePanel()->geometry().center().x();
+    overdue->click();
+    EXPECT_EQ(overdue->selectionProgress(), motion ? 0 : 1);
+    EXPECT_EQ(map->scopePanel()->geometry().center().x(), motion ? from : 179);
+    bed.frames(48);
+    if (motion) {
+      EXPECT_TRUE(midway(overdue->selectionProgress()));
+      EXPECT_LT(map->scopePanel()->geometry().center().x(), from);
+      EXPECT_GT(map->scopePanel()->geometry().center().x(), 179);
+    }
+    bed.frames(400);
+    EXPECT_EQ(overdue->selectionProgress(), 1);
+    EXPECT_EQ(map->marker(ReminderMapKind::today)->selectionProgress(), 0);
+    EXPECT_EQ(map->scopePanel()->geometry().center().x(), 179);
+
+    // Shown again, the tower opens on its first zone as it is.
+    map->hide();
+    map->show();
+    EXPECT_EQ(map->model().selectedKind(), ReminderMapKind::today);
+    EXPECT_EQ(map->marker(ReminderMapKind::today)->selectionProgress(), 1);
+    EXPECT_EQ(map->scopePanel()->geometry().center().x(), 819);
+    EXPECT_EQ(map->scopePanel()->detailsArrival(), 1);
+    overdue->click();
+    bed.frames(400);
+
+    // The empty zone had no details: the next zone's slide up and fade in.
+    EXPECT_EQ(map->scopePanel()->details(), nullptr);
+    map->marker(ReminderMapKind::today)->click();
+    ASSERT_NE(map->scopePanel()->details(), nullptr);
+    EXPECT_EQ(map->scopePanel()->detailsArrival(), motion ? 0 : 1);
+    bed.frames(48);
+    const ReminderCardPicture* details = pictureOf(map->scopePanel()->details());
+    if (motion) {
+      EXPECT_TRUE(midway(map->scopePanel()->detailsArrival()));
+      EXPECT_GT(details->shift().y(), 0);
+      EXPECT_LT(details->opacity(), 1);
+    }
+    bed.frames(400);
+    EXPECT_EQ(details->shift(), QPointF());
+    EXPECT_EQ(details->opacity(), 1);
+
+    // The sparkle grows in with the completion and goes once it is over.
+    QApplication::processEvents();
+    map->scopePanel()->rows()[0]->completeButton()->click();
+    EXPECT_EQ(map->tovik().sparkleProgress(), motion ? 0 : 1);
+    bed.frames(48);
+    if (motion) {
+      EXPECT_TRUE(midway(map->tovik().sparkleProgress()));
+    }
+    bed.frames(800);
+    EXPECT_EQ(map->tovik().sparkleProgress(), 1);
+    bed.frames(400);
+    EXPECT_EQ(map->tovik().sparkleProgress(), 0);
+
+    // The empty card comes in, grown from 0.98 and faded in, while the
+    // zone's card shrinks and fades out, taking no clicks.
+    QPointer<QWidget> leaving = map->scopePanel();
+    map->setInputs({{}, true, {}, QString("tovik_test"), {}});
+    ASSERT_NE(map->emptyPanel(), nullptr);
+    const ReminderCardPicture* entering = pictureOf(map->emptyPanel());
+    EXPECT_EQ(entering->scale(), motion ? 0.98 : 1);
+    EXPECT_EQ(entering->opacity(), motion ? 0 : 1);
+    EXPECT_EQ(map->leavingPanel(), motion ? leaving.data() : nullptr);
+    EXPECT_EQ(leaving->isVisible(), motion);
+    bed.frames(48);
+    if (motion) {
+      EXPECT_TRUE(midway(pictureOf(leaving)->opacity()));
+      EXPECT_LT(pictureOf(leaving)->scale(), 1);
+      EXPECT_TRUE(leaving->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+    bed.frames(400);
+    EXPECT_EQ(entering->scale(), 1);
+    EXPECT_EQ(entering->opacity(), 1);
+    EXPECT_EQ(map->leavingPanel(), nullptr);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(leaving.isNull());
+
+    // Nothing moves any more: the tick stops.
+    bed.frames(3000);
+    EXPECT_FALSE(bed.tick.isRunning());
+    DesktopMotion::overrideForTesting(std::nullopt);
+  }
+}
+
+TEST(KingdomRemindersMapView, AFrameCopiesTheCardUntilItsSelectionChanges) {
+  Bed bed;
+  auto map = bed.view({reminder("a", 0), reminder("b", 0)});
+  map->show();
+  QApplication::processEvents();
+  QImage frame(map->size(), QImage::Format_ARGB32_Premultiplied);
+  const auto render = [&] {
+    map->render(&frame);
+    return frame;
+  };
+  ASSERT_EQ(map->scopePanel()->rows().size(), 2);
+  ReminderMapRow* second = map->scopePanel()->rows()[1];
+  const QPoint inside = second->mapTo(map.get(), QPoint(4, second->height() / 2));
+  const QColor unselected = render().pixelColor(inside);
+  const int pictures = map->scopePanel()->picture()->pictureCount();
+  render();
+  EXPECT_EQ(map->scopePanel()->picture()->pictureCount(), pictures);
+
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(second->width() / 2.0, second->height() / 2.0),
+                      QPointF(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(second, &release);
+  ASSERT_EQ(map->scopePanel()->selection().selectedID(), QString("b"));
+  QApplication::processEvents();
+  EXPECT_NE(render().pixelColor(inside), unselected);
+}
+
+TEST(KingdomRemindersMapView, ACardThatChangesHeightOnScreenLeavesNoShadowBehind) {
+  Bed bed;
+  SideQuest detailed = reminder("a", 0);
+  detailed.notes = QStringLiteral("Apporter le ticket");
+  detailed.location = QStringLiteral("Boulangerie");
+  detailed.listTitle = QStringLiteral("Maison");
+  detailed.start = detailed.createdAt = detailed.modifiedAt = detailed.due;
+  detailed.alarmCount = 2;
+  detailed.recurrenceRuleCount = 1;
+  detailed.url = QUrl("https://example.org/ticket");
+  auto map = bed.view({detailed, reminder("b", 0)});
+  map->show();
+  QApplication::processEvents();
+  const QRect tall = map->scopePanel()->geometry();
+  map->scopePanel()->selectReminder("b");
+  QApplication::processEvents();
+  QApplication::processEvents();
+  const QRect shorter = map->scopePanel()->geometry();
+  // Where the card's shadow stood, above it, and no longer does, the window
+  // shows the map as a fresh frame draws it.
+  const QPoint left(tall.center().x(), tall.top() - 6);
+  ASSERT_GT(shorter.top() - left.y(), 50);
+  QImage fresh(map->size(), QImage::Format_ARGB32_Premultiplied);
+  map->render(&fresh);
+  const QImage onScreen = map->screen()->grabWindow(map->winId()).toImage();
+  EXPECT_EQ(onScreen.pixelColor(left).name(QColor::HexArgb), fresh.pixelColor(left).name(QColor::HexArgb));
 }
 
 }  // namespace

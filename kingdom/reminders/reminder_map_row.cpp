@@ -80,9 +80,7 @@ QString ReminderMapRow::completeAccessibilityText(const QString& realName) {
 ReminderMapRow::ReminderMapRow(SideQuest reminder, bool selected, const ReminderTextContext& context,
                                std::function<void()> onSelect, std::function<void()> onComplete,
                                QWidget* parent)
-    : PanelBox({selected ? priorityColor(reminder.priority) : Theme::card, selected ? 0.16 : 0.82,
-                priorityColor(reminder.priority), selected ? 0.62 : 0.28, selected ? 2.0 : 1.0, false, 9},
-               parent),
+    : PanelBox(style(reminder.priority, selected), parent),
       reminder_(std::move(reminder)),
       selected_(selected),
       onSelect_(std::move(onSelect)) {
@@ -123,6 +121,17 @@ ReminderMapRow::ReminderMapRow(SideQuest reminder, bool selected, const Reminder
   row->addLayout(column, 1);
   for (QWidget* child : findChildren<QWidget*>())
     if (child != complete) child->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+PanelStyle ReminderMapRow::style(SideQuests::Priority priority, bool selected) {
+  return {selected ? priorityColor(priority) : Theme::card, selected ? 0.16 : 0.82, priorityColor(priority),
+          selected ? 0.62 : 0.28, selected ? 2.0 : 1.0, false, 9};
+}
+
+void ReminderMapRow::setSelected(bool selected) {
+  if (selected == selected_) return;
+  selected_ = selected;
+  setPanelStyle(style(reminder_.priority, selected));
 }
 
 void ReminderMapRow::mouseReleaseEvent(QMouseEvent* event) {

@@ -41,12 +41,16 @@ class ReminderMapRow : public PanelBox {
 
   const SideQuest& reminder() const { return reminder_; }
   bool isSelected() const { return selected_; }
+  // The selected row is filled and outlined in its priority's colour.
+  void setSelected(bool selected);
   QAbstractButton* completeButton() const { return completeButton_; }
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  static PanelStyle style(SideQuests::Priority priority, bool selected);
+
   SideQuest reminder_;
   bool selected_;
   std::function<void()> onSelect_;

@@ -8,10 +8,13 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/ui/eased_value.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
 #include "kingdom/ui/empty_realm_message.h"
+#include "kingdom/reminders/kingdom_reminders_map_model.h"
+#include "kingdom/reminders/reminder_card_picture.h"
 #include "kingdom/reminders/reminder_detail_panel.h"
 #include "rules/core/loc.h"
 
@@ -107,8 +110,27 @@ ReminderScopePanel::ReminderScopePanel(ReminderMapGroup group, ReminderTextConte
     if (onRefresh) onRefresh();
   });
   column_->addWidget(header_);
+  picture_ = new ReminderCardPicture(this);
   selection_.show(group_);
   rebuildBody();
+}
+
+void ReminderScopePanel::setMotion(AnimationTick* tick, std::function<bool()> animationsEnabled) {
+  animationsEnabled_ = std::move(animationsEnabled);
+  delete detailsArrival_;
+  detailsArrival_ = tick ? new EasedValue(tick, KingdomRemindersMapModel::kSpring, 1, this) : nullptr;
+  if (detailsArrival_) connect(detailsArrival_, &EasedValue::moved, this, &ReminderScopePanel::placeDetails);
+}
+
+double ReminderScopePanel::detailsArrival() const { return detailsArrival_ ? detailsArrival_->value() : 1; }
+
+void ReminderScopePanel::placeDetails() {
+  if (!details_) return;
+  auto* look = static_cast<ReminderCardPicture*>(details_->graphicsEffect());
+  // From just below the card's bottom edge; the card clips what is past it.
+  const double away = height() - details_->y();
+  look->setLook(1, std::clamp(detailsArrival(), 0.0, 1.0), QPointF(0, away * (1 - detailsArrival())));
+  picture_->retake();
 }
 
 void ReminderScopePanel::setGroup(ReminderMapGroup group, ReminderTextContext context) {
@@ -117,6 +139,7 @@ void ReminderScopePanel::setGroup(ReminderMapGroup group, ReminderTextContext co
   group_ = std::move(group);
   header_->setKind(group_.kind);
   setPanelStyle(style(group_.kind));
+  picture_->retake();
   selection_.update(group_);
   rebuildBody();
 }
@@ -124,7 +147,9 @@ void ReminderScopePanel::setGroup(ReminderMapGroup group, ReminderTextContext co
 void ReminderScopePanel::selectReminder(const QString& id) {
   if (selection_.selectedID() == id) return;
   selection_.select(id);
-  rebuildBody();
+  // The rows stay: only their marks and the details change.
+  for (ReminderMapRow* row : rows()) row->setSelected(row->reminder().id == id);
+  rebuildDetails();
 }
 
 PanelStyle ReminderScopePanel::style(ReminderMapKind kind) {
@@ -135,19 +160,27 @@ QList<ReminderMapRow*> ReminderScopePanel::rows() const {
   return list_ ? list_->widget()->findChildren<ReminderMapRow*>(Qt::FindDirectChildrenOnly) : QList<ReminderMapRow*>();
 }
 
+namespace {
+
+// Out of the card at once; deleted once the event that may have led here
+// (a click inside it) is over.
+template <typename Part>
+void drop(QVBoxLayout* column, Part*& part) {
+  if (!part) return;
+  column->removeWidget(part);
+  part->hide();
+  part->deleteLater();
+  part = nullptr;
+}
+
+}  // namespace
+
 void ReminderScopePanel::rebuildBody() {
   const int scroll = list_ ? list_->verticalScrollBar()->value() : 0;
   const qsizetype built = list_ ? rows_->count() - 1 : 0;
-  for (QWidget* old : {static_cast<QWidget*>(list_), static_cast<QWidget*>(empty_), static_cast<QWidget*>(details_)})
-    if (old) {
-      column_->removeWidget(old);
-      old->hide();
-      old->deleteLater();
-    }
-  list_ = nullptr;
+  drop(column_, list_);
+  drop(column_, empty_);
   rows_ = nullptr;
-  empty_ = nullptr;
-  details_ = nullptr;
 
   if (group_.reminders.isEmpty()) {
     empty_ = new EmptyRealmMessage(Loc::text("Aucun rappel dans cette zone."), this);
@@ -173,6 +206,7 @@ void ReminderScopePanel::rebuildBody() {
     list_->setWidget(content);
     // More rows are built as the list nears its end.
     connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+      picture_->retake();
       if (value >= list_->verticalScrollBar()->maximum() - 2 * ReminderScopeSelection::kRowHeight)
         buildRows(rows_->count() - 1 + kRowBatch);
     });
@@ -180,11 +214,27 @@ void ReminderScopePanel::rebuildBody() {
     column_->addWidget(list_);
     list_->show();  // built after the card may be on screen
   }
+  rebuildDetails();
+}
+
+void ReminderScopePanel::rebuildDetails() {
+  const bool hadDetails = details_ != nullptr;
+  drop(column_, details_);
   if (const std::optional<SideQuest> selected = selection_.selectedReminder(group_)) {
     details_ = new ReminderDetailPanel(*selected, context_, opener_, this);
+    new ReminderCardPicture(details_);
     column_->addWidget(details_);
     details_->show();
+    if (detailsArrival_) {
+      if (!hadDetails && isVisible() && animationsEnabled_ && animationsEnabled_()) {
+        detailsArrival_->jumpTo(0);
+        detailsArrival_->moveTo(1);
+      } else {
+        detailsArrival_->jumpTo(1);
+      }
+    }
   }
+  picture_->retake();
   updateGeometry();
 }
 

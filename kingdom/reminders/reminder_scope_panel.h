@@ -11,10 +11,13 @@
 #include "kingdom/reminders/reminder_map_row.h"
 #include "kingdom/reminders/reminder_scope_selection.h"
 
+class AnimationTick;
+class EasedValue;
 class EmptyRealmMessage;
 class QAbstractButton;
 class QScrollArea;
 class QVBoxLayout;
+class ReminderCardPicture;
 class ReminderDetailPanel;
 class UrlOpener;
 
@@ -32,6 +35,16 @@ class ReminderScopePanel : public PanelBox {
   const ReminderScopeSelection& selection() const { return selection_; }
   void selectReminder(const QString& id);
 
+  // With a tick, details that come where none were shown (another zone,
+  // a zone filling up) slide up from the card's bottom edge while they fade
+  // in, when `animationsEnabled` says so; without one they stand at once.
+  void setMotion(AnimationTick* tick, std::function<bool()> animationsEnabled);
+  // How far the details have come: 1 in place.
+  double detailsArrival() const;
+
+  // The card drawn from its picture (the screen also plays its entrance on it).
+  ReminderCardPicture* picture() const { return picture_; }
+
   QAbstractButton* refreshButton() const { return refresh_; }
   // A long list is built lazily: this many rows first, as many more each
   // time the list is scrolled near its end.
@@ -45,7 +58,9 @@ class ReminderScopePanel : public PanelBox {
 
  private:
   static PanelStyle style(ReminderMapKind kind);
+  void placeDetails();
   void rebuildBody();
+  void rebuildDetails();
   // Rows up to `upTo` (of the group's), built in order after those built.
   void buildRows(qsizetype upTo);
 
@@ -61,4 +76,7 @@ class ReminderScopePanel : public PanelBox {
   QVBoxLayout* rows_ = nullptr;  // the rows built so far, then a stretch
   EmptyRealmMessage* empty_ = nullptr;
   ReminderDetailPanel* details_ = nullptr;
+  ReminderCardPicture* picture_;
+  std::function<bool()> animationsEnabled_;
+  EasedValue* detailsArrival_ = nullptr;
 };

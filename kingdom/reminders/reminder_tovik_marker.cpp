@@ -1,11 +1,14 @@
 #include "kingdom/reminders/reminder_tovik_marker.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "app/ui/directional_pixel_sprite.h"
+#include "app/ui/eased_value.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/mounted_pixel_sprite.h"
 #include "app/ui/theme.h"
+#include "kingdom/reminders/kingdom_reminders_map_model.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "rules/quest/tovik_sprites.h"
 
@@ -32,7 +35,9 @@ ReminderTovikMarker::ReminderTovikMarker(AnimationTick& tick, std::function<RPGM
       mode_(std::move(mode)),
       storedPayload_(std::move(storedPayload)),
       rider_(new DirectionalPixelSprite(tick, riderSheets ? *riderSheets : WalkSheetFrames::shared(), this)),
-      mount_(new MountedPixelSprite(tick, mountSheets ? *mountSheets : MountWalkFrames::shared(), this)) {
+      mount_(new MountedPixelSprite(tick, mountSheets ? *mountSheets : MountWalkFrames::shared(), this)),
+      sparkle_(new EasedValue(&tick, KingdomRemindersMapModel::kSpring, 0, this)) {
+  connect(sparkle_, &EasedValue::moved, this, &ReminderTovikMarker::frameChanged);
   connect(rider_, &DirectionalPixelSprite::frameChanged, this, &ReminderTovikMarker::frameChanged);
   connect(mount_, &MountedPixelSprite::frameChanged, this, &ReminderTovikMarker::frameChanged);
   setInputs({});
@@ -40,11 +45,14 @@ ReminderTovikMarker::ReminderTovikMarker(AnimationTick& tick, std::function<RPGM
 
 ReminderTovikMarker::~ReminderTovikMarker() = default;
 
+double ReminderTovikMarker::sparkleProgress() const { return sparkle_->value(); }
+
 void ReminderTovikMarker::setInputs(Inputs inputs) {
   inputs_ = std::move(inputs);
   assetName_ = resolvedSpriteAssetName(inputs_.spriteAssetName, inputs_.payload, storedPayload_,
                                        mode_ ? mode_() : RPGMode::heroicPapa);
   const bool reduceMotion = !DesktopMotion::animationsEnabled();
+  sparkle_->moveTo(inputs_.completedReminderID ? 1 : 0);
   rider_->setAssetName(assetName_, fallbackEmoji(inputs_.payload));
   rider_->setDirection(inputs_.direction);
   // On a mount the rider keeps its legs still; the mount walks.
@@ -72,8 +80,12 @@ void ReminderTovikMarker::paint(QPainter& painter, const QPointF& centre, Appear
   } else {
     rider_->paint(painter, QRectF(centre.x() - 29, centre.y() - 29, 58, 58));
   }
-  if (inputs_.completedReminderID) {
-    IconCatalogue::paint(painter, QRectF(centre.x() + 24 - 7, centre.y() - 24 - 7, 14, 14), QStringLiteral("sparkles"),
-                         Theme::amber.resolve(appearance));
+  if (const double shown = sparkleProgress(); shown > 0) {
+    const double size = 14 * (0.8 + 0.2 * shown);
+    painter.save();
+    painter.setOpacity(painter.opacity() * std::min(shown, 1.0));
+    IconCatalogue::paint(painter, QRectF(centre.x() + 24 - size / 2, centre.y() - 24 - size / 2, size, size),
+                         QStringLiteral("sparkles"), Theme::amber.resolve(appearance));
+    painter.restore();
   }
 }

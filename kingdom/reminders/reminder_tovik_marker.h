@@ -18,6 +18,7 @@
 
 class AnimationTick;
 class DirectionalPixelSprite;
+class EasedValue;
 class MountedPixelSprite;
 class MountWalkFrames;
 class WalkSheetFrames;
@@ -63,6 +64,10 @@ class ReminderTovikMarker : public QObject {
   const QString& spriteAssetName() const { return assetName_; }
   bool ridesMount() const { return inputs_.mount.has_value(); }
   DirectionalPixelSprite* rider() const { return rider_; }
+  // The sparkle's arrival: 1 while a completion is celebrated, 0 once gone;
+  // it springs between, grown from 0.8 and faded as it comes and goes
+  // (with motion on).
+  double sparkleProgress() const;
   MountedPixelSprite* mountSprite() const { return mount_; }
 
   // Centred on `centre`, 70 × 76 points.
@@ -78,4 +83,5 @@ class ReminderTovikMarker : public QObject {
   QString assetName_;
   DirectionalPixelSprite* rider_;
   MountedPixelSprite* mount_;
+  EasedValue* sparkle_;
 };

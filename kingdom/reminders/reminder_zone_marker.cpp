@@ -9,6 +9,7 @@
 #include "app/ui/eased_value.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
+#include "kingdom/reminders/kingdom_reminders_map_model.h"
 #include "kingdom/reminders/reminder_zone_hover_label.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
@@ -33,8 +34,11 @@ QString ReminderZoneMarker::accessibilityText(const ReminderMapGroup& group) {
 }
 
 ReminderZoneMarker::ReminderZoneMarker(ReminderMapGroup group, AnimationTick* tick, QWidget* parent)
-    : QAbstractButton(parent), hover_(new EasedValue(tick, 160, QEasingCurve::OutQuad, 0, this)) {
+    : QAbstractButton(parent),
+      hover_(new EasedValue(tick, 160, QEasingCurve::OutQuad, 0, this)),
+      selection_(new EasedValue(tick, KingdomRemindersMapModel::kSpring, 0, this)) {
   connect(hover_, &EasedValue::moved, this, &ReminderZoneMarker::hoverChanged);
+  connect(selection_, &EasedValue::moved, this, &ReminderZoneMarker::hoverChanged);
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover);
   setGroup(std::move(group));
@@ -45,7 +49,20 @@ void ReminderZoneMarker::setGroup(ReminderMapGroup group) {
   setAccessibleName(accessibilityText(group_));
 }
 
-void ReminderZoneMarker::setSelected(bool selected) { selected_ = selected; }
+void ReminderZoneMarker::setSelected(bool selected, bool animated) {
+  selected_ = selected;
+  if (animated)
+    selection_->moveTo(selected ? 1 : 0);
+  else
+    selection_->jumpTo(selected ? 1 : 0);
+}
+
+double ReminderZoneMarker::selectionProgress() const { return selection_->value(); }
+
+double ReminderZoneMarker::pillOpacity() const {
+  // The spring may overshoot: the pill never goes past its two opacities.
+  return 0.62 + 0.26 * std::clamp(std::max(selectionProgress(), hoverProgress()), 0.0, 1.0);
+}
 
 void ReminderZoneMarker::enterEvent(QEnterEvent* event) {
   QAbstractButton::enterEvent(event);

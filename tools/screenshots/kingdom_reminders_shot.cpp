@@ -80,12 +80,14 @@ int main(int argc, char** argv) {
   if (tower) {
     view.model().select(ReminderMapKind::scheduled);
     scheduler.advance(std::chrono::milliseconds(2000));
+    tick.advance();  // the pill and the card settled
     QApplication::processEvents();
     ReminderScopePanel* panel = view.scopePanel();
     panel->selectReminder(QStringLiteral("r4"));
     // The first of the zone completed: the character celebrates by it.
     panel->rows().first()->completeButton()->click();
     scheduler.advance(std::chrono::milliseconds(850));
+    tick.advance();  // the sparkle grown in
     // The hover label at rest, without its fade.
     DesktopMotion::overrideForTesting(false);
     QEnterEvent enter{QPointF(), QPointF(), QPointF()};
