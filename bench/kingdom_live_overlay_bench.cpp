@@ -2,8 +2,9 @@
 //
 // - BM_KingdomLiveOverlayFrame: one 1920 × 1080 frame of the overlay with
 //   100 characters walking their signals, two piles, four pulses, the bell
-//   and the rail. Target: 8 ms a frame (the map's); 11.3 ms measured, the
-//   markers being child widgets rendered one by one: over the target.
+//   and the rail. Target: 8 ms a frame (the map's). With the characters
+//   and piles painted on the overlay's canvas and each pulse's glow drawn
+//   once, 5.2 ms CPU (10.0 ms before, load 10-18 on 8 shared builds).
 // - BM_KingdomLivePlaybackScan: the launcher's pass over 30 waiting signals
 //   whose 100 characters are all busy. Target: 0.1 ms (0.022 ms measured).
 #include <benchmark/benchmark.h>

@@ -1,6 +1,9 @@
 #include "kingdom/live/kingdom_live_overlay_view.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/theme.h"
@@ -50,6 +53,26 @@ void KingdomLiveOverlayView::resizeEvent(QResizeEvent* event) {
   refresh();
 }
 
+void KingdomLiveOverlayView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect dirty = event->rect();
+  // Characters in their stacking order (ties keep the layout's), then piles.
+  QList<const Marker*> ordered;
+  ordered.reserve(layout_.actors.size());
+  for (const KingdomMapActor& actor : layout_.actors) {
+    if (const auto found = markers_.find(actor.id); found != markers_.end()) ordered.append(found->second.get());
+  }
+  std::stable_sort(ordered.begin(), ordered.end(), [](const Marker* a, const Marker* b) {
+    return a->marker->markerZIndex() < b->marker->markerZIndex();
+  });
+  for (const Marker* marker : ordered) {
+    if (marker->badge && marker->badge->geometry().intersects(dirty)) marker->badge->paintInParent(painter);
+  }
+  for (const auto& [realm, pile] : piles_) {
+    if (pile && pile->geometry().intersects(dirty)) pile->paintInParent(painter);
+  }
+}
+
 KingdomMapActorBadge* KingdomLiveOverlayView::badgeOf(const QString& actorID) const {
   const auto found = markers_.find(actorID);
   return found == markers_.end() ? nullptr : found->second->badge.data();
@@ -87,17 +110,24 @@ void KingdomLiveOverlayView::refresh() {
   rail_->adjustSize();
   placeCentred(rail_, Layout::railCenter(size()));
 
+  restack();
+}
+
+void KingdomLiveOverlayView::restack() {
   // Back to front: bubbles, characters, piles, the bell, pulses, the rail.
   for (QWidget* bubble : {familyBubble_.data(), calendarBubble_.data(), meetingBubble_.data()}) {
     if (bubble) bubble->raise();
   }
   QList<KingdomMapActorWalkingMarkerView*> views;
-  for (const KingdomMapActor& actor : layout_.actors) views.append(markers_.at(actor.id)->view.get());
+  for (const KingdomMapActor& actor : layout_.actors) {
+    if (const auto found = markers_.find(actor.id); found != markers_.end()) views.append(found->second->view.get());
+  }
   KingdomMapActorWalkingMarkerView::stack(views);
   for (const auto& [realm, pile] : piles_) pile->raise();
   reminderBadge_->raise();
   for (KingdomLivePulseView* pulse : pulseViews()) pulse->raise();
   rail_->raise();
+  update();
 }
 
 void KingdomLiveOverlayView::placeCentred(QWidget* widget, QPointF center) {
@@ -191,9 +221,14 @@ void KingdomLiveOverlayView::syncMarkers() {
       };
       entry->badge = new KingdomMapActorBadge(badgeInputs, services_.tick, services_.overlay,
                                               services_.giverAliases, std::move(badgeCallbacks), this);
+      entry->badge->setDrawnByParent(true);
       entry->badge->show();
       entry->view = std::make_unique<KingdomMapActorWalkingMarkerView>(*entry->marker, *entry->badge,
                                                                        services_.tick);
+      // A hovered or walking character rises: its widget for the clicks, its
+      // drawing on the canvas.
+      connect(entry->view.get(), &KingdomMapActorWalkingMarkerView::zIndexChanged, this,
+              &KingdomLiveOverlayView::restack);
       found = markers_.emplace(actor.id, std::move(entry)).first;
       created = true;
     } else {
@@ -223,6 +258,7 @@ void KingdomLiveOverlayView::syncPiles() {
       piles_.erase(found);
     } else {
       view = new KingdomActorPileView({pile.realm, pile.actors}, services_.overlay, {}, this);
+      view->setDrawnByParent(true);
       view->resize(view->sizeHint());
       view->show();
     }
@@ -243,8 +279,9 @@ void KingdomLiveOverlayView::syncPulses() {
       view = new KingdomLivePulseView(pulse, from, to, &services_.tick, this);
       view->setAttribute(Qt::WA_TransparentForMouseEvents);
       view->show();
+    } else {
+      view->setEnds(from, to);
     }
-    view->setGeometry(rect());
     kept.insert(pulse.id, view);
   }
   for (const QPointer<KingdomLivePulseView>& gone : pulses_) delete gone;

@@ -4,6 +4,10 @@
 // marker, the piles of crowded realms, the reminder bell, the hand-over
 // pulses and the event rail. It only draws: the playback writes the state
 // it reads, and the map forwards the overlay's hooks to the playback.
+//
+// The characters and the piles are painted on the overlay's own canvas, in
+// their stacking order; their widgets stand where they are drawn, stacked
+// the same way, and only take the hover and the clicks.
 
 #include <QHash>
 #include <QPointer>
@@ -77,11 +81,13 @@ class KingdomLiveOverlayView : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   struct Marker;
 
   void refresh();
+  void restack();
   void syncBubbles();
   void syncMarkers();
   void syncPiles();

@@ -44,10 +44,8 @@ struct OverlayBed {
   }
 };
 
-}  // namespace
-
-TEST(KingdomLiveOverlayView, DrawsTheCastThePilesTheMeetingTheBellThePulsesAndTheRail) {
-  OverlayBed bed;
+// Six idle members of the family and Ana, a known Linear person.
+KingdomLiveOverlayView::Inputs familyAndAna() {
   KingdomLiveOverlayView::Inputs inputs;
   for (int n = 0; n < 6; ++n) inputs.model.mapActors.append(character(QStringLiteral("f%1").arg(n)));
   KingdomMapActor ana = character("linear:ana", R::tickets);
@@ -56,6 +54,15 @@ TEST(KingdomLiveOverlayView, DrawsTheCastThePilesTheMeetingTheBellThePulsesAndTh
   KingdomLivePerson person;
   person.id = "p-ana";
   inputs.model.linearPeople = {person};
+  return inputs;
+}
+
+}  // namespace
+
+TEST(KingdomLiveOverlayView, DrawsTheCastThePilesTheMeetingTheBellThePulsesAndTheRail) {
+  OverlayBed bed;
+  KingdomLiveOverlayView::Inputs inputs = familyAndAna();
+  const KingdomLivePerson person = inputs.model.linearPeople.first();
   KingdomLiveEvent done;
   done.kind = KingdomLiveEventKind::reminderCompleted;
   inputs.events = {done};
@@ -97,4 +104,72 @@ TEST(KingdomLiveOverlayView, DrawsTheCastThePilesTheMeetingTheBellThePulsesAndTh
   });
   EXPECT_FALSE(bed.overlay->meetingBubble());
   EXPECT_FALSE(bed.overlay->badgeOf("f5"));
+}
+
+namespace {
+
+int paintedPixels(const QImage& image, const QRect& area) {
+  int painted = 0;
+  for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y) {
+    for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x) {
+      if (qAlpha(image.pixel(x, y)) != 0) ++painted;
+    }
+  }
+  return painted;
+}
+
+// What a widget paints itself, without its children nor a background.
+QImage ownPaint(QWidget* widget) {
+  QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  widget->render(&image, {}, {}, {});
+  return image;
+}
+
+}  // namespace
+
+TEST(KingdomLiveOverlayView, PaintsTheCharactersAndPilesOnItsCanvasWhileTheirWidgetsTakeTheClicks) {
+  OverlayBed bed;
+  KingdomLiveOverlayView::Inputs inputs = familyAndAna();
+  const KingdomLivePerson person = inputs.model.linearPeople.first();
+  bed.overlay->setInputs(inputs);
+
+  KingdomMapActorBadge* badge = bed.overlay->badgeOf("linear:ana");
+  KingdomActorPileView* pile = bed.overlay->pileOf(R::family);
+  ASSERT_TRUE(badge);
+  ASSERT_TRUE(pile);
+  const QImage canvas = ownPaint(bed.overlay);
+  EXPECT_GT(paintedPixels(canvas, badge->frameRect().translated(badge->pos())), 50);
+  EXPECT_GT(paintedPixels(canvas, pile->geometry()), 50);
+  // Nothing is painted twice: the widgets draw nothing of their own.
+  EXPECT_EQ(paintedPixels(ownPaint(badge), badge->rect()), 0);
+  EXPECT_EQ(paintedPixels(ownPaint(pile), pile->rect()), 0);
+
+  QTest::mouseClick(badge, Qt::LeftButton, {}, badge->frameRect().center());
+  EXPECT_EQ(bed.opened, QList<KingdomLivePerson>{person});
+}
+
+TEST(KingdomLiveOverlayView, APulseFollowsItsEndsWhenTheOverlayIsResized) {
+  OverlayBed bed;
+  KingdomLiveOverlayView::Inputs inputs;
+  inputs.model.assigneePositions = {{"zoe", QPointF(400, 300)}, {"leo", QPointF(1200, 700)}};
+  KingdomLivePulse pulse;
+  pulse.id = QUuid::createUuid();
+  pulse.fromAssigneeID = "zoe";
+  pulse.toAssigneeID = "leo";
+  inputs.pulses = {pulse};
+  bed.overlay->setInputs(inputs);
+
+  // Twice the map's size: every point doubles.
+  bed.window.show();
+  bed.overlay->resize(2 * 1672, 2 * 941);
+  ASSERT_EQ(bed.overlay->pulseViews().size(), 1);
+  KingdomLivePulseView* view = bed.overlay->pulseViews().first();
+  EXPECT_EQ(view->from(), QPointF(800, 600));
+  EXPECT_EQ(view->to(), QPointF(2400, 1400));
+  bed.tick.advance();
+  bed.clock.advance(std::chrono::milliseconds(KingdomLivePulseView::kGlideMs));
+  bed.tick.advance();
+  EXPECT_EQ(view->currentPoint(), QPointF(2400, 1400));
+  EXPECT_TRUE(view->geometry().contains(view->tokenRect().toAlignedRect()));
 }
