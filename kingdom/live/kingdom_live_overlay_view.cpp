@@ -16,6 +16,9 @@
 #include "kingdom/live/kingdom_live_pulse_view.h"
 #include "kingdom/live/kingdom_live_reminder_badge.h"
 #include "kingdom/taskmap/kingdom_task_speech_bubble.h"
+#include "platform/color_scheme/desktop_motion.h"
+#include "social/expeditions/expedition_focus_view.h"
+#include "social/expeditions/expedition_result_view.h"
 
 namespace Layout = KingdomLiveOverlayLayout;
 
@@ -109,6 +112,7 @@ void KingdomLiveOverlayView::refresh() {
   syncPulses();
   rail_->adjustSize();
   placeCentred(rail_, Layout::railCenter(size()));
+  syncExpeditionPanel();
 
   restack();
 }
@@ -127,7 +131,53 @@ void KingdomLiveOverlayView::restack() {
   reminderBadge_->raise();
   for (KingdomLivePulseView* pulse : pulseViews()) pulse->raise();
   rail_->raise();
+  if (expeditionPanel_) expeditionPanel_->raise();
   update();
+}
+
+void KingdomLiveOverlayView::syncExpeditionPanel() {
+  const std::optional<ExpeditionState>& expedition = inputs_.expedition;
+  const bool underWay = expedition && (expedition->phase == ExpeditionPhase::outbound ||
+                                       expedition->phase == ExpeditionPhase::focused);
+  const QString key = !expedition ? QString() : expedition->id + (underWay ? QStringLiteral("|run") : QStringLiteral("|result"));
+  if (key != expeditionPanelKey_) {
+    // The panel may be the one whose button or clock brought the change:
+    // it goes once that call is over.
+    if (expeditionPanel_) {
+      expeditionPanel_->hide();
+      expeditionPanel_->deleteLater();
+    }
+    expeditionPanel_ = nullptr;
+    expeditionPanelKey_ = key;
+    if (expedition) {
+      std::optional<QString> sprite;
+      if (const auto tovik = Layout::expeditionTovik(inputs_.model.mapActors)) sprite = tovik->spriteAssetName;
+      const bool reduceMotion = !DesktopMotion::animationsEnabled();
+      if (underWay) {
+        expeditionPanel_ = new ExpeditionFocusView(
+            {*expedition, sprite,
+             [this](const QDateTime& now) {
+               if (callbacks_.onExpeditionTick) callbacks_.onExpeditionTick(now);
+             },
+             [this] {
+               if (callbacks_.onRetreat) callbacks_.onRetreat();
+             },
+             reduceMotion},
+            services_.tick, services_.clock, services_.scheduler, this);
+      } else {
+        expeditionPanel_ = new ExpeditionResultView({*expedition, sprite,
+                                                     [this] {
+                                                       if (callbacks_.onFinishExpedition)
+                                                         callbacks_.onFinishExpedition();
+                                                     },
+                                                     reduceMotion},
+                                                    services_.tick, services_.clock, this);
+      }
+      expeditionPanel_->setObjectName(QStringLiteral("kingdomLiveExpeditionPanel"));
+      expeditionPanel_->show();
+    }
+  }
+  if (expeditionPanel_) expeditionPanel_->setGeometry(rect());
 }
 
 void KingdomLiveOverlayView::placeCentred(QWidget* widget, QPointF center) {

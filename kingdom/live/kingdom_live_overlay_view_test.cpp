@@ -17,6 +17,8 @@
 #include "kingdom/taskmap/kingdom_task_speech_bubble.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/preferences/memory_preferences.h"
+#include "social/expeditions/expedition_focus_view.h"
+#include "social/expeditions/expedition_result_view.h"
 
 namespace {
 
@@ -172,4 +174,67 @@ TEST(KingdomLiveOverlayView, APulseFollowsItsEndsWhenTheOverlayIsResized) {
   bed.tick.advance();
   EXPECT_EQ(view->currentPoint(), QPointF(2400, 1400));
   EXPECT_TRUE(view->geometry().contains(view->tokenRect().toAlignedRect()));
+}
+
+TEST(KingdomLiveOverlayView, AnExpeditionShowsItsRunThenItsResultOverEverythingWithThePlayersSprite) {
+  struct Case {
+    QList<KingdomMapActor> cast;
+    bool sprite;
+  };
+  const Case cases[] = {
+      {{character("me", R::personal, false, QStringLiteral("tovik_comic_gardien"))}, true},
+      {{character("ana"), character("user", R::personal, true, QStringLiteral("tovik_comic_gardien"))}, true},
+      {{character("ana")}, false},
+  };
+  for (const Case& c : cases) {
+    OverlayBed bed;
+    int finished = 0;
+    std::function<void()> finishes;
+    KingdomLiveOverlayView::Callbacks callbacks;
+    callbacks.onFinishExpedition = [&] {
+      ++finished;
+      if (finishes) finishes();
+    };
+    auto* overlay =
+        new KingdomLiveOverlayView(bed.state, {bed.clock, bed.scheduler, bed.tick, bed.host, bed.aliases},
+                                   callbacks, &bed.window);
+    overlay->resize(1672, 941);
+    KingdomLiveOverlayView::Inputs inputs;
+    inputs.model.mapActors = c.cast;
+    overlay->setInputs(inputs);
+    EXPECT_FALSE(overlay->expeditionPanel());
+
+    ExpeditionState run;
+    run.id = QStringLiteral("exp-1");
+    run.target = {ExpeditionTarget::Kind::vaultTask, QStringLiteral("t1"), QStringLiteral("Tri"), {}};
+    run.startedAt = Instant::fromDateTime(bed.clock.now());
+    run.durationMinutes = 25;
+    inputs.expedition = run;
+    overlay->setInputs(inputs);
+    auto* focus = qobject_cast<ExpeditionFocusView*>(overlay->expeditionPanel());
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->geometry(), overlay->rect());
+    EXPECT_EQ(overlay->children().last(), focus) << "above the rail and every character";
+    EXPECT_EQ(focus->sprite() != nullptr, c.sprite);
+
+    inputs.expedition->phase = ExpeditionPhase::resolved;
+    inputs.expedition->issue = ExpeditionIssue::defeated;
+    inputs.expedition->resolvedAt = run.startedAt;
+    overlay->setInputs(inputs);
+    auto* result = qobject_cast<ExpeditionResultView*>(overlay->expeditionPanel());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->sprite() != nullptr, c.sprite);
+    inputs.expedition->phase = ExpeditionPhase::returning;
+    overlay->setInputs(inputs);
+    EXPECT_EQ(overlay->expeditionPanel(), result) << "the same result while the character walks home";
+
+    // Its return ends the run: the host clears it during the click.
+    finishes = [&] {
+      inputs.expedition.reset();
+      overlay->setInputs(inputs);
+    };
+    result->findChild<QAbstractButton*>()->click();
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(overlay->expeditionPanel());
+  }
 }

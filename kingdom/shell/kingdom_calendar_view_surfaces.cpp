@@ -188,6 +188,13 @@ KingdomLiveOverlayView::Callbacks KingdomCalendarView::liveOverlayCallbacks() {
   c.onOpenTicket = [this](const QString& ticketID) { model_->openForge(std::nullopt, ticketID); };
   c.onClearEvents = [this] { live_->clearEvents(); };
   c.onSpeechSeen = [this](const QString& id) { live_->markSpeechShown(id); };
+  c.onExpeditionTick = [this](const QDateTime& now) {
+    if (kingdom_.expeditions) kingdom_.expeditions->resolveIfNeeded(Instant::fromDateTime(now));
+  };
+  c.onRetreat = [this] {
+    if (kingdom_.expeditions) kingdom_.expeditions->retreat(Instant::fromDateTime(inputs_.clock.now()));
+  };
+  c.onFinishExpedition = [this] { playback_->finishExpedition(); };
   return c;
 }
 
@@ -211,10 +218,9 @@ KingdomMapViewModel::Inputs KingdomCalendarView::mapInputs(const KingdomLiveMapM
   in.worldBossBoard = world.worldBossBoard;
   in.guildSeason = inputs_.guild.currentSeason();
 
-  if (kingdom_.expeditions && kingdom_.expeditions->expedition()) {
-    const ExpeditionPhase phase = kingdom_.expeditions->expedition()->phase;
-    in.expeditionRunning = phase == ExpeditionPhase::outbound || phase == ExpeditionPhase::focused;
-  }
+  // From its start until the user ends it, result included: the post stays
+  // closed and the live layer, with the expedition's panel, above all.
+  in.expeditionRunning = kingdom_.expeditions && kingdom_.expeditions->expedition().has_value();
   in.hasWeeklyBoss = kingdom_.weeklyBoss && kingdom_.weeklyBoss->boss().has_value();
   if (kingdom_.cosmetics) in.placedDecorations = kingdom_.cosmetics->placedDecorations();
   if (const auto payload = inputs_.tovik.payload()) in.tovikLevel = KingdomSidebarModel::progress(payload).level;
@@ -306,6 +312,7 @@ void KingdomCalendarView::feedLiveOverlay(KingdomLiveOverlayView* overlay, const
   in.pulses = live_->pulses();
   in.questOffersByActorID = world.offerAssignment.byActor;
   if (kingdom_.cosmetics) in.mount = kingdom_.cosmetics->equippedMount();
+  if (kingdom_.expeditions) in.expedition = kingdom_.expeditions->expedition();
   overlay->setInputs(std::move(in));
 }
 
