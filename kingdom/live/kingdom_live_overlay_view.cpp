@@ -1,6 +1,7 @@
 #include "kingdom/live/kingdom_live_overlay_view.h"
 
 #include <QPaintEvent>
+#include <QShowEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
@@ -54,6 +55,11 @@ void KingdomLiveOverlayView::setInputs(Inputs inputs) {
 void KingdomLiveOverlayView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   refresh();
+}
+
+void KingdomLiveOverlayView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  emit shown();
 }
 
 void KingdomLiveOverlayView::paintEvent(QPaintEvent* event) {

@@ -90,8 +90,14 @@ class KingdomLiveOverlayView : public QWidget {
   // The running expedition's panel, or its result's; none without one.
   QWidget* expeditionPanel() const { return expeditionPanel_; }
 
+ signals:
+  // On screen (again): the window or the map came into view. The playback
+  // takes up the waiting signals and the expedition then.
+  void shown();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

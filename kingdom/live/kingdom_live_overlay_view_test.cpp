@@ -238,3 +238,16 @@ TEST(KingdomLiveOverlayView, AnExpeditionShowsItsRunThenItsResultOverEverythingW
     EXPECT_FALSE(overlay->expeditionPanel());
   }
 }
+
+TEST(KingdomLiveOverlayView, SaysEachTimeItComesOnScreen) {
+  OverlayBed bed;
+  int shown = 0;
+  QObject::connect(bed.overlay, &KingdomLiveOverlayView::shown, [&] { ++shown; });
+  bed.overlay->setInputs({});
+  EXPECT_EQ(shown, 0) << "built, not yet on screen";
+  bed.window.show();
+  EXPECT_EQ(shown, 1);
+  bed.window.hide();
+  bed.window.show();
+  EXPECT_EQ(shown, 2);
+}

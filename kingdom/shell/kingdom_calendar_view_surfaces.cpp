@@ -373,18 +373,20 @@ void KingdomCalendarView::installSurfaceSlots() {
                          }
                          map->setHeadsUpChildren(tracker, new KingdomLiveSummaryDock(cast.summary, map));
                          // The live layer draws what the kingdom's playback writes; the
-                         // playback outlives it and starts its launch spacing afresh.
+                         // playback outlives it and starts its launch spacing afresh each
+                         // time the layer comes on screen.
                          if (kingdom_.giverAliases) {
                            auto* live = new KingdomLiveOverlayView(
                                *liveState_,
                                {inputs_.clock, inputs_.scheduler, *inputs_.tick, overlay(), *kingdom_.giverAliases},
                                liveOverlayCallbacks(), map);
+                           connect(live, &KingdomLiveOverlayView::shown, this,
+                                   [this] { playback_->shown(live_->playableMapSignals()); });
                            feedLiveOverlay(live, cast, map->model().inputs().world);
                            KingdomClickThrough::install(live);
                            map->setLiveOverlay(live);
                          }
                          playback_->setActors(cast.mapActors);
-                         playback_->shown(live_->playableMapSignals());
                          // The guild's season and the world board, fetched again when stale.
                          inputs_.guild.refreshSeasonIfStale();
                          if (inputs_.worldBoss) inputs_.worldBoss->refreshBoardIfStale();

@@ -454,6 +454,25 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapCarriesTheLiveLayerAndTheSummaryWhich
   EXPECT_FALSE(overlay->findChild<ExpeditionResultView*>());
 }
 
+TEST_F(KingdomCalendarViewTest, TheLiveLayerTakesUpARunningExpeditionOnceItIsOnScreen) {
+  AnimationTick tick([] { return qint64(0); });
+  prefs.set(QStringLiteral("kingdom.tourSeen"), true);
+  expeditions = std::make_unique<ExpeditionStore>(folders, clock, Instant::fromDateTime(clock.now()));
+  giverAliases = std::make_unique<KingdomGiverAliasStore>(prefs);
+  expeditions->start({ExpeditionTarget::Kind::linearTicket, QStringLiteral("i1"), QStringLiteral("Bug"), {}}, 25,
+                     Instant::fromDateTime(clock.now()));
+  auto home = view(&tick);
+  ASSERT_NE(qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget()), nullptr);
+  const auto tovik = home->livePlayback().expeditionTovik();
+  ASSERT_TRUE(tovik.has_value());
+  EXPECT_FALSE(home->liveOverlayState().values().actorRoutes.contains(tovik->id)) << "no walk off screen";
+
+  home->resize(1440, 900);
+  home->show();
+  EXPECT_TRUE(home->liveOverlayState().values().activeActorIDs.contains(tovik->id));
+  EXPECT_TRUE(home->liveOverlayState().values().actorRoutes.contains(tovik->id));
+}
+
 TEST_F(KingdomCalendarViewTest, TheLivingWeekMovesTheAnchorByAWeekAndClosesBackToTheMap) {
   AnimationTick tick([] { return qint64(0); });
   auto home = view(&tick);
