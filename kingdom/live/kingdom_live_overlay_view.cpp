@@ -278,6 +278,8 @@ void KingdomLiveOverlayView::syncMarkers() {
       entry->badge = new KingdomMapActorBadge(badgeInputs, services_.tick, services_.overlay,
                                               services_.giverAliases, std::move(badgeCallbacks), this);
       entry->badge->setDrawnByParent(true);
+      connect(entry->badge, &KingdomMapActorBadge::hoverChanged, this,
+              [this, id = actor.id](bool hovering) { setHovered(id, hovering); });
       entry->badge->show();
       entry->view = std::make_unique<KingdomMapActorWalkingMarkerView>(*entry->marker, *entry->badge,
                                                                        services_.tick);
@@ -300,8 +302,24 @@ void KingdomLiveOverlayView::syncMarkers() {
     if (created) marker.marker->appear();
   }
   for (auto it = markers_.begin(); it != markers_.end();) {
-    it = drawn.contains(it->first) ? std::next(it) : markers_.erase(it);
+    if (drawn.contains(it->first)) {
+      ++it;
+      continue;
+    }
+    // A character gone (piled, left the cast) is no longer hovered.
+    setHovered(it->first, false);
+    it = markers_.erase(it);
   }
+}
+
+void KingdomLiveOverlayView::setHovered(const QString& actorID, bool hovered) {
+  const bool before = !hoveredActorIDs_.isEmpty();
+  if (hovered) {
+    hoveredActorIDs_.insert(actorID);
+  } else {
+    hoveredActorIDs_.remove(actorID);
+  }
+  if (before != !hoveredActorIDs_.isEmpty()) emit hoverRaisedChanged(!before);
 }
 
 void KingdomLiveOverlayView::syncPiles() {

@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -94,6 +95,8 @@ class KingdomLiveOverlayView : public QWidget {
   // On screen (again): the window or the map came into view. The playback
   // takes up the waiting signals and the expedition then.
   void shown();
+  // Whether a character is hovered now, each time it changes.
+  void hoverRaisedChanged(bool raised);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -110,6 +113,7 @@ class KingdomLiveOverlayView : public QWidget {
   void syncPiles();
   void syncPulses();
   void syncExpeditionPanel();
+  void setHovered(const QString& actorID, bool hovered);
   void placeCentred(QWidget* widget, QPointF center);
   QPointer<KingdomTaskSpeechBubble> syncBubble(QPointer<KingdomTaskSpeechBubble> bubble,
                                                QString& identity, const std::optional<QString>& text,
@@ -134,4 +138,5 @@ class KingdomLiveOverlayView : public QWidget {
   KingdomLiveEventRail* rail_ = nullptr;
   QPointer<QWidget> expeditionPanel_;
   QString expeditionPanelKey_;  // the expedition and which panel
+  QSet<QString> hoveredActorIDs_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHoverEvent>
 #include <QTest>
 
 #include "app/ui/animation_tick.h"
@@ -250,4 +251,26 @@ TEST(KingdomLiveOverlayView, SaysEachTimeItComesOnScreen) {
   bed.window.hide();
   bed.window.show();
   EXPECT_EQ(shown, 2);
+}
+
+TEST(KingdomLiveOverlayView, ReportsWhileACharacterIsHoveredUntilItIsLeftOrGone) {
+  OverlayBed bed;
+  QList<bool> raised;
+  QObject::connect(bed.overlay, &KingdomLiveOverlayView::hoverRaisedChanged, [&](bool r) { raised.append(r); });
+  KingdomLiveOverlayView::Inputs inputs;
+  inputs.model.mapActors = {character("ana"), character("leo")};
+  bed.overlay->setInputs(inputs);
+  const auto hover = [](KingdomMapActorBadge* badge, bool inside) {
+    const QPointF at = inside ? QPointF(badge->frameRect().center()) : QPointF(1, 1);
+    QHoverEvent event(QEvent::HoverMove, at, at, at);
+    QCoreApplication::sendEvent(badge, &event);
+  };
+  hover(bed.overlay->badgeOf("ana"), true);
+  hover(bed.overlay->badgeOf("leo"), true);
+  hover(bed.overlay->badgeOf("ana"), false);
+  EXPECT_EQ(raised, QList<bool>{true}) << "one character still hovered";
+  // The hovered character leaves the cast.
+  inputs.model.mapActors = {character("ana")};
+  bed.overlay->setInputs(inputs);
+  EXPECT_EQ(raised, (QList<bool>{true, false}));
 }

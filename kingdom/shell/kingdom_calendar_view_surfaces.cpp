@@ -382,6 +382,8 @@ void KingdomCalendarView::installSurfaceSlots() {
                                liveOverlayCallbacks(), map);
                            connect(live, &KingdomLiveOverlayView::shown, this,
                                    [this] { playback_->shown(live_->playableMapSignals()); });
+                           connect(live, &KingdomLiveOverlayView::hoverRaisedChanged, map,
+                                   &KingdomMapView::setLiveHoverRaised);
                            feedLiveOverlay(live, cast, map->model().inputs().world);
                            KingdomClickThrough::install(live);
                            map->setLiveOverlay(live);
