@@ -1,5 +1,6 @@
 #include "kingdom/live/kingdom_live_overlay_view.h"
 
+#include <QChildEvent>
 #include <QPaintEvent>
 #include <QShowEvent>
 #include <QPainter>
@@ -60,6 +61,21 @@ void KingdomLiveOverlayView::resizeEvent(QResizeEvent* event) {
 void KingdomLiveOverlayView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   emit shown();
+}
+
+void KingdomLiveOverlayView::childEvent(QChildEvent* event) {
+  QWidget::childEvent(event);
+  if (event->type() == QEvent::ChildAdded && event->child()->isWidgetType())
+    event->child()->installEventFilter(this);
+}
+
+bool KingdomLiveOverlayView::eventFilter(QObject* watched, QEvent* event) {
+  // The bubbles and cards of walking characters rise as they follow them;
+  // the expedition's panel stays over everything.
+  if ((event->type() == QEvent::ZOrderChange || event->type() == QEvent::Show) && expeditionPanel_ &&
+      watched != expeditionPanel_ && watched->parent() == this)
+    expeditionPanel_->raise();
+  return QWidget::eventFilter(watched, event);
 }
 
 void KingdomLiveOverlayView::paintEvent(QPaintEvent* event) {

@@ -47,6 +47,16 @@ struct OverlayBed {
   }
 };
 
+// An expedition of 25 minutes on a household task, just set off.
+ExpeditionState runFrom(const QDateTime& start) {
+  ExpeditionState run;
+  run.id = QStringLiteral("exp-1");
+  run.target = {ExpeditionTarget::Kind::vaultTask, QStringLiteral("t1"), QStringLiteral("Tri"), {}};
+  run.startedAt = Instant::fromDateTime(start);
+  run.durationMinutes = 25;
+  return run;
+}
+
 // Six idle members of the family and Ana, a known Linear person.
 KingdomLiveOverlayView::Inputs familyAndAna() {
   KingdomLiveOverlayView::Inputs inputs;
@@ -205,11 +215,7 @@ TEST(KingdomLiveOverlayView, AnExpeditionShowsItsRunThenItsResultOverEverythingW
     overlay->setInputs(inputs);
     EXPECT_FALSE(overlay->expeditionPanel());
 
-    ExpeditionState run;
-    run.id = QStringLiteral("exp-1");
-    run.target = {ExpeditionTarget::Kind::vaultTask, QStringLiteral("t1"), QStringLiteral("Tri"), {}};
-    run.startedAt = Instant::fromDateTime(bed.clock.now());
-    run.durationMinutes = 25;
+    const ExpeditionState run = runFrom(bed.clock.now());
     inputs.expedition = run;
     overlay->setInputs(inputs);
     auto* focus = qobject_cast<ExpeditionFocusView*>(overlay->expeditionPanel());
@@ -273,4 +279,28 @@ TEST(KingdomLiveOverlayView, ReportsWhileACharacterIsHoveredUntilItIsLeftOrGone)
   inputs.model.mapActors = {character("ana")};
   bed.overlay->setInputs(inputs);
   EXPECT_EQ(raised, (QList<bool>{true, false}));
+}
+
+TEST(KingdomLiveOverlayView, TheExpeditionPanelStaysOverTheSpeechOfCharactersWalkingBeneath) {
+  OverlayBed bed;
+  KingdomLiveOverlayView::Inputs inputs;
+  inputs.model.mapActors = {character("ana")};
+  const ExpeditionState run = runFrom(bed.clock.now());
+  inputs.expedition = run;
+  bed.overlay->setInputs(inputs);
+  bed.window.show();
+  bed.state.update([](auto& v) {
+    v.actorRoutes.insert("ana", KingdomMapActorRoute{"s", {{300, 600}, {900, 600}}, 1});
+    v.actorSpeeches.insert("ana", KingdomMapActorSpeech{"s", "En route", KingdomMapActivityKind::linear});
+  });
+  KingdomMapActorBadge* ana = bed.overlay->badgeOf("ana");
+  ASSERT_TRUE(ana->speechBubble());
+  // The character walks: its bubble follows it, under the panel.
+  const QPoint start = ana->pos();
+  for (int frame = 0; frame < 5; ++frame) {
+    bed.scheduler.advance(std::chrono::milliseconds(100));
+    bed.tick.advance();
+  }
+  ASSERT_NE(ana->pos(), start);
+  EXPECT_EQ(bed.overlay->children().last(), bed.overlay->expeditionPanel());
 }
