@@ -140,16 +140,18 @@ void KingdomLiveOverlayView::refresh() {
 }
 
 void KingdomLiveOverlayView::restack() {
-  // Back to front: bubbles, characters, piles, the bell, pulses, the rail.
-  for (QWidget* bubble : {familyBubble_.data(), calendarBubble_.data(), meetingBubble_.data()}) {
-    if (bubble) bubble->raise();
-  }
+  // Back to front, as drawn: the characters and the piles (painted on the
+  // canvas, under every child), the bubbles, the bell, pulses, the rail, so
+  // a click lands on what shows where it is made.
   QList<KingdomMapActorWalkingMarkerView*> views;
   for (const KingdomMapActor& actor : layout_.actors) {
     if (const auto found = markers_.find(actor.id); found != markers_.end()) views.append(found->second->view.get());
   }
   KingdomMapActorWalkingMarkerView::stack(views);
   for (const auto& [realm, pile] : piles_) pile->raise();
+  for (QWidget* bubble : {familyBubble_.data(), calendarBubble_.data(), meetingBubble_.data()}) {
+    if (bubble) bubble->raise();
+  }
   reminderBadge_->raise();
   for (KingdomLivePulseView* pulse : pulseViews()) pulse->raise();
   rail_->raise();

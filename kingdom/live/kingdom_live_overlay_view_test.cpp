@@ -304,3 +304,19 @@ TEST(KingdomLiveOverlayView, TheExpeditionPanelStaysOverTheSpeechOfCharactersWal
   ASSERT_NE(ana->pos(), start);
   EXPECT_EQ(bed.overlay->children().last(), bed.overlay->expeditionPanel());
 }
+
+TEST(KingdomLiveOverlayView, ABubbleDrawnOverACharacterTakesTheClicksThere) {
+  OverlayBed bed;
+  KingdomLiveOverlayView::Inputs inputs;
+  KingdomMapActor ana = character("ana");
+  ana.homePoint = KingdomLiveOverlayLayout::kCalendarMeetingPoint;
+  inputs.model.mapActors = {ana};
+  bed.overlay->setInputs(inputs);
+  bed.state.update([](auto& v) { v.calendarMeetingBubbles.insert("m", "Revue"); });
+  KingdomTaskSpeechBubble* bubble = bed.overlay->meetingBubble();
+  ASSERT_TRUE(bubble);
+  const QPoint centre = bed.overlay->badgeOf("ana")->geometry().center();
+  ASSERT_TRUE(bubble->geometry().contains(centre));
+  QWidget* hit = bed.overlay->childAt(centre);
+  EXPECT_TRUE(hit == bubble || bubble->isAncestorOf(hit));
+}
