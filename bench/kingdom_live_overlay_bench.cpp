@@ -2,8 +2,10 @@
 //
 // - BM_KingdomLiveOverlayFrame: one 1920 × 1080 frame of the overlay with
 //   100 characters walking their signals, two piles, four pulses, the bell
-//   and the rail. Target: 8 ms a frame (the map's); 11.3 ms measured, the
-//   markers being child widgets rendered one by one: over the target.
+//   and the rail. Target: 8 ms a frame (the map's). With the characters
+//   and piles painted on the overlay's canvas and each pulse's glow drawn
+//   once: 4.1-4.4 ms CPU, 4.6-5.3 ms real, where the child widgets took
+//   6.3 ms CPU, 8.1 ms real (load 9-10 on 8 shared builds).
 // - BM_KingdomLivePlaybackScan: the launcher's pass over 30 waiting signals
 //   whose 100 characters are all busy. Target: 0.1 ms (0.022 ms measured).
 #include <benchmark/benchmark.h>

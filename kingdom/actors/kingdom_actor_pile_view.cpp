@@ -79,7 +79,27 @@ void KingdomActorPileView::setActors(QList<KingdomMapActor> actors) {
     list_ = makeList();
     overlay_->showCardlessPopover(list_, this, [this] { list_ = nullptr; });
   }
+  redraw();
+}
+
+void KingdomActorPileView::setDrawnByParent(bool drawnByParent) {
+  if (drawnByParent_ == drawnByParent) return;
+  drawnByParent_ = drawnByParent;
+  setAttribute(Qt::WA_NoSystemBackground, drawnByParent);
   update();
+  if (parentWidget()) parentWidget()->update(geometry());
+}
+
+void KingdomActorPileView::redraw() {
+  if (drawnByParent_ && parentWidget()) {
+    parentWidget()->update(geometry());
+  } else {
+    update();
+  }
+}
+
+void KingdomActorPileView::paintInParent(QPainter& painter) const {
+  paintMarker(painter, markerFrame().translated(pos()), model_, Theme::appearanceOf(this));
 }
 
 bool KingdomActorPileView::hitButton(const QPoint& pos) const { return markerFrame().contains(pos); }
@@ -149,6 +169,7 @@ QWidget* KingdomActorPileView::makeList() {
 }
 
 void KingdomActorPileView::paintEvent(QPaintEvent*) {
+  if (drawnByParent_) return;
   QPainter painter(this);
   paintMarker(painter, markerFrame(), model_, Theme::appearanceOf(this));
 }

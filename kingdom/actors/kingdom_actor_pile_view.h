@@ -37,6 +37,10 @@ class KingdomActorPileView : public QAbstractButton {
   // Draws the marker in `frame` (the overlay draws piles this way too).
   static void paintMarker(QPainter& painter, const QRectF& frame, const KingdomActorPileModel& model,
                           Appearance appearance);
+  // Drawn by its parent (with `paintInParent`, where the pile stands now),
+  // the pile paints nothing itself and only takes the clicks.
+  void setDrawnByParent(bool drawnByParent);
+  void paintInParent(QPainter& painter) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -44,10 +48,12 @@ class KingdomActorPileView : public QAbstractButton {
 
  private:
   void toggleList();
+  void redraw();
   QWidget* makeList();
 
   KingdomActorPileModel model_;
   QPointer<OverlayHost> overlay_;
   std::function<void()> openRoster_;
   QPointer<QWidget> list_;
+  bool drawnByParent_ = false;
 };

@@ -108,8 +108,8 @@ KingdomMapActorBadge::KingdomMapActorBadge(KingdomMapActorBadgeModel model, Anim
       mount_(std::make_unique<MountedPixelSprite>(tick)) {
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);
-  connect(sprite_.get(), &DirectionalPixelSprite::frameChanged, this, qOverload<>(&QWidget::update));
-  connect(mount_.get(), &MountedPixelSprite::frameChanged, this, qOverload<>(&QWidget::update));
+  connect(sprite_.get(), &DirectionalPixelSprite::frameChanged, this, &KingdomMapActorBadge::redraw);
+  connect(mount_.get(), &MountedPixelSprite::frameChanged, this, &KingdomMapActorBadge::redraw);
   connect(this, &QAbstractButton::clicked, this, &KingdomMapActorBadge::onClicked);
   setInputs(model_);
 }
@@ -144,7 +144,7 @@ void KingdomMapActorBadge::setInputs(const KingdomMapActorBadgeModel& inputs) {
   syncSprites();
   updateBob();
   syncOverlay();
-  QWidget::update();
+  redraw();
 }
 
 void KingdomMapActorBadge::setReduceMotion(bool reduce) {
@@ -152,7 +152,7 @@ void KingdomMapActorBadge::setReduceMotion(bool reduce) {
   reduceMotion_ = reduce;
   syncSprites();
   updateBob();
-  QWidget::update();
+  redraw();
 }
 
 void KingdomMapActorBadge::syncSprites() {
@@ -178,7 +178,7 @@ void KingdomMapActorBadge::updateBob() {
   if (follow == bobFollows_) return;
   bobFollows_ = follow;
   if (follow) {
-    tick_.subscribe(this, [this](qint64) { QWidget::update(); });
+    tick_.subscribe(this, [this](qint64) { redraw(); });
   } else {
     tick_.unsubscribe(this);
   }
@@ -309,7 +309,7 @@ void KingdomMapActorBadge::setShowOffers(bool show) {
         if (callbacks_.onAcceptOffer) callbacks_.onAcceptOffer(offer);
         model_.accept(offer);
         if (overlay_ && offers_) overlay_->close(offers_);
-        QWidget::update();
+        redraw();
       },
       model_.actor.displayName, {}, std::nullopt, giverAliases_);
   offers_ = panel;
@@ -317,10 +317,32 @@ void KingdomMapActorBadge::setShowOffers(bool show) {
     model_.showOffers = false;
     offers_ = nullptr;
   });
+  redraw();
+}
+
+void KingdomMapActorBadge::setDrawnByParent(bool drawnByParent) {
+  if (drawnByParent_ == drawnByParent) return;
+  drawnByParent_ = drawnByParent;
+  setAttribute(Qt::WA_NoSystemBackground, drawnByParent);
   QWidget::update();
+  if (parentWidget()) parentWidget()->update(geometry());
+}
+
+void KingdomMapActorBadge::redraw() {
+  if (drawnByParent_ && parentWidget()) {
+    parentWidget()->update(geometry());
+  } else {
+    QWidget::update();
+  }
+}
+
+void KingdomMapActorBadge::paintInParent(QPainter& painter) {
+  const QPointF centre = QRectF(frameRect()).center() + QPointF(pos());
+  paint(painter, this, centre, model_, *sprite_, model_.isMounted() ? mount_.get() : nullptr, glyphBob());
 }
 
 void KingdomMapActorBadge::paintEvent(QPaintEvent*) {
+  if (drawnByParent_) return;
   QPainter painter(this);
   const QPointF centre = QRectF(frameRect()).center();
   paint(painter, this, centre, model_, *sprite_, model_.isMounted() ? mount_.get() : nullptr, glyphBob());

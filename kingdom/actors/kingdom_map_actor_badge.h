@@ -7,8 +7,10 @@
 // popover, or runs the caller's action.
 //
 // The drawing itself is `paint`, which the map's overlay can call for many
-// actors in one pass. The hover card and the bubble are widgets of the
-// badge's parent, above the badge, letting the mouse through.
+// actors in one pass: drawn by its parent, the badge paints nothing itself
+// and only takes the hover and the clicks, its repaints asking the parent
+// for its area. The hover card and the bubble are widgets of the badge's
+// parent, above the badge, letting the mouse through.
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -71,6 +73,12 @@ class KingdomMapActorBadge : public QAbstractButton {
   static void paint(QPainter& painter, const QWidget* widget, QPointF centre, const KingdomMapActorBadgeModel& model,
                     DirectionalPixelSprite& sprite, MountedPixelSprite* mount, double glyphBob);
 
+  // The parent draws the badge with `paintInParent`, in its own
+  // coordinates, where the badge stands now.
+  void setDrawnByParent(bool drawnByParent);
+  bool isDrawnByParent() const { return drawnByParent_; }
+  void paintInParent(QPainter& painter);
+
  signals:
   void hoverChanged(bool hovering);
 
@@ -89,6 +97,7 @@ class KingdomMapActorBadge : public QAbstractButton {
   void setHovering(bool hovering);
   void updateBob();
   double glyphBob() const;
+  void redraw();
 
   KingdomMapActorBadgeModel model_;
   AnimationTick& tick_;
@@ -98,6 +107,7 @@ class KingdomMapActorBadge : public QAbstractButton {
   std::unique_ptr<DirectionalPixelSprite> sprite_;
   std::unique_ptr<MountedPixelSprite> mount_;
   bool reduceMotion_ = false;
+  bool drawnByParent_ = false;
   bool bobFollows_ = false;
   qint64 bobStartMs_ = 0;
   QPointer<QWidget> offers_;

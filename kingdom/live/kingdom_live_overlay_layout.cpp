@@ -86,4 +86,14 @@ int reminderCompletions(const QList<KingdomLiveEvent>& events) {
   }));
 }
 
+std::optional<KingdomMapActor> expeditionTovik(const QList<KingdomMapActor>& actors) {
+  for (const KingdomMapActor& actor : actors) {
+    if (actor.id == QLatin1String("me")) return actor;
+  }
+  for (const KingdomMapActor& actor : actors) {
+    if (actor.isCurrentUser) return actor;
+  }
+  return std::nullopt;
+}
+
 }  // namespace KingdomLiveOverlayLayout

@@ -76,6 +76,10 @@ std::pair<QPointF, QPointF> pulseEnds(const KingdomLivePulse& pulse,
                                       const QHash<QString, QPointF>& assigneePositions,
                                       QSizeF size);
 
+// The player's character, who plays the expeditions: "me", else the first
+// current user's character, else none.
+std::optional<KingdomMapActor> expeditionTovik(const QList<KingdomMapActor>& actors);
+
 // How many reminders were completed among the events.
 int reminderCompletions(const QList<KingdomLiveEvent>& events);
 

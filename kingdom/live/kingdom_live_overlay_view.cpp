@@ -1,6 +1,11 @@
 #include "kingdom/live/kingdom_live_overlay_view.h"
 
+#include <QChildEvent>
+#include <QPaintEvent>
+#include <QShowEvent>
+#include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/theme.h"
@@ -13,6 +18,9 @@
 #include "kingdom/live/kingdom_live_pulse_view.h"
 #include "kingdom/live/kingdom_live_reminder_badge.h"
 #include "kingdom/taskmap/kingdom_task_speech_bubble.h"
+#include "platform/color_scheme/desktop_motion.h"
+#include "social/expeditions/expedition_focus_view.h"
+#include "social/expeditions/expedition_result_view.h"
 
 namespace Layout = KingdomLiveOverlayLayout;
 
@@ -48,6 +56,46 @@ void KingdomLiveOverlayView::setInputs(Inputs inputs) {
 void KingdomLiveOverlayView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   refresh();
+}
+
+void KingdomLiveOverlayView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  emit shown();
+}
+
+void KingdomLiveOverlayView::childEvent(QChildEvent* event) {
+  QWidget::childEvent(event);
+  if (event->type() == QEvent::ChildAdded && event->child()->isWidgetType())
+    event->child()->installEventFilter(this);
+}
+
+bool KingdomLiveOverlayView::eventFilter(QObject* watched, QEvent* event) {
+  // The bubbles and cards of walking characters rise as they follow them;
+  // the expedition's panel stays over everything.
+  if ((event->type() == QEvent::ZOrderChange || event->type() == QEvent::Show) && expeditionPanel_ &&
+      watched != expeditionPanel_ && watched->parent() == this)
+    expeditionPanel_->raise();
+  return QWidget::eventFilter(watched, event);
+}
+
+void KingdomLiveOverlayView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect dirty = event->rect();
+  // Characters in their stacking order (ties keep the layout's), then piles.
+  QList<const Marker*> ordered;
+  ordered.reserve(layout_.actors.size());
+  for (const KingdomMapActor& actor : layout_.actors) {
+    if (const auto found = markers_.find(actor.id); found != markers_.end()) ordered.append(found->second.get());
+  }
+  std::stable_sort(ordered.begin(), ordered.end(), [](const Marker* a, const Marker* b) {
+    return a->marker->markerZIndex() < b->marker->markerZIndex();
+  });
+  for (const Marker* marker : ordered) {
+    if (marker->badge && marker->badge->geometry().intersects(dirty)) marker->badge->paintInParent(painter);
+  }
+  for (const auto& [realm, pile] : piles_) {
+    if (pile && pile->geometry().intersects(dirty)) pile->paintInParent(painter);
+  }
 }
 
 KingdomMapActorBadge* KingdomLiveOverlayView::badgeOf(const QString& actorID) const {
@@ -86,18 +134,74 @@ void KingdomLiveOverlayView::refresh() {
   syncPulses();
   rail_->adjustSize();
   placeCentred(rail_, Layout::railCenter(size()));
+  syncExpeditionPanel();
 
-  // Back to front: bubbles, characters, piles, the bell, pulses, the rail.
+  restack();
+}
+
+void KingdomLiveOverlayView::restack() {
+  // Back to front, as drawn: the characters and the piles (painted on the
+  // canvas, under every child), the bubbles, the bell, pulses, the rail, so
+  // a click lands on what shows where it is made.
+  QList<KingdomMapActorWalkingMarkerView*> views;
+  for (const KingdomMapActor& actor : layout_.actors) {
+    if (const auto found = markers_.find(actor.id); found != markers_.end()) views.append(found->second->view.get());
+  }
+  KingdomMapActorWalkingMarkerView::stack(views);
+  for (const auto& [realm, pile] : piles_) pile->raise();
   for (QWidget* bubble : {familyBubble_.data(), calendarBubble_.data(), meetingBubble_.data()}) {
     if (bubble) bubble->raise();
   }
-  QList<KingdomMapActorWalkingMarkerView*> views;
-  for (const KingdomMapActor& actor : layout_.actors) views.append(markers_.at(actor.id)->view.get());
-  KingdomMapActorWalkingMarkerView::stack(views);
-  for (const auto& [realm, pile] : piles_) pile->raise();
   reminderBadge_->raise();
   for (KingdomLivePulseView* pulse : pulseViews()) pulse->raise();
   rail_->raise();
+  if (expeditionPanel_) expeditionPanel_->raise();
+  update();
+}
+
+void KingdomLiveOverlayView::syncExpeditionPanel() {
+  const std::optional<ExpeditionState>& expedition = inputs_.expedition;
+  const bool underWay = expedition && (expedition->phase == ExpeditionPhase::outbound ||
+                                       expedition->phase == ExpeditionPhase::focused);
+  const QString key = !expedition ? QString() : expedition->id + (underWay ? QStringLiteral("|run") : QStringLiteral("|result"));
+  if (key != expeditionPanelKey_) {
+    // The panel may be the one whose button or clock brought the change:
+    // it goes once that call is over.
+    if (expeditionPanel_) {
+      expeditionPanel_->hide();
+      expeditionPanel_->deleteLater();
+    }
+    expeditionPanel_ = nullptr;
+    expeditionPanelKey_ = key;
+    if (expedition) {
+      std::optional<QString> sprite;
+      if (const auto tovik = Layout::expeditionTovik(inputs_.model.mapActors)) sprite = tovik->spriteAssetName;
+      const bool reduceMotion = !DesktopMotion::animationsEnabled();
+      if (underWay) {
+        expeditionPanel_ = new ExpeditionFocusView(
+            {*expedition, sprite,
+             [this](const QDateTime& now) {
+               if (callbacks_.onExpeditionTick) callbacks_.onExpeditionTick(now);
+             },
+             [this] {
+               if (callbacks_.onRetreat) callbacks_.onRetreat();
+             },
+             reduceMotion},
+            services_.tick, services_.clock, services_.scheduler, this);
+      } else {
+        expeditionPanel_ = new ExpeditionResultView({*expedition, sprite,
+                                                     [this] {
+                                                       if (callbacks_.onFinishExpedition)
+                                                         callbacks_.onFinishExpedition();
+                                                     },
+                                                     reduceMotion},
+                                                    services_.tick, services_.clock, this);
+      }
+      expeditionPanel_->setObjectName(QStringLiteral("kingdomLiveExpeditionPanel"));
+      expeditionPanel_->show();
+    }
+  }
+  if (expeditionPanel_) expeditionPanel_->setGeometry(rect());
 }
 
 void KingdomLiveOverlayView::placeCentred(QWidget* widget, QPointF center) {
@@ -191,9 +295,16 @@ void KingdomLiveOverlayView::syncMarkers() {
       };
       entry->badge = new KingdomMapActorBadge(badgeInputs, services_.tick, services_.overlay,
                                               services_.giverAliases, std::move(badgeCallbacks), this);
+      entry->badge->setDrawnByParent(true);
+      connect(entry->badge, &KingdomMapActorBadge::hoverChanged, this,
+              [this, id = actor.id](bool hovering) { setHovered(id, hovering); });
       entry->badge->show();
       entry->view = std::make_unique<KingdomMapActorWalkingMarkerView>(*entry->marker, *entry->badge,
                                                                        services_.tick);
+      // A hovered or walking character rises: its widget for the clicks, its
+      // drawing on the canvas.
+      connect(entry->view.get(), &KingdomMapActorWalkingMarkerView::zIndexChanged, this,
+              &KingdomLiveOverlayView::restack);
       found = markers_.emplace(actor.id, std::move(entry)).first;
       created = true;
     } else {
@@ -209,8 +320,24 @@ void KingdomLiveOverlayView::syncMarkers() {
     if (created) marker.marker->appear();
   }
   for (auto it = markers_.begin(); it != markers_.end();) {
-    it = drawn.contains(it->first) ? std::next(it) : markers_.erase(it);
+    if (drawn.contains(it->first)) {
+      ++it;
+      continue;
+    }
+    // A character gone (piled, left the cast) is no longer hovered.
+    setHovered(it->first, false);
+    it = markers_.erase(it);
   }
+}
+
+void KingdomLiveOverlayView::setHovered(const QString& actorID, bool hovered) {
+  const bool before = !hoveredActorIDs_.isEmpty();
+  if (hovered) {
+    hoveredActorIDs_.insert(actorID);
+  } else {
+    hoveredActorIDs_.remove(actorID);
+  }
+  if (before != !hoveredActorIDs_.isEmpty()) emit hoverRaisedChanged(!before);
 }
 
 void KingdomLiveOverlayView::syncPiles() {
@@ -223,6 +350,7 @@ void KingdomLiveOverlayView::syncPiles() {
       piles_.erase(found);
     } else {
       view = new KingdomActorPileView({pile.realm, pile.actors}, services_.overlay, {}, this);
+      view->setDrawnByParent(true);
       view->resize(view->sizeHint());
       view->show();
     }
@@ -243,8 +371,9 @@ void KingdomLiveOverlayView::syncPulses() {
       view = new KingdomLivePulseView(pulse, from, to, &services_.tick, this);
       view->setAttribute(Qt::WA_TransparentForMouseEvents);
       view->show();
+    } else {
+      view->setEnds(from, to);
     }
-    view->setGeometry(rect());
     kept.insert(pulse.id, view);
   }
   for (const QPointer<KingdomLivePulseView>& gone : pulses_) delete gone;

@@ -2,11 +2,18 @@
 // The live layer over the kingdom map, back to front: the household and
 // calendar announcements and the meeting bubble, every character on its own
 // marker, the piles of crowded realms, the reminder bell, the hand-over
-// pulses and the event rail. It only draws: the playback writes the state
-// it reads, and the map forwards the overlay's hooks to the playback.
+// pulses and the event rail; while an expedition exists, its panel over
+// everything: the run under way, then its result, whose return ends it. It
+// only draws: the playback writes the state it reads, and the map forwards
+// the overlay's hooks to the playback.
+//
+// The characters and the piles are painted on the overlay's own canvas, in
+// their stacking order; their widgets stand where they are drawn, stacked
+// the same way, and only take the hover and the clicks.
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -15,6 +22,7 @@
 
 #include "kingdom/live/kingdom_live_map_model.h"
 #include "kingdom/live/kingdom_live_overlay_layout.h"
+#include "rules/kingdom/expedition_state.h"
 #include "rules/kingdom/kingdom_cosmetics.h"
 
 class AnimationTick;
@@ -43,6 +51,11 @@ class KingdomLiveOverlayView : public QWidget {
     std::function<void(const QString& ticketID)> onOpenTicket;
     std::function<void()> onClearEvents;
     std::function<void(const QString& id)> onSpeechSeen;
+    // The expedition panel's: a tick of the run's clock, the retreat, and
+    // the result's return (which ends the expedition).
+    std::function<void(const QDateTime& now)> onExpeditionTick;
+    std::function<void()> onRetreat;
+    std::function<void()> onFinishExpedition;
   };
   struct Services {
     const Clock& clock;
@@ -57,6 +70,7 @@ class KingdomLiveOverlayView : public QWidget {
     QList<KingdomLivePulse> pulses;
     QHash<QString, QList<QuestOffers::Offer>> questOffersByActorID;
     std::optional<KingdomCosmetics::Item> mount;  // the equipped one, ridden by the user only
+    std::optional<ExpeditionState> expedition;
   };
 
   KingdomLiveOverlayView(KingdomLiveOverlayState& state, Services services, Callbacks callbacks,
@@ -74,18 +88,34 @@ class KingdomLiveOverlayView : public QWidget {
   KingdomLiveEventRail* rail() const { return rail_; }
   KingdomLiveReminderBadge* reminderBadge() const { return reminderBadge_; }
   QList<KingdomLivePulseView*> pulseViews() const;
+  // The running expedition's panel, or its result's; none without one.
+  QWidget* expeditionPanel() const { return expeditionPanel_; }
+
+ signals:
+  // On screen (again): the window or the map came into view. The playback
+  // takes up the waiting signals and the expedition then.
+  void shown();
+  // Whether a character is hovered now, each time it changes.
+  void hoverRaisedChanged(bool raised);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void childEvent(QChildEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Marker;
 
   void refresh();
+  void restack();
   void syncBubbles();
   void syncMarkers();
   void syncPiles();
   void syncPulses();
+  void syncExpeditionPanel();
+  void setHovered(const QString& actorID, bool hovered);
   void placeCentred(QWidget* widget, QPointF center);
   QPointer<KingdomTaskSpeechBubble> syncBubble(QPointer<KingdomTaskSpeechBubble> bubble,
                                                QString& identity, const std::optional<QString>& text,
@@ -108,4 +138,7 @@ class KingdomLiveOverlayView : public QWidget {
   QHash<QUuid, QPointer<KingdomLivePulseView>> pulses_;
   KingdomLiveReminderBadge* reminderBadge_ = nullptr;
   KingdomLiveEventRail* rail_ = nullptr;
+  QPointer<QWidget> expeditionPanel_;
+  QString expeditionPanelKey_;  // the expedition and which panel
+  QSet<QString> hoveredActorIDs_;
 };

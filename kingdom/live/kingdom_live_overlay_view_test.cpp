@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHoverEvent>
 #include <QTest>
 
 #include "app/ui/animation_tick.h"
@@ -17,6 +18,8 @@
 #include "kingdom/taskmap/kingdom_task_speech_bubble.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/preferences/memory_preferences.h"
+#include "social/expeditions/expedition_focus_view.h"
+#include "social/expeditions/expedition_result_view.h"
 
 namespace {
 
@@ -44,10 +47,18 @@ struct OverlayBed {
   }
 };
 
-}  // namespace
+// An expedition of 25 minutes on a household task, just set off.
+ExpeditionState runFrom(const QDateTime& start) {
+  ExpeditionState run;
+  run.id = QStringLiteral("exp-1");
+  run.target = {ExpeditionTarget::Kind::vaultTask, QStringLiteral("t1"), QStringLiteral("Tri"), {}};
+  run.startedAt = Instant::fromDateTime(start);
+  run.durationMinutes = 25;
+  return run;
+}
 
-TEST(KingdomLiveOverlayView, DrawsTheCastThePilesTheMeetingTheBellThePulsesAndTheRail) {
-  OverlayBed bed;
+// Six idle members of the family and Ana, a known Linear person.
+KingdomLiveOverlayView::Inputs familyAndAna() {
   KingdomLiveOverlayView::Inputs inputs;
   for (int n = 0; n < 6; ++n) inputs.model.mapActors.append(character(QStringLiteral("f%1").arg(n)));
   KingdomMapActor ana = character("linear:ana", R::tickets);
@@ -56,6 +67,15 @@ TEST(KingdomLiveOverlayView, DrawsTheCastThePilesTheMeetingTheBellThePulsesAndTh
   KingdomLivePerson person;
   person.id = "p-ana";
   inputs.model.linearPeople = {person};
+  return inputs;
+}
+
+}  // namespace
+
+TEST(KingdomLiveOverlayView, DrawsTheCastThePilesTheMeetingTheBellThePulsesAndTheRail) {
+  OverlayBed bed;
+  KingdomLiveOverlayView::Inputs inputs = familyAndAna();
+  const KingdomLivePerson person = inputs.model.linearPeople.first();
   KingdomLiveEvent done;
   done.kind = KingdomLiveEventKind::reminderCompleted;
   inputs.events = {done};
@@ -97,4 +117,206 @@ TEST(KingdomLiveOverlayView, DrawsTheCastThePilesTheMeetingTheBellThePulsesAndTh
   });
   EXPECT_FALSE(bed.overlay->meetingBubble());
   EXPECT_FALSE(bed.overlay->badgeOf("f5"));
+}
+
+namespace {
+
+int paintedPixels(const QImage& image, const QRect& area) {
+  int painted = 0;
+  for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y) {
+    for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x) {
+      if (qAlpha(image.pixel(x, y)) != 0) ++painted;
+    }
+  }
+  return painted;
+}
+
+// What a widget paints itself, without its children nor a background.
+QImage ownPaint(QWidget* widget) {
+  QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  widget->render(&image, {}, {}, {});
+  return image;
+}
+
+}  // namespace
+
+TEST(KingdomLiveOverlayView, PaintsTheCharactersAndPilesOnItsCanvasWhileTheirWidgetsTakeTheClicks) {
+  OverlayBed bed;
+  KingdomLiveOverlayView::Inputs inputs = familyAndAna();
+  const KingdomLivePerson person = inputs.model.linearPeople.first();
+  bed.overlay->setInputs(inputs);
+
+  KingdomMapActorBadge* badge = bed.overlay->badgeOf("linear:ana");
+  KingdomActorPileView* pile = bed.overlay->pileOf(R::family);
+  ASSERT_TRUE(badge);
+  ASSERT_TRUE(pile);
+  const QImage canvas = ownPaint(bed.overlay);
+  EXPECT_GT(paintedPixels(canvas, badge->frameRect().translated(badge->pos())), 50);
+  EXPECT_GT(paintedPixels(canvas, pile->geometry()), 50);
+  // Nothing is painted twice: the widgets draw nothing of their own.
+  EXPECT_EQ(paintedPixels(ownPaint(badge), badge->rect()), 0);
+  EXPECT_EQ(paintedPixels(ownPaint(pile), pile->rect()), 0);
+
+  QTest::mouseClick(badge, Qt::LeftButton, {}, badge->frameRect().center());
+  EXPECT_EQ(bed.opened, QList<KingdomLivePerson>{person});
+}
+
+TEST(KingdomLiveOverlayView, APulseFollowsItsEndsWhenTheOverlayIsResized) {
+  OverlayBed bed;
+  KingdomLiveOverlayView::Inputs inputs;
+  inputs.model.assigneePositions = {{"zoe", QPointF(400, 300)}, {"leo", QPointF(1200, 700)}};
+  KingdomLivePulse pulse;
+  pulse.id = QUuid::createUuid();
+  pulse.fromAssigneeID = "zoe";
+  pulse.toAssigneeID = "leo";
+  inputs.pulses = {pulse};
+  bed.overlay->setInputs(inputs);
+
+  // Twice the map's size: every point doubles.
+  bed.window.show();
+  bed.overlay->resize(2 * 1672, 2 * 941);
+  ASSERT_EQ(bed.overlay->pulseViews().size(), 1);
+  KingdomLivePulseView* view = bed.overlay->pulseViews().first();
+  EXPECT_EQ(view->from(), QPointF(800, 600));
+  EXPECT_EQ(view->to(), QPointF(2400, 1400));
+  bed.tick.advance();
+  bed.clock.advance(std::chrono::milliseconds(KingdomLivePulseView::kGlideMs));
+  bed.tick.advance();
+  EXPECT_EQ(view->currentPoint(), QPointF(2400, 1400));
+  EXPECT_TRUE(view->geometry().contains(view->tokenRect().toAlignedRect()));
+}
+
+TEST(KingdomLiveOverlayView, AnExpeditionShowsItsRunThenItsResultOverEverythingWithThePlayersSprite) {
+  struct Case {
+    QList<KingdomMapActor> cast;
+    bool sprite;
+  };
+  const Case cases[] = {
+      {{character("me", R::personal, false, QStringLiteral("tovik_comic_gardien"))}, true},
+      {{character("ana"), character("user", R::personal, true, QStringLiteral("tovik_comic_gardien"))}, true},
+      {{character("ana")}, false},
+  };
+  for (const Case& c : cases) {
+    OverlayBed bed;
+    int finished = 0;
+    std::function<void()> finishes;
+    KingdomLiveOverlayView::Callbacks callbacks;
+    callbacks.onFinishExpedition = [&] {
+      ++finished;
+      if (finishes) finishes();
+    };
+    auto* overlay =
+        new KingdomLiveOverlayView(bed.state, {bed.clock, bed.scheduler, bed.tick, bed.host, bed.aliases},
+                                   callbacks, &bed.window);
+    overlay->resize(1672, 941);
+    KingdomLiveOverlayView::Inputs inputs;
+    inputs.model.mapActors = c.cast;
+    overlay->setInputs(inputs);
+    EXPECT_FALSE(overlay->expeditionPanel());
+
+    const ExpeditionState run = runFrom(bed.clock.now());
+    inputs.expedition = run;
+    overlay->setInputs(inputs);
+    auto* focus = qobject_cast<ExpeditionFocusView*>(overlay->expeditionPanel());
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->geometry(), overlay->rect());
+    EXPECT_EQ(overlay->children().last(), focus) << "above the rail and every character";
+    EXPECT_EQ(focus->sprite() != nullptr, c.sprite);
+
+    inputs.expedition->phase = ExpeditionPhase::resolved;
+    inputs.expedition->issue = ExpeditionIssue::defeated;
+    inputs.expedition->resolvedAt = run.startedAt;
+    overlay->setInputs(inputs);
+    auto* result = qobject_cast<ExpeditionResultView*>(overlay->expeditionPanel());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->sprite() != nullptr, c.sprite);
+    inputs.expedition->phase = ExpeditionPhase::returning;
+    overlay->setInputs(inputs);
+    EXPECT_EQ(overlay->expeditionPanel(), result) << "the same result while the character walks home";
+
+    // Its return ends the run: the host clears it during the click.
+    finishes = [&] {
+      inputs.expedition.reset();
+      overlay->setInputs(inputs);
+    };
+    result->findChild<QAbstractButton*>()->click();
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(overlay->expeditionPanel());
+  }
+}
+
+TEST(KingdomLiveOverlayView, SaysEachTimeItComesOnScreen) {
+  OverlayBed bed;
+  int shown = 0;
+  QObject::connect(bed.overlay, &KingdomLiveOverlayView::shown, [&] { ++shown; });
+  bed.overlay->setInputs({});
+  EXPECT_EQ(shown, 0) << "built, not yet on screen";
+  bed.window.show();
+  EXPECT_EQ(shown, 1);
+  bed.window.hide();
+  bed.window.show();
+  EXPECT_EQ(shown, 2);
+}
+
+TEST(KingdomLiveOverlayView, ReportsWhileACharacterIsHoveredUntilItIsLeftOrGone) {
+  OverlayBed bed;
+  QList<bool> raised;
+  QObject::connect(bed.overlay, &KingdomLiveOverlayView::hoverRaisedChanged, [&](bool r) { raised.append(r); });
+  KingdomLiveOverlayView::Inputs inputs;
+  inputs.model.mapActors = {character("ana"), character("leo")};
+  bed.overlay->setInputs(inputs);
+  const auto hover = [](KingdomMapActorBadge* badge, bool inside) {
+    const QPointF at = inside ? QPointF(badge->frameRect().center()) : QPointF(1, 1);
+    QHoverEvent event(QEvent::HoverMove, at, at, at);
+    QCoreApplication::sendEvent(badge, &event);
+  };
+  hover(bed.overlay->badgeOf("ana"), true);
+  hover(bed.overlay->badgeOf("leo"), true);
+  hover(bed.overlay->badgeOf("ana"), false);
+  EXPECT_EQ(raised, QList<bool>{true}) << "one character still hovered";
+  // The hovered character leaves the cast.
+  inputs.model.mapActors = {character("ana")};
+  bed.overlay->setInputs(inputs);
+  EXPECT_EQ(raised, (QList<bool>{true, false}));
+}
+
+TEST(KingdomLiveOverlayView, TheExpeditionPanelStaysOverTheSpeechOfCharactersWalkingBeneath) {
+  OverlayBed bed;
+  KingdomLiveOverlayView::Inputs inputs;
+  inputs.model.mapActors = {character("ana")};
+  const ExpeditionState run = runFrom(bed.clock.now());
+  inputs.expedition = run;
+  bed.overlay->setInputs(inputs);
+  bed.window.show();
+  bed.state.update([](auto& v) {
+    v.actorRoutes.insert("ana", KingdomMapActorRoute{"s", {{300, 600}, {900, 600}}, 1});
+    v.actorSpeeches.insert("ana", KingdomMapActorSpeech{"s", "En route", KingdomMapActivityKind::linear});
+  });
+  KingdomMapActorBadge* ana = bed.overlay->badgeOf("ana");
+  ASSERT_TRUE(ana->speechBubble());
+  // The character walks: its bubble follows it, under the panel.
+  const QPoint start = ana->pos();
+  for (int frame = 0; frame < 5; ++frame) {
+    bed.scheduler.advance(std::chrono::milliseconds(100));
+    bed.tick.advance();
+  }
+  ASSERT_NE(ana->pos(), start);
+  EXPECT_EQ(bed.overlay->children().last(), bed.overlay->expeditionPanel());
+}
+
+TEST(KingdomLiveOverlayView, ABubbleDrawnOverACharacterTakesTheClicksThere) {
+  OverlayBed bed;
+  KingdomLiveOverlayView::Inputs inputs;
+  KingdomMapActor ana = character("ana");
+  ana.homePoint = KingdomLiveOverlayLayout::kCalendarMeetingPoint;
+  inputs.model.mapActors = {ana};
+  bed.overlay->setInputs(inputs);
+  bed.state.update([](auto& v) { v.calendarMeetingBubbles.insert("m", "Revue"); });
+  KingdomTaskSpeechBubble* bubble = bed.overlay->meetingBubble();
+  ASSERT_TRUE(bubble);
+  const QPoint centre = bed.overlay->badgeOf("ana")->geometry().center();
+  ASSERT_TRUE(bubble->geometry().contains(centre));
+  QWidget* hit = bed.overlay->childAt(centre);
+  EXPECT_TRUE(hit == bubble || bubble->isAncestorOf(hit));
 }

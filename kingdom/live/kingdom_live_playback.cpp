@@ -9,6 +9,7 @@
 #include "data/tovik_store.h"
 #include "kingdom/actors/kingdom_map_actor_walking_marker.h"
 #include "kingdom/live/kingdom_live_motion_prefs.h"
+#include "kingdom/live/kingdom_live_overlay_layout.h"
 #include "kingdom/live/kingdom_live_overlay_state.h"
 #include "kingdom/map/kingdom_map_actor_route_planner.h"
 #include "kingdom/map/kingdom_map_path_test_route.h"
@@ -133,13 +134,7 @@ std::optional<KingdomMapActor> KingdomLivePlayback::actorFor(const KingdomMapSig
 }
 
 std::optional<KingdomMapActor> KingdomLivePlayback::expeditionTovik() const {
-  for (const KingdomMapActor& actor : actors_) {
-    if (actor.id == kPlayerID) return actor;
-  }
-  for (const KingdomMapActor& actor : actors_) {
-    if (actor.isCurrentUser) return actor;
-  }
-  return std::nullopt;
+  return KingdomLiveOverlayLayout::expeditionTovik(actors_);
 }
 
 double KingdomLivePlayback::walkingSpeed(const KingdomMapActor& actor) const {

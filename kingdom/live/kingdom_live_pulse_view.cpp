@@ -1,5 +1,7 @@
 #include "kingdom/live/kingdom_live_pulse_view.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -24,6 +26,31 @@ QEasingCurve easeInOut() {
   return curve;
 }
 
+// The token's glow and its dark disc, drawn once per colour and pixel
+// ratio: a dozen soft ellipses at every frame of every pulse cost more
+// than the rest of the layer.
+const QImage& tokenDisc(const QColor& amber, qreal ratio) {
+  static QHash<QPair<QRgb, qreal>, QImage> discs;
+  const auto key = qMakePair(amber.rgba(), ratio);
+  if (const auto found = discs.constFind(key); found != discs.cend()) return *found;
+  const int side = KingdomLivePulseView::kTokenSize + 2 * kGlowRadius;
+  QImage disc(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+  disc.setDevicePixelRatio(ratio);
+  disc.fill(Qt::transparent);
+  QPainter p(&disc);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  const QRectF token(kGlowRadius, kGlowRadius, KingdomLivePulseView::kTokenSize, KingdomLivePulseView::kTokenSize);
+  for (int i = kGlowRadius; i >= 1; --i) {
+    p.setBrush(withOpacity(amber, 0.45 * 2.0 / (kGlowRadius * (kGlowRadius + 1)) * (kGlowRadius + 1 - i)));
+    p.drawEllipse(token.adjusted(-i, -i, i, i));
+  }
+  p.setBrush(QColor(0, 0, 0, int(0.72 * 255)));
+  p.drawEllipse(token);
+  p.end();
+  return *discs.insert(key, disc);
+}
+
 }  // namespace
 
 KingdomLivePulseView::KingdomLivePulseView(KingdomLivePulse pulse, QPointF from, QPointF to, AnimationTick* tick,
@@ -35,10 +62,19 @@ KingdomLivePulseView::KingdomLivePulseView(KingdomLivePulse pulse, QPointF from,
       progress_(new EasedValue(tick, kGlideMs, easeInOut(), 0, this)) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_TranslucentBackground);
-  if (parent) setGeometry(parent->rect());
+  setEnds(from, to);
   setAccessibleName(Format::format(Loc::text("%@ réassigné"), {pulse_.label}));
   connect(progress_, &EasedValue::moved, this, qOverload<>(&QWidget::update));
   progress_->moveTo(1);
+}
+
+void KingdomLivePulseView::setEnds(QPointF from, QPointF to) {
+  from_ = from;
+  to_ = to;
+  // The track and the token with its glow, whole pixels around them.
+  const double margin = kTokenSize / 2.0 + kGlowRadius + 2;
+  setGeometry(QRectF(from_, to_).normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect());
+  update();
 }
 
 qreal KingdomLivePulseView::progress() const { return progress_->value(); }
@@ -53,6 +89,7 @@ QRectF KingdomLivePulseView::tokenRect() const {
 void KingdomLivePulseView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
+  p.translate(-QPointF(pos()));
   QPen track(withOpacity(Theme::color(Theme::primaryBright, this), 0.42), 2, Qt::CustomDashLine, Qt::FlatCap,
              Qt::MiterJoin);
   track.setDashPattern({2, 2});  // 4 on, 4 off, in units of the width
@@ -61,13 +98,8 @@ void KingdomLivePulseView::paintEvent(QPaintEvent*) {
 
   const QRectF token = tokenRect();
   const QColor amber = Theme::color(Theme::amber, this);
-  p.setPen(Qt::NoPen);
-  for (int i = kGlowRadius; i >= 1; --i) {
-    p.setBrush(withOpacity(amber, 0.45 * 2.0 / (kGlowRadius * (kGlowRadius + 1)) * (kGlowRadius + 1 - i)));
-    p.drawEllipse(token.adjusted(-i, -i, i, i));
-  }
-  p.setBrush(QColor(0, 0, 0, int(0.72 * 255)));
-  p.drawEllipse(token);
+  const QImage& disc = tokenDisc(amber, p.device()->devicePixelRatioF());
+  p.drawImage(token.topLeft() - QPointF(kGlowRadius, kGlowRadius), disc);
   const QPointF centre = token.center();
   IconCatalogue::paint(p, QRectF(centre.x() - kIconSize / 2.0, centre.y() - kIconSize / 2.0, kIconSize, kIconSize),
                        QStringLiteral("ticket.fill"), amber);

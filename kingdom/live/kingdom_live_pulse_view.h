@@ -2,9 +2,9 @@
 // A ticket handed from one person to another: a dashed track between them
 // and a ticket token that glides once along it, 1.25 s ease-in-out on the
 // shared tick, then rests at the new assignee. With the desktop's
-// animations off the token stands at its end at once. Covers its parent
-// (the overlay), in whose coordinates both points are given; the pointer
-// passes through.
+// animations off the token stands at its end at once. Both points are in
+// the parent's (the overlay's) coordinates; the view stands over the track
+// and the token's glow only, and the pointer passes through.
 
 #include <QPointF>
 #include <QWidget>
@@ -26,6 +26,10 @@ class KingdomLivePulseView : public QWidget {
                        QWidget* parent = nullptr);
 
   const KingdomLivePulse& pulse() const { return pulse_; }
+  // New ends (the parent was resized): the glide goes on between them.
+  void setEnds(QPointF from, QPointF to);
+  QPointF from() const { return from_; }
+  QPointF to() const { return to_; }
   qreal progress() const;
   QPointF currentPoint() const;
   QRectF tokenRect() const;

@@ -242,6 +242,11 @@ void KingdomMapView::setLiveOverlay(QWidget* overlay) {
   relayout();
 }
 
+void KingdomMapView::setLiveHoverRaised(bool raised) {
+  model_.setLiveHoverRaised(raised);
+  restack();
+}
+
 void KingdomMapView::setContractBoard(QWidget* board) {
   contractBoard_ = board;
   if (board) board->setParent(content_);

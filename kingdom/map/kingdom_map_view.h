@@ -75,6 +75,9 @@ class KingdomMapView : public QWidget {
   void setContractBoard(QWidget* board);
   void setTicketWorkspaceMenu(QWidget* menu);
   void setHeadsUpChildren(QWidget* journeyTracker, QWidget* summaryDock);
+  // A character of the live overlay is hovered: the overlay rises above the
+  // map's markers (an expedition raises it further).
+  void setLiveHoverRaised(bool raised);
 
   KingdomMapViewModel& model() { return model_; }
   const KingdomMapViewModel& model() const { return model_; }

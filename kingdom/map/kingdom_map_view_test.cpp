@@ -113,4 +113,17 @@ TEST(KingdomMapView, TheScourgeDarkensTheBuildingsAndItsSkyLiesOverTheDecoration
   EXPECT_LT(depth(f.view.layersView()), depth(f.view.child(KingdomMapView::Layer::expeditionPost)));
 }
 
+TEST(KingdomMapView, AHoveredCharacterLiftsTheLiveLayerOverTheMarkersUntilLeft) {
+  Fixture f;
+  auto* live = new QWidget;
+  f.view.setLiveOverlay(live);
+  f.view.setInputs(withGuildBoss(false), {});
+  QWidget* boss = f.view.child(KingdomMapView::Layer::guildBoss);
+  ASSERT_NE(boss, nullptr);
+  f.view.setLiveHoverRaised(true);
+  EXPECT_GT(depth(live), depth(boss));
+  f.view.setLiveHoverRaised(false);
+  EXPECT_LT(depth(live), depth(boss));
+}
+
 }  // namespace

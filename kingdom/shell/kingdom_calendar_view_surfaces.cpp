@@ -188,6 +188,13 @@ KingdomLiveOverlayView::Callbacks KingdomCalendarView::liveOverlayCallbacks() {
   c.onOpenTicket = [this](const QString& ticketID) { model_->openForge(std::nullopt, ticketID); };
   c.onClearEvents = [this] { live_->clearEvents(); };
   c.onSpeechSeen = [this](const QString& id) { live_->markSpeechShown(id); };
+  c.onExpeditionTick = [this](const QDateTime& now) {
+    if (kingdom_.expeditions) kingdom_.expeditions->resolveIfNeeded(Instant::fromDateTime(now));
+  };
+  c.onRetreat = [this] {
+    if (kingdom_.expeditions) kingdom_.expeditions->retreat(Instant::fromDateTime(inputs_.clock.now()));
+  };
+  c.onFinishExpedition = [this] { playback_->finishExpedition(); };
   return c;
 }
 
@@ -211,10 +218,9 @@ KingdomMapViewModel::Inputs KingdomCalendarView::mapInputs(const KingdomLiveMapM
   in.worldBossBoard = world.worldBossBoard;
   in.guildSeason = inputs_.guild.currentSeason();
 
-  if (kingdom_.expeditions && kingdom_.expeditions->expedition()) {
-    const ExpeditionPhase phase = kingdom_.expeditions->expedition()->phase;
-    in.expeditionRunning = phase == ExpeditionPhase::outbound || phase == ExpeditionPhase::focused;
-  }
+  // From its start until the user ends it, result included: the post stays
+  // closed and the live layer, with the expedition's panel, above all.
+  in.expeditionRunning = kingdom_.expeditions && kingdom_.expeditions->expedition().has_value();
   in.hasWeeklyBoss = kingdom_.weeklyBoss && kingdom_.weeklyBoss->boss().has_value();
   if (kingdom_.cosmetics) in.placedDecorations = kingdom_.cosmetics->placedDecorations();
   if (const auto payload = inputs_.tovik.payload()) in.tovikLevel = KingdomSidebarModel::progress(payload).level;
@@ -306,6 +312,7 @@ void KingdomCalendarView::feedLiveOverlay(KingdomLiveOverlayView* overlay, const
   in.pulses = live_->pulses();
   in.questOffersByActorID = world.offerAssignment.byActor;
   if (kingdom_.cosmetics) in.mount = kingdom_.cosmetics->equippedMount();
+  if (kingdom_.expeditions) in.expedition = kingdom_.expeditions->expedition();
   overlay->setInputs(std::move(in));
 }
 
@@ -366,18 +373,22 @@ void KingdomCalendarView::installSurfaceSlots() {
                          }
                          map->setHeadsUpChildren(tracker, new KingdomLiveSummaryDock(cast.summary, map));
                          // The live layer draws what the kingdom's playback writes; the
-                         // playback outlives it and starts its launch spacing afresh.
+                         // playback outlives it and starts its launch spacing afresh each
+                         // time the layer comes on screen.
                          if (kingdom_.giverAliases) {
                            auto* live = new KingdomLiveOverlayView(
                                *liveState_,
                                {inputs_.clock, inputs_.scheduler, *inputs_.tick, overlay(), *kingdom_.giverAliases},
                                liveOverlayCallbacks(), map);
+                           connect(live, &KingdomLiveOverlayView::shown, this,
+                                   [this] { playback_->shown(live_->playableMapSignals()); });
+                           connect(live, &KingdomLiveOverlayView::hoverRaisedChanged, map,
+                                   &KingdomMapView::setLiveHoverRaised);
                            feedLiveOverlay(live, cast, map->model().inputs().world);
                            KingdomClickThrough::install(live);
                            map->setLiveOverlay(live);
                          }
                          playback_->setActors(cast.mapActors);
-                         playback_->shown(live_->playableMapSignals());
                          // The guild's season and the world board, fetched again when stale.
                          inputs_.guild.refreshSeasonIfStale();
                          if (inputs_.worldBoss) inputs_.worldBoss->refreshBoardIfStale();

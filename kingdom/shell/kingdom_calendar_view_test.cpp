@@ -24,6 +24,8 @@
 #include "kingdom/live/kingdom_live_playback.h"
 #include "kingdom/live/kingdom_live_store.h"
 #include "kingdom/live/kingdom_live_summary_dock.h"
+#include "social/expeditions/expedition_focus_view.h"
+#include "social/expeditions/expedition_result_view.h"
 #include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
 #include "kingdom/journey/kingdom_journey_tracker_view.h"
 #include "kingdom/stores/kingdom_giver_alias_store.h"
@@ -395,14 +397,7 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapCarriesTheLiveLayerAndTheSummaryWhich
   scheduler.advance(std::chrono::seconds(30));
   EXPECT_TRUE(home->liveOverlayState().values().activeSignalIDs.isEmpty());
 
-  // A run set off sends the player's character out; the layer, raised
-  // above the markers, still lets the clicks through where it shows nothing.
-  expeditions->start({ExpeditionTarget::Kind::linearTicket, QStringLiteral("i1"), QStringLiteral("Bug"), {}}, 25,
-                     Instant::fromDateTime(clock.now()));
-  const auto tovik = playback.expeditionTovik();
-  ASSERT_TRUE(tovik.has_value());
-  EXPECT_TRUE(home->liveOverlayState().values().activeActorIDs.contains(tovik->id));
-  EXPECT_TRUE(home->liveOverlayState().values().actorRoutes.contains(tovik->id));
+  // The layer lets the clicks through wherever it shows nothing.
   QCoreApplication::sendPostedEvents();
   QRegion drawn;
   for (QWidget* child : overlay->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -420,6 +415,62 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapCarriesTheLiveLayerAndTheSummaryWhich
   ASSERT_GE(empty.x(), 0);
   QWidget* hit = map->childAt(overlay->mapTo(map, empty));
   EXPECT_TRUE(hit == nullptr || (hit != overlay && !overlay->isAncestorOf(hit)));
+
+  // A run set off sends the player's character out; the layer rises above
+  // the map's markers and carries the run's panel over the whole map.
+  expeditions->start({ExpeditionTarget::Kind::linearTicket, QStringLiteral("i1"), QStringLiteral("Bug"), {}}, 25,
+                     Instant::fromDateTime(clock.now()));
+  const auto tovik = playback.expeditionTovik();
+  ASSERT_TRUE(tovik.has_value());
+  EXPECT_TRUE(home->liveOverlayState().values().activeActorIDs.contains(tovik->id));
+  EXPECT_TRUE(home->liveOverlayState().values().actorRoutes.contains(tovik->id));
+  QCoreApplication::sendPostedEvents();
+  const auto stackedAbove = [map, overlay](KingdomMapView::Layer layer) {
+    const QObjectList order = overlay->parentWidget()->children();
+    return order.indexOf(overlay) > order.indexOf(map->child(layer));
+  };
+  EXPECT_TRUE(stackedAbove(KingdomMapView::Layer::contractBoard));
+  EXPECT_TRUE(stackedAbove(KingdomMapView::Layer::expeditionPost));
+  ASSERT_TRUE(qobject_cast<ExpeditionFocusView*>(overlay->expeditionPanel()));
+  EXPECT_EQ(overlay->expeditionPanel()->geometry(), overlay->rect());
+  QWidget* caught = map->childAt(overlay->mapTo(map, empty));
+  EXPECT_TRUE(caught == overlay->expeditionPanel() || overlay->expeditionPanel()->isAncestorOf(caught));
+
+  // Time up: the result shows, still above everything, and its return ends
+  // the run and frees the character.
+  scheduler.advance(std::chrono::minutes(26));
+  ASSERT_TRUE(expeditions->expedition().has_value());
+  EXPECT_EQ(expeditions->expedition()->phase, ExpeditionPhase::returning);
+  EXPECT_TRUE(stackedAbove(KingdomMapView::Layer::expeditionPost));
+  auto* result = qobject_cast<ExpeditionResultView*>(overlay->expeditionPanel());
+  ASSERT_TRUE(result);
+  auto* back = result->findChild<QAbstractButton*>();
+  ASSERT_TRUE(back);
+  back->click();
+  EXPECT_FALSE(expeditions->expedition().has_value());
+  EXPECT_FALSE(home->liveOverlayState().values().activeActorIDs.contains(tovik->id));
+  EXPECT_FALSE(overlay->expeditionPanel());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(overlay->findChild<ExpeditionResultView*>());
+}
+
+TEST_F(KingdomCalendarViewTest, TheLiveLayerTakesUpARunningExpeditionOnceItIsOnScreen) {
+  AnimationTick tick([] { return qint64(0); });
+  prefs.set(QStringLiteral("kingdom.tourSeen"), true);
+  expeditions = std::make_unique<ExpeditionStore>(folders, clock, Instant::fromDateTime(clock.now()));
+  giverAliases = std::make_unique<KingdomGiverAliasStore>(prefs);
+  expeditions->start({ExpeditionTarget::Kind::linearTicket, QStringLiteral("i1"), QStringLiteral("Bug"), {}}, 25,
+                     Instant::fromDateTime(clock.now()));
+  auto home = view(&tick);
+  ASSERT_NE(qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget()), nullptr);
+  const auto tovik = home->livePlayback().expeditionTovik();
+  ASSERT_TRUE(tovik.has_value());
+  EXPECT_FALSE(home->liveOverlayState().values().actorRoutes.contains(tovik->id)) << "no walk off screen";
+
+  home->resize(1440, 900);
+  home->show();
+  EXPECT_TRUE(home->liveOverlayState().values().activeActorIDs.contains(tovik->id));
+  EXPECT_TRUE(home->liveOverlayState().values().actorRoutes.contains(tovik->id));
 }
 
 TEST_F(KingdomCalendarViewTest, TheLivingWeekMovesTheAnchorByAWeekAndClosesBackToTheMap) {

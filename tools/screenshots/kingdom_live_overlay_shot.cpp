@@ -121,6 +121,8 @@ int main(int argc, char** argv) {
                   signal("s5", "family:paul", R::family, R::personal, "Dentiste à 15 h"),
                   signal("s6", "linear:ines", R::tickets, R::personal, "Point d'équipe")});
   scheduler.advance(std::chrono::milliseconds(16400));
+  // One frame of the tick at that time: the pulse's token has glided home.
+  tick.advance();
   state.update([](auto& v) { v.calendarMeetingBubbles.insert("m", "Point d'équipe · 11 h"); });
 
   window.show();
