@@ -12,8 +12,13 @@
 #include "app/ui/animation_tick.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
+#include "kingdom/forge/forge_board_panel.h"
+#include "kingdom/forge/forge_choice_menu.h"
 #include "kingdom/forge/forge_followed_ticket_marker.h"
+#include "kingdom/forge/forge_person_inbox_panel.h"
 #include "kingdom/forge/forge_placement.h"
+#include "kingdom/forge/forge_ticket_chip.h"
+#include "kingdom/forge/forge_top_bar.h"
 #include "kingdom/forge/kingdom_ticket_forge_model.h"
 #include "kingdom/forge/parchment/forge_ticket_parchment_view.h"
 #include "kingdom/map/kingdom_zone_map_background.h"
@@ -97,8 +102,22 @@ KingdomTicketForgeMapView::KingdomTicketForgeMapView(KingdomTicketForgeModel& mo
       questName_(std::move(questName)),
       animated_(animated ? std::move(animated) : std::function<bool()>(&DesktopMotion::animationsEnabled)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Made in their order from back to front: the inbox, the board, the
+  // parchment, the top bar over them all.
+  inbox_ = new ForgePersonInboxPanel(this);
+  inbox_->hide();
+  ForgeBoardPanel::Actions board;
+  board.onSelectScope = [this](const ForgeBoardScope& scope) { model_.openBoard(scope, model_.boardColumnID()); };
+  board.onSelectColumn = [this](const std::optional<QString>& id) { model_.selectBoardColumn(id); };
+  board.onOpen = [this](const LinearIssue& issue) { model_.openTicket(issue); };
+  board.onToggleFollow = [this](const LinearIssue& issue) { model_.toggleFollow(issue); };
+  board.onClose = [this] { model_.closeBoard(); };
+  board.questName = [this](const LinearIssue& issue) { return this->questName(issue); };
+  board_ = new ForgeBoardPanel(std::move(board), this);
+  board_->hide();
   parchment_ = new ForgeTicketParchmentView(&model_, this);
   parchment_->hide();
+  topBar_ = new ForgeTopBar(model_, this);
   connect(&model_, &KingdomTicketForgeModel::changed, this, &KingdomTicketForgeMapView::rebuild);
   rebuild();
 }
@@ -106,9 +125,13 @@ KingdomTicketForgeMapView::KingdomTicketForgeMapView(KingdomTicketForgeModel& mo
 KingdomTicketForgeMapView::~KingdomTicketForgeMapView() {
   tick_.unsubscribe(this);
   walks_.clear();
-  // The parchment calls on the model: it goes first.
+  // The panels call on the model: they go first.
   delete parchment_;
   parchment_ = nullptr;
+  delete board_;
+  board_ = nullptr;
+  delete topBar_;
+  topBar_ = nullptr;
   if (ownedModel_) disconnect(ownedModel_.get(), nullptr, this, nullptr);
 }
 
@@ -135,6 +158,7 @@ void KingdomTicketForgeMapView::rebuild() {
   scene_ = scene(model_, size());
   placeStacks();
   placePeople(scene_);
+  placePanels();
   if (const auto issue = model_.selectedIssue()) {
     ForgeParchmentTicket ticket;
     ticket.issue = *issue;
@@ -150,7 +174,6 @@ void KingdomTicketForgeMapView::rebuild() {
     frame.moveCenter(QPointF(0.64 * w, 0.54 * h));
     parchment_->setGeometry(frame.toRect());
     parchment_->show();
-    parchment_->raise();
   } else {
     parchment_->hide();
   }
@@ -179,6 +202,46 @@ void KingdomTicketForgeMapView::placePeople(const Scene& scene) {
     walk.startMs = tick_.now();
   }
   updateTicking();
+}
+
+void KingdomTicketForgeMapView::placePanels() {
+  const double w = width();
+  const double h = height();
+  const auto selected = model_.selectedPerson();
+  if (scene_.showsInbox && selected) {
+    inbox_->setPerson(*selected);
+    QRect frame(QPoint(), inbox_->sizeHint());
+    frame.moveCenter(QPointF(w / 2, h - 72).toPoint());
+    inbox_->setGeometry(frame);
+    inbox_->show();
+  } else {
+    inbox_->hide();
+  }
+  if (scene_.showsBoard) {
+    ForgeBoardPanel::Inputs inputs;
+    const auto person = model_.boardPerson();
+    inputs.scopeTitle = person ? ForgeChoiceMenu::memberTitle(*person) : Loc::text("Toute l'équipe");
+    if (person) inputs.scopePersonID = person->id;
+    inputs.members = model_.boardMemberChoices();
+    inputs.isTeamScope = !person;
+    inputs.sections = model_.boardSections();
+    inputs.activeColumnID = model_.boardColumnID();
+    inputs.selectedTicketID = model_.selectedTicketID();
+    inputs.followedTicketID = model_.followedTicketID();
+    board_->setInputs(std::move(inputs));
+    const int height = int(std::min({double(board_->naturalHeight()), 0.76 * h, 660.0}));
+    QRect frame(0, 0, ForgeBoardPanel::kWidth, std::max(0, height));
+    frame.moveCenter(QPointF(191, 0.52 * h).toPoint());
+    board_->setGeometry(frame);
+    board_->show();
+  } else {
+    board_->hide();
+  }
+  topBar_->refresh();
+  QRect bar(QPoint(), topBar_->sizeHint());
+  bar.moveCenter(QPointF(w / 2, 34).toPoint());
+  topBar_->setGeometry(bar);
+  topBar_->raise();
 }
 
 void KingdomTicketForgeMapView::updateTicking() {
@@ -257,9 +320,8 @@ void KingdomTicketForgeMapView::placeStacks() {
     for (const LinearIssue& issue : place.stack.issues.mid(0, ForgeTicketStack::kChipsAtOnce)) {
       ChipPlace chip;
       chip.chip = QRectF(inner.left(), y, inner.width(), ForgeTicketStack::kChipHeight);
-      chip.box = QRectF(chip.chip.left() + 6, chip.chip.center().y() - 6.5, 13, 13);
-      chip.main = QRectF(chip.box.right() + 6, chip.chip.top(), chip.chip.right() - 6 - chip.box.right() - 6,
-                         chip.chip.height());
+      chip.box = ForgeTicketChip::boxRect(chip.chip);
+      chip.main = ForgeTicketChip::mainRect(chip.chip);
       chip.issue = issue;
       place.chips.append(chip);
       y += ForgeTicketStack::kChipHeight + ForgeTicketStack::kSpacing;
@@ -297,21 +359,13 @@ void KingdomTicketForgeMapView::paintStack(QPainter& painter, const StackPlace& 
                        QStringLiteral("rectangle.grid.1x2"), Theme::color(Theme::textFaint, this));
 
   for (const ChipPlace& chip : place.chips) {
-    const ForgeTicketChipFlags flags = place.stack.flags(chip.issue);
-    QPainterPath chipShape;
-    chipShape.addRoundedRect(chip.chip, 5, 5);
-    painter.fillPath(chipShape, flags.highlighted ? faded(tint, 0.22) : faded(Theme::color(Theme::card, this), 0.8));
-    IconCatalogue::paint(painter, chip.box.adjusted(1.5, 1.5, -1.5, -1.5),
-                         flags.followed ? QStringLiteral("checkmark.square.fill") : QStringLiteral("square"),
-                         flags.followed ? tint : Theme::color(Theme::textFaint, this));
-    const double dot = flags.selected ? 9 : 6;
-    IconCatalogue::paint(painter, QRectF(chip.main.left() + (10 - dot) / 2, chip.main.center().y() - dot / 2, dot, dot),
-                         flags.selected ? QStringLiteral("doc.text.fill") : QStringLiteral("circle.fill"), tint);
-    painter.setFont(Theme::body(9, flags.highlighted));
-    painter.setPen(Theme::color(flags.highlighted ? Theme::text : Theme::textDim, this));
-    const QRectF text = chip.main.adjusted(16, 0, 0, 0);
-    painter.drawText(text, Qt::AlignVCenter,
-                     QFontMetricsF(painter.font()).elidedText(questName(chip.issue), Qt::ElideRight, text.width()));
+    ForgeTicketChip::Inputs face;
+    face.issue = chip.issue;
+    face.questName = questName(chip.issue);
+    face.tint = ForgeTicketColumns::tint(column);
+    face.flags = place.stack.flags(chip.issue);
+    face.showsIdentifier = false;
+    ForgeTicketChip::paint(painter, chip.chip, face, this);
   }
 }
 
@@ -427,12 +481,8 @@ QString KingdomTicketForgeMapView::toolTipAt(QPointF point) {
   if (laidOut_ != size()) rebuild();
   for (const StackPlace& place : std::as_const(stacks_)) {
     for (const ChipPlace& chip : place.chips) {
-      if (chip.box.contains(point)) {
-        const bool followed = place.stack.flags(chip.issue).followed;
-        return Format::format(followed ? Loc::text("Désépingler %@") : Loc::text("Épingler %@"),
-                              {chip.issue.identifier});
-      }
-      if (chip.main.contains(point)) return Format::format(Loc::text("Ouvrir %@"), {chip.issue.identifier});
+      if (chip.box.contains(point)) return ForgeTicketChip::boxToolTip(chip.issue, place.stack.flags(chip.issue).followed);
+      if (chip.main.contains(point)) return ForgeTicketChip::mainToolTip(chip.issue);
     }
     if (place.header.contains(point))
       return Format::format(Loc::text("Voir tous les tickets « %@ » de la personne visée"),

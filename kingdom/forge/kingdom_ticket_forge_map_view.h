@@ -24,7 +24,10 @@
 #include "kingdom/forge/forge_walk_plan.h"
 
 class AnimationTick;
+class ForgeBoardPanel;
 class ForgeLinear;
+class ForgePersonInboxPanel;
+class ForgeTopBar;
 class ForgeTicketParchmentView;
 class KingdomTicketForgeModel;
 
@@ -60,6 +63,9 @@ class KingdomTicketForgeMapView : public QWidget {
 
   KingdomTicketForgeModel& model() const { return model_; }
   ForgeTicketParchmentView* parchment() const { return parchment_; }
+  ForgeBoardPanel* board() const { return board_; }
+  ForgePersonInboxPanel* inbox() const { return inbox_; }
+  ForgeTopBar* topBar() const { return topBar_; }
   // A person's point as drawn now, and their walk.
   std::optional<QPointF> personPoint(const QString& personID) const;
   const ForgeWalker* walker(const QString& personID) const;
@@ -97,6 +103,7 @@ class KingdomTicketForgeMapView : public QWidget {
 
   void rebuild();
   void placePeople(const Scene& scene);
+  void placePanels();
   void updateTicking();
   void placeStacks();
   void paintStack(QPainter& painter, const StackPlace& place);
@@ -114,6 +121,9 @@ class KingdomTicketForgeMapView : public QWidget {
   QuestName questName_;
   std::function<bool()> animated_;
   ForgeTicketParchmentView* parchment_ = nullptr;
+  ForgeBoardPanel* board_ = nullptr;
+  ForgePersonInboxPanel* inbox_ = nullptr;
+  ForgeTopBar* topBar_ = nullptr;
   Scene scene_;
   QSize laidOut_;  // the size of the last layout: a hidden widget learns its size late
   QHash<QString, Walk> walks_;
