@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QMenu>
 
 #include "app/ui/animation_tick.h"
@@ -10,6 +12,8 @@
 #include "kingdom/forge/forge_board_panel.h"
 #include "kingdom/forge/forge_choice_menu.h"
 #include "kingdom/forge/forge_person_inbox_panel.h"
+#include "kingdom/forge/forge_person_marker.h"
+#include "kingdom/taskmap/kingdom_task_speech_bubble.h"
 #include "kingdom/forge/kingdom_ticket_forge_map_view.h"
 #include "kingdom/forge/testing/fake_forge_linear.h"
 #include "kingdom/forge/testing/forge_menu_text.h"
@@ -154,4 +158,76 @@ TEST(KingdomTicketForgeMapView, PanelsShowAsTheForgeSaysAndTheBoardClosesClean) 
   EXPECT_FALSE(bed.model->boardColumnID());
   EXPECT_FALSE(view.board()->isVisibleTo(&view));
   EXPECT_TRUE(view.inbox()->isVisibleTo(&view));
+}
+
+TEST(ForgePersonMarker, RingsSizesBadgeAndWords) {
+  const struct {
+    bool currentUser, selected;
+    ForgePersonMarker::Ring ring;
+    double sprite, frame;
+  } cases[] = {
+      {false, false, ForgePersonMarker::Ring::none, 33, 38},
+      {true, false, ForgePersonMarker::Ring::user, 33, 38},
+      {true, true, ForgePersonMarker::Ring::selected, 38, 44},
+      {false, true, ForgePersonMarker::Ring::selected, 38, 44},
+  };
+  for (const auto& c : cases) {
+    const ForgePersonMarker marker{named("zoe", "Zoé", {}, c.currentUser), c.selected};
+    EXPECT_EQ(marker.ring(), c.ring) << c.currentUser << c.selected;
+    EXPECT_EQ(marker.spriteSize(), c.sprite);
+    EXPECT_EQ(marker.frameSize(), c.frame);
+    const QRectF frame = marker.frame({100, 100});
+    EXPECT_EQ(marker.badge({100, 100}).topRight(), frame.topRight() + QPointF(8, -6)) << "the badge keeps its corner";
+    EXPECT_EQ(marker.speechTint(), c.currentUser ? Theme::ember : Theme::primaryBright);
+  }
+  ForgePersonMarker bob{named("bob", "Bob", {}), false};
+  EXPECT_EQ(bob.badgeText(), QStringLiteral("0"));
+  EXPECT_EQ(bob.toolTip(), QStringLiteral("Bob · 0 tickets"));
+  EXPECT_EQ(bob.accessibleName(), QStringLiteral("Bob, 0 tickets"));
+  EXPECT_FALSE(bob.speechKey());
+  bob.person.speechText = QStringLiteral("Livré !");
+  EXPECT_EQ(bob.speechKey(), QStringLiteral("Livré !"));
+  bob.person.speechID = QStringLiteral("linear-done|bob");
+  EXPECT_EQ(bob.speechKey(), QStringLiteral("linear-done|bob"));
+}
+
+TEST(KingdomTicketForgeMapView, ABubbleStaysClosedForTheSameWordsAndTakesNoPressFromThePerson) {
+  qint64 now = 0;
+  AnimationTick tick([&now] { return now; });
+  QList<KingdomLivePerson> people = team();
+  people[0].speechText = QStringLiteral("Deux tickets livrés");
+  Bed bed(people);
+  KingdomTicketForgeMapView view(*bed.model, tick, bed.scheduler, {}, [] { return false; });
+  view.resize(1440, 900);
+  view.show();
+  KingdomTaskSpeechBubble* first = view.bubble(QStringLiteral("bob"));
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(view.bubble(QStringLiteral("zoe")));
+  EXPECT_TRUE(first->isShown());
+  bed.scheduler.advance(KingdomTaskSpeechBubble::kAutoCloseDelay);
+  EXPECT_FALSE(first->isShown());
+
+  bed.model->setPeople(people, {});
+  EXPECT_EQ(view.bubble(QStringLiteral("bob")), first);
+  EXPECT_FALSE(first->isShown()) << "the same words do not reopen a closed bubble";
+
+  people[0].speechText = QStringLiteral("Un ticket de plus");
+  bed.model->setPeople(people, {});
+  KingdomTaskSpeechBubble* second = view.bubble(QStringLiteral("bob"));
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(second->isShown());
+
+  const QPoint inside = second->rect().center();
+  QMouseEvent press(QEvent::MouseButtonPress, inside, second->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(second, &press);
+  EXPECT_NE(bed.model->selectedPersonID(), QStringLiteral("bob")) << "a press on the words selects nobody";
+  const QPointF bob = *view.personPoint(QStringLiteral("bob"));
+  view.pressAt(bob + QPointF(0, 15));
+  EXPECT_EQ(bed.model->selectedPersonID(), QStringLiteral("bob"));
+  EXPECT_EQ(view.toolTipAt(bob), QStringLiteral("Bob · 2 tickets"));
+
+  people.removeFirst();
+  bed.model->setPeople(people, {});
+  EXPECT_FALSE(view.bubble(QStringLiteral("bob")));
 }

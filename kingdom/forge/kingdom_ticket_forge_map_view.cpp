@@ -10,18 +10,22 @@
 #include <chrono>
 
 #include "app/ui/animation_tick.h"
+#include "app/ui/directional_pixel_sprite.h"
+#include "app/ui/title_text.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
 #include "kingdom/forge/forge_board_panel.h"
 #include "kingdom/forge/forge_choice_menu.h"
 #include "kingdom/forge/forge_followed_ticket_marker.h"
 #include "kingdom/forge/forge_person_inbox_panel.h"
+#include "kingdom/forge/forge_person_marker.h"
 #include "kingdom/forge/forge_placement.h"
 #include "kingdom/forge/forge_ticket_chip.h"
 #include "kingdom/forge/forge_top_bar.h"
 #include "kingdom/forge/kingdom_ticket_forge_model.h"
 #include "kingdom/forge/parchment/forge_ticket_parchment_view.h"
 #include "kingdom/map/kingdom_zone_map_background.h"
+#include "kingdom/taskmap/kingdom_task_speech_bubble.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
@@ -30,7 +34,6 @@ namespace {
 
 constexpr double kHeaderHeight = 18;
 constexpr double kInset = 8;
-constexpr double kPersonSize = 38;
 
 const ForgeTicketColumn kColumns[] = {ForgeTicketColumn::backlog, ForgeTicketColumn::active,
                                       ForgeTicketColumn::review, ForgeTicketColumn::done};
@@ -40,20 +43,21 @@ QColor faded(QColor color, double opacity) {
   return color;
 }
 
-// The stand-in face of a person without a walk sheet, drawn once: a colour
-// glyph is costly to draw again and again.
-const QPixmap& wizard(qreal devicePixelRatio) {
-  static QPixmap cached;
-  if (!cached.isNull() && qFuzzyCompare(cached.devicePixelRatio(), devicePixelRatio)) return cached;
-  cached = QPixmap(QSize(26, 26) * devicePixelRatio);
-  cached.setDevicePixelRatio(devicePixelRatio);
-  cached.fill(Qt::transparent);
-  QPainter painter(&cached);
-  QFont face;
-  face.setPixelSize(22);
-  painter.setFont(face);
-  painter.drawText(QRectF(0, 0, 26, 26), Qt::AlignCenter, QStringLiteral("🧙"));
-  return cached;
+// The stand-in face of a person without a walk sheet, drawn once a size: a
+// colour glyph is costly to draw again and again.
+const QPixmap& wizard(int size, qreal devicePixelRatio) {
+  static QHash<int, QPixmap> cached;
+  QPixmap& face = cached[size];
+  if (!face.isNull() && qFuzzyCompare(face.devicePixelRatio(), devicePixelRatio)) return face;
+  face = QPixmap(QSize(size, size) * devicePixelRatio);
+  face.setDevicePixelRatio(devicePixelRatio);
+  face.fill(Qt::transparent);
+  QPainter painter(&face);
+  QFont font;
+  font.setPixelSize(qMax(1, qRound(size * 0.82)));
+  painter.setFont(TitleText::emojiFont(font).value_or(font));
+  painter.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, ForgePersonMarker::kStandIn);
+  return face;
 }
 
 }  // namespace
@@ -124,6 +128,8 @@ KingdomTicketForgeMapView::KingdomTicketForgeMapView(KingdomTicketForgeModel& mo
 
 KingdomTicketForgeMapView::~KingdomTicketForgeMapView() {
   tick_.unsubscribe(this);
+  for (const Bubble& bubble : std::as_const(bubbles_)) delete bubble.widget;
+  bubbles_.clear();
   walks_.clear();
   // The panels call on the model: they go first.
   delete parchment_;
@@ -146,6 +152,10 @@ std::optional<QPointF> KingdomTicketForgeMapView::personPoint(const QString& per
   if (found == walks_.constEnd()) return std::nullopt;
   const qint64 elapsed = tick_.now() - found->startMs;
   return found->walker->point(Scheduler::Duration(elapsed));
+}
+
+KingdomTaskSpeechBubble* KingdomTicketForgeMapView::bubble(const QString& personID) const {
+  return bubbles_.value(personID).widget;
 }
 
 const ForgeWalker* KingdomTicketForgeMapView::walker(const QString& personID) const {
@@ -192,6 +202,8 @@ void KingdomTicketForgeMapView::placePeople(const Scene& scene) {
   for (auto it = scene.personTargets.constBegin(); it != scene.personTargets.constEnd(); ++it) {
     Walk& walk = walks_[it.key()];
     if (!walk.walker) {
+      walk.sprite = std::make_shared<DirectionalPixelSprite>(tick_);
+      connect(walk.sprite.get(), &DirectionalPixelSprite::frameChanged, this, qOverload<>(&QWidget::update));
       walk.walker = std::make_shared<ForgeWalker>(scheduler_, this, animated);
       walk.walker->show(it.value());
       continue;
@@ -201,7 +213,47 @@ void KingdomTicketForgeMapView::placePeople(const Scene& scene) {
     walk.walker->move(it.value(), size());
     walk.startMs = tick_.now();
   }
+  keepBubbles();
   updateTicking();
+}
+
+void KingdomTicketForgeMapView::keepBubbles() {
+  // A bubble is kept while its words are the same, closed or not; new words
+  // make a new one.
+  QHash<QString, Bubble> kept;
+  for (const KingdomLivePerson& person : model_.visiblePeople()) {
+    const ForgePersonMarker marker{person, false};
+    const std::optional<QString> key = marker.speechKey();
+    if (!key || !scene_.personTargets.contains(person.id)) continue;
+    Bubble bubble = bubbles_.take(person.id);
+    if (bubble.key != *key || !bubble.widget) {
+      delete bubble.widget;
+      bubble.key = *key;
+      bubble.widget = new KingdomTaskSpeechBubble(*person.speechText, marker.speechTint(), true, scheduler_, {}, this);
+      // A press on the words selects nobody.
+      bubble.widget->setAttribute(Qt::WA_NoMousePropagation);
+      bubble.widget->stackUnder(inbox_);  // under every panel
+      bubble.widget->show();
+    }
+    kept.insert(person.id, bubble);
+  }
+  for (const Bubble& gone : std::as_const(bubbles_)) delete gone.widget;
+  bubbles_ = std::move(kept);
+  placeBubbles();
+}
+
+void KingdomTicketForgeMapView::placeBubbles() {
+  const std::optional<KingdomLivePerson> selected = model_.selectedPerson();
+  for (auto it = bubbles_.cbegin(); it != bubbles_.cend(); ++it) {
+    const std::optional<QPointF> point = personPoint(it.key());
+    if (!point || !it->widget) continue;
+    const double frame = selected && selected->id == it.key() ? 44 : 38;
+    QRect box(QPoint(), it->widget->size());
+    // Over the marker, centred on its top, lifted clear of the sprite.
+    box.moveCenter(QPoint(qRound(point->x()), 0));
+    box.moveTop(qRound(point->y() - frame / 2 - ForgePersonMarker::kSpeechLift));
+    it->widget->setGeometry(box);
+  }
 }
 
 void KingdomTicketForgeMapView::placePanels() {
@@ -253,6 +305,7 @@ void KingdomTicketForgeMapView::updateTicking() {
   ticking_ = gliding;
   if (gliding)
     tick_.subscribe(this, [this](qint64) {
+      placeBubbles();
       update();
       updateTicking();
     });
@@ -427,29 +480,25 @@ void KingdomTicketForgeMapView::paintFlight(QPainter& painter, QPointF centre) {
 
 void KingdomTicketForgeMapView::paintPeople(QPainter& painter) {
   const std::optional<KingdomLivePerson> selected = model_.selectedPerson();
+  const bool still = !animated_();
   for (const KingdomLivePerson& person : model_.visiblePeople()) {
+    const auto found = walks_.constFind(person.id);
+    if (found == walks_.constEnd()) continue;
+    const Walk& walk = *found;
     const std::optional<QPointF> point = personPoint(person.id);
-    if (!point) continue;
-    QRectF disc(QPointF(), QSizeF(kPersonSize, kPersonSize));
-    disc.moveCenter(*point);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(faded(Theme::color(Theme::cardElevated, this), 0.92));
-    painter.drawEllipse(disc);
-    const bool isSelected = selected && selected->id == person.id;
-    if (isSelected || person.isCurrentUser) {
-      painter.setPen(QPen(Theme::color(isSelected ? Theme::amber : Theme::ember, this), isSelected ? 2.5 : 1.2));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawEllipse(disc);
-    }
-    painter.drawPixmap(QRectF(disc.center() - QPointF(13, 13), QSizeF(26, 26)), wizard(devicePixelRatioF()),
-                       QRectF());
-    painter.setPen(Theme::color(Theme::text, this));
+    const ForgePersonMarker marker{person, selected && selected->id == person.id};
+    walk.sprite->setAssetName(person.spriteAssetName, ForgePersonMarker::kStandIn);
+    walk.sprite->setDirection(walk.walker->direction());
+    walk.sprite->setMotion(walk.walker->walking(), ForgePersonMarker::kFrameRate, still);
+    const int face = int(marker.spriteSize());
+    marker.paint(painter, *point, *walk.sprite, wizard(face, devicePixelRatioF()), this);
     // The name on a capsule, readable over any part of the art.
+    painter.setPen(Theme::color(Theme::text, this));
     painter.setFont(Theme::body(9, true));
     const QFontMetricsF metrics(painter.font());
     const QString name = metrics.elidedText(person.name, Qt::ElideRight, 110);
     QRectF label(0, 0, metrics.horizontalAdvance(name) + 10, metrics.height() + 2);
-    label.moveCenter(QPointF(point->x(), disc.bottom() + 3 + label.height() / 2));
+    label.moveCenter(QPointF(point->x(), marker.frame(*point).bottom() + 3 + label.height() / 2));
     QPainterPath capsule;
     capsule.addRoundedRect(label, label.height() / 2, label.height() / 2);
     painter.fillPath(capsule, faded(Theme::color(Theme::cardElevated, this), 0.9));
@@ -457,14 +506,20 @@ void KingdomTicketForgeMapView::paintPeople(QPainter& painter) {
   }
 }
 
+std::optional<QString> KingdomTicketForgeMapView::personAt(QPointF point) const {
+  const std::optional<KingdomLivePerson> selected = model_.selectedPerson();
+  // The last drawn lies on top.
+  const QList<KingdomLivePerson> people = model_.visiblePeople();
+  for (auto it = people.crbegin(); it != people.crend(); ++it) {
+    const std::optional<QPointF> at = personPoint(it->id);
+    if (at && ForgePersonMarker{*it, selected && selected->id == it->id}.hits(*at, point)) return it->id;
+  }
+  return std::nullopt;
+}
+
 void KingdomTicketForgeMapView::pressAt(QPointF point) {
   if (laidOut_ != size()) rebuild();
-  for (const KingdomLivePerson& person : model_.visiblePeople()) {
-    const std::optional<QPointF> at = personPoint(person.id);
-    if (!at || QLineF(*at, point).length() > kPersonSize / 2) continue;
-    model_.targetInbox(ForgeBoardScope::person(person.id));
-    return;
-  }
+  if (const auto person = personAt(point)) return model_.targetInbox(ForgeBoardScope::person(*person));
   // Copies: a press changes the model, which lays the stacks out again.
   const QList<StackPlace> stacks = stacks_;
   for (const StackPlace& place : stacks) {
@@ -487,6 +542,10 @@ QString KingdomTicketForgeMapView::toolTipAt(QPointF point) {
     if (place.header.contains(point))
       return Format::format(Loc::text("Voir tous les tickets « %@ » de la personne visée"),
                             {ForgeTicketColumns::title(place.stack.column)});
+  }
+  if (const auto person = personAt(point)) {
+    for (const KingdomLivePerson& shown : model_.visiblePeople())
+      if (shown.id == *person) return ForgePersonMarker{shown, false}.toolTip();
   }
   if (scene_.pin && QLineF(*scene_.pin, point).length() <= 20) {
     if (const auto pin = ForgeFollowedTicketMarker::of(model_)) return pin->tooltip();

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QPointer>
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
@@ -24,10 +25,12 @@
 #include "kingdom/forge/forge_walk_plan.h"
 
 class AnimationTick;
+class DirectionalPixelSprite;
 class ForgeBoardPanel;
 class ForgeLinear;
 class ForgePersonInboxPanel;
 class ForgeTopBar;
+class KingdomTaskSpeechBubble;
 class ForgeTicketParchmentView;
 class KingdomTicketForgeModel;
 
@@ -66,6 +69,8 @@ class KingdomTicketForgeMapView : public QWidget {
   ForgeBoardPanel* board() const { return board_; }
   ForgePersonInboxPanel* inbox() const { return inbox_; }
   ForgeTopBar* topBar() const { return topBar_; }
+  // The speech bubble over a person, while they have words.
+  KingdomTaskSpeechBubble* bubble(const QString& personID) const;
   // A person's point as drawn now, and their walk.
   std::optional<QPointF> personPoint(const QString& personID) const;
   const ForgeWalker* walker(const QString& personID) const;
@@ -86,7 +91,12 @@ class KingdomTicketForgeMapView : public QWidget {
  private:
   struct Walk {
     std::shared_ptr<ForgeWalker> walker;  // one owner: QHash wants copyable values
+    std::shared_ptr<DirectionalPixelSprite> sprite;
     qint64 startMs = 0;
+  };
+  struct Bubble {
+    QString key;  // the speech's id, else its words
+    QPointer<KingdomTaskSpeechBubble> widget;
   };
   struct ChipPlace {
     QRectF chip;
@@ -102,8 +112,11 @@ class KingdomTicketForgeMapView : public QWidget {
   };
 
   void rebuild();
+  std::optional<QString> personAt(QPointF point) const;
   void placePeople(const Scene& scene);
   void placePanels();
+  void keepBubbles();
+  void placeBubbles();
   void updateTicking();
   void placeStacks();
   void paintStack(QPainter& painter, const StackPlace& place);
@@ -127,6 +140,7 @@ class KingdomTicketForgeMapView : public QWidget {
   Scene scene_;
   QSize laidOut_;  // the size of the last layout: a hidden widget learns its size late
   QHash<QString, Walk> walks_;
+  QHash<QString, Bubble> bubbles_;  // by person
   bool ticking_ = false;
   QPixmap backdrop_;
   Appearance backdropLook_ = Appearance::light;
