@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -368,16 +369,26 @@ void KingdomTicketForgeMapView::placeStacks() {
     place.card.moveCenter(scene_.stackCentres[i]);
     const QRectF inner = place.card.adjusted(kInset, kInset, -kInset, -kInset);
     place.header = QRectF(inner.topLeft(), QSizeF(inner.width(), kHeaderHeight));
-    // The list shows five chips at once; the board lists them all.
-    double y = place.header.bottom() + 5;
-    for (const LinearIssue& issue : place.stack.issues.mid(0, ForgeTicketStack::kChipsAtOnce)) {
+    // The list shows five chips at once and scrolls through the rest; only
+    // the chips in sight are laid out.
+    place.list = QRectF(inner.left(), place.header.bottom() + 5, inner.width(), listHeight);
+    const double pitch = ForgeTicketStack::kChipHeight + ForgeTicketStack::kSpacing;
+    const qsizetype count = place.stack.issues.size();
+    const double most = std::max(0.0, count * pitch - ForgeTicketStack::kSpacing - listHeight);
+    double& offset = stackScroll_[i];
+    offset = std::clamp(offset, 0.0, most);
+    place.scroll = offset;
+    place.scrollRange = most;
+    const qsizetype first = qsizetype(offset / pitch);
+    for (qsizetype index = first; index < count; ++index) {
+      const double y = place.list.top() + index * pitch - offset;
+      if (y >= place.list.bottom()) break;
       ChipPlace chip;
       chip.chip = QRectF(inner.left(), y, inner.width(), ForgeTicketStack::kChipHeight);
-      chip.box = ForgeTicketChip::boxRect(chip.chip);
-      chip.main = ForgeTicketChip::mainRect(chip.chip);
-      chip.issue = issue;
+      chip.box = ForgeTicketChip::boxRect(chip.chip) & place.list;
+      chip.main = ForgeTicketChip::mainRect(chip.chip) & place.list;
+      chip.issue = place.stack.issues[index];
       place.chips.append(chip);
-      y += ForgeTicketStack::kChipHeight + ForgeTicketStack::kSpacing;
     }
     stacks_.append(place);
   }
@@ -411,6 +422,8 @@ void KingdomTicketForgeMapView::paintStack(QPainter& painter, const StackPlace& 
   IconCatalogue::paint(painter, QRectF(header.right() - 8, header.center().y() - 4, 8, 8),
                        QStringLiteral("rectangle.grid.1x2"), Theme::color(Theme::textFaint, this));
 
+  painter.save();
+  painter.setClipRect(place.list);
   for (const ChipPlace& chip : place.chips) {
     ForgeTicketChip::Inputs face;
     face.issue = chip.issue;
@@ -420,6 +433,35 @@ void KingdomTicketForgeMapView::paintStack(QPainter& painter, const StackPlace& 
     face.showsIdentifier = false;
     ForgeTicketChip::paint(painter, chip.chip, face, this);
   }
+  painter.restore();
+  if (ForgeTicketStack::showsScrollIndicators(place.stack.issues.size()) && place.scrollRange > 0) {
+    // The scroll indicator: a thumb in the card's right margin, as long as
+    // the share of the list in sight.
+    const double share = place.list.height() / (place.list.height() + place.scrollRange);
+    const double length = std::max(12.0, place.list.height() * share);
+    const double top = place.list.top() + (place.list.height() - length) * (place.scroll / place.scrollRange);
+    QPainterPath thumb;
+    thumb.addRoundedRect(QRectF(place.card.right() - 5, top, 3, length), 1.5, 1.5);
+    painter.fillPath(thumb, faded(Theme::color(Theme::textDim, this), 0.55));
+  }
+}
+
+void KingdomTicketForgeMapView::wheelEvent(QWheelEvent* event) {
+  const QPointF at = event->position();
+  for (int i = 0; i < stacks_.size(); ++i) {
+    const StackPlace& place = stacks_[i];
+    if (!place.list.contains(at)) continue;
+    const QPoint pixels = event->pixelDelta();
+    // A notch scrolls one chip.
+    const double step = !pixels.isNull() ? pixels.y()
+                                         : event->angleDelta().y() / 120.0 *
+                                               (ForgeTicketStack::kChipHeight + ForgeTicketStack::kSpacing);
+    stackScroll_[i] = std::clamp(place.scroll - step, 0.0, place.scrollRange);
+    placeStacks();
+    update();
+    return event->accept();
+  }
+  event->ignore();
 }
 
 void KingdomTicketForgeMapView::paintPin(QPainter& painter, QPointF centre) {

@@ -15,6 +15,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -86,6 +87,7 @@ class KingdomTicketForgeMapView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
@@ -108,7 +110,10 @@ class KingdomTicketForgeMapView : public QWidget {
     ForgeTicketStack stack;
     QRectF card;
     QRectF header;
-    QList<ChipPlace> chips;
+    QRectF list;             // the chips' window
+    double scroll = 0;       // how far the list is scrolled
+    double scrollRange = 0;  // and can be
+    QList<ChipPlace> chips;  // those in sight
   };
 
   void rebuild();
@@ -144,5 +149,6 @@ class KingdomTicketForgeMapView : public QWidget {
   bool ticking_ = false;
   QPixmap backdrop_;
   Appearance backdropLook_ = Appearance::light;
+  std::array<double, 4> stackScroll_{};  // by column, kept across layouts
   QList<StackPlace> stacks_;  // of the last layout: painted and pressed
 };

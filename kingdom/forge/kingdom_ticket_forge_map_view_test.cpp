@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/animation_tick.h"
+#include <QApplication>
+#include <QWheelEvent>
+
 #include "kingdom/forge/forge_followed_ticket_marker.h"
+#include "kingdom/forge/forge_placement.h"
 #include "kingdom/forge/forge_ticket_stack.h"
 #include "kingdom/forge/forge_walk_plan.h"
 #include "kingdom/forge/kingdom_ticket_forge_model.h"
@@ -288,4 +292,37 @@ TEST(KingdomTicketForgeMapView, PressesGoToTheModelAndPeopleWalkOnlyWhileTheTick
   bed.model->setPeople({}, {});
   EXPECT_FALSE(view.walker("zoe"));
   EXPECT_EQ(bed.scheduler.pendingCount(), pending - 1) << "the end of walk went with the person";
+}
+
+TEST(KingdomTicketForgeMapView, AStackOfMoreThanFiveScrollsUnderTheWheel) {
+  qint64 now = 0;
+  AnimationTick tick([&now] { return now; });
+  QList<LinearIssue> seven;
+  for (const char* id : {"1", "2", "3", "4", "5", "6", "7"}) seven.append(ticket(id, "unstarted", "zoe"));
+  Bed bed({person("zoe", seven, true)});
+  bed.model->appear();
+  KingdomTicketForgeMapView view(*bed.model, tick, bed.scheduler, {}, [] { return false; });
+  view.resize(1672, 941);
+  const QPointF centre = KingdomTicketForgeMapView::scene(*bed.model, view.size()).stackCentres[0];
+  const double height = ForgePlacement::stackHeight(0) + 5 + ForgeTicketStack::listHeight(7);
+  const QPointF lastInSight(centre.x(), centre.y() + height / 2 - 8 - 13.5);
+  const QPointF firstInSight(centre.x(), lastInSight.y() - 4 * 32);
+  EXPECT_EQ(view.toolTipAt(lastInSight), QStringLiteral("Ouvrir ENG-5"));
+
+  const auto wheel = [&](int notches) {
+    QWheelEvent event(lastInSight, view.mapToGlobal(lastInSight), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &event);
+  };
+  wheel(-1);
+  EXPECT_EQ(view.toolTipAt(lastInSight), QStringLiteral("Ouvrir ENG-6"));
+  wheel(-5);
+  EXPECT_EQ(view.toolTipAt(lastInSight), QStringLiteral("Ouvrir ENG-7")) << "the list stops at its last chip";
+  EXPECT_EQ(view.toolTipAt(firstInSight), QStringLiteral("Ouvrir ENG-3"));
+  view.pressAt(firstInSight);
+  EXPECT_EQ(bed.model->selectedTicketID(), QStringLiteral("3"));
+  EXPECT_EQ(view.toolTipAt(firstInSight - QPointF(0, 32)), QStringLiteral("Voir tous les tickets « Backlog » de la personne visée"))
+      << "a chip scrolled out of the list gives way to the header";
+  wheel(10);
+  EXPECT_EQ(view.toolTipAt(lastInSight), QStringLiteral("Ouvrir ENG-5"));
 }
