@@ -57,8 +57,20 @@ bool ForgePersonMarker::hits(QPointF centre, QPointF point) const {
   return frame(centre).contains(point) || badge(centre).contains(point);
 }
 
-void ForgePersonMarker::paint(QPainter& painter, QPointF centre, DirectionalPixelSprite& sprite,
-                              const QPixmap& standIn, const QWidget* look) const {
+QRectF ForgePersonMarker::nameRect(QPointF centre) const {
+  const QFontMetricsF metrics(Theme::body(9, true));
+  const QString name = metrics.elidedText(person.name, Qt::ElideRight, 110);
+  QRectF label(0, 0, metrics.horizontalAdvance(name) + 10, metrics.height() + 2);
+  label.moveCenter(QPointF(centre.x(), frame(centre).bottom() + 3 + label.height() / 2));
+  return label;
+}
+
+QRectF ForgePersonMarker::bounds(QPointF centre) const {
+  const QRectF box = frame(centre);
+  return box.united(badge(centre)).united(nameRect(centre)).united(box.translated(0, 4)).adjusted(-2, -2, 2, 2);
+}
+
+void ForgePersonMarker::paintUnder(QPainter& painter, QPointF centre, const QWidget* look) const {
   const QRectF box = frame(centre);
   // The layer's shadow, 4 below: a soft disc rather than a blur, which a
   // frame of sixty people cannot afford.
@@ -66,12 +78,20 @@ void ForgePersonMarker::paint(QPainter& painter, QPointF centre, DirectionalPixe
   painter.setPen(Qt::NoPen);
   painter.setBrush(faded(shadow, 0.6));
   painter.drawEllipse(QRectF(box.left() + 4, box.bottom() - 8, box.width() - 8, 10).translated(0, 4));
+}
+
+void ForgePersonMarker::paintSprite(QPainter& painter, QPointF centre, DirectionalPixelSprite& sprite,
+                                    const QPixmap& standIn) const {
   const double size = spriteSize();
   const QRectF face(centre.x() - size / 2, centre.y() - size / 2, size, size);
   if (sprite.hasSheet())
     sprite.paint(painter, face);
   else
     painter.drawPixmap(face, standIn, QRectF());
+}
+
+void ForgePersonMarker::paintOver(QPainter& painter, QPointF centre, const QWidget* look) const {
+  const QRectF box = frame(centre);
   switch (ring()) {
     case Ring::selected:
       painter.setPen(QPen(Theme::color(Theme::amber, look), 2));
@@ -93,4 +113,13 @@ void ForgePersonMarker::paint(QPainter& painter, QPointF centre, DirectionalPixe
   painter.setPen(Qt::white);
   painter.setFont(Theme::num(9));
   painter.drawText(badgeBox, Qt::AlignCenter, badgeText());
+  // The name on a capsule, readable over any part of the art.
+  const QRectF label = nameRect(centre);
+  QPainterPath capsule;
+  capsule.addRoundedRect(label, label.height() / 2, label.height() / 2);
+  painter.fillPath(capsule, faded(Theme::color(Theme::cardElevated, look), 0.9));
+  painter.setPen(Theme::color(Theme::text, look));
+  painter.setFont(Theme::body(9, true));
+  painter.drawText(label, Qt::AlignCenter,
+                   QFontMetricsF(painter.font()).elidedText(person.name, Qt::ElideRight, 110));
 }

@@ -44,8 +44,16 @@ struct ForgePersonMarker {
   // The frame and the badge take the presses.
   bool hits(QPointF centre, QPointF point) const;
 
-  // Draws the marker centred on `centre`: the sprite's frame, else
-  // `standIn` (the emoji face, drawn once by the caller).
-  void paint(QPainter& painter, QPointF centre, DirectionalPixelSprite& sprite, const QPixmap& standIn,
-             const QWidget* look) const;
+  // The name's capsule under the frame.
+  QRectF nameRect(QPointF centre) const;
+  // All that is drawn, the sprite aside.
+  QRectF bounds(QPointF centre) const;
+
+  // The marker in three layers, centred on `centre`: the shadow under the
+  // sprite; the sprite's frame, else `standIn` (the emoji face, drawn once by
+  // the caller); the ring, the badge and the name over it. The first and
+  // last change only with the person, not as they walk.
+  void paintUnder(QPainter& painter, QPointF centre, const QWidget* look) const;
+  void paintSprite(QPainter& painter, QPointF centre, DirectionalPixelSprite& sprite, const QPixmap& standIn) const;
+  void paintOver(QPainter& painter, QPointF centre, const QWidget* look) const;
 };

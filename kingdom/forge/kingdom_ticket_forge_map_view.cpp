@@ -352,7 +352,7 @@ void KingdomTicketForgeMapView::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.drawPixmap(0, 0, backdrop());
 
-  for (const StackPlace& place : std::as_const(stacks_)) paintStack(painter, place);
+  for (StackPlace& place : stacks_) painter.drawPixmap(place.card.topLeft() - QPointF(1, 1), stackImage(place));
   if (scene_.pin) paintPin(painter, *scene_.pin);
   if (scene_.flight) paintFlight(painter, *scene_.flight);
   paintPeople(painter);
@@ -392,6 +392,25 @@ void KingdomTicketForgeMapView::placeStacks() {
     }
     stacks_.append(place);
   }
+}
+
+const QPixmap& KingdomTicketForgeMapView::stackImage(StackPlace& place) {
+  // A stack changes with the forge or its scroll, not while people walk:
+  // drawn once, its chips' texts shaped once.
+  const Appearance look = Theme::appearanceOf(this);
+  const qreal ratio = devicePixelRatioF();
+  if (!place.image.isNull() && place.imageLook == look && qFuzzyCompare(place.image.devicePixelRatio(), ratio))
+    return place.image;
+  const QRectF room = place.card.adjusted(-1, -1, 1, 1);
+  place.image = QPixmap((room.size() * ratio).toSize() + QSize(1, 1));
+  place.image.setDevicePixelRatio(ratio);
+  place.image.fill(Qt::transparent);
+  place.imageLook = look;
+  QPainter painter(&place.image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(-room.topLeft());
+  paintStack(painter, place);
+  return place.image;
 }
 
 void KingdomTicketForgeMapView::paintStack(QPainter& painter, const StackPlace& place) {
@@ -523,28 +542,40 @@ void KingdomTicketForgeMapView::paintFlight(QPainter& painter, QPointF centre) {
 void KingdomTicketForgeMapView::paintPeople(QPainter& painter) {
   const std::optional<KingdomLivePerson> selected = model_.selectedPerson();
   const bool still = !animated_();
+  const Appearance look = Theme::appearanceOf(this);
+  const qreal ratio = devicePixelRatioF();
   for (const KingdomLivePerson& person : model_.visiblePeople()) {
-    const auto found = walks_.constFind(person.id);
-    if (found == walks_.constEnd()) continue;
-    const Walk& walk = *found;
+    const auto found = walks_.find(person.id);
+    if (found == walks_.end()) continue;
+    Walk& walk = *found;
     const std::optional<QPointF> point = personPoint(person.id);
     const ForgePersonMarker marker{person, selected && selected->id == person.id};
     walk.sprite->setAssetName(person.spriteAssetName, ForgePersonMarker::kStandIn);
     walk.sprite->setDirection(walk.walker->direction());
     walk.sprite->setMotion(walk.walker->walking(), ForgePersonMarker::kFrameRate, still);
-    const int face = int(marker.spriteSize());
-    marker.paint(painter, *point, *walk.sprite, wizard(face, devicePixelRatioF()), this);
-    // The name on a capsule, readable over any part of the art.
-    painter.setPen(Theme::color(Theme::text, this));
-    painter.setFont(Theme::body(9, true));
-    const QFontMetricsF metrics(painter.font());
-    const QString name = metrics.elidedText(person.name, Qt::ElideRight, 110);
-    QRectF label(0, 0, metrics.horizontalAdvance(name) + 10, metrics.height() + 2);
-    label.moveCenter(QPointF(point->x(), marker.frame(*point).bottom() + 3 + label.height() / 2));
-    QPainterPath capsule;
-    capsule.addRoundedRect(label, label.height() / 2, label.height() / 2);
-    painter.fillPath(capsule, faded(Theme::color(Theme::cardElevated, this), 0.9));
-    painter.drawText(label, Qt::AlignCenter, name);
+    // The shadow, ring, badge and name are drawn once a look: a walking
+    // frame only places them.
+    const Walk::Decor decor{person.name, person.issueCount, marker.selected, person.isCurrentUser, look, ratio};
+    const QRectF bounds = marker.bounds({0, 0});
+    if (!(walk.decor == decor) || walk.under.isNull()) {
+      walk.decor = decor;
+      for (auto [image, over] : {std::pair<QPixmap*, bool>{&walk.under, false}, {&walk.over, true}}) {
+        *image = QPixmap((bounds.size() * ratio).toSize() + QSize(1, 1));
+        image->setDevicePixelRatio(ratio);
+        image->fill(Qt::transparent);
+        QPainter layer(image);
+        layer.setRenderHint(QPainter::Antialiasing);
+        layer.translate(-bounds.topLeft());
+        if (over)
+          marker.paintOver(layer, {0, 0}, this);
+        else
+          marker.paintUnder(layer, {0, 0}, this);
+      }
+    }
+    const QPointF corner = *point + bounds.topLeft();
+    painter.drawPixmap(corner, walk.under);
+    marker.paintSprite(painter, *point, *walk.sprite, wizard(int(marker.spriteSize()), ratio));
+    painter.drawPixmap(corner, walk.over);
   }
 }
 

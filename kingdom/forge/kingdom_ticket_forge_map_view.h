@@ -94,6 +94,18 @@ class KingdomTicketForgeMapView : public QWidget {
   struct Walk {
     std::shared_ptr<ForgeWalker> walker;  // one owner: QHash wants copyable values
     std::shared_ptr<DirectionalPixelSprite> sprite;
+    // What the cached layers under and over the sprite show.
+    struct Decor {
+      QString name;
+      qint64 count = 0;
+      bool selected = false;
+      bool user = false;
+      Appearance look = Appearance::light;
+      qreal ratio = 1;
+      bool operator==(const Decor&) const = default;
+    } decor;
+    QPixmap under;
+    QPixmap over;
     qint64 startMs = 0;
   };
   struct Bubble {
@@ -114,6 +126,8 @@ class KingdomTicketForgeMapView : public QWidget {
     double scroll = 0;       // how far the list is scrolled
     double scrollRange = 0;  // and can be
     QList<ChipPlace> chips;  // those in sight
+    QPixmap image;           // the stack drawn, from 1 above and left of its card
+    Appearance imageLook = Appearance::light;
   };
 
   void rebuild();
@@ -124,6 +138,7 @@ class KingdomTicketForgeMapView : public QWidget {
   void placeBubbles();
   void updateTicking();
   void placeStacks();
+  const QPixmap& stackImage(StackPlace& place);
   void paintStack(QPainter& painter, const StackPlace& place);
   void paintPin(QPainter& painter, QPointF centre);
   void paintFlight(QPainter& painter, QPointF centre);
