@@ -12,6 +12,7 @@
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/directional_pixel_sprite.h"
+#include "app/ui/eased_value.h"
 #include "app/ui/title_text.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
@@ -19,6 +20,7 @@
 #include "kingdom/forge/forge_choice_menu.h"
 #include "kingdom/forge/forge_followed_ticket_marker.h"
 #include "kingdom/forge/forge_person_inbox_panel.h"
+#include "kingdom/forge/forge_panel_transition.h"
 #include "kingdom/forge/forge_person_marker.h"
 #include "kingdom/forge/forge_placement.h"
 #include "kingdom/forge/forge_ticket_chip.h"
@@ -107,6 +109,14 @@ KingdomTicketForgeMapView::KingdomTicketForgeMapView(KingdomTicketForgeModel& mo
       questName_(std::move(questName)),
       animated_(animated ? std::move(animated) : std::function<bool()>(&DesktopMotion::animationsEnabled)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  pinMove_ = new EasedValue(&tick_, Spring{0.22, 0.85}, 1, this);
+  cardMove_ = new EasedValue(&tick_, 340, QEasingCurve::InOutQuad, 1, this);
+  cardPresence_ = new EasedValue(&tick_, 350, QEasingCurve::InOutQuad, 0, this);
+  for (EasedValue* value : {pinMove_, cardMove_, cardPresence_})
+    connect(value, &EasedValue::moved, this, qOverload<>(&QWidget::update));
+  connect(cardPresence_, &EasedValue::moved, this, [this] {
+    if (cardPresence_->value() <= 0 && !cardPresence_->moving() && !model_.activeTicketFlight()) card_.reset();
+  });
   // Made in their order from back to front: the inbox, the board, the
   // parchment, the top bar over them all.
   inbox_ = new ForgePersonInboxPanel(this);
@@ -122,6 +132,10 @@ KingdomTicketForgeMapView::KingdomTicketForgeMapView(KingdomTicketForgeModel& mo
   board_->hide();
   parchment_ = new ForgeTicketParchmentView(&model_, this);
   parchment_->hide();
+  // The board slides in from the left edge, the parchment grows from 0.98.
+  boardShow_ = new ForgePanelTransition(board_, this, tick_, {1, true, Spring{0.18, 0.85}, Spring{0.16, 0.85}});
+  parchmentShow_ =
+      new ForgePanelTransition(parchment_, this, tick_, {0.98, false, Spring{0.18, 0.85}, Spring{0.18, 0.85}});
   topBar_ = new ForgeTopBar(model_, this);
   connect(&model_, &KingdomTicketForgeModel::changed, this, &KingdomTicketForgeMapView::rebuild);
   rebuild();
@@ -169,6 +183,8 @@ void KingdomTicketForgeMapView::rebuild() {
   scene_ = scene(model_, size());
   placeStacks();
   placePeople(scene_);
+  followPin();
+  followFlight();
   placePanels();
   if (const auto issue = model_.selectedIssue()) {
     ForgeParchmentTicket ticket;
@@ -183,10 +199,10 @@ void KingdomTicketForgeMapView::rebuild() {
     const QSizeF size(std::min(0.64 * w, 880.0), std::min(0.82 * h, 760.0));
     QRectF frame(QPointF(), size);
     frame.moveCenter(QPointF(0.64 * w, 0.54 * h));
-    parchment_->setGeometry(frame.toRect());
-    parchment_->show();
+    parchmentShow_->setFrame(frame.toRect());
+    parchmentShow_->setShown(true, animated_());
   } else {
-    parchment_->hide();
+    parchmentShow_->setShown(false, animated_());
   }
   update();
 }
@@ -285,10 +301,10 @@ void KingdomTicketForgeMapView::placePanels() {
     const int height = int(std::min({double(board_->naturalHeight()), 0.76 * h, 660.0}));
     QRect frame(0, 0, ForgeBoardPanel::kWidth, std::max(0, height));
     frame.moveCenter(QPointF(191, 0.52 * h).toPoint());
-    board_->setGeometry(frame);
-    board_->show();
+    boardShow_->setFrame(frame);
+    boardShow_->setShown(true, animated_());
   } else {
-    board_->hide();
+    boardShow_->setShown(false, animated_());
   }
   topBar_->refresh();
   QRect bar(QPoint(), topBar_->sizeHint());
@@ -353,10 +369,92 @@ void KingdomTicketForgeMapView::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, backdrop());
 
   for (StackPlace& place : stacks_) painter.drawPixmap(place.card.topLeft() - QPointF(1, 1), stackImage(place));
-  if (scene_.pin) paintPin(painter, *scene_.pin);
-  if (scene_.flight) paintFlight(painter, *scene_.flight);
+  if (const auto pin = shownPin()) paintPin(painter, *pin, pinIdentifier_, *pinColumn_);
+  if (const auto card = shownCard()) paintFlight(painter, *card, *card_, cardPresence_->value());
   paintPeople(painter);
+  boardShow_->paintLeaving(painter);
+  parchmentShow_->paintLeaving(painter);
 }
+
+void KingdomTicketForgeMapView::followPin() {
+  // A pin glides to its new column on a spring; a new ticket's pin, or a
+  // change of title, moves nothing.
+  const auto pin = ForgeFollowedTicketMarker::of(model_);
+  if (!pin) {
+    pinTicket_.reset();
+    pinColumn_.reset();
+    return;
+  }
+  const QPointF anchor = ForgeFollowedTicketMarker::anchor(pin->column);
+  pinColumn_ = pin->column;
+  pinIdentifier_ = pin->issue.identifier;
+  if (pinTicket_ != pin->issue.id) {
+    pinTicket_ = pin->issue.id;
+    pin_ = {anchor, anchor};
+    pinMove_->jumpTo(1);
+    return;
+  }
+  if (pin_.to == anchor) return;
+  pin_ = {pin_.at(pinMove_->value()), anchor};
+  pinMove_->jumpTo(0);
+  if (animated_())
+    pinMove_->moveTo(1);
+  else
+    pinMove_->jumpTo(1);
+}
+
+void KingdomTicketForgeMapView::followFlight() {
+  // The card glides from route point to route point, 0.34 s a move, and
+  // fades in and out growing from 0.84.
+  const bool animated = animated_();
+  const auto& flight = model_.activeTicketFlight();
+  const auto from = flight ? fromString<ForgeTicketColumn>(flight->fromColumnID) : std::nullopt;
+  const auto to = flight ? fromString<ForgeTicketColumn>(flight->toColumnID) : std::nullopt;
+  if (!from || !to) {
+    if (card_) {
+      if (animated)
+        cardPresence_->moveTo(0);
+      else
+        cardPresence_->jumpTo(0);
+      if (!cardPresence_->moving()) card_.reset();
+    }
+    return;
+  }
+  const QList<QPointF> route = ForgeTicketFlight::route(*from, *to);
+  if (route.isEmpty()) return;
+  const qsizetype step = std::clamp<qsizetype>(model_.ticketFlightStep(), 0, route.size() - 1);
+  if (!card_ || card_->flight != flight->id) {
+    card_ = Card{flight->id, flight->identifier, *to, step};
+    cardGlide_ = {route[step], route[step]};
+    cardMove_->jumpTo(1);
+    cardPresence_->jumpTo(0);
+    if (animated)
+      cardPresence_->moveTo(1);
+    else
+      cardPresence_->jumpTo(1);
+    return;
+  }
+  if (card_->step == step) return;
+  card_->step = step;
+  cardGlide_ = {cardGlide_.at(cardMove_->value()), route[step]};
+  cardMove_->jumpTo(0);
+  if (animated)
+    cardMove_->moveTo(1);
+  else
+    cardMove_->jumpTo(1);
+}
+
+std::optional<QPointF> KingdomTicketForgeMapView::shownPin() const {
+  if (!pinTicket_) return std::nullopt;
+  return ForgePlacement::projected(pin_.at(pinMove_->value()), size());
+}
+
+std::optional<QPointF> KingdomTicketForgeMapView::shownCard() const {
+  if (!card_) return std::nullopt;
+  return ForgePlacement::projected(cardGlide_.at(cardMove_->value()), size());
+}
+
+double KingdomTicketForgeMapView::cardPresence() const { return card_ ? cardPresence_->value() : 0; }
 
 void KingdomTicketForgeMapView::placeStacks() {
   stacks_.clear();
@@ -483,13 +581,12 @@ void KingdomTicketForgeMapView::wheelEvent(QWheelEvent* event) {
   event->ignore();
 }
 
-void KingdomTicketForgeMapView::paintPin(QPainter& painter, QPointF centre) {
-  const auto pin = ForgeFollowedTicketMarker::of(model_);
-  if (!pin) return;
-  const QColor tint = Theme::color(ForgeTicketColumns::tint(pin->column), this);
+void KingdomTicketForgeMapView::paintPin(QPainter& painter, QPointF centre, const QString& identifier,
+                                         ForgeTicketColumn column) {
+  const QColor tint = Theme::color(ForgeTicketColumns::tint(column), this);
   painter.setFont(Theme::num(10));
   const QFontMetricsF metrics(painter.font());
-  const QSizeF label(metrics.horizontalAdvance(pin->issue.identifier) + 12, metrics.height() + 6);
+  const QSizeF label(metrics.horizontalAdvance(identifier) + 12, metrics.height() + 6);
   // The pin and its identifier, 5 apart, centred as one on the anchor.
   const double top = centre.y() - (40 + 5 + label.height()) / 2;
   const QRectF circle(centre.x() - 20, top, 40, 40);
@@ -508,17 +605,21 @@ void KingdomTicketForgeMapView::paintPin(QPainter& painter, QPointF centre) {
   labelShape.addRoundedRect(labelRect, 6, 6);
   painter.fillPath(labelShape, faded(Theme::color(Theme::cardElevated, this), 0.92));
   painter.setPen(Theme::color(Theme::text, this));
-  painter.drawText(labelRect, Qt::AlignCenter, pin->issue.identifier);
+  painter.drawText(labelRect, Qt::AlignCenter, identifier);
 }
 
-void KingdomTicketForgeMapView::paintFlight(QPainter& painter, QPointF centre) {
-  const auto& flight = model_.activeTicketFlight();
-  const auto to = flight ? fromString<ForgeTicketColumn>(flight->toColumnID) : std::nullopt;
-  if (!to) return;
-  const QColor tint = Theme::color(ForgeTicketColumns::tint(*to), this);
+void KingdomTicketForgeMapView::paintFlight(QPainter& painter, QPointF centre, const Card& flight, double presence) {
+  if (presence <= 0) return;
+  painter.save();
+  painter.setOpacity(std::min(1.0, presence));
+  const double scale = 0.84 + 0.16 * presence;
+  painter.translate(centre);
+  painter.scale(scale, scale);
+  painter.translate(-centre);
+  const QColor tint = Theme::color(ForgeTicketColumns::tint(flight.to), this);
   painter.setFont(Theme::num(11));
   const QFontMetricsF metrics(painter.font());
-  const QSizeF size(10 + 13 + 6 + metrics.horizontalAdvance(flight->identifier) + 10,
+  const QSizeF size(10 + 13 + 6 + metrics.horizontalAdvance(flight.identifier) + 10,
                     std::max(13.0, metrics.height()) + 14);
   QRectF card(QPointF(), size);
   card.moveCenter(centre);
@@ -536,7 +637,8 @@ void KingdomTicketForgeMapView::paintFlight(QPainter& painter, QPointF centre) {
                        QStringLiteral("doc.text.fill"), text);
   painter.setPen(text);
   painter.drawText(QRectF(card.left() + 29, card.top(), card.width() - 39, card.height()), Qt::AlignVCenter,
-                   flight->identifier);
+                   flight.identifier);
+  painter.restore();
 }
 
 void KingdomTicketForgeMapView::paintPeople(QPainter& painter) {
@@ -620,7 +722,7 @@ QString KingdomTicketForgeMapView::toolTipAt(QPointF point) {
     for (const KingdomLivePerson& shown : model_.visiblePeople())
       if (shown.id == *person) return ForgePersonMarker{shown, false}.toolTip();
   }
-  if (scene_.pin && QLineF(*scene_.pin, point).length() <= 20) {
+  if (const auto pin = shownPin(); pin && QLineF(*pin, point).length() <= 20) {
     if (const auto pin = ForgeFollowedTicketMarker::of(model_)) return pin->tooltip();
   }
   return {};

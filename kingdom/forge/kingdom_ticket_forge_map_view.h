@@ -27,6 +27,8 @@
 
 class AnimationTick;
 class DirectionalPixelSprite;
+class EasedValue;
+class ForgePanelTransition;
 class ForgeBoardPanel;
 class ForgeLinear;
 class ForgePersonInboxPanel;
@@ -76,6 +78,13 @@ class KingdomTicketForgeMapView : public QWidget {
   std::optional<QPointF> personPoint(const QString& personID) const;
   const ForgeWalker* walker(const QString& personID) const;
   bool followsAnimationTick() const { return ticking_; }
+  // The pin and the flying card where they are drawn now: they glide to the
+  // places the scene gives. The card's presence fades it in and out.
+  std::optional<QPointF> shownPin() const;
+  std::optional<QPointF> shownCard() const;
+  double cardPresence() const;
+  ForgePanelTransition* boardTransition() const { return boardShow_; }
+  ForgePanelTransition* parchmentTransition() const { return parchmentShow_; }
 
   // What a press at a point does: the stack's header, a chip's box or main
   // part, or a person. Public for the tests.
@@ -108,6 +117,18 @@ class KingdomTicketForgeMapView : public QWidget {
     QPixmap over;
     qint64 startMs = 0;
   };
+  // A glide between two map points.
+  struct Glide {
+    QPointF from;
+    QPointF to;
+    QPointF at(double progress) const { return from + (to - from) * progress; }
+  };
+  struct Card {
+    QUuid flight;
+    QString identifier;
+    ForgeTicketColumn to = ForgeTicketColumn::backlog;
+    qsizetype step = 0;
+  };
   struct Bubble {
     QString key;  // the speech's id, else its words
     QPointer<KingdomTaskSpeechBubble> widget;
@@ -135,13 +156,15 @@ class KingdomTicketForgeMapView : public QWidget {
   void placePeople(const Scene& scene);
   void placePanels();
   void keepBubbles();
+  void followPin();
+  void followFlight();
   void placeBubbles();
   void updateTicking();
   void placeStacks();
   const QPixmap& stackImage(StackPlace& place);
   void paintStack(QPainter& painter, const StackPlace& place);
-  void paintPin(QPainter& painter, QPointF centre);
-  void paintFlight(QPainter& painter, QPointF centre);
+  void paintPin(QPainter& painter, QPointF centre, const QString& identifier, ForgeTicketColumn column);
+  void paintFlight(QPainter& painter, QPointF centre, const Card& card, double presence);
   void paintPeople(QPainter& painter);
   QString questName(const LinearIssue& issue) const;
   const QPixmap& backdrop();
@@ -161,6 +184,17 @@ class KingdomTicketForgeMapView : public QWidget {
   QSize laidOut_;  // the size of the last layout: a hidden widget learns its size late
   QHash<QString, Walk> walks_;
   QHash<QString, Bubble> bubbles_;  // by person
+  std::optional<QString> pinTicket_;
+  std::optional<ForgeTicketColumn> pinColumn_;
+  QString pinIdentifier_;
+  Glide pin_;
+  EasedValue* pinMove_;
+  std::optional<Card> card_;
+  Glide cardGlide_;
+  EasedValue* cardMove_;
+  EasedValue* cardPresence_;
+  ForgePanelTransition* boardShow_ = nullptr;
+  ForgePanelTransition* parchmentShow_ = nullptr;
   bool ticking_ = false;
   QPixmap backdrop_;
   Appearance backdropLook_ = Appearance::light;
