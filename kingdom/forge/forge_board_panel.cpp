@@ -12,6 +12,7 @@
 #include "app/ui/themed_text.h"
 #include "kingdom/forge/forge_choice_menu.h"
 #include "kingdom/forge/forge_ticket_chip.h"
+#include "kingdom/taskmap/kingdom_task_paint.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
 
@@ -90,12 +91,13 @@ ForgeBoardPanel::ForgeBoardPanel(Actions actions, QWidget* parent) : QWidget(par
   empty_->setContentsMargins(0, 6, 0, 6);
   column->addWidget(empty_);
 
-  scroll_ = new QScrollArea(this);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setWidgetResizable(true);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-  scroll_->viewport()->setAutoFillBackground(false);
+  scroll_ = KingdomTaskPaint::transparentScrollArea(this);
+  // A thin thumb that reads on both looks, no arrows.
+  scroll_->verticalScrollBar()->setStyleSheet(QStringLiteral(
+      "QScrollBar:vertical { background: transparent; width: 6px; margin: 0; }"
+      "QScrollBar::handle:vertical { background: rgba(128, 128, 128, 0.55); border-radius: 3px; min-height: 20px; }"
+      "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+      "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
   column->addWidget(scroll_, 1);
   setFixedWidth(kWidth);
 }
@@ -123,14 +125,8 @@ void ForgeBoardPanel::rebuild() {
 
   auto* bar = static_cast<QHBoxLayout*>(filterBar_->layout());
   // Later: the press that asked for new inputs may still be running in one.
-  const auto retire = [](QWidget* widget) {
-    if (!widget) return;
-    widget->hide();
-    widget->setParent(nullptr);
-    widget->deleteLater();
-  };
   while (QLayoutItem* item = bar->takeAt(0)) {
-    retire(item->widget());
+    KingdomTaskPaint::dropLater(item->widget());
     delete item;
   }
   const auto pickColumn = [this](std::optional<QString> id) {
@@ -156,7 +152,7 @@ void ForgeBoardPanel::rebuild() {
   empty_->setVisible(nothing);
   scroll_->setVisible(!nothing);
   const int scrolled = scroll_->verticalScrollBar()->value();
-  retire(scroll_->takeWidget());
+  KingdomTaskPaint::dropLater(scroll_->takeWidget());
   list_ = nullptr;
   if (!nothing) {
     list_ = new QWidget;
@@ -167,6 +163,7 @@ void ForgeBoardPanel::rebuild() {
     for (const ForgeBoardSection& one : shown) sections->addWidget(section(one));
     sections->addStretch(1);
     scroll_->setWidget(list_);
+    list_->setAutoFillBackground(false);  // the scroll area turns it on
     scroll_->verticalScrollBar()->setValue(scrolled);
   }
   updateGeometry();
@@ -242,9 +239,23 @@ void ForgeBoardPanel::pressClose() const {
 }
 
 int ForgeBoardPanel::naturalHeight() const {
-  int height = 2 * kInset + scopeSwitch_->sizeHint().height() + 9 + filterBar_->sizeHint().height() + 9;
-  height += empty_->isHidden() ? (list_ ? list_->sizeHint().height() : 0) : empty_->sizeHint().height();
-  return height;
+  // The column's rows as they ask, the list as tall as all its sections.
+  const QLayout* column = layout();
+  int height = column->contentsMargins().top() + column->contentsMargins().bottom();
+  int rows = 0;
+  for (int i = 0; i < column->count(); ++i) {
+    QLayoutItem* item = column->itemAt(i);
+    if (item->widget() == scroll_) {
+      if (scroll_->isHidden() || !list_) continue;
+      height += list_->sizeHint().height() + 2 * scroll_->frameWidth();
+    } else if (item->widget() && item->widget()->isHidden()) {
+      continue;
+    } else {
+      height += item->sizeHint().height();
+    }
+    ++rows;
+  }
+  return height + std::max(0, rows - 1) * column->spacing();
 }
 
 void ForgeBoardPanel::paintEvent(QPaintEvent*) {
