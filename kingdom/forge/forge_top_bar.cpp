@@ -28,6 +28,8 @@ ForgeTopBar::ForgeTopBar(KingdomTicketForgeModel& model, QWidget* parent) : QWid
   row->setSpacing(10);
   row->addWidget(new SymbolView(QStringLiteral("hammer.fill"), 12, Theme::amber, this));
   workspace_ = new ThemedText({}, Theme::body(12, true), Theme::text, this);
+  // A long name is cut on its one line rather than widening the bar past the forge.
+  workspace_->setMaximumWidth(260);
   row->addWidget(workspace_);
   counts_ = new ThemedText({}, Theme::body(11), Theme::textDim, this);
   row->addWidget(counts_);

@@ -108,6 +108,7 @@ TEST(ForgeTopBar, FiltersTargetsCountsAndThePin) {
   EXPECT_EQ(forgeMenuText(empty.memberMenu()->buildMenu()), QStringLiteral("Toute l'équipe |"));
   EXPECT_LE(empty.sizeHint().height(), QFontMetricsF(Theme::body(12, true)).height() + 14 + 2)
       << "a long workspace name stays on one line";
+  EXPECT_LT(empty.sizeHint().width(), 700) << "and is cut rather than widening the bar";
 }
 
 TEST(ForgePersonInboxPanel, NameRuleAndTheFirstFourTicketsCutToWidth) {
