@@ -88,6 +88,8 @@ constexpr Entry kEntries[] = {
     // The settings window.
     {"gearshape", "settings", false},
     {"person.crop.circle", "circle-user", false},
+    // Drawn as an outline: a filled disc would swallow the face.
+    {"person.crop.circle.fill", "circle-user", false},
     // The reviewer already assigned.
     {"person.crop.circle.badge.checkmark", "user-check", false},
     {"shield.checkered", "shield", false},
@@ -167,6 +169,7 @@ constexpr Entry kEntries[] = {
     {"checkmark.rectangle.stack.fill", "square-check", false},
     {"square.stack.3d.up.fill", "copy", false},
     {"rectangle.grid.1x2", "list", false},
+    {"square.grid.2x2", "grid-2x2", false},
     {"circle.hexagongrid", "hexagon", false},
     {"exclamationmark.triangle", "triangle-alert", false},
     // The quick-add card and its place suggestions.

@@ -1,7 +1,10 @@
 #include "app/ui/spring_easing.h"
 
+#include <QMutex>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <tuple>
 
 double Spring::value(double t) const {
   if (t <= 0) return 0;
@@ -20,6 +23,13 @@ double Spring::value(double t) const {
 }
 
 double Spring::settlingDuration(double tolerance) const {
+  // A scan of ten thousand steps: each spring is scanned once, as screens
+  // build their springs again and again.
+  static QMutex guard;
+  static std::map<std::tuple<double, double, double>, double> scanned;
+  const QMutexLocker lock(&guard);
+  const auto key = std::make_tuple(response, dampingFraction, tolerance);
+  if (const auto found = scanned.find(key); found != scanned.end()) return found->second;
   // Scan in milliseconds for the last moment outside the tolerance.
   constexpr double step = 0.001;
   constexpr double horizon = 10.0;
@@ -27,7 +37,7 @@ double Spring::settlingDuration(double tolerance) const {
   for (double t = step; t <= horizon; t += step) {
     if (std::abs(1 - value(t)) >= tolerance) last = t;
   }
-  return last + step;
+  return scanned[key] = last + step;
 }
 
 namespace {

@@ -11,9 +11,11 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QPointer>
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,7 +26,14 @@
 #include "kingdom/forge/forge_walk_plan.h"
 
 class AnimationTick;
+class DirectionalPixelSprite;
+class EasedValue;
+class ForgePanelTransition;
+class ForgeBoardPanel;
 class ForgeLinear;
+class ForgePersonInboxPanel;
+class ForgeTopBar;
+class KingdomTaskSpeechBubble;
 class ForgeTicketParchmentView;
 class KingdomTicketForgeModel;
 
@@ -60,10 +69,22 @@ class KingdomTicketForgeMapView : public QWidget {
 
   KingdomTicketForgeModel& model() const { return model_; }
   ForgeTicketParchmentView* parchment() const { return parchment_; }
+  ForgeBoardPanel* board() const { return board_; }
+  ForgePersonInboxPanel* inbox() const { return inbox_; }
+  ForgeTopBar* topBar() const { return topBar_; }
+  // The speech bubble over a person, while they have words.
+  KingdomTaskSpeechBubble* bubble(const QString& personID) const;
   // A person's point as drawn now, and their walk.
   std::optional<QPointF> personPoint(const QString& personID) const;
   const ForgeWalker* walker(const QString& personID) const;
   bool followsAnimationTick() const { return ticking_; }
+  // The pin and the flying card where they are drawn now: they glide to the
+  // places the scene gives. The card's presence fades it in and out.
+  std::optional<QPointF> shownPin() const;
+  std::optional<QPointF> shownCard() const;
+  double cardPresence() const;
+  ForgePanelTransition* boardTransition() const { return boardShow_; }
+  ForgePanelTransition* parchmentTransition() const { return parchmentShow_; }
 
   // What a press at a point does: the stack's header, a chip's box or main
   // part, or a person. Public for the tests.
@@ -75,12 +96,42 @@ class KingdomTicketForgeMapView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
   struct Walk {
     std::shared_ptr<ForgeWalker> walker;  // one owner: QHash wants copyable values
+    std::shared_ptr<DirectionalPixelSprite> sprite;
+    // What the cached layers under and over the sprite show.
+    struct Decor {
+      QString name;
+      qint64 count = 0;
+      bool selected = false;
+      bool user = false;
+      Appearance look = Appearance::light;
+      qreal ratio = 1;
+      bool operator==(const Decor&) const = default;
+    } decor;
+    QPixmap under;
+    QPixmap over;
     qint64 startMs = 0;
+  };
+  // A glide between two map points.
+  struct Glide {
+    QPointF from;
+    QPointF to;
+    QPointF at(double progress) const { return from + (to - from) * progress; }
+  };
+  struct Card {
+    QUuid flight;
+    QString identifier;
+    ForgeTicketColumn to = ForgeTicketColumn::backlog;
+    qsizetype step = 0;
+  };
+  struct Bubble {
+    QString key;  // the speech's id, else its words
+    QPointer<KingdomTaskSpeechBubble> widget;
   };
   struct ChipPlace {
     QRectF chip;
@@ -92,16 +143,28 @@ class KingdomTicketForgeMapView : public QWidget {
     ForgeTicketStack stack;
     QRectF card;
     QRectF header;
-    QList<ChipPlace> chips;
+    QRectF list;             // the chips' window
+    double scroll = 0;       // how far the list is scrolled
+    double scrollRange = 0;  // and can be
+    QList<ChipPlace> chips;  // those in sight
+    QPixmap image;           // the stack drawn, from 1 above and left of its card
+    Appearance imageLook = Appearance::light;
   };
 
   void rebuild();
+  std::optional<QString> personAt(QPointF point) const;
   void placePeople(const Scene& scene);
+  void placePanels();
+  void keepBubbles();
+  void followPin();
+  void followFlight();
+  void placeBubbles();
   void updateTicking();
   void placeStacks();
+  const QPixmap& stackImage(StackPlace& place);
   void paintStack(QPainter& painter, const StackPlace& place);
-  void paintPin(QPainter& painter, QPointF centre);
-  void paintFlight(QPainter& painter, QPointF centre);
+  void paintPin(QPainter& painter, QPointF centre, const QString& identifier, ForgeTicketColumn column);
+  void paintFlight(QPainter& painter, QPointF centre, const Card& card, double presence);
   void paintPeople(QPainter& painter);
   QString questName(const LinearIssue& issue) const;
   const QPixmap& backdrop();
@@ -114,11 +177,27 @@ class KingdomTicketForgeMapView : public QWidget {
   QuestName questName_;
   std::function<bool()> animated_;
   ForgeTicketParchmentView* parchment_ = nullptr;
+  ForgeBoardPanel* board_ = nullptr;
+  ForgePersonInboxPanel* inbox_ = nullptr;
+  ForgeTopBar* topBar_ = nullptr;
   Scene scene_;
   QSize laidOut_;  // the size of the last layout: a hidden widget learns its size late
   QHash<QString, Walk> walks_;
+  QHash<QString, Bubble> bubbles_;  // by person
+  std::optional<QString> pinTicket_;
+  std::optional<ForgeTicketColumn> pinColumn_;
+  QString pinIdentifier_;
+  Glide pin_;
+  EasedValue* pinMove_;
+  std::optional<Card> card_;
+  Glide cardGlide_;
+  EasedValue* cardMove_;
+  EasedValue* cardPresence_;
+  ForgePanelTransition* boardShow_ = nullptr;
+  ForgePanelTransition* parchmentShow_ = nullptr;
   bool ticking_ = false;
   QPixmap backdrop_;
   Appearance backdropLook_ = Appearance::light;
+  std::array<double, 4> stackScroll_{};  // by column, kept across layouts
   QList<StackPlace> stacks_;  // of the last layout: painted and pressed
 };

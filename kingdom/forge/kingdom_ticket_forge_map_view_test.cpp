@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/animation_tick.h"
+#include <QApplication>
+#include <QWheelEvent>
+
 #include "kingdom/forge/forge_followed_ticket_marker.h"
+#include "kingdom/forge/forge_board_panel.h"
+#include "kingdom/forge/forge_panel_transition.h"
+#include "kingdom/forge/forge_placement.h"
 #include "kingdom/forge/forge_ticket_stack.h"
 #include "kingdom/forge/forge_walk_plan.h"
 #include "kingdom/forge/kingdom_ticket_forge_model.h"
@@ -11,6 +17,7 @@
 #include "kingdom/forge/testing/fake_forge_linear.h"
 #include "kingdom/forge/testing/forge_test_person.h"
 #include "platform/clock/manual_scheduler.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "platform/url_opener/recording_url_opener.h"
 
 using namespace std::chrono_literals;
@@ -288,4 +295,124 @@ TEST(KingdomTicketForgeMapView, PressesGoToTheModelAndPeopleWalkOnlyWhileTheTick
   bed.model->setPeople({}, {});
   EXPECT_FALSE(view.walker("zoe"));
   EXPECT_EQ(bed.scheduler.pendingCount(), pending - 1) << "the end of walk went with the person";
+}
+
+TEST(KingdomTicketForgeMapView, AStackOfMoreThanFiveScrollsUnderTheWheel) {
+  qint64 now = 0;
+  AnimationTick tick([&now] { return now; });
+  QList<LinearIssue> seven;
+  for (const char* id : {"1", "2", "3", "4", "5", "6", "7"}) seven.append(ticket(id, "unstarted", "zoe"));
+  Bed bed({person("zoe", seven, true)});
+  bed.model->appear();
+  KingdomTicketForgeMapView view(*bed.model, tick, bed.scheduler, {}, [] { return false; });
+  view.resize(1672, 941);
+  const QPointF centre = KingdomTicketForgeMapView::scene(*bed.model, view.size()).stackCentres[0];
+  const double height = ForgePlacement::stackHeight(0) + 5 + ForgeTicketStack::listHeight(7);
+  const QPointF lastInSight(centre.x(), centre.y() + height / 2 - 8 - 13.5);
+  const QPointF firstInSight(centre.x(), lastInSight.y() - 4 * 32);
+  EXPECT_EQ(view.toolTipAt(lastInSight), QStringLiteral("Ouvrir ENG-5"));
+
+  const auto wheel = [&](int notches) {
+    QWheelEvent event(lastInSight, view.mapToGlobal(lastInSight), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &event);
+  };
+  wheel(-1);
+  EXPECT_EQ(view.toolTipAt(lastInSight), QStringLiteral("Ouvrir ENG-6"));
+  wheel(-5);
+  EXPECT_EQ(view.toolTipAt(lastInSight), QStringLiteral("Ouvrir ENG-7")) << "the list stops at its last chip";
+  EXPECT_EQ(view.toolTipAt(firstInSight), QStringLiteral("Ouvrir ENG-3"));
+  view.pressAt(firstInSight);
+  EXPECT_EQ(bed.model->selectedTicketID(), QStringLiteral("3"));
+  EXPECT_EQ(view.toolTipAt(firstInSight - QPointF(0, 32)), QStringLiteral("Voir tous les tickets « Backlog » de la personne visée"))
+      << "a chip scrolled out of the list gives way to the header";
+  wheel(10);
+  EXPECT_EQ(view.toolTipAt(lastInSight), QStringLiteral("Ouvrir ENG-5"));
+}
+
+TEST(KingdomTicketForgeMapView, ThePinCardAndPanelsMoveOnTheTickAndStandStillWithoutMotion) {
+  DesktopMotion::overrideForTesting(true);
+  qint64 now = 0;
+  AnimationTick tick([&now] { return now; });
+  const auto settle = [&] {
+    for (int frame = 0; frame < 1000 && tick.isRunning(); ++frame) {
+      now += AnimationTick::kIntervalMs;
+      tick.advance();
+    }
+  };
+  LinearIssue followed = ticket("7", "started", "zoe", "Core", "In Review");
+  Bed bed({person("zoe", {followed, ticket("8", "unstarted", "zoe")}, true)}, QStringLiteral("7"));
+  bed.model->appear();
+  bool animated = true;
+  KingdomTicketForgeMapView view(*bed.model, tick, bed.scheduler, {}, [&animated] { return animated; });
+  view.resize(1672, 941);
+  view.show();
+  settle();  // the people walk to their places at the new size
+  EXPECT_EQ(view.shownPin(), QPointF(1104, 376));
+
+  LinearIssue retitled = followed;
+  retitled.title = QStringLiteral("Autre titre");
+  bed.model->setPeople({person("zoe", {retitled, ticket("8", "unstarted", "zoe")}, true)}, {});
+  EXPECT_FALSE(tick.isRunning()) << "a new title moves nothing";
+  LinearIssue done = retitled;
+  done.stateType = QStringLiteral("completed");
+  done.stateName = QStringLiteral("Done");
+  bed.model->setPeople({person("zoe", {done, ticket("8", "unstarted", "zoe")}, true)}, {});
+  EXPECT_EQ(view.shownPin(), QPointF(1104, 376)) << "the pin springs from where it stood";
+  now += 100;
+  tick.advance();
+  EXPECT_NE(view.shownPin(), QPointF(1104, 376));
+  settle();
+  EXPECT_EQ(view.shownPin(), QPointF(1388, 583));
+  bed.scheduler.advance(std::chrono::seconds(3));  // the ticket's own flight
+  settle();
+  ASSERT_FALSE(view.shownCard());
+
+  // The card fades in at the route's start, glides 0.34 s to each next point
+  // and fades out when the flight ends.
+  const QList<QPointF> route = ForgeTicketFlight::route(ForgeTicketColumn::backlog, ForgeTicketColumn::active);
+  bed.model->launchTicketFlight(ForgeTicketFlight::make("8", "ENG-8", "backlog", "active"));
+  EXPECT_EQ(view.shownCard(), route[0]);
+  EXPECT_EQ(view.cardPresence(), 0);
+  settle();
+  EXPECT_EQ(view.cardPresence(), 1);
+  bed.scheduler.advance(Model::kFlightStep);
+  EXPECT_EQ(view.shownCard(), route[0]);
+  now += 170;
+  tick.advance();
+  EXPECT_EQ(*view.shownCard(), (route[0] + route[1]) / 2);
+  settle();
+  EXPECT_EQ(view.shownCard(), route[1]);
+  bed.scheduler.advance(Model::kFlightStep * 6 + Model::kFlightRest);
+  ASSERT_FALSE(bed.model->activeTicketFlight());
+  EXPECT_TRUE(view.shownCard()) << "the card fades out where it rests";
+  settle();
+  EXPECT_FALSE(view.shownCard());
+
+  // The board slides in from the left edge; closed, it takes no press at once
+  // and its picture fades.
+  bed.model->openBoard(ForgeBoardScope::team(), std::nullopt);
+  EXPECT_TRUE(view.board()->isVisibleTo(&view));
+  EXPECT_LT(view.board()->geometry().right(), 0);
+  settle();
+  EXPECT_EQ(view.boardTransition()->presence(), 1);
+  EXPECT_NEAR(view.board()->geometry().center().x(), 191, 1);
+  bed.model->closeBoard();
+  EXPECT_FALSE(view.board()->isVisibleTo(&view));
+  EXPECT_TRUE(view.boardTransition()->leaving());
+  settle();
+  EXPECT_FALSE(view.boardTransition()->leaving());
+
+  // Without motion everything stands at its place at once.
+  animated = false;
+  bed.model->openBoard(ForgeBoardScope::team(), std::nullopt);
+  bed.model->openTicket(done);
+  EXPECT_EQ(view.boardTransition()->presence(), 1);
+  EXPECT_EQ(view.parchmentTransition()->presence(), 1);
+  bed.model->setPeople({person("zoe", {followed, ticket("8", "unstarted", "zoe")}, true)}, {});
+  EXPECT_EQ(view.shownPin(), QPointF(1104, 376));
+  bed.model->closeBoard();
+  EXPECT_FALSE(view.boardTransition()->leaving());
+  EXPECT_FALSE(tick.isRunning());
+  DesktopMotion::overrideForTesting(std::nullopt);
 }

@@ -16,6 +16,7 @@
 #include "kingdom/deadlines/kingdom_deadlines_resolver.h"
 #include "kingdom/forge/kingdom_ticket_forge_map_view.h"
 #include "kingdom/forge/kingdom_ticket_forge_model.h"
+#include "kingdom/forge/kingdom_ticket_workspace_menu.h"
 #include "kingdom/live/kingdom_live_map_model.h"
 #include "kingdom/live/kingdom_live_motion_prefs.h"
 #include "kingdom/live/kingdom_live_overlay_view.h"
@@ -66,6 +67,27 @@
 namespace {
 // Edited in the general settings.
 constexpr const char* kMaxConcurrentActorsKey = "kingdom.live.maxConcurrentActors";
+
+// Makes the workspace the store's selection, then builds the kingdom again
+// on its tickets.
+QCoro::Task<> chooseTicketWorkspace(LinearAuthStore& linear, QPointer<KingdomCalendarView> view, QString id) {
+  co_await linear.selectWorkspace(std::move(id));
+  if (view) view->coordinator().rebuildSnapshot(false);
+}
+
+// The workspace badge beside the tickets realm on the map, as the store has it.
+KingdomTicketWorkspaceMenu::Inputs ticketWorkspaceInputs(LinearAuthStore& linear, KingdomCalendarView* view) {
+  const std::optional<LinearWorkspace> selected = linear.selectedWorkspace();
+  KingdomTicketWorkspaceMenu::Inputs in;
+  in.workspaceName = selected ? selected->label() : QString();
+  in.workspaces = linear.workspaces();
+  in.selectedWorkspaceID = linear.selectedWorkspaceID();
+  QPointer<KingdomCalendarView> guard(view);
+  in.onSelectWorkspace = [&linear, guard](const QString& id) { chooseTicketWorkspace(linear, guard, id); };
+  in.onConnectWorkspace = [&linear] { linear.beginBackendOAuth(); };
+  in.compactBadge = true;
+  return in;
+}
 }  // namespace
 
 KingdomActions::Ports KingdomCalendarView::actionPorts() {
@@ -286,6 +308,8 @@ void KingdomCalendarView::updateMap(KingdomMapView* map) {
   if (auto* board = qobject_cast<KingdomQuestBoardMarker*>(map->child(KingdomMapView::Layer::contractBoard)))
     board->setInputs(contractBoardInputs(world));
   if (auto* tracker = map->findChild<KingdomJourneyTrackerView*>()) tracker->setInputs(journeyInputs(world));
+  if (auto* badge = map->findChild<KingdomTicketWorkspaceMenu*>())
+    badge->setInputs(ticketWorkspaceInputs(inputs_.linear, this));
   refreshLive(map, cast);
 }
 
@@ -372,6 +396,8 @@ void KingdomCalendarView::installSurfaceSlots() {
                                                                    journeyCallbacks(), inputs_.tick, map);
                          }
                          map->setHeadsUpChildren(tracker, new KingdomLiveSummaryDock(cast.summary, map));
+                         map->setTicketWorkspaceMenu(
+                             new KingdomTicketWorkspaceMenu(ticketWorkspaceInputs(inputs_.linear, this), map));
                          // The live layer draws what the kingdom's playback writes; the
                          // playback outlives it and starts its launch spacing afresh each
                          // time the layer comes on screen.

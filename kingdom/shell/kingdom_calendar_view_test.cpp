@@ -32,6 +32,7 @@
 #include "kingdom/stores/kingdom_journey_store.h"
 #include "kingdom/deadlines/kingdom_deadlines_map_view.h"
 #include "kingdom/forge/kingdom_ticket_forge_map_view.h"
+#include "kingdom/forge/kingdom_ticket_workspace_menu.h"
 #include "kingdom/forge/kingdom_ticket_forge_model.h"
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_dismissals.h"
@@ -252,6 +253,11 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTh
   EXPECT_NE(map->child(KingdomMapView::Layer::contractBoard), nullptr);
   auto* tracker = map->findChild<KingdomJourneyTrackerView*>();
   ASSERT_NE(tracker, nullptr);
+  // The Linear workspace badge stands beside the tickets realm, compact.
+  auto* badge = qobject_cast<KingdomTicketWorkspaceMenu*>(map->child(KingdomMapView::Layer::ticketWorkspaceMenu));
+  ASSERT_NE(badge, nullptr);
+  EXPECT_TRUE(badge->inputs().compactBadge);
+  EXPECT_EQ(badge->inputs().workspaces, app->linearAuth().workspaces());
 
   // A new campaign reaches the map in place at the rebuild it causes.
   Campaigns::Campaign campaign;

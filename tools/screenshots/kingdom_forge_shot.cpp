@@ -1,13 +1,18 @@
-// kingdom-forge-shot light|dark map|workspace OUTPUT.png [en]: "map" draws
-// the ticket forge at 1440 × 900 points over a made-up team: six people at
-// their stacks, a followed ticket, a card halfway between two stacks;
-// "workspace" the workspace badge, compact and full, with its menu.
+// kingdom-forge-shot light|dark map|board|menus|workspace OUTPUT.png [en]:
+// "map" draws the ticket forge at 1440 × 900 points over a made-up team: six
+// people at their stacks in their sprites, one speaking, a followed ticket,
+// a card halfway between two stacks and the targeted person's inbox;
+// "board" the same with the board of everyone's tickets in progress; "menus"
+// the top bar's team filter and member target opened under it; "workspace"
+// the workspace badge, compact and full, with its menu.
 #include <QApplication>
 #include <QMenu>
 #include <QImage>
 #include <QPainter>
 
 #include "app/ui/animation_tick.h"
+#include "kingdom/forge/forge_choice_menu.h"
+#include "kingdom/forge/forge_top_bar.h"
 #include "kingdom/forge/kingdom_ticket_forge_map_view.h"
 #include "kingdom/forge/kingdom_ticket_forge_model.h"
 #include "kingdom/forge/kingdom_ticket_workspace_menu.h"
@@ -15,6 +20,7 @@
 #include "kingdom/forge/testing/forge_test_person.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/url_opener/recording_url_opener.h"
+#include "rules/kingdom/kingdom_linear_sprite_resolver.h"
 #include "tools/screenshots/shot_setup.h"
 
 namespace {
@@ -37,6 +43,7 @@ KingdomLivePerson member(const char* id, const char* name, const char* column, Q
   KingdomLivePerson person = forgeTestPerson(id, std::move(issues), currentUser);
   person.name = QString::fromUtf8(name);
   person.forgeColumnID = QString::fromUtf8(column);
+  person.spriteAssetName = KingdomLinearSpriteResolver::fallbackSpriteAssetName(person.name);
   return person;
 }
 
@@ -68,11 +75,11 @@ int workspaceShot(const QString& output) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = takeLanguage(app.arguments());
-  if (!takeLook(args, 4, "kingdom-forge-shot light|dark map|workspace OUTPUT.png [en]")) return 2;
+  if (!takeLook(args, 4, "kingdom-forge-shot light|dark map|board|menus|workspace OUTPUT.png [en]")) return 2;
   const QString output = args.at(3);
   if (args.at(2) == QLatin1String("workspace")) return workspaceShot(output);
 
-  const QList<KingdomLivePerson> people{
+  QList<KingdomLivePerson> people{
       member("zoe", "Zoé", "active",
              {ticket(7, "started", "In Progress", "zoe", "Les avoirs oubliés de l'export"),
               ticket(8, "started", "In Progress", "zoe", "Le calendrier partagé se fige"),
@@ -92,6 +99,8 @@ int main(int argc, char** argv) {
       member("sam", "Sam", "backlog", {ticket(51, "unstarted", "Todo", "sam", "Un meilleur onboarding")}),
   };
 
+  people[3].speechID = QStringLiteral("linear-done|hugo");
+  people[3].speechText = QStringLiteral("Deux tickets livrés !");
   ManualClock clock{QDateTime(QDate(2026, 5, 4), QTime(9, 0), QTimeZone::utc()), QTimeZone::utc()};
   ManualScheduler scheduler{clock};
   FakeForgeLinear linear;
@@ -104,6 +113,7 @@ int main(int argc, char** argv) {
   model.appear();
   model.launchTicketFlight(ForgeTicketFlight::make("13", "ENG-13", "active", "review"));
   scheduler.advance(KingdomTicketForgeModel::kFlightStep * 3);
+  if (args.at(2) == QLatin1String("board")) model.openBoard(ForgeBoardScope::team(), QStringLiteral("active"));
   view.resize(1440, 900);
   view.show();
   QApplication::processEvents();
@@ -111,6 +121,19 @@ int main(int argc, char** argv) {
   QImage shot(view.size(), QImage::Format_ARGB32_Premultiplied);
   QPainter painter(&shot);
   view.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+  if (args.at(2) == QLatin1String("menus")) {
+    // Each menu under its label, as a click opens it, the second moved
+    // clear of the first.
+    int clear = 0;
+    for (ForgeMenuLabel* label : {view.topBar()->teamMenu(), view.topBar()->memberMenu()}) {
+      const std::unique_ptr<QMenu> menu(label->buildMenu());
+      menu->adjustSize();
+      QPoint at = label->mapTo(&view, QPoint(0, label->height() + 10));
+      at.setX(std::max(at.x(), clear));
+      menu->render(&painter, at);
+      clear = at.x() + menu->width() + 12;
+    }
+  }
   painter.end();
   return shot.save(output) ? 0 : 1;
 }

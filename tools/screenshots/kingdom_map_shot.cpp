@@ -1,6 +1,7 @@
-// kingdom-map-shot light|dark map|expedition|tour0|tour4|tour11|tour12 OUTPUT.png:
+// kingdom-map-shot light|dark map|badge|expedition|tour0|tour4|tour11|tour12 OUTPUT.png:
 // the kingdom map screen at 1280 × 720 as the kingdom shows it: with its
-// markers, a campaign banner and the guild hall's hover card; during an
+// markers, a campaign banner and the guild hall's hover card ("badge": with
+// the Linear workspace badge beside the tickets realm); during an
 // expedition (the post dimmed); and at stops 0, 4, 11 (the kingdom growing)
 // and 12 of the guided tour.
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include "app/ui/animation_tick.h"
+#include "kingdom/forge/kingdom_ticket_workspace_menu.h"
 #include "kingdom/map/kingdom_map_building_overlay_view.h"
 #include "kingdom/map/kingdom_map_layers_view.h"
 #include "kingdom/map/kingdom_map_view.h"
@@ -71,7 +73,7 @@ KingdomMapViewModel::Inputs inputs(bool expedition) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = QApplication::arguments();
-  if (!takeLook(args, 4, "kingdom-map-shot light|dark map|expedition|tour0|tour4|tour11|tour12 OUTPUT.png"))
+  if (!takeLook(args, 4, "kingdom-map-shot light|dark map|badge|expedition|tour0|tour4|tour11|tour12 OUTPUT.png"))
     return 2;
   const QString scene = args.at(2);
 
@@ -87,6 +89,16 @@ int main(int argc, char** argv) {
   weekly.title = QStringLiteral("Hydre des factures");
   extras.weeklyBoss = weekly;
   view.setInputs(inputs(scene == QLatin1String("expedition")), extras);
+  if (scene == QLatin1String("badge")) {
+    LinearWorkspace workspace;
+    workspace.id = QStringLiteral("w1");
+    workspace.name = QStringLiteral("Kelvara");
+    KingdomTicketWorkspaceMenu::Inputs badge;
+    badge.workspaceName = workspace.label();
+    badge.workspaces = {workspace};
+    badge.selectedWorkspaceID = workspace.id;
+    view.setTicketWorkspaceMenu(new KingdomTicketWorkspaceMenu(std::move(badge), &view));
+  }
   const bool tour = scene.startsWith(QLatin1String("tour"));
   view.setAutoStartTour(tour);
   view.show();

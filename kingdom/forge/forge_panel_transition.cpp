@@ -1,0 +1,91 @@
+#include "kingdom/forge/forge_panel_transition.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include "app/ui/eased_value.h"
+#include "app/ui/scale_effect.h"
+
+ForgePanelTransition::ForgePanelTransition(QWidget* panel, QWidget* canvas, AnimationTick& tick, Look look)
+    : QObject(canvas),
+      panel_(panel),
+      canvas_(canvas),
+      look_(look),
+      enter_(new EasedValue(&tick, look.enter, 0, this)),
+      leave_(new EasedValue(&tick, look.leave, 0, this)),
+      effect_(new ScaleEffect(panel)) {
+  effect_->setEnabled(false);
+  panel->setGraphicsEffect(effect_);
+  connect(enter_, &EasedValue::moved, this, &ForgePanelTransition::apply);
+  connect(leave_, &EasedValue::moved, this, [this] {
+    if (leave_->value() <= 0 && !leave_->moving()) leavingPicture_ = QPixmap();
+    canvas_->update();
+  });
+}
+
+void ForgePanelTransition::setFrame(const QRect& frame) {
+  frame_ = frame;
+  apply();
+}
+
+double ForgePanelTransition::presence() const { return shown_ ? enter_->value() : leave_->value(); }
+
+QPointF ForgePanelTransition::offset(double presence) const {
+  if (!look_.fromLeadingEdge) return {};
+  return QPointF(-(frame_.right() + 1) * (1 - presence), 0);
+}
+
+void ForgePanelTransition::setShown(bool shown, bool animated) {
+  if (!panel_ || shown == shown_) return;
+  shown_ = shown;
+  if (shown) {
+    leave_->jumpTo(0);
+    leavingPicture_ = QPixmap();
+    enter_->jumpTo(0);
+    panel_->show();
+    if (animated)
+      enter_->moveTo(1);
+    else
+      enter_->jumpTo(1);
+    apply();
+    return;
+  }
+  enter_->jumpTo(0);
+  if (animated && panel_->isVisible() && !frame_.isEmpty()) {
+    effect_->setEnabled(false);
+    leavingPicture_ = panel_->grab();
+    leavingFrame_ = panel_->geometry();
+    leave_->jumpTo(1);
+    leave_->moveTo(0);
+  }
+  panel_->hide();
+}
+
+void ForgePanelTransition::apply() {
+  if (!panel_) return;
+  const double presence = shown_ ? enter_->value() : 0;
+  const bool still = presence >= 1 || !shown_;
+  effect_->setEnabled(!still);
+  if (!still) {
+    effect_->setOpacity(std::clamp(presence, 0.0, 1.0));
+    effect_->setScale(look_.fromScale + (1 - look_.fromScale) * presence);
+  }
+  panel_->setGeometry(frame_.translated(offset(shown_ ? presence : 1).toPoint()));
+}
+
+void ForgePanelTransition::paintLeaving(QPainter& painter) const {
+  if (!leaving()) return;
+  const double presence = std::clamp(leave_->value(), 0.0, 1.0);
+  if (presence <= 0) return;
+  painter.save();
+  painter.setOpacity(presence);
+  const QRectF at = QRectF(leavingFrame_).translated(look_.fromLeadingEdge
+                                                         ? QPointF(-(leavingFrame_.right() + 1) * (1 - presence), 0)
+                                                         : QPointF());
+  const double scale = look_.fromScale + (1 - look_.fromScale) * presence;
+  painter.translate(at.center());
+  painter.scale(scale, scale);
+  painter.translate(-at.center());
+  painter.drawPixmap(at.topLeft(), leavingPicture_);
+  painter.restore();
+}

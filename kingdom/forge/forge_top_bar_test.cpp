@@ -1,0 +1,234 @@
+#include "kingdom/forge/forge_top_bar.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QMenu>
+
+#include "app/ui/animation_tick.h"
+#include "app/ui/theme.h"
+#include "kingdom/forge/forge_board_panel.h"
+#include "kingdom/forge/forge_choice_menu.h"
+#include "kingdom/forge/forge_person_inbox_panel.h"
+#include "kingdom/forge/forge_person_marker.h"
+#include "kingdom/taskmap/kingdom_task_speech_bubble.h"
+#include "kingdom/forge/kingdom_ticket_forge_map_view.h"
+#include "kingdom/forge/testing/fake_forge_linear.h"
+#include "kingdom/forge/testing/forge_menu_text.h"
+#include "kingdom/forge/testing/forge_test_person.h"
+#include "platform/clock/manual_scheduler.h"
+#include "platform/url_opener/recording_url_opener.h"
+
+namespace {
+
+using Model = KingdomTicketForgeModel;
+
+LinearIssue ticket(const char* id, const char* assignee, const char* team) {
+  LinearIssue issue;
+  issue.id = QString::fromUtf8(id);
+  issue.identifier = QStringLiteral("ENG-") + issue.id;
+  issue.title = QStringLiteral("Title ") + issue.id;
+  issue.stateID = issue.stateType = QStringLiteral("started");
+  issue.teamName = QString::fromUtf8(team);
+  issue.assigneeID = QString::fromUtf8(assignee);
+  return issue;
+}
+
+KingdomLivePerson named(const char* id, const char* name, QList<LinearIssue> issues, bool currentUser = false) {
+  KingdomLivePerson person = forgeTestPerson(id, std::move(issues), currentUser);
+  person.name = QString::fromUtf8(name);
+  return person;
+}
+
+struct Bed {
+  ManualClock clock{QDateTime(QDate(2026, 5, 4), QTime(9, 0), QTimeZone::utc()), QTimeZone::utc()};
+  ManualScheduler scheduler{clock};
+  FakeForgeLinear linear;
+  RecordingUrlOpener opener;
+  std::unique_ptr<Model> model;
+
+  explicit Bed(QList<KingdomLivePerson> people, QString workspace = QStringLiteral("Acme")) {
+    model = std::make_unique<Model>(
+        Model::Inputs{std::move(people), {}, std::nullopt, std::nullopt, std::nullopt, std::move(workspace)}, linear,
+        scheduler, opener, Model::Callbacks{});
+    model->appear();
+  }
+};
+
+
+void pick(ForgeMenuLabel* label, const QString& title) {
+  QMenu* menu = label->buildMenu();
+  for (QAction* action : menu->actions())
+    if (action->text() == title) action->trigger();
+  delete menu;
+}
+
+QList<KingdomLivePerson> team() {
+  return {named("bob", "Bob", {ticket("4", "bob", "Web"), ticket("5", "bob", "Core")}),
+          named("zoe", "Zoé", {ticket("1", "zoe", "Core"), ticket("2", "zoe", "Core"), ticket("3", "zoe", "Web")},
+                true)};
+}
+
+}  // namespace
+
+TEST(ForgeTopBar, FiltersTargetsCountsAndThePin) {
+  Bed bed(team());
+  ForgeTopBar bar(*bed.model);
+  const auto refreshed = [&] {
+    bar.refresh();
+    return QStringLiteral("%1 | %2 | %3 | %4")
+        .arg(bar.countsText(), bar.teamMenu()->title(), bar.memberMenu()->title(), bar.pinnedText());
+  };
+  EXPECT_EQ(bar.workspaceText(), QStringLiteral("Acme"));
+  EXPECT_EQ(refreshed(), QStringLiteral("2 membres · 5 tickets | Toutes | Zoé | "));
+  EXPECT_EQ(forgeMenuText(bar.teamMenu()->buildMenu()), QStringLiteral("✓Toutes les équipes | Core Web"));
+  EXPECT_EQ(forgeMenuText(bar.memberMenu()->buildMenu()), QStringLiteral("Toute l'équipe | ✓Zoé · moi — 3 Bob — 2"));
+
+  pick(bar.teamMenu(), QStringLiteral("Web"));
+  EXPECT_EQ(refreshed(), QStringLiteral("2 membres · 2 tickets | Web | Zoé | "));
+  EXPECT_EQ(forgeMenuText(bar.teamMenu()->buildMenu()), QStringLiteral("Toutes les équipes | Core ✓Web"));
+  EXPECT_EQ(forgeMenuText(bar.memberMenu()->buildMenu()), QStringLiteral("Toute l'équipe | ✓Zoé · moi — 1 Bob — 1"));
+
+  pick(bar.memberMenu(), QStringLiteral("Toute l'équipe"));
+  EXPECT_EQ(refreshed(), QStringLiteral("2 membres · 2 tickets | Web | Toute l'équipe | "));
+  EXPECT_EQ(forgeMenuText(bar.memberMenu()->buildMenu()), QStringLiteral("✓Toute l'équipe | Zoé · moi — 1 Bob — 1"));
+  pick(bar.memberMenu(), QStringLiteral("Bob — 1"));
+  EXPECT_EQ(bar.memberMenu()->title(), (refreshed(), QStringLiteral("Bob")));
+
+  bed.model->toggleFollow(bed.model->visibleIssues().first());
+  EXPECT_EQ(refreshed().section(QStringLiteral(" | "), 3), bed.model->visibleIssues().first().identifier);
+  bed.model->toggleFollow(bed.model->visibleIssues().first());
+  EXPECT_EQ(refreshed().section(QStringLiteral(" | "), 3), QString());
+
+  Bed nobody({}, QStringLiteral("A workspace whose name runs on and on and never seems to end at all"));
+  ForgeTopBar empty(*nobody.model);
+  EXPECT_EQ(empty.memberMenu()->title(), QStringLiteral("Membres"));
+  EXPECT_EQ(forgeMenuText(empty.memberMenu()->buildMenu()), QStringLiteral("Toute l'équipe |"));
+  EXPECT_LE(empty.sizeHint().height(), QFontMetricsF(Theme::body(12, true)).height() + 14 + 2)
+      << "a long workspace name stays on one line";
+  EXPECT_LT(empty.sizeHint().width(), 700) << "and is cut rather than widening the bar";
+}
+
+TEST(ForgePersonInboxPanel, NameRuleAndTheFirstFourTicketsCutToWidth) {
+  ForgePersonInboxPanel panel;
+  panel.setPerson(named("zoe", "Zoé", {}, true));
+  EXPECT_EQ(panel.heading(), QStringLiteral("Zoé · moi"));
+  EXPECT_EQ(panel.ticketTexts(), QStringList{QStringLiteral("Aucun ticket ouvert")});
+
+  QList<LinearIssue> six;
+  for (const char* id : {"1", "2", "3", "4", "5", "6"}) six.append(ticket(id, "bob", "Core"));
+  six[1].title = QString(200, QLatin1Char('w'));
+  panel.setPerson(named("bob", "Bob", six));
+  EXPECT_EQ(panel.heading(), QStringLiteral("Bob"));
+  const QStringList texts = panel.ticketTexts();
+  ASSERT_EQ(texts.size(), 4);
+  EXPECT_EQ(texts[0], QStringLiteral("ENG-1 Title 1"));
+  EXPECT_EQ(texts[3], QStringLiteral("ENG-4 Title 4"));
+  EXPECT_TRUE(texts[1].endsWith(QChar(0x2026)));
+  EXPECT_LE(panel.ticketWidths()[1], 212);
+}
+
+TEST(KingdomTicketForgeMapView, PanelsShowAsTheForgeSaysAndTheBoardClosesClean) {
+  qint64 now = 0;
+  AnimationTick tick([&now] { return now; });
+  Bed bed(team());
+  KingdomTicketForgeMapView view(*bed.model, tick, bed.scheduler, {}, [] { return false; });
+  view.resize(1440, 900);
+  view.show();
+  EXPECT_TRUE(view.inbox()->isVisibleTo(&view));
+  EXPECT_EQ(view.inbox()->heading(), QStringLiteral("Zoé · moi"));
+  EXPECT_EQ(view.inbox()->geometry().center().y(), 900 - 72);
+  EXPECT_FALSE(view.board()->isVisibleTo(&view));
+  EXPECT_EQ(view.topBar()->geometry().center(), QPoint(720, 34));
+
+  bed.model->openBoard(ForgeBoardScope::team(), QStringLiteral("active"));
+  EXPECT_FALSE(view.inbox()->isVisibleTo(&view));
+  ASSERT_TRUE(view.board()->isVisibleTo(&view));
+  EXPECT_EQ(view.board()->inputs().scopeTitle, QStringLiteral("Toute l'équipe"));
+  EXPECT_EQ(view.board()->geometry().width(), 330);
+  EXPECT_LE(view.board()->height(), 0.76 * 900);
+  EXPECT_NEAR(view.board()->geometry().center().x(), 191, 1);
+  EXPECT_EQ(view.board()->ticketChips().size(), 5);
+
+  bed.model->openBoard(ForgeBoardScope::person(QStringLiteral("zoe")), QStringLiteral("active"));
+  EXPECT_EQ(view.board()->inputs().scopeTitle, QStringLiteral("Zoé · moi"));
+  view.board()->pressClose();
+  EXPECT_FALSE(bed.model->boardScope());
+  EXPECT_FALSE(bed.model->boardColumnID());
+  EXPECT_FALSE(view.board()->isVisibleTo(&view));
+  EXPECT_TRUE(view.inbox()->isVisibleTo(&view));
+}
+
+TEST(ForgePersonMarker, RingsSizesBadgeAndWords) {
+  const struct {
+    bool currentUser, selected;
+    ForgePersonMarker::Ring ring;
+    double sprite, frame;
+  } cases[] = {
+      {false, false, ForgePersonMarker::Ring::none, 33, 38},
+      {true, false, ForgePersonMarker::Ring::user, 33, 38},
+      {true, true, ForgePersonMarker::Ring::selected, 38, 44},
+      {false, true, ForgePersonMarker::Ring::selected, 38, 44},
+  };
+  for (const auto& c : cases) {
+    const ForgePersonMarker marker{named("zoe", "Zoé", {}, c.currentUser), c.selected};
+    EXPECT_EQ(marker.ring(), c.ring) << c.currentUser << c.selected;
+    EXPECT_EQ(marker.spriteSize(), c.sprite);
+    EXPECT_EQ(marker.frameSize(), c.frame);
+    const QRectF frame = marker.frame({100, 100});
+    EXPECT_EQ(marker.badge({100, 100}).topRight(), frame.topRight() + QPointF(8, -6)) << "the badge keeps its corner";
+    EXPECT_EQ(marker.speechTint(), c.currentUser ? Theme::ember : Theme::primaryBright);
+  }
+  ForgePersonMarker bob{named("bob", "Bob", {}), false};
+  EXPECT_EQ(bob.badgeText(), QStringLiteral("0"));
+  EXPECT_EQ(bob.toolTip(), QStringLiteral("Bob · 0 tickets"));
+  EXPECT_EQ(bob.accessibleName(), QStringLiteral("Bob, 0 tickets"));
+  EXPECT_FALSE(bob.speechKey());
+  bob.person.speechText = QStringLiteral("Livré !");
+  EXPECT_EQ(bob.speechKey(), QStringLiteral("Livré !"));
+  bob.person.speechID = QStringLiteral("linear-done|bob");
+  EXPECT_EQ(bob.speechKey(), QStringLiteral("linear-done|bob"));
+}
+
+TEST(KingdomTicketForgeMapView, ABubbleStaysClosedForTheSameWordsAndTakesNoPressFromThePerson) {
+  qint64 now = 0;
+  AnimationTick tick([&now] { return now; });
+  QList<KingdomLivePerson> people = team();
+  people[0].speechText = QStringLiteral("Deux tickets livrés");
+  Bed bed(people);
+  KingdomTicketForgeMapView view(*bed.model, tick, bed.scheduler, {}, [] { return false; });
+  view.resize(1440, 900);
+  view.show();
+  KingdomTaskSpeechBubble* first = view.bubble(QStringLiteral("bob"));
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(view.bubble(QStringLiteral("zoe")));
+  EXPECT_TRUE(first->isShown());
+  bed.scheduler.advance(KingdomTaskSpeechBubble::kAutoCloseDelay);
+  EXPECT_FALSE(first->isShown());
+
+  bed.model->setPeople(people, {});
+  EXPECT_EQ(view.bubble(QStringLiteral("bob")), first);
+  EXPECT_FALSE(first->isShown()) << "the same words do not reopen a closed bubble";
+
+  people[0].speechText = QStringLiteral("Un ticket de plus");
+  bed.model->setPeople(people, {});
+  KingdomTaskSpeechBubble* second = view.bubble(QStringLiteral("bob"));
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(second->isShown());
+
+  const QPoint inside = second->rect().center();
+  QMouseEvent press(QEvent::MouseButtonPress, inside, second->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(second, &press);
+  EXPECT_NE(bed.model->selectedPersonID(), QStringLiteral("bob")) << "a press on the words selects nobody";
+  const QPointF bob = *view.personPoint(QStringLiteral("bob"));
+  view.pressAt(bob + QPointF(0, 15));
+  EXPECT_EQ(bed.model->selectedPersonID(), QStringLiteral("bob"));
+  EXPECT_EQ(view.toolTipAt(bob), QStringLiteral("Bob · 2 tickets"));
+
+  people.removeFirst();
+  bed.model->setPeople(people, {});
+  EXPECT_FALSE(view.bubble(QStringLiteral("bob")));
+}
