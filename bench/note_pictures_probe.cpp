@@ -18,6 +18,7 @@
 #include "calendar/card/quest_card.h"
 #include "data/testing/quest_store_fixture.h"
 #include "platform/memory/free_memory.h"
+#include "platform/threads/worker_pool.h"
 #include "platform/url_opener/recording_url_opener.h"
 #include "services/http/fake_page_title_source.h"
 #include "services/http/fake_public_web_fetch.h"
@@ -76,7 +77,8 @@ int main(int argc, char** argv) {
 
   card.clear();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QThreadPool::globalInstance()->waitForDone();
+  WorkerPool::waitForDone();
+    QThreadPool::globalInstance()->waitForDone();
   QCoreApplication::processEvents();
   FreeMemory::release();
   const qint64 closed = residentKb();

@@ -8,6 +8,7 @@
 
 #include "data/integration_sources.h"
 #include "data/invite_rsvp_service.h"
+#include "platform/threads/worker_pool.h"
 #include "platform/url_opener/url_opener.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
@@ -99,7 +100,7 @@ QCoro::Task<> DesktopQuestNotifier::scheduleEpicNotifications(QList<Quest> quest
   center_.removePending(QuestNotificationPlan::withdrawnFrom(input.pending, input.coverage));
 
   const std::optional<QString> language = Loc::currentLanguage();
-  QFuture<QuestNotificationPlan::Pass> planning = QtConcurrent::run([input = std::move(input), language] {
+  QFuture<QuestNotificationPlan::Pass> planning = WorkerPool::run([input = std::move(input), language] {
     Loc::LanguageScope scope(language);
     return QuestNotificationPlan::plan(input);
   });

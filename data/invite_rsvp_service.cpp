@@ -8,6 +8,7 @@
 
 #include "data/invitation_file_answer.h"
 #include "data/own_addresses.h"
+#include "platform/threads/worker_pool.h"
 #include "rules/calendar/google_date_format.h"
 
 namespace {
@@ -174,7 +175,7 @@ QCoro::Task<bool> InviteRSVPService::answerExternal(QString stateKey, InviteRSVP
   request.answer = answer;
   EventStore* store = &calendars_;
   QFuture<InvitationFileAnswer::Outcome> written =
-      QtConcurrent::run([store, request] { return InvitationFileAnswer::answer(*store, request); });
+      WorkerPool::run([store, request] { return InvitationFileAnswer::answer(*store, request); });
   const InvitationFileAnswer::Outcome outcome = co_await written;
   if (!self || outcome == InvitationFileAnswer::Outcome::failed) co_return false;
   if (outcome == InvitationFileAnswer::Outcome::answered) {

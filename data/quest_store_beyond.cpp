@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/quest_store.h"
+#include "platform/threads/worker_pool.h"
 #include "rules/calendar/calendar_event_coordinator.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/loc.h"
@@ -37,7 +38,7 @@ QCoro::Task<bool> QuestStore::readOffMain(std::function<void()> read) {
   QPointer<QuestStore> self(this);
   co_await turn.previous();
   if (!self) co_return false;
-  QFuture<void> reading = QtConcurrent::run(std::move(read));
+  QFuture<void> reading = WorkerPool::run(std::move(read));
   worker_ = reading;
   co_await reading;
   turn.release();
@@ -72,7 +73,7 @@ QuestStore::AgendaFind QuestStore::findAgenda(EventStore& store, const DateInter
   QString* key = out.eventKeys.data();
   QList<qsizetype> runs;
   for (qsizetype first = 0; first < count; first += kRun) runs.append(first);
-  QtConcurrent::blockingMap(runs, [&](qsizetype first) {
+  WorkerPool::blockingMap(runs, [&](qsizetype first) {
     for (qsizetype i = first; i < std::min(count, first + kRun); ++i) {
       const DayEvent& event = out.events.at(i);
       key[i] = occurrenceKey(event.id, event.startDate);
@@ -91,7 +92,7 @@ QuestStore::AgendaFind QuestStore::findAgenda(EventStore& store, const DateInter
   const QList<Quest> forged = forgeSideBySide(out.events, &unknown, mode, zone);
   for (qsizetype k = 0; k < unknown.size(); ++k) quest[unknown.at(k)] = forged.at(k);
   // The quests known for the next page, gathered beside the rows.
-  QFuture<void> indexing = QtConcurrent::run([&] { out.quests.add(quests, signatures); });
+  QFuture<void> indexing = WorkerPool::run([&] { out.quests.add(quests, signatures); });
   // By start, equal starts in the events' order (an invalid start, as
   // QDateTime orders it, before every valid one), sorted on plain numbers.
   QList<QDateTime> dates;

@@ -11,6 +11,7 @@
 #include "data/quest_text_pool.h"
 #include "data/rpg_reminder_store.h"
 #include "platform/memory/free_memory.h"
+#include "platform/threads/worker_pool.h"
 #include "rules/calendar/meeting_detector.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/format.h"
@@ -87,6 +88,9 @@ QCoro::Task<> QuestStore::load(DateInterval interval, QString label) {
 
 QCoro::Task<> QuestStore::load(DateInterval interval, QString label, std::optional<DateInterval> first) {
   LoadChain::Turn turn = loadChain_.join();
+  // The window this load replaces goes back to the system once the load is
+  // done, not while the interface thread lays the new one out.
+  const FreeMemory::Hold quiet;
   const qint64 number = turn.number();
   loadTurns_.insert(number);
   // The load before, busy reading the rest of its window, would only be
@@ -142,7 +146,7 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
   QList<qsizetype> runs;
   for (qsizetype first = 0; first < stored.size(); first += kRun) runs.append(first);
   const std::optional<QString> language = Loc::currentLanguage();
-  QtConcurrent::blockingMap(runs, [&](qsizetype first) {
+  WorkerPool::blockingMap(runs, [&](qsizetype first) {
     Loc::LanguageScope scope(language);
     for (qsizetype n = first; n < std::min(stored.size(), first + kRun) && !stop(); ++n)
       converted[size_t(n)] = makeDayEvent(stored.at(n), context);
@@ -212,7 +216,7 @@ QFuture<QuestStore::DayEvents> QuestStore::fetchOffMain(const DateInterval& inte
   EventStore* store = &calendarStore_;
   const QSet<QString> hidden = hiddenCalendarIDs_;
   const QSet<QString> own = ownAddresses();
-  QFuture<DayEvents> fetch = QtConcurrent::run([store, interval, hidden, own, fresh, cancel] {
+  QFuture<DayEvents> fetch = WorkerPool::run([store, interval, hidden, own, fresh, cancel] {
     // Fresh from the files: a sync tool may have changed them since.
     if (fresh) store->reset();
     return fetchDayEvents(*store, interval, hidden, own, cancel.get());
@@ -396,7 +400,7 @@ QFuture<QuestStore::SettledWindow> QuestStore::settleOffMain(DayEvents events,
   // Quests kept for the next load go with the work and come back with it: a
   // window's worth of them is never copied for a week added to them.
   KnownQuests known = keepCache ? std::exchange(questCache_, {}) : questCache_;
-  return QtConcurrent::run([events = std::move(events), items = std::move(items), marks = std::move(marks),
+  return WorkerPool::run([events = std::move(events), items = std::move(items), marks = std::move(marks),
                             known = std::move(known), keepCache, mode, zone, language]() mutable {
     Loc::LanguageScope scope(language);
     return settle(std::move(events), items, marks, std::move(known), keepCache, mode, zone);
@@ -513,7 +517,7 @@ QList<Quest> QuestStore::forgeSideBySide(const QList<DayEvent>& events, const QL
   Quest* out = forged.data();
   QList<qsizetype> runs;
   for (qsizetype first = 0; first < count; first += kRun) runs.append(first);
-  QtConcurrent::blockingMap(runs, [&](qsizetype first) {
+  WorkerPool::blockingMap(runs, [&](qsizetype first) {
     Loc::LanguageScope scope(language);
     QuestTextPool pool;
     for (qsizetype n = first; n < std::min(count, first + kRun); ++n) {
@@ -547,7 +551,7 @@ QCoro::Task<> QuestStore::scheduleNotifications() {
   // to look for links in: read on a worker, from the lists as published
   // (shared, not copied).
   const QList<Quest> published = source_ == QuestSource::agenda ? quests_ : QList<Quest>();
-  QFuture<NotificationInputs> gathering = QtConcurrent::run(
+  QFuture<NotificationInputs> gathering = WorkerPool::run(
       [published, raw = rawEvents_, reminders = RPGReminderStore::all(preferences_), from, to] {
         NotificationInputs out;
         for (const Quest& quest : published)

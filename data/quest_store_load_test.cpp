@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
+#include <QThreadPool>
+#include <algorithm>
 #include <atomic>
 
 #include "data/rpg_reminder_store.h"
@@ -146,6 +151,42 @@ TEST(QuestStoreLoad, AJumpStopsTheWindowReadUnderWay) {
   EXPECT_EQ(gated->stopped, 1);
   EXPECT_EQ(f.titles(store.quests()), QStringList{"En décembre"});
   EXPECT_EQ(store.publishedInterval(), store.currentInterval());
+}
+
+// A calendar that notes, for each read, whether it ran in Qt's global pool
+// and how far below the test's own thread it ran.
+class WhereReadStore : public FakeEventStore {
+ public:
+  std::atomic<int> reads = 0;
+  std::atomic<int> onGlobalPool = 0;
+  std::atomic<int> lowest = 0;
+
+  QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
+                           const std::optional<QStringList>& calendarIds = std::nullopt,
+                           const std::atomic<bool>* cancelled = nullptr) override {
+    ++reads;
+    if (QThreadPool::globalInstance()->contains(QThread::currentThread())) ++onGlobalPool;
+    lowest = std::max(lowest.load(), ::getpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid))));
+    return FakeEventStore::events(start, end, calendarIds, cancelled);
+  }
+};
+
+// Qt's raster engine spreads large fills over its global pool and waits for
+// them on the interface thread: a load never occupies that pool, and runs
+// below the interface thread, so the page keeps painting while it reads.
+TEST(QuestStoreLoad, AWindowIsReadOutsideQtsPoolBelowTheInterface) {
+  QuestStoreFixture f;
+  auto* calendars = new WhereReadStore;
+  f.calendars.reset(calendars);
+  f.calendars->setCalendars({calendarNamed("work", "Travail")});
+  f.calendars->setEvents({storeEvent(QStringLiteral("w"), QStringLiteral("Cette semaine"),
+                                     "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z")});
+  QuestStore& store = f.make();
+  EXPECT_TRUE(QCoro::waitFor(store.ensureWindow(f.clock.now(), 120, 35)));
+  f.idle();
+  EXPECT_GT(calendars->reads.load(), 0);
+  EXPECT_EQ(calendars->onGlobalPool.load(), 0);
+  EXPECT_GT(calendars->lowest.load(), ::getpriority(PRIO_PROCESS, 0));
 }
 
 // A calendar whose window reads (more than a week) hold until they are told

@@ -5,6 +5,7 @@
 
 #include "data/current_occurrence.h"
 #include "data/quest_store.h"
+#include "platform/threads/worker_pool.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ QCoro::Task<std::optional<EventStoreError>> QuestStore::performWriteOffMain(std:
   LoadChain::Turn turn = loadChain_.join();
   co_await turn.previous();
   QFuture<std::optional<EventStoreError>> outcome =
-      QtConcurrent::run([write = std::move(write)]() -> std::optional<EventStoreError> {
+      WorkerPool::run([write = std::move(write)]() -> std::optional<EventStoreError> {
         try {
           write();
           return std::nullopt;

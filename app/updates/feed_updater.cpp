@@ -7,6 +7,7 @@
 
 #include "app/ui/localized.h"
 #include "platform/paths/files.h"
+#include "platform/threads/worker_pool.h"
 #include "platform/updater/release_statement.h"
 #include "platform/updater/update_version.h"
 #include "rules/core/format.h"
@@ -122,8 +123,10 @@ QCoro::Task<> FeedUpdater::download() {
       const QString path = file.fileName();
       // Reading a large file through for its signature takes a moment: off the
       // interface thread.
-      QFuture<DownloadedUpdate::Outcome> verifying = QtConcurrent::run(
-          &DownloadedUpdate::keepIfVerified, path, item, settings_.publicKey, folders_.downloads);
+      QFuture<DownloadedUpdate::Outcome> verifying = WorkerPool::run(
+          [path, item, key = settings_.publicKey, downloads = folders_.downloads] {
+            return DownloadedUpdate::keepIfVerified(path, item, key, downloads);
+          });
       outcome = co_await verifying;
       if (!self) co_return;
     }

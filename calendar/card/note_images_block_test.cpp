@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "calendar/card/note_images_block.h"
+#include "platform/threads/worker_pool.h"
 #include "platform/url_opener/recording_url_opener.h"
 #include "services/http/fake_page_title_source.h"
 #include "services/http/fake_public_web_fetch.h"
@@ -74,6 +75,7 @@ TEST_F(NoteImagesBlockTest, ThePicturesAndTheReadsNotStartedGoWithTheBlock) {
   for (const QUrl& url : urls) web.release(url);
   for (int step = 0; step < 5; ++step) {
     QCoreApplication::processEvents();
+    WorkerPool::waitForDone();
     QThreadPool::globalInstance()->waitForDone();
   }
   EXPECT_EQ(web.requests().size(), 2);

@@ -297,8 +297,11 @@ void WeekCalendarView::showRebuilt(bool follow) {
 }
 
 void WeekCalendarView::warmNextDay() {
+  // Each day column goes in two halves: the column of a crowded day alone
+  // takes longer to draw than the interface may spend at once.
+  constexpr qsizetype kPiecesPerDay = 2;
   QRect visible = grid_->visibleRegion().boundingRect();
-  if (visible.isEmpty() || warmedDays_ >= ctx_.days.size()) {
+  if (visible.isEmpty() || warmedDays_ >= ctx_.days.size() * kPiecesPerDay) {
     showRebuilt(std::exchange(scrollPending_, false));
     return;
   }
@@ -311,10 +314,15 @@ void WeekCalendarView::warmNextDay() {
             : std::nullopt;
   if (warmTop_) visible.moveTop(*warmTop_);
   const WeekGrid::Columns cols = columns();
-  const QRect column =
-      QRectF(cols.dayLeft(warmedDays_), 0, cols.colW, WeekGrid::totalHeight + WeekGrid::bottomInset)
-          .toAlignedRect() &
-      visible;
+  QRect column = QRectF(cols.dayLeft(warmedDays_ / kPiecesPerDay), 0, cols.colW,
+                        WeekGrid::totalHeight + WeekGrid::bottomInset)
+                     .toAlignedRect() &
+                 visible;
+  const int half = column.height() / 2;
+  if (warmedDays_ % kPiecesPerDay == 0)
+    column.setHeight(half);
+  else
+    column.setTop(column.top() + half);
   ++warmedDays_;
   if (!column.isEmpty()) {
     // Drawn as the grid draws it (the same scale, whole pixels apart), so

@@ -236,10 +236,10 @@ class WeekCalendarView : public QWidget {
   int zoneCaptionSize_ = 7;  // where the page last scrolled itself
 
   // After new content: the day columns' pictures drawn ahead of the frame,
-  // one a turn, then the frame.
+  // half a column a turn, then the frame.
   void warmNextDay();
   QTimer* warmSoon_;
-  qsizetype warmedDays_ = 0;
+  qsizetype warmedDays_ = 0;  // halves of day columns drawn ahead
   std::optional<int> warmTop_;  // the grid's top once it has scrolled
   bool scrollPending_ = false;  // to the first hour, once drawn
   QWidget* header_;

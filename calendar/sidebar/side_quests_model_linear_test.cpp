@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/testing/side_quests_test_bed.h"
+#include "platform/threads/worker_pool.h"
 
 namespace {
 
@@ -188,6 +189,7 @@ TEST(SideQuestsLinear, PlanningAndTimeBlockingATicket) {
   bed.model->confirmLinearWorkBlock(tomorrow, 180);
   EXPECT_FALSE(bed.state.pendingLinearWorkBlock());
   for (int i = 0; i < 100 && !bed.state.editor(); ++i) {
+    WorkerPool::waitForDone();
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();

@@ -15,6 +15,7 @@
 #include "calendar/testing/side_quests_test_bed.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "platform/event_store/vdir_event_store.h"
+#include "platform/threads/worker_pool.h"
 
 namespace {
 
@@ -162,6 +163,7 @@ void moveTo(SideQuestsSection& section, const QPointF& at) {
 // Lets the stores' threads end and their answers arrive.
 void settle(SideQuestsBed& bed) {
   for (int i = 0; i < 5; ++i) {
+    WorkerPool::waitForDone();
     QThreadPool::globalInstance()->waitForDone();
     bed.writes.waitForIdle();
     QCoreApplication::sendPostedEvents();

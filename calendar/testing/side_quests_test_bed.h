@@ -19,6 +19,7 @@
 #include "data/tovik_store.h"
 #include "platform/audio/recording_cue_player.h"
 #include "platform/event_store/fake_event_store.h"
+#include "platform/threads/worker_pool.h"
 #include "services/connections/testing/connection_test_bed.h"
 #include "services/connections/testing/fake_connection_backends.h"
 #include "services/connections/todoist_store.h"
@@ -111,6 +112,7 @@ struct SideQuestsBed {
   }
   ~SideQuestsBed() {
     writes.waitForIdle();
+    WorkerPool::waitForDone();
     QThreadPool::globalInstance()->waitForDone();
   }
 
@@ -165,6 +167,7 @@ inline void runFlow(SideQuestsBed& bed, QCoro::Task<> flow) {
   bool done = false;
   QCoro::Task<> watching = markDone(std::move(flow), done);
   for (int i = 0; i < 100 && !done; ++i) {
+    WorkerPool::waitForDone();
     QThreadPool::globalInstance()->waitForDone();
     bed.writes.waitForIdle();
     QCoreApplication::sendPostedEvents();

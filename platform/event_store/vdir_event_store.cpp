@@ -34,6 +34,7 @@
 #include "platform/event_store/vdir_index.h"
 #include "platform/paths/files.h"
 #include "platform/paths/path_safety.h"
+#include "platform/threads/worker_pool.h"
 #include "rules/core/loc.h"
 
 namespace {
@@ -478,7 +479,7 @@ struct VdirEventStore::State {
     EncodedEntries encoded;
     const int folder =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    QList<Read> reads = QtConcurrent::blockingMapped(toRead, [&](const QString& name) {
+    QList<Read> reads = WorkerPool::blockingMapped<Read>(toRead, [&](const QString& name) {
       Read r;
       IcsFileBytes read;
       const FolderRead at =
@@ -1379,7 +1380,7 @@ bool VdirEventStore::visitEvents(const QDateTime& start, const QDateTime& end,
     std::vector<size_t> runs;
     for (size_t first = 0; first < near.size(); first += kRun) runs.push_back(first);
     std::vector<qint64> spent(runs.size(), 0);
-    QtConcurrent::blockingMap(runs, [&](size_t first) {
+    WorkerPool::blockingMap(runs, [&](size_t first) {
       IcsExpansionBudget budget;
       for (size_t n = first; n < std::min(first + kRun, near.size()); ++n) {
         if (cancelled && cancelled->load(std::memory_order_relaxed)) return;

@@ -2,6 +2,7 @@
 
 #include "platform/event_store/ics_stream.h"
 #include "platform/paths/files.h"
+#include "platform/threads/worker_pool.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -370,7 +371,7 @@ QList<std::optional<FileStamp>> stampsOf(const QString& folder, const QStringLis
   constexpr qsizetype kRun = 128;
   QList<qsizetype> runs;
   for (qsizetype first = 0; first < names.size(); first += kRun) runs.append(first);
-  QtConcurrent::blockingMap(runs, [&](qsizetype first) {
+  WorkerPool::blockingMap(runs, [&](qsizetype first) {
     for (qsizetype i = first; i < std::min(first + kRun, names.size()); ++i) {
       struct stat st;
       const QByteArray name = QFile::encodeName(names.at(i));

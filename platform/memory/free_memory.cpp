@@ -1,7 +1,10 @@
 #include "platform/memory/free_memory.h"
+#include "platform/threads/worker_pool.h"
 
 #include <QThreadPool>
 #include <atomic>
+#include <mutex>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -15,13 +18,61 @@ void release() {
 #endif
 }
 
-void releaseSoon() {
+namespace {
+
+// Holds alive and whether a release waits for them to end; asked for from
+// any thread.
+struct Holds {
+  std::mutex mutex;
+  int count = 0;
+  bool waiting = false;
+};
+
+Holds& holds() {
+  static Holds shared;
+  return shared;
+}
+
+void startRelease() {
   static std::atomic<bool> pending = false;
   if (pending.exchange(true)) return;
-  QThreadPool::globalInstance()->start([] {
+  WorkerPool::start([] {
     pending = false;
     release();
   });
+}
+
+}  // namespace
+
+void releaseSoon() {
+  {
+    Holds& h = holds();
+    const std::lock_guard lock(h.mutex);
+    if (h.count > 0) {
+      h.waiting = true;
+      return;
+    }
+  }
+  startRelease();
+}
+
+Hold::Hold() {
+  Holds& h = holds();
+  const std::lock_guard lock(h.mutex);
+  ++h.count;
+}
+
+Hold::Hold(Hold&& other) noexcept : held_(std::exchange(other.held_, false)) {}
+
+Hold::~Hold() {
+  if (!held_) return;
+  bool run = false;
+  {
+    Holds& h = holds();
+    const std::lock_guard lock(h.mutex);
+    run = --h.count == 0 && std::exchange(h.waiting, false);
+  }
+  if (run) startRelease();
 }
 
 void keepLargeBlocksApart() {

@@ -3,8 +3,9 @@
 // window of quests is replaced, the allocator keeps the old one's pages
 // (spread over the worker threads' arenas) unless asked to let them go.
 
-#include <QThreadPool>
 #include <utility>
+
+#include "platform/threads/worker_pool.h"
 
 namespace FreeMemory {
 
@@ -12,8 +13,28 @@ namespace FreeMemory {
 // walk of the heap: call it after a large release, not in a loop.
 void release();
 // The same on a pool thread, so that the caller goes on at once; nothing
-// when such a release is already waiting or under way.
+// when such a release is already waiting or under way. While a `Hold`
+// lives, the release waits for the last hold to end.
 void releaseSoon();
+
+// Keeps releases back while it lives. The allocator's release locks each
+// arena in turn for as long as it walks it (tens of milliseconds over a
+// large heap), and every allocation or free of another thread in that arena
+// waits meanwhile: work that allocates all the time on the interface thread
+// (a load being published and laid out) holds releases back, and the last
+// hold to end lets a waiting release run.
+class Hold {
+ public:
+  Hold();
+  ~Hold();
+  Hold(Hold&& other) noexcept;
+  Hold& operator=(Hold&&) = delete;
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+
+ private:
+  bool held_ = true;
+};
 
 // Destroys `held` on a pool thread, then releases: freeing a replaced
 // window's tens of thousands of values takes longer than the interface
@@ -21,7 +42,7 @@ void releaseSoon();
 // (the containers' counts are atomic); only the last holder frees.
 template <typename T>
 void dropSoon(T held) {
-  QThreadPool::globalInstance()->start([held = std::move(held)]() mutable {
+  WorkerPool::start([held = std::move(held)]() mutable {
     { const T gone = std::move(held); }
     releaseSoon();
   });

@@ -1,4 +1,5 @@
 #include "services/http/public_web_fetch.h"
+#include "platform/threads/worker_pool.h"
 
 #include <QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
@@ -11,7 +12,7 @@ QCoro::Task<QImage> PublicWebFetch::fetchImage(PublicWebRequest request,
   // future is a named local: GCC 12 destroys temporaries of a co_await
   // expression twice.)
   QFuture<PublicWebImage::Decoded> decoding =
-      QtConcurrent::run([body = answer.body, fit] { return PublicWebImage::decode(body, fit); });
+      WorkerPool::run([body = answer.body, fit] { return PublicWebImage::decode(body, fit); });
   const PublicWebImage::Decoded decoded = co_await decoding;
   if (!decoded.image) throw PublicWebFetchError(decoded.failure);
   co_return *decoded.image;

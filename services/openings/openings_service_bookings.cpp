@@ -9,6 +9,7 @@
 
 #include "data/quest_store.h"
 #include "platform/preferences/stored_value.h"
+#include "platform/threads/worker_pool.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
@@ -174,7 +175,7 @@ QCoro::Task<QList<DateInterval>> OpeningsService::busyIntervals(QDateTime now, q
   const QDateTime end = CalendarTime::addingDays(now, horizonDays, clock_.timeZone());
   if (!end.isValid()) co_return QList<DateInterval>();
   EventStore* store = &calendars_;
-  QFuture<QList<DateInterval>> reading = QtConcurrent::run([store, now, end] {
+  QFuture<QList<DateInterval>> reading = WorkerPool::run([store, now, end] {
     QList<DateInterval> busy;
     // Everything the calendars hold counts: all-day, free and declined events too.
     for (const StoreEvent& event : store->events(now, end)) {
@@ -204,7 +205,7 @@ QCoro::Task<bool> OpeningsService::createEvent(QString title, QDateTime start, q
   EventStore* store = &calendars_;
   // The default calendar of new events, as quick add and the form take it.
   const std::optional<QString> preferred = preferences_.stringValue(QuestStore::defaultCalendarKey);
-  QFuture<bool> saving = QtConcurrent::run([store, event, preferred]() mutable {
+  QFuture<bool> saving = WorkerPool::run([store, event, preferred]() mutable {
     const std::optional<StoreCalendar> calendar =
         QuestStore::defaultAmong(preferred, QuestStore::writableCalendars(*store));
     if (!calendar) return false;

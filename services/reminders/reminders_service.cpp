@@ -4,6 +4,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
+#include "platform/threads/worker_pool.h"
 #include "rules/core/text.h"
 
 namespace {
@@ -39,7 +40,7 @@ SideQuest RemindersService::toSideQuest(const StoreReminder& reminder) {
 QCoro::Task<QList<SideQuest>> RemindersService::openSideQuests(bool requestIfNeeded) {
   if (!authorized() && (!requestIfNeeded || !requestAccess())) co_return {};
   EventStore* store = &store_;
-  QFuture<QList<SideQuest>> read = QtConcurrent::run([store] {
+  QFuture<QList<SideQuest>> read = WorkerPool::run([store] {
     // Fresh from the files: a sync tool may have changed them since.
     store->reset();
     QList<SideQuest> quests;
@@ -52,7 +53,7 @@ QCoro::Task<QList<SideQuest>> RemindersService::openSideQuests(bool requestIfNee
 QCoro::Task<bool> RemindersService::complete(QString id) {
   EventStore* store = &store_;
   const Clock* clock = &clock_;
-  QFuture<bool> write = QtConcurrent::run([store, clock, id] {
+  QFuture<bool> write = WorkerPool::run([store, clock, id] {
     store->reset();
     const QList<StoreReminder> open = store->reminders();
     const bool isOpen =

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/threads/worker_pool.h"
 #include "rules/core/format.h"
 #include "rules/core/instant.h"
 #include "rules/core/loc.h"
@@ -95,7 +96,7 @@ QCoro::Task<> VaultStore::refresh() {
     const QTimeZone zone = services_.clock.timeZone();
     const Scanner scan = services_.scan;
     QFuture<VaultTasksService::ScanResult> scanning =
-        QtConcurrent::run([scan, root, now, zone] { return scan(root, now, zone); });
+        WorkerPool::run([scan, root, now, zone] { return scan(root, now, zone); });
     const VaultTasksService::ScanResult result = co_await scanning;
     if (!self) co_return;
     // Disconnected meanwhile: what was read belongs to the forgotten folder.

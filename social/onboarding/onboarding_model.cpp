@@ -16,6 +16,7 @@
 #include "platform/event_store/event_store.h"
 #include "platform/login_item/login_item.h"
 #include "platform/notifications/notification_server.h"
+#include "platform/threads/worker_pool.h"
 #include "rules/core/calendar_time.h"
 
 OnboardingModel::OnboardingModel(Services services, Actions actions, QObject* parent)
@@ -180,7 +181,7 @@ QCoro::Task<std::optional<DayEvent>> OnboardingModel::nextEventForPreview() {
   EventStore* store = &services_.calendars;
   // Named before it is awaited (GCC 12 and lambdas inside co_await).
   QFuture<std::optional<DayEvent>> reading =
-      QtConcurrent::run([store, now, end] { return previewOf(store->events(now, end), now); });
+      WorkerPool::run([store, now, end] { return previewOf(store->events(now, end), now); });
   previewRead_ = reading;
   const std::optional<DayEvent> found = co_await reading;
   co_return found;

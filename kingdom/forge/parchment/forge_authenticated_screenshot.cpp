@@ -13,6 +13,7 @@
 #include "kingdom/forge/parchment/forge_attachment_file_chip.h"
 #include "kingdom/forge/parchment/forge_parchment_owner.h"
 #include "kingdom/forge/parchment/forge_parchment_paint.h"
+#include "platform/threads/worker_pool.h"
 #include "platform/url_opener/url_opener.h"
 #include "services/http/public_web_image.h"
 
@@ -57,7 +58,7 @@ QCoro::Task<> ForgeAuthenticatedScreenshot::load() {
     // Decoding a large picture would stall the parchment. (The future is a
     // named local: GCC 12 destroys temporaries of a co_await expression twice.)
     QFuture<PublicWebImage::Decoded> decoding =
-        QtConcurrent::run([data = *bytes] { return PublicWebImage::decode(data); });
+        WorkerPool::run([data = *bytes] { return PublicWebImage::decode(data); });
     PublicWebImage::Decoded decoded = co_await decoding;
     if (!self) co_return;
     image = std::move(decoded.image);

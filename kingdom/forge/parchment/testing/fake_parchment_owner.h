@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "kingdom/forge/parchment/forge_parchment_owner.h"
+#include "platform/threads/worker_pool.h"
 #include "platform/url_opener/recording_url_opener.h"
 
 class FakeParchmentOwner : public ForgeParchmentOwner {
@@ -64,7 +65,8 @@ class FakeParchmentOwner : public ForgeParchmentOwner {
   // Lets workers and queued resumptions run to their end.
   static void settle() {
     for (int round = 0; round < 20; ++round) {
-      QThreadPool::globalInstance()->waitForDone();
+      WorkerPool::waitForDone();
+    QThreadPool::globalInstance()->waitForDone();
       QCoreApplication::processEvents();
     }
   }
