@@ -43,6 +43,8 @@ KingdomMonthCalendarView::KingdomMonthCalendarView(KingdomWeekCalendarMapModel m
   agenda_->setOutline(Theme::amber, 0.75, 1.5);
   agenda_->hide();
   setObjectName(QStringLiteral("month-calendar"));
+  // The map covers every pixel: the window colour under it would be painted for nothing.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   banner_->onPrevious = [this] {
     if (actions_.onPreviousMonth) actions_.onPreviousMonth();

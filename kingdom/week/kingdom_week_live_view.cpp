@@ -53,6 +53,8 @@ KingdomWeekLiveView::KingdomWeekLiveView(KingdomWeekLiveModel model, Actions act
       thread_(new KingdomWeekDayThread(actions_.moves, this)) {
   thread_->hide();
   setObjectName(QStringLiteral("week-live"));
+  // The map covers every pixel: the window colour under it would be painted for nothing.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   banner_->onPrevious = [this] {
     if (actions_.onPreviousWeek) actions_.onPreviousWeek();
