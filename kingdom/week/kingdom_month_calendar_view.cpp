@@ -79,6 +79,7 @@ KingdomMonthCalendarView::~KingdomMonthCalendarView() {
 void KingdomMonthCalendarView::setModel(KingdomWeekCalendarMapModel model) {
   const QDateTime previousMonthStart = model_.monthStart;
   model_ = std::move(model);
+  ++modelRevision_;
   selection_.modelChanged(previousMonthStart, model_.monthStart);
   sources_.setSources(model_.sources);
   refresh();
@@ -171,6 +172,7 @@ void KingdomMonthCalendarView::refresh() {
     day.isToday = KingdomMonthCalendarDays::isToday(summary, now, model_.zone);
     day.isSealed = KingdomMonthCalendarDays::isSealed(summary, model_.monthStart, now, model_.zone);
     day.selected = selection_.selectedDayID == summary.id;
+    day.modelRevision = modelRevision_;
     cells_[i]->setDay(std::move(day), sourceOf, model_.zone, language_);
     cells_[i]->onTap = [this, id = summary.id] { selectDay(id); };
   }
@@ -258,6 +260,18 @@ void KingdomMonthCalendarView::relayout() {
 
 void KingdomMonthCalendarView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // The plate's shadow and frame are large antialiased fills: they are kept
+  // with the map until the plate moves or the header changes.
+  const QRectF plate = plateRect();
+  const QStringList labels = weekdayLabels();
+  if (plate != pictureFrame_.plate || labels != pictureFrame_.labels) {
+    pictureFrame_ = {plate, labels};
+    picture_.invalidate();
+  }
+  picture_.paint(painter, this, [this](QPainter& picture) { paintPicture(picture); });
+}
+
+void KingdomMonthCalendarView::paintPicture(QPainter& painter) {
   backdrop_.paint(painter, this);
 
   painter.setRenderHint(QPainter::Antialiasing);

@@ -101,6 +101,7 @@ class KingdomMonthCalendarView : public QWidget {
   void relayout();
   void minutePassed();
   QRectF headerRect() const;
+  void paintPicture(QPainter& painter);
 
   KingdomWeekCalendarMapModel model_;
   Actions actions_;
@@ -114,5 +115,11 @@ class KingdomMonthCalendarView : public QWidget {
   QList<KingdomMonthCalendarDayCell*> cells_;
   KingdomWeekCalendarSourcesPopover sources_;
   Scheduler::TaskId minuteTask_ = 0;
+  quint64 modelRevision_ = 0;
   KingdomWeekPaint::MapBackdrop backdrop_{{0.34, 0.1, 0.3}, {}, {}};
+  KingdomWeekPaint::WidgetPicture picture_;
+  struct {
+    QRectF plate;
+    QStringList labels;
+  } pictureFrame_;
 };

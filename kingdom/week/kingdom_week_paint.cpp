@@ -34,9 +34,10 @@ void WidgetPicture::paint(QPainter& painter, const QWidget* widget, const std::f
   const Appearance current = Theme::appearanceOf(widget);
   const qreal ratio = widget->devicePixelRatioF();
   if (stale || cache.size() != widget->size() * ratio || appearance != current) {
-    cache = QPixmap(widget->size() * ratio);
+    if (cache.size() != widget->size() * ratio) cache = QPixmap(widget->size() * ratio);
     cache.setDevicePixelRatio(ratio);
-    cache.fill(Qt::transparent);
+    // An opaque widget's picture has no alpha: it is copied rather than blended.
+    cache.fill(widget->testAttribute(Qt::WA_OpaquePaintEvent) ? Qt::black : Qt::transparent);
     appearance = current;
     stale = false;
     QPainter picture(&cache);
