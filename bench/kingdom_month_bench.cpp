@@ -31,16 +31,19 @@ KingdomWeekCalendarMapModel busyMonth() {
       quest.id = QStringLiteral("q%1-%2").arg(day).arg(i);
       quest.name = QStringLiteral("Atelier %1 avec l'équipe").arg(i);
       quest.rawTitle = i % 2 ? QStringLiteral("Point client %1").arg(day) : QStringLiteral("Sport du soir");
-      quest.startDate = Instant::fromDateTime(QDateTime(first.addDays(day), QTime(8 + 2 * i, 0), kMonthParis));
+      quest.startDate =
+          Instant::fromDateTime(QDateTime(first.addDays(day), QTime(8 + 2 * i, 0), kMonthParis));
       quest.durationMin = 30 + i % 3 * 30;
       if (i % 2 == 0) personal.insert(quest.id);
       quests.append(quest);
     }
   }
   QList<KingdomCalendarSource> calendars;
-  for (int c = 0; c < 6; ++c) calendars.append({QStringLiteral("c%1").arg(c), QStringLiteral("Calendrier %1").arg(c), QStringLiteral("#4A78B8"), c == 5});
-  return KingdomWeekCalendarMapModel(kMonthNow, quests, personal, calendars, {}, std::nullopt, nullptr, nullptr,
-                                     KingdomCalendarGridSpan::month, kMonthParis, Qt::Monday);
+  for (int c = 0; c < 6; ++c)
+    calendars.append({QStringLiteral("c%1").arg(c), QStringLiteral("Calendrier %1").arg(c),
+                      QStringLiteral("#4A78B8"), c == 5});
+  return KingdomWeekCalendarMapModel(kMonthNow, quests, personal, calendars, {}, std::nullopt, nullptr,
+                                     nullptr, KingdomCalendarGridSpan::month, kMonthParis, Qt::Monday);
 }
 
 void BM_KingdomMonthFrame(benchmark::State& state) {

@@ -38,7 +38,8 @@ QString tooltip(const KingdomWeekCalendarDaySummary& day, qsizetype questCount, 
   return tooltip(tooltipDate(day, zone, localeName), questCount);
 }
 
-QString tooltipDate(const KingdomWeekCalendarDaySummary& day, const QTimeZone& zone, const QString& localeName) {
+QString tooltipDate(const KingdomWeekCalendarDaySummary& day, const QTimeZone& zone,
+                    const QString& localeName) {
   return DateSkeleton::formatPattern(day.date, zone, QStringLiteral("EEEE d MMMM y"), localeName);
 }
 

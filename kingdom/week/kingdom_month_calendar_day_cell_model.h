@@ -30,7 +30,8 @@ QString tooltip(const KingdomWeekCalendarDaySummary& day, qsizetype questCount, 
                 const QString& localeName);
 // The same from the day's written date ("mercredi 3 décembre 2025"), which
 // a stone keeps while its day stays.
-QString tooltipDate(const KingdomWeekCalendarDaySummary& day, const QTimeZone& zone, const QString& localeName);
+QString tooltipDate(const KingdomWeekCalendarDaySummary& day, const QTimeZone& zone,
+                    const QString& localeName);
 QString tooltip(const QString& date, qsizetype questCount);
 
 struct Look {

@@ -18,8 +18,8 @@
 #include <optional>
 
 #include "kingdom/week/kingdom_month_calendar_selection.h"
-#include "kingdom/week/kingdom_week_calendar_sources_popover.h"
 #include "kingdom/week/kingdom_week_calendar_map_model.h"
+#include "kingdom/week/kingdom_week_calendar_sources_popover.h"
 #include "kingdom/week/kingdom_week_paint.h"
 #include "platform/clock/scheduler.h"
 

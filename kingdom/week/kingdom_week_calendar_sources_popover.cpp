@@ -6,22 +6,22 @@
 #include "app/ui/overlay_host.h"
 #include "kingdom/week/kingdom_week_calendar_banner.h"
 
-KingdomWeekCalendarSourcesPopover::KingdomWeekCalendarSourcesPopover(QWidget* screen,
-                                                                     KingdomWeekCalendarBanner* banner,
-                                                                     OverlayHost* overlay,
-                                                                     std::function<void(const QString&)> onToggle,
-                                                                     std::function<void()> onDismissed)
+KingdomWeekCalendarSourcesPopover::KingdomWeekCalendarSourcesPopover(
+    QWidget* screen, KingdomWeekCalendarBanner* banner, OverlayHost* overlay,
+    std::function<void(const QString&)> onToggle, std::function<void()> onDismissed)
     : screen_(screen),
       banner_(banner),
       overlay_(overlay),
       onToggle_(std::move(onToggle)),
       onDismissed_(std::move(onDismissed)) {}
 
-void KingdomWeekCalendarSourcesPopover::setShown(bool shows, const QList<KingdomWeekCalendarSourceSummary>& sources) {
+void KingdomWeekCalendarSourcesPopover::setShown(bool shows,
+                                                 const QList<KingdomWeekCalendarSourceSummary>& sources) {
   if (shows && !legend_) {
-    legend_ = new KingdomWeekCalendarSourceLegend(sources, [this](const KingdomWeekCalendarSourceSummary& source) {
-      if (onToggle_) onToggle_(source.id);
-    });
+    legend_ =
+        new KingdomWeekCalendarSourceLegend(sources, [this](const KingdomWeekCalendarSourceSummary& source) {
+          if (onToggle_) onToggle_(source.id);
+        });
     if (overlay_) {
       overlay_->showCardlessPopover(legend_, banner_->sourcesSpot(), [this] {
         if (onDismissed_) onDismissed_();

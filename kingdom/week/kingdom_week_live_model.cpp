@@ -7,8 +7,8 @@
 
 #include "app/ui/localized.h"
 #include "data/kingdom_actor_identity.h"
-#include "kingdom/core/kingdom_text_hash.h"
 #include "kingdom/actors/kingdom_map_actor.h"
+#include "kingdom/core/kingdom_text_hash.h"
 #include "kingdom/week/kingdom_week_calendar_scope.h"
 #include "rules/calendar/companions.h"
 #include "rules/core/djb2_wide.h"
@@ -178,7 +178,8 @@ QStringList KingdomWeekLiveModel::tokenize(const QString& text) {
   for (qsizetype i = 0; i < foldedText.size(); ++i) {
     // A scalar is one unit, or a surrogate pair read together.
     const QChar unit = foldedText[i];
-    const bool pair = unit.isHighSurrogate() && i + 1 < foldedText.size() && foldedText[i + 1].isLowSurrogate();
+    const bool pair =
+        unit.isHighSurrogate() && i + 1 < foldedText.size() && foldedText[i + 1].isLowSurrogate();
     const char32_t scalar = pair                 ? QChar::surrogateToUcs4(unit, foldedText[i + 1])
                             : unit.isSurrogate() ? char32_t(0xFFFD)
                                                  : char32_t(unit.unicode());

@@ -30,7 +30,8 @@ void MapBackdrop::paint(QPainter& painter, const QWidget* widget) {
   painter.drawPixmap(0, 0, cache);
 }
 
-void WidgetPicture::paint(QPainter& painter, const QWidget* widget, const std::function<void(QPainter&)>& draw) {
+void WidgetPicture::paint(QPainter& painter, const QWidget* widget,
+                          const std::function<void(QPainter&)>& draw) {
   const Appearance current = Theme::appearanceOf(widget);
   const qreal ratio = widget->devicePixelRatioF();
   if (stale || cache.size() != widget->size() * ratio || appearance != current) {
@@ -63,10 +64,14 @@ struct ImageKey {
   bool operator==(const ImageKey&) const = default;
 };
 
-size_t qHash(const ImageKey& key, size_t seed = 0) { return qHashMulti(seed, key.image, key.size.width(), key.size.height()); }
+size_t qHash(const ImageKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.image, key.size.width(), key.size.height());
+}
 
 // The device pixels of a rectangle drawn with this painter.
-qreal ratioOf(const QPainter& painter) { return painter.device() ? painter.device()->devicePixelRatioF() : 1.0; }
+qreal ratioOf(const QPainter& painter) {
+  return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+}
 
 }  // namespace
 

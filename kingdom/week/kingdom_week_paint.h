@@ -5,10 +5,10 @@
 // screens stand on.
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
-#include <QImage>
 #include <array>
 #include <functional>
 #include <optional>
