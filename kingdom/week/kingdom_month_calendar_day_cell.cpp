@@ -36,6 +36,11 @@ QString startText(const Quest& quest, const QTimeZone& zone, const QString& loca
   return *texts.insert(key, DateSkeleton::formatPattern(start, zone, QStringLiteral("HH:mm"), localeName));
 }
 
+// The base line of a text centred vertically in `line`.
+qreal baseline(const QRectF& line, const QFontMetricsF& metrics) {
+  return line.top() + (line.height() - metrics.height()) / 2 + metrics.ascent();
+}
+
 }  // namespace
 
 void KingdomMonthCalendarDayCell::setDay(Day day, SourceOf sourceForQuest, const QTimeZone& zone,
@@ -171,13 +176,14 @@ void KingdomMonthCalendarDayCell::paintPicture(QPainter& painter) {
     painter.setPen(face_.inMonth ? Theme::color(Theme::amber, this) : faint);
     const QString& start = quest.start;
     const qreal startWidth = smallMetrics.horizontalAdvance(start);
-    painter.drawText(QRectF(line.left() + 7, line.top(), startWidth, line.height()), Qt::AlignVCenter, start);
+    // Written from their base lines, centred on the line as the rectangle
+    // layout would, without laying out a text block per line.
+    painter.drawText(QPointF(line.left() + 7, baseline(line, smallMetrics)), start);
     painter.setFont(nameFont);
     painter.setPen(face_.inMonth ? Theme::color(Theme::text, this) : faint);
-    const QRectF nameRect(line.left() + 11 + startWidth, line.top(), line.right() - line.left() - 11 - startWidth,
-                          line.height());
-    painter.drawText(nameRect, Qt::AlignVCenter,
-                     nameMetrics.elidedText(quest.name, Qt::ElideRight, nameRect.width()));
+    const qreal nameLeft = line.left() + 11 + startWidth;
+    painter.drawText(QPointF(nameLeft, baseline(line, nameMetrics)),
+                     nameMetrics.elidedText(quest.name, Qt::ElideRight, line.right() - nameLeft));
     y += 14;
   }
 
