@@ -10,6 +10,7 @@
 #include <QLabel>
 
 #include "app/ui/hot_spot.h"
+#include "app/ui/overlay_host.h"
 #include "kingdom/week/kingdom_month_calendar_bastion.h"
 #include "kingdom/week/kingdom_month_calendar_day_cell.h"
 #include "kingdom/week/kingdom_week_calendar_agenda_panel.h"
@@ -225,6 +226,21 @@ TEST(KingdomMonthCalendarView, TheMinuteTimelineSealsTheDayAtMidnightWhileShown)
   EXPECT_EQ(bed.scheduler.pendingCount(), 0);
   bed.view->show();
   EXPECT_EQ(bed.scheduler.pendingCount(), 1);
+}
+
+TEST(KingdomMonthCalendarView, ALegendOpenInTheHostGoesWithTheScreen) {
+  QWidget window;
+  window.resize(1400, 900);
+  OverlayHost host(&window);
+  ManualClock clock(parisAt(2026, 1, 14, 10), WeekFixtures::paris());
+  ManualScheduler scheduler(clock);
+  auto view = std::make_unique<KingdomMonthCalendarView>(
+      MonthViewBed::month(parisAt(2026, 1, 14)), KingdomMonthCalendarView::Actions{},
+      KingdomMonthCalendarView::Services{clock, scheduler, &host}, &window);
+  view->setShowsSources(true);
+  ASSERT_TRUE(host.isShowing(view->legend()));
+  view.reset();
+  EXPECT_EQ(host.overlayCount(), 0);
 }
 
 }  // namespace

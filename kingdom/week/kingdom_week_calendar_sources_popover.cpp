@@ -15,6 +15,13 @@ KingdomWeekCalendarSourcesPopover::KingdomWeekCalendarSourcesPopover(
       onToggle_(std::move(onToggle)),
       onDismissed_(std::move(onDismissed)) {}
 
+KingdomWeekCalendarSourcesPopover::~KingdomWeekCalendarSourcesPopover() {
+  // Closing calls back: the screen is going, nothing of it is told.
+  onToggle_ = nullptr;
+  onDismissed_ = nullptr;
+  if (legend_ && overlay_) overlay_->close(legend_);
+}
+
 void KingdomWeekCalendarSourcesPopover::setShown(bool shows,
                                                  const QList<KingdomWeekCalendarSourceSummary>& sources) {
   if (shows && !legend_) {

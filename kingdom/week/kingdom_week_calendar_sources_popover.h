@@ -8,10 +8,10 @@
 #include <QPointer>
 #include <functional>
 
+#include "app/ui/overlay_host.h"
 #include "kingdom/week/kingdom_week_calendar_source_legend.h"
 
 class KingdomWeekCalendarBanner;
-class OverlayHost;
 class QWidget;
 
 class KingdomWeekCalendarSourcesPopover {
@@ -20,6 +20,10 @@ class KingdomWeekCalendarSourcesPopover {
   KingdomWeekCalendarSourcesPopover(QWidget* screen, KingdomWeekCalendarBanner* banner, OverlayHost* overlay,
                                     std::function<void(const QString&)> onToggle,
                                     std::function<void()> onDismissed);
+  // A legend still open in the host goes with the screen.
+  ~KingdomWeekCalendarSourcesPopover();
+  KingdomWeekCalendarSourcesPopover(const KingdomWeekCalendarSourcesPopover&) = delete;
+  KingdomWeekCalendarSourcesPopover& operator=(const KingdomWeekCalendarSourcesPopover&) = delete;
 
   void setShown(bool shows, const QList<KingdomWeekCalendarSourceSummary>& sources);
   void setSources(const QList<KingdomWeekCalendarSourceSummary>& sources);
@@ -30,7 +34,7 @@ class KingdomWeekCalendarSourcesPopover {
  private:
   QWidget* screen_;
   KingdomWeekCalendarBanner* banner_;
-  OverlayHost* overlay_;
+  QPointer<OverlayHost> overlay_;
   std::function<void(const QString&)> onToggle_;
   std::function<void()> onDismissed_;
   QPointer<KingdomWeekCalendarSourceLegend> legend_;
