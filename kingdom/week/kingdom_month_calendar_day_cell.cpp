@@ -62,7 +62,8 @@ void KingdomMonthCalendarDayCell::setDay(Day day, SourceOf sourceForQuest, const
   face.isSealed = day_.isSealed;
   face.selected = day_.selected;
   face.lines.reserve(quests_.size());
-  for (const Quest& quest : quests_) face.lines.append({quest.id, startText(quest, zone, localeName_), quest.name});
+  for (const Quest& quest : quests_)
+    face.lines.append({quest.id, startText(quest, zone, localeName_), quest.name});
   face.modelRevision = day_.modelRevision;
   sourceForQuest_ = std::move(sourceForQuest);
   face.personalMinutes = KingdomWeekCalendarDayStats::minutes(day_.summary.personalQuests);
@@ -91,12 +92,21 @@ void KingdomMonthCalendarDayCell::paintEvent(QPaintEvent*) {
 QPixmap KingdomMonthCalendarDayCell::stonePicture(const Cell::Look& look) const {
   static QHash<QString, QPixmap> pictures;
   const qreal ratio = devicePixelRatioF();
-  const auto rgba = [this](const ColorPair& pair) { return QString::number(Theme::color(pair, this).rgba(), 16); };
-  const QString key = QStringList{QString::number(width()), QString::number(height()), QString::number(ratio),
-                                  QString::number(look.raisedStone), rgba(look.stroke),
-                                  QString::number(look.strokeOpacity), QString::number(look.strokeWidth),
-                                  look.shadow ? rgba(*look.shadow) : QString(), QString::number(look.shadowOpacity),
-                                  rgba(Theme::primaryBright), rgba(Theme::primary), rgba(Theme::cardElevated),
+  const auto rgba = [this](const ColorPair& pair) {
+    return QString::number(Theme::color(pair, this).rgba(), 16);
+  };
+  const QString key = QStringList{QString::number(width()),
+                                  QString::number(height()),
+                                  QString::number(ratio),
+                                  QString::number(look.raisedStone),
+                                  rgba(look.stroke),
+                                  QString::number(look.strokeOpacity),
+                                  QString::number(look.strokeWidth),
+                                  look.shadow ? rgba(*look.shadow) : QString(),
+                                  QString::number(look.shadowOpacity),
+                                  rgba(Theme::primaryBright),
+                                  rgba(Theme::primary),
+                                  rgba(Theme::cardElevated),
                                   rgba(Theme::card)}
                           .join(u'|');
   if (const auto found = pictures.constFind(key); found != pictures.constEnd()) return *found;
@@ -192,7 +202,8 @@ void KingdomMonthCalendarDayCell::paintPicture(QPainter& painter) {
     const QRectF bar(content.left(), std::min(y + 1, content.bottom() - 4), content.width(), 4);
     painter.save();
     painter.setOpacity(look.opacity * look.loadBarOpacity);
-    KingdomWeekCalendarLoadMeterView::paint(painter, bar, face_.personalMinutes, face_.professionalMinutes, this);
+    KingdomWeekCalendarLoadMeterView::paint(painter, bar, face_.personalMinutes, face_.professionalMinutes,
+                                            this);
     painter.restore();
   }
 }

@@ -17,8 +17,8 @@
 #include "kingdom/week/kingdom_week_calendar_banner.h"
 #include "kingdom/week/kingdom_week_calendar_quest_chip.h"
 #include "kingdom/week/kingdom_week_calendar_quest_inspector.h"
-#include "kingdom/week/testing/week_fixtures.h"
 #include "kingdom/week/kingdom_week_calendar_source_legend.h"
+#include "kingdom/week/testing/week_fixtures.h"
 #include "platform/clock/manual_clock.h"
 #include "platform/clock/manual_scheduler.h"
 

@@ -47,7 +47,8 @@ KingdomWeekLiveView::KingdomWeekLiveView(KingdomWeekLiveModel model, Actions act
       language_(Loc::currentLanguage()),
       banner_(new KingdomWeekCalendarBanner(KingdomWeekCalendarBanner::Period::week, this)),
       strip_(new KingdomWeekMiniMonthStrip(this)),
-      tovik_(new KingdomWeekLiveTovikView(services.tick, services.tick && DesktopMotion::animationsEnabled(), this)),
+      tovik_(new KingdomWeekLiveTovikView(services.tick, services.tick && DesktopMotion::animationsEnabled(),
+                                          this)),
       thread_(new KingdomWeekDayThread(actions_.moves, this)),
       sources_(
           this, banner_, services.overlay,
