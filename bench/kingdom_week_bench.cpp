@@ -6,7 +6,7 @@
 // - BM_KingdomWeekLiveModel: the living week over 150 quests of the week,
 //   each with attendees, against 80 map actors. Target: 3 ms.
 // - BM_KingdomWeekFrame: one frame of the screen at 1920 × 1080 (map,
-//   slots, player, banner, strip). Target: 8 ms (about 9 ms so far).
+//   slots, player, banner, strip). Target: 8 ms.
 #include <benchmark/benchmark.h>
 
 #include <QImage>

@@ -584,7 +584,9 @@ void KingdomCalendarView::installSurfaceSlots() {
          actions.activateSet = [store](std::optional<QString> setID) { store->activateSet(std::move(setID)); };
          actions.openInCalendar = [store](const Quest& quest) { store->openInCalendar(quest); };
          actions.moves = &kingdom_.territoryOverrides;
-         auto* view = new KingdomMonthCalendarView(monthModel(), std::move(actions), inputs_.clock, parent);
+         actions.toggleCalendar = [store](const QString& calendarID) { store->toggleCalendar(calendarID); };
+         auto* view = new KingdomMonthCalendarView(monthModel(), std::move(actions),
+                                                   {inputs_.clock, inputs_.scheduler, overlay()}, parent);
          *month = view;
          return view;
        },

@@ -1,6 +1,7 @@
 #include "kingdom/week/kingdom_month_calendar_day_cell.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,17 +24,57 @@ KingdomMonthCalendarDayCell::KingdomMonthCalendarDayCell(QWidget* parent) : QWid
   setMinimumSize(40, 40);
 }
 
+namespace {
+
+// "HH:mm" in the app's language, written once per minute of the day: the
+// month repaints hundreds of quest lines at each refresh.
+QString startText(const Quest& quest, const QTimeZone& zone, const QString& localeName) {
+  static QHash<QString, QString> texts;
+  const QDateTime start = quest.startDate.toDateTime().toTimeZone(zone);
+  const QString key = localeName + QString::number(start.time().hour() * 60 + start.time().minute());
+  if (const auto found = texts.constFind(key); found != texts.constEnd()) return *found;
+  return *texts.insert(key, DateSkeleton::formatPattern(start, zone, QStringLiteral("HH:mm"), localeName));
+}
+
+// The base line of a text centred vertically in `line`.
+qreal baseline(const QRectF& line, const QFontMetricsF& metrics) {
+  return line.top() + (line.height() - metrics.height()) / 2 + metrics.ascent();
+}
+
+}  // namespace
+
 void KingdomMonthCalendarDayCell::setDay(Day day, SourceOf sourceForQuest, const QTimeZone& zone,
                                          const QString& localeName) {
+  const bool sameDay = day.summary.id == day_.summary.id && localeName == localeName_ && zone == zone_;
+  const qsizetype previousCount = quests_.size();
   day_ = std::move(day);
   quests_ = Cell::quests(day_.summary, day_.scope);
-  sourceForQuest_ = std::move(sourceForQuest);
-  zone_ = zone;
   localeName_ = localeName;
-  hovered_ = false;
+  zone_ = zone;
   setObjectName(QStringLiteral("month-day-") + day_.summary.id);
-  setToolTip(Cell::tooltip(day_.summary, quests_.size(), zone_, localeName_));
-  update();
+  if (!sameDay) tooltipDate_ = Cell::tooltipDate(day_.summary, zone_, localeName_);
+  if (!sameDay || previousCount != quests_.size()) setToolTip(Cell::tooltip(tooltipDate_, quests_.size()));
+
+  Face face;
+  face.number = QString::number(day_.summary.date.toTimeZone(zone).date().day());
+  face.inMonth = day_.inMonth;
+  face.isToday = day_.isToday;
+  face.isSealed = day_.isSealed;
+  face.selected = day_.selected;
+  face.lines.reserve(quests_.size());
+  for (const Quest& quest : quests_)
+    face.lines.append({quest.id, startText(quest, zone, localeName_), quest.name});
+  face.modelRevision = day_.modelRevision;
+  sourceForQuest_ = std::move(sourceForQuest);
+  face.personalMinutes = KingdomWeekCalendarDayStats::minutes(day_.summary.personalQuests);
+  face.professionalMinutes = KingdomWeekCalendarDayStats::minutes(day_.summary.professionalQuests);
+  face.hasQuests = !day_.summary.personalQuests.isEmpty() || !day_.summary.professionalQuests.isEmpty();
+  if (face != face_ || hovered_) {
+    face_ = std::move(face);
+    hovered_ = false;
+    picture_.invalidate();
+    update();
+  }
 }
 
 qsizetype KingdomMonthCalendarDayCell::shownLines() const { return Cell::lineBudget(height(), quests_.size()); }
@@ -42,11 +83,39 @@ QString KingdomMonthCalendarDayCell::overflowText() const { return Cell::overflo
 
 void KingdomMonthCalendarDayCell::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const Cell::Look look = Cell::look(day_.inMonth, day_.isToday, day_.selected, hovered_);
-  painter.setOpacity(look.opacity);
-  const QRectF stone = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+  picture_.paint(painter, this, [this](QPainter& picture) { paintPicture(picture); });
+}
 
+// The stone itself, its glow, gradient and outline, painted once per size,
+// look and appearance: the stones of a month mostly look alike, and a large
+// antialiased fill costs many times the copy.
+QPixmap KingdomMonthCalendarDayCell::stonePicture(const Cell::Look& look) const {
+  static QHash<QString, QPixmap> pictures;
+  const qreal ratio = devicePixelRatioF();
+  const auto rgba = [this](const ColorPair& pair) {
+    return QString::number(Theme::color(pair, this).rgba(), 16);
+  };
+  const QString key = QStringList{QString::number(width()),
+                                  QString::number(height()),
+                                  QString::number(ratio),
+                                  QString::number(look.raisedStone),
+                                  rgba(look.stroke),
+                                  QString::number(look.strokeOpacity),
+                                  QString::number(look.strokeWidth),
+                                  look.shadow ? rgba(*look.shadow) : QString(),
+                                  QString::number(look.shadowOpacity),
+                                  rgba(Theme::primaryBright),
+                                  rgba(Theme::primary),
+                                  rgba(Theme::cardElevated),
+                                  rgba(Theme::card)}
+                          .join(u'|');
+  if (const auto found = pictures.constFind(key); found != pictures.constEnd()) return *found;
+  QPixmap picture(size() * ratio);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF stone = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
   if (look.shadow) {
     KingdomWeekPaint::plate(painter, stone.adjusted(-1.5, -1.5, 1.5, 1.5), 8,
                             Qt::transparent, faded(Theme::color(*look.shadow, this), look.shadowOpacity), 3);
@@ -61,73 +130,94 @@ void KingdomMonthCalendarDayCell::paintEvent(QPaintEvent*) {
   painter.fillPath(shape, fill);
   painter.setPen(QPen(faded(Theme::color(look.stroke, this), look.strokeOpacity), look.strokeWidth));
   painter.drawPath(shape);
+  painter.end();
+  if (pictures.size() > 256) pictures.clear();
+  return *pictures.insert(key, picture);
+}
+
+void KingdomMonthCalendarDayCell::paintPicture(QPainter& painter) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  const Cell::Look look = Cell::look(face_.inMonth, face_.isToday, face_.selected, hovered_);
+  painter.setOpacity(look.opacity);
+  const QRectF stone = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+
+  painter.drawPixmap(0, 0, stonePicture(look));
 
   const QRectF content = stone.adjusted(6, 6, -6, -6);
   const QColor faint = Theme::color(Theme::textFaint, this);
   // Header: the day's number, the medal, the count of the quests left out.
-  painter.setFont(Theme::num(12));
+  // The faces and their measures once per paint: each asks the font database.
+  const QFont numberFont = Theme::num(12);
+  const QFont smallFont = Theme::num(9);
+  const QFontMetricsF smallMetrics(smallFont);
+  const QFont nameFont = Theme::body(10, true);
+  const QFontMetricsF nameMetrics(nameFont);
+  painter.setFont(numberFont);
   painter.setPen(Theme::color(look.dayNumber, this));
-  const QString number = QString::number(day_.summary.date.toTimeZone(zone_).date().day());
+  const QString& number = face_.number;
   const QRectF header(content.left(), content.top(), content.width(), 16);
   painter.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, number);
-  if (day_.isSealed) {
+  if (face_.isSealed) {
     QFont medal = painter.font();
     medal.setPixelSize(8);
     painter.setFont(medal);
-    const qreal left = header.left() + QFontMetricsF(Theme::num(12)).horizontalAdvance(number) + 4;
-    painter.drawText(QRectF(left, header.top(), 14, header.height()), Qt::AlignCenter, QStringLiteral("🏅"));
+    const qreal left = header.left() + QFontMetricsF(numberFont).horizontalAdvance(number) + 4;
+    KingdomWeekPaint::textPicture(painter, QRectF(left, header.top(), 14, header.height()), Qt::AlignCenter,
+                                  QStringLiteral("🏅"));
   }
   const qsizetype lines = shownLines();
   if (const QString overflow = overflowText(); !overflow.isEmpty()) {
-    painter.setFont(Theme::num(9));
+    painter.setFont(smallFont);
     painter.setPen(faint);
     painter.drawText(header, Qt::AlignRight | Qt::AlignVCenter, overflow);
   }
 
   // The quest lines.
   qreal y = header.bottom() + 3;
-  for (qsizetype i = 0; i < lines; ++i) {
-    const Quest& quest = quests_[i];
+  for (qsizetype i = 0; i < lines && i < face_.lines.size(); ++i) {
+    const Line& quest = face_.lines[i];
     const QRectF line(content.left(), y, content.width(), 11);
-    const auto source = sourceForQuest_ ? sourceForQuest_(quest) : std::nullopt;
+    // Only the lines shown ask for their source.
+    const auto source = sourceForQuest_ ? sourceForQuest_(quests_[i]) : std::nullopt;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::color(Cell::lineColor(quest, source), this));
+    painter.setBrush(Theme::color(Cell::lineColor(quests_[i], source), this));
     painter.drawRoundedRect(QRectF(line.left(), line.center().y() - 5, 3, 10), 1, 1);
-    painter.setFont(Theme::num(9));
-    painter.setPen(day_.inMonth ? Theme::color(Theme::amber, this) : faint);
-    const QString start =
-        DateSkeleton::formatPattern(quest.startDate.toDateTime(), zone_, QStringLiteral("HH:mm"), localeName_);
-    const qreal startWidth = QFontMetricsF(Theme::num(9)).horizontalAdvance(start);
-    painter.drawText(QRectF(line.left() + 7, line.top(), startWidth, line.height()), Qt::AlignVCenter, start);
-    const QFont nameFont = Theme::body(10, true);
+    painter.setFont(smallFont);
+    painter.setPen(face_.inMonth ? Theme::color(Theme::amber, this) : faint);
+    const QString& start = quest.start;
+    const qreal startWidth = smallMetrics.horizontalAdvance(start);
+    // Written from their base lines, centred on the line as the rectangle
+    // layout would, without laying out a text block per line.
+    painter.drawText(QPointF(line.left() + 7, baseline(line, smallMetrics)), start);
     painter.setFont(nameFont);
-    painter.setPen(day_.inMonth ? Theme::color(Theme::text, this) : faint);
-    const QRectF nameRect(line.left() + 11 + startWidth, line.top(), line.right() - line.left() - 11 - startWidth,
-                          line.height());
-    painter.drawText(nameRect, Qt::AlignVCenter,
-                     QFontMetricsF(nameFont).elidedText(quest.name, Qt::ElideRight, nameRect.width()));
+    painter.setPen(face_.inMonth ? Theme::color(Theme::text, this) : faint);
+    const qreal nameLeft = line.left() + 11 + startWidth;
+    painter.drawText(QPointF(nameLeft, baseline(line, nameMetrics)),
+                     nameMetrics.elidedText(quest.name, Qt::ElideRight, line.right() - nameLeft));
     y += 14;
   }
 
   // The load bar of both kinds, whatever the scope.
-  if (!day_.summary.personalQuests.isEmpty() || !day_.summary.professionalQuests.isEmpty()) {
+  if (face_.hasQuests) {
     const QRectF bar(content.left(), std::min(y + 1, content.bottom() - 4), content.width(), 4);
     painter.save();
     painter.setOpacity(look.opacity * look.loadBarOpacity);
-    KingdomWeekCalendarLoadMeterView::paint(painter, bar, KingdomWeekCalendarDayStats::minutes(day_.summary.personalQuests),
-                                            KingdomWeekCalendarDayStats::minutes(day_.summary.professionalQuests), this);
+    KingdomWeekCalendarLoadMeterView::paint(painter, bar, face_.personalMinutes, face_.professionalMinutes,
+                                            this);
     painter.restore();
   }
 }
 
 void KingdomMonthCalendarDayCell::enterEvent(QEnterEvent* event) {
   hovered_ = true;
+  picture_.invalidate();
   update();
   QWidget::enterEvent(event);
 }
 
 void KingdomMonthCalendarDayCell::leaveEvent(QEvent* event) {
   hovered_ = false;
+  picture_.invalidate();
   update();
   QWidget::leaveEvent(event);
 }

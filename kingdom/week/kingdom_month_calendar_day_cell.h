@@ -9,7 +9,9 @@
 #include <QWidget>
 #include <functional>
 
+#include "kingdom/week/kingdom_month_calendar_day_cell_model.h"
 #include "kingdom/week/kingdom_week_calendar_map_model.h"
+#include "kingdom/week/kingdom_week_paint.h"
 
 class KingdomMonthCalendarDayCell : public QWidget {
   Q_OBJECT
@@ -24,6 +26,9 @@ class KingdomMonthCalendarDayCell : public QWidget {
     bool isToday = false;
     bool isSealed = false;
     bool selected = false;
+    // The screen's count of the models it was given: a stone of a new model
+    // paints again, its sources' colours may have changed.
+    quint64 modelRevision = 0;
   };
 
   explicit KingdomMonthCalendarDayCell(QWidget* parent = nullptr);
@@ -45,10 +50,37 @@ class KingdomMonthCalendarDayCell : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // What the stone draws, worked out when its day is given: its picture is
+  // painted again only when this or the hover changes.
+  struct Line {
+    QString id;
+    QString start;
+    QString name;
+    bool operator==(const Line&) const = default;
+  };
+  struct Face {
+    QString number;
+    bool inMonth = true;
+    bool isToday = false;
+    bool isSealed = false;
+    bool selected = false;
+    QList<Line> lines;  // every quest of the scope; the height shows the first ones
+    qint64 personalMinutes = 0;
+    qint64 professionalMinutes = 0;
+    bool hasQuests = false;
+    quint64 modelRevision = 0;
+    bool operator==(const Face&) const = default;
+  };
+  void paintPicture(QPainter& painter);
+  QPixmap stonePicture(const KingdomMonthCalendarDayCellModel::Look& look) const;
+
   Day day_;
   QList<Quest> quests_;  // the scope's, by start
   SourceOf sourceForQuest_;
+  Face face_;
   QTimeZone zone_;
   QString localeName_;
+  QString tooltipDate_;
   bool hovered_ = false;
+  KingdomWeekPaint::WidgetPicture picture_;
 };

@@ -35,7 +35,15 @@ ColorPair lineColor(const Quest& quest, const std::optional<KingdomWeekCalendarS
 
 QString tooltip(const KingdomWeekCalendarDaySummary& day, qsizetype questCount, const QTimeZone& zone,
                 const QString& localeName) {
-  const QString date = DateSkeleton::formatPattern(day.date, zone, QStringLiteral("EEEE d MMMM y"), localeName);
+  return tooltip(tooltipDate(day, zone, localeName), questCount);
+}
+
+QString tooltipDate(const KingdomWeekCalendarDaySummary& day, const QTimeZone& zone,
+                    const QString& localeName) {
+  return DateSkeleton::formatPattern(day.date, zone, QStringLiteral("EEEE d MMMM y"), localeName);
+}
+
+QString tooltip(const QString& date, qsizetype questCount) {
   return localized("%@ · %lld quêtes")
       .replace(QStringLiteral("%@"), date)
       .replace(QStringLiteral("%lld"), QString::number(questCount));

@@ -28,6 +28,11 @@ ColorPair lineColor(const Quest& quest, const std::optional<KingdomWeekCalendarS
 // "mercredi 3 décembre 2025 · 4 quêtes".
 QString tooltip(const KingdomWeekCalendarDaySummary& day, qsizetype questCount, const QTimeZone& zone,
                 const QString& localeName);
+// The same from the day's written date ("mercredi 3 décembre 2025"), which
+// a stone keeps while its day stays.
+QString tooltipDate(const KingdomWeekCalendarDaySummary& day, const QTimeZone& zone,
+                    const QString& localeName);
+QString tooltip(const QString& date, qsizetype questCount);
 
 struct Look {
   bool raisedStone = false;  // the selected stone's gradient

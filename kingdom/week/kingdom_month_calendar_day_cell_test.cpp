@@ -36,4 +36,39 @@ TEST(KingdomMonthCalendarDayCellView, ItsHeightBudgetsTheLinesAndOneClickTapsOnc
   EXPECT_EQ(taps, 1);
 }
 
+TEST(KingdomMonthCalendarDayCellView, ItPaintsAgainWhatChangedAndKeepsWhatDidNot) {
+  KingdomMonthCalendarDayCell::Day day;
+  day.summary.id = "2025-12-03";
+  day.summary.date = WeekFixtures::parisAt(2025, 12, 3);
+  day.summary.personalQuests = {WeekFixtures::quest("p1", "Atelier", WeekFixtures::parisAt(2025, 12, 3, 9))};
+  int sourceCalls = 0;
+  std::optional<KingdomWeekCalendarSourceSummary> source;
+  const auto sourceOf = [&](const Quest&) {
+    ++sourceCalls;
+    return source;
+  };
+  KingdomMonthCalendarDayCell cell;
+  cell.resize(140, 90);
+  cell.setDay(day, sourceOf, WeekFixtures::paris(), "fr_FR");
+  const QImage plain = cell.grab().toImage();
+  ASSERT_EQ(sourceCalls, 1);
+
+  // A refresh that changes nothing keeps the picture.
+  cell.setDay(day, sourceOf, WeekFixtures::paris(), "fr_FR");
+  EXPECT_EQ(cell.grab().toImage(), plain);
+  EXPECT_EQ(sourceCalls, 1);
+
+  day.selected = true;
+  cell.setDay(day, sourceOf, WeekFixtures::paris(), "fr_FR");
+  const QImage selected = cell.grab().toImage();
+  EXPECT_NE(selected, plain);
+
+  // A new model may colour the same quest from another source.
+  source = KingdomWeekCalendarSourceSummary{"c1", "Travail", ColorPair{0xFF0000, 0xFF0000}};
+  day.modelRevision = 1;
+  cell.setDay(day, sourceOf, WeekFixtures::paris(), "fr_FR");
+  EXPECT_NE(cell.grab().toImage(), selected);
+  EXPECT_EQ(sourceCalls, 3);
+}
+
 }  // namespace

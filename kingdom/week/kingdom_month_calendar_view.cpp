@@ -27,22 +27,32 @@ constexpr qreal kGap = 6;
 constexpr qreal kHeaderHeight = 16;
 constexpr int kAgendaWidth = 330;
 constexpr int kAgendaGap = 12;
+constexpr std::chrono::milliseconds kMinute{60'000};
 
 }  // namespace
 
 KingdomMonthCalendarView::KingdomMonthCalendarView(KingdomWeekCalendarMapModel model, Actions actions,
-                                                   const Clock& clock, QWidget* parent)
+                                                   Services services, QWidget* parent)
     : QWidget(parent),
       model_(std::move(model)),
       actions_(std::move(actions)),
-      clock_(clock),
+      services_(services),
+      now_(services.clock.now()),
       language_(Loc::currentLanguage()),
       banner_(new KingdomWeekCalendarBanner(KingdomWeekCalendarBanner::Period::month, this)),
       bastion_(new KingdomMonthCalendarBastion(this)),
-      agenda_(new KingdomWeekCalendarAgendaPanel(actions_.moves, this)) {
+      agenda_(new KingdomWeekCalendarAgendaPanel(actions_.moves, this)),
+      sources_(
+          this, banner_, services.overlay,
+          [this](const QString& calendarID) {
+            if (actions_.toggleCalendar) actions_.toggleCalendar(calendarID);
+          },
+          [this] { selection_.showsSources = false; }) {
   agenda_->setOutline(Theme::amber, 0.75, 1.5);
   agenda_->hide();
   setObjectName(QStringLiteral("month-calendar"));
+  // The map covers every pixel: the window colour under it would be painted for nothing.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   banner_->onPrevious = [this] {
     if (actions_.onPreviousMonth) actions_.onPreviousMonth();
@@ -58,15 +68,20 @@ KingdomMonthCalendarView::KingdomMonthCalendarView(KingdomWeekCalendarMapModel m
     if (actions_.activateSet) actions_.activateSet(std::move(id));
   };
   banner_->onSwitchToWeek = actions_.onSwitchToWeek;
+  banner_->onToggleSources = [this] { setShowsSources(!selection_.showsSources); };
   refresh();
 }
 
-KingdomMonthCalendarView::~KingdomMonthCalendarView() = default;
+KingdomMonthCalendarView::~KingdomMonthCalendarView() {
+  if (minuteTask_) services_.scheduler.cancel(minuteTask_);
+}
 
 void KingdomMonthCalendarView::setModel(KingdomWeekCalendarMapModel model) {
   const QDateTime previousMonthStart = model_.monthStart;
   model_ = std::move(model);
+  ++modelRevision_;
   selection_.modelChanged(previousMonthStart, model_.monthStart);
+  sources_.setSources(model_.sources);
   refresh();
 }
 
@@ -83,7 +98,7 @@ QStringList KingdomMonthCalendarView::weekdayLabels() const {
 }
 
 bool KingdomMonthCalendarView::isSealed(const KingdomWeekCalendarDaySummary& day) const {
-  return KingdomMonthCalendarDays::isSealed(day, model_.monthStart, clock_.now(), model_.zone);
+  return KingdomMonthCalendarDays::isSealed(day, model_.monthStart, now_, model_.zone);
 }
 
 void KingdomMonthCalendarView::selectScope(KingdomWeekCalendarScope scope) {
@@ -106,6 +121,27 @@ void KingdomMonthCalendarView::selectQuest(const Quest& quest) {
   refresh();
 }
 
+void KingdomMonthCalendarView::setShowsSources(bool shows) {
+  selection_.showsSources = shows;
+  sources_.setShown(shows, model_.sources);
+}
+
+void KingdomMonthCalendarView::minutePassed() {
+  now_ = services_.clock.now();
+  refresh();
+}
+
+void KingdomMonthCalendarView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!minuteTask_) minuteTask_ = services_.scheduler.every(kMinute, this, [this] { minutePassed(); });
+}
+
+void KingdomMonthCalendarView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (minuteTask_) services_.scheduler.cancel(minuteTask_);
+  minuteTask_ = 0;
+}
+
 void KingdomMonthCalendarView::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Escape) {
     QWidget::keyPressEvent(event);
@@ -119,7 +155,7 @@ void KingdomMonthCalendarView::keyPressEvent(QKeyEvent* event) {
 }
 
 void KingdomMonthCalendarView::refresh() {
-  const QDateTime now = clock_.now();
+  const QDateTime& now = now_;
   while (cells_.size() > model_.days.size()) delete cells_.takeLast();
   while (cells_.size() < model_.days.size()) {
     auto* cell = new KingdomMonthCalendarDayCell(this);
@@ -136,6 +172,7 @@ void KingdomMonthCalendarView::refresh() {
     day.isToday = KingdomMonthCalendarDays::isToday(summary, now, model_.zone);
     day.isSealed = KingdomMonthCalendarDays::isSealed(summary, model_.monthStart, now, model_.zone);
     day.selected = selection_.selectedDayID == summary.id;
+    day.modelRevision = modelRevision_;
     cells_[i]->setDay(std::move(day), sourceOf, model_.zone, language_);
     cells_[i]->onTap = [this, id = summary.id] { selectDay(id); };
   }
@@ -207,6 +244,7 @@ void KingdomMonthCalendarView::relayout() {
   const QRectF inner = plateRect().adjusted(kPlatePadding, kPlatePadding, -kPlatePadding, -kPlatePadding);
   const QRectF grid(inner.left(), header.bottom() + kGap, inner.width(),
                     std::max<qreal>(0, inner.bottom() - header.bottom() - kGap));
+  sources_.place();
   const qsizetype rows = (cells_.size() + 6) / 7;
   if (rows == 0) return;
   const qreal cellWidth = std::max<qreal>(0, (grid.width() - 6 * kGap) / 7);
@@ -222,6 +260,18 @@ void KingdomMonthCalendarView::relayout() {
 
 void KingdomMonthCalendarView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // The plate's shadow and frame are large antialiased fills: they are kept
+  // with the map until the plate moves or the header changes.
+  const QRectF plate = plateRect();
+  const QStringList labels = weekdayLabels();
+  if (plate != pictureFrame_.plate || labels != pictureFrame_.labels) {
+    pictureFrame_ = {plate, labels};
+    picture_.invalidate();
+  }
+  picture_.paint(painter, this, [this](QPainter& picture) { paintPicture(picture); });
+}
+
+void KingdomMonthCalendarView::paintPicture(QPainter& painter) {
   backdrop_.paint(painter, this);
 
   painter.setRenderHint(QPainter::Antialiasing);

@@ -5,8 +5,10 @@
 // day, quest, sources popover); the kingdom's root owns the month and hands a
 // new model for each one.
 //
-// Escape closes the selected day, then leaves through onClose. Another month
-// clears the day and its quest at once; a reload of the same month keeps them.
+// Every minute, while shown, a scheduler task takes the clock's time so
+// today, the sealed days and the bastion move on. Escape closes the selected
+// day, then leaves through onClose. Another month clears the day and its
+// quest at once; a reload of the same month keeps them.
 
 #include <QDateTime>
 #include <QList>
@@ -17,7 +19,9 @@
 
 #include "kingdom/week/kingdom_month_calendar_selection.h"
 #include "kingdom/week/kingdom_week_calendar_map_model.h"
+#include "kingdom/week/kingdom_week_calendar_sources_popover.h"
 #include "kingdom/week/kingdom_week_paint.h"
+#include "platform/clock/scheduler.h"
 
 class Clock;
 class KingdomMonthCalendarBastion;
@@ -25,6 +29,7 @@ class KingdomMonthCalendarDayCell;
 class KingdomTerritoryOverrideStore;
 class KingdomWeekCalendarAgendaPanel;
 class KingdomWeekCalendarBanner;
+class OverlayHost;
 
 class KingdomMonthCalendarView : public QWidget {
   Q_OBJECT
@@ -37,17 +42,22 @@ class KingdomMonthCalendarView : public QWidget {
     std::function<void()> onClose;
     // Back to the living week; none: the banner offers no way back.
     std::function<void()> onSwitchToWeek;
-    // The store's set choice, started without waiting.
+    // The store's set and calendar choices, started without waiting.
     std::function<void(std::optional<QString>)> activateSet;
     // The agenda's "Calendrier": the quest's day in the calendar.
     std::function<void(const Quest&)> openInCalendar;
     // Where the agenda's move menu records its choices; without it the
     // agenda offers no menu. It must outlive the screen.
     KingdomTerritoryOverrideStore* moves = nullptr;
+    std::function<void(const QString&)> toggleCalendar;
+  };
+  struct Services {
+    const Clock& clock;
+    Scheduler& scheduler;
+    OverlayHost* overlay = nullptr;  // the sources legend opens in its popover
   };
 
-  // Sealed days, today and the bastion read the clock's time at each refresh.
-  KingdomMonthCalendarView(KingdomWeekCalendarMapModel model, Actions actions, const Clock& clock,
+  KingdomMonthCalendarView(KingdomWeekCalendarMapModel model, Actions actions, Services services,
                            QWidget* parent = nullptr);
   ~KingdomMonthCalendarView() override;
 
@@ -57,6 +67,7 @@ class KingdomMonthCalendarView : public QWidget {
 
   const KingdomWeekCalendarMapModel& model() const { return model_; }
   const KingdomMonthCalendarSelection& selection() const { return selection_; }
+  QDateTime now() const { return now_; }
   QString monthTitle() const;
   // The weekday header's labels, upper case, from the model's first day.
   QStringList weekdayLabels() const;
@@ -66,10 +77,12 @@ class KingdomMonthCalendarView : public QWidget {
   void selectDay(const QString& dayID);
   void clearDaySelection();
   void selectQuest(const Quest& quest);
+  void setShowsSources(bool shows);
 
   KingdomWeekCalendarBanner* banner() const { return banner_; }
   // The selected day's agenda, hidden without one.
   KingdomWeekCalendarAgendaPanel* agenda() const { return agenda_; }
+  KingdomWeekCalendarSourceLegend* legend() const { return sources_.legend(); }
   KingdomMonthCalendarBastion* bastion() const { return bastion_; }
   const QList<KingdomMonthCalendarDayCell*>& cells() const { return cells_; }
   // The stone plate's frame, holding the weekday header and the grid.
@@ -79,21 +92,34 @@ class KingdomMonthCalendarView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void refresh();
   void refreshAgenda();
   void relayout();
+  void minutePassed();
   QRectF headerRect() const;
+  void paintPicture(QPainter& painter);
 
   KingdomWeekCalendarMapModel model_;
   Actions actions_;
-  const Clock& clock_;
+  Services services_;
   KingdomMonthCalendarSelection selection_;
+  QDateTime now_;
   QString language_;
   KingdomWeekCalendarBanner* banner_;
   KingdomMonthCalendarBastion* bastion_;
   KingdomWeekCalendarAgendaPanel* agenda_;
   QList<KingdomMonthCalendarDayCell*> cells_;
+  KingdomWeekCalendarSourcesPopover sources_;
+  Scheduler::TaskId minuteTask_ = 0;
+  quint64 modelRevision_ = 0;
   KingdomWeekPaint::MapBackdrop backdrop_{{0.34, 0.1, 0.3}, {}, {}};
+  KingdomWeekPaint::WidgetPicture picture_;
+  struct {
+    QRectF plate;
+    QStringList labels;
+  } pictureFrame_;
 };

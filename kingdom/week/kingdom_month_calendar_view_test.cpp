@@ -10,44 +10,55 @@
 #include <QLabel>
 
 #include "app/ui/hot_spot.h"
+#include "app/ui/overlay_host.h"
 #include "kingdom/week/kingdom_month_calendar_bastion.h"
 #include "kingdom/week/kingdom_month_calendar_day_cell.h"
 #include "kingdom/week/kingdom_week_calendar_agenda_panel.h"
 #include "kingdom/week/kingdom_week_calendar_banner.h"
 #include "kingdom/week/kingdom_week_calendar_quest_chip.h"
 #include "kingdom/week/kingdom_week_calendar_quest_inspector.h"
+#include "kingdom/week/kingdom_week_calendar_source_legend.h"
 #include "kingdom/week/testing/week_fixtures.h"
 #include "platform/clock/manual_clock.h"
+#include "platform/clock/manual_scheduler.h"
 
 namespace {
 
 using WeekFixtures::parisAt;
 
 struct MonthViewBed {
-  ManualClock clock{parisAt(2026, 1, 14, 10), WeekFixtures::paris()};
+  ManualClock clock;
+  ManualScheduler scheduler{clock};
   int closes = 0;
   int nexts = 0;
   int weeks = 0;
   QStringList opened;
+  QList<QString> toggled;
   std::unique_ptr<KingdomMonthCalendarView> view;
 
   // A personal quest today, the 14th, a professional one on the 7th and one
-  // on the 30th of December, shown in the grid's first row.
-  static KingdomWeekCalendarMapModel month(const QDateTime& anchor) {
+  // on the 30th of December, shown in the grid's first row; two calendars,
+  // the second hidden when asked.
+  static KingdomWeekCalendarMapModel month(const QDateTime& anchor, bool secondHidden = false) {
     const QList<Quest> quests = {WeekFixtures::quest("q1", "Atelier", parisAt(2026, 1, 14, 9)),
                                  WeekFixtures::quest("q2", "Revue", parisAt(2026, 1, 7, 9)),
                                  WeekFixtures::quest("q3", "Veille", parisAt(2025, 12, 30, 9))};
-    return KingdomWeekCalendarMapModel(anchor, quests, {"q1"}, {}, {}, std::nullopt, nullptr, nullptr,
+    const QList<KingdomCalendarSource> calendars = {{"c0", "Perso", std::nullopt, false},
+                                                    {"c1", "Travail", std::nullopt, secondHidden}};
+    return KingdomWeekCalendarMapModel(anchor, quests, {"q1"}, calendars, {}, std::nullopt, nullptr, nullptr,
                                        KingdomCalendarGridSpan::month, WeekFixtures::paris(), Qt::Monday);
   }
 
-  explicit MonthViewBed(bool backToWeek = false) {
+  explicit MonthViewBed(bool backToWeek = false, const QDateTime& now = parisAt(2026, 1, 14, 10))
+      : clock(now, WeekFixtures::paris()) {
     KingdomMonthCalendarView::Actions actions;
     actions.onClose = [this] { ++closes; };
     actions.onNextMonth = [this] { ++nexts; };
     if (backToWeek) actions.onSwitchToWeek = [this] { ++weeks; };
     actions.openInCalendar = [this](const Quest& quest) { opened.append(quest.id); };
-    view = std::make_unique<KingdomMonthCalendarView>(month(parisAt(2026, 1, 14)), actions, clock);
+    actions.toggleCalendar = [this](const QString& id) { toggled.append(id); };
+    view = std::make_unique<KingdomMonthCalendarView>(month(parisAt(2026, 1, 14)), actions,
+                                                      KingdomMonthCalendarView::Services{clock, scheduler});
     view->resize(1400, 900);
   }
 
@@ -174,6 +185,62 @@ TEST(KingdomMonthCalendarView, TheSelectedDaysAgendaStandsBesideThePlateAndInspe
   EXPECT_FALSE(bed.view->selection().selectedDayID.has_value());
   EXPECT_TRUE(agenda->isHidden());
   EXPECT_DOUBLE_EQ(bed.view->plateRect().width(), fullPlate);
+}
+
+TEST(KingdomMonthCalendarView, TheSourcesButtonOpensTheLegendWhichFollowsTheRebuiltModel) {
+  MonthViewBed bed;
+  clickOn(bed.view->banner()->findChild<HotSpot*>("month-calendar-sources"));
+  ASSERT_NE(bed.view->legend(), nullptr);
+  EXPECT_TRUE(bed.view->selection().showsSources);
+  ASSERT_EQ(bed.view->legend()->buttons().size(), 2);
+  const auto work = [&bed] { return bed.view->legend()->findChild<HotSpot*>("source-c1"); };
+  ASSERT_NE(work(), nullptr);
+  EXPECT_EQ(work()->toolTip(), "Masquer Travail");
+  clickOn(work());
+  EXPECT_EQ(bed.toggled, QList<QString>{"c1"});
+
+  // The store reloads with the calendar hidden: the open legend says so.
+  bed.view->setModel(MonthViewBed::month(parisAt(2026, 1, 14), true));
+  ASSERT_NE(work(), nullptr);
+  EXPECT_EQ(work()->toolTip(), "Afficher Travail");
+  clickOn(work());
+  EXPECT_EQ(bed.toggled, (QList<QString>{"c1", "c1"}));
+
+  clickOn(bed.view->banner()->findChild<HotSpot*>("month-calendar-sources"));
+  EXPECT_FALSE(bed.view->selection().showsSources);
+  EXPECT_EQ(bed.view->legend(), nullptr);
+}
+
+TEST(KingdomMonthCalendarView, TheMinuteTimelineSealsTheDayAtMidnightWhileShown) {
+  MonthViewBed bed(false, parisAt(2026, 1, 14, 23, 59).addSecs(30));
+  bed.view->show();
+  EXPECT_EQ(bed.view->bastion()->bastion().countText, "1 / 31");
+  bed.scheduler.advance(std::chrono::minutes(1));
+  // Yesterday's quest is lived: its day is sealed and counted; today moved on.
+  EXPECT_TRUE(bed.cell("2026-01-14")->day().isSealed);
+  EXPECT_FALSE(bed.cell("2026-01-14")->day().isToday);
+  EXPECT_TRUE(bed.cell("2026-01-15")->day().isToday);
+  EXPECT_EQ(bed.view->bastion()->bastion().countText, "2 / 31");
+
+  bed.view->hide();
+  EXPECT_EQ(bed.scheduler.pendingCount(), 0);
+  bed.view->show();
+  EXPECT_EQ(bed.scheduler.pendingCount(), 1);
+}
+
+TEST(KingdomMonthCalendarView, ALegendOpenInTheHostGoesWithTheScreen) {
+  QWidget window;
+  window.resize(1400, 900);
+  OverlayHost host(&window);
+  ManualClock clock(parisAt(2026, 1, 14, 10), WeekFixtures::paris());
+  ManualScheduler scheduler(clock);
+  auto view = std::make_unique<KingdomMonthCalendarView>(
+      MonthViewBed::month(parisAt(2026, 1, 14)), KingdomMonthCalendarView::Actions{},
+      KingdomMonthCalendarView::Services{clock, scheduler, &host}, &window);
+  view->setShowsSources(true);
+  ASSERT_TRUE(host.isShowing(view->legend()));
+  view.reset();
+  EXPECT_EQ(host.overlayCount(), 0);
 }
 
 }  // namespace

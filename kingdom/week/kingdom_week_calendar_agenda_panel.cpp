@@ -68,6 +68,7 @@ KingdomWeekCalendarAgendaPanel::KingdomWeekCalendarAgendaPanel(KingdomTerritoryO
 }
 
 void KingdomWeekCalendarAgendaPanel::setInputs(Inputs inputs, const QTimeZone& zone, const QString& localeName) {
+  picture_.invalidate();
   inputs_ = std::move(inputs);
   zone_ = zone;
   localeName_ = localeName;
@@ -146,6 +147,7 @@ void KingdomWeekCalendarAgendaPanel::openMoveMenu(const Quest& quest, const QPoi
 }
 
 void KingdomWeekCalendarAgendaPanel::setOutline(ColorPair color, qreal opacity, qreal width) {
+  picture_.invalidate();
   outline_ = color;
   outlineOpacity_ = opacity;
   outlineWidth_ = width;
@@ -231,7 +233,13 @@ void KingdomWeekCalendarAgendaPanel::relayout() {
 }
 
 void KingdomWeekCalendarAgendaPanel::paintEvent(QPaintEvent*) {
+  // The panel's plate and outline are tall antialiased shapes: kept as a
+  // picture until its inputs, outline or size change.
   QPainter painter(this);
+  picture_.paint(painter, this, [this](QPainter& picture) { paintPicture(picture); });
+}
+
+void KingdomWeekCalendarAgendaPanel::paintPicture(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing);
   KingdomWeekPaint::plate(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12,
                           faded(Theme::color(Theme::card, this), 0.94), borderColor(), 1);

@@ -18,6 +18,7 @@
 
 #include "app/ui/color_pair.h"
 #include "kingdom/week/kingdom_week_calendar_map_model.h"
+#include "kingdom/week/kingdom_week_paint.h"
 
 class HotSpot;
 class KingdomTerritoryOverrideStore;
@@ -84,6 +85,7 @@ class KingdomWeekCalendarAgendaPanel : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void paintPicture(QPainter& painter);
   enum class Body { empty, chips, rows };
 
   Body body() const;
@@ -108,4 +110,5 @@ class KingdomWeekCalendarAgendaPanel : public QWidget {
   QWidget* rowStack_;
   QList<KingdomWeekCalendarQuestChip*> chips_;
   QList<KingdomWeekCalendarQuestRow*> rows_;
+  KingdomWeekPaint::WidgetPicture picture_;
 };

@@ -77,6 +77,7 @@ bool KingdomWeekCalendarBanner::showsWeekView() const { return period_ == Period
 
 void KingdomWeekCalendarBanner::setContent(const QString& title, const KingdomWeekCalendarMapModel& model,
                                            KingdomWeekCalendarScope scope) {
+  picture_.invalidate();
   title_ = title;
   stats_ = KingdomWeekCalendarBannerModel::stats(model, scope);
   scope_ = scope;
@@ -178,6 +179,10 @@ void KingdomWeekCalendarBanner::openSetMenu() {
 
 void KingdomWeekCalendarBanner::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  picture_.paint(painter, this, [this](QPainter& picture) { paintPicture(picture); });
+}
+
+void KingdomWeekCalendarBanner::paintPicture(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QList<QRectF> rects = pieces();
   const QRectF plateRect(rects.first().left() - 12, 0.75, rects.last().right() - rects.first().left() + 24,

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "kingdom/week/kingdom_week_calendar_banner_model.h"
+#include "kingdom/week/kingdom_week_paint.h"
 
 class HotSpot;
 
@@ -53,6 +54,7 @@ class KingdomWeekCalendarBanner : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void paintPicture(QPainter& painter);
   QList<QRectF> pieces() const;
   bool showsWeekView() const;
   void relayout();
@@ -66,4 +68,5 @@ class KingdomWeekCalendarBanner : public QWidget {
   std::optional<QString> activeSetID_;
   QList<HotSpot*> spots_;  // prev, today, next, three scopes, set menu, sources, week view
   HotSpot* sourcesSpot_ = nullptr;
+  KingdomWeekPaint::WidgetPicture picture_;
 };

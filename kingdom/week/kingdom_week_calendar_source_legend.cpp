@@ -22,27 +22,45 @@ constexpr qreal kLineHeight = 24;
 KingdomWeekCalendarSourceLegend::KingdomWeekCalendarSourceLegend(
     QList<KingdomWeekCalendarSourceSummary> sources,
     std::function<void(const KingdomWeekCalendarSourceSummary&)> onToggle, QWidget* parent)
-    : QWidget(parent), sources_(std::move(sources)), onToggle_(std::move(onToggle)) {
-  for (qsizetype i = 0; i < shownCount(); ++i) {
-    const KingdomWeekCalendarSourceSummary source = sources_[i];
-    auto* spot = new HotSpot(QStringLiteral("source-") + source.id, this);
-    spot->setToolTip(KingdomWeekCalendarSourceLegendModel::helpText(source));
+    : QWidget(parent), onToggle_(std::move(onToggle)) {
+  setSources(std::move(sources));
+}
+
+void KingdomWeekCalendarSourceLegend::setSources(QList<KingdomWeekCalendarSourceSummary> sources) {
+  sources_ = std::move(sources);
+  // The areas read their source at the click: a toggle answered at once by a
+  // new list never deletes the area whose click is running.
+  while (buttons_.size() > shownCount()) {
+    HotSpot* spot = buttons_.takeLast();
+    spot->hide();
+    spot->deleteLater();
+  }
+  while (buttons_.size() < shownCount()) {
+    const qsizetype index = buttons_.size();
+    auto* spot = new HotSpot(QString(), this);
     spot->setCursor(Qt::PointingHandCursor);
-    spot->setGeometry(buttonRect(i).toRect());
-    spot->onClick = [this, source] {
-      if (onToggle_) onToggle_(source);
+    spot->onClick = [this, index] {
+      if (onToggle_ && index < sources_.size()) onToggle_(sources_[index]);
     };
-    spot->onHover = [this, id = source.id](bool inside) {
-      if (inside) {
-        hoveredSourceID_ = id;
+    spot->onHover = [this, index](bool inside) {
+      if (inside && index < sources_.size()) {
+        hoveredSourceID_ = sources_[index].id;
       } else {
         hoveredSourceID_.reset();
       }
       update();
     };
+    spot->show();
     buttons_.append(spot);
   }
+  for (qsizetype i = 0; i < buttons_.size(); ++i) {
+    buttons_[i]->setObjectName(QStringLiteral("source-") + sources_[i].id);
+    buttons_[i]->setToolTip(KingdomWeekCalendarSourceLegendModel::helpText(sources_[i]));
+    buttons_[i]->setGeometry(buttonRect(i).toRect());
+  }
+  if (!hoveredSource()) hoveredSourceID_.reset();
   resize(sizeHint());
+  update();
 }
 
 qreal KingdomWeekCalendarSourceLegend::buttonWidth(qsizetype index) {

@@ -22,6 +22,9 @@ class KingdomWeekCalendarSourceLegend : public QWidget {
                                   std::function<void(const KingdomWeekCalendarSourceSummary&)> onToggle,
                                   QWidget* parent = nullptr);
 
+  // The sources of a rebuilt grid model, shown in place.
+  void setSources(QList<KingdomWeekCalendarSourceSummary> sources);
+
   QSize sizeHint() const override;
   const std::optional<QString>& hoveredSourceID() const { return hoveredSourceID_; }
   // The click areas of the chips then the pips, in order.

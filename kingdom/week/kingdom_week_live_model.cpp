@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "app/ui/localized.h"
 #include "data/kingdom_actor_identity.h"
 #include "kingdom/actors/kingdom_map_actor.h"
+#include "kingdom/core/kingdom_text_hash.h"
 #include "kingdom/week/kingdom_week_calendar_scope.h"
 #include "rules/calendar/companions.h"
 #include "rules/core/djb2_wide.h"
@@ -78,14 +81,13 @@ class AttendeeList {
  public:
   void add(KingdomWeekAttendee attendee) {
     const QString key = KingdomWeekLiveModel::folded(attendee.name);
-    if (key.isEmpty() || keys_.contains(key)) return;
-    keys_.insert(key);
+    if (key.isEmpty() || !keys_.insert(key).second) return;
     list_.append(std::move(attendee));
   }
   QList<KingdomWeekAttendee> take() { return std::move(list_); }
 
  private:
-  QSet<QString> keys_;
+  std::unordered_set<QString, KingdomTextHash> keys_;
   QList<KingdomWeekAttendee> list_;
 };
 
@@ -116,12 +118,16 @@ struct FoldedActors {
   const QList<KingdomWeekActorRef>& actors;
   QStringList names;
   QStringList firstNames;
+  // The actor each folded label named, or -1: the same people come back in
+  // quest after quest.
+  mutable std::unordered_map<QString, qsizetype, KingdomTextHash> matches;
 };
 
-// The actor named by a label, known, else an unknown person by that label.
-KingdomWeekAttendee byName(const QString& prefix, const QString& label, const FoldedActors& folded) {
-  // namesMatch, with each actor's first name worked out beforehand.
-  const QString key = KingdomWeekLiveModel::folded(label);
+// The first actor a folded label names (namesMatch, with each actor's first
+// name worked out beforehand), or -1.
+qsizetype matchOf(const QString& key, const FoldedActors& folded) {
+  const auto [known, inserted] = folded.matches.try_emplace(key, -1);
+  if (!inserted) return known->second;
   const QString keyFirst = firstName(key);
   const auto matches = [&](qsizetype i) {
     if (key.isEmpty() || folded.names[i].isEmpty()) return false;
@@ -130,12 +136,17 @@ KingdomWeekAttendee byName(const QString& prefix, const QString& label, const Fo
     return !keyFirst.isEmpty() && !other.isEmpty() && (keyFirst.startsWith(other) || other.startsWith(keyFirst));
   };
   for (qsizetype i = 0; i < folded.actors.size(); ++i) {
-    if (matches(i)) {
-      const KingdomWeekActorRef& actor = folded.actors[i];
-      return {prefix + label, actor.displayName, actor.spriteAssetName, true};
-    }
+    if (matches(i)) return known->second = i;
   }
-  return {prefix + label, label, std::nullopt, false};
+  return -1;
+}
+
+// The actor named by a label, known, else an unknown person by that label.
+KingdomWeekAttendee byName(const QString& prefix, const QString& label, const FoldedActors& folded) {
+  const qsizetype match = matchOf(KingdomWeekLiveModel::folded(label), folded);
+  if (match < 0) return {prefix + label, label, std::nullopt, false};
+  const KingdomWeekActorRef& actor = folded.actors[match];
+  return {prefix + label, actor.displayName, actor.spriteAssetName, true};
 }
 
 QList<KingdomWeekAttendee> resolve(const QString& rawTitle, const std::optional<QString>& notes,
@@ -163,12 +174,21 @@ QStringList KingdomWeekLiveModel::tokenize(const QString& text) {
     if (atLeastThreeCharacters(run)) words.append(run);
     run.clear();
   };
-  for (const char32_t scalar : Text::scalars(folded(text))) {
+  const QString foldedText = folded(text);
+  for (qsizetype i = 0; i < foldedText.size(); ++i) {
+    // A scalar is one unit, or a surrogate pair read together.
+    const QChar unit = foldedText[i];
+    const bool pair =
+        unit.isHighSurrogate() && i + 1 < foldedText.size() && foldedText[i + 1].isLowSurrogate();
+    const char32_t scalar = pair                 ? QChar::surrogateToUcs4(unit, foldedText[i + 1])
+                            : unit.isSurrogate() ? char32_t(0xFFFD)
+                                                 : char32_t(unit.unicode());
     if (Text::isLetter(scalar)) {
-      run += Text::fromScalar(scalar);
+      run.append(foldedText.constData() + i, pair ? 2 : 1);
     } else {
       flush();
     }
+    if (pair) ++i;
   }
   flush();
   return words;
@@ -211,11 +231,10 @@ QList<KingdomWeekAttendee> resolve(const QString& rawTitle, const std::optional<
 
   const QStringList& firstNames = folded.firstNames;
   // Words in the order they first appear, so the people found read like the title.
-  QSet<QString> seen;
+  std::unordered_set<QString, KingdomTextHash> seen;
   const QStringList words = KingdomWeekLiveModel::tokenize(rawTitle + u' ' + Companions::strip(notes).value_or(QString()));
   for (const QString& word : words) {
-    if (seen.contains(word)) continue;
-    seen.insert(word);
+    if (!seen.insert(word).second) continue;
     qsizetype match = -1;
     bool several = false;
     for (qsizetype i = 0; i < actors.size(); ++i) {
@@ -245,6 +264,9 @@ KingdomWeekLiveModel::KingdomWeekLiveModel(KingdomWeekCalendarMapModel base_, Ki
     days.append(KingdomWeekLiveDay::make(summary.id, summary.date, std::move(quests), today, base.zone));
   }
   const FoldedActors foldedActors(actors);
+  qsizetype questCount = 0;
+  for (const KingdomWeekLiveDay& day : days) questCount += day.quests.size();
+  attendeesByQuestID.reserve(questCount);
   for (const KingdomWeekLiveDay& day : days) {
     for (const Quest& quest : day.quests) {
       const std::optional<DayEvent> event = dayEvent ? dayEvent(quest) : std::nullopt;

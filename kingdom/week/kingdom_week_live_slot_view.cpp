@@ -149,9 +149,12 @@ void KingdomWeekLiveSlotView::paintPerson(QPainter& painter, const QRectF& rect,
   painter.save();
   painter.setOpacity(hovered_ ? 1.0 : 0.96);
   const Figure& figure = figureOf(person, day_.isSealed);
-  if (figure.shadow) PixelSprite::paint(painter, rect.translated(0, 2), figure.shadow, QString());
-  const std::optional<QImage>& image = figure.image;
-  PixelSprite::paint(painter, rect, image, QStringLiteral("🧑"));
+  if (figure.shadow) KingdomWeekPaint::scaledImage(painter, rect.translated(0, 2), *figure.shadow);
+  if (figure.image) {
+    KingdomWeekPaint::scaledImage(painter, rect, *figure.image);
+  } else {
+    PixelSprite::paint(painter, rect, std::optional<QImage>(), QStringLiteral("🧑"));
+  }
   if (!person.spriteAssetName) {
     QFont font = painter.font();
     font.setPixelSize(int(std::max(personSize_ * 0.22, 7.0)));
@@ -232,6 +235,6 @@ void KingdomWeekLiveSlotView::paintEvent(QPaintEvent*) {
     medal.setPixelSize(11);
     painter.setFont(medal);
     medalRect_ = QRectF(frame.left() + 2, frame.top() + 2, 16, 16);
-    painter.drawText(medalRect_, Qt::AlignCenter, QStringLiteral("🏅"));
+    KingdomWeekPaint::textPicture(painter, medalRect_, Qt::AlignCenter, QStringLiteral("🏅"));
   }
 }

@@ -1,6 +1,7 @@
 #include "kingdom/week/kingdom_week_live_tovik_view.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -68,6 +69,22 @@ QPointF KingdomWeekLiveTovikView::spriteCentre() const {
   return QPointF(width() / 2.0, bubbleRect().height() + 7 + kBubbleGap + size_ / 2);
 }
 
+namespace {
+
+// The sprite's shadow, made once per sprite: it is drawn at every breath.
+const QImage& shadowOf(const QString& assetName, const QImage& image) {
+  static QHash<QString, QImage> shadows;
+  if (const auto found = shadows.constFind(assetName); found != shadows.constEnd()) return *found;
+  QImage shadow = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QPainter shade(&shadow);
+  shade.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  shade.fillRect(shadow.rect(), QColor(0, 0, 0, 128));
+  shade.end();
+  return *shadows.insert(assetName, shadow);
+}
+
+}  // namespace
+
 void KingdomWeekLiveTovikView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -77,14 +94,11 @@ void KingdomWeekLiveTovikView::paintEvent(QPaintEvent*) {
   const QRectF sprite(centre.x() - side / 2, centre.y() - side / 2 - 2 * breath_, side, side);
   const std::optional<QImage> image = sprite_ ? PixelSprite::load(*sprite_) : std::nullopt;
   if (image) {
-    QImage shadow = image->convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter shade(&shadow);
-    shade.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    shade.fillRect(shadow.rect(), QColor(0, 0, 0, 128));
-    shade.end();
-    PixelSprite::paint(painter, sprite.translated(0, 3), std::optional<QImage>(shadow), QString());
+    KingdomWeekPaint::scaledImage(painter, sprite.translated(0, 3), shadowOf(*sprite_, *image));
+    KingdomWeekPaint::scaledImage(painter, sprite, *image);
+  } else {
+    PixelSprite::paint(painter, sprite, std::optional<QImage>(), QStringLiteral("🧙"));
   }
-  PixelSprite::paint(painter, sprite, image, QStringLiteral("🧙"));
 
   // The bubble stays still while the sprite breathes.
   const QRectF bubble = bubbleRect().translated((width() - bubbleRect().width()) / 2, 0);

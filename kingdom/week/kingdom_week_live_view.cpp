@@ -7,10 +7,8 @@
 #include <QScrollArea>
 
 #include "app/ui/hot_spot.h"
-#include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
 #include "kingdom/week/kingdom_week_calendar_banner.h"
-#include "kingdom/week/kingdom_week_calendar_source_legend.h"
 #include "kingdom/week/kingdom_week_day_thread.h"
 #include "kingdom/week/kingdom_week_live_slot_view.h"
 #include "kingdom/week/kingdom_week_live_tovik_view.h"
@@ -49,10 +47,19 @@ KingdomWeekLiveView::KingdomWeekLiveView(KingdomWeekLiveModel model, Actions act
       language_(Loc::currentLanguage()),
       banner_(new KingdomWeekCalendarBanner(KingdomWeekCalendarBanner::Period::week, this)),
       strip_(new KingdomWeekMiniMonthStrip(this)),
-      tovik_(new KingdomWeekLiveTovikView(services.tick, services.tick && DesktopMotion::animationsEnabled(), this)),
-      thread_(new KingdomWeekDayThread(actions_.moves, this)) {
+      tovik_(new KingdomWeekLiveTovikView(services.tick, services.tick && DesktopMotion::animationsEnabled(),
+                                          this)),
+      thread_(new KingdomWeekDayThread(actions_.moves, this)),
+      sources_(
+          this, banner_, services.overlay,
+          [this](const QString& calendarID) {
+            if (actions_.toggleCalendar) actions_.toggleCalendar(calendarID);
+          },
+          [this] { selection_.showsSources = false; }) {
   thread_->hide();
   setObjectName(QStringLiteral("week-live"));
+  // The map covers every pixel: the window colour under it would be painted for nothing.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   banner_->onPrevious = [this] {
     if (actions_.onPreviousWeek) actions_.onPreviousWeek();
@@ -87,6 +94,7 @@ void KingdomWeekLiveView::setModel(KingdomWeekLiveModel model) {
   const bool otherWeek = model.base.weekStart != model_.base.weekStart;
   model_ = std::move(model);
   if (otherWeek) selection_.weekChanged();
+  sources_.setSources(model_.base.sources);
   refresh();
 }
 
@@ -117,28 +125,7 @@ void KingdomWeekLiveView::clearDaySelection() {
 
 void KingdomWeekLiveView::setShowsSources(bool shows) {
   selection_.showsSources = shows;
-  if (shows && !legend_) {
-    legend_ = new KingdomWeekCalendarSourceLegend(
-        model_.base.sources, [this](const KingdomWeekCalendarSourceSummary& source) {
-          if (actions_.toggleCalendar) actions_.toggleCalendar(source.id);
-        });
-    if (services_.overlay) {
-      services_.overlay->showCardlessPopover(legend_, banner_->sourcesSpot(), [this] {
-        selection_.showsSources = false;
-      });
-    } else {
-      // Without a host the legend stands under the button, inside the screen.
-      legend_->setParent(this);
-      legend_->show();
-      relayout();
-    }
-  } else if (!shows && legend_) {
-    if (services_.overlay) {
-      services_.overlay->close(legend_);
-    } else {
-      delete legend_;
-    }
-  }
+  sources_.setShown(shows, model_.base.sources);
 }
 
 QString KingdomWeekLiveView::panelTitle() const {
@@ -351,13 +338,7 @@ void KingdomWeekLiveView::relayout() {
       detail_->raise();
     }
   }
-  if (legend_ && legend_->parentWidget() == this) {
-    const QRect button = banner_->sourcesSpot()->geometry().translated(banner_->pos());
-    const QSize size = legend_->sizeHint();
-    legend_->setGeometry(std::clamp(button.center().x() - size.width() / 2, 8, std::max(8, width() - size.width() - 8)),
-                         button.bottom() + 10, size.width(), size.height());
-    legend_->raise();
-  }
+  sources_.place();
 }
 
 void KingdomWeekLiveView::paintEvent(QPaintEvent*) {

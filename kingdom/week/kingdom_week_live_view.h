@@ -20,7 +20,7 @@
 #include <optional>
 
 #include "app/ui/color_pair.h"
-#include "kingdom/week/kingdom_week_calendar_source_legend.h"
+#include "kingdom/week/kingdom_week_calendar_sources_popover.h"
 #include "kingdom/week/kingdom_week_live_model.h"
 #include "kingdom/week/kingdom_week_live_scene.h"
 #include "kingdom/week/kingdom_week_live_selection.h"
@@ -98,7 +98,7 @@ class KingdomWeekLiveView : public QWidget {
   KingdomWeekCalendarBanner* banner() const { return banner_; }
   KingdomWeekMiniMonthStrip* strip() const { return strip_; }
   KingdomWeekLiveTovikView* tovik() const { return tovik_; }
-  KingdomWeekCalendarSourceLegend* legend() const { return legend_; }
+  KingdomWeekCalendarSourceLegend* legend() const { return sources_.legend(); }
   const QList<KingdomWeekLiveSlotView*>& slotViews() const { return slotViews_; }
   // "Le fil du jour", hidden without a selected day.
   KingdomWeekDayThread* dayThread() const { return thread_; }
@@ -135,10 +135,10 @@ class KingdomWeekLiveView : public QWidget {
   KingdomWeekMiniMonthStrip* strip_;
   KingdomWeekLiveTovikView* tovik_;
   QList<KingdomWeekLiveSlotView*> slotViews_;
-  QPointer<KingdomWeekCalendarSourceLegend> legend_;
   KingdomWeekDayThread* thread_;
   QPointer<QWidget> detail_;
   QString detailShownID_;
+  KingdomWeekCalendarSourcesPopover sources_;
   Scheduler::TaskId minuteTask_ = 0;
   KingdomWeekPaint::MapBackdrop backdrop_{{77 / 255.0, 10 / 255.0, 46 / 255.0}, {}, {}};
 };

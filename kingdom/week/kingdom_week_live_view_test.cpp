@@ -132,4 +132,16 @@ TEST(KingdomWeekLiveView, TheSourcesButtonOpensTheLegendWhoseClicksToggleCalenda
   EXPECT_FALSE(bed.view->selection().showsSources);
 }
 
+TEST(KingdomWeekLiveView, TheBannerAndTheStripRepaintWhatTheyAreGiven) {
+  // Both keep their picture between paints: a new week or scope must show.
+  LiveViewBed bed;
+  const QImage banner = bed.view->banner()->grab().toImage();
+  const QImage strip = bed.view->strip()->grab().toImage();
+  EXPECT_EQ(bed.view->banner()->grab().toImage(), banner);
+  bed.view->selectScope(KingdomWeekCalendarScope::professional);
+  EXPECT_NE(bed.view->banner()->grab().toImage(), banner);
+  bed.view->setModel(LiveViewBed::week(WeekFixtures::parisAt(2025, 4, 9), bed.clock.now()));
+  EXPECT_NE(bed.view->strip()->grab().toImage(), strip);
+}
+
 }  // namespace

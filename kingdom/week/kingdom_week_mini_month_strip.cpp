@@ -29,6 +29,7 @@ KingdomWeekMiniMonthStrip::KingdomWeekMiniMonthStrip(QWidget* parent)
 
 void KingdomWeekMiniMonthStrip::setDays(const QList<KingdomWeekLiveDay>& monthDays, const QDateTime& weekStart,
                                         const QTimeZone& zone, const QString& localeName) {
+  picture_.invalidate();
   bricks_ = KingdomWeekMiniMonthStripModel::bricks(monthDays, weekStart, zone);
   label_ = KingdomWeekMiniMonthStripModel::monthLabel(weekStart, zone, localeName);
   qDeleteAll(spots_);
@@ -75,8 +76,12 @@ void KingdomWeekMiniMonthStrip::relayout() {
 }
 
 void KingdomWeekMiniMonthStrip::paintEvent(QPaintEvent*) {
-  using KingdomWeekMiniMonthStripModel::BrickFill;
   QPainter painter(this);
+  picture_.paint(painter, this, [this](QPainter& picture) { paintPicture(picture); });
+}
+
+void KingdomWeekMiniMonthStrip::paintPicture(QPainter& painter) {
+  using KingdomWeekMiniMonthStripModel::BrickFill;
   painter.setRenderHint(QPainter::Antialiasing);
   KingdomWeekPaint::plate(painter, QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 10,
                           KingdomWeekPaint::faded(Theme::color(Theme::card, this), 0.92), Theme::color(Theme::border, this), 1.5);

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "kingdom/week/kingdom_week_mini_month_strip_model.h"
+#include "kingdom/week/kingdom_week_paint.h"
 
 class HotSpot;
 
@@ -34,6 +35,7 @@ class KingdomWeekMiniMonthStrip : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void paintPicture(QPainter& painter);
   QRectF switchRect() const;
   QRectF brickRect(qsizetype index) const;
   void relayout();
@@ -42,4 +44,5 @@ class KingdomWeekMiniMonthStrip : public QWidget {
   QString label_;
   QList<HotSpot*> spots_;
   HotSpot* switchSpot_;
+  KingdomWeekPaint::WidgetPicture picture_;
 };

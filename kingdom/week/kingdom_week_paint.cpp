@@ -30,6 +30,95 @@ void MapBackdrop::paint(QPainter& painter, const QWidget* widget) {
   painter.drawPixmap(0, 0, cache);
 }
 
+void WidgetPicture::paint(QPainter& painter, const QWidget* widget,
+                          const std::function<void(QPainter&)>& draw) {
+  const Appearance current = Theme::appearanceOf(widget);
+  const qreal ratio = widget->devicePixelRatioF();
+  if (stale || cache.size() != widget->size() * ratio || appearance != current) {
+    if (cache.size() != widget->size() * ratio) cache = QPixmap(widget->size() * ratio);
+    cache.setDevicePixelRatio(ratio);
+    // An opaque widget's picture has no alpha: it is copied rather than blended.
+    cache.fill(widget->testAttribute(Qt::WA_OpaquePaintEvent) ? Qt::black : Qt::transparent);
+    appearance = current;
+    stale = false;
+    QPainter picture(&cache);
+    picture.setFont(widget->font());
+    draw(picture);
+  }
+  painter.drawPixmap(0, 0, cache);
+}
+
+namespace {
+
+// The pictures kept by scaledImage and textPicture; dropped whole past a
+// few hundred, which only a long run of window sizes reaches.
+template <typename Key>
+QHash<Key, QPixmap>& bounded(QHash<Key, QPixmap>& pictures) {
+  if (pictures.size() > 512) pictures.clear();
+  return pictures;
+}
+
+struct ImageKey {
+  qint64 image;
+  QSize size;
+  bool operator==(const ImageKey&) const = default;
+};
+
+size_t qHash(const ImageKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.image, key.size.width(), key.size.height());
+}
+
+// The device pixels of a rectangle drawn with this painter.
+qreal ratioOf(const QPainter& painter) {
+  return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+}  // namespace
+
+void scaledImage(QPainter& painter, const QRectF& rect, const QImage& image) {
+  if (image.isNull() || rect.isEmpty()) return;
+  static QHash<ImageKey, QPixmap> pictures;
+  const qreal ratio = ratioOf(painter);
+  const QSize size = (rect.size() * ratio).toSize();
+  const ImageKey key{image.cacheKey(), size};
+  auto found = pictures.constFind(key);
+  if (found == pictures.constEnd()) {
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter scale(&picture);
+    scale.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), image, QRectF(image.rect()));
+    scale.end();
+    picture.setDevicePixelRatio(ratio);
+    found = bounded(pictures).insert(key, picture);
+  }
+  painter.drawPixmap(rect.topLeft().toPoint(), *found);
+}
+
+void textPicture(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
+  if (text.isEmpty() || rect.isEmpty()) return;
+  static QHash<QString, QPixmap> pictures;
+  const qreal ratio = ratioOf(painter);
+  const QSize size = (rect.size() * ratio).toSize();
+  const QString key = QStringLiteral("%1|%2|%3|%4x%5|%6")
+                          .arg(text, painter.font().key(), painter.pen().color().name(QColor::HexArgb))
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(flags);
+  auto found = pictures.constFind(key);
+  if (found == pictures.constEnd()) {
+    QPixmap picture(size);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter write(&picture);
+    write.setFont(painter.font());
+    write.setPen(painter.pen());
+    write.drawText(QRectF(QPointF(0, 0), rect.size()), flags, text);
+    write.end();
+    found = bounded(pictures).insert(key, picture);
+  }
+  painter.drawPixmap(rect.topLeft().toPoint(), *found);
+}
+
 QColor faded(QColor color, qreal alpha) {
   color.setAlphaF(alpha);
   return color;

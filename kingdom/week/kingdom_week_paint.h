@@ -5,10 +5,12 @@
 // screens stand on.
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "app/ui/color_pair.h"
@@ -28,6 +30,27 @@ struct MapBackdrop {
 
   void paint(QPainter& painter, const QWidget* widget);
 };
+
+// A widget's whole picture, painted once and copied at each paint until its
+// content, size or appearance changes: the banner and the strip hold still
+// while the player breathes and the people turn their heads.
+struct WidgetPicture {
+  QPixmap cache;
+  std::optional<Appearance> appearance;
+  bool stale = true;
+
+  void invalidate() { stale = true; }
+  // Paints the picture through `draw` when stale, then copies it at the origin.
+  void paint(QPainter& painter, const QWidget* widget, const std::function<void(QPainter&)>& draw);
+};
+
+// Pixel art resampled to `rect`, kept per picture and size: scaling a figure
+// at each paint costs several times the copy. The rectangle's corner is
+// rounded to the pixel.
+void scaledImage(QPainter& painter, const QRectF& rect, const QImage& image);
+// Text in the painter's font and pen, kept as a picture per text, font, size
+// and colour: a colour emoji glyph is decoded anew each time it is drawn.
+void textPicture(QPainter& painter, const QRectF& rect, int flags, const QString& text);
 
 // The colour at `alpha` opacity, whatever it had.
 QColor faded(QColor color, qreal alpha);

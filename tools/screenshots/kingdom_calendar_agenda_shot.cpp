@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
   const QString which = args.at(2);
   if (which == "month") {
     ManualClock clock(kNow.toUTC(), kParis);
-    KingdomMonthCalendarView view(month(), {}, clock);
+    ManualScheduler scheduler(clock);
+    KingdomMonthCalendarView view(month(), {}, {clock, scheduler});
     view.resize(1440, 860);
     view.show();
     view.selectDay(QStringLiteral("2025-03-13"));
