@@ -2,15 +2,16 @@
 //
 // - BM_KingdomMapScreenFrame: one frame of the whole screen with every layer
 //   and marker it builds itself: the map, buildings at level 12, rain, the
-//   Scourge at rage 2, two decorations, the bridge, the expedition post, the
-//   campfire, the solo boss arena, the guild boss, the campaign banner and
-//   the top controls. Target: 8 ms a frame.
+//   Scourge at rage 2, the two decorations of the catalogue, the bridge, the
+//   expedition post, the campfire, the solo boss arena, the guild boss, the
+//   campaign banner and the top controls. Target: 8 ms a frame.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
 
 #include "app/ui/animation_tick.h"
+#include "app/ui/pixel_sprite.h"
 #include "bench/offscreen_app.h"
 #include "kingdom/map/kingdom_map_layers_view.h"
 #include "kingdom/map/kingdom_map_view.h"
@@ -46,9 +47,9 @@ KingdomMapViewModel::Inputs everything() {
   season.boss.hp = 12000;
   season.boss.hpLeft = 7420;
   in.guildSeason = season;
-  KingdomCosmetics::Item fountain;
-  fountain.spriteName = QStringLiteral("deco_fountain");
-  in.placedDecorations = {fountain, fountain};
+  // The catalogue's two decorations, drawn from their art.
+  for (const KingdomCosmetics::Item& item : KingdomCosmetics::catalog(KingdomCosmetics::Kind::decoration))
+    in.placedDecorations.append(item);
   return in;
 }
 
@@ -62,7 +63,15 @@ void BM_KingdomMapScreenFrame(benchmark::State& state) {
   view.resize(1920, 1080);
   KingdomMapView::Extras extras;
   extras.weeklyBoss = WeeklyBoss::Boss{};
-  view.setInputs(everything(), extras);
+  const KingdomMapViewModel::Inputs inputs = everything();
+  // A decoration without its art would draw the emoji in its place.
+  for (const KingdomCosmetics::Item& item : inputs.placedDecorations) {
+    if (!PixelSprite::load(item.spriteName)) {
+      state.SkipWithError("a decoration's art is missing");
+      return;
+    }
+  }
+  view.setInputs(inputs, extras);
   QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
   view.render(&frame);
   for (auto _ : state) {

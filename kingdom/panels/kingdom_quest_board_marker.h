@@ -66,6 +66,7 @@ class KingdomQuestBoardMarker : public QAbstractButton {
                           AnimationTick* tick, QWidget* parent = nullptr);
 
   void setInputs(Inputs inputs);
+  const Inputs& inputs() const { return inputs_; }
   const KingdomQuestBoardMarkerState& state() const { return state_; }
   // The open panel, while the popover shows.
   KingdomQuestBoardPanel* panel() const;

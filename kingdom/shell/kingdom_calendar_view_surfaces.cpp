@@ -54,6 +54,7 @@
 #include "platform/clock/clock.h"
 #include "platform/preferences/preferences.h"
 #include "rules/core/loc.h"
+#include "rules/kingdom/journey.h"
 #include "rules/quest/tovik_sprites.h"
 #include "services/connections/todoist_store.h"
 #include "services/guild/guild_service.h"
@@ -235,6 +236,8 @@ KingdomMapViewModel::Inputs KingdomCalendarView::mapInputs(const KingdomLiveMapM
   world.actors = cast.mapActors;
   if (kingdom_.giverAliases) world.giverAliases = kingdom_.giverAliases->aliases();
   if (kingdom_.campaigns) world.campaigns = kingdom_.campaigns->campaigns();
+  // The journey's step names the campaign the tracker speaks of.
+  if (kingdom_.journey) world.mainStep = kingdom_.journey->main();
   world.worldQuestsBoard = snap.worldQuestsBoard;
   in.world = KingdomMapWorldState::derive(world);
   in.worldBossBoard = world.worldBossBoard;
@@ -263,13 +266,13 @@ KingdomMapView::Extras KingdomCalendarView::mapExtras() const {
 }
 
 KingdomQuestBoardMarker::Inputs KingdomCalendarView::contractBoardInputs(const KingdomMapWorldState& world) const {
-  const KingdomRealmSnapshot snap = snapshot();
   KingdomQuestBoardMarker::Inputs in;
-  in.offers = snap.questOffers;
+  // An offer a person on the map hands over is theirs, not the board's.
+  in.offers = world.offerAssignment.orphans;
   in.onAccept = [this](const QuestOffers::Offer& offer) { actions_->acceptQuestOffer(offer); };
   in.onSeen = [this](const QStringList& ids) { kingdom_.questBoardSeen.markSeen(ids); };
   in.linkableActors = world.linkableActors;
-  in.worldQuestsBoard = snap.worldQuestsBoard;
+  in.worldQuestsBoard = world.worldQuestsBoard;
   return in;
 }
 
@@ -280,7 +283,7 @@ KingdomJourneyTrackerModel::Inputs KingdomCalendarView::journeyInputs(const King
     in.isChosen = kingdom_.journey->isChosen();
     in.candidates = kingdom_.journey->candidates();
   }
-  if (world.worldQuestsBoard) in.secondaries = world.worldQuestsBoard->objectives;
+  in.secondaries = Journey::secondaries(world.worldQuestsBoard, 2);
   in.campaignContext = world.trackerCampaignContext;
   return in;
 }

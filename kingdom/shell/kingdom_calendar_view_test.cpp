@@ -7,6 +7,7 @@
 
 #include <QCoroTask>
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include "app/connected_services.h"
 #include "app/settings/settings_view.h"
@@ -15,6 +16,7 @@
 #include "app/ui/calendar_home_mode_toggle_button.h"
 #include "app/ui/hot_spot.h"
 #include "app/ui/overlay_host.h"
+#include "data/own_addresses.h"
 #include "kingdom/campaigns/kingdom_campaign_creation_sheet.h"
 #include "kingdom/campaigns/kingdom_campaign_sheet.h"
 #include "data/expedition_store.h"
@@ -38,6 +40,7 @@
 #include "kingdom/onboarding/kingdom_zone_onboarding_dismissals.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_panel.h"
 #include "kingdom/panels/kingdom_archives_view.h"
+#include "kingdom/panels/kingdom_quest_board_marker.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/panels/roster/kingdom_roster_view.h"
 #include "kingdom/panels/treasury/kingdom_treasury_view.h"
@@ -138,6 +141,16 @@ struct KingdomCalendarViewTest : ::testing::Test {
     stores.focusMode = &focusMode;
     return std::make_unique<KingdomCalendarView>(in, stores);
   }
+
+  // Runs the scheduler until the kingdom's refresh is over and `done` holds.
+  bool settles(KingdomCalendarView& home, const std::function<bool()>& done) {
+    return QTest::qWaitFor(
+        [&] {
+          scheduler.runDue();
+          return !home.coordinator().isRefreshing() && done();
+        },
+        5000);
+  }
 };
 
 TEST_F(KingdomCalendarViewTest, BindsOnceWithTheTwelveSourcesWhenFirstShown) {
@@ -220,12 +233,7 @@ TEST_F(KingdomCalendarViewTest, TheLivingWeekSeesWhoComesToAQuestInItsAppointmen
   auto home = view(&tick);
   home->resize(1440, 900);
   home->show();
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        scheduler.runDue();
-        return !home->coordinator().isRefreshing() && !home->snapshot().quests.isEmpty();
-      },
-      5000));
+  ASSERT_TRUE(settles(*home, [&] { return !home->snapshot().quests.isEmpty(); }));
   home->model().openRealm(KingdomRealmID::personal);
   auto* week = qobject_cast<KingdomWeekLiveView*>(home->stage()->surfaceWidget());
   ASSERT_NE(week, nullptr);
@@ -267,6 +275,14 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTh
   EXPECT_EQ(home->stage()->surfaceWidget(), map);
   ASSERT_EQ(map->model().inputs().world.activeCampaigns.size(), 1);
   EXPECT_EQ(tracker->model().inputs().campaignContext, map->model().inputs().world.trackerCampaignContext);
+  // Today's step in the campaign's realm names the campaign on the journey card.
+  Journey::Candidate step;
+  step.id = QStringLiteral("campaign:c1");
+  step.kind = Journey::CandidateKind::campaignStep;
+  step.realm = campaign.realm;
+  journey->resolve({step}, CalendarTime::dayKey(clock.now(), clock.timeZone()));
+  ASSERT_TRUE(tracker->model().inputs().campaignContext.has_value());
+  EXPECT_EQ(tracker->model().inputs().campaignContext->title, QStringLiteral("Spring"));
 
   auto* post = qobject_cast<QAbstractButton*>(map->child(KingdomMapView::Layer::expeditionPost));
   ASSERT_NE(post, nullptr);
@@ -281,6 +297,50 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTh
   ASSERT_NE(campfire, nullptr);
   campfire->click();
   EXPECT_TRUE(home->sheets().isRaised(KingdomSheet::rest));
+}
+
+TEST_F(KingdomCalendarViewTest, AnInvitationFromSomeoneOnTheMapIsTheirsAndNotTheContractBoards) {
+  AnimationTick tick([] { return qint64(0); });
+  giverAliases = std::make_unique<KingdomGiverAliasStore>(prefs);
+  prefs.set(QStringLiteral("kingdom.tourSeen"), true);
+  // Ana lives in the household, so she walks the map.
+  QTemporaryDir vaultDir;
+  QFile household(vaultDir.filePath(QStringLiteral("famille.md")));
+  ASSERT_TRUE(household.open(QIODevice::WriteOnly));
+  household.write("### ana\nname: Ana\nrole: parent\n");
+  household.close();
+  ASSERT_TRUE(app->vault().service().setFolder(vaultDir.path()));
+  app->vault().setHasFolder(true);
+  QCoro::waitFor(app->vault().refresh());
+  // She invites the user, and so does someone the map does not know.
+  prefs.set(QString::fromLatin1(OwnAddresses::kOrganizerEmailKey), QStringLiteral("moi@exemple.fr"));
+  calendars.setCalendars({{QStringLiteral("travail"), QStringLiteral("Travail"), {}, true, false, true}});
+  const auto invite = [&](const QString& id, const QString& organizer, const QString& address) {
+    StoreEvent e;
+    e.identifier = QStringLiteral("travail/") + id;
+    e.calendarId = QStringLiteral("travail");
+    e.title = id;
+    e.start = clock.now().addSecs(3600);
+    e.end = e.start.addSecs(1800);
+    e.occurrenceDate = e.start;
+    e.organizer = EventParticipant{organizer, QStringLiteral("mailto:") + address};
+    e.attendees = {{QStringLiteral("Moi"), QStringLiteral("mailto:moi@exemple.fr")}};
+    return e;
+  };
+  calendars.setEvents({invite(QStringLiteral("conseil"), QStringLiteral("Ana"), QStringLiteral("ana@exemple.fr")),
+                       invite(QStringLiteral("salon"), QStringLiteral("Inconnu"), QStringLiteral("x@ailleurs.fr"))});
+  auto home = view(&tick);
+  home->resize(1440, 900);
+  home->show();
+  ASSERT_TRUE(settles(*home, [&] { return home->snapshot().questOffers.size() == 2; }));
+  auto* map = qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(map, nullptr);
+  auto* board = qobject_cast<KingdomQuestBoardMarker*>(map->child(KingdomMapView::Layer::contractBoard));
+  ASSERT_NE(board, nullptr);
+  const QuestOfferGivers::Assignment& given = map->model().inputs().world.offerAssignment;
+  ASSERT_EQ(given.byActor.size(), 1);
+  ASSERT_EQ(board->inputs().offers.size(), 1);
+  EXPECT_EQ(board->inputs().offers.first().giver, QStringLiteral("Inconnu"));
 }
 
 TEST_F(KingdomCalendarViewTest, TheJourneyCardFinishesItsStepThroughTheStoreAndPlansTheDayOnTheCalendar) {
