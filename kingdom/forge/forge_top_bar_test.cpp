@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -231,4 +232,40 @@ TEST(KingdomTicketForgeMapView, ABubbleStaysClosedForTheSameWordsAndTakesNoPress
   people.removeFirst();
   bed.model->setPeople(people, {});
   EXPECT_FALSE(view.bubble(QStringLiteral("bob")));
+}
+
+TEST(KingdomTicketForgeMapView, AssistiveToolsFindThePaintedPeopleAndPin) {
+  qint64 now = 0;
+  AnimationTick tick([&now] { return now; });
+  QList<KingdomLivePerson> people = team();
+  Bed bed(people);
+  bed.model->toggleFollow(people[1].issues.first());
+  KingdomTicketForgeMapView view(*bed.model, tick, bed.scheduler, {}, [] { return false; });
+  view.resize(1440, 900);
+  view.show();
+  QAccessibleInterface* map = QAccessible::queryAccessibleInterface(&view);
+  ASSERT_TRUE(map);
+  const auto painted = [&] {
+    QStringList names;
+    for (int i = 0; i < map->childCount(); ++i) {
+      QAccessibleInterface* child = map->child(i);
+      EXPECT_EQ(map->indexOfChild(child), i);
+      if (!child->object()) names.append(child->text(QAccessible::Name));
+    }
+    return names;
+  };
+  EXPECT_EQ(painted(), QStringList({"Ticket suivi ENG-1, état sans état", "Bob, 2 tickets", "Zoé, 3 tickets"}));
+
+  const QPoint bob = view.mapToGlobal(view.personPoint(QStringLiteral("bob"))->toPoint());
+  QAccessibleInterface* marker = map->childAt(bob.x(), bob.y());
+  ASSERT_TRUE(marker);
+  EXPECT_EQ(marker->role(), QAccessible::Button);
+  EXPECT_EQ(marker->text(QAccessible::Name), QStringLiteral("Bob, 2 tickets"));
+  marker->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(bed.model->selectedPersonID(), QStringLiteral("bob"));
+
+  people.removeFirst();
+  bed.model->setPeople(people, {});
+  EXPECT_FALSE(marker->isValid());
+  EXPECT_EQ(painted(), QStringList({"Ticket suivi ENG-1, état sans état", "Zoé, 3 tickets"}));
 }

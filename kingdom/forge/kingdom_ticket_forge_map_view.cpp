@@ -1,5 +1,6 @@
 #include "kingdom/forge/kingdom_ticket_forge_map_view.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -19,6 +20,7 @@
 #include "kingdom/forge/forge_board_panel.h"
 #include "kingdom/forge/forge_choice_menu.h"
 #include "kingdom/forge/forge_followed_ticket_marker.h"
+#include "kingdom/forge/forge_map_accessible.h"
 #include "kingdom/forge/forge_person_inbox_panel.h"
 #include "kingdom/forge/forge_panel_transition.h"
 #include "kingdom/forge/forge_person_marker.h"
@@ -108,6 +110,9 @@ KingdomTicketForgeMapView::KingdomTicketForgeMapView(KingdomTicketForgeModel& mo
       scheduler_(scheduler),
       questName_(std::move(questName)),
       animated_(animated ? std::move(animated) : std::function<bool()>(&DesktopMotion::animationsEnabled)) {
+  // The people and the pin are painted: assistive tools learn of them from the view.
+  static const bool describable = (QAccessible::installFactory(&ForgeMapAccessible::factory), true);
+  Q_UNUSED(describable);
   setAttribute(Qt::WA_OpaquePaintEvent);
   pinMove_ = new EasedValue(&tick_, Spring{0.22, 0.85}, 1, this);
   cardMove_ = new EasedValue(&tick_, 340, QEasingCurve::InOutQuad, 1, this);
@@ -581,15 +586,25 @@ void KingdomTicketForgeMapView::wheelEvent(QWheelEvent* event) {
   event->ignore();
 }
 
+QSizeF KingdomTicketForgeMapView::pinLabelSize(const QString& identifier) {
+  const QFontMetricsF metrics(Theme::num(10));
+  return QSizeF(metrics.horizontalAdvance(identifier) + 12, metrics.height() + 6);
+}
+
+QRectF KingdomTicketForgeMapView::pinBounds(QPointF centre, const QString& identifier) {
+  // The pin and its identifier, 5 apart, centred as one on the anchor.
+  const QSizeF label = pinLabelSize(identifier);
+  QRectF bounds(0, 0, std::max(40.0, label.width()), 40 + 5 + label.height());
+  bounds.moveCenter(centre);
+  return bounds;
+}
+
 void KingdomTicketForgeMapView::paintPin(QPainter& painter, QPointF centre, const QString& identifier,
                                          ForgeTicketColumn column) {
   const QColor tint = Theme::color(ForgeTicketColumns::tint(column), this);
   painter.setFont(Theme::num(10));
-  const QFontMetricsF metrics(painter.font());
-  const QSizeF label(metrics.horizontalAdvance(identifier) + 12, metrics.height() + 6);
-  // The pin and its identifier, 5 apart, centred as one on the anchor.
-  const double top = centre.y() - (40 + 5 + label.height()) / 2;
-  const QRectF circle(centre.x() - 20, top, 40, 40);
+  const QSizeF label = pinLabelSize(identifier);
+  const QRectF circle(centre.x() - 20, pinBounds(centre, identifier).top(), 40, 40);
   painter.setPen(Qt::NoPen);
   painter.setBrush(faded(tint, 0.35));
   painter.drawEllipse(circle.adjusted(-4, -4, 4, 4));

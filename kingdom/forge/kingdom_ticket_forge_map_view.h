@@ -83,6 +83,8 @@ class KingdomTicketForgeMapView : public QWidget {
   std::optional<QPointF> shownPin() const;
   std::optional<QPointF> shownCard() const;
   double cardPresence() const;
+  // All the pin covers, its identifier's label included, centred on its point.
+  static QRectF pinBounds(QPointF centre, const QString& identifier);
   ForgePanelTransition* boardTransition() const { return boardShow_; }
   ForgePanelTransition* parchmentTransition() const { return parchmentShow_; }
 
@@ -163,6 +165,7 @@ class KingdomTicketForgeMapView : public QWidget {
   void placeStacks();
   const QPixmap& stackImage(StackPlace& place);
   void paintStack(QPainter& painter, const StackPlace& place);
+  static QSizeF pinLabelSize(const QString& identifier);
   void paintPin(QPainter& painter, QPointF centre, const QString& identifier, ForgeTicketColumn column);
   void paintFlight(QPainter& painter, QPointF centre, const Card& card, double presence);
   void paintPeople(QPainter& painter);
