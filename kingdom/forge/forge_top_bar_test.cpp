@@ -140,6 +140,7 @@ TEST(KingdomTicketForgeMapView, PanelsShowAsTheForgeSaysAndTheBoardClosesClean) 
   view.show();
   EXPECT_TRUE(view.inbox()->isVisibleTo(&view));
   EXPECT_EQ(view.inbox()->heading(), QStringLiteral("Zoé · moi"));
+  const QImage withoutBoard = view.grab().toImage();
   EXPECT_EQ(view.inbox()->geometry().center().y(), 900 - 72);
   EXPECT_FALSE(view.board()->isVisibleTo(&view));
   EXPECT_EQ(view.topBar()->geometry().center(), QPoint(720, 34));
@@ -152,6 +153,15 @@ TEST(KingdomTicketForgeMapView, PanelsShowAsTheForgeSaysAndTheBoardClosesClean) 
   EXPECT_LE(view.board()->height(), 0.76 * 900);
   EXPECT_NEAR(view.board()->geometry().center().x(), 191, 1);
   EXPECT_EQ(view.board()->ticketChips().size(), 5);
+  // The board casts its shadow downwards, no farther than its blur.
+  const QImage withBoard = view.grab().toImage();
+  const QRect board = view.board()->geometry();
+  const auto darkening = [&](int below) {
+    const QPoint at(board.center().x(), board.bottom() + below);
+    return withoutBoard.pixelColor(at).lightness() - withBoard.pixelColor(at).lightness();
+  };
+  EXPECT_GT(darkening(6), 3);
+  EXPECT_EQ(darkening(50), 0);
 
   bed.model->openBoard(ForgeBoardScope::person(QStringLiteral("zoe")), QStringLiteral("active"));
   EXPECT_EQ(view.board()->inputs().scopeTitle, QStringLiteral("Zoé · moi"));

@@ -138,7 +138,9 @@ KingdomTicketForgeMapView::KingdomTicketForgeMapView(KingdomTicketForgeModel& mo
   parchment_ = new ForgeTicketParchmentView(&model_, this);
   parchment_->hide();
   // The board slides in from the left edge, the parchment grows from 0.98.
-  boardShow_ = new ForgePanelTransition(board_, this, tick_, {1, true, Spring{0.18, 0.85}, Spring{0.16, 0.85}});
+  boardShow_ = new ForgePanelTransition(board_, this, tick_,
+                                        {1, true, Spring{0.18, 0.85}, Spring{0.16, 0.85},
+                                         ForgePanelTransition::Shadow{0.3, 16, 8, ForgeBoardPanel::kCornerRadius}});
   parchmentShow_ =
       new ForgePanelTransition(parchment_, this, tick_, {0.98, false, Spring{0.18, 0.85}, Spring{0.18, 0.85}});
   topBar_ = new ForgeTopBar(model_, this);
@@ -377,6 +379,7 @@ void KingdomTicketForgeMapView::paintEvent(QPaintEvent*) {
   if (const auto pin = shownPin()) paintPin(painter, *pin, pinIdentifier_, *pinColumn_);
   if (const auto card = shownCard()) paintFlight(painter, *card, *card_, cardPresence_->value());
   paintPeople(painter);
+  boardShow_->paintShadow(painter);
   boardShow_->paintLeaving(painter);
   parchmentShow_->paintLeaving(painter);
 }
