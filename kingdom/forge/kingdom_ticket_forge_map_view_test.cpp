@@ -247,6 +247,16 @@ TEST(KingdomTicketForgeMapView, SceneAtEverySizeAndWhichPanelShows) {
   stray.model->launchTicketFlight(ForgeTicketFlight::make("2", "ENG-2", "nowhere", "done"));
   EXPECT_TRUE(stray.model->activeTicketFlight());
   EXPECT_FALSE(View::scene(*stray.model, view).flight) << "a flight from no column draws no card";
+  EXPECT_FALSE(View::scene(*stray.model, view).showsInbox) << "nobody to target: no inbox";
+
+  // A ticket opened by id that resolves nowhere opens no parchment: the inbox stays.
+  Bed ghost({person("zoe", {open}, true)});
+  ghost.model->setInitialTicketID(QStringLiteral("ghost"));
+  ghost.model->appear();
+  ASSERT_EQ(ghost.model->selectedTicketID(), QStringLiteral("ghost"));
+  const View::Scene unresolved = View::scene(*ghost.model, view);
+  EXPECT_FALSE(unresolved.showsParchment);
+  EXPECT_TRUE(unresolved.showsInbox);
 }
 
 TEST(KingdomTicketForgeMapView, PressesGoToTheModelAndPeopleWalkOnlyWhileTheTickRuns) {
