@@ -7,8 +7,10 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QMenu>
+#include <QPainter>
 
 #include "app/ui/animation_tick.h"
+#include "app/ui/directional_pixel_sprite.h"
 #include "app/ui/theme.h"
 #include "kingdom/forge/forge_board_panel.h"
 #include "kingdom/forge/forge_choice_menu.h"
@@ -193,6 +195,25 @@ TEST(ForgePersonMarker, RingsSizesBadgeAndWords) {
     EXPECT_EQ(marker.speechTint(), c.currentUser ? Theme::ember : Theme::primaryBright);
   }
   ForgePersonMarker bob{named("bob", "Bob", {}), false};
+
+  // Without a walk sheet the stand-in face fills the sprite's square.
+  AnimationTick tick([] { return qint64(0); });
+  DirectionalPixelSprite sprite(tick);
+  sprite.setAssetName(std::nullopt, ForgePersonMarker::kStandIn);
+  QPixmap face(8, 8);
+  face.fill(Qt::red);
+  for (const bool selected : {false, true}) {
+    const ForgePersonMarker marker{bob.person, selected};
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    marker.paintSprite(painter, {50, 50}, sprite, face);
+    painter.end();
+    const int half = int(marker.spriteSize() / 2);
+    EXPECT_EQ(image.pixelColor(50 + half - 1, 50), QColor(Qt::red)) << selected;
+    EXPECT_EQ(image.pixelColor(50 + half + 1, 50).alpha(), 0) << selected;
+  }
+
   EXPECT_EQ(bob.badgeText(), QStringLiteral("0"));
   EXPECT_EQ(bob.toolTip(), QStringLiteral("Bob · 0 tickets"));
   EXPECT_EQ(bob.accessibleName(), QStringLiteral("Bob, 0 tickets"));
