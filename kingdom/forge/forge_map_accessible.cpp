@@ -3,26 +3,17 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "kingdom/forge/forge_followed_ticket_marker.h"
-#include "kingdom/forge/forge_person_marker.h"
 #include "kingdom/forge/kingdom_ticket_forge_map_view.h"
-#include "kingdom/forge/kingdom_ticket_forge_model.h"
 
 namespace {
-
-// The keys of the painted things: a person's is their id after a prefix the
-// pin's lacks.
-const QString kPinKey = QStringLiteral("pin");
-const QString kPersonPrefix = QStringLiteral("person:");
 
 // One painted thing, looked up afresh at each question: it says nothing once
 // it is no longer painted.
 class PaintedThing : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
-  PaintedThing(KingdomTicketForgeMapView* view, const QString& key)
-      : view_(view), pin_(key == kPinKey), personID_(pin_ ? QString() : key.mid(kPersonPrefix.size())) {}
+  PaintedThing(KingdomTicketForgeMapView* view, QString key) : view_(view), key_(std::move(key)) {}
 
-  bool isValid() const override { return bounds().has_value(); }
+  bool isValid() const override { return painted().has_value(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_.data()); }
@@ -32,25 +23,24 @@ class PaintedThing : public QAccessibleInterface, public QAccessibleActionInterf
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
   QString text(QAccessible::Text kind) const override {
-    if (kind != QAccessible::Name && kind != QAccessible::Description) return {};
-    if (isPin()) {
-      const auto pin = view_ ? ForgeFollowedTicketMarker::of(view_->model()) : std::nullopt;
-      if (!pin) return {};
-      return kind == QAccessible::Name ? pin->accessibleName() : pin->tooltip();
-    }
-    const auto marker = this->marker();
-    if (!marker) return {};
-    return kind == QAccessible::Name ? marker->accessibleName() : marker->toolTip();
+    const auto thing = painted();
+    if (!thing) return {};
+    if (kind == QAccessible::Name) return thing->name;
+    if (kind == QAccessible::Description) return thing->description;
+    return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
 
   QRect rect() const override {
-    const auto painted = bounds();
-    if (!painted) return {};
-    const QRect local = painted->toAlignedRect();
+    const auto thing = painted();
+    if (!thing) return {};
+    const QRect local = thing->rect.toAlignedRect();
     return QRect(view_->mapToGlobal(local.topLeft()), local.size());
   }
-  QAccessible::Role role() const override { return isPin() ? QAccessible::Graphic : QAccessible::Button; }
+  QAccessible::Role role() const override {
+    const auto thing = painted();
+    return thing && !thing->pressable ? QAccessible::Graphic : QAccessible::Button;
+  }
   QAccessible::State state() const override {
     QAccessible::State state;
     state.invisible = !view_ || !view_->isVisible();
@@ -58,46 +48,28 @@ class PaintedThing : public QAccessibleInterface, public QAccessibleActionInterf
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ActionInterface && !isPin()) return static_cast<QAccessibleActionInterface*>(this);
+    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
     return nullptr;
   }
-  QStringList actionNames() const override { return {pressAction()}; }
+  QStringList actionNames() const override {
+    const auto thing = painted();
+    return thing && thing->pressable ? QStringList{pressAction()} : QStringList();
+  }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
   void doAction(const QString& name) override {
-    // As a click on the marker: the person becomes the target.
-    if (name == pressAction() && marker()) view_->model().targetInbox(ForgeBoardScope::person(personID_));
+    if (name == pressAction() && isValid()) view_->pressPainted(key_);
   }
 
  private:
-  bool isPin() const { return pin_; }
-
-  std::optional<ForgePersonMarker> marker() const {
+  std::optional<KingdomTicketForgeMapView::Painted> painted() const {
     if (!view_) return std::nullopt;
-    const KingdomTicketForgeModel& model = view_->model();
-    const std::optional<KingdomLivePerson> selected = model.selectedPerson();
-    for (const KingdomLivePerson& person : model.visiblePeople())
-      if (person.id == personID_) return ForgePersonMarker{person, selected && selected->id == personID_};
+    for (const KingdomTicketForgeMapView::Painted& thing : view_->paintedThings())
+      if (thing.key == key_) return thing;
     return std::nullopt;
   }
 
-  // Where it is drawn now, in the view.
-  std::optional<QRectF> bounds() const {
-    if (!view_) return std::nullopt;
-    if (isPin()) {
-      const auto at = view_->shownPin();
-      const auto pin = ForgeFollowedTicketMarker::of(view_->model());
-      if (!at || !pin) return std::nullopt;
-      return KingdomTicketForgeMapView::pinBounds(*at, pin->issue.identifier);
-    }
-    const auto marker = this->marker();
-    const auto at = view_->personPoint(personID_);
-    if (!marker || !at) return std::nullopt;
-    return marker->frame(*at).united(marker->badge(*at));
-  }
-
   QPointer<KingdomTicketForgeMapView> view_;
-  bool pin_;
-  QString personID_;
+  QString key_;
 };
 
 }  // namespace
@@ -119,10 +91,7 @@ KingdomTicketForgeMapView* ForgeMapAccessible::view() const {
 
 QStringList ForgeMapAccessible::paintedKeys() const {
   QStringList keys;
-  KingdomTicketForgeMapView* view = this->view();
-  if (view->shownPin() && ForgeFollowedTicketMarker::of(view->model())) keys.append(kPinKey);
-  for (const KingdomLivePerson& person : view->model().visiblePeople())
-    if (view->personPoint(person.id)) keys.append(kPersonPrefix + person.id);
+  for (const KingdomTicketForgeMapView::Painted& thing : view()->paintedThings()) keys.append(thing.key);
   // What is no longer painted lets its interface go.
   for (auto it = painted_.begin(); it != painted_.end();) {
     if (keys.contains(it.key())) {

@@ -1,9 +1,10 @@
 #pragma once
 // What assistive tools learn of the things the forge paints rather than
-// builds as widgets: each person standing on the map is a button named
-// "Zoé, 3 tickets" over their marker, which a press targets as a click does,
-// and the pin is a picture named after the followed ticket. They come after
-// the view's child widgets, in the order they are drawn.
+// builds as widgets: the stacks' headers and chips and the people standing
+// on the map are buttons named as their tooltips say ("Zoé, 3 tickets" for a
+// person), which a press works as a click does, and the pin is a picture
+// named after the followed ticket. They come after the view's child
+// widgets, in the order they are drawn.
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -25,7 +26,7 @@ class ForgeMapAccessible : public QAccessibleWidget {
 
  private:
   KingdomTicketForgeMapView* view() const;
-  // What is painted now, in drawing order: the pin's key, then a person's id each.
+  // The keys of what is painted now, in drawing order.
   QStringList paintedKeys() const;
   QAccessibleInterface* painted(const QString& key) const;
 

@@ -265,7 +265,7 @@ TEST(KingdomTicketForgeMapView, ABubbleStaysClosedForTheSameWordsAndTakesNoPress
   EXPECT_FALSE(view.bubble(QStringLiteral("bob")));
 }
 
-TEST(KingdomTicketForgeMapView, AssistiveToolsFindThePaintedPeopleAndPin) {
+TEST(KingdomTicketForgeMapView, AssistiveToolsFindWhatTheMapPaints) {
   qint64 now = 0;
   AnimationTick tick([&now] { return now; });
   QList<KingdomLivePerson> people = team();
@@ -276,16 +276,33 @@ TEST(KingdomTicketForgeMapView, AssistiveToolsFindThePaintedPeopleAndPin) {
   view.show();
   QAccessibleInterface* map = QAccessible::queryAccessibleInterface(&view);
   ASSERT_TRUE(map);
+  QHash<QString, QAccessibleInterface*> byName;
   const auto painted = [&] {
     QStringList names;
+    byName.clear();
     for (int i = 0; i < map->childCount(); ++i) {
       QAccessibleInterface* child = map->child(i);
       EXPECT_EQ(map->indexOfChild(child), i);
-      if (!child->object()) names.append(child->text(QAccessible::Name));
+      if (child->object()) continue;
+      names.append(child->text(QAccessible::Name));
+      byName.insert(names.last(), child);
     }
     return names;
   };
-  EXPECT_EQ(painted(), QStringList({"Ticket suivi ENG-1, état sans état", "Bob, 2 tickets", "Zoé, 3 tickets"}));
+  // The stacks in column order with their chips, then the pin and the people.
+  QStringList names = painted();
+  EXPECT_EQ(names.mid(0, 4), QStringList({"Backlog, 0 tickets", "En cours, 3 tickets", "Désépingler ENG-1",
+                                          "Ouvrir ENG-1"}));
+  EXPECT_EQ(names.mid(names.size() - 5), QStringList({"Review, 0 tickets", "Livré, 0 tickets",
+                                                      "Ticket suivi ENG-1, état sans état", "Bob, 2 tickets",
+                                                      "Zoé, 3 tickets"}));
+  EXPECT_EQ(byName.value(QStringLiteral("Ticket suivi ENG-1, état sans état"))->role(), QAccessible::Graphic);
+
+  byName.value(QStringLiteral("Épingler ENG-2"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(bed.model->followedTicketID(), QStringLiteral("2"));
+  byName.value(QStringLiteral("En cours, 3 tickets"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(bed.model->boardColumnID(), QStringLiteral("active"));
+  bed.model->closeBoard();
 
   const QPoint bob = view.mapToGlobal(view.personPoint(QStringLiteral("bob"))->toPoint());
   QAccessibleInterface* marker = map->childAt(bob.x(), bob.y());
@@ -298,5 +315,5 @@ TEST(KingdomTicketForgeMapView, AssistiveToolsFindThePaintedPeopleAndPin) {
   people.removeFirst();
   bed.model->setPeople(people, {});
   EXPECT_FALSE(marker->isValid());
-  EXPECT_EQ(painted(), QStringList({"Ticket suivi ENG-1, état sans état", "Zoé, 3 tickets"}));
+  EXPECT_FALSE(painted().contains(QStringLiteral("Bob, 2 tickets")));
 }

@@ -110,7 +110,7 @@ KingdomTicketForgeMapView::KingdomTicketForgeMapView(KingdomTicketForgeModel& mo
       scheduler_(scheduler),
       questName_(std::move(questName)),
       animated_(animated ? std::move(animated) : std::function<bool()>(&DesktopMotion::animationsEnabled)) {
-  // The people and the pin are painted: assistive tools learn of them from the view.
+  // The stacks, the pin and the people are painted: assistive tools learn of them from the view.
   static const bool describable = (QAccessible::installFactory(&ForgeMapAccessible::factory), true);
   Q_UNUSED(describable);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -725,6 +725,72 @@ void KingdomTicketForgeMapView::pressAt(QPointF point) {
   }
 }
 
+QString KingdomTicketForgeMapView::headerToolTip(ForgeTicketColumn column) {
+  return Format::format(Loc::text("Voir tous les tickets « %@ » de la personne visée"),
+                        {ForgeTicketColumns::title(column)});
+}
+
+namespace {
+
+const QString kStackKey = QStringLiteral("stack:");
+const QString kFollowKey = QStringLiteral("follow:");
+const QString kOpenKey = QStringLiteral("open:");
+const QString kPinKey = QStringLiteral("pin");
+const QString kPersonKey = QStringLiteral("person:");
+
+}  // namespace
+
+QList<KingdomTicketForgeMapView::Painted> KingdomTicketForgeMapView::paintedThings() {
+  if (laidOut_ != size()) rebuild();
+  QList<Painted> things;
+  for (const StackPlace& place : std::as_const(stacks_)) {
+    const ForgeTicketColumn column = place.stack.column;
+    things.append({kStackKey + toString(column), place.header,
+                   Format::format(Loc::text("%@, %lld tickets"),
+                                  {ForgeTicketColumns::title(column), place.stack.headerCount()}),
+                   headerToolTip(column)});
+    for (const ChipPlace& chip : place.chips) {
+      const bool followed = place.stack.flags(chip.issue).followed;
+      things.append({kFollowKey + chip.issue.id, chip.box, ForgeTicketChip::boxToolTip(chip.issue, followed), {}});
+      things.append(
+          {kOpenKey + chip.issue.id, chip.main, ForgeTicketChip::mainToolTip(chip.issue), questName(chip.issue)});
+    }
+  }
+  if (const auto at = shownPin()) {
+    if (const auto pin = ForgeFollowedTicketMarker::of(model_))
+      things.append({kPinKey, pinBounds(*at, pin->issue.identifier), pin->accessibleName(), pin->tooltip(), false});
+  }
+  const std::optional<KingdomLivePerson> selected = model_.selectedPerson();
+  for (const KingdomLivePerson& person : model_.visiblePeople()) {
+    const std::optional<QPointF> at = personPoint(person.id);
+    if (!at) continue;
+    const ForgePersonMarker marker{person, selected && selected->id == person.id};
+    things.append({kPersonKey + person.id, marker.frame(*at).united(marker.badge(*at)), marker.accessibleName(),
+                   marker.toolTip()});
+  }
+  return things;
+}
+
+void KingdomTicketForgeMapView::pressPainted(const QString& key) {
+  if (laidOut_ != size()) rebuild();
+  if (key.startsWith(kPersonKey)) {
+    const QString id = key.mid(kPersonKey.size());
+    for (const KingdomLivePerson& person : model_.visiblePeople())
+      if (person.id == id) return model_.targetInbox(ForgeBoardScope::person(id));
+    return;
+  }
+  // Copies: a press changes the model, which lays the stacks out again.
+  const QList<StackPlace> stacks = stacks_;
+  for (const StackPlace& place : stacks) {
+    if (key == kStackKey + toString(place.stack.column))
+      return model_.openBoard(ForgeTicketStack::headerScope(model_), toString(place.stack.column));
+    for (const ChipPlace& chip : place.chips) {
+      if (key == kFollowKey + chip.issue.id) return model_.toggleFollow(chip.issue);
+      if (key == kOpenKey + chip.issue.id) return model_.openTicket(chip.issue);
+    }
+  }
+}
+
 QString KingdomTicketForgeMapView::toolTipAt(QPointF point) {
   if (laidOut_ != size()) rebuild();
   for (const StackPlace& place : std::as_const(stacks_)) {
@@ -732,9 +798,7 @@ QString KingdomTicketForgeMapView::toolTipAt(QPointF point) {
       if (chip.box.contains(point)) return ForgeTicketChip::boxToolTip(chip.issue, place.stack.flags(chip.issue).followed);
       if (chip.main.contains(point)) return ForgeTicketChip::mainToolTip(chip.issue);
     }
-    if (place.header.contains(point))
-      return Format::format(Loc::text("Voir tous les tickets « %@ » de la personne visée"),
-                            {ForgeTicketColumns::title(place.stack.column)});
+    if (place.header.contains(point)) return headerToolTip(place.stack.column);
   }
   if (const auto person = personAt(point)) {
     for (const KingdomLivePerson& shown : model_.visiblePeople())

@@ -94,6 +94,20 @@ class KingdomTicketForgeMapView : public QWidget {
   // The tooltip at a point: a stack's header, a chip's box or main part, the pin.
   QString toolTipAt(QPointF point);
 
+  // What the view paints rather than builds as widgets, in the order it is
+  // drawn, as assistive tools learn of it: each stack's header and the boxes
+  // and main parts of its chips in sight, the pin, then the people.
+  struct Painted {
+    QString key;  // the same while the thing is painted
+    QRectF rect;
+    QString name;
+    QString description;
+    bool pressable = true;
+  };
+  QList<Painted> paintedThings();
+  // A press on a painted thing, as a click on it.
+  void pressPainted(const QString& key);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -155,6 +169,7 @@ class KingdomTicketForgeMapView : public QWidget {
 
   void rebuild();
   std::optional<QString> personAt(QPointF point) const;
+  static QString headerToolTip(ForgeTicketColumn column);
   void placePeople(const Scene& scene);
   void placePanels();
   void keepBubbles();
