@@ -196,6 +196,10 @@ TEST(ForgeFollowedTicketMarker, FollowsTheTicketsColumnAndNamesAMissingState) {
 
   bed.model->selectTeam(QStringLiteral("Web"));
   EXPECT_FALSE(ForgeFollowedTicketMarker::of(*bed.model)) << "a ticket the team filter hides has no pin";
+  bed.model->toggleFollow(moved);  // followed while hidden
+  EXPECT_FALSE(ForgeFollowedTicketMarker::of(*bed.model));
+  bed.model->selectTeam(std::nullopt);
+  EXPECT_TRUE(ForgeFollowedTicketMarker::of(*bed.model)) << "and has it back when the filter is cleared";
 }
 
 TEST(KingdomTicketForgeMapView, SceneAtEverySizeAndWhichPanelShows) {
