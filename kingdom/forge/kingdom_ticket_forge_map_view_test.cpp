@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/animation_tick.h"
+#include "app/ui/theme.h"
 #include <QApplication>
 #include <QWheelEvent>
 
@@ -363,6 +364,14 @@ TEST(KingdomTicketForgeMapView, ThePinCardAndPanelsMoveOnTheTickAndStandStillWit
   view.show();
   settle();  // the people walk to their places at the new size
   EXPECT_EQ(view.shownPin(), QPointF(1104, 376));
+  // The pin's ring wears its column's tint: green in review, primary bright when done.
+  const auto ringHue = [&] {
+    const QPointF pin = *view.shownPin();
+    const QRectF bounds = KingdomTicketForgeMapView::pinBounds(pin, QStringLiteral("ENG-7"));
+    return view.grab().toImage().pixelColor(QPointF(pin.x(), bounds.top()).toPoint()).hsvHue();
+  };
+  const auto hueOf = [&](ColorPair tint) { return Theme::color(tint, &view).hsvHue(); };
+  EXPECT_NEAR(ringHue(), hueOf(ForgeTicketColumns::tint(ForgeTicketColumn::review)), 12);
 
   LinearIssue retitled = followed;
   retitled.title = QStringLiteral("Autre titre");
@@ -378,6 +387,7 @@ TEST(KingdomTicketForgeMapView, ThePinCardAndPanelsMoveOnTheTickAndStandStillWit
   EXPECT_NE(view.shownPin(), QPointF(1104, 376));
   settle();
   EXPECT_EQ(view.shownPin(), QPointF(1388, 583));
+  EXPECT_NEAR(ringHue(), hueOf(Theme::primaryBright), 12);
   bed.scheduler.advance(std::chrono::seconds(3));  // the ticket's own flight
   settle();
   ASSERT_FALSE(view.shownCard());
