@@ -262,7 +262,7 @@ void ForgeBoardPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   QPainterPath shape;
-  shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+  shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, kCornerRadius);
   painter.fillPath(shape, faded(Theme::color(Theme::cardElevated, this), 0.94));
   painter.setPen(QPen(faded(Theme::color(Theme::border, this), 0.45), 1));
   painter.drawPath(shape);

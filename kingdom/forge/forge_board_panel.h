@@ -26,6 +26,7 @@ class ForgeBoardPanel : public QWidget {
 
  public:
   static constexpr int kWidth = 330;
+  static constexpr double kCornerRadius = 12;  // the card's, and its shadow's
 
   struct Inputs {
     QString scopeTitle;

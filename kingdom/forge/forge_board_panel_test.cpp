@@ -139,4 +139,22 @@ TEST(ForgeTicketChip, TheIdentifierColumnTooltipsAndTheLooksOfItsFlags) {
   const QColor plain = background({false, false, false});
   EXPECT_EQ(background({false, true, false}), plain) << "selected alone changes only the dot";
   EXPECT_NE(background({true, false, false}), plain);
+
+  // Following ticks the box and nothing else; selecting turns the dot into a page and nothing else.
+  const QRectF chip(0, 0, 200, 27);
+  const QRect box = ForgeTicketChip::boxRect(chip).toAlignedRect();
+  const QRect dot = QRectF(ForgeTicketChip::mainRect(chip).topLeft(), QSizeF(10, 19)).toAlignedRect();
+  const auto drawn = [&](ForgeTicketChipFlags flags, QRect part) {
+    inputs.flags = flags;
+    QImage image(200, 27, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    ForgeTicketChip::paint(painter, chip, inputs, nullptr);
+    painter.end();
+    return image.copy(part);
+  };
+  EXPECT_NE(drawn({false, false, true}, box), drawn({false, false, false}, box));
+  EXPECT_EQ(drawn({false, false, true}, dot), drawn({false, false, false}, dot));
+  EXPECT_NE(drawn({false, true, false}, dot), drawn({false, false, false}, dot));
+  EXPECT_EQ(drawn({false, true, false}, box), drawn({false, false, false}, box));
 }

@@ -1,8 +1,12 @@
 #include "kingdom/forge/forge_panel_transition.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
+#include "app/ui/alpha_blur.h"
 #include "app/ui/eased_value.h"
 #include "app/ui/scale_effect.h"
 
@@ -79,13 +83,56 @@ void ForgePanelTransition::paintLeaving(QPainter& painter) const {
   if (presence <= 0) return;
   painter.save();
   painter.setOpacity(presence);
-  const QRectF at = QRectF(leavingFrame_).translated(look_.fromLeadingEdge
-                                                         ? QPointF(-(leavingFrame_.right() + 1) * (1 - presence), 0)
-                                                         : QPointF());
-  const double scale = look_.fromScale + (1 - look_.fromScale) * presence;
-  painter.translate(at.center());
-  painter.scale(scale, scale);
-  painter.translate(-at.center());
+  const QRectF at = leavingRect(presence);
+  scaleAbout(painter, at, presence);
   painter.drawPixmap(at.topLeft(), leavingPicture_);
+  painter.restore();
+}
+
+QRectF ForgePanelTransition::leavingRect(double presence) const {
+  return QRectF(leavingFrame_)
+      .translated(look_.fromLeadingEdge ? QPointF(-(leavingFrame_.right() + 1) * (1 - presence), 0) : QPointF());
+}
+
+void ForgePanelTransition::scaleAbout(QPainter& painter, const QRectF& frame, double presence) const {
+  const double scale = look_.fromScale + (1 - look_.fromScale) * presence;
+  painter.translate(frame.center());
+  painter.scale(scale, scale);
+  painter.translate(-frame.center());
+}
+
+void ForgePanelTransition::paintShadow(QPainter& painter) {
+  if (!look_.shadow || !panel_) return;
+  const Shadow& shadow = *look_.shadow;
+  double presence = 0;
+  QRectF at;
+  if (shown_ && panel_->isVisible()) {
+    presence = std::clamp(enter_->value(), 0.0, 1.0);
+    at = panel_->geometry();
+  } else if (leaving()) {
+    presence = std::clamp(leave_->value(), 0.0, 1.0);
+    at = leavingRect(presence);
+  }
+  if (presence <= 0 || at.isEmpty()) return;
+  // The blur reaches three times its box's half-width past the card.
+  const int margin = int(std::ceil(shadow.radius * 1.5)) + 1;
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  const QSize size = at.size().toSize() + QSize(2 * margin, 2 * margin);
+  if (shadowPicture_.deviceIndependentSize().toSize() != size || !qFuzzyCompare(shadowPicture_.devicePixelRatio(), ratio)) {
+    shadowPicture_ = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    shadowPicture_.setDevicePixelRatio(ratio);
+    shadowPicture_.fill(Qt::transparent);
+    QPainter shape(&shadowPicture_);
+    shape.setRenderHint(QPainter::Antialiasing);
+    QPainterPath card;
+    card.addRoundedRect(QRectF(QPointF(margin, margin), at.size()), shadow.cornerRadius, shadow.cornerRadius);
+    shape.fillPath(card, Qt::black);
+    shape.end();
+    blurAlpha(shadowPicture_, std::max(1, int(std::lround(shadow.radius / 2 * ratio))));
+  }
+  painter.save();
+  painter.setOpacity(shadow.opacity * presence);
+  scaleAbout(painter, at, presence);
+  painter.drawImage(at.topLeft() + QPointF(-margin, shadow.drop - margin), shadowPicture_);
   painter.restore();
 }

@@ -3,12 +3,15 @@
 // smaller scale or slides in from the canvas's left edge, on a spring of the
 // shared tick. A panel that goes is hidden at once (it takes no more presses
 // and says nothing stale) and a picture of it fades out, drawn by the canvas.
-// Without motion both are immediate.
+// Without motion both are immediate. A panel may cast a shadow, which the
+// canvas draws beneath it, as present as the panel.
 
+#include <QImage>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
+#include <optional>
 
 #include "app/ui/spring_easing.h"
 
@@ -22,11 +25,19 @@ class ForgePanelTransition : public QObject {
   Q_OBJECT
 
  public:
+  // Black under the panel's rounded card, blurred over `radius` and dropped.
+  struct Shadow {
+    double opacity = 0;
+    double radius = 0;
+    double drop = 0;
+    double cornerRadius = 0;
+  };
   struct Look {
     double fromScale = 1;
     bool fromLeadingEdge = false;  // slides in from the canvas's left edge
     Spring enter;
     Spring leave;
+    std::optional<Shadow> shadow;
   };
 
   // `panel` is a child of `canvas`; both outlive the transition.
@@ -41,10 +52,16 @@ class ForgePanelTransition : public QObject {
   // The picture of the panel that leaves, while it fades.
   void paintLeaving(QPainter& painter) const;
   bool leaving() const { return !shown_ && !leavingPicture_.isNull(); }
+  // The shadow under the panel or its leaving picture, drawn before them.
+  void paintShadow(QPainter& painter);
 
  private:
   void apply();
   QPointF offset(double presence) const;
+  // Where the leaving picture stands at `presence`.
+  QRectF leavingRect(double presence) const;
+  // Scales the painter about the centre of `frame` as the panel at `presence`.
+  void scaleAbout(QPainter& painter, const QRectF& frame, double presence) const;
 
   QPointer<QWidget> panel_;
   QWidget* canvas_;
@@ -56,4 +73,5 @@ class ForgePanelTransition : public QObject {
   bool shown_ = false;
   QPixmap leavingPicture_;
   QRect leavingFrame_;
+  QImage shadowPicture_;  // for a panel of one size, kept
 };

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QMenu>
+#include <QPainter>
 
 #include "app/ui/animation_tick.h"
+#include "app/ui/directional_pixel_sprite.h"
 #include "app/ui/theme.h"
 #include "kingdom/forge/forge_board_panel.h"
 #include "kingdom/forge/forge_choice_menu.h"
@@ -139,6 +142,7 @@ TEST(KingdomTicketForgeMapView, PanelsShowAsTheForgeSaysAndTheBoardClosesClean) 
   view.show();
   EXPECT_TRUE(view.inbox()->isVisibleTo(&view));
   EXPECT_EQ(view.inbox()->heading(), QStringLiteral("Zoé · moi"));
+  const QImage withoutBoard = view.grab().toImage();
   EXPECT_EQ(view.inbox()->geometry().center().y(), 900 - 72);
   EXPECT_FALSE(view.board()->isVisibleTo(&view));
   EXPECT_EQ(view.topBar()->geometry().center(), QPoint(720, 34));
@@ -151,6 +155,15 @@ TEST(KingdomTicketForgeMapView, PanelsShowAsTheForgeSaysAndTheBoardClosesClean) 
   EXPECT_LE(view.board()->height(), 0.76 * 900);
   EXPECT_NEAR(view.board()->geometry().center().x(), 191, 1);
   EXPECT_EQ(view.board()->ticketChips().size(), 5);
+  // The board casts its shadow downwards, no farther than its blur.
+  const QImage withBoard = view.grab().toImage();
+  const QRect board = view.board()->geometry();
+  const auto darkening = [&](int below) {
+    const QPoint at(board.center().x(), board.bottom() + below);
+    return withoutBoard.pixelColor(at).lightness() - withBoard.pixelColor(at).lightness();
+  };
+  EXPECT_GT(darkening(6), 3);
+  EXPECT_EQ(darkening(50), 0);
 
   bed.model->openBoard(ForgeBoardScope::person(QStringLiteral("zoe")), QStringLiteral("active"));
   EXPECT_EQ(view.board()->inputs().scopeTitle, QStringLiteral("Zoé · moi"));
@@ -182,6 +195,25 @@ TEST(ForgePersonMarker, RingsSizesBadgeAndWords) {
     EXPECT_EQ(marker.speechTint(), c.currentUser ? Theme::ember : Theme::primaryBright);
   }
   ForgePersonMarker bob{named("bob", "Bob", {}), false};
+
+  // Without a walk sheet the stand-in face fills the sprite's square.
+  AnimationTick tick([] { return qint64(0); });
+  DirectionalPixelSprite sprite(tick);
+  sprite.setAssetName(std::nullopt, ForgePersonMarker::kStandIn);
+  QPixmap face(8, 8);
+  face.fill(Qt::red);
+  for (const bool selected : {false, true}) {
+    const ForgePersonMarker marker{bob.person, selected};
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    marker.paintSprite(painter, {50, 50}, sprite, face);
+    painter.end();
+    const int half = int(marker.spriteSize() / 2);
+    EXPECT_EQ(image.pixelColor(50 + half - 1, 50), QColor(Qt::red)) << selected;
+    EXPECT_EQ(image.pixelColor(50 + half + 1, 50).alpha(), 0) << selected;
+  }
+
   EXPECT_EQ(bob.badgeText(), QStringLiteral("0"));
   EXPECT_EQ(bob.toolTip(), QStringLiteral("Bob · 0 tickets"));
   EXPECT_EQ(bob.accessibleName(), QStringLiteral("Bob, 0 tickets"));
@@ -231,4 +263,57 @@ TEST(KingdomTicketForgeMapView, ABubbleStaysClosedForTheSameWordsAndTakesNoPress
   people.removeFirst();
   bed.model->setPeople(people, {});
   EXPECT_FALSE(view.bubble(QStringLiteral("bob")));
+}
+
+TEST(KingdomTicketForgeMapView, AssistiveToolsFindWhatTheMapPaints) {
+  qint64 now = 0;
+  AnimationTick tick([&now] { return now; });
+  QList<KingdomLivePerson> people = team();
+  Bed bed(people);
+  bed.model->toggleFollow(people[1].issues.first());
+  KingdomTicketForgeMapView view(*bed.model, tick, bed.scheduler, {}, [] { return false; });
+  view.resize(1440, 900);
+  view.show();
+  QAccessibleInterface* map = QAccessible::queryAccessibleInterface(&view);
+  ASSERT_TRUE(map);
+  QHash<QString, QAccessibleInterface*> byName;
+  const auto painted = [&] {
+    QStringList names;
+    byName.clear();
+    for (int i = 0; i < map->childCount(); ++i) {
+      QAccessibleInterface* child = map->child(i);
+      EXPECT_EQ(map->indexOfChild(child), i);
+      if (child->object()) continue;
+      names.append(child->text(QAccessible::Name));
+      byName.insert(names.last(), child);
+    }
+    return names;
+  };
+  // The stacks in column order with their chips, then the pin and the people.
+  QStringList names = painted();
+  EXPECT_EQ(names.mid(0, 4), QStringList({"Backlog, 0 tickets", "En cours, 3 tickets", "Désépingler ENG-1",
+                                          "Ouvrir ENG-1"}));
+  EXPECT_EQ(names.mid(names.size() - 5), QStringList({"Review, 0 tickets", "Livré, 0 tickets",
+                                                      "Ticket suivi ENG-1, état sans état", "Bob, 2 tickets",
+                                                      "Zoé, 3 tickets"}));
+  EXPECT_EQ(byName.value(QStringLiteral("Ticket suivi ENG-1, état sans état"))->role(), QAccessible::Graphic);
+
+  byName.value(QStringLiteral("Épingler ENG-2"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(bed.model->followedTicketID(), QStringLiteral("2"));
+  byName.value(QStringLiteral("En cours, 3 tickets"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(bed.model->boardColumnID(), QStringLiteral("active"));
+  bed.model->closeBoard();
+
+  const QPoint bob = view.mapToGlobal(view.personPoint(QStringLiteral("bob"))->toPoint());
+  QAccessibleInterface* marker = map->childAt(bob.x(), bob.y());
+  ASSERT_TRUE(marker);
+  EXPECT_EQ(marker->role(), QAccessible::Button);
+  EXPECT_EQ(marker->text(QAccessible::Name), QStringLiteral("Bob, 2 tickets"));
+  marker->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(bed.model->selectedPersonID(), QStringLiteral("bob"));
+
+  people.removeFirst();
+  bed.model->setPeople(people, {});
+  EXPECT_FALSE(marker->isValid());
+  EXPECT_FALSE(painted().contains(QStringLiteral("Bob, 2 tickets")));
 }

@@ -1,5 +1,6 @@
 #include "kingdom/forge/kingdom_ticket_forge_map_view.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -19,6 +20,7 @@
 #include "kingdom/forge/forge_board_panel.h"
 #include "kingdom/forge/forge_choice_menu.h"
 #include "kingdom/forge/forge_followed_ticket_marker.h"
+#include "kingdom/forge/forge_map_accessible.h"
 #include "kingdom/forge/forge_person_inbox_panel.h"
 #include "kingdom/forge/forge_panel_transition.h"
 #include "kingdom/forge/forge_person_marker.h"
@@ -108,6 +110,9 @@ KingdomTicketForgeMapView::KingdomTicketForgeMapView(KingdomTicketForgeModel& mo
       scheduler_(scheduler),
       questName_(std::move(questName)),
       animated_(animated ? std::move(animated) : std::function<bool()>(&DesktopMotion::animationsEnabled)) {
+  // The stacks, the pin and the people are painted: assistive tools learn of them from the view.
+  static const bool describable = (QAccessible::installFactory(&ForgeMapAccessible::factory), true);
+  Q_UNUSED(describable);
   setAttribute(Qt::WA_OpaquePaintEvent);
   pinMove_ = new EasedValue(&tick_, Spring{0.22, 0.85}, 1, this);
   cardMove_ = new EasedValue(&tick_, 340, QEasingCurve::InOutQuad, 1, this);
@@ -133,7 +138,9 @@ KingdomTicketForgeMapView::KingdomTicketForgeMapView(KingdomTicketForgeModel& mo
   parchment_ = new ForgeTicketParchmentView(&model_, this);
   parchment_->hide();
   // The board slides in from the left edge, the parchment grows from 0.98.
-  boardShow_ = new ForgePanelTransition(board_, this, tick_, {1, true, Spring{0.18, 0.85}, Spring{0.16, 0.85}});
+  boardShow_ = new ForgePanelTransition(board_, this, tick_,
+                                        {1, true, Spring{0.18, 0.85}, Spring{0.16, 0.85},
+                                         ForgePanelTransition::Shadow{0.3, 16, 8, ForgeBoardPanel::kCornerRadius}});
   parchmentShow_ =
       new ForgePanelTransition(parchment_, this, tick_, {0.98, false, Spring{0.18, 0.85}, Spring{0.18, 0.85}});
   topBar_ = new ForgeTopBar(model_, this);
@@ -372,6 +379,7 @@ void KingdomTicketForgeMapView::paintEvent(QPaintEvent*) {
   if (const auto pin = shownPin()) paintPin(painter, *pin, pinIdentifier_, *pinColumn_);
   if (const auto card = shownCard()) paintFlight(painter, *card, *card_, cardPresence_->value());
   paintPeople(painter);
+  boardShow_->paintShadow(painter);
   boardShow_->paintLeaving(painter);
   parchmentShow_->paintLeaving(painter);
 }
@@ -581,15 +589,25 @@ void KingdomTicketForgeMapView::wheelEvent(QWheelEvent* event) {
   event->ignore();
 }
 
+QSizeF KingdomTicketForgeMapView::pinLabelSize(const QString& identifier) {
+  const QFontMetricsF metrics(Theme::num(10));
+  return QSizeF(metrics.horizontalAdvance(identifier) + 12, metrics.height() + 6);
+}
+
+QRectF KingdomTicketForgeMapView::pinBounds(QPointF centre, const QString& identifier) {
+  // The pin and its identifier, 5 apart, centred as one on the anchor.
+  const QSizeF label = pinLabelSize(identifier);
+  QRectF bounds(0, 0, std::max(40.0, label.width()), 40 + 5 + label.height());
+  bounds.moveCenter(centre);
+  return bounds;
+}
+
 void KingdomTicketForgeMapView::paintPin(QPainter& painter, QPointF centre, const QString& identifier,
                                          ForgeTicketColumn column) {
   const QColor tint = Theme::color(ForgeTicketColumns::tint(column), this);
   painter.setFont(Theme::num(10));
-  const QFontMetricsF metrics(painter.font());
-  const QSizeF label(metrics.horizontalAdvance(identifier) + 12, metrics.height() + 6);
-  // The pin and its identifier, 5 apart, centred as one on the anchor.
-  const double top = centre.y() - (40 + 5 + label.height()) / 2;
-  const QRectF circle(centre.x() - 20, top, 40, 40);
+  const QSizeF label = pinLabelSize(identifier);
+  const QRectF circle(centre.x() - 20, pinBounds(centre, identifier).top(), 40, 40);
   painter.setPen(Qt::NoPen);
   painter.setBrush(faded(tint, 0.35));
   painter.drawEllipse(circle.adjusted(-4, -4, 4, 4));
@@ -707,6 +725,72 @@ void KingdomTicketForgeMapView::pressAt(QPointF point) {
   }
 }
 
+QString KingdomTicketForgeMapView::headerToolTip(ForgeTicketColumn column) {
+  return Format::format(Loc::text("Voir tous les tickets « %@ » de la personne visée"),
+                        {ForgeTicketColumns::title(column)});
+}
+
+namespace {
+
+const QString kStackKey = QStringLiteral("stack:");
+const QString kFollowKey = QStringLiteral("follow:");
+const QString kOpenKey = QStringLiteral("open:");
+const QString kPinKey = QStringLiteral("pin");
+const QString kPersonKey = QStringLiteral("person:");
+
+}  // namespace
+
+QList<KingdomTicketForgeMapView::Painted> KingdomTicketForgeMapView::paintedThings() {
+  if (laidOut_ != size()) rebuild();
+  QList<Painted> things;
+  for (const StackPlace& place : std::as_const(stacks_)) {
+    const ForgeTicketColumn column = place.stack.column;
+    things.append({kStackKey + toString(column), place.header,
+                   Format::format(Loc::text("%@, %lld tickets"),
+                                  {ForgeTicketColumns::title(column), place.stack.headerCount()}),
+                   headerToolTip(column)});
+    for (const ChipPlace& chip : place.chips) {
+      const bool followed = place.stack.flags(chip.issue).followed;
+      things.append({kFollowKey + chip.issue.id, chip.box, ForgeTicketChip::boxToolTip(chip.issue, followed), {}});
+      things.append(
+          {kOpenKey + chip.issue.id, chip.main, ForgeTicketChip::mainToolTip(chip.issue), questName(chip.issue)});
+    }
+  }
+  if (const auto at = shownPin()) {
+    if (const auto pin = ForgeFollowedTicketMarker::of(model_))
+      things.append({kPinKey, pinBounds(*at, pin->issue.identifier), pin->accessibleName(), pin->tooltip(), false});
+  }
+  const std::optional<KingdomLivePerson> selected = model_.selectedPerson();
+  for (const KingdomLivePerson& person : model_.visiblePeople()) {
+    const std::optional<QPointF> at = personPoint(person.id);
+    if (!at) continue;
+    const ForgePersonMarker marker{person, selected && selected->id == person.id};
+    things.append({kPersonKey + person.id, marker.frame(*at).united(marker.badge(*at)), marker.accessibleName(),
+                   marker.toolTip()});
+  }
+  return things;
+}
+
+void KingdomTicketForgeMapView::pressPainted(const QString& key) {
+  if (laidOut_ != size()) rebuild();
+  if (key.startsWith(kPersonKey)) {
+    const QString id = key.mid(kPersonKey.size());
+    for (const KingdomLivePerson& person : model_.visiblePeople())
+      if (person.id == id) return model_.targetInbox(ForgeBoardScope::person(id));
+    return;
+  }
+  // Copies: a press changes the model, which lays the stacks out again.
+  const QList<StackPlace> stacks = stacks_;
+  for (const StackPlace& place : stacks) {
+    if (key == kStackKey + toString(place.stack.column))
+      return model_.openBoard(ForgeTicketStack::headerScope(model_), toString(place.stack.column));
+    for (const ChipPlace& chip : place.chips) {
+      if (key == kFollowKey + chip.issue.id) return model_.toggleFollow(chip.issue);
+      if (key == kOpenKey + chip.issue.id) return model_.openTicket(chip.issue);
+    }
+  }
+}
+
 QString KingdomTicketForgeMapView::toolTipAt(QPointF point) {
   if (laidOut_ != size()) rebuild();
   for (const StackPlace& place : std::as_const(stacks_)) {
@@ -714,9 +798,7 @@ QString KingdomTicketForgeMapView::toolTipAt(QPointF point) {
       if (chip.box.contains(point)) return ForgeTicketChip::boxToolTip(chip.issue, place.stack.flags(chip.issue).followed);
       if (chip.main.contains(point)) return ForgeTicketChip::mainToolTip(chip.issue);
     }
-    if (place.header.contains(point))
-      return Format::format(Loc::text("Voir tous les tickets « %@ » de la personne visée"),
-                            {ForgeTicketColumns::title(place.stack.column)});
+    if (place.header.contains(point)) return headerToolTip(place.stack.column);
   }
   if (const auto person = personAt(point)) {
     for (const KingdomLivePerson& shown : model_.visiblePeople())

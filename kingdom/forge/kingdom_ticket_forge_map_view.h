@@ -83,6 +83,8 @@ class KingdomTicketForgeMapView : public QWidget {
   std::optional<QPointF> shownPin() const;
   std::optional<QPointF> shownCard() const;
   double cardPresence() const;
+  // All the pin covers, its identifier's label included, centred on its point.
+  static QRectF pinBounds(QPointF centre, const QString& identifier);
   ForgePanelTransition* boardTransition() const { return boardShow_; }
   ForgePanelTransition* parchmentTransition() const { return parchmentShow_; }
 
@@ -91,6 +93,20 @@ class KingdomTicketForgeMapView : public QWidget {
   void pressAt(QPointF point);
   // The tooltip at a point: a stack's header, a chip's box or main part, the pin.
   QString toolTipAt(QPointF point);
+
+  // What the view paints rather than builds as widgets, in the order it is
+  // drawn, as assistive tools learn of it: each stack's header and the boxes
+  // and main parts of its chips in sight, the pin, then the people.
+  struct Painted {
+    QString key;  // the same while the thing is painted
+    QRectF rect;
+    QString name;
+    QString description;
+    bool pressable = true;
+  };
+  QList<Painted> paintedThings();
+  // A press on a painted thing, as a click on it.
+  void pressPainted(const QString& key);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -153,6 +169,7 @@ class KingdomTicketForgeMapView : public QWidget {
 
   void rebuild();
   std::optional<QString> personAt(QPointF point) const;
+  static QString headerToolTip(ForgeTicketColumn column);
   void placePeople(const Scene& scene);
   void placePanels();
   void keepBubbles();
@@ -163,6 +180,7 @@ class KingdomTicketForgeMapView : public QWidget {
   void placeStacks();
   const QPixmap& stackImage(StackPlace& place);
   void paintStack(QPainter& painter, const StackPlace& place);
+  static QSizeF pinLabelSize(const QString& identifier);
   void paintPin(QPainter& painter, QPointF centre, const QString& identifier, ForgeTicketColumn column);
   void paintFlight(QPainter& painter, QPointF centre, const Card& card, double presence);
   void paintPeople(QPainter& painter);

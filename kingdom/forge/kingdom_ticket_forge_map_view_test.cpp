@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/animation_tick.h"
+#include "app/ui/theme.h"
 #include <QApplication>
 #include <QWheelEvent>
 
@@ -196,6 +197,10 @@ TEST(ForgeFollowedTicketMarker, FollowsTheTicketsColumnAndNamesAMissingState) {
 
   bed.model->selectTeam(QStringLiteral("Web"));
   EXPECT_FALSE(ForgeFollowedTicketMarker::of(*bed.model)) << "a ticket the team filter hides has no pin";
+  bed.model->toggleFollow(moved);  // followed while hidden
+  EXPECT_FALSE(ForgeFollowedTicketMarker::of(*bed.model));
+  bed.model->selectTeam(std::nullopt);
+  EXPECT_TRUE(ForgeFollowedTicketMarker::of(*bed.model)) << "and has it back when the filter is cleared";
 }
 
 TEST(KingdomTicketForgeMapView, SceneAtEverySizeAndWhichPanelShows) {
@@ -247,6 +252,16 @@ TEST(KingdomTicketForgeMapView, SceneAtEverySizeAndWhichPanelShows) {
   stray.model->launchTicketFlight(ForgeTicketFlight::make("2", "ENG-2", "nowhere", "done"));
   EXPECT_TRUE(stray.model->activeTicketFlight());
   EXPECT_FALSE(View::scene(*stray.model, view).flight) << "a flight from no column draws no card";
+  EXPECT_FALSE(View::scene(*stray.model, view).showsInbox) << "nobody to target: no inbox";
+
+  // A ticket opened by id that resolves nowhere opens no parchment: the inbox stays.
+  Bed ghost({person("zoe", {open}, true)});
+  ghost.model->setInitialTicketID(QStringLiteral("ghost"));
+  ghost.model->appear();
+  ASSERT_EQ(ghost.model->selectedTicketID(), QStringLiteral("ghost"));
+  const View::Scene unresolved = View::scene(*ghost.model, view);
+  EXPECT_FALSE(unresolved.showsParchment);
+  EXPECT_TRUE(unresolved.showsInbox);
 }
 
 TEST(KingdomTicketForgeMapView, PressesGoToTheModelAndPeopleWalkOnlyWhileTheTickRuns) {
@@ -349,6 +364,14 @@ TEST(KingdomTicketForgeMapView, ThePinCardAndPanelsMoveOnTheTickAndStandStillWit
   view.show();
   settle();  // the people walk to their places at the new size
   EXPECT_EQ(view.shownPin(), QPointF(1104, 376));
+  // The pin's ring wears its column's tint: green in review, primary bright when done.
+  const auto ringHue = [&] {
+    const QPointF pin = *view.shownPin();
+    const QRectF bounds = KingdomTicketForgeMapView::pinBounds(pin, QStringLiteral("ENG-7"));
+    return view.grab().toImage().pixelColor(QPointF(pin.x(), bounds.top()).toPoint()).hsvHue();
+  };
+  const auto hueOf = [&](ColorPair tint) { return Theme::color(tint, &view).hsvHue(); };
+  EXPECT_NEAR(ringHue(), hueOf(ForgeTicketColumns::tint(ForgeTicketColumn::review)), 12);
 
   LinearIssue retitled = followed;
   retitled.title = QStringLiteral("Autre titre");
@@ -364,6 +387,7 @@ TEST(KingdomTicketForgeMapView, ThePinCardAndPanelsMoveOnTheTickAndStandStillWit
   EXPECT_NE(view.shownPin(), QPointF(1104, 376));
   settle();
   EXPECT_EQ(view.shownPin(), QPointF(1388, 583));
+  EXPECT_NEAR(ringHue(), hueOf(Theme::primaryBright), 12);
   bed.scheduler.advance(std::chrono::seconds(3));  // the ticket's own flight
   settle();
   ASSERT_FALSE(view.shownCard());

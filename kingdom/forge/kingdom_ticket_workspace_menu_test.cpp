@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMenu>
+#include <cstdlib>
 #include <memory>
+
+#include "app/ui/theme.h"
 
 namespace {
 
@@ -70,9 +74,23 @@ TEST(KingdomTicketWorkspaceMenu, CompactAndFullBadgesAndTheirTexts) {
   in.workspaceName = QStringLiteral("Kelvara");
   KingdomTicketWorkspaceMenu badge(in);
   EXPECT_EQ(badge.size(), QSize(30, 22));
+  // The compact badge is amber, the full one the raised card's colour.
+  const auto face = [&] {
+    QImage image(badge.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    badge.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QColor colour = image.pixelColor(4, badge.height() / 2);
+    colour.setAlpha(255);  // the fill's own opacity aside
+    return colour;
+  };
+  const auto near = [](QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 30;
+  };
+  EXPECT_TRUE(near(face(), Theme::color(Theme::amber, &badge))) << face().name().toStdString();
   EXPECT_EQ(badge.toolTip(), QStringLiteral("Workspace Linear : Kelvara"));
   EXPECT_EQ(badge.accessibleName(), QStringLiteral("Changer de workspace Linear, actuellement Kelvara"));
   in.compactBadge = false;
   badge.setInputs(in);
   EXPECT_EQ(badge.size(), QSize(30, 30));
+  EXPECT_TRUE(near(face(), Theme::color(Theme::cardElevated, &badge))) << face().name().toStdString();
 }
