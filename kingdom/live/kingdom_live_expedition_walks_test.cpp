@@ -11,6 +11,7 @@
 #include "kingdom/map/kingdom_map_path_test_route.h"
 #include "platform/preferences/memory_preferences.h"
 #include "platform/shortcuts/recording_focus_hooks.h"
+#include "rules/core/enum_coding.h"
 
 namespace {
 
@@ -191,6 +192,40 @@ TEST(KingdomLiveExpeditionWalks, ASignalWalkEndingDuringTheRunLeavesThePlayerBus
   EXPECT_EQ(t.played, QStringList{"s"});
   EXPECT_TRUE(t.v().activeActorIDs.contains("me"));
   EXPECT_FALSE(t.routeOfMe().startsWith("return|"));
+}
+
+TEST(KingdomLiveExpeditionWalks, ARunSetOffMidSignalOwnsWhereThePlayerStands) {
+  // Seconds after its signal's launch at which the run sets off: while the
+  // player walks the signal, dwells at its end, or walks home.
+  struct Moment {
+    const char* name;
+    double walkShare;  // of the signal's walk, margin included
+    double beyond;
+  } moments[] = {{"walking", 0, 0.5}, {"dwelling", 1, 1}, {"walking home", 1, 2.5}};
+  const R realms[] = {R::family, R::personal, R::factions, R::deadlines, R::tickets};
+  for (const Moment& moment : moments) {
+    for (R home : realms) {
+      for (R away : realms) {
+        ExpeditionBed t({character("me", home, true)});
+        const KingdomMapSignal signal = signalOf("s", "me", home, away);
+        t.playback.mapSignalsChanged({signal});
+        t.advance(moment.walkShare * (KingdomLivePlayback::totalDuration(
+                                          *KingdomMapActorRoutePlanner::routePoints(home, signal), 1) +
+                                      KingdomLivePlayback::kWalkMargin) +
+                  moment.beyond);
+        t.start(ExpeditionTarget::Kind::linearTicket);
+        const std::string where =
+            QString("%1 from %2 home to %3").arg(moment.name, toString(home), toString(away)).toStdString();
+        t.advance(1.5);
+        EXPECT_TRUE(t.routeOfMe().isEmpty() || t.routeOfMe() == "expedition-outbound|exp-1") << where;
+        t.advance(300);
+        EXPECT_EQ(t.phase(), Phase::focused) << where;
+        EXPECT_EQ(t.v().actorRealms.value("me"), R::tickets) << where;
+        EXPECT_TRUE(t.routeOfMe().isEmpty()) << where;
+        EXPECT_TRUE(t.v().activeActorIDs.contains("me")) << where;
+      }
+    }
+  }
 }
 
 TEST(KingdomLiveExpeditionWalks, ThePlayersCharacterIsMeElseTheFirstCurrentUser) {

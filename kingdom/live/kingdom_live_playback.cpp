@@ -205,8 +205,9 @@ void KingdomLivePlayback::launch(const KingdomMapSignal& signal, const KingdomMa
 void KingdomLivePlayback::arrive(const KingdomMapSignal& signal, const KingdomMapActor& actor,
                                  KingdomMapActivityKind kind) {
   removeRoute(actor.id, signal.id);
+  const bool held = heldByExpedition(actor.id);
   state_.update([&](Values& v) {
-    v.actorRealms.insert(actor.id, signal.destination);
+    if (!held) v.actorRealms.insert(actor.id, signal.destination);
     v.activeSignalIDs.remove(signal.id);
   });
   beginNextSignalsIfNeeded();
@@ -250,13 +251,15 @@ void KingdomLivePlayback::beginReturnIfIdle(const KingdomMapActor& actor) {
       QStringLiteral("return|") + actor.id + u'|' + referenceTimeText(clock_.now());
   state_.update([&](Values& v) { v.activeActorIDs.insert(actor.id); });
   after(kArrivalDwell, [this, actor, routeID, points = *path] {
+    if (heldByExpedition(actor.id)) return;
     walk(actor, routeID, points, [this, actor, routeID] { finishReturn(actor, routeID); });
   });
 }
 
 void KingdomLivePlayback::finishReturn(const KingdomMapActor& actor, const QString& routeID) {
   removeRoute(actor.id, routeID);
-  state_.update([&](Values& v) { v.actorRealms.insert(actor.id, actor.homeRealm); });
+  if (!heldByExpedition(actor.id))
+    state_.update([&](Values& v) { v.actorRealms.insert(actor.id, actor.homeRealm); });
   release(actor.id);
   beginNextSignalsIfNeeded();
 }
@@ -301,7 +304,11 @@ void KingdomLivePlayback::launchExpeditionOutbound(const ExpeditionState& expedi
   const KingdomRealmID from = state_.values().actorRealms.value(tovik.id, tovik.homeRealm);
   const std::optional<QList<QPointF>> path = KingdomMapPathTestRoute::route(from, destination);
   if (!path || path->isEmpty()) {
-    state_.update([&](Values& v) { v.actorRealms.insert(tovik.id, destination); });
+    // It stands there at once, whatever walk it was on.
+    state_.update([&](Values& v) {
+      v.actorRoutes.remove(tovik.id);
+      v.actorRealms.insert(tovik.id, destination);
+    });
     expeditions_->markFocused();
     return;
   }
@@ -366,11 +373,14 @@ void KingdomLivePlayback::report(const QString& signalID) {
   if (onMapSignalPlayed_) onMapSignalPlayed_(signalID);
 }
 
+bool KingdomLivePlayback::heldByExpedition(const QString& actorID) const {
+  if (!expeditionRunning()) return false;
+  const std::optional<KingdomMapActor> player = expeditionTovik();
+  return player && player->id == actorID;
+}
+
 void KingdomLivePlayback::release(const QString& actorID) {
-  if (expeditionRunning()) {
-    const std::optional<KingdomMapActor> player = expeditionTovik();
-    if (player && player->id == actorID) return;
-  }
+  if (heldByExpedition(actorID)) return;
   if (!state_.values().activeActorIDs.contains(actorID)) return;
   state_.update([&](Values& v) { v.activeActorIDs.remove(actorID); });
 }

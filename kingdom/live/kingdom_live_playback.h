@@ -116,6 +116,10 @@ class KingdomLivePlayback : public QObject {
 
  private:
   void report(const QString& signalID);
+  // While an expedition exists its walks own the player's character: a
+  // signal walk, dwell or walk home begun before it neither moves the
+  // character nor frees it.
+  bool heldByExpedition(const QString& actorID) const;
   void release(const QString& actorID);
   void arrive(const KingdomMapSignal& signal, const KingdomMapActor& actor,
               KingdomMapActivityKind kind);

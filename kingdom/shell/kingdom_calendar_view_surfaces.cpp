@@ -356,8 +356,13 @@ void KingdomCalendarView::bindLivePlayback() {
   connect(preferences, &Preferences::changed, this, [this, limit](const QString& key) {
     if (key == QLatin1String(kMaxConcurrentActorsKey)) playback_->setMaxConcurrentActors(limit());
   });
-  connect(live, &KingdomLiveStore::mapSignalsChanged, this,
-          [this, live] { playback_->mapSignalsChanged(live->playableMapSignals()); });
+  // News plays on the live layer in sight: made elsewhere, it waits in the
+  // store and walks once the map shows again.
+  connect(live, &KingdomLiveStore::mapSignalsChanged, this, [this, live] {
+    const auto* map = qobject_cast<KingdomMapView*>(stage_->surfaceWidget());
+    const QWidget* layer = map ? map->child(KingdomMapView::Layer::liveOverlay) : nullptr;
+    if (layer && layer->isVisible()) playback_->mapSignalsChanged(live->playableMapSignals());
+  });
   // Only the current user's character rides the equipped mount.
   auto mount = [this] {
     std::optional<double> speed;

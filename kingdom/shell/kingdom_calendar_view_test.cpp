@@ -520,6 +520,29 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapCarriesTheLiveLayerAndTheSummaryWhich
   EXPECT_FALSE(overlay->findChild<ExpeditionResultView*>());
 }
 
+TEST_F(KingdomCalendarViewTest, NewsMadeAwayFromTheMapWalkOnceItShowsAgain) {
+  AnimationTick tick([] { return qint64(0); });
+  prefs.set(QStringLiteral("kingdom.tourSeen"), true);
+  giverAliases = std::make_unique<KingdomGiverAliasStore>(prefs);
+  auto home = view(&tick);
+  home->resize(1440, 900);
+  home->show();
+  home->model().openRealm(KingdomRealmID::reminders);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(home->stage()->findChild<KingdomLiveOverlayView*>());
+
+  SideQuest reminder;
+  reminder.id = QStringLiteral("r1");
+  reminder.title = QStringLiteral("Payer");
+  home->live().recordReminderCompletion(reminder);
+  EXPECT_EQ(home->live().playableMapSignals().size(), 1) << "kept for the map";
+  EXPECT_TRUE(home->liveOverlayState().values().activeSignalIDs.isEmpty());
+
+  home->model().returnToMap();
+  EXPECT_TRUE(home->live().playableMapSignals().isEmpty());
+  EXPECT_EQ(home->liveOverlayState().values().activeSignalIDs.size(), 1);
+}
+
 TEST_F(KingdomCalendarViewTest, TheLiveLayerTakesUpARunningExpeditionOnceItIsOnScreen) {
   AnimationTick tick([] { return qint64(0); });
   prefs.set(QStringLiteral("kingdom.tourSeen"), true);
