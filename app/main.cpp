@@ -14,6 +14,7 @@
 #include "calendar/screen/week_calendar_page.h"
 #include "data/expedition_store.h"
 #include "data/focus_mode_service.h"
+#include "data/world_quests_store.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/shell/kingdom_realm_detail_view.h"
@@ -177,9 +178,10 @@ int main(int argc, char** argv) {
   // The programs chosen in the settings turn the Focus mode on and off.
   LaunchedFocusHooks focusHooks(preferences, processes);
   FocusModeService focusMode(preferences, focusHooks);
+  WorldQuestsStore worldQuests(folders, clock);
   const KingdomCalendarView::KingdomStores kingdomStores{
-      territoryOverrides, questBoardSeen, &campaigns,   &journey,   &rest,
-      &giverAliases,      &cosmetics,     &weeklyBoss, &expeditions, &focusMode};
+      territoryOverrides, questBoardSeen, &campaigns,   &journey,   &rest,        &giverAliases,
+      &cosmetics,         &weeklyBoss,    &expeditions, &focusMode, &worldQuests};
   auto kingdomHome = [&kingdomStores, &preferences](const KingdomHomeInputs& in) -> QWidget* {
     auto* home = new KingdomCalendarView(in, kingdomStores, in.parent);
     // The map's post opens the expedition picker over the home; "Partir"

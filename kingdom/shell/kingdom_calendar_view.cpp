@@ -80,6 +80,10 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
     services.capacity = restSteps_.get();
     services.rest = restSteps_.get();
   }
+  if (kingdom.worldQuests) {
+    worldQuestsStep_ = std::make_unique<KingdomWorldQuestsStoreStep>(*kingdom.worldQuests);
+    services.worldQuests = worldQuestsStep_.get();
+  }
   if (kingdom.weeklyBoss) {
     weeklyBossStep_ = std::make_unique<KingdomWeeklyBossStoreStep>(*kingdom.weeklyBoss, kingdom.campaigns);
     services.weeklyBoss = weeklyBossStep_.get();

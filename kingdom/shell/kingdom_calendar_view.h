@@ -48,6 +48,7 @@ class KingdomRestStore;
 class KingdomRestStoreSteps;
 class KingdomWeeklyBossStore;
 class KingdomWeeklyBossStoreStep;
+class KingdomWorldQuestsStoreStep;
 class KingdomZoneOnboardingDismissals;
 class KingdomZoneOnboardingOverlay;
 class KingdomImmersiveNavigationBar;
@@ -59,6 +60,7 @@ class KingdomQuestBoardSeenStore;
 class KingdomSidebarView;
 class KingdomTerritoryOverrideStore;
 class QLabel;
+class WorldQuestsStore;
 
 class KingdomCalendarView : public QWidget {
   Q_OBJECT
@@ -80,6 +82,7 @@ class KingdomCalendarView : public QWidget {
     // With the expeditions, lets the player's character walk out on a run
     // and turns the Focus mode off when it ends.
     FocusModeService* focusMode = nullptr;
+    WorldQuestsStore* worldQuests = nullptr;  // today's world-quest board
   };
 
   KingdomCalendarView(const KingdomHomeInputs& inputs, KingdomStores kingdom, QWidget* parent = nullptr);
@@ -195,6 +198,7 @@ class KingdomCalendarView : public QWidget {
   std::unique_ptr<KingdomInhabitantObservationsStep> inhabitantSteps_;
   std::unique_ptr<KingdomWeeklyBossStoreStep> weeklyBossStep_;
   std::unique_ptr<KingdomCosmeticsStoreStep> cosmeticsStep_;
+  std::unique_ptr<KingdomWorldQuestsStoreStep> worldQuestsStep_;
   std::unique_ptr<KingdomActions> actions_;
   KingdomSurfaceComposer composer_;
   KingdomShellModel* model_;

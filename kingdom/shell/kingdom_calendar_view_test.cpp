@@ -57,6 +57,7 @@
 #include "kingdom/ui/kingdom_press_button_style.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/cloud_kv/memory_cloud_key_value_store.h"
+#include "data/world_quests_store.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "platform/color_scheme/system_color_scheme.h"
 #include "platform/event_store/fake_event_store.h"
@@ -97,6 +98,7 @@ struct KingdomCalendarViewTest : ::testing::Test {
   std::unique_ptr<KingdomJourneyStore> journey;
   RecordingFocusHooks focusHooks;
   FocusModeService focusMode{prefs, focusHooks};
+  WorldQuestsStore* worldQuests = nullptr;
   int switches = 0;
 
   void SetUp() override {
@@ -139,6 +141,7 @@ struct KingdomCalendarViewTest : ::testing::Test {
     stores.giverAliases = giverAliases.get();
     stores.journey = journey.get();
     stores.focusMode = &focusMode;
+    stores.worldQuests = worldQuests;
     return std::make_unique<KingdomCalendarView>(in, stores);
   }
 
@@ -152,6 +155,22 @@ struct KingdomCalendarViewTest : ::testing::Test {
         5000);
   }
 };
+
+// The day's world-quest board is drawn, kept and handed to the map by the
+// first refresh of a shown home.
+TEST_F(KingdomCalendarViewTest, TheDaysWorldQuestBoardIsDrawnAndReachesTheSnapshot) {
+  WorldQuestsStore store(folders, clock);
+  worldQuests = &store;
+  auto home = view();
+  home->resize(1440, 900);
+  home->show();
+  ASSERT_TRUE(settles(*home, [&] { return home->coordinator().snapshot().has_value(); }));
+  ASSERT_TRUE(store.board().has_value());
+  EXPECT_EQ(store.board()->dayKey, QStringLiteral("2025-03-17"));
+  ASSERT_TRUE(home->coordinator().snapshot()->worldQuestsBoard.has_value());
+  EXPECT_EQ(home->coordinator().snapshot()->worldQuestsBoard->dayKey, store.board()->dayKey);
+  EXPECT_TRUE(QFile::exists(folders.dataFile(QString::fromLatin1(WorldQuestsStore::kFileName))));
+}
 
 TEST_F(KingdomCalendarViewTest, BindsOnceWithTheTwelveSourcesWhenFirstShown) {
   auto home = view();
