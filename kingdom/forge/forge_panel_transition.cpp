@@ -65,7 +65,13 @@ void ForgePanelTransition::setShown(bool shown, bool animated) {
   enter_->jumpTo(0);
   if (animated && panel_->isVisible() && !frame_.isEmpty()) {
     effect_->setEnabled(false);
-    leavingPicture_ = panel_->grab();
+    // Only what the panel paints: a grab would lay the palette's window
+    // colour under its translucent parts.
+    const qreal ratio = panel_->devicePixelRatioF();
+    leavingPicture_ = QPixmap(panel_->size() * ratio);
+    leavingPicture_.setDevicePixelRatio(ratio);
+    leavingPicture_.fill(Qt::transparent);
+    panel_->render(&leavingPicture_, QPoint(), QRegion(), QWidget::DrawChildren);
     leavingFrame_ = panel_->geometry();
     leave_->jumpTo(1);
     leave_->moveTo(0);

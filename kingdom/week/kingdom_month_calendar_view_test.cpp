@@ -283,10 +283,13 @@ TEST(KingdomMonthCalendarView, TheAgendaSlidesInAsThePlateNarrowsAndAnotherMonth
   EXPECT_DOUBLE_EQ(plate(), fullPlate - 342);
 
   // Closed, it takes no click at once; its picture leaves as the plate widens.
+  const QPoint stood = agenda->geometry().center();
+  const QImage shown = bed.view->grab().toImage();
   bed.press(Qt::Key_Escape);
   EXPECT_TRUE(agenda->isHidden());
   EXPECT_TRUE(slide->leaving());
   EXPECT_LT(plate(), fullPlate);
+  EXPECT_EQ(bed.view->grab().toImage().pixel(stood), shown.pixel(stood)) << "its picture stands as it stood";
   settle();
   EXPECT_FALSE(slide->leaving());
   EXPECT_DOUBLE_EQ(plate(), fullPlate);

@@ -198,10 +198,13 @@ TEST(KingdomWeekDayThread, SlidesInAndOutWithTheDayButAnotherWeekTakesItAwayAtOn
   EXPECT_EQ(bed.thread()->x(), standing);
 
   // Escape takes it out of the clicks at once while its picture slides away.
+  const QPoint stood = bed.thread()->geometry().topLeft() + QPoint(40, 14);  // its status row
+  const QImage shown = bed.view->grab().toImage();
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QCoreApplication::sendEvent(bed.view, &escape);
   EXPECT_TRUE(bed.thread()->isHidden());
   EXPECT_TRUE(slide->leaving());
+  EXPECT_EQ(bed.view->grab().toImage().pixel(stood), shown.pixel(stood)) << "its picture stands as it stood";
   settle();
   EXPECT_FALSE(slide->leaving());
 
