@@ -612,6 +612,11 @@ TEST(QuestCardModel, InputsFromTheStore) {
   EXPECT_EQ(timed.occurrence->identifier, QStringLiteral("work/m.ics"));
   EXPECT_FALSE(timed.needsResponse);
   EXPECT_TRUE(timed.appInvitees.isEmpty());
+  // Every reminder removed: an empty list kept, and no first reminder.
+  RPGReminderStore::set(f.preferences, {}, QStringLiteral("work/m.ics"));
+  const QuestCardInputs silent = QuestCardModel::inputsFor(store, store.quests().value(0), kParis);
+  EXPECT_EQ(silent.reminderOffsets, QList<qint64>{});
+  EXPECT_FALSE(silent.reminderMinutes);
 
   // A quest the store holds no event for: nothing read from one.
   Quest stray = questAt(paris(18, 15), 30);

@@ -11,19 +11,26 @@
 #include "app/ui/scale_effect.h"
 
 ForgePanelTransition::ForgePanelTransition(QWidget* panel, QWidget* canvas, AnimationTick& tick, Look look)
+    : ForgePanelTransition(panel, canvas, &tick, look) {}
+
+ForgePanelTransition::ForgePanelTransition(QWidget* panel, QWidget* canvas, AnimationTick* tick, Look look)
     : QObject(canvas),
       panel_(panel),
       canvas_(canvas),
       look_(look),
-      enter_(new EasedValue(&tick, look.enter, 0, this)),
-      leave_(new EasedValue(&tick, look.leave, 0, this)),
+      enter_(new EasedValue(tick, look.enter, 0, this)),
+      leave_(new EasedValue(tick, look.leave, 0, this)),
       effect_(new ScaleEffect(panel)) {
   effect_->setEnabled(false);
   panel->setGraphicsEffect(effect_);
-  connect(enter_, &EasedValue::moved, this, &ForgePanelTransition::apply);
+  connect(enter_, &EasedValue::moved, this, [this] {
+    apply();
+    emit moved();
+  });
   connect(leave_, &EasedValue::moved, this, [this] {
     if (leave_->value() <= 0 && !leave_->moving()) leavingPicture_ = QPixmap();
     canvas_->update();
+    emit moved();
   });
 }
 
@@ -34,9 +41,10 @@ void ForgePanelTransition::setFrame(const QRect& frame) {
 
 double ForgePanelTransition::presence() const { return shown_ ? enter_->value() : leave_->value(); }
 
-QPointF ForgePanelTransition::offset(double presence) const {
+QPointF ForgePanelTransition::offset(const QRect& frame, double presence) const {
+  if (look_.fromTrailingEdge) return QPointF((canvas_->width() - frame.left()) * (1 - presence), 0);
   if (!look_.fromLeadingEdge) return {};
-  return QPointF(-(frame_.right() + 1) * (1 - presence), 0);
+  return QPointF(-(frame.right() + 1) * (1 - presence), 0);
 }
 
 void ForgePanelTransition::setShown(bool shown, bool animated) {
@@ -57,7 +65,13 @@ void ForgePanelTransition::setShown(bool shown, bool animated) {
   enter_->jumpTo(0);
   if (animated && panel_->isVisible() && !frame_.isEmpty()) {
     effect_->setEnabled(false);
-    leavingPicture_ = panel_->grab();
+    // Only what the panel paints: a grab would lay the palette's window
+    // colour under its translucent parts.
+    const qreal ratio = panel_->devicePixelRatioF();
+    leavingPicture_ = QPixmap(panel_->size() * ratio);
+    leavingPicture_.setDevicePixelRatio(ratio);
+    leavingPicture_.fill(Qt::transparent);
+    panel_->render(&leavingPicture_, QPoint(), QRegion(), QWidget::DrawChildren);
     leavingFrame_ = panel_->geometry();
     leave_->jumpTo(1);
     leave_->moveTo(0);
@@ -74,7 +88,7 @@ void ForgePanelTransition::apply() {
     effect_->setOpacity(std::clamp(presence, 0.0, 1.0));
     effect_->setScale(look_.fromScale + (1 - look_.fromScale) * presence);
   }
-  panel_->setGeometry(frame_.translated(offset(shown_ ? presence : 1).toPoint()));
+  panel_->setGeometry(frame_.translated(offset(frame_, shown_ ? presence : 1).toPoint()));
 }
 
 void ForgePanelTransition::paintLeaving(QPainter& painter) const {
@@ -90,8 +104,7 @@ void ForgePanelTransition::paintLeaving(QPainter& painter) const {
 }
 
 QRectF ForgePanelTransition::leavingRect(double presence) const {
-  return QRectF(leavingFrame_)
-      .translated(look_.fromLeadingEdge ? QPointF(-(leavingFrame_.right() + 1) * (1 - presence), 0) : QPointF());
+  return QRectF(leavingFrame_).translated(offset(leavingFrame_, presence));
 }
 
 void ForgePanelTransition::scaleAbout(QPainter& painter, const QRectF& frame, double presence) const {

@@ -1,7 +1,7 @@
 #pragma once
 // How a panel of the forge comes and goes: it fades in while it grows from a
-// smaller scale or slides in from the canvas's left edge, on a spring of the
-// shared tick. A panel that goes is hidden at once (it takes no more presses
+// smaller scale or slides in from the canvas's left or right edge, on a
+// spring of the shared tick. A panel that goes is hidden at once (it takes no more presses
 // and says nothing stale) and a picture of it fades out, drawn by the canvas.
 // Without motion both are immediate. A panel may cast a shadow, which the
 // canvas draws beneath it, as present as the panel.
@@ -38,10 +38,13 @@ class ForgePanelTransition : public QObject {
     Spring enter;
     Spring leave;
     std::optional<Shadow> shadow;
+    bool fromTrailingEdge = false;  // slides in from the canvas's right edge
   };
 
   // `panel` is a child of `canvas`; both outlive the transition.
   ForgePanelTransition(QWidget* panel, QWidget* canvas, AnimationTick& tick, Look look);
+  // Without a tick the panel stands or goes at once.
+  ForgePanelTransition(QWidget* panel, QWidget* canvas, AnimationTick* tick, Look look);
 
   // Where the panel stands when shown.
   void setFrame(const QRect& frame);
@@ -55,9 +58,13 @@ class ForgePanelTransition : public QObject {
   // The shadow under the panel or its leaving picture, drawn before them.
   void paintShadow(QPainter& painter);
 
+ signals:
+  // After each step of the coming or the going.
+  void moved();
+
  private:
   void apply();
-  QPointF offset(double presence) const;
+  QPointF offset(const QRect& frame, double presence) const;
   // Where the leaving picture stands at `presence`.
   QRectF leavingRect(double presence) const;
   // Scales the painter about the centre of `frame` as the panel at `presence`.

@@ -593,8 +593,8 @@ void KingdomCalendarView::installSurfaceSlots() {
          actions.openInCalendar = [store](const Quest& quest) { store->openInCalendar(quest); };
          actions.moves = &kingdom_.territoryOverrides;
          actions.toggleCalendar = [store](const QString& calendarID) { store->toggleCalendar(calendarID); };
-         auto* view = new KingdomMonthCalendarView(monthModel(), std::move(actions),
-                                                   {inputs_.clock, inputs_.scheduler, overlay()}, parent);
+         auto* view = new KingdomMonthCalendarView(
+             monthModel(), std::move(actions), {inputs_.clock, inputs_.scheduler, overlay(), inputs_.tick}, parent);
          *month = view;
          return view;
        },

@@ -113,6 +113,19 @@ struct KingdomCalendarViewTest : ::testing::Test {
   }
   void TearDown() override { DesktopMotion::overrideForTesting(std::nullopt); }
 
+  // An event of the "travail" calendar, offered with it, starting in an hour.
+  StoreEvent workEvent(const QString& name, const QString& title, int minutes) {
+    calendars.setCalendars({{QStringLiteral("travail"), QStringLiteral("Travail"), {}, true, false, true}});
+    StoreEvent event;
+    event.identifier = QStringLiteral("travail/") + name;
+    event.calendarId = QStringLiteral("travail");
+    event.title = title;
+    event.start = clock.now().addSecs(3600);
+    event.end = event.start.addSecs(60 * minutes);
+    event.occurrenceDate = event.start;
+    return event;
+  }
+
   std::unique_ptr<KingdomCalendarView> view(AnimationTick* tick = nullptr, std::function<void()> openSettings = {}) {
     KingdomHomeInputs in{app->questStore(),
                          app->reminders(),
@@ -238,14 +251,7 @@ TEST_F(KingdomCalendarViewTest, TheTicketsRealmOpensTheForgeOnThePersonAndTicket
 }
 
 TEST_F(KingdomCalendarViewTest, TheLivingWeekSeesWhoComesToAQuestInItsAppointment) {
-  calendars.setCalendars({{QStringLiteral("travail"), QStringLiteral("Travail"), {}, true, false, true}});
-  StoreEvent council;
-  council.identifier = QStringLiteral("travail/conseil");
-  council.calendarId = QStringLiteral("travail");
-  council.title = QStringLiteral("Conseil");
-  council.start = clock.now().addSecs(3600);
-  council.end = council.start.addSecs(1800);
-  council.occurrenceDate = council.start;
+  StoreEvent council = workEvent(QStringLiteral("conseil"), QStringLiteral("Conseil"), 30);
   council.attendees = {{QStringLiteral("Ana Lima"), QStringLiteral("mailto:ana@exemple.fr")}};
   calendars.setEvents({council});
   AnimationTick tick([] { return qint64(0); });
@@ -579,6 +585,45 @@ TEST_F(KingdomCalendarViewTest, TheLiveLayerTakesUpARunningExpeditionOnceItIsOnS
   home->show();
   EXPECT_TRUE(home->liveOverlayState().values().activeActorIDs.contains(tovik->id));
   EXPECT_TRUE(home->liveOverlayState().values().actorRoutes.contains(tovik->id));
+}
+
+TEST_F(KingdomCalendarViewTest, TheLivingWeeksCardDeletesOnlyTheShownOccurrenceOnceClosed) {
+  StoreEvent swim = workEvent(QStringLiteral("piscine"), QStringLiteral("Piscine"), 60);
+  swim.recurs = true;
+  swim.recurrence = EventRecurrence{RecurrenceFrequency::weekly, 1, {2}, std::nullopt, std::nullopt};
+  calendars.setEvents({swim});
+  AnimationTick tick([] { return qint64(0); });
+  auto home = view(&tick);
+  KingdomWeekQuestDetail::Wiring wiring;
+  home->setWeekQuestDetail([&wiring](const Quest& quest, KingdomWeekQuestDetail::Wiring wires, QWidget* parent) {
+    wiring = std::move(wires);
+    return new QLabel(quest.name, parent);
+  });
+  home->resize(1440, 900);
+  home->show();
+  const auto waitFor = [&](const std::function<bool()>& done) {
+    return QTest::qWaitFor(
+        [&] {
+          scheduler.runDue();
+          return done();
+        },
+        5000);
+  };
+  ASSERT_TRUE(waitFor([&] { return !home->coordinator().isRefreshing() && !home->snapshot().quests.isEmpty(); }));
+  home->model().openRealm(KingdomRealmID::personal);
+  auto* week = qobject_cast<KingdomWeekLiveView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(week, nullptr);
+  week->selectDay(QStringLiteral("2025-03-17"));
+  const QList<Quest> day = week->model().base.quests(KingdomWeekCalendarScope::all, QStringLiteral("2025-03-17"));
+  ASSERT_EQ(day.size(), 1);
+  week->chooseQuest(day.first());
+  ASSERT_NE(week->detailPopover(), nullptr);
+
+  wiring.onDelete(day.first());
+  EXPECT_EQ(week->detailPopover(), nullptr);
+  ASSERT_TRUE(waitFor([&] { return !calendars.writes().isEmpty(); }));
+  EXPECT_EQ(calendars.writes().first().kind, FakeEventStore::Write::Kind::remove);
+  EXPECT_EQ(calendars.writes().first().span, EventSpan::thisEvent) << "the series stays";
 }
 
 TEST_F(KingdomCalendarViewTest, TheLivingWeekMovesTheAnchorByAWeekAndClosesBackToTheMap) {

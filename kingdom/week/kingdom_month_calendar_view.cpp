@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "app/ui/theme.h"
+#include "kingdom/forge/forge_panel_transition.h"
 #include "kingdom/week/kingdom_month_calendar_bastion.h"
 #include "kingdom/week/kingdom_month_calendar_day_cell.h"
 #include "kingdom/week/kingdom_month_calendar_days.h"
@@ -13,7 +14,9 @@
 #include "kingdom/week/kingdom_week_day_thread_model.h"
 #include "kingdom/week/kingdom_week_mini_month_strip_model.h"
 #include "kingdom/week/kingdom_week_paint.h"
+#include "kingdom/week/kingdom_week_side_column.h"
 #include "platform/clock/clock.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "rules/core/loc.h"
 
 namespace {
@@ -50,6 +53,12 @@ KingdomMonthCalendarView::KingdomMonthCalendarView(KingdomWeekCalendarMapModel m
           [this] { selection_.showsSources = false; }) {
   agenda_->setOutline(Theme::amber, 0.75, 1.5);
   agenda_->hide();
+  agendaShow_ = KingdomWeekSideColumn::transition(agenda_, this, services.tick);
+  // The plate gives the agenda its room as it comes and takes it back as it goes.
+  connect(agendaShow_, &ForgePanelTransition::moved, this, [this] {
+    relayout();
+    update();
+  });
   setObjectName(QStringLiteral("month-calendar"));
   // The map covers every pixel: the window colour under it would be painted for nothing.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -80,6 +89,7 @@ void KingdomMonthCalendarView::setModel(KingdomWeekCalendarMapModel model) {
   const QDateTime previousMonthStart = model_.monthStart;
   model_ = std::move(model);
   ++modelRevision_;
+  if (model_.monthStart != previousMonthStart) agendaShow_->setShown(false, false);  // gone at once
   selection_.modelChanged(previousMonthStart, model_.monthStart);
   sources_.setSources(model_.sources);
   refresh();
@@ -185,8 +195,10 @@ void KingdomMonthCalendarView::refresh() {
 
 void KingdomMonthCalendarView::refreshAgenda() {
   const KingdomWeekCalendarDaySummary* day = model_.day(selection_.selectedDayID);
-  agenda_->setVisible(day != nullptr);
-  if (!day) return;
+  if (!day) {
+    agendaShow_->setShown(false, DesktopMotion::animationsEnabled());
+    return;
+  }
   KingdomWeekCalendarAgendaPanel::Inputs in;
   in.title = selection_.panelTitle(model_, language_);
   in.scope = selection_.selectedScope;
@@ -204,6 +216,7 @@ void KingdomMonthCalendarView::refreshAgenda() {
   };
   in.onClearDay = [this] { clearDaySelection(); };
   agenda_->setInputs(std::move(in), model_.zone, language_);
+  agendaShow_->setShown(true, DesktopMotion::animationsEnabled());
 }
 
 void KingdomMonthCalendarView::resizeEvent(QResizeEvent* event) {
@@ -215,7 +228,7 @@ QRectF KingdomMonthCalendarView::plateRect() const {
   const qreal top = kTopInset + banner_->sizeHint().height() + kColumnSpacing;
   const qreal bottom = height() - kBottomInset - bastion_->height() - kColumnSpacing;
   // The agenda takes its column on the right while a day is selected.
-  const qreal agenda = agenda_->isHidden() ? 0 : kAgendaWidth + kAgendaGap;
+  const qreal agenda = (kAgendaWidth + kAgendaGap) * std::clamp(agendaShow_->presence(), 0.0, 1.0);
   return QRectF(kSideInset, top, std::max<qreal>(0, width() - 2 * kSideInset - agenda),
                 std::max<qreal>(0, bottom - top));
 }
@@ -233,9 +246,11 @@ void KingdomMonthCalendarView::relayout() {
 
   const QRectF plate = plateRect();
   if (!agenda_->isHidden()) {
-    // As high as its content, up to the plate's height, from the plate's top.
+    // As high as its content, up to the plate's height, from the plate's top,
+    // where it stands once the plate has made room.
     const int height = std::min(agenda_->preferredHeight(kAgendaWidth), int(plate.height()));
-    agenda_->setGeometry(int(plate.right()) + kAgendaGap, int(plate.top()), kAgendaWidth, std::max(0, height));
+    agendaShow_->setFrame(QRect(width() - int(kSideInset) - kAgendaWidth, int(plate.top()), kAgendaWidth,
+                                std::max(0, height)));
     agenda_->raise();
   }
 
@@ -269,6 +284,7 @@ void KingdomMonthCalendarView::paintEvent(QPaintEvent*) {
     picture_.invalidate();
   }
   picture_.paint(painter, this, [this](QPainter& picture) { paintPicture(picture); });
+  agendaShow_->paintLeaving(painter);
 }
 
 void KingdomMonthCalendarView::paintPicture(QPainter& painter) {

@@ -9,6 +9,8 @@
 // today, the sealed days and the bastion move on. Escape closes the selected
 // day, then leaves through onClose. Another month clears the day and its
 // quest at once; a reload of the same month keeps them.
+// The day's agenda slides in from the right as the plate narrows, and back,
+// on the selection's spring; another month takes it away without motion.
 
 #include <QDateTime>
 #include <QList>
@@ -23,7 +25,9 @@
 #include "kingdom/week/kingdom_week_paint.h"
 #include "platform/clock/scheduler.h"
 
+class AnimationTick;
 class Clock;
+class ForgePanelTransition;
 class KingdomMonthCalendarBastion;
 class KingdomMonthCalendarDayCell;
 class KingdomTerritoryOverrideStore;
@@ -55,6 +59,7 @@ class KingdomMonthCalendarView : public QWidget {
     const Clock& clock;
     Scheduler& scheduler;
     OverlayHost* overlay = nullptr;  // the sources legend opens in its popover
+    AnimationTick* tick = nullptr;   // the agenda slides on it when the desktop animates
   };
 
   KingdomMonthCalendarView(KingdomWeekCalendarMapModel model, Actions actions, Services services,
@@ -83,6 +88,7 @@ class KingdomMonthCalendarView : public QWidget {
   // The selected day's agenda, hidden without one.
   KingdomWeekCalendarAgendaPanel* agenda() const { return agenda_; }
   KingdomWeekCalendarSourceLegend* legend() const { return sources_.legend(); }
+  const ForgePanelTransition* agendaTransition() const { return agendaShow_; }
   KingdomMonthCalendarBastion* bastion() const { return bastion_; }
   const QList<KingdomMonthCalendarDayCell*>& cells() const { return cells_; }
   // The stone plate's frame, holding the weekday header and the grid.
@@ -112,6 +118,7 @@ class KingdomMonthCalendarView : public QWidget {
   KingdomWeekCalendarBanner* banner_;
   KingdomMonthCalendarBastion* bastion_;
   KingdomWeekCalendarAgendaPanel* agenda_;
+  ForgePanelTransition* agendaShow_;
   QList<KingdomMonthCalendarDayCell*> cells_;
   KingdomWeekCalendarSourcesPopover sources_;
   Scheduler::TaskId minuteTask_ = 0;

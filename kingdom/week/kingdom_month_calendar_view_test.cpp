@@ -9,8 +9,10 @@
 
 #include <QLabel>
 
+#include "app/ui/animation_tick.h"
 #include "app/ui/hot_spot.h"
 #include "app/ui/overlay_host.h"
+#include "kingdom/forge/forge_panel_transition.h"
 #include "kingdom/week/kingdom_month_calendar_bastion.h"
 #include "kingdom/week/kingdom_month_calendar_day_cell.h"
 #include "kingdom/week/kingdom_week_calendar_agenda_panel.h"
@@ -21,6 +23,7 @@
 #include "kingdom/week/testing/week_fixtures.h"
 #include "platform/clock/manual_clock.h"
 #include "platform/clock/manual_scheduler.h"
+#include "platform/color_scheme/desktop_motion.h"
 
 namespace {
 
@@ -49,7 +52,8 @@ struct MonthViewBed {
                                        KingdomCalendarGridSpan::month, WeekFixtures::paris(), Qt::Monday);
   }
 
-  explicit MonthViewBed(bool backToWeek = false, const QDateTime& now = parisAt(2026, 1, 14, 10))
+  explicit MonthViewBed(bool backToWeek = false, const QDateTime& now = parisAt(2026, 1, 14, 10),
+                        AnimationTick* tick = nullptr)
       : clock(now, WeekFixtures::paris()) {
     KingdomMonthCalendarView::Actions actions;
     actions.onClose = [this] { ++closes; };
@@ -58,7 +62,7 @@ struct MonthViewBed {
     actions.openInCalendar = [this](const Quest& quest) { opened.append(quest.id); };
     actions.toggleCalendar = [this](const QString& id) { toggled.append(id); };
     view = std::make_unique<KingdomMonthCalendarView>(month(parisAt(2026, 1, 14)), actions,
-                                                      KingdomMonthCalendarView::Services{clock, scheduler});
+                                                      KingdomMonthCalendarView::Services{clock, scheduler, nullptr, tick});
     view->resize(1400, 900);
   }
 
@@ -241,6 +245,64 @@ TEST(KingdomMonthCalendarView, ALegendOpenInTheHostGoesWithTheScreen) {
   ASSERT_TRUE(host.isShowing(view->legend()));
   view.reset();
   EXPECT_EQ(host.overlayCount(), 0);
+}
+
+TEST(KingdomMonthCalendarView, TheAgendaSlidesInAsThePlateNarrowsAndAnotherMonthTakesItAwayAtOnce) {
+  qint64 nowMs = 0;
+  AnimationTick tick{[&nowMs] { return nowMs; }};
+  DesktopMotion::overrideForTesting(true);
+  MonthViewBed bed(false, parisAt(2026, 1, 14, 10), &tick);
+  bed.view->show();
+  const auto settle = [&] {
+    for (int i = 0; i < 200 && tick.isRunning(); ++i) {
+      nowMs += AnimationTick::kIntervalMs;
+      tick.advance();
+    }
+  };
+  const auto plate = [&] { return bed.view->plateRect().width(); };
+  const qreal fullPlate = plate();
+  KingdomWeekCalendarAgendaPanel* agenda = bed.view->agenda();
+  const ForgePanelTransition* slide = bed.view->agendaTransition();
+  const int standing = 1400 - 18 - 330;
+
+  // The agenda comes from the right edge while the plate makes room for it.
+  clickOn(bed.cell("2026-01-14"));
+  ASSERT_FALSE(agenda->isHidden());
+  EXPECT_EQ(agenda->x(), 1400);
+  EXPECT_DOUBLE_EQ(plate(), fullPlate);
+  nowMs += 60;
+  tick.advance();
+  EXPECT_GT(agenda->x(), standing);
+  EXPECT_LT(agenda->x(), 1400);
+  EXPECT_LT(plate(), fullPlate);
+  EXPECT_GT(plate(), fullPlate - 342);
+  EXPECT_EQ(bed.cell("2026-01-11")->geometry().right(), int(bed.view->plateRect().right()) - 9)
+      << "the last column follows the plate";
+  settle();
+  EXPECT_EQ(agenda->x(), standing);
+  EXPECT_DOUBLE_EQ(plate(), fullPlate - 342);
+
+  // Closed, it takes no click at once; its picture leaves as the plate widens.
+  const QPoint stood = agenda->geometry().center();
+  const QImage shown = bed.view->grab().toImage();
+  bed.press(Qt::Key_Escape);
+  EXPECT_TRUE(agenda->isHidden());
+  EXPECT_TRUE(slide->leaving());
+  EXPECT_LT(plate(), fullPlate);
+  EXPECT_EQ(bed.view->grab().toImage().pixel(stood), shown.pixel(stood)) << "its picture stands as it stood";
+  settle();
+  EXPECT_FALSE(slide->leaving());
+  EXPECT_DOUBLE_EQ(plate(), fullPlate);
+
+  // Another month takes the day and its agenda away without motion.
+  clickOn(bed.cell("2026-01-14"));
+  settle();
+  bed.view->setModel(MonthViewBed::month(parisAt(2026, 2, 14)));
+  EXPECT_TRUE(agenda->isHidden());
+  EXPECT_FALSE(slide->leaving());
+  EXPECT_FALSE(tick.isRunning());
+  EXPECT_DOUBLE_EQ(plate(), fullPlate);
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 }  // namespace

@@ -8,13 +8,16 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include "app/ui/animation_tick.h"
 #include "app/ui/hot_spot.h"
 #include "app/ui/overlay_host.h"
+#include "kingdom/forge/forge_panel_transition.h"
 #include "kingdom/week/kingdom_week_calendar_quest_chip.h"
 #include "kingdom/week/kingdom_week_live_view.h"
 #include "kingdom/week/testing/week_fixtures.h"
 #include "platform/clock/manual_clock.h"
 #include "platform/clock/manual_scheduler.h"
+#include "platform/color_scheme/desktop_motion.h"
 
 namespace {
 
@@ -36,16 +39,16 @@ struct ThreadBed {
   bool cardClosedBeforeDelete = false;
   KingdomWeekQuestDetail::Wiring wiring;  // the last card's
 
-  static KingdomWeekLiveModel week(const QDateTime& now) {
+  static KingdomWeekLiveModel week(const QDateTime& now, const QDateTime& anchor = parisAt(2025, 3, 5)) {
     const QList<Quest> quests = {WeekFixtures::quest("review", "Revue", parisAt(2025, 3, 5, 9), 60),
                                  WeekFixtures::quest("meeting", "Réunion", parisAt(2025, 3, 5, 14), 60),
                                  WeekFixtures::quest("workshop", "Atelier", parisAt(2025, 3, 5, 14, 30), 30)};
-    KingdomWeekCalendarMapModel base(parisAt(2025, 3, 5), quests, {"workshop"}, {}, {}, std::nullopt, nullptr, nullptr,
+    KingdomWeekCalendarMapModel base(anchor, quests, {"workshop"}, {}, {}, std::nullopt, nullptr, nullptr,
                                      KingdomCalendarGridSpan::week, WeekFixtures::paris(), Qt::Monday);
     return KingdomWeekLiveModel(base, KingdomWeekCalendarScope::all, nullptr, {}, std::nullopt, now);
   }
 
-  explicit ThreadBed(bool withHost = false) {
+  explicit ThreadBed(bool withHost = false, AnimationTick* tick = nullptr) {
     window.resize(1672, 941);
     if (withHost) overlay = std::make_unique<OverlayHost>(&window);
     KingdomWeekLiveView::Actions actions;
@@ -59,7 +62,7 @@ struct ThreadBed {
       cardClosedBeforeDelete = view->detailPopover() == nullptr && !view->selection().detailQuestID;
       deleted.append(quest.id);
     };
-    view = new KingdomWeekLiveView(week(clock.now()), actions, {clock, scheduler, nullptr, overlay.get()}, &window);
+    view = new KingdomWeekLiveView(week(clock.now()), actions, {clock, scheduler, tick, overlay.get()}, &window);
     view->resize(window.size());
     window.show();
   }
@@ -160,6 +163,59 @@ TEST(KingdomWeekDayThread, DismissingTheHostsPopoverKeepsTheHighlight) {
   EXPECT_FALSE(bed.view->selection().detailQuestID.has_value());
   EXPECT_EQ(bed.view->selection().selectedQuestID, std::optional<QString>("meeting"));
   EXPECT_TRUE(bed.row("meeting")->isSelected());
+}
+
+TEST(KingdomWeekDayThread, SlidesInAndOutWithTheDayButAnotherWeekTakesItAwayAtOnce) {
+  qint64 nowMs = 0;
+  AnimationTick tick{[&nowMs] { return nowMs; }};
+  DesktopMotion::overrideForTesting(true);
+  ThreadBed bed(false, &tick);
+  // The player breathes on the same tick: a second is more than the slide needs.
+  const auto settle = [&] {
+    for (int i = 0; i < 60; ++i) {
+      nowMs += AnimationTick::kIntervalMs;
+      tick.advance();
+    }
+  };
+  const ForgePanelTransition* slide = bed.view->threadTransition();
+  const int standing = 1672 - 18 - 372;
+
+  // It comes from the screen's right edge on the selection's spring.
+  bed.view->selectDay("2025-03-05");
+  ASSERT_FALSE(bed.thread()->isHidden());
+  EXPECT_EQ(bed.thread()->x(), 1672);
+  nowMs += 60;
+  tick.advance();
+  EXPECT_GT(bed.thread()->x(), standing);
+  EXPECT_LT(bed.thread()->x(), 1672);
+  settle();
+  EXPECT_EQ(bed.thread()->x(), standing);
+  EXPECT_EQ(slide->presence(), 1);
+
+  // Another day keeps it where it stands.
+  bed.view->selectDay("2025-03-06");
+  EXPECT_EQ(slide->presence(), 1);
+  EXPECT_EQ(bed.thread()->x(), standing);
+
+  // Escape takes it out of the clicks at once while its picture slides away.
+  const QPoint stood = bed.thread()->geometry().topLeft() + QPoint(40, 14);  // its status row
+  const QImage shown = bed.view->grab().toImage();
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(bed.view, &escape);
+  EXPECT_TRUE(bed.thread()->isHidden());
+  EXPECT_TRUE(slide->leaving());
+  EXPECT_EQ(bed.view->grab().toImage().pixel(stood), shown.pixel(stood)) << "its picture stands as it stood";
+  settle();
+  EXPECT_FALSE(slide->leaving());
+
+  // Another week: the thread is gone without a slide.
+  bed.view->selectDay("2025-03-05");
+  settle();
+  bed.view->setModel(ThreadBed::week(bed.clock.now(), parisAt(2025, 3, 12)));
+  EXPECT_TRUE(bed.thread()->isHidden());
+  EXPECT_FALSE(slide->leaving());
+  EXPECT_EQ(slide->presence(), 0);
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 }  // namespace

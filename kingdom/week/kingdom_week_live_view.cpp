@@ -8,11 +8,13 @@
 
 #include "app/ui/hot_spot.h"
 #include "app/ui/theme.h"
+#include "kingdom/forge/forge_panel_transition.h"
 #include "kingdom/week/kingdom_week_calendar_banner.h"
 #include "kingdom/week/kingdom_week_day_thread.h"
 #include "kingdom/week/kingdom_week_live_slot_view.h"
 #include "kingdom/week/kingdom_week_live_tovik_view.h"
 #include "kingdom/week/kingdom_week_mini_month_strip.h"
+#include "kingdom/week/kingdom_week_side_column.h"
 #include "platform/clock/clock.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "rules/core/loc.h"
@@ -57,6 +59,7 @@ KingdomWeekLiveView::KingdomWeekLiveView(KingdomWeekLiveModel model, Actions act
           },
           [this] { selection_.showsSources = false; }) {
   thread_->hide();
+  threadShow_ = KingdomWeekSideColumn::transition(thread_, this, services.tick);
   setObjectName(QStringLiteral("week-live"));
   // The map covers every pixel: the window colour under it would be painted for nothing.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -93,7 +96,10 @@ KingdomWeekLiveView::~KingdomWeekLiveView() {
 void KingdomWeekLiveView::setModel(KingdomWeekLiveModel model) {
   const bool otherWeek = model.base.weekStart != model_.base.weekStart;
   model_ = std::move(model);
-  if (otherWeek) selection_.weekChanged();
+  if (otherWeek) {
+    selection_.weekChanged();
+    threadShow_->setShown(false, false);  // no slide: the thread belonged to the other week
+  }
   sources_.setSources(model_.base.sources);
   refresh();
 }
@@ -144,8 +150,10 @@ void KingdomWeekLiveView::closeDetail() {
 
 void KingdomWeekLiveView::refreshThread() {
   const KingdomWeekCalendarDaySummary* day = model_.base.day(selection_.selectedDayID);
-  thread_->setVisible(day != nullptr);
-  if (!day) return;
+  if (!day) {
+    threadShow_->setShown(false, DesktopMotion::animationsEnabled());
+    return;
+  }
   KingdomWeekCalendarAgendaPanel::Inputs in;
   in.title = panelTitle();
   in.scope = selection_.selectedScope;
@@ -164,6 +172,7 @@ void KingdomWeekLiveView::refreshThread() {
   in.onClearDay = [this] { clearDaySelection(); };
   thread_->setThread(KingdomWeekDayThreadModel::statusRow(*day, selection_.selectedScope, now_), std::move(in),
                      model_.base.zone, language_);
+  threadShow_->setShown(true, DesktopMotion::animationsEnabled());
 }
 
 void KingdomWeekLiveView::dropDetail() {
@@ -329,8 +338,8 @@ void KingdomWeekLiveView::relayout() {
   strip_->raise();
   if (!thread_->isHidden()) {
     const int available = std::max(0, height() - kThreadTop - kThreadBottom);
-    thread_->setGeometry(width() - kThreadInset - KingdomWeekDayThread::kWidth, kThreadTop, KingdomWeekDayThread::kWidth,
-                         thread_->preferredHeight(available));
+    threadShow_->setFrame(QRect(width() - kThreadInset - KingdomWeekDayThread::kWidth, kThreadTop,
+                                KingdomWeekDayThread::kWidth, thread_->preferredHeight(available)));
     thread_->raise();
     if (detail_ && detail_->parentWidget() == this) {
       // Without a popover host the card stands beside the thread, inside the screen.
@@ -361,4 +370,6 @@ void KingdomWeekLiveView::paintEvent(QPaintEvent*) {
     const qreal side = layout.haloSize;
     painter.drawEllipse(QRectF(layout.haloCentre->x() - side / 2, layout.haloCentre->y() - side / 2, side, side));
   }
+  // The thread on its way out fades over the halo.
+  threadShow_->paintLeaving(painter);
 }

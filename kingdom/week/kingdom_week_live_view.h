@@ -30,6 +30,7 @@
 
 class AnimationTick;
 class Clock;
+class ForgePanelTransition;
 class KingdomTerritoryOverrideStore;
 class KingdomWeekCalendarBanner;
 class KingdomWeekDayThread;
@@ -100,8 +101,10 @@ class KingdomWeekLiveView : public QWidget {
   KingdomWeekLiveTovikView* tovik() const { return tovik_; }
   KingdomWeekCalendarSourceLegend* legend() const { return sources_.legend(); }
   const QList<KingdomWeekLiveSlotView*>& slotViews() const { return slotViews_; }
-  // "Le fil du jour", hidden without a selected day.
+  // "Le fil du jour", hidden without a selected day. It slides in and out
+  // with a day's selection; another week takes it away at once.
   KingdomWeekDayThread* dayThread() const { return thread_; }
+  const ForgePanelTransition* threadTransition() const { return threadShow_; }
   // The scrolling frame holding the open quest card, if any.
   QWidget* detailPopover() const { return detail_; }
   // "Lundi 1 · le fil du jour"; empty without a day.
@@ -136,6 +139,7 @@ class KingdomWeekLiveView : public QWidget {
   KingdomWeekLiveTovikView* tovik_;
   QList<KingdomWeekLiveSlotView*> slotViews_;
   KingdomWeekDayThread* thread_;
+  ForgePanelTransition* threadShow_;
   QPointer<QWidget> detail_;
   QString detailShownID_;
   KingdomWeekCalendarSourcesPopover sources_;
