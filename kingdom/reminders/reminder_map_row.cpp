@@ -86,6 +86,7 @@ ReminderMapRow::ReminderMapRow(SideQuest reminder, bool selected, const Reminder
       onSelect_(std::move(onSelect)) {
   const QuestDisplayTitle titles = reminder_.questDisplayTitle(context.mode, context.now, context.zone);
   const ColorPair color = priorityColor(reminder_.priority);
+  keepPanelPicture();
 
   auto* row = new QHBoxLayout;
   column()->addLayout(row);

@@ -141,6 +141,7 @@ ReminderScopePanel::ReminderScopePanel(ReminderMapGroup group, ReminderTextConte
       column_(column()) {
   column_->setContentsMargins(12, 12, 12, 12);
   column_->setSpacing(10);
+  keepPanelPicture();
   header_ = new ReminderScopeHeader(group_.kind, this);
   refresh_ = header_->refresh();
   connect(refresh_, &QAbstractButton::clicked, this, [onRefresh = std::move(onRefresh)] {
