@@ -5,8 +5,11 @@ namespace CalendarFolderPrefs {
 QString defaultFolder(const AppFolders& folders) { return folders.dataFile(QStringLiteral("calendars")); }
 
 QString folder(const Preferences& preferences, const QString& defaultFolder) {
-  const QString chosen = preferences.stringValue(key).value_or(QString());
-  return chosen.trimmed().isEmpty() ? defaultFolder : chosen;
+  return isChosen(preferences) ? preferences.stringValue(key).value_or(QString()) : defaultFolder;
+}
+
+bool isChosen(const Preferences& preferences) {
+  return !preferences.stringValue(key).value_or(QString()).trimmed().isEmpty();
 }
 
 }  // namespace CalendarFolderPrefs

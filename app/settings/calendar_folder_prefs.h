@@ -17,5 +17,7 @@ inline constexpr QLatin1StringView key{"calendar.folder"};
 QString defaultFolder(const AppFolders& folders);
 // The chosen folder, else `defaultFolder`; a blank choice counts as none.
 QString folder(const Preferences& preferences, const QString& defaultFolder);
+// Whether the user chose a folder (a blank choice counts as none).
+bool isChosen(const Preferences& preferences);
 
 }  // namespace CalendarFolderPrefs

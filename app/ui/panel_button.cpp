@@ -8,9 +8,8 @@
 
 namespace {
 
-void paintPanel(QWidget* widget, const PanelStyle& style) {
+void paintPanel(QPainter& p, const QWidget* widget, const PanelStyle& style) {
   if (!style.fill && !style.stroke) return;
-  QPainter p(widget);
   p.setRenderHint(QPainter::Antialiasing);
   const qreal inset = style.stroke ? style.strokeWidth / 2 : 0;
   const QRectF box = QRectF(widget->rect()).adjusted(inset, inset, -inset, -inset);
@@ -43,10 +42,26 @@ PanelBox::PanelBox(PanelStyle style, QWidget* parent)
 
 void PanelBox::setPanelStyle(PanelStyle style) {
   style_ = style;
+  kept_ = QImage();
   update();
 }
 
-void PanelBox::paintEvent(QPaintEvent*) { paintPanel(this, style_); }
+void PanelBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (!keepsPicture_) return paintPanel(p, this, style_);
+  const qreal ratio = p.device()->devicePixelRatioF();
+  const Appearance appearance = Theme::appearanceOf(this);
+  const QSize pixels = (QSizeF(size()) * ratio).toSize();
+  if (kept_.size() != pixels || kept_.devicePixelRatio() != ratio || keptAppearance_ != appearance) {
+    kept_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    kept_.setDevicePixelRatio(ratio);
+    kept_.fill(Qt::transparent);
+    QPainter picture(&kept_);
+    paintPanel(picture, this, style_);
+    keptAppearance_ = appearance;
+  }
+  p.drawImage(QPointF(0, 0), kept_);
+}
 
 PanelButton::PanelButton(PanelStyle style, QWidget* parent)
     : QAbstractButton(parent), style_(style), row_(new QHBoxLayout(this)) {
@@ -72,9 +87,9 @@ QSize PanelButton::minimumSizeHint() const {
 }
 
 void PanelButton::paintEvent(QPaintEvent*) {
-  paintPanel(this, style_);
-  if (!showsFocusRing()) return;
   QPainter p(this);
+  paintPanel(p, this, style_);
+  if (!showsFocusRing()) return;
   p.setRenderHint(QPainter::Antialiasing);
   constexpr qreal kRing = 2;
   const QRectF box = QRectF(rect()).adjusted(kRing / 2, kRing / 2, -kRing / 2, -kRing / 2);

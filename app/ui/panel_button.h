@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QImage>
 #include <QWidget>
 #include <optional>
 
@@ -30,6 +31,10 @@ class PanelBox : public QWidget {
   PanelBox(PanelStyle style, QWidget* parent = nullptr);
   QVBoxLayout* column() const { return column_; }
   void setPanelStyle(PanelStyle style);
+  // Draws its panel from a picture kept for its size, style and appearance:
+  // a tall card, or rows painted again at every click, then copy their
+  // rounded shape instead of filling and stroking it each time.
+  void keepPanelPicture() { keepsPicture_ = true; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -37,6 +42,9 @@ class PanelBox : public QWidget {
  private:
   PanelStyle style_;
   QVBoxLayout* column_;
+  bool keepsPicture_ = false;
+  QImage kept_;
+  Appearance keptAppearance_ = Appearance::light;
 };
 
 // A clickable row of widgets on a rounded panel (or on nothing). Reached by

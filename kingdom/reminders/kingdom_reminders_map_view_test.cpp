@@ -11,6 +11,7 @@
 #include "app/ui/animation_tick.h"
 #include "app/ui/themed_text.h"
 #include "kingdom/reminders/reminder_card_picture.h"
+#include "kingdom/ui/empty_realm_message.h"
 #include "kingdom/reminders/reminder_detail_panel.h"
 #include "kingdom/reminders/reminder_empty_panel.h"
 #include "kingdom/reminders/reminder_scope_panel.h"
@@ -145,19 +146,34 @@ TEST(KingdomRemindersMapView, TransitionsPlayOnTheTickOnlyWithMotion) {
     // Another zone: its pill and the card spring there from where they were.
     ReminderZoneMarker* overdue = map->marker(ReminderMapKind::overdue);
     const int from = map->scopePanel()->geometry().center().x();
+    // Its list fades in over the former one fading out, and the details,
+    // which the empty zone has none of, slide down out of the card.
     overdue->click();
     EXPECT_EQ(overdue->selectionProgress(), motion ? 0 : 1);
     EXPECT_EQ(map->scopePanel()->geometry().center().x(), motion ? from : 179);
+    EXPECT_EQ(map->scopePanel()->leavingBody() != nullptr, motion);
+    EXPECT_EQ(map->scopePanel()->bodyArrival(), motion ? 0 : 1);
+    EXPECT_EQ(map->scopePanel()->details(), nullptr);
+    QPointer<QWidget> leavingDetails = map->scopePanel()->leavingDetails();
+    EXPECT_EQ(leavingDetails != nullptr, motion);
     bed.frames(48);
     if (motion) {
       EXPECT_TRUE(midway(overdue->selectionProgress()));
       EXPECT_LT(map->scopePanel()->geometry().center().x(), from);
       EXPECT_GT(map->scopePanel()->geometry().center().x(), 179);
+      EXPECT_TRUE(midway(map->scopePanel()->bodyArrival()));
+      EXPECT_TRUE(midway(pictureOf(map->scopePanel()->emptyMessage())->opacity()));
+      ASSERT_TRUE(leavingDetails);
+      EXPECT_GT(pictureOf(leavingDetails)->shift().y(), 0);
+      EXPECT_TRUE(midway(pictureOf(leavingDetails)->opacity()));
+      EXPECT_TRUE(leavingDetails->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
     bed.frames(400);
     EXPECT_EQ(overdue->selectionProgress(), 1);
     EXPECT_EQ(map->marker(ReminderMapKind::today)->selectionProgress(), 0);
     EXPECT_EQ(map->scopePanel()->geometry().center().x(), 179);
+    EXPECT_EQ(map->scopePanel()->leavingBody(), nullptr);
+    EXPECT_EQ(map->scopePanel()->leavingDetails(), nullptr);
 
     // Shown again, the tower opens on its first zone as it is.
     map->hide();

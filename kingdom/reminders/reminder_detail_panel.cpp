@@ -79,6 +79,7 @@ ReminderDetailPanel::ReminderDetailPanel(SideQuest reminder, const ReminderTextC
   QVBoxLayout* column = this->column();
   column->setContentsMargins(10, 10, 10, 10);
   column->setSpacing(9);
+  keepPanelPicture();
 
   auto* header = new QHBoxLayout;
   header->setSpacing(8);

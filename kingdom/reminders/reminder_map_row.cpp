@@ -86,6 +86,7 @@ ReminderMapRow::ReminderMapRow(SideQuest reminder, bool selected, const Reminder
       onSelect_(std::move(onSelect)) {
   const QuestDisplayTitle titles = reminder_.questDisplayTitle(context.mode, context.now, context.zone);
   const ColorPair color = priorityColor(reminder_.priority);
+  keepPanelPicture();
 
   auto* row = new QHBoxLayout;
   column()->addLayout(row);
@@ -112,7 +113,7 @@ ReminderMapRow::ReminderMapRow(SideQuest reminder, bool selected, const Reminder
   auto* due = new QHBoxLayout;
   due->setSpacing(3);
   due->addWidget(new SymbolView(dueSymbol(reminder_), 10, Theme::textFaint, this));
-  if (reminder_.due) due->addWidget(new ThemedText(dueText(reminder_, context.zone), Theme::body(10), Theme::textFaint, this));
+  due->addWidget(new ThemedText(dueText(reminder_, context.zone), Theme::body(10), Theme::textFaint, this));
   meta->addLayout(due);
   meta->addWidget(new ThemedText(rewardText(reminder_.priority), Theme::body(10), Theme::textFaint, this));
   if (hasDetails(reminder_)) meta->addWidget(new SymbolView(QStringLiteral("info.circle.fill"), 10, Theme::textFaint, this));

@@ -52,6 +52,7 @@ TEST(ReminderMapRow, DueDateRewardAndDetailsMark) {
   SideQuest undated = bare("u");
   EXPECT_EQ(ReminderMapRow::dueText(undated, kParis), "Sans date");
   EXPECT_EQ(ReminderMapRow::dueSymbol(undated), "calendar.badge.exclamationmark");
+  EXPECT_TRUE(texts(ReminderMapRow(undated, false, kContext, {}, {})).contains("Sans date"));
 
   SideQuest dateOnly = bare("d");
   dateOnly.due = QDateTime(QDate(2025, 6, 12), QTime(0, 0), kParis);

@@ -1,12 +1,14 @@
 #include "kingdom/reminders/reminder_scope_panel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
+#include <utility>
 
 #include "app/ui/eased_value.h"
 #include "app/ui/icon_catalogue.h"
@@ -19,6 +21,17 @@
 #include "rules/core/loc.h"
 
 namespace {
+
+// Out of the card at once; deleted once the event that may have led here
+// (a click inside it) is over.
+template <typename Part>
+void drop(QVBoxLayout* column, Part*& part) {
+  if (!part) return;
+  column->removeWidget(part);
+  part->hide();
+  part->deleteLater();
+  part = nullptr;
+}
 
 // A 27-point square: a symbol on a tinted rounded tile.
 class SymbolTile : public QAbstractButton {
@@ -93,6 +106,30 @@ class ReminderScopeHeader : public QWidget {
   SymbolTile* refresh_;
 };
 
+// The former zone's list as it last stood, fading out where it was; it
+// takes no clicks.
+class ReminderScopeFadingBody : public QWidget {
+ public:
+  ReminderScopeFadingBody(QPixmap picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  void setOpacity(double opacity) {
+    opacity_ = std::clamp(opacity, 0.0, 1.0);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setOpacity(opacity_);
+    painter.drawPixmap(0, 0, picture_);
+  }
+
+ private:
+  QPixmap picture_;
+  double opacity_ = 1;
+};
+
 ReminderScopePanel::ReminderScopePanel(ReminderMapGroup group, ReminderTextContext context, UrlOpener& opener,
                                        std::function<void()> onRefresh,
                                        std::function<void(const SideQuest&)> onComplete, QWidget* parent)
@@ -104,6 +141,7 @@ ReminderScopePanel::ReminderScopePanel(ReminderMapGroup group, ReminderTextConte
       column_(column()) {
   column_->setContentsMargins(12, 12, 12, 12);
   column_->setSpacing(10);
+  keepPanelPicture();
   header_ = new ReminderScopeHeader(group_.kind, this);
   refresh_ = header_->refresh();
   connect(refresh_, &QAbstractButton::clicked, this, [onRefresh = std::move(onRefresh)] {
@@ -118,30 +156,82 @@ ReminderScopePanel::ReminderScopePanel(ReminderMapGroup group, ReminderTextConte
 void ReminderScopePanel::setMotion(AnimationTick* tick, std::function<bool()> animationsEnabled) {
   animationsEnabled_ = std::move(animationsEnabled);
   delete detailsArrival_;
+  delete bodyArrival_;
   detailsArrival_ = tick ? new EasedValue(tick, KingdomRemindersMapModel::kSpring, 1, this) : nullptr;
+  bodyArrival_ = tick ? new EasedValue(tick, KingdomRemindersMapModel::kSpring, 1, this) : nullptr;
   if (detailsArrival_) connect(detailsArrival_, &EasedValue::moved, this, &ReminderScopePanel::placeDetails);
+  if (bodyArrival_) connect(bodyArrival_, &EasedValue::moved, this, &ReminderScopePanel::placeBody);
 }
+
+bool ReminderScopePanel::moves() const { return isVisible() && animationsEnabled_ && animationsEnabled_(); }
 
 double ReminderScopePanel::detailsArrival() const { return detailsArrival_ ? detailsArrival_->value() : 1; }
 
+double ReminderScopePanel::bodyArrival() const { return bodyArrival_ ? bodyArrival_->value() : 1; }
+
+QWidget* ReminderScopePanel::leavingBody() const { return leavingBody_; }
+
 void ReminderScopePanel::placeDetails() {
-  if (!details_) return;
-  auto* look = static_cast<ReminderCardPicture*>(details_->graphicsEffect());
+  QWidget* shown = details_ ? details_ : leavingDetails_;
+  if (!shown) return;
+  auto* look = static_cast<ReminderCardPicture*>(shown->graphicsEffect());
   // From just below the card's bottom edge; the card clips what is past it.
-  const double away = height() - details_->y();
+  const double away = height() - shown->y();
   look->setLook(1, std::clamp(detailsArrival(), 0.0, 1.0), QPointF(0, away * (1 - detailsArrival())));
   picture_->retake();
+  if (leavingDetails_ && !detailsArrival_->moving()) {
+    drop(column_, leavingDetails_);
+    updateGeometry();
+  }
+}
+
+void ReminderScopePanel::leaveBody() {
+  QWidget* body = list_ ? static_cast<QWidget*>(list_) : static_cast<QWidget*>(empty_);
+  // A swap under way ends here: the list that was coming is taken whole.
+  if (bodyArrival_) bodyArrival_->jumpTo(1);
+  delete leavingBody_;
+  leavingBody_ = nullptr;
+  if (body) body->setGraphicsEffect(nullptr);
+  if (!body || !bodyArrival_ || !moves()) return;
+  bodyArrival_->jumpTo(0);
+  leavingBody_ = new ReminderScopeFadingBody(body->grab(), this);
+  leavingBody_->setGeometry(body->geometry());
+  leavingBody_->show();
+}
+
+void ReminderScopePanel::placeBody() {
+  QWidget* body = list_ ? static_cast<QWidget*>(list_) : static_cast<QWidget*>(empty_);
+  const double arrival = bodyArrival();
+  if (auto* look = body ? qobject_cast<ReminderCardPicture*>(body->graphicsEffect()) : nullptr)
+    look->setLook(1, std::clamp(arrival, 0.0, 1.0));
+  if (leavingBody_) leavingBody_->setOpacity(1 - arrival);
+  picture_->retake();
+  if (!bodyArrival_->moving()) {
+    delete leavingBody_;
+    leavingBody_ = nullptr;
+    if (body) body->setGraphicsEffect(nullptr);
+  }
 }
 
 void ReminderScopePanel::setGroup(ReminderMapGroup group, ReminderTextContext context) {
   context_ = std::move(context);
   if (group == group_) return;
+  // Another zone: its list fades in over the former one fading out.
+  const bool anotherZone = group.kind != group_.kind;
+  if (anotherZone) leaveBody();
   group_ = std::move(group);
   header_->setKind(group_.kind);
   setPanelStyle(style(group_.kind));
   picture_->retake();
   selection_.update(group_);
   rebuildBody();
+  if (anotherZone && leavingBody_) {
+    QWidget* body = list_ ? static_cast<QWidget*>(list_) : static_cast<QWidget*>(empty_);
+    new ReminderCardPicture(body);
+    leavingBody_->raise();
+    bodyArrival_->moveTo(1);
+    placeBody();
+  }
 }
 
 void ReminderScopePanel::selectReminder(const QString& id) {
@@ -160,21 +250,6 @@ QList<ReminderMapRow*> ReminderScopePanel::rows() const {
   return list_ ? list_->widget()->findChildren<ReminderMapRow*>(Qt::FindDirectChildrenOnly) : QList<ReminderMapRow*>();
 }
 
-namespace {
-
-// Out of the card at once; deleted once the event that may have led here
-// (a click inside it) is over.
-template <typename Part>
-void drop(QVBoxLayout* column, Part*& part) {
-  if (!part) return;
-  column->removeWidget(part);
-  part->hide();
-  part->deleteLater();
-  part = nullptr;
-}
-
-}  // namespace
-
 void ReminderScopePanel::rebuildBody() {
   const int scroll = list_ ? list_->verticalScrollBar()->value() : 0;
   const qsizetype built = list_ ? rows_->count() - 1 : 0;
@@ -184,7 +259,7 @@ void ReminderScopePanel::rebuildBody() {
 
   if (group_.reminders.isEmpty()) {
     empty_ = new EmptyRealmMessage(Loc::text("Aucun rappel dans cette zone."), this);
-    column_->addWidget(empty_);
+    column_->insertWidget(1, empty_);  // under the header, above details on their way out
     empty_->show();  // built after the card may be on screen
   } else {
     list_ = new QScrollArea(this);
@@ -211,22 +286,35 @@ void ReminderScopePanel::rebuildBody() {
         buildRows(rows_->count() - 1 + kRowBatch);
     });
     list_->verticalScrollBar()->setValue(scroll);
-    column_->addWidget(list_);
+    column_->insertWidget(1, list_);
     list_->show();  // built after the card may be on screen
   }
   rebuildDetails();
 }
 
 void ReminderScopePanel::rebuildDetails() {
+  // One leaving at a time.
+  drop(column_, leavingDetails_);
   const bool hadDetails = details_ != nullptr;
+  const std::optional<SideQuest> selected = selection_.selectedReminder(group_);
+  if (!selected && hadDetails && detailsArrival_ && moves()) {
+    // They slide down out of the card while they fade, taking no clicks and
+    // keeping no focus, and go once out of sight.
+    if (QWidget* focus = QApplication::focusWidget(); focus && details_->isAncestorOf(focus)) focus->clearFocus();
+    details_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    leavingDetails_ = std::exchange(details_, nullptr);
+    detailsArrival_->moveTo(0);
+    placeDetails();
+    return;
+  }
   drop(column_, details_);
-  if (const std::optional<SideQuest> selected = selection_.selectedReminder(group_)) {
+  if (selected) {
     details_ = new ReminderDetailPanel(*selected, context_, opener_, this);
     new ReminderCardPicture(details_);
     column_->addWidget(details_);
     details_->show();
     if (detailsArrival_) {
-      if (!hadDetails && isVisible() && animationsEnabled_ && animationsEnabled_()) {
+      if (!hadDetails && moves()) {
         detailsArrival_->jumpTo(0);
         detailsArrival_->moveTo(1);
       } else {

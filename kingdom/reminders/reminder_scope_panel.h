@@ -39,8 +39,16 @@ class ReminderScopePanel : public PanelBox {
   // a zone filling up) slide up from the card's bottom edge while they fade
   // in, when `animationsEnabled` says so; without one they stand at once.
   void setMotion(AnimationTick* tick, std::function<bool()> animationsEnabled);
-  // How far the details have come: 1 in place.
+  // How far the details have come: 1 in place. Details that go (a zone
+  // without reminders) slide back down out of the card while they fade.
   double detailsArrival() const;
+  // The details on their way out, taking no clicks.
+  QWidget* leavingDetails() const { return leavingDetails_; }
+  // With motion, another zone's list fades in over a picture of the former
+  // one fading out: how far the new list has come (1 in full), and the
+  // former one while it fades.
+  double bodyArrival() const;
+  QWidget* leavingBody() const;
 
   // The card drawn from its picture (the screen also plays its entrance on it).
   ReminderCardPicture* picture() const { return picture_; }
@@ -59,6 +67,11 @@ class ReminderScopePanel : public PanelBox {
  private:
   static PanelStyle style(ReminderMapKind kind);
   void placeDetails();
+  void placeBody();
+  bool moves() const;
+  // A picture of the list (or the empty message) as it stands, to fade out
+  // over the one that takes its place.
+  void leaveBody();
   void rebuildBody();
   void rebuildDetails();
   // Rows up to `upTo` (of the group's), built in order after those built.
@@ -79,4 +92,7 @@ class ReminderScopePanel : public PanelBox {
   ReminderCardPicture* picture_;
   std::function<bool()> animationsEnabled_;
   EasedValue* detailsArrival_ = nullptr;
+  QWidget* leavingDetails_ = nullptr;
+  EasedValue* bodyArrival_ = nullptr;
+  class ReminderScopeFadingBody* leavingBody_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // The kingdom home's actions reached through the app's stores, and the
 // screens it composes for its surfaces.
 
+#include "app/settings/calendar_folder_prefs.h"
 #include "app/settings/integrations_settings_tab.h"
 #include "app/ui/localized.h"
 #include "app/ui/overlay_host.h"
@@ -656,7 +657,16 @@ void KingdomCalendarView::installSurfaceSlots() {
         {[this, reminderInputs](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
            KingdomRemindersMapActions actions;
            RemindersStore* reminders = &inputs_.reminders;
-           actions.onRefresh = [reminders] { reminders->refresh(true); };
+           // The reminders are the to-dos of the folder of calendars: with
+           // none chosen yet, the general settings are where to choose it.
+           actions.onRefresh = [reminders, preferences = &inputs_.preferences,
+                                chooseFolder = onboardingActions().authorizeReminders] {
+             if (!CalendarFolderPrefs::isChosen(*preferences)) {
+               if (chooseFolder) chooseFolder();
+               return;
+             }
+             reminders->refresh(true);
+           };
            actions.onComplete = [this](const SideQuest& reminder) { actions_->completeDeadlineReminder(reminder); };
            QuestStore* store = &inputs_.store;
            TovikStore* tovik = &inputs_.tovik;

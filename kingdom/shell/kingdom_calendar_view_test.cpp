@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "app/connected_services.h"
+#include "app/settings/calendar_folder_prefs.h"
 #include "app/settings/settings_view.h"
 #include "app/tovik_mac_app.h"
 #include "app/ui/animation_tick.h"
@@ -45,6 +46,7 @@
 #include "kingdom/panels/roster/kingdom_roster_view.h"
 #include "kingdom/panels/treasury/kingdom_treasury_view.h"
 #include "kingdom/reminders/kingdom_reminders_map_view.h"
+#include "kingdom/reminders/reminder_empty_panel.h"
 #include "kingdom/shell/kingdom_immersive_navigation_bar.h"
 #include "kingdom/shell/kingdom_sidebar_view.h"
 #include "kingdom/stores/kingdom_campaign_chronicle_store.h"
@@ -236,6 +238,34 @@ TEST_F(KingdomCalendarViewTest, TheRemindersTowerGetsTheUsersSpriteAsTheLiveMapD
   ASSERT_NE(tower, nullptr);
   // No character record yet: the mode's guardian.
   EXPECT_EQ(tower->inputs().currentTovikSpriteAssetName, QStringLiteral("tovik_heroicPapa_gardien"));
+}
+
+TEST_F(KingdomCalendarViewTest, TheRemindersTowerAsksForTheFolderOfCalendarsBeforeAskingForAccess) {
+  int settingsOpened = 0;
+  calendars.setAccess(CalendarAccess::notDetermined);
+  calendars.setAccessAnswer(false);
+  SettingsView::select(prefs, SettingsTab::integrations);
+  AnimationTick tick([] { return qint64(0); });
+  auto home = view(&tick, [&] { ++settingsOpened; });
+  home->resize(1440, 900);
+  home->show();
+  home->model().openRealm(KingdomRealmID::reminders);
+  auto* tower = qobject_cast<KingdomRemindersMapView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(tower, nullptr);
+  ASSERT_NE(tower->emptyPanel(), nullptr);
+  const int asked = calendars.accessRequests();
+
+  // No folder chosen: the general settings, where it is chosen.
+  tower->emptyPanel()->button()->click();
+  EXPECT_EQ(SettingsView::selected(prefs), SettingsTab::general);
+  EXPECT_EQ(settingsOpened, 1);
+  EXPECT_EQ(calendars.accessRequests(), asked);
+
+  // A folder chosen: the reminders are read again, asking for access.
+  prefs.set(CalendarFolderPrefs::key, folders.dataFile(QStringLiteral("calendars")));
+  tower->emptyPanel()->button()->click();
+  EXPECT_EQ(settingsOpened, 1);
+  EXPECT_EQ(calendars.accessRequests(), asked + 1);
 }
 
 TEST_F(KingdomCalendarViewTest, TheTicketsRealmOpensTheForgeOnThePersonAndTicketAsked) {
