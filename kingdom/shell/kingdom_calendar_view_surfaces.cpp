@@ -211,6 +211,7 @@ KingdomLiveOverlayView::Callbacks KingdomCalendarView::liveOverlayCallbacks() {
   c.onOpenTicket = [this](const QString& ticketID) { model_->openForge(std::nullopt, ticketID); };
   c.onClearEvents = [this] { live_->clearEvents(); };
   c.onSpeechSeen = [this](const QString& id) { live_->markSpeechShown(id); };
+  c.onOpenRoster = [this] { emit rosterRequests_->openRoster(); };
   c.onExpeditionTick = [this](const QDateTime& now) {
     if (kingdom_.expeditions) kingdom_.expeditions->resolveIfNeeded(Instant::fromDateTime(now));
   };
