@@ -183,7 +183,8 @@ void KingdomCalendarView::startExpedition(const ExpeditionTarget& target, qint64
 
 void KingdomCalendarView::connectVault() {
   // The chooser runs its own event loop; a cancelled one changes nothing.
-  const QString folder = IntegrationsSettingsTab::folderDialog(this)();
+  const QString folder =
+      inputs_.chooseVaultFolder ? inputs_.chooseVaultFolder() : IntegrationsSettingsTab::folderDialog(this)();
   if (folder.isEmpty() || !inputs_.vault.service().setFolder(folder)) return;
   inputs_.vault.setHasFolder(true);
   inputs_.vault.refresh();
@@ -191,15 +192,17 @@ void KingdomCalendarView::connectVault() {
 
 KingdomMapView::Callbacks KingdomCalendarView::mapCallbacks() {
   KingdomMapView::Callbacks c;
-  c.onSelect = [this](KingdomRealmID realm) { model_->selectRealm(realm); };
+  // A building opens its realm; the bridge leads to the world boss's arena.
+  c.onSelect = [this](KingdomRealmID realm) { model_->openRealm(realm); };
   c.onOpenCampaigns = [this] { sheets_->open(KingdomSheet::campaigns); };
   c.onOpenWeeklyBoss = [this] { sheets_->open(KingdomSheet::weeklyBoss); };
-  c.onOpenWorldBoss = [this] { sheets_->open(KingdomSheet::worldBoss); };
+  c.onOpenWorldBoss = [this] { model_->openWorldBossMap(); };
   c.onOpenRest = [this] { sheets_->open(KingdomSheet::rest); };
   c.onOpenArchives = [this] { emit rosterRequests_->openRoster(); };
   c.onOpenExpeditionPicker = [this] {
     if (openExpeditionPicker_) openExpeditionPicker_();
   };
+  c.onTourActiveChanged = [this](bool active) { setTourActive(active); };
   return c;
 }
 
