@@ -61,4 +61,7 @@ struct KingdomHomeInputs {
   MicrosoftStore* microsoft = nullptr;
   // Brings up the settings window on the tab stored last.
   std::function<void()> openSettings;
+  // Asks the user for the vault's folder, empty when cancelled; none shows
+  // the settings' folder chooser.
+  std::function<QString()> chooseVaultFolder;
 };

@@ -68,6 +68,12 @@ TEST(KingdomLiveLinearChanges, AReassignmentPulsesForAMomentBeforeTheStateEvent)
   EXPECT_EQ(bed.store.pulses()[1].fromAssigneeID, std::nullopt);
   EXPECT_EQ(bed.store.pulses()[1].toAssigneeID, "ana");
   EXPECT_EQ(bed.store.pulses()[1].label, "ENG-2");
+  // Clearing the feed takes its events only: the pulses and the signals stay.
+  const qsizetype signalCount = bed.store.mapSignals().size();
+  bed.store.clearEvents();
+  EXPECT_TRUE(bed.store.events().isEmpty());
+  EXPECT_EQ(bed.store.pulses().size(), 2);
+  EXPECT_EQ(bed.store.mapSignals().size(), signalCount);
   bed.scheduler.advance(std::chrono::milliseconds(2199));
   EXPECT_EQ(bed.store.pulses().size(), 2);
   bed.scheduler.advance(std::chrono::milliseconds(1));

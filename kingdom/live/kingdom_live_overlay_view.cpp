@@ -349,7 +349,7 @@ void KingdomLiveOverlayView::syncPiles() {
       view->setActors(pile.actors);
       piles_.erase(found);
     } else {
-      view = new KingdomActorPileView({pile.realm, pile.actors}, services_.overlay, {}, this);
+      view = new KingdomActorPileView({pile.realm, pile.actors}, services_.overlay, callbacks_.onOpenRoster, this);
       view->setDrawnByParent(true);
       view->resize(view->sizeHint());
       view->show();

@@ -51,6 +51,8 @@ class KingdomLiveOverlayView : public QWidget {
     std::function<void(const QString& ticketID)> onOpenTicket;
     std::function<void()> onClearEvents;
     std::function<void(const QString& id)> onSpeechSeen;
+    // A pile's "Voir l'annuaire": the host opens the whole roster.
+    std::function<void()> onOpenRoster;
     // The expedition panel's: a tick of the run's clock, the retreat, and
     // the result's return (which ends the expedition).
     std::function<void(const QDateTime& now)> onExpeditionTick;

@@ -36,11 +36,13 @@ struct OverlayBed {
   OverlayHost* host = new OverlayHost(&window);
   KingdomLiveOverlayState state;
   QList<KingdomLivePerson> opened;
+  int rosters = 0;
   KingdomLiveOverlayView* overlay = nullptr;
 
   OverlayBed() {
     KingdomLiveOverlayView::Callbacks callbacks;
     callbacks.onOpenTicketForge = [this](const KingdomLivePerson& person) { opened.append(person); };
+    callbacks.onOpenRoster = [this] { ++rosters; };
     overlay = new KingdomLiveOverlayView(state, {clock, scheduler, tick, host, aliases}, callbacks, &window);
     window.resize(1672, 941);
     overlay->resize(1672, 941);
@@ -160,6 +162,17 @@ TEST(KingdomLiveOverlayView, PaintsTheCharactersAndPilesOnItsCanvasWhileTheirWid
 
   QTest::mouseClick(badge, Qt::LeftButton, {}, badge->frameRect().center());
   EXPECT_EQ(bed.opened, QList<KingdomLivePerson>{person});
+
+  // The pile's list leads to the whole roster, which the host opens.
+  pile->click();
+  ASSERT_TRUE(pile->list());
+  QAbstractButton* directory = nullptr;
+  for (auto* button : pile->list()->findChildren<QAbstractButton*>()) {
+    if (button->accessibleName() == QStringLiteral("Voir l'annuaire")) directory = button;
+  }
+  ASSERT_TRUE(directory);
+  directory->click();
+  EXPECT_EQ(bed.rosters, 1);
 }
 
 TEST(KingdomLiveOverlayView, APulseFollowsItsEndsWhenTheOverlayIsResized) {

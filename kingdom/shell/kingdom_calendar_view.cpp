@@ -188,6 +188,7 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
   refresh_ = new CalendarHomeModeToggleButton(localized("Rafraîchir le royaume"), QStringLiteral("arrow.clockwise"),
                                               false, [this] { model_->refreshCurrentSurface(); }, this);
   refresh_->setObjectName(QStringLiteral("kingdom-refresh"));
+  chromeFade_ = new EasedValue(inputs.tick, 250, QEasingCurve::InOutQuad, 1, this);
 
   hint_ = new QLabel(localized("Balayez horizontalement pour explorer les royaumes"), this);
   hint_->setObjectName(QStringLiteral("kingdom-swipe-hint"));
@@ -200,7 +201,7 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
   hint_->setGraphicsEffect(hintOpacity);
   hintFade_ = new EasedValue(inputs.tick, 160, QEasingCurve::OutQuad, 0, this);
   connect(hintFade_, &EasedValue::moved, this, [this, hintOpacity] {
-    hintOpacity->setOpacity(hintFade_->value());
+    hintOpacity->setOpacity(hintFade_->value() * chromeFade_->value());
     if (!hintFade_->moving() && hintFade_->value() == 0) hint_->hide();
   });
   navigationBar_ = new KingdomImmersiveNavigationBar(
@@ -211,6 +212,21 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
       [this] { model_->returnToMap(); },
       [this](KingdomRealmID realm) { model_->navigateToRealm(realm, snapshot().spots); }, this);
   connect(navigationBar_, &KingdomImmersiveNavigationBar::sizeChanged, this, &KingdomCalendarView::placeOverlays);
+  // The buttons, the bar and the hint step aside over a quarter of a second
+  // while the map's tour runs; once gone they take no click.
+  const QList<QWidget*> chrome{sidebarToggle_, switch_, refresh_, navigationBar_};
+  QList<QGraphicsOpacityEffect*> chromeOpacity;
+  for (QWidget* widget : chrome) {
+    auto* effect = new QGraphicsOpacityEffect(widget);
+    widget->setGraphicsEffect(effect);
+    chromeOpacity.append(effect);
+  }
+  connect(chromeFade_, &EasedValue::moved, this, [this, chrome, chromeOpacity, hintOpacity] {
+    const qreal shown = chromeFade_->value();
+    for (QGraphicsOpacityEffect* effect : chromeOpacity) effect->setOpacity(shown);
+    for (QWidget* widget : chrome) widget->setVisible(shown > 0 || chromeFade_->target() > 0);
+    hintOpacity->setOpacity(hintFade_->value() * shown);
+  });
 
   connect(model_, &KingdomShellModel::changed, this, &KingdomCalendarView::render);
   // The connect panels follow each connection as its store publishes it.
@@ -323,6 +339,8 @@ void KingdomCalendarView::render(bool animated) {
                  model_->reduceMotion());
   }
   sheets_->setMapCurrent(surface == KingdomNavigationSurface::map());
+  // A tour left with its map never tells its end.
+  if (!(surface == KingdomNavigationSurface::map())) setTourActive(false);
   sidebar_->setShown(model_->showsSidebar());
   renderSidebar();
   const KingdomRealmSnapshot snap = snapshot();
@@ -367,8 +385,16 @@ KingdomZoneOnboardingActions KingdomCalendarView::onboardingActions() {
   return KingdomZoneOnboardingActions::make(std::move(ports));
 }
 
+void KingdomCalendarView::setTourActive(bool active) {
+  if (tourActive_ == active) return;
+  tourActive_ = active;
+  chromeFade_->moveTo(active ? 0 : 1);
+  renderOnboarding();
+}
+
 void KingdomCalendarView::renderOnboarding() {
-  const std::optional<KingdomZoneOnboardingContext> context = onboardingContext();
+  const std::optional<KingdomZoneOnboardingContext> context =
+      tourActive_ ? std::nullopt : onboardingContext();
   std::optional<std::pair<KingdomZoneOnboardingContext, KingdomZoneConnections>> wanted;
   if (context) wanted.emplace(*context, zoneConnections());
   if (wanted == onboardingShown_) return;

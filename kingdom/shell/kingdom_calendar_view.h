@@ -147,6 +147,9 @@ class KingdomCalendarView : public QWidget {
   CalendarHomeModeToggleButton* switchButton() const { return switch_; }
   QLabel* swipeHint() const { return hint_; }
   bool isBound() const { return bound_; }
+  // While the realm map's guided tour runs, the home's buttons, its bar,
+  // the swipe hint and the connect panels stand aside.
+  bool tourActive() const { return tourActive_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -162,6 +165,7 @@ class KingdomCalendarView : public QWidget {
   void renderOnboarding();
   void placeOverlays();
   void settle();
+  void setTourActive(bool active);
   KingdomActions::Ports actionPorts();
   void installSurfaceSlots();
   KingdomMapView::Callbacks mapCallbacks();
@@ -209,6 +213,7 @@ class KingdomCalendarView : public QWidget {
   KingdomZoneOnboardingOverlay* onboarding_ = nullptr;
   std::optional<std::pair<KingdomZoneOnboardingContext, KingdomZoneConnections>> onboardingShown_;
   bool bound_ = false;
+  bool tourActive_ = false;
   std::function<void()> openExpeditionPicker_;
   KingdomWeekQuestDetail::Factory weekQuestDetail_;
 
@@ -223,4 +228,5 @@ class KingdomCalendarView : public QWidget {
   KingdomImmersiveNavigationBar* navigationBar_;
   class EasedValue* settle_;
   class EasedValue* hintFade_;
+  class EasedValue* chromeFade_;  // the buttons and the bar, out during the tour
 };

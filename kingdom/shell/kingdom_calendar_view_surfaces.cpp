@@ -184,7 +184,8 @@ void KingdomCalendarView::startExpedition(const ExpeditionTarget& target, qint64
 
 void KingdomCalendarView::connectVault() {
   // The chooser runs its own event loop; a cancelled one changes nothing.
-  const QString folder = IntegrationsSettingsTab::folderDialog(this)();
+  const QString folder =
+      inputs_.chooseVaultFolder ? inputs_.chooseVaultFolder() : IntegrationsSettingsTab::folderDialog(this)();
   if (folder.isEmpty() || !inputs_.vault.service().setFolder(folder)) return;
   inputs_.vault.setHasFolder(true);
   inputs_.vault.refresh();
@@ -192,15 +193,17 @@ void KingdomCalendarView::connectVault() {
 
 KingdomMapView::Callbacks KingdomCalendarView::mapCallbacks() {
   KingdomMapView::Callbacks c;
-  c.onSelect = [this](KingdomRealmID realm) { model_->selectRealm(realm); };
+  // A building opens its realm; the bridge leads to the world boss's arena.
+  c.onSelect = [this](KingdomRealmID realm) { model_->openRealm(realm); };
   c.onOpenCampaigns = [this] { sheets_->open(KingdomSheet::campaigns); };
   c.onOpenWeeklyBoss = [this] { sheets_->open(KingdomSheet::weeklyBoss); };
-  c.onOpenWorldBoss = [this] { sheets_->open(KingdomSheet::worldBoss); };
+  c.onOpenWorldBoss = [this] { model_->openWorldBossMap(); };
   c.onOpenRest = [this] { sheets_->open(KingdomSheet::rest); };
   c.onOpenArchives = [this] { emit rosterRequests_->openRoster(); };
   c.onOpenExpeditionPicker = [this] {
     if (openExpeditionPicker_) openExpeditionPicker_();
   };
+  c.onTourActiveChanged = [this](bool active) { setTourActive(active); };
   return c;
 }
 
@@ -212,6 +215,7 @@ KingdomLiveOverlayView::Callbacks KingdomCalendarView::liveOverlayCallbacks() {
   c.onOpenTicket = [this](const QString& ticketID) { model_->openForge(std::nullopt, ticketID); };
   c.onClearEvents = [this] { live_->clearEvents(); };
   c.onSpeechSeen = [this](const QString& id) { live_->markSpeechShown(id); };
+  c.onOpenRoster = [this] { emit rosterRequests_->openRoster(); };
   c.onExpeditionTick = [this](const QDateTime& now) {
     if (kingdom_.expeditions) kingdom_.expeditions->resolveIfNeeded(Instant::fromDateTime(now));
   };

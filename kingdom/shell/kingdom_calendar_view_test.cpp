@@ -37,6 +37,7 @@
 #include "kingdom/forge/kingdom_ticket_forge_map_view.h"
 #include "kingdom/forge/kingdom_ticket_workspace_menu.h"
 #include "kingdom/forge/kingdom_ticket_forge_model.h"
+#include "kingdom/map/kingdom_map_building_overlay_view.h"
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_dismissals.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_panel.h"
@@ -56,6 +57,7 @@
 #include "kingdom/week/kingdom_week_calendar_banner.h"
 #include "kingdom/week/kingdom_month_calendar_view.h"
 #include "kingdom/week/kingdom_week_live_view.h"
+#include "kingdom/weeklyboss/kingdom_world_boss_bridge_hotspot.h"
 #include "kingdom/ui/kingdom_press_button_style.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/cloud_kv/memory_cloud_key_value_store.h"
@@ -102,6 +104,7 @@ struct KingdomCalendarViewTest : ::testing::Test {
   FocusModeService focusMode{prefs, focusHooks};
   WorldQuestsStore* worldQuests = nullptr;
   int switches = 0;
+  std::function<QString()> chooseFolder;  // the vault's folder chooser
 
   void SetUp() override {
     DesktopMotion::overrideForTesting(false);
@@ -151,6 +154,7 @@ struct KingdomCalendarViewTest : ::testing::Test {
                          [this] { ++switches; }};
     in.urlOpener = &urls;
     in.openSettings = std::move(openSettings);
+    in.chooseVaultFolder = chooseFolder;
     KingdomCalendarView::KingdomStores stores{*overrides, *seen, campaigns.get()};
     stores.expeditions = expeditions.get();
     stores.giverAliases = giverAliases.get();
@@ -398,6 +402,59 @@ TEST_F(KingdomCalendarViewTest, AnInvitationFromSomeoneOnTheMapIsTheirsAndNotThe
   EXPECT_EQ(board->inputs().offers.first().giver, QStringLiteral("Inconnu"));
 }
 
+TEST_F(KingdomCalendarViewTest, AMapBuildingOpensItsRealmAndTheBridgeTheWorldBossArena) {
+  AnimationTick tick([] { return qint64(0); });
+  prefs.set(QStringLiteral("kingdom.tourSeen"), true);
+  auto home = view(&tick);
+  home->resize(1440, 900);
+  home->show();
+  auto* map = qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(map, nullptr);
+  KingdomMapBuildingHotspotButton* deadlines = nullptr;
+  for (auto* building : map->findChildren<KingdomMapBuildingHotspotButton*>()) {
+    if (building->hotspot().spot.id == KingdomRealmID::deadlines) deadlines = building;
+  }
+  ASSERT_NE(deadlines, nullptr);
+  deadlines->click();
+  EXPECT_EQ(home->model().currentNavigationSurface(), KingdomNavigationSurface::realm(KingdomRealmID::deadlines));
+
+  home->model().returnToMap();
+  map = qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(map, nullptr);
+  auto* bridge = map->findChild<KingdomWorldBossBridgeHotspot*>();
+  ASSERT_NE(bridge, nullptr);
+  bridge->onClick();
+  EXPECT_EQ(home->model().currentNavigationSurface(), KingdomNavigationSurface::worldBoss());
+  EXPECT_EQ(home->model().navigationDirection(), 1);
+  EXPECT_FALSE(home->sheets().isRaised(KingdomSheet::worldBoss)) << "the arena, not the sheet";
+}
+
+TEST_F(KingdomCalendarViewTest, ConnectingNestrovaTakesTheChosenFolderAndACancelledChooserChangesNothing) {
+  QString answer;
+  int asked = 0;
+  chooseFolder = [&] {
+    ++asked;
+    return answer;
+  };
+  auto home = view();
+  home->resize(1440, 900);
+  home->show();
+  home->model().openTaskMap(std::nullopt);
+  auto* tasks = qobject_cast<KingdomTaskMapView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(tasks, nullptr);
+  tasks->onConnect();
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(app->vault().hasFolder());
+  EXPECT_FALSE(app->vault().service().folder().has_value());
+
+  answer = folders.root() + QStringLiteral("/Nestrova");
+  ASSERT_TRUE(QDir().mkpath(answer));
+  home->onboardingActions().connectNestrova();
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(app->vault().hasFolder());
+  EXPECT_EQ(app->vault().service().folder(), std::optional<QString>(answer));
+}
+
 TEST_F(KingdomCalendarViewTest, TheJourneyCardFinishesItsStepThroughTheStoreAndPlansTheDayOnTheCalendar) {
   AnimationTick tick([] { return qint64(0); });
   giverAliases = std::make_unique<KingdomGiverAliasStore>(prefs);
@@ -473,6 +530,38 @@ TEST_F(KingdomCalendarViewTest, TheTourStartsByItselfOnlyOverAKingdomWithNothing
   auto* map = qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget());
   ASSERT_NE(map, nullptr);
   EXPECT_TRUE(map->model().showsTourReplay());
+
+  // While it runs, the home's buttons, its bar and the welcome stand aside.
+  ASSERT_TRUE(map->model().tourShown());
+  const QList<QWidget*> chrome{home->sidebarButton(), home->switchButton(), home->refreshButton(),
+                               home->navigationBar()};
+  const auto chromeShown = [&] {
+    QList<bool> shown;
+    for (QWidget* widget : chrome) shown.append(widget->isVisibleTo(home.get()));
+    return shown;
+  };
+  EXPECT_TRUE(home->tourActive());
+  EXPECT_EQ(chromeShown(), QList<bool>(4, false));
+  EXPECT_EQ(home->onboardingOverlay(), nullptr);
+  EXPECT_TRUE(home->sidebar()->isVisible()) << "the sidebar stays";
+
+  map->model().endTour();
+  EXPECT_FALSE(home->tourActive());
+  EXPECT_EQ(chromeShown(), QList<bool>(4, true));
+  ASSERT_NE(home->onboardingOverlay(), nullptr);
+  EXPECT_EQ(home->onboardingContext(), KingdomZoneOnboardingContext::welcome());
+
+  // A tour left with its map ends with it.
+  map->model().startTour();
+  EXPECT_TRUE(home->tourActive());
+  home->model().openRealm(KingdomRealmID::deadlines);
+  EXPECT_FALSE(home->tourActive());
+  EXPECT_EQ(chromeShown(), QList<bool>(4, true));
+
+  home->model().returnToMap();
+  map = qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget());
+  ASSERT_NE(map, nullptr);
+  EXPECT_FALSE(home->tourActive()) << "a tour seen does not start again";
   app->vault().setHasFolder(true);
   home->coordinator().rebuildSnapshot(false);
   EXPECT_FALSE(map->model().showsTourReplay()) << "one source is enough";
