@@ -61,4 +61,7 @@ struct KingdomHomeInputs {
   MicrosoftStore* microsoft = nullptr;
   // Brings up the settings window on the tab stored last.
   std::function<void()> openSettings;
+  // Asks for the vault's folder: its absolute path, or empty when cancelled.
+  // None: the desktop's folder dialog.
+  std::function<QString()> chooseVaultFolder;
 };

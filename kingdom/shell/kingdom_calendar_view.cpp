@@ -264,7 +264,12 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
   render(false);
 }
 
-KingdomCalendarView::~KingdomCalendarView() { delete catcher_; }
+KingdomCalendarView::~KingdomCalendarView() {
+  // The maps go with the children, after this view's own members: their end
+  // must not reach it then.
+  for (KingdomMapView* map : findChildren<KingdomMapView*>()) QObject::disconnect(map, nullptr, this, nullptr);
+  delete catcher_;
+}
 
 void KingdomCalendarView::setSurfaceFactory(KingdomSurfaceStage::SurfaceFactory factory) {
   stage_->setSurfaceFactory(std::move(factory));
@@ -366,7 +371,7 @@ KingdomZoneOnboardingActions KingdomCalendarView::onboardingActions() {
 void KingdomCalendarView::renderOnboarding() {
   const std::optional<KingdomZoneOnboardingContext> context = onboardingContext();
   std::optional<std::pair<KingdomZoneOnboardingContext, KingdomZoneConnections>> wanted;
-  if (context) wanted.emplace(*context, zoneConnections());
+  if (context && !tourActive_) wanted.emplace(*context, zoneConnections());
   if (wanted == onboardingShown_) return;
   // The same panel with other connections is redrawn in place; another one
   // (or none) takes over while the panel shown fades out on its own.

@@ -120,7 +120,8 @@ class KingdomCalendarView : public QWidget {
   std::optional<KingdomZoneOnboardingContext> onboardingContext() const;
   KingdomZoneOnboardingActions onboardingActions();
   KingdomZoneOnboardingDismissals& onboardingDismissals() { return *dismissals_; }
-  // The panel on show over the surface, if any.
+  // The panel on show over the surface, if any: the one due, unless the
+  // map's tour is under way.
   KingdomZoneOnboardingOverlay* onboardingOverlay() const { return onboarding_; }
 
   KingdomShellModel& model() { return *model_; }
@@ -181,6 +182,7 @@ class KingdomCalendarView : public QWidget {
                        const KingdomMapWorldState& world) const;
   QWidget* composeSurface(const KingdomNavigationSurface& surface, QWidget* parent);
   void connectVault();
+  void setTourActive(bool active);
   QCoro::Task<> refreshTaskSources();
 
   KingdomHomeInputs inputs_;
@@ -204,6 +206,8 @@ class KingdomCalendarView : public QWidget {
   KingdomZoneOnboardingDismissals* dismissals_;
   KingdomZoneOnboardingOverlay* onboarding_ = nullptr;
   std::optional<std::pair<KingdomZoneOnboardingContext, KingdomZoneConnections>> onboardingShown_;
+  // The map's guided tour is under way: no connect panel covers it.
+  bool tourActive_ = false;
   bool bound_ = false;
   std::function<void()> openExpeditionPicker_;
   KingdomWeekQuestDetail::Factory weekQuestDetail_;

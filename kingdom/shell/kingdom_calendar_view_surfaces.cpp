@@ -182,10 +182,17 @@ void KingdomCalendarView::startExpedition(const ExpeditionTarget& target, qint64
 
 void KingdomCalendarView::connectVault() {
   // The chooser runs its own event loop; a cancelled one changes nothing.
-  const QString folder = IntegrationsSettingsTab::folderDialog(this)();
+  const QString folder =
+      inputs_.chooseVaultFolder ? inputs_.chooseVaultFolder() : IntegrationsSettingsTab::folderDialog(this)();
   if (folder.isEmpty() || !inputs_.vault.service().setFolder(folder)) return;
   inputs_.vault.setHasFolder(true);
   inputs_.vault.refresh();
+}
+
+void KingdomCalendarView::setTourActive(bool active) {
+  if (tourActive_ == active) return;
+  tourActive_ = active;
+  renderOnboarding();
 }
 
 KingdomMapView::Callbacks KingdomCalendarView::mapCallbacks() {
@@ -199,6 +206,8 @@ KingdomMapView::Callbacks KingdomCalendarView::mapCallbacks() {
   c.onOpenExpeditionPicker = [this] {
     if (openExpeditionPicker_) openExpeditionPicker_();
   };
+  // The welcome waits for the tour's end: its dim would take the tour's clicks.
+  c.onTourActiveChanged = [this](bool active) { setTourActive(active); };
   return c;
 }
 
@@ -380,6 +389,8 @@ void KingdomCalendarView::installSurfaceSlots() {
                          auto* map = new KingdomMapView(*inputs_.tick, inputs_.scheduler, inputs_.preferences,
                                                         mapCallbacks(), parent);
                          map->setReduceMotion(!DesktopMotion::animationsEnabled());
+                         // A map gone with its tour under way ends the tour.
+                         connect(map, &QObject::destroyed, this, [this] { setTourActive(false); });
                          // The tour opens by itself over a kingdom with nothing connected yet.
                          map->setAutoStartTour(!zoneConnections().hasAnySourceAtAll());
                          const KingdomLiveMapModel cast = liveCast();
