@@ -275,6 +275,18 @@ TEST(KingdomZoneOnboardingHome, TheVaultsButtonAdoptsTheFolderChosenAndACancelCh
   DesktopMotion::overrideForTesting(std::nullopt);
 }
 
+TEST(KingdomZoneOnboardingHome, TheWorldBossMapCountsAsTheMap) {
+  DesktopMotion::overrideForTesting(false);
+  StandinKingdom k;
+  k.home->model().openRealm(KingdomRealmID::factions);
+  ASSERT_EQ(k.home->onboardingContext(), KingdomZoneOnboardingContext::realm(KingdomRealmID::factions));
+  k.home->model().openWorldBossMap();
+  EXPECT_EQ(k.home->onboardingContext(), KingdomZoneOnboardingContext::welcome());
+  ASSERT_NE(k.home->onboardingOverlay(), nullptr);
+  EXPECT_TRUE(k.home->onboardingOverlay()->panel()->isVisibleTo(k.home.get()));
+  DesktopMotion::overrideForTesting(std::nullopt);
+}
+
 // The welcome's dim would take every click of the tour that opens over an
 // empty kingdom: it waits for the tour's end.
 TEST(KingdomZoneOnboardingHome, TheWelcomeWaitsForTheMapsTour) {
