@@ -155,6 +155,21 @@ TEST(MapIdentitySection, TypedAddressesAreStoredAsTypedAndBecomeTheQuestStoresOw
       false);
 }
 
+// A picker of the identity offers `options`; choosing the one at `chosen`
+// stores `id` under `key`, and "Automatique" removes the key.
+void expectPicker(QComboBox* picker, const QStringList& options, int chosen, const MemoryPreferences& prefs,
+                  const char* key, const QString& id) {
+  QStringList offered;
+  for (int i = 0; i < picker->count(); ++i) offered.append(picker->itemText(i));
+  EXPECT_EQ(offered, options);
+  picker->setCurrentIndex(chosen);
+  emit picker->activated(chosen);
+  EXPECT_EQ(prefs.stringValue(QString::fromLatin1(key)), id);
+  picker->setCurrentIndex(0);
+  emit picker->activated(0);
+  EXPECT_FALSE(prefs.value(QString::fromLatin1(key)).has_value());
+}
+
 TEST_F(TovikSettingsTest, TheProfilePickerOffersTheVaultsProfilesAndAutomaticRemovesTheChoice) {
   VaultWriteQueue writes;
   VaultTasksService::ScanResult scan;
@@ -171,18 +186,8 @@ TEST_F(TovikSettingsTest, TheProfilePickerOffersTheVaultsProfilesAndAutomaticRem
 
   auto* picker = section.findChild<QComboBox*>(QStringLiteral("familyProfile"));
   ASSERT_TRUE(picker->isVisible());
-  QStringList options;
-  for (int i = 0; i < picker->count(); ++i) options.append(picker->itemText(i));
-  EXPECT_EQ(options, (QStringList{"Automatique", "Papa", "Léa"}));
+  expectPicker(picker, {"Automatique", "Papa", "Léa"}, 2, prefs, KingdomActorIdentityStore::kFamilyProfileKey, "lea");
   EXPECT_TRUE(section.findChild<QPushButton*>(QStringLiteral("refreshVault"))->isEnabled());
-
-  const QString key = QString::fromLatin1(KingdomActorIdentityStore::kFamilyProfileKey);
-  picker->setCurrentIndex(2);
-  emit picker->activated(2);
-  EXPECT_EQ(prefs.stringValue(key), QStringLiteral("lea"));
-  picker->setCurrentIndex(0);
-  emit picker->activated(0);
-  EXPECT_FALSE(prefs.value(key).has_value());
 }
 
 TEST(MapIdentitySection, LinearMembersAreListedOnceByLabelInTheLocalesOrder) {
@@ -228,17 +233,7 @@ TEST(MapIdentitySection, TheLinearPickerOffersTheMembersReadOnScreenAndAutomatic
   ASSERT_TRUE(QTest::qWaitFor([&] { return picker->isVisible(); }, 5000));
   EXPECT_TRUE(linearBed.backend.calls.contains("workspaces"));
   EXPECT_EQ(linearBed.backend.calls.last(), "assignedIssues workspace=-");
-  QStringList options;
-  for (int i = 0; i < picker->count(); ++i) options.append(picker->itemText(i));
-  EXPECT_EQ(options, (QStringList{"Automatique", "Ada", "Bob"}));
-
-  const QString key = QString::fromLatin1(KingdomActorIdentityStore::kLinearMemberKey);
-  picker->setCurrentIndex(2);
-  emit picker->activated(2);
-  EXPECT_EQ(prefs.stringValue(key), QStringLiteral("u-bob"));
-  picker->setCurrentIndex(0);
-  emit picker->activated(0);
-  EXPECT_FALSE(prefs.value(key).has_value());
+  expectPicker(picker, {"Automatique", "Ada", "Bob"}, 2, prefs, KingdomActorIdentityStore::kLinearMemberKey, "u-bob");
 
   auto* refresh = section.findChild<QPushButton*>(QStringLiteral("refreshLinear"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return refresh->isEnabled(); }, 5000));
