@@ -15,6 +15,7 @@
 #include "data/tovik_store.h"
 #include "platform/preferences/memory_preferences.h"
 #include "rules/quest/vocations.h"
+#include "services/linear/testing/linear_store_test_bed.h"
 #include "services/vault/vault_store.h"
 #include "services/vault/vault_write_queue.h"
 
@@ -154,6 +155,21 @@ TEST(MapIdentitySection, TypedAddressesAreStoredAsTypedAndBecomeTheQuestStoresOw
       false);
 }
 
+// A picker of the identity offers `options`; choosing the one at `chosen`
+// stores `id` under `key`, and "Automatique" removes the key.
+void expectPicker(QComboBox* picker, const QStringList& options, int chosen, const MemoryPreferences& prefs,
+                  const char* key, const QString& id) {
+  QStringList offered;
+  for (int i = 0; i < picker->count(); ++i) offered.append(picker->itemText(i));
+  EXPECT_EQ(offered, options);
+  picker->setCurrentIndex(chosen);
+  emit picker->activated(chosen);
+  EXPECT_EQ(prefs.stringValue(QString::fromLatin1(key)), id);
+  picker->setCurrentIndex(0);
+  emit picker->activated(0);
+  EXPECT_FALSE(prefs.value(QString::fromLatin1(key)).has_value());
+}
+
 TEST_F(TovikSettingsTest, TheProfilePickerOffersTheVaultsProfilesAndAutomaticRemovesTheChoice) {
   VaultWriteQueue writes;
   VaultTasksService::ScanResult scan;
@@ -170,18 +186,8 @@ TEST_F(TovikSettingsTest, TheProfilePickerOffersTheVaultsProfilesAndAutomaticRem
 
   auto* picker = section.findChild<QComboBox*>(QStringLiteral("familyProfile"));
   ASSERT_TRUE(picker->isVisible());
-  QStringList options;
-  for (int i = 0; i < picker->count(); ++i) options.append(picker->itemText(i));
-  EXPECT_EQ(options, (QStringList{"Automatique", "Papa", "Léa"}));
+  expectPicker(picker, {"Automatique", "Papa", "Léa"}, 2, prefs, KingdomActorIdentityStore::kFamilyProfileKey, "lea");
   EXPECT_TRUE(section.findChild<QPushButton*>(QStringLiteral("refreshVault"))->isEnabled());
-
-  const QString key = QString::fromLatin1(KingdomActorIdentityStore::kFamilyProfileKey);
-  picker->setCurrentIndex(2);
-  emit picker->activated(2);
-  EXPECT_EQ(prefs.stringValue(key), QStringLiteral("lea"));
-  picker->setCurrentIndex(0);
-  emit picker->activated(0);
-  EXPECT_FALSE(prefs.value(key).has_value());
 }
 
 TEST(MapIdentitySection, LinearMembersAreListedOnceByLabelInTheLocalesOrder) {
@@ -205,6 +211,37 @@ TEST(MapIdentitySection, LinearMembersAreListedOnceByLabelInTheLocalesOrder) {
   }
   // The issue's fields win for "a"; equal labels go by id.
   EXPECT_EQ(listed, (QStringList{"a:alice", "b:Bob", "c:Bob", "e:Émile", "z:Membre", "m:membre@x.fr"}));
+}
+
+// Once on screen it reads Linear (workspaces, then issues without forcing);
+// its button forces the issues again.
+TEST(MapIdentitySection, TheLinearPickerOffersTheMembersReadOnScreenAndAutomaticRemovesTheChoice) {
+  LinearStoreTestBed linearBed;
+  linearBed.preferences.set(QString::fromLatin1(LinearAuthStore::kBackendConnectedKey), true);
+  LinearIssue issue = linearIssue(QStringLiteral("i1"));
+  issue.teamMembers = {LinearTeamMember{QStringLiteral("u-bob"), std::nullopt, QStringLiteral("Bob"), std::nullopt},
+                       LinearTeamMember{QStringLiteral("u-ada"), std::nullopt, QStringLiteral("Ada"), std::nullopt}};
+  linearBed.backend.fetch.value.issues = {issue};
+  LinearAuthStore& linear = linearBed.make();
+  MemoryPreferences prefs;
+  KingdomActorIdentityStore identity(prefs);
+  MapIdentitySection section(identity, nullptr, &linear);
+  auto* picker = section.findChild<QComboBox*>(QStringLiteral("linearMember"));
+  EXPECT_TRUE(linearBed.backend.calls.isEmpty());
+
+  section.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return picker->isVisible(); }, 5000));
+  EXPECT_TRUE(linearBed.backend.calls.contains("workspaces"));
+  EXPECT_EQ(linearBed.backend.calls.last(), "assignedIssues workspace=-");
+  expectPicker(picker, {"Automatique", "Ada", "Bob"}, 2, prefs, KingdomActorIdentityStore::kLinearMemberKey, "u-bob");
+
+  auto* refresh = section.findChild<QPushButton*>(QStringLiteral("refreshLinear"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return refresh->isEnabled(); }, 5000));
+  linearBed.backend.calls.clear();
+  refresh->click();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return linearBed.backend.calls.contains("assignedIssues force workspace=-"); }, 5000));
+  EXPECT_TRUE(linearBed.backend.calls.contains("workspaces"));
 }
 
 TEST(MapIdentitySection, WithoutAVaultOrLinearOnlyTheFieldsAndTwoDisabledButtonsShow) {

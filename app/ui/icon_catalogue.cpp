@@ -175,6 +175,8 @@ constexpr Entry kEntries[] = {
     // The quick-add card and its place suggestions.
     {"exclamationmark.triangle.fill", "triangle-alert", false},
     {"scroll.fill", "file-text", false},
+    // The archives' header.
+    {"book.closed.fill", "book", false},
     {"person.2.fill", "users", false},
     {"tray.full.fill", "folder", false},
     {"mappin.circle.fill", "map-pin", false},

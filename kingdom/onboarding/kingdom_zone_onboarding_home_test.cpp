@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QPointer>
 
 #include "app/connected_services.h"
@@ -13,6 +14,7 @@
 #include "app/ui/animation_tick.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_dismissals.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_panel.h"
+#include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
@@ -88,8 +90,14 @@ struct StandinKingdom {
   std::unique_ptr<KingdomTerritoryOverrideStore> overrides;
   std::unique_ptr<KingdomQuestBoardSeenStore> seen;
   std::unique_ptr<KingdomCalendarView> home;
+  // What the vault's folder chooser answers: empty as when cancelled.
+  QString vaultFolder;
+  int vaultChoices = 0;
 
-  explicit StandinKingdom(bool ticking = false) {
+  // The map (built only with a tick) opens its tour over an empty kingdom
+  // unless the user has seen it.
+  explicit StandinKingdom(bool ticking = false, bool tourSeen = true) {
+    prefs.set(QString::fromLatin1(KingdomMapViewModel::kTourSeenKey), tourSeen);
     standin.listen();
     StandinScript::load(StandinScript::defaultScript(), standin);
     StandinScript::load(kUnlinked, standin);
@@ -130,6 +138,10 @@ struct StandinKingdom {
     in.urlOpener = &urls;
     in.asana = &app->connected().asana();
     in.microsoft = &app->connected().microsoft();
+    in.chooseVaultFolder = [this] {
+      ++vaultChoices;
+      return vaultFolder;
+    };
     home = std::make_unique<KingdomCalendarView>(in, KingdomCalendarView::KingdomStores{*overrides, *seen});
     home->resize(1440, 900);
     home->show();
@@ -239,6 +251,68 @@ TEST(KingdomZoneOnboardingHome, APanelFadesInAndOutButIsRedrawnInPlaceWhenOnlyTh
   EXPECT_NE(k.home->onboardingOverlay(), guild.data());
   EXPECT_EQ(k.home->onboardingOverlay()->opacity(), 1);
   EXPECT_TRUE(guild.isNull() || guild->isHidden());
+  DesktopMotion::overrideForTesting(std::nullopt);
+}
+
+TEST(KingdomZoneOnboardingHome, TheVaultsButtonAdoptsTheFolderChosenAndACancelChangesNothing) {
+  DesktopMotion::overrideForTesting(false);
+  StandinKingdom k;
+  const auto connect = [&k] {
+    k.home->onboardingOverlay()->panel()->findChild<QAbstractButton*>("zone-onboarding-connect-nestrova")->click();
+  };
+  ASSERT_NE(k.home->onboardingOverlay(), nullptr);
+  connect();
+  EXPECT_EQ(k.vaultChoices, 1);
+  EXPECT_FALSE(k.app->vault().hasFolder());
+  EXPECT_FALSE(k.app->vault().service().folder().has_value());
+  ASSERT_NE(k.home->onboardingOverlay(), nullptr);
+  EXPECT_EQ(k.home->onboardingContext(), KingdomZoneOnboardingContext::welcome());
+
+  k.vaultFolder = k.folders.root() + QStringLiteral("/vault");
+  ASSERT_TRUE(QDir().mkpath(k.vaultFolder));
+  connect();
+  EXPECT_EQ(k.vaultChoices, 2);
+  EXPECT_TRUE(k.app->vault().hasFolder());
+  EXPECT_EQ(k.app->vault().service().folder(), k.vaultFolder);
+  EXPECT_EQ(k.home->onboardingOverlay(), nullptr);
+  DesktopMotion::overrideForTesting(std::nullopt);
+}
+
+TEST(KingdomZoneOnboardingHome, TheWorldBossMapCountsAsTheMap) {
+  DesktopMotion::overrideForTesting(false);
+  StandinKingdom k;
+  k.home->model().openRealm(KingdomRealmID::factions);
+  ASSERT_EQ(k.home->onboardingContext(), KingdomZoneOnboardingContext::realm(KingdomRealmID::factions));
+  k.home->model().openWorldBossMap();
+  EXPECT_EQ(k.home->onboardingContext(), KingdomZoneOnboardingContext::welcome());
+  ASSERT_NE(k.home->onboardingOverlay(), nullptr);
+  EXPECT_TRUE(k.home->onboardingOverlay()->panel()->isVisibleTo(k.home.get()));
+  DesktopMotion::overrideForTesting(std::nullopt);
+}
+
+// The welcome's dim would take every click of the tour that opens over an
+// empty kingdom: it waits for the tour's end.
+TEST(KingdomZoneOnboardingHome, TheWelcomeWaitsForTheMapsTour) {
+  DesktopMotion::overrideForTesting(false);
+  StandinKingdom k(true, false);
+  auto* map = k.home->findChild<KingdomMapView*>();
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(map->model().tourShown());
+  EXPECT_EQ(k.home->onboardingContext(), KingdomZoneOnboardingContext::welcome());
+  EXPECT_EQ(k.home->onboardingOverlay(), nullptr);
+
+  map->model().endTour();
+  ASSERT_NE(k.home->onboardingOverlay(), nullptr);
+  EXPECT_TRUE(k.home->onboardingOverlay()->panel()->isVisibleTo(k.home.get()));
+
+  // The tour again from the map's button, then a realm opened meanwhile:
+  // the tour goes with its map and the realm's panel shows.
+  map->model().startTour();
+  EXPECT_EQ(k.home->onboardingOverlay(), nullptr);
+  k.home->model().openRealm(KingdomRealmID::factions);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_NE(k.home->onboardingOverlay(), nullptr);
+  EXPECT_EQ(k.home->onboardingContext(), KingdomZoneOnboardingContext::realm(KingdomRealmID::factions));
   DesktopMotion::overrideForTesting(std::nullopt);
 }
 

@@ -1,10 +1,12 @@
+// QTest first: its toString overloads must not meet the enum one of the rules.
+#include <QTest>
+
 #include "kingdom/onboarding/kingdom_zone_onboarding_panel.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QPointer>
-#include <QTest>
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/themed_text.h"

@@ -93,7 +93,7 @@ KingdomArchivesView::KingdomArchivesView(Registers registers, std::function<void
                             this);
   tile->setFixedSize(36, 36);
   tile->column()->setContentsMargins(0, 0, 0, 0);
-  tile->column()->addWidget(new SymbolView(QStringLiteral("scroll.fill"), 18, Theme::primaryBright, tile), 0,
+  tile->column()->addWidget(new SymbolView(QStringLiteral("book.closed.fill"), 18, Theme::primaryBright, tile), 0,
                             Qt::AlignCenter);
   header->addWidget(tile);
   auto* titles = new QVBoxLayout;

@@ -284,7 +284,12 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
   render(false);
 }
 
-KingdomCalendarView::~KingdomCalendarView() { delete catcher_; }
+KingdomCalendarView::~KingdomCalendarView() {
+  // The maps go with the children, after this view's own members: their end
+  // must not reach it then.
+  for (KingdomMapView* map : findChildren<KingdomMapView*>()) QObject::disconnect(map, nullptr, this, nullptr);
+  delete catcher_;
+}
 
 void KingdomCalendarView::setSurfaceFactory(KingdomSurfaceStage::SurfaceFactory factory) {
   stage_->setSurfaceFactory(std::move(factory));

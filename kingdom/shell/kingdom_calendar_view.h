@@ -123,7 +123,8 @@ class KingdomCalendarView : public QWidget {
   std::optional<KingdomZoneOnboardingContext> onboardingContext() const;
   KingdomZoneOnboardingActions onboardingActions();
   KingdomZoneOnboardingDismissals& onboardingDismissals() { return *dismissals_; }
-  // The panel on show over the surface, if any.
+  // The panel on show over the surface, if any: the one due, unless the
+  // map's tour is under way.
   KingdomZoneOnboardingOverlay* onboardingOverlay() const { return onboarding_; }
 
   KingdomShellModel& model() { return *model_; }
@@ -213,6 +214,8 @@ class KingdomCalendarView : public QWidget {
   KingdomZoneOnboardingOverlay* onboarding_ = nullptr;
   std::optional<std::pair<KingdomZoneOnboardingContext, KingdomZoneConnections>> onboardingShown_;
   bool bound_ = false;
+  // The map's guided tour is under way: the controls step aside and no
+  // connect panel covers it.
   bool tourActive_ = false;
   std::function<void()> openExpeditionPicker_;
   KingdomWeekQuestDetail::Factory weekQuestDetail_;

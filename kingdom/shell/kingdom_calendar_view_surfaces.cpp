@@ -203,6 +203,7 @@ KingdomMapView::Callbacks KingdomCalendarView::mapCallbacks() {
   c.onOpenExpeditionPicker = [this] {
     if (openExpeditionPicker_) openExpeditionPicker_();
   };
+  // The welcome waits for the tour's end: its dim would take the tour's clicks.
   c.onTourActiveChanged = [this](bool active) { setTourActive(active); };
   return c;
 }

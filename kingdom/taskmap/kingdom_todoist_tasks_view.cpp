@@ -13,6 +13,7 @@
 #include "app/ui/themed_text.h"
 #include "kingdom/taskmap/kingdom_task_paint.h"
 #include "kingdom/ui/empty_realm_message.h"
+#include "kingdom/ui/kingdom_realm_panel.h"
 #include "platform/url_opener/url_opener.h"
 
 namespace {
@@ -45,73 +46,6 @@ class CheckButton : public QAbstractButton {
   ColorPair tint_;
 };
 
-// A rounded card behind a group's rows.
-class GroupCard : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(KingdomTaskPaint::roundedRect(rect(), 8),
-               KingdomTaskPaint::withOpacity(Theme::color(Theme::card, this), 0.72));
-  }
-};
-
-class Divider : public QWidget {
- public:
-  explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(rect(), KingdomTaskPaint::withOpacity(Theme::color(Theme::border, this), 0.28));
-  }
-};
-
-// The header's tile: the checklist symbol on an ember square.
-class HeaderTile : public QWidget {
- public:
-  explicit HeaderTile(QWidget* parent) : QWidget(parent) { setFixedSize(30, 30); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor ember = Theme::color(Theme::ember, this);
-    p.fillPath(KingdomTaskPaint::roundedRect(rect(), 7), KingdomTaskPaint::withOpacity(ember, 0.14));
-    IconCatalogue::paint(p, QRectF(rect()).adjusted(7.5, 7.5, -7.5, -7.5), QStringLiteral("checklist.checked"),
-                         ember);
-  }
-};
-
-// A borderless button of a symbol and a bold text in the primary colour.
-class HeaderButton : public QAbstractButton {
- public:
-  HeaderButton(const QString& symbol, const QString& text, QWidget* parent)
-      : QAbstractButton(parent), symbol_(symbol) {
-    setText(text);
-    setCursor(Qt::PointingHandCursor);
-    const QFontMetrics metrics(Theme::body(11, true));
-    setFixedSize(14 + 5 + metrics.horizontalAdvance(text) + 2, std::max(metrics.height(), 14) + 4);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QColor primary = Theme::color(Theme::primary, this);
-    if (isDown()) primary = KingdomTaskPaint::withOpacity(primary, 0.6);
-    IconCatalogue::paint(p, QRectF(0, (height() - 12) / 2.0, 12, 12), symbol_, primary);
-    p.setFont(Theme::body(11, true));
-    p.setPen(primary);
-    p.drawText(QRectF(19, 0, width() - 19, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
-  }
-
- private:
-  QString symbol_;
-};
-
 }  // namespace
 
 KingdomTodoistTasksView::KingdomTodoistTasksView(QList<VaultSideQuest> tasks, bool hasFolder,
@@ -121,25 +55,15 @@ KingdomTodoistTasksView::KingdomTodoistTasksView(QList<VaultSideQuest> tasks, bo
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  auto* header = new QHBoxLayout;
-  header->setSpacing(10);
-  header->setContentsMargins(0, 0, 0, 14);
-  header->addWidget(new HeaderTile(this));
-  auto* titles = new QVBoxLayout;
-  titles->setSpacing(2);
-  titles->addWidget(new ThemedText(localized("Tâches"), Theme::display(21), Theme::text, this));
-  titles->addWidget(new ThemedText(localized("Nestrova trié comme une liste de quêtes à cocher."),
-                                   Theme::body(11, false), Theme::textDim, this));
-  header->addLayout(titles);
-  header->addStretch(1);
-  headerButton_ = new HeaderButton(KingdomTodoistTasks::headerButtonSymbol(hasFolder_),
-                                   KingdomTodoistTasks::headerButtonTitle(hasFolder_), this);
+  headerButton_ = new KingdomRealmPanelButton(KingdomTodoistTasks::headerButtonSymbol(hasFolder_),
+                                              KingdomTodoistTasks::headerButtonTitle(hasFolder_), this);
   connect(headerButton_, &QAbstractButton::clicked, this, [this] {
     const auto& action = hasFolder_ ? onRefresh : onConnect;
     if (action) action();
   });
-  header->addWidget(headerButton_);
-  column->addLayout(header);
+  column->addLayout(KingdomRealmPanel::header(
+      this, new KingdomRealmPanelTile(QStringLiteral("checklist.checked"), Theme::ember, this), localized("Tâches"),
+      localized("Nestrova trié comme une liste de quêtes à cocher."), headerButton_));
 
   if (tasks_.isEmpty()) {
     empty_ = new EmptyRealmMessage(KingdomTodoistTasks::emptyText(hasFolder_), this);
@@ -158,24 +82,9 @@ KingdomTodoistTasksView::KingdomTodoistTasksView(QList<VaultSideQuest> tasks, bo
   sections->setContentsMargins(0, 0, 0, 0);
   sections->setSpacing(18);
   for (const KingdomTodoistTaskGroup& group : groups) {
-    auto* section = new QVBoxLayout;
-    section->setSpacing(6);
-    auto* title = new ThemedText(group.title.toUpper(), Theme::body(11, true), Theme::textFaint, content);
-    title->setContentsMargins(4, 0, 0, 0);
-    section->addWidget(title);
-    auto* card = new GroupCard(content);
-    auto* rows = new QVBoxLayout(card);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    for (qsizetype i = 0; i < group.tasks.size(); ++i) {
-      // No divider under the row of the group's last task.
-      const bool divider = group.tasks[i].id != group.tasks.last().id;
-      auto* row = makeRow(group.tasks[i], divider);
-      row->setParent(card);
-      rows->addWidget(row);
-    }
-    section->addWidget(card);
-    sections->addLayout(section);
+    QList<QWidget*> rows;
+    for (const VaultSideQuest& task : group.tasks) rows.append(makeRow(task));
+    sections->addLayout(KingdomRealmPanel::section(content, group.title, rows));
   }
   sections->addStretch(1);
   list_->setWidget(content);
@@ -184,7 +93,7 @@ KingdomTodoistTasksView::KingdomTodoistTasksView(QList<VaultSideQuest> tasks, bo
   column->addWidget(list_);
 }
 
-QWidget* KingdomTodoistTasksView::makeRow(const VaultSideQuest& task, bool divider) {
+QWidget* KingdomTodoistTasksView::makeRow(const VaultSideQuest& task) {
   const KingdomTodoistTaskRowModel model = KingdomTodoistTasks::row(task, context_);
   auto* holder = new QWidget;
   auto* outer = new QVBoxLayout(holder);
@@ -230,6 +139,5 @@ QWidget* KingdomTodoistTasksView::makeRow(const VaultSideQuest& task, bool divid
     line->addWidget(sparkles, 0, Qt::AlignTop);
   }
   outer->addLayout(line);
-  if (divider) outer->addWidget(new Divider(holder));
   return holder;
 }

@@ -29,7 +29,7 @@ class KingdomTodoistTasksView : public QWidget {
   QWidget* emptyMessage() const { return empty_; }  // absent with tasks
 
  private:
-  QWidget* makeRow(const VaultSideQuest& task, bool divider);
+  QWidget* makeRow(const VaultSideQuest& task);
 
   QList<VaultSideQuest> tasks_;
   bool hasFolder_;

@@ -1,16 +1,18 @@
 // kingdom-panels-shot light|dark STEP OUTPUT.png [en]: the kingdom's rest and
 // contract board pieces on their own, at one STEP: "campfire" (the campfire
 // under the pointer on a loaded day), "rest-loaded" and "rest-overloaded"
-// (the rest sheet on such a day, today declared on the overloaded one), or
+// (the rest sheet on such a day, today declared on the overloaded one),
 // "board" (the contract board's popover with offers and the day's world
-// quests).
+// quests), or "reminders" (the reminders panel with its four day groups).
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
+#include "kingdom/panels/kingdom_apple_reminders_view.h"
 #include "kingdom/panels/kingdom_quest_board_marker.h"
 #include "kingdom/panels/kingdom_rest_campfire_marker.h"
 #include "kingdom/panels/kingdom_rest_store.h"
@@ -138,12 +140,47 @@ int shootBoard(const QString& output) {
   return window.grab().save(output) ? 0 : 1;
 }
 
+SideQuest reminder(const char* id, const char* title, std::optional<QDateTime> due, SideQuests::Priority priority) {
+  SideQuest quest;
+  quest.id = QString::fromLatin1(id);
+  quest.title = QString::fromUtf8(title);
+  quest.due = std::move(due);
+  quest.dueHasTime = quest.due.has_value();
+  quest.priority = priority;
+  return quest;
+}
+
+int shootReminders(const QString& output) {
+  const QTimeZone paris("Europe/Paris");
+  const auto at = [&paris](int day, int hour, int minute) {
+    return QDateTime(QDate(2026, 12, day), QTime(hour, minute), paris);
+  };
+  using P = SideQuests::Priority;
+  const QList<SideQuest> reminders{
+      reminder("r1", "Renvoyer le formulaire de la mutuelle", at(15, 18, 0), P::haute),
+      reminder("r2", "Acheter du pain", at(17, 8, 0), P::basse),
+      reminder("r3", "Appeler le garage pour les pneus", at(17, 17, 30), P::moyenne),
+      reminder("r4", "Réserver le restaurant pour samedi", at(19, 0, 0), P::moyenne),
+      reminder("r5", "Trier les photos de l'été", std::nullopt, P::basse),
+  };
+  const ReminderTextContext context{RPGMode::heroicPapa, at(17, 15, 0), paris};
+  Backdrop window;
+  auto* panel = new KingdomAppleRemindersView(reminders, true, context, [] {}, [](const SideQuest&) {}, &window);
+  auto* layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(18, 18, 18, 18);
+  layout->addWidget(panel);
+  window.resize(440, window.sizeHint().height());
+  window.show();
+  QApplication::processEvents();
+  return window.grab().save(output) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = takeLanguage(app.arguments());
-  if (!takeLook(args, 4, "kingdom-panels-shot light|dark campfire|rest-loaded|rest-overloaded|board OUTPUT.png [en]"))
+  if (!takeLook(args, 4, "kingdom-panels-shot light|dark campfire|rest-loaded|rest-overloaded|board|reminders OUTPUT.png [en]"))
     return 1;
   DesktopMotion::overrideForTesting(true);
   const QString step = args.at(2);
@@ -151,6 +188,7 @@ int main(int argc, char** argv) {
   if (step == QLatin1String("rest-loaded") || step == QLatin1String("rest-overloaded"))
     return shootRest(step, args.at(3));
   if (step == QLatin1String("board")) return shootBoard(args.at(3));
+  if (step == QLatin1String("reminders")) return shootReminders(args.at(3));
   qWarning("unknown step");
   return 1;
 }
