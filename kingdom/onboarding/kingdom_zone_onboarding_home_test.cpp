@@ -107,9 +107,6 @@ struct StandinKingdom {
     // No calendar folder: nothing at all is connected.
     calendars.setAccess(CalendarAccess::notDetermined);
     calendars.setAccessAnswer(false);
-    // The map's guided tour, which sets the panels aside while it runs, was
-    // seen already.
-    prefs.set(QStringLiteral("kingdom.tourSeen"), true);
     TovikMacApp::Platform platform{folders,  prefs, cloud,    colors,    clock,     scheduler, {}, calendars,
                                    keychain, urls,  position, loginItem, processes, {},        {}};
     app = std::make_unique<TovikMacApp>(std::move(platform));
