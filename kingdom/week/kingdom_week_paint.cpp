@@ -139,7 +139,8 @@ void inBands(QPainter& painter, const QRectF& area, const std::function<void()>&
   const QRectF onDevice = device.mapRect(area);
   const int top = int(std::floor(onDevice.top()));
   const int bottom = int(std::ceil(onDevice.bottom()));
-  if (!device.isInvertible() || device.type() > QTransform::TxScale || bottom - top <= kShapeRows) {
+  const int rows = bottom - top;
+  if (!device.isInvertible() || device.type() > QTransform::TxScale || rows <= kShapeRows || rows > kBandedRows) {
     draw();
     return;
   }

@@ -54,8 +54,11 @@ struct WidgetPicture {
 constexpr int kCopyRows = 64;
 void copyInBands(QPainter& painter, const QPixmap& picture);
 // Runs `draw` once per band of `area` (logical points), clipped to it; an
-// antialiased shape has a few spans per row. A rotated painter draws whole.
+// antialiased shape has a few spans per row. Each band rasterises the whole
+// shape again, so a shape taller than a few bands, whose fill is worth the
+// pool's threads, and any drawn by a rotated painter, are drawn whole.
 constexpr int kShapeRows = 16;
+constexpr int kBandedRows = 96;
 void inBands(QPainter& painter, const QRectF& area, const std::function<void()>& draw);
 
 // Pixel art resampled to `rect`, kept per picture and size: scaling a figure

@@ -21,8 +21,8 @@ TEST(KingdomWeekPaint, BandsGiveThePixelsOfOneFill) {
     QPointF offset;
     QRectF rect;
   } cases[] = {
-      {1, {0, 0}, QRectF(3.5, 2.25, 180, 97.3)},
-      {2, {0.5, 0.25}, QRectF(1.5, 1.5, 90, 61)},
+      {1, {0, 0}, QRectF(3.5, 2.25, 180, 57.3)},
+      {2, {0.5, 0.25}, QRectF(1.5, 1.5, 90, 41)},
       {1.5, {0, 0.75}, QRectF(0, 0, 120, 16.2)},
   };
   const QColor fill(40, 90, 160, 200);
