@@ -1,6 +1,7 @@
 #include "kingdom/week/kingdom_month_calendar_bastion.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QHelpEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -23,6 +24,15 @@ constexpr qreal kSpacing = 12;
 
 QString title() { return localized("Bastion du mois"); }
 
+// The castle's advance, measured once per face: measuring a colour emoji
+// decodes its glyph's picture.
+qreal castleWidth(const QFont& font) {
+  static QHash<QString, qreal> widths;
+  const QString key = font.key();
+  if (const auto found = widths.constFind(key); found != widths.constEnd()) return *found;
+  return *widths.insert(key, QFontMetricsF(font).horizontalAdvance(QStringLiteral("🏰")));
+}
+
 }  // namespace
 
 KingdomMonthCalendarBastion::KingdomMonthCalendarBastion(QWidget* parent) : QWidget(parent) {
@@ -39,7 +49,7 @@ void KingdomMonthCalendarBastion::setBastion(KingdomMonthCalendarDays::Bastion b
 }
 
 QRectF KingdomMonthCalendarBastion::wallRect() const {
-  const qreal left = kPaddingX + QFontMetricsF(font()).horizontalAdvance(QStringLiteral("🏰")) + kSpacing +
+  const qreal left = kPaddingX + castleWidth(font()) + kSpacing +
                      QFontMetricsF(Theme::display(13)).horizontalAdvance(title()) + kSpacing;
   const qreal right =
       width() - kPaddingX - QFontMetricsF(Theme::num(11)).horizontalAdvance(bastion_.countText) - kSpacing;
@@ -67,10 +77,9 @@ void KingdomMonthCalendarBastion::paintEvent(QPaintEvent*) {
                           Theme::color(Theme::border, this), 1.5);
 
   qreal x = kPaddingX;
-  const QString castle = QStringLiteral("🏰");
   painter.setPen(Theme::color(Theme::text, this));
-  painter.drawText(QRectF(x, 0, 20, height()), Qt::AlignVCenter, castle);
-  x += QFontMetricsF(font()).horizontalAdvance(castle) + kSpacing;
+  KingdomWeekPaint::textPicture(painter, QRectF(x, 0, 20, height()), Qt::AlignVCenter, QStringLiteral("🏰"));
+  x += castleWidth(font()) + kSpacing;
   painter.setFont(Theme::display(13));
   painter.setPen(Theme::color(Theme::glow, this));
   painter.drawText(QRectF(x, 0, width(), height()), Qt::AlignVCenter, title());

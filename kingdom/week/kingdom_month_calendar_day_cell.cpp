@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
@@ -36,9 +37,30 @@ QString startText(const Quest& quest, const QTimeZone& zone, const QString& loca
   return *texts.insert(key, DateSkeleton::formatPattern(start, zone, QStringLiteral("HH:mm"), localeName));
 }
 
-// The base line of a text centred vertically in `line`.
-qreal baseline(const QRectF& line, const QFontMetricsF& metrics) {
-  return line.top() + (line.height() - metrics.height()) / 2 + metrics.ascent();
+// A quest line's text elided to its room (none when `room` is negative) and
+// laid out, kept per face, room and text: a change of scope repaints every
+// stone with lines the month mostly showed before, and shaping them again
+// is most of a stone's paint.
+struct LaidText {
+  QStaticText text;
+  qreal advance = 0;
+};
+LaidText laidText(const QString& text, const QFont& font, qreal room) {
+  static QHash<QString, LaidText> texts;
+  const QString key = font.key() + u'|' + QString::number(room < 0 ? -1 : qRound(room * 64)) + u'|' + text;
+  if (const auto found = texts.constFind(key); found != texts.constEnd()) return *found;
+  if (texts.size() > 4096) texts.clear();
+  const QFontMetricsF metrics(font);
+  const QString shown = room < 0 ? text : metrics.elidedText(text, Qt::ElideRight, room);
+  LaidText laid{QStaticText(shown), metrics.horizontalAdvance(shown)};
+  laid.text.setTextFormat(Qt::PlainText);
+  laid.text.prepare(QTransform(), font);
+  return *texts.insert(key, laid);
+}
+
+// Where a text centred vertically in `line` starts, its top-left corner.
+QPointF textCorner(qreal left, const QRectF& line, const QFontMetricsF& metrics) {
+  return QPointF(left, line.top() + (line.height() - metrics.height()) / 2);
 }
 
 }  // namespace
@@ -141,7 +163,7 @@ void KingdomMonthCalendarDayCell::paintPicture(QPainter& painter) {
   painter.setOpacity(look.opacity);
   const QRectF stone = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
 
-  painter.drawPixmap(0, 0, stonePicture(look));
+  KingdomWeekPaint::copyInBands(painter, stonePicture(look));
 
   const QRectF content = stone.adjusted(6, 6, -6, -6);
   const QColor faint = Theme::color(Theme::textFaint, this);
@@ -184,16 +206,13 @@ void KingdomMonthCalendarDayCell::paintPicture(QPainter& painter) {
     painter.drawRoundedRect(QRectF(line.left(), line.center().y() - 5, 3, 10), 1, 1);
     painter.setFont(smallFont);
     painter.setPen(face_.inMonth ? Theme::color(Theme::amber, this) : faint);
-    const QString& start = quest.start;
-    const qreal startWidth = smallMetrics.horizontalAdvance(start);
-    // Written from their base lines, centred on the line as the rectangle
-    // layout would, without laying out a text block per line.
-    painter.drawText(QPointF(line.left() + 7, baseline(line, smallMetrics)), start);
+    const LaidText start = laidText(quest.start, smallFont, -1);
+    painter.drawStaticText(textCorner(line.left() + 7, line, smallMetrics), start.text);
     painter.setFont(nameFont);
     painter.setPen(face_.inMonth ? Theme::color(Theme::text, this) : faint);
-    const qreal nameLeft = line.left() + 11 + startWidth;
-    painter.drawText(QPointF(nameLeft, baseline(line, nameMetrics)),
-                     nameMetrics.elidedText(quest.name, Qt::ElideRight, line.right() - nameLeft));
+    const qreal nameLeft = line.left() + 11 + start.advance;
+    painter.drawStaticText(textCorner(nameLeft, line, nameMetrics),
+                           laidText(quest.name, nameFont, line.right() - nameLeft).text);
     y += 14;
   }
 

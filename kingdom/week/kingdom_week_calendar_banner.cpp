@@ -256,7 +256,8 @@ void KingdomWeekCalendarBanner::paintPicture(QPainter& painter) {
   QFont emoji = painter.font();
   emoji.setPixelSize(11);
   painter.setFont(emoji);
-  painter.drawText(QRectF(menu.left() + 9, menu.top(), 14, menu.height()), Qt::AlignCenter, label.emoji);
+  KingdomWeekPaint::textPicture(painter, QRectF(menu.left() + 9, menu.top(), 14, menu.height()), Qt::AlignCenter,
+                                label.emoji);
   painter.setFont(Theme::body(11, true));
   painter.setPen(amber);
   painter.drawText(menu.adjusted(27, 0, -16, 0), Qt::AlignVCenter | Qt::AlignLeft, label.name);

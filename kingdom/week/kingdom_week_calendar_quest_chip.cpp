@@ -86,10 +86,13 @@ void KingdomWeekCalendarQuestButton::paintPlate(QPainter& painter) const {
   const QRectF plate = QRectF(rect()).adjusted(1, 1, -1, -1);
   QPainterPath shape;
   shape.addRoundedRect(plate, look.cornerRadius, look.cornerRadius);
-  painter.fillPath(shape, faded(Theme::color(Theme::text, this), look.plateOpacity));
-  painter.setPen(QPen(faded(Theme::color(face_.outline, this), look.outlineOpacity), look.outlineWidth));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPath(shape);
+  const qreal margin = look.outlineWidth;
+  KingdomWeekPaint::inBands(painter, plate.adjusted(-margin, -margin, margin, margin), [&] {
+    painter.fillPath(shape, faded(Theme::color(Theme::text, this), look.plateOpacity));
+    painter.setPen(QPen(faded(Theme::color(face_.outline, this), look.outlineOpacity), look.outlineWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(shape);
+  });
 }
 
 KingdomWeekCalendarQuestChip::KingdomWeekCalendarQuestChip(QWidget* parent)

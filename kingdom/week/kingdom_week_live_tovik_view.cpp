@@ -22,19 +22,34 @@ constexpr qreal kBubbleGap = 8;
 }  // namespace
 
 KingdomWeekLiveTovikView::KingdomWeekLiveTovikView(AnimationTick* tick, bool animate, QWidget* parent)
-    : QWidget(parent), tick_(tick), bubbleSpot_(new HotSpot(QStringLiteral("week-next-bubble"), this)) {
+    : QWidget(parent),
+      tick_(animate ? tick : nullptr),
+      bubbleSpot_(new HotSpot(QStringLiteral("week-next-bubble"), this)) {
   setObjectName(QStringLiteral("week-tovik"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  if (tick_ && animate) {
-    breathStartMs_ = tick_->now();
-    tick_->subscribe(this, [this](qint64 nowMs) {
-      // Eased in and out, there and back: a whole breath every 4.4 s.
-      const double phase = std::fmod(double(nowMs - breathStartMs_) / kBreathMs, 2.0);
-      const double leg = phase <= 1 ? phase : 2 - phase;
-      breath_ = (1 - std::cos(leg * std::numbers::pi)) / 2;
-      update();
-    });
-  }
+}
+
+// The shared tick runs at frame rate while anyone follows it: the player
+// follows it only while it stands on screen, and starts each showing at rest.
+void KingdomWeekLiveTovikView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!tick_ || isBreathing()) return;
+  breath_ = 0;
+  breathStartMs_ = tick_->now();
+  tick_->subscribe(this, [this](qint64 nowMs) {
+    // Eased in and out, there and back: a whole breath every 4.4 s.
+    const double phase = std::fmod(double(nowMs - breathStartMs_) / kBreathMs, 2.0);
+    const double leg = phase <= 1 ? phase : 2 - phase;
+    breath_ = (1 - std::cos(leg * std::numbers::pi)) / 2;
+    update();
+  });
+}
+
+void KingdomWeekLiveTovikView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!isBreathing()) return;
+  if (tick_) tick_->unsubscribe(this);
+  breathStartMs_ = -1;
 }
 
 void KingdomWeekLiveTovikView::setContent(std::optional<QString> spriteAssetName,

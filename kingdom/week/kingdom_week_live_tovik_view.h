@@ -5,6 +5,7 @@
 // names: "week-tovik" on the view, "week-next-bubble" on the bubble's area.
 
 #include <QDateTime>
+#include <QPointer>
 #include <QTimeZone>
 #include <QWidget>
 #include <optional>
@@ -18,8 +19,8 @@ class KingdomWeekLiveTovikView : public QWidget {
   Q_OBJECT
 
  public:
-  // With a tick and `animate`, the sprite breathes: 1.04 × and 2 points up
-  // over 2.2 s, and back.
+  // With a tick and `animate`, the sprite breathes while shown: 1.04 × and
+  // 2 points up over 2.2 s, and back.
   KingdomWeekLiveTovikView(AnimationTick* tick, bool animate, QWidget* parent = nullptr);
 
   void setContent(std::optional<QString> spriteAssetName, std::optional<KingdomWeekLiveModel::NextQuest> next,
@@ -33,12 +34,14 @@ class KingdomWeekLiveTovikView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   QRectF bubbleRect() const;
   void relayout();
 
-  AnimationTick* tick_;
+  QPointer<AnimationTick> tick_;  // a tick that goes first takes its subscription along
   std::optional<QString> sprite_;
   std::optional<KingdomWeekLiveModel::NextQuest> next_;
   double size_ = 34;

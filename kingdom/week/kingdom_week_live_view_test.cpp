@@ -6,6 +6,7 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include "app/ui/animation_tick.h"
 #include "app/ui/hot_spot.h"
 #include "kingdom/week/kingdom_week_calendar_banner.h"
 #include "kingdom/week/kingdom_week_calendar_source_legend.h"
@@ -15,6 +16,7 @@
 #include "kingdom/week/testing/week_fixtures.h"
 #include "platform/clock/manual_clock.h"
 #include "platform/clock/manual_scheduler.h"
+#include "platform/color_scheme/desktop_motion.h"
 
 namespace {
 
@@ -118,6 +120,35 @@ TEST(KingdomWeekLiveView, TheMinuteTimelineMovesTheBubbleOn) {
   // The quest has begun and nothing is left today or tomorrow.
   EXPECT_EQ(bed.view->tovik()->headline(), QString::fromUtf8("Repos bien mérité"));
   EXPECT_EQ(bed.view->tovik()->subline(), QString());
+}
+
+// The shared tick runs at frame rate while anyone follows it: the player
+// follows it only while it stands on screen, and never when the desktop is
+// still.
+TEST(KingdomWeekLiveView, ThePlayerBreathesOnTheTickOnlyWhileOnScreen) {
+  for (const bool motion : {true, false}) {
+    SCOPED_TRACE(motion);
+    DesktopMotion::overrideForTesting(motion);
+    ManualClock clock{WeekFixtures::parisAt(2025, 3, 5, 9), WeekFixtures::paris()};
+    ManualScheduler scheduler{clock};
+    qint64 frameMs = 0;
+    AnimationTick tick([&frameMs] { return frameMs; });
+    KingdomWeekLiveView view(LiveViewBed::week(WeekFixtures::parisAt(2025, 3, 5), clock.now()), {},
+                             {clock, scheduler, &tick});
+    view.resize(1672, 941);
+    EXPECT_EQ(tick.subscriberCount(), 0);  // built, not yet shown
+    view.show();
+    EXPECT_EQ(tick.subscriberCount(), motion ? 1 : 0);
+    EXPECT_EQ(view.tovik()->isBreathing(), motion);
+    view.setModel(LiveViewBed::week(WeekFixtures::parisAt(2025, 3, 12), clock.now()));  // no today, no player
+    EXPECT_EQ(tick.subscriberCount(), 0);
+    view.setModel(LiveViewBed::week(WeekFixtures::parisAt(2025, 3, 5), clock.now()));
+    EXPECT_EQ(tick.subscriberCount(), motion ? 1 : 0);
+    view.hide();
+    EXPECT_EQ(tick.subscriberCount(), 0);
+    EXPECT_FALSE(tick.isRunning());
+  }
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 TEST(KingdomWeekLiveView, TheSourcesButtonOpensTheLegendWhoseClicksToggleCalendars) {

@@ -4,6 +4,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
+#include <cmath>
 
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
@@ -45,7 +47,15 @@ void WidgetPicture::paint(QPainter& painter, const QWidget* widget,
     picture.setFont(widget->font());
     draw(picture);
   }
-  painter.drawPixmap(0, 0, cache);
+  copyInBands(painter, cache);
+}
+
+void copyInBands(QPainter& painter, const QPixmap& picture) {
+  const qreal ratio = picture.devicePixelRatio();
+  for (int row = 0; row < picture.height(); row += kCopyRows) {
+    const int rows = std::min(kCopyRows, picture.height() - row);
+    painter.drawPixmap(QPointF(0, row / ratio), picture, QRectF(0, row, picture.width(), rows));
+  }
 }
 
 namespace {
@@ -124,18 +134,43 @@ QColor faded(QColor color, qreal alpha) {
   return color;
 }
 
+void inBands(QPainter& painter, const QRectF& area, const std::function<void()>& draw) {
+  const QTransform device = painter.deviceTransform();
+  const QRectF onDevice = device.mapRect(area);
+  const int top = int(std::floor(onDevice.top()));
+  const int bottom = int(std::ceil(onDevice.bottom()));
+  const int rows = bottom - top;
+  if (!device.isInvertible() || device.type() > QTransform::TxScale || rows <= kShapeRows || rows > kBandedRows) {
+    draw();
+    return;
+  }
+  const QTransform toLogical = device.inverted();
+  const qreal left = std::floor(onDevice.left()) - 1;
+  const qreal right = std::ceil(onDevice.right()) + 1;
+  for (int row = top; row < bottom; row += kShapeRows) {
+    painter.save();
+    painter.setClipRect(toLogical.mapRect(QRectF(left, row, right - left, kShapeRows)), Qt::IntersectClip);
+    draw();
+    painter.restore();
+  }
+}
+
 void plate(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill, const QColor& stroke,
            qreal strokeWidth) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   QPainterPath path;
   path.addRoundedRect(rect, radius, radius);
-  painter.fillPath(path, fill);
-  if (strokeWidth > 0 && stroke.alpha() > 0) {
-    painter.setPen(QPen(stroke, strokeWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
-  }
+  const bool stroked = strokeWidth > 0 && stroke.alpha() > 0;
+  const qreal margin = stroked ? strokeWidth : 0;
+  inBands(painter, rect.adjusted(-margin, -margin, margin, margin), [&] {
+    painter.fillPath(path, fill);
+    if (stroked) {
+      painter.setPen(QPen(stroke, strokeWidth));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawPath(path);
+    }
+  });
   painter.restore();
 }
 

@@ -44,6 +44,23 @@ struct WidgetPicture {
   void paint(QPainter& painter, const QWidget* widget, const std::function<void(QPainter&)>& draw);
 };
 
+// The raster engine hands any fill or blend of more than about a hundred
+// spans to its thread pool, whose wake-ups cost far more than the pixels of
+// a widget's picture or of a plate a few dozen rows high; these stay on the
+// painting thread by working in bands of whole device rows, which give the
+// pixels of one fill.
+//
+// Copies a picture at the origin, one span per row.
+constexpr int kCopyRows = 64;
+void copyInBands(QPainter& painter, const QPixmap& picture);
+// Runs `draw` once per band of `area` (logical points), clipped to it; an
+// antialiased shape has a few spans per row. Each band rasterises the whole
+// shape again, so a shape taller than a few bands, whose fill is worth the
+// pool's threads, and any drawn by a rotated painter, are drawn whole.
+constexpr int kShapeRows = 16;
+constexpr int kBandedRows = 96;
+void inBands(QPainter& painter, const QRectF& area, const std::function<void()>& draw);
+
 // Pixel art resampled to `rect`, kept per picture and size: scaling a figure
 // at each paint costs several times the copy. The rectangle's corner is
 // rounded to the pixel.
