@@ -1,5 +1,7 @@
 #include "platform/threads/worker_pool.h"
 
+#include <QCoreApplication>
+#include <QGlobalStatic>
 #include <QThread>
 #include <algorithm>
 
@@ -11,16 +13,30 @@
 
 namespace WorkerPool {
 
+namespace {
+
+// The tasks still running when the application object goes are waited for
+// then, as Qt does for its own pool: past that point the exit tears down
+// tables and statics they may be reading. The pool itself ends with the
+// other statics.
+class Pool : public QThreadPool {
+ public:
+  Pool() {
+    setObjectName(QStringLiteral("kelvara-workers"));
+    setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+    qAddPostRoutine(&WorkerPool::waitForDone);
+  }
+};
+
+Q_GLOBAL_STATIC(Pool, pool)
+
+}  // namespace
+
 QThreadPool* instance() {
-  static QThreadPool* const pool = [] {
-    // Never destroyed: tasks may still be finishing when static objects go
-    // away at exit, as with Qt's own global pool.
-    auto* made = new QThreadPool;
-    made->setObjectName(QStringLiteral("kelvara-workers"));
-    made->setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
-    return made;
-  }();
-  return pool;
+  // A task started while the process ends, after the pool is gone, runs on
+  // Qt's pool, which ends later.
+  if (Pool* own = pool()) return own;
+  return QThreadPool::globalInstance();
 }
 
 void waitForDone() { instance()->waitForDone(); }

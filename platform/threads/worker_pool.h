@@ -22,8 +22,8 @@
 
 namespace WorkerPool {
 
-// Created on first use, as many threads as the machine has cores; lives
-// until the process ends.
+// Created on first use, as many threads as the machine has cores; at the
+// process's end it waits for the tasks still running.
 QThreadPool* instance();
 
 // Waits until every task started on the pool so far has ended (tests and
