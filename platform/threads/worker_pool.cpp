@@ -45,15 +45,21 @@ void yieldToInterface() {
   thread_local bool lowered = false;
   if (lowered) return;
   lowered = true;
+  // Whatever it is asked to run, the interface thread never lowers itself.
+  const QCoreApplication* app = QCoreApplication::instance();
+  if (app && QThread::currentThread() == app->thread()) return;
 #if defined(Q_OS_LINUX)
   // Qt's thread priorities do nothing under the default scheduler on Linux;
   // a thread's own niceness does. Three steps down gives the interface
   // thread about twice a worker's share of a busy core, and costs nothing
   // when cores are free.
   constexpr int kBelowInterface = 3;
+  // Counted from the main thread's (its id is the process's): a thread the
+  // pool starts from one of its own threads inherits that thread's lowered
+  // priority, which must not go lower step after step.
+  const int target = std::min(::getpriority(PRIO_PROCESS, static_cast<id_t>(::getpid())) + kBelowInterface, 19);
   const auto self = static_cast<id_t>(::syscall(SYS_gettid));
-  const int current = ::getpriority(PRIO_PROCESS, self);
-  (void)::setpriority(PRIO_PROCESS, self, std::min(current + kBelowInterface, 19));
+  if (::getpriority(PRIO_PROCESS, self) < target) (void)::setpriority(PRIO_PROCESS, self, target);
 #endif
 }
 

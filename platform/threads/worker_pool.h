@@ -30,7 +30,8 @@ QThreadPool* instance();
 // probes that drain background work before looking).
 void waitForDone();
 
-// Lowers the calling thread below the interface thread, once per thread.
+// Lowers the calling thread below the interface thread, once per thread;
+// the interface thread itself stays as it is.
 void yieldToInterface();
 
 // `task` on the pool; its result in the future.
