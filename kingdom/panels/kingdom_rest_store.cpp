@@ -126,3 +126,8 @@ void KingdomRestStore::report(const QString& problem) {
   lastProblem_ = problem;
   emit problemReported(problem);
 }
+
+// The meta-object compiled here rather than in the library's shared unit:
+// kelvara-dev uses this class, and linking that unit would bring every
+// QObject and widget of the kingdom into each of its processes.
+#include "moc_kingdom_rest_store.cpp"

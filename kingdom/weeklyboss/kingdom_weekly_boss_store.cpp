@@ -145,3 +145,8 @@ void KingdomWeeklyBossStore::markSeen(const QString& id) {
     return;
   }
 }
+
+// The meta-object compiled here rather than in the library's shared unit:
+// kelvara-dev uses this class, and linking that unit would bring every
+// QObject and widget of the kingdom into each of its processes.
+#include "moc_kingdom_weekly_boss_store.cpp"

@@ -254,3 +254,8 @@ QString KingdomRosterModel::emptyText() const {
 QString KingdomRosterModel::emptySymbol() const {
   return book_.isEmpty() ? QStringLiteral("person.crop.circle.badge.questionmark") : QStringLiteral("magnifyingglass");
 }
+
+// The meta-object compiled here rather than in the library's shared unit:
+// kelvara-dev uses this class, and linking that unit would bring every
+// QObject and widget of the kingdom into each of its processes.
+#include "moc_kingdom_roster_model.cpp"
