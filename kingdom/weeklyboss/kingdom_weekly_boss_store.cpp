@@ -146,7 +146,6 @@ void KingdomWeeklyBossStore::markSeen(const QString& id) {
   }
 }
 
-// The meta-object compiled here rather than in the library's shared unit:
-// kelvara-dev uses this class, and linking that unit would bring every
-// QObject and widget of the kingdom into each of its processes.
+// Its meta-object compiled here: kelvara-dev links this class without the
+// library's other QObjects.
 #include "moc_kingdom_weekly_boss_store.cpp"

@@ -1,7 +1,8 @@
 // What kelvara-dev loads before any command runs. Scripts start it once per
 // question (a calendar listing, a quick-add parse), so every library it
-// loads is paid in resident memory by each of them: the interface's
-// libraries alone, relocated at start, cost a listing some 3 MB.
+// loads is paid in resident memory by each of them: the libraries of the
+// interface and of the desktop (widgets, sound, position, the session bus),
+// relocated at start, cost a year's listing 5 MB of its 50.
 #include <elf.h>
 #include <gtest/gtest.h>
 
@@ -44,14 +45,15 @@ QStringList loadedLibrariesOf(const QString& path) {
 }
 
 // A command that uses one QObject of a library (a store, a model) must not
-// bring the library's widgets with it. The meta-objects of a library are
-// compiled together in one unit, and linking one of them links them all:
-// a class the tool uses has its own compiled in its source file instead
-// (`#include "moc_<header>.cpp"` at the end).
-TEST(DevToolLibraries, LeavesTheInterfaceLibrariesUnloaded) {
+// bring the library's widgets and desktop services with it. The
+// meta-objects of a library are compiled together in one unit, and linking
+// one of them links them all: a class the tool uses has its own compiled in
+// its source file instead (`#include "moc_<header>.cpp"` at the end).
+TEST(DevToolLibraries, LeavesTheInterfaceAndDesktopLibrariesUnloaded) {
   const QStringList loaded = loadedLibrariesOf(KELVARA_DEV_PATH);
   ASSERT_TRUE(loaded.contains(QStringLiteral("libQt6Core.so.6"))) << loaded.join(u' ').toStdString();
-  for (const char* library : {"libQt6Widgets.so.6", "libQt6Svg.so.6"}) {
+  for (const char* library : {"libQt6Widgets.so.6", "libQt6Svg.so.6", "libQt6Multimedia.so.6",
+                              "libQt6Positioning.so.6", "libQt6DBus.so.6"}) {
     EXPECT_FALSE(loaded.contains(QLatin1String(library))) << library;
   }
 }

@@ -255,7 +255,6 @@ QString KingdomRosterModel::emptySymbol() const {
   return book_.isEmpty() ? QStringLiteral("person.crop.circle.badge.questionmark") : QStringLiteral("magnifyingglass");
 }
 
-// The meta-object compiled here rather than in the library's shared unit:
-// kelvara-dev uses this class, and linking that unit would bring every
-// QObject and widget of the kingdom into each of its processes.
+// Its meta-object compiled here: kelvara-dev links this class without the
+// library's other QObjects.
 #include "moc_kingdom_roster_model.cpp"
