@@ -33,3 +33,7 @@ void InMemoryCharacterSource::setTagline(const std::optional<QString>& motto) {
   payload_->tagline = trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
   emit payloadChanged();
 }
+
+// Its meta-object compiled here: kelvara-dev links this class without the
+// library's other QObjects.
+#include "moc_character_source.cpp"

@@ -287,3 +287,7 @@ QCoro::Task<> DesktopQuestNotifier::answerInvitation(InviteRSVP answer, Notifica
   if (target && responses_.integrations) co_await responses_.integrations->refresh(true);
   if (responses_.reloadWindow) co_await responses_.reloadWindow();
 }
+
+// Its meta-object compiled here: kelvara-dev links this class without the
+// library's other QObjects.
+#include "moc_desktop_quest_notifier.cpp"

@@ -281,3 +281,7 @@ std::optional<GoogleCalendarEventTarget> InviteRSVPService::googleTarget(const S
       occurrence.start.isValid() ? std::optional<QDateTime>(occurrence.start) : std::nullopt;
   return googleTarget(occurrence.uid, start);
 }
+
+// Its meta-object compiled here: kelvara-dev links this class without the
+// library's other QObjects.
+#include "moc_invite_rsvp_service.cpp"

@@ -164,3 +164,7 @@ void QuestStore::coalescedReload() {
     reloadCurrentWindow();
   });
 }
+
+// Its meta-object compiled here: kelvara-dev links this class without the
+// library's other QObjects.
+#include "moc_quest_store.cpp"

@@ -251,3 +251,7 @@ void TovikStore::report(const QString& problem) {
   lastProblem_ = problem;
   emit problemReported(problem);
 }
+
+// Its meta-object compiled here: kelvara-dev links this class without the
+// library's other QObjects.
+#include "moc_tovik_store.cpp"

@@ -126,3 +126,7 @@ void KingdomRestStore::report(const QString& problem) {
   lastProblem_ = problem;
   emit problemReported(problem);
 }
+
+// Its meta-object compiled here: kelvara-dev links this class without the
+// library's other QObjects.
+#include "moc_kingdom_rest_store.cpp"

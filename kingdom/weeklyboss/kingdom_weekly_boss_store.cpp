@@ -145,3 +145,7 @@ void KingdomWeeklyBossStore::markSeen(const QString& id) {
     return;
   }
 }
+
+// Its meta-object compiled here: kelvara-dev links this class without the
+// library's other QObjects.
+#include "moc_kingdom_weekly_boss_store.cpp"

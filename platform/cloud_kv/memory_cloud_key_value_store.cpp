@@ -56,3 +56,7 @@ void MemoryCloudKeyValueStore::removeFromOutside(const QString& key) {
   QMutexLocker lock(&mutex_);
   values_.remove(key);
 }
+
+// Its meta-object compiled here: kelvara-dev links this class without the
+// library's other QObjects.
+#include "moc_memory_cloud_key_value_store.cpp"

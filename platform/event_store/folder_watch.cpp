@@ -64,3 +64,7 @@ void FolderWatch::readEvents() {
   }
   for (const QString& folder : changed) emit folderChanged(folder);
 }
+
+// Its meta-object compiled here: kelvara-dev links this class without the
+// library's other QObjects.
+#include "moc_folder_watch.cpp"

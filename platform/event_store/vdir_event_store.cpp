@@ -1597,3 +1597,7 @@ void VdirEventStore::onFolderChanged(const QString& path) {
           this, [this] { emit this->changed(); }, Qt::QueuedConnection);
   });
 }
+
+// Its meta-object compiled here: kelvara-dev links this class without the
+// library's other QObjects.
+#include "moc_vdir_event_store.cpp"

@@ -248,3 +248,7 @@ void DesktopNotificationCenter::saveRecord() {
       Files::writeAtomically(recordPath_, QJsonDocument(root).toJson(QJsonDocument::Compact));
   if (!status.ok()) qWarning("Kelvara: %s", qUtf8Printable(status.error));
 }
+
+// Its meta-object compiled here: kelvara-dev links this class without the
+// library's other QObjects.
+#include "moc_desktop_notification_center.cpp"

@@ -79,3 +79,7 @@ void JsonFilePreferences::announce(const QStringList& outsideKeys, const ValueFi
   for (const QString& key : outsideKeys) emit changed(key);
   if (!sync.writeError.isEmpty()) emit writeFailed(sync.writeError);
 }
+
+// Its meta-object compiled here: kelvara-dev links this class without the
+// library's other QObjects.
+#include "moc_json_file_preferences.cpp"

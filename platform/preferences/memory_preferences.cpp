@@ -34,3 +34,7 @@ QStringList MemoryPreferences::keys() const {
   QMutexLocker lock(&mutex_);
   return values_.keys();
 }
+
+// Its meta-object compiled here: kelvara-dev links this class without the
+// library's other QObjects.
+#include "moc_memory_preferences.cpp"

@@ -54,3 +54,7 @@ std::optional<QByteArray> ValueStore::dataValue(const QString& key) const {
 std::optional<QDateTime> ValueStore::dateValue(const QString& key) const {
   return ofType<QDateTime>(value(key), QMetaType::QDateTime);
 }
+
+// Its meta-object compiled here: kelvara-dev links this class without the
+// library's other QObjects.
+#include "moc_value_store.cpp"

@@ -254,3 +254,7 @@ QString KingdomRosterModel::emptyText() const {
 QString KingdomRosterModel::emptySymbol() const {
   return book_.isEmpty() ? QStringLiteral("person.crop.circle.badge.questionmark") : QStringLiteral("magnifyingglass");
 }
+
+// Its meta-object compiled here: kelvara-dev links this class without the
+// library's other QObjects.
+#include "moc_kingdom_roster_model.cpp"

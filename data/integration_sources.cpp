@@ -1,0 +1,5 @@
+#include "data/integration_sources.h"
+
+// Its meta-object compiled here: kelvara-dev links this class without the
+// library's other QObjects.
+#include "moc_integration_sources.cpp"
