@@ -137,43 +137,47 @@ bool alignedToPixels(const QTransform& device) {
   return device.type() <= QTransform::TxScale && device.m11() == device.m22() && device.m11() > 0;
 }
 
-// A transparent picture for `size` points at `scale`, offset by `fraction`
-// 64ths of a device pixel, with one pixel of margin on each side for the
-// antialiased fringe; and a painter on it set up to draw at that offset.
-QImage blank(const QSizeF& size, QPoint fraction, double scale,
-             QImage::Format format = QImage::Format_ARGB32_Premultiplied) {
-  const QSize pixels(int(std::ceil(size.width() * scale + fraction.x() / 64.0)) + 2,
-                     int(std::ceil(size.height() * scale + fraction.y() / 64.0)) + 2);
-  QImage picture(pixels, format);
-  picture.fill(Qt::transparent);
-  return picture;
+// The device pixels of a picture of `size` points at `scale`, offset by
+// `fraction` 64ths of a device pixel, with one pixel of margin on each side
+// for the antialiased fringe.
+QSize pixelsOf(const QSizeF& size, QPoint fraction, double scale) {
+  return {int(std::ceil(size.width() * scale + fraction.x() / 64.0)) + 2,
+          int(std::ceil(size.height() * scale + fraction.y() / 64.0)) + 2};
 }
 
-void drawOn(QImage& picture, const QSizeF& size, QPoint fraction, double scale,
+// Draws on the canvas at that offset.
+void drawOn(QImage& canvas, const QSizeF& size, QPoint fraction, double scale,
             const WeekPaintCache::Draw& draw) {
-  QPainter ip(&picture);
+  QPainter ip(&canvas);
   ip.setRenderHint(QPainter::Antialiasing);
   ip.translate(1 + fraction.x() / 64.0, 1 + fraction.y() / 64.0);
   ip.scale(scale, scale);
   draw(ip, QRectF(QPointF(0, 0), size));
 }
 
-// The same drawn band by band of whole device rows, so that no fill of a
-// rounded shape reaches the raster engine's thread pool: for a piece of a
-// card, rows are few and wake-ups cost more than the pixels.
-QImage rasteriseInBands(const QSizeF& size, QPoint fraction, double scale, const WeekPaintCache::Draw& draw) {
-  QImage picture = blank(size, fraction, scale);
-  QPainter ip(&picture);
+// The same drawn band by band of whole device rows over the canvas's top
+// `pixels`, so that no fill of a rounded shape reaches the raster engine's
+// thread pool: for a piece of a card, rows are few and wake-ups cost more
+// than the pixels.
+void drawInBands(QImage& canvas, QSize pixels, const QSizeF& size, QPoint fraction, double scale,
+                 const WeekPaintCache::Draw& draw) {
+  QPainter ip(&canvas);
   ip.setRenderHint(QPainter::Antialiasing);
-  for (int top = 0; top < picture.height(); top += kShapeRows) {
+  for (int top = 0; top < pixels.height(); top += kShapeRows) {
     ip.save();
-    ip.setClipRect(QRect(0, top, picture.width(), kShapeRows));
+    ip.setClipRect(QRect(0, top, pixels.width(), kShapeRows));
     ip.translate(1 + fraction.x() / 64.0, 1 + fraction.y() / 64.0);
     ip.scale(scale, scale);
     draw(ip, QRectF(QPointF(0, 0), size));
     ip.restore();
   }
-  return picture;
+}
+
+// Clears the canvas's top-left `pixels` to transparent, as a fresh picture
+// starts.
+void clearPart(QImage& canvas, QSize pixels) {
+  for (int row = 0; row < pixels.height(); ++row)
+    std::memset(canvas.scanLine(row), 0, size_t(pixels.width()) * 4);
 }
 
 // The whole points a stretched drawing (see WeekPaintCache::Stretched) of
@@ -187,22 +191,20 @@ QSizeF spareOf(const QSizeF& size, double scale, const WeekPaintCache::Stretched
 }
 
 // The picture of the stretched drawing from that of its small piece, the
-// size rasterise would give: the middle row (and column) of the piece lies
-// more than an edge from both of its ends, in the part whose rows (and
-// columns) are alike, and is repeated.
-QImage stretched(const QImage& piece, int extraX, int extra) {
+// size rasterise would give, put at the canvas's top-left corner: the middle
+// row (and column) of the piece lies more than an edge from both of its
+// ends, in the part whose rows (and columns) are alike, and is repeated.
+void stretchIn(QImage& canvas, const QImage& piece, int extraX, int extra) {
   const int middle = piece.height() / 2;
   const int centre = piece.width() / 2;
-  QImage whole(piece.width() + extraX, piece.height() + extra, piece.format());
-  for (int row = 0; row < whole.height(); ++row) {
+  for (int row = 0; row < piece.height() + extra; ++row) {
     const int from = row <= middle ? row : (row <= middle + extra ? middle : row - extra);
     const auto* in = reinterpret_cast<const quint32*>(piece.constScanLine(from));
-    auto* out = reinterpret_cast<quint32*>(whole.scanLine(row));
+    auto* out = reinterpret_cast<quint32*>(canvas.scanLine(row));
     std::copy(in, in + centre + 1, out);
     std::fill_n(out + centre + 1, extraX, in[centre]);
     std::copy(in + centre + 1, in + piece.width(), out + centre + 1 + extraX);
   }
-  return whole;
 }
 
 // The device pixel a rect's corner falls in, and the fraction of a pixel
@@ -252,7 +254,18 @@ void WeekPaintCache::Shelf::age() {
   now.clear();
 }
 
-QImage WeekPaintCache::basePicture(const QSizeF& size, QPoint fraction, double scale, const Stretched& base) {
+QImage& WeekPaintCache::canvas(int level, QSize pixels) {
+  // Grown at the end only, which keeps the canvases of the levels below,
+  // and their painters, where they are.
+  while (canvases_.size() <= size_t(level)) canvases_.emplace_back();
+  QImage& canvas = canvases_[size_t(level)];
+  if (canvas.width() < pixels.width() || canvas.height() < pixels.height())
+    canvas = QImage(pixels.expandedTo(canvas.size()), QImage::Format_ARGB32_Premultiplied);
+  return canvas;
+}
+
+QSize WeekPaintCache::putBase(int level, const QSizeF& size, QPoint fraction, double scale,
+                              const Stretched& base) {
   // Named, the small piece a picture is stretched from is kept: pieces
   // depend on the fractions of the size alone, so blocks of other lengths,
   // or a column a few points wider, share them. Stretching a kept piece
@@ -271,12 +284,22 @@ QImage WeekPaintCache::basePicture(const QSizeF& size, QPoint fraction, double s
   if (kept) {
     piece = *kept;
   } else {
-    piece =
-        spare.isNull() ? blank(size, fraction, scale) : rasteriseInBands(small, fraction, scale, base.draw);
-    if (spare.isNull()) drawOn(piece, size, fraction, scale, base.draw);
+    const QSize pixels = pixelsOf(spare.isNull() ? size : small, fraction, scale);
+    QImage& on = canvas(level, pixels);
+    clearPart(on, pixels);
+    if (spare.isNull())
+      drawOn(on, size, fraction, scale, base.draw);
+    else
+      drawInBands(on, pixels, small, fraction, scale, base.draw);
+    if (!named && spare.isNull()) return pixels;
+    piece = on.copy(QRect(QPoint(0, 0), pixels));
     if (named) bases_.put(key, piece);
   }
-  return spare.isNull() ? piece : stretched(piece, int(spare.width() * scale), int(spare.height() * scale));
+  const QSize extra =
+      spare.isNull() ? QSize(0, 0) : QSize(int(spare.width() * scale), int(spare.height() * scale));
+  const QSize pixels = piece.size() + extra;
+  stretchIn(canvas(level, pixels), piece, extra.width(), extra.height());
+  return pixels;
 }
 
 void WeekPaintCache::draw(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
@@ -295,11 +318,22 @@ void WeekPaintCache::draw(QPainter& p, const QRectF& rect, const QString& key, c
                        QString::number(at.fraction.y()) + QLatin1Char('x') + QString::number(scale);
   const QImage* picture = into.find(full);
   if (!picture) {
-    // Drawn on a copy of the base's picture: painting detaches it from
-    // the kept one.
-    QImage drawn =
-        base ? basePicture(rect.size(), at.fraction, scale, *base) : blank(rect.size(), at.fraction, scale);
-    drawOn(drawn, rect.size(), at.fraction, scale, draw);
+    // Drawn on a canvas kept from one picture to the next, with its paint
+    // engine, and copied out: a paint engine set up and torn down for each
+    // block costs more than its pixels. A picture drawn while another is
+    // (a sprite on a card) takes the canvas of the next level.
+    const int level = depth_++;
+    QSize pixels;
+    if (base) {
+      pixels = putBase(level, rect.size(), at.fraction, scale, *base);
+    } else {
+      pixels = pixelsOf(rect.size(), at.fraction, scale);
+      clearPart(canvas(level, pixels), pixels);
+    }
+    QImage& on = canvas(level, pixels);
+    drawOn(on, rect.size(), at.fraction, scale, draw);
+    --depth_;
+    QImage drawn = on.copy(QRect(QPoint(0, 0), pixels));
     drawn.setDevicePixelRatio(scale);
     picture = &into.put(full, drawn);
   }
@@ -428,6 +462,8 @@ void WeekPaintCache::clearPage() {
   kept_.before.clear();
   // Laid-out lines hold their glyphs; another page has other titles.
   laidLines_.clear();
+  // A canvas is as large as the largest picture drawn on it.
+  if (depth_ == 0) canvases_.clear();
 }
 
 void WeekPaintCache::clear() {

@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QStaticText>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -156,8 +157,13 @@ class WeekPaintCache {
   };
   void draw(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw, const Stretched* base,
             Shelf& into);
-  // The picture of a base at a size, offset and scale, kept when named.
-  QImage basePicture(const QSizeF& size, QPoint fraction, double scale, const Stretched& base);
+  // The picture of a base at a size, offset and scale (its piece kept when
+  // named), put at the top-left corner of the canvas of `level`; gives the
+  // picture's size in device pixels.
+  QSize putBase(int level, const QSizeF& size, QPoint fraction, double scale, const Stretched& base);
+  // The canvas pictures are drawn on at a level of nesting, at least
+  // `pixels` large.
+  QImage& canvas(int level, QSize pixels);
 
   QList<QFont> fonts_;
   QList<double> lineHeights_;
@@ -168,6 +174,8 @@ class WeekPaintCache {
   Shelf kept_;
   Shelf lasting_;
   Shelf bases_;
+  std::deque<QImage> canvases_;
+  int depth_ = 0;
   QImage backdrop_;
   QString backdropKey_;
   // The backdrop's pixels, kept from one size to the next so that a resize

@@ -245,6 +245,44 @@ TEST(WeekPaintCache, ElidedLinesMatchDrawTextAroundTheWidthOfTheirText) {
   }
 }
 
+TEST(WeekPaintCache, PicturesDrawnInTurnOrOneWithinAnotherKeepNothingOfEachOther) {
+  // A large opaque card, then a small blank picture that must not show it,
+  // then a card whose content draws a kept sprite while it is drawn.
+  constexpr int tolerance = 32;
+  const auto sprite = [](QPainter& ip, const QRectF& r) { ip.fillRect(r, Qt::darkGreen); };
+  const auto opaqueCard = [](QPainter& ip, const QRectF& r) { ip.fillRect(r, Qt::darkRed); };
+  const auto mark = [](QPainter& ip, const QRectF& r) {
+    ip.fillRect(QRectF(r.x() + 2, r.y() + 2, 4, 4), Qt::darkBlue);
+  };
+  for (double scale : {1.0, 2.0}) {
+    QImage expected = canvas(scale);
+    {
+      QPainter p(&expected);
+      p.setRenderHint(QPainter::Antialiasing);
+      opaqueCard(p, QRectF(10.3, 5.6, 120, 140));
+      mark(p, QRectF(150.25, 10.5, 30, 30));
+      card(p, QRectF(150.6, 60.2, 70, 80));
+      sprite(p, QRectF(160.6, 70.2, 12, 12));
+    }
+    WeekPaintCache cache;
+    const WeekPaintCache::Stretched base{8, [](QPainter& p, const QRectF& s) { card(p, s); }};
+    QImage actual = canvas(scale);
+    {
+      QPainter p(&actual);
+      p.setRenderHint(QPainter::Antialiasing);
+      cache.drawKept(p, QRectF(10.3, 5.6, 120, 140), QStringLiteral("large"), opaqueCard);
+      cache.drawKept(p, QRectF(150.25, 10.5, 30, 30), QStringLiteral("small"), mark);
+      cache.drawKept(
+          p, QRectF(150.6, 60.2, 70, 80), QStringLiteral("card"),
+          [&](QPainter& ip, const QRectF& r) {
+            cache.drawLasting(ip, QRectF(r.x() + 10, r.y() + 10, 12, 12), QStringLiteral("sprite"), sprite);
+          },
+          &base);
+    }
+    EXPECT_LE(largestDifference(actual, expected), tolerance) << "at scale " << scale;
+  }
+}
+
 TEST(WeekPaintCache, ANamedBaseIsRasterisedOncePerSizeAndOffsetUntilTwoClearsPassItUnused) {
   WeekPaintCache cache;
   int drawn = 0;
