@@ -6,11 +6,11 @@
 // it by its frame's centre.
 
 #include <QAbstractButton>
-#include <QPointer>
 #include <functional>
 #include <optional>
 
 #include "app/ui/color_pair.h"
+#include "app/ui/eased_value.h"
 
 class AnimationTick;
 
@@ -67,7 +67,6 @@ class KingdomMapLandmarkMarker : public QAbstractButton {
 
  private:
   void setHovering(bool hovering);
-  void advance(qint64 nowMs);
 
   Style style_;
   std::function<void()> action_;
@@ -75,8 +74,5 @@ class KingdomMapLandmarkMarker : public QAbstractButton {
   std::optional<QString> subtitle_;
   bool disabled_ = false;
   bool hovering_ = false;
-  QPointer<AnimationTick> tick_;
-  double progress_ = 0;
-  double from_ = 0;
-  qint64 startMs_ = 0;
+  EasedValue hover_;  // 0 away, 1 hovered
 };

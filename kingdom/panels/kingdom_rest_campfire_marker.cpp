@@ -5,7 +5,6 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "app/ui/animation_tick.h"
 #include "app/ui/localized.h"
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
@@ -19,7 +18,7 @@ namespace {
 constexpr int kCardRoom = 40;
 constexpr int kSideRoom = 44;
 constexpr int kSpriteSize = 86;
-constexpr qint64 kEaseMs = 160;
+constexpr int kEaseMs = 160;
 
 }  // namespace
 
@@ -41,7 +40,8 @@ KingdomRestCampfireMarker::KingdomRestCampfireMarker(Capacity::Level level, bool
       level_(level),
       restDeclared_(restDeclared),
       action_(std::move(action)),
-      tick_(tick) {
+      hover_(tick, kEaseMs, QEasingCurve::OutCubic) {
+  connect(&hover_, &EasedValue::moved, this, qOverload<>(&QWidget::update));
   setMouseTracking(true);
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_TranslucentBackground);
@@ -77,23 +77,7 @@ KingdomRestCampfireMarker::Look KingdomRestCampfireMarker::currentLook() const {
 void KingdomRestCampfireMarker::setHovering(bool hovering) {
   if (hovering == hovering_) return;
   hovering_ = hovering;
-  if (!tick_ || !DesktopMotion::animationsEnabled()) {
-    progress_ = hovering ? 1 : 0;
-    update();
-    return;
-  }
-  from_ = progress_;
-  startMs_ = tick_->now();
-  tick_->subscribe(this, [this](qint64 nowMs) { advance(nowMs); });
-}
-
-void KingdomRestCampfireMarker::advance(qint64 nowMs) {
-  const double t = std::clamp(double(nowMs - startMs_) / double(kEaseMs), 0.0, 1.0);
-  const double eased = 1 - (1 - t) * (1 - t) * (1 - t);
-  const double target = hovering_ ? 1 : 0;
-  progress_ = from_ + (target - from_) * eased;
-  if (t >= 1 && tick_) tick_->unsubscribe(this);
-  update();
+  hover_.moveTo(hovering ? 1 : 0);
 }
 
 void KingdomRestCampfireMarker::mouseMoveEvent(QMouseEvent* event) {
@@ -113,8 +97,8 @@ void KingdomRestCampfireMarker::paintEvent(QPaintEvent*) {
   const QPointF centre = QRectF(frame()).center();
   // The hover look, reached as far as the easing has gone.
   const Look hovered = look(level_, restDeclared_, true, DesktopMotion::animationsEnabled());
-  const qreal side = kSpriteSize * (1 + (hovered.scale - 1) * progress_);
-  const qreal lift = hovered.lift * progress_;
+  const qreal side = kSpriteSize * (1 + (hovered.scale - 1) * hover_.value());
+  const qreal lift = hovered.lift * hover_.value();
   PixelSprite::paint(painter, QRectF(centre.x() - side / 2, centre.y() - side / 2 - lift, side, side),
                      std::optional<QString>(QStringLiteral("rest_campfire")), QStringLiteral("🔥"));
   if (!l.showsCard) return;

@@ -6,9 +6,9 @@
 // today is declared and the action, and places it by its frame's centre.
 
 #include <QAbstractButton>
-#include <QPointer>
 #include <functional>
 
+#include "app/ui/eased_value.h"
 #include "rules/calendar/capacity.h"
 
 class AnimationTick;
@@ -44,7 +44,7 @@ class KingdomRestCampfireMarker : public QAbstractButton {
   QPoint frameCentre() const { return frame().center(); }
   bool isHovering() const { return hovering_; }
   // 0 away, 1 hovered, between while the sprite eases.
-  double hoverProgress() const { return progress_; }
+  double hoverProgress() const { return hover_.value(); }
 
   QSize sizeHint() const override;
 
@@ -56,15 +56,11 @@ class KingdomRestCampfireMarker : public QAbstractButton {
 
  private:
   void setHovering(bool hovering);
-  void advance(qint64 nowMs);
   Look currentLook() const;
 
   Capacity::Level level_;
   bool restDeclared_;
   std::function<void()> action_;
   bool hovering_ = false;
-  QPointer<AnimationTick> tick_;
-  double progress_ = 0;
-  double from_ = 0;
-  qint64 startMs_ = 0;
+  EasedValue hover_;  // 0 away, 1 hovered
 };
