@@ -11,10 +11,8 @@
 
 namespace {
 
-// Room above the frame for the caption card, and on each side for a card
-// wider than the frame.
+// Room above the frame for the caption card.
 constexpr int kCardRoom = 40;
-constexpr int kSideRoom = 50;
 constexpr int kEaseMs = 160;
 
 }  // namespace
@@ -59,10 +57,10 @@ void KingdomMapLandmarkMarker::setDisabledLandmark(bool disabled) {
 }
 
 QSize KingdomMapLandmarkMarker::sizeHint() const {
-  return {style_.frame.width() + 2 * kSideRoom, style_.frame.height() + kCardRoom};
+  return {style_.frame.width() + 2 * style_.sideRoom, style_.frame.height() + kCardRoom};
 }
 
-QRect KingdomMapLandmarkMarker::frame() const { return {QPoint(kSideRoom, kCardRoom), style_.frame}; }
+QRect KingdomMapLandmarkMarker::frame() const { return {QPoint(style_.sideRoom, kCardRoom), style_.frame}; }
 
 bool KingdomMapLandmarkMarker::hitButton(const QPoint& pos) const { return !disabled_ && frame().contains(pos); }
 

@@ -27,6 +27,7 @@ class KingdomMapLandmarkMarker : public QAbstractButton {
     ColorPair cardStroke;
     double cardStrokeOpacity = 0.65;
     bool capsuleCard = true;  // else a rectangle with corners of 8
+    int sideRoom = 50;        // on each side of the frame, for a card wider than it
   };
 
   // What the landmark shows for the pointer and the desktop's motion.
@@ -54,6 +55,8 @@ class KingdomMapLandmarkMarker : public QAbstractButton {
   bool isDisabledLandmark() const { return disabled_; }
   Look currentLook() const;
   bool isHovering() const { return hovering_; }
+  // 0 away, 1 hovered, between while the sprite eases.
+  double hoverProgress() const { return hover_.value(); }
 
   QRect frame() const;
   QPoint frameCentre() const { return frame().center(); }
