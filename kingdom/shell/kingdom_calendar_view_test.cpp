@@ -54,6 +54,7 @@
 #include "kingdom/stores/kingdom_campaign_store.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
+#include "kingdom/testing/kingdom_app_test_bed.h"
 #include "kingdom/week/kingdom_week_calendar_banner.h"
 #include "kingdom/week/kingdom_month_calendar_view.h"
 #include "kingdom/week/kingdom_week_live_view.h"
@@ -79,22 +80,7 @@
 namespace {
 
 // The kingdom home over the whole app's stores, on stand-ins of the desktop.
-struct KingdomCalendarViewTest : ::testing::Test {
-  TemporaryAppFolders folders;
-  MemoryPreferences prefs;
-  MemoryCloudKeyValueStore cloud;
-  FixedColorScheme colors;
-  ManualClock clock{QDateTime(QDate(2025, 3, 17), QTime(9, 0), Qt::UTC), QTimeZone("Europe/Paris")};
-  ManualScheduler scheduler{clock};
-  FakeEventStore calendars;
-  MemoryKeychain keychain;
-  RecordingUrlOpener urls;
-  FakePositionSource position;
-  MemoryLoginItem loginItem;
-  RecordingProcessLauncher processes;
-  std::unique_ptr<TovikMacApp> app;
-  std::unique_ptr<KingdomTerritoryOverrideStore> overrides;
-  std::unique_ptr<KingdomQuestBoardSeenStore> seen;
+struct KingdomCalendarViewTest : ::testing::Test, KingdomAppTestBed {
   std::unique_ptr<KingdomCampaignChronicleStore> chronicle;
   std::unique_ptr<KingdomCampaignStore> campaigns;
   std::unique_ptr<ExpeditionStore> expeditions;
@@ -108,11 +94,7 @@ struct KingdomCalendarViewTest : ::testing::Test {
 
   void SetUp() override {
     DesktopMotion::overrideForTesting(false);
-    TovikMacApp::Platform platform{folders,  prefs, cloud,    colors,    clock,     scheduler, {}, calendars,
-                                   keychain, urls,  position, loginItem, processes, {},        {}};
-    app = std::make_unique<TovikMacApp>(std::move(platform));
-    overrides = std::make_unique<KingdomTerritoryOverrideStore>(folders, clock);
-    seen = std::make_unique<KingdomQuestBoardSeenStore>(prefs);
+    startApp();
     chronicle = std::make_unique<KingdomCampaignChronicleStore>(folders, clock);
     campaigns = std::make_unique<KingdomCampaignStore>(folders, clock, *chronicle);
   }
@@ -132,27 +114,7 @@ struct KingdomCalendarViewTest : ::testing::Test {
   }
 
   std::unique_ptr<KingdomCalendarView> view(AnimationTick* tick = nullptr, std::function<void()> openSettings = {}) {
-    KingdomHomeInputs in{app->questStore(),
-                         app->reminders(),
-                         app->vault(),
-                         app->character(),
-                         app->linearAuth(),
-                         app->connected().todoist(),
-                         app->pipeline(),
-                         app->connected().googleCalendar(),
-                         app->guild(),
-                         app->identity(),
-                         &app->worldBoss(),
-                         &app->vigil(),
-                         app->location(),
-                         app->weather(),
-                         prefs,
-                         clock,
-                         scheduler,
-                         tick,
-                         nullptr,
-                         [this] { ++switches; }};
-    in.urlOpener = &urls;
+    KingdomHomeInputs in = homeInputs(tick, [this] { ++switches; });
     in.openSettings = std::move(openSettings);
     in.chooseVaultFolder = chooseFolder;
     KingdomCalendarView::KingdomStores stores{*overrides, *seen, campaigns.get()};
