@@ -7,6 +7,7 @@
 
 #include <QEasingCurve>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 #include "app/ui/spring_easing.h"
@@ -17,7 +18,7 @@ class EasedValue : public QObject {
   Q_OBJECT
 
  public:
-  // The tick, when given, must outlive the value.
+  // A tick that goes before the value leaves it landing at once.
   EasedValue(AnimationTick* tick, int durationMs, QEasingCurve curve, qreal value = 0,
              QObject* parent = nullptr);
   // Follows the spring from release until it settles (it may overshoot the
@@ -41,7 +42,7 @@ class EasedValue : public QObject {
  private:
   void frame(qint64 nowMs);
 
-  AnimationTick* tick_;
+  QPointer<AnimationTick> tick_;
   int durationMs_;
   std::function<qreal(qreal)> curve_;  // progress 0..1 to share of the way
   qreal value_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <memory>
 
 #include "app/ui/animation_tick.h"
 #include "platform/color_scheme/desktop_motion.h"
@@ -62,6 +63,15 @@ TEST(EasedValue, WithoutMotionOrTickItLandsAtOnce) {
   without.moveTo(0);
   EXPECT_EQ(without.value(), 0);
   EXPECT_FALSE(without.moving());
+
+  // A tick gone first (a screen closing after the window's tick) leaves it
+  // landing at once rather than reaching for the tick.
+  auto gone = std::make_unique<AnimationTick>([] { return 0; });
+  EasedValue outlived(gone.get(), 180, QEasingCurve::InOutQuad);
+  gone.reset();
+  outlived.moveTo(1);
+  EXPECT_EQ(outlived.value(), 1);
+  EXPECT_FALSE(outlived.moving());
 }
 
 }  // namespace

@@ -5,18 +5,15 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "app/ui/animation_tick.h"
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
 #include "platform/color_scheme/desktop_motion.h"
 
 namespace {
 
-// Room above the frame for the caption card, and on each side for a card
-// wider than the frame.
+// Room above the frame for the caption card.
 constexpr int kCardRoom = 40;
-constexpr int kSideRoom = 50;
-constexpr qint64 kEaseMs = 160;
+constexpr int kEaseMs = 160;
 
 }  // namespace
 
@@ -32,7 +29,11 @@ KingdomMapLandmarkMarker::Look KingdomMapLandmarkMarker::look(bool hovering, boo
 
 KingdomMapLandmarkMarker::KingdomMapLandmarkMarker(Style style, std::function<void()> action, AnimationTick* tick,
                                                    QWidget* parent)
-    : QAbstractButton(parent), style_(std::move(style)), action_(std::move(action)), tick_(tick) {
+    : QAbstractButton(parent),
+      style_(std::move(style)),
+      action_(std::move(action)),
+      hover_(tick, kEaseMs, QEasingCurve::OutCubic) {
+  connect(&hover_, &EasedValue::moved, this, qOverload<>(&QWidget::update));
   setMouseTracking(true);
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_TranslucentBackground);
@@ -56,10 +57,10 @@ void KingdomMapLandmarkMarker::setDisabledLandmark(bool disabled) {
 }
 
 QSize KingdomMapLandmarkMarker::sizeHint() const {
-  return {style_.frame.width() + 2 * kSideRoom, style_.frame.height() + kCardRoom};
+  return {style_.frame.width() + 2 * style_.sideRoom, style_.frame.height() + kCardRoom};
 }
 
-QRect KingdomMapLandmarkMarker::frame() const { return {QPoint(kSideRoom, kCardRoom), style_.frame}; }
+QRect KingdomMapLandmarkMarker::frame() const { return {QPoint(style_.sideRoom, kCardRoom), style_.frame}; }
 
 bool KingdomMapLandmarkMarker::hitButton(const QPoint& pos) const { return !disabled_ && frame().contains(pos); }
 
@@ -70,23 +71,7 @@ KingdomMapLandmarkMarker::Look KingdomMapLandmarkMarker::currentLook() const {
 void KingdomMapLandmarkMarker::setHovering(bool hovering) {
   if (hovering == hovering_) return;
   hovering_ = hovering;
-  if (!tick_ || !DesktopMotion::animationsEnabled()) {
-    progress_ = hovering ? 1 : 0;
-    update();
-    return;
-  }
-  from_ = progress_;
-  startMs_ = tick_->now();
-  tick_->subscribe(this, [this](qint64 nowMs) { advance(nowMs); });
-}
-
-void KingdomMapLandmarkMarker::advance(qint64 nowMs) {
-  const double t = std::clamp(double(nowMs - startMs_) / double(kEaseMs), 0.0, 1.0);
-  const double eased = 1 - (1 - t) * (1 - t) * (1 - t);
-  const double target = hovering_ ? 1 : 0;
-  progress_ = from_ + (target - from_) * eased;
-  if (t >= 1 && tick_) tick_->unsubscribe(this);
-  update();
+  hover_.moveTo(hovering ? 1 : 0);
 }
 
 void KingdomMapLandmarkMarker::mouseMoveEvent(QMouseEvent* event) {
@@ -107,7 +92,7 @@ void KingdomMapLandmarkMarker::paintEvent(QPaintEvent*) {
   const QPointF centre = QRectF(frame()).center();
   // The hover look, reached as far as the easing has gone.
   const Look hovered = look(true, disabled_, DesktopMotion::animationsEnabled());
-  const double progress = disabled_ ? 0 : progress_;
+  const double progress = disabled_ ? 0 : hover_.value();
   const qreal side = style_.spriteSize * (1 + (hovered.scale - 1) * progress);
   const qreal lift = hovered.lift * progress;
   PixelSprite::paint(painter, QRectF(centre.x() - side / 2, centre.y() - side / 2 - lift, side, side),

@@ -6,11 +6,11 @@
 // it by its frame's centre.
 
 #include <QAbstractButton>
-#include <QPointer>
 #include <functional>
 #include <optional>
 
 #include "app/ui/color_pair.h"
+#include "app/ui/eased_value.h"
 
 class AnimationTick;
 
@@ -27,6 +27,7 @@ class KingdomMapLandmarkMarker : public QAbstractButton {
     ColorPair cardStroke;
     double cardStrokeOpacity = 0.65;
     bool capsuleCard = true;  // else a rectangle with corners of 8
+    int sideRoom = 50;        // on each side of the frame, for a card wider than it
   };
 
   // What the landmark shows for the pointer and the desktop's motion.
@@ -54,6 +55,8 @@ class KingdomMapLandmarkMarker : public QAbstractButton {
   bool isDisabledLandmark() const { return disabled_; }
   Look currentLook() const;
   bool isHovering() const { return hovering_; }
+  // 0 away, 1 hovered, between while the sprite eases.
+  double hoverProgress() const { return hover_.value(); }
 
   QRect frame() const;
   QPoint frameCentre() const { return frame().center(); }
@@ -67,7 +70,6 @@ class KingdomMapLandmarkMarker : public QAbstractButton {
 
  private:
   void setHovering(bool hovering);
-  void advance(qint64 nowMs);
 
   Style style_;
   std::function<void()> action_;
@@ -75,8 +77,5 @@ class KingdomMapLandmarkMarker : public QAbstractButton {
   std::optional<QString> subtitle_;
   bool disabled_ = false;
   bool hovering_ = false;
-  QPointer<AnimationTick> tick_;
-  double progress_ = 0;
-  double from_ = 0;
-  qint64 startMs_ = 0;
+  EasedValue hover_;  // 0 away, 1 hovered
 };

@@ -18,6 +18,7 @@
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
+#include "kingdom/testing/kingdom_app_test_bed.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/cloud_kv/memory_cloud_key_value_store.h"
 #include "platform/color_scheme/desktop_motion.h"
@@ -70,25 +71,10 @@ constexpr char kUnlinked[] = R"({"routes": [
 // The whole app on stand-ins of the desktop, its backend the loopback
 // stand-in with its default script, and the kingdom home over it, its
 // animations on a tick of virtual time when asked.
-struct StandinKingdom {
+struct StandinKingdom : KingdomAppTestBed {
   qint64 now = 1000;
   AnimationTick tick{[this] { return now; }};
   BackendStandin standin;
-  TemporaryAppFolders folders;
-  MemoryPreferences prefs;
-  MemoryCloudKeyValueStore cloud;
-  FixedColorScheme colors;
-  ManualClock clock{QDateTime(QDate(2025, 3, 17), QTime(9, 0), Qt::UTC), QTimeZone("Europe/Paris")};
-  ManualScheduler scheduler{clock};
-  FakeEventStore calendars;
-  MemoryKeychain keychain;
-  RecordingUrlOpener urls;
-  FakePositionSource position;
-  MemoryLoginItem loginItem;
-  RecordingProcessLauncher processes;
-  std::unique_ptr<TovikMacApp> app;
-  std::unique_ptr<KingdomTerritoryOverrideStore> overrides;
-  std::unique_ptr<KingdomQuestBoardSeenStore> seen;
   std::unique_ptr<KingdomCalendarView> home;
   // What the vault's folder chooser answers: empty as when cancelled.
   QString vaultFolder;
@@ -107,32 +93,8 @@ struct StandinKingdom {
     // No calendar folder: nothing at all is connected.
     calendars.setAccess(CalendarAccess::notDetermined);
     calendars.setAccessAnswer(false);
-    TovikMacApp::Platform platform{folders,  prefs, cloud,    colors,    clock,     scheduler, {}, calendars,
-                                   keychain, urls,  position, loginItem, processes, {},        {}};
-    app = std::make_unique<TovikMacApp>(std::move(platform));
-    overrides = std::make_unique<KingdomTerritoryOverrideStore>(folders, clock);
-    seen = std::make_unique<KingdomQuestBoardSeenStore>(prefs);
-    KingdomHomeInputs in{app->questStore(),
-                         app->reminders(),
-                         app->vault(),
-                         app->character(),
-                         app->linearAuth(),
-                         app->connected().todoist(),
-                         app->pipeline(),
-                         app->connected().googleCalendar(),
-                         app->guild(),
-                         app->identity(),
-                         &app->worldBoss(),
-                         &app->vigil(),
-                         app->location(),
-                         app->weather(),
-                         prefs,
-                         clock,
-                         scheduler,
-                         ticking ? &tick : nullptr,
-                         nullptr,
-                         {}};
-    in.urlOpener = &urls;
+    startApp();
+    KingdomHomeInputs in = homeInputs(ticking ? &tick : nullptr);
     in.asana = &app->connected().asana();
     in.microsoft = &app->connected().microsoft();
     in.chooseVaultFolder = [this] {

@@ -1,19 +1,19 @@
 #pragma once
-// The campfire on the kingdom map: the way into the rest sheet. It lifts
-// under the pointer, shows a caption card with today's load (or that today
-// is a declared rest day), and calls `action` when clicked anywhere in its
-// 132 × 122 frame. It holds nothing: the map hands it today's level, whether
-// today is declared and the action, and places it by its frame's centre.
+// The campfire on the kingdom map: the way into the rest sheet. A landmark
+// of the map that lifts under the pointer, shows a caption card with today's
+// load (or that today is a declared rest day), and calls `action` when
+// clicked anywhere in its 132 × 122 frame. It holds nothing: the map hands
+// it today's level, whether today is declared and the action, and places it
+// by its frame's centre.
 
-#include <QAbstractButton>
-#include <QPointer>
 #include <functional>
 
+#include "kingdom/map/kingdom_map_landmark_marker.h"
 #include "rules/calendar/capacity.h"
 
 class AnimationTick;
 
-class KingdomRestCampfireMarker : public QAbstractButton {
+class KingdomRestCampfireMarker : public KingdomMapLandmarkMarker {
   Q_OBJECT
 
  public:
@@ -37,34 +37,4 @@ class KingdomRestCampfireMarker : public QAbstractButton {
                             AnimationTick* tick = nullptr, QWidget* parent = nullptr);
 
   void setInputs(Capacity::Level level, bool restDeclared);
-  void setAction(std::function<void()> action) { action_ = std::move(action); }
-  // The click frame inside the widget, which is taller and wider to hold the card.
-  QRect frame() const;
-  // Where the frame's centre lies in the widget: the map puts it on the map point.
-  QPoint frameCentre() const { return frame().center(); }
-  bool isHovering() const { return hovering_; }
-  // 0 away, 1 hovered, between while the sprite eases.
-  double hoverProgress() const { return progress_; }
-
-  QSize sizeHint() const override;
-
- protected:
-  bool hitButton(const QPoint& pos) const override;
-  void paintEvent(QPaintEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
-
- private:
-  void setHovering(bool hovering);
-  void advance(qint64 nowMs);
-  Look currentLook() const;
-
-  Capacity::Level level_;
-  bool restDeclared_;
-  std::function<void()> action_;
-  bool hovering_ = false;
-  QPointer<AnimationTick> tick_;
-  double progress_ = 0;
-  double from_ = 0;
-  qint64 startMs_ = 0;
 };

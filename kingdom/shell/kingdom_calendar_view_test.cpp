@@ -54,6 +54,7 @@
 #include "kingdom/stores/kingdom_campaign_store.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
+#include "kingdom/testing/kingdom_app_test_bed.h"
 #include "kingdom/week/kingdom_week_calendar_banner.h"
 #include "kingdom/week/kingdom_month_calendar_view.h"
 #include "kingdom/week/kingdom_week_live_view.h"
@@ -79,22 +80,7 @@
 namespace {
 
 // The kingdom home over the whole app's stores, on stand-ins of the desktop.
-struct KingdomCalendarViewTest : ::testing::Test {
-  TemporaryAppFolders folders;
-  MemoryPreferences prefs;
-  MemoryCloudKeyValueStore cloud;
-  FixedColorScheme colors;
-  ManualClock clock{QDateTime(QDate(2025, 3, 17), QTime(9, 0), Qt::UTC), QTimeZone("Europe/Paris")};
-  ManualScheduler scheduler{clock};
-  FakeEventStore calendars;
-  MemoryKeychain keychain;
-  RecordingUrlOpener urls;
-  FakePositionSource position;
-  MemoryLoginItem loginItem;
-  RecordingProcessLauncher processes;
-  std::unique_ptr<TovikMacApp> app;
-  std::unique_ptr<KingdomTerritoryOverrideStore> overrides;
-  std::unique_ptr<KingdomQuestBoardSeenStore> seen;
+struct KingdomCalendarViewTest : ::testing::Test, KingdomAppTestBed {
   std::unique_ptr<KingdomCampaignChronicleStore> chronicle;
   std::unique_ptr<KingdomCampaignStore> campaigns;
   std::unique_ptr<ExpeditionStore> expeditions;
@@ -108,11 +94,7 @@ struct KingdomCalendarViewTest : ::testing::Test {
 
   void SetUp() override {
     DesktopMotion::overrideForTesting(false);
-    TovikMacApp::Platform platform{folders,  prefs, cloud,    colors,    clock,     scheduler, {}, calendars,
-                                   keychain, urls,  position, loginItem, processes, {},        {}};
-    app = std::make_unique<TovikMacApp>(std::move(platform));
-    overrides = std::make_unique<KingdomTerritoryOverrideStore>(folders, clock);
-    seen = std::make_unique<KingdomQuestBoardSeenStore>(prefs);
+    startApp();
     chronicle = std::make_unique<KingdomCampaignChronicleStore>(folders, clock);
     campaigns = std::make_unique<KingdomCampaignStore>(folders, clock, *chronicle);
   }
@@ -132,27 +114,7 @@ struct KingdomCalendarViewTest : ::testing::Test {
   }
 
   std::unique_ptr<KingdomCalendarView> view(AnimationTick* tick = nullptr, std::function<void()> openSettings = {}) {
-    KingdomHomeInputs in{app->questStore(),
-                         app->reminders(),
-                         app->vault(),
-                         app->character(),
-                         app->linearAuth(),
-                         app->connected().todoist(),
-                         app->pipeline(),
-                         app->connected().googleCalendar(),
-                         app->guild(),
-                         app->identity(),
-                         &app->worldBoss(),
-                         &app->vigil(),
-                         app->location(),
-                         app->weather(),
-                         prefs,
-                         clock,
-                         scheduler,
-                         tick,
-                         nullptr,
-                         [this] { ++switches; }};
-    in.urlOpener = &urls;
+    KingdomHomeInputs in = homeInputs(tick, [this] { ++switches; });
     in.openSettings = std::move(openSettings);
     in.chooseVaultFolder = chooseFolder;
     KingdomCalendarView::KingdomStores stores{*overrides, *seen, campaigns.get()};
@@ -162,6 +124,21 @@ struct KingdomCalendarViewTest : ::testing::Test {
     stores.focusMode = &focusMode;
     stores.worldQuests = worldQuests;
     return std::make_unique<KingdomCalendarView>(in, stores);
+  }
+
+  // The home at the window's size, on show.
+  std::unique_ptr<KingdomCalendarView> shownView(AnimationTick* tick = nullptr,
+                                                 std::function<void()> openSettings = {}) {
+    auto home = view(tick, std::move(openSettings));
+    home->resize(1440, 900);
+    home->show();
+    return home;
+  }
+
+  // The screen on the home's stage, when it is a `Screen`.
+  template <class Screen>
+  static Screen* onStage(KingdomCalendarView& home) {
+    return qobject_cast<Screen*>(home.stage()->surfaceWidget());
   }
 
   // Runs the scheduler until the kingdom's refresh is over and `done` holds.
@@ -180,9 +157,7 @@ struct KingdomCalendarViewTest : ::testing::Test {
 TEST_F(KingdomCalendarViewTest, TheDaysWorldQuestBoardIsDrawnAndReachesTheSnapshot) {
   WorldQuestsStore store(folders, clock);
   worldQuests = &store;
-  auto home = view();
-  home->resize(1440, 900);
-  home->show();
+  auto home = shownView();
   ASSERT_TRUE(settles(*home, [&] { return home->coordinator().snapshot().has_value(); }));
   ASSERT_TRUE(store.board().has_value());
   EXPECT_EQ(store.board()->dayKey, QStringLiteral("2025-03-17"));
@@ -212,16 +187,14 @@ TEST_F(KingdomCalendarViewTest, BindsOnceWithTheTwelveSourcesWhenFirstShown) {
 }
 
 TEST_F(KingdomCalendarViewTest, EachSurfaceShowsTheScreenHandedInForItsSlotAndTheBaseColourOtherwise) {
-  auto home = view();
-  home->resize(1440, 900);
-  home->show();
+  auto home = shownView();
   // An empty slot: a bare widget over the base colour.
   const auto showsBase = [&] { return home->stage()->surfaceWidget()->metaObject() == &QWidget::staticMetaObject; };
   EXPECT_TRUE(showsBase()) << "the realm map is another's screen";
   home->model().openTaskMap(std::nullopt);
-  EXPECT_NE(qobject_cast<KingdomTaskMapView*>(home->stage()->surfaceWidget()), nullptr);
+  EXPECT_NE(onStage<KingdomTaskMapView>(*home), nullptr);
   home->model().openRealm(KingdomRealmID::deadlines);
-  EXPECT_NE(qobject_cast<KingdomDeadlinesMapView*>(home->stage()->surfaceWidget()), nullptr);
+  EXPECT_NE(onStage<KingdomDeadlinesMapView>(*home), nullptr);
   home->model().openRealm(KingdomRealmID::reminders);
   EXPECT_TRUE(showsBase());
 
@@ -229,16 +202,14 @@ TEST_F(KingdomCalendarViewTest, EachSurfaceShowsTheScreenHandedInForItsSlotAndTh
   // built again with it.
   home->setSurfaceSlot(KingdomSurfaceSlot::reminders,
                        {[](const KingdomNavigationSurface&, QWidget* parent) { return new QLabel(parent); }, {}});
-  EXPECT_NE(qobject_cast<QLabel*>(home->stage()->surfaceWidget()), nullptr);
+  EXPECT_NE(onStage<QLabel>(*home), nullptr);
 }
 
 TEST_F(KingdomCalendarViewTest, TheRemindersTowerGetsTheUsersSpriteAsTheLiveMapDrawsIt) {
   AnimationTick tick([] { return qint64(0); });
-  auto home = view(&tick);
-  home->resize(1440, 900);
-  home->show();
+  auto home = shownView(&tick);
   home->model().openRealm(KingdomRealmID::reminders);
-  auto* tower = qobject_cast<KingdomRemindersMapView*>(home->stage()->surfaceWidget());
+  auto* tower = onStage<KingdomRemindersMapView>(*home);
   ASSERT_NE(tower, nullptr);
   // No character record yet: the mode's guardian.
   EXPECT_EQ(tower->inputs().currentTovikSpriteAssetName, QStringLiteral("tovik_heroicPapa_gardien"));
@@ -254,7 +225,7 @@ TEST_F(KingdomCalendarViewTest, TheRemindersTowerAsksForTheFolderOfCalendarsBefo
   home->resize(1440, 900);
   home->show();
   home->model().openRealm(KingdomRealmID::reminders);
-  auto* tower = qobject_cast<KingdomRemindersMapView*>(home->stage()->surfaceWidget());
+  auto* tower = onStage<KingdomRemindersMapView>(*home);
   ASSERT_NE(tower, nullptr);
   ASSERT_NE(tower->emptyPanel(), nullptr);
   const int asked = calendars.accessRequests();
@@ -274,11 +245,9 @@ TEST_F(KingdomCalendarViewTest, TheRemindersTowerAsksForTheFolderOfCalendarsBefo
 
 TEST_F(KingdomCalendarViewTest, TheTicketsRealmOpensTheForgeOnThePersonAndTicketAsked) {
   AnimationTick tick([] { return qint64(0); });
-  auto home = view(&tick);
-  home->resize(1440, 900);
-  home->show();
+  auto home = shownView(&tick);
   home->model().openForge(QStringLiteral("p1"), std::nullopt);
-  auto* forge = qobject_cast<KingdomTicketForgeMapView*>(home->stage()->surfaceWidget());
+  auto* forge = onStage<KingdomTicketForgeMapView>(*home);
   ASSERT_NE(forge, nullptr);
   EXPECT_EQ(forge->model().focusedPersonID(), QStringLiteral("p1"));
   EXPECT_EQ(forge->model().workspaceName(), QStringLiteral("Linear")) << "no workspace selected";
@@ -289,12 +258,10 @@ TEST_F(KingdomCalendarViewTest, TheLivingWeekSeesWhoComesToAQuestInItsAppointmen
   council.attendees = {{QStringLiteral("Ana Lima"), QStringLiteral("mailto:ana@exemple.fr")}};
   calendars.setEvents({council});
   AnimationTick tick([] { return qint64(0); });
-  auto home = view(&tick);
-  home->resize(1440, 900);
-  home->show();
+  auto home = shownView(&tick);
   ASSERT_TRUE(settles(*home, [&] { return !home->snapshot().quests.isEmpty(); }));
   home->model().openRealm(KingdomRealmID::personal);
-  auto* week = qobject_cast<KingdomWeekLiveView*>(home->stage()->surfaceWidget());
+  auto* week = onStage<KingdomWeekLiveView>(*home);
   ASSERT_NE(week, nullptr);
   const Quest quest = home->snapshot().quests.first();
   ASSERT_TRUE(week->model().attendeesByQuestID.contains(quest.id));
@@ -311,7 +278,7 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTh
   home->setExpeditionPicker([&pickers] { ++pickers; });
   home->resize(1440, 900);
   home->show();
-  auto* map = qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget());
+  auto* map = onStage<KingdomMapView>(*home);
   ASSERT_NE(map, nullptr);
   const KingdomRealmSnapshot snap = home->snapshot();
   ASSERT_EQ(map->model().inputs().spots.size(), snap.spots.size());
@@ -388,11 +355,9 @@ TEST_F(KingdomCalendarViewTest, AnInvitationFromSomeoneOnTheMapIsTheirsAndNotThe
   };
   calendars.setEvents({invite(QStringLiteral("conseil"), QStringLiteral("Ana"), QStringLiteral("ana@exemple.fr")),
                        invite(QStringLiteral("salon"), QStringLiteral("Inconnu"), QStringLiteral("x@ailleurs.fr"))});
-  auto home = view(&tick);
-  home->resize(1440, 900);
-  home->show();
+  auto home = shownView(&tick);
   ASSERT_TRUE(settles(*home, [&] { return home->snapshot().questOffers.size() == 2; }));
-  auto* map = qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget());
+  auto* map = onStage<KingdomMapView>(*home);
   ASSERT_NE(map, nullptr);
   auto* board = qobject_cast<KingdomQuestBoardMarker*>(map->child(KingdomMapView::Layer::contractBoard));
   ASSERT_NE(board, nullptr);
@@ -405,10 +370,8 @@ TEST_F(KingdomCalendarViewTest, AnInvitationFromSomeoneOnTheMapIsTheirsAndNotThe
 TEST_F(KingdomCalendarViewTest, AMapBuildingOpensItsRealmAndTheBridgeTheWorldBossArena) {
   AnimationTick tick([] { return qint64(0); });
   prefs.set(QStringLiteral("kingdom.tourSeen"), true);
-  auto home = view(&tick);
-  home->resize(1440, 900);
-  home->show();
-  auto* map = qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget());
+  auto home = shownView(&tick);
+  auto* map = onStage<KingdomMapView>(*home);
   ASSERT_NE(map, nullptr);
   KingdomMapBuildingHotspotButton* deadlines = nullptr;
   for (auto* building : map->findChildren<KingdomMapBuildingHotspotButton*>()) {
@@ -419,7 +382,7 @@ TEST_F(KingdomCalendarViewTest, AMapBuildingOpensItsRealmAndTheBridgeTheWorldBos
   EXPECT_EQ(home->model().currentNavigationSurface(), KingdomNavigationSurface::realm(KingdomRealmID::deadlines));
 
   home->model().returnToMap();
-  map = qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget());
+  map = onStage<KingdomMapView>(*home);
   ASSERT_NE(map, nullptr);
   auto* bridge = map->findChild<KingdomWorldBossBridgeHotspot*>();
   ASSERT_NE(bridge, nullptr);
@@ -436,11 +399,9 @@ TEST_F(KingdomCalendarViewTest, ConnectingNestrovaTakesTheChosenFolderAndACancel
     ++asked;
     return answer;
   };
-  auto home = view();
-  home->resize(1440, 900);
-  home->show();
+  auto home = shownView();
   home->model().openTaskMap(std::nullopt);
-  auto* tasks = qobject_cast<KingdomTaskMapView*>(home->stage()->surfaceWidget());
+  auto* tasks = onStage<KingdomTaskMapView>(*home);
   ASSERT_NE(tasks, nullptr);
   tasks->onConnect();
   EXPECT_EQ(asked, 1);
@@ -466,9 +427,7 @@ TEST_F(KingdomCalendarViewTest, TheJourneyCardFinishesItsStepThroughTheStoreAndP
   stored.priority = 1;
   calendars.setReminders({stored});
   QCoro::waitFor(app->reminders().refresh(false));
-  auto home = view(&tick);
-  home->resize(1440, 900);
-  home->show();
+  auto home = shownView(&tick);
   ASSERT_EQ(home->snapshot().reminders.size(), 1);
 
   Journey::Candidate step;
@@ -524,10 +483,8 @@ TEST_F(KingdomCalendarViewTest, TheTourStartsByItselfOnlyOverAKingdomWithNothing
   AnimationTick tick([] { return qint64(0); });
   calendars.setAccess(CalendarAccess::notDetermined);
   calendars.setAccessAnswer(false);
-  auto home = view(&tick);
-  home->resize(1440, 900);
-  home->show();
-  auto* map = qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget());
+  auto home = shownView(&tick);
+  auto* map = onStage<KingdomMapView>(*home);
   ASSERT_NE(map, nullptr);
   EXPECT_TRUE(map->model().showsTourReplay());
 
@@ -559,7 +516,7 @@ TEST_F(KingdomCalendarViewTest, TheTourStartsByItselfOnlyOverAKingdomWithNothing
   EXPECT_EQ(chromeShown(), QList<bool>(4, true));
 
   home->model().returnToMap();
-  map = qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget());
+  map = onStage<KingdomMapView>(*home);
   ASSERT_NE(map, nullptr);
   EXPECT_FALSE(home->tourActive()) << "a tour seen does not start again";
   app->vault().setHasFolder(true);
@@ -582,7 +539,7 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapCarriesTheLiveLayerAndTheSummaryWhich
 
   home->resize(1440, 900);
   home->show();
-  auto* map = qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget());
+  auto* map = onStage<KingdomMapView>(*home);
   ASSERT_NE(map, nullptr);
   auto* overlay = qobject_cast<KingdomLiveOverlayView*>(map->child(KingdomMapView::Layer::liveOverlay));
   ASSERT_NE(overlay, nullptr);
@@ -668,9 +625,7 @@ TEST_F(KingdomCalendarViewTest, NewsMadeAwayFromTheMapWalkOnceItShowsAgain) {
   AnimationTick tick([] { return qint64(0); });
   prefs.set(QStringLiteral("kingdom.tourSeen"), true);
   giverAliases = std::make_unique<KingdomGiverAliasStore>(prefs);
-  auto home = view(&tick);
-  home->resize(1440, 900);
-  home->show();
+  auto home = shownView(&tick);
   home->model().openRealm(KingdomRealmID::reminders);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_FALSE(home->stage()->findChild<KingdomLiveOverlayView*>());
@@ -695,7 +650,7 @@ TEST_F(KingdomCalendarViewTest, TheLiveLayerTakesUpARunningExpeditionOnceItIsOnS
   expeditions->start({ExpeditionTarget::Kind::linearTicket, QStringLiteral("i1"), QStringLiteral("Bug"), {}}, 25,
                      Instant::fromDateTime(clock.now()));
   auto home = view(&tick);
-  ASSERT_NE(qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget()), nullptr);
+  ASSERT_NE(onStage<KingdomMapView>(*home), nullptr);
   const auto tovik = home->livePlayback().expeditionTovik();
   ASSERT_TRUE(tovik.has_value());
   EXPECT_FALSE(home->liveOverlayState().values().actorRoutes.contains(tovik->id)) << "no walk off screen";
@@ -730,7 +685,7 @@ TEST_F(KingdomCalendarViewTest, TheLivingWeeksCardDeletesOnlyTheShownOccurrenceO
   };
   ASSERT_TRUE(waitFor([&] { return !home->coordinator().isRefreshing() && !home->snapshot().quests.isEmpty(); }));
   home->model().openRealm(KingdomRealmID::personal);
-  auto* week = qobject_cast<KingdomWeekLiveView*>(home->stage()->surfaceWidget());
+  auto* week = onStage<KingdomWeekLiveView>(*home);
   ASSERT_NE(week, nullptr);
   week->selectDay(QStringLiteral("2025-03-17"));
   const QList<Quest> day = week->model().base.quests(KingdomWeekCalendarScope::all, QStringLiteral("2025-03-17"));
@@ -747,11 +702,9 @@ TEST_F(KingdomCalendarViewTest, TheLivingWeeksCardDeletesOnlyTheShownOccurrenceO
 
 TEST_F(KingdomCalendarViewTest, TheLivingWeekMovesTheAnchorByAWeekAndClosesBackToTheMap) {
   AnimationTick tick([] { return qint64(0); });
-  auto home = view(&tick);
-  home->resize(1440, 900);
-  home->show();
+  auto home = shownView(&tick);
   home->model().openRealm(KingdomRealmID::personal);
-  auto* week = qobject_cast<KingdomWeekLiveView*>(home->stage()->surfaceWidget());
+  auto* week = onStage<KingdomWeekLiveView>(*home);
   ASSERT_NE(week, nullptr);
   const QDateTime start = home->actions().anchor();
   const QString title = week->weekTitle();
@@ -768,17 +721,15 @@ TEST_F(KingdomCalendarViewTest, TheLivingWeekMovesTheAnchorByAWeekAndClosesBackT
   EXPECT_EQ(week->weekTitle(), title);
 
   QTest::keyClick(week, Qt::Key_Escape);
-  EXPECT_NE(qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget()), nullptr);
+  EXPECT_NE(onStage<KingdomMapView>(*home), nullptr);
 }
 
 TEST_F(KingdomCalendarViewTest, TheMonthStyleShowsTheMonthTableMovedAMonthAtATime) {
   prefs.set(QString::fromLatin1(KingdomShellModel::kCalendarStyleKey), QStringLiteral("month"));
   AnimationTick tick([] { return qint64(0); });
-  auto home = view(&tick);
-  home->resize(1440, 900);
-  home->show();
+  auto home = shownView(&tick);
   home->model().openRealm(KingdomRealmID::personal);
-  auto* month = qobject_cast<KingdomMonthCalendarView*>(home->stage()->surfaceWidget());
+  auto* month = onStage<KingdomMonthCalendarView>(*home);
   ASSERT_NE(month, nullptr);
   const QDateTime start = home->actions().anchor();
   const QString title = month->monthTitle();
@@ -790,30 +741,28 @@ TEST_F(KingdomCalendarViewTest, TheMonthStyleShowsTheMonthTableMovedAMonthAtATim
   EXPECT_EQ(month->monthTitle(), title);
 
   QTest::keyClick(month, Qt::Key_Escape);
-  EXPECT_NE(qobject_cast<KingdomMapView*>(home->stage()->surfaceWidget()), nullptr);
+  EXPECT_NE(onStage<KingdomMapView>(*home), nullptr);
 }
 
 TEST_F(KingdomCalendarViewTest, TheWeekAndTheMonthSwapInPlaceThroughTheCalendarStyle) {
   AnimationTick tick([] { return qint64(0); });
-  auto home = view(&tick);
-  home->resize(1440, 900);
-  home->show();
+  auto home = shownView(&tick);
   home->model().openRealm(KingdomRealmID::personal);
-  auto* week = qobject_cast<KingdomWeekLiveView*>(home->stage()->surfaceWidget());
+  auto* week = onStage<KingdomWeekLiveView>(*home);
   ASSERT_NE(week, nullptr);
   week->banner()->onNext();
   const QDateTime anchor = home->actions().anchor();
   const QString styleKey = QString::fromLatin1(KingdomShellModel::kCalendarStyleKey);
 
   QTest::mouseClick(week->findChild<HotSpot*>("week-switch-to-month"), Qt::LeftButton);
-  auto* month = qobject_cast<KingdomMonthCalendarView*>(home->stage()->surfaceWidget());
+  auto* month = onStage<KingdomMonthCalendarView>(*home);
   ASSERT_NE(month, nullptr) << "the month shows at once";
   EXPECT_FALSE(home->stage()->isTransitioning());
   EXPECT_EQ(prefs.stringValue(styleKey), std::optional<QString>("month"));
   EXPECT_EQ(month->model().monthStart.date().month(), anchor.date().month()) << "around the same anchor";
 
   QTest::mouseClick(month->banner()->findChild<HotSpot*>("month-calendar-week-view"), Qt::LeftButton);
-  EXPECT_NE(qobject_cast<KingdomWeekLiveView*>(home->stage()->surfaceWidget()), nullptr);
+  EXPECT_NE(onStage<KingdomWeekLiveView>(*home), nullptr);
   EXPECT_EQ(prefs.stringValue(styleKey), std::optional<QString>("week"));
   EXPECT_EQ(home->actions().anchor(), anchor);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -825,13 +774,11 @@ TEST_F(KingdomCalendarViewTest, TheWeekAndTheMonthSwapInPlaceThroughTheCalendarS
   home->model().setCalendarStyle(QStringLiteral("month"));
   EXPECT_EQ(home->stage()->surfaceWidget(), map);
   home->model().openRealm(KingdomRealmID::personal);
-  EXPECT_NE(qobject_cast<KingdomMonthCalendarView*>(home->stage()->surfaceWidget()), nullptr);
+  EXPECT_NE(onStage<KingdomMonthCalendarView>(*home), nullptr);
 }
 
 TEST_F(KingdomCalendarViewTest, ARefusedCampaignReturnsFalseAndDoesNotRebuild) {
-  auto home = view();
-  home->resize(1440, 900);
-  home->show();
+  auto home = shownView();
   const quint64 revision = home->coordinator().snapshot()->revision;
   Campaigns::Campaign campaign;
   campaign.id = QStringLiteral("c1");
@@ -844,9 +791,7 @@ TEST_F(KingdomCalendarViewTest, ARefusedCampaignReturnsFalseAndDoesNotRebuild) {
 }
 
 TEST_F(KingdomCalendarViewTest, TheSheetsShowOverTheRealmMapOnly) {
-  auto home = view();
-  home->resize(1440, 900);
-  home->show();
+  auto home = shownView();
   home->sheets().setContent(KingdomSheet::archives, [](std::function<void()>) { return new QLabel; });
   home->model().openRealm(KingdomRealmID::deadlines);
   emit home->rosterRequests().openRoster();
@@ -860,9 +805,7 @@ TEST_F(KingdomCalendarViewTest, TheSheetsShowOverTheRealmMapOnly) {
 }
 
 TEST_F(KingdomCalendarViewTest, TheCampaignListGivesWayToTheCreationSheet) {
-  auto home = view();
-  home->resize(1440, 900);
-  home->show();
+  auto home = shownView();
   home->sheets().open(KingdomSheet::campaigns);
   auto* list = home->findChild<KingdomCampaignSheet*>();
   ASSERT_NE(list, nullptr);
@@ -879,9 +822,7 @@ TEST_F(KingdomCalendarViewTest, TheCampaignListGivesWayToTheCreationSheet) {
 }
 
 TEST_F(KingdomCalendarViewTest, TheArchivesFlagShowsTheArchivesOnTheInhabitants) {
-  auto home = view();
-  home->resize(1440, 900);
-  home->show();
+  auto home = shownView();
   home->sheets().open(KingdomSheet::archives);
   auto* archives = home->findChild<KingdomArchivesView*>();
   ASSERT_NE(archives, nullptr);
@@ -895,9 +836,7 @@ TEST_F(KingdomCalendarViewTest, TheArchivesFlagShowsTheArchivesOnTheInhabitants)
 }
 
 TEST_F(KingdomCalendarViewTest, TheRefreshButtonWaitsWhileTheKingdomRefreshes) {
-  auto home = view();
-  home->resize(1440, 900);
-  home->show();
+  auto home = shownView();
   CalendarHomeModeToggleButton* refresh = home->refreshButton();
   EXPECT_EQ(refresh->title(), QStringLiteral("Rafraîchir le royaume"));
   ASSERT_TRUE(home->coordinator().isRefreshing() || home->coordinator().isAuxiliaryRefreshing());

@@ -30,7 +30,6 @@ constexpr qreal kGap = 6;
 constexpr qreal kHeaderHeight = 16;
 constexpr int kAgendaWidth = 330;
 constexpr int kAgendaGap = 12;
-constexpr std::chrono::milliseconds kMinute{60'000};
 
 }  // namespace
 
@@ -50,7 +49,8 @@ KingdomMonthCalendarView::KingdomMonthCalendarView(KingdomWeekCalendarMapModel m
           [this](const QString& calendarID) {
             if (actions_.toggleCalendar) actions_.toggleCalendar(calendarID);
           },
-          [this] { selection_.showsSources = false; }) {
+          [this] { selection_.showsSources = false; }),
+      minute_(services.scheduler, this, [this] { minutePassed(); }) {
   agenda_->setOutline(Theme::amber, 0.75, 1.5);
   agenda_->hide();
   agendaShow_ = KingdomWeekSideColumn::transition(agenda_, this, services.tick);
@@ -59,31 +59,16 @@ KingdomMonthCalendarView::KingdomMonthCalendarView(KingdomWeekCalendarMapModel m
     relayout();
     update();
   });
-  setObjectName(QStringLiteral("month-calendar"));
-  // The map covers every pixel: the window colour under it would be painted for nothing.
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setFocusPolicy(Qt::StrongFocus);
-  banner_->onPrevious = [this] {
-    if (actions_.onPreviousMonth) actions_.onPreviousMonth();
-  };
-  banner_->onToday = [this] {
-    if (actions_.onToday) actions_.onToday();
-  };
-  banner_->onNext = [this] {
-    if (actions_.onNextMonth) actions_.onNextMonth();
-  };
+  KingdomObservatoryScreen::prepare(this, QStringLiteral("month-calendar"));
+  KingdomObservatoryScreen::connectBanner(banner_, actions_.onPreviousMonth, actions_.onToday,
+                                          actions_.onNextMonth, actions_.activateSet);
   banner_->onSelectScope = [this](KingdomWeekCalendarScope scope) { selectScope(scope); };
-  banner_->onActivateSet = [this](std::optional<QString> id) {
-    if (actions_.activateSet) actions_.activateSet(std::move(id));
-  };
   banner_->onSwitchToWeek = actions_.onSwitchToWeek;
   banner_->onToggleSources = [this] { setShowsSources(!selection_.showsSources); };
   refresh();
 }
 
-KingdomMonthCalendarView::~KingdomMonthCalendarView() {
-  if (minuteTask_) services_.scheduler.cancel(minuteTask_);
-}
+KingdomMonthCalendarView::~KingdomMonthCalendarView() = default;
 
 void KingdomMonthCalendarView::setModel(KingdomWeekCalendarMapModel model) {
   const QDateTime previousMonthStart = model_.monthStart;
@@ -143,13 +128,12 @@ void KingdomMonthCalendarView::minutePassed() {
 
 void KingdomMonthCalendarView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!minuteTask_) minuteTask_ = services_.scheduler.every(kMinute, this, [this] { minutePassed(); });
+  minute_.start();
 }
 
 void KingdomMonthCalendarView::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  if (minuteTask_) services_.scheduler.cancel(minuteTask_);
-  minuteTask_ = 0;
+  minute_.stop();
 }
 
 void KingdomMonthCalendarView::keyPressEvent(QKeyEvent* event) {

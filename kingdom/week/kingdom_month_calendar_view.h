@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "kingdom/week/kingdom_month_calendar_selection.h"
+#include "kingdom/week/kingdom_observatory_screen.h"
 #include "kingdom/week/kingdom_week_calendar_map_model.h"
 #include "kingdom/week/kingdom_week_calendar_sources_popover.h"
 #include "kingdom/week/kingdom_week_paint.h"
@@ -121,7 +122,7 @@ class KingdomMonthCalendarView : public QWidget {
   ForgePanelTransition* agendaShow_;
   QList<KingdomMonthCalendarDayCell*> cells_;
   KingdomWeekCalendarSourcesPopover sources_;
-  Scheduler::TaskId minuteTask_ = 0;
+  KingdomObservatoryScreen::MinuteTimer minute_;
   quint64 modelRevision_ = 0;
   KingdomWeekPaint::MapBackdrop backdrop_{{0.34, 0.1, 0.3}, {}, {}};
   KingdomWeekPaint::WidgetPicture picture_;

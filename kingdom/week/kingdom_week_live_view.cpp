@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds kMinute{60'000};
 constexpr int kStripHeight = 38;
 constexpr int kThreadInset = 18;
 constexpr int kThreadTop = 96;
@@ -57,26 +56,14 @@ KingdomWeekLiveView::KingdomWeekLiveView(KingdomWeekLiveModel model, Actions act
           [this](const QString& calendarID) {
             if (actions_.toggleCalendar) actions_.toggleCalendar(calendarID);
           },
-          [this] { selection_.showsSources = false; }) {
+          [this] { selection_.showsSources = false; }),
+      minute_(services.scheduler, this, [this] { minutePassed(); }) {
   thread_->hide();
   threadShow_ = KingdomWeekSideColumn::transition(thread_, this, services.tick);
-  setObjectName(QStringLiteral("week-live"));
-  // The map covers every pixel: the window colour under it would be painted for nothing.
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setFocusPolicy(Qt::StrongFocus);
-  banner_->onPrevious = [this] {
-    if (actions_.onPreviousWeek) actions_.onPreviousWeek();
-  };
-  banner_->onToday = [this] {
-    if (actions_.onToday) actions_.onToday();
-  };
-  banner_->onNext = [this] {
-    if (actions_.onNextWeek) actions_.onNextWeek();
-  };
+  KingdomObservatoryScreen::prepare(this, QStringLiteral("week-live"));
+  KingdomObservatoryScreen::connectBanner(banner_, actions_.onPreviousWeek, actions_.onToday,
+                                          actions_.onNextWeek, actions_.activateSet);
   banner_->onSelectScope = [this](KingdomWeekCalendarScope scope) { selectScope(scope); };
-  banner_->onActivateSet = [this](std::optional<QString> id) {
-    if (actions_.activateSet) actions_.activateSet(std::move(id));
-  };
   banner_->onToggleSources = [this] { setShowsSources(!selection_.showsSources); };
   strip_->onSelectDate = [this](const QDateTime& date) {
     if (actions_.onSelectDate) actions_.onSelectDate(date);
@@ -88,7 +75,6 @@ KingdomWeekLiveView::KingdomWeekLiveView(KingdomWeekLiveModel model, Actions act
 }
 
 KingdomWeekLiveView::~KingdomWeekLiveView() {
-  if (minuteTask_) services_.scheduler.cancel(minuteTask_);
   // The card outlives no screen.
   dropDetail();
 }
@@ -252,13 +238,12 @@ void KingdomWeekLiveView::minutePassed() {
 
 void KingdomWeekLiveView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!minuteTask_) minuteTask_ = services_.scheduler.every(kMinute, this, [this] { minutePassed(); });
+  minute_.start();
 }
 
 void KingdomWeekLiveView::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  if (minuteTask_) services_.scheduler.cancel(minuteTask_);
-  minuteTask_ = 0;
+  minute_.stop();
 }
 
 void KingdomWeekLiveView::mousePressEvent(QMouseEvent* event) { event->accept(); }

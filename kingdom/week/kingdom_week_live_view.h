@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "app/ui/color_pair.h"
+#include "kingdom/week/kingdom_observatory_screen.h"
 #include "kingdom/week/kingdom_week_calendar_sources_popover.h"
 #include "kingdom/week/kingdom_week_live_model.h"
 #include "kingdom/week/kingdom_week_live_scene.h"
@@ -143,6 +144,6 @@ class KingdomWeekLiveView : public QWidget {
   QPointer<QWidget> detail_;
   QString detailShownID_;
   KingdomWeekCalendarSourcesPopover sources_;
-  Scheduler::TaskId minuteTask_ = 0;
+  KingdomObservatoryScreen::MinuteTimer minute_;
   KingdomWeekPaint::MapBackdrop backdrop_{{77 / 255.0, 10 / 255.0, 46 / 255.0}, {}, {}};
 };

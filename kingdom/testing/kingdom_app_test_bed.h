@@ -1,0 +1,80 @@
+#pragma once
+// The whole application on stand-ins of the desktop, with the kingdom's own
+// stores over its folders: what a test of the kingdom home as the
+// application wires it needs. The test prepares the stand-ins, then calls
+// startApp() and builds the home from homeInputs().
+
+#include <QTimeZone>
+#include <functional>
+#include <memory>
+
+#include "app/connected_services.h"
+#include "app/kingdom_home_inputs.h"
+#include "app/tovik_mac_app.h"
+#include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/stores/kingdom_territory_override_store.h"
+#include "platform/clock/manual_scheduler.h"
+#include "platform/cloud_kv/memory_cloud_key_value_store.h"
+#include "platform/color_scheme/system_color_scheme.h"
+#include "platform/event_store/fake_event_store.h"
+#include "platform/keychain/memory_keychain.h"
+#include "platform/login_item/memory_login_item.h"
+#include "platform/paths/temporary_app_folders.h"
+#include "platform/places/fake_position_source.h"
+#include "platform/preferences/memory_preferences.h"
+#include "platform/process_launcher/recording_process_launcher.h"
+#include "platform/url_opener/recording_url_opener.h"
+
+struct KingdomAppTestBed {
+  TemporaryAppFolders folders;
+  MemoryPreferences prefs;
+  MemoryCloudKeyValueStore cloud;
+  FixedColorScheme colors;
+  ManualClock clock{QDateTime(QDate(2025, 3, 17), QTime(9, 0), Qt::UTC), QTimeZone("Europe/Paris")};
+  ManualScheduler scheduler{clock};
+  FakeEventStore calendars;
+  MemoryKeychain keychain;
+  RecordingUrlOpener urls;
+  FakePositionSource position;
+  MemoryLoginItem loginItem;
+  RecordingProcessLauncher processes;
+  std::unique_ptr<TovikMacApp> app;
+  std::unique_ptr<KingdomTerritoryOverrideStore> overrides;
+  std::unique_ptr<KingdomQuestBoardSeenStore> seen;
+
+  // The application over the stand-ins as they stand, and the kingdom's stores.
+  void startApp() {
+    TovikMacApp::Platform platform{folders,  prefs, cloud,    colors,    clock,     scheduler, {}, calendars,
+                                   keychain, urls,  position, loginItem, processes, {},        {}};
+    app = std::make_unique<TovikMacApp>(std::move(platform));
+    overrides = std::make_unique<KingdomTerritoryOverrideStore>(folders, clock);
+    seen = std::make_unique<KingdomQuestBoardSeenStore>(prefs);
+  }
+
+  // The application's stores and services for the home, its links opening
+  // in `urls`.
+  KingdomHomeInputs homeInputs(AnimationTick* tick, std::function<void()> onSwitchMode = {}) {
+    KingdomHomeInputs in{app->questStore(),
+                         app->reminders(),
+                         app->vault(),
+                         app->character(),
+                         app->linearAuth(),
+                         app->connected().todoist(),
+                         app->pipeline(),
+                         app->connected().googleCalendar(),
+                         app->guild(),
+                         app->identity(),
+                         &app->worldBoss(),
+                         &app->vigil(),
+                         app->location(),
+                         app->weather(),
+                         prefs,
+                         clock,
+                         scheduler,
+                         tick,
+                         nullptr,
+                         std::move(onSwitchMode)};
+    in.urlOpener = &urls;
+    return in;
+  }
+};
