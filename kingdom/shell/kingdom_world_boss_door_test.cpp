@@ -32,19 +32,6 @@ namespace {
 
 constexpr char kKeyItem[] = "worldboss.apiKey";
 
-// On top of the default script: no room holds the user until they join the
-// next vigil, whose lobby then has them among three watchers.
-constexpr char kNoRoomUntilJoined[] = R"({"routes": [
-  {"method": "GET", "path": "/api/vigil/room", "status": 404, "json": {"error": "not_in_room"}},
-  {"method": "POST", "path": "/api/vigil/join", "json": {"ok": true},
-   "then": [{"method": "GET", "path": "/api/vigil/room", "json": {
-     "room": 12, "phase": "lobby", "capacity": 4, "minToLight": 3, "fireLevel": 0, "startsInSec": 300,
-     "roster": [{"tovikName": "Lune", "avatar": "tovik_heroicPapa_gardien", "vocation": "gardien", "candle": "lit", "pledged": 2},
-                {"tovikName": "Brise", "vocation": "funambule", "candle": "lit", "pledged": 3},
-                {"tovikName": "Heron", "candle": "lit", "pledged": 0}],
-     "you": {"candle": "lit", "pledged": 0, "done": 0}}}]}
-]})";
-
 // The whole app over the stand-ins of the desktop, its backend the
 // loopback stand-in with its default script when asked, no world-boss key,
 // and the home with its Scourge and vigil screens.
@@ -60,7 +47,7 @@ struct WorldBossDoor : KingdomAppTestBed {
     if (withBackend) {
       standin.listen();
       StandinScript::load(StandinScript::defaultScript(), standin);
-      StandinScript::load(kNoRoomUntilJoined, standin);
+      StandinScript::load(kVigilRoomOnceJoined, standin);
       prefs.set(QString::fromLatin1(BackendSettings::kBaseURLPreference), standin.root().toString());
       // The installation's sign-up secret, which signs the enlisting.
       keychain.set(QStringLiteral("9c3e0b7a1d5f48e2a6c1d0f9e8b7a6c5d4e3f2a1b0c9d8e7f6a5b4c3d2e1f0b8"),

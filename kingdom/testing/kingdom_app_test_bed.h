@@ -49,6 +49,20 @@ struct KingdomAppTestBed {
        "projects": [], "labels": []}]}}
   ]})";
 
+  // On top of the stand-in's default script: the user sits in no vigil room
+  // until they join the next vigil, whose lobby then holds them among three
+  // watchers, its fire taking.
+  static constexpr char kVigilRoomOnceJoined[] = R"({"routes": [
+    {"method": "GET", "path": "/api/vigil/room", "status": 404, "json": {"error": "not_in_room"}},
+    {"method": "POST", "path": "/api/vigil/join", "json": {"ok": true},
+     "then": [{"method": "GET", "path": "/api/vigil/room", "json": {
+       "room": 12, "phase": "lobby", "capacity": 4, "minToLight": 3, "fireLevel": 2, "startsInSec": 300,
+       "roster": [{"tovikName": "Lune", "avatar": "tovik_heroicPapa_gardien", "vocation": "gardien", "candle": "lit", "pledged": 2},
+                  {"tovikName": "Brise", "vocation": "funambule", "candle": "lit", "pledged": 3},
+                  {"tovikName": "Heron", "candle": "lit", "pledged": 0}],
+       "you": {"candle": "lit", "pledged": 0, "done": 0}}}]}
+  ]})";
+
   TemporaryAppFolders folders;
   MemoryPreferences prefs;
   MemoryCloudKeyValueStore cloud;

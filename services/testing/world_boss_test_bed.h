@@ -39,7 +39,7 @@ struct WorldBossTestBed {
     service.reset();
     service = std::make_unique<WorldBossService>(
         WorldBossService::Services{keychain, preferences, cloud, transport, clock, character,
-                                   BackendSettings{root(), QString::fromLatin1(kSignup)}},
+                                   BackendSettings{root(), signup}},
         SecretCalls::Run::inPlace);
   }
   QString root() const { return rootOverride.value_or(standin.root().toString()); }
@@ -56,6 +56,7 @@ struct WorldBossTestBed {
 
   BackendStandin standin;
   std::optional<QString> rootOverride;
+  QString signup = QString::fromLatin1(kSignup);
   RecordingTransport transport;
   MemoryKeychain keychain;
   MemoryPreferences preferences;

@@ -15,6 +15,8 @@ QString WorldBossError::text(WorldBossErr err, const QString& detail) {
       return Format::format(Loc::text("Erreur serveur (%@)."), {detail});
     case WorldBossErr::notConfigured:
       return Loc::text("Backend non configuré.");
+    case WorldBossErr::noSignupSecret:
+      return Loc::text("Le secret d'inscription du serveur Kelvara n'est pas réglé — voir le README");
     case WorldBossErr::notEnlisted:
       return Loc::text("Tu n'as pas encore hissé ta bannière.");
     case WorldBossErr::invalidPseudo:

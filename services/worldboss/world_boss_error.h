@@ -7,7 +7,9 @@
 #include <QString>
 #include <stdexcept>
 
-enum class WorldBossErr { server, notConfigured, notEnlisted, invalidPseudo, rateLimited };
+// `noSignupSecret`: a server is named but not the sign-up secret enlisting
+// needs, which only the installation's settings can give.
+enum class WorldBossErr { server, notConfigured, noSignupSecret, notEnlisted, invalidPseudo, rateLimited };
 
 class WorldBossError : public std::runtime_error {
  public:

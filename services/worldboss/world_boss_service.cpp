@@ -104,7 +104,7 @@ QCoro::Task<HttpAnswer> WorldBossService::signupPost(QUrl root, QJsonValue json)
   };
   QCoro::Task<QString> reading = secrets_.read(std::move(readSecret));
   const QString secret = co_await reading;
-  if (secret.isEmpty()) throw WorldBossError(WorldBossErr::notConfigured);
+  if (secret.isEmpty()) throw WorldBossError(WorldBossErr::noSignupSecret);
   KeyedBackendCall::Call call;
   call.method = "POST";
   call.path = BackendPath(u"api/worldboss/enlist");

@@ -24,15 +24,23 @@ QList<QRectF> VigilCampfireScene::placeColumns(const QRectF& row, qsizetype coun
   return columns;
 }
 
-qreal VigilCampfireScene::walk(const ScourgePen& p, const QRectF& area, const Scene& scene, Moving* moving) const {
+qreal VigilCampfireScene::walk(const ScourgePen& p, const QRectF& area, const Scene& scene, Moving* moving,
+                               QList<Named>* named) const {
   qreal at = area.top();
   at += p.label(QRectF(area.left(), at, area.width(), 0), Loc::text("Autour du feu")) + kSpacing;
   if (moving) moving->fire = QRectF(area.left(), at, area.width(), kFireHeight);
+  if (named) named->append({QRectF(area.left(), at, area.width(), kFireHeight), scene.fire.accessibility});
   at += kFireHeight + kSpacing;
 
   qreal row = 0;
   for (const VigilSheetModel::Place& place : scene.places)
     row = std::max(row, place.free ? VigilEmptySlot::height() : VigilCandleSlot::height(place));
+  if (named) {
+    const QList<QRectF> columns =
+        placeColumns(QRectF(area.left(), at, area.width(), row), scene.places.size());
+    for (qsizetype i = 0; i < columns.size(); ++i)
+      named->append({columns.at(i), scene.places.at(i).accessibility});
+  }
   if (p.drawing()) {
     const QList<QRectF> columns = placeColumns(QRectF(area.left(), at, area.width(), row), scene.places.size());
     for (qsizetype i = 0; i < columns.size(); ++i) {
@@ -70,9 +78,10 @@ qreal VigilCampfireScene::card(const ScourgePen& pen, qreal top, qreal left, qre
   const bool fresh = key_ && *key_ == key;
   if (!fresh) {
     const ScourgePen measure = pen.measuring();
-    height_ = measure.card(0, 0, width, ScourgeCard::neutral(pen.widget()), [&](const ScourgePen& p, const QRectF& area) {
-      return walk(p, area, scene, nullptr);
-    });
+    named_.clear();
+    height_ = measure.card(
+        0, 0, width, ScourgeCard::neutral(pen.widget()),
+        [&](const ScourgePen& p, const QRectF& area) { return walk(p, area, scene, nullptr, &named_); });
     still_ = QPixmap();
   }
   if (!pen.drawing()) return height_;

@@ -35,6 +35,14 @@ class VigilCampfireScene {
   // The card from `top`; its height.
   qreal card(const ScourgePen& pen, qreal top, qreal left, qreal width, const Scene& scene);
 
+  // The fire and each place as the last card laid out them, from the card's
+  // top-left corner, with the names assistive tools read.
+  struct Named {
+    QRectF rect;
+    QString name;
+  };
+  const QList<Named>& named() const { return named_; }
+
  private:
   struct Key {
     VigilSheetModel::Fire fire;
@@ -53,10 +61,12 @@ class VigilCampfireScene {
 
   // Lays out the card's content from the top of `area` (drawing it, with a
   // drawing pen, all but what moves); its height.
-  qreal walk(const ScourgePen& p, const QRectF& area, const Scene& scene, Moving* moving) const;
+  qreal walk(const ScourgePen& p, const QRectF& area, const Scene& scene, Moving* moving,
+             QList<Named>* named = nullptr) const;
 
   std::optional<Key> key_;
   qreal height_ = 0;
   QPixmap still_;
   Moving moving_;
+  QList<Named> named_;
 };

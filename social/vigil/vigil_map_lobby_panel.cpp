@@ -9,9 +9,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/overlay_host.h"
+#include "app/ui/painted_accessible.h"
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
 #include "app/ui/title_text.h"
@@ -115,11 +117,55 @@ class LobbyHeader : public QWidget {
 }  // namespace
 
 // The scrolling column: the cards and the actions, drawn in order.
-class VigilLobbyColumn : public QWidget {
+// Assistive tools find the people around the fire as pictures, each named
+// with its word, and the places to press as buttons.
+class VigilLobbyColumn : public QWidget, public PaintedItems {
  public:
   VigilLobbyColumn(VigilMapLobbyPanel& panel, Model& model, QWidget* parent)
       : QWidget(parent), panel_(panel), model_(model) {
+    PaintedAccessible::install();
     setMouseTracking(true);
+  }
+
+  QList<Item> paintedItems() override {
+    QList<Item> items;
+    for (qsizetype i = 0; i < people_.size(); ++i)
+      items.append({QStringLiteral("person:") + QString::number(i),
+                    people_.at(i).first,
+                    people_.at(i).second,
+                    {},
+                    false});
+    const auto pressable = [&](Target target, const char* key,
+                               const std::function<QString(qsizetype)>& name) {
+      const QList<QRectF> places = targets_.value(target);
+      for (qsizetype i = 0; i < places.size(); ++i)
+        if (!places.at(i).isEmpty())
+          items.append({QString::fromLatin1(key) + QString::number(i), places.at(i), name(i)});
+    };
+    const QList<Model::CheckRow> checks = model_.checklist();
+    pressable(Target::check, "check:", [&](qsizetype i) {
+      for (const Model::CheckRow& row : checks)
+        if (row.index == i) return row.text;
+      return QString();
+    });
+    const QList<Model::CryButton> cries = model_.cryButtons();
+    pressable(Target::cry, "cry:", [&](qsizetype i) { return cries.value(i).tooltip; });
+    pressable(Target::bot, "bot:", [&](qsizetype) { return model_.botButton().title; });
+    pressable(Target::pledge, "pledge:", [&](qsizetype) { return model_.pledgeButton().title; });
+    pressable(Target::join, "join:", [&](qsizetype) { return model_.joinButton().title; });
+    return items;
+  }
+
+  void pressPainted(const QString& key) override {
+    static const std::pair<const char*, Target> kinds[] = {{"check:", Target::check},
+                                                           {"cry:", Target::cry},
+                                                           {"bot:", Target::bot},
+                                                           {"pledge:", Target::pledge},
+                                                           {"join:", Target::join}};
+    for (const auto& [prefix, target] : kinds) {
+      const QLatin1String start(prefix);
+      if (key.startsWith(start)) return panel_.press(target, key.mid(start.size()).toLongLong());
+    }
   }
 
   QList<QRectF> targets(Target target) const { return targets_.value(target); }
@@ -162,7 +208,10 @@ class VigilLobbyColumn : public QWidget {
  private:
   qreal walk(const Pen& pen) {
     measuring_ = !pen.drawing();
-    if (measuring_) targets_.clear();
+    if (measuring_) {
+      targets_.clear();
+      people_.clear();
+    }
     const qreal left = kPadding;
     const qreal width = this->width() - 2 * kPadding;
     qreal y = kPadding;
@@ -287,6 +336,9 @@ class VigilLobbyColumn : public QWidget {
              Loc::text("Sentinelle du feu · veille activement"), textFont, Theme::text);
       p.symbol(QRectF(area.right() - 14, at + (height - 14) / 2, 14, 14), QStringLiteral("flame.fill"),
                Theme::amber);
+      if (measuring_ && !p.drawing())
+        people_.append({QRectF(area.left(), at, area.width(), height),
+                        Loc::text("Sentinelle du feu · veille activement")});
       at += height;
     }
     return at - area.top();
@@ -298,6 +350,9 @@ class VigilLobbyColumn : public QWidget {
     const QFont wordFont = bot ? Theme::body(9) : Theme::body(10, true);
     const qreal textHeight = bot ? lineHeight(nameFont) + 1 + lineHeight(wordFont) : lineHeight(nameFont);
     const qreal height = std::max(row.spriteSize, textHeight);
+    if (measuring_ && !p.drawing())
+      people_.append(
+          {QRectF(area.left(), top, area.width(), height), row.name + QStringLiteral(", ") + row.word});
     if (p.drawing())
       PixelSprite::paint(
           *p.painter(),
@@ -401,6 +456,7 @@ class VigilLobbyColumn : public QWidget {
   Model& model_;
   bool measuring_ = false;
   QHash<Target, QList<QRectF>> targets_;
+  QList<std::pair<QRectF, QString>> people_;  // each row around the fire and its name
 };
 
 VigilMapLobbyPanel::VigilMapLobbyPanel(VigilMapLobbyPanelModel* model, Scheduler& scheduler,

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/testing/painted_things.h"
 #include "app/ui/overlay_host.h"
 #include "services/testing/vigil_test_bed.h"
 #include "social/vigil/vigil_pledge_editor.h"
@@ -127,4 +128,25 @@ TEST(VigilMapLobbyPanel, TheHeaderButtonOpensTheVigilSheetWhenTheHostGivesTheWay
   auto* plain = new VigilMapLobbyPanel(new VigilMapLobbyPanelModel(*bed.vigil, {}), bed.scheduler, overlay);
   EXPECT_EQ(plain->findChild<QPushButton*>(QStringLiteral("vigil-lobby-open-sheet")), nullptr);
   delete plain;
+}
+
+TEST(VigilMapLobbyPanel, AssistiveToolsReadThePeopleAroundTheFireAndPressItsPlaces) {
+  VigilTestBed bed;
+  bed.burnWithPledges({"Relire", "Appeler"});
+  bed.room(
+      "burning",
+      R"(, "roster": [{"tovikName": "Lune", "candle": "lit"}, {"tovikName": "Brise", "candle": "out"}])");
+  bed.play(VigilTestBed::utc(11, 6));
+  ShownPanel shown(bed);
+  const PaintedThings things(shown.panel->column());
+  const QStringList names = things.names();
+  ASSERT_GE(names.size(), 2);
+  EXPECT_EQ(names.mid(0, 2), QStringList({"Lune, veille", "Brise, arrive"}));
+  for (QAccessibleInterface* thing : things.all())
+    EXPECT_EQ(thing->role(),
+              names.indexOf(thing->text(QAccessible::Name)) < 2 ? QAccessible::Graphic : QAccessible::Button);
+  EXPECT_TRUE(things.named(QStringLiteral("Relire")));
+  things.press(QStringLiteral("Appeler"));
+  EXPECT_EQ(bed.vigil->doneChecks(), (QList<bool>{false, true}));
+  EXPECT_EQ(names.last(), shown.panel->model().joinButton().title);
 }

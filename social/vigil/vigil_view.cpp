@@ -8,9 +8,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <functional>
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/painted_accessible.h"
 #include "app/ui/theme.h"
 #include "app/ui/title_text.h"
 #include "platform/color_scheme/desktop_motion.h"
@@ -49,10 +51,14 @@ QString menuText(QString text) { return text.replace(QLatin1Char('&'), QStringLi
 }  // namespace
 
 // The scrolling column: the sections of the model, drawn in order.
-class VigilColumn : public QWidget {
+// Assistive tools find the fire, the places around it and the live gold as
+// pictures named as the sheet reads them, and the places to press as
+// buttons.
+class VigilColumn : public QWidget, public PaintedItems {
  public:
   VigilColumn(VigilSheetModel& model, AnimationTick& tick, QWidget* parent)
       : QWidget(parent), model_(model), tick_(tick) {
+    PaintedAccessible::install();
     setMouseTracking(true);
     for (qsizetype i = 0; i < kPledgeLines; ++i) {
       auto* field = new QLineEdit(this);
@@ -87,6 +93,75 @@ class VigilColumn : public QWidget {
     for (qsizetype i = 0; i < fields_.size() && i < fieldRects_.size(); ++i)
       fields_.at(i)->setGeometry(fieldRects_.at(i).toAlignedRect());
     update();
+  }
+
+  QList<Item> paintedItems() override {
+    QList<Item> items;
+    const QList<Section> sections = model_.sections();
+    if (sections.contains(Section::campfire)) {
+      const QList<VigilCampfireScene::Named>& named = campfireScene_.named();
+      for (qsizetype i = 0; i < named.size(); ++i)
+        items.append({QStringLiteral("scene:") + QString::number(i),
+                      named.at(i).rect.translated(campfire_.topLeft()),
+                      named.at(i).name,
+                      {},
+                      false});
+    }
+    if (sections.contains(Section::liveGold))
+      items.append({QStringLiteral("gold"),
+                    liveGold_,
+                    VigilSheetModel::liveGoldAccessibility(model_.liveEstimate()),
+                    {},
+                    false});
+    const auto pressable = [&](Target target, const char* key,
+                               const std::function<QString(qsizetype)>& name) {
+      const QList<QRectF> places = targets_.value(target);
+      for (qsizetype i = 0; i < places.size(); ++i)
+        if (!places.at(i).isEmpty())
+          items.append({QString::fromLatin1(key) + QString::number(i), places.at(i), name(i)});
+    };
+    const std::optional<VigilSheetModel::Checklist> list = model_.checklist();
+    pressable(Target::check, "check:", [&](qsizetype i) { return list ? list->labels.value(i) : QString(); });
+    pressable(Target::cry,
+              "cry:", [](qsizetype i) { return WorldBossVigil::cries().at(i).localizedMessage(); });
+    pressable(Target::join, "join:", [](qsizetype) { return Loc::text("Rejoindre la prochaine veillée"); });
+    pressable(Target::closeVigil, "close:", [](qsizetype) { return Loc::text("Fermer la veillée"); });
+    pressable(Target::pledgeMenu, "menu:", [](qsizetype) { return Loc::text("Choisir une quête du jour"); });
+    return items;
+  }
+
+  void pressPainted(const QString& key) override {
+    static const std::pair<const char*, Target> kinds[] = {{"check:", Target::check},
+                                                           {"cry:", Target::cry},
+                                                           {"join:", Target::join},
+                                                           {"close:", Target::closeVigil},
+                                                           {"menu:", Target::pledgeMenu}};
+    for (const auto& [prefix, target] : kinds) {
+      const QLatin1String start(prefix);
+      if (key.startsWith(start)) return press(target, key.mid(start.size()).toLongLong());
+    }
+  }
+
+  // A press on the index-th place of a kind, as a click on it.
+  void press(Target target, qsizetype index) {
+    switch (target) {
+      case Target::join:
+        model_.join();
+        return;
+      case Target::closeVigil:
+        model_.closeVigil();
+        return;
+      case Target::cry:
+        if (model_.cryEnabled() && index >= 0 && index < WorldBossVigil::cries().size())
+          model_.cry(WorldBossVigil::cries().at(index).key);
+        return;
+      case Target::check:
+        model_.toggle(index);
+        return;
+      case Target::pledgeMenu:
+        openMenu(index);
+        return;
+    }
   }
 
   QMenu* openMenu(qsizetype line) {
@@ -124,22 +199,11 @@ class VigilColumn : public QWidget {
 
   void mousePressEvent(QMouseEvent* event) override {
     const QPointF at = event->position();
-    const auto hit = [&](Target target) -> qsizetype {
+    for (const Target target :
+         {Target::join, Target::closeVigil, Target::cry, Target::check, Target::pledgeMenu}) {
       const QList<QRectF> rects = targets_.value(target);
       for (qsizetype i = 0; i < rects.size(); ++i)
-        if (rects.at(i).contains(at)) return i;
-      return -1;
-    };
-    if (hit(Target::join) >= 0) {
-      model_.join();
-    } else if (hit(Target::closeVigil) >= 0) {
-      model_.closeVigil();
-    } else if (const qsizetype cry = hit(Target::cry); cry >= 0) {
-      if (model_.cryEnabled()) model_.cry(WorldBossVigil::cries().at(cry).key);
-    } else if (const qsizetype check = hit(Target::check); check >= 0) {
-      model_.toggle(check);
-    } else if (const qsizetype line = hit(Target::pledgeMenu); line >= 0) {
-      openMenu(line);
+        if (rects.at(i).contains(at)) return press(target, i);
     }
   }
 
@@ -197,9 +261,12 @@ class VigilColumn : public QWidget {
         case Section::lootStake:
           y += lootStake(pen, y, left, width);
           break;
-        case Section::liveGold:
-          y += liveGold(pen, y, left, width);
+        case Section::liveGold: {
+          const qreal height = liveGold(pen, y, left, width);
+          if (!drawingWalk_) liveGold_ = QRectF(left, y, width, height);
+          y += height;
           break;
+        }
         case Section::sessionCard:
           y += sessionCard(pen, y, left, width);
           break;
@@ -581,6 +648,7 @@ class VigilColumn : public QWidget {
   QList<qreal> heights_;
   QRectF exposed_;
   QRectF campfire_;
+  QRectF liveGold_;
   bool sceneMoves_ = false;
 };
 

@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "app/testing/painted_things.h"
 #include "app/ui/animation_tick.h"
+#include "app/ui/spring_easing.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "rules/kingdom/world_boss_vigil.h"
@@ -58,6 +60,15 @@ void restore(VigilTestBed& bed, const char* phase, const QByteArray& extra = {})
   finish(bed.vigil->restoreActiveSession());
 }
 
+// Burning at 11:05 with Toi and Lune, "Relire" and "Appeler" pledged and
+// the done reports accepted.
+void burnWithTwoPledges(VigilTestBed& bed) {
+  VigilService::persistLines(bed.preferences, {"Relire", "Appeler"}, VigilTestBed::slot(11, 0));
+  bed.preferences.set("vigil.pledge.count." + VigilTestBed::slot(11, 0), 2);
+  restore(bed, "burning", kBurningRoom);
+  bed.answer("POST", "/api/vigil/done", 200);
+}
+
 }  // namespace
 
 TEST(VigilView, EscapeAndTheCloseButtonCloseTheSheetAndTheJoinButtonArms) {
@@ -78,10 +89,7 @@ TEST(VigilView, EscapeAndTheCloseButtonCloseTheSheetAndTheJoinButtonArms) {
 
 TEST(VigilView, TheChecklistTheCriesAndTheVigilsCloseReachTheService) {
   VigilTestBed bed;
-  VigilService::persistLines(bed.preferences, {"Relire", "Appeler"}, VigilTestBed::slot(11, 0));
-  bed.preferences.set("vigil.pledge.count." + VigilTestBed::slot(11, 0), 2);
-  restore(bed, "burning", kBurningRoom);
-  bed.answer("POST", "/api/vigil/done", 200);
+  burnWithTwoPledges(bed);
   bed.answer("POST", "/api/vigil/cry", 200);
   ShownVigil shown(bed);
   EXPECT_FALSE(shown.sheet->pledgeField(0)->isVisible());
@@ -171,4 +179,78 @@ TEST(VigilView, TheFireBreathesOnTheTickUnlessMotionIsReduced) {
     EXPECT_EQ(shown.campfire() != still, motion);
   }
   DesktopMotion::overrideForTesting(std::nullopt);
+}
+
+TEST(VigilView, TheLiveGoldCountsUpOnItsSpringAndLandsAtOnceWithoutMotion) {
+  for (const bool motion : {true, false}) {
+    SCOPED_TRACE(motion);
+    DesktopMotion::overrideForTesting(motion);
+    VigilTestBed bed;
+    burnWithTwoPledges(bed);
+    ShownVigil shown(bed);
+    // The first figure is drawn as it is.
+    EXPECT_EQ(shown.sheet->shownGold(), 40);
+    EXPECT_FALSE(shown.sheet->goldCounts());
+
+    shown.frameMs = 1000;
+    shown.click(Target::check, 0);  // a pledge kept: 10 more
+    ASSERT_EQ(bed.vigil->doneChecks(), (QList<bool>{true, false}));
+    if (!motion) {
+      EXPECT_EQ(shown.sheet->shownGold(), 50);
+      EXPECT_FALSE(shown.sheet->goldCounts());
+      continue;
+    }
+    EXPECT_TRUE(shown.sheet->goldCounts());
+    EXPECT_EQ(shown.sheet->shownGold(), 40);
+    // A tenth of a second on: on the spring of response 0.5 s, damping 0.85.
+    shown.frameMs = 1100;
+    const qint64 midway = std::llround(40 + 10 * Spring{0.5, 0.85}.value(0.1));
+    ASSERT_GT(midway, 40);
+    ASSERT_LT(midway, 50);
+    EXPECT_EQ(shown.sheet->shownGold(), midway);
+    shown.frameMs = 1000 + qint64(std::ceil(Spring{0.5, 0.85}.settlingDuration(0.001) * 1000));
+    shown.tick.advance();
+    EXPECT_EQ(shown.sheet->shownGold(), 50);
+    EXPECT_FALSE(shown.sheet->goldCounts());
+  }
+  DesktopMotion::overrideForTesting(std::nullopt);
+}
+
+TEST(VigilView, AssistiveToolsReadTheSceneAndPressItsPlaces) {
+  VigilTestBed bed;
+  burnWithTwoPledges(bed);
+  ShownVigil shown(bed);
+  const PaintedThings things(shown.sheet->column());
+  QStringList expected = {"Feu de camp, intensité 4 sur 4",
+                          "Toi, bougie allumée",
+                          "Lune, bougie vacillante",
+                          "Place libre autour du feu",
+                          "Place libre autour du feu",
+                          "Or en jeu : 40, estimation",
+                          "Relire",
+                          "Appeler"};
+  for (const WorldBossVigil::Cry& cry : WorldBossVigil::cries()) expected.append(cry.localizedMessage());
+  EXPECT_EQ(things.names(), expected);
+  // The fire, the places and the gold are pictures; the rest is pressed.
+  const QList<QAccessibleInterface*> all = things.all();
+  for (qsizetype i = 0; i < all.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(all.at(i)->role(), i < 6 ? QAccessible::Graphic : QAccessible::Button);
+    const QRect rect = all.at(i)->rect();
+    EXPECT_TRUE(shown.sheet->column()->rect().contains(
+        QRect(shown.sheet->column()->mapFromGlobal(rect.topLeft()), rect.size())));
+  }
+
+  // A press works as a click; the figure follows the pledge kept.
+  things.press(QStringLiteral("Appeler"));
+  EXPECT_EQ(bed.vigil->doneChecks(), (QList<bool>{false, true}));
+  EXPECT_TRUE(things.named(QStringLiteral("Or en jeu : 50, estimation")));
+
+  // Resolved: the scene and its places are gone, the close is a button.
+  bed.room("resolved", R"(, "you": {"held": true, "reward": 40})");
+  bed.play(VigilTestBed::utc(11, 6));
+  ASSERT_TRUE(bed.vigil->stage().is(Kind::resolved));
+  EXPECT_EQ(things.names(), QStringList{"Fermer la veillée"});
+  things.press(QStringLiteral("Fermer la veillée"));
+  EXPECT_TRUE(bed.vigil->stage().is(Kind::idle));
 }

@@ -72,6 +72,7 @@ ColorPair strokeOf(WorldBossArenaModel::Marker marker) {
 WorldBossArenaView::WorldBossArenaView(WorldBossArenaModel* model, AnimationTick& tick, Scheduler& scheduler,
                                        QWidget* parent)
     : QWidget(parent), model_(model), scheduler_(scheduler), tick_(tick) {
+  PaintedAccessible::install();
   setObjectName(QStringLiteral("worldboss-arena"));
   model_->setParent(this);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -333,6 +334,42 @@ void WorldBossArenaView::paintArena(QPainter& p) {
   // The labels over every marker: they take no pointer.
   for (const Marker which : kMarkers)
     if (model_->shows(which) && model_->hovered(which)) paintHoverLabel(p, which);
+}
+
+namespace {
+
+// A figure's sprite over its name, centred on its point.
+QRectF figureBox(const QPointF& centre, double width, double side) {
+  const double height = side + 2 + QFontMetricsF(Theme::body(9, true)).height();
+  return {centre.x() - width / 2, centre.y() - height / 2, width, height};
+}
+
+}  // namespace
+
+QList<PaintedItems::Item> WorldBossArenaView::paintedItems() {
+  const WorldBossArenaModel::VigilMarker marker = model_->vigilMarker(size(), model_->vigil().clock().now());
+  QList<Item> items;
+  for (qsizetype i = 0; i < marker.candles.size(); ++i) {
+    const WorldBossArenaModel::VigilCandle& candle = marker.candles.at(i);
+    items.append({QStringLiteral("candle:") + QString::number(i),
+                  candle.frame,
+                  VigilSheetModel::memberPlace(candle.member, model_->inputs().mode).accessibility,
+                  {},
+                  false});
+  }
+  if (marker.figure)
+    items.append({QStringLiteral("figure"),
+                  figureBox(marker.figure->centre, marker.figure->width, marker.figure->sprite),
+                  marker.figure->name,
+                  {},
+                  false});
+  if (marker.bot)
+    items.append({QStringLiteral("bot"),
+                  figureBox(marker.bot->centre, marker.bot->width, marker.bot->sprite),
+                  Loc::text("Sentinelle"),
+                  {},
+                  false});
+  return items;
 }
 
 void WorldBossArenaView::paintVigil(QPainter& p) {

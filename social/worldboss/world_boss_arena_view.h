@@ -11,7 +11,9 @@
 // the fire (breathing when the desktop lets interfaces move) and its hover
 // label; a click on the fire opens the vigil's lobby panel. While shown, and
 // only then, the candles are redrawn every half second on the scheduler, so
-// that a cry comes and goes. Takes the model (made its child).
+// that a cry comes and goes. Assistive tools find the painted candles, the
+// user's figure and the sentinel as pictures named as the vigil sheet names
+// them, after the markers and the fire. Takes the model (made its child).
 
 #include <QImage>
 #include <QPointer>
@@ -19,6 +21,7 @@
 
 #include <optional>
 
+#include "app/ui/painted_accessible.h"
 #include "platform/clock/scheduler.h"
 #include "social/worldboss/world_boss_arena_model.h"
 
@@ -30,7 +33,7 @@ class WorldBossBannerPanel;
 class WorldBossRankingPanel;
 class WorldBossSheet;
 
-class WorldBossArenaView : public QWidget {
+class WorldBossArenaView : public QWidget, public PaintedItems {
   Q_OBJECT
 
  public:
@@ -68,6 +71,9 @@ class WorldBossArenaView : public QWidget {
   };
   static FittedName fitName(const QString& name, double room);
   static QSizeF pillSize(const WorldBossArenaModel::BossMarker& boss);
+
+  // The candles, the user's figure and the sentinel, in drawing order.
+  QList<Item> paintedItems() override;
 
   // One frame of the arena (tests, the benchmark, the screenshots).
   void paintArena(QPainter& painter);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
+#include <QScrollArea>
 
+#include "app/testing/painted_things.h"
 #include "app/ui/animation_tick.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/panel_button.h"
@@ -24,7 +26,9 @@ using Marker = WorldBossArenaModel::Marker;
 WorldBossBoard arenaBoard() { return fromJson<WorldBossBoard>(Json::parse(worldBossBoard())); }
 
 struct ShownArena {
-  ShownArena(bool enlisted, std::optional<WorldBossBoard> seed, QSize size = {1672, 941}) : bed(enlisted) {
+  ShownArena(bool enlisted, std::optional<WorldBossBoard> seed, QSize size = {1672, 941},
+             VigilRoom vigilRoom = {})
+      : bed(enlisted) {
     bed.answer("GET", "/api/worldboss/board", 200, worldBossBoard());
     bed.room("lobby");
     CharacterSnapshot record = InMemoryCharacterSource::newcomer();
@@ -32,7 +36,7 @@ struct ShownArena {
     bed.character.setPayload(record);
     view = std::make_unique<WorldBossArenaView>(
         new WorldBossArenaModel(*bed.worldBoss, *bed.vigil,
-                                {std::move(seed), VigilRoom{}, {}, [this] { ++details; }}),
+                                {std::move(seed), std::move(vigilRoom), {}, [this] { ++details; }}),
         tick, bed.scheduler);
     view->resize(size);
     view->show();
@@ -126,6 +130,36 @@ TEST(WorldBossArenaView, TheBannerPanelStartsOverAtEachOpeningAndClosesOnSuccess
   EXPECT_EQ(model.hoverLabel(Marker::banner).title, "Ta bannière");
 }
 
+TEST(WorldBossArenaView, WithoutAServerTheBannerPanelIsShutWithTheSettingsLine) {
+  ShownArena arena(false, std::nullopt);
+  arena.bed.preferences.set("openings.baseURL", QString());
+  const auto enlists = [&] {
+    qsizetype count = 0;
+    for (const StandinRequest& request : arena.bed.standin.log())
+      count += request.path == "/api/worldboss/enlist";
+    return count;
+  };
+  arena.view->model().click(Marker::banner);
+  WorldBossBannerPanel* panel = arena.view->bannerPanel();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->pseudoField()->text(), "Anne");
+  EXPECT_FALSE(panel->pseudoField()->isEnabled());
+  EXPECT_FALSE(panel->enlistButton()->isEnabled());
+  EXPECT_TRUE(panel->noBackendText()->isVisible());
+  EXPECT_EQ(panel->noBackendText()->text(), "Nécessite un serveur Kelvara — voir le README");
+  QTest::mouseClick(panel->enlistButton(), Qt::LeftButton);
+  arena.bed.settle();
+  EXPECT_FALSE(panel->errorText()->isVisible());
+  EXPECT_EQ(enlists(), 0);
+
+  // A server named while the panel is open opens it.
+  arena.bed.preferences.set("openings.baseURL", arena.bed.standin.root().toString());
+  panel->model().setPseudo(QStringLiteral("Anne "));
+  EXPECT_TRUE(panel->enlistButton()->isEnabled());
+  EXPECT_TRUE(panel->pseudoField()->isEnabled());
+  EXPECT_FALSE(panel->noBackendText()->isVisible());
+}
+
 TEST(WorldBossArenaView, LongNamesStayOnOneLine) {
   const QString longName = QStringLiteral("Le Très Ancien Kraken des Tickets Oubliés du Backlog Éternel");
   const auto fitted = WorldBossArenaView::fitName(longName + longName, WorldBossArenaView::kPillNameRoom);
@@ -182,4 +216,36 @@ TEST(WorldBossArenaView, TheCandlesRedrawOnTheHalfSecondAndTheFireMovesOnlyWhile
     EXPECT_FALSE(arena.view->followsAnimationTick());
     DesktopMotion::overrideForTesting(std::nullopt);
   }
+}
+
+TEST(WorldBossArenaView, AssistiveToolsReadThePaintedFiguresAndTheRankingsRows) {
+  VigilRoom room;
+  room.phase = QStringLiteral("burning");
+  for (const auto& [name, candle] : {std::pair{"Lune", "lit"}, {"Brise", "out"}, {"Orme", "flickering"}}) {
+    VigilRoom::Candle member;
+    member.tovikName = QString::fromLatin1(name);
+    member.candle = QString::fromLatin1(candle);
+    room.roster.append(member);
+  }
+  ShownArena arena(true, arenaBoard(), {1672, 941}, room);
+  arena.view->model().setVigilBotJoined(true);
+  const PaintedThings things(arena.view.get());
+  // The candles, the user standing apart (not in the roster), the sentinel.
+  EXPECT_EQ(things.names(), QStringList({"Lune, bougie allumée", "Brise, bougie éteinte",
+                                         "Orme, bougie vacillante", "Anne", "Sentinelle"}));
+  for (QAccessibleInterface* thing : things.all()) EXPECT_EQ(thing->role(), QAccessible::Graphic);
+  const WorldBossArenaModel::VigilMarker marker =
+      arena.view->model().vigilMarker(arena.view->size(), arena.bed.clock.now());
+  const QPoint lune = arena.view->mapToGlobal(marker.candles.at(0).frame.center().toPoint());
+  QAccessibleInterface* atLune =
+      QAccessible::queryAccessibleInterface(arena.view.get())->childAt(lune.x(), lune.y());
+  ASSERT_TRUE(atLune);
+  EXPECT_EQ(atLune->text(QAccessible::Name), "Lune, bougie allumée");
+
+  WorldBossRankingPanel ranking(arenaBoard(), "fr");
+  ranking.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(PaintedThings(ranking.list()->widget()).names(),
+            QStringList({"1. Lune, 980 dégâts", "2. Brise, 720 dégâts", "3. Anne, 495 dégâts",
+                         "4. Orme, 310 dégâts", "5. Sel, 120 dégâts"}));
 }

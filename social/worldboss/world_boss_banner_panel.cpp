@@ -116,6 +116,11 @@ WorldBossBannerPanel::WorldBossBannerPanel(WorldBossBannerPanelModel* model, QWi
   button_->row()->addStretch(1);
   column->addWidget(button_);
 
+  noBackend_ = new ThemedText(QString(), Theme::body(10), Theme::textDim, this);
+  noBackend_->setWordWrap(true);
+  noBackend_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  column->addWidget(noBackend_);
+
   connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) { model_->setPseudo(text); });
   connect(button_, &QAbstractButton::clicked, this, [this] { model_->enlist(); });
   connect(model_, &WorldBossBannerPanelModel::changed, this, &WorldBossBannerPanel::refresh);
@@ -128,6 +133,10 @@ void WorldBossBannerPanel::refresh() {
   error_->setVisible(model_->errorMessage().has_value());
   spinner_->setVisible(model_->isEnlisting());
   button_->setEnabled(model_->canEnlist());
+  const std::optional<QString> noBackend = model_->noBackendLine();
+  field_->setEnabled(!noBackend);
+  noBackend_->setText(noBackend.value_or(QString()));
+  noBackend_->setVisible(noBackend.has_value());
   updateGeometry();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Where the user hoists a banner: the banner's picture and what enlisting
 // means, the pseudonym field, the last failure in ember, and the button
-// with its spinner while the enlistment runs. Its own card, 390 points wide.
+// with its spinner while the enlistment runs; without a Kelvara server the
+// field and the button are off and a line under them says why. Its own
+// card, 390 points wide.
 // Takes the model (made its child).
 
 #include <QWidget>
@@ -24,6 +26,7 @@ class WorldBossBannerPanel : public QWidget {
   QLineEdit* pseudoField() const { return field_; }
   PanelButton* enlistButton() const { return button_; }
   ThemedText* errorText() const { return error_; }
+  ThemedText* noBackendText() const { return noBackend_; }
   QWidget* spinner() const { return spinner_; }
 
   // The card's width, and the height its column takes there.
@@ -40,6 +43,7 @@ class WorldBossBannerPanel : public QWidget {
   WorldBossBannerPanelModel* model_;
   QLineEdit* field_;
   ThemedText* error_;
+  ThemedText* noBackend_;
   PanelButton* button_;
   QWidget* spinner_;
 };

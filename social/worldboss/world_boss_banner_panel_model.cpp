@@ -4,7 +4,9 @@
 #include <exception>
 
 #include "rules/core/text.h"
+#include "services/backend/backend_settings.h"
 #include "services/worldboss/world_boss_service.h"
+#include "social/worldboss/world_boss_sheet_model.h"
 
 WorldBossBannerPanelModel::WorldBossBannerPanelModel(WorldBossService& service, std::function<void()> onClose,
                                                      QObject* parent)
@@ -20,6 +22,15 @@ void WorldBossBannerPanelModel::setPseudo(const QString& pseudo) {
 
 bool WorldBossBannerPanelModel::isPseudoAcceptable() const {
   return Text::graphemeCount(Text::trimWhitespaceAndNewlines(pseudo_)) >= 2;
+}
+
+bool WorldBossBannerPanelModel::canEnlist() const {
+  return isPseudoAcceptable() && !isEnlisting_ && service_.hasBackend();
+}
+
+std::optional<QString> WorldBossBannerPanelModel::noBackendLine() const {
+  if (service_.hasBackend()) return std::nullopt;
+  return BackendSettings::requiredLine();
 }
 
 void WorldBossBannerPanelModel::appear() {
@@ -38,7 +49,7 @@ QCoro::Task<> WorldBossBannerPanelModel::enlist() {
     QCoro::Task<> enlisting = service_.enlist(pseudo_);
     co_await enlisting;
   } catch (const std::exception& e) {
-    failure = QString::fromUtf8(e.what());
+    failure = WorldBossSheetModel::enlistFailure(e);
   }
   // Closed while enlisting: the service finished the attempt, nothing shows it.
   if (!self) co_return;

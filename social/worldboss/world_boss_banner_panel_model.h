@@ -2,7 +2,8 @@
 // The enlisting panel as state: the pseudonym field (the character's name
 // each time the panel shows), one enlistment at a time, and the last
 // failure's text, which stays while the field is edited and goes at the next
-// attempt. A success closes the panel through its host.
+// attempt. A success closes the panel through its host. Without a Kelvara
+// server nothing can be sent: the panel stays shut and says so.
 
 #include <QCoroTask>
 #include <QObject>
@@ -24,7 +25,9 @@ class WorldBossBannerPanelModel : public QObject {
   const std::optional<QString>& errorMessage() const { return errorMessage_; }
   // Two characters once white space and line breaks are off both ends.
   bool isPseudoAcceptable() const;
-  bool canEnlist() const { return isPseudoAcceptable() && !isEnlisting_; }
+  bool canEnlist() const;
+  // The line a panel without a Kelvara server shows; none with one.
+  std::optional<QString> noBackendLine() const;
 
   // The panel came on screen: the field takes the character's name (empty
   // without a character record), whatever it held.

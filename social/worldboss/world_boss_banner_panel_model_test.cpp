@@ -65,3 +65,25 @@ TEST(WorldBossBannerPanelModel, AFailureStaysWhileEditingAndGoesAtTheNextAttempt
   EXPECT_FALSE(panel.model->errorMessage());
   EXPECT_TRUE(panel.bed.service->isEnlisted());
 }
+
+TEST(WorldBossBannerPanelModel, WithoutAServerThePanelIsShutSaysWhyAndSendsNothing) {
+  BannerPanel configured;
+  configured.model->appear();
+  EXPECT_TRUE(configured.model->canEnlist());
+  EXPECT_FALSE(configured.model->noBackendLine());
+
+  WorldBossTestBed bed;
+  bed.rootOverride = QString();
+  bed.make();
+  int closes = 0;
+  WorldBossBannerPanelModel model(*bed.service, [&] { ++closes; });
+  model.appear();
+  EXPECT_EQ(model.pseudo(), "Anne");
+  EXPECT_FALSE(model.canEnlist());
+  EXPECT_EQ(model.noBackendLine(), QStringLiteral("Nécessite un serveur Kelvara — voir le README"));
+  finish(model.enlist());
+  EXPECT_FALSE(model.isEnlisting());
+  EXPECT_FALSE(model.errorMessage());
+  EXPECT_EQ(closes, 0);
+  EXPECT_TRUE(bed.standin.log().isEmpty());
+}

@@ -6,9 +6,12 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/ui/painted_accessible.h"
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
+#include "rules/core/format.h"
+#include "rules/core/loc.h"
 #include "social/guild/guild_panel_chrome.h"
 
 using GuildPanelChrome::faded;
@@ -38,10 +41,25 @@ class Hairline : public QWidget {
 
 }  // namespace
 
-// The ranked members, one row each, hairlines between them.
-class WorldBossRankingRows : public QWidget {
+// The ranked members, one row each, hairlines between them. Assistive
+// tools read each row as one picture: its rank, name and damage.
+class WorldBossRankingRows : public QWidget, public PaintedItems {
  public:
-  explicit WorldBossRankingRows(QWidget* parent) : QWidget(parent) {}
+  explicit WorldBossRankingRows(QWidget* parent) : QWidget(parent) { PaintedAccessible::install(); }
+
+  QList<Item> paintedItems() override {
+    QList<Item> items;
+    for (qsizetype i = 0; i < rows_.size(); ++i) {
+      const WorldBossRanking::Row& row = rows_.at(i);
+      items.append({QString::number(i),
+                    QRectF(0, qreal(i) * (kRowHeight + 1), width(), kRowHeight),
+                    Format::format(Loc::text("%lld. %@, %lld dégâts"),
+                                   {row.rank, row.member.tovikName, row.member.dealt}),
+                    {},
+                    false});
+    }
+    return items;
+  }
 
   void setRows(const QList<WorldBossRanking::Row>& rows) {
     rows_ = rows;

@@ -9,6 +9,7 @@
 #include "rules/core/saturating.h"
 #include "rules/core/text.h"
 #include "rules/quest/tovik_sprites.h"
+#include "services/worldboss/world_boss_error.h"
 #include "services/worldboss/world_boss_service.h"
 
 WorldBossSheetModel::WorldBossSheetModel(WorldBossService& service, Inputs inputs, QObject* parent)
@@ -181,6 +182,12 @@ void WorldBossSheetModel::openVigil() const {
   if (inputs_.onOpenVigil) inputs_.onOpenVigil();
 }
 
+QString WorldBossSheetModel::enlistFailure(const std::exception& failure) {
+  const auto* error = dynamic_cast<const WorldBossError*>(&failure);
+  if (error && error->err() == WorldBossErr::notConfigured) return BackendSettings::requiredLine();
+  return QString::fromUtf8(failure.what());
+}
+
 QCoro::Task<> WorldBossSheetModel::enlist() {
   if (!canEnlist()) co_return;
   enlisting_ = true;
@@ -192,7 +199,7 @@ QCoro::Task<> WorldBossSheetModel::enlist() {
     QCoro::Task<> enlisting = service_.enlist(pseudo_);
     co_await enlisting;
   } catch (const std::exception& e) {
-    failure = QString::fromUtf8(e.what());
+    failure = enlistFailure(e);
   }
   if (!self) co_return;
   errorMessage_ = failure;

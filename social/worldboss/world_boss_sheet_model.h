@@ -13,6 +13,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -109,6 +110,10 @@ class WorldBossSheetModel : public QObject {
   // Nothing while an attempt is under way or the pseudo is too short; the
   // last error goes at once.
   QCoro::Task<> enlist();
+  // What an enlisting card says of a failed enlistment: the failure's own
+  // text, but a server that is not configured says so as every control
+  // needing one does.
+  static QString enlistFailure(const std::exception& failure);
 
   // The fight's vigil line.
   bool showsVigilLine() const { return layout() == Layout::fight && bool(inputs_.onOpenVigil); }

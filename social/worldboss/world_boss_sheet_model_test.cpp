@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 
 #include "services/testing/world_boss_test_bed.h"
+#include "services/worldboss/world_boss_error.h"
 
 namespace {
 
@@ -313,4 +314,25 @@ TEST(WorldBossSheetModel, TheVigilLineStandsInTheFightWhenTheHostOpensTheVigil) 
   WorldBossSheetModel::Inputs enlisting;
   enlisting.onOpenVigil = [&] { ++opened; };
   EXPECT_FALSE(WorldBossSheetModel(*outside.service, enlisting).showsVigilLine());
+}
+
+TEST(WorldBossSheetModel, AServerWithoutItsSignupSecretSaysSoAndSendsNothing) {
+  WorldBossTestBed bed;
+  bed.signup.clear();
+  bed.make();
+  WorldBossSheetModel model(*bed.service, {});
+  model.setPseudo(QStringLiteral("Anne"));
+  EXPECT_TRUE(model.canEnlist());
+  EXPECT_FALSE(model.noBackendLine());
+  finish(model.enlist());
+  EXPECT_EQ(model.errorMessage(),
+            QStringLiteral("Le secret d'inscription du serveur Kelvara n'est pas réglé — voir le README"));
+  EXPECT_FALSE(bed.service->isEnlisted());
+  EXPECT_TRUE(bed.standin.log().isEmpty());
+
+  // A server gone between the click and the call says what the settings say.
+  EXPECT_EQ(WorldBossSheetModel::enlistFailure(WorldBossError(WorldBossErr::notConfigured)),
+            QStringLiteral("Nécessite un serveur Kelvara — voir le README"));
+  EXPECT_EQ(WorldBossSheetModel::enlistFailure(WorldBossError(WorldBossErr::rateLimited)),
+            QStringLiteral("Trop de tentatives — réessaie dans une heure."));
 }

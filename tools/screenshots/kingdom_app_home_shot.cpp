@@ -32,6 +32,7 @@
 #include "services/guild/guild_service.h"
 #include "social/guild/guild_hall_model.h"
 #include "social/guild/guild_hall_view.h"
+#include "tools/screenshots/app_bed_settle.h"
 #include "tools/screenshots/shot_setup.h"
 
 namespace {
@@ -40,15 +41,6 @@ bool write(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).path());
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Lets the loopback answers and the refreshes they start come in.
-void settle(KingdomAppTestBed& bed, int ms) {
-  QDeadlineTimer deadline(ms);
-  while (!deadline.hasExpired()) {
-    bed.scheduler.runDue();
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
 }
 
 }  // namespace
