@@ -240,7 +240,16 @@ class Canvas {
       gradient(colour(c.args.at(0)).value_or(Qt::transparent), colour(c.args.at(1)).value_or(Qt::transparent),
                box(c, 2));
     } else if (op == u"noise" || op == u"speckle") {
-      need(c, 6);
+      // A last "on=C" keeps to the pixels of that colour: the texture of one
+      // shape of a painted scene, not of its box.
+      std::optional<QRgb> on;
+      if (c.args.size() == 7 && c.args.last().startsWith(QStringLiteral("on="))) {
+        const auto ground = colour(c.args.last().mid(3));
+        if (!ground) fail(QStringLiteral("\"on=\" takes a colour"));
+        on = ground->rgba();
+      } else {
+        need(c, 6);
+      }
       const auto col = colour(c.args.at(0));
       const int percent = number(c.args.at(1));
       // Over the image's own pixels, however the part is scaled.
@@ -249,6 +258,7 @@ class Canvas {
         for (int x = r.left(); x <= r.right(); ++x) {
           if (noise_.below(100) >= percent) continue;
           if (op == u"noise" && qAlpha(image_.pixel(x, y)) < 255) continue;
+          if (on && image_.pixel(x, y) != *on) continue;
           image_.setPixelColor(x, y, col.value_or(Qt::transparent));
         }
     } else if (op == u"stamp") {

@@ -7,8 +7,9 @@
 //   use PART [dx dy] [mirror] [scale=N/D]         set VAR EXPR
 //   if VAR VALUE[|VALUE…] … end        ifnot VAR VALUE … end
 //   fill C                gradient C1 C2 x y w h   (dithered, top to bottom)
-//   noise C percent x y w h            (only over pixels already drawn)
-//   speckle C percent x y w h          (anywhere)
+//   noise C percent x y w h [on=C2]    (only over pixels already drawn;
+//                                       with on=, only over those of C2)
+//   speckle C percent x y w h [on=C2]  (anywhere)
 //   scatter PART count x y w h         (PART drawn at seeded spots)
 //   stamp PICTURE x y w h              (another picture of the book, enlarged
 //                                       without smoothing)

@@ -1,15 +1,25 @@
 // The painted maps against the places the screens put things on them: the
 // walking paths run on roads, markers and buildings stand on open ground,
-// the forge's stations and the zone maps' districts are where their screens
-// look for them.
+// and every station, zone and district of the zone screens stands on a
+// place painted for it, not on the map's bare ground.
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QRectF>
+#include <algorithm>
+#include <functional>
 
 #include "app/ui/sprite_resources.h"
+#include "kingdom/deadlines/kingdom_deadlines_map_view_model.h"
+#include "kingdom/forge/forge_placement.h"
+#include "kingdom/forge/forge_ticket_column.h"
 #include "kingdom/map/kingdom_map_route_table.h"
+#include "kingdom/reminders/kingdom_reminders_map_model.h"
+#include "kingdom/taskmap/kingdom_task_map_placement.h"
+#include "kingdom/week/kingdom_week_live_scene.h"
+#include "tools/artgen/art_book.h"
 
 namespace {
 
@@ -85,57 +95,142 @@ TEST(ArtMapGeometry, MarkersAndBuildingsStandOnOpenGround) {
     EXPECT_EQ(image.pixel(p.toPoint()), plank) << qPrintable(at(p));
 }
 
-TEST(ArtMapGeometry, TheForgesStationsSpotsAndLanesAreWhereItsScreenPutsThem) {
-  const QImage image = map("kingdom_ticket_forge_map");
-  ASSERT_FALSE(image.isNull());
-  const QRgb ash = qRgb(0x6e, 0x62, 0x58);
-  const QList<QRgb> cinders{ash, QColor(ash).darker(135).rgb(), QColor(ash).lighter(125).rgb()};
-  // Backlog, active, review, done; the people's spots; the lanes' crossing.
-  for (const QPointF p :
-       {QPointF(401, 659), QPointF(635, 358), QPointF(1070, 329), QPointF(1304, 555), QPointF(519, 677),
-        QPointF(753, 440), QPointF(952, 417), QPointF(1392, 318), QPointF(869, 546)})
-    EXPECT_FALSE(cinders.contains(image.pixel(p.toPoint()))) << qPrintable(at(p)) << " is bare ground";
+// A zone map's background: the colour its scene is first filled with, and
+// the two shades its noise gives that colour, read from the picture's own
+// sources. A place painted for a screen's anchor is anything else.
+QList<QRgb> backgroundOf(const char* name) {
+  ArtBook book;
+  const QString sources = QDir(KELVARA_ART_SOURCES).filePath(QStringLiteral("zone_maps.art"));
+  if (const auto error = readArtSources({sources}, book)) {
+    ADD_FAILURE() << qPrintable(*error);
+    return {};
+  }
+  const auto picture = std::find_if(book.pictures.cbegin(), book.pictures.cend(),
+                                    [&](const ArtPicture& p) { return p.name == QLatin1String(name); });
+  if (picture == book.pictures.cend()) {
+    ADD_FAILURE() << name << " is not declared";
+    return {};
+  }
+  // The first "fill" of the picture's part, through the parts it uses first.
+  std::function<std::optional<QString>(const QString&)> firstFill = [&](const QString& part) -> std::optional<QString> {
+    for (const ArtCommand& c : book.parts.value(part)) {
+      if (c.op == u"fill" && !c.args.isEmpty()) return c.args.first();
+      if (c.op == u"use" && !c.args.isEmpty())
+        if (const auto key = firstFill(c.args.first())) return key;
+    }
+    return std::nullopt;
+  };
+  const auto key = firstFill(picture->part);
+  if (!key) {
+    ADD_FAILURE() << name << " has no fill";
+    return {};
+  }
+  QList<QRgb> colours;
+  const QString palette = picture->vars.value(QStringLiteral("palette"));
+  for (const QString& shade : {*key, *key + u'-', *key + u'+'})
+    if (const auto c = paletteColour(book, palette, shade)) colours << c->rgb();
+  return colours;
 }
 
-TEST(ArtMapGeometry, EachZoneMapHasItsDistrictsAtItsScreensFractions) {
-  struct District {
-    const char* map;
-    QRectF fraction;
-    QRgb ground;
-  };
-  const QRgb green = qRgb(0x5a, 0x9a, 0x4a), blue = qRgb(0x4a, 0x78, 0xb0), red = qRgb(0xb0, 0x50, 0x3a),
-             gold = qRgb(0xc9, 0xa0, 0x40), violet = qRgb(0x7a, 0x5a, 0xa8);
-  const QList<District> districts{
-      {"kingdom_deadlines_map", {0.15, 0.09, 0.27, 0.28}, green},
-      {"kingdom_deadlines_map", {0.58, 0.08, 0.23, 0.30}, blue},
-      {"kingdom_deadlines_map", {0.16, 0.51, 0.25, 0.28}, red},
-      {"kingdom_deadlines_map", {0.63, 0.52, 0.25, 0.30}, gold},
-      {"kingdom_reminders_map", {0.16, 0.10, 0.26, 0.35}, red},
-      {"kingdom_reminders_map", {0.57, 0.10, 0.30, 0.34}, gold},
-      {"kingdom_reminders_map", {0.14, 0.56, 0.29, 0.31}, blue},
-      {"kingdom_reminders_map", {0.58, 0.55, 0.29, 0.32}, violet},
-      {"kingdom_task_map", {0.09, 0.09, 0.27, 0.30}, green},
-      {"kingdom_task_map", {0.35, 0.10, 0.23, 0.23}, gold},
-      {"kingdom_task_map", {0.63, 0.12, 0.26, 0.30}, blue},
-      {"kingdom_task_map", {0.08, 0.50, 0.27, 0.28}, violet},
-      {"kingdom_task_map", {0.63, 0.54, 0.29, 0.27}, red},
-      {"kingdom_task_map", {0.41, 0.38, 0.20, 0.20}, gold},
-  };
-  for (const District& d : districts) {
-    const QImage image = map(d.map);
-    ASSERT_FALSE(image.isNull()) << d.map;
-    const QRectF r(d.fraction.x() * 1672, d.fraction.y() * 941, d.fraction.width() * 1672,
-                   d.fraction.height() * 941);
-    const QList<QRgb> grounds{d.ground, QColor(d.ground).darker(135).rgb(),
-                              QColor(d.ground).lighter(125).rgb()};
-    // Inside the district's left and right edges, halfway down; just outside
-    // them, the map's own ground.
-    for (const QPointF p : {QPointF(r.left() + 20, r.center().y()), QPointF(r.right() - 20, r.center().y())})
-      EXPECT_TRUE(grounds.contains(image.pixel(p.toPoint()))) << d.map << " " << qPrintable(at(p));
-    for (const QPointF p : {QPointF(r.left() - 6, r.center().y()), QPointF(r.right() + 6, r.center().y())})
-      EXPECT_FALSE(grounds.contains(image.pixel(p.toPoint())))
-          << d.map << " " << qPrintable(at(p)) << " outside";
+struct Anchor {
+  QString what;
+  QPointF point;  // in the map's image points
+};
+
+// Each point, on its map picture, off the map's background.
+void expectPaintedPlaces(const char* name, const QList<Anchor>& anchors) {
+  const QImage image = map(name);
+  ASSERT_EQ(image.size(), QSize(1672, 941)) << name;
+  const QList<QRgb> background = backgroundOf(name);
+  ASSERT_FALSE(background.isEmpty()) << name;
+  for (const Anchor& a : anchors) {
+    const QPoint p = a.point.toPoint();
+    ASSERT_TRUE(image.rect().contains(p)) << name << " " << qPrintable(a.what) << " at " << qPrintable(at(a.point));
+    EXPECT_FALSE(background.contains(image.pixel(p)))
+        << name << ": " << qPrintable(a.what) << " at " << qPrintable(at(a.point)) << " is bare background";
   }
+}
+
+// The screens lay their fractions over a view of the picture's own shape.
+const QSizeF kImage(1672, 941);
+QPointF ofImage(QPointF fraction) { return {fraction.x() * kImage.width(), fraction.y() * kImage.height()}; }
+
+TEST(ArtMapGeometry, EveryStationZoneAndDistrictStandsOnAPaintedPlace) {
+  // The forge: each column's station and its people's spot, and every point
+  // a ticket flies through between two stations.
+  QList<Anchor> forge;
+  for (const ForgeTicketColumn column : allCases<ForgeTicketColumn>()) {
+    const QString id = toString(column);
+    forge << Anchor{id + QStringLiteral(" station"), ForgePlacement::station(column)}
+          << Anchor{id + QStringLiteral(" people"), ForgePlacement::personAnchor(column)};
+    for (const ForgeTicketColumn to : allCases<ForgeTicketColumn>()) {
+      if (to == column) continue;
+      for (const QPointF p : ForgeTicketFlight::route(column, to))
+        forge << Anchor{id + QStringLiteral(" flight to ") + toString(to), p};
+    }
+  }
+  expectPaintedPlaces("kingdom_ticket_forge_map", forge);
+
+  // The household map: each district's middle and the spots its members
+  // start from, one per slot.
+  QList<Anchor> household;
+  for (const KingdomTaskZone zone : allCases<KingdomTaskZone>()) {
+    const QString id = toString(zone);
+    household << Anchor{id, KingdomTaskMapPlacement::zoneFrame(zone, kImage).center()};
+    KingdomTaskProfile member;
+    member.zoneID = id;
+    for (int slot = 0; slot < 6; ++slot)
+      household << Anchor{id + QStringLiteral(" member ") + QString::number(slot),
+                          KingdomTaskMapPlacement::personPoint(member, slot, kImage)};
+  }
+  expectPaintedPlaces("kingdom_task_map", household);
+
+  // The tower: each zone's middle, the character's stand and celebration
+  // points, and the hub it walks through.
+  QList<Anchor> tower{{QStringLiteral("hub"), ofImage(KingdomRemindersMapModel::hub())}};
+  for (const ReminderMapKind kind : ReminderMapKinds::all()) {
+    const QString id = ReminderMapKinds::toString(kind);
+    const KingdomRemindersMapModel::Zone zone = KingdomRemindersMapModel::zone(kind);
+    tower << Anchor{id, ofImage(zone.rect.center())} << Anchor{id + QStringLiteral(" stand"), ofImage(zone.standPoint)}
+          << Anchor{id + QStringLiteral(" celebration"), ofImage(zone.completionPoint)};
+  }
+  expectPaintedPlaces("kingdom_reminders_map", tower);
+
+  // The deadlines: each zone's middle and its badge.
+  QList<Anchor> deadlines;
+  for (const KingdomDeadlineKind kind : allCases<KingdomDeadlineKind>()) {
+    const QString id = toString(kind);
+    const QRectF zone = KingdomDeadlinesMapViewModel::zoneRect(kind, kImage);
+    deadlines << Anchor{id, zone.center()}
+              << Anchor{id + QStringLiteral(" badge"),
+                        zone.center() + KingdomDeadlinesMapViewModel::placement(kind).badgeOffset};
+  }
+  expectPaintedPlaces("kingdom_deadlines_map", deadlines);
+
+  // The observatory: the foot of each day's slot, today's halo and where
+  // the player stands.
+  const KingdomWeekLiveScene scene = KingdomWeekLiveScene::layout(kImage, 7, 3);
+  QList<Anchor> observatory{
+      {QStringLiteral("player"), *scene.playerCentre + QPointF(0, scene.personSize / 2)},
+      {QStringLiteral("halo"), *scene.haloCentre + QPointF(0, 0.2 * scene.personSize)}};
+  for (qsizetype day = 0; day < scene.slotRects.size(); ++day) {
+    const QRectF slot = scene.slotRects.at(day);
+    observatory << Anchor{QStringLiteral("day ") + QString::number(day), QPointF(slot.center().x(), slot.bottom() - 1)};
+  }
+  expectPaintedPlaces("kingdom_week_observatory_map", observatory);
+}
+
+TEST(ArtMapGeometry, AMapOfBareGroundHasNoPaintedPlace) {
+  // The check itself: a picture that is only its fill, shaded by its noise,
+  // puts every anchor on background.
+  const QList<QRgb> background = backgroundOf("kingdom_task_map");
+  ASSERT_EQ(background.size(), 3);
+  QImage bare(1672, 941, QImage::Format_RGB32);
+  for (int y = 0; y < bare.height(); ++y)
+    for (int x = 0; x < bare.width(); ++x) bare.setPixel(x, y, background.at((x * 7 + y * 13) % 3));
+  const QRectF home = KingdomTaskMapPlacement::zoneFrame(KingdomTaskZone::home, kImage);
+  EXPECT_TRUE(background.contains(bare.pixel(home.center().toPoint())));
+  EXPECT_FALSE(background.contains(map("kingdom_task_map").pixel(home.center().toPoint())));
 }
 
 }  // namespace

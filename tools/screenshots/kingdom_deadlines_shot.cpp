@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
   if (!tickets) QApplication::sendEvent(view.marker(KingdomDeadlineKind::tasks), &enter);
   QApplication::processEvents();
 
-  QImage shot(view.size(), QImage::Format_ARGB32_Premultiplied);
+  QImage shot = shotImage(view);
   QPainter painter(&shot);
   view.render(&painter);
   if (tickets && view.panel() && !view.panel()->rows().isEmpty()) {

@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   view.show();
   QApplication::processEvents();
 
-  QImage shot(view.size(), QImage::Format_ARGB32_Premultiplied);
+  QImage shot = shotImage(view);
   QPainter painter(&shot);
   view.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
   if (args.at(2) == QLatin1String("menus")) {

@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
   }
   QApplication::processEvents();
 
-  QImage shot(view.size(), QImage::Format_ARGB32_Premultiplied);
+  QImage shot = shotImage(view);
   QPainter painter(&shot);
   view.render(&painter);
   painter.end();

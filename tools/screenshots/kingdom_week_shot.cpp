@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
   view.selectDay(QStringLiteral("2025-03-13"));
   view.setShowsSources(true);
   QApplication::processEvents();
-  QImage shot(view.size(), QImage::Format_ARGB32_Premultiplied);
+  QImage shot = shotImage(view);
   QPainter painter(&shot);
   view.render(&painter);
   painter.end();

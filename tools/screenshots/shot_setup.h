@@ -5,6 +5,8 @@
 // script.
 
 #include <QApplication>
+#include <QImage>
+#include <QWidget>
 #include <QFile>
 #include <QLocale>
 #include <QStringList>
@@ -46,4 +48,14 @@ inline QStringList takeLanguage(QStringList args) {
   Loc::setAppLanguage(QStringLiteral("en"));
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
   return args;
+}
+
+// A transparent picture of `widget`'s size at its device pixel ratio: under
+// QT_SCALE_FACTOR=2 the widget renders into it at twice its size in points.
+inline QImage shotImage(const QWidget& widget) {
+  const qreal ratio = widget.devicePixelRatioF();
+  QImage shot(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  shot.setDevicePixelRatio(ratio);
+  shot.fill(Qt::transparent);
+  return shot;
 }
