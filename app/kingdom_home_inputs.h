@@ -20,6 +20,7 @@ class IntegrationPipelineStore;
 class KingdomActorIdentityStore;
 class LinearAuthStore;
 class LocationService;
+class MenuBus;
 class MicrosoftStore;
 class Preferences;
 class QuestStore;
@@ -71,4 +72,8 @@ struct KingdomHomeInputs {
   // calendar's card does. Without them its form has neither.
   const InviteRegistry* invitations = nullptr;
   const ContactSuggest* contacts = nullptr;
+  // The application's menus: the home hears their commands and tells them
+  // which have no meaning on the surface shown. None leaves the menus as
+  // the calendar last reported them.
+  MenuBus* menuBus = nullptr;
 };

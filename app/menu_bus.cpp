@@ -24,3 +24,8 @@ void MenuBus::setInspectorVisible(bool value) {
   inspectorVisible_ = value;
   emit stateChanged();
 }
+
+void MenuBus::setUnavailable(const QList<MenuCommand>& value) {
+  unavailable_ = value;
+  emit stateChanged();
+}

@@ -4,6 +4,7 @@
 // state the menus show (selection, undo, page mode, panes). One instance,
 // made by the application object and handed to both sides.
 
+#include <QList>
 #include <QObject>
 
 #include "app/menu_command.h"
@@ -23,6 +24,10 @@ class MenuBus : public QObject {
   CalViewMode mode() const { return mode_; }
   bool sidebarVisible() const { return sidebarVisible_; }
   bool inspectorVisible() const { return inspectorVisible_; }
+  // The commands the screen on show cannot carry out: their items show
+  // disabled rather than doing nothing. Empty for the calendar screen.
+  const QList<MenuCommand>& unavailable() const { return unavailable_; }
+  bool isAvailable(const MenuCommand& command) const { return !unavailable_.contains(command); }
 
   // Each write is published, also when the value does not change.
   void setHasSelection(bool value);
@@ -30,6 +35,7 @@ class MenuBus : public QObject {
   void setMode(CalViewMode value);
   void setSidebarVisible(bool value);
   void setInspectorVisible(bool value);
+  void setUnavailable(const QList<MenuCommand>& value);
 
  signals:
   void commands(const MenuCommand& command);
@@ -41,4 +47,5 @@ class MenuBus : public QObject {
   CalViewMode mode_ = CalViewMode::week;
   bool sidebarVisible_ = true;
   bool inspectorVisible_ = true;
+  QList<MenuCommand> unavailable_;
 };

@@ -18,12 +18,13 @@ bool MenuBusBridge::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MenuBusBridge::appear() {
-  // All five, in this order, even when the bus already holds them.
+  // All of them, in this order, even when the bus already holds them.
   bus_.setMode(current_.mode);
   bus_.setHasSelection(current_.hasSelection);
   bus_.setCanUndo(current_.canUndo);
   bus_.setSidebarVisible(current_.sidebarVisible);
   bus_.setInspectorVisible(current_.inspectorVisible);
+  bus_.setUnavailable(current_.unavailable);
   written_ = current_;
 }
 
@@ -38,4 +39,5 @@ void MenuBusBridge::update(const MenuBusState& state) {
     bus_.setSidebarVisible(w.sidebarVisible = state.sidebarVisible);
   if (state.inspectorVisible != w.inspectorVisible)
     bus_.setInspectorVisible(w.inspectorVisible = state.inspectorVisible);
+  if (state.unavailable != w.unavailable) bus_.setUnavailable(w.unavailable = state.unavailable);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Attaches a screen to the menu bus, both ways: while the screen exists its
 // handler receives every command sent, in order; when the screen comes on
-// screen its five reported values are written to the bus, and afterwards
-// each value is written again only when it changes. Nothing is written when
+// screen its reported values are written to the bus, and afterwards each
+// value is written again only when it changes. Nothing is written when
 // the screen goes away: the bus keeps the last values.
 
 #include <QObject>
@@ -17,6 +17,8 @@ struct MenuBusState {
   bool canUndo = false;
   bool sidebarVisible = true;
   bool inspectorVisible = true;
+  // The commands that have no meaning on the screen (see MenuBus).
+  QList<MenuCommand> unavailable;
   bool operator==(const MenuBusState&) const = default;
 };
 

@@ -330,6 +330,7 @@ QWidget* TovikMacApp::makeHome(QWidget* parent) {
                          &connected_->asana(), &connected_->microsoft(), [this] { openSettings(); }};
     in.invitations = invitations_.get();
     in.contacts = contactSuggest_.get();
+    in.menuBus = &bus_;
     return platform_.kingdomHome(in);
   };
   homes.calendar = [this](QWidget* parent, std::function<void()> switchHome) {

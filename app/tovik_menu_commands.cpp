@@ -148,6 +148,7 @@ QList<MenuItemSpec> TovikMenuCommands::items() {
 }
 
 bool TovikMenuCommands::isEnabled(const MenuItemSpec& item, const MenuBus& bus) {
+  if (item.command && !bus.isAvailable(*item.command)) return false;
   switch (item.enabled) {
     case Enabled::always:
       return true;

@@ -1,8 +1,8 @@
 #pragma once
 // The main menu's three menus of the app, "Quête", "Compagnons" and
 // "Épopée". Every item but the quick forge only sends its command on the
-// menu bus; enabled states and marks follow what the calendar screen
-// reports on the bus. Command keys are Ctrl, Option keys Alt.
+// menu bus; enabled states and marks follow what the screen on show (the
+// calendar's week screen or the kingdom) reports on the bus. Command keys are Ctrl, Option keys Alt.
 
 #include <QKeySequence>
 #include <QList>
@@ -43,6 +43,8 @@ class TovikMenuCommands : public QObject {
   // item's title as listed (the default key), then with the configured key.
   static QString forgePanelTitle();
   static QString forgePanelTitle(const QKeySequence& key);
+  // An item whose command the screen reports unavailable is disabled,
+  // whatever its own rule.
   static bool isEnabled(const MenuItemSpec& item, const MenuBus& bus);
   // The checkmark of a mode item, the state of a toggle; false otherwise.
   static bool isChecked(const MenuItemSpec& item, const MenuBus& bus);

@@ -127,16 +127,41 @@ TEST_F(MenusTest, BridgeReportsAndReceives) {
   bridge->update({CalViewMode::week, false, false, true, true});
   EXPECT_EQ(writes, 0);  // nothing before the screen shows
   screen.show();
-  EXPECT_EQ(writes, 5);  // all five on appearance, even when equal
+  EXPECT_EQ(writes, 6);  // all of them on appearance, even when equal
   bridge->update({CalViewMode::month, true, false, true, true});
-  EXPECT_EQ(writes, 7);
+  EXPECT_EQ(writes, 8);
   bridge->update({CalViewMode::month, true, false, true, true});
-  EXPECT_EQ(writes, 7);
+  EXPECT_EQ(writes, 8);
   EXPECT_TRUE(a("Éditer la quête")->isEnabled());
   EXPECT_TRUE(a("Mois")->isChecked());
   EXPECT_FALSE(a("Annuler le déplacement")->isEnabled());  // undo follows canUndo alone
   a("Aujourd'hui")->trigger();
   EXPECT_EQ(received, QList<MenuCommand>{MenuCommand::plain(K::today)});
+}
+
+// A screen on which a command means nothing says so, and the item shows
+// disabled whatever its own rule; a screen that can carry it out again
+// enables it again.
+TEST_F(MenusTest, CommandsTheScreenCannotCarryOutShowDisabled) {
+  bus.setHasSelection(true);
+  bus.setUnavailable({MenuCommand::plain(K::today), MenuCommand::setMode(CalViewMode::day),
+                      MenuCommand::reschedule(1), MenuCommand::plain(K::searchChronicles)});
+  const struct {
+    const char* title;
+    bool enabled;
+  } cases[] = {{"Aujourd'hui", false},        {"Jour", false},
+               {"Semaine", true},             {"Demain, même heure", false},
+               {"Dans une semaine", true},    {"Fouiller les chroniques", false},
+               {"Éditer la quête", true},     {"Chapitre suivant", true}};
+  for (const auto& c : cases) EXPECT_EQ(a(c.title)->isEnabled(), c.enabled) << c.title;
+  QWidget screen;
+  auto* bridge = new MenuBusBridge(bus, &screen, {});
+  MenuBusState calendar;
+  calendar.hasSelection = true;
+  bridge->update(calendar);
+  screen.show();
+  EXPECT_TRUE(bus.unavailable().isEmpty());
+  for (const auto& c : cases) EXPECT_TRUE(a(c.title)->isEnabled()) << c.title;
 }
 
 }  // namespace

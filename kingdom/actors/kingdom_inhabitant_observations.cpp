@@ -42,10 +42,12 @@ QStringList sortedByCodePoint(QStringList texts) {
   return texts;
 }
 
+// Matched by the label, named as the map names the member: the full name
+// before the handle.
 InhabitantObservation memberObservation(const LinearTeamMember& member) {
   const QString label = member.label();
   return {keys({AliasKey::linearMember(member.id), when(member.email, AliasKey::email), AliasKey::name(label)}),
-          label, Kind::colleague};
+          member.shownName().value_or(label), Kind::colleague};
 }
 
 std::optional<QString> memberEmail(const LinearIssue& issue) {

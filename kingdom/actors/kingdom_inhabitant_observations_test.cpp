@@ -47,7 +47,8 @@ TEST(KingdomInhabitantObservations, OneObservationPerSightingTheUserLast) {
   Sources sources = me();
   LinearTeamContext team;
   team.members = {teamMember("m1", std::nullopt, std::nullopt, std::nullopt),
-                  teamMember("m2", QStringLiteral(""), QStringLiteral("Paul"), std::nullopt)};
+                  teamMember("m2", QStringLiteral(""), QStringLiteral("Paul"), std::nullopt),
+                  teamMember("m3", QStringLiteral("claire"), QStringLiteral("Claire Martin"), std::nullopt)};
   sources.linearTeams = {team};
   LinearIssue issue;
   issue.assigneeID = QStringLiteral("ghost");
@@ -71,7 +72,9 @@ TEST(KingdomInhabitantObservations, OneObservationPerSightingTheUserLast) {
 
   const QList<InhabitantObservation> expected = {
       {{member("m1"), name("Membre")}, "Membre", Kind::colleague},
-      {{member("m2")}, "", Kind::colleague},  // an empty display name is kept and names nothing
+      {{member("m2")}, "Paul", Kind::colleague},  // an empty handle gives no name key
+      // Matched by the handle, named by the full name as the map names them.
+      {{member("m3"), name("claire")}, "Claire Martin", Kind::colleague},
       {{member("ghost"), name("Ana")}, "Ana", Kind::colleague},  // no member of that id: no e-mail
       {{email("chef@work.fr")}, "Chef@Work.fr", Kind::colleague},
       {{key(AliasKey::Kind::familyProfile, "kid"), name("Zoé")}, "Zoé ", Kind::family},

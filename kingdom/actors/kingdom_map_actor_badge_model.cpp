@@ -42,8 +42,7 @@ QStringList KingdomMapActorBadgeModel::hoverLines() const {
   if (actor.activities.isEmpty()) return {Loc::text("Présent sur la carte")};
   QStringList lines;
   for (const KingdomMapActivity& activity : actor.activities)
-    lines.append(KingdomMapActivityKinds::label(activity.kind) + QStringLiteral(": ") +
-                 QString::number(activity.count));
+    lines.append(Format::format(Loc::text("%@ : %lld"), {KingdomMapActivityKinds::label(activity.kind), activity.count}));
   return lines;
 }
 

@@ -37,7 +37,7 @@ TEST(KingdomMapActorBadgeModel, PillsTooltipAndHoverCard) {
                                             {Kind::todoist, 5, 0}});
   EXPECT_EQ(busy.pills(), busy.actor.activities.mid(0, 3));
   EXPECT_EQ(busy.helpText(), "Zoé · Calendrier 1, Nestrova 2, Guilde 3, Linear 4, Todoist 5");
-  EXPECT_EQ(busy.hoverLines(), (QStringList{"Calendrier: 1", "Nestrova: 2", "Guilde: 3", "Linear: 4", "Todoist: 5"}));
+  EXPECT_EQ(busy.hoverLines(), (QStringList{"Calendrier : 1", "Nestrova : 2", "Guilde : 3", "Linear : 4", "Todoist : 5"}));
   EXPECT_EQ(busy.hoverTitle(), "Zoé");
   EXPECT_EQ(busy.hoverTint(), Theme::primaryBright);
   EXPECT_EQ(busy.accessibilityID(), "kingdom-actor-name:zoé");
@@ -56,6 +56,8 @@ TEST(KingdomMapActorBadgeModel, PillsTooltipAndHoverCard) {
   EXPECT_EQ(busy.helpText(), "Zoé · Calendar 1, Nestrova 2, Guild 3, Linear 4, Todoist 5");
   EXPECT_EQ(Model{actor(QStringLiteral("Léa"), {}, true)}.hoverTitle(), "Léa · me");
   EXPECT_EQ(Model{actor(QStringLiteral("Léa"))}.hoverLines(), QStringList{"On the map"});
+  // French puts a space before the colon, English none.
+  EXPECT_EQ(busy.hoverLines().first(), "Calendar: 1");
 }
 
 TEST(KingdomMapActorBadgeModel, SpriteFramesFollowTheUserAndTheMount) {

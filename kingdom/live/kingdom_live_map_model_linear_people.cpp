@@ -24,14 +24,8 @@ struct PersonName {
 
 PersonName fallbackName(const char* french) { return {localized(french), QString::fromUtf8(french)}; }
 
-std::optional<QString> memberLabel(const LinearTeamMember& member) {
-  for (const auto& label : {member.displayName, member.name, member.email})
-    if (label) return *label;
-  return std::nullopt;
-}
-
 PersonName memberName(const LinearTeamMember& member) {
-  if (const auto label = memberLabel(member)) return {*label, *label};
+  if (const auto shown = member.shownName()) return {*shown, *shown};
   return fallbackName("Membre");
 }
 
@@ -85,8 +79,12 @@ KingdomLivePerson buildPerson(const QString& id, const Tables& tables,
   const auto doneAt = tables.latestDone.constFind(id);
   const KingdomLinearDoneAnnouncement* delivery = doneAt == tables.latestDone.cend() ? nullptr : &*doneAt;
 
+  // A colleague the teams know is named as everywhere else in the kingdom
+  // (their full name before their handle), whatever name a ticket carries.
   PersonName name;
-  if (!tickets.isEmpty() && tickets.first().assigneeName) {
+  if (const std::optional<QString> shown = member ? member->shownName() : std::nullopt) {
+    name = {*shown, *shown};
+  } else if (!tickets.isEmpty() && tickets.first().assigneeName) {
     name = {*tickets.first().assigneeName, *tickets.first().assigneeName};
   } else if (delivery && delivery->assigneeName) {
     name = {*delivery->assigneeName, *delivery->assigneeName};

@@ -103,7 +103,13 @@ TEST(KingdomLiveLinearPeople, BuildsPeopleFromTicketsMembersAndDeliveries) {
       {"a member named unassigned while every ticket has an assignee",
        inputOf({ticketOf("1", "u1", "Ana")}, {memberOf("unassigned", "Personne")}),
        [](const People& people) { EXPECT_EQ(idsOf(people), QStringList{"u1"}); }},
-      {"a member without tickets", inputOf({}, {memberOf("u2", "bruno", "Bruno B.", "bruno@work.fr")}),
+      {"a member whose tickets carry the handle",
+       inputOf({ticketOf("1", "u4", "claire")}, {memberOf("u4", "Claire Martin", "claire")}),
+       [](const People& people) {
+         ASSERT_EQ(people.size(), 1);
+         EXPECT_EQ(people[0].name, QStringLiteral("Claire Martin"));  // as the directory names her
+       }},
+      {"a member without tickets", inputOf({}, {memberOf("u2", "Bruno B.", "bruno", "bruno@work.fr")}),
        [](const People& people) {
          ASSERT_EQ(people.size(), 1);
          EXPECT_EQ(people[0].name, QStringLiteral("Bruno B."));
@@ -220,7 +226,7 @@ TEST(KingdomLiveLinearPeople, BuildsPeopleFromTicketsMembersAndDeliveries) {
 
 TEST(KingdomLiveLinearPeople, AMemberEmbeddedInATicketReplacesTheListedOne) {
   LinearIssue ticket = ticketOf("1", "u1");
-  ticket.teamMembers = {memberOf("u1", "Ana", "Ana L.", "ana@work.fr")};
+  ticket.teamMembers = {memberOf("u1", "Ana L.", "ana", "ana@work.fr")};
   const People people =
       KingdomLiveMapModel::buildLinearPeople(inputOf({ticket}, {memberOf("u1", "Old", nullptr, "old@work.fr")}));
   ASSERT_EQ(people.size(), 1);

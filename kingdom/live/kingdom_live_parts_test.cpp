@@ -71,8 +71,8 @@ TEST(KingdomLiveSummaryDock, FivePillsInFixedOrderWithZerosAndWholeNumbers) {
   EXPECT_EQ(icons, (QStringList{"calendar", "checklist.checked", "bell.badge.fill", "ticket.fill",
                                 "shield.lefthalf.filled"}));
   EXPECT_EQ(values, QStringList(5, QStringLiteral("0")));
-  EXPECT_EQ(tips[2], QStringLiteral("Rappels ouverts: 0"));
-  EXPECT_EQ(tips[0], QStringLiteral("Événements aujourd'hui: 0"));
+  EXPECT_EQ(tips[2], QStringLiteral("Rappels ouverts : 0"));
+  EXPECT_EQ(tips[0], QStringLiteral("Événements aujourd'hui : 0"));
 
   const int narrow = dock.pillViews()[3]->sizeHint().width();
   dock.setSummary({9, 8, 7, 1234, 1});

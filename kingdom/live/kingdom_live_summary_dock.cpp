@@ -37,7 +37,7 @@ QString KingdomLiveSummaryPillModel::valueText() const {
 }
 
 QString KingdomLiveSummaryPillModel::toolTip() const {
-  const QString text = Format::format(Loc::text("%@: %lld"), {help, value});
+  const QString text = Format::format(Loc::text("%@ : %lld"), {help, value});
   return note.isEmpty() ? text : text + u' ' + note;
 }
 

@@ -1,12 +1,15 @@
 #include "kingdom/shell/kingdom_calendar_view.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/menu_bus_bridge.h"
 #include "app/ui/calendar_home_mode_toggle_button.h"
 #include "app/ui/eased_value.h"
 #include "app/ui/localized.h"
@@ -31,6 +34,7 @@
 #include "kingdom/panels/treasury/kingdom_treasury_view.h"
 #include "kingdom/shell/kingdom_horizontal_swipe_catcher.h"
 #include "kingdom/shell/kingdom_immersive_navigation_bar.h"
+#include "kingdom/shell/kingdom_menu_commands.h"
 #include "kingdom/shell/kingdom_sidebar_view.h"
 #include "kingdom/stores/kingdom_campaign_store.h"
 #include "kingdom/stores/kingdom_journey_store.h"
@@ -261,6 +265,7 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
   // The week and the month swap in place: the style is read at each composition.
   connect(model_, &KingdomShellModel::calendarStyleChanged, this, [this] {
     if (stage_->surface() == KingdomNavigationSurface::realm(KingdomRealmID::personal)) stage_->rebuild();
+    reportToMenus();
   });
   connect(coordinator_.get(), &KingdomCoordinator::snapshotChanged, this, [this] {
     // The screen on show takes the new state in place.
@@ -280,6 +285,9 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
   connect(&inputs.location, &LocationService::authorizationChanged, this, [this] {
     if (bound_) model_->loadWeatherIfAuthorized();
   });
+  if (inputs.menuBus) {
+    menuBridge_ = new MenuBusBridge(*inputs.menuBus, this, [this](const MenuCommand& c) { handleMenuCommand(c); });
+  }
   bindLivePlayback();
   installSurfaceSlots();
   render(false);
@@ -363,6 +371,11 @@ void KingdomCalendarView::render(bool animated) {
   if (!shown || !(*shown == surface)) {
     stage_->show(surface, animated ? std::optional<int>(model_->navigationDirection()) : std::nullopt,
                  model_->reduceMotion());
+    // The keys go to the new surface, unless the user is typing in a field
+    // of the home.
+    QWidget* focused = QApplication::focusWidget();
+    const bool typing = focused && isAncestorOf(focused) && focused->testAttribute(Qt::WA_InputMethodEnabled);
+    if (QWidget* screen = stage_->surfaceWidget(); screen && !typing) screen->setFocus(Qt::OtherFocusReason);
   }
   sheets_->setMapCurrent(surface == KingdomNavigationSurface::map());
   // A tour left with its map never tells its end.
@@ -374,6 +387,73 @@ void KingdomCalendarView::render(bool animated) {
   renderControls();
   renderOnboarding();
   placeOverlays();
+  reportToMenus();
+}
+
+void KingdomCalendarView::reportToMenus() {
+  if (!menuBridge_) return;
+  menuBridge_->update(KingdomMenuCommands::state(model_->currentNavigationSurface(), model_->calendarStyle(),
+                                                 model_->showsSidebar()));
+}
+
+void KingdomCalendarView::handleMenuCommand(const MenuCommand& command) {
+  using Effect = KingdomMenuCommands::Effect;
+  const KingdomNavigationSurface surface = model_->currentNavigationSurface();
+  const KingdomNavigationSurface calendar = KingdomNavigationSurface::realm(KingdomRealmID::personal);
+  switch (KingdomMenuCommands::effect(command, surface, model_->calendarStyle())) {
+    case Effect::none:
+      return;
+    case Effect::today:
+      actions_->goToday();
+      break;
+    case Effect::previousWeek:
+      actions_->moveAnchorDays(-7);
+      break;
+    case Effect::nextWeek:
+      actions_->moveAnchorDays(7);
+      break;
+    case Effect::previousMonth:
+      actions_->moveAnchorMonths(-1);
+      break;
+    case Effect::nextMonth:
+      actions_->moveAnchorMonths(1);
+      break;
+    case Effect::showWeek:
+    case Effect::showMonth: {
+      const bool month = command.mode == CalViewMode::month;
+      const QString style = month ? QStringLiteral("month") : QStringLiteral("week");
+      if (model_->calendarStyle() != style) model_->setCalendarStyle(style);
+      if (!(surface == calendar)) model_->navigateToRealm(KingdomRealmID::personal, snapshot().spots);
+      return;
+    }
+    case Effect::toggleSidebar:
+      model_->toggleSidebar();
+      return;
+    case Effect::refresh:
+      model_->refreshCurrentSurface();
+      return;
+  }
+  refreshShownSurface();
+}
+
+void KingdomCalendarView::refreshShownSurface() {
+  if (const auto shown = stage_->surface()) composer_.update(*shown, model_->calendarStyle(), stage_->surfaceWidget());
+  renderSidebar();
+}
+
+void KingdomCalendarView::keyPressEvent(QKeyEvent* event) {
+  const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (!arrow || !plain || tourActive_) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  const bool forwards = event->key() == Qt::Key_Right;
+  if (model_->currentNavigationSurface() == KingdomNavigationSurface::realm(KingdomRealmID::personal)) {
+    handleMenuCommand(MenuCommand::plain(forwards ? MenuCommand::Kind::nextPage : MenuCommand::Kind::prevPage));
+    return;
+  }
+  model_->cycleRealmSurface(forwards ? 1 : -1, snapshot().spots);
 }
 
 KingdomZoneConnections KingdomCalendarView::zoneConnections() const {

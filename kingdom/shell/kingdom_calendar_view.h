@@ -51,6 +51,8 @@ class KingdomRestStoreSteps;
 class KingdomWeeklyBossStore;
 class KingdomWeeklyBossStoreStep;
 class KingdomWorldQuestsStoreStep;
+class MenuBusBridge;
+struct MenuCommand;
 class KingdomZoneOnboardingDismissals;
 class KingdomZoneOnboardingOverlay;
 class KingdomImmersiveNavigationBar;
@@ -158,6 +160,10 @@ class KingdomCalendarView : public QWidget {
   CalendarHomeModeToggleButton* switchButton() const { return switch_; }
   QLabel* swipeHint() const { return hint_; }
   bool isBound() const { return bound_; }
+  // What a command of the application's menus does on the surface shown
+  // (see KingdomMenuCommands); one without meaning there does nothing.
+  void handleMenuCommand(const MenuCommand& command);
+
   // While the realm map's guided tour runs, the home's buttons, its bar,
   // the swipe hint and the connect panels stand aside.
   bool tourActive() const { return tourActive_; }
@@ -167,6 +173,9 @@ class KingdomCalendarView : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // Left and right that no screen took: the calendar turns its page, and
+  // elsewhere they walk the realms as the swipe does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void firstAppearance();
@@ -174,6 +183,9 @@ class KingdomCalendarView : public QWidget {
   void renderSidebar();
   void renderControls();
   void renderOnboarding();
+  void reportToMenus();
+  // The calendar on show takes the moved anchor at once.
+  void refreshShownSurface();
   void placeOverlays();
   // The band along the bottom that the floating navigation bar takes,
   // folded or unfolded: the calendars keep their bottom strips above it.
@@ -249,6 +261,7 @@ class KingdomCalendarView : public QWidget {
   CalendarHomeModeToggleButton* refresh_;
   QLabel* hint_;
   KingdomImmersiveNavigationBar* navigationBar_;
+  MenuBusBridge* menuBridge_ = nullptr;
   class EasedValue* settle_;
   class EasedValue* hintFade_;
   class EasedValue* chromeFade_;  // the buttons and the bar, out during the tour

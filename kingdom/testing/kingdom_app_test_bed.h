@@ -17,6 +17,7 @@
 #include "kingdom/core/kingdom_realm_snapshot.h"
 #include "kingdom/core/kingdom_store_access.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/cloud_kv/memory_cloud_key_value_store.h"
@@ -90,13 +91,23 @@ struct KingdomAppTestBed {
     keychain.set(QStringLiteral("standin-guild-key"), QString::fromLatin1(GuildService::kApiKeyAccount));
   }
 
-  // The application over the stand-ins as they stand, and the kingdom's stores.
-  void startApp() {
-    TovikMacApp::Platform platform{folders,  prefs, cloud,    colors,    clock,     scheduler, {}, calendars,
-                                   keychain, urls,  position, loginItem, processes, {},        {}};
-    app = std::make_unique<TovikMacApp>(std::move(platform));
+  // The home inside the application goes with it, before the kingdom's stores.
+  ~KingdomAppTestBed() { app.reset(); }
+
+  // The application over the stand-ins as they stand, and the kingdom's
+  // stores. With `kingdomHome`, the kingdom is the application's home, made
+  // from the inputs the application hands over, its own menus wired to it.
+  void startApp(bool kingdomHome = false) {
     overrides = std::make_unique<KingdomTerritoryOverrideStore>(folders, clock);
     seen = std::make_unique<KingdomQuestBoardSeenStore>(folders, clock, prefs);
+    TovikMacApp::Platform platform{folders,  prefs, cloud,    colors,    clock,     scheduler, {}, calendars,
+                                   keychain, urls,  position, loginItem, processes, {},        {}};
+    if (kingdomHome) {
+      platform.kingdomHome = [this](const KingdomHomeInputs& in) -> QWidget* {
+        return new KingdomCalendarView(in, KingdomCalendarView::KingdomStores{*overrides, *seen}, in.parent);
+      };
+    }
+    app = std::make_unique<TovikMacApp>(std::move(platform));
   }
 
   // An open to-do of the family calendar, "famille/todo-vaccin.ics", due the

@@ -280,6 +280,13 @@ void KingdomWeekLiveView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void KingdomWeekLiveView::keyPressEvent(QKeyEvent* event) {
+  // Left and right turn the page, as the banner's arrows do.
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  const auto& turn = event->key() == Qt::Key_Left ? actions_.onPreviousWeek : actions_.onNextWeek;
+  if (plain && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) && turn) {
+    turn();
+    return;
+  }
   if (event->key() != Qt::Key_Escape) {
     QWidget::keyPressEvent(event);
     return;

@@ -197,3 +197,27 @@ TEST(LinearTeamContext, RoundTripsAndRequiresItsLists) {
 }
 
 }  // namespace
+
+// A colleague is named to the user by the full name before the handle, and
+// a blank field counts as none (unlike the label menus match on).
+TEST(LinearTeamMember, IsShownByTheFullNameBeforeTheHandle) {
+  using Opt = std::optional<QString>;
+  const Opt none;
+  const struct {
+    Opt name, displayName, email;
+    Opt shown;
+  } cases[] = {
+      {QStringLiteral("Claire Martin"), QStringLiteral("claire"), QStringLiteral("c@x.io"), QStringLiteral("Claire Martin")},
+      {QStringLiteral("  "), QStringLiteral("claire"), none, QStringLiteral("claire")},
+      {none, QStringLiteral(" claire "), none, QStringLiteral("claire")},
+      {none, QString(), QStringLiteral("c@x.io"), QStringLiteral("c@x.io")},
+      {none, none, none, none},
+  };
+  for (const auto& c : cases) {
+    const LinearTeamMember member{QStringLiteral("m"), c.name, c.displayName, c.email};
+    EXPECT_EQ(member.shownName(), c.shown) << c.name.value_or("-").toStdString();
+  }
+  // The label keeps its own rule: the handle first, an empty one counting.
+  EXPECT_EQ((LinearTeamMember{QStringLiteral("m"), QStringLiteral("Claire Martin"), QStringLiteral("claire"), {}}).label(),
+            QStringLiteral("claire"));
+}

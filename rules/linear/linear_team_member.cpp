@@ -1,5 +1,6 @@
 #include "rules/linear/linear_team_member.h"
 
+#include "rules/core/text.h"
 #include "rules/linear/linear_json.h"
 
 QString LinearTeamMember::label() const {
@@ -7,6 +8,13 @@ QString LinearTeamMember::label() const {
     if (text) return *text;
   }
   return QStringLiteral("Membre");
+}
+
+std::optional<QString> LinearTeamMember::shownName() const {
+  for (const auto& text : {name, displayName, email}) {
+    if (text && !Text::trimWhitespaceAndNewlines(*text).isEmpty()) return Text::trimWhitespaceAndNewlines(*text);
+  }
+  return std::nullopt;
 }
 
 QJsonValue toJson(const LinearTeamMember& member) {

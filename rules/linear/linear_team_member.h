@@ -17,6 +17,11 @@ struct LinearTeamMember {
   // else the e-mail (an empty one counts as given), else "Membre", shown as
   // it stands in every language.
   QString label() const;
+  // How the member is named to the user: the full name when it is not
+  // blank, else the display name (often a lower-case handle such as
+  // "claire"), else the e-mail; none when all three are blank or absent.
+  // The map, the people met and their directory name a colleague so.
+  std::optional<QString> shownName() const;
 
   bool operator==(const LinearTeamMember&) const = default;
 };

@@ -62,7 +62,24 @@ std::optional<Cand> candidate(const QString& word, qsizetype index) {
   return Cand{clean, norm, index, isCap};
 }
 
+// An elided article or pronoun heading the subject ("d'équipe", "l'atelier")
+// stays in lower case: the subject sits inside the quest's name
+// ("Négociation d'équipe"), where "D'équipe" reads as a typo.
+bool startsWithElision(const QString& lowered) {
+  static const QStringList elisions{QStringLiteral("c'"),      QStringLiteral("d'"),      QStringLiteral("j'"),
+                                    QStringLiteral("l'"),      QStringLiteral("m'"),      QStringLiteral("n'"),
+                                    QStringLiteral("s'"),      QStringLiteral("t'"),      QStringLiteral("qu'"),
+                                    QStringLiteral("jusqu'"),  QStringLiteral("lorsqu'"), QStringLiteral("puisqu'"),
+                                    QStringLiteral("quoiqu'")};
+  for (const QString& elision : elisions) {
+    if (lowered.size() > elision.size() && lowered.startsWith(elision)) return true;
+  }
+  return false;
+}
+
 QString capitalised(const QString& text) {
+  const QString lowered = Text::lowercased(text);
+  if (startsWithElision(lowered)) return lowered;
   const QString first = Text::prefixGraphemes(text, 1);
   return Text::uppercased(first) + Text::lowercased(text.sliced(first.size()));
 }

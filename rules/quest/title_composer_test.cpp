@@ -26,6 +26,8 @@ TEST(TitleComposer, ExtractsTheSubjectOfATitle) {
       {"dej tata toto", "Tata"},               // on a tie, the earlier word
       {"Réunion Client", "Client"},            // a proper name is taken even when weak
       {"appel avec d’Artagnan", "Dartagnan"},  // the typographic apostrophe is dropped from the word
+      {"Réunion d'équipe", "d'équipe"},        // an elided article keeps its lower case
+      {"Revue de l'ATELIER", "l'atelier"},
       {"", std::nullopt},
       {"   ", std::nullopt},
       {"Visite chez Anticonstitutionnellementissime", "Anticonstitutionnellemen"},  // 24 characters
@@ -90,6 +92,18 @@ TEST(TitleComposer, ASubjectGoesIntoTheTemplateAtTheSeededStart) {
   EXPECT_EQ(TitleComposer::composeQuestName(QStringLiteral("Déjeuner avec Sophie"), reunion, seed,
                                             RPGMode::darkEpic),
             name);
+}
+
+// The subject goes into the name as the title had it around an elision:
+// never a capital between the template's word and the apostrophe.
+TEST(TitleComposer, AnElidedSubjectReadsInLowerCaseInsideTheName) {
+  const QString seed = QStringLiteral("reunion d'equipe|2025-03-03");
+  for (const RPGMode mode : {RPGMode::darkEpic, RPGMode::comic, RPGMode::heroicPapa}) {
+    const QString name =
+        TitleComposer::composeQuestName(QStringLiteral("Réunion d'équipe"), archetype("reunion"), seed, mode);
+    EXPECT_TRUE(name.contains(QStringLiteral("d'équipe"))) << name.toStdString();
+    EXPECT_FALSE(name.contains(QStringLiteral("D'équipe"))) << name.toStdString();
+  }
 }
 
 TEST(TitleComposer, WithoutASubjectTheNameComesFromTheSeededList) {

@@ -166,6 +166,17 @@ QStringList KingdomRosterModel::teamNames(const Inhabitant& person) const {
   return names;
 }
 
+QString KingdomRosterModel::shownName(const Inhabitant& person) const {
+  const QSet<QString> ids = linearMemberIDs(person);
+  for (const LinearTeamContext& team : teams_) {
+    for (const LinearTeamMember& member : team.members) {
+      if (!ids.contains(member.id)) continue;
+      if (const std::optional<QString> shown = member.shownName()) return *shown;
+    }
+  }
+  return person.displayName;
+}
+
 QStringList KingdomRosterModel::emails(const Inhabitant& person) const {
   QStringList addresses;
   for (const AliasKey& key : person.aliases) {
@@ -203,9 +214,10 @@ KingdomRosterRow::Row KingdomRosterModel::row(const Inhabitant& person) const {
   row.id = person.id;
   row.accessibilityID = QStringLiteral("roster-row-") + person.id;
   row.avatarAsset = member && member->spriteAssetName ? *member->spriteAssetName : spriteAsset(person);
-  row.name = member ? member->tovikName : person.displayName;
+  const QString name = shownName(person);
+  row.name = member ? member->tovikName : name;
   row.role = KingdomRosterRow::rolePill(person.kind);
-  row.subline = KingdomRosterRow::subline(person.displayName, member, teamNames(person),
+  row.subline = KingdomRosterRow::subline(name, member, teamNames(person),
                                           addresses.isEmpty() ? std::nullopt : std::optional(addresses.first()));
   row.sublineEmphasised = member && member->isPseudonymAmbiguous;
   if (member) row.guild = KingdomRosterRow::guildStrip(*member);

@@ -70,6 +70,10 @@ class KingdomRosterModel : public QObject {
   // The lookups of one person.
   QSet<QString> linearMemberIDs(const Inhabitant& person) const;
   QStringList teamNames(const Inhabitant& person) const;
+  // The name the map gives the person: a Linear colleague the teams know by
+  // their full name, whatever name they were first met under (often their
+  // handle); anyone else by their display name.
+  QString shownName(const Inhabitant& person) const;
   std::optional<QString> primaryEmail(const Inhabitant& person) const;
   QStringList emails(const Inhabitant& person) const;  // by code point
   QString spriteAsset(const Inhabitant& person) const;

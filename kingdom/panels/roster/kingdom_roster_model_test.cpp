@@ -126,6 +126,32 @@ TEST(KingdomRosterModel, CountsTheWholeBook) {
   EXPECT_EQ(model.countLabel(), QStringLiteral("2 habitants"));
 }
 
+// A colleague first met under their Linear handle is listed by the name the
+// map gives them: the full name their team knows; anyone else keeps the
+// name they were met under, and a guild member their character's name.
+TEST(KingdomRosterModel, NamesAColleagueAsTheMapDoes) {
+  Model model;
+  LinearTeamContext core = team("A", "Core", {});
+  core.members = {LinearTeamMember{"lin-claire", QStringLiteral("Claire Martin"), QStringLiteral("claire"), {}},
+                  LinearTeamMember{"lin-bob", QStringLiteral("  "), QStringLiteral("bob"), {}},
+                  LinearTeamMember{"lin-zed", {}, {}, {}}};
+  model.setTeams({core});
+  const struct {
+    Inhabitant person;
+    const char* name;
+  } cases[] = {
+      {person("c", "claire", Kind::colleague, {{AliasKey::Kind::linearMember, "lin-claire"}}), "Claire Martin"},
+      {person("b", "bob", Kind::colleague, {{AliasKey::Kind::linearMember, "lin-bob"}}), "bob"},
+      {person("z", "Zed", Kind::colleague, {{AliasKey::Kind::linearMember, "lin-zed"}}), "Zed"},
+      {person("o", "claire", Kind::colleague, {{AliasKey::Kind::linearMember, "lin-other"}}), "claire"},
+      {person("f", "Jean Dupont", Kind::family, {{AliasKey::Kind::familyProfile, "fam-7"}}), "Jean Dupont"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(model.shownName(c.person), QString::fromUtf8(c.name)) << c.person.id.toStdString();
+    EXPECT_EQ(model.row(c.person).name, QString::fromUtf8(c.name)) << c.person.id.toStdString();
+  }
+}
+
 TEST(KingdomRosterModel, LookupsGiveTheSameAnswerOnEveryRun) {
   Model model;
   model.setTeams({team("A", "A", {"x"}), team("B", "B", {"y", "z"}), team("C", "C", {"w"})});
