@@ -33,11 +33,14 @@ Inhabitant person(const char* id, const char* name, Inhabitant::Kind kind, QList
 AliasKey email(const char* value) { return {AliasKey::Kind::email, QString::fromUtf8(value)}; }
 AliasKey linear(const char* value) { return {AliasKey::Kind::linearMember, QString::fromUtf8(value)}; }
 
+// At the screen's pixel ratio: 1 on a plain display, 2 when the display is
+// scaled by two.
 QImage grab(QWidget& view) {
   view.show();
   QApplication::processEvents();
-  QImage image(view.size() * 2, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(2);
+  const qreal ratio = view.devicePixelRatioF();
+  QImage image(view.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
   view.render(&image);
   return image;
@@ -118,7 +121,9 @@ QImage treasury(KingdomTreasuryModel::Tab tab) {
   KingdomTreasuryView view(model, [] {}, false);
   character->setParent(&view);
   cosmetics->setParent(&view);
-  view.resize(view.sizeHint());
+  // The collection tall enough for every mount, mascot and decoration.
+  const QSize hint = view.sizeHint();
+  view.resize(hint.width(), tab == KingdomTreasuryModel::Tab::collection ? 1350 : hint.height());
   return grab(view);
 }
 

@@ -1,9 +1,10 @@
-// kingdom-map-shot light|dark map|badge|expedition|tour0|tour4|tour11|tour12 OUTPUT.png:
+// kingdom-map-shot light|dark map|badge|expedition|stage1|stage5|tour0|tour4|tour11|tour12 OUTPUT.png:
 // the kingdom map screen at 1280 × 720 as the kingdom shows it: with its
 // markers, a campaign banner and the guild hall's hover card ("badge": with
 // the Linear workspace badge beside the tickets realm); during an
-// expedition (the post dimmed); and at stops 0, 4, 11 (the kingdom growing)
-// and 12 of the guided tour.
+// expedition (the post dimmed); a new player's kingdom (every building at
+// its first stage) and a grown one (every building at its last); and at
+// stops 0, 4, 11 (the kingdom growing) and 12 of the guided tour.
 #include <QApplication>
 #include <QEnterEvent>
 #include <QEventLoop>
@@ -18,6 +19,7 @@
 #include "kingdom/map/tour/kingdom_tour_overlay.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/preferences/memory_preferences.h"
+#include "rules/kingdom/kingdom_building.h"
 #include "tools/screenshots/shot_setup.h"
 
 namespace {
@@ -30,13 +32,13 @@ void settle() {
   loop.exec();
 }
 
-KingdomMapViewModel::Inputs inputs(bool expedition) {
+KingdomMapViewModel::Inputs inputs(bool expedition, qint64 tovikLevel) {
   KingdomMapViewModel::Inputs in;
   in.spots = {{KingdomRealmID::family, 5, 2},   {KingdomRealmID::personal, 3, 3},
               {KingdomRealmID::factions, 1, 0}, {KingdomRealmID::reminders, 0, 0},
               {KingdomRealmID::tickets, 12, 4}, {KingdomRealmID::deadlines, 2, 0}};
   in.buildingArt = KingdomMapLayersView::progressiveBuildingsAvailable();
-  in.tovikLevel = 14;
+  in.tovikLevel = tovikLevel;
   in.expeditionRunning = expedition;
 
   KingdomMapWorldState::Inputs world;
@@ -73,7 +75,9 @@ KingdomMapViewModel::Inputs inputs(bool expedition) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = QApplication::arguments();
-  if (!takeLook(args, 4, "kingdom-map-shot light|dark map|badge|expedition|tour0|tour4|tour11|tour12 OUTPUT.png"))
+  if (!takeLook(args, 4,
+                "kingdom-map-shot light|dark map|badge|expedition|stage1|stage5|tour0|tour4|tour11|tour12 "
+                "OUTPUT.png"))
     return 2;
   const QString scene = args.at(2);
 
@@ -88,7 +92,10 @@ int main(int argc, char** argv) {
   WeeklyBoss::Boss weekly;
   weekly.title = QStringLiteral("Hydre des factures");
   extras.weeklyBoss = weekly;
-  view.setInputs(inputs(scene == QLatin1String("expedition")), extras);
+  const qint64 level = scene == QLatin1String("stage1")   ? 1
+                       : scene == QLatin1String("stage5") ? KingdomBuildingProgression::maxEvolutionTovikLevel
+                                                          : 14;
+  view.setInputs(inputs(scene == QLatin1String("expedition"), level), extras);
   if (scene == QLatin1String("badge")) {
     LinearWorkspace workspace;
     workspace.id = QStringLiteral("w1");
