@@ -25,6 +25,7 @@ class AnimationTick;
 class KingdomCampaignMapBanner;
 class KingdomExpeditionDepartureMarker;
 class KingdomGuildBossMapMarker;
+class KingdomJourneyTrackerView;
 class KingdomMapLayersView;
 class KingdomMapTopControls;
 class KingdomRestCampfireMarker;
@@ -99,6 +100,8 @@ class KingdomMapView : public QWidget {
   void relayout();
   void restack();
   void placeCentred(QWidget* widget, QPointF centre, QPoint anchorInWidget);
+  void placeHeadsUpRow();
+  void keepBannerClearOfHeadsUp();
   void tourChanged();
   void flyTo(KingdomTourTransform target, std::optional<double> seconds);
 
@@ -121,6 +124,7 @@ class KingdomMapView : public QWidget {
   KingdomCampaignMapBanner* banner_;
   QWidget* headsUp_;
   KingdomMapTopControls* topControls_;
+  QPointer<KingdomJourneyTrackerView> journeyTracker_;
   QPointer<QWidget> liveOverlay_;
   QPointer<QWidget> contractBoard_;
   QPointer<QWidget> ticketMenu_;
