@@ -3,7 +3,9 @@
 // process, as the application makes them, and the home's store list over
 // them.
 
-#include <QTest>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 
 #include "data/expedition_store.h"
 #include "data/focus_mode_service.h"
@@ -63,10 +65,12 @@ struct KingdomProfile {
 // Runs the scheduler until the home's refresh and the auxiliary one are
 // over, five seconds at most; whether they ended.
 inline bool homeRefreshed(KingdomCalendarView& home, ManualScheduler& scheduler) {
-  return QTest::qWaitFor(
-      [&] {
-        scheduler.runDue();
-        return !home.coordinator().isRefreshing() && !home.coordinator().isAuxiliaryRefreshing();
-      },
-      5000);
+  const QDeadlineTimer deadline(5000);
+  for (;;) {
+    scheduler.runDue();
+    if (!home.coordinator().isRefreshing() && !home.coordinator().isAuxiliaryRefreshing()) return true;
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(2);
+  }
 }
