@@ -156,6 +156,9 @@ KingdomMapView::KingdomMapView(AnimationTick& tick, Scheduler& scheduler, Prefer
       },
       headsUp_);
   row->addWidget(topControls_, 0, Qt::AlignTop);
+  // The row is as tall as its tallest panel: the journey card unfolding
+  // asks for room the row must give.
+  headsUp_->installEventFilter(this);
 
   camera_ = new Camera(*this, this);
   camera_->hide();
@@ -435,6 +438,14 @@ void KingdomMapView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   relayout();
   shown_ = model_.tourTransform();
+}
+
+bool KingdomMapView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == headsUp_ && event->type() == QEvent::LayoutRequest &&
+      headsUp_->height() != headsUp_->sizeHint().height()) {
+    relayout();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void KingdomMapView::showEvent(QShowEvent* event) {

@@ -207,7 +207,10 @@ TEST_F(KingdomHomeLayoutTest, TheHeadsUpPanelsAndTheBannerKeepOutOfTheBuildingsA
       auto* open = tracker->findChild<QAbstractButton*>(QStringLiteral("journey-tracker-expand"));
       ASSERT_NE(open, nullptr);
       open->click();
+      QCoreApplication::processEvents();
       EXPECT_FALSE(tracker->model().isCollapsed());
+      EXPECT_GT(tracker->height(), KingdomJourneyTrackerView::kFoldedSide);
+      EXPECT_GE(row->height(), tracker->y() + tracker->height()) << "the open card is not cut";
       EXPECT_EQ(prefs.boolValue(QString::fromLatin1(KingdomJourneyTrackerModel::kCollapsedKey)).value_or(false),
                 false);
     }
