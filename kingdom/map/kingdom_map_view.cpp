@@ -13,6 +13,7 @@
 #include "kingdom/map/kingdom_expedition_departure_marker.h"
 #include "kingdom/map/kingdom_guild_boss_map_marker.h"
 #include "kingdom/journey/kingdom_journey_tracker_view.h"
+#include "kingdom/live/kingdom_live_overlay_view.h"
 #include "kingdom/map/kingdom_map_building_overlay_view.h"
 #include "kingdom/map/kingdom_map_layers_view.h"
 #include "kingdom/map/kingdom_map_top_controls.h"
@@ -345,6 +346,8 @@ void KingdomMapView::relayout() {
     placeCentred(ticketMenu_, *centre, ticketMenu_->rect().center());
   }
   placeHeadsUpRow();
+  if (auto* overlay = qobject_cast<KingdomLiveOverlayView*>(liveOverlay_.data()))
+    overlay->setKeepClear(headsUpPanels());
   if (const auto banner = model_.campaignBanner()) {
     banner_->setCampaign(banner->title, banner->chapterIndex, banner->chapterTotal);
     placeCentred(banner_, banner->center, banner_->rect().center());
@@ -364,13 +367,20 @@ void KingdomMapView::placeHeadsUpRow() {
   if (QLayout* layout = headsUp_->layout()) layout->activate();
 }
 
+QList<QRect> KingdomMapView::headsUpPanels() const {
+  QList<QRect> panels;
+  if (!model_.shows(Layer::headsUpRow)) return panels;
+  for (const QWidget* panel : headsUp_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (panel->isHidden() || panel->size().isEmpty()) continue;
+    panels.append(panel->geometry().translated(headsUp_->pos()));
+  }
+  return panels;
+}
+
 void KingdomMapView::keepBannerClearOfHeadsUp() {
   // The banner hangs over its building; where the heads-up row's panels
   // come down that far, it stands just below them instead.
-  if (!model_.shows(Layer::headsUpRow)) return;
-  for (const QWidget* panel : headsUp_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (panel->isHidden() || panel->size().isEmpty()) continue;
-    const QRect shown = panel->geometry().translated(headsUp_->pos());
+  for (const QRect& shown : headsUpPanels()) {
     if (!shown.intersects(banner_->geometry())) continue;
     banner_->move(model_.keptInView(QRect(QPoint(banner_->x(), shown.bottom() + 7), banner_->size())).topLeft());
   }

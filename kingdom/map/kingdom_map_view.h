@@ -103,6 +103,8 @@ class KingdomMapView : public QWidget {
   void placeCentred(QWidget* widget, QPointF centre, QPoint anchorInWidget);
   void placeHeadsUpRow();
   void keepBannerClearOfHeadsUp();
+  // The heads-up row's panels on show, in the map's coordinates.
+  QList<QRect> headsUpPanels() const;
   void tourChanged();
   void flyTo(KingdomTourTransform target, std::optional<double> seconds);
 

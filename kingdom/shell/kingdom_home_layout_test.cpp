@@ -14,6 +14,7 @@
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/map/kingdom_solo_boss_arena_marker.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
+#include "kingdom/taskmap/kingdom_task_speech_bubble.h"
 #include "kingdom/shell/kingdom_sidebar_view.h"
 #include "kingdom/shell/kingdom_surface_stage.h"
 #include "kingdom/testing/kingdom_app_test_bed.h"
@@ -215,4 +216,38 @@ TEST_F(KingdomHomeLayoutTest, TheHeadsUpPanelsAndTheBannerKeepOutOfTheBuildingsA
                 false);
     }
   }
+}
+
+// The map's word about the next quest stands below the journey card the user
+// opened rather than over it.
+TEST_F(KingdomHomeLayoutTest, TheNextQuestsBubbleStandsBelowAnOpenJourneyCard) {
+  calendars.setCalendars({{QStringLiteral("travail"), QStringLiteral("Travail"), {}, true, false, true}});
+  StoreEvent soon;
+  soon.identifier = QStringLiteral("travail/point");
+  soon.calendarId = QStringLiteral("travail");
+  soon.title = QStringLiteral("Point budget");
+  soon.start = clock.now().addSecs(600);
+  soon.end = soon.start.addSecs(1800);
+  soon.occurrenceDate = soon.start;
+  calendars.setEvents({soon});
+  KingdomMapView* map = shown({{1180, 760}, true});
+  ASSERT_NE(map, nullptr);
+  auto* tracker = map->findChild<KingdomJourneyTrackerView*>();
+  ASSERT_NE(tracker, nullptr);
+  auto* open = tracker->findChild<QAbstractButton*>(QStringLiteral("journey-tracker-expand"));
+  ASSERT_NE(open, nullptr);
+  open->click();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(tracker->model().isCollapsed());
+  const QRect card = tracker->geometry().translated(map->child(KingdomMapView::Layer::headsUpRow)->pos());
+  QWidget* overlay = map->child(KingdomMapView::Layer::liveOverlay);
+  ASSERT_NE(overlay, nullptr);
+  int bubbles = 0;
+  for (const KingdomTaskSpeechBubble* bubble :
+       overlay->findChildren<KingdomTaskSpeechBubble*>(Qt::FindDirectChildrenOnly)) {
+    if (!bubble->isVisible()) continue;
+    ++bubbles;
+    EXPECT_FALSE(bubble->geometry().intersects(card)) << bubble->text().toStdString();
+  }
+  EXPECT_GE(bubbles, 1);
 }
