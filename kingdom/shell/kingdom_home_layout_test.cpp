@@ -251,3 +251,22 @@ TEST_F(KingdomHomeLayoutTest, TheNextQuestsBubbleStandsBelowAnOpenJourneyCard) {
   }
   EXPECT_GE(bubbles, 1);
 }
+
+// Over an empty calendar folder the day is the demo's: the map's badge of
+// the calendar realm, which counts its events, says so, as the sidebar does.
+TEST_F(KingdomHomeLayoutTest, TheMapsCalendarBadgeSaysTheDemoDayIsOne) {
+  KingdomMapView* map = shown({{1440, 900}, true});
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(home->snapshot().demoLine.has_value());
+  for (const KingdomMapBuildingHotspot& hotspot : map->model().hotspots()) {
+    const bool calendar = hotspot.spot.id == KingdomRealmID::personal;
+    const QList<KingdomMapBuildingHotspot::Badge> badges = hotspot.badges();
+    if (calendar) {
+      ASSERT_FALSE(badges.isEmpty());
+      EXPECT_EQ(badges.first().text(), QStringLiteral("%1 démo").arg(hotspot.spot.count));
+    }
+    for (const KingdomMapBuildingHotspot::Badge& badge : badges)
+      if (!calendar) EXPECT_TRUE(badge.note.isEmpty()) << int(hotspot.spot.id);
+    EXPECT_EQ(hotspot.accessibleName().endsWith(QStringLiteral("· démo")), calendar) << int(hotspot.spot.id);
+  }
+}
