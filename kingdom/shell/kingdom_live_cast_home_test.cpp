@@ -16,11 +16,15 @@
 #include "data/inhabitant_store.h"
 #include "data/own_addresses.h"
 #include "data/quest_store.h"
+#include "kingdom/forge/kingdom_ticket_forge_map_view.h"
+#include "kingdom/forge/kingdom_ticket_forge_model.h"
 #include "kingdom/live/kingdom_live_overlay_view.h"
+#include "kingdom/live/kingdom_live_summary_dock.h"
 #include "kingdom/live/kingdom_live_playback.h"
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/panels/kingdom_quest_board_marker.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
+#include "kingdom/shell/kingdom_sidebar_view.h"
 #include "kingdom/stores/kingdom_giver_alias_store.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
 #include "kingdom/testing/kingdom_app_test_bed.h"
@@ -175,6 +179,27 @@ TEST(KingdomLiveCastHome, TheHouseholdTaskMapHoldsTheTodoistTasks) {
   for (const TodoistTask& task : snap.todoistTasks)
     EXPECT_TRUE(zoned.contains(QStringLiteral("todoist:") + task.id)) << task.title.toStdString();
   EXPECT_EQ(zoned.size(), snap.taskQuests.size());
+}
+
+
+// With Linear answering, the tickets realm's count on the sidebar is the
+// number of tickets its forge holds and the live summary names.
+TEST(KingdomLiveCastHome, TheTicketsRealmCountsTheTicketsItsForgeHolds) {
+  LiveCastHome k;
+  ASSERT_TRUE(k.start());
+  ASSERT_TRUE(k.settles([&] { return !k.home->snapshot().linearIssues.isEmpty(); }));
+  qint64 sidebar = -1;
+  for (const KingdomRealmSpot& spot : k.home->sidebar()->inputs().spots)
+    if (spot.id == KingdomRealmID::tickets) sidebar = spot.count;
+  auto* dock = k.map()->findChild<KingdomLiveSummaryDock*>();
+  ASSERT_NE(dock, nullptr);
+  EXPECT_EQ(sidebar, dock->pillViews().at(3)->model().value);
+  k.home->model().openRealm(KingdomRealmID::tickets);
+  QCoreApplication::processEvents();
+  auto* forge = qobject_cast<KingdomTicketForgeMapView*>(k.home->stage()->surfaceWidget());
+  ASSERT_NE(forge, nullptr);
+  EXPECT_GE(sidebar, 1);
+  EXPECT_EQ(sidebar, forge->model().visibleIssues().size());
 }
 
 }  // namespace
