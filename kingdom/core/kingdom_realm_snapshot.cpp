@@ -318,15 +318,15 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
                             household.myTaskIDs, overdueReminders, deadlineTotal, sources.read};
   snap.sourcesRead = sources.read;
 
-  // Counts per realm. The calendar and the tickets are counted as the
-  // screens the user reaches from them count: the day's events, as the live
-  // summary does, and the Linear tickets the forge holds; the quests a
-  // realm's classification gathers would make the same word say two numbers.
+  // Counts per realm. The tasks, the calendar and the tickets are counted as
+  // the screens the user reaches from them count: every household task the
+  // task map holds, the day's events, as the live summary does, and the
+  // Linear tickets the forge holds; the quests a realm's classification
+  // gathers would make the same word say two numbers.
   const qint64 personalCount = todayEventCount(snap.quests, sources.now, sources.zone);
   const qint64 myPersonalCount = todayEventCount(personal, sources.now, sources.zone);
   const qint64 factions = sources.guildMember ? 1 : 0;
-  const qint64 familyCount =
-      household.nonErrandTaskCount + sources.todoistTasks.size() + snap.productiveTaskItems.size();
+  const qint64 familyCount = snap.taskQuests.size();
   const qint64 reminders = sources.reminders.size();
   const qint64 ticketCount = sources.linearIssues.size();
   snap.spots = {{KingdomRealmID::family, familyCount, myFamilyItems},

@@ -184,7 +184,8 @@ TEST(KingdomRealmSnapshot, CountsEachRealmAndWhatIsTheUsers) {
   reminder.id = "r1";
   bed.sources.reminders = {reminder};
 
-  // Two household errands of the user's profile: theirs, but outside the family count.
+  // Two household errands of the user's profile: theirs, and counted with
+  // every household task the task map holds.
   bed.sources.vaultProfiles = {{"p-lea", "Lea", "enfant"}, {"p-cam", "Camille", ""}};
   bed.sources.identity.familyProfileID = "p-cam";
   const auto vaultTask = [](const char* id, const char* title, const char* path) {
@@ -198,11 +199,11 @@ TEST(KingdomRealmSnapshot, CountsEachRealmAndWhatIsTheUsers) {
   // Deadlines: the run at 10:00 and the ticket quest at 11:00 start within a day.
   // The calendar counts the day's four events, whatever their realm (the
   // run alone is the personal realm's); the tickets are the Linear issues.
-  const QList<KingdomRealmSpot> spots{{KingdomRealmID::family, 5, 4},   {KingdomRealmID::personal, 4, 1},
+  const QList<KingdomRealmSpot> spots{{KingdomRealmID::family, 7, 4},   {KingdomRealmID::personal, 4, 1},
                                       {KingdomRealmID::factions, 1, 1}, {KingdomRealmID::reminders, 1, 1},
                                       {KingdomRealmID::tickets, 4, 2},  {KingdomRealmID::deadlines, 2, 2}};
   EXPECT_EQ(snap.spots, spots);
-  EXPECT_EQ(snap.personalTotal, 4 + 1 + 5);
+  EXPECT_EQ(snap.personalTotal, 4 + 1 + 7);
   EXPECT_EQ(snap.outsideTotal, 4 + 2 + 1);
   EXPECT_EQ(snap.worldQuestCandidates.vaultTaskIDs, (QStringList{"v1", "v2"}));
   EXPECT_EQ(snap.worldQuestCandidates.overdueDeadlineCount, 2);

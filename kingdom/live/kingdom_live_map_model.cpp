@@ -143,7 +143,7 @@ KingdomLiveMapSummary KingdomLiveMapModel::summaryOf(const KingdomRealmSnapshot&
                                                      const QTimeZone& zone) {
   KingdomLiveMapSummary summary;
   summary.todayEvents = KingdomRealmSnapshot::todayEventCount(snapshot.quests, now, zone);
-  summary.tasks = snapshot.vaultQuests.size();
+  summary.tasks = snapshot.taskQuests.size();  // as the task map and the sidebar count them
   summary.reminders = snapshot.reminders.size();
   summary.tickets = snapshot.linearIssues.size();
   summary.demoEvents = snapshot.demoLine.has_value();

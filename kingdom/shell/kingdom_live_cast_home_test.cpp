@@ -182,24 +182,40 @@ TEST(KingdomLiveCastHome, TheHouseholdTaskMapHoldsTheTodoistTasks) {
 }
 
 
-// With Linear answering, the tickets realm's count on the sidebar is the
-// number of tickets its forge holds and the live summary names.
-TEST(KingdomLiveCastHome, TheTicketsRealmCountsTheTicketsItsForgeHolds) {
+// With Linear and Todoist answering, the sidebar's tasks and tickets are
+// the tasks the household task map holds and the tickets the forge holds,
+// as the live summary names them.
+TEST(KingdomLiveCastHome, TheTasksAndTicketsRealmsCountWhatTheirScreensHold) {
   LiveCastHome k;
   ASSERT_TRUE(k.start());
-  ASSERT_TRUE(k.settles([&] { return !k.home->snapshot().linearIssues.isEmpty(); }));
-  qint64 sidebar = -1;
-  for (const KingdomRealmSpot& spot : k.home->sidebar()->inputs().spots)
-    if (spot.id == KingdomRealmID::tickets) sidebar = spot.count;
+  ASSERT_TRUE(k.settles([&] {
+    return !k.home->snapshot().linearIssues.isEmpty() && !k.home->snapshot().todoistTasks.isEmpty();
+  }));
+  const auto spotCount = [&](KingdomRealmID realm) {
+    for (const KingdomRealmSpot& spot : k.home->sidebar()->inputs().spots)
+      if (spot.id == realm) return spot.count;
+    return qint64(-1);
+  };
   auto* dock = k.map()->findChild<KingdomLiveSummaryDock*>();
   ASSERT_NE(dock, nullptr);
-  EXPECT_EQ(sidebar, dock->pillViews().at(3)->model().value);
+  const qint64 tasks = spotCount(KingdomRealmID::family);
+  const qint64 tickets = spotCount(KingdomRealmID::tickets);
+  EXPECT_EQ(tasks, dock->pillViews().at(1)->model().value);
+  EXPECT_EQ(tickets, dock->pillViews().at(3)->model().value);
+  k.home->model().openTaskMap(std::nullopt);
+  auto* taskMap = qobject_cast<KingdomTaskMapView*>(k.home->stage()->surfaceWidget());
+  ASSERT_NE(taskMap, nullptr);
+  qsizetype zoned = 0;
+  for (const KingdomTaskZoneSummary& zone : taskMap->inputs().model.zones) zoned += zone.tasks.size();
+  EXPECT_GE(tasks, 1);
+  EXPECT_EQ(tasks, zoned);
+
   k.home->model().openRealm(KingdomRealmID::tickets);
   QCoreApplication::processEvents();
   auto* forge = qobject_cast<KingdomTicketForgeMapView*>(k.home->stage()->surfaceWidget());
   ASSERT_NE(forge, nullptr);
-  EXPECT_GE(sidebar, 1);
-  EXPECT_EQ(sidebar, forge->model().visibleIssues().size());
+  EXPECT_GE(tickets, 1);
+  EXPECT_EQ(tickets, forge->model().visibleIssues().size());
 }
 
 }  // namespace
