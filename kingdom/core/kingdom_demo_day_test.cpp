@@ -79,7 +79,8 @@ TEST_F(KingdomDemoDayTest, TheUsersOwnDayWeighsAndIsNotLabelled) {
   EXPECT_EQ(dock.pillViews()[0]->model().valueText(), QStringLiteral("1"));
   // The map's "in N minutes" line of the user's own quest is the usual one.
   const QDateTime tenBefore = snap.quests.last().startDate.toDateTime().addSecs(-600);
-  const auto soon = KingdomLiveMapModel::calendarAnnouncementFor(snap.quests, tenBefore, snap.demoLine.has_value());
+  const auto soon =
+      KingdomLiveMapModel::calendarAnnouncementFor(snap.quests, tenBefore, snap.demoLine.has_value());
   ASSERT_TRUE(soon.has_value());
   EXPECT_TRUE(soon->message.endsWith(QStringLiteral("\ndans 10 min"))) << soon->message.toStdString();
 
@@ -112,7 +113,8 @@ TEST_F(KingdomDemoDayTest, DockSidebarAndDayThreadSayTheQuestsAreDemo) {
   // The map's "in N minutes" line of the next demo quest says so too.
   ASSERT_FALSE(snap.quests.isEmpty());
   const QDateTime tenBefore = snap.quests.last().startDate.toDateTime().addSecs(-600);
-  const auto soon = KingdomLiveMapModel::calendarAnnouncementFor(snap.quests, tenBefore, snap.demoLine.has_value());
+  const auto soon =
+      KingdomLiveMapModel::calendarAnnouncementFor(snap.quests, tenBefore, snap.demoLine.has_value());
   ASSERT_TRUE(soon.has_value());
   EXPECT_TRUE(soon->message.endsWith(QStringLiteral("dans 10 min · démo"))) << soon->message.toStdString();
   EXPECT_EQ(snap.spot(KingdomRealmID::personal).count, 6) << "as many as the dock's events";

@@ -32,7 +32,6 @@ struct KingdomMapBuildingHotspot {
     bool operator==(const Badge&) const = default;
 
     QString text() const;  // "value", or "value note"
-
   };
 
   Spot spot;

@@ -140,7 +140,8 @@ KingdomMapBuildingHoverLabel::Layout KingdomMapBuildingHoverLabel::layout() cons
   const double width = contentWidth + 2 * kPadH;
   // Over its building, inside the map even for a building the view cuts.
   out.card = QRectF(area.center().x() - width / 2, area.top() - kLift, width, height);
-  if (!viewportSize.isEmpty()) out.card = OverlayPlacement::keptInside(out.card, QRectF(QPointF(0, 0), viewportSize), 4);
+  if (!viewportSize.isEmpty())
+    out.card = OverlayPlacement::keptInside(out.card, QRectF(QPointF(0, 0), viewportSize), 4);
 
   const double left = out.card.left() + kPadH;
   double y = out.card.top() + kPadV;

@@ -9,11 +9,11 @@
 #include "app/ui/animation_tick.h"
 #include "app/ui/kingdom_map_projection.h"
 #include "app/ui/theme.h"
+#include "kingdom/journey/kingdom_journey_tracker_view.h"
+#include "kingdom/live/kingdom_live_overlay_view.h"
 #include "kingdom/map/kingdom_campaign_map_banner.h"
 #include "kingdom/map/kingdom_expedition_departure_marker.h"
 #include "kingdom/map/kingdom_guild_boss_map_marker.h"
-#include "kingdom/journey/kingdom_journey_tracker_view.h"
-#include "kingdom/live/kingdom_live_overlay_view.h"
 #include "kingdom/map/kingdom_map_building_overlay_view.h"
 #include "kingdom/map/kingdom_map_layers_view.h"
 #include "kingdom/map/kingdom_map_top_controls.h"
@@ -318,7 +318,8 @@ QWidget* KingdomMapView::child(Layer layer) const {
 
 void KingdomMapView::placeCentred(QWidget* widget, QPointF centre, QPoint anchorInWidget) {
   if (!widget) return;
-  widget->move(model_.keptInView(QRect((centre - QPointF(anchorInWidget)).toPoint(), widget->size())).topLeft());
+  widget->move(
+      model_.keptInView(QRect((centre - QPointF(anchorInWidget)).toPoint(), widget->size())).topLeft());
 }
 
 void KingdomMapView::relayout() {
@@ -382,7 +383,8 @@ void KingdomMapView::keepBannerClearOfHeadsUp() {
   // come down that far, it stands just below them instead.
   for (const QRect& shown : headsUpPanels()) {
     if (!shown.intersects(banner_->geometry())) continue;
-    banner_->move(model_.keptInView(QRect(QPoint(banner_->x(), shown.bottom() + 7), banner_->size())).topLeft());
+    banner_->move(
+        model_.keptInView(QRect(QPoint(banner_->x(), shown.bottom() + 7), banner_->size())).topLeft());
   }
 }
 

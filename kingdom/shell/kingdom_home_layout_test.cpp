@@ -14,13 +14,13 @@
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/map/kingdom_solo_boss_arena_marker.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
-#include "kingdom/taskmap/kingdom_task_speech_bubble.h"
 #include "kingdom/shell/kingdom_sidebar_view.h"
 #include "kingdom/shell/kingdom_surface_stage.h"
+#include "kingdom/taskmap/kingdom_task_speech_bubble.h"
 #include "kingdom/testing/kingdom_app_test_bed.h"
 #include "kingdom/testing/kingdom_profile.h"
-#include "kingdom/weeklyboss/kingdom_world_boss_hover_label.h"
 #include "kingdom/weeklyboss/kingdom_world_boss_bridge_hotspot.h"
+#include "kingdom/weeklyboss/kingdom_world_boss_hover_label.h"
 #include "platform/color_scheme/desktop_motion.h"
 
 namespace {
@@ -65,7 +65,8 @@ struct KingdomHomeLayoutTest : ::testing::Test, KingdomAppTestBed {
     EXPECT_TRUE(settled);
     QWidget* surface = home->stage()->surfaceWidget();
     EXPECT_NE(surface, nullptr);
-    if (surface && !qobject_cast<KingdomMapView*>(surface)) ADD_FAILURE() << surface->metaObject()->className();
+    if (surface && !qobject_cast<KingdomMapView*>(surface))
+      ADD_FAILURE() << surface->metaObject()->className();
     return qobject_cast<KingdomMapView*>(surface);
   }
 
@@ -98,14 +99,15 @@ TEST_F(KingdomHomeLayoutTest, EveryMarkerAndItsCaptionStayInsideTheMap) {
     ASSERT_TRUE(arena->isVisible());
     EXPECT_GE(double(arena->width()), arena->cardSize().width()) << "the caption fits its marker";
     int markers = 0;
-    for (const Layer layer : {Layer::expeditionPost, Layer::campfire, Layer::soloBossArena, Layer::contractBoard,
-                              Layer::guildBoss, Layer::ticketWorkspaceMenu, Layer::campaignBanner}) {
+    for (const Layer layer :
+         {Layer::expeditionPost, Layer::campfire, Layer::soloBossArena, Layer::contractBoard,
+          Layer::guildBoss, Layer::ticketWorkspaceMenu, Layer::campaignBanner}) {
       QWidget* marker = map->child(layer);
       if (!marker || !marker->isVisible()) continue;
       ++markers;
-      EXPECT_TRUE(view.contains(marker->geometry())) << int(layer) << ": " << marker->geometry().x() << ","
-                                                      << marker->geometry().y() << " in " << view.width() << "×"
-                                                      << view.height();
+      EXPECT_TRUE(view.contains(marker->geometry()))
+          << int(layer) << ": " << marker->geometry().x() << "," << marker->geometry().y() << " in "
+          << view.width() << "×" << view.height();
     }
     EXPECT_GE(markers, 5);
 
@@ -114,8 +116,8 @@ TEST_F(KingdomHomeLayoutTest, EveryMarkerAndItsCaptionStayInsideTheMap) {
       EXPECT_TRUE(QRectF(view).contains(card)) << int(hotspot.spot.id);
     }
     for (const bool banner : {false, true}) {
-      const QRectF card =
-          KingdomWorldBossHoverLabel::cardRect(KingdomWorldBossBridgeHotspot::kBridge, QSizeF(view.size()), banner);
+      const QRectF card = KingdomWorldBossHoverLabel::cardRect(KingdomWorldBossBridgeHotspot::kBridge,
+                                                               QSizeF(view.size()), banner);
       EXPECT_TRUE(QRectF(view).contains(card)) << "the bridge's caption";
     }
   }
@@ -137,8 +139,8 @@ TEST_F(KingdomHomeLayoutTest, TheSidebarTheSummaryAndTheForgeCountAlike) {
     return e;
   };
   // At 10:00 in Paris: two events today, one tomorrow.
-  calendars.setEvents({event("bug", "Bug bash", 1), event("dej", "Déjeuner d'équipe", 3),
-                       event("dentiste", "Dentiste", 26)});
+  calendars.setEvents(
+      {event("bug", "Bug bash", 1), event("dej", "Déjeuner d'équipe", 3), event("dentiste", "Dentiste", 26)});
   KingdomMapView* map = shown({{1440, 900}, true});
   ASSERT_NE(map, nullptr);
   const auto spotCount = [&](KingdomRealmID realm) {
@@ -188,7 +190,8 @@ TEST_F(KingdomHomeLayoutTest, TheHeadsUpPanelsAndTheBannerKeepOutOfTheBuildingsA
     ASSERT_NE(tracker, nullptr);
     QList<QRect> panels;
     for (const QWidget* panel : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (panel->isVisible() && !panel->size().isEmpty()) panels.append(panel->geometry().translated(row->pos()));
+      if (panel->isVisible() && !panel->size().isEmpty())
+        panels.append(panel->geometry().translated(row->pos()));
     }
     ASSERT_GE(panels.size(), 3);
     QWidget* banner = map->child(KingdomMapView::Layer::campaignBanner);
@@ -196,10 +199,11 @@ TEST_F(KingdomHomeLayoutTest, TheHeadsUpPanelsAndTheBannerKeepOutOfTheBuildingsA
     ASSERT_TRUE(banner->isVisible());
     for (qsizetype i = 0; i < panels.size(); ++i) {
       EXPECT_FALSE(map->model().coversBuilding(panels[i]))
-          << "panel " << i << " at " << panels[i].x() << "," << panels[i].y() << " " << panels[i].width() << "×"
-          << panels[i].height() << " in a map " << map->width();
+          << "panel " << i << " at " << panels[i].x() << "," << panels[i].y() << " " << panels[i].width()
+          << "×" << panels[i].height() << " in a map " << map->width();
       EXPECT_FALSE(panels[i].intersects(banner->geometry())) << "panel " << i << " and the banner";
-      for (qsizetype j = i + 1; j < panels.size(); ++j) EXPECT_FALSE(panels[i].intersects(panels[j])) << i << j;
+      for (qsizetype j = i + 1; j < panels.size(); ++j)
+        EXPECT_FALSE(panels[i].intersects(panels[j])) << i << j;
     }
     EXPECT_TRUE(map->rect().contains(banner->geometry()));
 
@@ -212,8 +216,9 @@ TEST_F(KingdomHomeLayoutTest, TheHeadsUpPanelsAndTheBannerKeepOutOfTheBuildingsA
       EXPECT_FALSE(tracker->model().isCollapsed());
       EXPECT_GT(tracker->height(), KingdomJourneyTrackerView::kFoldedSide);
       EXPECT_GE(row->height(), tracker->y() + tracker->height()) << "the open card is not cut";
-      EXPECT_EQ(prefs.boolValue(QString::fromLatin1(KingdomJourneyTrackerModel::kCollapsedKey)).value_or(false),
-                false);
+      EXPECT_EQ(
+          prefs.boolValue(QString::fromLatin1(KingdomJourneyTrackerModel::kCollapsedKey)).value_or(false),
+          false);
     }
   }
 }

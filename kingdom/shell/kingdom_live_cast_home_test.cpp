@@ -19,8 +19,8 @@
 #include "kingdom/forge/kingdom_ticket_forge_map_view.h"
 #include "kingdom/forge/kingdom_ticket_forge_model.h"
 #include "kingdom/live/kingdom_live_overlay_view.h"
-#include "kingdom/live/kingdom_live_summary_dock.h"
 #include "kingdom/live/kingdom_live_playback.h"
+#include "kingdom/live/kingdom_live_summary_dock.h"
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/panels/kingdom_quest_board_marker.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
@@ -180,7 +180,6 @@ TEST(KingdomLiveCastHome, TheHouseholdTaskMapHoldsTheTodoistTasks) {
     EXPECT_TRUE(zoned.contains(QStringLiteral("todoist:") + task.id)) << task.title.toStdString();
   EXPECT_EQ(zoned.size(), snap.taskQuests.size());
 }
-
 
 // With Linear and Todoist answering, the sidebar's tasks and tickets are
 // the tasks the household task map holds and the tickets the forge holds,

@@ -394,7 +394,8 @@ TEST_F(KingdomTaskMapViewTest, ADoubleClickOnACompleteButtonCompletesOneTask) {
 // A completion hands the open panel its tasks again: its tabs, made anew,
 // stay on show. Escape from inside the panel then closes the whole panel.
 TEST_F(KingdomTaskMapViewTest, TheTabsStayThroughACompletionAndEscapeClosesThePanel) {
-  QList<VaultSideQuest> tasks = {task("v1", "Pain"), task("todoist:1", "Appeler"), task("todoist:2", "Écrire")};
+  QList<VaultSideQuest> tasks = {task("v1", "Pain"), task("todoist:1", "Appeler"),
+                                 task("todoist:2", "Écrire")};
   const auto inputs = [&] {
     KingdomTaskMapViewInputs in = mapInputs({member("sam", "focus", tasks)});
     in.connectedSources = {{"nestrova", "Nestrova"}, {"todoist", "Todoist"}};

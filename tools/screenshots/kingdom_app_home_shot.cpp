@@ -32,10 +32,10 @@
 #include "kingdom/stores/kingdom_giver_alias_store.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
+#include "kingdom/testing/kingdom_app_test_bed.h"
+#include "kingdom/testing/kingdom_profile.h"
 #include "kingdom/week/kingdom_week_calendar_map_model.h"
 #include "kingdom/week/kingdom_week_live_view.h"
-#include "kingdom/testing/kingdom_profile.h"
-#include "kingdom/testing/kingdom_app_test_bed.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "services/guild/guild_service.h"
 #include "social/guild/guild_hall_model.h"
@@ -64,7 +64,9 @@ void settle(KingdomAppTestBed& bed, int ms) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = takeLanguage(app.arguments());
-  if (!takeLook(args, 5, "kingdom-app-home-shot light|dark live|giver|realm|board|week|month|map|tasks|thread WxH OUTPUT.png"))
+  if (!takeLook(args, 5,
+                "kingdom-app-home-shot light|dark live|giver|realm|board|week|month|map|tasks|thread WxH "
+                "OUTPUT.png"))
     return 2;
   const QString scene = args.at(2);
   const QStringList size = args.at(3).split(u'x');
@@ -86,8 +88,8 @@ int main(int argc, char** argv) {
                                           QStringLiteral("camille@ailleurs.fr")),
                            bed.invitation(QStringLiteral("Atelier"), QStringLiteral("Dora Vidal"),
                                           QStringLiteral("dora@ailleurs.fr"))};
-  const bool ownStores = scene == QLatin1String("map") || scene == QLatin1String("tasks") ||
-                         scene == QLatin1String("thread");
+  const bool ownStores =
+      scene == QLatin1String("map") || scene == QLatin1String("tasks") || scene == QLatin1String("thread");
   if (scene == QLatin1String("map")) bed.calendars.setReminders({bed.overdueToDo()});
   if (scene == QLatin1String("thread")) {
     // A seminar all day long beside the day's meetings.
@@ -126,7 +128,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<KingdomProfile> kingdom;
   if (ownStores) kingdom = std::make_unique<KingdomProfile>(bed.folders, bed.clock, bed.prefs);
   KingdomCalendarView::KingdomStores stores =
-      kingdom ? kingdom->stores(*bed.overrides, *bed.seen) : KingdomCalendarView::KingdomStores{*bed.overrides, *bed.seen};
+      kingdom ? kingdom->stores(*bed.overrides, *bed.seen)
+              : KingdomCalendarView::KingdomStores{*bed.overrides, *bed.seen};
   if (!kingdom) stores.giverAliases = &giverAliases;
   KingdomCalendarView home(bed.homeInputs(&tick), stores);
   GuildService* guild = &bed.app->guild();
