@@ -3,7 +3,8 @@
 namespace OverlayPlacement {
 namespace {
 
-int keepInside(int value, int size, int low, int high, int margin) {
+template <class T>
+T keepInside(T value, T size, T low, T high, T margin) {
   // The far edge first, then the near one: a content larger than the host
   // stays aligned with the host's leading or top edge.
   if (value + size > high - margin) value = high - margin - size;
@@ -33,6 +34,18 @@ QRect transposed(const QRect& r) { return {r.y(), r.x(), r.height(), r.width()};
 
 QRect popoverBeside(const QRect& anchor, const QSize& content, const QRect& host, int gap, int margin) {
   return transposed(popover(transposed(anchor), content.transposed(), transposed(host), gap, margin));
+}
+
+QRect keptInside(const QRect& rect, const QRect& host, int margin) {
+  return {keepInside(rect.x(), rect.width(), host.x(), host.x() + host.width(), margin),
+          keepInside(rect.y(), rect.height(), host.y(), host.y() + host.height(), margin), rect.width(),
+          rect.height()};
+}
+
+QRectF keptInside(const QRectF& rect, const QRectF& host, qreal margin) {
+  return {keepInside(rect.x(), rect.width(), host.x(), host.x() + host.width(), margin),
+          keepInside(rect.y(), rect.height(), host.y(), host.y() + host.height(), margin), rect.width(),
+          rect.height()};
 }
 
 QRect topCentred(const QSize& content, const QRect& host, int top) {

@@ -62,4 +62,23 @@ TEST(OverlayPlacement, FixedPositions) {
   EXPECT_EQ(OverlayPlacement::bottomCentred({200, 34}, host, 24), QRect(400, 642, 200, 34));
 }
 
+TEST(OverlayPlacement, KeptInsideMovesWithoutResizing) {
+  const QRect host(10, 20, 400, 300);
+  const struct {
+    const char* name;
+    QRect rect;
+    int margin;
+    QRect kept;
+  } cases[] = {
+      {"inside stays", {50, 60, 100, 40}, 4, {50, 60, 100, 40}},
+      {"past the left edge", {-30, 60, 100, 40}, 0, {10, 60, 100, 40}},
+      {"past the right and bottom edges", {380, 300, 100, 40}, 4, {306, 276, 100, 40}},
+      {"wider than the host keeps to its leading edge", {-50, 60, 500, 40}, 0, {10, 60, 500, 40}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OverlayPlacement::keptInside(c.rect, host, c.margin), c.kept) << c.name;
+    EXPECT_EQ(OverlayPlacement::keptInside(QRectF(c.rect), QRectF(host), c.margin), QRectF(c.kept)) << c.name;
+  }
+}
+
 }  // namespace

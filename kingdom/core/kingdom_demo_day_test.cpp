@@ -77,6 +77,13 @@ TEST_F(KingdomDemoDayTest, TheUsersOwnDayWeighsAndIsNotLabelled) {
 
   const KingdomLiveSummaryDock dock(KingdomLiveMapModel::summaryOf(snap, clock.now(), clock.timeZone()));
   EXPECT_EQ(dock.pillViews()[0]->model().valueText(), QStringLiteral("1"));
+  // The map's "in N minutes" line of the user's own quest is the usual one.
+  const QDateTime tenBefore = snap.quests.last().startDate.toDateTime().addSecs(-600);
+  const auto soon =
+      KingdomLiveMapModel::calendarAnnouncementFor(snap.quests, tenBefore, snap.demoLine.has_value());
+  ASSERT_TRUE(soon.has_value());
+  EXPECT_TRUE(soon->message.endsWith(QStringLiteral("\ndans 10 min"))) << soon->message.toStdString();
+
   const KingdomWeekCalendarMapModel week = weekModel(snap);
   EXPECT_EQ(KingdomWeekDayThreadModel::panelTitle(week, todayID(), QStringLiteral("fr_FR")),
             QStringLiteral("Lundi 17 · le fil du jour"));
@@ -95,13 +102,22 @@ TEST_F(KingdomDemoDayTest, DockSidebarAndDayThreadSayTheQuestsAreDemo) {
 
   for (const KingdomSidebarModel::Row& row :
        KingdomSidebarModel::rows(snap.spots, KingdomRealmID::family, snap.demoRealms())) {
-    const bool holdsDemo = !snap.questsByRealm.value(row.realm).isEmpty();
+    // Only the calendar counts the day's events.
+    const bool holdsDemo = row.realm == KingdomRealmID::personal;
     EXPECT_EQ(row.demo, holdsDemo) << row.title.toStdString();
     EXPECT_EQ(KingdomSidebarModel::countLabel(row).endsWith(QStringLiteral(" démo")), holdsDemo);
     EXPECT_EQ(KingdomSidebarModel::compactHelp(row).endsWith(QStringLiteral("· démo")), holdsDemo);
   }
-  EXPECT_TRUE(snap.demoRealms().contains(KingdomRealmID::personal));
-  EXPECT_FALSE(snap.demoRealms().contains(KingdomRealmID::deadlines));
+  EXPECT_EQ(snap.demoRealms(), QList<KingdomRealmID>{KingdomRealmID::personal});
+
+  // The map's "in N minutes" line of the next demo quest says so too.
+  ASSERT_FALSE(snap.quests.isEmpty());
+  const QDateTime tenBefore = snap.quests.last().startDate.toDateTime().addSecs(-600);
+  const auto soon =
+      KingdomLiveMapModel::calendarAnnouncementFor(snap.quests, tenBefore, snap.demoLine.has_value());
+  ASSERT_TRUE(soon.has_value());
+  EXPECT_TRUE(soon->message.endsWith(QStringLiteral("dans 10 min · démo"))) << soon->message.toStdString();
+  EXPECT_EQ(snap.spot(KingdomRealmID::personal).count, 6) << "as many as the dock's events";
 
   const KingdomWeekCalendarMapModel week = weekModel(snap);
   EXPECT_EQ(KingdomWeekDayThreadModel::panelTitle(week, todayID(), QStringLiteral("fr_FR")),

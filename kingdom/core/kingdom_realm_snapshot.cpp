@@ -318,17 +318,19 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
                             household.myTaskIDs, overdueReminders, deadlineTotal, sources.read};
   snap.sourcesRead = sources.read;
 
-  // Counts per realm.
-  qint64 personalCount = 0;
-  for (const Quest& quest : family) personalCount += quest.archetypeId != QLatin1String("courses") ? 1 : 0;
-  personalCount += personal.size();
+  // Counts per realm. The tasks, the calendar and the tickets are counted as
+  // the screens the user reaches from them count: every household task the
+  // task map holds, the day's events, as the live summary does, and the
+  // Linear tickets the forge holds; the quests a realm's classification
+  // gathers would make the same word say two numbers.
+  const qint64 personalCount = todayEventCount(snap.quests, sources.now, sources.zone);
+  const qint64 myPersonalCount = todayEventCount(personal, sources.now, sources.zone);
   const qint64 factions = sources.guildMember ? 1 : 0;
-  const qint64 familyCount =
-      household.nonErrandTaskCount + sources.todoistTasks.size() + snap.productiveTaskItems.size();
+  const qint64 familyCount = snap.taskQuests.size();
   const qint64 reminders = sources.reminders.size();
-  const qint64 ticketCount = tickets.size() + sources.linearIssues.size();
+  const qint64 ticketCount = sources.linearIssues.size();
   snap.spots = {{KingdomRealmID::family, familyCount, myFamilyItems},
-                {KingdomRealmID::personal, personalCount, personal.size()},
+                {KingdomRealmID::personal, personalCount, myPersonalCount},
                 {KingdomRealmID::factions, factions, factions},
                 {KingdomRealmID::reminders, reminders, reminders},
                 {KingdomRealmID::tickets, ticketCount, myIssues},
@@ -336,6 +338,18 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   snap.personalTotal = personalCount + reminders + familyCount;
   snap.outsideTotal = ticketCount + deadlineTotal + factions;
   return snap;
+}
+
+qint64 KingdomRealmSnapshot::todayEventCount(const QList<Quest>& quests, const QDateTime& now,
+                                             const QTimeZone& zone) {
+  // The day's bounds once, in the zone (23 or 25 hours long on a change of
+  // time), rather than a conversion per quest.
+  const QDate today = now.toTimeZone(zone).date();
+  const Instant dayStart = Instant::fromDateTime(QDateTime(today, QTime(0, 0), zone));
+  const Instant nextDayStart = Instant::fromDateTime(QDateTime(today.addDays(1), QTime(0, 0), zone));
+  return std::count_if(quests.cbegin(), quests.cend(), [&](const Quest& quest) {
+    return quest.startDate >= dayStart && quest.startDate < nextDayStart;
+  });
 }
 
 const DayEvent* KingdomRealmSnapshot::dayEvent(const Quest& quest) const {
@@ -361,9 +375,6 @@ const KingdomRealmSpot& KingdomRealmSnapshot::spot(KingdomRealmID realm) const {
 }
 
 QList<KingdomRealmID> KingdomRealmSnapshot::demoRealms() const {
-  QList<KingdomRealmID> realms;
-  if (!demoLine) return realms;
-  for (auto it = questsByRealm.cbegin(); it != questsByRealm.cend(); ++it)
-    if (!it.value().isEmpty()) realms.append(it.key());
-  return realms;
+  if (!demoLine || spot(KingdomRealmID::personal).count == 0) return {};
+  return {KingdomRealmID::personal};
 }

@@ -75,14 +75,18 @@ struct KingdomRealmSnapshot {
   quint64 revision = 0;
 
   static KingdomRealmSnapshot build(const KingdomSnapshotSources& sources);
+  // The calendar's events of the day `now` falls on in `zone`, whatever realm
+  // holds them: what the calendar realm and the live summary both count.
+  static qint64 todayEventCount(const QList<Quest>& quests, const QDateTime& now, const QTimeZone& zone);
 
   // The calendar of the day event filed under the quest's occurrence key.
   std::optional<QString> calendarID(const Quest& quest) const;
   // The day event filed under the quest's occurrence key, or null.
   const DayEvent* dayEvent(const Quest& quest) const;
   const KingdomRealmSpot& spot(KingdomRealmID realm) const;
-  // The realms whose quests are the demo day's, in realm order; none while
-  // the quests are the user's.
+  // The realms whose counts hold the demo day's quests: the calendar, the
+  // one realm that counts calendar events; none while the quests are the
+  // user's.
   QList<KingdomRealmID> demoRealms() const;
 
   // "completed", "canceled" or "cancelled" in any letter case; false without a state.

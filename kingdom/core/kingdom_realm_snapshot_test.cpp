@@ -143,7 +143,7 @@ TEST(KingdomRealmSnapshot, CountsEachRealmAndWhatIsTheUsers) {
   SnapshotBed bed;
   bed.sources.identity.linearMemberID = "m1";
   bed.sources.identity.displayName = "Camille Martin";
-  bed.quest("quest_shop", "Sport en famille", 8).archetypeId = "courses";  // family, not a personal count
+  bed.quest("quest_shop", "Sport en famille", 8).archetypeId = "courses";  // family, and the day's
   bed.quest("quest_fam", "Sport en famille", 9);
   bed.quest("quest_run", "Morning run", 10);
   bed.quest("quest_ticket", "Release ticket LIN-4", 11);
@@ -184,7 +184,8 @@ TEST(KingdomRealmSnapshot, CountsEachRealmAndWhatIsTheUsers) {
   reminder.id = "r1";
   bed.sources.reminders = {reminder};
 
-  // Two household errands of the user's profile: theirs, but outside the family count.
+  // Two household errands of the user's profile: theirs, and counted with
+  // every household task the task map holds.
   bed.sources.vaultProfiles = {{"p-lea", "Lea", "enfant"}, {"p-cam", "Camille", ""}};
   bed.sources.identity.familyProfileID = "p-cam";
   const auto vaultTask = [](const char* id, const char* title, const char* path) {
@@ -196,12 +197,14 @@ TEST(KingdomRealmSnapshot, CountsEachRealmAndWhatIsTheUsers) {
 
   const KingdomRealmSnapshot snap = bed.build();
   // Deadlines: the run at 10:00 and the ticket quest at 11:00 start within a day.
-  const QList<KingdomRealmSpot> spots{{KingdomRealmID::family, 5, 4},   {KingdomRealmID::personal, 2, 1},
+  // The calendar counts the day's four events, whatever their realm (the
+  // run alone is the personal realm's); the tickets are the Linear issues.
+  const QList<KingdomRealmSpot> spots{{KingdomRealmID::family, 7, 4},   {KingdomRealmID::personal, 4, 1},
                                       {KingdomRealmID::factions, 1, 1}, {KingdomRealmID::reminders, 1, 1},
-                                      {KingdomRealmID::tickets, 5, 2},  {KingdomRealmID::deadlines, 2, 2}};
+                                      {KingdomRealmID::tickets, 4, 2},  {KingdomRealmID::deadlines, 2, 2}};
   EXPECT_EQ(snap.spots, spots);
-  EXPECT_EQ(snap.personalTotal, 5 + 2 + 1);
-  EXPECT_EQ(snap.outsideTotal, 5 + 2 + 1);
+  EXPECT_EQ(snap.personalTotal, 4 + 1 + 7);
+  EXPECT_EQ(snap.outsideTotal, 4 + 2 + 1);
   EXPECT_EQ(snap.worldQuestCandidates.vaultTaskIDs, (QStringList{"v1", "v2"}));
   EXPECT_EQ(snap.worldQuestCandidates.overdueDeadlineCount, 2);
   EXPECT_EQ(snap.taskQuests.size(), 7);

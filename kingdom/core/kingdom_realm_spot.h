@@ -8,7 +8,7 @@
 struct KingdomRealmSpot {
   KingdomRealmID id = KingdomRealmID::family;
   qint64 count = 0;
-  qint64 personalCount = 0;  // by the realm's own rule; may exceed count (household errands)
+  qint64 personalCount = 0;  // by the realm's own rule
 
   bool operator==(const KingdomRealmSpot&) const = default;
 };

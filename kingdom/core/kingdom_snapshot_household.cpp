@@ -21,8 +21,6 @@ KingdomSnapshotHousehold KingdomSnapshotHousehold::of(const KingdomSnapshotSourc
     for (const VaultSideQuest& task : byProfile.value(profile.id)) household.myTaskIDs.append(task.id);
   }
   household.myTaskCount = household.myTaskIDs.size();
-  for (const VaultSideQuest& task : sources.vaultTasks)
-    household.nonErrandTaskCount += KingdomTaskZones::classify(task) != KingdomTaskZone::errands ? 1 : 0;
   return household;
 }
 

@@ -12,7 +12,6 @@
 struct KingdomSnapshotHousehold {
   qint64 myTaskCount = 0;
   QStringList myTaskIDs;  // the tasks of each of the user's profiles, profiles in vault order
-  qint64 nonErrandTaskCount = 0;
 
   static KingdomSnapshotHousehold of(const KingdomSnapshotSources& sources);
   // Tasks, reminders, tickets and appointments (the quests handed to the

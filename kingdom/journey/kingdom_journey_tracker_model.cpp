@@ -17,11 +17,25 @@ KingdomJourneyTrackerModel::KingdomJourneyTrackerModel(Preferences& preferences,
     : preferences_(preferences), inputs_(std::move(inputs)), callbacks_(std::move(callbacks)) {}
 
 bool KingdomJourneyTrackerModel::isCollapsed() const {
-  return preferences_.boolValue(QString::fromLatin1(kCollapsedKey)).value_or(false);
+  if (preferences_.boolValue(QString::fromLatin1(kCollapsedKey)).value_or(false)) return true;
+  return crowded_ && !openedWhileCrowded_;
 }
 
 void KingdomJourneyTrackerModel::setCollapsed(bool collapsed) {
+  if (crowded_ && openedWhileCrowded_ && collapsed) {
+    // Folding a card opened over a building puts it back as the room wants.
+    openedWhileCrowded_ = false;
+    preferences_.set(QString::fromLatin1(kCollapsedKey), false);
+    return;
+  }
+  openedWhileCrowded_ = crowded_ && !collapsed;
   preferences_.set(QString::fromLatin1(kCollapsedKey), collapsed);
+}
+
+void KingdomJourneyTrackerModel::setCrowded(bool crowded) {
+  if (crowded == crowded_) return;
+  crowded_ = crowded;
+  openedWhileCrowded_ = false;
 }
 
 QString KingdomJourneyTrackerModel::compactHelp() const {

@@ -60,8 +60,13 @@ class KingdomJourneyTrackerModel {
   const Inputs& inputs() const { return inputs_; }
   void setInputs(Inputs inputs) { inputs_ = std::move(inputs); }
 
+  // Folded as the user left it, or for lack of room: where the card would
+  // cover a realm's building it stands folded until the user opens it
+  // there, without that room fold touching the user's choice.
   bool isCollapsed() const;
   void setCollapsed(bool collapsed);
+  void setCrowded(bool crowded);
+  bool isCrowded() const { return crowded_; }
 
   QString compactHelp() const;
   QString sectionLabel() const;  // "Quête suivie" or "Quête principale"
@@ -96,4 +101,6 @@ class KingdomJourneyTrackerModel {
   Preferences& preferences_;
   Inputs inputs_;
   Callbacks callbacks_;
+  bool crowded_ = false;
+  bool openedWhileCrowded_ = false;
 };

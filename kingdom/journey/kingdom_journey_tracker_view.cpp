@@ -68,7 +68,16 @@ void KingdomJourneyTrackerView::setInputs(Model::Inputs inputs) {
   rebuild();
 }
 
-void KingdomJourneyTrackerView::fold(bool collapsed) { model_->setCollapsed(collapsed); }
+void KingdomJourneyTrackerView::fold(bool collapsed) {
+  model_->setCollapsed(collapsed);
+  // A fold for room changes no preference: nothing else rebuilds the card.
+  if (model_->isCollapsed() != shownCollapsed_) rebuild();
+}
+
+void KingdomJourneyTrackerView::setCrowded(bool crowded) {
+  model_->setCrowded(crowded);
+  if (model_->isCollapsed() != shownCollapsed_) rebuild();
+}
 
 void KingdomJourneyTrackerView::rebuild() {
   if (content_) {
@@ -77,6 +86,7 @@ void KingdomJourneyTrackerView::rebuild() {
     content_->deleteLater();
   }
   const bool collapsed = model_->isCollapsed();
+  shownCollapsed_ = collapsed;
   content_ = collapsed ? compactButton() : unfoldedCard();
   layout_->addWidget(content_);
   content_->show();
@@ -95,6 +105,7 @@ QSize KingdomJourneyTrackerView::unfoldedSize() const {
 void KingdomJourneyTrackerView::followFold() {
   const qreal t = folding_->value();
   const QSize open = model_->isCollapsed() ? QSize(kWidth, kFoldedSide) : unfoldedSize();
+  if (!model_->isCollapsed()) openSize_ = open;
   const int w = int(std::lround(open.width() + (kFoldedSide - open.width()) * t));
   const int h = int(std::lround(open.height() + (kFoldedSide - open.height()) * t));
   setFixedSize(std::max(w, kFoldedSide), std::max(h, kFoldedSide));

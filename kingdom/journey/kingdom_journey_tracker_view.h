@@ -36,6 +36,12 @@ class KingdomJourneyTrackerView : public QWidget {
   // The owner hands in the journey as the store publishes it.
   void setInputs(KingdomJourneyTrackerModel::Inputs inputs);
   KingdomJourneyTrackerModel& model() const { return *model_; }
+  // The map tells the card whether, open, it would cover a building.
+  void setCrowded(bool crowded);
+  // The open card's size: as last laid out, or its width and a short
+  // card's height before it ever opened.
+  QSize openSize() const { return openSize_; }
+  static constexpr int kShortCardHeight = 150;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -54,4 +60,6 @@ class KingdomJourneyTrackerView : public QWidget {
   EasedValue* folding_ = nullptr;  // 0 unfolded, 1 folded
   QVBoxLayout* layout_ = nullptr;
   QWidget* content_ = nullptr;
+  bool shownCollapsed_ = false;
+  QSize openSize_{kWidth, kShortCardHeight};
 };

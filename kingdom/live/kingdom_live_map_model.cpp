@@ -90,7 +90,7 @@ KingdomLiveMapModel KingdomLiveMapModel::build(const KingdomRealmSnapshot& snaps
   model.familyAnnouncement = familyAnnouncementFrom(values.activityEvents, visibleProfileIDs, speechCutoff);
   if (model.familyAnnouncement && values.shownSpeechIDs.contains(model.familyAnnouncement->id))
     model.familyAnnouncement.reset();
-  model.calendarAnnouncement = calendarAnnouncementFor(snapshot.quests, now);
+  model.calendarAnnouncement = calendarAnnouncementFor(snapshot.quests, now, snapshot.demoLine.has_value());
   model.mapSignals = values.playableMapSignals;
   model.summary = summaryOf(snapshot, now, zone);
   return model;
@@ -117,7 +117,7 @@ QHash<QString, QPointF> KingdomLiveMapModel::assigneePositionsFor(const QList<Ki
 }
 
 std::optional<KingdomLiveFamilyAnnouncement> KingdomLiveMapModel::calendarAnnouncementFor(
-    const QList<Quest>& quests, const QDateTime& now) {
+    const QList<Quest>& quests, const QDateTime& now, bool demo) {
   const Instant start = Instant::fromDateTime(now);
   const Instant windowEnd = start.addingSeconds(kCalendarWindowSeconds);
   const Quest* next = nullptr;
@@ -131,25 +131,19 @@ std::optional<KingdomLiveFamilyAnnouncement> KingdomLiveMapModel::calendarAnnoun
   if (Text::graphemeCount(title) >= kTitleLimit)
     title = Text::prefixGraphemes(title, kTitleKept) + QStringLiteral("...");
   const auto minutes = qint64(std::ceil(next->startDate.secondsSince(start) / 60.0));
-  return KingdomLiveFamilyAnnouncement{
-      QStringLiteral("calendar-upcoming|") + next->id + u'|' +
-          Numeric::shortestText(next->startDate.secondsSinceReference),
-      next->emoji + u' ' + title + u'\n' + Format::format(Loc::text("dans %lld min"), {minutes}),
-      Theme::primaryBright};
+  return KingdomLiveFamilyAnnouncement{QStringLiteral("calendar-upcoming|") + next->id + u'|' +
+                                           Numeric::shortestText(next->startDate.secondsSinceReference),
+                                       next->emoji + u' ' + title + u'\n' +
+                                           Format::format(Loc::text("dans %lld min"), {minutes}) +
+                                           (demo ? QStringLiteral(" · ") + Loc::text("démo") : QString()),
+                                       Theme::primaryBright};
 }
 
 KingdomLiveMapSummary KingdomLiveMapModel::summaryOf(const KingdomRealmSnapshot& snapshot, const QDateTime& now,
                                                      const QTimeZone& zone) {
   KingdomLiveMapSummary summary;
-  // The day's bounds once, in the zone (23 or 25 hours long on a change of
-  // time), rather than a conversion per quest.
-  const QDate today = now.toTimeZone(zone).date();
-  const Instant dayStart = Instant::fromDateTime(QDateTime(today, QTime(0, 0), zone));
-  const Instant nextDayStart = Instant::fromDateTime(QDateTime(today.addDays(1), QTime(0, 0), zone));
-  for (const Quest& quest : snapshot.quests) {
-    if (quest.startDate >= dayStart && quest.startDate < nextDayStart) ++summary.todayEvents;
-  }
-  summary.tasks = snapshot.vaultQuests.size();
+  summary.todayEvents = KingdomRealmSnapshot::todayEventCount(snapshot.quests, now, zone);
+  summary.tasks = snapshot.taskQuests.size();  // as the task map and the sidebar count them
   summary.reminders = snapshot.reminders.size();
   summary.tickets = snapshot.linearIssues.size();
   summary.demoEvents = snapshot.demoLine.has_value();

@@ -108,9 +108,11 @@ struct KingdomLiveMapModel {
   static QHash<QString, QPointF> assigneePositionsFor(const QList<KingdomLivePerson>& people);
   // The quest starting soonest within the next 30 minutes (strictly after
   // `now`), the first listed on a tie: its emoji, its title (35 characters
-  // or more cut to 33 and "...") and the wait in whole minutes, rounded up.
+  // or more cut to 33 and "...") and the wait in whole minutes, rounded up;
+  // the wait says "démo" when the quests are the demo day's.
   static std::optional<KingdomLiveFamilyAnnouncement> calendarAnnouncementFor(const QList<Quest>& quests,
-                                                                              const QDateTime& now);
+                                                                              const QDateTime& now,
+                                                                              bool demo = false);
   static KingdomLiveMapSummary summaryOf(const KingdomRealmSnapshot& snapshot, const QDateTime& now,
                                          const QTimeZone& zone);
 

@@ -188,7 +188,7 @@ TEST(KingdomLiveMapModel, TodayEventsCountTheDayOfTheZone) {
                        questAt(QStringLiteral("yesterday"), QDateTime(d.day.addDays(-1), QTime(23, 59), paris)),
                        questAt(QStringLiteral("tomorrow"), QDateTime(d.day.addDays(1), QTime(0, 0), paris))};
     snapshot.reminders.resize(2);
-    snapshot.vaultQuests.resize(3);
+    snapshot.taskQuests.resize(3);  // the household's, as the task map holds them
     snapshot.linearIssues.resize(4);
     EXPECT_EQ(Model::summaryOf(snapshot, QDateTime(d.day, QTime(12, 0), paris), paris),
               (KingdomLiveMapSummary{2, 3, 2, 4, 1}))

@@ -225,7 +225,16 @@ QPointer<KingdomTaskSpeechBubble> KingdomLiveOverlayView::syncBubble(
   }
   bubble->resize(bubble->sizeHint());
   placeCentred(bubble, Layout::point(mapPoint, size()));
+  for (const QRect& panel : keepClear_) {
+    if (panel.intersects(bubble->geometry())) bubble->move(bubble->x(), panel.bottom() + 7);
+  }
   return bubble;
+}
+
+void KingdomLiveOverlayView::setKeepClear(QList<QRect> rects) {
+  if (rects == keepClear_) return;
+  keepClear_ = std::move(rects);
+  syncBubbles();
 }
 
 void KingdomLiveOverlayView::syncBubbles() {

@@ -80,6 +80,10 @@ class KingdomLiveOverlayView : public QWidget {
   ~KingdomLiveOverlayView() override;
 
   void setInputs(Inputs inputs);
+  // Rectangles the announcement bubbles keep out of, in this view's
+  // coordinates: the panels the map shows above its top edge. A bubble that
+  // would meet one stands just below it.
+  void setKeepClear(QList<QRect> rects);
   const Inputs& inputs() const { return inputs_; }
 
   // What is drawn now, for the map and the tests.
@@ -132,6 +136,7 @@ class KingdomLiveOverlayView : public QWidget {
   QPointer<KingdomTaskSpeechBubble> familyBubble_;
   QPointer<KingdomTaskSpeechBubble> calendarBubble_;
   QPointer<KingdomTaskSpeechBubble> meetingBubble_;
+  QList<QRect> keepClear_;
   QString familyIdentity_;
   QString calendarIdentity_;
   QString meetingIdentity_;

@@ -85,7 +85,8 @@ QList<KingdomMapBuildingHotspot::Badge> KingdomMapBuildingHotspot::badges() cons
   QList<Badge> out;
   // The realm's count gates both badges.
   if (spot.count < 1) return out;
-  out.append({spot.count, symbol(spot.id), KingdomSpotLayout::accent(spot.id)});
+  out.append({spot.count, symbol(spot.id), KingdomSpotLayout::accent(spot.id),
+              spot.demo ? localized("démo") : QString()});
   if (spot.personalCount >= 1 && spot.personalCount != spot.count)
     out.append({spot.personalCount, QStringLiteral("person.fill"), Theme::ember});
   return out;
@@ -97,20 +98,30 @@ QPointF KingdomMapBuildingHotspot::badgeOffset() const {
 
 QString KingdomMapBuildingHotspot::accessibleName() const {
   const QString name = localized(title(spot.id));
+  const QString demo = spot.demo ? QStringLiteral(" · ") + localized("démo") : QString();
   if (spot.personalCount < 1 || spot.personalCount == spot.count)
-    return Format::format(localized("%@, %lld éléments"), {name, spot.count});
+    return Format::format(localized("%@, %lld éléments"), {name, spot.count}) + demo;
   return Format::format(localized("%@, %lld éléments à faire pour moi, %lld au total"),
-                        {name, spot.personalCount, spot.count});
+                        {name, spot.personalCount, spot.count}) +
+         demo;
+}
+
+QString KingdomMapBuildingHotspot::Badge::text() const {
+  QString out;
+  Format::appendNumber(out, value);
+  if (!note.isEmpty()) out += u' ' + note;
+  return out;
 }
 
 namespace KingdomMapBuildingBadges {
 
 QFont valueFont() { return Theme::num(10); }
 
-QSizeF size(qint64 value) {
+QSizeF size(qint64 value) { return size(KingdomMapBuildingHotspot::Badge{value, {}, {}, {}}); }
+
+QSizeF size(const KingdomMapBuildingHotspot::Badge& badge) {
   const QFontMetricsF metrics(valueFont());
-  QString text;
-  Format::appendNumber(text, value);
+  const QString text = badge.text();
   const double textWidth = std::max(16.0, std::ceil(metrics.horizontalAdvance(text)));
   const double height = std::max(kSymbolSize, std::ceil(metrics.height()));
   return {6 + kSymbolSize + 4 + textWidth + 6, 3 + height + 3};
@@ -121,7 +132,7 @@ QList<QRectF> rects(const KingdomMapBuildingHotspot& hotspot, const QSizeF& view
   QList<QSizeF> sizes;
   double width = 0;
   for (const auto& badge : badges) {
-    sizes.append(size(badge.value));
+    sizes.append(size(badge));
     width += sizes.last().width();
   }
   width += kSpacing * double(std::max<qsizetype>(0, badges.size() - 1));
@@ -163,8 +174,7 @@ void paint(QPainter& painter, const KingdomMapBuildingHotspot& hotspot, const QS
     painter.drawPath(shape);
     const QRectF icon(r.left() + 6, r.center().y() - kSymbolSize / 2, kSymbolSize, kSymbolSize);
     IconCatalogue::paint(painter, icon, badges[i].symbol, onAccent);
-    QString text;
-    Format::appendNumber(text, badges[i].value);
+    const QString text = badges[i].text();
     painter.setPen(onAccent);
     painter.drawText(QRectF(icon.right() + 4, r.top(), r.right() - 6 - icon.right() - 4, r.height()),
                      Qt::AlignCenter | Qt::TextSingleLine, text);

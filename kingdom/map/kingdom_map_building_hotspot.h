@@ -20,6 +20,7 @@ struct KingdomMapBuildingHotspot {
     KingdomRealmID id = KingdomRealmID::family;
     qint64 count = 0;
     qint64 personalCount = 0;
+    bool demo = false;  // its count holds the demo day's quests
     bool operator==(const Spot&) const = default;
   };
 
@@ -27,7 +28,10 @@ struct KingdomMapBuildingHotspot {
     qint64 value = 0;
     QString symbol;
     ColorPair tint;
+    QString note;  // said after the value ("démo"), when not empty
     bool operator==(const Badge&) const = default;
+
+    QString text() const;  // "value", or "value note"
   };
 
   Spot spot;
@@ -67,6 +71,7 @@ QFont valueFont();
 // One badge's rectangle for a value: padded 6 and 3, the value on one line
 // at least 16 points wide, the symbol before it.
 QSizeF size(qint64 value);
+QSizeF size(const KingdomMapBuildingHotspot::Badge& badge);
 // The badges of a hotspot laid out side by side from its top-right corner.
 QList<QRectF> rects(const KingdomMapBuildingHotspot& hotspot, const QSizeF& viewport);
 void paint(QPainter& painter, const KingdomMapBuildingHotspot& hotspot, const QSizeF& viewport,

@@ -9,6 +9,7 @@
 
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
+#include "app/ui/overlay_placement.h"
 #include "app/ui/theme.h"
 #include "kingdom/map/kingdom_spot_layout.h"
 #include "rules/core/format.h"
@@ -137,7 +138,10 @@ KingdomMapBuildingHoverLabel::Layout KingdomMapBuildingHoverLabel::layout() cons
   const double height = kPadV + headerHeight + kSpacing + taglineHeight + bossHeight + kPadV;
   const QRectF area = KingdomMapBuildingHotspot::viewRect(hotspot, viewportSize);
   const double width = contentWidth + 2 * kPadH;
+  // Over its building, inside the map even for a building the view cuts.
   out.card = QRectF(area.center().x() - width / 2, area.top() - kLift, width, height);
+  if (!viewportSize.isEmpty())
+    out.card = OverlayPlacement::keptInside(out.card, QRectF(QPointF(0, 0), viewportSize), 4);
 
   const double left = out.card.left() + kPadH;
   double y = out.card.top() + kPadV;

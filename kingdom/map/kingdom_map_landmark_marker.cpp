@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
@@ -46,7 +47,25 @@ KingdomMapLandmarkMarker::KingdomMapLandmarkMarker(Style style, std::function<vo
 void KingdomMapLandmarkMarker::setCaption(QString title, std::optional<QString> subtitle) {
   title_ = std::move(title);
   subtitle_ = std::move(subtitle);
+  // The card is drawn inside the landmark: a longer caption widens it.
+  resize(sizeHint());
   update();
+}
+
+QSizeF KingdomMapLandmarkMarker::cardSize() const {
+  const QFontMetricsF titleMetrics(Theme::body(10, true));
+  const QFontMetricsF subtitleMetrics(Theme::body(9));
+  const bool twoLines = subtitle_.has_value();
+  const qreal textWidth = std::max(titleMetrics.horizontalAdvance(title_),
+                                   twoLines ? subtitleMetrics.horizontalAdvance(*subtitle_) : 0.0);
+  return {textWidth + (style_.capsuleCard ? 16 : 18),
+          titleMetrics.height() + (twoLines ? 1 + subtitleMetrics.height() : 0) + 10};
+}
+
+int KingdomMapLandmarkMarker::sideRoom() const {
+  // Room for the shadow too, and for the hover swell.
+  const int cardOverhang = int(std::ceil((cardSize().width() - style_.frame.width()) / 2)) + 4;
+  return std::max(style_.sideRoom, cardOverhang);
 }
 
 void KingdomMapLandmarkMarker::setDisabledLandmark(bool disabled) {
@@ -57,10 +76,10 @@ void KingdomMapLandmarkMarker::setDisabledLandmark(bool disabled) {
 }
 
 QSize KingdomMapLandmarkMarker::sizeHint() const {
-  return {style_.frame.width() + 2 * style_.sideRoom, style_.frame.height() + kCardRoom};
+  return {style_.frame.width() + 2 * sideRoom(), style_.frame.height() + kCardRoom};
 }
 
-QRect KingdomMapLandmarkMarker::frame() const { return {QPoint(style_.sideRoom, kCardRoom), style_.frame}; }
+QRect KingdomMapLandmarkMarker::frame() const { return {QPoint(sideRoom(), kCardRoom), style_.frame}; }
 
 bool KingdomMapLandmarkMarker::hitButton(const QPoint& pos) const { return !disabled_ && frame().contains(pos); }
 
@@ -104,10 +123,8 @@ void KingdomMapLandmarkMarker::paintEvent(QPaintEvent*) {
   const QFontMetricsF titleMetrics(titleFont);
   const QFontMetricsF subtitleMetrics(subtitleFont);
   const bool twoLines = subtitle_.has_value();
-  const qreal textWidth = std::max(titleMetrics.horizontalAdvance(title_),
-                                   twoLines ? subtitleMetrics.horizontalAdvance(*subtitle_) : 0.0);
-  const qreal width = textWidth + (style_.capsuleCard ? 16 : 18);
-  const qreal height = titleMetrics.height() + (twoLines ? 1 + subtitleMetrics.height() : 0) + 10;
+  const qreal width = cardSize().width();
+  const qreal height = cardSize().height();
   const QRectF card(centre.x() - width / 2, centre.y() - style_.cardRise - height / 2, width, height);
   const qreal radius = style_.capsuleCard ? height / 2 : 8;
   QPainterPath shape;

@@ -58,7 +58,11 @@ class KingdomMapLandmarkMarker : public QAbstractButton {
   // 0 away, 1 hovered, between while the sprite eases.
   double hoverProgress() const { return hover_.value(); }
 
+  // The click frame, inside the room left for the caption card above it and
+  // on its sides.
   QRect frame() const;
+  // The caption card's size, drawn centred above the frame.
+  QSizeF cardSize() const;
   QPoint frameCentre() const { return frame().center(); }
   QSize sizeHint() const override;
 
@@ -70,6 +74,7 @@ class KingdomMapLandmarkMarker : public QAbstractButton {
 
  private:
   void setHovering(bool hovering);
+  int sideRoom() const;
 
   Style style_;
   std::function<void()> action_;

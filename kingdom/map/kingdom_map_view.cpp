@@ -9,6 +9,8 @@
 #include "app/ui/animation_tick.h"
 #include "app/ui/kingdom_map_projection.h"
 #include "app/ui/theme.h"
+#include "kingdom/journey/kingdom_journey_tracker_view.h"
+#include "kingdom/live/kingdom_live_overlay_view.h"
 #include "kingdom/map/kingdom_campaign_map_banner.h"
 #include "kingdom/map/kingdom_expedition_departure_marker.h"
 #include "kingdom/map/kingdom_guild_boss_map_marker.h"
@@ -155,6 +157,9 @@ KingdomMapView::KingdomMapView(AnimationTick& tick, Scheduler& scheduler, Prefer
       },
       headsUp_);
   row->addWidget(topControls_, 0, Qt::AlignTop);
+  // The row is as tall as its tallest panel: the journey card unfolding
+  // asks for room the row must give.
+  headsUp_->installEventFilter(this);
 
   camera_ = new Camera(*this, this);
   camera_->hide();
@@ -263,6 +268,7 @@ void KingdomMapView::setTicketWorkspaceMenu(QWidget* menu) {
 
 void KingdomMapView::setHeadsUpChildren(QWidget* journeyTracker, QWidget* summaryDock) {
   auto* row = static_cast<QHBoxLayout*>(headsUp_->layout());
+  journeyTracker_ = qobject_cast<KingdomJourneyTrackerView*>(journeyTracker);
   if (journeyTracker) row->insertWidget(0, journeyTracker, 0, Qt::AlignTop);
   if (summaryDock) {
     // Two points to the left, as the dock sits closer to the controls.
@@ -311,7 +317,9 @@ QWidget* KingdomMapView::child(Layer layer) const {
 }
 
 void KingdomMapView::placeCentred(QWidget* widget, QPointF centre, QPoint anchorInWidget) {
-  if (widget) widget->move((centre - QPointF(anchorInWidget)).toPoint());
+  if (!widget) return;
+  widget->move(
+      model_.keptInView(QRect((centre - QPointF(anchorInWidget)).toPoint(), widget->size())).topLeft());
 }
 
 void KingdomMapView::relayout() {
@@ -338,12 +346,46 @@ void KingdomMapView::relayout() {
   if (const auto centre = model_.ticketWorkspaceMenuCenter(); centre && ticketMenu_) {
     placeCentred(ticketMenu_, *centre, ticketMenu_->rect().center());
   }
+  placeHeadsUpRow();
+  if (auto* overlay = qobject_cast<KingdomLiveOverlayView*>(liveOverlay_.data()))
+    overlay->setKeepClear(headsUpPanels());
   if (const auto banner = model_.campaignBanner()) {
     banner_->setCampaign(banner->title, banner->chapterIndex, banner->chapterTotal);
     placeCentred(banner_, banner->center, banner_->rect().center());
+    keepBannerClearOfHeadsUp();
   }
-  headsUp_->setGeometry(22, 18, std::max(0, width() - 44), headsUp_->sizeHint().height());
   restack();
+}
+
+void KingdomMapView::placeHeadsUpRow() {
+  const QRect row(22, 18, std::max(0, width() - 44), 0);
+  // The open journey card would hide a realm's building at this size: it
+  // stands folded until the user opens it.
+  if (journeyTracker_) {
+    journeyTracker_->setCrowded(model_.coversBuilding(QRectF(row.topLeft(), journeyTracker_->openSize())));
+  }
+  headsUp_->setGeometry(row.x(), row.y(), row.width(), headsUp_->sizeHint().height());
+  if (QLayout* layout = headsUp_->layout()) layout->activate();
+}
+
+QList<QRect> KingdomMapView::headsUpPanels() const {
+  QList<QRect> panels;
+  if (!model_.shows(Layer::headsUpRow)) return panels;
+  for (const QWidget* panel : headsUp_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (panel->isHidden() || panel->size().isEmpty()) continue;
+    panels.append(panel->geometry().translated(headsUp_->pos()));
+  }
+  return panels;
+}
+
+void KingdomMapView::keepBannerClearOfHeadsUp() {
+  // The banner hangs over its building; where the heads-up row's panels
+  // come down that far, it stands just below them instead.
+  for (const QRect& shown : headsUpPanels()) {
+    if (!shown.intersects(banner_->geometry())) continue;
+    banner_->move(
+        model_.keptInView(QRect(QPoint(banner_->x(), shown.bottom() + 7), banner_->size())).topLeft());
+  }
 }
 
 void KingdomMapView::restack() {
@@ -408,6 +450,14 @@ void KingdomMapView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   relayout();
   shown_ = model_.tourTransform();
+}
+
+bool KingdomMapView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == headsUp_ && event->type() == QEvent::LayoutRequest &&
+      headsUp_->height() != headsUp_->sizeHint().height()) {
+    relayout();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void KingdomMapView::showEvent(QShowEvent* event) {

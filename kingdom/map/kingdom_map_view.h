@@ -25,6 +25,7 @@ class AnimationTick;
 class KingdomCampaignMapBanner;
 class KingdomExpeditionDepartureMarker;
 class KingdomGuildBossMapMarker;
+class KingdomJourneyTrackerView;
 class KingdomMapLayersView;
 class KingdomMapTopControls;
 class KingdomRestCampfireMarker;
@@ -90,6 +91,7 @@ class KingdomMapView : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -99,6 +101,10 @@ class KingdomMapView : public QWidget {
   void relayout();
   void restack();
   void placeCentred(QWidget* widget, QPointF centre, QPoint anchorInWidget);
+  void placeHeadsUpRow();
+  void keepBannerClearOfHeadsUp();
+  // The heads-up row's panels on show, in the map's coordinates.
+  QList<QRect> headsUpPanels() const;
   void tourChanged();
   void flyTo(KingdomTourTransform target, std::optional<double> seconds);
 
@@ -121,6 +127,7 @@ class KingdomMapView : public QWidget {
   KingdomCampaignMapBanner* banner_;
   QWidget* headsUp_;
   KingdomMapTopControls* topControls_;
+  QPointer<KingdomJourneyTrackerView> journeyTracker_;
   QPointer<QWidget> liveOverlay_;
   QPointer<QWidget> contractBoard_;
   QPointer<QWidget> ticketMenu_;

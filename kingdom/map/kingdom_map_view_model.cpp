@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ui/kingdom_map_projection.h"
+#include "app/ui/overlay_placement.h"
 #include "kingdom/weeklyboss/kingdom_world_boss_bridge_hotspot.h"
 #include "platform/preferences/preferences.h"
 
@@ -121,6 +122,19 @@ qint64 KingdomMapViewModel::displayedLevel() const {
 
 QPointF KingdomMapViewModel::markerCenter(Marker marker) const {
   return KingdomMapProjection(viewSize_).pointOrOrigin(anchor(marker));
+}
+
+QRect KingdomMapViewModel::keptInView(const QRect& rect) const {
+  if (viewSize_.isEmpty()) return rect;
+  return OverlayPlacement::keptInside(rect, QRect(QPoint(0, 0), viewSize_.toSize()), kViewMargin);
+}
+
+bool KingdomMapViewModel::coversBuilding(const QRectF& rect) const {
+  const QList<KingdomMapBuildingHotspot> all = hotspots();
+  return std::any_of(all.cbegin(), all.cend(), [&](const KingdomMapBuildingHotspot& hotspot) {
+    // On the pixel grid: a building's area touched by half a pixel is not covered.
+    return KingdomMapBuildingHotspot::viewRect(hotspot, viewSize_).toRect().intersects(rect.toRect());
+  });
 }
 
 QList<KingdomMapViewModel::Decoration> KingdomMapViewModel::decorations() const {

@@ -119,6 +119,13 @@ class KingdomMapViewModel {
   QList<KingdomMapBuildingHotspot> hotspots() const;
   qint64 displayedLevel() const;
   QPointF markerCenter(Marker marker) const;
+  // Where a child of the map stands: moved, when the aspect fill cuts its
+  // point off or too near an edge, to lie wholly inside the view, so a
+  // marker at the art's edge and its caption stay in reach at every size.
+  QRect keptInView(const QRect& rect) const;
+  static constexpr int kViewMargin = 4;
+  // Whether a rectangle of the view lies over a realm's building.
+  bool coversBuilding(const QRectF& rect) const;
   QList<Decoration> decorations() const;
   std::optional<Banner> campaignBanner() const;
   // Beside the tickets forge's top-right corner; none without that building.

@@ -240,7 +240,9 @@ KingdomLiveOverlayView::Callbacks KingdomCalendarView::liveOverlayCallbacks() {
 KingdomMapViewModel::Inputs KingdomCalendarView::mapInputs(const KingdomLiveMapModel& cast) const {
   const KingdomRealmSnapshot snap = snapshot();
   KingdomMapViewModel::Inputs in;
-  for (const KingdomRealmSpot& spot : snap.spots) in.spots.append({spot.id, spot.count, spot.personalCount});
+  const QList<KingdomRealmID> demoRealms = snap.demoRealms();
+  for (const KingdomRealmSpot& spot : snap.spots)
+    in.spots.append({spot.id, spot.count, spot.personalCount, demoRealms.contains(spot.id)});
   in.selectedRealm = model_->selectedRealm();
 
   KingdomMapWorldState::Inputs world;

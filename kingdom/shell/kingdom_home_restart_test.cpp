@@ -20,38 +20,12 @@
 #include "kingdom/stores/kingdom_giver_alias_store.h"
 #include "kingdom/stores/kingdom_journey_store.h"
 #include "kingdom/testing/kingdom_app_test_bed.h"
+#include "kingdom/testing/kingdom_profile.h"
 #include "kingdom/weeklyboss/kingdom_weekly_boss_store.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "platform/shortcuts/recording_focus_hooks.h"
 
 namespace {
-
-// The kingdom's own stores, one each for the process, as the application makes them.
-struct KingdomProfile {
-  KingdomCampaignChronicleStore chronicle;
-  KingdomCampaignStore campaigns;
-  KingdomJourneyStore journey;
-  KingdomRestStore rest;
-  KingdomGiverAliasStore giverAliases;
-  KingdomCosmeticsStore cosmetics;
-  KingdomWeeklyBossStore weeklyBoss;
-  ExpeditionStore expeditions;
-  RecordingFocusHooks focusHooks;
-  FocusModeService focusMode;
-  WorldQuestsStore worldQuests;
-
-  KingdomProfile(const AppFolders& folders, const Clock& clock, Preferences& prefs)
-      : chronicle(folders, clock),
-        campaigns(folders, clock, chronicle),
-        journey(folders, clock, &campaigns),
-        rest(folders, clock),
-        giverAliases(folders, clock, prefs),
-        cosmetics(folders, clock),
-        weeklyBoss(folders, clock),
-        expeditions(folders, clock, Instant::fromDateTime(clock.now())),
-        focusMode(prefs, focusHooks),
-        worldQuests(folders, clock) {}
-};
 
 // The application launched, its kingdom home shown and left to refresh, and
 // quit, as often as a test likes over the same profile.
@@ -76,24 +50,10 @@ struct KingdomHomeRestartTest : ::testing::Test, KingdomAppTestBed {
     quit();
     startApp();
     kingdom = std::make_unique<KingdomProfile>(folders, clock, prefs);
-    KingdomCalendarView::KingdomStores stores{*overrides, *seen, &kingdom->campaigns};
-    stores.journey = &kingdom->journey;
-    stores.rest = &kingdom->rest;
-    stores.giverAliases = &kingdom->giverAliases;
-    stores.cosmetics = &kingdom->cosmetics;
-    stores.weeklyBoss = &kingdom->weeklyBoss;
-    stores.expeditions = &kingdom->expeditions;
-    stores.focusMode = &kingdom->focusMode;
-    stores.worldQuests = &kingdom->worldQuests;
-    home = std::make_unique<KingdomCalendarView>(homeInputs(nullptr), stores);
+    home = std::make_unique<KingdomCalendarView>(homeInputs(nullptr), kingdom->stores(*overrides, *seen));
     home->resize(1440, 900);
     home->show();
-    const bool settled = QTest::qWaitFor(
-        [&] {
-          scheduler.runDue();
-          return !home->coordinator().isRefreshing() && !home->coordinator().isAuxiliaryRefreshing();
-        },
-        5000);
+    const bool settled = homeRefreshed(*home, scheduler);
     for (int i = 0; i < 20; ++i) {
       scheduler.advance(std::chrono::milliseconds(500));
       QCoreApplication::processEvents();

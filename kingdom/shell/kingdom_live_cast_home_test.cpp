@@ -16,11 +16,15 @@
 #include "data/inhabitant_store.h"
 #include "data/own_addresses.h"
 #include "data/quest_store.h"
+#include "kingdom/forge/kingdom_ticket_forge_map_view.h"
+#include "kingdom/forge/kingdom_ticket_forge_model.h"
 #include "kingdom/live/kingdom_live_overlay_view.h"
 #include "kingdom/live/kingdom_live_playback.h"
+#include "kingdom/live/kingdom_live_summary_dock.h"
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/panels/kingdom_quest_board_marker.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
+#include "kingdom/shell/kingdom_sidebar_view.h"
 #include "kingdom/stores/kingdom_giver_alias_store.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
 #include "kingdom/testing/kingdom_app_test_bed.h"
@@ -175,6 +179,42 @@ TEST(KingdomLiveCastHome, TheHouseholdTaskMapHoldsTheTodoistTasks) {
   for (const TodoistTask& task : snap.todoistTasks)
     EXPECT_TRUE(zoned.contains(QStringLiteral("todoist:") + task.id)) << task.title.toStdString();
   EXPECT_EQ(zoned.size(), snap.taskQuests.size());
+}
+
+// With Linear and Todoist answering, the sidebar's tasks and tickets are
+// the tasks the household task map holds and the tickets the forge holds,
+// as the live summary names them.
+TEST(KingdomLiveCastHome, TheTasksAndTicketsRealmsCountWhatTheirScreensHold) {
+  LiveCastHome k;
+  ASSERT_TRUE(k.start());
+  ASSERT_TRUE(k.settles([&] {
+    return !k.home->snapshot().linearIssues.isEmpty() && !k.home->snapshot().todoistTasks.isEmpty();
+  }));
+  const auto spotCount = [&](KingdomRealmID realm) {
+    for (const KingdomRealmSpot& spot : k.home->sidebar()->inputs().spots)
+      if (spot.id == realm) return spot.count;
+    return qint64(-1);
+  };
+  auto* dock = k.map()->findChild<KingdomLiveSummaryDock*>();
+  ASSERT_NE(dock, nullptr);
+  const qint64 tasks = spotCount(KingdomRealmID::family);
+  const qint64 tickets = spotCount(KingdomRealmID::tickets);
+  EXPECT_EQ(tasks, dock->pillViews().at(1)->model().value);
+  EXPECT_EQ(tickets, dock->pillViews().at(3)->model().value);
+  k.home->model().openTaskMap(std::nullopt);
+  auto* taskMap = qobject_cast<KingdomTaskMapView*>(k.home->stage()->surfaceWidget());
+  ASSERT_NE(taskMap, nullptr);
+  qsizetype zoned = 0;
+  for (const KingdomTaskZoneSummary& zone : taskMap->inputs().model.zones) zoned += zone.tasks.size();
+  EXPECT_GE(tasks, 1);
+  EXPECT_EQ(tasks, zoned);
+
+  k.home->model().openRealm(KingdomRealmID::tickets);
+  QCoreApplication::processEvents();
+  auto* forge = qobject_cast<KingdomTicketForgeMapView*>(k.home->stage()->surfaceWidget());
+  ASSERT_NE(forge, nullptr);
+  EXPECT_GE(tickets, 1);
+  EXPECT_EQ(tickets, forge->model().visibleIssues().size());
 }
 
 }  // namespace

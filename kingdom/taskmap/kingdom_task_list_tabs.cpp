@@ -107,6 +107,10 @@ void KingdomTaskListTabs::setSections(const QList<KingdomTaskListSection>& secti
       if (onSelect) onSelect(id);
     });
     row_->addWidget(tab);
+    // Shown now, not at the layout's later turn: the row is sized below
+    // from the tabs on show, and a row made anew on a shown panel would
+    // otherwise be sized empty and hide them.
+    tab->show();
   }
   content_->adjustSize();
   content_->setMinimumHeight(kHeight);

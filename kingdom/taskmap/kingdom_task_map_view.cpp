@@ -1,5 +1,6 @@
 #include "kingdom/taskmap/kingdom_task_map_view.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -419,6 +420,15 @@ void KingdomTaskMapView::movePanel(const QPoint& target) {
 }
 
 void KingdomTaskMapView::resizeEvent(QResizeEvent*) { layoutChildren(); }
+
+void KingdomTaskMapView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && scopePanel()) {
+    event->accept();
+    clearSelection();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
 
 void KingdomTaskMapView::paintEvent(QPaintEvent*) {
   QPainter p(this);

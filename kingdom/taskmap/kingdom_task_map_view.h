@@ -83,6 +83,9 @@ class KingdomTaskMapView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Escape closes the open scope panel as its close button does; with none
+  // open the key goes on to the shell.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct BubbleSlot {

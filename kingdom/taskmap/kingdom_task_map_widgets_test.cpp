@@ -1,3 +1,6 @@
+// QTest first: its toString overloads must not meet the enum one of the rules.
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -386,6 +389,55 @@ TEST_F(KingdomTaskMapViewTest, ADoubleClickOnACompleteButtonCompletesOneTask) {
     pointer.clickAgain(second, at, [&](int ms) { scheduler.advance(std::chrono::milliseconds(ms)); });
     EXPECT_EQ(completed.size(), second.acts ? 2 : 1);
   }
+}
+
+// A completion hands the open panel its tasks again: its tabs, made anew,
+// stay on show. Escape from inside the panel then closes the whole panel.
+TEST_F(KingdomTaskMapViewTest, TheTabsStayThroughACompletionAndEscapeClosesThePanel) {
+  QList<VaultSideQuest> tasks = {task("v1", "Pain"), task("todoist:1", "Appeler"),
+                                 task("todoist:2", "Écrire")};
+  const auto inputs = [&] {
+    KingdomTaskMapViewInputs in = mapInputs({member("sam", "focus", tasks)});
+    in.connectedSources = {{"nestrova", "Nestrova"}, {"todoist", "Todoist"}};
+    return in;
+  };
+  KingdomTaskMapView view(scheduler, clock, opener, QStringLiteral("sam"));
+  view.onCompleteTask = [&](const VaultSideQuest& done) {
+    tasks.removeIf([&](const VaultSideQuest& t) { return t.id == done.id; });
+    view.setInputs(inputs());
+    return ended();
+  };
+  view.resize(1000, 800);
+  view.setInputs(inputs());
+  view.show();
+  QCoreApplication::processEvents();
+  const auto shownTabs = [&] {
+    int shown = 0;
+    for (const KingdomTaskListTabButton* tab : view.scopePanel()->sourceTabs()->tabs()) {
+      if (tab->isVisible() && !tab->visibleRegion().isEmpty()) ++shown;
+    }
+    return shown;
+  };
+  ASSERT_NE(view.scopePanel(), nullptr);
+  ASSERT_EQ(shownTabs(), 3);  // "Toutes", "Nestrova", "Todoist"
+
+  view.scopePanel()->rows().at(0)->completeButton()->click();
+  ASSERT_EQ(tasks.size(), 2);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(shownTabs(), 3);
+  EXPECT_EQ(view.scopePanel()->rows().size(), 2);
+
+  QPointer<KingdomTaskScopePanel> panel = view.scopePanel();
+  QTest::keyClick(panel->sourceTabs()->tabs().at(1), Qt::Key_Escape);
+  EXPECT_EQ(view.scopePanel(), nullptr);
+  EXPECT_FALSE(view.selectedProfileID().has_value());
+  ASSERT_FALSE(panel.isNull());
+  EXPECT_TRUE(panel->isHidden()) << "no empty frame left behind";
+  // With no panel open, Escape is the shell's.
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&view, &escape);
+  EXPECT_FALSE(escape.isAccepted());
 }
 
 TEST(KingdomTaskListTabs, SelectsByIdAndReportsTheClickedId) {

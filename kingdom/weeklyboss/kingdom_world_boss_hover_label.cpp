@@ -8,6 +8,7 @@
 #include "app/ui/alpha_blur.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
+#include "app/ui/overlay_placement.h"
 #include "app/ui/theme.h"
 
 namespace {
@@ -50,7 +51,11 @@ QRectF KingdomWorldBossHoverLabel::cardRect(const QRectF& imageRect, const QSize
   const QRectF bridge = KingdomWorldBossBridgeHotspot::viewRect(imageRect, viewportSize);
   const QSizeF size = cardSize(raisesBanner);
   const QPointF centre(bridge.center().x(), bridge.top() - kLift);
-  return QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
+  // Over the bridge, inside the map where the view cuts the bridge off.
+  const QRectF card(centre - QPointF(size.width() / 2, size.height() / 2), size);
+  if (viewportSize.isEmpty()) return card;
+  const qreal m = shadowMargin();
+  return OverlayPlacement::keptInside(card, QRectF(QPointF(0, 0), viewportSize).adjusted(m, m, -m, -m));
 }
 
 KingdomWorldBossHoverLabel::KingdomWorldBossHoverLabel(QRectF imageRect, QWidget* map)

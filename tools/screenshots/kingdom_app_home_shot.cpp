@@ -9,7 +9,11 @@
 // offers opened from her marker; "realm", the factions realm, the guild hall
 // beside the vault's tasks; "board", the contract board's popover open over
 // the map; "week" and "month", the calendars with the navigation bar
-// unfolded over their bottom strips.
+// unfolded over their bottom strips; "map", the realm map with the
+// kingdom's own stores (the journey card, a campaign, the week's boss on a
+// to-do overdue since yesterday); "tasks", the household task map with the
+// Todoist tasks, the errands' panel open; "thread", the living week with
+// today's thread, a day-long seminar in it.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -27,7 +31,11 @@
 #include "kingdom/shell/kingdom_immersive_navigation_bar.h"
 #include "kingdom/stores/kingdom_giver_alias_store.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
+#include "kingdom/taskmap/kingdom_task_map_view.h"
 #include "kingdom/testing/kingdom_app_test_bed.h"
+#include "kingdom/testing/kingdom_profile.h"
+#include "kingdom/week/kingdom_week_calendar_map_model.h"
+#include "kingdom/week/kingdom_week_live_view.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "services/guild/guild_service.h"
 #include "social/guild/guild_hall_model.h"
@@ -48,7 +56,9 @@ bool write(const QString& path, const QByteArray& bytes) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = takeLanguage(app.arguments());
-  if (!takeLook(args, 5, "kingdom-app-home-shot light|dark live|giver|realm|board|week|month WxH OUTPUT.png"))
+  if (!takeLook(args, 5,
+                "kingdom-app-home-shot light|dark live|giver|realm|board|week|month|map|tasks|thread WxH "
+                "OUTPUT.png"))
     return 2;
   const QString scene = args.at(2);
   const QStringList size = args.at(3).split(u'x');
@@ -66,10 +76,27 @@ int main(int argc, char** argv) {
   bed.prefs.set(QString::fromLatin1(KingdomMapViewModel::kTourSeenKey), true);
   bed.prefs.set(QString::fromLatin1(OwnAddresses::kOrganizerEmailKey), QStringLiteral("moi@exemple.fr"));
   bed.calendars.setCalendars({{QStringLiteral("travail"), QStringLiteral("Travail"), {}, true, false, true}});
-  bed.calendars.setEvents({bed.invitation(QStringLiteral("Revue de sprint"), QStringLiteral("Camille Roux"),
+  QList<StoreEvent> events{bed.invitation(QStringLiteral("Revue de sprint"), QStringLiteral("Camille Roux"),
                                           QStringLiteral("camille@ailleurs.fr")),
                            bed.invitation(QStringLiteral("Atelier"), QStringLiteral("Dora Vidal"),
-                                          QStringLiteral("dora@ailleurs.fr"))});
+                                          QStringLiteral("dora@ailleurs.fr"))};
+  const bool ownStores =
+      scene == QLatin1String("map") || scene == QLatin1String("tasks") || scene == QLatin1String("thread");
+  if (scene == QLatin1String("map")) bed.calendars.setReminders({bed.overdueToDo()});
+  if (scene == QLatin1String("thread")) {
+    // A seminar all day long beside the day's meetings.
+    const QDate today = bed.clock.now().toTimeZone(bed.clock.timeZone()).date();
+    StoreEvent seminar;
+    seminar.identifier = QStringLiteral("travail/seminaire");
+    seminar.calendarId = QStringLiteral("travail");
+    seminar.title = QStringLiteral("Séminaire d'équipe");
+    seminar.allDay = true;
+    seminar.start = QDateTime(today, QTime(0, 0), bed.clock.timeZone());
+    seminar.end = QDateTime(today.addDays(1), QTime(0, 0), bed.clock.timeZone());
+    seminar.occurrenceDate = seminar.start;
+    events.append(seminar);
+  }
+  bed.calendars.setEvents(events);
 
   // The household vault: three tasks due today or undated, credited to Ana.
   QTemporaryDir vaultDir;
@@ -90,8 +117,12 @@ int main(int argc, char** argv) {
 
   AnimationTick tick([&bed] { return bed.clock.now().toMSecsSinceEpoch(); });
   KingdomGiverAliasStore giverAliases(bed.folders, bed.clock, bed.prefs);
-  KingdomCalendarView::KingdomStores stores{*bed.overrides, *bed.seen};
-  stores.giverAliases = &giverAliases;
+  std::unique_ptr<KingdomProfile> kingdom;
+  if (ownStores) kingdom = std::make_unique<KingdomProfile>(bed.folders, bed.clock, bed.prefs);
+  KingdomCalendarView::KingdomStores stores =
+      kingdom ? kingdom->stores(*bed.overrides, *bed.seen)
+              : KingdomCalendarView::KingdomStores{*bed.overrides, *bed.seen};
+  if (!kingdom) stores.giverAliases = &giverAliases;
   KingdomCalendarView home(bed.homeInputs(&tick), stores);
   GuildService* guild = &bed.app->guild();
   const Clock* clock = &bed.clock;
@@ -132,6 +163,36 @@ int main(int argc, char** argv) {
     }
     badge->click();
     settle(bed, 300);
+  } else if (scene == QLatin1String("map")) {
+    Campaigns::Campaign campaign;
+    campaign.id = QStringLiteral("printemps");
+    campaign.title = QStringLiteral("Grand ménage de printemps");
+    home.createCampaign(campaign);
+    settle(bed, 800);
+  } else if (scene == QLatin1String("tasks")) {
+    home.model().openTaskMap(std::nullopt);
+    settle(bed, 500);
+    auto* map = qobject_cast<KingdomTaskMapView*>(home.stage()->surfaceWidget());
+    if (!map) return 1;
+    // The zone holding the most tasks, its panel open.
+    QString busiest;
+    qsizetype most = -1;
+    for (const KingdomTaskZoneSummary& zone : map->inputs().model.zones) {
+      if (zone.tasks.size() > most) {
+        most = zone.tasks.size();
+        busiest = zone.id();
+      }
+    }
+    map->selectZone(busiest);
+    settle(bed, 500);
+  } else if (scene == QLatin1String("thread")) {
+    home.model().setCalendarStyle(QStringLiteral("week"));
+    home.model().openRealm(KingdomRealmID::personal);
+    settle(bed, 500);
+    auto* week = qobject_cast<KingdomWeekLiveView*>(home.stage()->surfaceWidget());
+    if (!week) return 1;
+    week->selectDay(KingdomWeekCalendarMapModel::dayID(bed.clock.now(), bed.clock.timeZone()));
+    settle(bed, 800);
   } else if (scene != QLatin1String("live")) {
     qWarning("unknown scene %s", qPrintable(scene));
     return 2;
