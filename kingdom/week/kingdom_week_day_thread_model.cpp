@@ -8,9 +8,17 @@
 namespace KingdomWeekDayThreadModel {
 
 QList<StatusCount> statusRow(const KingdomWeekCalendarDaySummary& day, KingdomWeekCalendarScope scope,
-                             const QDateTime& now) {
+                             const QDateTime& now, const QSet<QString>& allDayQuestIDs) {
+  const auto wholeDayStatus = [&] {
+    if (now < day.date) return KingdomWeekQuestStatus::upcoming;
+    return now < day.date.addDays(1) ? KingdomWeekQuestStatus::inProgress : KingdomWeekQuestStatus::vanquished;
+  };
   qsizetype counts[3] = {0, 0, 0};
-  for (const Quest& quest : day.quests(scope)) ++counts[int(KingdomWeekQuestStatuses::of(quest, now))];
+  for (const Quest& quest : day.quests(scope)) {
+    const KingdomWeekQuestStatus status =
+        allDayQuestIDs.contains(quest.id) ? wholeDayStatus() : KingdomWeekQuestStatuses::of(quest, now);
+    ++counts[int(status)];
+  }
   QList<StatusCount> row;
   for (KingdomWeekQuestStatus status :
        {KingdomWeekQuestStatus::vanquished, KingdomWeekQuestStatus::inProgress, KingdomWeekQuestStatus::upcoming}) {

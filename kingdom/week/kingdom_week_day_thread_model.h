@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -21,9 +22,11 @@ struct StatusCount {
 };
 
 // Vanquished, in progress then upcoming, each only when it counts a quest of
-// the scope: a day without any quest in the scope has no row.
+// the scope: a day without any quest in the scope has no row. A quest of whole
+// days (in `allDayQuestIDs`) runs through the thread's day, not through the
+// hour its length in minutes stands for.
 QList<StatusCount> statusRow(const KingdomWeekCalendarDaySummary& day, KingdomWeekCalendarScope scope,
-                             const QDateTime& now);
+                             const QDateTime& now, const QSet<QString>& allDayQuestIDs = {});
 // "aperçu (6 quêtes démo)" when the model's quests are the demo day and the
 // day holds some of the scope's; none otherwise.
 std::optional<QString> demoNote(const KingdomWeekCalendarMapModel& model,

@@ -32,6 +32,25 @@ TEST(KingdomWeekDayThread, TheStatusRowCountsTheScopesQuestsAtTheMinute) {
   };
   for (const auto& c : cases) EXPECT_EQ(KingdomWeekDayThreadModel::statusRow(day, c.scope, c.now), c.row) << c.name;
 
+  // A seminar of the whole day runs until midnight, however short its length
+  // in minutes.
+  const QSet<QString> allDay{QStringLiteral("w1")};
+  const struct {
+    QDateTime now;
+    QList<StatusCount> row;
+  } wholeDay[] = {
+      {at(0), {{Status::inProgress, 1}}},
+      {at(11), {{Status::inProgress, 1}}},
+      {at(23, 59), {{Status::inProgress, 1}}},
+      {WeekFixtures::parisAt(2025, 12, 2), {{Status::vanquished, 1}}},
+      {WeekFixtures::parisAt(2025, 11, 30, 23, 59), {{Status::upcoming, 1}}},
+  };
+  day.date = at(0);
+  const auto professional = KingdomWeekCalendarScope::professional;
+  for (const auto& c : wholeDay)
+    EXPECT_EQ(KingdomWeekDayThreadModel::statusRow(day, professional, c.now, allDay), c.row)
+        << c.now.toString().toStdString();
+
   day.professionalQuests.clear();
   EXPECT_TRUE(KingdomWeekDayThreadModel::statusRow(day, KingdomWeekCalendarScope::professional, at(8)).isEmpty());
 }

@@ -161,8 +161,9 @@ void KingdomWeekLiveView::refreshThread() {
     if (actions_.openInCalendar) actions_.openInCalendar(quest);
   };
   in.onClearDay = [this] { clearDaySelection(); };
-  thread_->setThread(KingdomWeekDayThreadModel::statusRow(*day, selection_.selectedScope, now_), std::move(in),
-                     model_.base.zone, language_);
+  thread_->setThread(
+      KingdomWeekDayThreadModel::statusRow(*day, selection_.selectedScope, now_, model_.base.allDayQuestIDs),
+      std::move(in), model_.base.zone, language_);
   threadShow_->setShown(true, DesktopMotion::animationsEnabled());
 }
 
