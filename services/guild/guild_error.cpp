@@ -15,6 +15,8 @@ QString GuildError::text(GuildErr err, const QString& detail) {
       return Format::format(Loc::text("Erreur serveur (%@)."), {detail});
     case GuildErr::notConfigured:
       return Loc::text("Backend non configuré.");
+    case GuildErr::noSignupSecret:
+      return Loc::text("Le secret d'inscription du serveur Kelvara n'est pas réglé — voir le README");
     case GuildErr::notMember:
       return Loc::text("Tu n'as pas encore rejoint de guilde.");
     case GuildErr::publicDomain:

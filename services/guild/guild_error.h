@@ -7,9 +7,12 @@
 #include <QString>
 #include <stdexcept>
 
+// `noSignupSecret`: a server is named but not the sign-up secret joining
+// needs, which only the installation's settings can give.
 enum class GuildErr {
   server,
   notConfigured,
+  noSignupSecret,
   notMember,
   publicDomain,
   invalidEmail,

@@ -127,7 +127,7 @@ QCoro::Task<HttpAnswer> GuildService::signupPost(QUrl root, QString path, QJsonV
   };
   QCoro::Task<QString> reading = secrets_.read(std::move(readSecret));
   const QString secret = co_await reading;
-  if (secret.isEmpty()) throw GuildError(GuildErr::notConfigured);
+  if (secret.isEmpty()) throw GuildError(GuildErr::noSignupSecret);
   KeyedBackendCall::Call call;
   call.method = "POST";
   call.path = BackendPath(path);

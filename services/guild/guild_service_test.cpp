@@ -210,12 +210,14 @@ TEST(GuildService, WithoutAUsableRootOrSignupValueNothingIsSent) {
     QString root;
     QString signup;
     bool member;
+    const char* joining = "Backend non configuré.";  // what a join or a code check says
   } cases[] = {
       {"no root", QString(), QString::fromLatin1(GuildTestBed::kSignup), false},
       {"blank root", QStringLiteral("  "), QString::fromLatin1(GuildTestBed::kSignup), true},
       {"plain http away from this machine", QStringLiteral("http://backend.example"),
        QString::fromLatin1(GuildTestBed::kSignup), true},
-      {"no sign-up value", QStringLiteral("standin"), QString(), false},
+      {"no sign-up value", QStringLiteral("standin"), QString(), false,
+       "Le secret d'inscription du serveur Kelvara n'est pas réglé — voir le README"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,9 +228,9 @@ TEST(GuildService, WithoutAUsableRootOrSignupValueNothingIsSent) {
                                bed.character, nullptr, BackendSettings{bed.root(), c.signup}},
         SecretCalls::Run::inPlace);
     const QString notConfigured = QStringLiteral("Backend non configuré.");
-    EXPECT_EQ(failureText(bed.guild->join(QStringLiteral("a@b.fr"))), notConfigured);
+    EXPECT_EQ(failureText(bed.guild->join(QStringLiteral("a@b.fr"))), QString::fromUtf8(c.joining));
     EXPECT_EQ(failureText(bed.guild->verify(QStringLiteral("a@b.fr"), QStringLiteral("123456"))),
-              notConfigured);
+              QString::fromUtf8(c.joining));
     if (c.member) {
       EXPECT_EQ(failureText(bed.guild->fetchBoard()), notConfigured);
       EXPECT_EQ(failureText(bed.guild->leave()), notConfigured);
