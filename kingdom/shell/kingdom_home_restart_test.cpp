@@ -11,6 +11,7 @@
 #include "data/focus_mode_service.h"
 #include "data/tovik_store.h"
 #include "data/world_quests_store.h"
+#include "kingdom/core/testing/coordinator_publication.h"
 #include "kingdom/core/kingdom_coordinator.h"
 #include "kingdom/panels/kingdom_rest_store.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
@@ -91,7 +92,8 @@ struct KingdomHomeRestartTest : ::testing::Test, KingdomAppTestBed {
     const bool settled = QTest::qWaitFor(
         [&] {
           scheduler.runDue();
-          return !home->coordinator().isRefreshing() && !home->coordinator().isAuxiliaryRefreshing();
+          return !home->coordinator().isRefreshing() && !home->coordinator().isAuxiliaryRefreshing() &&
+                 !home->coordinator().isRebuilding();
         },
         5000);
     for (int i = 0; i < 20; ++i) {

@@ -16,6 +16,7 @@
 #include "data/inhabitant_store.h"
 #include "data/own_addresses.h"
 #include "data/quest_store.h"
+#include "kingdom/core/testing/coordinator_publication.h"
 #include "kingdom/live/kingdom_live_overlay_view.h"
 #include "kingdom/live/kingdom_live_playback.h"
 #include "kingdom/map/kingdom_map_view.h"
@@ -77,7 +78,7 @@ struct LiveCastHome : KingdomAppTestBed {
         [&] {
           scheduler.runDue();
           return !home->coordinator().isRefreshing() && !home->coordinator().isAuxiliaryRefreshing() &&
-                 done();
+                 !home->coordinator().isRebuilding() && done();
         },
         10000);
   }
@@ -153,6 +154,7 @@ TEST(KingdomLiveCastHome, AGuildColleagueWearsTheirCharacterAndAnOfferGiverWalks
   QCoro::waitFor(k.app->questStore().reloadCurrentWindow());
   EXPECT_EQ(k.actorNamed(QStringLiteral("Dora Vidal")), nullptr);
   k.home->coordinator().rebuildSnapshot(true);
+  waitForPublication(k.home->coordinator());
   const KingdomMapActor* dora = k.actorNamed(QStringLiteral("Dora Vidal"));
   ASSERT_NE(dora, nullptr);
   EXPECT_TRUE(k.map()->model().inputs().world.offerAssignment.byActor.contains(dora->id));
