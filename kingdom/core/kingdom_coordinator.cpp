@@ -273,7 +273,9 @@ void KingdomCoordinator::publish(Built built, bool ingest, const QDateTime& now,
                            CalendarTime::startOfDay(CalendarTime::addingDays(now, 1, *bossZone), *bossZone));
   // Whoever waits for this publication sees it done, steps included.
   std::optional<QPromise<void>> published = std::exchange(publication_, std::nullopt);
-  const auto finished = qScopeGuard([&published] { published->finish(); });
+  const auto finished = qScopeGuard([&published] {
+    if (published) published->finish();
+  });
   const QString dayKey = CalendarTime::dayKey(now, zone);
 
   // The day's load, kept by the rest store when it changes.
