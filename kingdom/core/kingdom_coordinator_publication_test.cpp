@@ -3,7 +3,9 @@
 #include "data/quest_store.h"
 #include "kingdom/core/kingdom_coordinator.h"
 #include "kingdom/core/kingdom_occurrence_key.h"
+#include "kingdom/core/kingdom_store_access.h"
 #include "kingdom/core/testing/kingdom_coordinator_bed.h"
+#include "kingdom/testing/kingdom_app_test_bed.h"
 #include "platform/threads/worker_pool.h"
 #include "rules/quest/quest_engine.h"
 
@@ -198,4 +200,44 @@ TEST(KingdomCoordinatorPublication, ARebuildAskedForMidwayPublishesOnlyTheNewer)
     EXPECT_EQ(steps.log.count(QStringLiteral("live")), 1) << "the older one's ingestion is kept";
     EXPECT_EQ(steps.log.count(QStringLiteral("inhabitants")), 1);
   }
+}
+
+// The folder's files touched without a change: the quest store reads its
+// window again and finds it as shown, and the kingdom is not built again.
+// A change of one title is built.
+TEST(KingdomCoordinatorPublication, AFolderReadAgainAsItWasRebuildsNothing) {
+  KingdomAppTestBed k;
+  k.calendars.setAccess(CalendarAccess::granted);
+  k.calendars.setCalendars({{QStringLiteral("travail"), QStringLiteral("Travail"), {}, true, false, true}});
+  StoreEvent meeting = k.invitation(QStringLiteral("revue"), QStringLiteral("Dora Vidal"),
+                                    QStringLiteral("dora@ailleurs.fr"));
+  k.calendars.setEvents({meeting});
+  k.startApp();
+  KingdomStoreAccess access({k.app->questStore(), k.app->reminders(), k.app->vault(), k.app->linearAuth(),
+                             k.app->connected().todoist(), k.app->pipeline(), k.app->guild()});
+  KingdomServices services{*k.overrides, k.app->identity(), k.seen.get()};
+  KingdomCoordinator coordinator(services, k.clock, k.scheduler);
+  coordinator.bind(access, &k.app->character(), nullptr, {&k.app->questStore()});
+  QCoro::waitFor(k.app->questStore().loadWindow(k.clock.now(), 120));
+  const auto settle = [&] {
+    for (int i = 0; i < 4; ++i) {
+      k.scheduler.advance(std::chrono::milliseconds(400));  // the store's pause, then the kingdom's
+      QCoro::waitFor([](QFuture<void> tail) -> QCoro::Task<> { co_await tail; }(k.app->questStore().whenIdle()));
+      waitForPublication(coordinator);
+    }
+  };
+  settle();
+  ASSERT_EQ(coordinator.snapshot()->quests.size(), 1);
+  const quint64 built = coordinator.snapshot()->revision;
+
+  k.calendars.emitOutsideChange();
+  settle();
+  EXPECT_EQ(coordinator.snapshot()->revision, built) << "read again as it was";
+
+  meeting.title = QStringLiteral("Revue de sprint");
+  k.calendars.setEvents({meeting});
+  k.calendars.emitOutsideChange();
+  settle();
+  EXPECT_EQ(coordinator.snapshot()->revision, built + 1);
+  EXPECT_EQ(coordinator.snapshot()->quests.first().rawTitle, QStringLiteral("Revue de sprint"));
 }
