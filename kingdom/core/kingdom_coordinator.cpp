@@ -301,7 +301,10 @@ void KingdomCoordinator::publish(Built built, bool ingest, const QDateTime& now,
     }
   }
 
-  snapshot_ = snap;
+  // The snapshot replaced holds a window's worth of quests of its own: it is
+  // freed on a worker unless a screen still holds it.
+  if (std::optional<KingdomRealmSnapshot> replaced = std::exchange(snapshot_, snap))
+    FreeMemory::dropSoon(std::move(*replaced));
   emit snapshotChanged();
 
   // The comeback bonus is judged before today's activity is noted.
@@ -313,6 +316,7 @@ void KingdomCoordinator::publish(Built built, bool ingest, const QDateTime& now,
   const QDateTime now2 = clock_.now();
   if (services_.campaigns)
     services_.campaigns->evaluate(snap, built.campaignEvents, now2, dayKey);
+  FreeMemory::dropSoon(std::move(built.campaignEvents));
   if (services_.weeklyBoss) {
     services_.weeklyBoss->refresh(
         services_.weeklyBoss->weekKey(now2, zone), now2,
