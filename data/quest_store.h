@@ -345,6 +345,9 @@ class QuestStore : public QObject {
   void openInCalendar(const Quest& quest);
   // Granted is full access: only then are the files read.
   CalendarAccess calendarAccess() const { return calendarStore_.access(); }
+  // Every outside change of the calendars is announced, and the store reads
+  // its window again on it: nobody need read it again in case.
+  bool calendarChangesAnnounced() const { return calendarStore_.announcesOutsideChanges(); }
   // Loading while the window asked for last is not the one published whole
   // (its first week shown early, or a load of another window under way);
   // then read, unless the folder of calendars is there but refused: the
