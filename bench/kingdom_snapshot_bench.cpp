@@ -198,7 +198,8 @@ struct BoundCoordinator {
   // worker pool, the publication on this thread's event loop).
   void published() {
     while (coordinator->isRebuilding())
-      QCoro::waitFor([](QFuture<void> done) -> QCoro::Task<> { co_await done; }(coordinator->whenPublished()));
+      QCoro::waitFor(
+          [](QFuture<void> done) -> QCoro::Task<> { co_await done; }(coordinator->whenPublished()));
   }
 };
 
@@ -218,8 +219,7 @@ void BM_KingdomCoordinatorRebuild(benchmark::State& state) {
     bound.published();
   }
   state.counters["quests"] = double(bound.coordinator->snapshot()->quests.size());
-  state.counters["interface_ms"] =
-      benchmark::Counter(double(askingNs) / 1e6 / double(state.iterations()));
+  state.counters["interface_ms"] = benchmark::Counter(double(askingNs) / 1e6 / double(state.iterations()));
 }
 BENCHMARK(BM_KingdomCoordinatorRebuild)->Arg(3000)->Arg(11500)->Arg(50000)->Unit(benchmark::kMillisecond);
 
@@ -235,6 +235,10 @@ void BM_KingdomCoordinatorRefreshUnchanged(benchmark::State& state) {
   if (bound.coordinator->snapshot()->revision != revision) state.SkipWithError("an unchanged run rebuilt");
   state.counters["quests"] = double(bound.coordinator->snapshot()->quests.size());
 }
-BENCHMARK(BM_KingdomCoordinatorRefreshUnchanged)->Arg(3000)->Arg(11500)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KingdomCoordinatorRefreshUnchanged)
+    ->Arg(3000)
+    ->Arg(11500)
+    ->Arg(50000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

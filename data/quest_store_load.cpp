@@ -34,11 +34,12 @@ QuestStore::DayEvents splitByAllDay(const QList<DayEvent>& events) {
 // value a screen may show is as it was. (The records have no equality of
 // their own: a field added to either must be added here.)
 bool sameQuest(const Quest& a, const Quest& b) {
-  return a.id == b.id && a.name == b.name && a.emoji == b.emoji && a.intro == b.intro && a.baseXp == b.baseXp &&
-         a.rarity == b.rarity && a.threat == b.threat && a.biome == b.biome && a.biomeKey == b.biomeKey &&
-         a.timeOfDay == b.timeOfDay && a.rawTitle == b.rawTitle && a.startDate == b.startDate &&
-         a.durationMin == b.durationMin && a.archetypeId == b.archetypeId && a.choices == b.choices &&
-         a.intensityHot == b.intensityHot && a.needsResponse == b.needsResponse && a.linkedItem == b.linkedItem;
+  return a.id == b.id && a.name == b.name && a.emoji == b.emoji && a.intro == b.intro &&
+         a.baseXp == b.baseXp && a.rarity == b.rarity && a.threat == b.threat && a.biome == b.biome &&
+         a.biomeKey == b.biomeKey && a.timeOfDay == b.timeOfDay && a.rawTitle == b.rawTitle &&
+         a.startDate == b.startDate && a.durationMin == b.durationMin && a.archetypeId == b.archetypeId &&
+         a.choices == b.choices && a.intensityHot == b.intensityHot && a.needsResponse == b.needsResponse &&
+         a.linkedItem == b.linkedItem;
 }
 
 bool sameEvent(const DayEvent& a, const DayEvent& b) {
@@ -453,8 +454,8 @@ QFuture<QuestStore::SettledWindow> QuestStore::settleOffMain(DayEvents events,
   std::optional<Shown> shown;
   if (againstShown) shown = Shown{quests_, allDayQuests_, rawEvents_};
   return WorkerPool::run([events = std::move(events), items = std::move(items), marks = std::move(marks),
-                            known = std::move(known), keepCache, mode, zone, language,
-                            shown = std::move(shown)]() mutable {
+                          known = std::move(known), keepCache, mode, zone, language,
+                          shown = std::move(shown)]() mutable {
     Loc::LanguageScope scope(language);
     SettledWindow settled = settle(std::move(events), items, marks, std::move(known), keepCache, mode, zone);
     settled.asShown = shown && sameQuests(settled.forged.timed, shown->timed) &&

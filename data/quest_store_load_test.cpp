@@ -521,7 +521,8 @@ TEST(QuestStoreLoad, AWindowReadAgainAsItWasIsNotAnnouncedAgain) {
     bool announced;
   } cases[] = {
       {"nothing changed", [](QuestStoreFixture&, StoreEvent&) {}, false},
-      {"a title", [](QuestStoreFixture&, StoreEvent& e) { e.title = QStringLiteral("Réunion d'équipe"); }, true},
+      {"a title", [](QuestStoreFixture&, StoreEvent& e) { e.title = QStringLiteral("Réunion d'équipe"); },
+       true},
       {"the organiser alone",
        [](QuestStoreFixture&, StoreEvent& e) {
          e.organizer = EventParticipant{QStringLiteral("Dora"), QStringLiteral("mailto:dora@exemple.fr")};
@@ -537,8 +538,8 @@ TEST(QuestStoreLoad, AWindowReadAgainAsItWasIsNotAnnouncedAgain) {
     QuestStoreFixture f;
     StoreEvent meeting = storeEvent(QStringLiteral("a"), QStringLiteral("Réunion"), "2025-03-18T09:00:00Z",
                                     "2025-03-18T10:00:00Z");
-    StoreEvent holiday = storeEvent(QStringLiteral("h"), QStringLiteral("Congés"), "2025-03-17T00:00:00+01:00",
-                                    "2025-03-18T00:00:00+01:00");
+    StoreEvent holiday = storeEvent(QStringLiteral("h"), QStringLiteral("Congés"),
+                                    "2025-03-17T00:00:00+01:00", "2025-03-18T00:00:00+01:00");
     holiday.allDay = true;
     f.calendars->setEvents({meeting, holiday});
     QuestStore& store = f.make();

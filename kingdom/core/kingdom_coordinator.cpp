@@ -227,8 +227,8 @@ void KingdomCoordinator::rebuildFrom(KingdomSnapshotSources inputs, bool ingest,
     publication_.emplace();
     publication_->start();
   }
-  QFuture<std::optional<Built>> building =
-      WorkerPool::run([inputs = std::move(inputs), request, newest = newestRequest_]() -> std::optional<Built> {
+  QFuture<std::optional<Built>> building = WorkerPool::run(
+      [inputs = std::move(inputs), request, newest = newestRequest_]() -> std::optional<Built> {
         // Replaced before the pool came to it.
         if (newest->load() != request) return std::nullopt;
         Built built;
@@ -314,8 +314,7 @@ void KingdomCoordinator::publish(Built built, bool ingest, const QDateTime& now,
       services_.rest->noteActivity(dayKey);
   }
   const QDateTime now2 = clock_.now();
-  if (services_.campaigns)
-    services_.campaigns->evaluate(snap, built.campaignEvents, now2, dayKey);
+  if (services_.campaigns) services_.campaigns->evaluate(snap, built.campaignEvents, now2, dayKey);
   FreeMemory::dropSoon(std::move(built.campaignEvents));
   if (services_.weeklyBoss) {
     services_.weeklyBoss->refresh(

@@ -29,10 +29,10 @@
 #include <QCoroTask>
 #include <QDateTime>
 #include <QFuture>
-#include <QPromise>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QPromise>
 #include <atomic>
 #include <memory>
 #include <optional>

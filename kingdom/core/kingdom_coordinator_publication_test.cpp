@@ -154,9 +154,9 @@ TEST(KingdomCoordinatorPublication, PublishesTheSnapshotBuiltAtOnceFromTheSameSo
     c.fill(kingdom.sources.values, kingdom.bed.clock.now());
     kingdom.bind();
     ASSERT_TRUE(kingdom.coordinator->snapshot()) << c.name;
-    const KingdomRealmSnapshot built = KingdomRealmSnapshot::build(
-        kingdom.sources.collect(kingdom.overrides.overrides(), kingdom.seen.seen(), kingdom.identity.identity(),
-                                kingdom.bed.clock.now(), kingdom.bed.clock.timeZone()));
+    const KingdomRealmSnapshot built = KingdomRealmSnapshot::build(kingdom.sources.collect(
+        kingdom.overrides.overrides(), kingdom.seen.seen(), kingdom.identity.identity(),
+        kingdom.bed.clock.now(), kingdom.bed.clock.timeZone()));
     SCOPED_TRACE(c.name);
     expectSameSnapshot(*kingdom.coordinator->snapshot(), built);
     if (QByteArrayView(c.name) == "a week of the user's") EXPECT_EQ(built.quests.size(), 6);
@@ -209,8 +209,8 @@ TEST(KingdomCoordinatorPublication, AFolderReadAgainAsItWasRebuildsNothing) {
   KingdomAppTestBed k;
   k.calendars.setAccess(CalendarAccess::granted);
   k.calendars.setCalendars({{QStringLiteral("travail"), QStringLiteral("Travail"), {}, true, false, true}});
-  StoreEvent meeting = k.invitation(QStringLiteral("revue"), QStringLiteral("Dora Vidal"),
-                                    QStringLiteral("dora@ailleurs.fr"));
+  StoreEvent meeting =
+      k.invitation(QStringLiteral("revue"), QStringLiteral("Dora Vidal"), QStringLiteral("dora@ailleurs.fr"));
   k.calendars.setEvents({meeting});
   k.startApp();
   KingdomStoreAccess access({k.app->questStore(), k.app->reminders(), k.app->vault(), k.app->linearAuth(),
@@ -222,7 +222,8 @@ TEST(KingdomCoordinatorPublication, AFolderReadAgainAsItWasRebuildsNothing) {
   const auto settle = [&] {
     for (int i = 0; i < 4; ++i) {
       k.scheduler.advance(std::chrono::milliseconds(400));  // the store's pause, then the kingdom's
-      QCoro::waitFor([](QFuture<void> tail) -> QCoro::Task<> { co_await tail; }(k.app->questStore().whenIdle()));
+      QCoro::waitFor(
+          [](QFuture<void> tail) -> QCoro::Task<> { co_await tail; }(k.app->questStore().whenIdle()));
       waitForPublication(coordinator);
     }
   };
