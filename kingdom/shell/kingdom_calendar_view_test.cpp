@@ -195,6 +195,24 @@ TEST_F(KingdomCalendarViewTest, BindsOnceWithTheTwelveSourcesWhenFirstShown) {
   EXPECT_EQ(home->coordinator().snapshot()->revision, 1u);
 }
 
+// Bound, the home waits for the coordinator's first snapshot, built on the
+// worker pool: meanwhile every look shows the one it built itself once, not
+// a build of the whole window on the interface thread at each look.
+TEST_F(KingdomCalendarViewTest, UntilTheFirstPublicationTheHomeBuildsItsOwnSnapshotOnce) {
+  calendars.setEvents({workEvent(QStringLiteral("conseil"), QStringLiteral("Conseil"), 30)});
+  QCoro::waitFor(app->questStore().loadWindow(clock.now(), 3));
+  auto home = view();
+  home->resize(1440, 900);
+  home->show();
+  ASSERT_TRUE(home->isBound());
+  ASSERT_FALSE(home->coordinator().snapshot().has_value()) << "published before the event loop turned";
+  const KingdomRealmSnapshot first = home->snapshot();
+  EXPECT_EQ(first.quests.size(), 1);
+  EXPECT_TRUE(home->snapshot().quests.isSharedWith(first.quests));
+  waitForPublication(home->coordinator());
+  EXPECT_TRUE(home->snapshot().quests.isSharedWith(home->coordinator().snapshot()->quests));
+}
+
 TEST_F(KingdomCalendarViewTest, EachSurfaceShowsTheScreenHandedInForItsSlotAndTheBaseColourOtherwise) {
   auto home = shownView();
   // An empty slot: a bare widget over the base colour.
