@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <QCoroFuture>
+#include <QCoroTask>
+#include <QElapsedTimer>
 #include <memory>
 
 #include "data/kingdom_actor_identity_store.h"
@@ -7,6 +10,7 @@
 #include "data/world_quests_store.h"
 #include "kingdom/core/kingdom_coordinator.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
+#include "offscreen_app.h"
 #include "platform/clock/manual_clock.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/paths/temporary_app_folders.h"
@@ -108,12 +112,15 @@ KingdomSnapshotSources busyWindow(int questCount = 3000) {
   return s;
 }
 
-// Target: 40 ms an iteration.
+// The build alone, on the calling thread, for a window of `state.range(0)`
+// quests. Targets: 40 ms an iteration at 3,000 and 11,500 quests, 150 ms at
+// 50,000 (it runs on the worker pool, never on the interface thread).
 void BM_KingdomRealmSnapshotBuild(benchmark::State& state) {
-  const KingdomSnapshotSources sources = busyWindow();
+  const KingdomSnapshotSources sources = busyWindow(int(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(KingdomRealmSnapshot::build(sources));
+  state.counters["quests"] = double(sources.quests.size() + sources.allDayQuests.size());
 }
-BENCHMARK(BM_KingdomRealmSnapshotBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KingdomRealmSnapshotBuild)->Arg(3000)->Arg(11500)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // Years of moves over a large window: 11,500 quests and 2,000 overrides (or
 // none, to tell the overrides' share), one in twenty of them a whole
@@ -145,7 +152,8 @@ void BM_KingdomRealmSnapshotBuildWithManyOverrides(benchmark::State& state) {
 BENCHMARK(BM_KingdomRealmSnapshotBuildWithManyOverrides)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // The same window behind a bound coordinator, with today's world-quest
-// board kept in its file: one rebuild without ingestion. Target: 50 ms.
+// board kept in its file: one rebuild without ingestion, from the request to
+// its publication.
 class BusySources final : public KingdomSourceAccess {
  public:
   KingdomSnapshotSources values = busyWindow();
@@ -184,26 +192,53 @@ struct BoundCoordinator {
     coordinator = std::make_unique<KingdomCoordinator>(services, clock, scheduler);
     sources.values = busyWindow(questCount);
     coordinator->bind(sources, nullptr, nullptr, {});
+    published();
+  }
+  // Until the newest rebuild asked for is published (the build runs on the
+  // worker pool, the publication on this thread's event loop).
+  void published() {
+    while (coordinator->isRebuilding())
+      QCoro::waitFor(
+          [](QFuture<void> done) -> QCoro::Task<> { co_await done; }(coordinator->whenPublished()));
   }
 };
 
+// Targets, from the request to the publication: 40 ms at 3,000 and 11,500
+// quests, 150 ms at 50,000. Of that, `interface_ms` is what the interface
+// thread spends asking (reading the stores' values) per rebuild; the rest of
+// its share is the steps after publication.
 void BM_KingdomCoordinatorRebuild(benchmark::State& state) {
-  BoundCoordinator bound(3000);
-  for (auto _ : state) bound.coordinator->rebuildSnapshot(false);
+  offscreenApp();
+  BoundCoordinator bound(int(state.range(0)));
+  QElapsedTimer asking;
+  qint64 askingNs = 0;
+  for (auto _ : state) {
+    asking.start();
+    bound.coordinator->rebuildSnapshot(false);
+    askingNs += asking.nsecsElapsed();
+    bound.published();
+  }
   state.counters["quests"] = double(bound.coordinator->snapshot()->quests.size());
+  state.counters["interface_ms"] = benchmark::Counter(double(askingNs) / 1e6 / double(state.iterations()));
 }
-BENCHMARK(BM_KingdomCoordinatorRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KingdomCoordinatorRebuild)->Arg(3000)->Arg(11500)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The shell's 25-second loop over sources that answered as before: one
 // auxiliary run, which finds nothing to rebuild. Target: well under the
 // interface's 50 ms at any window size.
 void BM_KingdomCoordinatorRefreshUnchanged(benchmark::State& state) {
+  offscreenApp();
   BoundCoordinator bound(int(state.range(0)));
   const quint64 revision = bound.coordinator->snapshot()->revision;
   for (auto _ : state) bound.coordinator->refreshAuxiliary(false, false);
+  bound.published();
   if (bound.coordinator->snapshot()->revision != revision) state.SkipWithError("an unchanged run rebuilt");
   state.counters["quests"] = double(bound.coordinator->snapshot()->quests.size());
 }
-BENCHMARK(BM_KingdomCoordinatorRefreshUnchanged)->Arg(3000)->Arg(11500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KingdomCoordinatorRefreshUnchanged)
+    ->Arg(3000)
+    ->Arg(11500)
+    ->Arg(50000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -345,6 +345,9 @@ class QuestStore : public QObject {
   void openInCalendar(const Quest& quest);
   // Granted is full access: only then are the files read.
   CalendarAccess calendarAccess() const { return calendarStore_.access(); }
+  // Every outside change of the calendars is announced, and the store reads
+  // its window again on it: nobody need read it again in case.
+  bool calendarChangesAnnounced() const { return calendarStore_.announcesOutsideChanges(); }
   // Loading while the window asked for last is not the one published whole
   // (its first week shown early, or a load of another window under way);
   // then read, unless the folder of calendars is there but refused: the
@@ -652,6 +655,8 @@ class QuestStore : public QObject {
     qsizetype eventCount = 0;
     QList<CalendarDeletionTombstone> marks;
     QList<DayEvent> awaitingAnswer;  // timed, then all-day
+    // The quests and events are those shown already, value for value.
+    bool asShown = false;
   };
   // With `marks` the events are the files' and `items` the pipeline's,
   // reconciled first; without, the events are shown as they are. Any thread.
@@ -660,11 +665,13 @@ class QuestStore : public QObject {
                               bool keepCache, RPGMode mode, const QTimeZone& zone);
   // The same on a worker, in this thread's language, from the quests known
   // now and (with `reconcile`) the deletion marks of now. With `keepCache`
-  // the quests known now stay known for the next load.
+  // the quests known now stay known for the next load. With `againstShown`
+  // the worker also tells whether the window is the one shown now.
   QFuture<SettledWindow> settleOffMain(DayEvents events, QList<IntegrationPipelineItem> items, bool reconcile,
-                                       bool keepCache);
+                                       bool keepCache, bool againstShown = false);
   // Shows the settled window (its quests, their events) in place of the one
   // shown; what that one held is freed on a worker once the screens let go.
+  // A window read again as it was shown is dropped: nothing is announced.
   void publish(SettledWindow settled, const DateInterval& interval);
   // The marks a settled window left of those it started from, with those
   // added since; a mark cancelled since stays gone.

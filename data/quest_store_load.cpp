@@ -30,6 +30,42 @@ QuestStore::DayEvents splitByAllDay(const QList<DayEvent>& events) {
   return out;
 }
 
+// Field by field: a window read again is the one shown only when every
+// value a screen may show is as it was. (The records have no equality of
+// their own: a field added to either must be added here.)
+bool sameQuest(const Quest& a, const Quest& b) {
+  return a.id == b.id && a.name == b.name && a.emoji == b.emoji && a.intro == b.intro &&
+         a.baseXp == b.baseXp && a.rarity == b.rarity && a.threat == b.threat && a.biome == b.biome &&
+         a.biomeKey == b.biomeKey && a.timeOfDay == b.timeOfDay && a.rawTitle == b.rawTitle &&
+         a.startDate == b.startDate && a.durationMin == b.durationMin && a.archetypeId == b.archetypeId &&
+         a.choices == b.choices && a.intensityHot == b.intensityHot && a.needsResponse == b.needsResponse &&
+         a.linkedItem == b.linkedItem;
+}
+
+bool sameEvent(const DayEvent& a, const DayEvent& b) {
+  return a.id == b.id && a.title == b.title && a.location == b.location && a.startDate == b.startDate &&
+         a.endDate == b.endDate && a.allDay == b.allDay && a.attendees == b.attendees &&
+         a.attendeeLabels == b.attendeeLabels && a.attendeeEmails == b.attendeeEmails &&
+         a.needsResponse == b.needsResponse && a.organizerLabel == b.organizerLabel &&
+         a.organizerEmail == b.organizerEmail && a.intensity == b.intensity && a.notes == b.notes &&
+         a.url == b.url && a.calendarID == b.calendarID && a.calendarColorHex == b.calendarColorHex &&
+         a.externalIdentifier == b.externalIdentifier && a.occurrenceAnchor == b.occurrenceAnchor;
+}
+
+bool sameQuests(const QList<Quest>& a, const QList<Quest>& b) {
+  return a.isSharedWith(b) || std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), sameQuest);
+}
+
+bool sameEvents(const QHash<QString, DayEvent>& a, const QHash<QString, DayEvent>& b) {
+  if (a.isSharedWith(b)) return true;
+  if (a.size() != b.size()) return false;
+  for (auto it = a.cbegin(); it != a.cend(); ++it) {
+    const auto other = b.constFind(it.key());
+    if (other == b.cend() || !sameEvent(*it, *other)) return false;
+  }
+  return true;
+}
+
 // The result of finished work, moved out of its future (whose copies would
 // otherwise share it, the last one freeing it wherever it goes).
 template <typename T>
@@ -307,7 +343,8 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   // by key and forged off the interface thread, which keeps turning pages
   // meanwhile.
   const QList<CalendarDeletionTombstone> marksBefore = tombstones_;
-  QFuture<SettledWindow> settling = settleOffMain(std::move(local), items, !demo, false);
+  QFuture<SettledWindow> settling =
+      settleOffMain(std::move(local), items, !demo, false, publishedInterval_ == interval);
   const QFuture<void> settlement(settling);
   co_await settlement;
   if (!self) co_return;
@@ -395,7 +432,8 @@ QuestStore::SettledWindow QuestStore::settle(DayEvents events, const QList<Integ
 
 QFuture<QuestStore::SettledWindow> QuestStore::settleOffMain(DayEvents events,
                                                              QList<IntegrationPipelineItem> items,
-                                                             bool reconcile, bool keepCache) {
+                                                             bool reconcile, bool keepCache,
+                                                             bool againstShown) {
   const RPGMode mode = syncedMode();
   const QTimeZone zone = clock_.timeZone();
   const std::optional<QString> language = Loc::currentLanguage();
@@ -404,14 +442,33 @@ QFuture<QuestStore::SettledWindow> QuestStore::settleOffMain(DayEvents events,
   // Quests kept for the next load go with the work and come back with it: a
   // window's worth of them is never copied for a week added to them.
   KnownQuests known = keepCache ? std::exchange(questCache_, {}) : questCache_;
+  // Read again with nothing changed (the folder's files touched, the same
+  // answer from the services), the window is told apart from the one shown
+  // here, where comparing tens of thousands of quests costs nothing to the
+  // interface.
+  struct Shown {
+    QList<Quest> timed;
+    QList<Quest> allDay;
+    QHash<QString, DayEvent> raw;
+  };
+  std::optional<Shown> shown;
+  if (againstShown) shown = Shown{quests_, allDayQuests_, rawEvents_};
   return WorkerPool::run([events = std::move(events), items = std::move(items), marks = std::move(marks),
-                            known = std::move(known), keepCache, mode, zone, language]() mutable {
+                          known = std::move(known), keepCache, mode, zone, language,
+                          shown = std::move(shown)]() mutable {
     Loc::LanguageScope scope(language);
-    return settle(std::move(events), items, marks, std::move(known), keepCache, mode, zone);
+    SettledWindow settled = settle(std::move(events), items, marks, std::move(known), keepCache, mode, zone);
+    settled.asShown = shown && sameQuests(settled.forged.timed, shown->timed) &&
+                      sameQuests(settled.forged.allDay, shown->allDay) && sameEvents(settled.raw, shown->raw);
+    return settled;
   });
 }
 
 void QuestStore::publish(SettledWindow settled, const DateInterval& interval) {
+  if (settled.asShown && publishedInterval_ == interval) {
+    FreeMemory::dropSoon(std::move(settled));
+    return;
+  }
   // The screens let go of the window shown before as they take this one;
   // this keeps the last hold of it, freed on a worker: tens of thousands of
   // quests and events take longer to free than the interface may wait.

@@ -511,6 +511,54 @@ TEST(QuestStoreLoad, TheScreensShareTheStoresQuestsAfterItsLoad) {
   EXPECT_TRUE(store.quests().isSharedWith(shown));
 }
 
+// A window read again as it was (the folder's files touched, the same
+// answer of a sync) is not announced again: the screens and the kingdom keep
+// what they hold. Any value a screen may show that changed is announced.
+TEST(QuestStoreLoad, AWindowReadAgainAsItWasIsNotAnnouncedAgain) {
+  const struct {
+    const char* name;
+    std::function<void(QuestStoreFixture&, StoreEvent&)> change;
+    bool announced;
+  } cases[] = {
+      {"nothing changed", [](QuestStoreFixture&, StoreEvent&) {}, false},
+      {"a title", [](QuestStoreFixture&, StoreEvent& e) { e.title = QStringLiteral("Réunion d'équipe"); },
+       true},
+      {"the organiser alone",
+       [](QuestStoreFixture&, StoreEvent& e) {
+         e.organizer = EventParticipant{QStringLiteral("Dora"), QStringLiteral("mailto:dora@exemple.fr")};
+       },
+       true},
+      {"the narrative mode",
+       [](QuestStoreFixture& f, StoreEvent&) {
+         QuestStore::setSyncedMode(f.preferences, f.cloud, RPGMode::darkEpic);
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    QuestStoreFixture f;
+    StoreEvent meeting = storeEvent(QStringLiteral("a"), QStringLiteral("Réunion"), "2025-03-18T09:00:00Z",
+                                    "2025-03-18T10:00:00Z");
+    StoreEvent holiday = storeEvent(QStringLiteral("h"), QStringLiteral("Congés"),
+                                    "2025-03-17T00:00:00+01:00", "2025-03-18T00:00:00+01:00");
+    holiday.allDay = true;
+    f.calendars->setEvents({meeting, holiday});
+    QuestStore& store = f.make();
+    f.loadWeek();
+    const QList<Quest> shown = store.quests();
+    const QHash<QString, DayEvent> events = store.rawEvents();
+    QSignalSpy quests(&store, &QuestStore::questsChanged);
+    QSignalSpy allDay(&store, &QuestStore::allDayQuestsChanged);
+    c.change(f, meeting);
+    f.calendars->setEvents({meeting, holiday});
+    f.loadWeek();
+    EXPECT_EQ(quests.count(), c.announced ? 1 : 0) << c.name;
+    EXPECT_EQ(allDay.count(), c.announced ? 1 : 0) << c.name;
+    EXPECT_EQ(store.quests().isSharedWith(shown), !c.announced) << c.name;
+    EXPECT_EQ(store.rawEvents().isSharedWith(events), !c.announced) << c.name;
+    EXPECT_EQ(f.notifier.calls.size(), 2) << c.name << ": the notifications are planned again all the same";
+  }
+}
+
 // A screen that takes both lists when either is announced (the week page)
 // finds the whole window at the first announcement, and so lays it out
 // once.

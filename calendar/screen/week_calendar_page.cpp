@@ -69,7 +69,9 @@ namespace {
 constexpr int kHalfDays = 120;
 constexpr int kPreloadDays = 35;
 // While the screen shows, the window is read again this often, so that
-// changes no notification announced (the network, another device) show up.
+// changes no notification announced (a folder on a network share, one no
+// watch covers) show up; a calendar store that announces every outside
+// change (the store then reads again itself) is not read in case.
 constexpr std::chrono::seconds kReloadEvery{30};
 // The markdown vault's tasks are read again this often while it shows.
 constexpr std::chrono::seconds kVaultEvery{120};
@@ -79,6 +81,15 @@ constexpr int kChronicleMonths = 18;
 QCoro::Task<> reloadWindowAround(QuestStore& store, QDateTime anchor) {
   const bool loaded = co_await store.ensureWindow(anchor, kHalfDays, kPreloadDays);
   if (!loaded) co_await store.reloadCurrentWindow();
+}
+
+// The periodic look: the window is kept around the anchor, and read again
+// only when the store cannot vouch that a change would have been announced.
+QCoro::Task<> keepWindowAround(QuestStore& store, QDateTime anchor) {
+  if (store.calendarChangesAnnounced())
+    co_await store.ensureWindow(anchor, kHalfDays, kPreloadDays);
+  else
+    co_await reloadWindowAround(store, anchor);
 }
 
 }  // namespace
@@ -389,7 +400,8 @@ void WeekCalendarPage::startShownHooks() {
     if (*hook) (*hook)();
   refreshPipelineThenReload();
   // The first reload comes one interval after the screen appears.
-  reloadLoop_ = store_.scheduler().every(kReloadEvery, this, [this] { reloadVisibleWindow(); });
+  reloadLoop_ =
+      store_.scheduler().every(kReloadEvery, this, [this] { keepWindowAround(store_, state_->anchor()); });
   if (hooks_.refreshReminders) hooks_.refreshReminders();
   if (hooks_.refreshVault) {
     hooks_.refreshVault();

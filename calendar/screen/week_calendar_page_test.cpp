@@ -57,6 +57,17 @@ struct Screen {
     const auto window = store.currentInterval();
     return window && window->start <= Instant::fromDateTime(day) && Instant::fromDateTime(day) < window->end;
   }
+  bool holds(const char* questID) const {
+    for (const Quest& q : store.quests())
+      if (q.id == QLatin1String(questID)) return true;
+    return false;
+  }
+  // An event written into the calendars without their store announcing it.
+  void addUnannounced(const char* id, const char* start, const char* end) {
+    auto events = f.calendars->allEvents();
+    events.append(storeEvent(id, id, start, end));
+    f.calendars->setEvents(events);
+  }
 };
 
 }  // namespace
@@ -541,16 +552,10 @@ TEST(WeekCalendarPage, TitleBarButtonsActOnThePanelsAndTheMenusFollowEveryWay) {
 
 TEST(WeekCalendarPage, WhileShownTheWindowIsReadAgainEveryThirtySecondsAndOnComingBack) {
   Screen s;
-  const auto has = [&s](const char* id) {
-    for (const Quest& q : s.store.quests())
-      if (q.id == QLatin1String(id)) return true;
-    return false;
-  };
+  const auto has = [&s](const char* id) { return s.holds(id); };
   // Changes no notice announced.
   const auto addEvent = [&s](const char* id, const char* start, const char* end) {
-    auto events = s.f.calendars->allEvents();
-    events.append(storeEvent(id, id, start, end));
-    s.f.calendars->setEvents(events);
+    s.addUnannounced(id, start, end);
   };
   addEvent("e1", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00");
   s.f.scheduler.advance(std::chrono::seconds(29));
@@ -572,6 +577,34 @@ TEST(WeekCalendarPage, WhileShownTheWindowIsReadAgainEveryThirtySecondsAndOnComi
   emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
   s.f.idle();
   EXPECT_FALSE(has("quest_e3"));
+}
+
+// A calendar store that announces every outside change (its folders
+// watched) is not read every thirty seconds in case: its announcement reads
+// the window again. Coming back to the screen still reads it.
+TEST(WeekCalendarPage, AStoreThatAnnouncesItsChangesIsNotReadAgainEveryThirtySeconds) {
+  Screen s;
+  s.f.calendars->setAnnouncesOutsideChanges(true);
+  const auto has = [&s](const char* id) { return s.holds(id); };
+  const auto addEvent = [&s](const char* id, const char* start, const char* end) {
+    s.addUnannounced(id, start, end);
+  };
+  const int reads = s.f.calendars->resetCount();
+  addEvent("e1", "2025-03-18T09:00:00+01:00", "2025-03-18T10:00:00+01:00");
+  s.f.scheduler.advance(std::chrono::seconds(90));
+  s.f.idle();
+  EXPECT_FALSE(has("quest_e1")) << "read again with nothing announced";
+  EXPECT_EQ(s.f.calendars->resetCount(), reads);
+
+  s.f.calendars->emitOutsideChange();
+  s.f.scheduler.advance(std::chrono::seconds(1));
+  s.f.idle();
+  EXPECT_TRUE(has("quest_e1"));
+
+  addEvent("e2", "2025-03-19T09:00:00+01:00", "2025-03-19T10:00:00+01:00");
+  emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+  s.f.idle();
+  EXPECT_TRUE(has("quest_e2"));
 }
 
 TEST(WeekCalendarPage, BothWaysOfAskingOpenOneFactionSheetThatSavesThroughTheStore) {

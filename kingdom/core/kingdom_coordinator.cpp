@@ -1,6 +1,8 @@
 #include "kingdom/core/kingdom_coordinator.h"
 
+#include <QFutureWatcher>
 #include <QMetaMethod>
+#include <QScopeGuard>
 
 #include "data/kingdom_actor_identity_store.h"
 #include "data/tovik_store.h"
@@ -8,6 +10,7 @@
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
 #include "platform/memory/free_memory.h"
+#include "platform/threads/worker_pool.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/loc.h"
 #include "services/vigil/vigil_service.h"
@@ -188,23 +191,26 @@ void KingdomCoordinator::rebuildIfChanged(bool ingest) {
   const QDateTime now = clock_.now();
   const QTimeZone zone = clock_.timeZone();
   KingdomSnapshotSources inputs = collect(now, zone);
+  // A build under way from the same values publishes them.
   const bool unchanged = builtFrom_ && !changedUnseen_ && (ingestedLast_ || !ingest || !live_) &&
-                         now < holdsUntil_ && inputs.sameValues(*builtFrom_);
+                         (isRebuilding() || now < holdsUntil_) && inputs.sameValues(*builtFrom_);
   if (!unchanged) rebuildFrom(std::move(inputs), ingest, now, zone);
 }
+
+// A snapshot built on the pool, with what the steps after publication work
+// out from it alone: each grows with the calendar.
+struct KingdomCoordinator::Built {
+  KingdomRealmSnapshot snap;
+  QDateTime holdsUntil;
+  Capacity::Load load;
+  QList<KingdomCampaignCalendarEvent> campaignEvents;
+};
 
 void KingdomCoordinator::rebuildFrom(KingdomSnapshotSources inputs, bool ingest, const QDateTime& now,
                                      const QTimeZone& zone) {
   changedUnseen_ = false;
-  KingdomRealmSnapshot snap = KingdomRealmSnapshot::build(inputs);
-  snap.revision = ++revision_;
-  holdsUntil_ = KingdomRebuildInputs::nextChangeByTime(snap, now, zone);
-  // The weekly boss turns its week at midnight in a zone of its own.
-  if (const std::optional<QTimeZone> bossZone =
-          services_.weeklyBoss ? services_.weeklyBoss->pinnedZone() : std::nullopt;
-      bossZone && *bossZone != zone)
-    holdsUntil_ = std::min(holdsUntil_,
-                           CalendarTime::startOfDay(CalendarTime::addingDays(now, 1, *bossZone), *bossZone));
+  // A build still under way is replaced: what it was to ingest, this one does.
+  ingest = ingest || (isRebuilding() && publicationIngests_);
   ingestedLast_ = ingest && live_;
   // Kept here, a window the quest store has replaced would be freed last
   // here, on the interface thread: it goes to a worker, as the store's own.
@@ -212,12 +218,68 @@ void KingdomCoordinator::rebuildFrom(KingdomSnapshotSources inputs, bool ingest,
                       builtFrom_->allDayQuests.isSharedWith(inputs.allDayQuests) &&
                       builtFrom_->dayEvents.isSharedWith(inputs.dayEvents)))
     FreeMemory::dropSoon(*std::exchange(builtFrom_, std::nullopt));
-  builtFrom_ = std::move(inputs);
+  builtFrom_ = inputs;
+
+  const quint64 request = ++requests_;
+  newestRequest_->store(request);
+  publicationIngests_ = ingest;
+  if (!publication_) {
+    publication_.emplace();
+    publication_->start();
+  }
+  QFuture<std::optional<Built>> building = WorkerPool::run(
+      [inputs = std::move(inputs), request, newest = newestRequest_]() -> std::optional<Built> {
+        // Replaced before the pool came to it.
+        if (newest->load() != request) return std::nullopt;
+        Built built;
+        built.snap = KingdomRealmSnapshot::build(inputs);
+        if (newest->load() != request) return std::nullopt;
+        built.holdsUntil = KingdomRebuildInputs::nextChangeByTime(built.snap, inputs.now, inputs.zone);
+        built.load = KingdomRebuildInputs::capacityLoad(built.snap, inputs.now, inputs.zone);
+        built.campaignEvents = KingdomRebuildInputs::campaignCalendarEvents(built.snap);
+        return built;
+      });
+  // Owned by the coordinator: gone with it, it hands nothing back.
+  auto* watcher = new QFutureWatcher<std::optional<Built>>(this);
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, request, ingest, now, zone] {
+    watcher->deleteLater();
+    QFuture<std::optional<Built>> done = watcher->future();
+    if (done.resultCount() == 0) return;
+    std::optional<Built> built = done.takeResult();
+    if (!built) return;
+    // Replaced after the pool had built it.
+    if (request != requests_) {
+      FreeMemory::dropSoon(std::move(*built));
+      return;
+    }
+    publish(std::move(*built), ingest, now, zone);
+  });
+  watcher->setFuture(building);
+}
+
+QFuture<void> KingdomCoordinator::whenPublished() const {
+  return publication_ ? publication_->future() : QtFuture::makeReadyFuture();
+}
+
+void KingdomCoordinator::publish(Built built, bool ingest, const QDateTime& now, const QTimeZone& zone) {
+  KingdomRealmSnapshot& snap = built.snap;
+  snap.revision = ++revision_;
+  holdsUntil_ = built.holdsUntil;
+  // The weekly boss turns its week at midnight in a zone of its own.
+  if (const std::optional<QTimeZone> bossZone =
+          services_.weeklyBoss ? services_.weeklyBoss->pinnedZone() : std::nullopt;
+      bossZone && *bossZone != zone)
+    holdsUntil_ = std::min(holdsUntil_,
+                           CalendarTime::startOfDay(CalendarTime::addingDays(now, 1, *bossZone), *bossZone));
+  // Whoever waits for this publication sees it done, steps included.
+  std::optional<QPromise<void>> published = std::exchange(publication_, std::nullopt);
+  const auto finished = qScopeGuard([&published] {
+    if (published) published->finish();
+  });
   const QString dayKey = CalendarTime::dayKey(now, zone);
 
   // The day's load, kept by the rest store when it changes.
-  const Capacity::Assessment assessment =
-      Capacity::assess(KingdomRebuildInputs::capacityLoad(snap, now, zone));
+  const Capacity::Assessment assessment = Capacity::assess(built.load);
   Capacity::Level level = assessment.level;
   if (services_.capacity) {
     if (services_.capacity->assessment() != assessment) services_.capacity->setAssessment(assessment);
@@ -239,7 +301,10 @@ void KingdomCoordinator::rebuildFrom(KingdomSnapshotSources inputs, bool ingest,
     }
   }
 
-  snapshot_ = snap;
+  // The snapshot replaced holds a window's worth of quests of its own: it is
+  // freed on a worker unless a screen still holds it.
+  if (std::optional<KingdomRealmSnapshot> replaced = std::exchange(snapshot_, snap))
+    FreeMemory::dropSoon(std::move(*replaced));
   emit snapshotChanged();
 
   // The comeback bonus is judged before today's activity is noted.
@@ -249,8 +314,8 @@ void KingdomCoordinator::rebuildFrom(KingdomSnapshotSources inputs, bool ingest,
       services_.rest->noteActivity(dayKey);
   }
   const QDateTime now2 = clock_.now();
-  if (services_.campaigns)
-    services_.campaigns->evaluate(snap, KingdomRebuildInputs::campaignCalendarEvents(snap), now2, dayKey);
+  if (services_.campaigns) services_.campaigns->evaluate(snap, built.campaignEvents, now2, dayKey);
+  FreeMemory::dropSoon(std::move(built.campaignEvents));
   if (services_.weeklyBoss) {
     services_.weeklyBoss->refresh(
         services_.weeklyBoss->weekKey(now2, zone), now2,

@@ -13,16 +13,28 @@
 // something they work from changed: a value collected from the sources, a
 // source whose changes do not all reach the values collected, or the moment
 // past the last snapshot's hold (see KingdomRebuildInputs::nextChangeByTime).
-// A rebuild asked for directly always happens. Main
-// thread only; the sources, services and live feed outlive the coordinator.
+// A rebuild asked for directly always happens.
+//
+// The snapshot itself is built on the worker pool, from the values the
+// sources hold when the rebuild is asked for (implicitly shared copies, read
+// on the interface thread), and published on the interface thread in one
+// step; everything that credits runs there after publication, in the same
+// order. A rebuild asked for while another is still being built takes its
+// place: only the newest publishes, and it ingests when either asked to.
+// Members are used on the interface thread only; the sources, services and
+// live feed outlive the coordinator.
 // A refresh still running when the coordinator goes away ends at its next
 // resumption without touching it.
 
 #include <QCoroTask>
 #include <QDateTime>
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QPromise>
+#include <atomic>
+#include <memory>
 #include <optional>
 
 #include "kingdom/core/kingdom_realm_snapshot.h"
@@ -76,8 +88,14 @@ class KingdomCoordinator : public QObject {
   QCoro::Task<> integrationPipelineDidRefresh();
 
   // Builds, publishes and hands on a new snapshot; `ingest` also feeds the
-  // live feed and the inhabitants (when a live feed is bound).
+  // live feed and the inhabitants (when a live feed is bound). Returns once
+  // the build is under way; snapshotChanged() says when it is published.
   void rebuildSnapshot(bool ingest);
+  // A rebuild asked for is still to be published.
+  bool isRebuilding() const { return publication_.has_value(); }
+  // Finishes once the newest rebuild asked for so far is published (at once
+  // when none is under way); cancelled if the coordinator goes first.
+  QFuture<void> whenPublished() const;
 
   // From 120 days before the start of the date's day to 121 days after it.
   static DateInterval calendarWindow(const QDateTime& around, const QTimeZone& zone);
@@ -99,7 +117,11 @@ class KingdomCoordinator : public QObject {
   // moment is still within its hold; an `ingest` after rebuilds that did not
   // ingest always rebuilds.
   void rebuildIfChanged(bool ingest);
+  // Starts building from `inputs` on the pool, in place of any build not yet published.
   void rebuildFrom(KingdomSnapshotSources inputs, bool ingest, const QDateTime& now, const QTimeZone& zone);
+  struct Built;
+  // Publishes a finished build and runs every step after it.
+  void publish(Built built, bool ingest, const QDateTime& now, const QTimeZone& zone);
   KingdomSnapshotSources collect(const QDateTime& now, const QTimeZone& zone) const;
   void setRefreshing(bool on);
   void setAuxiliaryRefreshing(bool on);
@@ -129,4 +151,11 @@ class KingdomCoordinator : public QObject {
   std::optional<QDateTime> lastAuxiliaryRefreshAt_;
   KingdomRefreshQueue auxQueue_;
   Scheduler::TaskId pendingRebuild_ = 0;
+  // The newest rebuild asked for: builds of older ones publish nothing, and
+  // those the pool has not begun are skipped.
+  quint64 requests_ = 0;
+  std::shared_ptr<std::atomic<quint64>> newestRequest_ = std::make_shared<std::atomic<quint64>>(0);
+  // Whether the rebuild under way ingests; its publication's promise.
+  bool publicationIngests_ = false;
+  std::optional<QPromise<void>> publication_;
 };

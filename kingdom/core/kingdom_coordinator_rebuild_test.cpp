@@ -120,13 +120,13 @@ TEST(KingdomCoordinatorRebuild, HandsTheSnapshotToEachStepInOrder) {
   EXPECT_EQ(steps.drawnWithAtMost, 3);  // a steady day
 
   steps.log.clear();
-  kingdom.coordinator->rebuildSnapshot(true);  // the same day: the assessment is kept, not stored again
+  kingdom.rebuild(true);  // the same day: the assessment is kept, not stored again
   EXPECT_EQ(steps.log, kSteps + kIngestion);
 
   steps.held->objectives.append(WorldQuests::Objective{});
   steps.held->objectives.last().completed = true;
   steps.log.clear();
-  kingdom.coordinator->rebuildSnapshot(false);
+  kingdom.rebuild(false);
   EXPECT_EQ(steps.log.mid(3, 2), (QStringList{"reprise 2025-03-04", "activity 2025-03-04"}));
   EXPECT_EQ(steps.refreshedWeek, "2025-W10");
 }
@@ -136,16 +136,17 @@ TEST(KingdomCoordinatorRebuild, IngestsOnlyWhenAskedAndALiveFeedIsBound) {
   CoordinatorBed kingdom([&](KingdomServices& services) { steps.plugInto(services); });
   kingdom.bind();  // no live feed
   steps.log.clear();
-  kingdom.coordinator->rebuildSnapshot(true);
+  kingdom.rebuild(true);
   EXPECT_FALSE(steps.log.contains("inhabitants"));
   EXPECT_TRUE(steps.log.contains("journey"));
 
   RecordingSteps feed;
   CoordinatorBed withLive;
   withLive.bind(&feed.live);
-  withLive.coordinator->rebuildSnapshot(false);
+  withLive.rebuild(false);
   EXPECT_TRUE(feed.log.isEmpty());
   withLive.coordinator->integrationPipelineDidRefresh();  // the quest store never loaded: still ingests
+  withLive.published();
   EXPECT_EQ(feed.log, kIngestion.mid(0, 1));
 }
 
@@ -163,12 +164,12 @@ TEST(KingdomCoordinatorRebuild, TheLiveStoreComparesOnlyTheSnapshotsThatIngest) 
   kingdom.sources.values.linearIssues = {issue};
   kingdom.bind(&live);
   kingdom.sources.values.todoistTasks.clear();
-  kingdom.coordinator->rebuildSnapshot(false);
-  kingdom.coordinator->rebuildSnapshot(true);  // the first read that reaches the store only primes it
+  kingdom.rebuild(false);
+  kingdom.rebuild(true);  // the first read that reaches the store only primes it
   EXPECT_TRUE(live.events().isEmpty());
 
   kingdom.sources.values.todoistTasks = {task};
-  kingdom.coordinator->rebuildSnapshot(true);
+  kingdom.rebuild(true);
 
   // Three detectors find news in one read: the overlay hears of it once.
   QSignalSpy events(&live, &KingdomLiveStore::eventsChanged);
@@ -182,7 +183,7 @@ TEST(KingdomCoordinatorRebuild, TheLiveStoreComparesOnlyTheSnapshotsThatIngest) 
   kingdom.sources.values.todoistTasks.clear();
   kingdom.sources.values.linearIssues.first().stateID = QStringLiteral("doing");
   kingdom.sources.values.linearIssues.first().stateName = QStringLiteral("En cours");
-  kingdom.coordinator->rebuildSnapshot(true);
+  kingdom.rebuild(true);
   ASSERT_EQ(live.events().size(), 3);
   EXPECT_EQ(live.events()[0].title, "ENG-1");
   EXPECT_EQ(live.events()[1].detail, "Courses");
@@ -256,13 +257,13 @@ TEST(KingdomCoordinatorRebuild, CampaignsAdvanceAndTheJourneyFollowsAtEachRebuil
   // Nothing changed: neither store writes.
   QFile::remove(campaigns->savePath());
   QFile::remove(journey->savePath());
-  kingdom.coordinator->rebuildSnapshot(false);
+  kingdom.rebuild(false);
   EXPECT_FALSE(QFile::exists(campaigns->savePath()));
   EXPECT_FALSE(QFile::exists(journey->savePath()));
 
   // The task is ticked: the chapter completes; the manual one waits for the user.
   kingdom.sources.values.vaultTasks.clear();
-  kingdom.coordinator->rebuildSnapshot(false);
+  kingdom.rebuild(false);
   EXPECT_TRUE(campaigns->campaigns().first().chapters.first().completed);
   EXPECT_TRUE(campaigns->activeVaultBaselineIDs().isEmpty());
   EXPECT_FALSE(journey->main());
@@ -292,7 +293,7 @@ TEST(KingdomCoordinatorRebuild, TheFirstRebuildPinsTheZoneOfTheWeeklyBossWeeks) 
   late.due = QDateTime(QDate(2025, 3, 8), QTime(9, 0), kParis);
   kingdom.sources.values.reminders = {late};
   kingdom.bed.clock.setNow(QDateTime(QDate(2025, 3, 10), QTime(0, 30), kParis));
-  kingdom.coordinator->rebuildSnapshot(false);
+  kingdom.rebuild(false);
   ASSERT_TRUE(bosses->boss());
   EXPECT_EQ(bosses->boss()->id, QStringLiteral("2025-W11"));
   const WeeklyBoss::Boss defined = *bosses->boss();
@@ -301,7 +302,7 @@ TEST(KingdomCoordinatorRebuild, TheFirstRebuildPinsTheZoneOfTheWeeklyBossWeeks) 
 
   // The system moves to New York, where it is still Sunday evening.
   kingdom.bed.clock.setTimeZone(QTimeZone("America/New_York"));
-  kingdom.coordinator->rebuildSnapshot(true);
+  kingdom.rebuild(true);
   ASSERT_TRUE(bosses->boss());
   EXPECT_EQ(bosses->boss()->id.toStdString(), "2025-W11");
   EXPECT_EQ(bosses->boss(), defined);

@@ -10,6 +10,7 @@
 #include "data/world_quests_store.h"
 #include "kingdom/core/kingdom_coordinator.h"
 #include "kingdom/core/kingdom_store_access.h"
+#include "kingdom/core/testing/coordinator_publication.h"
 #include "kingdom/testing/kingdom_app_test_bed.h"
 #include "kingdom/weeklyboss/kingdom_weekly_boss_store.h"
 #include "kingdom/weeklyboss/kingdom_weekly_boss_store_step.h"
@@ -66,6 +67,7 @@ struct KingdomCoordinatorRewardsTest : ::testing::Test, KingdomAppTestBed {
     coordinator->bind(*access, &app->character(), nullptr,
                       {&app->questStore(), &app->reminders(), &app->vault(), &app->linearAuth(),
                        &app->connected().todoist(), &app->pipeline()});
+    waitForPublication(*coordinator);
   }
   // Every source but the reminders has ended its first load.
   bool othersAnswered() const {
@@ -79,7 +81,8 @@ struct KingdomCoordinatorRewardsTest : ::testing::Test, KingdomAppTestBed {
     return QTest::qWaitFor(
         [&] {
           scheduler.runDue();
-          return !coordinator->isRefreshing() && !coordinator->isAuxiliaryRefreshing();
+          return !coordinator->isRefreshing() && !coordinator->isAuxiliaryRefreshing() &&
+                 !coordinator->isRebuilding();
         },
         5000);
   }
@@ -186,6 +189,7 @@ TEST_F(KingdomCoordinatorRewardsTest, ARestartDoesNotDefeatTheWeeklyBossWhileThe
   }();
   ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
   coordinator->rebuildSnapshot(false);
+  waitForPublication(*coordinator);
   EXPECT_TRUE(weeklyBoss->boss()->finalCredited);
   EXPECT_EQ(app->character().payload()->weeklyBossRewardReceiptIDs,
             QStringList{QStringLiteral("weekboss-final:2025-W12:2025-W12")});

@@ -27,7 +27,7 @@ QString windowCall(const QDateTime& around) {
 
 TEST(KingdomCoordinator, BindsOnceAndBuildsTheFirstSnapshot) {
   CoordinatorBed kingdom;
-  kingdom.coordinator->rebuildSnapshot(true);
+  kingdom.rebuild(true);
   EXPECT_FALSE(kingdom.coordinator->snapshot().has_value());  // unbound: nothing to build from
 
   kingdom.bind();
@@ -36,7 +36,7 @@ TEST(KingdomCoordinator, BindsOnceAndBuildsTheFirstSnapshot) {
   RecordingSources other;
   kingdom.coordinator->bind(other, nullptr, nullptr, {});
   EXPECT_EQ(kingdom.rebuilds, 1);
-  kingdom.coordinator->rebuildSnapshot(false);
+  kingdom.rebuild(false);
   EXPECT_EQ(kingdom.coordinator->snapshot()->revision, 2u);
 }
 
@@ -95,7 +95,7 @@ TEST(KingdomCoordinator, AFullRefreshDuringAnotherIsDropped) {
   EXPECT_TRUE(second.isReady());
   EXPECT_TRUE(kingdom.coordinator->isRefreshing());
   kingdom.sources.held.hold = false;
-  kingdom.sources.releaseAll();
+  kingdom.releaseAll();
   EXPECT_TRUE(first.isReady());
   EXPECT_EQ(kingdom.sources.calls, QStringList{windowCall(noon(0))} + kQuietRun);
   EXPECT_FALSE(kingdom.coordinator->isRefreshing());
@@ -114,7 +114,7 @@ TEST(KingdomCoordinator, RequestsDuringARunMakeOneFollowUpWithEveryWish) {
   EXPECT_EQ(coordinator.auxQueue().pending, (KingdomRefreshQueue::Request{true, true}));
 
   kingdom.sources.held.hold = false;
-  kingdom.sources.releaseAll();
+  kingdom.releaseAll();
   EXPECT_EQ(kingdom.sources.calls, kQuietRun + kRemindersRun);
   EXPECT_FALSE(coordinator.isAuxiliaryRefreshing());
   EXPECT_EQ(kingdom.rebuilds, 1);  // binding: neither run changed anything
@@ -128,7 +128,7 @@ TEST(KingdomCoordinator, AForgeRefreshDuringARunLeavesAForcedAuxiliaryRequest) {
   EXPECT_TRUE(kingdom.coordinator->refreshTicketForge().isReady());
   EXPECT_EQ(kingdom.coordinator->auxQueue().pending, (KingdomRefreshQueue::Request{false, true}));
   kingdom.sources.held.hold = false;
-  kingdom.sources.releaseAll();
+  kingdom.releaseAll();
   EXPECT_EQ(kingdom.sources.calls, kQuietRun + kForcedRun);
 
   kingdom.sources.calls.clear();
@@ -146,7 +146,7 @@ TEST(KingdomCoordinator, ChangesRebuild150MsAfterTheLastOneUnlessARunIsUnderWay)
   kingdom.advance(200);
   EXPECT_EQ(kingdom.rebuilds, 1);  // the run rebuilds when it ends
   kingdom.sources.held.hold = false;
-  kingdom.sources.releaseAll();
+  kingdom.releaseAll();
   EXPECT_EQ(kingdom.rebuilds, 2);
 
   kingdom.identity.setDisplayName(QStringLiteral("Camille M"));
@@ -168,10 +168,12 @@ TEST(KingdomCoordinator, APipelineAnnouncementReloadsTheWindowAndRebuilds) {
 
   kingdom.bind();
   coordinator.integrationPipelineDidRefresh();
+  kingdom.published();
   EXPECT_EQ(kingdom.sources.calls, QStringList{"reload"});
   EXPECT_EQ(kingdom.rebuilds, 1);  // the window reloaded as it was
   kingdom.sources.values.allDayQuests = {questOn(QStringLiteral("quest_a"), kingdom.bed.clock.now(), 0)};
   coordinator.integrationPipelineDidRefresh();
+  kingdom.published();
   EXPECT_EQ(kingdom.rebuilds, 2);
   // The same items as at the last load: the window holds them already.
   EXPECT_EQ(kingdom.sources.calls, QStringList{"reload"});
@@ -179,6 +181,7 @@ TEST(KingdomCoordinator, APipelineAnnouncementReloadsTheWindowAndRebuilds) {
   item.id = QStringLiteral("p1");
   kingdom.sources.values.pipelineItems = {item};
   coordinator.integrationPipelineDidRefresh();
+  kingdom.published();
   EXPECT_EQ(kingdom.sources.calls, (QStringList{"reload", "reload"}));
   EXPECT_EQ(kingdom.rebuilds, 3);
 }
@@ -191,7 +194,7 @@ TEST(KingdomCoordinator, ARefreshOutlivingTheCoordinatorEndsWithoutIt) {
   kingdom.coordinator->refreshTicketForge();
   kingdom.coordinator.reset();
   kingdom.sources.held.hold = false;
-  kingdom.sources.releaseAll();  // the forge's calls run on; no window is recorded, no run or rebuild follows
+  kingdom.releaseAll();  // the forge's calls run on; no window is recorded, no run or rebuild follows
   EXPECT_EQ(kingdom.sources.calls, (QStringList{windowCall(noon(0)), "linear:1", "teams:0"}));
   EXPECT_EQ(kingdom.rebuilds, 1);
 }
@@ -207,6 +210,7 @@ TEST(KingdomCoordinator, ARunRebuildsOnlyWhenTheSourcesOrTheMomentChangedWhatItW
   const auto runAt = [&](int minutes) {
     kingdom.advance(start.msecsTo(at(minutes)) - start.msecsTo(kingdom.bed.clock.now()));
     kingdom.coordinator->refreshAuxiliary(false, false);
+    kingdom.published();
     return kingdom.rebuilds;
   };
   EXPECT_EQ(runAt(1), 1);
@@ -244,6 +248,7 @@ TEST(KingdomCoordinator, AChangeOfASourceOutsideTheValuesRebuildsThem) {
   CoordinatorBed kingdom;
   MemoryPreferences beside;
   kingdom.coordinator->bind(kingdom.sources, nullptr, nullptr, {&kingdom.overrides, &beside});
+  kingdom.published();
   const TerritoryOverrides before = kingdom.overrides.overrides();
   kingdom.overrides.set(KingdomRealmID::family, TerritoryOverride::Scope::quest("q"));
   kingdom.advance(200);

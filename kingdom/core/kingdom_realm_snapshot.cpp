@@ -11,6 +11,7 @@
 #include "kingdom/core/kingdom_productive_projection.h"
 #include "kingdom/core/kingdom_snapshot_household.h"
 #include "kingdom/deadlines/kingdom_deadlines_resolver.h"
+#include "platform/threads/worker_pool.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/text.h"
 #include "rules/kingdom/kingdom_realm_classifier.h"
@@ -130,9 +131,8 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   for (const KingdomCalendarSource& calendar : snap.calendars)
     keepFirst(calendarTitles, calendar.id, calendar.title);
 
-  // Quests, their events, search texts, forced realms and membership, each
-  // worked out once per occurrence key: the first quest of a key serves
-  // every quest that shares it.
+  // Quests, their events, search texts, forced realms and membership: the
+  // first quest of an occurrence key serves every quest that shares it.
   snap.quests = inStartOrder(sources.allDayQuests, sources.quests);
   const qsizetype count = snap.quests.size();
   struct Placement {
@@ -141,37 +141,47 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
     KingdomRealmClassifier::Membership membership;
   };
   QList<Placement> placements(count);
-  QHash<QString, qsizetype> firstOfKey;
-  firstOfKey.reserve(count);
-  snap.dayEventsByQuestID.reserve(count);
-  snap.calendarTitlesByQuestID.reserve(count);
-  QString storeKey;  // the quest store's key of the quest's event, its room kept from quest to quest
-  for (qsizetype i = 0; i < count; ++i) {
+  QList<QString> keys(count);
+  // Each quest on its own, side by side on the pool's free threads: the
+  // realm classifier's word searches are the larger part of a build. Only
+  // reads here; each piece writes its own quest's entries.
+  Placement* const placed = placements.data();
+  QString* const keyed = keys.data();
+  WorkerPool::forEachPiece(count, [&](qsizetype i) {
     const Quest& quest = snap.quests.at(i);
-    const QString key = KingdomOccurrenceKey::of(quest);
-    const auto first = firstOfKey.constFind(key);
-    if (first != firstOfKey.cend()) {
-      placements[i] = placements.at(*first);
-      continue;
-    }
-    firstOfKey.insert(key, i);
-    Placement& placement = placements[i];
+    keyed[i] = KingdomOccurrenceKey::of(quest);
+    Placement& placement = placed[i];
+    QString storeKey;  // the quest store's key of the quest's event
     QuestStore::writeOccurrenceKey(quest, storeKey);
     const auto event = sources.dayEvents.constFind(storeKey);
-    if (event != sources.dayEvents.cend()) {
-      placement.event = &*event;
-      snap.dayEventsByQuestID.insert(key, *event);
-      if (event->calendarID) {
-        const auto title = calendarTitles.constFind(*event->calendarID);
-        if (title != calendarTitles.cend()) snap.calendarTitlesByQuestID.insert(key, *title);
-      }
-    }
+    if (event != sources.dayEvents.cend()) placement.event = &*event;
     const QString searchText = KingdomRealmClassifier::searchableText(quest, placement.event, calendarTitles);
     if (const auto found = sources.overrides.resolve(
             quest.id, placement.event ? placement.event->calendarID : std::optional<QString>()))
       placement.forced = KingdomRealmClassifier::validatedForcedRealm(found->realm);
     placement.membership =
         KingdomRealmClassifier::membership(quest, placement.event, searchText, placement.forced);
+  });
+  // The first quest of a key serves every quest that shares it.
+  QHash<QString, qsizetype> firstOfKey;
+  firstOfKey.reserve(count);
+  snap.dayEventsByQuestID.reserve(count);
+  snap.calendarTitlesByQuestID.reserve(count);
+  for (qsizetype i = 0; i < count; ++i) {
+    const QString& key = keys.at(i);
+    const auto first = firstOfKey.constFind(key);
+    if (first != firstOfKey.cend()) {
+      placements[i] = placements.at(*first);
+      continue;
+    }
+    firstOfKey.insert(key, i);
+    const DayEvent* event = placements.at(i).event;
+    if (!event) continue;
+    snap.dayEventsByQuestID.insert(key, *event);
+    if (event->calendarID) {
+      const auto title = calendarTitles.constFind(*event->calendarID);
+      if (title != calendarTitles.cend()) snap.calendarTitlesByQuestID.insert(key, *title);
+    }
   }
 
   snap.calendarIDsByQuestPosition.reserve(count);

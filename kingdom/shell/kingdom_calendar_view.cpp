@@ -37,13 +37,14 @@
 #include "kingdom/shell/kingdom_menu_commands.h"
 #include "kingdom/shell/kingdom_sidebar_view.h"
 #include "kingdom/stores/kingdom_campaign_store.h"
+#include "kingdom/stores/kingdom_cosmetics_store_step.h"
 #include "kingdom/stores/kingdom_journey_store.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
-#include "kingdom/stores/kingdom_cosmetics_store_step.h"
 #include "kingdom/weeklyboss/kingdom_weekly_boss_store_step.h"
 #include "location/location_service.h"
 #include "platform/clock/clock.h"
 #include "platform/color_scheme/desktop_motion.h"
+#include "platform/memory/free_memory.h"
 #include "services/connections/asana_store.h"
 #include "services/connections/google_calendar_store.h"
 #include "services/connections/microsoft_store.h"
@@ -268,8 +269,10 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
     reportToMenus();
   });
   connect(coordinator_.get(), &KingdomCoordinator::snapshotChanged, this, [this] {
+    if (provisional_) FreeMemory::dropSoon(*std::exchange(provisional_, std::nullopt));
     // The screen on show takes the new state in place.
-    if (const auto shown = stage_->surface()) composer_.update(*shown, model_->calendarStyle(), stage_->surfaceWidget());
+    if (const auto shown = stage_->surface())
+      composer_.update(*shown, model_->calendarStyle(), stage_->surfaceWidget());
     render(false);
   });
   connect(coordinator_.get(), &KingdomCoordinator::isRefreshingChanged, this, &KingdomCalendarView::renderControls);
@@ -347,9 +350,13 @@ KingdomWeekCalendarMapModel KingdomCalendarView::buildGridModel(const QDateTime&
 
 KingdomRealmSnapshot KingdomCalendarView::snapshot() const {
   if (coordinator_->snapshot()) return *coordinator_->snapshot();
-  return KingdomRealmSnapshot::build(access_.collect(kingdom_.territoryOverrides.overrides(),
-                                                     kingdom_.questBoardSeen.seen(), inputs_.identity.identity(),
-                                                     inputs_.clock.now(), inputs_.clock.timeZone()));
+  if (provisional_) return *provisional_;
+  KingdomRealmSnapshot built = KingdomRealmSnapshot::build(
+      access_.collect(kingdom_.territoryOverrides.overrides(), kingdom_.questBoardSeen.seen(),
+                      inputs_.identity.identity(), inputs_.clock.now(), inputs_.clock.timeZone()));
+  // Every look until the first publication would build it again here.
+  if (bound_) provisional_ = built;
+  return built;
 }
 
 void KingdomCalendarView::showEvent(QShowEvent* event) {

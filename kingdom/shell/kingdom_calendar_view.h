@@ -113,7 +113,8 @@ class KingdomCalendarView : public QWidget {
   void setGuildHall(std::function<QWidget*()> factory);
 
   // The coordinator's snapshot, or one built from the stores at once while
-  // it has none.
+  // it has none (once bound, once only: the coordinator's first is under
+  // way on the worker pool).
   KingdomRealmSnapshot snapshot() const;
   // The week or month grid around the anchor, built once per published
   // snapshot, anchor and span: a screen redrawn over the same state reuses it.
@@ -241,6 +242,7 @@ class KingdomCalendarView : public QWidget {
   KingdomZoneOnboardingOverlay* onboarding_ = nullptr;
   std::optional<std::pair<KingdomZoneOnboardingContext, KingdomZoneConnections>> onboardingShown_;
   bool bound_ = false;
+  mutable std::optional<KingdomRealmSnapshot> provisional_;
   // The map's guided tour is under way: the controls step aside and no
   // connect panel covers it.
   bool tourActive_ = false;

@@ -1,6 +1,7 @@
 // QTest first: its toString overloads must not meet the enum one of the rules.
 #include <QTest>
 
+#include "kingdom/core/testing/coordinator_publication.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 
 #include <gtest/gtest.h>
@@ -132,12 +133,13 @@ struct KingdomCalendarViewTest : ::testing::Test, KingdomAppTestBed {
     return std::make_unique<KingdomCalendarView>(in, stores);
   }
 
-  // The home at the window's size, on show.
+  // The home at the window's size, on show, its first snapshot published.
   std::unique_ptr<KingdomCalendarView> shownView(AnimationTick* tick = nullptr,
                                                  std::function<void()> openSettings = {}) {
     auto home = view(tick, std::move(openSettings));
     home->resize(1440, 900);
     home->show();
+    waitForPublication(home->coordinator());
     return home;
   }
 
@@ -152,7 +154,7 @@ struct KingdomCalendarViewTest : ::testing::Test, KingdomAppTestBed {
     return QTest::qWaitFor(
         [&] {
           scheduler.runDue();
-          return !home.coordinator().isRefreshing() && done();
+          return !home.coordinator().isRefreshing() && !home.coordinator().isRebuilding() && done();
         },
         5000);
   }
@@ -185,11 +187,30 @@ TEST_F(KingdomCalendarViewTest, BindsOnceWithTheTwelveSourcesWhenFirstShown) {
   home->resize(1440, 900);
   home->show();
   EXPECT_TRUE(home->isBound());
+  waitForPublication(home->coordinator());
   ASSERT_TRUE(home->coordinator().snapshot().has_value());
   EXPECT_EQ(home->coordinator().snapshot()->revision, 1u);
   home->hide();
   home->show();
   EXPECT_EQ(home->coordinator().snapshot()->revision, 1u);
+}
+
+// Bound, the home waits for the coordinator's first snapshot, built on the
+// worker pool: meanwhile every look shows the one it built itself once, not
+// a build of the whole window on the interface thread at each look.
+TEST_F(KingdomCalendarViewTest, UntilTheFirstPublicationTheHomeBuildsItsOwnSnapshotOnce) {
+  calendars.setEvents({workEvent(QStringLiteral("conseil"), QStringLiteral("Conseil"), 30)});
+  QCoro::waitFor(app->questStore().loadWindow(clock.now(), 3));
+  auto home = view();
+  home->resize(1440, 900);
+  home->show();
+  ASSERT_TRUE(home->isBound());
+  ASSERT_FALSE(home->coordinator().snapshot().has_value()) << "published before the event loop turned";
+  const KingdomRealmSnapshot first = home->snapshot();
+  EXPECT_EQ(first.quests.size(), 1);
+  EXPECT_TRUE(home->snapshot().quests.isSharedWith(first.quests));
+  waitForPublication(home->coordinator());
+  EXPECT_TRUE(home->snapshot().quests.isSharedWith(home->coordinator().snapshot()->quests));
 }
 
 TEST_F(KingdomCalendarViewTest, EachSurfaceShowsTheScreenHandedInForItsSlotAndTheBaseColourOtherwise) {
@@ -304,6 +325,7 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTh
   campaign.id = QStringLiteral("c1");
   campaign.title = QStringLiteral("Spring");
   ASSERT_TRUE(home->createCampaign(campaign));
+  waitForPublication(home->coordinator());
   EXPECT_EQ(home->stage()->surfaceWidget(), map);
   ASSERT_EQ(map->model().inputs().world.activeCampaigns.size(), 1);
   EXPECT_EQ(tracker->model().inputs().campaignContext, map->model().inputs().world.trackerCampaignContext);
@@ -609,6 +631,7 @@ TEST_F(KingdomCalendarViewTest, TheTourStartsByItselfOnlyOverAKingdomWithNothing
   EXPECT_FALSE(home->tourActive()) << "a tour seen does not start again";
   app->vault().setHasFolder(true);
   home->coordinator().rebuildSnapshot(false);
+  waitForPublication(home->coordinator());
   EXPECT_FALSE(map->model().showsTourReplay()) << "one source is enough";
 }
 
@@ -948,9 +971,11 @@ TEST_F(KingdomCalendarViewTest, ARefusedCampaignReturnsFalseAndDoesNotRebuild) {
   campaign.id = QStringLiteral("c1");
   campaign.title = QStringLiteral("Spring");
   EXPECT_TRUE(home->createCampaign(campaign));
+  waitForPublication(home->coordinator());
   EXPECT_GT(home->coordinator().snapshot()->revision, revision);
   const quint64 accepted = home->coordinator().snapshot()->revision;
   EXPECT_FALSE(home->createCampaign(campaign)) << "the id is held";
+  waitForPublication(home->coordinator());
   EXPECT_EQ(home->coordinator().snapshot()->revision, accepted);
 }
 

@@ -12,6 +12,7 @@
 #include "data/tovik_store.h"
 #include "data/world_quests_store.h"
 #include "kingdom/core/kingdom_coordinator.h"
+#include "kingdom/core/testing/coordinator_publication.h"
 #include "kingdom/panels/kingdom_rest_store.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/stores/kingdom_campaign_chronicle_store.h"

@@ -18,6 +18,7 @@
 #include "data/quest_store.h"
 #include "kingdom/forge/kingdom_ticket_forge_map_view.h"
 #include "kingdom/forge/kingdom_ticket_forge_model.h"
+#include "kingdom/core/testing/coordinator_publication.h"
 #include "kingdom/live/kingdom_live_overlay_view.h"
 #include "kingdom/live/kingdom_live_playback.h"
 #include "kingdom/live/kingdom_live_summary_dock.h"
@@ -81,7 +82,7 @@ struct LiveCastHome : KingdomAppTestBed {
         [&] {
           scheduler.runDue();
           return !home->coordinator().isRefreshing() && !home->coordinator().isAuxiliaryRefreshing() &&
-                 done();
+                 !home->coordinator().isRebuilding() && done();
         },
         10000);
   }
@@ -157,6 +158,7 @@ TEST(KingdomLiveCastHome, AGuildColleagueWearsTheirCharacterAndAnOfferGiverWalks
   QCoro::waitFor(k.app->questStore().reloadCurrentWindow());
   EXPECT_EQ(k.actorNamed(QStringLiteral("Dora Vidal")), nullptr);
   k.home->coordinator().rebuildSnapshot(true);
+  waitForPublication(k.home->coordinator());
   const KingdomMapActor* dora = k.actorNamed(QStringLiteral("Dora Vidal"));
   ASSERT_NE(dora, nullptr);
   EXPECT_TRUE(k.map()->model().inputs().world.offerAssignment.byActor.contains(dora->id));

@@ -62,13 +62,16 @@ struct KingdomProfile {
   }
 };
 
-// Runs the scheduler until the home's refresh and the auxiliary one are
-// over, five seconds at most; whether they ended.
+// Runs the scheduler until the home's refresh, the auxiliary one and the
+// snapshot's build on the pool are over, five seconds at most; whether they
+// ended.
 inline bool homeRefreshed(KingdomCalendarView& home, ManualScheduler& scheduler) {
   const QDeadlineTimer deadline(5000);
   for (;;) {
     scheduler.runDue();
-    if (!home.coordinator().isRefreshing() && !home.coordinator().isAuxiliaryRefreshing()) return true;
+    if (!home.coordinator().isRefreshing() && !home.coordinator().isAuxiliaryRefreshing() &&
+        !home.coordinator().isRebuilding())
+      return true;
     if (deadline.hasExpired()) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QThread::msleep(2);

@@ -96,6 +96,10 @@ class EventStore : public QObject {
   // Forgets what was read, so that the next read comes fresh from disk.
   virtual void reset() = 0;
 
+  // Every change made from outside is announced by `changed` (the folders
+  // are watched, none was left out): a caller need not read again in case.
+  virtual bool announcesOutsideChanges() const { return false; }
+
  signals:
   void changed();
 };

@@ -33,6 +33,11 @@ class FakeEventStore : public EventStore {
   void failNextWrite(EventStoreError error);
   // As if a sync tool had changed the files.
   void emitOutsideChange() { emit changed(); }
+  // Whether it vouches that every outside change is announced (by
+  // emitOutsideChange); by default it does not, as a folder on a network
+  // share whose changes no watch sees.
+  void setAnnouncesOutsideChanges(bool announces) { announces_ = announces; }
+  bool announcesOutsideChanges() const override { return announces_; }
   // While held, event reads wait (on their worker) until released: a test can
   // keep a load in flight for as long as it needs, however fast the machine.
   void holdReads();
@@ -71,6 +76,7 @@ class FakeEventStore : public EventStore {
   bool readsHeld_ = false;
   bool reminderReadsHeld_ = false;
   CalendarAccess access_ = CalendarAccess::granted;
+  bool announces_ = false;
   bool grantsWhenAsked_ = true;
   QList<StoreCalendar> calendars_;
   QList<StoreEvent> events_;

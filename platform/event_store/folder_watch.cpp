@@ -34,11 +34,15 @@ void FolderWatch::setFolders(const QStringList& folders) {
     byWatch_.remove(it.value());
     it = byPath_.erase(it);
   }
+  missed_ = 0;
   for (const QString& folder : wanted) {
     if (byPath_.contains(folder)) continue;
     const QByteArray native = QFile::encodeName(folder);
     const int wd = inotify_add_watch(fd_, native.constData(), kMask | IN_ONLYDIR);
-    if (wd < 0) continue;
+    if (wd < 0) {
+      ++missed_;
+      continue;
+    }
     byPath_.insert(folder, wd);
     byWatch_.insert(wd, folder);
   }
@@ -53,11 +57,20 @@ void FolderWatch::readEvents() {
     for (ssize_t at = 0; at < n;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
       at += ssize_t(sizeof(inotify_event) + event->len);
+      // The system's queue overflowed: changes were lost, any folder may
+      // have changed.
+      if (event->mask & IN_Q_OVERFLOW) {
+        for (auto it = byPath_.cbegin(); it != byPath_.cend(); ++it) changed.insert(it.key());
+        continue;
+      }
       const QString folder = byWatch_.value(event->wd);
       if (folder.isEmpty()) continue;
       if (event->mask & IN_IGNORED) {
+        // No longer watched (the folder gone): until it is given again its
+        // changes would go unannounced.
         byWatch_.remove(event->wd);
         byPath_.remove(folder);
+        ++missed_;
       }
       changed.insert(folder);
     }

@@ -18,6 +18,9 @@ class FolderWatch : public QObject {
   // Watches exactly these folders from now on.
   void setFolders(const QStringList& folders);
   QStringList folders() const { return byPath_.keys(); }
+  // Every folder asked for is watched: none could not be (no inotify, the
+  // system's limit of watches reached, a folder gone).
+  bool watchesAll() const { return fd_ >= 0 && missed_ == 0; }
 
  signals:
   void folderChanged(const QString& folder);
@@ -29,4 +32,5 @@ class FolderWatch : public QObject {
   QSocketNotifier* notifier_ = nullptr;
   QHash<QString, int> byPath_;
   QHash<int, QString> byWatch_;
+  qsizetype missed_ = 0;
 };

@@ -1223,8 +1223,17 @@ void VdirEventStore::ensureWatcher() {
   watchFolders({});
   d_->scannedFolders = [this](const QStringList& folders) {
     QMetaObject::invokeMethod(
-        this, [this, folders] { watchFolders(folders); }, Qt::QueuedConnection);
+        this,
+        [this, folders] {
+          watchFolders(folders);
+          calendarsWatched_ = true;
+        },
+        Qt::QueuedConnection);
   };
+}
+
+bool VdirEventStore::announcesOutsideChanges() const {
+  return watcher_ && calendarsWatched_ && watcher_->watchesAll();
 }
 
 CalendarAccess VdirEventStore::access() const {
@@ -1257,6 +1266,11 @@ void VdirEventStore::setRoot(const std::optional<QString>& root) {
   const QString clean =
       root && !root->trimmed().isEmpty() ? QDir::cleanPath(QDir(*root).absolutePath()) : QString();
   ensureWatcher();
+  {
+    // Until another folder's calendars are watched in their turn.
+    QMutexLocker lock(&d_->rootMutex);
+    if (clean != d_->root) calendarsWatched_ = false;
+  }
   // On the worker, behind any rescan of the old folder: a scan of a large
   // folder takes seconds, and the main thread must not wait for it.
   (void)QtConcurrent::run(&d_->rescans, [this, clean] {

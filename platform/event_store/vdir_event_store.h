@@ -72,6 +72,9 @@ class VdirEventStore : public EventStore {
   QList<StoreReminder> reminders(bool includeCompleted = false) override;
   void completeReminder(const QString& identifier, const QDateTime& completedAt) override;
   void reset() override;
+  // Once a scan has had its calendar folders watched, as long as every one
+  // of them (and the root) is.
+  bool announcesOutsideChanges() const override;
 
   // Moves the store to another calendar folder (none: not configured). The
   // new folder is indexed on the store's worker, then `changed` is raised on
@@ -96,4 +99,6 @@ class VdirEventStore : public EventStore {
 
   std::unique_ptr<State> d_;
   FolderWatch* watcher_ = nullptr;
+  // The calendar folders a scan found are watched (not the root alone).
+  bool calendarsWatched_ = false;
 };

@@ -61,6 +61,32 @@ TEST(VdirEventStoreRoot, AnotherFolderIsIndexedThenAnnouncedAndWatched) {
   EXPECT_FALSE(titles(*store).contains(QStringLiteral("Atelier poterie")));
 }
 
+// Only a store that watches every calendar folder it found vouches that
+// each change made from outside is announced: not without a watch, not
+// before its calendars are watched, not for another folder until a scan of
+// it has had them watched.
+TEST(VdirEventStoreRoot, OnlyAStoreWatchingEveryCalendarVouchesForItsChanges) {
+  VdirFixture fixture;
+  auto unwatched = fixture.store(false);
+  titles(*unwatched);
+  settle(*unwatched);
+  EXPECT_FALSE(unwatched->announcesOutsideChanges());
+
+  auto watched = fixture.store(true);
+  EXPECT_FALSE(watched->announcesOutsideChanges()) << "the root alone is watched";
+  titles(*watched);
+  settle(*watched);
+  EXPECT_TRUE(watched->announcesOutsideChanges());
+
+  fixture.write("other/club/atelier.ics", kMeeting);
+  watched->setRoot(fixture.path("other"));
+  EXPECT_FALSE(watched->announcesOutsideChanges());
+  settle(*watched);
+  EXPECT_TRUE(watched->announcesOutsideChanges());
+  watched->setRoot(fixture.path("other/"));  // the same folder: still vouched for
+  EXPECT_TRUE(watched->announcesOutsideChanges());
+}
+
 TEST(VdirEventStoreRoot, AStoreWithoutFolderGetsOneAndCanLoseItAgain) {
   VdirFixture fixture;
   VdirEventStore store(VdirEventStore::Options{std::nullopt, {}, VdirFixture::paris(), false});

@@ -117,12 +117,19 @@ bool belongs(KingdomRealm realm, std::optional<KingdomRealm> forced, bool heuris
 
 QList<Quest> deadlineResolverQuests(
     const QList<Quest>& quests, const std::function<std::optional<KingdomRealm>(const Quest&)>& forcedRealm) {
-  QList<Quest> handed;
-  for (const Quest& quest : quests) {
+  const auto handed = [&](const Quest& quest) {
     const auto forced = forcedRealm(quest);
-    if (!forced || *forced == KingdomRealm::deadlines) handed.append(quest);
-  }
-  return handed;
+    return !forced || *forced == KingdomRealm::deadlines;
+  };
+  // Usually nothing is forced out: the list itself, shared, rather than a
+  // copy of every quest of the window.
+  const auto firstOut = std::find_if_not(quests.cbegin(), quests.cend(), handed);
+  if (firstOut == quests.cend()) return quests;
+  QList<Quest> kept;
+  kept.reserve(quests.size() - 1);
+  for (auto it = quests.cbegin(); it != quests.cend(); ++it)
+    if (it < firstOut || (it > firstOut && handed(*it))) kept.append(*it);
+  return kept;
 }
 
 }  // namespace KingdomRealmClassifier

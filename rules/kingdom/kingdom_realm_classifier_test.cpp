@@ -95,6 +95,7 @@ TEST(KingdomRealmClassifier, OnlyForcibleRealmsDecideAlone) {
   EXPECT_TRUE(belongs(KingdomRealm::deadlines, std::nullopt, true));
 }
 
+// Nothing forced out, the very list is handed on, shared rather than copied.
 TEST(KingdomRealmClassifier, DeadlinesRealmTakesUnforcedAndDeadlineQuests) {
   QList<Quest> quests;
   for (const char* id : {"a", "b", "c", "d"}) {
@@ -102,15 +103,26 @@ TEST(KingdomRealmClassifier, DeadlinesRealmTakesUnforcedAndDeadlineQuests) {
     q.id = QString::fromUtf8(id);
     quests.append(q);
   }
-  const QHash<QString, KingdomRealm> forced{{"b", KingdomRealm::family}, {"c", KingdomRealm::deadlines}};
-  const QList<Quest> handed =
-      deadlineResolverQuests(quests, [&](const Quest& q) -> std::optional<KingdomRealm> {
-        const auto it = forced.constFind(q.id);
-        return it == forced.cend() ? std::nullopt : std::optional(*it);
-      });
-  QStringList ids;
-  for (const Quest& q : handed) ids.append(q.id);
-  EXPECT_EQ(ids, (QStringList{"a", "c", "d"}));
+  const struct {
+    QHash<QString, KingdomRealm> forced;
+    QStringList handed;
+  } cases[] = {
+      {{{"b", KingdomRealm::family}, {"c", KingdomRealm::deadlines}}, {"a", "c", "d"}},
+      {{{"a", KingdomRealm::tickets}, {"d", KingdomRealm::personal}}, {"b", "c"}},
+      {{{"c", KingdomRealm::deadlines}}, {"a", "b", "c", "d"}},
+      {{}, {"a", "b", "c", "d"}},
+  };
+  for (const auto& c : cases) {
+    const QList<Quest> handed =
+        deadlineResolverQuests(quests, [&](const Quest& q) -> std::optional<KingdomRealm> {
+          const auto it = c.forced.constFind(q.id);
+          return it == c.forced.cend() ? std::nullopt : std::optional(*it);
+        });
+    QStringList ids;
+    for (const Quest& q : handed) ids.append(q.id);
+    EXPECT_EQ(ids, c.handed);
+    EXPECT_EQ(handed.isSharedWith(quests), ids.size() == quests.size()) << c.handed.join(',').toStdString();
+  }
 }
 
 }  // namespace

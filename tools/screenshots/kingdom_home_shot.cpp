@@ -100,9 +100,11 @@ int main(int argc, char** argv) {
   });
   home.resize(1440, 900);
   home.show();
-  // The first refresh over stores with nothing to load.
+  // The first refresh over stores with nothing to load, and its snapshot published.
   QDeadlineTimer deadline(5000);
-  while ((home.coordinator().isRefreshing() || home.coordinator().isAuxiliaryRefreshing()) && !deadline.hasExpired()) {
+  while ((home.coordinator().isRefreshing() || home.coordinator().isAuxiliaryRefreshing() ||
+          home.coordinator().isRebuilding()) &&
+         !deadline.hasExpired()) {
     scheduler.runDue();
     QApplication::processEvents(QEventLoop::AllEvents, 20);
   }

@@ -9,6 +9,7 @@
 #include "data/kingdom_actor_identity_store.h"
 #include "data/testing/store_test_bed.h"
 #include "kingdom/core/kingdom_coordinator.h"
+#include "kingdom/core/testing/coordinator_publication.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
 #include "platform/preferences/memory_preferences.h"
@@ -96,8 +97,26 @@ struct CoordinatorBed {
   }
   void bind(KingdomLiveFeedStep* live = nullptr) {
     coordinator->bind(sources, nullptr, live, {&identity, &overrides, &seen});
+    published();
   }
-  void advance(qint64 ms) { bed.scheduler.advance(std::chrono::milliseconds(ms)); }
+  void rebuild(bool ingest) {
+    coordinator->rebuildSnapshot(ingest);
+    published();
+  }
+  // Lets every held call of the sources go on, then waits for the rebuild they end with.
+  void releaseAll() {
+    sources.releaseAll();
+    published();
+  }
+  // Virtual time, then whatever rebuild it asked for, published.
+  void advance(qint64 ms) {
+    bed.scheduler.advance(std::chrono::milliseconds(ms));
+    published();
+  }
+  // Waits until the newest rebuild asked for is published, with every step after it.
+  void published() {
+    if (coordinator) waitForPublication(*coordinator);
+  }
 };
 
 // A live feed that notes each snapshot it is given as "live".
