@@ -183,6 +183,8 @@ TEST_F(KingdomHomeLayoutTest, TheHeadsUpPanelsAndTheBannerKeepOutOfTheBuildingsA
       ASSERT_TRUE(home->createCampaign(campaign));
       campaignMade = true;
     }
+    // The campaign reaches the map with the snapshot built after it.
+    ASSERT_TRUE(homeRefreshed(*home, scheduler));
     QCoreApplication::processEvents();
     QWidget* row = map->child(KingdomMapView::Layer::headsUpRow);
     ASSERT_NE(row, nullptr);
