@@ -19,6 +19,13 @@ struct InvitationNoticesTest : ::testing::Test {
   InvitationNoticesTest() {
     f.preferences.set(QStringLiteral("kingdom.identity.emailAliases"), QStringLiteral("me@example.com"));
   }
+  // The store is handed `answers`, which goes before the fixture does: the
+  // store, and whatever it still has queued, go first.
+  ~InvitationNoticesTest() override {
+    if (!f.store) return;
+    f.idle();
+    f.store.reset();
+  }
 
   // An event of "work" (Monday 17 March, Paris), the user asked to answer.
   StoreEvent& invite(const char* id, const char* start, const char* end,
