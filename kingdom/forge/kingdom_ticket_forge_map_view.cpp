@@ -20,7 +20,6 @@
 #include "kingdom/forge/forge_board_panel.h"
 #include "kingdom/forge/forge_choice_menu.h"
 #include "kingdom/forge/forge_followed_ticket_marker.h"
-#include "kingdom/forge/forge_map_accessible.h"
 #include "kingdom/forge/forge_person_inbox_panel.h"
 #include "kingdom/forge/forge_panel_transition.h"
 #include "kingdom/forge/forge_person_marker.h"
@@ -112,8 +111,7 @@ KingdomTicketForgeMapView::KingdomTicketForgeMapView(KingdomTicketForgeModel& mo
       questName_(std::move(questName)),
       animated_(animated ? std::move(animated) : std::function<bool()>(&DesktopMotion::animationsEnabled)) {
   // The stacks, the pin and the people are painted: assistive tools learn of them from the view.
-  static const bool describable = (QAccessible::installFactory(&ForgeMapAccessible::factory), true);
-  Q_UNUSED(describable);
+  PaintedAccessible::install();
   setAttribute(Qt::WA_OpaquePaintEvent);
   pinMove_ = new EasedValue(&tick_, Spring{0.22, 0.85}, 1, this);
   cardMove_ = new EasedValue(&tick_, 340, QEasingCurve::InOutQuad, 1, this);

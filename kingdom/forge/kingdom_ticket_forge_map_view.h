@@ -24,6 +24,7 @@
 #include "kingdom/forge/forge_ticket_column.h"
 #include "kingdom/forge/forge_ticket_stack.h"
 #include "kingdom/forge/forge_walk_plan.h"
+#include "kingdom/ui/painted_accessible.h"
 
 class AnimationTick;
 class Clock;
@@ -38,7 +39,7 @@ class KingdomTaskSpeechBubble;
 class ForgeTicketParchmentView;
 class KingdomTicketForgeModel;
 
-class KingdomTicketForgeMapView : public QWidget {
+class KingdomTicketForgeMapView : public QWidget, public PaintedSurface {
   Q_OBJECT
 
  public:
@@ -98,16 +99,10 @@ class KingdomTicketForgeMapView : public QWidget {
   // What the view paints rather than builds as widgets, in the order it is
   // drawn, as assistive tools learn of it: each stack's header and the boxes
   // and main parts of its chips in sight, the pin, then the people.
-  struct Painted {
-    QString key;  // the same while the thing is painted
-    QRectF rect;
-    QString name;
-    QString description;
-    bool pressable = true;
-  };
-  QList<Painted> paintedThings();
+  using Painted = PaintedThing;
+  QList<Painted> paintedThings() override;
   // A press on a painted thing, as a click on it.
-  void pressPainted(const QString& key);
+  void pressPainted(const QString& key) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

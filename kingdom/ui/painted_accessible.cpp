@@ -1,22 +1,25 @@
-#include "kingdom/forge/forge_map_accessible.h"
+#include "kingdom/ui/painted_accessible.h"
 
 #include <QPointer>
+#include <QWidget>
 #include <QWindow>
-
-#include "kingdom/forge/kingdom_ticket_forge_map_view.h"
+#include <optional>
 
 namespace {
 
 // One painted thing, looked up afresh at each question: it says nothing once
 // it is no longer painted.
-class PaintedThing : public QAccessibleInterface, public QAccessibleActionInterface {
+class PaintedElement : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
-  PaintedThing(KingdomTicketForgeMapView* view, QString key) : view_(view), key_(std::move(key)) {}
+  PaintedElement(QWidget* widget, PaintedSurface* surface, QString key)
+      : widget_(widget), surface_(surface), key_(std::move(key)) {}
 
   bool isValid() const override { return painted().has_value(); }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_.data()); }
+  QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(widget_.data());
+  }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -35,15 +38,15 @@ class PaintedThing : public QAccessibleInterface, public QAccessibleActionInterf
     const auto thing = painted();
     if (!thing) return {};
     const QRect local = thing->rect.toAlignedRect();
-    return QRect(view_->mapToGlobal(local.topLeft()), local.size());
+    return QRect(widget_->mapToGlobal(local.topLeft()), local.size());
   }
   QAccessible::Role role() const override {
     const auto thing = painted();
-    return thing && !thing->pressable ? QAccessible::Graphic : QAccessible::Button;
+    return thing && !thing->pressable ? thing->still : QAccessible::Button;
   }
   QAccessible::State state() const override {
     QAccessible::State state;
-    state.invisible = !view_ || !view_->isVisible();
+    state.invisible = !widget_ || !widget_->isVisible();
     return state;
   }
 
@@ -57,41 +60,45 @@ class PaintedThing : public QAccessibleInterface, public QAccessibleActionInterf
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
   void doAction(const QString& name) override {
-    if (name == pressAction() && isValid()) view_->pressPainted(key_);
+    if (name == pressAction() && isValid()) surface_->pressPainted(key_);
   }
 
  private:
-  std::optional<KingdomTicketForgeMapView::Painted> painted() const {
-    if (!view_) return std::nullopt;
-    for (const KingdomTicketForgeMapView::Painted& thing : view_->paintedThings())
+  std::optional<PaintedThing> painted() const {
+    if (!widget_) return std::nullopt;
+    for (const PaintedThing& thing : surface_->paintedThings())
       if (thing.key == key_) return thing;
     return std::nullopt;
   }
 
-  QPointer<KingdomTicketForgeMapView> view_;
+  QPointer<QWidget> widget_;
+  PaintedSurface* surface_;  // the widget itself, or a part of it
   QString key_;
 };
 
 }  // namespace
 
-ForgeMapAccessible::ForgeMapAccessible(KingdomTicketForgeMapView* view) : QAccessibleWidget(view) {}
+PaintedAccessible::PaintedAccessible(QWidget* widget, PaintedSurface* surface)
+    : QAccessibleWidget(widget), surface_(surface) {}
 
-ForgeMapAccessible::~ForgeMapAccessible() {
+PaintedAccessible::~PaintedAccessible() {
   for (const QAccessible::Id id : std::as_const(painted_)) QAccessible::deleteAccessibleInterface(id);
 }
 
-QAccessibleInterface* ForgeMapAccessible::factory(const QString&, QObject* object) {
-  if (auto* view = qobject_cast<KingdomTicketForgeMapView*>(object)) return new ForgeMapAccessible(view);
+void PaintedAccessible::install() {
+  static const bool installed = (QAccessible::installFactory(&PaintedAccessible::factory), true);
+  Q_UNUSED(installed);
+}
+
+QAccessibleInterface* PaintedAccessible::factory(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (auto* surface = dynamic_cast<PaintedSurface*>(widget)) return new PaintedAccessible(widget, surface);
   return nullptr;
 }
 
-KingdomTicketForgeMapView* ForgeMapAccessible::view() const {
-  return static_cast<KingdomTicketForgeMapView*>(widget());
-}
-
-QStringList ForgeMapAccessible::paintedKeys() const {
+QStringList PaintedAccessible::paintedKeys() const {
   QStringList keys;
-  for (const KingdomTicketForgeMapView::Painted& thing : view()->paintedThings()) keys.append(thing.key);
+  for (const PaintedThing& thing : surface_->paintedThings()) keys.append(thing.key);
   // What is no longer painted lets its interface go.
   for (auto it = painted_.begin(); it != painted_.end();) {
     if (keys.contains(it.key())) {
@@ -104,25 +111,26 @@ QStringList ForgeMapAccessible::paintedKeys() const {
   return keys;
 }
 
-QAccessibleInterface* ForgeMapAccessible::painted(const QString& key) const {
-  if (const auto id = painted_.constFind(key); id != painted_.cend()) return QAccessible::accessibleInterface(*id);
-  auto* thing = new PaintedThing(view(), key);
+QAccessibleInterface* PaintedAccessible::painted(const QString& key) const {
+  if (const auto id = painted_.constFind(key); id != painted_.cend())
+    return QAccessible::accessibleInterface(*id);
+  auto* thing = new PaintedElement(widget(), surface_, key);
   painted_.insert(key, QAccessible::registerAccessibleInterface(thing));
   return thing;
 }
 
-int ForgeMapAccessible::childCount() const {
+int PaintedAccessible::childCount() const {
   return QAccessibleWidget::childCount() + int(paintedKeys().size());
 }
 
-QAccessibleInterface* ForgeMapAccessible::child(int index) const {
+QAccessibleInterface* PaintedAccessible::child(int index) const {
   const int widgets = QAccessibleWidget::childCount();
   if (index < widgets) return QAccessibleWidget::child(index);
   const QStringList keys = paintedKeys();
   return index - widgets < keys.size() ? painted(keys.at(index - widgets)) : nullptr;
 }
 
-int ForgeMapAccessible::indexOfChild(const QAccessibleInterface* child) const {
+int PaintedAccessible::indexOfChild(const QAccessibleInterface* child) const {
   const int widgets = QAccessibleWidget::childCount();
   const QStringList keys = paintedKeys();
   for (qsizetype i = 0; i < keys.size(); ++i) {
@@ -132,8 +140,8 @@ int ForgeMapAccessible::indexOfChild(const QAccessibleInterface* child) const {
   return QAccessibleWidget::indexOfChild(child);
 }
 
-QAccessibleInterface* ForgeMapAccessible::childAt(int x, int y) const {
-  // The panels lie over the map, and what is drawn last over the rest.
+QAccessibleInterface* PaintedAccessible::childAt(int x, int y) const {
+  // Child widgets lie over what is painted, and what is drawn last over the rest.
   for (int i = QAccessibleWidget::childCount() - 1; i >= 0; --i) {
     QAccessibleInterface* widget = QAccessibleWidget::child(i);
     if (widget && !widget->state().invisible && widget->rect().contains(x, y)) return widget;
