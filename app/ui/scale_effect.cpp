@@ -1,8 +1,18 @@
 #include "app/ui/scale_effect.h"
 
 #include <QPainter>
+#include <QWidget>
 
 ScaleEffect::ScaleEffect(QObject* parent) : QGraphicsEffect(parent) {}
+
+ScaleEffect* ScaleEffect::on(QWidget* widget) {
+  auto* effect = qobject_cast<ScaleEffect*>(widget->graphicsEffect());
+  if (!effect) {
+    effect = new ScaleEffect(widget);
+    widget->setGraphicsEffect(effect);
+  }
+  return effect;
+}
 
 void ScaleEffect::setScale(double scale) {
   if (scale == scale_) return;

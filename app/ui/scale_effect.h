@@ -6,11 +6,16 @@
 
 #include <QGraphicsEffect>
 
+class QWidget;
+
 class ScaleEffect : public QGraphicsEffect {
   Q_OBJECT
 
  public:
   explicit ScaleEffect(QObject* parent = nullptr);
+
+  // The widget's scale effect, set on it at scale 1 if it has none.
+  static ScaleEffect* on(QWidget* widget);
 
   double scale() const { return scale_; }
   void setScale(double scale);

@@ -88,15 +88,6 @@ void dropFace(QWidget* face) {
   face->deleteLater();
 }
 
-ScaleEffect* scaleOf(QWidget* face) {
-  auto* effect = qobject_cast<ScaleEffect*>(face->graphicsEffect());
-  if (!effect) {
-    effect = new ScaleEffect(face);
-    face->setGraphicsEffect(effect);
-  }
-  return effect;
-}
-
 }  // namespace
 
 void KingdomJourneyTrackerView::rebuild() {
@@ -146,12 +137,12 @@ void KingdomJourneyTrackerView::followFold() {
     // How far the new face has come, past 1 while the spring overshoots.
     const qreal p = model_->isCollapsed() ? t : 1 - t;
     const double from = model_->isCollapsed() ? kButtonScale : kCardScale;
-    ScaleEffect* coming = scaleOf(content_);
+    ScaleEffect* coming = ScaleEffect::on(content_);
     coming->setScale(from + (1 - from) * p);
     coming->setOpacity(std::clamp<qreal>(p, 0, 1));
     if (leaving_) {
       const double to = model_->isCollapsed() ? kCardScale : kButtonScale;
-      ScaleEffect* going = scaleOf(leaving_);
+      ScaleEffect* going = ScaleEffect::on(leaving_);
       going->setScale(1 + (to - 1) * p);
       going->setOpacity(std::clamp<qreal>(1 - p, 0, 1));
       leaving_->move(0, (height() - leaving_->height()) / 2);

@@ -113,6 +113,11 @@ void KingdomTaskScopePanel::setContent(KingdomTaskScopeHeading heading, const QL
   rebuild();
 }
 
+void KingdomTaskScopePanel::setAnimationTick(AnimationTick* tick) {
+  sourceTabs_->setAnimationTick(tick);
+  listTabs_->setAnimationTick(tick);
+}
+
 void KingdomTaskScopePanel::selectSource(const QString& id) {
   model_.selectSource(id);
   rebuild();
