@@ -27,6 +27,13 @@ void ScaleEffect::setOpacity(double opacity) {
   update();
 }
 
+void ScaleEffect::keepPicture() { keepsPicture_ = true; }
+
+void ScaleEffect::retakePicture() {
+  picture_ = QPixmap();
+  update();
+}
+
 QRectF ScaleEffect::boundingRectFor(const QRectF& rect) const {
   if (scale_ <= 1) return rect;
   const QPointF c = rect.center();
@@ -40,8 +47,11 @@ void ScaleEffect::draw(QPainter* painter) {
     drawSource(painter);
     return;
   }
-  QPoint offset;
-  const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+  if (!keepsPicture_ || picture_.isNull())
+    picture_ = sourcePixmap(Qt::LogicalCoordinates, &pictureOffset_, QGraphicsEffect::NoPad);
+  const QPixmap pixmap = picture_;
+  const QPoint offset = pictureOffset_;
+  if (!keepsPicture_) picture_ = QPixmap();
   if (pixmap.isNull()) return;
   const QPointF centre = sourceBoundingRect(Qt::LogicalCoordinates).center();
   painter->save();

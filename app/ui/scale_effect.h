@@ -2,7 +2,9 @@
 // Draws a widget (and its children) scaled about its centre, for a short
 // pulse: the layouts keep the widget's own size while it grows or shrinks on
 // screen, and fading in or out as it does. At scale 1 and opacity 1 the
-// widget is drawn as usual.
+// widget is drawn as usual. A widget that does not change while it moves
+// may have its picture taken once and kept, so that a frame of its move only
+// draws that picture; its owner asks for a new one when it changes.
 
 #include <QGraphicsEffect>
 
@@ -21,6 +23,11 @@ class ScaleEffect : public QGraphicsEffect {
   void setScale(double scale);
   double opacity() const { return opacity_; }
   void setOpacity(double opacity);
+  // Draws the picture taken at the next draw from then on, whatever the
+  // widget does.
+  void keepPicture();
+  // The widget changed: its picture is taken again at the next draw.
+  void retakePicture();
 
  protected:
   QRectF boundingRectFor(const QRectF& rect) const override;
@@ -29,4 +36,7 @@ class ScaleEffect : public QGraphicsEffect {
  private:
   double scale_ = 1;
   double opacity_ = 1;
+  bool keepsPicture_ = false;
+  QPixmap picture_;
+  QPoint pictureOffset_;
 };

@@ -99,6 +99,7 @@ void KingdomJourneyTrackerView::rebuild() {
       if (leaving_) dropFace(leaving_);
       leaving_ = content_;
       leaving_->setAttribute(Qt::WA_TransparentForMouseEvents);
+      ScaleEffect::on(leaving_)->keepPicture();
     } else {
       dropFace(content_);
     }

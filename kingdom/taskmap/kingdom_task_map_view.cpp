@@ -238,7 +238,9 @@ void KingdomTaskMapView::panelPresence(KingdomTaskScopePanel* panel, const Sprin
     if (p <= 0) KingdomTaskPaint::dropLater(panel);
   };
   connect(presence, &EasedValue::moved, panel, follow);
-  // A panel going takes no click on its way out.
+  // While it moves, the panel is drawn from one picture of it (taken again
+  // when its content is rebuilt); a panel going takes no click.
+  ScaleEffect::on(panel)->keepPicture();
   if (target <= 0) panel->setAttribute(Qt::WA_TransparentForMouseEvents);
   presence->moveTo(target);
   if (presence->moving()) follow();

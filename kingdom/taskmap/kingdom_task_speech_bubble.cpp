@@ -105,8 +105,9 @@ void KingdomTaskSpeechBubble::close() {
   const double at = presence();
   shown_ = false;
   cancelWait();
-  // What is going takes no click.
+  // What is going takes no click and no longer changes.
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  if (presence_ || tick_) ScaleEffect::on(this)->keepPicture();
   glide(0, kCloseSpring, at);
   if (onClose_) onClose_();
 }
