@@ -142,9 +142,9 @@ int main(int argc, char** argv) {
     return new QuestBoardView(in.store, {in.preferences, in.places, in.links}, std::move(actions));
   };
   // One controller for the app's life; the hot key and the menu item toggle it.
-  auto forgePanel = [](QuestStore& store, LocationService& location,
+  auto forgePanel = [](QuestStore& store, LocationService& location, AnimationTick& tick,
                        QObject* owner) -> std::function<void()> {
-    auto* controller = new ForgePanelController(store, location, owner);
+    auto* controller = new ForgePanelController(store, location, owner, &tick);
     return [controller] { controller->toggle(); };
   };
   auto onboarding = [](const OnboardingInputs& in) -> QWidget* {

@@ -415,7 +415,7 @@ void TovikMacApp::launch() {
   connect(quit, &QAction::triggered, this, &TovikMacApp::quit);
   if (platform_.forgePanel) {
     forgeOwner_ = new QObject(this);
-    toggleForge_ = platform_.forgePanel(*questStore_, *location_, forgeOwner_);
+    toggleForge_ = platform_.forgePanel(*questStore_, *location_, *overlayTick_, forgeOwner_);
   }
   menuCommands_ = std::make_unique<TovikMenuCommands>(bus_, [this] {
     if (toggleForge_) toggleForge_();

@@ -158,7 +158,8 @@ class TovikMacApp : public QObject {
     NotificationServer* notificationServer = nullptr;
     // The forge panel's toggle over the app's quest store and place search,
     // made by the screens' library; none leaves the menu item without effect.
-    std::function<std::function<void()>(QuestStore&, LocationService&, QObject* owner)> forgePanel = {};
+    std::function<std::function<void()>(QuestStore&, LocationService&, AnimationTick&, QObject* owner)>
+        forgePanel = {};
     // The first-run flow over the app's preferences, shared store and
     // character, made the same way; none keeps the one-button placeholder.
     std::function<QWidget*(const OnboardingInputs&)> onboarding = {};

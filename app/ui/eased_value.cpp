@@ -46,6 +46,12 @@ void EasedValue::jumpTo(qreal value) {
   emit moved();
 }
 
+void EasedValue::setTick(AnimationTick* tick) {
+  if (tick == tick_) return;
+  if (moving_) jumpTo(target_);
+  tick_ = tick;
+}
+
 void EasedValue::frame(qint64 nowMs) {
   const qreal t = qreal(nowMs - startMs_) / durationMs_;
   if (t >= 1) {

@@ -30,6 +30,9 @@ class EasedValue : public QObject {
   void moveTo(qreal target);
   // Stands at `value` without moving.
   void jumpTo(qreal value);
+  // Follows `tick` from now on (none: every move lands at once); a move
+  // under way lands on its target first.
+  void setTick(AnimationTick* tick);
 
   qreal value() const { return value_; }
   qreal target() const { return target_; }

@@ -48,6 +48,31 @@ TEST(EasedValue, EasesOnTheTickOnlyWhileItMovesAndTurnsBackFromWhereItIs) {
   EXPECT_EQ(fold.value(), 1);
 }
 
+TEST(EasedValue, ATickHandedInLaterCarriesTheMovesFromThen) {
+  Motion motion(true);
+  qint64 now = 0;
+  AnimationTick first([&] { return now; });
+  AnimationTick second([&] { return now; });
+  const Spring hover{0.12, 0.85};
+  EasedValue scale(nullptr, hover, 1);
+  scale.moveTo(1.04);
+  EXPECT_EQ(scale.value(), 1.04) << "no tick yet: at once";
+
+  scale.setTick(&first);
+  scale.moveTo(1);
+  EXPECT_TRUE(first.isRunning());
+  now = 40;
+  first.advance();
+  EXPECT_NEAR(scale.value(), 1.04 - 0.04 * hover.value(0.04), 1e-9);
+  // Another tick: the move under way lands, and the next one follows it.
+  scale.setTick(&second);
+  EXPECT_EQ(scale.value(), 1);
+  EXPECT_FALSE(first.isRunning());
+  scale.moveTo(1.04);
+  EXPECT_TRUE(second.isRunning());
+  EXPECT_FALSE(first.isRunning());
+}
+
 TEST(EasedValue, WithoutMotionOrTickItLandsAtOnce) {
   Motion still(false);
   AnimationTick tick([] { return 0; });

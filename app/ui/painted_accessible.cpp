@@ -42,7 +42,7 @@ class PaintedThing : public QAccessibleInterface, public QAccessibleActionInterf
   }
   QAccessible::Role role() const override {
     const auto thing = painted();
-    return thing && !thing->pressable ? QAccessible::Graphic : QAccessible::Button;
+    return thing && !thing->pressable ? thing->still : QAccessible::Button;
   }
   QAccessible::State state() const override {
     QAccessible::State state;

@@ -3,7 +3,7 @@
 // builds as widgets. A widget that paints such things also derives from
 // `PaintedItems` and lists them, in the order it draws them, each named as
 // a label on screen would name it; a pressable one is a button that a press
-// works as a click does, the others are pictures. They come after the
+// works as a click does, the others are pictures, texts or headings. They come after the
 // widget's child widgets. `PaintedAccessible::install()` once, from the
 // widget's constructor, and every such widget is described so.
 
@@ -21,6 +21,9 @@ class PaintedItems {
     QString name;
     QString description;
     bool pressable = true;
+    // What it is to an assistive tool when it takes no press: a picture,
+    // unless it is a text or a heading.
+    QAccessible::Role still = QAccessible::Graphic;
   };
 
   virtual ~PaintedItems() = default;

@@ -1,8 +1,18 @@
 #include "app/ui/scale_effect.h"
 
 #include <QPainter>
+#include <QWidget>
 
 ScaleEffect::ScaleEffect(QObject* parent) : QGraphicsEffect(parent) {}
+
+ScaleEffect* ScaleEffect::on(QWidget* widget) {
+  auto* effect = qobject_cast<ScaleEffect*>(widget->graphicsEffect());
+  if (!effect) {
+    effect = new ScaleEffect(widget);
+    widget->setGraphicsEffect(effect);
+  }
+  return effect;
+}
 
 void ScaleEffect::setScale(double scale) {
   if (scale == scale_) return;
@@ -14,6 +24,13 @@ void ScaleEffect::setScale(double scale) {
 void ScaleEffect::setOpacity(double opacity) {
   if (opacity == opacity_) return;
   opacity_ = opacity;
+  update();
+}
+
+void ScaleEffect::keepPicture() { keepsPicture_ = true; }
+
+void ScaleEffect::retakePicture() {
+  picture_ = QPixmap();
   update();
 }
 
@@ -30,8 +47,11 @@ void ScaleEffect::draw(QPainter* painter) {
     drawSource(painter);
     return;
   }
-  QPoint offset;
-  const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+  if (!keepsPicture_ || picture_.isNull())
+    picture_ = sourcePixmap(Qt::LogicalCoordinates, &pictureOffset_, QGraphicsEffect::NoPad);
+  const QPixmap pixmap = picture_;
+  const QPoint offset = pictureOffset_;
+  if (!keepsPicture_) picture_ = QPixmap();
   if (pixmap.isNull()) return;
   const QPointF centre = sourceBoundingRect(Qt::LogicalCoordinates).center();
   painter->save();

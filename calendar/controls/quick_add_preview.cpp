@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 #include "app/ui/eased_value.h"
@@ -35,11 +36,70 @@ QuickAddPreview::QuickAddPreview(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void QuickAddPreview::setAnimationTick(AnimationTick* tick) {
+  tick_ = tick;
+  for (EasedValue* value : findChildren<EasedValue*>(Qt::FindDirectChildrenOnly)) value->setTick(tick);
+}
+
+EasedValue* QuickAddPreview::cardValue(qreal value) {
+  auto* eased = new EasedValue(tick_, cardSpring(), value, this);
+  connect(eased, &EasedValue::moved, this, &QuickAddPreview::repaintMoved);
+  return eased;
+}
+
+void QuickAddPreview::repaintMoved() {
+  updateGeometry();
+  adjustSize();
+  update();
+}
+
+qreal QuickAddPreview::titleChange() const { return titleChange_ ? titleChange_->value() : 1; }
+qreal QuickAddPreview::hintPresence() const { return hint_ ? hint_->value() : (title_ ? 0 : 1); }
+
+QList<QuickAddPreview::RolledGlyph> QuickAddPreview::rolled(const QString& from, const QString& to,
+                                                            qreal progress) {
+  // Whole characters, an accent with its letter.
+  const auto characters = [](const QString& text) {
+    QList<std::pair<qsizetype, QString>> out;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end != -1 && end > start; end = finder.toNextBoundary()) {
+      out.append({start, text.mid(start, end - start)});
+      start = end;
+    }
+    return out;
+  };
+  const auto old = characters(from);
+  const auto next = characters(to);
+  QList<RolledGlyph> glyphs;
+  for (qsizetype i = 0; i < std::max(old.size(), next.size()); ++i) {
+    const bool hasOld = i < old.size();
+    const bool hasNext = i < next.size();
+    if (hasOld && hasNext && old.at(i).second == next.at(i).second) {
+      glyphs.append({next.at(i).second, next.at(i).first, false, 0, 1});
+      continue;
+    }
+    if (hasOld) glyphs.append({old.at(i).second, old.at(i).first, true, -progress, 1 - progress});
+    if (hasNext) glyphs.append({next.at(i).second, next.at(i).first, false, 1 - progress, progress});
+  }
+  return glyphs;
+}
+
 void QuickAddPreview::setContent(const std::optional<ParsedEvent>& parsed,
                                  const std::optional<QString>& locationOverride,
                                  const std::optional<QString>& calendarName, const QList<DayEvent>& conflicts,
                                  const QDateTime& now, const QTimeZone& zone, const QLocale& locale) {
-  title_ = parsed ? std::optional(parsed->title) : std::nullopt;
+  const std::optional<QString> title = parsed ? std::optional(parsed->title) : std::nullopt;
+  if (!hint_) hint_ = cardValue(title ? 0 : 1);
+  hint_->moveTo(title ? 0 : 1);
+  if (title && title_ && *title != *title_) {
+    // The new title comes in over the old one from where the old one stands.
+    previousTitle_ = *title_;
+    if (!titleChange_) titleChange_ = cardValue(1);
+    titleChange_->jumpTo(0);
+    titleChange_->moveTo(1);
+  }
+  title_ = title;
   rows_ = QuickAddPreviewRows::rows(parsed, locationOverride, now, zone, locale, calendarName);
   followRows();
   QStringList ids;
@@ -79,11 +139,19 @@ void QuickAddPreview::followRows() {
   for (const QuickAddPreviewRows::Row& row : std::as_const(rows_)) {
     const auto it = std::find_if(entries_.begin(), entries_.end(), [&row](const Entry& e) { return e.row.id == row.id; });
     if (it != entries_.end()) {
-      next.append({row, it->presence, false});
+      Entry kept{row, it->presence, false, it->previous, it->change};
+      if (it->row.text != row.text) {
+        // The text changes in place, from the text it had.
+        kept.previous = it->row.text;
+        if (!kept.change) kept.change = cardValue(1);
+        kept.change->jumpTo(0);
+        kept.change->moveTo(1);
+      }
+      next.append(kept);
     } else {
       auto* presence = new EasedValue(tick_, cardSpring(), 0, this);
       connect(presence, &EasedValue::moved, this, [this, presence] { entryMoved(presence); });
-      next.append({row, presence, false});
+      next.append({row, presence, false, {}, nullptr});
     }
   }
   for (Entry e : gone) {
@@ -113,6 +181,7 @@ void QuickAddPreview::entryMoved(EasedValue* presence) {
   if (!presence->moving() && presence->value() == 0)
     for (qsizetype i = 0; i < entries_.size(); ++i)
       if (entries_.at(i).presence == presence && entries_.at(i).leaving) {
+        if (EasedValue* change = entries_.at(i).change) change->deleteLater();
         entries_.removeAt(i);
         presence->deleteLater();
         break;
@@ -124,7 +193,8 @@ void QuickAddPreview::entryMoved(EasedValue* presence) {
 
 QList<QuickAddPreview::ShownRow> QuickAddPreview::shownRows() const {
   QList<ShownRow> out;
-  for (const Entry& e : entries_) out.append({e.row, e.presence->value(), e.leaving});
+  for (const Entry& e : entries_)
+    out.append({e.row, e.presence->value(), e.leaving, e.previous, e.change ? e.change->value() : 1});
   return out;
 }
 
@@ -164,9 +234,36 @@ void QuickAddPreview::paintEvent(QPaintEvent*) {
                Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(text, Qt::ElideRight, width - 16 - kSpacing));
   };
 
+  const qreal hint = std::clamp<qreal>(hintPresence(), 0, 1);
+  const QColor faintText = Theme::color(Theme::textFaint, this);
   if (title_) {
-    line(QStringLiteral("scroll.fill"), *title_, Theme::body(14, true), Theme::color(Theme::primary, this),
-         Theme::color(Theme::text, this), titleHeight(), 12);
+    // A new title comes in over the old one; the request for a date that it
+    // replaces fades out where it stood.
+    const qreal change = std::clamp<qreal>(titleChange(), 0, 1);
+    const QFont titleFont = Theme::body(14, true);
+    const QColor titleColour = Theme::color(Theme::text, this);
+    p.save();
+    p.setOpacity(1 - hint);
+    line(QStringLiteral("scroll.fill"), change < 1 ? QString() : *title_, titleFont,
+         Theme::color(Theme::primary, this), titleColour, titleHeight(), 12);
+    if (change < 1) {
+      const QRect box(left + 16 + kSpacing, y, width - 16 - kSpacing, titleHeight());
+      const QFontMetrics fm(titleFont);
+      p.setFont(titleFont);
+      p.setPen(titleColour);
+      p.setOpacity((1 - hint) * (1 - change));
+      p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(previousTitle_, Qt::ElideRight, box.width()));
+      p.setOpacity((1 - hint) * change);
+      p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(*title_, Qt::ElideRight, box.width()));
+    }
+    p.restore();
+    if (hint > 0) {
+      p.save();
+      p.setOpacity(hint);
+      line(QStringLiteral("clock.badge.questionmark"), QuickAddPreviewRows::incompleteHint(), Theme::body(12),
+           faintText, faintText, kRowHeight, 12);
+      p.restore();
+    }
     y += titleHeight() + kSpacing;
     QColor rule = Theme::color(Theme::border, this);
     rule.setAlphaF(0.4f);
@@ -182,8 +279,9 @@ void QuickAddPreview::paintEvent(QPaintEvent*) {
       p.setOpacity(shown);
       // Coming in, the row slides from the leading edge; going, it only fades.
       if (!e.leaving) p.translate((presence - 1) * kRowSlide * (layoutDirection() == Qt::RightToLeft ? -1 : 1), 0);
-      line(e.row.icon, e.row.text, Theme::body(12), Theme::color(Theme::primary, this),
+      line(e.row.icon, QString(), Theme::body(12), Theme::color(Theme::primary, this),
            Theme::color(Theme::textDim, this), kRowHeight, 11);
+      paintRowText(p, e, QRect(left + 16 + kSpacing, y, width - 16 - kSpacing, kRowHeight));
       p.restore();
       rowsTop += shown * (kSpacing + kRowHeight);
     }
@@ -215,9 +313,11 @@ void QuickAddPreview::paintEvent(QPaintEvent*) {
       y = badgeTop + qRound(badgeShown * (kSpacing + badgeHeight()));
     }
   } else {
-    const QColor faint = Theme::color(Theme::textFaint, this);
+    p.save();
+    p.setOpacity(hint);
     line(QStringLiteral("clock.badge.questionmark"), QuickAddPreviewRows::incompleteHint(), Theme::body(12),
-         faint, faint, kRowHeight, 12);
+         faintText, faintText, kRowHeight, 12);
+    p.restore();
     y += kRowHeight;
   }
   y += kSpacing + 2;
@@ -229,4 +329,34 @@ void QuickAddPreview::paintEvent(QPaintEvent*) {
   p.setPen(faint);
   p.drawText(QRect(left + 9 + 5, y, width - 14, hintH), Qt::AlignLeft | Qt::AlignVCenter,
              QuickAddPreviewRows::keyHint());
+}
+
+void QuickAddPreview::paintRowText(QPainter& p, const Entry& entry, const QRect& box) const {
+  const QFont font = Theme::body(12);
+  const QFontMetricsF fm(font);
+  p.save();
+  p.setFont(font);
+  p.setPen(Theme::color(Theme::textDim, this));
+  const qreal base = p.opacity();
+  const qreal change = entry.change ? std::clamp<qreal>(entry.change->value(), 0, 1) : 1;
+  const auto whole = [&](const QString& text, qreal opacity) {
+    p.setOpacity(base * opacity);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(text, Qt::ElideRight, box.width()));
+  };
+  if (change >= 1) {
+    whole(entry.row.text, 1);
+  } else if (!entry.row.rolls) {
+    whole(entry.previous, 1 - change);
+    whole(entry.row.text, change);
+  } else {
+    p.setClipRect(box);
+    for (const RolledGlyph& glyph : rolled(entry.previous, entry.row.text, change)) {
+      const QString& source = glyph.old ? entry.previous : entry.row.text;
+      const qreal x = box.left() + fm.horizontalAdvance(source.left(glyph.at));
+      p.setOpacity(base * glyph.opacity);
+      p.drawText(QRectF(x, box.top() + glyph.lift * box.height(), fm.horizontalAdvance(glyph.text) + 1, box.height()),
+                 Qt::AlignLeft | Qt::AlignVCenter, glyph.text);
+    }
+  }
+  p.restore();
 }

@@ -8,7 +8,10 @@
 // A detail added to the sentence slides its row in from the leading edge
 // while it fades in; one taken away fades out; the conflict badge comes and
 // goes like a row; all on a spring, on the shared tick (at once without a
-// tick or without motion). A row whose text changes keeps its place.
+// tick or without motion). A row whose text changes keeps its place: its
+// figures roll, the characters that change leaving upwards as the new ones
+// come from below, or its text cross-fades; a new title cross-fades from
+// the old one, and the request for a date fades in and out.
 
 #include <QDateTime>
 #include <QLocale>
@@ -29,8 +32,8 @@ class QuickAddPreview : public QWidget {
 
   explicit QuickAddPreview(QWidget* parent = nullptr);
   // The rows come and go on `tick` (none: at once); it must outlive the
-  // preview, and be given before the first content.
-  void setAnimationTick(AnimationTick* tick) { tick_ = tick; }
+  // preview.
+  void setAnimationTick(AnimationTick* tick);
 
   // `calendarName`: the display name of the calendar the event will go to.
   void setContent(const std::optional<ParsedEvent>& parsed, const std::optional<QString>& locationOverride,
@@ -45,14 +48,37 @@ class QuickAddPreview : public QWidget {
 
   // A row as drawn now: how far it has come in (0 gone, 1 in place; the
   // spring may overshoot) and whether it is on its way out.
+  // While its text changes, the text it had and how far the change has
+  // gone (1 once done).
   struct ShownRow {
     QuickAddPreviewRows::Row row;
     qreal presence = 1;
     bool leaving = false;
+    QString previousText;
+    qreal change = 1;
   };
   QList<ShownRow> shownRows() const;
   // How far the conflict badge has come in (0 gone, 1 in place).
   qreal badgePresence() const;
+  // The title it had and how far the new one has come in (1 once done).
+  const QString& previousTitle() const { return previousTitle_; }
+  qreal titleChange() const;
+  // How far the request for a date or a time shows (0 gone, 1 shown).
+  qreal hintPresence() const;
+
+  // One character of a rolling text as drawn `progress` of the way from
+  // `from` to `to`: characters that stay are drawn still; one that changes
+  // leaves upwards as its successor comes from below, like a counter
+  // counting up. `lift` is in line heights, upwards negative.
+  struct RolledGlyph {
+    QString text;
+    qsizetype at = 0;  // where it stands in its own text
+    bool old = false;  // a character of `from`
+    qreal lift = 0;
+    qreal opacity = 1;
+    bool operator==(const RolledGlyph&) const = default;
+  };
+  static QList<RolledGlyph> rolled(const QString& from, const QString& to, qreal progress);
 
   QSize sizeHint() const override;
 
@@ -64,10 +90,16 @@ class QuickAddPreview : public QWidget {
     QuickAddPreviewRows::Row row;
     EasedValue* presence;
     bool leaving = false;
+    QString previous;
+    EasedValue* change = nullptr;  // made at the first change of its text
   };
   // The rows of the sentence and those still fading out, in their order.
   void followRows();
   void entryMoved(EasedValue* presence);
+  EasedValue* cardValue(qreal value);
+  void repaintMoved();
+  // A row's text as drawn, rolling or cross-fading while it changes.
+  void paintRowText(QPainter& p, const Entry& entry, const QRect& box) const;
 
   AnimationTick* tick_ = nullptr;
   std::optional<QString> title_;
@@ -77,4 +109,7 @@ class QuickAddPreview : public QWidget {
   QString shownConflict_;  // the badge's text, kept while it fades out
   EasedValue* badge_ = nullptr;
   QString signature_;
+  QString previousTitle_;
+  EasedValue* titleChange_ = nullptr;
+  EasedValue* hint_ = nullptr;
 };

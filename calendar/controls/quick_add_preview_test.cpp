@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "app/ui/animation_tick.h"
+#include "app/ui/spring_easing.h"
 #include "platform/color_scheme/desktop_motion.h"
 
 namespace {
@@ -86,6 +89,123 @@ TEST(QuickAddPreview, RowsComeAndGoOnTheSpringAndAtOnceWithoutMotion) {
     EXPECT_EQ(preview.sizeHint().height(), settled);
   }
   DesktopMotion::overrideForTesting(std::nullopt);
+}
+
+// The characters that change roll up, the old one leaving as the new one
+// comes from below; the others stand still.
+TEST(QuickAddPreview, ARollingTextMovesOnlyTheCharactersThatChange) {
+  using G = QuickAddPreview::RolledGlyph;
+  EXPECT_EQ(QuickAddPreview::rolled("15h00", "16h00", 0.25),
+            (QList<G>{{"1", 0, false, 0, 1},
+                      {"5", 1, true, -0.25, 0.75},
+                      {"6", 1, false, 0.75, 0.25},
+                      {"h", 2, false, 0, 1},
+                      {"0", 3, false, 0, 1},
+                      {"0", 4, false, 0, 1}}));
+  // A longer text brings its extra characters up from below alone.
+  EXPECT_EQ(QuickAddPreview::rolled("9", "10", 0.5),
+            (QList<G>{{"9", 0, true, -0.5, 0.5}, {"1", 0, false, 0.5, 0.5}, {"0", 1, false, 0.5, 0.5}}));
+  // An accent stays with its letter.
+  EXPECT_EQ(QuickAddPreview::rolled(QString::fromUtf8("e\u0301t"), "et", 1).size(), 3);
+}
+
+struct PreviewMotion {
+  explicit PreviewMotion(bool motion) {
+    DesktopMotion::overrideForTesting(motion);
+    preview.setAnimationTick(&tick);
+  }
+  ~PreviewMotion() { DesktopMotion::overrideForTesting(std::nullopt); }
+  void show(const std::optional<ParsedEvent>& parsed) {
+    preview.setContent(parsed, std::nullopt, std::nullopt, {}, now, kParis);
+  }
+  void step(int stepMs) {
+    ms += stepMs;
+    tick.advance();
+  }
+  void settle() { step(2000); }
+
+  const QDateTime now{QDate(2025, 6, 27), QTime(9, 0), kParis};
+  qint64 ms = 0;
+  AnimationTick tick{[this] { return ms; }};
+  QuickAddPreview preview;
+};
+
+ParsedEvent sport(QTime at, const char* title = "Sport", const char* place = "Lyon") {
+  ParsedEvent e;
+  e.title = QString::fromUtf8(title);
+  e.start = QDateTime(QDate(2025, 6, 30), at, kParis);
+  e.location = QString::fromUtf8(place);
+  return e;
+}
+
+// A row whose text changes keeps its place while its text changes on the
+// card's spring: the date rolls, the place cross-fades; a new title comes in
+// over the old one.
+TEST(QuickAddPreview, ChangedTextsRollOrCrossFadeAndTheTitleFollowsOnTheSpring) {
+  const Spring card{0.34, 0.82};
+  PreviewMotion m(true);
+  m.show(sport(QTime(15, 0)));
+  m.settle();
+  const QList<QuickAddPreview::ShownRow> before = m.preview.shownRows();
+  ASSERT_EQ(before.size(), 2);
+
+  m.show(sport(QTime(16, 0), "Sport co", "Paris"));
+  QList<QuickAddPreview::ShownRow> rows = m.preview.shownRows();
+  EXPECT_TRUE(rows.at(0).row.rolls);
+  EXPECT_EQ(rows.at(0).previousText, before.at(0).row.text);
+  EXPECT_FALSE(rows.at(1).row.rolls);
+  EXPECT_EQ(rows.at(1).previousText, "Lyon");
+  EXPECT_EQ(rows.at(0).change, 0);
+  EXPECT_EQ(rows.at(1).presence, 1) << "it keeps its place";
+  EXPECT_EQ(m.preview.previousTitle(), "Sport");
+  EXPECT_EQ(m.preview.titleChange(), 0);
+
+  m.step(60);
+  const double p = card.value(0.06);
+  ASSERT_GT(p, 0.2);
+  ASSERT_LT(p, 0.9);
+  rows = m.preview.shownRows();
+  EXPECT_NEAR(rows.at(0).change, p, 1e-9);
+  EXPECT_NEAR(rows.at(1).change, p, 1e-9);
+  EXPECT_NEAR(m.preview.titleChange(), p, 1e-9);
+  m.preview.resize(m.preview.sizeHint());
+  QImage image(m.preview.size(), QImage::Format_ARGB32_Premultiplied);
+  m.preview.render(&image);  // both texts drawn, rolled and faded
+
+  m.settle();
+  EXPECT_EQ(m.preview.shownRows().at(0).change, 1);
+  EXPECT_EQ(m.preview.titleChange(), 1);
+  EXPECT_FALSE(m.tick.isRunning());
+}
+
+TEST(QuickAddPreview, TheRequestForADateFadesInAndOut) {
+  const Spring card{0.34, 0.82};
+  PreviewMotion m(true);
+  m.show(std::nullopt);
+  EXPECT_EQ(m.preview.hintPresence(), 1) << "the first content shows as it is";
+  m.show(sport(QTime(15, 0)));
+  EXPECT_EQ(m.preview.hintPresence(), 1);
+  m.step(60);
+  EXPECT_NEAR(m.preview.hintPresence(), 1 - card.value(0.06), 1e-9);
+  m.settle();
+  EXPECT_EQ(m.preview.hintPresence(), 0);
+  m.show(std::nullopt);
+  m.step(60);
+  EXPECT_NEAR(m.preview.hintPresence(), card.value(0.06), 1e-9);
+  m.settle();
+  EXPECT_EQ(m.preview.hintPresence(), 1);
+  EXPECT_FALSE(m.tick.isRunning());
+}
+
+TEST(QuickAddPreview, WithoutMotionEveryChangeLandsAtOnce) {
+  PreviewMotion m(false);
+  m.show(std::nullopt);
+  m.show(sport(QTime(15, 0)));
+  EXPECT_EQ(m.preview.hintPresence(), 0);
+  m.show(sport(QTime(16, 0), "Sport co", "Paris"));
+  EXPECT_EQ(m.preview.titleChange(), 1);
+  for (const QuickAddPreview::ShownRow& row : m.preview.shownRows()) EXPECT_EQ(row.change, 1);
+  EXPECT_FALSE(m.tick.isRunning());
 }
 
 }  // namespace

@@ -210,3 +210,5 @@ void ForgeHudView::refresh() {
   }
   ForgeReveal::setShown(sidePane_, pane, 200, QEasingCurve::OutQuad);
 }
+
+void ForgeHudView::setAnimationTick(AnimationTick* tick) { preview_->setAnimationTick(tick); }

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+class AnimationTick;
 class ForgeDayTimeline;
 class ForgeHudModel;
 class MiniMonthView;
@@ -32,6 +33,8 @@ class ForgeHudView : public QWidget {
   ForgeHudModel& model() { return *model_; }
   NLQuickField* field() const { return field_; }
   QuickAddPreview* preview() const { return preview_; }
+  // What the sentence will create moves on this tick (none: at once).
+  void setAnimationTick(AnimationTick* tick);
   LocationSuggestionsView* suggestions() const { return suggestions_; }
   QLabel* badge() const { return badge_; }
   QWidget* sidePane() const { return sidePane_; }

@@ -14,6 +14,8 @@
 #include "calendar/forge/forge_hud_view.h"
 #include "calendar/forge/forge_panel.h"
 #include "calendar/forge/forge_panel_controller.h"
+#include "app/ui/animation_tick.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "calendar/sidebar/sidebar_mini_cal.h"
 #include "data/testing/quest_store_fixture.h"
 #include "location/fake_location_service.h"
@@ -274,4 +276,28 @@ TEST(ForgeHud, AnAllDaySentenceShowsTheMiniMonthWithoutATimeline) {
   EXPECT_TRUE(h.hud->miniMonth()->isVisibleTo(h.hud));
   EXPECT_FALSE(h.hud->timeline()->isVisibleTo(h.hud));
   EXPECT_TRUE(h.hud->model().conflicts().isEmpty());
+}
+
+TEST(ForgePanelController, ThePanelsPreviewMovesOnTheSharedTick) {
+  DesktopMotion::overrideForTesting(true);
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  FakeLocationService location;
+  qint64 ms = 0;
+  AnimationTick tick([&ms] { return ms; });
+  ForgePanelController controller(store, location, nullptr, &tick);
+  controller.show();
+  QuickAddPreview* preview = controller.panel()->hud()->preview();
+  const QDateTime now = QDateTime::currentDateTime();
+  ParsedEvent sport;
+  sport.title = QStringLiteral("Sport");
+  sport.start = now.addDays(1);
+  preview->setContent(sport, std::nullopt, std::nullopt, {}, now, now.timeZone());
+  EXPECT_TRUE(tick.isRunning()) << "its rows come in on the tick";
+  ms += 2000;
+  tick.advance();
+  EXPECT_FALSE(tick.isRunning());
+  controller.hide();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  DesktopMotion::overrideForTesting(std::nullopt);
 }

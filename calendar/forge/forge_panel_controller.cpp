@@ -10,8 +10,9 @@
 #include "calendar/forge/forge_panel.h"
 #include "calendar/forge/forge_panel_placement.h"
 
-ForgePanelController::ForgePanelController(QuestStore& store, LocationService& location, QObject* parent)
-    : QObject(parent), store_(store), location_(location) {}
+ForgePanelController::ForgePanelController(QuestStore& store, LocationService& location, QObject* parent,
+                                           AnimationTick* tick)
+    : QObject(parent), store_(store), location_(location), tick_(tick) {}
 
 ForgePanelController::~ForgePanelController() { hide(); }
 
@@ -24,6 +25,7 @@ void ForgePanelController::show() {
     if (asking == panel_) hide();
   });
   panel_ = panel;
+  panel->hud()->setAnimationTick(tick_);
   QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
   if (!screen) screen = QGuiApplication::primaryScreen();
   // Under Wayland the compositor places the window and ignores this.

@@ -8,6 +8,7 @@
 
 #include "calendar/forge/forge_panel.h"
 
+class AnimationTick;
 class LocationService;
 class QuestStore;
 
@@ -15,7 +16,10 @@ class ForgePanelController : public QObject {
   Q_OBJECT
 
  public:
-  ForgePanelController(QuestStore& store, LocationService& location, QObject* parent = nullptr);
+  // Each panel's preview moves on `tick` (none: at once); it must outlive
+  // the controller.
+  ForgePanelController(QuestStore& store, LocationService& location, QObject* parent = nullptr,
+                       AnimationTick* tick = nullptr);
   ~ForgePanelController() override;
 
   void show();
@@ -27,5 +31,6 @@ class ForgePanelController : public QObject {
  private:
   QuestStore& store_;
   LocationService& location_;
+  AnimationTick* tick_;
   QPointer<ForgePanel> panel_;
 };

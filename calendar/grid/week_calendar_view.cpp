@@ -14,6 +14,7 @@
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/color_hex.h"
+#include "app/ui/eased_value.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/pixel_sprite.h"
@@ -203,6 +204,11 @@ WeekCalendarView::WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent)
   header_ = new Layer([this](QPainter& p, const QWidget* on, const QRect& r) { paintHeader(p, on, r); },
                       [this](const QPointF& pt) { clickHeader(pt); }, this);
   header_->setObjectName(QStringLiteral("week-header"));
+  allDayOpening_ = new EasedValue(nullptr, kAllDayEaseMs, QEasingCurve::InOutQuad, 0, this);
+  connect(allDayOpening_, &EasedValue::moved, this, [this] {
+    header_->setFixedHeight(int(headerAreaHeight()));
+    header_->update();
+  });
   // A click anywhere on the page gives the page the keyboard.
   header_->setFocusPolicy(Qt::ClickFocus);
   header_->setFocusProxy(this);
@@ -404,7 +410,10 @@ void WeekCalendarView::setEffects(Scheduler& scheduler, AnimationTick& tick) {
   scheduler_ = &scheduler;
   tick_ = &tick;
   frameMs_ = tick.now();
+  allDayOpening_->setTick(&tick);
 }
+
+double WeekCalendarView::allDayOpening() const { return allDayOpening_->value(); }
 
 void WeekCalendarView::setForge(const std::optional<QString>& questID, int seq, const QString& label) {
   if (const auto block = burstBlock()) grid_->update(burst_->bounds(*block).toAlignedRect());
@@ -586,13 +595,12 @@ double WeekCalendarView::columnWidth() const { return columns().colW; }
 double WeekCalendarView::headerAreaHeight() const {
   double h = WeekGrid::headerHeight + 1;
   if (!WeekGrid::hasAllDay(allDayLists_)) return h + 1;
-  double banner = 32;
-  if (allDayExpanded_) {
-    // At least the height of the word "JOUR" over the toggle.
-    qsizetype most = 0;
-    for (const auto& l : allDayLists_) most = std::max(most, l.size());
-    banner = std::max(40.0, 6 + most * 20.0 + std::max<qsizetype>(most - 1, 0) * 2);
-  }
+  constexpr double folded = 32;
+  // Open, at least the height of the word "JOUR" over the toggle.
+  qsizetype most = 0;
+  for (const auto& l : allDayLists_) most = std::max(most, l.size());
+  const double open = std::max(40.0, 6 + most * 20.0 + std::max<qsizetype>(most - 1, 0) * 2);
+  const double banner = folded + (open - folded) * allDayOpening_->value();
   return h + banner + 4 + 1;
 }
 
@@ -633,7 +641,8 @@ void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on, const QRect& 
   WeekPaintCache::fillRows(p, banner, alpha(c.raised, 0.6));
   // The toggle: two chevrons on a small rounded square.
   const QRectF toggle = allDayToggle(on->height());
-  const double stackTop = toggle.top() - (allDayExpanded_ ? 14 : 0);
+  const double opening = std::clamp(allDayOpening_->value(), 0.0, 1.0);
+  const double stackTop = toggle.top() - 14 * opening;
   p.fillPath(roundedRect(toggle, 7), c.cardElevated);
   paintOutline(p, toggle, 7, alpha(c.border, 0.18), 1, false, false);
   // Collapsed: down over up; expanded: up over down, under the word "JOUR".
@@ -641,7 +650,12 @@ void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on, const QRect& 
   const QString bottom = allDayExpanded_ ? QStringLiteral("chevron.down") : QStringLiteral("chevron.up");
   IconCatalogue::paint(p, QRectF(toggle.center().x() - 5, toggle.center().y() - 9, 10, 9), top, c.text);
   IconCatalogue::paint(p, QRectF(toggle.center().x() - 5, toggle.center().y(), 10, 9), bottom, c.text);
-  if (allDayExpanded_) {
+  // While the banner eases, the word, the counts and the chips fade in or
+  // out within it.
+  p.save();
+  p.setClipRect(banner);
+  if (opening > 0) {
+    p.setOpacity(opening);
     p.setFont(Theme::body(8, true));
     p.setPen(c.textFaint);
     p.drawText(QRectF(cols.gutterLeft(), stackTop, gutter, 12), Qt::AlignRight | Qt::AlignVCenter,
@@ -650,7 +664,8 @@ void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on, const QRect& 
   for (qsizetype i = 0; i < allDayLists_.size(); ++i) {
     const QList<Quest>& list = allDayLists_.at(i);
     const double x = cols.bannerDaysLeft() + colW * double(i);
-    if (!allDayExpanded_) {
+    if (opening < 1) {
+      p.setOpacity(1 - opening);
       const bool any = !list.isEmpty();
       p.setPen(any ? c.text : alpha(c.textFaint, 0.45));
       const QRectF cell(x + 10, banner.y() + 2, colW - 20, 32);
@@ -667,14 +682,16 @@ void WeekCalendarView::paintHeader(QPainter& p, const QWidget* on, const QRect& 
       } else {
         cache_.drawText(p, cell, label, face, Qt::AlignLeft | Qt::AlignVCenter, true);
       }
-      continue;
     }
+    if (opening <= 0) continue;
+    p.setOpacity(opening);
     double y = banner.y() + 2 + 3;
     for (const Quest& q : list) {
       paintChip(p, q, QRectF(x + 2, y, colW - 4, 20), c);
       y += 22;
     }
   }
+  p.restore();
   p.fillRect(QRectF(0, on->height() - 1, on->width(), 1), divider);
 }
 
@@ -1113,8 +1130,9 @@ QRectF WeekCalendarView::allDayToggle(double headerHeight) const {
   const WeekGrid::Columns cols = columns();
   const double bannerMid = (WeekGrid::headerHeight + 1 + headerHeight - 1) / 2;
   // Expanded, the word "JOUR" stands over the toggle; the pair is centred.
-  const double stackTop = bannerMid - (allDayExpanded_ ? 12 + 7 : 12);
-  return {cols.gutterLeft() + WeekGrid::gutter - 24, stackTop + (allDayExpanded_ ? 14 : 0), 24, 24};
+  const double opening = std::clamp(allDayOpening_->value(), 0.0, 1.0);
+  const double stackTop = bannerMid - (12 + 7 * opening);
+  return {cols.gutterLeft() + WeekGrid::gutter - 24, stackTop + 14 * opening, 24, 24};
 }
 
 QString WeekCalendarView::headerHelp(const QPointF& point) const {
@@ -1140,6 +1158,7 @@ void WeekCalendarView::clickHeader(const QPointF& point) {
       emit questClicked(allDayLists_.at(*idx).at(row));
     }
   }
+  allDayOpening_->moveTo(allDayExpanded_ ? 1 : 0);
   rebuild(false);
 }
 

@@ -21,6 +21,7 @@
 #include "calendar/screen/week_calendar_state.h"
 
 class AnimationTick;
+class EasedValue;
 class QScrollArea;
 class QTimer;
 class Scheduler;
@@ -75,6 +76,11 @@ class WeekCalendarView : public QWidget {
   CalViewMode mode() const { return mode_; }
   WeekCtx page() const;
   bool allDayExpanded() const { return allDayExpanded_; }
+  // The all-day banner's way open: 0 folded to its counts, 1 open on its
+  // chips; it eases there over 0.16 s on the effects' tick (at once without
+  // one, or without motion), the banner's height and contents following.
+  double allDayOpening() const;
+  static constexpr int kAllDayEaseMs = 160;
   const std::optional<QuestOccurrence>& selected() const { return selected_; }
   std::optional<QString> selectedID() const {
     return selected_ ? std::optional(selected_->id) : std::nullopt;
@@ -193,6 +199,7 @@ class WeekCalendarView : public QWidget {
   CalViewMode mode_ = CalViewMode::week;
   CalendarTitleMode titleMode_ = CalendarTitleMode::epic;
   bool allDayExpanded_ = false;
+  EasedValue* allDayOpening_;
   std::optional<QuestOccurrence> selected_;
   QList<Quest> quests_;
   QList<Quest> allDay_;

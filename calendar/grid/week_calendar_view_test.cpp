@@ -12,6 +12,7 @@
 #include "calendar/testing/grid_meeting.h"
 #include "data/quest_store.h"
 #include "platform/clock/manual_scheduler.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "platform/url_opener/recording_url_opener.h"
 #include "rules/core/loc.h"
 
@@ -568,4 +569,50 @@ TEST(WeekCalendarView, EachChangeOfWhatTheGridShowsRepaintsAsAFreshPage) {
     EXPECT_NE(after, before) << "nothing repainted after a change of " << step.change;
     before = after;
   }
+}
+
+TEST(WeekCalendarView, TheAllDayBannerEasesOpenAndShutThenStopsTheTick) {
+  DesktopMotion::overrideForTesting(true);
+  Effects e;
+  e.view.setContent({}, {quest("feast", QDateTime(QDate(2025, 3, 6), QTime(0, 0), paris), 0),
+                         quest("fair", QDateTime(QDate(2025, 3, 6), QTime(0, 0), paris), 0)},
+                    {});
+  const auto* header = e.view.findChild<QWidget*>(QStringLiteral("week-header"));
+  const int folded = header->height();
+  const double colW = e.view.columnWidth();
+  // Two chips of 20 with 2 between them and 3 above and below, over 32.
+  const int open = folded + (6 + 2 * 20 + 2) - 32;
+
+  e.view.clickHeader({WeekGrid::allDayGutter + colW * 3.5, WeekGrid::headerHeight + 10});
+  EXPECT_TRUE(e.view.allDayExpanded());
+  EXPECT_EQ(e.view.allDayOpening(), 0);
+  EXPECT_EQ(header->height(), folded);
+  e.frameAt(e.ms + 80);  // half the time, half the way on the ease in and out
+  EXPECT_NEAR(e.view.allDayOpening(), 0.5, 1e-9);
+  EXPECT_EQ(header->height(), folded + (open - folded) / 2);
+  e.frameAt(e.ms + 40);  // three quarters of the time: the ease slows
+  EXPECT_NEAR(e.view.allDayOpening(), 0.875, 1e-9);
+  e.frameAt(e.ms + 40);
+  EXPECT_EQ(e.view.allDayOpening(), 1);
+  EXPECT_EQ(header->height(), open);
+  EXPECT_FALSE(e.tick.isRunning());
+
+  // The toggle shuts it the same way.
+  e.view.clickHeader(e.view.allDayToggle(header->height()).center());
+  EXPECT_FALSE(e.view.allDayExpanded());
+  e.frameAt(e.ms + 80);
+  EXPECT_NEAR(e.view.allDayOpening(), 0.5, 1e-9);
+  QImage image(e.view.size(), QImage::Format_ARGB32);
+  e.view.render(&image);  // both faces drawn half faded
+  e.frameAt(e.ms + 80);
+  EXPECT_EQ(header->height(), folded);
+  EXPECT_FALSE(e.tick.isRunning());
+
+  // Without motion it lands at once.
+  DesktopMotion::overrideForTesting(false);
+  e.view.clickHeader(e.view.allDayToggle(header->height()).center());
+  EXPECT_EQ(e.view.allDayOpening(), 1);
+  EXPECT_EQ(header->height(), open);
+  EXPECT_FALSE(e.tick.isRunning());
+  DesktopMotion::overrideForTesting(std::nullopt);
 }

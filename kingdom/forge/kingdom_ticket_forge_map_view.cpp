@@ -255,6 +255,7 @@ void KingdomTicketForgeMapView::keepBubbles() {
       delete bubble.widget;
       bubble.key = *key;
       bubble.widget = new KingdomTaskSpeechBubble(*person.speechText, marker.speechTint(), true, scheduler_, {}, this);
+      bubble.widget->setAnimationTick(&tick_);
       // A press on the words selects nobody.
       bubble.widget->setAttribute(Qt::WA_NoMousePropagation);
       bubble.widget->stackUnder(inbox_);  // under every panel

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ui/control_click_guard.h"
 #include "app/ui/divider.h"
@@ -13,6 +14,7 @@
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/panel_button.h"
+#include "app/ui/scale_effect.h"
 #include "app/ui/symbol_view.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
@@ -44,8 +46,12 @@ KingdomJourneyTrackerView::KingdomJourneyTrackerView(Preferences& preferences, c
     : QWidget(parent), preferences_(preferences), guard_(new ControlClickGuard(this, clock)) {
   setObjectName(QStringLiteral("journey-tracker"));
   model_ = std::make_unique<Model>(preferences, std::move(inputs), std::move(callbacks));
-  folding_ = new EasedValue(tick, Spring{0.2, 0.85}, model_->isCollapsed() ? 1.0 : 0.0, this);
-  connect(folding_, &EasedValue::moved, this, &KingdomJourneyTrackerView::followFold);
+  const qreal folded = model_->isCollapsed() ? 1.0 : 0.0;
+  springFold_ = new EasedValue(tick, Spring{0.2, 0.85}, folded, this);
+  chevronFold_ = new EasedValue(tick, kChevronFoldMs, QEasingCurve::InOutQuad, folded, this);
+  folding_ = springFold_;
+  for (EasedValue* value : {springFold_, chevronFold_})
+    connect(value, &EasedValue::moved, this, &KingdomJourneyTrackerView::followFold);
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(0, 0, 0, 0);
   // The card floats over the map.
@@ -68,28 +74,55 @@ void KingdomJourneyTrackerView::setInputs(Model::Inputs inputs) {
   rebuild();
 }
 
-void KingdomJourneyTrackerView::fold(bool collapsed) {
+void KingdomJourneyTrackerView::fold(bool collapsed, bool byChevron) {
+  byChevron_ = byChevron;
   model_->setCollapsed(collapsed);
   // A fold for room changes no preference: nothing else rebuilds the card.
-  if (model_->isCollapsed() != shownCollapsed_) rebuild();
+  if (model_->isCollapsed() != contentCollapsed_) rebuild();
+  byChevron_ = false;
 }
 
 void KingdomJourneyTrackerView::setCrowded(bool crowded) {
   model_->setCrowded(crowded);
-  if (model_->isCollapsed() != shownCollapsed_) rebuild();
+  if (model_->isCollapsed() != contentCollapsed_) rebuild();
 }
 
+namespace {
+
+void dropFace(QWidget* face) {
+  face->hide();
+  face->setParent(nullptr);
+  face->deleteLater();
+}
+
+}  // namespace
+
 void KingdomJourneyTrackerView::rebuild() {
-  if (content_) {
-    content_->hide();
-    content_->setParent(nullptr);
-    content_->deleteLater();
-  }
   const bool collapsed = model_->isCollapsed();
-  shownCollapsed_ = collapsed;
+  if (content_) {
+    layout_->removeWidget(content_);
+    if (contentCollapsed_ != collapsed) {
+      // The face going away stays for its fade, out of the layout and the clicks.
+      if (leaving_) dropFace(leaving_);
+      leaving_ = content_;
+      leaving_->setAttribute(Qt::WA_TransparentForMouseEvents);
+      ScaleEffect::on(leaving_)->keepPicture();
+    } else {
+      dropFace(content_);
+    }
+  }
   content_ = collapsed ? compactButton() : unfoldedCard();
+  contentCollapsed_ = collapsed;
   layout_->addWidget(content_);
   content_->show();
+  EasedValue* way = byChevron_ ? chevronFold_ : springFold_;
+  if (way != folding_) {
+    // The other way takes over from where the fold stands.
+    const qreal at = folding_->value();
+    folding_->jumpTo(at);
+    way->jumpTo(at);
+    folding_ = way;
+  }
   folding_->moveTo(collapsed ? 1.0 : 0.0);
   followFold();
 }
@@ -109,6 +142,27 @@ void KingdomJourneyTrackerView::followFold() {
   const int w = int(std::lround(open.width() + (kFoldedSide - open.width()) * t));
   const int h = int(std::lround(open.height() + (kFoldedSide - open.height()) * t));
   setFixedSize(std::max(w, kFoldedSide), std::max(h, kFoldedSide));
+  if (folding_->moving()) {
+    // How far the new face has come, past 1 while the spring overshoots.
+    const qreal p = model_->isCollapsed() ? t : 1 - t;
+    const double from = model_->isCollapsed() ? kButtonScale : kCardScale;
+    ScaleEffect* coming = ScaleEffect::on(content_);
+    coming->setScale(from + (1 - from) * p);
+    coming->setOpacity(std::clamp<qreal>(p, 0, 1));
+    if (leaving_) {
+      const double to = model_->isCollapsed() ? kCardScale : kButtonScale;
+      ScaleEffect* going = ScaleEffect::on(leaving_);
+      going->setScale(1 + (to - 1) * p);
+      going->setOpacity(std::clamp<qreal>(1 - p, 0, 1));
+      leaving_->move(0, (height() - leaving_->height()) / 2);
+      leaving_->show();
+    }
+  } else {
+    // A standing face is drawn as itself.
+    content_->setGraphicsEffect(nullptr);
+    if (leaving_) dropFace(leaving_);
+    leaving_ = nullptr;
+  }
   update();
 }
 
@@ -151,7 +205,7 @@ QWidget* KingdomJourneyTrackerView::unfoldedCard() {
   header->addWidget(menu);
   PanelButton* chevron = iconButton(QStringLiteral("chevron.up"), 10, localized("Replier le traqueur"), card);
   chevron->setObjectName(QStringLiteral("journey-tracker-fold"));
-  connect(chevron, &QAbstractButton::clicked, this, [this] { fold(true); });
+  connect(chevron, &QAbstractButton::clicked, this, [this] { fold(true, true); });
   header->addWidget(chevron);
   col->addLayout(header);
   col->addSpacing(8);

@@ -3,10 +3,14 @@
 // quest and its action, the switch to another candidate, the campaign line,
 // the day's objectives or the empty state, folding into a 38-point button.
 // The fold is the preference "kingdom.journey.collapsed"; the card's size
-// follows it on the shared spring (at once when the desktop asks for no
+// follows it on the shared spring, or on a short ease when the chevron folds
+// it, while the folded button and the card replace each other, the one
+// coming growing from its own scale as it fades in, the one going shrinking
+// to its scale as it fades out (all at once when the desktop asks for no
 // motion). Colours resolve at each paint, so a change of appearance only
 // repaints it.
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -24,6 +28,10 @@ class KingdomJourneyTrackerView : public QWidget {
  public:
   static constexpr int kWidth = 264;
   static constexpr int kFoldedSide = 38;
+  // Where each face comes from and goes to while they replace each other.
+  static constexpr double kCardScale = 0.82;
+  static constexpr double kButtonScale = 0.9;
+  static constexpr int kChevronFoldMs = 150;
 
   // The tick, when given, must outlive the view. The clock times the click
   // guard of "Terminer".
@@ -43,12 +51,18 @@ class KingdomJourneyTrackerView : public QWidget {
   QSize openSize() const { return openSize_; }
   static constexpr int kShortCardHeight = 150;
 
+  // The face shown (the card or the folded button), and the one going away
+  // while the fold moves, null once it stands.
+  QWidget* face() const { return content_; }
+  QWidget* leavingFace() const { return leaving_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void rebuild();
-  void fold(bool collapsed);
+  // The chevron folds on its ease; every other way, on the spring.
+  void fold(bool collapsed, bool byChevron = false);
   void followFold();
   QWidget* unfoldedCard();
   QWidget* compactButton();
@@ -57,9 +71,14 @@ class KingdomJourneyTrackerView : public QWidget {
   Preferences& preferences_;
   std::unique_ptr<KingdomJourneyTrackerModel> model_;
   ControlClickGuard* guard_;
-  EasedValue* folding_ = nullptr;  // 0 unfolded, 1 folded
+  // 0 unfolded, 1 folded: the one moving or last moved of the spring and the ease.
+  EasedValue* folding_ = nullptr;
+  EasedValue* springFold_ = nullptr;
+  EasedValue* chevronFold_ = nullptr;
+  bool byChevron_ = false;
   QVBoxLayout* layout_ = nullptr;
   QWidget* content_ = nullptr;
-  bool shownCollapsed_ = false;
   QSize openSize_{kWidth, kShortCardHeight};
+  bool contentCollapsed_ = false;
+  QPointer<QWidget> leaving_;
 };

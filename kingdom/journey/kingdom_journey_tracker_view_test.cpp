@@ -9,8 +9,12 @@
 #include <QPromise>
 
 #include "app/testing/window_pointer.h"
+#include "app/ui/animation_tick.h"
+#include "app/ui/scale_effect.h"
+#include "app/ui/spring_easing.h"
 #include "app/ui/theme.h"
 #include "platform/clock/manual_clock.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "platform/preferences/memory_preferences.h"
 
 namespace {
@@ -147,6 +151,102 @@ TEST(KingdomJourneyTrackerView, AQuestBeingCompletedTakesNoTerminerUntilItEnds) 
   completing.reset();
   press("journey-tracker-action");
   EXPECT_EQ(calls, QStringList({"reminder:a", "reminder:a"}));
+}
+
+// A tracker on a tick of its own, with the desktop's motion as asked.
+struct FoldBed {
+  explicit FoldBed(bool motion) { DesktopMotion::overrideForTesting(motion); }
+  ~FoldBed() { DesktopMotion::overrideForTesting(std::nullopt); }
+  void step(int ms) {
+    nowMs += ms;
+    tick.advance();
+  }
+  void settle() {
+    for (int i = 0; i < 40; ++i) step(AnimationTick::kIntervalMs);
+  }
+
+  qint64 nowMs = 0;
+  AnimationTick tick{[this] { return nowMs; }};
+  MemoryPreferences prefs;
+  KingdomJourneyTrackerView view{prefs, clock, {ticket(), false, {ticket()}, {}, std::nullopt}, {}, &tick};
+};
+
+// The scale and opacity a face is drawn with: as itself without an effect.
+std::pair<double, double> drawn(QWidget* face) {
+  const auto* effect = qobject_cast<ScaleEffect*>(face->graphicsEffect());
+  return effect ? std::pair(effect->scale(), effect->opacity()) : std::pair(1.0, 1.0);
+}
+
+TEST(KingdomJourneyTrackerView, TheButtonAndTheCardReplaceEachOtherScaledAndFadedOnTheSpring) {
+  const Spring spring{0.2, 0.85};
+  FoldBed bed(true);
+  QWidget* card = bed.view.face();
+  trackerButton(bed.view, "journey-tracker-action")->click();
+  QWidget* button = bed.view.face();
+  ASSERT_NE(button, card);
+  ASSERT_EQ(bed.view.leavingFace(), card);
+  EXPECT_EQ(drawn(button), std::pair(0.9, 0.0));
+  EXPECT_EQ(drawn(card), std::pair(1.0, 1.0));
+  // The card takes no click while it goes.
+  EXPECT_TRUE(card->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+  bed.step(60);
+  const double p = spring.value(0.06);
+  ASSERT_GT(p, 0.2);
+  ASSERT_LT(p, 0.9);
+  EXPECT_NEAR(drawn(button).first, 0.9 + 0.1 * p, 1e-3);
+  EXPECT_NEAR(drawn(button).second, p, 1e-3);
+  EXPECT_NEAR(drawn(card).first, 1 - 0.18 * p, 1e-3);
+  EXPECT_NEAR(drawn(card).second, 1 - p, 1e-3);
+
+  bed.settle();
+  EXPECT_EQ(bed.view.leavingFace(), nullptr);
+  EXPECT_EQ(button->graphicsEffect(), nullptr);
+  EXPECT_EQ(bed.view.size(), QSize(38, 38));
+  EXPECT_FALSE(bed.tick.isRunning());
+
+  // Unfolding: the card grows from 0.82 as the button shrinks to 0.9.
+  trackerButton(bed.view, "journey-tracker-expand")->click();
+  QWidget* again = bed.view.face();
+  EXPECT_EQ(bed.view.leavingFace(), button);
+  bed.step(60);
+  EXPECT_NEAR(drawn(again).first, 0.82 + 0.18 * p, 1e-3);
+  EXPECT_NEAR(drawn(button).first, 1 - 0.1 * p, 1e-3);
+  EXPECT_NEAR(drawn(button).second, 1 - p, 1e-3);
+  bed.settle();
+  EXPECT_EQ(bed.view.width(), KingdomJourneyTrackerView::kWidth);
+  EXPECT_EQ(bed.view.leavingFace(), nullptr);
+  EXPECT_FALSE(bed.tick.isRunning());
+}
+
+TEST(KingdomJourneyTrackerView, TheChevronFoldsOnAShortEase) {
+  FoldBed bed(true);
+  const QSize open = bed.view.size();
+  trackerButton(bed.view, "journey-tracker-fold")->click();
+  QWidget* button = bed.view.face();
+  bed.step(75);  // half-way through 0.15 s, half-way along the ease
+  EXPECT_NEAR(drawn(button).second, 0.5, 1e-3);
+  EXPECT_NEAR(drawn(button).first, 0.95, 1e-3);
+  EXPECT_EQ(bed.view.width(), int(std::lround(open.width() + (38 - open.width()) * 0.5)));
+  bed.step(30);  // 0.7 of the time: the ease is past its middle, slowing
+  EXPECT_NEAR(drawn(button).second, QEasingCurve(QEasingCurve::InOutQuad).valueForProgress(0.7), 1e-3);
+  bed.step(45);
+  EXPECT_EQ(bed.view.size(), QSize(38, 38));
+  EXPECT_EQ(bed.view.leavingFace(), nullptr);
+  EXPECT_FALSE(bed.tick.isRunning());
+}
+
+TEST(KingdomJourneyTrackerView, WithoutMotionTheFoldLandsAtOnce) {
+  FoldBed bed(false);
+  trackerButton(bed.view, "journey-tracker-fold")->click();
+  EXPECT_EQ(bed.view.size(), QSize(38, 38));
+  EXPECT_EQ(bed.view.leavingFace(), nullptr);
+  EXPECT_EQ(bed.view.face()->graphicsEffect(), nullptr);
+  trackerButton(bed.view, "journey-tracker-expand")->click();
+  EXPECT_EQ(bed.view.width(), KingdomJourneyTrackerView::kWidth);
+  EXPECT_EQ(bed.view.leavingFace(), nullptr);
+  EXPECT_FALSE(bed.tick.isRunning());
+  EXPECT_EQ(bed.tick.subscriberCount(), 0);
 }
 
 }  // namespace

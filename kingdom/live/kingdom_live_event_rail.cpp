@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QSet>
 #include <algorithm>
 
 #include "app/ui/eased_value.h"
@@ -29,10 +30,17 @@ constexpr Spring kHoverSpring{0.12, 0.85};
 
 class EventTile : public QAbstractButton {
  public:
-  EventTile(const KingdomLiveEvent& event, KingdomLiveEventRail* rail)
+  // `presence` 0 fades the tile in on the events' spring.
+  EventTile(const KingdomLiveEvent& event, KingdomLiveEventRail* rail, double presence)
       : QAbstractButton(rail), event_(event), rail_(rail),
-        hover_(new EasedValue(rail->tick(), kHoverSpring, rail->hoveredID() == event.id ? 1 : 0, this)) {
+        hover_(new EasedValue(rail->tick(), kHoverSpring, rail->hoveredID() == event.id ? 1 : 0, this)),
+        presence_(new EasedValue(rail->tick(), KingdomLiveEventRail::kEventsSpring, presence, this)) {
     connect(hover_, &EasedValue::moved, this, qOverload<>(&QWidget::update));
+    connect(presence_, &EasedValue::moved, this, [this] {
+      update();
+      if (leaving_ && !presence_->moving()) deleteLater();
+    });
+    presence_->moveTo(1);
     setFixedSize(KingdomLiveEventRail::kTileSize, KingdomLiveEventRail::kTileSize);
     setCursor(Qt::PointingHandCursor);
     setEnabled(event.ticketID.has_value());
@@ -42,6 +50,15 @@ class EventTile : public QAbstractButton {
 
   void followHover() { hover_->moveTo(rail_ && rail_->hoveredID() == event_.id ? 1 : 0); }
   double hover() const { return hover_->value(); }
+  double presence() const { return presence_->value(); }
+  const QUuid& eventID() const { return event_.id; }
+  // Fades out where it stands, taking no click, then goes.
+  void leave() {
+    leaving_ = true;
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    presence_->moveTo(0);
+    if (!presence_->moving()) deleteLater();
+  }
 
  protected:
   void enterEvent(QEnterEvent* event) override {
@@ -55,6 +72,7 @@ class EventTile : public QAbstractButton {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(std::clamp(presence_->value(), 0.0, 1.0));
     const QRectF box = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
     fillRounded(p, box, kTileRadius, withOpacity(Theme::color(Theme::cardElevated, this), 0.92));
     const QColor tint = Theme::color(color(event_.kind), this);
@@ -71,6 +89,8 @@ class EventTile : public QAbstractButton {
   KingdomLiveEvent event_;
   QPointer<KingdomLiveEventRail> rail_;
   EasedValue* hover_;
+  EasedValue* presence_;
+  bool leaving_ = false;
 };
 
 class ClearButton : public QAbstractButton {
@@ -117,7 +137,9 @@ KingdomLiveEventRail::KingdomLiveEventRail(QList<KingdomLiveEvent> events,
   row->setSpacing(kSpacing);
   row->setSizeConstraint(QLayout::SetFixedSize);
   events_ = std::move(events);
-  rebuild();
+  backdrop_ = new EasedValue(tick_, kEventsSpring, events_.isEmpty() ? 0 : 1, this);
+  connect(backdrop_, &EasedValue::moved, this, qOverload<>(&QWidget::update));
+  rebuild(false);
 }
 
 KingdomLiveEventRail::~KingdomLiveEventRail() {
@@ -128,8 +150,14 @@ KingdomLiveEventRail::~KingdomLiveEventRail() {
 void KingdomLiveEventRail::setEvents(QList<KingdomLiveEvent> events) {
   if (events == events_) return;
   events_ = std::move(events);
-  rebuild();
+  rebuild(true);
 }
+
+double KingdomLiveEventRail::tilePresence(qsizetype index) const {
+  return static_cast<const EventTile*>(tiles_.at(index))->presence();
+}
+
+double KingdomLiveEventRail::backdrop() const { return backdrop_->value(); }
 
 QString KingdomLiveEventRail::tileToolTip(const KingdomLiveEvent& event) {
   const QString separator = QStringLiteral(" · ");
@@ -142,16 +170,30 @@ KingdomLiveHoverCardModel KingdomLiveEventRail::cardModel(const KingdomLiveEvent
   return {event.title, {label(event.kind), event.detail}, color(event.kind)};
 }
 
-void KingdomLiveEventRail::rebuild() {
+void KingdomLiveEventRail::rebuild(bool animated) {
   auto* row = static_cast<QHBoxLayout*>(layout());
-  qDeleteAll(tiles_);
+  // A tile of an event still shown is built again as it stands; one whose
+  // event went fades out where it stood; a new event's tile fades in.
+  QSet<QUuid> before;
+  QSet<QUuid> after;
+  for (const KingdomLiveEvent& event : events_.mid(0, kMaxTiles)) after.insert(event.id);
+  for (QAbstractButton* button : std::as_const(tiles_)) {
+    auto* tile = static_cast<EventTile*>(button);
+    before.insert(tile->eventID());
+    if (animated && !after.contains(tile->eventID())) {
+      row->removeWidget(tile);
+      tile->leave();
+    } else {
+      delete tile;
+    }
+  }
   tiles_.clear();
   delete divider_;
   divider_ = nullptr;
   delete clearButton_;
   clearButton_ = nullptr;
   for (const KingdomLiveEvent& event : events_.mid(0, kMaxTiles)) {
-    auto* tile = new EventTile(event, this);
+    auto* tile = new EventTile(event, this, animated && !before.contains(event.id) ? 0 : 1);
     connect(tile, &QAbstractButton::clicked, this, [this, ticket = event.ticketID] {
       if (ticket && onOpenTicket_) onOpenTicket_(*ticket);
     });
@@ -168,6 +210,7 @@ void KingdomLiveEventRail::rebuild() {
     row->addWidget(clearButton_, 0, Qt::AlignVCenter);
   }
   row->activate();
+  backdrop_->moveTo(events_.isEmpty() ? 0 : 1);
   placeCard();
   update();
 }
@@ -222,8 +265,9 @@ void KingdomLiveEventRail::placeCard() {
 }
 
 void KingdomLiveEventRail::paintEvent(QPaintEvent*) {
-  if (events_.isEmpty()) return;
+  const double backdrop = std::clamp(backdrop_->value(), 0.0, 1.0);
+  if (backdrop <= 0) return;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  fillRounded(p, QRectF(rect()), kRailRadius, withOpacity(Theme::color(Theme::card, this), 0.72));
+  fillRounded(p, QRectF(rect()), kRailRadius, withOpacity(Theme::color(Theme::card, this), 0.72 * backdrop));
 }

@@ -5,7 +5,10 @@
 // the event's ticket (a tile without ticket is disabled). Empty, the strip
 // is only its transparent padding. The only state is the hovered tile.
 // A tile's outline and its card follow the hover on a quick spring of the
-// shared tick, the card fading in and out; without motion at once.
+// shared tick, the card fading in and out; a new event's tile fades in and
+// one whose event went fades out where it stood, with the strip's backdrop
+// as the list fills or empties, on the events' spring; without motion at
+// once.
 
 #include <QAbstractButton>
 #include <QList>
@@ -16,9 +19,11 @@
 #include <optional>
 
 #include "kingdom/live/kingdom_live_event.h"
+#include "app/ui/spring_easing.h"
 #include "kingdom/live/kingdom_live_hover_card.h"
 
 class AnimationTick;
+class EasedValue;
 
 class KingdomLiveEventRail : public QWidget {
   Q_OBJECT
@@ -29,6 +34,7 @@ class KingdomLiveEventRail : public QWidget {
   static constexpr int kSpacing = 6;
   static constexpr int kPadding = 6;
   static constexpr int kCardGap = 6;  // between the card's lower edge and the tile
+  static constexpr Spring kEventsSpring{0.16, 0.85};
 
   KingdomLiveEventRail(QList<KingdomLiveEvent> events, std::function<void(const QString& ticketID)> onOpenTicket,
                        std::function<void()> onClear, AnimationTick* tick, QWidget* parent = nullptr);
@@ -51,6 +57,10 @@ class KingdomLiveEventRail : public QWidget {
   // How far the tile's outline is drawn hovered, 0 to 1 (the spring may
   // overshoot on the way).
   double tileHover(qsizetype index) const;
+  // How far a tile and the backdrop have come in, 0 to 1 (the spring may
+  // overshoot on the way).
+  double tilePresence(qsizetype index) const;
+  double backdrop() const;
   AnimationTick* tick() const { return tick_; }
 
   // A tile being left clears the mark only when it still holds its own.
@@ -62,7 +72,7 @@ class KingdomLiveEventRail : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  void rebuild();
+  void rebuild(bool animated);
   void placeCard();
 
   QList<KingdomLiveEvent> events_;
@@ -75,4 +85,5 @@ class KingdomLiveEventRail : public QWidget {
   QAbstractButton* clearButton_ = nullptr;
   QPointer<KingdomLiveHoverCard> card_;  // the parent may delete it first
   QUuid cardEventID_;                     // the event whose tile the card stands over
+  EasedValue* backdrop_ = nullptr;
 };

@@ -221,6 +221,7 @@ QPointer<KingdomTaskSpeechBubble> KingdomLiveOverlayView::syncBubble(
     delete bubble;
     identity = newIdentity;
     bubble = new KingdomTaskSpeechBubble(*text, tint, autoCloses, services_.scheduler, std::move(onClose), this);
+    bubble->setAnimationTick(&services_.tick);
     bubble->show();
   }
   bubble->resize(bubble->sizeHint());
@@ -298,9 +299,11 @@ void KingdomLiveOverlayView::syncMarkers() {
       // A walking character's speech lasts its walk; its own closes by itself.
       badgeCallbacks.makeSpeechBubble = [this, id = actor.id](const KingdomMapActorBadgeModel::Bubble& bubble,
                                                                std::function<void()> closed, QWidget* parent) {
-        return new KingdomTaskSpeechBubble(bubble.text, bubble.tint,
-                                           !state_.values().actorSpeeches.contains(id),
-                                           services_.scheduler, std::move(closed), parent);
+        auto* words = new KingdomTaskSpeechBubble(bubble.text, bubble.tint,
+                                                  !state_.values().actorSpeeches.contains(id),
+                                                  services_.scheduler, std::move(closed), parent);
+        words->setAnimationTick(&services_.tick);
+        return words;
       };
       entry->badge = new KingdomMapActorBadge(badgeInputs, services_.tick, services_.overlay,
                                               services_.giverAliases, std::move(badgeCallbacks), this);

@@ -210,6 +210,74 @@ TEST(KingdomLiveEventRail, TheOutlineAndTheCardFollowTheHoverOnItsSpring) {
   DesktopMotion::overrideForTesting(std::nullopt);
 }
 
+TEST(KingdomLiveEventRail, EventsComeAndGoOnTheirSpring) {
+  const Spring spring = KingdomLiveEventRail::kEventsSpring;
+  const KingdomLiveEvent first = liveEvent("ENG-1", "t1");
+  const KingdomLiveEvent second = liveEvent("ENG-2", "t2");
+  for (const bool motion : {true, false}) {
+    SCOPED_TRACE(motion);
+    DesktopMotion::overrideForTesting(motion);
+    qint64 nowMs = 0;
+    AnimationTick tick{[&nowMs] { return nowMs; }};
+    const auto step = [&](int ms) {
+      nowMs += ms;
+      tick.advance();
+    };
+    const auto settle = [&] {
+      for (int i = 0; i < 30; ++i) step(AnimationTick::kIntervalMs);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const auto buttons = [](const KingdomLiveEventRail& rail) {
+      return rail.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly).size();
+    };
+    KingdomLiveEventRail rail({}, {}, {}, &tick);
+    EXPECT_EQ(rail.backdrop(), 0);
+
+    // The first event: its tile and the backdrop fade in together.
+    rail.setEvents({first});
+    if (motion) {
+      EXPECT_EQ(rail.tilePresence(0), 0);
+      EXPECT_EQ(rail.backdrop(), 0);
+      step(40);
+      EXPECT_NEAR(rail.tilePresence(0), spring.value(0.04), 1e-9);
+      EXPECT_NEAR(rail.backdrop(), spring.value(0.04), 1e-9);
+      settle();
+    }
+    EXPECT_EQ(rail.tilePresence(0), 1);
+    EXPECT_EQ(rail.backdrop(), 1);
+    EXPECT_FALSE(tick.isRunning());
+
+    // A new one fades in beside the one that stays.
+    rail.setEvents({first, second});
+    EXPECT_EQ(rail.tilePresence(0), 1);
+    EXPECT_EQ(rail.tilePresence(1), motion ? 0 : 1);
+    settle();
+
+    // The first goes: it fades out where it stood, taking no click.
+    rail.setEvents({second});
+    ASSERT_EQ(rail.tiles().size(), 1);
+    EXPECT_EQ(rail.tilePresence(0), 1);
+    // Without motion it is gone by the next turn of the event loop.
+    if (!motion) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(buttons(rail), motion ? 3 : 2) << "the tile, the clear button and the one leaving";
+    settle();
+    EXPECT_EQ(buttons(rail), 2);
+    EXPECT_FALSE(tick.isRunning());
+
+    // Emptied, the backdrop fades away.
+    rail.setEvents({});
+    if (motion) {
+      step(40);
+      EXPECT_NEAR(rail.backdrop(), 1 - spring.value(0.04), 1e-9);
+      settle();
+    }
+    EXPECT_EQ(rail.backdrop(), 0);
+    EXPECT_FALSE(tick.isRunning());
+    EXPECT_EQ(tick.subscriberCount(), 0);
+  }
+  DesktopMotion::overrideForTesting(std::nullopt);
+}
+
 TEST(KingdomLiveReminderBadge, BellAloneAtZeroAndAChipAtTheCornerFromOne) {
   KingdomLiveReminderBadge badge(0);
   EXPECT_FALSE(badge.chipRect());

@@ -1,5 +1,6 @@
 #include "kingdom/shell/kingdom_immersive_navigation_bar.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,7 @@
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
 #include "kingdom/map/kingdom_map_building_hotspot.h"
+#include "kingdom/taskmap/kingdom_task_paint.h"
 #include "kingdom/ui/kingdom_press_button_style.h"
 
 namespace {
@@ -42,6 +44,39 @@ class MotionLayer : public QWidget {
 
  private:
   std::function<void(QPainter&)> paint_;
+};
+
+// The strip's soft shadow, under the bar; it fades with whatever fades the
+// bar, and takes no click.
+class ShadowLayer : public QWidget {
+ public:
+  static constexpr int kRadius = 12;
+  static constexpr int kDrop = 5;
+
+  ShadowLayer(QWidget* parent, const QWidget* bar) : QWidget(parent), bar_(bar) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setObjectName(QStringLiteral("kingdom-nav-shadow"));
+    hide();
+  }
+  // The bar's opacity as whatever fades it sets it.
+  double barOpacity() const {
+    const auto* fade = bar_ ? qobject_cast<const QGraphicsOpacityEffect*>(bar_->graphicsEffect()) : nullptr;
+    return fade && fade->isEnabled() ? fade->opacity() : 1.0;
+  }
+  double paintedOpacity() const { return painted_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    painted_ = barOpacity();
+    QPainter painter(this);
+    painter.setOpacity(painted_);
+    KingdomTaskPaint::softShadow(painter, QRectF(rect()).adjusted(kRadius, kRadius, -kRadius, -kRadius - kDrop), 12,
+                                 Qt::black, 0.24, kRadius, {0, kDrop});
+  }
+
+ private:
+  QPointer<const QWidget> bar_;
+  double painted_ = 1;
 };
 
 QColor alpha(QColor color, double a) {
@@ -112,6 +147,7 @@ KingdomImmersiveNavigationBar::KingdomImmersiveNavigationBar(AnimationTick* tick
   // layer of the parent, kept just beneath the bar so that what stands
   // above the bar (a popover) stays above them.
   if (parent) motion_ = new MotionLayer(parent, [this](QPainter& painter) { paintMotion(painter); });
+  if (parent) shadow_ = new ShadowLayer(parent, this);
   connect(fold_, &EasedValue::moved, this, &KingdomImmersiveNavigationBar::followFold);
   connect(highlight_, &EasedValue::moved, this, [this] {
     for (QWidget* item : items_) item->update();
@@ -120,7 +156,44 @@ KingdomImmersiveNavigationBar::KingdomImmersiveNavigationBar(AnimationTick* tick
   rebuild();
 }
 
-KingdomImmersiveNavigationBar::~KingdomImmersiveNavigationBar() { delete motion_; }
+KingdomImmersiveNavigationBar::~KingdomImmersiveNavigationBar() {
+  delete motion_;
+  delete shadow_;
+}
+
+void KingdomImmersiveNavigationBar::followShadow() {
+  if (!shadow_) return;
+  const bool stands = expanded_ && !fold_->moving() && isVisible();
+  if (!stands) {
+    shadow_->hide();
+    return;
+  }
+  const int r = ShadowLayer::kRadius;
+  const QRect room = geometry().adjusted(-r, -r, r, r + ShadowLayer::kDrop);
+  if (shadow_->geometry() != room) shadow_->setGeometry(room);
+  shadow_->show();
+  shadow_->stackUnder(this);
+}
+
+void KingdomImmersiveNavigationBar::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  followShadow();
+}
+
+void KingdomImmersiveNavigationBar::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  followShadow();
+}
+
+void KingdomImmersiveNavigationBar::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  followShadow();
+}
+
+void KingdomImmersiveNavigationBar::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  followShadow();
+}
 
 double KingdomImmersiveNavigationBar::presence() const { return fold_->value(); }
 
@@ -179,6 +252,7 @@ void KingdomImmersiveNavigationBar::followFold() {
     for (QWidget* item : items_) item->update();
     update();
   }
+  followShadow();
 }
 
 void KingdomImmersiveNavigationBar::paintMotion(QPainter& painter) const {
@@ -345,6 +419,11 @@ int KingdomImmersiveNavigationBar::tallestHeight() {
 }
 
 void KingdomImmersiveNavigationBar::paintEvent(QPaintEvent*) {
+  // Faded by its owner, the bar repaints: its shadow follows (only on a
+  // change, so that the two never repaint each other in turn).
+  if (auto* shadow = static_cast<ShadowLayer*>(shadow_.data());
+      shadow && shadow->isVisible() && shadow->barOpacity() != shadow->paintedOpacity())
+    shadow->update();
   if (!expanded_ || veiled_) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);

@@ -75,6 +75,9 @@ class KingdomImmersiveNavigationBar : public QWidget {
   QRectF highlightFrame() const;
   // The layer that draws the faces while they move; hidden when still.
   QWidget* motionLayer() const { return motion_; }
+  // The unfolded strip's shadow, drawn just beneath the bar (the bar's own
+  // effect belongs to whoever fades it): shown while the strip stands.
+  QWidget* shadowLayer() const { return shadow_; }
 
   QSize sizeHint() const override;
   // Its height folded or unfolded, whichever is taller.
@@ -85,6 +88,10 @@ class KingdomImmersiveNavigationBar : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void rebuild();
@@ -108,6 +115,9 @@ class KingdomImmersiveNavigationBar : public QWidget {
   EasedValue* highlight_;  // 0 at highlightFrom_, 1 on the selected entry
   QRectF highlightFrom_;
   QPointer<QWidget> motion_;
+  QPointer<QWidget> shadow_;
+  // Places the shadow under the strip when it stands, hides it otherwise.
+  void followShadow();
   // While the faces move the real ones draw nothing, yet take clicks.
   bool veiled_ = false;
   QPixmap stripPicture_;

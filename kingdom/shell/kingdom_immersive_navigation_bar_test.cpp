@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGraphicsOpacityEffect>
+
 #include <QPointer>
 
 #include "app/ui/animation_tick.h"
@@ -120,7 +122,8 @@ TEST(KingdomImmersiveNavigationBar, UnfoldsAndFoldsOnItsSpringThenStopsTheTick) 
   EXPECT_EQ(bed.bar.presence(), 1);
   EXPECT_FALSE(bed.bar.motionLayer()->isVisible());
   EXPECT_FALSE(bed.tick.isRunning());
-  EXPECT_EQ(bed.pixel(belowStrip), background);
+  EXPECT_NE(bed.pixel(belowStrip), background) << "the strip's shadow";
+  EXPECT_EQ(bed.pixel(belowStrip + QPoint(0, 26)), background) << "nothing of the strip is left below it";
   EXPECT_NE(bed.pixel(strip.center() + QPoint(0, strip.height() / 2 - 3)), background) << "the strip stands";
 
   // Choosing an entry folds it the way it came, then hands the choice on.
@@ -150,6 +153,31 @@ TEST(KingdomImmersiveNavigationBar, ABarRemovedMidFoldTakesItsMotionLayerAlong) 
   }
   EXPECT_FALSE(layer);
   bed.host.grab();  // nothing paints for a bar that is gone
+}
+
+TEST(KingdomImmersiveNavigationBar, TheStandingStripCastsAShadowThatFadesWithTheBar) {
+  MotionBed bed(false);
+  QWidget* shadow = bed.bar.shadowLayer();
+  ASSERT_NE(shadow, nullptr);
+  EXPECT_FALSE(shadow->isVisible()) << "the folded button casts none";
+  bed.bar.setExpanded(true);
+  ASSERT_TRUE(shadow->isVisible());
+  const QRect strip = bed.bar.geometry();
+  EXPECT_EQ(shadow->geometry(), strip.adjusted(-12, -12, 12, 12 + 5));
+  const QPoint below(strip.center().x(), strip.bottom() + 5);
+  const QRgb shaded = bed.pixel(below);
+  EXPECT_LT(qGray(shaded), qGray(bed.pixel({5, 5})));
+
+  // Faded by its owner, the bar takes its shadow along.
+  auto* fade = new QGraphicsOpacityEffect(&bed.bar);
+  bed.bar.setGraphicsEffect(fade);
+  fade->setOpacity(0.2);
+  EXPECT_GT(qGray(bed.pixel(below)), qGray(shaded));
+  bed.bar.hide();
+  EXPECT_FALSE(shadow->isVisible());
+  bed.bar.show();
+  bed.bar.setExpanded(false);
+  EXPECT_FALSE(shadow->isVisible());
 }
 
 TEST(KingdomImmersiveNavigationBar, TheFacesMoveByTheirHeightAndFromTheirScale) {

@@ -5,7 +5,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "app/ui/eased_value.h"
 #include "app/ui/localized.h"
+#include "app/ui/mixed_color.h"
 #include "app/ui/theme.h"
 #include "kingdom/taskmap/kingdom_task_paint.h"
 #include "rules/core/format.h"
@@ -28,13 +30,27 @@ QSizeF countSize(const QString& count) {
 }  // namespace
 
 KingdomTaskListTabButton::KingdomTaskListTabButton(KingdomTaskListSection section, bool selected, ColorPair tint,
-                                                   QWidget* parent)
-    : QAbstractButton(parent), section_(std::move(section)), selected_(selected), tint_(tint) {
+                                                   AnimationTick* tick, QWidget* parent)
+    : QAbstractButton(parent),
+      section_(std::move(section)),
+      selected_(selected),
+      tint_(tint),
+      selection_(new EasedValue(tick, kPickSpring, selected ? 1 : 0, this)) {
+  connect(selection_, &EasedValue::moved, this, qOverload<>(&QWidget::update));
   setText(section_.title);
   setToolTip(helpText(section_));
   setCursor(Qt::PointingHandCursor);
   setFixedSize(sizeHint());
 }
+
+void KingdomTaskListTabButton::setSelected(bool selected) {
+  if (selected == selected_) return;
+  selected_ = selected;
+  selection_->moveTo(selected ? 1 : 0);
+}
+
+double KingdomTaskListTabButton::selection() const { return selection_->value(); }
+void KingdomTaskListTabButton::setAnimationTick(AnimationTick* tick) { selection_->setTick(tick); }
 
 QString KingdomTaskListTabButton::helpText(const KingdomTaskListSection& section) {
   return Format::format(localized("%@ · %lld items"), {section.title, qint64(section.tasks.size())});
@@ -54,13 +70,16 @@ void KingdomTaskListTabButton::paintEvent(QPaintEvent*) {
   const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   const QColor tint = Theme::color(tint_, this);
   const QPainterPath shape = KingdomTaskPaint::roundedRect(frame, kRadius);
-  p.fillPath(shape, selected_ ? tint : KingdomTaskPaint::withOpacity(Theme::color(Theme::card, this), 0.82));
-  p.setPen(QPen(selected_ ? KingdomTaskPaint::withOpacity(tint, 0.9)
-                          : KingdomTaskPaint::withOpacity(Theme::color(Theme::border, this), 0.18),
+  // Each colour is on its way from the tab's look aside to its look picked.
+  const double s = selection_->value();
+  const auto turn = [s](const QColor& aside, const QColor& picked) { return mixedColor(aside, picked, s); };
+  p.fillPath(shape, turn(KingdomTaskPaint::withOpacity(Theme::color(Theme::card, this), 0.82), tint));
+  p.setPen(QPen(turn(KingdomTaskPaint::withOpacity(Theme::color(Theme::border, this), 0.18),
+                     KingdomTaskPaint::withOpacity(tint, 0.9)),
                 1));
   p.drawPath(shape);
 
-  const QColor content = Theme::color(selected_ ? Theme::onAccentText : Theme::text, this);
+  const QColor content = turn(Theme::color(Theme::text, this), Theme::color(Theme::onAccentText, this));
   const QString count = QString::number(section_.tasks.size());
   const QSizeF countBox = countSize(count);
   const QRectF titleRect(kPaddingX, 0, width() - 2 * kPaddingX - kSpacing - countBox.width(), height());
@@ -70,9 +89,9 @@ void KingdomTaskListTabButton::paintEvent(QPaintEvent*) {
   const QRectF countRect(width() - kPaddingX - countBox.width(), (height() - countBox.height()) / 2, countBox.width(),
                          countBox.height());
   p.fillPath(KingdomTaskPaint::roundedRect(countRect, 5),
-             selected_ ? KingdomTaskPaint::withOpacity(tint, 0.9) : Theme::color(Theme::raised, this));
+             turn(Theme::color(Theme::raised, this), KingdomTaskPaint::withOpacity(tint, 0.9)));
   p.setFont(countFont());
-  p.setPen(Theme::color(selected_ ? Theme::onAccentText : Theme::textDim, this));
+  p.setPen(turn(Theme::color(Theme::textDim, this), Theme::color(Theme::onAccentText, this)));
   p.drawText(countRect, Qt::AlignCenter, count);
 }
 
@@ -94,6 +113,12 @@ KingdomTaskListTabs::KingdomTaskListTabs(ColorPair tint, QWidget* parent) : QScr
 void KingdomTaskListTabs::setSections(const QList<KingdomTaskListSection>& sections,
                                       const std::optional<QString>& selectedID) {
   if (sections == sections_ && selectedID == selectedID_ && row_->count() == sections.size()) return;
+  if (sections == sections_ && row_->count() == sections.size()) {
+    // The same tabs, another pick: they turn in place.
+    selectedID_ = selectedID;
+    for (KingdomTaskListTabButton* tab : tabs()) tab->setSelected(selectedID && *selectedID == tab->section().id);
+    return;
+  }
   sections_ = sections;
   selectedID_ = selectedID;
   while (QLayoutItem* item = row_->takeAt(0)) {
@@ -101,7 +126,8 @@ void KingdomTaskListTabs::setSections(const QList<KingdomTaskListSection>& secti
     delete item;
   }
   for (const KingdomTaskListSection& section : sections) {
-    auto* tab = new KingdomTaskListTabButton(section, selectedID && *selectedID == section.id, tint_, content_);
+    auto* tab =
+        new KingdomTaskListTabButton(section, selectedID && *selectedID == section.id, tint_, tick_, content_);
     const QString id = section.id;
     connect(tab, &QAbstractButton::clicked, this, [this, id] {
       if (onSelect) onSelect(id);
@@ -114,6 +140,11 @@ void KingdomTaskListTabs::setSections(const QList<KingdomTaskListSection>& secti
   }
   content_->adjustSize();
   content_->setMinimumHeight(kHeight);
+}
+
+void KingdomTaskListTabs::setAnimationTick(AnimationTick* tick) {
+  tick_ = tick;
+  for (KingdomTaskListTabButton* tab : tabs()) tab->setAnimationTick(tick);
 }
 
 void KingdomTaskListTabs::setTint(ColorPair tint) {

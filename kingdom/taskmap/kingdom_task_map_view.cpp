@@ -6,8 +6,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ui/control_click_guard.h"
+#include "app/ui/eased_value.h"
+#include "app/ui/scale_effect.h"
 #include "app/ui/localized.h"
 #include "app/ui/symbol_view.h"
 #include "app/ui/theme.h"
@@ -80,8 +83,8 @@ class ZoneHoverLayer : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     for (const KingdomTaskZoneButton* button : buttons_()) {
-      if (!button->isHovering()) continue;
-      KingdomTaskZoneButton::paintHoverCard(p, QRectF(button->geometry()).center(), button->summary(), this);
+      KingdomTaskZoneButton::paintHoverCard(p, QRectF(button->geometry()).center(), button->summary(), this,
+                                            button->hoverCardPresence());
     }
   }
 
@@ -113,16 +116,15 @@ KingdomTaskMapView::KingdomTaskMapView(Scheduler& scheduler, const Clock& clock,
       opener_(opener),
       guard_(new ControlClickGuard(this, clock)),
       selectedProfileID_(std::move(focusedProfileID)),
-      panelGlide_(1.0, 0.18, this, [this] {
-        if (KingdomTaskScopePanel* panel = scopePanel()) {
-          const double t = panelGlide_.value();
-          panel->move(panelFrom_ + (panelTo_ - panelFrom_) * t);
-        }
-      }) {
+      panelGlide_(new EasedValue(nullptr, kPickSpring, 1.0, this)) {
+  connect(panelGlide_, &EasedValue::moved, this, [this] {
+    if (KingdomTaskScopePanel* panel = scopePanel()) {
+      const double t = panelGlide_->value();
+      panel->move(panelFrom_ + (panelTo_ - panelFrom_) * t);
+    }
+  });
   setMinimumSize(320, 240);
   hoverLayer_ = new ZoneHoverLayer([this]() -> const QList<KingdomTaskZoneButton*>& { return zoneButtons_; }, this);
-  markerCard_ = new KingdomLiveHoverCard(KingdomLiveHoverCardModel(QString(), {}, Theme::primary), this);
-  markerCard_->hide();
   connectPanel_ = new ConnectPanel(
       [this] {
         if (onConnect) onConnect();
@@ -137,9 +139,10 @@ KingdomTaskMapView::KingdomTaskMapView(Scheduler& scheduler, const Clock& clock,
     button->action = [this, id] { selectZone(id); };
     button->onHoverChanged = [this](bool) {
       hoverLayer_->update();
-      syncBubbles();
+      syncBubbles(true);
       layoutChildren();
     };
+    button->onHoverCardMoved = [this] { hoverLayer_->update(); };
     zoneButtons_.append(button);
   }
   rebuildFigures();
@@ -165,11 +168,11 @@ void KingdomTaskMapView::setInputs(KingdomTaskMapViewInputs inputs) {
   rebuildFigures();
 }
 
-void KingdomTaskMapView::select(const std::function<void()>& change) {
+void KingdomTaskMapView::select(const std::function<void()>& change, const Spring& spring) {
   const KingdomTaskScopePanel* before = scopePanel();
   change();
   syncSelectionMarks();
-  syncPanel();
+  syncPanel(spring);
   // Member to member, or district to district: the same panel moves.
   glideNextMove_ = before != nullptr && scopePanel() == before;
   layoutChildren();
@@ -179,27 +182,69 @@ void KingdomTaskMapView::selectProfile(const QString& id) {
   select([&] {
     selectedProfileID_ = id;
     selectedZoneID_.reset();
-  });
+  }, kPickSpring);
 }
 
 void KingdomTaskMapView::selectZone(const QString& id) {
   select([&] {
     selectedZoneID_ = id;
     selectedProfileID_.reset();
-  });
+  }, kPickSpring);
 }
 
 void KingdomTaskMapView::clearSelection() {
   select([&] {
     selectedProfileID_.reset();
     selectedZoneID_.reset();
-  });
+  }, kClearSpring);
 }
 
 void KingdomTaskMapView::setAnimationTick(AnimationTick* tick) {
   tick_ = tick;
+  panelGlide_->setTick(tick);
   for (KingdomTaskZoneButton* button : zoneButtons_) button->setAnimationTick(tick);
   for (KingdomTaskProfileMarker* marker : markers_) marker->setAnimationTick(tick);
+  for (BubbleSlot& slot : bubbles_) {
+    if (slot.bubble) slot.bubble->setAnimationTick(tick);
+  }
+}
+
+KingdomLiveHoverCard* KingdomTaskMapView::markerCard() const { return markerCard_; }
+
+QList<KingdomTaskScopePanel*> KingdomTaskMapView::leavingPanels() const {
+  QList<KingdomTaskScopePanel*> leaving;
+  for (KingdomTaskScopePanel* panel : findChildren<KingdomTaskScopePanel*>(Qt::FindDirectChildrenOnly)) {
+    if (panel != memberPanel_ && panel != zonePanel_) leaving.append(panel);
+  }
+  return leaving;
+}
+
+void KingdomTaskMapView::panelPresence(KingdomTaskScopePanel* panel, const Spring& spring, double target) {
+  const QString name = QStringLiteral("presence");
+  auto* previous = panel->findChild<EasedValue*>(name, Qt::FindDirectChildrenOnly);
+  const double from = previous ? previous->value() : 1 - target;
+  delete previous;
+  auto* presence = new EasedValue(tick_, spring, from, panel);
+  presence->setObjectName(name);
+  const auto follow = [panel, presence] {
+    const double p = presence->value();
+    if (presence->moving()) {
+      ScaleEffect* effect = ScaleEffect::on(panel);
+      effect->setScale(kPanelFromScale + (1 - kPanelFromScale) * p);
+      effect->setOpacity(std::clamp(p, 0.0, 1.0));
+      return;
+    }
+    // Standing, it is drawn as itself; gone, it goes.
+    panel->setGraphicsEffect(nullptr);
+    if (p <= 0) KingdomTaskPaint::dropLater(panel);
+  };
+  connect(presence, &EasedValue::moved, panel, follow);
+  // While it moves, the panel is drawn from one picture of it (taken again
+  // when its content is rebuilt); a panel going takes no click.
+  ScaleEffect::on(panel)->keepPicture();
+  if (target <= 0) panel->setAttribute(Qt::WA_TransparentForMouseEvents);
+  presence->moveTo(target);
+  if (presence->moving()) follow();
 }
 
 KingdomTaskScopePanel* KingdomTaskMapView::scopePanel() const {
@@ -234,7 +279,7 @@ void KingdomTaskMapView::rebuildFigures() {
     const QString id = profile.id;
     marker->action = [this, id] { selectProfile(id); };
     marker->onHoverChanged = [this](bool) {
-      syncBubbles();
+      syncBubbles(true);
       layoutChildren();
     };
     next.append(marker);
@@ -260,19 +305,29 @@ void KingdomTaskMapView::syncSelectionMarks() {
   }
 }
 
-void KingdomTaskMapView::syncPanel() {
+void KingdomTaskMapView::syncPanel(std::optional<Spring> motion) {
   const KingdomTaskMapModel& model = inputs_.model;
-  const auto place = [this](QPointer<KingdomTaskScopePanel>& panel, QPointer<KingdomTaskScopePanel>& other,
-                            const KingdomTaskScopeHeading& heading, const QList<VaultSideQuest>& tasks,
-                            const QList<KingdomTaskListSection>& sections) {
-    KingdomTaskPaint::dropLater(other);
-    other = nullptr;
+  const auto drop = [this, &motion](QPointer<KingdomTaskScopePanel>& panel) {
+    if (!panel) return;
+    if (motion) {
+      panelPresence(panel, *motion, 0);
+    } else {
+      KingdomTaskPaint::dropLater(panel);
+    }
+    panel = nullptr;
+  };
+  const auto place = [this, &motion, &drop](QPointer<KingdomTaskScopePanel>& panel,
+                                            QPointer<KingdomTaskScopePanel>& other,
+                                            const KingdomTaskScopeHeading& heading,
+                                            const QList<VaultSideQuest>& tasks,
+                                            const QList<KingdomTaskListSection>& sections) {
+    drop(other);
     if (panel) {
       panel->setContent(heading, tasks, sections, inputs_.connectedSources, inputs_.productiveItems,
                         inputs_.rowContext);
       return;
     }
-    panelGlide_.jump(1);
+    panelGlide_->jumpTo(1);
     panel = new KingdomTaskScopePanel(
         heading,
         KingdomTaskScopeModel(tasks, sections, inputs_.connectedSources, inputs_.productiveItems, inputs_.locale),
@@ -282,7 +337,9 @@ void KingdomTaskMapView::syncPanel() {
         guard_->complete(task.id, [onComplete = onCompleteTask, task] { return onComplete(task); });
     };
     panel->onClose = [this] { clearSelection(); };
+    panel->setAnimationTick(tick_);
     panel->show();
+    if (motion) panelPresence(panel, *motion, 1);
   };
   if (const KingdomTaskProfile* profile = model.profile(selectedProfileID_)) {
     place(memberPanel_, zonePanel_, profileHeading(*profile), profile->tasks, {});
@@ -290,15 +347,13 @@ void KingdomTaskMapView::syncPanel() {
     place(zonePanel_, memberPanel_, zoneHeading(*summary), summary->tasks, summary->taskListSections);
   } else {
     // The panel's own close button may have led here.
-    panelGlide_.jump(1);
-    KingdomTaskPaint::dropLater(memberPanel_);
-    KingdomTaskPaint::dropLater(zonePanel_);
-    memberPanel_ = nullptr;
-    zonePanel_ = nullptr;
+    panelGlide_->jumpTo(1);
+    drop(memberPanel_);
+    drop(zonePanel_);
   }
 }
 
-void KingdomTaskMapView::syncBubbles() {
+void KingdomTaskMapView::syncBubbles(bool byHover) {
   struct Owner {
     QString key;
     std::optional<QString> text;
@@ -324,7 +379,11 @@ void KingdomTaskMapView::syncBubbles() {
     if (!owner.text || owner.hovering) {
       // The card takes the bubble's place; leaving brings a fresh one.
       if (const auto found = bubbles_.find(owner.key); found != bubbles_.end()) {
-        delete found->bubble;
+        if (byHover && found->bubble) {
+          found->bubble->leave(KingdomTaskZoneButton::kHoverSpring);
+        } else {
+          delete found->bubble;
+        }
         bubbles_.erase(found);
       }
       continue;
@@ -336,7 +395,9 @@ void KingdomTaskMapView::syncBubbles() {
     delete slot.bubble;
     slot.key = key;
     slot.bubble = new KingdomTaskSpeechBubble(*owner.text, owner.tint, true, scheduler_, {}, this);
+    slot.bubble->setAnimationTick(tick_);
     slot.bubble->show();
+    if (byHover) slot.bubble->appear(KingdomTaskZoneButton::kHoverSpring);
   }
   for (auto it = bubbles_.begin(); it != bubbles_.end();) {
     if (present.contains(it.key())) {
@@ -375,17 +436,28 @@ void KingdomTaskMapView::layoutChildren() {
   for (const KingdomTaskZoneButton* button : zoneButtons_) {
     placeBubble(zoneOwnerKey(button->summary().id()), button->geometry(), kZoneBubbleOffset);
   }
-  markerCard_->hide();
+  const KingdomTaskProfileMarker* hovered = nullptr;
   for (const KingdomTaskProfileMarker* marker : markers_) {
     placeBubble(profileOwnerKey(marker->profile().id), marker->geometry(), kMarkerBubbleOffset);
-    if (marker->isHovering()) {
-      markerCard_->setModel(KingdomTaskProfileMarker::hoverCard(marker->profile()));
-      const QRect card = markerCard_->cardRect();
-      markerCard_->move(marker->geometry().center().x() - markerCard_->width() / 2,
-                        marker->geometry().top() + kMarkerCardOffset - card.top());
+    if (marker->isHovering()) hovered = marker;
+  }
+  // A card whose member is no longer hovered fades where it stood.
+  if (markerCard_ && (!hovered || hovered->profile().id != markerCardOwner_)) {
+    markerCard_->disappear();
+    markerCard_ = nullptr;
+  }
+  if (hovered) {
+    if (!markerCard_) {
+      markerCard_ = new KingdomLiveHoverCard(KingdomTaskProfileMarker::hoverCard(hovered->profile()), this);
+      markerCardOwner_ = hovered->profile().id;
       markerCard_->show();
-      markerCard_->raise();
+      markerCard_->appear(tick_, KingdomTaskZoneButton::kHoverSpring);
     }
+    markerCard_->setModel(KingdomTaskProfileMarker::hoverCard(hovered->profile()));
+    const QRect card = markerCard_->cardRect();
+    markerCard_->move(hovered->geometry().center().x() - markerCard_->width() / 2,
+                      hovered->geometry().top() + kMarkerCardOffset - card.top());
+    markerCard_->raise();
   }
   if (KingdomTaskScopePanel* panel = scopePanel()) {
     const QString zoneID = memberPanel_ ? inputs_.model.profile(selectedProfileID_)->zoneID : *selectedZoneID_;
@@ -410,13 +482,12 @@ void KingdomTaskMapView::movePanel(const QPoint& target) {
   panelTo_ = target;
   if (glide) {
     panelFrom_ = panel->pos();
-    panelGlide_.setTick(tick_);
-    panelGlide_.jump(0);
-    panelGlide_.setTarget(1);
+    panelGlide_->jumpTo(0);
+    panelGlide_->moveTo(1);
     return;
   }
   // A glide under way heads for the new place; otherwise the panel is there.
-  if (!panelGlide_.isMoving()) panel->move(target);
+  if (!panelGlide_->moving()) panel->move(target);
 }
 
 void KingdomTaskMapView::resizeEvent(QResizeEvent*) { layoutChildren(); }

@@ -5,6 +5,12 @@
 // connected, the panel that invites to connect one. Every change of data
 // goes back to the shell through its callbacks; the map owns only its
 // selection.
+//
+// On the shared tick, a panel picked comes in growing from 0.98 as it fades
+// in, and one let go leaves the same way, on the spring of the pick; a panel
+// that stays glides to its new place. Hover cards and bubbles come and go
+// on the hover's spring. Without motion all of it happens at once, and a
+// still map keeps no frame running.
 
 #include <QCoroTask>
 #include <QPointer>
@@ -14,12 +20,13 @@
 
 #include "kingdom/taskmap/kingdom_task_map_model.h"
 #include "kingdom/taskmap/kingdom_task_panel_row_model.h"
+#include "app/ui/spring_easing.h"
 #include "kingdom/taskmap/kingdom_task_scope_model.h"
-#include "kingdom/taskmap/kingdom_task_spring.h"
 
 class AnimationTick;
 class Clock;
 class ControlClickGuard;
+class EasedValue;
 class Scheduler;
 class UrlOpener;
 class KingdomLiveHoverCard;
@@ -80,6 +87,15 @@ class KingdomTaskMapView : public QWidget {
 
   QSize sizeHint() const override { return {1100, 720}; }
 
+  // The pick's springs: a member or a district, and the close.
+  static constexpr Spring kPickSpring{0.18, 0.85};
+  static constexpr Spring kClearSpring{0.16, 0.85};
+  static constexpr double kPanelFromScale = 0.98;
+  // The panels going away, still drawn while they fade.
+  QList<KingdomTaskScopePanel*> leavingPanels() const;
+  // The member's hover card while it shows or fades.
+  KingdomLiveHoverCard* markerCard() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -95,12 +111,14 @@ class KingdomTaskMapView : public QWidget {
 
   void rebuildFigures();
   void syncSelectionMarks();
-  void syncPanel();
-  void syncBubbles();
+  // With a spring, panels come and go on it; without, at once.
+  void syncPanel(std::optional<Spring> motion = std::nullopt);
+  void syncBubbles(bool byHover = false);
+  void panelPresence(KingdomTaskScopePanel* panel, const Spring& spring, double target);
   void layoutChildren();
   void placeBubble(const QString& ownerKey, const QRect& owner, int offsetY);
   void movePanel(const QPoint& target);
-  void select(const std::function<void()>& change);
+  void select(const std::function<void()>& change, const Spring& spring);
 
   Scheduler& scheduler_;
   UrlOpener& opener_;
@@ -115,12 +133,13 @@ class KingdomTaskMapView : public QWidget {
   QHash<QString, BubbleSlot> bubbles_;
   QPointer<KingdomTaskScopePanel> memberPanel_;
   QPointer<KingdomTaskScopePanel> zonePanel_;
-  KingdomLiveHoverCard* markerCard_;
+  QPointer<KingdomLiveHoverCard> markerCard_;
+  QString markerCardOwner_;
   QWidget* hoverLayer_;
   QWidget* connectPanel_;
   // A panel that stays while the selection moves glides to its new place.
   bool glideNextMove_ = false;
   QPoint panelFrom_;
   QPoint panelTo_;
-  KingdomTaskSpring panelGlide_;
+  EasedValue* panelGlide_;
 };

@@ -9,6 +9,9 @@
 
 #include "app/testing/window_pointer.h"
 #include "app/ui/animation_tick.h"
+#include "app/ui/scale_effect.h"
+#include "app/ui/spring_easing.h"
+#include "kingdom/live/kingdom_live_hover_card.h"
 #include "app/ui/theme.h"
 #include "kingdom/taskmap/kingdom_task_list_tabs.h"
 #include "kingdom/taskmap/kingdom_task_map_placement.h"
@@ -456,6 +459,239 @@ TEST(KingdomTaskListTabs, SelectsByIdAndReportsTheClickedId) {
   tabs.setSections({}, std::nullopt);
   EXPECT_TRUE(tabs.tabs().isEmpty());
   EXPECT_EQ(tabs.height(), KingdomTaskListTabs::kHeight);
+}
+
+}  // namespace
+
+namespace {
+
+// A shown map on a tick of its own, with the desktop's motion as asked.
+struct MotionMap : Fixture {
+  void start(bool motion) {
+    DesktopMotion::overrideForTesting(motion);
+    view.setAnimationTick(&tick);
+    view.resize(1000, 800);
+    KingdomTaskProfile sam = member("sam", "focus");
+    sam.speechID = "e1";
+    sam.speechText = "Fini !";
+    view.setInputs(mapInputs({sam, member("ana", "home")}));
+  }
+  void TearDown() override { DesktopMotion::overrideForTesting(std::nullopt); }
+  void step(int ms) {
+    nowMs += ms;
+    tick.advance();
+  }
+  void settle() {
+    for (int i = 0; i < 60; ++i) step(AnimationTick::kIntervalMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  static std::pair<double, double> drawn(const QWidget* widget) {
+    const auto* effect = qobject_cast<const ScaleEffect*>(widget->graphicsEffect());
+    return effect ? std::pair(effect->scale(), effect->opacity()) : std::pair(1.0, 1.0);
+  }
+
+  qint64 nowMs = 0;
+  AnimationTick tick{[this] { return nowMs; }};
+  KingdomTaskMapView view{scheduler, clock, opener};
+};
+
+using KingdomTaskMapMotionTest = MotionMap;
+
+TEST_F(KingdomTaskMapMotionTest, APanelPickedGrowsInFadingAndOneLetGoLeavesTheSameWay) {
+  start(true);
+  const Spring pick{0.18, 0.85};
+  view.selectProfile("sam");
+  KingdomTaskScopePanel* member = view.scopePanel();
+  ASSERT_NE(member, nullptr);
+  EXPECT_EQ(drawn(member), std::pair(0.98, 0.0));
+  step(50);
+  const double p = pick.value(0.05);
+  ASSERT_GT(p, 0.2);
+  ASSERT_LT(p, 0.9);
+  EXPECT_NEAR(drawn(member).first, 0.98 + 0.02 * p, 1e-6);
+  EXPECT_NEAR(drawn(member).second, p, 1e-6);
+  settle();
+  EXPECT_EQ(member->graphicsEffect(), nullptr);
+  EXPECT_FALSE(tick.isRunning());
+
+  // Member to district: the member's panel leaves as the district's comes.
+  view.selectZone("focus");
+  KingdomTaskScopePanel* zone = view.scopePanel();
+  ASSERT_EQ(view.leavingPanels(), QList<KingdomTaskScopePanel*>{member});
+  EXPECT_TRUE(member->testAttribute(Qt::WA_TransparentForMouseEvents));
+  step(50);
+  EXPECT_NEAR(drawn(member).first, 1 - 0.02 * p, 1e-6);
+  EXPECT_NEAR(drawn(member).second, 1 - p, 1e-6);
+  EXPECT_NEAR(drawn(zone).second, p, 1e-6);
+  settle();
+  EXPECT_TRUE(view.leavingPanels().isEmpty());
+  EXPECT_FALSE(tick.isRunning());
+
+  // The close goes on its own spring.
+  view.clearSelection();
+  EXPECT_EQ(view.scopePanel(), nullptr);
+  step(50);
+  EXPECT_NEAR(drawn(zone).second, 1 - KingdomTaskMapView::kClearSpring.value(0.05), 1e-6);
+  settle();
+  EXPECT_TRUE(view.leavingPanels().isEmpty());
+  EXPECT_FALSE(tick.isRunning());
+  EXPECT_EQ(tick.subscriberCount(), 0);
+}
+
+TEST_F(KingdomTaskMapMotionTest, TheZoneCardComesDownFadingInAndGoesBackUp) {
+  start(true);
+  const Spring hover{0.12, 0.85};
+  KingdomTaskZoneButton* button = view.zoneButtons()[int(KingdomTaskZone::focus)];
+  const QPointF centre(100, 200);
+  const QRectF standing = KingdomTaskZoneButton::hoverCardRect(centre, button->summary());
+  EXPECT_EQ(KingdomTaskZoneButton::hoverCardRect(centre, button->summary(), 0.25),
+            standing.translated(0, -0.75 * standing.height()));
+
+  button->setHovering(true);
+  EXPECT_EQ(button->hoverCardPresence(), 0);
+  step(40);
+  EXPECT_NEAR(button->hoverCardPresence(), hover.value(0.04), 1e-9);
+  EXPECT_NEAR(button->shownPillOpacity(), 0.62 + 0.26 * hover.value(0.04), 1e-9);
+  settle();
+  EXPECT_EQ(button->hoverCardPresence(), 1);
+  button->setHovering(false);
+  step(40);
+  EXPECT_NEAR(button->hoverCardPresence(), 1 - hover.value(0.04), 1e-9);
+  settle();
+  EXPECT_EQ(button->hoverCardPresence(), 0);
+  EXPECT_FALSE(tick.isRunning());
+}
+
+TEST_F(KingdomTaskMapMotionTest, HoveringAMemberSwitchesTheBubbleForTheCardOnTheHoverSpring) {
+  start(true);
+  const Spring hover{0.12, 0.85};
+  const QString owner = KingdomTaskMapView::profileOwnerKey("sam");
+  // Words that come with the data show at once.
+  QPointer<KingdomTaskSpeechBubble> words = view.bubble(owner);
+  ASSERT_FALSE(words.isNull());
+  EXPECT_EQ(words->presence(), 1);
+  EXPECT_FALSE(tick.isRunning());
+
+  KingdomTaskProfileMarker* sam = view.markers()[0];
+  sam->setHovering(true);
+  EXPECT_EQ(view.bubble(owner), nullptr);
+  ASSERT_FALSE(words.isNull()) << "the bubble fades out before it goes";
+  ASSERT_NE(view.markerCard(), nullptr);
+  step(40);
+  const double p = hover.value(0.04);
+  EXPECT_NEAR(words->presence(), 1 - p, 1e-9);
+  EXPECT_NEAR(drawn(words).first, 0.98 + 0.02 * (1 - p), 1e-6);
+  EXPECT_NEAR(view.markerCard()->presence(), p, 1e-9);
+  settle();
+  EXPECT_TRUE(words.isNull());
+  EXPECT_EQ(view.markerCard()->presence(), 1);
+
+  // Leaving: the card fades where it stood and a fresh bubble grows in.
+  QPointer<KingdomLiveHoverCard> card = view.markerCard();
+  sam->setHovering(false);
+  KingdomTaskSpeechBubble* fresh = view.bubble(owner);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(fresh->isShown());
+  EXPECT_EQ(view.markerCard(), nullptr);
+  step(40);
+  EXPECT_NEAR(fresh->presence(), p, 1e-9);
+  EXPECT_NEAR(drawn(fresh).second, p, 1e-6);
+  EXPECT_NEAR(card->presence(), 1 - p, 1e-9);
+  settle();
+  EXPECT_TRUE(card.isNull());
+  EXPECT_EQ(fresh->graphicsEffect(), nullptr);
+  EXPECT_FALSE(tick.isRunning());
+}
+
+TEST_F(KingdomTaskMapMotionTest, AClosedBubbleFadesAndShrinksOnItsSpring) {
+  start(true);
+  int closes = 0;
+  KingdomTaskSpeechBubble bubble("Fini !", Theme::primary, true, scheduler, [&] { ++closes; }, &view);
+  bubble.setAnimationTick(&tick);
+  bubble.show();
+  bubble.close();
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(bubble.isShown());
+  EXPECT_FALSE(bubble.isHidden());
+  step(50);
+  const double p = 1 - KingdomTaskSpeechBubble::kCloseSpring.value(0.05);
+  EXPECT_NEAR(bubble.presence(), p, 1e-9);
+  EXPECT_NEAR(drawn(&bubble).first, 0.98 + 0.02 * p, 1e-6);
+  EXPECT_NEAR(drawn(&bubble).second, p, 1e-6);
+  settle();
+  EXPECT_TRUE(bubble.isHidden());
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(tick.isRunning());
+}
+
+TEST_F(KingdomTaskMapMotionTest, WithoutMotionEverythingLandsAtOnceAndNothingTicks) {
+  start(false);
+  view.selectProfile("sam");
+  KingdomTaskScopePanel* member = view.scopePanel();
+  EXPECT_EQ(member->graphicsEffect(), nullptr);
+  view.selectZone("focus");
+  EXPECT_TRUE(view.leavingPanels().isEmpty());
+  view.clearSelection();
+  EXPECT_TRUE(view.leavingPanels().isEmpty());
+  KingdomTaskZoneButton* button = view.zoneButtons()[int(KingdomTaskZone::focus)];
+  button->setHovering(true);
+  EXPECT_EQ(button->hoverCardPresence(), 1);
+  view.markers()[0]->setHovering(true);
+  EXPECT_EQ(view.markerCard()->presence(), 1);
+  view.markers()[0]->setHovering(false);
+  const KingdomTaskSpeechBubble* fresh = view.bubble(KingdomTaskMapView::profileOwnerKey("sam"));
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->presence(), 1);
+  EXPECT_EQ(fresh->graphicsEffect(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(view.findChildren<KingdomLiveHoverCard*>().size(), 0);
+  EXPECT_EQ(view.findChildren<KingdomTaskSpeechBubble*>().size(), 1);
+  EXPECT_FALSE(tick.isRunning());
+  EXPECT_EQ(tick.subscriberCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KingdomTaskMapMotionTest, APickedListTabTurnsOnItsQuickSpring) {
+  DesktopMotion::overrideForTesting(true);
+  view.setAnimationTick(&tick);
+  view.resize(1000, 800);
+  KingdomTaskMapViewInputs in = mapInputs({member("sam", "home")});
+  KingdomTaskZoneSummary& focus = in.model.zones[int(KingdomTaskZone::focus)];
+  focus.taskListSections = {{"a.md", "Courses", "a.md", {task("a1", "Pain", "a.md")}},
+                            {"b.md", "Maison", "b.md", {task("b1", "Vitres", "b.md")}}};
+  focus.tasks = focus.taskListSections[0].tasks + focus.taskListSections[1].tasks;
+  view.setInputs(in);
+  view.selectZone("focus");
+  settle();
+  KingdomTaskScopePanel* panel = view.scopePanel();
+  const QList<KingdomTaskListTabButton*> tabs = panel->listTabs()->tabs();
+  ASSERT_EQ(tabs.size(), 2);
+  ASSERT_EQ(tabs[0]->selection(), 1);
+
+  tabs[1]->click();
+  // The same tabs turn in place; the rows follow at once.
+  ASSERT_EQ(panel->listTabs()->tabs(), tabs);
+  EXPECT_TRUE(tabs[1]->isSelected());
+  EXPECT_EQ(tabs[1]->selection(), 0);
+  step(40);
+  const double p = KingdomTaskListTabButton::kPickSpring.value(0.04);
+  ASSERT_GT(p, 0.2);
+  ASSERT_LT(p, 0.9);
+  EXPECT_NEAR(tabs[1]->selection(), p, 1e-9);
+  EXPECT_NEAR(tabs[0]->selection(), 1 - p, 1e-9);
+  settle();
+  EXPECT_EQ(tabs[1]->selection(), 1);
+  EXPECT_EQ(tabs[0]->selection(), 0);
+  EXPECT_FALSE(tick.isRunning());
+
+  DesktopMotion::overrideForTesting(false);
+  tabs[0]->click();
+  EXPECT_EQ(tabs[0]->selection(), 1);
+  EXPECT_EQ(tabs[1]->selection(), 0);
+  EXPECT_FALSE(tick.isRunning());
 }
 
 }  // namespace

@@ -3,15 +3,20 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/ui/eased_value.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
 #include "kingdom/taskmap/kingdom_task_paint.h"
+#include "kingdom/taskmap/kingdom_task_zone_button.h"
 #include "rules/core/format.h"
 
 KingdomTaskProfileMarker::KingdomTaskProfileMarker(KingdomTaskProfile profile, QWidget* parent)
-    : QWidget(parent), profile_(std::move(profile)), scale_(1.0, 0.12, this, [this] { update(); }) {
+    : QWidget(parent),
+      profile_(std::move(profile)),
+      scale_(new EasedValue(nullptr, KingdomTaskZoneButton::kHoverSpring, 1.0, this)) {
+  connect(scale_, &EasedValue::moved, this, qOverload<>(&QWidget::update));
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);
   setFixedSize(kSize, kSize);
@@ -39,9 +44,12 @@ void KingdomTaskProfileMarker::setSelected(bool selected) {
 void KingdomTaskProfileMarker::setHovering(bool hovering) {
   if (hovering == hovering_) return;
   hovering_ = hovering;
-  scale_.setTarget(hovering ? kHoverScale : 1.0);
+  scale_->moveTo(hovering ? kHoverScale : 1.0);
   if (onHoverChanged) onHoverChanged(hovering);
 }
+
+void KingdomTaskProfileMarker::setAnimationTick(AnimationTick* tick) { scale_->setTick(tick); }
+double KingdomTaskProfileMarker::scale() const { return scale_->value(); }
 
 ColorPair KingdomTaskProfileMarker::tint(const KingdomTaskProfile& profile) {
   return profile.isCurrentUser ? Theme::ember : Theme::primary;
@@ -70,9 +78,9 @@ void KingdomTaskProfileMarker::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF centre = QRectF(rect()).center();
-  if (scale_.value() != 1.0) {
+  if (scale_->value() != 1.0) {
     p.translate(centre);
-    p.scale(scale_.value(), scale_.value());
+    p.scale(scale_->value(), scale_->value());
     p.translate(-centre);
   }
   // The sprite stands on the frame's bottom edge.

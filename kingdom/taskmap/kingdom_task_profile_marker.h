@@ -11,7 +11,9 @@
 #include "app/ui/color_pair.h"
 #include "kingdom/live/kingdom_live_hover_card_model.h"
 #include "kingdom/taskmap/kingdom_task_map_model.h"
-#include "kingdom/taskmap/kingdom_task_spring.h"
+
+class AnimationTick;
+class EasedValue;
 
 class KingdomTaskProfileMarker : public QWidget {
   Q_OBJECT
@@ -29,8 +31,8 @@ class KingdomTaskProfileMarker : public QWidget {
   void setSelected(bool selected);
   void setHovering(bool hovering);
   // Without a tick the hover's growth shows at once.
-  void setAnimationTick(AnimationTick* tick) { scale_.setTick(tick); }
-  double scale() const { return scale_.value(); }
+  void setAnimationTick(AnimationTick* tick);
+  double scale() const;
   const KingdomTaskProfile& profile() const { return profile_; }
   bool isSelected() const { return selected_; }
   bool isHovering() const { return hovering_; }
@@ -57,5 +59,5 @@ class KingdomTaskProfileMarker : public QWidget {
   KingdomTaskProfile profile_;
   bool selected_ = false;
   bool hovering_ = false;
-  KingdomTaskSpring scale_;
+  EasedValue* scale_;
 };

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/ui/scale_effect.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
@@ -113,6 +114,11 @@ void KingdomTaskScopePanel::setContent(KingdomTaskScopeHeading heading, const QL
   rebuild();
 }
 
+void KingdomTaskScopePanel::setAnimationTick(AnimationTick* tick) {
+  sourceTabs_->setAnimationTick(tick);
+  listTabs_->setAnimationTick(tick);
+}
+
 void KingdomTaskScopePanel::selectSource(const QString& id) {
   model_.selectSource(id);
   rebuild();
@@ -134,6 +140,8 @@ QRect KingdomTaskScopePanel::cardRect() const {
 }
 
 void KingdomTaskScopePanel::rebuild() {
+  // Drawn from a picture while it comes in: the picture follows the content.
+  if (auto* effect = qobject_cast<ScaleEffect*>(graphicsEffect())) effect->retakePicture();
   title_->setText(heading_.title);
   findChild<ScopeBadge*>(QStringLiteral("badge"))->set(heading_.icon, heading_.tint);
   sourceTabs_->setTint(heading_.tint);

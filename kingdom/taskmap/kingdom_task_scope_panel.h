@@ -11,6 +11,7 @@
 #include "kingdom/taskmap/kingdom_task_panel_row_model.h"
 #include "kingdom/taskmap/kingdom_task_scope_model.h"
 
+class AnimationTick;
 class ThemedText;
 class QScrollArea;
 class QVBoxLayout;
@@ -45,6 +46,8 @@ class KingdomTaskScopePanel : public QWidget {
                   const QList<KingdomTaskIntegrationSource>& connectedSources,
                   const QList<KingdomProductiveItem>& productiveItems, KingdomTaskRowContext rowContext);
 
+  // The tabs turn on this tick when picked.
+  void setAnimationTick(AnimationTick* tick);
   const KingdomTaskScopeModel& model() const { return model_; }
   void selectSource(const QString& id);
   void selectList(const QString& id);

@@ -1,10 +1,14 @@
 #include "kingdom/taskmap/kingdom_task_speech_bubble.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTextLayout>
 #include <algorithm>
 
+#include "app/ui/animation_tick.h"
+#include "app/ui/eased_value.h"
 #include "app/ui/localized.h"
+#include "app/ui/scale_effect.h"
 #include "app/ui/theme.h"
 #include "kingdom/taskmap/kingdom_task_paint.h"
 #include "rules/core/text.h"
@@ -98,10 +102,72 @@ void KingdomTaskSpeechBubble::setAutoCloses(bool autoCloses) {
 
 void KingdomTaskSpeechBubble::close() {
   if (!shown_) return;
+  const double at = presence();
   shown_ = false;
   cancelWait();
-  hide();
+  // What is going takes no click and no longer changes.
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  if (presence_ || tick_) ScaleEffect::on(this)->keepPicture();
+  glide(0, kCloseSpring, at);
   if (onClose_) onClose_();
+}
+
+void KingdomTaskSpeechBubble::setAnimationTick(AnimationTick* tick) {
+  tick_ = tick;
+  if (presence_) presence_->setTick(tick);
+}
+
+void KingdomTaskSpeechBubble::appear(const Spring& spring) {
+  if (!shown_) return;
+  glide(1, spring, 0.0);
+}
+
+void KingdomTaskSpeechBubble::leave(const Spring& spring) {
+  if (leaving_) return;
+  leaving_ = true;
+  if (shown_) {
+    close();
+    // Its own way out gives way to the owner's.
+    if (presence_ && presence_->moving()) glide(0, spring);
+    return;
+  }
+  glide(0, spring);
+}
+
+double KingdomTaskSpeechBubble::presence() const {
+  if (presence_) return presence_->value();
+  return shown_ ? 1 : 0;
+}
+
+void KingdomTaskSpeechBubble::glide(double target, const Spring& spring, std::optional<double> from) {
+  const double at = from.value_or(presence());
+  if (!presence_ || presenceSpring_ != spring) {
+    delete presence_;
+    presence_ = new EasedValue(tick_, spring, at, this);
+    presenceSpring_ = spring;
+    connect(presence_, &EasedValue::moved, this, &KingdomTaskSpeechBubble::followPresence);
+  } else {
+    // A start of its own, not a step of the way.
+    const QSignalBlocker quiet(presence_);
+    presence_->jumpTo(at);
+  }
+  presence_->moveTo(target);
+  followPresence();
+}
+
+void KingdomTaskSpeechBubble::followPresence() {
+  const double p = presence_->value();
+  if (!presence_->moving()) {
+    // Standing or gone, it is drawn as itself.
+    setGraphicsEffect(nullptr);
+    if (p > 0) return;
+    hide();
+    if (leaving_) deleteLater();
+    return;
+  }
+  ScaleEffect* effect = ScaleEffect::on(this);
+  effect->setScale(kFromScale + (1 - kFromScale) * p);
+  effect->setOpacity(std::clamp(p, 0.0, 1.0));
 }
 
 QStringList KingdomTaskSpeechBubble::shownLines() const {
@@ -137,7 +203,7 @@ QSize KingdomTaskSpeechBubble::sizeHint() const {
 }
 
 void KingdomTaskSpeechBubble::paintEvent(QPaintEvent*) {
-  if (!shown_) return;
+  if (presence() <= 0) return;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF card = cardRect();

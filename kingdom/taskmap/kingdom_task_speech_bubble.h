@@ -3,13 +3,20 @@
 // card with a close button, a pointed tail below it aiming at the speaker.
 // When asked it closes itself four seconds after it shows; it tells its
 // owner once per showing that it closed, also when removed while waiting.
+// Given a tick, it fades out as it shrinks to 0.98 when it closes, and may
+// come and go the same way on its owner's spring.
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "app/ui/color_pair.h"
+#include "app/ui/spring_easing.h"
 #include "platform/clock/scheduler.h"
 
+class AnimationTick;
+class EasedValue;
 class KingdomTaskSymbolButton;
 
 class KingdomTaskSpeechBubble : public QWidget {
@@ -21,6 +28,8 @@ class KingdomTaskSpeechBubble : public QWidget {
   static constexpr QSize kTailSize{14, 9};
   // The card's distance from the widget's top and sides: its shadow's room.
   static constexpr int kCardInset = 9;
+  static constexpr double kFromScale = 0.98;
+  static constexpr Spring kCloseSpring{0.16, 0.85};
 
   KingdomTaskSpeechBubble(QString text, ColorPair tint, bool autoCloses, Scheduler& scheduler,
                           std::function<void()> onClose = {}, QWidget* parent = nullptr);
@@ -40,6 +49,16 @@ class KingdomTaskSpeechBubble : public QWidget {
   // Hides the bubble and tells the owner; nothing once closed.
   void close();
 
+  // Its motion follows this tick; without one it comes and goes at once.
+  void setAnimationTick(AnimationTick* tick);
+  // Comes in on `spring`, fading in as it grows from 0.98.
+  void appear(const Spring& spring);
+  // Closes (its owner is told, as for a removal) and goes out on `spring`
+  // the way it came, then deletes itself.
+  void leave(const Spring& spring);
+  // 0 gone, 1 standing (past 1 while a spring overshoots).
+  double presence() const;
+
   // The lines as drawn, six at most.
   QStringList shownLines() const;
   QSize sizeHint() const override;
@@ -51,6 +70,9 @@ class KingdomTaskSpeechBubble : public QWidget {
   void startWait();
   void cancelWait();
   QRectF cardRect() const;
+  // Heads for `target` on `spring`, from `from` when given.
+  void glide(double target, const Spring& spring, std::optional<double> from = std::nullopt);
+  void followPresence();
 
   QString text_;
   ColorPair tint_;
@@ -60,4 +82,8 @@ class KingdomTaskSpeechBubble : public QWidget {
   bool shown_ = true;
   Scheduler::TaskId wait_ = 0;
   KingdomTaskSymbolButton* closeButton_;
+  QPointer<AnimationTick> tick_;
+  EasedValue* presence_ = nullptr;
+  Spring presenceSpring_;
+  bool leaving_ = false;
 };

@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
+#include "app/ui/eased_value.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
@@ -75,7 +77,12 @@ const CapsuleRow& cardRow() {
 KingdomTaskZoneButton::KingdomTaskZoneButton(KingdomTaskZoneSummary summary, QWidget* parent)
     : QWidget(parent),
       summary_(std::move(summary)),
-      pillOpacity_(pillOpacity(false, false), 0.12, this, [this] { update(); }) {
+      pillOpacity_(new EasedValue(nullptr, kHoverSpring, pillOpacity(false, false), this)),
+      hoverCard_(new EasedValue(nullptr, kHoverSpring, 0, this)) {
+  connect(pillOpacity_, &EasedValue::moved, this, qOverload<>(&QWidget::update));
+  connect(hoverCard_, &EasedValue::moved, this, [this] {
+    if (onHoverCardMoved) onHoverCardMoved();
+  });
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);
   setAccessibleName(accessibilityText(summary_));
@@ -91,16 +98,25 @@ void KingdomTaskZoneButton::setSummary(KingdomTaskZoneSummary summary) {
 void KingdomTaskZoneButton::setSelected(bool selected) {
   if (selected == selected_) return;
   selected_ = selected;
-  pillOpacity_.setTarget(pillOpacity(selected_, hovering_));
+  pillOpacity_->moveTo(pillOpacity(selected_, hovering_));
   update();
 }
 
 void KingdomTaskZoneButton::setHovering(bool hovering) {
   if (hovering == hovering_) return;
   hovering_ = hovering;
-  pillOpacity_.setTarget(pillOpacity(selected_, hovering_));
+  pillOpacity_->moveTo(pillOpacity(selected_, hovering_));
+  hoverCard_->moveTo(hovering ? 1 : 0);
   if (onHoverChanged) onHoverChanged(hovering);
 }
+
+void KingdomTaskZoneButton::setAnimationTick(AnimationTick* tick) {
+  pillOpacity_->setTick(tick);
+  hoverCard_->setTick(tick);
+}
+
+double KingdomTaskZoneButton::shownPillOpacity() const { return pillOpacity_->value(); }
+double KingdomTaskZoneButton::hoverCardPresence() const { return hoverCard_->value(); }
 
 bool KingdomTaskZoneButton::showsPill(const KingdomTaskZoneSummary& summary, bool selected) {
   return !summary.tasks.isEmpty() || selected;
@@ -118,12 +134,20 @@ QString KingdomTaskZoneButton::accessibilityText(const KingdomTaskZoneSummary& s
 QPointF KingdomTaskZoneButton::pillOffset(KingdomTaskZone zone) { return offsets(zone).pill; }
 QPointF KingdomTaskZoneButton::hoverCardOffset(KingdomTaskZone zone) { return offsets(zone).card; }
 
+QRectF KingdomTaskZoneButton::hoverCardRect(const QPointF& centre, const KingdomTaskZoneSummary& summary,
+                                            double presence) {
+  const QRectF rect = capsuleRect(cardRow(), hoverText(summary), centre + hoverCardOffset(summary.zone));
+  return rect.translated(0, -rect.height() * std::max(0.0, 1 - presence));
+}
+
 void KingdomTaskZoneButton::paintHoverCard(QPainter& p, const QPointF& centre, const KingdomTaskZoneSummary& summary,
-                                           const QWidget* themeSource) {
+                                           const QWidget* themeSource, double presence) {
+  if (presence <= 0) return;
   const QString text = hoverText(summary);
-  const QRectF rect = capsuleRect(cardRow(), text, centre + hoverCardOffset(summary.zone));
+  const QRectF rect = hoverCardRect(centre, summary, presence);
   const QColor tint = Theme::color(KingdomTaskPaint::zoneTint(summary.zone), themeSource);
   p.save();
+  p.setOpacity(p.opacity() * std::min(1.0, presence));
   p.setRenderHint(QPainter::Antialiasing);
   KingdomTaskPaint::softShadow(p, rect, rect.height() / 2, Qt::black, 0.32, 5, {0, 3});
   const QPainterPath shape = KingdomTaskPaint::capsule(rect);
@@ -144,7 +168,7 @@ void KingdomTaskZoneButton::paintEvent(QPaintEvent*) {
   KingdomTaskPaint::softShadow(p, pill, pill.height() / 2, Qt::black, 0.28, 5, {0, 3});
   const QPainterPath shape = KingdomTaskPaint::capsule(pill);
   p.fillPath(shape, KingdomTaskPaint::withOpacity(Theme::color(KingdomTaskPaint::zoneTint(summary_.zone), this),
-                                                  pillOpacity_.value()));
+                                                  pillOpacity_->value()));
   p.setPen(QPen(QColor(255, 255, 255, int(0.34 * 255)), 1));
   p.drawPath(shape);
   const QColor onAccent = Theme::color(Theme::onAccentText, this);

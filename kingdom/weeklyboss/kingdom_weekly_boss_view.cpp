@@ -12,8 +12,10 @@
 
 #include "app/ui/hot_spot.h"
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/localized.h"
 #include "app/ui/theme.h"
 #include "kingdom/panels/world_quests_palette.h"
+#include "app/ui/painted_accessible.h"
 
 namespace {
 
@@ -113,9 +115,22 @@ QSizeF pillSize(const QString& text, const QFont& font, qreal padX, qreal padY) 
 
 }  // namespace
 
-class KingdomWeeklyBossColumn : public QWidget {
+// The column paints its blocks, so it tells assistive tools what they are:
+// each text, each banner and each objective as one element, and each past
+// week as a button that marks it seen.
+class KingdomWeeklyBossColumn : public QWidget, public PaintedItems {
  public:
-  KingdomWeeklyBossColumn(KingdomWeeklyBossViewModel& model, QWidget* parent) : QWidget(parent), model_(model) {}
+  KingdomWeeklyBossColumn(KingdomWeeklyBossViewModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    PaintedAccessible::install();
+  }
+
+  QList<Item> paintedItems() override {
+    walk(Brush{nullptr, this});
+    return painted_;
+  }
+  void pressPainted(const QString& key) override {
+    if (key.startsWith(kWeekKey)) model_.markSeen(key.mid(kWeekKey.size()));
+  }
 
   int layoutHeight() { return int(std::ceil(walk(Brush{nullptr, this}))); }
   void relayout() {
@@ -147,9 +162,17 @@ class KingdomWeeklyBossColumn : public QWidget {
   }
 
  private:
+  static inline const QString kWeekKey = QStringLiteral("week:");
+
+  void text(const QString& key, const QRectF& rect, const QString& name,
+            QAccessible::Role role = QAccessible::StaticText) {
+    painted_.append({key, rect, name, {}, false, role});
+  }
+
   qreal walk(const Brush& b) {
     chronicleRects.clear();
     objectiveRects.clear();
+    painted_.clear();
     const qreal left = kMargin;
     const qreal width = this->width() - 2 * kMargin;
     qreal y = kMargin;
@@ -176,20 +199,36 @@ class KingdomWeeklyBossColumn : public QWidget {
     const qreal title = b.paragraph(QPointF(left, y), titleWidth, boss.title, Theme::display(20), Theme::text);
     titleRect = QRectF(left, y, titleWidth, title);
     badgeRect = QRectF(badgeAt, badge);
+    text(QStringLiteral("title"), titleRect, boss.title, QAccessible::Heading);
+    text(QStringLiteral("badge"), badgeRect, boss.badge.text);
     y += std::max(title, badge.height()) + 5;
-    y += b.paragraph(QPointF(left, y), width, boss.source, Theme::body(10, true), WorldQuestsPalette::cyan);
-    y += kBlockGap;
-    y += hitPoints(b, boss.hitPoints, left, y, width) + kBlockGap;
-    y += reward(b, boss.reward, left, y, width) + kBlockGap;
+    const qreal source =
+        b.paragraph(QPointF(left, y), width, boss.source, Theme::body(10, true), WorldQuestsPalette::cyan);
+    text(QStringLiteral("source"), QRectF(left, y, width, source), boss.source);
+    y += source + kBlockGap;
+    const qreal hp = hitPoints(b, boss.hitPoints, left, y, width);
+    text(QStringLiteral("hit-points"), QRectF(left, y, width, hp), boss.hitPointsName);
+    y += hp + kBlockGap;
+    const qreal prize = reward(b, boss.reward, left, y, width);
+    text(QStringLiteral("reward"), QRectF(left, y, width, prize), boss.rewardName);
+    y += prize + kBlockGap;
 
-    y += b.paragraph(QPointF(left, y), width, KingdomWeeklyBossViewModel::objectivesHeader(), Theme::body(10, true),
-                     Theme::textDim);
+    const qreal header = b.paragraph(QPointF(left, y), width, KingdomWeeklyBossViewModel::objectivesHeader(),
+                                     Theme::body(10, true), Theme::textDim);
+    text(QStringLiteral("objectives"), QRectF(left, y, width, header), localized("Objectifs de la semaine"),
+         QAccessible::Heading);
+    y += header;
     for (const KingdomWeeklyBossViewModel::ObjectiveRow& row : boss.objectives) {
       y += 7;
-      y += objective(b, row, left, y, width);
+      const qreal height = objective(b, row, left, y, width);
+      text(QStringLiteral("objective:") + row.id, QRectF(left, y, width, height), row.accessibleName);
+      y += height;
     }
     y += kBlockGap;
-    y += b.paragraph(QPointF(left, y), width, KingdomWeeklyBossViewModel::footnote(), Theme::body(11), Theme::textDim);
+    const qreal footnote = b.paragraph(QPointF(left, y), width, KingdomWeeklyBossViewModel::footnote(),
+                                       Theme::body(11), Theme::textDim);
+    text(QStringLiteral("footnote"), QRectF(left, y, width, footnote), KingdomWeeklyBossViewModel::footnote());
+    y += footnote;
     return y - top;
   }
 
@@ -248,9 +287,9 @@ class KingdomWeeklyBossColumn : public QWidget {
     const QFont titleFont = Theme::display(16);
     const qreal titleLine = std::max<qreal>(15, QFontMetricsF(titleFont).height());
     const qreal inner = width - 28;
-    const qreal text = Brush{nullptr, this}.paragraph({}, inner, KingdomWeeklyBossViewModel::calmText(),
+    const qreal body = Brush{nullptr, this}.paragraph({}, inner, KingdomWeeklyBossViewModel::calmText(),
                                                        Theme::body(11), Theme::textDim);
-    const qreal height = 14 + titleLine + 8 + text + 14;
+    const qreal height = 14 + titleLine + 8 + body + 14;
     b.rounded(QRectF(left, top, width, height), 11, b.colour(Theme::card), b.colour(Theme::border, 0.5), 1);
     b.symbol(QRectF(left + 14, top + 14 + (titleLine - 15) / 2, 15, 15), QStringLiteral("leaf.fill"),
              WorldQuestsPalette::cyan);
@@ -258,13 +297,20 @@ class KingdomWeeklyBossColumn : public QWidget {
            inner - 23, KingdomWeeklyBossViewModel::calmTitle(), titleFont, Theme::text);
     b.paragraph(QPointF(left + 14, top + 14 + titleLine + 8), inner, KingdomWeeklyBossViewModel::calmText(),
                 Theme::body(11), Theme::textDim);
+    text(QStringLiteral("calm"), QRectF(left + 14, top + 14, inner, titleLine),
+         KingdomWeeklyBossViewModel::calmTitle());
+    text(QStringLiteral("calm-text"), QRectF(left + 14, top + 14 + titleLine + 8, inner, body),
+         KingdomWeeklyBossViewModel::calmText());
     return height;
   }
 
   qreal chronicle(const Brush& b, qreal left, qreal top, qreal width) {
     qreal y = top;
-    y += b.paragraph(QPointF(left, y), width, KingdomWeeklyBossViewModel::chronicleHeader(), Theme::body(10, true),
-                     Theme::textDim);
+    const qreal header = b.paragraph(QPointF(left, y), width, KingdomWeeklyBossViewModel::chronicleHeader(),
+                                     Theme::body(10, true), Theme::textDim);
+    text(QStringLiteral("chronicle"), QRectF(left, y, width, header), localized("Semaines passées"),
+         QAccessible::Heading);
+    y += header;
     for (const KingdomWeeklyBossViewModel::ChronicleRow& row : rows_) {
       y += 10;
       y += chronicleRow(b, row, left, y, width);
@@ -296,11 +342,13 @@ class KingdomWeeklyBossColumn : public QWidget {
       b.pill(QPointF(box.right() - 10 - badge.width(), top + 8 + (content - badge.height()) / 2), badgeText,
              badgeFont, Theme::onAccentText, b.colour(Theme::amber), 6, 2);
     chronicleRects.append(box);
+    painted_.append({kWeekKey + row.id, box, row.accessibleName, {}, true});
     return box.height();
   }
 
   KingdomWeeklyBossViewModel& model_;
   QList<KingdomWeeklyBossViewModel::ChronicleRow> rows_;
+  QList<Item> painted_;
 };
 
 KingdomWeeklyBossView::KingdomWeeklyBossView(KingdomWeeklyBossViewModel* model, QWidget* parent)
@@ -308,6 +356,7 @@ KingdomWeeklyBossView::KingdomWeeklyBossView(KingdomWeeklyBossViewModel* model, 
   model_->setParent(this);
   setFixedSize(KingdomWeeklyBossViewModel::kWidth, KingdomWeeklyBossViewModel::kHeight);
   setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(KingdomWeeklyBossViewModel::title());
   close_ = new HotSpot(QStringLiteral("kingdom-weekly-boss-close"), this);
   close_->setToolTip(KingdomWeeklyBossViewModel::closeLabel());
   close_->setAccessibleName(KingdomWeeklyBossViewModel::closeLabel());

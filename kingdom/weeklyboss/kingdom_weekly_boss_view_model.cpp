@@ -96,8 +96,14 @@ KingdomWeeklyBossViewModel::ObjectiveRow KingdomWeeklyBossViewModel::objectiveRo
 }
 
 KingdomWeeklyBossViewModel::BossBlock KingdomWeeklyBossViewModel::bossBlock(const WeeklyBoss::Boss& boss) {
-  BossBlock block{boss.title, stateBadge(boss), sourceLabel(boss), hitPoints(boss), reward(boss), {}};
+  BossBlock block{boss.title, stateBadge(boss), sourceLabel(boss), hitPoints(boss), reward(boss), {}, {}, {}};
   for (const WeeklyBoss::Objective& objective : boss.objectives) block.objectives.append(objectiveRow(objective));
+  const QString joiner = QStringLiteral(", ");
+  block.hitPointsName = block.hitPoints.label + joiner + block.hitPoints.figures;
+  // The heading is shown in capitals; it is read as written.
+  const QString heading =
+      boss.isDefeated() ? localized("Récompense obtenue") : localized("Récompense à la victoire");
+  block.rewardName = heading + joiner + block.reward.line;
   return block;
 }
 

@@ -59,6 +59,9 @@ class KingdomWeeklyBossViewModel : public QObject {
     HitPoints hitPoints;
     Reward reward;
     QList<ObjectiveRow> objectives;
+    // Each banner is one element to assistive tools, its texts read in turn.
+    QString hitPointsName;
+    QString rewardName;
   };
   struct ChronicleRow {
     QString id;

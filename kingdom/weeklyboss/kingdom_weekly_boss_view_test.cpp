@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFontMetricsF>
 
 #include "app/ui/hot_spot.h"
@@ -89,6 +90,63 @@ TEST_F(KingdomWeeklyBossViewTest, EscapeClosesLikeTheCloseButton) {
   EXPECT_EQ(closes, 1);
   QTest::keyClick(view.get(), Qt::Key_Escape);
   EXPECT_EQ(closes, 2);
+}
+
+TEST_F(KingdomWeeklyBossViewTest, AssistiveToolsReadEachBannerAndRowAsOneElementAndPressAPastWeek) {
+  refresh("2026-W50", definition(QStringLiteral("Golem"), 2));
+  refresh("2026-W51", definition(QStringLiteral("Hydre"), 2), {QStringLiteral("chap:c:1")});
+  auto view = open();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(view.get())->text(QAccessible::Name),
+            QStringLiteral("Boss de la semaine"));
+
+  QAccessibleInterface* column = QAccessible::queryAccessibleInterface(view->column());
+  ASSERT_TRUE(column);
+  QStringList names;
+  QHash<QString, QAccessibleInterface*> byName;
+  for (int i = 0; i < column->childCount(); ++i) {
+    QAccessibleInterface* child = column->child(i);
+    EXPECT_EQ(column->indexOfChild(child), i);
+    names.append(child->text(QAccessible::Name));
+    byName.insert(names.last(), child);
+  }
+  const QString golem = QStringLiteral("Semaine Golem : En chemin · 0/2 objectifs avancés");
+  EXPECT_EQ(names.join(u'|').toStdString(), (QStringList{QStringLiteral("Hydre"), QStringLiteral("En chemin"),
+                                QStringLiteral("Adossé à une campagne · Atelier des tickets"),
+                                QStringLiteral("Points de vie, 1/2"),
+                                QStringLiteral("Récompense à la victoire, Titre de mémoire · +200 XP · +60 or"),
+                                QStringLiteral("Objectifs de la semaine"),
+                                QStringLiteral("Objectif accompli : Chapitre 1"),
+                                QStringLiteral("Objectif à accomplir : Chapitre 2"),
+                                KingdomWeeklyBossViewModel::footnote(), QStringLiteral("Semaines passées"), golem})
+                                                 .join(u'|')
+                                                 .toStdString());
+  EXPECT_EQ(byName.value(QStringLiteral("Hydre"))->role(), QAccessible::Heading);
+  QAccessibleInterface* objective = byName.value(QStringLiteral("Objectif accompli : Chapitre 1"));
+  EXPECT_EQ(objective->role(), QAccessible::StaticText);
+  EXPECT_TRUE(objective->actionInterface()->actionNames().isEmpty());
+  EXPECT_EQ(objective->rect().topLeft(),
+            view->column()->mapToGlobal(view->objectiveRowRects().at(0).toAlignedRect().topLeft()));
+
+  QAccessibleInterface* week = byName.value(golem);
+  EXPECT_EQ(week->role(), QAccessible::Button);
+  EXPECT_TRUE(view->model().chronicle().first().isNew);
+  week->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_FALSE(view->model().chronicle().first().isNew);
+
+  // A defeated boss's banners read as the sheet shows them.
+  refresh("2026-W51", definition(QStringLiteral("Hydre"), 2), {QStringLiteral("chap:c:1"), QStringLiteral("chap:c:2")});
+  QStringList banners;
+  for (int i = 0; i < column->childCount(); ++i) banners.append(column->child(i)->text(QAccessible::Name));
+  EXPECT_TRUE(banners.contains(QStringLiteral("Boss vaincu, 2/2")));
+  EXPECT_TRUE(banners.contains(QStringLiteral("Récompense obtenue, Titre de mémoire · +200 XP · +60 or")));
+}
+
+TEST_F(KingdomWeeklyBossViewTest, AssistiveToolsReadTheCalmWeekAsItsTwoTexts) {
+  auto view = open();
+  QAccessibleInterface* column = QAccessible::queryAccessibleInterface(view->column());
+  ASSERT_EQ(column->childCount(), 2);
+  EXPECT_EQ(column->child(0)->text(QAccessible::Name), QStringLiteral("Semaine calme"));
+  EXPECT_EQ(column->child(1)->text(QAccessible::Name), KingdomWeeklyBossViewModel::calmText());
 }
 
 }  // namespace

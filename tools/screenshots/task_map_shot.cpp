@@ -3,16 +3,20 @@
 // "map" (the members, a member's words and the errands' list removal in
 // their bubbles), "member" (a member's panel with its source tabs),
 // "errands" (the errands' panel under the vault, its source and list tabs),
-// "connect" (no vault yet: the invitation to connect one) or "vault-list"
-// (the vault's checklist on its own).
+// "connect" (no vault yet: the invitation to connect one), "vault-list"
+// (the vault's checklist on its own), or mid-way through a pick on the
+// shared tick: "panel-in" (a member's panel growing in as it fades in) and
+// "panel-switch" (the member's panel leaving as the errands' comes).
 #include <QApplication>
 #include <QVBoxLayout>
 
+#include "app/ui/animation_tick.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
 #include "kingdom/taskmap/kingdom_task_scope_panel.h"
 #include "kingdom/taskmap/kingdom_todoist_tasks_view.h"
 #include "platform/clock/manual_clock.h"
 #include "platform/clock/manual_scheduler.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "platform/url_opener/recording_url_opener.h"
 #include "tools/screenshots/shot_setup.h"
 
@@ -85,7 +89,10 @@ QList<KingdomProductiveItem> pipelineItems() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = takeLanguage(app.arguments());
-  if (!takeLook(args, 4, "task-map-shot light|dark map|member|errands|connect|vault-list OUTPUT.png [en]")) return 1;
+  if (!takeLook(args, 4,
+                "task-map-shot light|dark map|member|errands|connect|vault-list|panel-in|panel-switch OUTPUT.png "
+                "[en]"))
+    return 1;
   const QString step = args.at(2);
   ManualClock clock(kNow, kParis);
   ManualScheduler scheduler(clock);
@@ -125,6 +132,27 @@ int main(int argc, char** argv) {
   view.setWindowTitle(QStringLiteral("Kelvara"));
   view.resize(1100, 720);
   view.setInputs(inputs);
+  if (step.startsWith(QLatin1String("panel-"))) {
+    // The pick runs on a tick of the shot's own time, stopped mid-way.
+    DesktopMotion::overrideForTesting(true);
+    qint64 nowMs = 0;
+    AnimationTick tick([&nowMs] { return nowMs; });
+    view.setAnimationTick(&tick);
+    if (step == QLatin1String("panel-switch")) view.selectProfile(QStringLiteral("sam"));
+    view.show();
+    QApplication::processEvents();
+    nowMs = 1000;
+    tick.advance();
+    if (step == QLatin1String("panel-switch")) {
+      view.selectZone(QStringLiteral("errands"));
+    } else {
+      view.selectProfile(QStringLiteral("sam"));
+    }
+    nowMs += 45;
+    tick.advance();
+    QApplication::processEvents();
+    return view.grab().save(args.at(3)) ? 0 : 1;
+  }
   if (step == QLatin1String("member")) view.selectProfile(QStringLiteral("sam"));
   if (step == QLatin1String("errands")) {
     view.selectZone(QStringLiteral("errands"));

@@ -50,6 +50,13 @@ QWidget* labelChip(const QString& name, QWidget* parent) {
   return chip;
 }
 
+// Where a line of text in `font` has its baseline, from the top of a box
+// of `height` that centres it (as a themed text does).
+int baselineIn(int height, const QFont& font) {
+  const QFontMetrics metrics(font);
+  return (height - metrics.height()) / 2 + metrics.ascent();
+}
+
 // The owner often shows the ticket again from inside a click of the
 // parchment (the pin, a menu): the pieces it replaces go once that click is
 // over, never under it.
@@ -106,10 +113,15 @@ void ForgeTicketParchmentView::setLinearLoading(bool) { rebuildActionBar(); }
 
 void ForgeTicketParchmentView::rebuildHeader() {
   auto* row = static_cast<QHBoxLayout*>(header_->layout());
-  while (QLayoutItem* item = row->takeAt(0)) {
-    retire(item->widget());
-    delete item;
-  }
+  // The items stand in cells of their own.
+  const auto empty = [](QLayout* layout, const auto& self) -> void {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+      retire(item->widget());
+      if (item->layout()) self(item->layout(), self);
+      delete item;
+    }
+  };
+  empty(row, empty);
   row->setContentsMargins(18, 12, 18, 10);
   row->setSpacing(10);
   const bool followed = ticket_.isFollowed;
@@ -121,24 +133,48 @@ void ForgeTicketParchmentView::rebuildHeader() {
   connect(pin_, &QAbstractButton::clicked, this, [this] {
     if (owner_) owner_->toggleFollow(ticket_.issue);
   });
-  row->addWidget(pin_, 0, Qt::AlignVCenter);
-  row->addWidget(new ThemedText(ticket_.issue.identifier, Theme::num(11), Theme::primaryBright, header_), 0,
-                 Qt::AlignVCenter);
+  auto* identifier = new ThemedText(ticket_.issue.identifier, Theme::num(11), Theme::primaryBright, header_);
   auto* questName = new ThemedText(ticket_.questName, Theme::display(19), Theme::text, header_);
   questName->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  row->addWidget(questName, 0, Qt::AlignVCenter);
   auto* title = new ThemedText(ticket_.issue.title, Theme::body(12, true), Theme::textDim, header_);
   title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   title->setMinimumWidth(8);
-  row->addWidget(title, 1, Qt::AlignVCenter);
-  row->addSpacing(8);
   close_ = plainButton(QStringLiteral("xmark"), 12, QString(), Theme::body(11), Theme::textDim, header_);
   close_->setToolTip(Loc::text("Fermer le parchemin"));
   close_->setAccessibleName(Loc::text("Fermer"));
   connect(close_, &QAbstractButton::clicked, this, [this] {
     if (owner_) owner_->closeTicket();
   });
-  row->addWidget(close_, 0, Qt::AlignVCenter);
+
+  // The items stand on the first baseline of their texts: each is lowered
+  // by what its own baseline lacks to the lowest one. A symbol alone has
+  // its baseline at its bottom edge.
+  const auto textBaseline = [](const ThemedText* text) {
+    return baselineIn(text->sizeHint().height(), text->textFont());
+  };
+  const ThemedText* pinWord = pin_->findChild<ThemedText*>();
+  const struct {
+    QWidget* widget;
+    int baseline;
+    int stretch;
+  } items[] = {
+      {pin_, (pin_->sizeHint().height() - pinWord->sizeHint().height()) / 2 + textBaseline(pinWord), 0},
+      {identifier, textBaseline(identifier), 0},
+      {questName, textBaseline(questName), 0},
+      {title, textBaseline(title), 1},
+      {close_, close_->sizeHint().height(), 0},
+  };
+  int lowest = 0;
+  for (const auto& item : items) lowest = std::max(lowest, item.baseline);
+  for (const auto& item : items) {
+    if (item.widget == close_) row->addSpacing(8);
+    auto* cell = new QVBoxLayout;
+    cell->setContentsMargins(0, lowest - item.baseline, 0, 0);
+    cell->setSpacing(0);
+    cell->addWidget(item.widget);
+    cell->addStretch(1);
+    row->addLayout(cell, item.stretch);
+  }
 }
 
 void ForgeTicketParchmentView::rebuildActionBar() {

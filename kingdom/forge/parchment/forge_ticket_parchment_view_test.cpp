@@ -10,6 +10,7 @@
 
 #include "app/testing/window_pointer.h"
 #include "app/ui/panel_button.h"
+#include "app/ui/themed_text.h"
 #include "kingdom/forge/parchment/forge_meta_pill.h"
 #include "kingdom/forge/parchment/forge_parchment_action_bar.h"
 #include "kingdom/forge/parchment/forge_parchment_comment_composer.h"
@@ -160,6 +161,32 @@ TEST(ForgeTicketParchmentView, LongNamesKeepTheHeaderOnOneLine) {
   wordy.title = QStringLiteral("un titre très long ").repeated(20);
   view.setTicket({wordy, QStringLiteral("une quête sans fin ").repeated(20), false, false});
   EXPECT_EQ(view.pinButton()->parentWidget()->sizeHint().height(), oneLine);
+}
+
+TEST(ForgeTicketParchmentView, TheHeaderStandsOnTheFirstBaselineOfItsTexts) {
+  FakeParchmentOwner owner;
+  ForgeTicketParchmentView view(&owner, owner.clock);
+  view.resize(880, 760);
+  view.setTicket(shown(bareTicket()));
+  view.show();
+  QWidget* header = view.pinButton()->parentWidget();
+  header->layout()->activate();
+  // Each text's baseline in the header: it is drawn centred in its box.
+  const auto baseline = [header](const ThemedText* text) {
+    const QFontMetrics metrics(text->textFont());
+    return text->mapTo(header, QPoint(0, 0)).y() + (text->height() - metrics.height()) / 2 + metrics.ascent();
+  };
+  QHash<QString, int> baselines;
+  for (const ThemedText* text : header->findChildren<ThemedText*>()) baselines.insert(text->text(), baseline(text));
+  const int questName = baselines.value(QStringLiteral("La forge éteinte"));
+  EXPECT_EQ(baselines.value(QStringLiteral("ENG-7")), questName);
+  EXPECT_EQ(baselines.value(QStringLiteral("Réparer la forge")), questName);
+  EXPECT_EQ(baselines.value(Loc::text("Épingler")), questName);
+  // The close symbol sits on the line.
+  EXPECT_EQ(view.closeButton()->geometry().bottom() + 1, questName);
+  // The tallest text keeps the row's top padding.
+  EXPECT_EQ(header->findChildren<ThemedText*>().size(), 4);
+  EXPECT_GE(questName, 12);
 }
 
 TEST(ForgeTicketParchmentView, TheDraftStaysWithItsTicketOnly) {
