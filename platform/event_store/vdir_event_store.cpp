@@ -197,7 +197,8 @@ QStringList icsFileNames(const QString& folder, std::optional<FolderStamp>* stam
   bool temporaries = false;
   while (const dirent* entry = ::readdir(dir)) {
     if (entry->d_name[0] == '.') {
-      temporaries |= Files::isTemporaryName(QByteArray::fromRawData(entry->d_name, qsizetype(strlen(entry->d_name))));
+      temporaries |=
+          Files::isTemporaryName(QByteArray::fromRawData(entry->d_name, qsizetype(strlen(entry->d_name))));
       continue;
     }
     const QString name = QFile::decodeName(entry->d_name);
@@ -503,7 +504,8 @@ struct VdirEventStore::State {
     QStringList toRead;
     QList<FileStamp> stamps;
     std::optional<FolderStamp> listed;
-    const QStringList names = sameNames ? calendar.files.keys() : icsFileNames(path, &listed, options.folderSettledAfterMs);
+    const QStringList names =
+        sameNames ? calendar.files.keys() : icsFileNames(path, &listed, options.folderSettledAfterMs);
     if (sameNames) listed = calendar.listed;
     // Every load looks at every file again (one written in place leaves its
     // folder as it was): thousands of stats, side by side.

@@ -229,7 +229,8 @@ TEST(VdirEventStoreListing, ChangesFromOutsideAreSeenThoughTheFolderNamesAreKept
   const QByteArray b = vevent("b", "DTSTART:20250319T090000Z\r\nDTEND:20250319T100000Z\r\nSUMMARY:Bravo\r\n");
   const QByteArray bEdited =
       vevent("b", "DTSTART:20250320T140000Z\r\nDTEND:20250320T150000Z\r\nSUMMARY:Brava\r\n");
-  const QByteArray c = vevent("c", "DTSTART:20250321T090000Z\r\nDTEND:20250321T100000Z\r\nSUMMARY:Charlie\r\n");
+  const QByteArray c =
+      vevent("c", "DTSTART:20250321T090000Z\r\nDTEND:20250321T100000Z\r\nSUMMARY:Charlie\r\n");
   struct Case {
     const char* what;
     std::function<void(const VdirFixture&)> change;
@@ -260,7 +261,8 @@ TEST(VdirEventStoreListing, ChangesFromOutsideAreSeenThoughTheFolderNamesAreKept
          ::rename(QFile::encodeName(f.path(QStringLiteral("mine/.b.ics.new"))).constData(),
                   QFile::encodeName(f.path(QStringLiteral("mine/b.ics"))).constData());
        }},
-      {"a calendar added", [&](const VdirFixture& f) { f.write(QStringLiteral("more/c.ics"), calendarOf(c)); }},
+      {"a calendar added",
+       [&](const VdirFixture& f) { f.write(QStringLiteral("more/c.ics"), calendarOf(c)); }},
   };
   const QDateTime from = utc("2025-03-17T00:00:00Z"), to = utc("2025-03-24T00:00:00Z");
   for (const Case& test : cases) {

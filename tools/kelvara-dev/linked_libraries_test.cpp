@@ -64,9 +64,9 @@ TEST(DevToolLibraries, LeavesTheInterfaceAndDesktopLibrariesUnloaded) {
 // program it starts loads the calendar store's libraries and nothing else
 // (each further one costs every start its loading and relocation).
 TEST(DevToolLibraries, CalendarCommandsLoadOnlyTheCalendarStoresLibraries) {
-  const QStringList allowed{QStringLiteral("libQt6Core.so.6"), QStringLiteral("libical.so.3"),
-                            QStringLiteral("libstdc++.so.6"),  QStringLiteral("libm.so.6"),
-                            QStringLiteral("libgcc_s.so.1"),   QStringLiteral("libc.so.6"),
+  const QStringList allowed{QStringLiteral("libQt6Core.so.6"),     QStringLiteral("libical.so.3"),
+                            QStringLiteral("libstdc++.so.6"),      QStringLiteral("libm.so.6"),
+                            QStringLiteral("libgcc_s.so.1"),       QStringLiteral("libc.so.6"),
                             QStringLiteral("ld-linux-x86-64.so.2")};
   const QStringList loaded = loadedLibrariesOf(KELVARA_DEV_PATH);
   ASSERT_FALSE(loaded.isEmpty());
