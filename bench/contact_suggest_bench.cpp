@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "platform/contacts/vcard_folder_contact_store.h"
 #include "platform/preferences/memory_preferences.h"
@@ -17,7 +18,13 @@ namespace {
 constexpr int kPeople = 5000;
 
 const QString& addressBook() {
-  static QTemporaryDir* scratch = new QTemporaryDir;
+  static QTemporaryDir* scratch = [] {
+    auto* made = new QTemporaryDir;
+    // Never destroyed (read by the store's workers until the end), but its
+    // folder goes with the process.
+    std::atexit([] { QDir(scratch->path()).removeRecursively(); });
+    return made;
+  }();
   static const QString root = [] {
     const QString folder = scratch->filePath(QStringLiteral("contacts/default"));
     QDir().mkpath(folder);

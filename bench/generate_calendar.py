@@ -9,7 +9,10 @@ all-day and floating events among them, spread over four calendars (or as
 many as --calendars asks, each with its own name and colour). The output is
 the same for the same arguments.
 
-usage: generate_calendar.py FOLDER [--events N] [--calendars C] [--seed S]
+usage: generate_calendar.py FOLDER [--events N] [--calendars C] [--seed S] [--centre YYYY-MM-DD]
+
+--centre moves the two years onto another day (today's, for the running
+app); the events are the same but for their dates.
 """
 import argparse
 import datetime as dt
@@ -57,11 +60,11 @@ def stamp(t, zone):
     return f";TZID={zone}:{text}"
 
 
-def event(rng, index):
+def event(rng, index, centre=CENTRE):
     uid = f"bench-{index:05d}@kelvara.test"
     all_day = rng.random() < 0.08
     zone = rng.choice(ZONES)
-    day = CENTRE + dt.timedelta(days=rng.randint(-365, 365))
+    day = centre + dt.timedelta(days=rng.randint(-365, 365))
     start = day.replace(hour=rng.randint(7, 19), minute=rng.choice([0, 15, 30, 45]))
     length = dt.timedelta(minutes=rng.choice([15, 30, 45, 60, 60, 90, 120]))
     title = rng.choice(TITLES)
@@ -125,6 +128,7 @@ def main():
     parser.add_argument("--events", type=int, default=10000)
     parser.add_argument("--calendars", type=int, default=len(CALENDARS))
     parser.add_argument("--seed", type=int, default=17)
+    parser.add_argument("--centre", type=dt.datetime.fromisoformat, default=CENTRE)
     args = parser.parse_args()
     rng = random.Random(args.seed)
     calendars = CALENDARS if args.calendars == len(CALENDARS) else [
@@ -137,7 +141,7 @@ def main():
         with open(os.path.join(args.folder, name, "color"), "w", encoding="utf-8") as f:
             f.write(colour)
     for index in range(args.events):
-        uid, text = event(rng, index)
+        uid, text = event(rng, index, args.centre)
         calendar = calendars[rng.randrange(len(calendars))][0]
         with open(os.path.join(args.folder, calendar, uid + ".ics"), "w", encoding="utf-8", newline="") as f:
             f.write(text)

@@ -8,8 +8,10 @@
 
 #include <QCoreApplication>
 #include <QCoroTask>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "data/quest_store.h"
 #include "platform/clock/manual_clock.h"
@@ -52,7 +54,13 @@ struct WarmCalendar {
 };
 
 WarmCalendar& calendar() {
-  static WarmCalendar* warm = new WarmCalendar;
+  static WarmCalendar* warm = [] {
+    auto* made = new WarmCalendar;
+    // Never destroyed (its store's workers outlive the benchmarks), but its
+    // folder goes with the process.
+    std::atexit([] { QDir(calendar().scratch.path()).removeRecursively(); });
+    return made;
+  }();
   return *warm;
 }
 

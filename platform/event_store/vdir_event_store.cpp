@@ -177,20 +177,48 @@ FolderRead readIcsFileAt(int folder, const QString& name, IcsFileBytes* out, QSt
 }
 
 // The .ics files of a folder, hidden ones left out; read without a stat per
-// entry, since a folder can hold thousands of them.
-QStringList icsFileNames(const QString& folder) {
+// entry, since a folder can hold thousands of them. `stamp` (when given)
+// receives the folder's stamp when it did not change during the read, had
+// not changed for a while before it, and held no temporary of a write (one
+// a kill cut short is swept away at the next read of the names).
+QStringList icsFileNames(const QString& folder, std::optional<FolderStamp>* stamp = nullptr,
+                         qint64 settledAfterMs = 0) {
   QStringList out;
-  const QByteArray native = QFile::encodeName(folder);
-  DIR* dir = ::opendir(native.constData());
-  if (!dir) return out;
+  if (stamp) stamp->reset();
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return out;
+  const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+  const std::optional<FolderStamp> before = VdirIndex::folderStampOf(fd);
+  DIR* dir = ::fdopendir(fd);
+  if (!dir) {
+    ::close(fd);
+    return out;
+  }
+  bool temporaries = false;
   while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_name[0] == '.') {
+      temporaries |=
+          Files::isTemporaryName(QByteArray::fromRawData(entry->d_name, qsizetype(strlen(entry->d_name))));
+      continue;
+    }
     const QString name = QFile::decodeName(entry->d_name);
-    if (name.startsWith(QLatin1Char('.')) || !name.endsWith(QLatin1String(".ics"))) continue;
+    if (!name.endsWith(QLatin1String(".ics"))) continue;
     if (entry->d_type != DT_REG && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) continue;
     out.append(name);
   }
+  if (stamp && before && !temporaries && VdirIndex::settled(*before, now, settledAfterMs * 1'000'000) &&
+      VdirIndex::folderStampOf(::dirfd(dir)) == before)
+    *stamp = before;
   ::closedir(dir);
   return out;
+}
+
+// The stamp of a folder as it is now; none when it cannot be read.
+std::optional<FolderStamp> folderStampNow(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const std::optional<FolderStamp> stamp = VdirIndex::folderStampOf(fd);
+  if (fd >= 0) ::close(fd);
+  return stamp;
 }
 
 // One occurrence of a listing before it is mapped: its times, and the
@@ -451,12 +479,18 @@ struct VdirEventStore::State {
   }
 
   bool scanCalendar(IndexedCalendar& calendar, const QString& path, const QString& base) {
-    // Once a run: a write that a kill cut short left its temporary there.
+    bool changed = calendar.path != path;
+    // The names of the files are read again only when the folder changed
+    // since they were last read (a file added, removed or renamed).
+    const std::optional<FolderStamp> folderNow =
+        calendar.listed && !changed ? folderStampNow(path) : std::nullopt;
+    const bool sameNames = folderNow && folderNow == calendar.listed;
+    // Once a run: a write that a kill cut short left its temporary there
+    // (none when the names are those of a read that saw none).
     if (!swept.contains(path)) {
       swept.insert(path);
-      Files::removeStaleTemporaries(path, nowUtc());
+      if (!sameNames) Files::removeStaleTemporaries(path, nowUtc());
     }
-    bool changed = calendar.path != path;
     calendar.path = path;
     StoreCalendar info = calendar.info;
     const QString title = readSmallText(base, QDir(path).filePath(QStringLiteral("displayname")));
@@ -464,24 +498,40 @@ struct VdirEventStore::State {
     info.colorHex = colorFrom(readSmallText(base, QDir(path).filePath(QStringLiteral("color"))));
     info.writable = writable(path);
 
+    // The files seen (when the names were read), or those gone (when not).
     QSet<QString> present;
+    QStringList gone;
     QStringList toRead;
     QList<FileStamp> stamps;
-    // Every load looks at every file again: thousands of stats, side by side.
-    const QStringList names = icsFileNames(path);
+    std::optional<FolderStamp> listed;
+    const QStringList names =
+        sameNames ? calendar.files.keys() : icsFileNames(path, &listed, options.folderSettledAfterMs);
+    if (sameNames) listed = calendar.listed;
+    // Every load looks at every file again (one written in place leaves its
+    // folder as it was): thousands of stats, side by side.
     const QList<std::optional<FileStamp>> found = VdirIndex::stampsOf(path, names, base);
+    // The same names in the same order: each file's entry is the next one.
+    // (Looked at through const iterators: the published index shares the
+    // files, and a scan that finds nothing new copies none of them.)
+    const auto& files = std::as_const(calendar.files);
+    auto known = sameNames ? files.begin() : files.end();
     for (qsizetype n = 0; n < names.size(); ++n) {
       const QString& name = names.at(n);
-      const QString filePath = path + QLatin1Char('/') + name;
       const std::optional<FileStamp>& stamp = found.at(n);
-      if (!stamp) continue;
-      if (stamp->size > IcsText::kLargestFile) {
-        report(filePath, *stamp, QStringLiteral("ignoré (trop grand)"));
+      auto it = sameNames ? known++ : files.end();
+      if (!stamp || stamp->size > IcsText::kLargestFile) {
+        // Not among the files of the index once this scan is done: the
+        // names are read again at the next.
+        listed.reset();
+        if (sameNames) gone.append(name);
+        if (stamp) report(path + QLatin1Char('/') + name, *stamp, QStringLiteral("ignoré (trop grand)"));
         continue;
       }
-      present.insert(name);
-      auto it = calendar.files.find(name);
-      if (it != calendar.files.end() && it->stamp == *stamp && !it->damaged()) continue;
+      if (!sameNames) {
+        present.insert(name);
+        it = files.find(name);
+      }
+      if (it != files.end() && it->stamp == *stamp && !it->damaged()) continue;
       toRead.append(name);
       stamps.append(*stamp);
     }
@@ -519,6 +569,7 @@ struct VdirEventStore::State {
       const QString filePath = path + QLatin1Char('/') + name;
       Read& r = reads[i];
       if (!r.stamp) {
+        listed.reset();
         report(filePath, stamps.at(i), QStringLiteral("ignoré (%1)").arg(r.problem));
         continue;
       }
@@ -537,19 +588,19 @@ struct VdirEventStore::State {
       calendar.files.insert(name, std::move(r.entry));
       changed = true;
     }
-    for (auto it = calendar.files.begin(); it != calendar.files.end();) {
-      if (!present.contains(it.key())) {
-        it = calendar.files.erase(it);
-        changed = true;
-      } else {
-        ++it;
-      }
+    if (!sameNames) {
+      for (auto it = files.keyBegin(); it != files.keyEnd(); ++it)
+        if (!present.contains(*it)) gone.append(*it);
     }
+    for (const QString& name : std::as_const(gone)) changed |= calendar.files.remove(name) > 0;
     bool hasEvents = false, hasTodos = false;
     for (const IndexedFile& f : std::as_const(calendar.files)) {
       hasEvents |= f.hasEvents;
       hasTodos |= f.hasTodos;
     }
+    // Worth keeping for the next process, though nothing it lists differs.
+    if (listed != calendar.listed) indexDirty = true;
+    calendar.listed = listed;
     info.allowsEvents = hasEvents || !hasTodos;
     info.allowsReminders = hasTodos || !hasEvents;
     changed |= !(info == calendar.info);

@@ -38,6 +38,11 @@ class VdirEventStore : public EventStore {
     // Keep each file's parsed values once a read decoded them, for the reads
     // after it; a process that lists once and ends does not need them.
     bool keepParsed = true;
+    // How long a calendar folder must have been left alone before the names
+    // read in it are trusted until it changes again: longer than a tick of
+    // any file system's clock (a change in the same tick would leave the
+    // folder's stamp as it was).
+    qint64 folderSettledAfterMs = 3000;
     // Called with a file's path just before the store replaces or removes
     // it: where a test plays another program writing the same file.
     std::function<void(const QString&)> beforeReplace;

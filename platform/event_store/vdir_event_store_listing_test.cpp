@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 
 #include "platform/event_store/testing/vdir_fixture.h"
 
@@ -213,4 +217,86 @@ TEST(VdirEventStoreListing, AFirstSightReadsRegularFilesAndLinksThatStayUnderThe
     titles.append(e.title);
   titles.sort();
   EXPECT_EQ(titles, QStringList({QStringLiteral("inside"), QStringLiteral("plain")}));
+}
+
+// A fresh process reads the names of a calendar's files again only when its
+// folder changed since the index was written; every file is still looked
+// at. Each change made from outside after that (in place, leaving the
+// folder as it was, or through the folder) is listed by the next process
+// and by the running store, as a store without index lists it.
+TEST(VdirEventStoreListing, ChangesFromOutsideAreSeenThoughTheFolderNamesAreKept) {
+  const QByteArray a = vevent("a", "DTSTART:20250318T090000Z\r\nDTEND:20250318T100000Z\r\nSUMMARY:Alpha\r\n");
+  const QByteArray b = vevent("b", "DTSTART:20250319T090000Z\r\nDTEND:20250319T100000Z\r\nSUMMARY:Bravo\r\n");
+  const QByteArray bEdited =
+      vevent("b", "DTSTART:20250320T140000Z\r\nDTEND:20250320T150000Z\r\nSUMMARY:Brava\r\n");
+  const QByteArray c =
+      vevent("c", "DTSTART:20250321T090000Z\r\nDTEND:20250321T100000Z\r\nSUMMARY:Charlie\r\n");
+  struct Case {
+    const char* what;
+    std::function<void(const VdirFixture&)> change;
+  };
+  const QList<Case> cases{
+      {"a file rewritten in place",
+       [&](const VdirFixture& f) {
+         QFile out(f.path(QStringLiteral("mine/b.ics")));
+         ASSERT_TRUE(out.open(QIODevice::ReadWrite | QIODevice::Truncate));
+         out.write(calendarOf(bEdited));
+       }},
+      {"a file appended to in place",
+       [&](const VdirFixture& f) {
+         QFile out(f.path(QStringLiteral("mine/b.ics")));
+         ASSERT_TRUE(out.open(QIODevice::ReadWrite));
+         out.seek(out.size() - qsizetype(strlen("END:VCALENDAR\r\n")));
+         out.write(c + "END:VCALENDAR\r\n");
+       }},
+      {"a file added", [&](const VdirFixture& f) { f.write(QStringLiteral("mine/c.ics"), calendarOf(c)); }},
+      {"a file removed", [&](const VdirFixture& f) { QFile::remove(f.path(QStringLiteral("mine/b.ics"))); }},
+      {"a file renamed",
+       [&](const VdirFixture& f) {
+         QFile::rename(f.path(QStringLiteral("mine/b.ics")), f.path(QStringLiteral("mine/d.ics")));
+       }},
+      {"a file replaced by another",
+       [&](const VdirFixture& f) {
+         f.write(QStringLiteral("mine/.b.ics.new"), calendarOf(bEdited));
+         ::rename(QFile::encodeName(f.path(QStringLiteral("mine/.b.ics.new"))).constData(),
+                  QFile::encodeName(f.path(QStringLiteral("mine/b.ics"))).constData());
+       }},
+      {"a calendar added",
+       [&](const VdirFixture& f) { f.write(QStringLiteral("more/c.ics"), calendarOf(c)); }},
+  };
+  const QDateTime from = utc("2025-03-17T00:00:00Z"), to = utc("2025-03-24T00:00:00Z");
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    VdirFixture fixture;
+    fixture.write(QStringLiteral("mine/a.ics"), calendarOf(a));
+    fixture.write(QStringLiteral("mine/b.ics"), calendarOf(b));
+    auto withIndex = [&] {
+      VdirEventStore::Options options;
+      options.root = fixture.root();
+      options.zone = VdirFixture::paris();
+      options.watch = false;
+      options.cacheDirectory = fixture.cache();
+      // Longer than a tick of the file system's clock here, short enough
+      // for a test.
+      options.folderSettledAfterMs = 50;
+      return std::make_unique<VdirEventStore>(options);
+    };
+    // The folders left alone long enough for their names to be kept.
+    QThread::msleep(120);
+    auto running = withIndex();
+    ASSERT_GE(running->events(from, to).size(), 2);
+    running->waitForRescans();
+    // A second process finds the index as the first left it.
+    auto second = withIndex();
+    ASSERT_EQ(second->events(from, to), running->events(from, to));
+    second->waitForRescans();
+
+    QThread::msleep(20);
+    test.change(fixture);
+    const QList<StoreEvent> expected = fixture.store()->events(from, to);
+    ASSERT_NE(expected, running->events(from, to));
+    EXPECT_EQ(withIndex()->events(from, to), expected);
+    running->reset();
+    EXPECT_EQ(running->events(from, to), expected);
+  }
 }

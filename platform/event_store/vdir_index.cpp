@@ -27,7 +27,7 @@ namespace {
 constexpr quint32 kMagic = 0x4B564958;  // "KVIX"
 // Raised whenever what is read of a file changes: an index of an older
 // reading is read again from the files.
-constexpr quint32 kVersion = 8;
+constexpr quint32 kVersion = 9;
 constexpr qint64 kDay = 86400;
 
 // A duration in seconds, bounded like wall seconds so that sums cannot overflow.
@@ -101,6 +101,23 @@ QDataStream& operator<<(QDataStream& out, const FileStamp& s) {
   return out << s.size << s.modifiedNs << s.inode;
 }
 QDataStream& operator>>(QDataStream& in, FileStamp& s) { return in >> s.size >> s.modifiedNs >> s.inode; }
+
+QDataStream& operator<<(QDataStream& out, const std::optional<FolderStamp>& s) {
+  out << s.has_value();
+  if (s) out << s->modifiedNs << s->changedNs << s->inode << s->size;
+  return out;
+}
+QDataStream& operator>>(QDataStream& in, std::optional<FolderStamp>& s) {
+  bool has = false;
+  in >> has;
+  s.reset();
+  if (has) {
+    FolderStamp stamp;
+    in >> stamp.modifiedNs >> stamp.changedNs >> stamp.inode >> stamp.size;
+    s = stamp;
+  }
+  return in;
+}
 
 }  // namespace
 
@@ -387,6 +404,18 @@ QList<std::optional<FileStamp>> stampsOf(const QString& folder, const QStringLis
   return out;
 }
 
+std::optional<FolderStamp> folderStampOf(int folder) {
+  struct stat st;
+  if (folder < 0 || ::fstat(folder, &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  return FolderStamp{qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                     qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec, quint64(st.st_ino),
+                     qint64(st.st_size)};
+}
+
+bool settled(const FolderStamp& stamp, qint64 nowNs, qint64 settledAfterNs) {
+  return stamp.changedNs < nowNs - settledAfterNs && stamp.modifiedNs < nowNs - settledAfterNs;
+}
+
 qint64 wallSeconds(const QDate& date, const QTime& time) {
   // Beyond a few million years (or no date at all) every time is the same far-off one.
   constexpr qint64 kFarDays = qint64(1) << 40;
@@ -486,7 +515,7 @@ QMap<QString, IndexedCalendar> read(const QByteArray& data, const QString& root,
     IndexedCalendar calendar;
     QString color;
     stream >> id >> calendar.path >> calendar.info.title >> color >> calendar.info.allowsEvents >>
-        calendar.info.allowsReminders >> calendar.info.writable >> fileCount;
+        calendar.info.allowsReminders >> calendar.info.writable >> calendar.listed >> fileCount;
     if (fileCount > device.bytesAvailable()) return {};
     calendar.info.id = id;
     if (!color.isEmpty()) calendar.info.colorHex = color;
@@ -560,7 +589,7 @@ void save(const QString& file, const QString& root, const QByteArray& key,
     stream << kMagic << kVersion << root << key << zones << quint32(calendars.size());
     for (auto c = calendars.cbegin(); c != calendars.cend(); ++c) {
       stream << c.key() << c->path << c->info.title << c->info.colorHex.value_or(QString())
-             << c->info.allowsEvents << c->info.allowsReminders << c->info.writable
+             << c->info.allowsEvents << c->info.allowsReminders << c->info.writable << c->listed
              << quint32(c->files.size());
       for (auto f = c->files.cbegin(); f != c->files.cend(); ++f) {
         const QByteArray entry =

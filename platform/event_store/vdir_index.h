@@ -86,10 +86,28 @@ class IndexedFile {
   std::shared_ptr<Lazy> lazy_;
 };
 
+// A calendar folder's own stamp. Adding, removing or renaming a file in it
+// changes its change time (which no program can set back) and its
+// modification time; writing into a file it holds changes neither.
+struct FolderStamp {
+  qint64 modifiedNs = 0;
+  qint64 changedNs = 0;
+  quint64 inode = 0;
+  qint64 size = 0;
+  bool operator==(const FolderStamp&) const = default;
+};
+
 struct IndexedCalendar {
   StoreCalendar info;
   QString path;                      // absolute, under the root
   QMap<QString, IndexedFile> files;  // by file name
+  // The folder's stamp when the names of its files were last read, kept
+  // only when every name read then is one of `files` and the folder had not
+  // changed for a while (a change in the same tick of the file system's
+  // clock would leave the stamp as it was). While the folder keeps it, its
+  // names are those of `files` and are not read again; each file is still
+  // looked at, since a file written in place leaves the folder as it was.
+  std::optional<FolderStamp> listed;
 };
 
 namespace VdirIndex {
@@ -102,6 +120,12 @@ using Files::stampOf;
 QList<std::optional<FileStamp>> stampsOf(const QString& folder, const QStringList& names,
                                          const QString& root);
 qint64 wallSeconds(const QDate& date, const QTime& time);
+
+// The stamp of an open folder; none when it cannot be read.
+std::optional<FolderStamp> folderStampOf(int folder);
+// Whether a folder's stamp taken at `nowNs` (the real-time clock) shows no
+// change for `settledAfterNs` before it.
+bool settled(const FolderStamp& stamp, qint64 nowNs, qint64 settledAfterNs);
 
 // The index file of one root in the cache folder.
 QString indexPath(const QString& cacheDirectory, const QString& root);

@@ -50,12 +50,27 @@ QStringList loadedLibrariesOf(const QString& path) {
 // one of them links them all: a class the tool uses has its own compiled in
 // its source file instead (`#include "moc_<header>.cpp"` at the end).
 TEST(DevToolLibraries, LeavesTheInterfaceAndDesktopLibrariesUnloaded) {
-  const QStringList loaded = loadedLibrariesOf(KELVARA_DEV_PATH);
-  ASSERT_TRUE(loaded.contains(QStringLiteral("libQt6Core.so.6"))) << loaded.join(u' ').toStdString();
-  for (const char* library : {"libQt6Widgets.so.6", "libQt6Svg.so.6", "libQt6Multimedia.so.6",
-                              "libQt6Positioning.so.6", "libQt6DBus.so.6"}) {
-    EXPECT_FALSE(loaded.contains(QLatin1String(library))) << library;
+  for (const QString& program : {QString(KELVARA_DEV_PATH), QString(KELVARA_DEV_FULL_PATH)}) {
+    const QStringList loaded = loadedLibrariesOf(program);
+    ASSERT_TRUE(loaded.contains(QStringLiteral("libQt6Core.so.6"))) << loaded.join(u' ').toStdString();
+    for (const char* library : {"libQt6Widgets.so.6", "libQt6Svg.so.6", "libQt6Multimedia.so.6",
+                                "libQt6Positioning.so.6", "libQt6DBus.so.6"}) {
+      EXPECT_FALSE(loaded.contains(QLatin1String(library))) << library << " in " << program.toStdString();
+    }
   }
+}
+
+// A status bar lists the week from a fresh process every minute: the
+// program it starts loads the calendar store's libraries and nothing else
+// (each further one costs every start its loading and relocation).
+TEST(DevToolLibraries, CalendarCommandsLoadOnlyTheCalendarStoresLibraries) {
+  const QStringList allowed{QStringLiteral("libQt6Core.so.6"),     QStringLiteral("libical.so.3"),
+                            QStringLiteral("libstdc++.so.6"),      QStringLiteral("libm.so.6"),
+                            QStringLiteral("libgcc_s.so.1"),       QStringLiteral("libc.so.6"),
+                            QStringLiteral("ld-linux-x86-64.so.2")};
+  const QStringList loaded = loadedLibrariesOf(KELVARA_DEV_PATH);
+  ASSERT_FALSE(loaded.isEmpty());
+  for (const QString& library : loaded) EXPECT_TRUE(allowed.contains(library)) << library.toStdString();
 }
 
 }  // namespace

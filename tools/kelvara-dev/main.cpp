@@ -5,6 +5,14 @@
 #include <QMap>
 #include <cstdio>
 #include <exception>
+#ifdef KELVARA_DEV_HANDS_OVER_TO
+#include <limits.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#endif
 
 #include "rules/core/json.h"
 #include "tools/kelvara-dev/command.h"
@@ -72,9 +80,32 @@ void Invocation::printJson(const QJsonValue& value) const {
   out << QString::fromUtf8(Json::serialize(value)) << '\n';
 }
 
+#ifdef KELVARA_DEV_HANDS_OVER_TO
+namespace {
+
+// Starts the program with every command, found beside this one, in this
+// process's place with the same arguments: it answers (usage, unknown
+// commands included) as if it had been started itself.
+int handOver(char** argv) {
+  char self[PATH_MAX];
+  const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  std::string program = length > 0 ? std::string(self, size_t(length)) : std::string(argv[0]);
+  program = program.substr(0, program.rfind('/') + 1) + KELVARA_DEV_HANDS_OVER_TO;
+  ::execv(program.c_str(), argv);
+  std::fprintf(stderr, "kelvara-dev: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
+  return 1;
+}
+
+}  // namespace
+#endif
+
 }  // namespace kelvara_dev
 
 int main(int argc, char** argv) {
+#ifdef KELVARA_DEV_HANDS_OVER_TO
+  if (argc < 2 || !kelvara_dev::registry().contains(QString::fromLocal8Bit(argv[1])))
+    return kelvara_dev::handOver(argv);
+#endif
   QCoreApplication app(argc, argv);
   using namespace kelvara_dev;
   QStringList args = app.arguments();
