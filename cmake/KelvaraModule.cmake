@@ -18,10 +18,10 @@ set(KELVARA_TEST_BATCH_SIZE 8 CACHE STRING "Test files per batch at most")
 # the shared libraries that only they need (a command-line tool must not
 # load the widgets because a store shares a batch with a view). Without lld
 # the files are compiled one by one.
-if(KELVARA_HAS_LLD)
-  option(KELVARA_LIBRARY_BATCHES "Compile the library files of each folder in batches" ON)
-else()
-  option(KELVARA_LIBRARY_BATCHES "Compile the library files of each folder in batches" OFF)
+option(KELVARA_LIBRARY_BATCHES "Compile the library files of each folder in batches (with lld)" ON)
+if(KELVARA_LIBRARY_BATCHES AND NOT KELVARA_HAS_LLD)
+  message(WARNING "lld not found: the library files are compiled one by one (scripts/install-deps installs it)")
+  set(KELVARA_LIBRARY_BATCHES OFF)
 endif()
 set(KELVARA_LIBRARY_BATCH_SIZE 8 CACHE STRING "Library files per batch at most")
 set(KELVARA_TEST_OPTIMIZATION -O1 CACHE STRING "Optimisation level of the test code")
