@@ -49,3 +49,10 @@ WorldQuests::Objective fromJson<WorldQuests::Objective>(const QJsonValue& value,
 QJsonValue toJson(const WorldQuests::DailyBoard& board);
 template <>
 WorldQuests::DailyBoard fromJson<WorldQuests::DailyBoard>(const QJsonValue& value, const QString& path);
+
+// The stores' generic save calls toJson on the record it is given; found
+// through the record's own namespace, these overloads need not be declared
+// before the store's header in every file that saves a board.
+namespace WorldQuests {
+using ::toJson;
+}  // namespace WorldQuests
