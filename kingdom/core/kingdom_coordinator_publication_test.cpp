@@ -159,7 +159,9 @@ TEST(KingdomCoordinatorPublication, PublishesTheSnapshotBuiltAtOnceFromTheSameSo
         kingdom.bed.clock.now(), kingdom.bed.clock.timeZone()));
     SCOPED_TRACE(c.name);
     expectSameSnapshot(*kingdom.coordinator->snapshot(), built);
-    if (QByteArrayView(c.name) == "a week of the user's") EXPECT_EQ(built.quests.size(), 6);
+    if (QByteArrayView(c.name) == "a week of the user's") {
+      EXPECT_EQ(built.quests.size(), 6);
+    }
   }
 }
 

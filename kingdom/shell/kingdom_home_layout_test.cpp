@@ -272,8 +272,11 @@ TEST_F(KingdomHomeLayoutTest, TheMapsCalendarBadgeSaysTheDemoDayIsOne) {
       ASSERT_FALSE(badges.isEmpty());
       EXPECT_EQ(badges.first().text(), QStringLiteral("%1 démo").arg(hotspot.spot.count));
     }
-    for (const KingdomMapBuildingHotspot::Badge& badge : badges)
-      if (!calendar) EXPECT_TRUE(badge.note.isEmpty()) << int(hotspot.spot.id);
+    for (const KingdomMapBuildingHotspot::Badge& badge : badges) {
+      if (!calendar) {
+        EXPECT_TRUE(badge.note.isEmpty()) << int(hotspot.spot.id);
+      }
+    }
     EXPECT_EQ(hotspot.accessibleName().endsWith(QStringLiteral("· démo")), calendar) << int(hotspot.spot.id);
   }
 }
