@@ -8,6 +8,7 @@
 
 #include <QCoroTask>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include "app/connected_services.h"
@@ -1039,6 +1040,26 @@ TEST_F(KingdomCalendarViewTest, TheRefreshButtonWaitsWhileTheKingdomRefreshes) {
       5000));
   EXPECT_EQ(refresh->symbol(), QStringLiteral("arrow.clockwise"));
   EXPECT_TRUE(refresh->isEnabled());
+}
+
+// A screen handed to the stage in place of the realm map, on a home with
+// the frame tick, is left as it is by the refreshes: the map's own feeding
+// is only for the map the home built.
+TEST_F(KingdomCalendarViewTest, AMapScreenHandedToTheStageIsNotFedAsTheHomesOwnMap) {
+  AnimationTick tick([] { return qint64(0); });
+  auto home = view(&tick);
+  QPointer<QLabel> handed;
+  home->setSurfaceFactory([&handed](const KingdomNavigationSurface& surface, QWidget* parent) -> QWidget* {
+    if (!(surface == KingdomNavigationSurface::map())) return nullptr;
+    handed = new QLabel(QStringLiteral("carte"), parent);
+    return handed;
+  });
+  home->resize(1440, 900);
+  home->show();
+  waitForPublication(home->coordinator());
+  ASSERT_TRUE(settles(*home, [&] { return home->coordinator().snapshot().has_value(); }));
+  EXPECT_EQ(home->stage()->surfaceWidget(), handed.data());
+  EXPECT_EQ(handed->text(), QStringLiteral("carte"));
 }
 
 TEST_F(KingdomCalendarViewTest, TheControlsReachTheSidebarTheCalendarAndTheRealms) {
