@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoroTask>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -587,6 +588,23 @@ TEST_F(KingdomCalendarViewTest, SettingOffOnAnExpeditionSwitchesTheFocusModeOnOn
     EXPECT_EQ(expeditions->expedition() != before, c.runs) << c.what;
     EXPECT_EQ(focusHooks.calls().mid(hooksBefore), c.hooks) << c.what;
     EXPECT_EQ(home->overlay()->toast() != nullptr, c.toast) << c.what;
+  }
+}
+
+// Outside the tour the home's buttons and its bar are drawn whole, on a
+// home with the frame tick as on one without.
+TEST_F(KingdomCalendarViewTest, TheButtonsAndTheBarAreDrawnWholeOutsideTheTour) {
+  prefs.set(QStringLiteral("kingdom.tourSeen"), true);
+  AnimationTick tick([] { return qint64(0); });
+  for (AnimationTick* ticking : {&tick, static_cast<AnimationTick*>(nullptr)}) {
+    auto home = shownView(ticking);
+    ASSERT_FALSE(home->tourActive());
+    for (QWidget* widget : QList<QWidget*>{home->sidebarButton(), home->switchButton(), home->refreshButton(),
+                                           home->navigationBar()}) {
+      const auto* fade = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
+      EXPECT_TRUE(!fade || fade->opacity() == 1.0)
+          << widget->metaObject()->className() << (ticking ? " with the tick" : " without");
+    }
   }
 }
 
