@@ -224,6 +224,8 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
   QList<QGraphicsOpacityEffect*> chromeOpacity;
   for (QWidget* widget : chrome) {
     auto* effect = new QGraphicsOpacityEffect(widget);
+    // An effect starts at Qt's own 0.7: it starts where the fade stands.
+    effect->setOpacity(chromeFade_->value());
     widget->setGraphicsEffect(effect);
     chromeOpacity.append(effect);
   }

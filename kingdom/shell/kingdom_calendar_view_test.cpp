@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoroTask>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include "app/connected_services.h"
@@ -589,6 +591,23 @@ TEST_F(KingdomCalendarViewTest, SettingOffOnAnExpeditionSwitchesTheFocusModeOnOn
   }
 }
 
+// Outside the tour the home's buttons and its bar are drawn whole, on a
+// home with the frame tick as on one without.
+TEST_F(KingdomCalendarViewTest, TheButtonsAndTheBarAreDrawnWholeOutsideTheTour) {
+  prefs.set(QStringLiteral("kingdom.tourSeen"), true);
+  AnimationTick tick([] { return qint64(0); });
+  for (AnimationTick* ticking : {&tick, static_cast<AnimationTick*>(nullptr)}) {
+    auto home = shownView(ticking);
+    ASSERT_FALSE(home->tourActive());
+    for (QWidget* widget : QList<QWidget*>{home->sidebarButton(), home->switchButton(), home->refreshButton(),
+                                           home->navigationBar()}) {
+      const auto* fade = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
+      EXPECT_TRUE(!fade || fade->opacity() == 1.0)
+          << widget->metaObject()->className() << (ticking ? " with the tick" : " without");
+    }
+  }
+}
+
 TEST_F(KingdomCalendarViewTest, TheTourStartsByItselfOnlyOverAKingdomWithNothingConnected) {
   AnimationTick tick([] { return qint64(0); });
   calendars.setAccess(CalendarAccess::notDetermined);
@@ -1039,6 +1058,26 @@ TEST_F(KingdomCalendarViewTest, TheRefreshButtonWaitsWhileTheKingdomRefreshes) {
       5000));
   EXPECT_EQ(refresh->symbol(), QStringLiteral("arrow.clockwise"));
   EXPECT_TRUE(refresh->isEnabled());
+}
+
+// A screen handed to the stage in place of the realm map, on a home with
+// the frame tick, is left as it is by the refreshes: the map's own feeding
+// is only for the map the home built.
+TEST_F(KingdomCalendarViewTest, AMapScreenHandedToTheStageIsNotFedAsTheHomesOwnMap) {
+  AnimationTick tick([] { return qint64(0); });
+  auto home = view(&tick);
+  QPointer<QLabel> handed;
+  home->setSurfaceFactory([&handed](const KingdomNavigationSurface& surface, QWidget* parent) -> QWidget* {
+    if (!(surface == KingdomNavigationSurface::map())) return nullptr;
+    handed = new QLabel(QStringLiteral("carte"), parent);
+    return handed;
+  });
+  home->resize(1440, 900);
+  home->show();
+  waitForPublication(home->coordinator());
+  ASSERT_TRUE(settles(*home, [&] { return home->coordinator().snapshot().has_value(); }));
+  EXPECT_EQ(home->stage()->surfaceWidget(), handed.data());
+  EXPECT_EQ(handed->text(), QStringLiteral("carte"));
 }
 
 TEST_F(KingdomCalendarViewTest, TheControlsReachTheSidebarTheCalendarAndTheRealms) {

@@ -1,5 +1,7 @@
 #include "kingdom/shell/kingdom_surface_composer.h"
 
+#include <QVariant>
+
 KingdomSurfaceSlot kingdomSurfaceSlot(const KingdomNavigationSurface& surface, const QString& calendarStyle) {
   switch (surface.surfaceCase()) {
     case KingdomNavigationSurface::Case::map: return KingdomSurfaceSlot::map;
@@ -44,8 +46,11 @@ void KingdomSurfaceComposer::update(const KingdomNavigationSurface& surface, con
   if (!screen) return;
   const KingdomSurfaceSlot slot = kingdomSurfaceSlot(surface, calendarStyle);
   // A screen built for another slot (the style changed since) is rebuilt by
-  // the caller instead.
-  if (screen->property("kingdomSurfaceSlot").toInt() != static_cast<int>(slot)) return;
+  // the caller instead. A screen no slot built (the base colour, or one
+  // handed to the stage directly) carries no mark: it is never taken for
+  // the slot numbered zero and fed as that slot's screen.
+  const QVariant built = screen->property("kingdomSurfaceSlot");
+  if (!built.isValid() || built.toInt() != static_cast<int>(slot)) return;
   const Factory& factory = slots_[static_cast<int>(slot)];
   if (factory.update) factory.update(screen);
 }

@@ -51,6 +51,17 @@ TEST(KingdomSurfaceComposer, AnEmptySlotShowsNothingAndAFilledOneBuildsAndUpdate
   // The style turned to the month: the week is not the month's screen.
   composer.update(Surface::realm(KingdomRealmID::personal), "month", week);
   EXPECT_EQ(updates, 1);
+
+  // A screen the composer did not build is not the slot's own, even for the
+  // slot that comes first.
+  int mapUpdates = 0;
+  composer.setSlot(Slot::map, {[](const Surface&, QWidget* p) { return new QWidget(p); },
+                               [&mapUpdates](QWidget*) { ++mapUpdates; }});
+  QWidget stranger(&parent);
+  composer.update(Surface::map(), "week", &stranger);
+  EXPECT_EQ(mapUpdates, 0);
+  composer.update(Surface::map(), "week", composer.compose(Surface::map(), "week", &parent));
+  EXPECT_EQ(mapUpdates, 1);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
-// kingdom-home-shot light|dark expanded|compact|swipe|hint OUTPUT.png: the
-// kingdom home at 1440 × 900 over the whole app's stores (on stand-ins of
-// the desktop, nothing loaded): "expanded", the overview map with the
-// sidebar expanded and the navigation bar folded; "compact", a realm open
-// with the sidebar compact and the bar unfolded; "swipe", halfway through a
-// swipe towards the household task map, its accent's sheen over the page;
-// "hint", the sidebar hidden and the swipe hint up.
+// kingdom-home-shot light|dark expanded|compact|swipe|hint|unfolding|folding
+// OUTPUT.png: the kingdom home at 1440 × 900 over the whole app's stores (on
+// stand-ins of the desktop, nothing loaded): "expanded", the overview map
+// with the sidebar expanded and the navigation bar folded; "compact", a
+// realm open with the sidebar compact and the bar unfolded; "swipe", halfway
+// through a swipe towards the household task map, its accent's sheen over
+// the page; "hint", the sidebar hidden and the swipe hint up; "unfolding"
+// and "folding", the navigation bar caught mid-way on its spring, the strip
+// moving and fading at the bottom edge over the folded button's scale.
+//
+// The home runs on a frame tick of the shot's own time, as the app hands it
+// one: every motion is played to its end before a still capture, and
+// stopped at a chosen moment for the bar's.
 //
 // The realms' own screens are not part of the home: the overview map is
 // drawn here with the map's painted layers so that the swipe has a picture
@@ -37,10 +43,11 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = takeLanguage(app.arguments());
-  if (!takeLook(args, 4, "kingdom-home-shot light|dark expanded|compact|swipe|hint OUTPUT.png")) return 2;
+  if (!takeLook(args, 4,
+                "kingdom-home-shot light|dark expanded|compact|swipe|hint|unfolding|folding OUTPUT.png"))
+    return 2;
   const QString scene = args.at(2);
-  // Motion on (the swipe's preview needs it), but without a frame tick
-  // every change lands at once.
+  // Motion on (the swipe's preview and the bar's fold need it).
   DesktopMotion::overrideForTesting(true);
 
   TemporaryAppFolders folders;
@@ -62,6 +69,14 @@ int main(int argc, char** argv) {
   KingdomQuestBoardSeenStore seen(folders, clock, prefs);
   if (scene == QLatin1String("hint")) prefs.set(QString::fromLatin1(KingdomShellModel::kSidebarVisibleKey), false);
 
+  qint64 frameMs = 0;
+  AnimationTick tick([&frameMs] { return frameMs; });
+  // The tick's time moved on by `ms`, and the frame of that moment drawn.
+  const auto playFor = [&frameMs, &tick](qint64 ms) {
+    frameMs += ms;
+    tick.advance();
+    QApplication::processEvents();
+  };
   KingdomHomeInputs in{kelvara.questStore(),
                        kelvara.reminders(),
                        kelvara.vault(),
@@ -79,11 +94,10 @@ int main(int argc, char** argv) {
                        prefs,
                        clock,
                        scheduler,
-                       nullptr,
+                       &tick,
                        nullptr,
                        {}};
   KingdomCalendarView home(in, {overrides, seen});
-  AnimationTick tick;
   home.setSurfaceFactory([&tick](const KingdomNavigationSurface& surface, QWidget* parent) -> QWidget* {
     if (!(surface == KingdomNavigationSurface::map())) return nullptr;
     auto* map = new KingdomMapLayersView(tick, [] { return 600000000.0; }, parent);
@@ -109,10 +123,24 @@ int main(int argc, char** argv) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   QApplication::processEvents();
+  playFor(1000);
 
-  if (scene == QLatin1String("compact")) {
+  // Where the bar's 0.2 s spring is stopped: 45 ms in, it stands about
+  // halfway, the strip half risen and half faded over the folded button
+  // half grown and half gone.
+  constexpr qint64 kMidFoldMs = 45;
+  if (scene == QLatin1String("unfolding")) {
+    home.navigationBar()->setExpanded(true);
+    playFor(kMidFoldMs);
+  } else if (scene == QLatin1String("folding")) {
+    home.navigationBar()->setExpanded(true);
+    playFor(1000);
+    home.navigationBar()->setExpanded(false);
+    playFor(kMidFoldMs);
+  } else if (scene == QLatin1String("compact")) {
     home.model().openRealm(KingdomRealmID::reminders);
     home.navigationBar()->setExpanded(true);
+    playFor(1000);
   } else if (scene == QLatin1String("swipe")) {
     home.model().updateInteractiveSwipe(1, 90, 1222, home.snapshot().spots);
   } else if (scene != QLatin1String("expanded") && scene != QLatin1String("hint")) {
@@ -120,6 +148,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication::processEvents();
+  if (scene.endsWith(QLatin1String("folding")))
+    qInfo("navigation bar at %.2f of its unfolding", home.navigationBar()->presence());
   const QImage shot = home.grab().toImage();
   if (!shot.save(args.at(3))) {
     qWarning("cannot write %s", qPrintable(args.at(3)));
