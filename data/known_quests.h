@@ -16,9 +16,25 @@ class KnownQuests {
   // same place; a signature already known keeps its quest.
   void add(const QList<Quest>& quests, const QList<QuestEngine::InputSignature>& signatures);
   // The quest forged from the signature; none when it is unknown.
-  const Quest* find(const QuestEngine::InputSignature& signature) const;
-  bool contains(const QuestEngine::InputSignature& signature) const { return places_.contains(signature); }
+  const Quest* find(const QuestEngine::InputSignature& signature) const { return find(keyOf(signature)); }
+  bool contains(const QuestEngine::InputSignature& signature) const { return contains(keyOf(signature)); }
   qsizetype size() const { return places_.size(); }
+
+  // What the index keeps of a signature: a cryptographic digest of every
+  // field, equal for signatures that compare equal. A whole signature (a
+  // dozen texts and numbers) per quest held a window's worth of them a
+  // second time; two signatures that differ do not meet on 128 bits.
+  struct Key {
+    quint64 high = 0;
+    quint64 low = 0;
+    bool operator==(const Key&) const = default;
+  };
+  static Key keyOf(const QuestEngine::InputSignature& signature);
+  // The same by keys already made, for a caller that asks about each
+  // signature more than once.
+  void add(const QList<Quest>& quests, const QList<Key>& keys);
+  const Quest* find(const Key& key) const;
+  bool contains(const Key& key) const { return places_.contains(key); }
 
  private:
   struct Place {
@@ -26,5 +42,7 @@ class KnownQuests {
     qsizetype index = 0;
   };
   QList<QList<Quest>> lists_;
-  QHash<QuestEngine::InputSignature, Place> places_;
+  QHash<Key, Place> places_;
 };
+
+inline size_t qHash(const KnownQuests::Key& key, size_t seed = 0) { return size_t(key.low) ^ seed; }

@@ -502,10 +502,14 @@ void QuestStore::keepMarks(const QList<CalendarDeletionTombstone>& before,
 QuestStore::ForgedWindow QuestStore::forgeWindow(const QList<DayEvent>& all, qsizetype timedCount,
                                                  KnownQuests known, bool keepCache, RPGMode mode,
                                                  const QTimeZone& zone) {
-  const QList<QuestEngine::InputSignature> signatures = signaturesOf(all, mode, zone);
+  // Each signature is asked about and kept by its key, made once.
+  QList<KnownQuests::Key> keys;
+  keys.reserve(all.size());
+  for (const QuestEngine::InputSignature& signature : signaturesOf(all, mode, zone))
+    keys.append(KnownQuests::keyOf(signature));
   QList<qsizetype> unknown;
   for (qsizetype i = 0; i < all.size(); ++i) {
-    if (!known.contains(signatures.at(i))) unknown.append(i);
+    if (!known.contains(keys.at(i))) unknown.append(i);
   }
   // A week can hold hundreds of new events (or all of them after a change of
   // mode).
@@ -514,15 +518,15 @@ QuestStore::ForgedWindow QuestStore::forgeWindow(const QList<DayEvent>& all, qsi
   qsizetype next = 0;
   for (qsizetype i = 0; i < all.size(); ++i) {
     const bool isNew = next < unknown.size() && unknown.at(next) == i;
-    questOf[size_t(i)] = isNew ? &forged.at(next++) : known.find(signatures.at(i));
+    questOf[size_t(i)] = isNew ? &forged.at(next++) : known.find(keys.at(i));
   }
 
   // Each list by start, equal starts in the events' order, with what each
   // quest was forged from beside it.
   ForgedWindow out;
-  QList<QuestEngine::InputSignature> timedSignatures, allDaySignatures;
+  QList<KnownQuests::Key> timedKeys, allDayKeys;
   const auto fill = [&](qsizetype from, qsizetype to, QList<Quest>& quests,
-                        QList<QuestEngine::InputSignature>& sources) {
+                        QList<KnownQuests::Key>& sources) {
     std::vector<qsizetype> order(size_t(to - from), 0);
     std::iota(order.begin(), order.end(), from);
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
@@ -532,17 +536,17 @@ QuestStore::ForgedWindow QuestStore::forgeWindow(const QList<DayEvent>& all, qsi
     sources.reserve(to - from);
     for (const qsizetype i : order) {
       quests.append(*questOf[size_t(i)]);
-      sources.append(signatures.at(i));
+      sources.append(keys.at(i));
     }
   };
-  fill(0, timedCount, out.timed, timedSignatures);
-  fill(timedCount, all.size(), out.allDay, allDaySignatures);
+  fill(0, timedCount, out.timed, timedKeys);
+  fill(timedCount, all.size(), out.allDay, allDayKeys);
   // A first week adds to the quests known (in place: a window's worth of
   // quests is never copied for it); a whole window keeps its own. Either
   // way the cache holds the published lists themselves.
   if (keepCache) out.cache = std::move(known);
-  out.cache.add(out.timed, timedSignatures);
-  out.cache.add(out.allDay, allDaySignatures);
+  out.cache.add(out.timed, timedKeys);
+  out.cache.add(out.allDay, allDayKeys);
   return out;
 }
 
