@@ -8,3 +8,8 @@ QColor mixedColor(const QColor& from, const QColor& to, double share) {
   return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()), mix(from.blueF(), to.blueF()),
                           mix(from.alphaF(), to.alphaF()));
 }
+
+QColor fadedColor(QColor color, double opacity) {
+  color.setAlphaF(float(color.alphaF() * opacity));
+  return color;
+}

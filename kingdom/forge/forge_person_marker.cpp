@@ -5,18 +5,10 @@
 #include <QPainterPath>
 
 #include "app/ui/directional_pixel_sprite.h"
+#include "app/ui/mixed_color.h"
 #include "app/ui/theme.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
-
-namespace {
-
-QColor faded(QColor color, double opacity) {
-  color.setAlphaF(color.alphaF() * opacity);
-  return color;
-}
-
-}  // namespace
 
 ForgePersonMarker::Ring ForgePersonMarker::ring() const {
   if (selected) return Ring::selected;
@@ -74,9 +66,10 @@ void ForgePersonMarker::paintUnder(QPainter& painter, QPointF centre, const QWid
   const QRectF box = frame(centre);
   // The layer's shadow, 4 below: a soft disc rather than a blur, which a
   // frame of sixty people cannot afford.
-  const QColor shadow = selected ? faded(Theme::color(Theme::amber, look), 0.34) : QColor(0, 0, 0, qRound(0.36 * 255));
+  const QColor shadow =
+      selected ? fadedColor(Theme::color(Theme::amber, look), 0.34) : QColor(0, 0, 0, qRound(0.36 * 255));
   painter.setPen(Qt::NoPen);
-  painter.setBrush(faded(shadow, 0.6));
+  painter.setBrush(fadedColor(shadow, 0.6));
   painter.drawEllipse(QRectF(box.left() + 4, box.bottom() - 8, box.width() - 8, 10).translated(0, 4));
 }
 
@@ -99,7 +92,7 @@ void ForgePersonMarker::paintOver(QPainter& painter, QPointF centre, const QWidg
       painter.drawRoundedRect(box, 12, 12);
       break;
     case Ring::user:
-      painter.setPen(QPen(faded(Theme::color(Theme::ember, look), 0.65), 1));
+      painter.setPen(QPen(fadedColor(Theme::color(Theme::ember, look), 0.65), 1));
       painter.setBrush(Qt::NoBrush);
       painter.drawRoundedRect(box, 10, 10);
       break;
@@ -117,7 +110,7 @@ void ForgePersonMarker::paintOver(QPainter& painter, QPointF centre, const QWidg
   const QRectF label = nameRect(centre);
   QPainterPath capsule;
   capsule.addRoundedRect(label, label.height() / 2, label.height() / 2);
-  painter.fillPath(capsule, faded(Theme::color(Theme::cardElevated, look), 0.9));
+  painter.fillPath(capsule, fadedColor(Theme::color(Theme::cardElevated, look), 0.9));
   painter.setPen(Theme::color(Theme::text, look));
   painter.setFont(Theme::body(9, true));
   painter.drawText(label, Qt::AlignCenter,

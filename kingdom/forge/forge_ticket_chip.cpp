@@ -8,6 +8,7 @@
 #include <QToolTip>
 
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/mixed_color.h"
 #include "app/ui/theme.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
@@ -19,11 +20,6 @@ constexpr double kBox = 13;
 constexpr double kSpacing = 6;
 constexpr double kDot = 10;
 constexpr double kIdentifier = 42;
-
-QColor faded(QColor color, double opacity) {
-  color.setAlphaF(color.alphaF() * opacity);
-  return color;
-}
 
 }  // namespace
 
@@ -55,7 +51,8 @@ void ForgeTicketChip::paint(QPainter& painter, const QRectF& chip, const Inputs&
   const QColor tint = Theme::color(inputs.tint, look);
   QPainterPath shape;
   shape.addRoundedRect(chip, 5, 5);
-  painter.fillPath(shape, flags.highlighted ? faded(tint, 0.22) : faded(Theme::color(Theme::card, look), 0.8));
+  painter.fillPath(
+      shape, flags.highlighted ? fadedColor(tint, 0.22) : fadedColor(Theme::color(Theme::card, look), 0.8));
   IconCatalogue::paint(painter, boxRect(chip).adjusted(1.5, 1.5, -1.5, -1.5),
                        flags.followed ? QStringLiteral("checkmark.square.fill") : QStringLiteral("square"),
                        flags.followed ? tint : Theme::color(Theme::textFaint, look));
@@ -153,8 +150,10 @@ void ForgeBoardFilterChip::paintEvent(QPaintEvent*) {
   const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   QPainterPath shape;
   shape.addRoundedRect(frame, 6, 6);
-  painter.fillPath(shape, active_ ? faded(tint, 0.24) : faded(Theme::color(Theme::card, this), 0.8));
-  painter.setPen(QPen(active_ ? faded(tint, 0.75) : faded(Theme::color(Theme::border, this), 0.25), 1));
+  painter.fillPath(shape,
+                   active_ ? fadedColor(tint, 0.24) : fadedColor(Theme::color(Theme::card, this), 0.8));
+  painter.setPen(
+      QPen(active_ ? fadedColor(tint, 0.75) : fadedColor(Theme::color(Theme::border, this), 0.25), 1));
   painter.drawPath(shape);
   IconCatalogue::paint(painter, QRectF(7, height() / 2.0 - 4, 8, 8), icon_, tint);
   painter.setFont(Theme::num(9));

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "app/ui/divider.h"
+#include "app/ui/mixed_color.h"
 #include "app/ui/symbol_view.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
@@ -12,15 +13,6 @@
 #include "kingdom/forge/kingdom_ticket_forge_model.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
-
-namespace {
-
-QColor faded(QColor color, double opacity) {
-  color.setAlphaF(color.alphaF() * opacity);
-  return color;
-}
-
-}  // namespace
 
 ForgeTopBar::ForgeTopBar(KingdomTicketForgeModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   auto* row = new QHBoxLayout(this);
@@ -99,7 +91,7 @@ void ForgeTopBar::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   QPainterPath shape;
   shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-  painter.fillPath(shape, faded(Theme::color(Theme::cardElevated, this), 0.92));
-  painter.setPen(QPen(faded(Theme::color(Theme::border, this), 0.45), 1));
+  painter.fillPath(shape, fadedColor(Theme::color(Theme::cardElevated, this), 0.92));
+  painter.setPen(QPen(fadedColor(Theme::color(Theme::border, this), 0.45), 1));
   painter.drawPath(shape);
 }

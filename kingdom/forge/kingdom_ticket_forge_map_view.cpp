@@ -14,14 +14,15 @@
 #include "app/ui/animation_tick.h"
 #include "app/ui/directional_pixel_sprite.h"
 #include "app/ui/eased_value.h"
-#include "app/ui/title_text.h"
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/mixed_color.h"
 #include "app/ui/theme.h"
+#include "app/ui/title_text.h"
 #include "kingdom/forge/forge_board_panel.h"
 #include "kingdom/forge/forge_choice_menu.h"
 #include "kingdom/forge/forge_followed_ticket_marker.h"
-#include "kingdom/forge/forge_person_inbox_panel.h"
 #include "kingdom/forge/forge_panel_transition.h"
+#include "kingdom/forge/forge_person_inbox_panel.h"
 #include "kingdom/forge/forge_person_marker.h"
 #include "kingdom/forge/forge_placement.h"
 #include "kingdom/forge/forge_ticket_chip.h"
@@ -41,11 +42,6 @@ constexpr double kInset = 8;
 
 const ForgeTicketColumn kColumns[] = {ForgeTicketColumn::backlog, ForgeTicketColumn::active,
                                       ForgeTicketColumn::review, ForgeTicketColumn::done};
-
-QColor faded(QColor color, double opacity) {
-  color.setAlphaF(color.alphaF() * opacity);
-  return color;
-}
 
 // The stand-in face of a person without a walk sheet, drawn once a size: a
 // colour glyph is costly to draw again and again.
@@ -527,8 +523,8 @@ void KingdomTicketForgeMapView::paintStack(QPainter& painter, const StackPlace& 
   const QColor tint = Theme::color(ForgeTicketColumns::tint(column), this);
   QPainterPath shape;
   shape.addRoundedRect(place.card, 9, 9);
-  painter.fillPath(shape, faded(Theme::color(Theme::cardElevated, this), 0.88));
-  painter.setPen(QPen(faded(tint, 0.46), 1));
+  painter.fillPath(shape, fadedColor(Theme::color(Theme::cardElevated, this), 0.88));
+  painter.setPen(QPen(fadedColor(tint, 0.46), 1));
   painter.drawPath(shape);
 
   const QRectF& header = place.header;
@@ -570,7 +566,7 @@ void KingdomTicketForgeMapView::paintStack(QPainter& painter, const StackPlace& 
     const double top = place.list.top() + (place.list.height() - length) * (place.scroll / place.scrollRange);
     QPainterPath thumb;
     thumb.addRoundedRect(QRectF(place.card.right() - 5, top, 3, length), 1.5, 1.5);
-    painter.fillPath(thumb, faded(Theme::color(Theme::textDim, this), 0.55));
+    painter.fillPath(thumb, fadedColor(Theme::color(Theme::textDim, this), 0.55));
   }
 }
 
@@ -612,11 +608,11 @@ void KingdomTicketForgeMapView::paintPin(QPainter& painter, QPointF centre, cons
   const QSizeF label = pinLabelSize(identifier);
   const QRectF circle(centre.x() - 20, pinBounds(centre, identifier).top(), 40, 40);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(faded(tint, 0.35));
+  painter.setBrush(fadedColor(tint, 0.35));
   painter.drawEllipse(circle.adjusted(-4, -4, 4, 4));
-  painter.setBrush(faded(Theme::color(Theme::cardElevated, this), 0.94));
+  painter.setBrush(fadedColor(Theme::color(Theme::cardElevated, this), 0.94));
   painter.drawEllipse(circle);
-  painter.setPen(QPen(faded(tint, 0.85), 2));
+  painter.setPen(QPen(fadedColor(tint, 0.85), 2));
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(circle);
   IconCatalogue::paint(painter, QRectF(circle.center() - QPointF(8.5, 8.5), QSizeF(17, 17)), QStringLiteral("pin.fill"),
@@ -624,7 +620,7 @@ void KingdomTicketForgeMapView::paintPin(QPainter& painter, QPointF centre, cons
   QRectF labelRect(QPointF(centre.x() - label.width() / 2, circle.bottom() + 5), label);
   QPainterPath labelShape;
   labelShape.addRoundedRect(labelRect, 6, 6);
-  painter.fillPath(labelShape, faded(Theme::color(Theme::cardElevated, this), 0.92));
+  painter.fillPath(labelShape, fadedColor(Theme::color(Theme::cardElevated, this), 0.92));
   painter.setPen(Theme::color(Theme::text, this));
   painter.drawText(labelRect, Qt::AlignCenter, identifier);
 }
@@ -647,10 +643,10 @@ void KingdomTicketForgeMapView::paintFlight(QPainter& painter, QPointF centre, c
   QPainterPath shape;
   shape.addRoundedRect(card, 8, 8);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(faded(tint, 0.38 / 3));
+  painter.setBrush(fadedColor(tint, 0.38 / 3));
   for (int grow = 12; grow > 0; grow -= 4) painter.drawRoundedRect(card.adjusted(-grow, -grow, grow, grow), 12, 12);
-  painter.fillPath(shape, faded(Theme::color(Theme::cardElevated, this), 0.94));
-  painter.setPen(QPen(faded(tint, 0.9), 2));
+  painter.fillPath(shape, fadedColor(Theme::color(Theme::cardElevated, this), 0.94));
+  painter.setPen(QPen(fadedColor(tint, 0.9), 2));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(shape);
   const QColor text = Theme::color(Theme::text, this);

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/mixed_color.h"
 #include "app/ui/theme.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
@@ -12,11 +13,6 @@
 namespace {
 
 const QString kStack = QStringLiteral("square.stack.3d.up.fill");
-
-QColor faded(QColor color, double opacity) {
-  color.setAlphaF(color.alphaF() * opacity);
-  return color;
-}
 
 }  // namespace
 
@@ -82,8 +78,9 @@ void KingdomTicketWorkspaceMenu::paintEvent(QPaintEvent*) {
   QPainterPath shape;
   shape.addRoundedRect(frame, radius, radius);
   const QColor amber = Theme::color(Theme::amber, this);
-  painter.fillPath(shape, compact ? faded(amber, 0.94) : faded(Theme::color(Theme::cardElevated, this), 0.92));
-  painter.setPen(QPen(compact ? QColor(255, 255, 255, qRound(0.28 * 255)) : faded(amber, 0.55), 1));
+  painter.fillPath(
+      shape, compact ? fadedColor(amber, 0.94) : fadedColor(Theme::color(Theme::cardElevated, this), 0.92));
+  painter.setPen(QPen(compact ? QColor(255, 255, 255, qRound(0.28 * 255)) : fadedColor(amber, 0.55), 1));
   painter.drawPath(shape);
   const double symbol = compact ? 10 : 14;
   IconCatalogue::paint(painter, QRectF(frame.center() - QPointF(symbol / 2, symbol / 2), QSizeF(symbol, symbol)), kStack,

@@ -11,7 +11,8 @@ QList<StatusCount> statusRow(const KingdomWeekCalendarDaySummary& day, KingdomWe
                              const QDateTime& now, const QSet<QString>& allDayQuestIDs) {
   const auto wholeDayStatus = [&] {
     if (now < day.date) return KingdomWeekQuestStatus::upcoming;
-    return now < day.date.addDays(1) ? KingdomWeekQuestStatus::inProgress : KingdomWeekQuestStatus::vanquished;
+    return now < day.date.addDays(1) ? KingdomWeekQuestStatus::inProgress
+                                     : KingdomWeekQuestStatus::vanquished;
   };
   qsizetype counts[3] = {0, 0, 0};
   for (const Quest& quest : day.quests(scope)) {
