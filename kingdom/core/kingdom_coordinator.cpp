@@ -204,12 +204,16 @@ struct KingdomCoordinator::Built {
   QDateTime holdsUntil;
   Capacity::Load load;
   QList<KingdomCampaignCalendarEvent> campaignEvents;
+  // When ingesting: the meetings near for the live feed, and what the
+  // inhabitant step hands on.
+  std::optional<KingdomMeetingsNear> near;
+  KingdomInhabitantsMet met;
 };
 
 void KingdomCoordinator::rebuildFrom(KingdomSnapshotSources inputs, bool ingest, const QDateTime& now,
                                      const QTimeZone& zone) {
   changedUnseen_ = false;
-  // A build still under way is replaced: what it was to ingest, this one does.
+  // A rebuild still to publish is replaced: what it was to ingest, this one does.
   ingest = ingest || (isRebuilding() && publicationIngests_);
   ingestedLast_ = ingest && live_;
   // Kept here, a window the quest store has replaced would be freed last
@@ -220,39 +224,60 @@ void KingdomCoordinator::rebuildFrom(KingdomSnapshotSources inputs, bool ingest,
     FreeMemory::dropSoon(*std::exchange(builtFrom_, std::nullopt));
   builtFrom_ = inputs;
 
-  const quint64 request = ++requests_;
-  newestRequest_->store(request);
   publicationIngests_ = ingest;
   if (!publication_) {
     publication_.emplace();
     publication_->start();
+    unpublishedSince_.start();
   }
-  QFuture<std::optional<Built>> building = WorkerPool::run(
-      [inputs = std::move(inputs), request, newest = newestRequest_]() -> std::optional<Built> {
-        // Replaced before the pool came to it.
-        if (newest->load() != request) return std::nullopt;
-        Built built;
-        built.snap = KingdomRealmSnapshot::build(inputs);
-        if (newest->load() != request) return std::nullopt;
-        built.holdsUntil = KingdomRebuildInputs::nextChangeByTime(built.snap, inputs.now, inputs.zone);
-        built.load = KingdomRebuildInputs::capacityLoad(built.snap, inputs.now, inputs.zone);
-        built.campaignEvents = KingdomRebuildInputs::campaignCalendarEvents(built.snap);
-        return built;
-      });
+  Request request{std::move(inputs), ingest, now, zone, {}};
+  if (ingest && live_ && services_.inhabitants) request.observer = services_.inhabitants->observer();
+  // One build at a time: the newest request waits for the one under way.
+  if (building_) {
+    if (pending_) FreeMemory::dropSoon(std::move(*std::exchange(pending_, std::nullopt)));
+    pending_.emplace(std::move(request));
+    return;
+  }
+  startBuilding(std::move(request));
+}
+
+void KingdomCoordinator::startBuilding(Request request) {
+  building_ = true;
+  const bool ingest = request.ingest;
+  const QDateTime now = request.now;
+  const QTimeZone zone = request.zone;
+  QFuture<Built> building = WorkerPool::run([request = std::move(request)]() -> Built {
+    Built built;
+    built.snap = KingdomRealmSnapshot::build(request.inputs);
+    built.holdsUntil = KingdomRebuildInputs::nextChangeByTime(built.snap, request.now, request.zone);
+    built.load = KingdomRebuildInputs::capacityLoad(built.snap, request.now, request.zone);
+    built.campaignEvents = KingdomRebuildInputs::campaignCalendarEvents(built.snap);
+    if (request.ingest) {
+      built.near = KingdomMeetingsNear::pick(built.snap, Instant::fromDateTime(request.now));
+      if (request.observer) built.met = request.observer(built.snap);
+    }
+    return built;
+  });
   // Owned by the coordinator: gone with it, it hands nothing back.
-  auto* watcher = new QFutureWatcher<std::optional<Built>>(this);
-  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, request, ingest, now, zone] {
+  auto* watcher = new QFutureWatcher<Built>(this);
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, ingest, now, zone] {
     watcher->deleteLater();
-    QFuture<std::optional<Built>> done = watcher->future();
+    building_ = false;
+    QFuture<Built> done = watcher->future();
     if (done.resultCount() == 0) return;
-    std::optional<Built> built = done.takeResult();
-    if (!built) return;
-    // Replaced after the pool had built it.
-    if (request != requests_) {
-      FreeMemory::dropSoon(std::move(*built));
+    Built built = done.takeResult();
+    if (!pending_) {
+      publish(std::move(built), ingest, now, zone);
       return;
     }
-    publish(std::move(*built), ingest, now, zone);
+    // A newer request came meanwhile: it is built next. This one shows
+    // only when the home has waited too long for a picture newer than the
+    // one it shows, lest requests coming faster than builds leave it there.
+    startBuilding(std::move(*std::exchange(pending_, std::nullopt)));
+    if (unpublishedSince_.isValid() && unpublishedSince_.elapsed() >= kLongestUnpublished.count())
+      publish(std::move(built), ingest, now, zone);
+    else
+      FreeMemory::dropSoon(std::move(built));
   });
   watcher->setFuture(building);
 }
@@ -271,8 +296,13 @@ void KingdomCoordinator::publish(Built built, bool ingest, const QDateTime& now,
       bossZone && *bossZone != zone)
     holdsUntil_ = std::min(holdsUntil_,
                            CalendarTime::startOfDay(CalendarTime::addingDays(now, 1, *bossZone), *bossZone));
-  // Whoever waits for this publication sees it done, steps included.
-  std::optional<QPromise<void>> published = std::exchange(publication_, std::nullopt);
+  // Whoever waits for the newest rebuild sees it done, steps included; an
+  // older one shown meanwhile starts the wait for a newer picture again.
+  std::optional<QPromise<void>> published;
+  if (building_)
+    unpublishedSince_.start();
+  else
+    published = std::exchange(publication_, std::nullopt);
   const auto finished = qScopeGuard([&published] {
     if (published) published->finish();
   });
@@ -326,6 +356,7 @@ void KingdomCoordinator::publish(Built built, bool ingest, const QDateTime& now,
   if (services_.journey) services_.journey->resolve(snap, now2, dayKey);
 
   if (!ingest || !live_) return;
-  live_->ingest(snap);
-  if (services_.inhabitants) services_.inhabitants->ingest(snap);
+  live_->ingest(snap, built.near);
+  if (services_.inhabitants) services_.inhabitants->ingest(built.met);
+  FreeMemory::dropSoon(std::move(built.met));
 }

@@ -19,8 +19,13 @@
 // sources hold when the rebuild is asked for (implicitly shared copies, read
 // on the interface thread), and published on the interface thread in one
 // step; everything that credits runs there after publication, in the same
-// order. A rebuild asked for while another is still being built takes its
-// place: only the newest publishes, and it ingests when either asked to.
+// order. What those steps work out from the snapshot alone (the day's load,
+// the campaigns' calendar events, the inhabitants met) is worked out on the
+// pool with it. One build runs at a time: a rebuild asked for while another
+// is still to be published takes its place and is built next; only the
+// newest publishes, and it ingests when either asked to. Should the
+// requests keep coming faster than builds end, a replaced build is still
+// shown once the picture shown is kLongestUnpublished old.
 // Members are used on the interface thread only; the sources, services and
 // live feed outlive the coordinator.
 // A refresh still running when the coordinator goes away ends at its next
@@ -28,12 +33,12 @@
 
 #include <QCoroTask>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QPromise>
-#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -56,6 +61,9 @@ class KingdomCoordinator : public QObject {
   static constexpr std::chrono::milliseconds kDebounce{150};
   static constexpr qint64 kAuxiliaryThrottleMs = 90'000;
   static constexpr int kWindowHalfDays = 120;
+  // A build that a newer request replaced still shows when the picture
+  // shown is older than this: a steady stream of requests still publishes.
+  static constexpr std::chrono::milliseconds kLongestUnpublished{250};
 
   KingdomCoordinator(KingdomServices services, const Clock& clock, Scheduler& scheduler,
                      QObject* parent = nullptr);
@@ -117,9 +125,19 @@ class KingdomCoordinator : public QObject {
   // moment is still within its hold; an `ingest` after rebuilds that did not
   // ingest always rebuilds.
   void rebuildIfChanged(bool ingest);
-  // Starts building from `inputs` on the pool, in place of any build not yet published.
+  // Builds from `inputs` on the pool, in place of any rebuild not yet
+  // published: at once, or after the build under way.
   void rebuildFrom(KingdomSnapshotSources inputs, bool ingest, const QDateTime& now, const QTimeZone& zone);
   struct Built;
+  // A rebuild asked for: the values to build from and what the steps need.
+  struct Request {
+    KingdomSnapshotSources inputs;
+    bool ingest = false;
+    QDateTime now;
+    QTimeZone zone;
+    KingdomInhabitantStep::Observer observer;
+  };
+  void startBuilding(Request request);
   // Publishes a finished build and runs every step after it.
   void publish(Built built, bool ingest, const QDateTime& now, const QTimeZone& zone);
   KingdomSnapshotSources collect(const QDateTime& now, const QTimeZone& zone) const;
@@ -151,11 +169,13 @@ class KingdomCoordinator : public QObject {
   std::optional<QDateTime> lastAuxiliaryRefreshAt_;
   KingdomRefreshQueue auxQueue_;
   Scheduler::TaskId pendingRebuild_ = 0;
-  // The newest rebuild asked for: builds of older ones publish nothing, and
-  // those the pool has not begun are skipped.
-  quint64 requests_ = 0;
-  std::shared_ptr<std::atomic<quint64>> newestRequest_ = std::make_shared<std::atomic<quint64>>(0);
-  // Whether the rebuild under way ingests; its publication's promise.
+  // A build is under way on the pool; the newest rebuild asked for since,
+  // built next (those it replaced never are).
+  bool building_ = false;
+  std::optional<Request> pending_;
+  // Whether the newest rebuild ingests; its publication's promise, and
+  // since when the home has waited for a picture newer than the one shown.
   bool publicationIngests_ = false;
   std::optional<QPromise<void>> publication_;
+  QElapsedTimer unpublishedSince_;
 };
