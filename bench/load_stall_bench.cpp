@@ -59,6 +59,19 @@ Folder folderOf(int events, int calendars) {
   return {folder, scratch.filePath(QStringLiteral("cache-%1-%2").arg(events).arg(calendars))};
 }
 
+// The report's lines: `loads` of "stall_ns busy_ns", whose largest figures
+// (in ms) raise `stall` and `busy`, then one more; none when it is not so.
+QList<QByteArray> reportLines(QFile& report, qsizetype loads, double& stall, double& busy) {
+  const QList<QByteArray> lines = report.readAll().trimmed().split('\n');
+  if (lines.size() != loads + 1) return {};
+  for (qsizetype n = 0; n < loads; ++n) {
+    const QList<QByteArray> fields = lines.at(n).split(' ');
+    stall = std::max(stall, fields.value(0).toDouble() / 1e6);
+    busy = std::max(busy, fields.value(1).toDouble() / 1e6);
+  }
+  return lines;
+}
+
 void BM_LoadStall(benchmark::State& state) {
   const auto [folder, cache] = folderOf(int(state.range(0)), int(state.range(1)));
   QTemporaryDir scratch;
@@ -74,15 +87,10 @@ void BM_LoadStall(benchmark::State& state) {
       state.SkipWithError("the probe did not finish its loads");
       return;
     }
-    const QList<QByteArray> lines = in.readAll().trimmed().split('\n');
-    if (lines.size() != 4) {
+    const QList<QByteArray> lines = reportLines(in, 3, stall, busy);
+    if (lines.isEmpty()) {
       state.SkipWithError("the probe's report is not readable");
       return;
-    }
-    for (qsizetype n = 0; n < 3; ++n) {
-      const QList<QByteArray> fields = lines.at(n).split(' ');
-      stall = std::max(stall, fields.value(0).toDouble() / 1e6);
-      busy = std::max(busy, fields.value(1).toDouble() / 1e6);
     }
     seen = lines.at(3).split(' ');
     state.SetIterationTime(run.seconds);
@@ -133,15 +141,10 @@ void BM_KingdomHomeStall(benchmark::State& state) {
       state.SkipWithError("the probe did not settle the kingdom home");
       return;
     }
-    const QList<QByteArray> lines = in.readAll().trimmed().split('\n');
-    if (lines.size() != 3) {
+    const QList<QByteArray> lines = reportLines(in, 2, stall, busy);
+    if (lines.isEmpty()) {
       state.SkipWithError("the probe's report is not readable");
       return;
-    }
-    for (qsizetype n = 0; n < 2; ++n) {
-      const QList<QByteArray> fields = lines.at(n).split(' ');
-      stall = std::max(stall, fields.value(0).toDouble() / 1e6);
-      busy = std::max(busy, fields.value(1).toDouble() / 1e6);
     }
     seen = lines.at(2).split(' ');
     realm = std::max(realm, seen.value(0).toDouble() / 1e6);

@@ -147,6 +147,12 @@ QByteArray digest(const QuestStore& store, const NotificationCenter& centre) {
   return hash.result().toHex().left(16);
 }
 
+// Reads the store's window again, as after a sync; `done` once it is read.
+QCoro::Task<> reloadWindow(QuestStore& store, bool& done) {
+  co_await store.reloadCurrentWindow();
+  done = true;
+}
+
 // The counts the sidebar showed at each of its paints that changed them,
 // and when (CLOCK_MONOTONIC).
 class SidebarPaints : public QObject {
@@ -223,10 +229,7 @@ int kingdomHome(const char* root, const char* cache, const QString& reportPath, 
 
   meter.reset();
   bool reloaded = false;
-  [](QuestStore& s, bool& flag) -> QCoro::Task<> {
-    co_await s.reloadCurrentWindow();
-    flag = true;
-  }(store, reloaded);
+  reloadWindow(store, reloaded);
   // The reload's change reaches the coordinator after its debounce.
   const qint64 reloadStart = nanoseconds(CLOCK_MONOTONIC);
   if (!meter.runUntil(
@@ -295,10 +298,7 @@ int main(int argc, char** argv) {
 
   meter.reset();
   bool reloaded = false;
-  [](QuestStore& s, bool& flag) -> QCoro::Task<> {
-    co_await s.reloadCurrentWindow();
-    flag = true;
-  }(store, reloaded);
+  reloadWindow(store, reloaded);
   if (!meter.runUntil([&] { return reloaded && store.whenIdle().isFinished(); })) return 3;
   note();
 
