@@ -2,7 +2,6 @@
 
 #include <QFutureWatcher>
 #include <QMetaMethod>
-#include <QScopeGuard>
 
 #include "data/kingdom_actor_identity_store.h"
 #include "data/tovik_store.h"
@@ -204,8 +203,11 @@ struct KingdomCoordinator::Built {
   QDateTime holdsUntil;
   Capacity::Load load;
   QList<KingdomCampaignCalendarEvent> campaignEvents;
-  // When ingesting: the meetings near for the live feed, and what the
-  // inhabitant step hands on.
+};
+
+// What an ingestion works out from the snapshot published, on the pool:
+// the meetings near for the live feed, and what the inhabitant step hands on.
+struct KingdomCoordinator::Ingested {
   std::optional<KingdomMeetingsNear> near;
   KingdomInhabitantsMet met;
 };
@@ -246,47 +248,91 @@ void KingdomCoordinator::startBuilding(Request request) {
   const bool ingest = request.ingest;
   const QDateTime now = request.now;
   const QTimeZone zone = request.zone;
+  KingdomInhabitantStep::Observer observer = request.observer;
   QFuture<Built> building = WorkerPool::run([request = std::move(request)]() -> Built {
     Built built;
     built.snap = KingdomRealmSnapshot::build(request.inputs);
     built.holdsUntil = KingdomRebuildInputs::nextChangeByTime(built.snap, request.now, request.zone);
     built.load = KingdomRebuildInputs::capacityLoad(built.snap, request.now, request.zone);
     built.campaignEvents = KingdomRebuildInputs::campaignCalendarEvents(built.snap);
-    if (request.ingest) {
-      built.near = KingdomMeetingsNear::pick(built.snap, Instant::fromDateTime(request.now));
-      if (request.observer) built.met = request.observer(built.snap);
-    }
     return built;
   });
   // Owned by the coordinator: gone with it, it hands nothing back.
   auto* watcher = new QFutureWatcher<Built>(this);
-  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, ingest, now, zone] {
-    watcher->deleteLater();
-    building_ = false;
-    QFuture<Built> done = watcher->future();
-    if (done.resultCount() == 0) return;
-    Built built = done.takeResult();
-    if (!pending_) {
-      publish(std::move(built), ingest, now, zone);
-      return;
-    }
-    // A newer request came meanwhile: it is built next. This one shows
-    // only when the home has waited too long for a picture newer than the
-    // one it shows, lest requests coming faster than builds leave it there.
-    startBuilding(std::move(*std::exchange(pending_, std::nullopt)));
-    if (unpublishedSince_.isValid() && unpublishedSince_.elapsed() >= kLongestUnpublished.count())
-      publish(std::move(built), ingest, now, zone);
-    else
-      FreeMemory::dropSoon(std::move(built));
-  });
+  connect(watcher, &QFutureWatcherBase::finished, this,
+          [this, watcher, ingest, now, zone, observer = std::move(observer)] {
+            watcher->deleteLater();
+            QFuture<Built> done = watcher->future();
+            if (done.resultCount() == 0) {
+              building_ = false;
+              return;
+            }
+            Built built = done.takeResult();
+            if (pending_) {
+              // A newer request came meanwhile: it is built next, and
+              // ingests what this one was to. This one shows only when the
+              // home has waited too long for a picture newer than the one
+              // it shows, lest requests coming faster than builds leave it
+              // there.
+              startBuilding(std::move(*std::exchange(pending_, std::nullopt)));
+              if (unpublishedSince_.isValid() && unpublishedSince_.elapsed() >= kLongestUnpublished.count()) {
+                publish(std::move(built), now, zone);
+                unpublishedSince_.start();
+              } else {
+                FreeMemory::dropSoon(std::move(built));
+              }
+              return;
+            }
+            // Requests made during the steps wait for their end.
+            publish(std::move(built), now, zone);
+            if (ingest && live_)
+              ingestPublished(observer, now);
+            else
+              endRebuild();
+          });
   watcher->setFuture(building);
+}
+
+void KingdomCoordinator::ingestPublished(const KingdomInhabitantStep::Observer& observer, const QDateTime& now) {
+  // A request from now on has this ingestion behind it.
+  publicationIngests_ = false;
+  const KingdomRealmSnapshot snap = *snapshot_;
+  QFuture<Ingested> working = WorkerPool::run([snap, observer, now]() -> Ingested {
+    Ingested ingested;
+    ingested.near = KingdomMeetingsNear::pick(snap, Instant::fromDateTime(now));
+    if (observer) ingested.met = observer(snap);
+    return ingested;
+  });
+  auto* watcher = new QFutureWatcher<Ingested>(this);
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, snap] {
+    watcher->deleteLater();
+    QFuture<Ingested> done = watcher->future();
+    if (done.resultCount() > 0) {
+      Ingested ingested = done.takeResult();
+      live_->ingest(snap, ingested.near);
+      if (services_.inhabitants) services_.inhabitants->ingest(ingested.met);
+      FreeMemory::dropSoon(std::move(ingested));
+    }
+    endRebuild();
+  });
+  watcher->setFuture(working);
+}
+
+void KingdomCoordinator::endRebuild() {
+  building_ = false;
+  if (pending_) {
+    startBuilding(std::move(*std::exchange(pending_, std::nullopt)));
+    return;
+  }
+  // Whoever waits for the newest rebuild sees it done, steps included.
+  if (std::optional<QPromise<void>> published = std::exchange(publication_, std::nullopt)) published->finish();
 }
 
 QFuture<void> KingdomCoordinator::whenPublished() const {
   return publication_ ? publication_->future() : QtFuture::makeReadyFuture();
 }
 
-void KingdomCoordinator::publish(Built built, bool ingest, const QDateTime& now, const QTimeZone& zone) {
+void KingdomCoordinator::publish(Built built, const QDateTime& now, const QTimeZone& zone) {
   KingdomRealmSnapshot& snap = built.snap;
   snap.revision = ++revision_;
   holdsUntil_ = built.holdsUntil;
@@ -296,16 +342,6 @@ void KingdomCoordinator::publish(Built built, bool ingest, const QDateTime& now,
       bossZone && *bossZone != zone)
     holdsUntil_ = std::min(holdsUntil_,
                            CalendarTime::startOfDay(CalendarTime::addingDays(now, 1, *bossZone), *bossZone));
-  // Whoever waits for the newest rebuild sees it done, steps included; an
-  // older one shown meanwhile starts the wait for a newer picture again.
-  std::optional<QPromise<void>> published;
-  if (building_)
-    unpublishedSince_.start();
-  else
-    published = std::exchange(publication_, std::nullopt);
-  const auto finished = qScopeGuard([&published] {
-    if (published) published->finish();
-  });
   const QString dayKey = CalendarTime::dayKey(now, zone);
 
   // The day's load, kept by the rest store when it changes.
@@ -354,9 +390,4 @@ void KingdomCoordinator::publish(Built built, bool ingest, const QDateTime& now,
   }
   if (services_.cosmetics) services_.cosmetics->refreshFromStores();
   if (services_.journey) services_.journey->resolve(snap, now2, dayKey);
-
-  if (!ingest || !live_) return;
-  live_->ingest(snap, built.near);
-  if (services_.inhabitants) services_.inhabitants->ingest(built.met);
-  FreeMemory::dropSoon(std::move(built.met));
 }
