@@ -14,6 +14,9 @@
 //   (`turn_inside_max_ms`: one that waits for the rest of a window still
 //   being read), the resident size after 20 weeks forward and back
 //   (`resident_MB`) and the largest resident size of the run (`peak_MB`).
+//   With app:1 the whole application starts, as main() starts it, on the
+//   calendar home, and its week page is timed the same way. Targets: the
+//   first painted week 200 ms, a turn out of the window 150 ms.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -71,6 +74,7 @@ BENCHMARK(BM_CalendarListProcess)
 namespace {
 
 void BM_FirstPaintedWeek(benchmark::State& state) {
+  const bool wholeApp = state.range(0) != 0;
   QTemporaryDir scratch;
   const QString cache = scratch.filePath(QStringLiteral("cache"));
   const QString report = scratch.filePath(QStringLiteral("report"));
@@ -79,9 +83,9 @@ void BM_FirstPaintedWeek(benchmark::State& state) {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     const qint64 spawnNs = qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-    const ChildRun run =
-        runChild(KELVARA_FIRST_WEEK_PROBE.toLocal8Bit(), {generatedCalendar(), cache, QString::number(spawnNs), report},
-                 scratch.path());
+    QStringList arguments{generatedCalendar(), cache, QString::number(spawnNs), report};
+    if (wholeApp) arguments.append(QStringLiteral("app"));
+    const ChildRun run = runChild(KELVARA_FIRST_WEEK_PROBE.toLocal8Bit(), arguments, scratch.path());
     QFile in(report);
     if (!run.succeeded || !in.open(QIODevice::ReadOnly)) return -1.0;
     const QList<QByteArray> fields = in.readAll().trimmed().split(' ');
@@ -111,6 +115,9 @@ void BM_FirstPaintedWeek(benchmark::State& state) {
   state.counters["peak_MB"] = peak;
 }
 BENCHMARK(BM_FirstPaintedWeek)
+    ->ArgName("app")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1)

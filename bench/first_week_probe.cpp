@@ -14,17 +14,23 @@
 // (medians of the turns inside the loaded window and of those out of it,
 // then the longest turn inside it) to the report file, and ends.
 //
-// usage: kelvara_first_week_probe ROOT CACHE SPAWN_NS REPORT
+// With "app", it starts the whole application instead, as main() does, on
+// the calendar home in a main window of 1440 × 900 (bench/probe_app.h),
+// and times the week page of that home the same way.
+//
+// usage: kelvara_first_week_probe ROOT CACHE SPAWN_NS REPORT [app]
 #include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
 
+#include "bench/probe_app.h"
 #include "bench/probe_calendars.h"
 #include "bench/resident_size.h"
 #include "calendar/grid/week_calendar_view.h"
@@ -93,25 +99,50 @@ class PaintWatch : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) return 2;
+  const bool wholeApp = argc == 6 && qstrcmp(argv[5], "app") == 0;
+  if (argc != 5 && !wholeApp) return 2;
   // As in the app.
   FreeMemory::keepLargeBlocksApart();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const QTimeZone paris("Europe/Paris");
-  VdirEventStore calendars(probeCalendarOptions(argv[1], argv[2]));
+  // The page alone over its store, or the whole application's.
+  std::unique_ptr<VdirEventStore> calendars;
   ManualClock clock(QDateTime(QDate(2025, 3, 17), QTime(10, 0), paris), paris);
   ManualScheduler scheduler(clock);
   MemoryPreferences preferences;
   MemoryCloudKeyValueStore cloud;
   NoIntegrationSources integrations;
   SilentQuestNotifier notifier;
-  QuestStore store(
-      QuestStore::Services{calendars, preferences, cloud, clock, scheduler, integrations, notifier});
-  WeekCalendarPage page(store, preferences);
+  std::unique_ptr<QuestStore> ownStore;
+  std::unique_ptr<WeekCalendarPage> ownPage;
+  std::unique_ptr<ProbeApp> probe;
+  QuestStore* storeAt = nullptr;
+  WeekCalendarPage* pageAt = nullptr;
+  if (wholeApp) {
+    probe = std::make_unique<ProbeApp>(argv[1], argv[2],
+                                       QFileInfo(QString::fromLocal8Bit(argv[4])).absolutePath(),
+                                       CalendarHomeMode::calendar);
+    probe->app->launch();
+    probe->app->mainWindow()->resize(1440, 900);
+    storeAt = &probe->app->questStore();
+    pageAt = probe->home() ? probe->home()->findChild<WeekCalendarPage*>() : nullptr;
+    if (!pageAt) return 6;
+  } else {
+    calendars = std::make_unique<VdirEventStore>(probeCalendarOptions(argv[1], argv[2]));
+    ownStore = std::make_unique<QuestStore>(
+        QuestStore::Services{*calendars, preferences, cloud, clock, scheduler, integrations, notifier});
+    ownPage = std::make_unique<WeekCalendarPage>(*ownStore, preferences);
+    storeAt = ownStore.get();
+    pageAt = ownPage.get();
+  }
+  QuestStore& store = *storeAt;
+  WeekCalendarPage& page = *pageAt;
   PaintWatch watch(page.view());
-  page.resize(1440, 900);
-  page.show();
+  if (!wholeApp) {
+    page.resize(1440, 900);
+    page.show();
+  }
 
   auto within = [](const std::optional<DateInterval>& interval, const QDateTime& day) {
     const Instant at = Instant::fromDateTime(day);

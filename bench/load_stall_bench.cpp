@@ -11,9 +11,20 @@
 // between two ticks (what the stall is made of, whatever else the machine
 // runs); `quests` and `notices`, what the start left published and pending.
 //
+// BM_KingdomHomeStall: the whole app started on the kingdom home over a
+// folder of 10,000 events and one of 50,000 in four calendars, and one of
+// 10,000 in 1,000 calendars, from the start to the home settled, then
+// through a reload of the window. Budget: no stall over 50 ms; the realm
+// counts shown within 400 ms of the spawn at 10,000 events. Counters:
+// `stall_ms`, `busy_ms` (the start and the reload), `realm_counts_ms`
+// (from the spawn to the first paint of the sidebar with the counts it
+// shows settled), `launch_ms` (the application's launch call), `quests`
+// (the snapshot's) and `peak_MB`.
+//
 // KELVARA_BENCH_STALL_FOLDERS=DIR keeps the generated folders there between
 // runs (they take a while to write).
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +59,19 @@ Folder folderOf(int events, int calendars) {
   return {folder, scratch.filePath(QStringLiteral("cache-%1-%2").arg(events).arg(calendars))};
 }
 
+// The report's lines: `loads` of "stall_ns busy_ns", whose largest figures
+// (in ms) raise `stall` and `busy`, then one more; none when it is not so.
+QList<QByteArray> reportLines(QFile& report, qsizetype loads, double& stall, double& busy) {
+  const QList<QByteArray> lines = report.readAll().trimmed().split('\n');
+  if (lines.size() != loads + 1) return {};
+  for (qsizetype n = 0; n < loads; ++n) {
+    const QList<QByteArray> fields = lines.at(n).split(' ');
+    stall = std::max(stall, fields.value(0).toDouble() / 1e6);
+    busy = std::max(busy, fields.value(1).toDouble() / 1e6);
+  }
+  return lines;
+}
+
 void BM_LoadStall(benchmark::State& state) {
   const auto [folder, cache] = folderOf(int(state.range(0)), int(state.range(1)));
   QTemporaryDir scratch;
@@ -63,15 +87,10 @@ void BM_LoadStall(benchmark::State& state) {
       state.SkipWithError("the probe did not finish its loads");
       return;
     }
-    const QList<QByteArray> lines = in.readAll().trimmed().split('\n');
-    if (lines.size() != 4) {
+    const QList<QByteArray> lines = reportLines(in, 3, stall, busy);
+    if (lines.isEmpty()) {
       state.SkipWithError("the probe's report is not readable");
       return;
-    }
-    for (qsizetype n = 0; n < 3; ++n) {
-      const QList<QByteArray> fields = lines.at(n).split(' ');
-      stall = std::max(stall, fields.value(0).toDouble() / 1e6);
-      busy = std::max(busy, fields.value(1).toDouble() / 1e6);
     }
     seen = lines.at(3).split(' ');
     state.SetIterationTime(run.seconds);
@@ -89,6 +108,68 @@ void BM_LoadStall(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadStall)
     ->ArgNames({"events", "calendars"})
+    ->Args({50'000, 4})
+    ->Args({10'000, 1'000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3);
+
+constexpr double kRealmCountsBudgetMs = 400;
+
+void BM_KingdomHomeStall(benchmark::State& state) {
+  const int events = int(state.range(0));
+  const auto [folder, cache] = folderOf(events, int(state.range(1)));
+  QTemporaryDir scratch;
+  const QString report = scratch.filePath(QStringLiteral("report"));
+  const auto spawn = [&] {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const qint64 spawnNs = qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    return runChild(KELVARA_LOAD_STALL_PROBE.toLocal8Bit(),
+                    {folder, cache, report, QStringLiteral("kingdom"), QString::number(spawnNs)},
+                    scratch.path());
+  };
+  // The first run writes the index.
+  if (!QDir(cache).exists()) spawn();
+  double stall = 0, busy = 0, realm = 0, launch = 0, peak = 0;
+  QList<QByteArray> seen;
+  for (auto _ : state) {
+    const ChildRun run = spawn();
+    QFile in(report);
+    if (!run.succeeded || !in.open(QIODevice::ReadOnly)) {
+      state.SkipWithError("the probe did not settle the kingdom home");
+      return;
+    }
+    const QList<QByteArray> lines = reportLines(in, 2, stall, busy);
+    if (lines.isEmpty()) {
+      state.SkipWithError("the probe's report is not readable");
+      return;
+    }
+    seen = lines.at(2).split(' ');
+    realm = std::max(realm, seen.value(0).toDouble() / 1e6);
+    launch = std::max(launch, seen.value(1).toDouble() / 1e6);
+    peak = std::max(peak, run.peakMegabytes);
+    state.SetIterationTime(run.seconds);
+  }
+  state.counters["stall_ms"] = stall;
+  state.counters["busy_ms"] = busy;
+  state.counters["realm_counts_ms"] = realm;
+  state.counters["launch_ms"] = launch;
+  state.counters["quests"] = seen.value(2).toDouble();
+  state.counters["peak_MB"] = peak;
+  const bool countsLate = events <= 10'000 && (realm <= 0 || realm > kRealmCountsBudgetMs);
+  if (stall > kBudgetMs || countsLate) {
+    const QByteArray why = "the interface thread stalled " + QByteArray::number(stall, 'f', 1) +
+                           " ms (busy " + QByteArray::number(busy, 'f', 1) + " ms, launch " +
+                           QByteArray::number(launch, 'f', 1) + " ms), the realm counts shown after " +
+                           QByteArray::number(realm, 'f', 1) + " ms; budgets 50 and 400 ms";
+    state.SkipWithError(why.constData());
+  }
+}
+BENCHMARK(BM_KingdomHomeStall)
+    ->ArgNames({"events", "calendars"})
+    ->Args({10'000, 4})
     ->Args({50'000, 4})
     ->Args({10'000, 1'000})
     ->Unit(benchmark::kMillisecond)

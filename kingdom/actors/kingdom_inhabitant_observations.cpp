@@ -222,13 +222,20 @@ QList<InhabitantReputationEvent> buildReputation(const KingdomRealmSnapshot& sna
 
 }  // namespace KingdomInhabitantObservations
 
-void KingdomInhabitantObservationsStep::ingest(const KingdomRealmSnapshot& snapshot) {
+KingdomInhabitantStep::Observer KingdomInhabitantObservationsStep::observer() const {
+  // Values, read now: the work over them runs on a worker.
   KingdomInhabitantObservations::Sources sources;
   sources.linearTeams = linear_.teams();
   sources.linearStoreIssues = linear_.issues();
   sources.linearViewerName = linear_.viewerName();
   sources.vaultProfiles = vault_.profiles();
   sources.identity = identity_.identity();
-  inhabitants_.ingest(KingdomInhabitantObservations::build(snapshot, sources),
-                      KingdomInhabitantObservations::buildReputation(snapshot, sources));
+  return [sources = std::move(sources)](const KingdomRealmSnapshot& snapshot) {
+    return KingdomInhabitantsMet{KingdomInhabitantObservations::build(snapshot, sources),
+                                 KingdomInhabitantObservations::buildReputation(snapshot, sources)};
+  };
+}
+
+void KingdomInhabitantObservationsStep::ingest(const KingdomInhabitantsMet& met) {
+  inhabitants_.ingest(met.observations, met.reputation);
 }

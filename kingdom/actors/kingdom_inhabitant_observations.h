@@ -47,14 +47,16 @@ QList<InhabitantReputationEvent> buildReputation(const KingdomRealmSnapshot& sna
 }  // namespace KingdomInhabitantObservations
 
 // The rebuild's inhabitant step: reads the live stores, builds both lists
-// and hands them to the inhabitant store.
+// (on whichever thread runs the observer) and hands them to the inhabitant
+// store.
 class KingdomInhabitantObservationsStep final : public KingdomInhabitantStep {
  public:
   KingdomInhabitantObservationsStep(InhabitantStore& inhabitants, const LinearAuthStore& linear,
                                     const VaultStore& vault, const KingdomActorIdentityStore& identity)
       : inhabitants_(inhabitants), linear_(linear), vault_(vault), identity_(identity) {}
 
-  void ingest(const KingdomRealmSnapshot& snapshot) override;
+  Observer observer() const override;
+  void ingest(const KingdomInhabitantsMet& met) override;
 
  private:
   InhabitantStore& inhabitants_;

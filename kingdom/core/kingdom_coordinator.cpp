@@ -2,7 +2,6 @@
 
 #include <QFutureWatcher>
 #include <QMetaMethod>
-#include <QScopeGuard>
 
 #include "data/kingdom_actor_identity_store.h"
 #include "data/tovik_store.h"
@@ -206,10 +205,17 @@ struct KingdomCoordinator::Built {
   QList<KingdomCampaignCalendarEvent> campaignEvents;
 };
 
+// What an ingestion works out from the snapshot published, on the pool:
+// the meetings near for the live feed, and what the inhabitant step hands on.
+struct KingdomCoordinator::Ingested {
+  std::optional<KingdomMeetingsNear> near;
+  KingdomInhabitantsMet met;
+};
+
 void KingdomCoordinator::rebuildFrom(KingdomSnapshotSources inputs, bool ingest, const QDateTime& now,
                                      const QTimeZone& zone) {
   changedUnseen_ = false;
-  // A build still under way is replaced: what it was to ingest, this one does.
+  // A rebuild still to publish is replaced: what it was to ingest, this one does.
   ingest = ingest || (isRebuilding() && publicationIngests_);
   ingestedLast_ = ingest && live_;
   // Kept here, a window the quest store has replaced would be freed last
@@ -220,48 +226,113 @@ void KingdomCoordinator::rebuildFrom(KingdomSnapshotSources inputs, bool ingest,
     FreeMemory::dropSoon(*std::exchange(builtFrom_, std::nullopt));
   builtFrom_ = inputs;
 
-  const quint64 request = ++requests_;
-  newestRequest_->store(request);
   publicationIngests_ = ingest;
   if (!publication_) {
     publication_.emplace();
     publication_->start();
+    unpublishedSince_.start();
   }
-  QFuture<std::optional<Built>> building = WorkerPool::run(
-      [inputs = std::move(inputs), request, newest = newestRequest_]() -> std::optional<Built> {
-        // Replaced before the pool came to it.
-        if (newest->load() != request) return std::nullopt;
-        Built built;
-        built.snap = KingdomRealmSnapshot::build(inputs);
-        if (newest->load() != request) return std::nullopt;
-        built.holdsUntil = KingdomRebuildInputs::nextChangeByTime(built.snap, inputs.now, inputs.zone);
-        built.load = KingdomRebuildInputs::capacityLoad(built.snap, inputs.now, inputs.zone);
-        built.campaignEvents = KingdomRebuildInputs::campaignCalendarEvents(built.snap);
-        return built;
-      });
-  // Owned by the coordinator: gone with it, it hands nothing back.
-  auto* watcher = new QFutureWatcher<std::optional<Built>>(this);
-  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, request, ingest, now, zone] {
-    watcher->deleteLater();
-    QFuture<std::optional<Built>> done = watcher->future();
-    if (done.resultCount() == 0) return;
-    std::optional<Built> built = done.takeResult();
-    if (!built) return;
-    // Replaced after the pool had built it.
-    if (request != requests_) {
-      FreeMemory::dropSoon(std::move(*built));
-      return;
-    }
-    publish(std::move(*built), ingest, now, zone);
+  Request request{std::move(inputs), ingest, now, zone, {}};
+  if (ingest && live_ && services_.inhabitants) request.observer = services_.inhabitants->observer();
+  // One build at a time: the newest request waits for the one under way.
+  if (building_) {
+    if (pending_) FreeMemory::dropSoon(std::move(*std::exchange(pending_, std::nullopt)));
+    pending_.emplace(std::move(request));
+    return;
+  }
+  startBuilding(std::move(request));
+}
+
+void KingdomCoordinator::startBuilding(Request request) {
+  building_ = true;
+  const bool ingest = request.ingest;
+  const QDateTime now = request.now;
+  const QTimeZone zone = request.zone;
+  KingdomInhabitantStep::Observer observer = request.observer;
+  QFuture<Built> building = WorkerPool::run([request = std::move(request)]() -> Built {
+    Built built;
+    built.snap = KingdomRealmSnapshot::build(request.inputs);
+    built.holdsUntil = KingdomRebuildInputs::nextChangeByTime(built.snap, request.now, request.zone);
+    built.load = KingdomRebuildInputs::capacityLoad(built.snap, request.now, request.zone);
+    built.campaignEvents = KingdomRebuildInputs::campaignCalendarEvents(built.snap);
+    return built;
   });
+  // Owned by the coordinator: gone with it, it hands nothing back.
+  auto* watcher = new QFutureWatcher<Built>(this);
+  connect(watcher, &QFutureWatcherBase::finished, this,
+          [this, watcher, ingest, now, zone, observer = std::move(observer)] {
+            watcher->deleteLater();
+            QFuture<Built> done = watcher->future();
+            if (done.resultCount() == 0) {
+              building_ = false;
+              return;
+            }
+            Built built = done.takeResult();
+            if (pending_) {
+              // A newer request came meanwhile: it is built next, and
+              // ingests what this one was to. This one shows only when the
+              // home has waited too long for a picture newer than the one
+              // it shows, lest requests coming faster than builds leave it
+              // there.
+              startBuilding(std::move(*std::exchange(pending_, std::nullopt)));
+              if (unpublishedSince_.isValid() && unpublishedSince_.elapsed() >= kLongestUnpublished.count()) {
+                publish(std::move(built), now, zone);
+                unpublishedSince_.start();
+              } else {
+                FreeMemory::dropSoon(std::move(built));
+              }
+              return;
+            }
+            // Requests made during the steps wait for their end.
+            publish(std::move(built), now, zone);
+            if (ingest && live_)
+              ingestPublished(observer, now);
+            else
+              endRebuild();
+          });
   watcher->setFuture(building);
+}
+
+void KingdomCoordinator::ingestPublished(const KingdomInhabitantStep::Observer& observer, const QDateTime& now) {
+  // A request from now on has this ingestion behind it.
+  publicationIngests_ = false;
+  const KingdomRealmSnapshot snap = *snapshot_;
+  QFuture<Ingested> working = WorkerPool::run([snap, observer, now]() -> Ingested {
+    Ingested ingested;
+    ingested.near = KingdomMeetingsNear::pick(snap, Instant::fromDateTime(now));
+    if (observer) ingested.met = observer(snap);
+    return ingested;
+  });
+  auto* watcher = new QFutureWatcher<Ingested>(this);
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, snap] {
+    watcher->deleteLater();
+    QFuture<Ingested> done = watcher->future();
+    if (done.resultCount() > 0) {
+      Ingested ingested = done.takeResult();
+      live_->ingest(snap, ingested.near);
+      if (services_.inhabitants) services_.inhabitants->ingest(ingested.met);
+      FreeMemory::dropSoon(std::move(ingested));
+    }
+    endRebuild();
+  });
+  watcher->setFuture(working);
+}
+
+void KingdomCoordinator::endRebuild() {
+  building_ = false;
+  if (pending_) {
+    startBuilding(std::move(*std::exchange(pending_, std::nullopt)));
+    return;
+  }
+  // Whoever waits for the newest rebuild sees it done, steps included.
+  if (std::optional<QPromise<void>> published = std::exchange(publication_, std::nullopt)) published->finish();
 }
 
 QFuture<void> KingdomCoordinator::whenPublished() const {
   return publication_ ? publication_->future() : QtFuture::makeReadyFuture();
 }
 
-void KingdomCoordinator::publish(Built built, bool ingest, const QDateTime& now, const QTimeZone& zone) {
+void KingdomCoordinator::publish(Built built, const QDateTime& now, const QTimeZone& zone) {
   KingdomRealmSnapshot& snap = built.snap;
   snap.revision = ++revision_;
   holdsUntil_ = built.holdsUntil;
@@ -271,11 +342,6 @@ void KingdomCoordinator::publish(Built built, bool ingest, const QDateTime& now,
       bossZone && *bossZone != zone)
     holdsUntil_ = std::min(holdsUntil_,
                            CalendarTime::startOfDay(CalendarTime::addingDays(now, 1, *bossZone), *bossZone));
-  // Whoever waits for this publication sees it done, steps included.
-  std::optional<QPromise<void>> published = std::exchange(publication_, std::nullopt);
-  const auto finished = qScopeGuard([&published] {
-    if (published) published->finish();
-  });
   const QString dayKey = CalendarTime::dayKey(now, zone);
 
   // The day's load, kept by the rest store when it changes.
@@ -324,8 +390,4 @@ void KingdomCoordinator::publish(Built built, bool ingest, const QDateTime& now,
   }
   if (services_.cosmetics) services_.cosmetics->refreshFromStores();
   if (services_.journey) services_.journey->resolve(snap, now2, dayKey);
-
-  if (!ingest || !live_) return;
-  live_->ingest(snap);
-  if (services_.inhabitants) services_.inhabitants->ingest(snap);
 }

@@ -19,8 +19,16 @@
 // sources hold when the rebuild is asked for (implicitly shared copies, read
 // on the interface thread), and published on the interface thread in one
 // step; everything that credits runs there after publication, in the same
-// order. A rebuild asked for while another is still being built takes its
-// place: only the newest publishes, and it ingests when either asked to.
+// order. What those steps work out from the snapshot alone grows with the
+// calendar and is worked out on the pool: the day's load and the
+// campaigns' calendar events with the snapshot, the meetings near and the
+// inhabitants met once it is published, before the live feed and the
+// inhabitants take them (the screens do not wait for those). One rebuild
+// runs at a time: one asked for while another is still under way takes the
+// place of any other waiting and is built next; only the newest publishes,
+// and it ingests when any it replaced was to. Should the requests keep
+// coming faster than builds end, a replaced build is still shown (without
+// ingesting) once the picture shown is kLongestUnpublished old.
 // Members are used on the interface thread only; the sources, services and
 // live feed outlive the coordinator.
 // A refresh still running when the coordinator goes away ends at its next
@@ -28,12 +36,12 @@
 
 #include <QCoroTask>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QPromise>
-#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -56,6 +64,9 @@ class KingdomCoordinator : public QObject {
   static constexpr std::chrono::milliseconds kDebounce{150};
   static constexpr qint64 kAuxiliaryThrottleMs = 90'000;
   static constexpr int kWindowHalfDays = 120;
+  // A build that a newer request replaced still shows when the picture
+  // shown is older than this: a steady stream of requests still publishes.
+  static constexpr std::chrono::milliseconds kLongestUnpublished{250};
 
   KingdomCoordinator(KingdomServices services, const Clock& clock, Scheduler& scheduler,
                      QObject* parent = nullptr);
@@ -91,10 +102,11 @@ class KingdomCoordinator : public QObject {
   // live feed and the inhabitants (when a live feed is bound). Returns once
   // the build is under way; snapshotChanged() says when it is published.
   void rebuildSnapshot(bool ingest);
-  // A rebuild asked for is still to be published.
+  // A rebuild asked for is still to be published, or its steps to end.
   bool isRebuilding() const { return publication_.has_value(); }
-  // Finishes once the newest rebuild asked for so far is published (at once
-  // when none is under way); cancelled if the coordinator goes first.
+  // Finishes once the newest rebuild asked for so far is published and its
+  // steps, ingestion included, are done (at once when none is under way);
+  // cancelled if the coordinator goes first.
   QFuture<void> whenPublished() const;
 
   // From 120 days before the start of the date's day to 121 days after it.
@@ -117,11 +129,28 @@ class KingdomCoordinator : public QObject {
   // moment is still within its hold; an `ingest` after rebuilds that did not
   // ingest always rebuilds.
   void rebuildIfChanged(bool ingest);
-  // Starts building from `inputs` on the pool, in place of any build not yet published.
+  // Builds from `inputs` on the pool, in place of any rebuild not yet
+  // published: at once, or after the build under way.
   void rebuildFrom(KingdomSnapshotSources inputs, bool ingest, const QDateTime& now, const QTimeZone& zone);
   struct Built;
-  // Publishes a finished build and runs every step after it.
-  void publish(Built built, bool ingest, const QDateTime& now, const QTimeZone& zone);
+  // A rebuild asked for: the values to build from and what the steps need.
+  struct Request {
+    KingdomSnapshotSources inputs;
+    bool ingest = false;
+    QDateTime now;
+    QTimeZone zone;
+    KingdomInhabitantStep::Observer observer;
+  };
+  void startBuilding(Request request);
+  struct Ingested;
+  // Works out on the pool what the live feed and the inhabitants take of
+  // the snapshot just published, then hands it to them.
+  void ingestPublished(const KingdomInhabitantStep::Observer& observer, const QDateTime& now);
+  // The rebuild's last step is done: the next one asked for starts, or the
+  // wait for the newest ends.
+  void endRebuild();
+  // Publishes a finished build and runs every step after it but the ingestion.
+  void publish(Built built, const QDateTime& now, const QTimeZone& zone);
   KingdomSnapshotSources collect(const QDateTime& now, const QTimeZone& zone) const;
   void setRefreshing(bool on);
   void setAuxiliaryRefreshing(bool on);
@@ -151,11 +180,13 @@ class KingdomCoordinator : public QObject {
   std::optional<QDateTime> lastAuxiliaryRefreshAt_;
   KingdomRefreshQueue auxQueue_;
   Scheduler::TaskId pendingRebuild_ = 0;
-  // The newest rebuild asked for: builds of older ones publish nothing, and
-  // those the pool has not begun are skipped.
-  quint64 requests_ = 0;
-  std::shared_ptr<std::atomic<quint64>> newestRequest_ = std::make_shared<std::atomic<quint64>>(0);
-  // Whether the rebuild under way ingests; its publication's promise.
+  // A rebuild is under way (built on the pool, or its ingestion); the
+  // newest rebuild asked for since, built next (those it replaced never are).
+  bool building_ = false;
+  std::optional<Request> pending_;
+  // Whether the newest rebuild ingests; its publication's promise, and
+  // since when the home has waited for a picture newer than the one shown.
   bool publicationIngests_ = false;
   std::optional<QPromise<void>> publication_;
+  QElapsedTimer unpublishedSince_;
 };

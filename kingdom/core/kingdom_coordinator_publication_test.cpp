@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include "data/quest_store.h"
 #include "kingdom/core/kingdom_coordinator.h"
 #include "kingdom/core/kingdom_occurrence_key.h"
 #include "kingdom/core/kingdom_store_access.h"
 #include "kingdom/core/testing/kingdom_coordinator_bed.h"
+#include "kingdom/live/kingdom_live_store.h"
 #include "kingdom/testing/kingdom_app_test_bed.h"
 #include "platform/threads/worker_pool.h"
 #include "rules/quest/quest_engine.h"
@@ -243,4 +247,109 @@ TEST(KingdomCoordinatorPublication, AFolderReadAgainAsItWasRebuildsNothing) {
   settle();
   EXPECT_EQ(coordinator.snapshot()->revision, built + 1);
   EXPECT_EQ(coordinator.snapshot()->quests.first().rawTitle, QStringLiteral("Revue de sprint"));
+}
+
+// Rebuilds asked for again and again, each before the one under way is
+// built: the home does not wait for the stream to stop to see a newer
+// picture, and once it stops, the newest is the one shown.
+TEST(KingdomCoordinatorPublication, RebuildsAskedForFasterThanTheyAreBuiltStillPublish) {
+  CoordinatorBed kingdom;
+  const QDateTime now = kingdom.bed.clock.now();
+  // A window large enough for a build to outlast the gap between two requests.
+  for (int i = 0; i < 60'000; ++i)
+    kingdom.sources.values.quests.append(questOn(QStringLiteral("q%1").arg(i), now.addSecs(i * 300), 30));
+  kingdom.bind();
+  const quint64 first = kingdom.coordinator->snapshot()->revision;
+  int asked = 0;
+  const auto ask = [&] {
+    SideQuest marker;
+    marker.id = QStringLiteral("marker");
+    marker.title = QString::number(++asked);
+    kingdom.sources.values.reminders = {marker};
+    kingdom.coordinator->rebuildSnapshot(false);
+  };
+  QElapsedTimer stream;
+  stream.start();
+  // Until a newer picture shows, ten seconds at the most.
+  while (kingdom.coordinator->snapshot()->revision == first && stream.elapsed() < 10'000) {
+    ask();
+    QThread::msleep(5);
+    QCoreApplication::processEvents();
+  }
+  ASSERT_GT(kingdom.coordinator->snapshot()->revision, first)
+      << "nothing shown while the requests kept coming";
+  EXPECT_TRUE(kingdom.coordinator->isRebuilding()) << "an older one shown, the newest still to come";
+  ask();
+  kingdom.published();
+  ASSERT_EQ(kingdom.coordinator->snapshot()->reminders.size(), 1);
+  EXPECT_EQ(kingdom.coordinator->snapshot()->reminders.first().title, QString::number(asked));
+  EXPECT_FALSE(kingdom.coordinator->isRebuilding());
+}
+
+// The live feed of a rebuild that ingests looks only at the meetings near,
+// picked on the pool when the rebuild was asked for: what it announces is
+// what a look at every quest announces when the snapshot is published,
+// whether the clock moved on meanwhile or not.
+TEST(KingdomCoordinatorPublication, TheMeetingsPickedOnThePoolAnnounceWhatEveryQuestWould) {
+  const struct {
+    const char* name;
+    qint64 startsInSeconds;  // from the request
+    qint64 minutes;
+    bool allDay;
+    QStringList attendees;
+    qint64 publishedAfterSeconds;  // the clock's move between request and publication
+    bool walks;
+  } cases[] = {
+      {"under way", -600, 60, false, {"ana@x.fr"}, 0, true},
+      {"starting within the minute", 45, 30, false, {"ana@x.fr", "bob@x.fr"}, 0, true},
+      {"starting in two minutes", 120, 30, false, {"ana@x.fr"}, 0, false},
+      {"starting in two minutes, published a minute and a half later",
+       120,
+       30,
+       false,
+       {"ana@x.fr"},
+       90,
+       true},
+      {"ended", -7200, 60, false, {"ana@x.fr"}, 0, false},
+      {"all day", -600, 24 * 60, true, {"ana@x.fr"}, 0, false},
+      {"without attendees", -600, 60, false, {}, 0, false},
+      {"starting in three hours, published three hours later",
+       3 * 3600,
+       60,
+       false,
+       {"ana@x.fr"},
+       3 * 3600,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CoordinatorBed kingdom;
+    KingdomLiveStore live(kingdom.bed.clock, kingdom.bed.scheduler, kingdom.identity);
+    const QDateTime asked = kingdom.bed.clock.now();
+    // Quests all day long, the meeting among them.
+    for (int i = -24; i < 24; ++i) {
+      const QString id = QStringLiteral("plain%1").arg(i);
+      addForged(kingdom.sources.values,
+                eventAt(id, id, asked.addSecs(i * 3600 + 7), 30, QStringLiteral("famille")));
+    }
+    DayEvent meeting = eventAt(QStringLiteral("m"), QStringLiteral("Conseil"),
+                               asked.addSecs(c.startsInSeconds), c.minutes, QStringLiteral("travail"));
+    meeting.allDay = c.allDay;
+    meeting.attendeeEmails = c.attendees;
+    addForged(kingdom.sources.values, meeting);
+    kingdom.bind(&live);
+    kingdom.coordinator->rebuildSnapshot(true);
+    WorkerPool::waitForDone();  // built; the publication waits for the event loop
+    kingdom.bed.clock.setNow(asked.addSecs(c.publishedAfterSeconds));
+    kingdom.published();
+
+    KingdomLiveStore everyQuest(kingdom.bed.clock, kingdom.bed.scheduler, kingdom.identity);
+    everyQuest.ingest(*kingdom.coordinator->snapshot());
+    QStringList walks, expected;
+    for (const KingdomMapSignal& walk : live.mapSignals()) walks << walk.actorKey + " " + walk.message;
+    for (const KingdomMapSignal& walk : everyQuest.mapSignals())
+      expected << walk.actorKey + " " + walk.message;
+    EXPECT_EQ(walks, expected);
+    EXPECT_EQ(!walks.isEmpty(), c.walks);
+  }
 }

@@ -19,6 +19,7 @@ using Realm = WorldQuests::Realm;
 template <class T>
 QHash<QString, const T*> byID(const QList<T>& items, const QSet<QString>* only = nullptr) {
   QHash<QString, const T*> map;
+  if (only && only->isEmpty()) return map;
   map.reserve(only ? only->size() : items.size());
   // Backwards, so the first of a repeated id is written last; one hash each.
   for (auto it = items.crbegin(); it != items.crend(); ++it) {

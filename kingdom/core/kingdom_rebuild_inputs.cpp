@@ -93,3 +93,19 @@ QDateTime nextChangeByTime(const KingdomRealmSnapshot& snapshot, const QDateTime
 }
 
 }  // namespace KingdomRebuildInputs
+
+KingdomMeetingsNear KingdomMeetingsNear::pick(const KingdomRealmSnapshot& snapshot, const Instant& from) {
+  KingdomMeetingsNear near{from, {}};
+  const Instant reach = from.addingSeconds(2 * kHoldSeconds);
+  for (qsizetype i = 0; i < snapshot.quests.size(); ++i) {
+    const Quest& quest = snapshot.quests.at(i);
+    // A quest starts with its day event.
+    if (reach < quest.startDate) continue;
+    const DayEvent* event = snapshot.dayEvent(quest);
+    if (!event || event->allDay || event->attendeeEmails.isEmpty() || !(from < event->endDate) ||
+        reach < event->startDate)
+      continue;
+    near.positions.append(i);
+  }
+  return near;
+}

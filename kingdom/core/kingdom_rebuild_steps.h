@@ -7,11 +7,14 @@
 #include <QList>
 #include <QString>
 #include <QTimeZone>
+#include <functional>
 #include <optional>
 
 #include "kingdom/core/kingdom_realm_snapshot.h"
 #include "kingdom/core/kingdom_rebuild_inputs.h"
 #include "rules/calendar/capacity.h"
+#include "rules/kingdom/inhabitant_observation.h"
+#include "rules/kingdom/inhabitant_reputation_event.h"
 
 class TovikStore;
 
@@ -84,17 +87,49 @@ class KingdomJourneyStep {
   virtual void resolve(const KingdomRealmSnapshot& snapshot, const QDateTime& now, const QString& dayKey) = 0;
 };
 
+// The quests of a snapshot that hold a meeting under way at `from` or
+// starting within two hours after it (a day event of their own, not all
+// day, with attendees): all that the live feed's meetings (under way, or
+// starting within the minute) can be at any moment of the hour after
+// `from`. Picked on a worker with the snapshot, since the window holds far
+// more quests than meetings near.
+struct KingdomMeetingsNear {
+  static constexpr double kHoldSeconds = 3600;
+  Instant from;
+  QList<qsizetype> positions;  // in the snapshot's quests, in their order
+
+  // Whether they are all the meetings there can be at `at`.
+  bool holdsAt(const Instant& at) const { return !(at < from) && !(from.addingSeconds(kHoldSeconds) < at); }
+  static KingdomMeetingsNear pick(const KingdomRealmSnapshot& snapshot, const Instant& from);
+};
+
 // The live feed, fed only by rebuilds that ingest: it runs its detectors
-// over the snapshot in their own order and tells each change once.
+// over the snapshot in their own order and tells each change once; the
+// meetings near, when they hold, spare it a look at every quest.
 class KingdomLiveFeedStep {
  public:
   virtual ~KingdomLiveFeedStep() = default;
-  virtual void ingest(const KingdomRealmSnapshot& snapshot) = 0;
+  virtual void ingest(const KingdomRealmSnapshot& snapshot,
+                      const std::optional<KingdomMeetingsNear>& near) = 0;
 };
 
-// The inhabitants observed in the snapshot and their reputation, handed to the inhabitant store.
+// The people met in a snapshot and the reputation of the user's
+// interactions with them.
+struct KingdomInhabitantsMet {
+  QList<InhabitantObservation> observations;
+  QList<InhabitantReputationEvent> reputation;
+};
+
+// The inhabitants observed in the snapshot and their reputation, handed to
+// the inhabitant store. Finding them grows with the calendar, so it is
+// split: `observer()` reads what it needs of the stores on the interface
+// thread, when the rebuild is asked for, and gives the work over the
+// snapshot, which a worker runs; `ingest()` hands its result to the store,
+// on the interface thread.
 class KingdomInhabitantStep {
  public:
+  using Observer = std::function<KingdomInhabitantsMet(const KingdomRealmSnapshot&)>;
   virtual ~KingdomInhabitantStep() = default;
-  virtual void ingest(const KingdomRealmSnapshot& snapshot) = 0;
+  virtual Observer observer() const = 0;
+  virtual void ingest(const KingdomInhabitantsMet& met) = 0;
 };

@@ -18,7 +18,8 @@ constexpr qsizetype kMeetingKeysKept = 80;
 
 }  // namespace
 
-void KingdomLiveStore::ingestCalendarMeetings(const KingdomRealmSnapshot& snapshot) {
+void KingdomLiveStore::ingestCalendarMeetings(const KingdomRealmSnapshot& snapshot,
+                                              const std::optional<KingdomMeetingsNear>& near) {
   Notice notice(*this);
   const Instant now = Instant::fromDateTime(clock_.now());
   const Instant cutoff = now.addingSeconds(kLeadSeconds);
@@ -26,7 +27,11 @@ void KingdomLiveStore::ingestCalendarMeetings(const KingdomRealmSnapshot& snapsh
   std::optional<QSet<QString>> aliases;
   const bool withoutUser = identity_.animateCalendarMeetingsWithoutCurrentUser();
 
-  for (const Quest& quest : snapshot.quests) {
+  // Every quest, or only those near when they hold now: the same, in the same order.
+  const bool nearOnly = near && near->holdsAt(now);
+  const qsizetype count = nearOnly ? near->positions.size() : snapshot.quests.size();
+  for (qsizetype n = 0; n < count; ++n) {
+    const Quest& quest = snapshot.quests.at(nearOnly ? near->positions.at(n) : n);
     // A quest starts with its day event: one that starts after the cut-off
     // needs no look-up.
     if (quest.startDate > cutoff) continue;

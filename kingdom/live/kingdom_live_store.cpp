@@ -58,12 +58,13 @@ void KingdomLiveStore::rememberLinearIssue(const LinearIssue& issue) {
   initialized_ = true;
 }
 
-void KingdomLiveStore::ingest(const KingdomRealmSnapshot& snapshot) {
+void KingdomLiveStore::ingest(const KingdomRealmSnapshot& snapshot,
+                              const std::optional<KingdomMeetingsNear>& near) {
   Notice notice(*this);
   ingestFamilyActivityEvents(snapshot.vaultActivityEvents);
   ingestTodoistTasks(snapshot.todoistTasks);
   ingestPipelineTaskItems(snapshot.productiveTaskItems);
-  ingestCalendarMeetings(snapshot);
+  ingestCalendarMeetings(snapshot, near);
   ingestLinearIssues(snapshot.linearIssues, snapshot.recentLinearDoneIssues);
 }
 

@@ -75,12 +75,15 @@ class KingdomLiveStore : public QObject, public KingdomLiveFeedStep, public King
   // The five detectors in their order: household activity, Todoist, the
   // pipeline, the calendar's meetings, Linear.
   // Each kind of change is told once, at the end.
-  void ingest(const KingdomRealmSnapshot& snapshot) override;
+  void ingest(const KingdomRealmSnapshot& snapshot, const std::optional<KingdomMeetingsNear>& near) override;
+  void ingest(const KingdomRealmSnapshot& snapshot) { ingest(snapshot, std::nullopt); }
   void ingestFamilyActivityEvents(const QList<VaultActivityEvent>& events);
   void ingestTodoistTasks(const QList<TodoistTask>& tasks);
   void ingestPipelineTaskItems(const QList<IntegrationPipelineItem>& items);
   // Each quest's day event is the snapshot's, looked up by occurrence key.
-  void ingestCalendarMeetings(const KingdomRealmSnapshot& snapshot);
+  // Looks only at the meetings near when given and they hold now.
+  void ingestCalendarMeetings(const KingdomRealmSnapshot& snapshot,
+                              const std::optional<KingdomMeetingsNear>& near = std::nullopt);
   void ingestLinearIssues(const QList<LinearIssue>& issues, const QList<LinearIssue>& recentDoneIssues);
 
   // Completions made in the kingdom screens, after the owning store made them.

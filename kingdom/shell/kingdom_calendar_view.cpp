@@ -352,13 +352,17 @@ KingdomWeekCalendarMapModel KingdomCalendarView::buildGridModel(const QDateTime&
 
 KingdomRealmSnapshot KingdomCalendarView::snapshot() const {
   if (coordinator_->snapshot()) return *coordinator_->snapshot();
-  if (provisional_) return *provisional_;
-  KingdomRealmSnapshot built = KingdomRealmSnapshot::build(
-      access_.collect(kingdom_.territoryOverrides.overrides(), kingdom_.questBoardSeen.seen(),
-                      inputs_.identity.identity(), inputs_.clock.now(), inputs_.clock.timeZone()));
-  // Every look until the first publication would build it again here.
-  if (bound_) provisional_ = built;
-  return built;
+  // Building the window's snapshot here would hold the interface thread for
+  // as long as the calendar is large: until the coordinator's first is
+  // published (built on the pool from the moment the home is first shown),
+  // the home shows the realms with nothing in them yet.
+  if (!provisional_) {
+    KingdomSnapshotSources nothingYet;
+    nothingYet.now = inputs_.clock.now();
+    nothingYet.zone = inputs_.clock.timeZone();
+    provisional_ = KingdomRealmSnapshot::build(nothingYet);
+  }
+  return *provisional_;
 }
 
 void KingdomCalendarView::showEvent(QShowEvent* event) {

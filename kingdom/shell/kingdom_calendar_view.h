@@ -112,9 +112,8 @@ class KingdomCalendarView : public QWidget {
   // does not reach); the realm on show is built again with it.
   void setGuildHall(std::function<QWidget*()> factory);
 
-  // The coordinator's snapshot, or one built from the stores at once while
-  // it has none (once bound, once only: the coordinator's first is under
-  // way on the worker pool).
+  // The coordinator's snapshot, or, until its first is published, the
+  // realms with nothing in them (never the window's, built on this thread).
   KingdomRealmSnapshot snapshot() const;
   // The week or month grid around the anchor, built once per published
   // snapshot, anchor and span: a screen redrawn over the same state reuses it.

@@ -197,22 +197,29 @@ TEST_F(KingdomCalendarViewTest, BindsOnceWithTheTwelveSourcesWhenFirstShown) {
   EXPECT_EQ(home->coordinator().snapshot()->revision, 1u);
 }
 
-// Bound, the home waits for the coordinator's first snapshot, built on the
-// worker pool: meanwhile every look shows the one it built itself once, not
-// a build of the whole window on the interface thread at each look.
-TEST_F(KingdomCalendarViewTest, UntilTheFirstPublicationTheHomeBuildsItsOwnSnapshotOnce) {
+// The home's snapshot is the coordinator's, built on the worker pool: made
+// over a loaded window, before it is shown and once shown until the first
+// publication, the home shows the realms empty rather than building the
+// window's snapshot on the interface thread, and then the one published.
+TEST_F(KingdomCalendarViewTest, UntilTheFirstPublicationTheHomeShowsTheRealmsEmptyNotABuildOfItsOwn) {
   calendars.setEvents({workEvent(QStringLiteral("conseil"), QStringLiteral("Conseil"), 30)});
   QCoro::waitFor(app->questStore().loadWindow(clock.now(), 3));
   auto home = view();
   home->resize(1440, 900);
+  const auto empty = [](const KingdomRealmSnapshot& snap) {
+    qint64 counted = 0;
+    for (const KingdomRealmSpot& spot : snap.spots) counted += spot.count;
+    return snap.quests.isEmpty() && snap.spots.size() == 6 && counted == 0;
+  };
+  EXPECT_TRUE(empty(home->snapshot())) << "before it is shown";
   home->show();
   ASSERT_TRUE(home->isBound());
   ASSERT_FALSE(home->coordinator().snapshot().has_value()) << "published before the event loop turned";
-  const KingdomRealmSnapshot first = home->snapshot();
-  EXPECT_EQ(first.quests.size(), 1);
-  EXPECT_TRUE(home->snapshot().quests.isSharedWith(first.quests));
+  EXPECT_TRUE(empty(home->snapshot())) << "shown, before the first publication";
   waitForPublication(home->coordinator());
+  EXPECT_EQ(home->snapshot().quests.size(), 1);
   EXPECT_TRUE(home->snapshot().quests.isSharedWith(home->coordinator().snapshot()->quests));
+  EXPECT_EQ(home->sidebar()->inputs().spots, home->coordinator().snapshot()->spots) << "the sidebar takes it";
 }
 
 TEST_F(KingdomCalendarViewTest, EachSurfaceShowsTheScreenHandedInForItsSlotAndTheBaseColourOtherwise) {

@@ -36,6 +36,30 @@ TEST(ReputationLedger, CreditsEachInteractionOnce) {
   EXPECT_EQ(counted, (QSet<QString>{"old", "m1", "t1", "z0"}));
 }
 
+// A calendar's meetings name the same few people over and over: the same
+// keys credit the same person each time, and a key of another kind with
+// the same text still goes to whoever it names.
+TEST(ReputationLedger, RepeatedKeysCreditTheirPersonEachTimeAndKindsStayApart) {
+  QList<Inhabitant> inhabitants = twoPeople();
+  InhabitantRegistry::upsert({{AliasKey::Kind::name, QStringLiteral("bob@x.io")}}, QStringLiteral("Homonyme"),
+                             Inhabitant::Kind::external, QStringLiteral("2025-01-31T09:15:00Z"), inhabitants);
+  QSet<QString> counted;
+  ReputationLedger::apply(
+      {
+          {QStringLiteral("e1"), {eml("bob@x.io")}, 1, 0, 0},
+          {QStringLiteral("n1"), {{AliasKey::Kind::name, QStringLiteral("bob@x.io")}}, 0, 1, 0},
+          {QStringLiteral("e2"), {eml("bob@x.io")}, 1, 0, 0},
+          {QStringLiteral("x1"), {eml("cid@x.io")}, 1, 0, 0},
+          {QStringLiteral("e3"), {eml("bob@x.io")}, 0, 0, 1},
+          {QStringLiteral("x2"), {eml("cid@x.io")}, 1, 0, 0},
+      },
+      inhabitants, counted);
+  EXPECT_EQ(inhabitants[0].links, LienTally{});
+  EXPECT_EQ(inhabitants[1].links, (LienTally{2, 0, 1}));
+  EXPECT_EQ(inhabitants[2].links, (LienTally{0, 1, 0}));
+  EXPECT_EQ(counted, (QSet<QString>{"e1", "n1", "e2", "e3"}));
+}
+
 TEST(ReputationLedger, UnknownPersonStaysUncountedUntilMet) {
   QList<Inhabitant> inhabitants = twoPeople();
   QSet<QString> counted;

@@ -123,7 +123,9 @@ struct CoordinatorBed {
 class RecordingLiveFeed : public KingdomLiveFeedStep {
  public:
   explicit RecordingLiveFeed(QStringList& log) : log_(log) {}
-  void ingest(const KingdomRealmSnapshot&) override { log_ << QStringLiteral("live"); }
+  void ingest(const KingdomRealmSnapshot&, const std::optional<KingdomMeetingsNear>&) override {
+    log_ << QStringLiteral("live");
+  }
 
  private:
   QStringList& log_;
@@ -196,5 +198,8 @@ class RecordingSteps : public KingdomCapacityStep,
   void resolve(const KingdomRealmSnapshot&, const QDateTime&, const QString&) override {
     log << QStringLiteral("journey");
   }
-  void ingest(const KingdomRealmSnapshot&) override { log << QStringLiteral("inhabitants"); }
+  Observer observer() const override {
+    return [](const KingdomRealmSnapshot&) { return KingdomInhabitantsMet{}; };
+  }
+  void ingest(const KingdomInhabitantsMet&) override { log << QStringLiteral("inhabitants"); }
 };

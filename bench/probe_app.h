@@ -1,0 +1,92 @@
+#pragma once
+// The whole application of a probe process, started as main() starts it
+// (the same screens, the kingdom's own stores, the calendar store over a
+// folder with its index in a cache folder, timers that really run) over
+// stand-ins for what the desktop would answer: preferences and shared
+// values in memory, no keychain, no network service set up, no tray, a
+// notification server in memory. The user has been onboarded and the home
+// opens in the mode asked for. The clock stands on Monday 17 March 2025,
+// 10:00 in Paris, the day bench/generate_calendar.py centres its events on.
+//
+// The app's files go into a folder of their own under `scratch`, which the
+// probe's parent removes.
+
+#include <QDateTime>
+#include <QProcessEnvironment>
+#include <QTimeZone>
+#include <memory>
+
+#include "app/app_screens.h"
+#include "app/calendar_home_view.h"
+#include "app/root_view.h"
+#include "app/tovik_mac_app.h"
+#include "bench/probe_calendars.h"
+#include "kingdom/map/kingdom_map_view_model.h"
+#include "platform/clock/manual_clock.h"
+#include "platform/clock/timer_scheduler.h"
+#include "platform/cloud_kv/memory_cloud_key_value_store.h"
+#include "platform/color_scheme/system_color_scheme.h"
+#include "platform/keychain/memory_keychain.h"
+#include "platform/login_item/memory_login_item.h"
+#include "platform/notifications/fake_notification_server.h"
+#include "platform/paths/temporary_app_folders.h"
+#include "platform/places/fake_position_source.h"
+#include "platform/preferences/memory_preferences.h"
+#include "platform/process_launcher/recording_process_launcher.h"
+#include "platform/url_opener/recording_url_opener.h"
+
+struct ProbeApp {
+  TemporaryAppFolders folders;
+  MemoryPreferences preferences;
+  MemoryCloudKeyValueStore cloud;
+  FixedColorScheme colors;
+  ManualClock clock{QDateTime(QDate(2025, 3, 17), QTime(10, 0), QTimeZone("Europe/Paris")),
+                    QTimeZone("Europe/Paris")};
+  TimerScheduler scheduler;
+  VdirEventStore calendars;
+  MemoryKeychain keychain;
+  RecordingUrlOpener urls;
+  FakePositionSource position;
+  MemoryLoginItem loginItem;
+  RecordingProcessLauncher processes;
+  FakeNotificationServer notifications;
+  AppScreens::KingdomProcessStores kingdom{folders, clock, preferences, processes};
+  std::unique_ptr<TovikMacApp> app;
+
+  ProbeApp(const char* root, const char* cache, const QString& scratch, CalendarHomeMode home)
+      : folders(scratch), calendars(probeCalendarOptions(root, cache)) {
+    preferences.set(QStringLiteral("olvoOnboardedV1"), true);
+    preferences.set(QString::fromLatin1(CalendarHomeModes::kPreferenceKey),
+                    CalendarHomeModes::rawValue(home));
+    // A returning user: the map's guided tour was seen long ago.
+    preferences.set(QString::fromLatin1(KingdomMapViewModel::kTourSeenKey), true);
+    TovikMacApp::Platform platform{folders,
+                                   preferences,
+                                   cloud,
+                                   colors,
+                                   clock,
+                                   scheduler,
+                                   QProcessEnvironment(),
+                                   calendars,
+                                   keychain,
+                                   urls,
+                                   position,
+                                   loginItem,
+                                   processes,
+                                   {},
+                                   {},
+                                   AppScreens::weekPage,
+                                   AppScreens::questBoard,
+                                   &notifications,
+                                   AppScreens::forgePanel};
+    platform.systemTrayAvailable = [] { return false; };
+    platform.kingdomHome = AppScreens::kingdomHome(kingdom.stores(), preferences);
+    app = std::make_unique<TovikMacApp>(std::move(platform));
+  }
+
+  // The home shown in the main window, once launched.
+  QWidget* home() const {
+    auto* view = qobject_cast<CalendarHomeView*>(app->rootView()->current());
+    return view ? view->home() : nullptr;
+  }
+};
