@@ -23,6 +23,11 @@ APP_PID=""
 SESSION_PID=""
 XVFB_PID=""
 cleanup() {
+  # Under a profiler the app ends through exit(), which lets the profiler
+  # write what it still holds (a killed process loses its last records).
+  if [ -n "$APP_PID" ] && [ -n "${WRAP:-}" ]; then
+    gdb -p "$APP_PID" -batch -ex 'call (void)exit(0)' >/dev/null 2>&1 || true
+  fi
   if [ -n "$APP_PID" ]; then kill "$APP_PID" 2>/dev/null || true; fi
   if [ -n "$SESSION_PID" ]; then wait "$SESSION_PID" 2>/dev/null || true; fi
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
