@@ -41,6 +41,15 @@
 namespace {
 
 constexpr qint64 kDay = 86400;
+// A file whose events reach over more than this (a series, mostly) is met
+// by every window and expanded each time: its values stay decoded once read.
+// A file of one short event is met by the windows around its day only, and
+// a year of them decoded would hold tens of megabytes for nothing: it is
+// decoded again for each listing (from the index's bytes, which stay held).
+constexpr qint64 kKeptReach = 8 * kDay;
+
+bool keepsParsed(const IndexedFile& file) { return file.span.last - kKeptReach > file.span.first; }
+
 // A write that finds its file changed reads it again and makes its change
 // anew; after this many tries it gives up.
 constexpr int kWriteAttempts = 3;
@@ -1440,7 +1449,7 @@ bool VdirEventStore::visitEvents(const QDateTime& start, const QDateTime& end,
     FileListing& part = parts[n];
     part = {};
     const std::shared_ptr<const IndexedContent> held =
-        d_->options.keepParsed
+        d_->options.keepParsed && keepsParsed(file)
             ? std::shared_ptr<const IndexedContent>(std::shared_ptr<const IndexedContent>(), &file.parsed())
             : file.parsedOnce();
     const IndexedContent& parsed = *held;

@@ -35,8 +35,10 @@ class VdirEventStore : public EventStore {
     // they answer from what the store has read so far, and a refresh is
     // queued on the store's worker (`changed` follows when it finds news).
     QThread* interfaceThread = nullptr;
-    // Keep each file's parsed values once a read decoded them, for the reads
-    // after it; a process that lists once and ends does not need them.
+    // Keep the parsed values of the files that reach over more than a week
+    // (series: every window expands them) once a read decoded them, for the
+    // reads after it; the files of one short event are decoded for each
+    // listing either way. A process that lists once and ends keeps none.
     bool keepParsed = true;
     // How long a calendar folder must have been left alone before the names
     // read in it are trusted until it changes again: longer than a tick of

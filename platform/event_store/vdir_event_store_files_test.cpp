@@ -194,6 +194,45 @@ TEST_F(CalendarFiles, AnEditKeepsEveryLineTheAppDoesNotKnowAndWritesNoLibraryNot
   EXPECT_TRUE(text.contains(original.mid(at)));
 }
 
+// A file of one short event is decoded for each listing and let go after
+// it. An event taken from such a listing, on a first sight or from the
+// index, is written into its file as it is on disk: only the lines of what
+// changed differ, every line the app does not read stays, and the next
+// listing shows the change.
+TEST_F(CalendarFiles, AnEventTakenFromAListingIsWrittenIntoItsFileWhole) {
+  const QList<QByteArray> changed{"SUMMARY", "DTSTAMP", "LAST-MODIFIED"};
+  for (const char* run : {"first sight", "from the index"}) {
+    SCOPED_TRACE(run);
+    VdirFixture fresh;
+    const QString file = QStringLiteral("work/surgical.ics");
+    fresh.write(file, sample(QStringLiteral("surgical.ics")));
+    if (QByteArray(run) == "from the index") {
+      auto first = fresh.store(false, fresh.cache());
+      week(*first);
+      first->waitForRescans();
+    }
+    auto store = fresh.store(false, fresh.cache());
+    const QList<StoreEvent> listed = week(*store);
+    const auto it = std::find_if(listed.cbegin(), listed.cend(), [](const StoreEvent& e) {
+      return e.uid == QLatin1String("surgical-1@example.com");
+    });
+    ASSERT_NE(it, listed.cend());
+    StoreEvent e = *it;
+    e.title = QStringLiteral("Titre changé");
+    const QByteArray before = fresh.read(file);
+    ASSERT_FALSE(store->save(e, EventSpan::thisEvent).isEmpty());
+    const QByteArray after = fresh.read(file);
+    EXPECT_EQ(without(contentLines(after), changed), without(contentLines(before), changed));
+    EXPECT_EQ(linesNamed(after, "SUMMARY"),
+              (QList<QByteArray>{"SUMMARY:Titre changé", "SUMMARY:Autre"}));
+    QStringList titles;
+    for (const StoreEvent& again : week(*store)) titles.append(again.title);
+    titles.sort();
+    EXPECT_EQ(titles, QStringList({QStringLiteral("Autre"), QStringLiteral("Titre changé")}));
+    store->waitForRescans();
+  }
+}
+
 // --- zones the file defines -------------------------------------------------
 
 TEST_F(CalendarFiles, ZonesTheFileDefinesAreReadByTheirRulesAndKeptByEdits) {

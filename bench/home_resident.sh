@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The app's resident size over a calendar folder, as a user runs it: the
+# real app on a display of its own (Xvfb), in a home folder of its own
+# (preferences, data, cache, runtime folders made for the run and removed
+# after it), onboarding skipped, the chosen home open over FOLDER. The size
+# is sampled every 0.5 s; "settled" is the size once it has moved less than
+# 2 MB over 10 s (at most after 120 s). Then Right is pressed TURNS times,
+# 1.5 s apart (the next week or the next realm's page), and the size is
+# taken again once it has settled. Writes one line:
+#   settled_MB turned_MB peak_MB
+# The index the app writes in its cache survives between runs when
+# KEEP_CACHE names a folder (a warm start); otherwise each run is a first
+# sight of the folder.
+#
+# usage: bench/home_resident.sh APP FOLDER calendar|kingdom [TURNS]
+set -euo pipefail
+APP=$(realpath "$1")
+FOLDER=$(realpath "$2")
+HOME_MODE=$3
+TURNS=${4:-20}
+SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/kelvara-resident.XXXXXX")
+APP_PID=""
+SESSION_PID=""
+XVFB_PID=""
+cleanup() {
+  # Under a profiler the app ends through exit(), which lets the profiler
+  # write what it still holds (a killed process loses its last records).
+  if [ -n "$APP_PID" ] && [ -n "${WRAP:-}" ]; then
+    gdb -p "$APP_PID" -batch -ex 'call (void)exit(0)' >/dev/null 2>&1 || true
+  fi
+  if [ -n "$APP_PID" ]; then kill "$APP_PID" 2>/dev/null || true; fi
+  if [ -n "$SESSION_PID" ]; then wait "$SESSION_PID" 2>/dev/null || true; fi
+  if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
+  rm -rf "$SCRATCH"
+}
+trap cleanup EXIT
+mkdir -p "$SCRATCH/config/Kelvara" "$SCRATCH/data" "$SCRATCH/runtime"
+chmod 700 "$SCRATCH/runtime"
+CACHE=${KEEP_CACHE:-$SCRATCH/cache}
+mkdir -p "$CACHE"
+printf '{"calendar.folder": "%s", "macCalendarHomeMode": "%s"}\n' "$FOLDER" "$HOME_MODE" \
+  >"$SCRATCH/config/Kelvara/preferences.json"
+# The index lives in the data folder: a warm start keeps it there.
+if [ -n "${KEEP_CACHE:-}" ]; then ln -s "$CACHE" "$SCRATCH/data/Kelvara"; fi
+
+rss() { awk -v f="$1" '$1 == f {print $2}' "/proc/$APP_PID/status" 2>/dev/null || echo 0; }
+# Waits until the size moved less than 2 MB over 10 s; prints it in kB.
+settle() {
+  local samples=() limit=$((SECONDS + 120))
+  while [ $SECONDS -lt $limit ]; do
+    samples+=("$(rss VmRSS:)")
+    local n=${#samples[@]}
+    if [ "$n" -ge 21 ]; then
+      local low=${samples[n - 1]} high=${samples[n - 1]} v
+      for v in "${samples[@]:n-21}"; do
+        [ "$v" -lt "$low" ] && low=$v
+        [ "$v" -gt "$high" ] && high=$v
+      done
+      if [ $((high - low)) -lt 2048 ]; then echo "${samples[n - 1]}"; return; fi
+    fi
+    sleep 0.5
+  done
+  echo "${samples[-1]}"
+}
+
+export HOME="$SCRATCH" XDG_CONFIG_HOME="$SCRATCH/config" XDG_DATA_HOME="$SCRATCH/data" \
+  XDG_CACHE_HOME="$SCRATCH/cache-home" XDG_RUNTIME_DIR="$SCRATCH/runtime" \
+  KELVARA_SKIP_ONBOARDING=1 TZ=${TZ:-Europe/Paris} LC_ALL=C.UTF-8
+SERVERNUM=$((90 + RANDOM % 400))
+Xvfb ":$SERVERNUM" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB_PID=$!
+sleep 1
+export DISPLAY=":$SERVERNUM"
+# WRAP runs the app under a profiler (e.g. "heaptrack -o FILE").
+dbus-run-session -- ${WRAP:-} "$APP" >"$SCRATCH/app.log" 2>&1 &
+SESSION_PID=$!
+sleep 1
+APP_PID=""
+for _ in $(seq 20); do
+  APP_PID=$(pgrep -f -n "^$APP" || true)
+  [ -n "$APP_PID" ] && break
+  sleep 0.5
+done
+[ -n "$APP_PID" ] || { echo "the app did not start" >&2; exit 1; }
+settled=$(settle)
+window=$(xdotool search --sync --onlyvisible --pid "$APP_PID" --name . | tail -1)
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+for _ in $(seq "$TURNS"); do
+  xdotool key --window "$window" Right
+  sleep 1.5
+done
+turned=$(settle)
+peak=$(rss VmHWM:)
+awk -v s="$settled" -v t="$turned" -v p="$peak" 'BEGIN {printf "%.1f %.1f %.1f\n", s / 1024, t / 1024, p / 1024}'
