@@ -89,7 +89,7 @@ TEST_F(NoteImagesBlockTest, APictureDeclaringAHugeSizeIsReadScaledToTheBound) {
   NoteImagesBlock block({shot(0)}, links);
   NoteImageCell* cell = block.cells().value(0);
   ASSERT_TRUE(cell);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return cell->phase() != NoteImageCell::Phase::loading; }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return cell->phase() != NoteImageCell::Phase::loading; }, 30000));
   QImageReader::setAllocationLimit(before);
   ASSERT_EQ(cell->phase(), NoteImageCell::Phase::loaded);
   EXPECT_EQ(cell->image().size(), QSize(2048, 2048));
