@@ -4,7 +4,6 @@
 #include <QStringView>
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,10 +25,11 @@ enum WordList : quint8 {
   allLists = 31,
 };
 
-// Every list's words filed by their first character, so that one pass over
-// a text tells which lists have a word in it: each position is compared
-// only with the words that start with its character. Looking for every word
-// in every quest's text is most of the work of sorting a window into realms.
+// Every list's words filed by their first two characters, so that one pass
+// over a text tells which lists have a word in it: each position is compared
+// only with the words that start with its two characters, most positions
+// with none. Looking for every word in every quest's text is most of the
+// work of sorting a window into realms.
 class WordLists {
  public:
   WordLists() {
@@ -45,21 +45,30 @@ class WordLists {
   quint8 foundIn(QStringView text, quint8 wanted) const {
     quint8 found = 0;
     const char16_t* const start = text.utf16();
-    for (qsizetype i = 0; i < text.size() && found != wanted; ++i) {
-      const char16_t* const at = start + i;
-      const qsizetype room = text.size() - i;
-      if (!mayStartAt(at, room)) continue;
-      const std::vector<Word>* words = startingWith(at[0]);
-      if (!words) continue;
-      // The first character matches; the rest compared in place, as
-      // short words are not worth a general comparison's set-up.
-      for (const Word& word : *words) {
-        if ((word.list & wanted) == 0 || (found & word.list) != 0 || qsizetype(word.text.size()) > room) continue;
+    const qsizetype size = text.size();
+    const auto tryWords = [&](const std::vector<Word>& words, const char16_t* at, qsizetype room,
+                              qsizetype matched) {
+      // The first characters match; the rest compared in place, as short
+      // words are not worth a general comparison's set-up.
+      for (const Word& word : words) {
         const qsizetype length = qsizetype(word.text.size());
-        qsizetype k = 1;
+        if ((word.list & wanted) == 0 || (found & word.list) != 0 || length > room) continue;
+        qsizetype k = matched;
         while (k < length && at[k] == word.text[size_t(k)]) ++k;
         if (k == length) found |= word.list;
       }
+    };
+    for (qsizetype i = 0; i < size && found != wanted; ++i) {
+      const char16_t* const at = start + i;
+      const qsizetype room = size - i;
+      const char16_t first = at[0];
+      if (room >= 2 && first < kAscii && at[1] < kAscii) {
+        // Only words of two ASCII characters or more, or of one, can start here.
+        if (const quint16 bucket = byPair_[size_t(first) * kAscii + at[1]]) tryWords(pairWords_[bucket], at, room, 2);
+        if (single_[first]) tryWords(ascii_[first], at, room, 1);
+        continue;
+      }
+      if (const std::vector<Word>* words = startingWith(first)) tryWords(*words, at, room, 1);
     }
     return found;
   }
@@ -75,24 +84,17 @@ class WordLists {
       if (word.isEmpty()) continue;
       const char16_t first = word.front().unicode();
       std::u16string text(reinterpret_cast<const char16_t*>(word.utf16()), size_t(word.size()));
-      if (first < kAscii) {
-        if (text.size() == 1)
-          single_[first] = true;
-        else if (text[1] < kAscii)
-          pairs_.set(size_t(first) * kAscii + text[1]);
+      if (first < kAscii && text.size() == 1) single_[first] = true;
+      if (first < kAscii && text.size() >= 2 && text[1] < kAscii) {
+        quint16& bucket = byPair_[size_t(first) * kAscii + text[1]];
+        if (bucket == 0) {
+          bucket = quint16(pairWords_.size());
+          pairWords_.emplace_back();
+        }
+        pairWords_[bucket].push_back({text, list});
       }
       (first < kAscii ? ascii_[first] : other_[first]).push_back({std::move(text), list});
     }
-  }
-
-  // Whether a word may start at `at`: most positions of a text are turned
-  // down by their first two characters alone.
-  bool mayStartAt(const char16_t* at, qsizetype room) const {
-    const char16_t first = at[0];
-    if (first >= kAscii) return !other_.empty();
-    if (ascii_[first].empty()) return false;
-    if (room < 2 || at[1] >= kAscii || single_[first]) return true;
-    return pairs_.test(size_t(first) * kAscii + at[1]);
   }
 
   const std::vector<Word>* startingWith(char16_t c) const {
@@ -102,10 +104,15 @@ class WordLists {
   }
 
   static constexpr char16_t kAscii = 128;
+  // Every word by its first character, for positions where a character
+  // beyond ASCII stands in the first two.
   std::array<std::vector<Word>, kAscii> ascii_;
   std::unordered_map<char16_t, std::vector<Word>> other_;
-  std::bitset<size_t(kAscii) * kAscii> pairs_;  // the first two characters of words, both ASCII
-  std::array<bool, kAscii> single_{};           // one-character words
+  // The words whose first two characters are ASCII, by those two: an index
+  // into pairWords_, 0 for none.
+  std::array<quint16, size_t(kAscii) * kAscii> byPair_{};
+  std::vector<std::vector<Word>> pairWords_{1};
+  std::array<bool, kAscii> single_{};  // one-character words, by their character
 };
 
 const WordLists& wordLists() {
