@@ -4,7 +4,8 @@
 #include "kingdom/core/kingdom_occurrence_key.h"
 
 const DayEvent* KingdomQuestEvents::find(const Quest& quest) const {
-  QString key;
+  // Written over the same room each time: a screen looks up thousands.
+  thread_local QString key;
   QuestStore::writeOccurrenceKey(quest, key);
   const auto found = byStoreKey_.constFind(key);
   return found == byStoreKey_.cend() ? nullptr : &*found;

@@ -5,10 +5,12 @@
 // quests and a count per realm. A plain value, built in one pass and then
 // only read; each rebuild replaces it whole.
 //
-// The day events and calendar titles are keyed by the quest's occurrence key
-// (KingdomOccurrenceKey), not its bare id: the occurrences of a repeating
-// event share an id. Nothing filters hidden calendars: screens that hide
-// them do so themselves.
+// The realm lists are selections of `quests`, which they share: a realm
+// holds its quests' positions, never copies of the records. The day events
+// and calendar titles are found by each quest's occurrence (its id and
+// start), not its bare id: the occurrences of a repeating event share an id;
+// both read the quest store's table of the window's events, shared too.
+// Nothing filters hidden calendars: screens that hide them do so themselves.
 
 #include <QDateTime>
 #include <QHash>
