@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "kingdom/core/kingdom_occurrence_key.h"
 #include "kingdom/core/kingdom_rebuild_inputs.h"
 #include "kingdom/stores/kingdom_campaign_chronicle_store.h"
 #include "kingdom/stores/kingdom_campaign_store.h"
@@ -35,7 +34,7 @@ KingdomRealmSnapshot busyDay() {
     e.id = QStringLiteral("e%1").arg(i);
     e.startDate = q.startDate;
     e.calendarID = calendar;
-    snap.dayEventsByQuestID.insert(KingdomOccurrenceKey::of(q), e);
+    snap.dayEventsByQuestID.insert(q, e);
     snap.calendarIDsByQuestPosition.append(calendar);  // as the builder keeps them
     if (i % 10 == 0) snap.worldQuestCandidates.pendingInviteIDs.append(q.id);
   }

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "kingdom/core/kingdom_occurrence_key.h"
 #include "kingdom/core/kingdom_realm_snapshot.h"
 #include "kingdom/deadlines/kingdom_deadlines_resolver.h"
 #include "kingdom/deadlines/kingdom_deadlines_snapshot.h"
@@ -96,8 +95,8 @@ Sources busyDay() {
     if (i % 4 == 0) e.attendeeEmails = {QStringLiteral("zoe@exemple.fr"), QStringLiteral("lea@exemple.fr")};
     if (i % 3 == 0) e.url = QStringLiteral("https://meet.exemple.fr/%1").arg(i);
     s.realm.deadlineResolverQuests.append(q);
-    s.realm.dayEventsByQuestID.insert(KingdomOccurrenceKey::of(q), e);
-    s.realm.calendarTitlesByQuestID.insert(KingdomOccurrenceKey::of(q), QStringLiteral("Calendrier %1").arg(i % 40));
+    s.realm.dayEventsByQuestID.insert(q, e);
+    s.realm.calendarTitlesByQuestID.insert(q, QStringLiteral("Calendrier %1").arg(i % 40));
   }
   return s;
 }

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include "data/kingdom_actor_identity_store.h"
-#include "kingdom/core/kingdom_occurrence_key.h"
 #include "kingdom/live/kingdom_live_store.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/preferences/memory_preferences.h"
@@ -33,7 +32,7 @@ KingdomRealmSnapshot liveRead(bool later) {
     quest.id = QStringLiteral("quest_ev%1").arg(n);
     quest.name = QStringLiteral("Quête %1").arg(n);
     quest.startDate = event.startDate;
-    snap.dayEventsByQuestID.insert(KingdomOccurrenceKey::of(quest), event);
+    snap.dayEventsByQuestID.insert(quest, event);
     snap.quests.append(quest);
   }
   for (int n = 0; n < 500; ++n) {

@@ -13,7 +13,6 @@
 #include <QPainter>
 
 #include "bench/offscreen_app.h"
-#include "kingdom/core/kingdom_occurrence_key.h"
 #include "kingdom/core/kingdom_realm_snapshot.h"
 #include "kingdom/week/kingdom_week_live_view.h"
 #include "platform/clock/manual_clock.h"
@@ -43,7 +42,7 @@ KingdomRealmSnapshot busySnapshot() {
   for (int i = 0; i < 3000; ++i) {
     const Quest quest = benchQuest(i, kWeekNow.addSecs(qint64(i % 2880 - 1440) * 3600 + i % 60 * 60));
     snapshot.quests.append(quest);
-    snapshot.calendarTitlesByQuestID.insert(KingdomOccurrenceKey::of(quest), QStringLiteral("Calendrier %1").arg(i % 9));
+    snapshot.calendarTitlesByQuestID.insert(quest, QStringLiteral("Calendrier %1").arg(i % 9));
     if (i % 5 == 0) snapshot.questsByRealm[KingdomRealmID::personal].append(quest);
   }
   return snapshot;

@@ -144,8 +144,8 @@ QList<InhabitantObservation> build(const KingdomRealmSnapshot& snapshot, const S
   }
   for (const Quest& quest : snapshot.quests) {
     if (!quest.needsResponse) continue;
-    const auto found = snapshot.dayEventsByQuestID.constFind(KingdomOccurrenceKey::of(quest));
-    if (found == snapshot.dayEventsByQuestID.cend()) continue;
+    const DayEvent* found = snapshot.dayEvent(quest);
+    if (!found) continue;
     const DayEvent& invitation = *found;
     add(observation(keys({when(invitation.organizerEmail, AliasKey::email),
                           AliasKey::name(trimmed(invitation.organizerLabel))}),
@@ -161,8 +161,8 @@ QList<InhabitantReputationEvent> buildReputation(const KingdomRealmSnapshot& sna
   QSet<QString> seen;
   QList<InhabitantReputationEvent> meetings;
   for (const Quest& quest : snapshot.quests) {
-    const auto found = snapshot.dayEventsByQuestID.constFind(KingdomOccurrenceKey::of(quest));
-    if (found == snapshot.dayEventsByQuestID.cend()) continue;
+    const DayEvent* found = snapshot.dayEvent(quest);
+    if (!found) continue;
     const DayEvent& meeting = *found;
     const QString occurrence =
         meeting.id + u'|' + Numeric::swiftDescription(quest.startDate.secondsSinceReference);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "kingdom/core/kingdom_occurrence_key.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ void addMeeting(KingdomRealmSnapshot& snapshot, const QString& id, bool needsRes
   quest.needsResponse = needsResponse;
   event.id = id;
   snapshot.quests.append(quest);
-  snapshot.dayEventsByQuestID.insert(KingdomOccurrenceKey::of(quest), event);
+  snapshot.dayEventsByQuestID.insert(quest, event);
 }
 
 TEST(KingdomInhabitantObservations, OneObservationPerSightingTheUserLast) {

@@ -18,18 +18,23 @@ namespace {
 const QTimeZone kParis("Europe/Paris");
 
 // What each quest list of a snapshot holds, by occurrence key.
-QStringList keysOf(const QList<Quest>& quests) {
+QStringList keysOf(const KingdomQuestSelection& quests) {
   QStringList keys;
   for (const Quest& quest : quests) keys.append(KingdomOccurrenceKey::of(quest));
   return keys;
 }
 
-// The events by key, each as the fields a screen reads of it.
-QStringList eventsOf(const QHash<QString, DayEvent>& events) {
+// The event and calendar title of each of the snapshot's quests, as the
+// fields a screen reads of them.
+QStringList eventsOf(const KingdomRealmSnapshot& snapshot) {
   QStringList out;
-  for (auto it = events.cbegin(); it != events.cend(); ++it)
-    out.append(it.key() + " " + it->id + " " + it->title + " " + it->calendarID.value_or("-"));
-  out.sort();
+  for (const Quest& quest : snapshot.quests) {
+    const DayEvent* event = snapshot.dayEvent(quest);
+    const QString* calendarTitle = snapshot.calendarTitlesByQuestID.find(quest);
+    out.append(KingdomOccurrenceKey::of(quest) + " " +
+               (event ? event->id + " " + event->title + " " + event->calendarID.value_or("-") : "-") + " " +
+               (calendarTitle ? *calendarTitle : "-"));
+  }
   return out;
 }
 
@@ -41,8 +46,7 @@ void expectSameSnapshot(const KingdomRealmSnapshot& published, const KingdomReal
     EXPECT_EQ(keysOf(published.questsByRealm.value(it.key())), keysOf(it.value())) << int(it.key());
   EXPECT_EQ(published.questsByRealm.keys(), built.questsByRealm.keys());
   EXPECT_EQ(keysOf(published.deadlineResolverQuests), keysOf(built.deadlineResolverQuests));
-  EXPECT_EQ(eventsOf(published.dayEventsByQuestID), eventsOf(built.dayEventsByQuestID));
-  EXPECT_EQ(published.calendarTitlesByQuestID, built.calendarTitlesByQuestID);
+  EXPECT_EQ(eventsOf(published), eventsOf(built));
   EXPECT_EQ(published.calendarIDsByQuestPosition, built.calendarIDsByQuestPosition);
   EXPECT_EQ(published.reminders, built.reminders);
   EXPECT_EQ(published.vaultQuests, built.vaultQuests);

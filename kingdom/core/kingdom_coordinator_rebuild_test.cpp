@@ -34,6 +34,37 @@ TEST(KingdomRebuildInputs, TheDaysLoadCountsTodaysQuestsUpTo240Minutes) {
   EXPECT_EQ(KingdomRebuildInputs::capacityLoad(snap, kNow, kParis), Capacity::Load(3, 270, 2, 0, 0));
 }
 
+// The day runs from midnight to midnight in the zone, 23 or 25 hours long on
+// a change of time; a start is read to the millisecond.
+TEST(KingdomRebuildInputs, TheDaysLoadTakesTheDayOfTheZone) {
+  const struct {
+    const char* label;
+    QDate day;
+    QDateTime start;
+    qint64 expected;
+  } cases[] = {
+      {"midnight", QDate(2025, 3, 12), QDateTime(QDate(2025, 3, 12), QTime(0, 0), kParis), 1},
+      {"last second", QDate(2025, 3, 12), QDateTime(QDate(2025, 3, 12), QTime(23, 59, 59, 999), kParis), 1},
+      {"next midnight", QDate(2025, 3, 12), QDateTime(QDate(2025, 3, 13), QTime(0, 0), kParis), 0},
+      {"the eve", QDate(2025, 3, 12), QDateTime(QDate(2025, 3, 11), QTime(23, 59, 59), kParis), 0},
+      {"25-hour day, last hour", QDate(2025, 10, 26), QDateTime(QDate(2025, 10, 26), QTime(23, 30), kParis), 1},
+      {"23-hour day, last hour", QDate(2025, 3, 30), QDateTime(QDate(2025, 3, 30), QTime(23, 30), kParis), 1},
+      {"23-hour day, next midnight", QDate(2025, 3, 30), QDateTime(QDate(2025, 3, 31), QTime(0, 0), kParis), 0},
+  };
+  for (const auto& c : cases) {
+    KingdomRealmSnapshot snap;
+    snap.quests = {questOn("q", c.start, 30)};
+    const QDateTime now(c.day, QTime(10, 0), kParis);
+    EXPECT_EQ(KingdomRebuildInputs::capacityLoad(snap, now, kParis).eventCount, c.expected) << c.label;
+  }
+  // Just under a millisecond before midnight is read as midnight, the next day.
+  KingdomRealmSnapshot snap;
+  Quest late = questOn("late", QDateTime(QDate(2025, 3, 13), QTime(0, 0), kParis), 30);
+  late.startDate = late.startDate.addingSeconds(-0.0004);
+  snap.quests = {late};
+  EXPECT_EQ(KingdomRebuildInputs::capacityLoad(snap, kNow, kParis).eventCount, 0);
+}
+
 // Each dated list counts from a day before its date (the deadlines' window);
 // dates already within a day, and quest boundaries already past, do not.
 TEST(KingdomRebuildInputs, TheSnapshotHoldsUntilTheFirstDateThatTimeAloneChanges) {

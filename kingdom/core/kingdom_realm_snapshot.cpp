@@ -2,12 +2,12 @@
 
 #include <QColor>
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <vector>
 
 #include "app/ui/color_hex.h"
 #include "data/quest_store.h"
-#include "kingdom/core/kingdom_occurrence_key.h"
 #include "kingdom/core/kingdom_productive_projection.h"
 #include "kingdom/core/kingdom_snapshot_household.h"
 #include "kingdom/deadlines/kingdom_deadlines_resolver.h"
@@ -41,6 +41,52 @@ QList<Quest> inStartOrder(const QList<Quest>& allDay, const QList<Quest>& timed)
   quests.reserve(count);
   for (const qsizetype i : order) quests.append(at(i));
   return quests;
+}
+
+// For each quest of a list sorted by start, the position of the first quest
+// of its occurrence key (its id and the exact same start): quests that share
+// a key lie in one run of equal starts, so only those runs are compared.
+std::vector<qsizetype> firstOfOccurrence(const QList<Quest>& quests) {
+  const qsizetype count = quests.size();
+  std::vector<qsizetype> first(static_cast<size_t>(count));
+  std::iota(first.begin(), first.end(), 0);
+  QHash<QStringView, qsizetype> firstOfID;  // within a long run
+  for (qsizetype runStart = 0; runStart < count;) {
+    qsizetype runEnd = runStart + 1;
+    while (runEnd < count && !startsBefore(quests.at(runStart), quests.at(runEnd))) ++runEnd;
+    const auto sameKey = [&](qsizetype a, qsizetype b) {
+      return quests.at(a).id == quests.at(b).id &&
+             std::bit_cast<quint64>(quests.at(a).startDate.secondsSinceReference) ==
+                 std::bit_cast<quint64>(quests.at(b).startDate.secondsSinceReference);
+    };
+    if (runEnd - runStart <= 16) {
+      for (qsizetype i = runStart + 1; i < runEnd; ++i) {
+        for (qsizetype j = runStart; j < i; ++j) {
+          if (first[size_t(j)] != j || !sameKey(i, j)) continue;
+          first[size_t(i)] = j;
+          break;
+        }
+      }
+    } else {
+      // Many quests at one start (a busy day's all-day quests): by id, and
+      // the exact start among those of one id.
+      firstOfID.clear();
+      for (qsizetype i = runStart; i < runEnd; ++i) {
+        const auto found = firstOfID.constFind(quests.at(i).id);
+        if (found == firstOfID.cend()) {
+          firstOfID.insert(quests.at(i).id, i);
+          continue;
+        }
+        for (qsizetype j = *found; j < i; ++j) {
+          if (first[size_t(j)] != j || !sameKey(i, j)) continue;
+          first[size_t(i)] = j;
+          break;
+        }
+      }
+    }
+    runStart = runEnd;
+  }
+  return first;
 }
 
 bool isBlank(const std::optional<QString>& text) { return !text || text->trimmed().isEmpty(); }
@@ -134,24 +180,24 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   // Quests, their events, search texts, forced realms and membership: the
   // first quest of an occurrence key serves every quest that shares it.
   snap.quests = inStartOrder(sources.allDayQuests, sources.quests);
+  snap.dayEventsByQuestID = KingdomQuestEvents(sources.dayEvents);
   const qsizetype count = snap.quests.size();
   struct Placement {
     const DayEvent* event = nullptr;  // into sources.dayEvents
     std::optional<KingdomRealmID> forced;
     KingdomRealmClassifier::Membership membership;
   };
+  const std::vector<qsizetype> firstOfKey = firstOfOccurrence(snap.quests);
   QList<Placement> placements(count);
-  QList<QString> keys(count);
   // Each quest on its own, side by side on the pool's free threads: the
   // realm classifier's word searches are the larger part of a build. Only
   // reads here; each piece writes its own quest's entries.
   Placement* const placed = placements.data();
-  QString* const keyed = keys.data();
   WorkerPool::forEachPiece(count, [&](qsizetype i) {
+    if (firstOfKey[size_t(i)] != i) return;  // served by the first of its key, below
     const Quest& quest = snap.quests.at(i);
-    keyed[i] = KingdomOccurrenceKey::of(quest);
     Placement& placement = placed[i];
-    QString storeKey;  // the quest store's key of the quest's event
+    thread_local QString storeKey;  // the quest store's key of the quest's event, its room kept
     QuestStore::writeOccurrenceKey(quest, storeKey);
     const auto event = sources.dayEvents.constFind(storeKey);
     if (event != sources.dayEvents.cend()) placement.event = &*event;
@@ -162,83 +208,75 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
     placement.membership =
         KingdomRealmClassifier::membership(quest, placement.event, searchText, placement.forced);
   });
-  // The first quest of a key serves every quest that shares it.
-  QHash<QString, qsizetype> firstOfKey;
-  firstOfKey.reserve(count);
-  snap.dayEventsByQuestID.reserve(count);
-  snap.calendarTitlesByQuestID.reserve(count);
+  snap.calendarTitlesByQuestID = KingdomQuestCalendarTitles(snap.dayEventsByQuestID, calendarTitles);
+  snap.calendarIDsByQuestPosition.reserve(count);
   for (qsizetype i = 0; i < count; ++i) {
-    const QString& key = keys.at(i);
-    const auto first = firstOfKey.constFind(key);
-    if (first != firstOfKey.cend()) {
-      placements[i] = placements.at(*first);
-      continue;
-    }
-    firstOfKey.insert(key, i);
+    const qsizetype first = firstOfKey[size_t(i)];
+    if (first != i) placements[i] = placements.at(first);
     const DayEvent* event = placements.at(i).event;
-    if (!event) continue;
-    snap.dayEventsByQuestID.insert(key, *event);
-    if (event->calendarID) {
-      const auto title = calendarTitles.constFind(*event->calendarID);
-      if (title != calendarTitles.cend()) snap.calendarTitlesByQuestID.insert(key, *title);
-    }
+    snap.calendarIDsByQuestPosition.append(event ? event->calendarID : std::nullopt);
   }
 
-  snap.calendarIDsByQuestPosition.reserve(count);
-  for (const Placement& placement : placements)
-    snap.calendarIDsByQuestPosition.append(placement.event ? placement.event->calendarID : std::nullopt);
-
   // The invented demo day is shown where the user's day would be, but no
-  // deadline of the user's is made of it.
+  // deadline of the user's is made of it. The realms hold the positions of
+  // their quests in the snapshot's list, which they share.
   snap.demoLine = sources.demoLine;
   const bool demo = snap.demoLine.has_value();
-  QList<Quest> family, tickets, deadlines, personal;
-  qsizetype familySize = 0, ticketSize = 0, deadlineSize = 0, personalSize = 0;
+  QList<qsizetype> family, tickets, deadlines, personal, handed;
+  qsizetype familySize = 0, ticketSize = 0, deadlineSize = 0, personalSize = 0, handedSize = 0;
   for (const Placement& placement : placements) {
     familySize += placement.membership.family ? 1 : 0;
     ticketSize += placement.membership.ticket ? 1 : 0;
     deadlineSize += placement.membership.deadline ? 1 : 0;
     personalSize += placement.membership.personal ? 1 : 0;
+    handedSize += KingdomRealmClassifier::handedToDeadlines(placement.forced) ? 1 : 0;
   }
   family.reserve(familySize);
   tickets.reserve(ticketSize);
-  deadlines.reserve(deadlineSize);
+  deadlines.reserve(demo ? 0 : deadlineSize);
   personal.reserve(personalSize);
+  // Usually nothing is forced out of the deadlines: then the whole list.
+  const bool allHanded = handedSize == count;
+  if (!allHanded) handed.reserve(handedSize);
   for (qsizetype i = 0; i < count; ++i) {
-    const KingdomRealmClassifier::Membership& m = placements.at(i).membership;
-    const Quest& quest = snap.quests.at(i);
-    if (m.family) family.append(quest);
-    if (m.ticket) tickets.append(quest);
-    if (m.deadline && !demo) deadlines.append(quest);
-    if (m.personal) personal.append(quest);
+    const Placement& placement = placements.at(i);
+    const KingdomRealmClassifier::Membership& m = placement.membership;
+    if (m.family) family.append(i);
+    if (m.ticket) tickets.append(i);
+    if (m.deadline && !demo) deadlines.append(i);
+    if (m.personal) personal.append(i);
+    if (!allHanded && KingdomRealmClassifier::handedToDeadlines(placement.forced)) handed.append(i);
   }
-  // The classifier is handed the snapshot's own list, so a quest's position
-  // there names its placement.
   if (!demo) {
-    snap.deadlineResolverQuests = KingdomRealmClassifier::deadlineResolverQuests(
-        snap.quests,
-        [&](const Quest& quest) { return placements.at(&quest - snap.quests.constData()).forced; });
+    snap.deadlineResolverQuests =
+        allHanded ? KingdomQuestSelection(snap.quests) : KingdomQuestSelection(snap.quests, handed);
   }
   // Only quests starting within the deadlines' window can be appointments:
   // the others are not copied to be left out.
   const Instant windowStart = Instant::fromDateTime(sources.now);
   const Instant windowEnd = windowStart.addingSeconds(KingdomDeadlinesResolver::kWindowSeconds);
   QList<KingdomDeadlineAppointmentInput> appointments;
-  qsizetype at = 0;  // the handed quests keep the snapshot's order
-  for (const Quest& quest : snap.deadlineResolverQuests) {
-    if (quest.startDate < windowStart || quest.startDate > windowEnd) continue;
-    while (snap.quests.at(at).id != quest.id || snap.quests.at(at).startDate != quest.startDate) ++at;
-    const DayEvent* event = placements.at(at).event;
-    appointments.append({quest, event ? std::optional(*event) : std::nullopt, std::nullopt});
+  if (!demo) {
+    for (qsizetype i = 0; i < count; ++i) {
+      if (!allHanded && !KingdomRealmClassifier::handedToDeadlines(placements.at(i).forced)) continue;
+      const Quest& quest = snap.quests.at(i);
+      if (quest.startDate < windowStart || quest.startDate > windowEnd) continue;
+      const DayEvent* event = placements.at(i).event;
+      appointments.append({quest, event ? std::optional(*event) : std::nullopt, std::nullopt});
+    }
   }
   // Both in start order: merged, family quests come first among equal starts.
-  QList<Quest> personalRealm;
+  QList<qsizetype> personalRealm;
   personalRealm.reserve(family.size() + personal.size());
-  std::merge(family.cbegin(), family.cend(), personal.cbegin(), personal.cend(),
-             std::back_inserter(personalRealm), startsBefore);
-  snap.questsByRealm = {{KingdomRealmID::family, family},   {KingdomRealmID::personal, personalRealm},
-                        {KingdomRealmID::factions, {}},     {KingdomRealmID::reminders, {}},
-                        {KingdomRealmID::tickets, tickets}, {KingdomRealmID::deadlines, deadlines}};
+  std::merge(family.cbegin(), family.cend(), personal.cbegin(), personal.cend(), std::back_inserter(personalRealm),
+             [&](qsizetype a, qsizetype b) { return startsBefore(snap.quests.at(a), snap.quests.at(b)); });
+  const KingdomQuestSelection personalQuests(snap.quests, personal);
+  snap.questsByRealm = {{KingdomRealmID::family, KingdomQuestSelection(snap.quests, family)},
+                        {KingdomRealmID::personal, KingdomQuestSelection(snap.quests, personalRealm)},
+                        {KingdomRealmID::factions, {}},
+                        {KingdomRealmID::reminders, {}},
+                        {KingdomRealmID::tickets, KingdomQuestSelection(snap.quests, tickets)},
+                        {KingdomRealmID::deadlines, KingdomQuestSelection(snap.quests, deadlines)}};
 
   // The lists as the stores publish them.
   snap.reminders = sources.reminders;
@@ -279,9 +317,10 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
 
   // The contract board.
   QList<QuestOffers::InviteCandidate> invites;
-  for (const Quest& quest : snap.quests) {
-    if (demo || !quest.needsResponse) continue;
-    const DayEvent* event = snap.dayEvent(quest);
+  for (qsizetype i = 0; i < count && !demo; ++i) {
+    const Quest& quest = snap.quests.at(i);
+    if (!quest.needsResponse) continue;
+    const DayEvent* event = placements.at(i).event;
     invites.append({quest.id, quest.rawTitle.isEmpty() ? quest.name : quest.rawTitle,
                     event ? event->organizerLabel : std::nullopt,
                     event ? event->organizerEmail : std::nullopt, true});
@@ -334,7 +373,7 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   // Linear tickets the forge holds; the quests a realm's classification
   // gathers would make the same word say two numbers.
   const qint64 personalCount = todayEventCount(snap.quests, sources.now, sources.zone);
-  const qint64 myPersonalCount = todayEventCount(personal, sources.now, sources.zone);
+  const qint64 myPersonalCount = todayEventCount(personalQuests, sources.now, sources.zone);
   const qint64 factions = sources.guildMember ? 1 : 0;
   const qint64 familyCount = snap.taskQuests.size();
   const qint64 reminders = sources.reminders.size();
@@ -350,7 +389,7 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   return snap;
 }
 
-qint64 KingdomRealmSnapshot::todayEventCount(const QList<Quest>& quests, const QDateTime& now,
+qint64 KingdomRealmSnapshot::todayEventCount(const KingdomQuestSelection& quests, const QDateTime& now,
                                              const QTimeZone& zone) {
   // The day's bounds once, in the zone (23 or 25 hours long on a change of
   // time), rather than a conversion per quest.
@@ -362,10 +401,7 @@ qint64 KingdomRealmSnapshot::todayEventCount(const QList<Quest>& quests, const Q
   });
 }
 
-const DayEvent* KingdomRealmSnapshot::dayEvent(const Quest& quest) const {
-  const auto it = dayEventsByQuestID.constFind(KingdomOccurrenceKey::of(quest));
-  return it == dayEventsByQuestID.cend() ? nullptr : &*it;
-}
+const DayEvent* KingdomRealmSnapshot::dayEvent(const Quest& quest) const { return dayEventsByQuestID.find(quest); }
 
 std::optional<QString> KingdomRealmSnapshot::calendarID(const Quest& quest) const {
   const DayEvent* event = dayEvent(quest);

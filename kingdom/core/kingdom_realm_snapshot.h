@@ -5,10 +5,12 @@
 // quests and a count per realm. A plain value, built in one pass and then
 // only read; each rebuild replaces it whole.
 //
-// The day events and calendar titles are keyed by the quest's occurrence key
-// (KingdomOccurrenceKey), not its bare id: the occurrences of a repeating
-// event share an id. Nothing filters hidden calendars: screens that hide
-// them do so themselves.
+// The realm lists are selections of `quests`, which they share: a realm
+// holds its quests' positions, never copies of the records. The day events
+// and calendar titles are found by each quest's occurrence (its id and
+// start), not its bare id: the occurrences of a repeating event share an id;
+// both read the quest store's table of the window's events, shared too.
+// Nothing filters hidden calendars: screens that hide them do so themselves.
 
 #include <QDateTime>
 #include <QHash>
@@ -20,6 +22,8 @@
 #include "data/world_quests_store.h"
 #include "kingdom/core/kingdom_calendar_source.h"
 #include "kingdom/core/kingdom_productive_item.h"
+#include "kingdom/core/kingdom_quest_events.h"
+#include "kingdom/core/kingdom_quest_selection.h"
 #include "kingdom/core/kingdom_realm_id.h"
 #include "kingdom/core/kingdom_realm_spot.h"
 #include "kingdom/core/kingdom_snapshot_sources.h"
@@ -55,16 +59,21 @@ struct KingdomRealmSnapshot {
   // list counts as done only from a source read.
   KingdomSourcesRead sourcesRead;
   QDateTime builtAt;
-  QMap<KingdomRealmID, QList<Quest>> questsByRealm;  // all six realms
-  QHash<QString, QString> calendarTitlesByQuestID;   // by occurrence key
-  QHash<QString, DayEvent> dayEventsByQuestID;       // by occurrence key
+  // All six realms; each a selection of `quests`, which it shares.
+  QMap<KingdomRealmID, KingdomQuestSelection> questsByRealm;
+  // The title of each quest's calendar, read through its event.
+  KingdomQuestCalendarTitles calendarTitlesByQuestID;
+  // The event of each quest's occurrence, in the quest store's table of the
+  // window's events, shared.
+  KingdomQuestEvents dayEventsByQuestID;
   // The calendar of each quest's day event, by its position in `quests`, as
   // the builder found them: each rebuild would otherwise write and look up
   // every quest's occurrence key again. Empty when a snapshot is put
   // together by hand; calendarID(quest) then serves.
   QList<std::optional<QString>> calendarIDsByQuestPosition;
   TerritoryOverrides territoryOverrides;
-  QList<Quest> deadlineResolverQuests;  // quests not forced out of the deadlines realm
+  // The quests not forced out of the deadlines realm, a selection of `quests`.
+  KingdomQuestSelection deadlineResolverQuests;
   // Set while the quests are the invented demo day: they are shown, labelled
   // with this line, but weigh on nothing (no deadline, no invitation, no
   // world-quest input, no load, no reward).
@@ -77,11 +86,11 @@ struct KingdomRealmSnapshot {
   static KingdomRealmSnapshot build(const KingdomSnapshotSources& sources);
   // The calendar's events of the day `now` falls on in `zone`, whatever realm
   // holds them: what the calendar realm and the live summary both count.
-  static qint64 todayEventCount(const QList<Quest>& quests, const QDateTime& now, const QTimeZone& zone);
+  static qint64 todayEventCount(const KingdomQuestSelection& quests, const QDateTime& now, const QTimeZone& zone);
 
-  // The calendar of the day event filed under the quest's occurrence key.
+  // The calendar of the day event of the quest's occurrence.
   std::optional<QString> calendarID(const Quest& quest) const;
-  // The day event filed under the quest's occurrence key, or null.
+  // The day event of the quest's occurrence, or null.
   const DayEvent* dayEvent(const Quest& quest) const;
   const KingdomRealmSpot& spot(KingdomRealmID realm) const;
   // The realms whose counts hold the demo day's quests: the calendar, the

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "data/quest_store.h"
-#include "kingdom/core/kingdom_occurrence_key.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ Quest questAt(const QString& id, const QString& title, const QDateTime& start,
   return q;
 }
 
-QStringList idsOf(const QList<Quest>& quests) {
+QStringList idsOf(const KingdomQuestSelection& quests) {
   QStringList ids;
   for (const Quest& q : quests) ids.append(q.id);
   return ids;
@@ -83,8 +82,44 @@ TEST(KingdomRealmSnapshot, FindsEachQuestsEventAndSharesItAcrossOneOccurrence) {
   EXPECT_EQ(realm(snap, KingdomRealmID::personal), (QStringList{"quest_e1", "quest_e1", "quest_day"}));
   EXPECT_TRUE(realm(snap, KingdomRealmID::tickets).isEmpty());
   EXPECT_EQ(snap.questsByRealm.size(), 6);
-  EXPECT_EQ(snap.dayEventsByQuestID.size(), 2);
+  // Every occurrence finds its own event; one without an event finds none.
+  EXPECT_EQ(snap.dayEvent(snap.quests.at(0))->calendarID, "cal-o");
+  EXPECT_EQ(snap.dayEvent(snap.quests.at(1)), nullptr);
+  EXPECT_EQ(snap.dayEvent(snap.quests.at(2)), snap.dayEvent(snap.quests.at(3)));
   EXPECT_FALSE(snap.worldQuestsBoard.has_value());
+}
+
+// The realm lists and day events share the window's values instead of
+// copying them: what the stores or the snapshot's own list become later
+// changes nothing in what a built snapshot reads.
+TEST(KingdomRealmSnapshot, KeepsReadingTheWindowItWasBuiltFrom) {
+  SnapshotBed bed;
+  bed.quest("quest_a", "Sport en famille", 9, QStringLiteral("cal-f"));
+  bed.quest("quest_b", "Release ticket LIN-4", 10, QStringLiteral("cal-w"));
+  bed.quest("quest_c", "Deadline rendu", 11);
+  bed.override(TerritoryOverride::Scope::quest("quest_b"), "tickets");  // out of the deadlines' list
+  KingdomRealmSnapshot snap = bed.build();
+  const KingdomRealmSnapshot copy = snap;
+
+  // The next window: other quests and other events under the same keys.
+  for (Quest& quest : bed.sources.quests) quest.rawTitle = QStringLiteral("Samedi");
+  for (DayEvent& event : bed.sources.dayEvents) event.calendarID = QStringLiteral("cal-next");
+  bed.sources.quests.clear();
+  bed.sources.dayEvents.clear();
+  snap.quests[0].id = QStringLiteral("quest_changed");
+  snap.quests.removeLast();
+
+  for (const KingdomRealmSnapshot* read : {static_cast<const KingdomRealmSnapshot*>(&snap), &copy}) {
+    EXPECT_EQ(realm(*read, KingdomRealmID::family), (QStringList{"quest_a"}));
+    EXPECT_EQ(realm(*read, KingdomRealmID::personal), (QStringList{"quest_a"}));
+    EXPECT_EQ(realm(*read, KingdomRealmID::tickets), (QStringList{"quest_b"}));
+    EXPECT_EQ(realm(*read, KingdomRealmID::deadlines), (QStringList{"quest_c"}));
+    EXPECT_EQ(idsOf(read->deadlineResolverQuests), (QStringList{"quest_a", "quest_c"}));
+    const KingdomQuestSelection tickets = read->questsByRealm.value(KingdomRealmID::tickets);
+    ASSERT_NE(read->dayEvent(tickets.at(0)), nullptr);
+    EXPECT_EQ(read->dayEvent(tickets.at(0))->calendarID, "cal-w");
+    EXPECT_EQ(tickets.at(0).rawTitle, "Release ticket LIN-4");
+  }
 }
 
 TEST(KingdomRealmSnapshot, OverridesPlaceQuestsBeforeTheClassifier) {
@@ -124,7 +159,8 @@ TEST(KingdomRealmSnapshot, ListsTheCalendarStoresCalendarsBeforeThePipelines) {
                                               {"integration:notion:", "Notion", "#112233", false}};
   EXPECT_EQ(snap.calendars, expected);
   EXPECT_EQ(realm(snap, KingdomRealmID::family), (QStringList{"quest_hidden"}));  // hidden still counts
-  EXPECT_EQ(snap.calendarTitlesByQuestID.value(KingdomOccurrenceKey::of(snap.quests.at(0))), "bureau");
+  ASSERT_NE(snap.calendarTitlesByQuestID.find(snap.quests.at(0)), nullptr);
+  EXPECT_EQ(*snap.calendarTitlesByQuestID.find(snap.quests.at(0)), "bureau");
 }
 
 TEST(KingdomRealmSnapshot, TeamIssuesFallBackOnTheUsersIssues) {

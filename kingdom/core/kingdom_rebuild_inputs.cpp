@@ -9,13 +9,21 @@ namespace KingdomRebuildInputs {
 
 Capacity::Load capacityLoad(const KingdomRealmSnapshot& snapshot, const QDateTime& now,
                             const QTimeZone& zone) {
-  const QDate today = CalendarTime::localDate(now, zone);
+  // The day's bounds once, in milliseconds from the reference date as a
+  // quest's start is read (to the millisecond), rather than a conversion to
+  // the zone per quest: the window holds months of quests.
+  const auto referenceMs = [](const QDateTime& at) {
+    return std::round(Instant::fromDateTime(at).secondsSinceReference * 1000.0);
+  };
+  const double dayStart = referenceMs(CalendarTime::startOfDay(now, zone));
+  const double nextDayStart = referenceMs(CalendarTime::startOfDay(CalendarTime::addingDays(now, 1, zone), zone));
   qint64 events = 0;
   qint64 busyMinutes = 0;
   // The demo day is not the user's: it weighs nothing on the day's rest.
   const QList<Quest> none;
   for (const Quest& quest : snapshot.demoLine ? none : snapshot.quests) {
-    if (CalendarTime::localDate(quest.startDate.toDateTime(), zone) != today) continue;
+    const double start = std::round(quest.startDate.secondsSinceReference * 1000.0);
+    if (!(start >= dayStart && start < nextDayStart)) continue;
     ++events;
     busyMinutes += std::clamp<qint64>(quest.durationMin, 0, 240);
   }

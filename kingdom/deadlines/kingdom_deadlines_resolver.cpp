@@ -7,7 +7,6 @@
 #include <numeric>
 #include <vector>
 
-#include "kingdom/core/kingdom_occurrence_key.h"
 #include "kingdom/core/kingdom_realm_snapshot.h"
 #include "kingdom/deadlines/kingdom_deadlines_snapshot.h"
 #include "kingdom/taskmap/kingdom_task_map_model.h"
@@ -440,11 +439,7 @@ KingdomDeadlinesSnapshot resolve(const KingdomRealmSnapshot& snapshot, const QLi
   appointments.reserve(size_t(snapshot.deadlineResolverQuests.size()));
   for (const Quest& quest : snapshot.deadlineResolverQuests) {
     if (quest.startDate < from || quest.startDate > until) continue;
-    const QString key = KingdomOccurrenceKey::of(quest);
-    const auto event = snapshot.dayEventsByQuestID.constFind(key);
-    const auto title = snapshot.calendarTitlesByQuestID.constFind(key);
-    appointments.push_back({&quest, event == snapshot.dayEventsByQuestID.constEnd() ? nullptr : &*event,
-                            title == snapshot.calendarTitlesByQuestID.constEnd() ? nullptr : &*title});
+    appointments.push_back({&quest, snapshot.dayEvent(quest), snapshot.calendarTitlesByQuestID.find(quest)});
   }
   // The ticket builder reads the labels of the user's chosen member only.
   QHash<QString, QString> labels;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "kingdom/core/kingdom_occurrence_key.h"
 #include "kingdom/core/kingdom_realm_snapshot.h"
 #include "kingdom/deadlines/kingdom_deadlines_snapshot.h"
 
@@ -314,8 +313,8 @@ TEST(KingdomDeadlinesResolver, ResolveBuildsTheFourSectionsFromTheRealmSnapshot)
   realm.deadlineResolverQuests = {quest, later};
   DayEvent event;
   event.calendarID = QStringLiteral("cal-1");
-  realm.dayEventsByQuestID.insert(KingdomOccurrenceKey::of(later), event);
-  realm.calendarTitlesByQuestID.insert(KingdomOccurrenceKey::of(later), QStringLiteral("Travail"));
+  realm.dayEventsByQuestID.insert(later, event);
+  realm.calendarTitlesByQuestID.insert(later, QStringLiteral("Travail"));
   SideQuest reminder;
   reminder.id = QStringLiteral("r1");
   reminder.title = QStringLiteral("Garage");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "kingdom/core/kingdom_occurrence_key.h"
 #include "kingdom/live/testing/kingdom_live_store_bed.h"
 
 namespace {
@@ -20,7 +19,7 @@ KingdomRealmSnapshot meeting(const QStringList& attendees = {"moi@x.fr", "ana@x.
   quest.startDate = event.startDate;
   KingdomRealmSnapshot snapshot;
   snapshot.quests = {quest};
-  snapshot.dayEventsByQuestID.insert(KingdomOccurrenceKey::of(quest), event);
+  snapshot.dayEventsByQuestID.insert(quest, event);
   return snapshot;
 }
 

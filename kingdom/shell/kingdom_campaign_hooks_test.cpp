@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "kingdom/core/kingdom_occurrence_key.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ void addQuest(KingdomRealmSnapshot& s, const char* id, const QDateTime& start, s
   DayEvent event;
   event.id = quest.id;
   event.calendarID = calendar;
-  s.dayEventsByQuestID.insert(KingdomOccurrenceKey::of(quest), event);
+  s.dayEventsByQuestID.insert(quest, event);
 }
 
 KingdomCalendarSource calendar(const char* id, bool hidden) {

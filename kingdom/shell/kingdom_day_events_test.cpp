@@ -4,7 +4,6 @@
 
 #include <QTimeZone>
 
-#include "kingdom/core/kingdom_occurrence_key.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ TEST(KingdomDayEvents, EachOccurrenceOfARepeatingQuestFindsItsOwnAppointment) {
   for (const int day : {2, 9}) {
     DayEvent event;
     event.id = QStringLiteral("standup-%1").arg(day);
-    snapshot.dayEventsByQuestID.insert(KingdomOccurrenceKey::of(occurrence(day)), event);
+    snapshot.dayEventsByQuestID.insert(occurrence(day), event);
   }
   const struct {
     int day;

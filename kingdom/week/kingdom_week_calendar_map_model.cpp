@@ -8,7 +8,6 @@
 
 #include "app/ui/color_hex.h"
 #include "app/ui/theme.h"
-#include "kingdom/core/kingdom_occurrence_key.h"
 #include "kingdom/core/kingdom_realm_snapshot.h"
 #include "kingdom/core/kingdom_text_hash.h"
 #include "rules/core/numeric.h"
@@ -224,21 +223,14 @@ KingdomWeekCalendarMapModel KingdomWeekCalendarMapModel::fromSnapshot(const QDat
   for (const KingdomRealmID realm : {KingdomRealmID::personal, KingdomRealmID::family}) {
     for (const Quest& quest : snapshot.questsByRealm.value(realm)) personalIDs.insert(quest.id);
   }
-  // Both lookups of a quest come one after the other: its occurrence key,
-  // costly to write, is worked out once for the pair.
-  auto lastKey = std::make_shared<std::pair<const Quest*, QString>>(nullptr, QString());
-  const auto keyOf = [lastKey](const Quest& quest) -> const QString& {
-    if (lastKey->first != &quest) *lastKey = {&quest, KingdomOccurrenceKey::of(quest)};
-    return lastKey->second;
-  };
-  const TitleOf title = [&snapshot, keyOf](const Quest& quest) -> std::optional<QString> {
-    const auto found = snapshot.calendarTitlesByQuestID.constFind(keyOf(quest));
-    if (found == snapshot.calendarTitlesByQuestID.constEnd()) return std::nullopt;
+  const TitleOf title = [&snapshot](const Quest& quest) -> std::optional<QString> {
+    const QString* found = snapshot.calendarTitlesByQuestID.find(quest);
+    if (!found) return std::nullopt;
     return *found;
   };
-  const TitleOf id = [&snapshot, keyOf](const Quest& quest) -> std::optional<QString> {
-    const auto found = snapshot.dayEventsByQuestID.constFind(keyOf(quest));
-    return found == snapshot.dayEventsByQuestID.constEnd() ? std::nullopt : found->calendarID;
+  const TitleOf id = [&snapshot](const Quest& quest) -> std::optional<QString> {
+    const DayEvent* found = snapshot.dayEvent(quest);
+    return found ? found->calendarID : std::nullopt;
   };
   KingdomWeekCalendarMapModel model(anchor, snapshot.quests, personalIDs, snapshot.calendars,
                                     snapshot.calendarSets, snapshot.activeSetID, title, id, span, zone,
@@ -248,8 +240,8 @@ KingdomWeekCalendarMapModel KingdomWeekCalendarMapModel::fromSnapshot(const QDat
   for (const KingdomWeekCalendarDaySummary& day : model.days) {
     for (const QList<Quest>* quests : {&day.personalQuests, &day.professionalQuests}) {
       for (const Quest& quest : *quests) {
-        const auto found = snapshot.dayEventsByQuestID.constFind(keyOf(quest));
-        if (found != snapshot.dayEventsByQuestID.constEnd() && found->allDay)
+        const DayEvent* found = snapshot.dayEvent(quest);
+        if (found && found->allDay)
           model.allDayQuestIDs.insert(quest.id);
       }
     }

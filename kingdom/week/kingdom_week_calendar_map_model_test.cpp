@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "kingdom/core/kingdom_occurrence_key.h"
 #include "kingdom/core/kingdom_realm_snapshot.h"
 #include "kingdom/week/testing/week_fixtures.h"
 
@@ -159,7 +158,7 @@ TEST(KingdomWeekCalendarMapModel, SnapshotRealmsAndCalendarsFeedTheGrid) {
   snapshot.quests = {work, family};
   snapshot.questsByRealm.insert(KingdomRealmID::family, {family});
   snapshot.calendars = {{"cal-w", "Travail", std::nullopt, false}};
-  snapshot.calendarTitlesByQuestID.insert(KingdomOccurrenceKey::of(work), "Travail");
+  snapshot.calendarTitlesByQuestID.insert(work, "Travail");
   snapshot.calendarSets = {{"set-1", "Bureau", "💼", {"cal-w"}}};
   snapshot.activeSetID = "set-1";
   const KingdomWeekCalendarMapModel model = KingdomWeekCalendarMapModel::fromSnapshot(
@@ -183,11 +182,11 @@ TEST(KingdomWeekCalendarMapModel, OccurrencesOfOneIdentifierShareTheirCalendarAn
   const Quest sport = gridQuest("gym", "Sport", gridParisAt(2025, 3, 12, 18));
   snapshot.quests = {first, plain, second, third, sport};
   snapshot.calendars = {{"cal-work", "Travail", std::nullopt, false}, {"cal-home", "Famille", std::nullopt, false}};
-  snapshot.calendarTitlesByQuestID.insert(KingdomOccurrenceKey::of(second), "Travail");
-  snapshot.calendarTitlesByQuestID.insert(KingdomOccurrenceKey::of(third), "Famille");
+  snapshot.calendarTitlesByQuestID.insert(second, "Travail");
+  snapshot.calendarTitlesByQuestID.insert(third, "Famille");
   DayEvent work;
   work.calendarID = "cal-work";
-  snapshot.dayEventsByQuestID.insert(KingdomOccurrenceKey::of(second), work);
+  snapshot.dayEventsByQuestID.insert(second, work);
   const KingdomWeekCalendarMapModel model = KingdomWeekCalendarMapModel::fromSnapshot(
       gridParisAt(2025, 3, 12), snapshot, KingdomCalendarGridSpan::week, kGridParis, Qt::Monday);
 

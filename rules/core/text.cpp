@@ -19,6 +19,10 @@ const UChar* icuChars(const QString& text) { return reinterpret_cast<const UChar
 // ICU's normalisers are process-wide singletons owned by ICU; never closed.
 QString normalize(const QString& text, const UNormalizer2* normalizer) {
   if (normalizer == nullptr || text.isEmpty()) return text;
+  // ASCII is in every normal form: identifiers, most of what is normalised,
+  // skip the library's check.
+  const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+  if (std::all_of(units, units + text.size(), [](char16_t c) { return c < 0x80; })) return text;
   UErrorCode status = U_ZERO_ERROR;
   if (unorm2_isNormalized(normalizer, icuChars(text), static_cast<int32_t>(text.size()), &status) &&
       U_SUCCESS(status)) {

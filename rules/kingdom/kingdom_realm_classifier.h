@@ -44,6 +44,10 @@ bool isPersonalQuest(const Quest& quest, const DayEvent* event, const QString& s
 
 bool belongs(KingdomRealm realm, std::optional<KingdomRealm> forced, bool heuristicMatch);
 
+// Whether a quest with this forced realm (or none) is handed to the
+// deadlines realm: only one forced into another realm is not.
+bool handedToDeadlines(std::optional<KingdomRealm> forcedRealm);
+
 // The quests, in order, not forced into another realm than the deadlines.
 QList<Quest> deadlineResolverQuests(
     const QList<Quest>& quests, const std::function<std::optional<KingdomRealm>(const Quest&)>& forcedRealm);

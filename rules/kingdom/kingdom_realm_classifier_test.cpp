@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "rules/kingdom/kingdom_realm_table.h"
+
 namespace {
 
 using namespace KingdomRealmClassifier;
@@ -76,6 +80,32 @@ TEST(KingdomRealmClassifier, HeuristicsByTable) {
     EXPECT_EQ(membership(c.quest, c.event, searchableText(c.quest, c.event, calendars), std::nullopt),
               c.expected)
         << c.label;
+  }
+}
+
+// Each word of each table is found at the start, inside and at the end of a
+// text, among words of the other tables.
+TEST(KingdomRealmClassifier, FindsEveryTableWordWhereverItStands) {
+  const struct {
+    const char* table;
+    const QStringList& words;
+    std::function<bool(const QString&)> found;
+  } tables[] = {
+      {"family", KingdomRealmTable::familyWords(), [](const QString& t) { return isFamilyQuest(quest(t), t); }},
+      {"ticket", KingdomRealmTable::ticketWords(), [](const QString& t) { return isTicketQuest(t); }},
+      {"deadline", KingdomRealmTable::deadlineWords(), [](const QString& t) { return isDeadlineQuest(quest(t), t); }},
+      {"work meeting", KingdomRealmTable::workMeetingWords(),
+       [](const QString& t) { return !isPersonalQuest(quest(t), nullptr, t + " perso", false, false); }},
+      {"personal", KingdomRealmTable::personalWords(),
+       [](const QString& t) { return isPersonalQuest(quest(t), nullptr, t, false, false); }},
+  };
+  for (const auto& table : tables) {
+    EXPECT_FALSE(table.found(QStringLiteral("x samedi z"))) << table.table;
+    for (const QString& word : table.words) {
+      for (const QString& text : {word + " samedi", "samedi s" + word + "s samedi", "samedi " + word}) {
+        EXPECT_TRUE(table.found(text)) << table.table << ": " << text.toStdString();
+      }
+    }
   }
 }
 

@@ -17,7 +17,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "kingdom/core/kingdom_occurrence_key.h"
 #include "kingdom/core/kingdom_productive_projection.h"
 #include "kingdom/core/kingdom_realm_snapshot.h"
 #include "kingdom/deadlines/kingdom_deadlines_resolver.h"
@@ -73,9 +72,8 @@ int run(Invocation& call) {
   // Filed as the realm snapshot files them, under each occurrence's key.
   for (const KingdomDeadlineAppointmentInput& a : listAt(input, "appointments", appointment)) {
     realm.deadlineResolverQuests.append(a.quest);
-    const QString key = KingdomOccurrenceKey::of(a.quest);
-    if (a.dayEvent) realm.dayEventsByQuestID.insert(key, *a.dayEvent);
-    if (a.calendarTitle) realm.calendarTitlesByQuestID.insert(key, *a.calendarTitle);
+    if (a.dayEvent) realm.dayEventsByQuestID.insert(a.quest, *a.dayEvent);
+    if (a.calendarTitle) realm.calendarTitlesByQuestID.insert(a.quest, *a.calendarTitle);
   }
 
   const KingdomDeadlinesSnapshot deadlines = KingdomDeadlinesResolver::resolve(

@@ -155,7 +155,7 @@ KingdomSnapshotSources sourcesOf(const QJsonValue& value, const QDateTime& now, 
   return s;
 }
 
-QJsonArray idsOf(const QList<Quest>& quests) {
+QJsonArray idsOf(const KingdomQuestSelection& quests) {
   QJsonArray ids;
   for (const Quest& q : quests) ids.append(q.id);
   return ids;
