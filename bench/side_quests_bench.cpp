@@ -35,6 +35,7 @@
 #include "services/pipeline/testing/fake_integration_pipeline_client.h"
 #include "services/reminders/reminders_store.h"
 #include "services/vault/vault_store.h"
+#include "services/vault/vault_write_queue.h"
 
 namespace {
 

@@ -302,8 +302,24 @@ QString inBuild(const char* relative) { return under(\"${CMAKE_BINARY_DIR}\", re
     set_source_files_properties("${roots}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
     list(APPEND sources "${roots}")
   endif()
+  # GCC takes a precompiled header only as the first file included: a header
+  # forced in before it would have every file of the target parse Qt and the
+  # standard library again. A target with precompiled headers carries the
+  # paths header in them (by name, so cmake_pch.hxx holds no absolute path);
+  # only its files built without them have it forced in.
+  get_target_property(precompiled ${target} PRECOMPILE_HEADERS)
+  if(precompiled)
+    if(NOT "<${target}_paths.h>" IN_LIST precompiled)
+      target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}")
+      target_precompile_headers(${target} PRIVATE "<${target}_paths.h>")
+    endif()
+  endif()
   foreach(src IN LISTS sources)
     get_source_file_property(options "${src}" COMPILE_OPTIONS)
+    get_source_file_property(alone "${src}" SKIP_PRECOMPILE_HEADERS)
+    if(precompiled AND NOT alone)
+      continue()
+    endif()
     if(src MATCHES "\\.cpp$" AND NOT "${header}" IN_LIST options)
       set_property(SOURCE "${src}" APPEND PROPERTY COMPILE_OPTIONS -include "${header}")
     endif()

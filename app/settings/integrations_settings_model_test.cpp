@@ -14,6 +14,7 @@
 #include "services/connections/testing/connection_test_bed.h"
 #include "services/connections/testing/fake_connection_backends.h"
 #include "services/linear/testing/linear_store_test_bed.h"
+#include "services/vault/vault_write_queue.h"
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include "services/reminders/reminders_store.h"
 #include "services/testing/standin_test_bed.h"
 #include "services/vault/vault_store.h"
+#include "services/vault/vault_write_queue.h"
 
 inline TodoistTask todoistTask(const QString& id,
                                const QString& title = QStringLiteral("Arroser les plantes")) {

@@ -2,15 +2,16 @@
 
 #include <QCoroSignal>
 #include <QFutureWatcher>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 SecretCalls::SecretCalls(Keychain& keychain, Run run, QObject* parent)
-    : QObject(parent), keychain_(keychain), run_(run) {
+    : QObject(parent), keychain_(keychain), run_(run), worker_(std::make_unique<QThreadPool>()) {
   // One thread: the calls keep the order they were asked in.
-  worker_.setMaxThreadCount(1);
+  worker_->setMaxThreadCount(1);
 }
 
-SecretCalls::~SecretCalls() { worker_.waitForDone(); }
+SecretCalls::~SecretCalls() { worker_->waitForDone(); }
 
 template <class T>
 QCoro::Task<T> SecretCalls::run(std::function<T(Keychain&)> call) {
@@ -22,7 +23,7 @@ QCoro::Task<T> SecretCalls::run(std::function<T(Keychain&)> call) {
   // A child: destroyed with this object, it never tells a caller that is gone.
   auto* watcher = new QFutureWatcher<T>(this);
   watcher->setFuture(
-      QtConcurrent::run(&worker_, [call = std::move(call), keychain] { return call(*keychain); }));
+      QtConcurrent::run(worker_.get(), [call = std::move(call), keychain] { return call(*keychain); }));
   co_await qCoro(watcher, &QFutureWatcherBase::finished);
   watcher->deleteLater();
   const T value = watcher->result();

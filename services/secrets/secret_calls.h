@@ -16,11 +16,13 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/keychain/keychain.h"
+
+class QThreadPool;
 
 class SecretCalls : public QObject {
  public:
@@ -41,6 +43,7 @@ class SecretCalls : public QObject {
 
   Keychain& keychain_;
   Run run_;
-  // Last: destroyed first, it waits for the calls under way.
-  QThreadPool worker_;
+  // Last: destroyed first, it waits for the calls under way. Held by
+  // pointer so that the files including this one need not parse the pool.
+  std::unique_ptr<QThreadPool> worker_;
 };

@@ -12,6 +12,7 @@
 #include "rules/core/instant.h"
 #include "rules/core/loc.h"
 #include "rules/core/numeric.h"
+#include "services/vault/vault_write_queue.h"
 
 namespace {
 

@@ -36,7 +36,12 @@
 #include "platform/preferences/preferences.h"
 #include "rules/integrations/source_read_state.h"
 #include "services/vault/vault_tasks_service.h"
-#include "services/vault/vault_write_queue.h"
+
+// Named only: the files that run the writes include the queue, its pool and
+// the futures they hand back.
+class VaultWriteQueue;
+template <typename T>
+class QFuture;
 
 class VaultStore : public QObject {
   Q_OBJECT

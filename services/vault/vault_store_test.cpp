@@ -13,6 +13,7 @@
 #include "platform/preferences/memory_preferences.h"
 #include "services/vault/testing/vault_fixture.h"
 #include "services/vault/vault_task_completion_resolver.h"
+#include "services/vault/vault_write_queue.h"
 
 namespace {
 

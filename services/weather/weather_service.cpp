@@ -2,6 +2,7 @@
 
 #include "rules/core/json.h"
 #include "rules/core/numeric.h"
+#include "services/http/http_transport.h"
 
 namespace {
 

@@ -11,7 +11,9 @@
 #include <optional>
 
 #include "platform/preferences/preferences.h"
-#include "services/http/http_transport.h"
+
+// Named only: the transport is used in the .cpp, not by the files showing the weather.
+class HttpTransport;
 
 class WeatherService {
  public:

@@ -23,6 +23,7 @@
 #include "services/clients/kelvara_linear_backend_client.h"
 #include "services/http/fake_public_web_fetch.h"
 #include "services/pipeline/kelvara_integration_pipeline_client.h"
+#include "services/vault/vault_write_queue.h"
 #include "tools/backend_standin/backend_standin.h"
 #include "tools/backend_standin/standin_script.h"
 #include "tools/screenshots/shot_setup.h"

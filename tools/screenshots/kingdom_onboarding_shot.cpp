@@ -25,6 +25,7 @@
 #include "services/http/fake_public_web_fetch.h"
 #include "services/linear/linear_auth_store.h"
 #include "services/vault/vault_store.h"
+#include "services/vault/vault_write_queue.h"
 #include "tools/screenshots/shot_setup.h"
 
 namespace {

@@ -39,6 +39,7 @@
 #include "services/pipeline/kelvara_integration_pipeline_client.h"
 #include "services/reminders/reminders_store.h"
 #include "services/vault/vault_store.h"
+#include "services/vault/vault_write_queue.h"
 #include "tools/backend_standin/backend_standin.h"
 #include "tools/backend_standin/standin_script.h"
 #include "tools/screenshots/shot_setup.h"
