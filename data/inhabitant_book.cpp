@@ -1,9 +1,13 @@
 #include "data/inhabitant_book.h"
 
-#include "rules/core/canonical_order.h"
+#include <algorithm>
 
 QJsonValue toJson(const InhabitantBook& book) {
-  const QStringList ledger = Text::sortedCanonically(book.countedInteractions.values());
+  // Sorted so that equal books write equal bytes; by UTF-16 units, which is
+  // far cheaper than normalising each id, and this device's ledger holds every
+  // interaction of the calendar.
+  QStringList ledger = book.countedInteractions.values();
+  std::sort(ledger.begin(), ledger.end());
   return Json::Writer()
       .setList(QStringLiteral("inhabitants"), book.inhabitants,
                [](const Inhabitant& inhabitant) { return toJson(inhabitant); })

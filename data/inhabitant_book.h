@@ -20,7 +20,7 @@ struct InhabitantBook {
 };
 
 // "inhabitants" and "version" are required; a missing "countedInteractions"
-// reads as an empty ledger. The ledger is written sorted.
+// reads as an empty ledger. The ledger is written sorted by UTF-16 units.
 QJsonValue toJson(const InhabitantBook& book);
 template <>
 InhabitantBook fromJson<InhabitantBook>(const QJsonValue& value, const QString& path);

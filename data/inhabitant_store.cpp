@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "rules/core/calendar_time.h"
 #include "rules/core/canonical_order.h"
@@ -42,12 +44,12 @@ void InhabitantStore::ingest(const QList<InhabitantObservation>& observations,
     contributions.append({event.interactionID, event.keys, event.sharedMeetings, event.coHandledTickets,
                           event.completedForYou});
   }
-  QSet<QString> ledger = ledger_;
-  ReputationLedger::ingest(contributions, inhabitants, ledger);
-
-  const bool ledgerChanged = ledger != ledger_;
-  ledger_ = boundedLedger(ledger);
-  commit(inhabitants, ledgerChanged);
+  // The ledger here stays whole: a window holds far more interactions than
+  // the shared copy keeps, and an id left out would be credited again at the
+  // next ingest. Only ids are ever added, so its size tells whether it changed.
+  const qsizetype counted = ledger_.size();
+  ReputationLedger::ingest(contributions, inhabitants, ledger_);
+  commit(inhabitants, ledger_.size() != counted);
 }
 
 QList<Inhabitant> InhabitantStore::merge(const QList<Inhabitant>& local, const QList<Inhabitant>& cloud) {
@@ -83,8 +85,33 @@ QList<Inhabitant> InhabitantStore::merge(const QList<Inhabitant>& local, const Q
 
 QSet<QString> InhabitantStore::boundedLedger(const QSet<QString>& ledger) {
   if (ledger.size() <= kLedgerLimit) return ledger;
-  const QStringList sorted = Text::sortedCanonically(ledger.values());
-  return QSet<QString>(sorted.cend() - kLedgerLimit, sorted.cend());
+  // Only the cut matters, not the order on either side of it: each id is
+  // normalised once and partitioned, not sorted.
+  QList<std::pair<QString, QString>> keyed;  // the normal form, then the id
+  keyed.reserve(ledger.size());
+  for (const QString& id : ledger) keyed.append({Text::nfc(id), id});
+  const auto cut = keyed.end() - kLedgerLimit;
+  std::nth_element(keyed.begin(), cut, keyed.end(),
+                   [](const auto& a, const auto& b) { return Text::scalarLess(a.first, b.first); });
+  QSet<QString> kept;
+  kept.reserve(kLedgerLimit);
+  for (auto it = cut; it != keyed.end(); ++it) kept.insert(it->second);
+  return kept;
+}
+
+bool InhabitantStore::sharedLedgerLacks(const QSet<QString>& local, const QSet<QString>& shared) {
+  // What the shared copy would keep of the union: a full copy already holds
+  // every local id at or above its own smallest.
+  std::optional<QString> smallest;
+  for (const QString& id : local) {
+    if (shared.contains(id)) continue;
+    if (shared.size() < kLedgerLimit) return true;
+    if (!smallest) {
+      smallest = *std::min_element(shared.cbegin(), shared.cend(), Text::canonicalLess);
+    }
+    if (Text::compareCanonically(id, *smallest) > 0) return true;
+  }
+  return false;
 }
 
 void InhabitantStore::loadLocal() {
@@ -103,12 +130,12 @@ void InhabitantStore::adoptCloudIfDifferent() {
   if (!cloud.record) return;
   const QList<Inhabitant> merged = merge(book_, cloud.record->inhabitants);
   const qint64 version = std::max(version_, cloud.record->version);
-  const QSet<QString> ledger = boundedLedger(ledger_ + cloud.record->countedInteractions);
-  if (merged == book_ && ledger == ledger_ && version == version_) return;
+  const bool ledgerGrows = !ledger_.contains(cloud.record->countedInteractions);
+  if (merged == book_ && !ledgerGrows && version == version_) return;
   const bool bookDiffers = merged != book_;
   book_ = merged;
   version_ = version;
-  ledger_ = ledger;
+  ledger_.unite(cloud.record->countedInteractions);
   if (bookDiffers) emit bookChanged();
   persistLocalOnly();
 }
@@ -118,7 +145,7 @@ void InhabitantStore::reseedCloudIfLocalAhead() {
   const auto cloud = cloud_.read<InhabitantBook>();
   if (cloud.record) {
     const bool upToDate = merge(book_, cloud.record->inhabitants) == cloud.record->inhabitants &&
-                          cloud.record->countedInteractions.contains(ledger_) &&
+                          !sharedLedgerLacks(ledger_, cloud.record->countedInteractions) &&
                           cloud.record->version >= version_;
     if (upToDate) return;
   }
@@ -147,8 +174,9 @@ void InhabitantStore::writeMergedToCloud(const InhabitantBook& book) {
   if (cloud.record) {
     merged.inhabitants = merge(book.inhabitants, cloud.record->inhabitants);
     merged.version = std::max(book.version, cloud.record->version);
-    merged.countedInteractions = boundedLedger(book.countedInteractions + cloud.record->countedInteractions);
+    merged.countedInteractions.unite(cloud.record->countedInteractions);
   }
+  merged.countedInteractions = boundedLedger(merged.countedInteractions);
   const CloudRecordKey::Write written = cloud_.write(merged, cloud);
   if (!written.report.isEmpty()) report(written.report);
 }

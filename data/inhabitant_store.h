@@ -3,7 +3,10 @@
 // with the keys they are recognised by and their reputation tally, plus the
 // ledger of interactions already credited. Kept as one book in
 // "inhabitants-v1.json" and, as the same JSON data, under "inhabitants.v1"
-// in the shared key-value store, merged with it record by record.
+// in the shared key-value store, merged with it record by record. The file
+// and the store hold every credited id; the shared copy only the greatest
+// kLedgerLimit of them, so an interaction is credited once here however many
+// the calendar holds.
 //
 // The shared copy is adopted when the store is created, four seconds later
 // and on every change made from outside; adoption never raises the version
@@ -59,7 +62,8 @@ class InhabitantStore : public QObject {
   // (the local one on a tie, or when neither was seen), with the aliases of
   // both. Local ids in local order, then the cloud's new ones in its order.
   static QList<Inhabitant> merge(const QList<Inhabitant>& local, const QList<Inhabitant>& cloud);
-  // At most kLedgerLimit ids: the greatest in string order stay.
+  // At most kLedgerLimit ids: the greatest in string order stay. The shared
+  // copy's rule, to keep it small; this device's file keeps every id.
   static QSet<QString> boundedLedger(const QSet<QString>& ledger);
 
  signals:
@@ -75,6 +79,9 @@ class InhabitantStore : public QObject {
   void persistLocalOnly();
   void writeMergedToCloud(const InhabitantBook& book);
   void report(const QString& problem);
+  // Whether writing `local` into the shared ledger would change it, that is
+  // whether an id it lacks would survive the bound.
+  static bool sharedLedgerLacks(const QSet<QString>& local, const QSet<QString>& shared);
 
   const Clock& clock_;
   StoreFile file_;

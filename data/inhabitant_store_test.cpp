@@ -116,6 +116,61 @@ TEST_F(InhabitantStoreTest, AnEmptyLedgerRecountsEveryTally) {
   EXPECT_EQ(store->version(), 5);
 }
 
+TEST_F(InhabitantStoreTest, MoreInteractionsThanTheSharedLedgerHoldsAreCreditedOnce) {
+  const qsizetype many = InhabitantStore::kLedgerLimit + 5;
+  QList<InhabitantReputationEvent> meetings;
+  for (qsizetype i = 0; i < many; ++i) {
+    meetings.append({QStringLiteral("meet:%1|e:ana@x.io").arg(i), {eml("ana@x.io")}, 1, 0, 0});
+  }
+  const LienTally once{many, 0, 0};
+  auto store = open();
+  store->ingest({seen("ana@x.io")}, meetings);
+  ASSERT_EQ(store->book()[0].links, once);
+  const qint64 version = store->version();
+  const int sets = bed.setsOf(kKey);
+
+  // The same window again, in the same run and after a restart from the file.
+  store->ingest({}, meetings);
+  EXPECT_EQ(store->book()[0].links, once);
+  EXPECT_EQ(store->version(), version);
+  store = open();
+  store->ingest({}, meetings);
+  EXPECT_EQ(store->book()[0].links, once);
+  EXPECT_EQ(store->version(), version);
+  bed.scheduler.advance(std::chrono::seconds(5));
+  EXPECT_EQ(bed.setsOf(kKey), sets);
+
+  // The shared copy stays bounded to the greatest ids; the local one is whole.
+  EXPECT_EQ(onDisk().countedInteractions.size(), many);
+  const QSet<QString> sharedLedger = shared().countedInteractions;
+  EXPECT_EQ(sharedLedger, InhabitantStore::boundedLedger(onDisk().countedInteractions));
+  EXPECT_EQ(sharedLedger.size(), InhabitantStore::kLedgerLimit);
+}
+
+TEST_F(InhabitantStoreTest, AFullSharedLedgerIsRewrittenOnlyForAnIdItWouldKeep) {
+  const struct {
+    const char* localID;
+    bool written;
+  } cases[] = {{"a", false}, {"z", true}};
+  for (const auto& c : cases) {
+    StoreTestBed fresh;
+    InhabitantBook full{{person("ana@x.io", std::nullopt)}, 3, {}};
+    for (qsizetype i = 0; i < InhabitantStore::kLedgerLimit; ++i) {
+      full.countedInteractions.insert(QStringLiteral("m%1").arg(i, 5, 10, QLatin1Char('0')));
+    }
+    fresh.putFromOutside(kKey, full, false);
+    fresh.putRecordFile(kFile, InhabitantBook{full.inhabitants, 3, {QString::fromLatin1(c.localID)}});
+    InhabitantStore store(fresh.folders, fresh.cloud, fresh.scheduler, fresh.clock);
+    fresh.scheduler.advance(std::chrono::seconds(5));
+
+    EXPECT_EQ(fresh.setsOf(kKey), c.written ? 1 : 0) << c.localID;
+    const QSet<QString> sharedLedger = fresh.sharedRecord<InhabitantBook>(kKey).countedInteractions;
+    EXPECT_EQ(sharedLedger.size(), InhabitantStore::kLedgerLimit) << c.localID;
+    EXPECT_EQ(sharedLedger.contains(QString::fromLatin1(c.localID)), c.written) << c.localID;
+    EXPECT_EQ(store.countedInteractions().size(), InhabitantStore::kLedgerLimit + 1) << c.localID;
+  }
+}
+
 TEST_F(InhabitantStoreTest, AdoptsTheSharedBookWithoutRaisingItsVersion) {
   const QString t1 = QStringLiteral("2025-03-01T10:00:00Z");
   bed.putRecordFile(kFile, InhabitantBook{{person("ana@x.io", t1)}, 3, {QStringLiteral("a")}});

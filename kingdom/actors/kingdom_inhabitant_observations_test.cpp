@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/inhabitant_store.h"
+#include "data/testing/store_test_bed.h"
 
 namespace {
 
@@ -157,6 +159,31 @@ TEST(KingdomInhabitantObservations, TicketsHandledTogetherOrCompletedForTheUser)
   };
   EXPECT_EQ(buildReputation(snapshot, me()), expected);
   EXPECT_EQ(buildReputation(snapshot, me()), expected);  // the same ids on every rebuild
+}
+
+TEST(KingdomInhabitantObservations, AWindowOfManyMeetingsIsCreditedOnceAtEveryRebuild) {
+  // More meetings than the shared ledger keeps, the first an invitation so
+  // that its organizer is known.
+  const qsizetype many = InhabitantStore::kLedgerLimit + 5;
+  KingdomRealmSnapshot snapshot;
+  DayEvent meeting;
+  meeting.organizerLabel = QStringLiteral("Bob");
+  meeting.organizerEmail = QStringLiteral("bob@club.fr");
+  for (qsizetype i = 0; i < many; ++i) addMeeting(snapshot, QStringLiteral("m%1").arg(i), i == 0, meeting);
+
+  StoreTestBed bed;
+  InhabitantStore store(bed.folders, bed.cloud, bed.scheduler, bed.clock);
+  const auto bobsMeetings = [&] {
+    for (const Inhabitant& person : store.book()) {
+      if (person.displayName == QStringLiteral("Bob")) return person.links.sharedMeetings;
+    }
+    return qint64(-1);
+  };
+  for (int rebuild = 1; rebuild <= 3; ++rebuild) {
+    store.ingest(build(snapshot, me()), buildReputation(snapshot, me()));
+    EXPECT_EQ(bobsMeetings(), many) << "rebuild " << rebuild;
+    bed.clock.advance(std::chrono::minutes(1));
+  }
 }
 
 }  // namespace
