@@ -8,12 +8,12 @@
 #include "platform/clock/manual_clock.h"
 #include "platform/preferences/memory_preferences.h"
 #include "rules/calendar/integration_pipeline_response.h"
+#include "rules/core/testing/paris_zone.h"
 #include "services/pipeline/integration_pipeline_store.h"
 #include "services/pipeline/testing/fake_integration_pipeline_client.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kStart(QDate(2025, 3, 3), QTime(8, 0), Qt::UTC);
 
 // 2,000 items of six services over eight weeks; every third one a calendar

@@ -3,10 +3,10 @@
 #include "kingdom/core/kingdom_realm_snapshot.h"
 #include "kingdom/deadlines/kingdom_deadlines_resolver.h"
 #include "kingdom/deadlines/kingdom_deadlines_snapshot.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2025, 3, 12), QTime(10, 0), kParis);
 
 struct Sources {

@@ -23,10 +23,10 @@
 #include "platform/color_scheme/desktop_motion.h"
 #include "platform/preferences/memory_preferences.h"
 #include "platform/url_opener/recording_url_opener.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2026, 3, 10), QTime(15, 0), kParis);
 
 // The tick of the bench's own time.

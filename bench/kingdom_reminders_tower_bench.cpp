@@ -11,10 +11,10 @@
 #include "platform/clock/manual_clock.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/url_opener/recording_url_opener.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2025, 3, 12), QTime(10, 0), kParis);
 
 // 2,000 open reminders over a month either side, a tenth without date,

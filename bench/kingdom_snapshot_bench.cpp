@@ -15,10 +15,10 @@
 #include "platform/clock/manual_scheduler.h"
 #include "platform/paths/temporary_app_folders.h"
 #include "platform/preferences/memory_preferences.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2025, 3, 12), QTime(10, 0), kParis);
 
 // A loaded window as large as a busy user's: 3,000 quests over 40 calendars

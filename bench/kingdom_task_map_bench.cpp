@@ -9,10 +9,10 @@
 #include "kingdom/taskmap/kingdom_task_scope_panel.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/url_opener/recording_url_opener.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2026, 3, 10), QTime(15, 0), kParis);
 
 // A household of 10 with 2,000 open tasks spread over folders, titles and

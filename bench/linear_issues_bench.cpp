@@ -5,12 +5,12 @@
 #include <QJsonObject>
 
 #include "rules/core/json.h"
+#include "rules/core/testing/paris_zone.h"
 #include "rules/linear/linear_graphql_answers.h"
 #include "rules/linear/linear_issue_selection.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2024, 5, 20), QTime(12, 0), Qt::UTC);
 
 // The answers of a full refresh: 10 teams of 8 pages of 50 issues, as the

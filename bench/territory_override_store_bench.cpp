@@ -4,11 +4,11 @@
 #include "platform/clock/manual_clock.h"
 #include "platform/paths/files.h"
 #include "platform/paths/temporary_app_folders.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
 
 const QDateTime kStart(QDate(2025, 3, 4), QTime(9, 0), QTimeZone::utc());
-const QTimeZone kParis("Europe/Paris");
 
 // Overrides as the move menu records them: quests by "quest_" and their
 // calendar folder and file, one move in twenty a whole calendar's.

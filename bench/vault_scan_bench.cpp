@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "rules/core/testing/paris_zone.h"
 #include "services/vault/vault_tasks_service.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDate kToday(2025, 3, 14);
 
 // One task line in five is done, one in five undated; the dates spread over

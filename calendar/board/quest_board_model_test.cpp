@@ -5,10 +5,9 @@
 #include <QLocale>
 
 #include "app/ui/theme.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 QDateTime paris(int day, int hour, int minute) {
   return QDateTime(QDate(2025, 3, day), QTime(hour, minute), kParis);

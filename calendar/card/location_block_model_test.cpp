@@ -9,13 +9,13 @@
 #include "platform/preferences/memory_preferences.h"
 #include "platform/url_opener/url_opener.h"
 #include "rules/core/calendar_time.h"
+#include "rules/core/testing/paris_zone.h"
 #include "services/places/fake_driving_routes.h"
 #include "services/places/osrm_routes.h"
 #include "services/testing/standin_test_bed.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const GeoCoordinate kGare{48.8443, 2.3735};
 const GeoCoordinate kHome{48.8566, 2.3522};
 const QDateTime kNow = *CalendarTime::parseIso8601(QStringLiteral("2025-06-03T07:00:00+02:00"));

@@ -18,11 +18,10 @@
 #include "rules/calendar/tt_zone_list.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/loc.h"
+#include "rules/core/testing/paris_zone.h"
 #include "rules/quest/bestiary.h"
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 QDateTime paris(int day, int hour, int minute = 0) {
   return QDateTime(QDate(2025, 3, day), QTime(hour, minute), kParis);

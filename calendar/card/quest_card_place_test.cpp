@@ -16,6 +16,7 @@
 #include "location/desktop_location_service.h"
 #include "platform/places/fake_position_source.h"
 #include "platform/url_opener/recording_url_opener.h"
+#include "rules/core/testing/paris_zone.h"
 #include "services/places/fake_map_tiles.h"
 #include "services/places/osrm_routes.h"
 #include "services/places/photon_geocoder.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const GeoCoordinate kHome{48.8566, 2.3522};
 const GeoCoordinate kGare{48.8443, 2.3735};
 const QString kRoute = QStringLiteral("/route/v1/driving/2.3522,48.8566;2.3735,48.8443");

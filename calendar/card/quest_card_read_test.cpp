@@ -19,12 +19,12 @@
 #include "calendar/card/quest_card.h"
 #include "data/testing/quest_store_fixture.h"
 #include "platform/url_opener/recording_url_opener.h"
+#include "rules/core/testing/paris_zone.h"
 #include "services/http/fake_page_title_source.h"
 #include "services/http/fake_public_web_fetch.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QUrl kTicket(QStringLiteral("https://linear.app/kelvara/issue/KEL-7"));
 const QUrl kMeeting(QStringLiteral("https://zoom.us/j/123456?pwd=a&b=c"));
 const QUrl kDocument(QStringLiteral("https://docs.example.org/d/1"));

@@ -14,10 +14,9 @@
 #include "app/ui/themed_text.h"
 #include "calendar/card/quest_card_question.h"
 #include "data/testing/quest_store_fixture.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 struct CardBed {
   QuestStoreFixture f;

@@ -17,10 +17,9 @@
 #include "location/fake_location_service.h"
 #include "platform/clock/manual_scheduler.h"
 #include "rules/core/calendar_time.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 struct FormBed {
   ManualClock clock{QDateTime(QDate(2025, 3, 18), QTime(8, 0), kParis), kParis};

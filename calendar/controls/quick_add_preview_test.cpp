@@ -7,10 +7,9 @@
 #include "app/ui/animation_tick.h"
 #include "app/ui/spring_easing.h"
 #include "platform/color_scheme/desktop_motion.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 QStringList ids(const QList<QuickAddPreview::ShownRow>& rows) {
   QStringList out;

@@ -1,10 +1,9 @@
 #include "calendar/forge/forge_day_timeline.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 QDateTime paris(int day, int hour, int minute) {
   return QDateTime(QDate(2025, 12, day), QTime(hour, minute), kParis);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "app/ui/animation_tick.h"
 #include "calendar/controls/location_suggestions_view.h"
 #include "calendar/controls/nl_quick_field.h"
 #include "calendar/controls/quick_add_preview.h"
@@ -14,11 +15,11 @@
 #include "calendar/forge/forge_hud_view.h"
 #include "calendar/forge/forge_panel.h"
 #include "calendar/forge/forge_panel_controller.h"
-#include "app/ui/animation_tick.h"
-#include "platform/color_scheme/desktop_motion.h"
 #include "calendar/sidebar/sidebar_mini_cal.h"
 #include "data/testing/quest_store_fixture.h"
 #include "location/fake_location_service.h"
+#include "platform/color_scheme/desktop_motion.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
 
@@ -213,8 +214,6 @@ QStringList titles(const QList<DayEvent>& events) {
   for (const DayEvent& e : events) out << e.title;
   return out;
 }
-
-const QTimeZone kParis("Europe/Paris");
 
 }  // namespace
 

@@ -6,15 +6,13 @@
 #include <QVBoxLayout>
 
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/localized.h"
 #include "app/ui/theme.h"
 #include "calendar/openings/openings_sheet_parts.h"
-#include "rules/core/loc.h"
 
 using namespace OpeningsSheetParts;
 
 namespace {
-
-QString loc(const char* french) { return Loc::string(french, french); }
 
 // The status symbol on a faint disc of its colour.
 class StatusMark : public QWidget {
@@ -176,11 +174,11 @@ OpeningsBookingRowView::OpeningsBookingRowView(OpeningsBookingRow row, std::func
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     const QMargins padding(10, 7, 10, 7);
-    approve_ = new SheetButton(loc("Accepter"),
+    approve_ = new SheetButton(localized("Accepter"),
                                {QStringLiteral("checkmark.circle.fill"), Theme::body(11, true),
                                 Theme::onAccentText, Theme::primary, std::nullopt, 1, 0, 8, padding},
                                this);
-    decline_ = new SheetButton(loc("Refuser"),
+    decline_ = new SheetButton(localized("Refuser"),
                                {QStringLiteral("xmark.circle"), Theme::body(11, true), Theme::ember,
                                 Theme::card, Theme::ember, 0.55, 1.5, 8, padding},
                                this);

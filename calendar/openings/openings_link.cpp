@@ -5,9 +5,9 @@
 #include <QPainterPath>
 
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/localized.h"
 #include "app/ui/theme.h"
 #include "rules/core/format.h"
-#include "rules/core/loc.h"
 
 namespace {
 
@@ -17,19 +17,17 @@ constexpr int kSpacing = 8;
 constexpr int kSymbol = 12;
 constexpr int kBadgeMin = 20;
 
-QString loc(const char* french) { return Loc::string(french, french); }
-
 }  // namespace
 
 namespace OpeningsLink {
 
 QString pendingText(int pendingCount) {
-  return Format::format(loc("%lld demandes à valider"), {qint64(pendingCount)});
+  return Format::format(localized("%lld demandes à valider"), {qint64(pendingCount)});
 }
 
 QString tooltip(int pendingCount) {
-  if (pendingCount < 1) return loc("Partager mes dispos — ouvre un lien de réservation à envoyer");
-  return Format::format(loc("Partager mes dispos — %lld demandes à valider"), {qint64(pendingCount)});
+  if (pendingCount < 1) return localized("Partager mes dispos — ouvre un lien de réservation à envoyer");
+  return Format::format(localized("Partager mes dispos — %lld demandes à valider"), {qint64(pendingCount)});
 }
 
 int badgePadding(int pendingCount) { return pendingCount < 10 ? 0 : 4; }
@@ -42,7 +40,7 @@ OpeningsLinkButton::OpeningsLinkButton(std::function<int()> pendingCount, QWidge
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::NoFocus);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  setText(loc("Convoquer un allié"));
+  setText(localized("Convoquer un allié"));
   follow(pendingCount_());
 }
 

@@ -3,16 +3,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/ui/localized.h"
 #include "app/ui/theme.h"
 #include "calendar/openings/openings_booking_row_view.h"
 #include "calendar/openings/openings_sheet_parts.h"
-#include "rules/core/loc.h"
-
-using namespace OpeningsSheetParts;
-
-namespace {
-QString loc(const char* french) { return Loc::string(french, french); }
-}  // namespace
 
 OpeningsRequestsSection::OpeningsRequestsSection(OpeningsSheetModel& model, AnimationTick* tick,
                                                  QWidget* parent)
@@ -23,23 +17,25 @@ OpeningsRequestsSection::OpeningsRequestsSection(OpeningsSheetModel& model, Anim
 
   auto* header = new QHBoxLayout;
   header->setSpacing(8);
-  header->addWidget(sectionTitle(loc("DEMANDES REÇUES"), this), 0, Qt::AlignVCenter);
+  header->addWidget(OpeningsSheetParts::sectionTitle(localized("DEMANDES REÇUES"), this), 0,
+                    Qt::AlignVCenter);
   header->addStretch(1);
-  spinner_ = new Spinner(tick_, this);
+  spinner_ = new OpeningsSheetParts::Spinner(tick_, this);
   header->addWidget(spinner_, 0, Qt::AlignVCenter);
-  refresh_ = new SheetButton(
-      loc("Rafraîchir"), {QStringLiteral("arrow.clockwise"), Theme::body(11, true), Theme::primary}, this);
+  refresh_ = new OpeningsSheetParts::SheetButton(
+      localized("Rafraîchir"), {QStringLiteral("arrow.clockwise"), Theme::body(11, true), Theme::primary},
+      this);
   connect(refresh_, &QAbstractButton::clicked, &model_, &OpeningsSheetModel::refreshRequests);
   header->addWidget(refresh_, 0, Qt::AlignVCenter);
   column->addLayout(header);
 
-  error_ = text(QString(), Theme::body(12), Theme::ember, this);
+  error_ = OpeningsSheetParts::text(QString(), Theme::body(12), Theme::ember, this);
   error_->setWordWrap(true);
   column->addWidget(error_);
-  auto* emptyText = text(loc("Aucune réservation reçue pour tes liens publiés."), Theme::body(12),
-                         Theme::textFaint, nullptr);
+  auto* emptyText = OpeningsSheetParts::text(localized("Aucune réservation reçue pour tes liens publiés."),
+                                             Theme::body(12), Theme::textFaint, nullptr);
   emptyText->setWordWrap(true);
-  empty_ = new FramedBox(emptyText, this);
+  empty_ = new OpeningsSheetParts::FramedBox(emptyText, this);
   column->addWidget(empty_);
   rowsLayout_ = new QVBoxLayout;
   rowsLayout_->setSpacing(8);

@@ -8,19 +8,15 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/ui/localized.h"
 #include "app/ui/sheet_frame.h"
 #include "app/ui/theme.h"
 #include "calendar/openings/openings_requests_section.h"
 #include "calendar/openings/openings_sheet_parts.h"
-#include "rules/core/loc.h"
-
-using namespace OpeningsSheetParts;
 
 namespace {
 
 constexpr int kInset = 18;
-
-QString loc(const char* french) { return Loc::string(french, french); }
 
 // A switch and its text: the track fills with the accent while on.
 class Toggle : public QAbstractButton {
@@ -91,7 +87,7 @@ QWidget* titled(const QString& title, QWidget* control, QWidget* parent) {
   auto* column = new QVBoxLayout(block);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(4);
-  column->addWidget(sectionTitle(title, block));
+  column->addWidget(OpeningsSheetParts::sectionTitle(title, block));
   control->setParent(block);
   column->addWidget(control);
   return block;
@@ -126,9 +122,11 @@ OpeningsSheet::OpeningsSheet(OpeningsSheetModel* model, AnimationTick* tick, QWi
   auto* heading = new QVBoxLayout(header_);
   heading->setContentsMargins(kInset, kInset, kInset, kInset);
   heading->setSpacing(3);
-  heading->addWidget(text(loc("PARTAGER MES DISPOS"), Theme::display(20), Theme::primary, header_));
-  heading->addWidget(text(loc("Génère un lien de réservation (tes créneaux libres, sans montrer ton agenda)"),
-                          Theme::body(11), Theme::textFaint, header_));
+  heading->addWidget(OpeningsSheetParts::text(localized("PARTAGER MES DISPOS"), Theme::display(20),
+                                              Theme::primary, header_));
+  heading->addWidget(OpeningsSheetParts::text(
+      localized("Génère un lien de réservation (tes créneaux libres, sans montrer ton agenda)"),
+      Theme::body(11), Theme::textFaint, header_));
   stack->addWidget(header_);
 
   auto* scroll = new QScrollArea(this);
@@ -145,16 +143,16 @@ OpeningsSheet::OpeningsSheet(OpeningsSheetModel* model, AnimationTick* tick, QWi
   // The publish form.
   auto* form = new QVBoxLayout;
   form->setSpacing(12);
-  form->addWidget(sectionTitle(loc("NOUVELLE OPENING"), content));
+  form->addWidget(OpeningsSheetParts::sectionTitle(localized("NOUVELLE OPENING"), content));
   title_ = new QLineEdit(model_->title());
   title_->setFrame(false);
   title_->setFont(Theme::body(13));
-  title_->setPlaceholderText(loc("Titre"));
+  title_->setPlaceholderText(localized("Titre"));
   QPalette field = title_->palette();
   field.setColor(QPalette::Base, Qt::transparent);
   title_->setPalette(field);
   connect(title_, &QLineEdit::textEdited, model_, &OpeningsSheetModel::setTitle);
-  form->addWidget(new FramedBox(title_, content));
+  form->addWidget(new OpeningsSheetParts::FramedBox(title_, content));
   using Suffix = OpeningsSheetModel::Suffix;
   duration_ = picker(OpeningsSheetModel::durations(), Suffix::minutes, model_->durationMin(),
                      &OpeningsSheetModel::setDurationMin);
@@ -164,16 +162,18 @@ OpeningsSheet::OpeningsSheet(OpeningsSheetModel* model, AnimationTick* tick, QWi
                   &OpeningsSheetModel::setDayStart);
   end_ =
       picker(OpeningsSheetModel::dayEnds(), Suffix::hours, model_->dayEnd(), &OpeningsSheetModel::setDayEnd);
-  form->addLayout(pair(titled(loc("Durée"), duration_, content), titled(loc("Horizon"), horizon_, content)));
-  form->addLayout(pair(titled(loc("Début"), start_, content), titled(loc("Fin"), end_, content)));
-  approval_ = new Toggle(loc("Confirmation immédiate (sans validation)"), content);
+  form->addLayout(
+      pair(titled(localized("Durée"), duration_, content), titled(localized("Horizon"), horizon_, content)));
+  form->addLayout(pair(titled(localized("Début"), start_, content), titled(localized("Fin"), end_, content)));
+  approval_ = new Toggle(localized("Confirmation immédiate (sans validation)"), content);
   approval_->setChecked(model_->approvalAuto());
   connect(approval_, &QAbstractButton::toggled, model_, &OpeningsSheetModel::setApprovalAuto);
   form->addWidget(approval_);
-  publish_ = new SheetButton(model_->publishLabel(),
-                             {QString(), Theme::body(13, true), Theme::onAccentText, Theme::primary,
-                              std::nullopt, 1, 0, 12, QMargins(0, 11, 0, 11), true},
-                             content);
+  publish_ = new OpeningsSheetParts::SheetButton(
+      model_->publishLabel(),
+      {QString(), Theme::body(13, true), Theme::onAccentText, Theme::primary, std::nullopt, 1, 0, 12,
+       QMargins(0, 11, 0, 11), true},
+      content);
   connect(publish_, &QAbstractButton::clicked, model_, &OpeningsSheetModel::publish);
   form->addWidget(publish_);
   column->addLayout(form);
@@ -183,15 +183,15 @@ OpeningsSheet::OpeningsSheet(OpeningsSheetModel* model, AnimationTick* tick, QWi
   auto* block = new QVBoxLayout(linkBlock_);
   block->setContentsMargins(0, 0, 0, 0);
   block->setSpacing(8);
-  block->addWidget(sectionTitle(loc("LIEN À PARTAGER"), linkBlock_));
-  link_ = new ElidedText(Theme::body(12), Theme::primary, Qt::ElideMiddle, nullptr);
-  block->addWidget(new FramedBox(link_, linkBlock_));
+  block->addWidget(OpeningsSheetParts::sectionTitle(localized("LIEN À PARTAGER"), linkBlock_));
+  link_ = new OpeningsSheetParts::ElidedText(Theme::body(12), Theme::primary, Qt::ElideMiddle, nullptr);
+  block->addWidget(new OpeningsSheetParts::FramedBox(link_, linkBlock_));
   auto* linkButtons = new QHBoxLayout;
   linkButtons->setSpacing(10);
-  copy_ = new SheetButton(loc("Copier"),
-                          {QStringLiteral("doc.on.doc"), Theme::body(12, true), Theme::primary}, linkBlock_);
-  open_ = new SheetButton(loc("Ouvrir"), {QStringLiteral("safari"), Theme::body(12, true), Theme::primary},
-                          linkBlock_);
+  copy_ = new OpeningsSheetParts::SheetButton(
+      localized("Copier"), {QStringLiteral("doc.on.doc"), Theme::body(12, true), Theme::primary}, linkBlock_);
+  open_ = new OpeningsSheetParts::SheetButton(
+      localized("Ouvrir"), {QStringLiteral("safari"), Theme::body(12, true), Theme::primary}, linkBlock_);
   connect(copy_, &QAbstractButton::clicked, model_, &OpeningsSheetModel::copyLink);
   connect(open_, &QAbstractButton::clicked, model_, &OpeningsSheetModel::openLink);
   linkButtons->addWidget(copy_);
@@ -200,10 +200,10 @@ OpeningsSheet::OpeningsSheet(OpeningsSheetModel* model, AnimationTick* tick, QWi
   block->addLayout(linkButtons);
   column->addWidget(linkBlock_);
 
-  error_ = text(QString(), Theme::body(12), Theme::ember, content);
+  error_ = OpeningsSheetParts::text(QString(), Theme::body(12), Theme::ember, content);
   error_->setWordWrap(true);
   column->addWidget(error_);
-  feedback_ = text(QString(), Theme::body(12, true), Theme::primary, content);
+  feedback_ = OpeningsSheetParts::text(QString(), Theme::body(12, true), Theme::primary, content);
   feedback_->setWordWrap(true);
   column->addWidget(feedback_);
   requests_ = new OpeningsRequestsSection(*model_, tick, content);
@@ -217,10 +217,10 @@ OpeningsSheet::OpeningsSheet(OpeningsSheetModel* model, AnimationTick* tick, QWi
   auto* bottom = new QHBoxLayout(footer_);
   bottom->setContentsMargins(14, 14, 14, 14);
   bottom->addStretch(1);
-  close_ = new SheetButton(loc("FERMER"),
-                           {QString(), Theme::body(12, true), Theme::textDim, Theme::card, Theme::border, 1,
-                            2, 10, QMargins(16, 9, 16, 9), false, 1},
-                           footer_);
+  close_ = new OpeningsSheetParts::SheetButton(localized("FERMER"),
+                                               {QString(), Theme::body(12, true), Theme::textDim, Theme::card,
+                                                Theme::border, 1, 2, 10, QMargins(16, 9, 16, 9), false, 1},
+                                               footer_);
   connect(close_, &QAbstractButton::clicked, model_, &OpeningsSheetModel::close);
   bottom->addWidget(close_);
   stack->addWidget(footer_);

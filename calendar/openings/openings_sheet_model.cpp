@@ -1,30 +1,28 @@
 #include "calendar/openings/openings_sheet_model.h"
 
+#include "app/ui/localized.h"
 #include "calendar/openings/booking_slot_label.h"
 #include "rules/core/format.h"
-#include "rules/core/loc.h"
 #include "services/openings/openings_service.h"
 
 namespace {
-
-QString loc(const char* french) { return Loc::string(french, french); }
 
 // The message of a failed publication.
 QString publishFailure(const std::optional<OpeningsErr>& err) {
   switch (err.value_or(OpeningsErr::server)) {
     case OpeningsErr::notConfigured:
-      return loc("Renseigne l'URL et le token d'abord.");
+      return localized("Renseigne l'URL et le token d'abord.");
     case OpeningsErr::noSlots:
-      return loc("Aucun créneau libre sur la période choisie.");
+      return localized("Aucun créneau libre sur la période choisie.");
     case OpeningsErr::calendarAccess:
-      return loc(
+      return localized(
           "Accès Calendrier requis pour connaître tes créneaux occupés (dossier des calendriers introuvable "
           "ou "
           "illisible).");
     case OpeningsErr::server:
       break;
   }
-  return loc("Échec de publication. Vérifie l'URL, le token et le déploiement.");
+  return localized("Échec de publication. Vérifie l'URL, le token et le déploiement.");
 }
 
 }  // namespace
@@ -36,20 +34,20 @@ OpeningsBookingRow OpeningsBookingRow::of(const BookingRequest& request, bool is
   row.isWorking = isWorking;
   const QString& status = request.status;
   if (status == QLatin1String(BookingRequests::kPending)) {
-    row.statusLabel = loc("À valider");
+    row.statusLabel = localized("À valider");
     row.iconName = QStringLiteral("hourglass");
     row.statusColor = OpeningsTone::amber;
     row.hasButtons = true;
   } else if (status == QLatin1String(BookingRequests::kConfirmed)) {
-    row.statusLabel = loc("Acceptée");
+    row.statusLabel = localized("Acceptée");
     row.iconName = QStringLiteral("checkmark.seal");
     row.statusColor = OpeningsTone::primary;
   } else if (status == QLatin1String(BookingRequests::kImported)) {
-    row.statusLabel = loc("Calendrier");
+    row.statusLabel = localized("Calendrier");
     row.iconName = QStringLiteral("calendar.badge.checkmark");
     row.statusColor = OpeningsTone::primary;
   } else if (status == QLatin1String(BookingRequests::kDeclined)) {
-    row.statusLabel = loc("Refusée");
+    row.statusLabel = localized("Refusée");
     row.iconName = QStringLiteral("xmark.seal");
     row.statusColor = OpeningsTone::ember;
   } else {
@@ -58,9 +56,9 @@ OpeningsBookingRow OpeningsBookingRow::of(const BookingRequest& request, bool is
     row.statusColor = OpeningsTone::faint;
   }
   row.slotLabel = BookingSlotLabel::text(request.slot, locale, zone);
-  row.nameLabel = request.name.isEmpty() ? loc("Invité") : request.name;
-  row.detailLine =
-      Format::format(loc("%@ · %@ · %lld min"), {request.openingTitle, row.slotLabel, request.durationMin});
+  row.nameLabel = request.name.isEmpty() ? localized("Invité") : request.name;
+  row.detailLine = Format::format(localized("%@ · %@ · %lld min"),
+                                  {request.openingTitle, row.slotLabel, request.durationMin});
   return row;
 }
 
@@ -71,7 +69,7 @@ OpeningsSheetModel::OpeningsSheetModel(OpeningsService& service, Actions actions
       actions_(std::move(actions)),
       zone_(std::move(zone)),
       locale_(std::move(locale)),
-      title_(loc("Échange")) {
+      title_(localized("Échange")) {
   for (auto signal : {&OpeningsService::baseURLChanged, &OpeningsService::bookingRequestsChanged,
                       &OpeningsService::isRefreshingBookingsChanged, &OpeningsService::bookingsErrorChanged})
     connect(&service_, signal, this, &OpeningsSheetModel::changed);
@@ -100,13 +98,13 @@ const QList<int>& OpeningsSheetModel::dayEnds() {
 QString OpeningsSheetModel::choiceLabel(int value, Suffix suffix) {
   switch (suffix) {
     case Suffix::minutes:
-      return Format::format(loc("%lld min"), {qint64(value)});
+      return Format::format(localized("%lld min"), {qint64(value)});
     case Suffix::days:
-      return Format::format(loc("%lld j"), {qint64(value)});
+      return Format::format(localized("%lld j"), {qint64(value)});
     case Suffix::hours:
       break;
   }
-  return Format::format(loc("%lld h"), {qint64(value)});
+  return Format::format(localized("%lld h"), {qint64(value)});
 }
 
 void OpeningsSheetModel::setTitle(const QString& title) {
@@ -146,7 +144,7 @@ bool OpeningsSheetModel::canPublish() const { return !publishing_ && service_.is
 bool OpeningsSheetModel::publishFaint() const { return !service_.isConfigured(); }
 
 QString OpeningsSheetModel::publishLabel() const {
-  return publishing_ ? loc("Publication…") : loc("Publier & obtenir le lien");
+  return publishing_ ? localized("Publication…") : localized("Publier & obtenir le lien");
 }
 
 QString OpeningsSheetModel::resultText() const {
@@ -269,14 +267,15 @@ QCoro::Task<> OpeningsSheetModel::runAnswer(QPointer<OpeningsSheetModel> self, O
   }
   if (!self) co_return;
   if (failed) {
-    self->error_ = accept ? loc("Impossible d'accepter cette réservation.")
-                          : loc("Impossible de refuser cette réservation.");
+    self->error_ = accept ? localized("Impossible d'accepter cette réservation.")
+                          : localized("Impossible de refuser cette réservation.");
   } else if (!accept) {
-    self->feedback_ = loc("Réservation refusée. Le créneau est à nouveau disponible.");
+    self->feedback_ = localized("Réservation refusée. Le créneau est à nouveau disponible.");
   } else {
-    self->feedback_ = imported.value_or(0) > 0
-                          ? loc("Réservation acceptée et ajoutée au calendrier.")
-                          : loc("Réservation acceptée. L'import calendrier sera retenté automatiquement.");
+    self->feedback_ =
+        imported.value_or(0) > 0
+            ? localized("Réservation acceptée et ajoutée au calendrier.")
+            : localized("Réservation acceptée. L'import calendrier sera retenté automatiquement.");
   }
   // Whichever answer ends first clears the mark.
   self->actionBookingID_.reset();

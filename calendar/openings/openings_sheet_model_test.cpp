@@ -8,12 +8,12 @@
 
 #include "calendar/openings/booking_slot_label.h"
 #include "platform/url_opener/recording_url_opener.h"
+#include "rules/core/testing/paris_zone.h"
 #include "services/testing/openings_test_bed.h"
 
 namespace {
 
 const QString kLink = QStringLiteral("op-e");
-const QTimeZone kParis("Europe/Paris");
 
 // Runs the event loop until `done` holds: the stand-in answers over loopback.
 template <class F>

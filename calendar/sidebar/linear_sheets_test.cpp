@@ -10,10 +10,9 @@
 
 #include "calendar/sidebar/linear_review_assign_panel.h"
 #include "calendar/sidebar/linear_work_block_planner.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 LinearIssue ticket() {
   LinearIssue issue;

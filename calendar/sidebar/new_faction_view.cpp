@@ -17,14 +17,11 @@
 #include "app/ui/sheet_frame.h"
 #include "app/ui/theme.h"
 #include "calendar/sidebar/new_faction_model.h"
-#include "rules/core/loc.h"
 
 namespace {
 
 constexpr int kWidth = 420;
 constexpr int kPadding = 18;
-
-QString loc(const char* french) { return Loc::string(french, french); }
 
 QFont tracked(QFont font, qreal spacing) {
   font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
@@ -191,9 +188,9 @@ NewFactionView::NewFactionView(qint64 visibleCount, OnCreate onCreate, std::func
   auto* heading = new QVBoxLayout(header_);
   heading->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
   heading->setSpacing(3);
-  heading->addWidget(label(loc("NOUVELLE FACTION"), Theme::display(20), Theme::primary, header_));
-  heading->addWidget(label(loc("Un contexte qui ne révèle qu'un groupe de calendriers"), Theme::body(11),
-                           Theme::textFaint, header_));
+  heading->addWidget(label(localized("NOUVELLE FACTION"), Theme::display(20), Theme::primary, header_));
+  heading->addWidget(label(localized("Un contexte qui ne révèle qu'un groupe de calendriers"),
+                           Theme::body(11), Theme::textFaint, header_));
   stack->addWidget(header_);
 
   // Form. The name field comes first so that it takes the keyboard.
@@ -206,7 +203,7 @@ NewFactionView::NewFactionView(qint64 visibleCount, OnCreate onCreate, std::func
   name_->setObjectName(QStringLiteral("newFaction.name"));
   name_->setFrame(false);
   name_->setFont(Theme::body(14));
-  name_->setPlaceholderText(loc("Le Foyer, La Guilde…"));
+  name_->setPlaceholderText(localized("Le Foyer, La Guilde…"));
   name_->setAttribute(Qt::WA_MacShowFocusRect, false);
   // On the box's own fill; its text, placeholder and selection follow the
   // appearance with the application's palette.
@@ -254,8 +251,8 @@ NewFactionView::NewFactionView(qint64 visibleCount, OnCreate onCreate, std::func
   auto* buttons = new QHBoxLayout(footer_);
   buttons->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
   buttons->setSpacing(12);
-  auto* cancel = new FooterButton(loc("ANNULER"), Theme::textDim, footer_);
-  auto* create = new FooterButton(loc("FORGER"), Theme::onAccentText, footer_);
+  auto* cancel = new FooterButton(localized("ANNULER"), Theme::textDim, footer_);
+  auto* create = new FooterButton(localized("FORGER"), Theme::onAccentText, footer_);
   create->fill = Theme::primary;
   create->disabledFill = Theme::textFaint;
   create->setEnabled(false);

@@ -1,10 +1,10 @@
 #include "calendar/sidebar/side_quest_texts.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2025, 3, 4), QTime(10, 0), kParis);
 
 QDateTime paris(int month, int day, int hour = 9, int minute = 0) {

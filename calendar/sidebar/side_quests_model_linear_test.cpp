@@ -5,10 +5,9 @@
 
 #include "calendar/testing/side_quests_test_bed.h"
 #include "platform/threads/worker_pool.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 LinearWorkflowState state(const char* id, const char* name, std::optional<QString> type,
                           std::optional<double> position = std::nullopt) {

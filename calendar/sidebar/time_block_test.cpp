@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "rules/calendar/kelvara_event_metadata.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2025, 3, 4), QTime(10, 7, 42), kParis);
 const QString kBlock = QStringLiteral("0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0");
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-QList<KingdomMapActor> actors(int count) {
+QList<KingdomMapActor> pileActors(int count) {
   QList<KingdomMapActor> made;
   for (int i = 0; i < count; ++i) {
     KingdomMapActor actor;
@@ -35,14 +35,14 @@ TEST(KingdomActorPileModel, TilesCountAndTexts) {
       {7, {{-10, 0}, {0, -4}, {10, -8}}, "+7"},
   };
   for (const auto& c : cases) {
-    const KingdomActorPileModel model{KingdomRealmID::tickets, actors(c.count)};
+    const KingdomActorPileModel model{KingdomRealmID::tickets, pileActors(c.count)};
     QList<QPointF> offsets;
     for (const auto& tile : model.tiles()) offsets.append(tile.offset);
     EXPECT_EQ(offsets, c.offsets) << c.count;
     EXPECT_EQ(model.countText(), c.countText);
     EXPECT_EQ(model.helpText(), QStringLiteral("Autres habitants · %1").arg(c.count));
   }
-  const KingdomActorPileModel model{KingdomRealmID::deadlines, actors(2)};
+  const KingdomActorPileModel model{KingdomRealmID::deadlines, pileActors(2)};
   EXPECT_EQ(model.tiles()[1].actorID, "name:p1");
   EXPECT_EQ(model.accessibilityID(), "actor-pile-deadlines");
   EXPECT_EQ(KingdomActorPileModel::headerSymbol(KingdomRealmID::factions), "flag.2.crossed.fill");
@@ -50,28 +50,29 @@ TEST(KingdomActorPileModel, TilesCountAndTexts) {
   EXPECT_EQ(model.helpText(), "Other inhabitants · 2");
 }
 
-struct Bed {
+struct PileBed {
   QWidget window;
   OverlayHost* host = new OverlayHost(&window);
   int rosterOpened = 0;
   bool listShownWhenRosterOpened = true;
   KingdomActorPileView* pile = nullptr;
 
-  explicit Bed(int count) {
+  explicit PileBed(int count) {
     window.resize(800, 600);
-    pile = new KingdomActorPileView({KingdomRealmID::family, actors(count)}, host,
-                                    [this] {
-                                      ++rosterOpened;
-                                      listShownWhenRosterOpened = pile->isListShown();
-                                    },
-                                    &window);
+    pile = new KingdomActorPileView(
+        {KingdomRealmID::family, pileActors(count)}, host,
+        [this] {
+          ++rosterOpened;
+          listShownWhenRosterOpened = pile->isListShown();
+        },
+        &window);
     pile->move(300, 300);
     window.show();
   }
 };
 
 TEST(KingdomActorPileView, ListsEveryActorAndOpensTheDirectory) {
-  Bed bed(7);
+  PileBed bed(7);
   EXPECT_EQ(bed.pile->objectName(), "actor-pile-family");
   EXPECT_EQ(bed.pile->toolTip(), "Autres habitants · 7");
   QTest::mouseClick(bed.pile, Qt::LeftButton, {}, QPoint(29, 23));
@@ -99,12 +100,12 @@ TEST(KingdomActorPileView, ListsEveryActorAndOpensTheDirectory) {
 }
 
 TEST(KingdomActorPileView, AShortListDoesNotScrollAndFollowsItsMembers) {
-  Bed bed(2);
+  PileBed bed(2);
   QTest::mouseClick(bed.pile, Qt::LeftButton, {}, QPoint(29, 23));
   auto* rows = bed.pile->list()->findChild<QScrollArea*>(QStringLiteral("actor-pile-rows"));
   ASSERT_TRUE(rows);
   EXPECT_LT(rows->height(), 220);
-  bed.pile->setActors(actors(3));
+  bed.pile->setActors(pileActors(3));
   ASSERT_TRUE(bed.pile->isListShown());
   EXPECT_EQ(bed.pile->list()->findChildren<ThemedText*>(QRegularExpression("^actor-pile-row-")).size(), 3);
   EXPECT_EQ(bed.pile->toolTip(), "Autres habitants · 3");

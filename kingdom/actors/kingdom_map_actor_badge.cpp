@@ -52,12 +52,13 @@ void drawPill(QPainter& painter, const QRectF& box, const KingdomMapActivity& ac
   shape.addRoundedRect(box, 5, 5);
   painter.fillPath(shape, withAlpha(KingdomMapActivityKinds::tint(activity.kind).resolve(appearance), 0.88));
   painter.strokePath(shape, QPen(withAlpha(Qt::black, 0.35), 0.8));
-  const QRectF icon(box.left() + 4, box.center().y() - 3.5, 7, 7);
-  IconCatalogue::paint(painter, icon, KingdomMapActivityKinds::icon(activity.kind), Qt::white);
+  const QRectF iconBox(box.left() + 4, box.center().y() - 3.5, 7, 7);
+  IconCatalogue::paint(painter, iconBox, KingdomMapActivityKinds::icon(activity.kind), Qt::white);
   painter.setFont(pillFont());
   painter.setPen(Qt::white);
-  painter.drawText(QRectF(icon.right() + 3, box.top(), box.right() - 4 - icon.right() - 3, box.height()),
-                   Qt::AlignCenter, QString::number(activity.count));
+  painter.drawText(
+      QRectF(iconBox.right() + 3, box.top(), box.right() - 4 - iconBox.right() - 3, box.height()),
+      Qt::AlignCenter, QString::number(activity.count));
 }
 
 // Pictures drawn once and kept for the run, at the device's pixel ratio:

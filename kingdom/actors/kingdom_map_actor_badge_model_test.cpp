@@ -10,7 +10,8 @@ namespace {
 using Kind = KingdomMapActivityKind;
 using Model = KingdomMapActorBadgeModel;
 
-KingdomMapActor actor(const QString& name, QList<KingdomMapActivity> activities = {}, bool user = false) {
+KingdomMapActor badgeActor(const QString& name, QList<KingdomMapActivity> activities = {},
+                           bool user = false) {
   KingdomMapActor made;
   made.id = user ? QStringLiteral("me") : QStringLiteral("name:") + name.toLower();
   made.displayName = name;
@@ -30,11 +31,11 @@ KingdomCosmetics::Item griffon() { return KingdomCosmetics::item(QStringLiteral(
 
 TEST(KingdomMapActorBadgeModel, PillsTooltipAndHoverCard) {
   Model busy;
-  busy.actor = actor(QStringLiteral("Zoé"), {{Kind::calendar, 1, 0},
-                                            {Kind::nestrova, 2, 1},
-                                            {Kind::guild, 3, 0},
-                                            {Kind::linear, 4, 2},
-                                            {Kind::todoist, 5, 0}});
+  busy.actor = badgeActor(QStringLiteral("Zoé"), {{Kind::calendar, 1, 0},
+                                                  {Kind::nestrova, 2, 1},
+                                                  {Kind::guild, 3, 0},
+                                                  {Kind::linear, 4, 2},
+                                                  {Kind::todoist, 5, 0}});
   EXPECT_EQ(busy.pills(), busy.actor.activities.mid(0, 3));
   EXPECT_EQ(busy.helpText(), "Zoé · Calendrier 1, Nestrova 2, Guilde 3, Linear 4, Todoist 5");
   EXPECT_EQ(busy.hoverLines(), (QStringList{"Calendrier : 1", "Nestrova : 2", "Guilde : 3", "Linear : 4", "Todoist : 5"}));
@@ -43,7 +44,7 @@ TEST(KingdomMapActorBadgeModel, PillsTooltipAndHoverCard) {
   EXPECT_EQ(busy.accessibilityID(), "kingdom-actor-name:zoé");
 
   Model idle;
-  idle.actor = actor(QStringLiteral("Léa"), {}, true);
+  idle.actor = badgeActor(QStringLiteral("Léa"), {}, true);
   EXPECT_TRUE(idle.pills().isEmpty());
   EXPECT_EQ(idle.helpText(), "Léa");
   EXPECT_EQ(idle.hoverLines(), QStringList{"Présent sur la carte"});
@@ -54,8 +55,8 @@ TEST(KingdomMapActorBadgeModel, PillsTooltipAndHoverCard) {
 
   const Loc::LanguageScope english(QStringLiteral("en"));
   EXPECT_EQ(busy.helpText(), "Zoé · Calendar 1, Nestrova 2, Guild 3, Linear 4, Todoist 5");
-  EXPECT_EQ(Model{actor(QStringLiteral("Léa"), {}, true)}.hoverTitle(), "Léa · me");
-  EXPECT_EQ(Model{actor(QStringLiteral("Léa"))}.hoverLines(), QStringList{"On the map"});
+  EXPECT_EQ(Model{badgeActor(QStringLiteral("Léa"), {}, true)}.hoverTitle(), "Léa · me");
+  EXPECT_EQ(Model{badgeActor(QStringLiteral("Léa"))}.hoverLines(), QStringList{"On the map"});
   // French puts a space before the colon, English none.
   EXPECT_EQ(busy.hoverLines().first(), "Calendar: 1");
 }
@@ -75,7 +76,7 @@ TEST(KingdomMapActorBadgeModel, SpriteFramesFollowTheUserAndTheMount) {
   };
   for (const auto& c : cases) {
     Model model;
-    model.actor = actor(QStringLiteral("X"), {}, c.user);
+    model.actor = badgeActor(QStringLiteral("X"), {}, c.user);
     if (c.mount) model.mount = griffon();
     const Model::SpriteFrame frame = model.spriteFrame();
     EXPECT_EQ(frame.size, c.size) << c.what;
@@ -100,7 +101,7 @@ TEST(KingdomMapActorBadgeModel, OffersOpenReportAndAccept) {
   }
 
   Model model;
-  model.actor = actor(QStringLiteral("Ana"));
+  model.actor = badgeActor(QStringLiteral("Ana"));
   model.questOffers = {offer("a", false), offer("b", true), offer("c", false)};
   EXPECT_TRUE(model.showsQuestGlyph());
   EXPECT_TRUE(model.hasNewOffers());
@@ -125,7 +126,7 @@ TEST(KingdomMapActorBadgeModel, OffersOpenReportAndAccept) {
 }
 
 TEST(KingdomMapActorBadgeModel, OneBubbleAtATime) {
-  KingdomMapActor speaking = actor(QStringLiteral("Ana"));
+  KingdomMapActor speaking = badgeActor(QStringLiteral("Ana"));
   speaking.speechText = QStringLiteral("Livré !");
   const KingdomMapActorSpeech live{QStringLiteral("s1"), QStringLiteral("En route"), Kind::todoist};
   const struct {

@@ -24,7 +24,7 @@ QuestOffers::Offer offer(const QString& id, bool isNew) {
   return made;
 }
 
-struct Bed {
+struct BadgeBed {
   // Outlive the window, whose badge follows the tick.
   qint64 nowMs = 0;
   AnimationTick tick{[this] { return nowMs; }};
@@ -41,7 +41,7 @@ struct Bed {
   std::function<void()> closeBubble;
   KingdomMapActorBadge* badge = nullptr;
 
-  explicit Bed(KingdomMapActorBadgeModel model) {
+  explicit BadgeBed(KingdomMapActorBadgeModel model) {
     window.resize(600, 400);
     KingdomMapActorBadge::Callbacks callbacks;
     callbacks.onOffersSeen = [this](const QStringList& ids) { seen.append(ids); };
@@ -76,7 +76,7 @@ KingdomMapActorBadgeModel giver() {
 }
 
 TEST(KingdomMapActorBadge, OffersWinOverTheActionAndAreReportedOnce) {
-  Bed bed(giver());
+  BadgeBed bed(giver());
   EXPECT_EQ(bed.badge->objectName(), "kingdom-actor-name:ana");
   EXPECT_EQ(bed.badge->toolTip(), "Ana");
   bed.click();
@@ -109,7 +109,7 @@ TEST(KingdomMapActorBadge, HoverCardAndBubbles) {
   model.questOffers.clear();
   model.actor.speechID = QStringLiteral("done-7");
   model.actor.speechText = QStringLiteral("Livré !");
-  Bed bed(model);
+  BadgeBed bed(model);
   EXPECT_EQ(bed.bubblesMade, QStringList{"Livré !"});
 
   // The hover card replaces the bubble, which comes back afresh after.
@@ -138,7 +138,7 @@ TEST(KingdomMapActorBadge, TheHoverCardGrowsInOnTheHoverSpringAndGoesTheWayItCam
   for (const bool motion : {true, false}) {
     SCOPED_TRACE(motion);
     DesktopMotion::overrideForTesting(motion);
-    Bed bed(model);
+    BadgeBed bed(model);
     const auto step = [&](int ms) {
       bed.nowMs += ms;
       bed.tick.advance();
@@ -181,7 +181,7 @@ TEST(KingdomMapActorBadge, TheUserRidesTheMountInALargerFrame) {
   EXPECT_EQ(KingdomMapActorBadge::frameSize(model), QSize(58, 58));
   model.mount = KingdomCosmetics::item(QStringLiteral("mount_griffon"));
   EXPECT_EQ(KingdomMapActorBadge::frameSize(model), QSize(72, 68));
-  Bed bed(model);
+  BadgeBed bed(model);
   EXPECT_EQ(bed.badge->frameRect().size(), QSize(72, 68));
   // Clicks beside the frame, where the pills and the glyph stand, are not the badge's.
   QTest::mouseClick(bed.badge, Qt::LeftButton, {}, QPoint(2, 2));

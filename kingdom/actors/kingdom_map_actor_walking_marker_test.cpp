@@ -18,16 +18,16 @@ KingdomMapActor actorAt(QPointF home, bool user = false) {
   return actor;
 }
 
-KingdomMapActorRoute route(const QString& id, QList<QPointF> points, double multiplier = 1) {
+KingdomMapActorRoute walkRoute(const QString& id, QList<QPointF> points, double multiplier = 1) {
   return {id, std::move(points), multiplier};
 }
 
-struct Bed {
+struct WalkBed {
   ManualClock clock{QDateTime(QDate(2026, 5, 4), QTime(9, 0), QTimeZone::utc()), QTimeZone::utc()};
   ManualScheduler scheduler{clock};
   KingdomMapActorWalkingMarker marker{actorAt({100, 100}), clock, scheduler};
 
-  Bed() { marker.appear(); }
+  WalkBed() { marker.appear(); }
   // The time until the marker is idle: no step pending and walking over.
   qint64 walkMs() {
     qint64 elapsed = 0;
@@ -52,8 +52,8 @@ TEST(KingdomMapActorWalkingMarker, WalksSegmentsAtItsPaceInVirtualTime) {
       {"a short segment takes 1.05 s", {{0, 0}, {40, 0}}, 1, 1100},
   };
   for (const auto& c : cases) {
-    Bed bed;
-    bed.marker.setRoute(route(QStringLiteral("r"), c.points, c.multiplier));
+    WalkBed bed;
+    bed.marker.setRoute(walkRoute(QStringLiteral("r"), c.points, c.multiplier));
     EXPECT_EQ(bed.marker.imagePoint(), c.points.first()) << c.what;
     EXPECT_NEAR(double(bed.walkMs()), double(c.idleAfterMs), 10) << c.what;
     EXPECT_EQ(bed.marker.imagePoint(), c.points.last()) << c.what;
@@ -61,8 +61,8 @@ TEST(KingdomMapActorWalkingMarker, WalksSegmentsAtItsPaceInVirtualTime) {
   }
 
   // Halfway through the first 2 s segment the marker is halfway, walking right.
-  Bed bed;
-  bed.marker.setRoute(route(QStringLiteral("r"), {{0, 0}, {180, 0}, {180, 180}}));
+  WalkBed bed;
+  bed.marker.setRoute(walkRoute(QStringLiteral("r"), {{0, 0}, {180, 0}, {180, 180}}));
   bed.scheduler.runDue();
   bed.scheduler.advance(1000ms);
   EXPECT_EQ(bed.marker.imagePoint(), QPointF(90, 0));
@@ -87,7 +87,7 @@ TEST(KingdomMapActorWalkingMarker, MoveTurnsAndTimesEachStep) {
       {{190, 0}, 1.4142135623730951, true, Dir::right},  // a diagonal faces sideways
   };
   for (const auto& c : cases) {
-    Bed bed;
+    WalkBed bed;
     bed.marker.move({100, 90}, 1);
     bed.clock.advance(5000ms);
     ASSERT_EQ(bed.marker.direction(), Dir::up);
@@ -98,22 +98,22 @@ TEST(KingdomMapActorWalkingMarker, MoveTurnsAndTimesEachStep) {
 }
 
 TEST(KingdomMapActorWalkingMarker, RoutesReplaceOneAnotherAndHomeWaitsForTheWalk) {
-  Bed bed;
+  WalkBed bed;
   // One point: a jump, no walk.
-  bed.marker.setRoute(route(QStringLiteral("a"), {{500, 500}}));
+  bed.marker.setRoute(walkRoute(QStringLiteral("a"), {{500, 500}}));
   EXPECT_LE(bed.walkMs(), 10);  // the step that finds nothing more to walk
   EXPECT_EQ(bed.marker.imagePoint(), QPointF(500, 500));
   EXPECT_FALSE(bed.marker.walking());
 
   // A walk under way goes on past a route without points.
-  bed.marker.setRoute(route(QStringLiteral("b"), {{0, 0}, {900, 0}}));
+  bed.marker.setRoute(walkRoute(QStringLiteral("b"), {{0, 0}, {900, 0}}));
   bed.scheduler.advance(1000ms);
-  bed.marker.setRoute(route(QStringLiteral("c"), {}));
+  bed.marker.setRoute(walkRoute(QStringLiteral("c"), {}));
   EXPECT_TRUE(bed.marker.walking());
 
   // A new route: the old walk stops before its next segment.
-  bed.marker.setRoute(route(QStringLiteral("d"), {{0, 0}, {0, 900}, {900, 900}}));
-  bed.marker.setRoute(route(QStringLiteral("e"), {{10, 10}, {10, 100}}));
+  bed.marker.setRoute(walkRoute(QStringLiteral("d"), {{0, 0}, {0, 900}, {900, 900}}));
+  bed.marker.setRoute(walkRoute(QStringLiteral("e"), {{10, 10}, {10, 100}}));
   EXPECT_EQ(bed.marker.imagePoint(), QPointF(10, 10));
   bed.walkMs();
   EXPECT_EQ(bed.marker.imagePoint(), QPointF(10, 100));
@@ -131,14 +131,14 @@ TEST(KingdomMapActorWalkingMarker, RoutesReplaceOneAnotherAndHomeWaitsForTheWalk
   EXPECT_EQ(bed.marker.imagePoint(), QPointF(800, 800));
 
   // Gone from the map: the walk ends.
-  bed.marker.setRoute(route(QStringLiteral("f"), {{0, 0}, {900, 0}, {900, 900}}));
+  bed.marker.setRoute(walkRoute(QStringLiteral("f"), {{0, 0}, {900, 0}, {900, 900}}));
   bed.marker.disappear();
   bed.scheduler.advance(20000ms);
   EXPECT_EQ(bed.marker.imagePoint(), QPointF(0, 0));
 }
 
 TEST(KingdomMapActorWalkingMarker, StacksAndProjects) {
-  Bed bed;
+  WalkBed bed;
   const struct {
     bool hover;
     bool offers;
@@ -154,7 +154,7 @@ TEST(KingdomMapActorWalkingMarker, StacksAndProjects) {
     KingdomMapActorWalkingMarker marker(actorAt({0, 0}, c.user), bed.clock, bed.scheduler);
     marker.setHoverRaised(c.hover);
     marker.setHasQuestOffers(c.offers);
-    if (c.route) marker.setRoute(route(QStringLiteral("r"), {{0, 0}}));
+    if (c.route) marker.setRoute(walkRoute(QStringLiteral("r"), {{0, 0}}));
     EXPECT_EQ(marker.markerZIndex(), c.z);
   }
   EXPECT_EQ(bed.marker.viewPoint({0, 600}), QPointF(0, 0));

@@ -4,14 +4,13 @@
 
 #include "app/ui/theme.h"
 #include "kingdom/stores/testing/campaign_records.h"
+#include "rules/core/testing/paris_zone.h"
 
 using KingdomCampaignChronicle::Entry;
 using KingdomCampaignChronicle::Outcome;
-using Model = KingdomCampaignBilanModel;
+using Bilan = KingdomCampaignBilanModel;
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 Instant at(int month, int day, int hour) {
   return Instant::fromDateTime(QDateTime(QDate(2025, month, day), QTime(hour, 0), kParis));
@@ -34,7 +33,7 @@ Campaigns::Chapter done(Campaigns::Chapter chapter, std::optional<Instant> when 
 
 TEST(KingdomCampaignBilanModel, DatesAndDurationFromStartToEnd) {
   Entry e = entry(Outcome::completed);
-  Model m = Model::make(e, kParis, "fr");
+  Bilan m = Bilan::make(e, kParis, "fr");
   EXPECT_EQ(m.datesLabel, "achevée le 20 mars 2025");
   EXPECT_TRUE(std::none_of(m.facts.cbegin(), m.facts.cend(), [](const auto& f) { return f.label == "jours"; }));
 
@@ -52,36 +51,37 @@ TEST(KingdomCampaignBilanModel, DatesAndDurationFromStartToEnd) {
   };
   for (const Case& c : cases) {
     e.campaign.createdAt = c.start;
-    EXPECT_EQ(Model::durationDays(e, kParis), c.days);
+    EXPECT_EQ(Bilan::durationDays(e, kParis), c.days);
   }
   e.campaign.createdAt = at(3, 1, 9);
   e.outcome = Outcome::closed;
-  m = Model::make(e, kParis, "fr");
+  m = Bilan::make(e, kParis, "fr");
   EXPECT_EQ(m.datesLabel, "lancée le 1 mars 2025 · close le 20 mars 2025");
-  EXPECT_EQ(m.facts.last(), (Model::Fact{"19", "jours"}));
+  EXPECT_EQ(m.facts.last(), (Bilan::Fact{"19", "jours"}));
 }
 
 TEST(KingdomCampaignBilanModel, IntentLineShowsAsTypedUnlessEmpty) {
   Entry e = entry(Outcome::completed);
-  EXPECT_FALSE(Model::make(e, kParis, "fr").intentLine.has_value());
+  EXPECT_FALSE(Bilan::make(e, kParis, "fr").intentLine.has_value());
   e.campaign.intent = "  ";
-  EXPECT_EQ(Model::make(e, kParis, "fr").intentLine, QString("«    »"));
+  EXPECT_EQ(Bilan::make(e, kParis, "fr").intentLine, QString("«    »"));
 }
 
 TEST(KingdomCampaignBilanModel, FiguresAndChapterRows) {
   using namespace campaign_records;
-  EXPECT_EQ(Model::make(entry(Outcome::closed), kParis, "fr").facts, (QList<Model::Fact>{{"0/0", "chapitres"}}));
+  EXPECT_EQ(Bilan::make(entry(Outcome::closed), kParis, "fr").facts,
+            (QList<Bilan::Fact>{{"0/0", "chapitres"}}));
 
   const Entry e = entry(Outcome::completed, {done(chapter("a", Campaigns::Anchor::linearProject("p"), {}, 4), at(3, 5, 10)),
                                              done(manual("b")), manual("c")});
-  const Model m = Model::make(e, kParis, "fr");
-  EXPECT_EQ(m.facts, (QList<Model::Fact>{{"2/3", "chapitres"}, {"4", "items réels"}, {"1", "déclarés"}}));
+  const Bilan m = Bilan::make(e, kParis, "fr");
+  EXPECT_EQ(m.facts, (QList<Bilan::Fact>{{"2/3", "chapitres"}, {"4", "items réels"}, {"1", "déclarés"}}));
   ASSERT_EQ(m.chapters.size(), 3);
   EXPECT_EQ(m.chapters.at(0).dateLabel, "accompli le 5 mars 2025");
   EXPECT_EQ(m.chapters.at(0).symbol, "checkmark.circle.fill");
   EXPECT_FALSE(m.chapters.at(0).declared);
   EXPECT_EQ(m.chapters.at(1).dateLabel, "accompli");
-  const Model::ChapterRow& open = m.chapters.at(2);
+  const Bilan::ChapterRow& open = m.chapters.at(2);
   EXPECT_EQ(open.symbol, "circle.dotted");
   EXPECT_EQ(open.symbolColor, Theme::textFaint);
   EXPECT_EQ(open.dateLabel, "resté ouvert");
@@ -96,29 +96,29 @@ TEST(KingdomCampaignBilanModel, OutcomeDecidesMemoryTitleAndClosingNote) {
     Outcome outcome;
     bool finalCredited;
     bool memory;
-    Model::Footer footer;
+    Bilan::Footer footer;
   };
   const Case cases[] = {
-      {Outcome::completed, true, true, Model::Footer::finalReward},
-      {Outcome::completed, false, true, Model::Footer::keptRewards},
-      {Outcome::closed, true, false, Model::Footer::keptRewards},
+      {Outcome::completed, true, true, Bilan::Footer::finalReward},
+      {Outcome::completed, false, true, Bilan::Footer::keptRewards},
+      {Outcome::closed, true, false, Bilan::Footer::keptRewards},
   };
   for (const Case& c : cases) {
     Entry e = entry(c.outcome);
     e.campaign.finalCredited = c.finalCredited;
-    const Model m = Model::make(e, kParis, "fr");
+    const Bilan m = Bilan::make(e, kParis, "fr");
     EXPECT_EQ(m.memoryTitle.has_value(), c.memory);
     EXPECT_EQ(m.footer, c.footer);
   }
   Entry e = entry(Outcome::completed);
   e.campaign.finalCredited = true;
-  Model m = Model::make(e, kParis, "fr");
+  Bilan m = Bilan::make(e, kParis, "fr");
   EXPECT_EQ(m.memoryTitle, QString("Mémoire de « Refonte »"));
   EXPECT_EQ(m.footerText, "Récompense finale : +120 XP · +30 or — déjà créditée, une seule fois.");
   EXPECT_EQ(m.headerSymbol, "seal.fill");
   EXPECT_EQ(m.badge, "Accomplie");
   e.outcome = Outcome::closed;
-  m = Model::make(e, kParis, "fr");
+  m = Bilan::make(e, kParis, "fr");
   EXPECT_EQ(m.footerText, kept);
   EXPECT_EQ(m.headerSymbol, "seal");
   EXPECT_EQ(m.badge, "Close en chemin");

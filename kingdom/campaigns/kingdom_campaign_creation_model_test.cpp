@@ -1,4 +1,5 @@
 #include "kingdom/campaigns/kingdom_campaign_creation_model.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@ using Realm = WorldQuests::Realm;
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2025, 3, 4), QTime(9, 0), QTimeZone::utc());
 
 AnchorOption projectOption(qint64 open, const QString& name = QStringLiteral("Refonte")) {

@@ -21,7 +21,7 @@ LinearTeamMember member(const char* id, const char* name, const char* displayNam
   return {QString::fromUtf8(id), opt(name), opt(displayName), opt(email)};
 }
 
-LinearIssue ticket() {
+LinearIssue barTicket() {
   LinearIssue issue;
   issue.id = QStringLiteral("i1");
   issue.identifier = QStringLiteral("ENG-7");
@@ -53,7 +53,7 @@ TEST(DeadlineLinearActionBar, TheAssigneeChipNamesTheAssigneeAsBestItCan) {
       {"no assignee at all", nullptr, nullptr, "Assigné"},
   };
   for (const auto& c : cases) {
-    LinearIssue issue = ticket();
+    LinearIssue issue = barTicket();
     issue.assigneeName = opt(c.assigneeName);
     issue.assigneeID = opt(c.assigneeID);
     EXPECT_EQ(deadlineAssigneeLabel(issue), QString::fromUtf8(c.label)) << c.what;
@@ -62,7 +62,7 @@ TEST(DeadlineLinearActionBar, TheAssigneeChipNamesTheAssigneeAsBestItCan) {
 
 TEST(DeadlineLinearActionBar, MenusOfferTheStatesAndMembersButTheCurrentOnes) {
   const Loc::LanguageScope french(QStringLiteral("fr"));
-  const LinearIssue issue = ticket();
+  const LinearIssue issue = barTicket();
   EXPECT_EQ(DeadlineLinearActionBar::stateEntries(issue, false, false),
             (QList<Entry>{{Kind::button, QStringLiteral("todo"), QStringLiteral("Todo"), false},
                           {Kind::button, QStringLiteral("done"), QStringLiteral("Accepter"), true}}));
@@ -75,7 +75,7 @@ TEST(DeadlineLinearActionBar, MenusOfferTheStatesAndMembersButTheCurrentOnes) {
 }
 
 TEST(DeadlineLinearActionBar, WhileTheStoreWorksOnlyUnassigningStaysOpen) {
-  const LinearIssue issue = ticket();
+  const LinearIssue issue = barTicket();
   for (const Entry& e : DeadlineLinearActionBar::stateEntries(issue, true, false)) EXPECT_FALSE(e.enabled) << e.title.toStdString();
   const QList<Entry> members = DeadlineLinearActionBar::assigneeEntries(issue, true, false);
   for (qsizetype i = 0; i < members.size(); ++i) EXPECT_EQ(members[i].enabled, i == 0) << members[i].title.toStdString();
@@ -83,7 +83,7 @@ TEST(DeadlineLinearActionBar, WhileTheStoreWorksOnlyUnassigningStaysOpen) {
 
 TEST(DeadlineLinearActionBar, ATicketWithoutDetailSaysWhetherItIsComing) {
   const Loc::LanguageScope french(QStringLiteral("fr"));
-  LinearIssue bare = ticket();
+  LinearIssue bare = barTicket();
   bare.workflowStates.clear();
   bare.teamMembers.clear();
   bare.stateName.reset();
@@ -109,7 +109,7 @@ TEST(DeadlineLinearActionBar, AChoiceStartsTheOwnersWorkWithTheTicket) {
   QList<std::pair<QString, QString>> moves;
   QList<std::pair<QString, std::optional<QString>>> assignments;
   DeadlineLinearActionBar bar(
-      ticket(), false, false,
+      barTicket(), false, false,
       [&](LinearIssue issue, LinearWorkflowState state) -> QCoro::Task<> {
         moves.append({issue.id, state.id});
         co_return;

@@ -10,11 +10,11 @@
 #include "platform/clock/manual_clock.h"
 #include "platform/url_opener/recording_url_opener.h"
 #include "rules/core/loc.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
 
 const QDateTime kNow(QDate(2025, 3, 13), QTime(10, 0), QTimeZone::utc());
-const QTimeZone kParis("Europe/Paris");
 
 VaultSideQuest task(const char* sourceRel) {
   VaultSideQuest made;
@@ -31,7 +31,7 @@ SideQuest reminder() {
   return made;
 }
 
-LinearIssue ticket() {
+LinearIssue rowTicket() {
   LinearIssue made;
   made.id = QStringLiteral("i1");
   made.identifier = QStringLiteral("ENG-7");
@@ -40,7 +40,7 @@ LinearIssue ticket() {
   return made;
 }
 
-KingdomDeadlineItem item(KingdomDeadlineAction action, std::optional<QUrl> url = std::nullopt) {
+KingdomDeadlineItem rowItem(KingdomDeadlineAction action, std::optional<QUrl> url = std::nullopt) {
   KingdomDeadlineItem made;
   made.id = QStringLiteral("x:1");
   made.title = QStringLiteral("Titre");
@@ -56,27 +56,27 @@ using Row = KingdomDeadlineItemRow;
 TEST(KingdomDeadlineItemRow, HouseholdListTasksReadAsTheirPlainTitle) {
   const char* lists[] = {"02 - MAISON/Listés/x.md", "Vault/02 - Maison/Listes/courses.md", "02 - maison/listes"};
   for (const char* path : lists) {
-    EXPECT_EQ(Row::titles(item(task(path)), RPGMode::comic, kNow, kParis),
+    EXPECT_EQ(Row::titles(rowItem(task(path)), RPGMode::comic, kNow, kParis),
               (Row::Titles{QStringLiteral("Acheter du pain"), std::nullopt}))
         << path;
   }
   const char* others[] = {"01 - Travail/x.md", "Todoist/Maison/Courses", "02 - Maison/Notes/x.md"};
   for (const char* path : others) {
     const VaultSideQuest t = task(path);
-    EXPECT_EQ(Row::titles(item(t), RPGMode::comic, kNow, kParis),
+    EXPECT_EQ(Row::titles(rowItem(t), RPGMode::comic, kNow, kParis),
               (Row::Titles{t.questDisplayTitle(RPGMode::comic, {}, kNow, kParis).questName, t.title}))
         << path;
   }
 }
 
 TEST(KingdomDeadlineItemRow, RemindersAndTicketsShowTheirQuestNameAboveTheirTitle) {
-  const Row::Titles ofReminder = Row::titles(item(reminder()), RPGMode::darkEpic, kNow, kParis);
+  const Row::Titles ofReminder = Row::titles(rowItem(reminder()), RPGMode::darkEpic, kNow, kParis);
   EXPECT_EQ(ofReminder.display, reminder().questDisplayTitle(RPGMode::darkEpic, kNow, kParis).questName);
   EXPECT_EQ(ofReminder.real, reminder().title);
-  const Row::Titles ofTicket = Row::titles(item(ticket()), RPGMode::darkEpic, kNow, kParis);
-  EXPECT_EQ(ofTicket.display, ticket().questDisplayTitle(RPGMode::darkEpic, kNow, kParis).questName);
-  EXPECT_EQ(ofTicket.real, ticket().questDisplayTitle(RPGMode::darkEpic, kNow, kParis).realName);
-  EXPECT_EQ(Row::titles(item(std::monostate{}), RPGMode::comic, kNow, kParis),
+  const Row::Titles ofTicket = Row::titles(rowItem(rowTicket()), RPGMode::darkEpic, kNow, kParis);
+  EXPECT_EQ(ofTicket.display, rowTicket().questDisplayTitle(RPGMode::darkEpic, kNow, kParis).questName);
+  EXPECT_EQ(ofTicket.real, rowTicket().questDisplayTitle(RPGMode::darkEpic, kNow, kParis).realName);
+  EXPECT_EQ(Row::titles(rowItem(std::monostate{}), RPGMode::comic, kNow, kParis),
             (Row::Titles{QStringLiteral("Titre"), std::nullopt}));
 }
 
@@ -86,7 +86,7 @@ TEST(KingdomDeadlineItemRow, TheSourceLineAddsTheTrimmedDetail) {
     const char* line;
   } cases[] = {{"", "Source"}, {" \n\t ", "Source"}, {"  Priorité haute \n", "Source · Priorité haute"}};
   for (const auto& c : cases) {
-    KingdomDeadlineItem made = item(std::monostate{});
+    KingdomDeadlineItem made = rowItem(std::monostate{});
     made.detail = QString::fromUtf8(c.detail);
     EXPECT_EQ(Row::sourceDetail(made), QString::fromUtf8(c.line)) << c.detail;
   }
@@ -99,14 +99,14 @@ TEST(KingdomDeadlineItemRow, EachActionOffersItsControls) {
     KingdomDeadlineItem item;
     Row::Controls controls;
   } cases[] = {
-      {"task with a link", item(task("a.md"), link), {true, false, false, true}},
-      {"task without", item(task("a.md")), {true, false, false, false}},
-      {"reminder, even with a link", item(reminder(), link), {false, true, false, false}},
-      {"ticket with a link", item(ticket(), link), {false, false, true, true}},
-      {"ticket without", item(ticket()), {false, false, true, false}},
-      {"appointment link", item(link, link), {false, false, false, true}},
-      {"appointment link but no url", item(link), {}},
-      {"none", item(std::monostate{}, link), {}},
+      {"task with a link", rowItem(task("a.md"), link), {true, false, false, true}},
+      {"task without", rowItem(task("a.md")), {true, false, false, false}},
+      {"reminder, even with a link", rowItem(reminder(), link), {false, true, false, false}},
+      {"ticket with a link", rowItem(rowTicket(), link), {false, false, true, true}},
+      {"ticket without", rowItem(rowTicket()), {false, false, true, false}},
+      {"appointment link", rowItem(link, link), {false, false, false, true}},
+      {"appointment link but no url", rowItem(link), {}},
+      {"none", rowItem(std::monostate{}, link), {}},
   };
   for (const auto& c : cases) EXPECT_EQ(Row::controls(c.item), c.controls) << c.what;
 }
@@ -138,7 +138,7 @@ struct Fixture {
 TEST(KingdomDeadlineItemRow, TheUrgencyIsReadFromTheClockAtEachPaint) {
   const Loc::LanguageScope french(QStringLiteral("fr"));
   Fixture f;
-  KingdomDeadlineItem due = item(std::monostate{});
+  KingdomDeadlineItem due = rowItem(std::monostate{});
   due.dueDate = kNow.addSecs(3 * 3600);
   Row row(due, f.hooks(), f.context());
   const struct {
@@ -163,7 +163,7 @@ TEST(KingdomDeadlineItemRow, ADueDayWithoutAnHourShowsItsDayAndIsLateOnlyAfterIt
   const Loc::LanguageScope french(QStringLiteral("fr"));
   Fixture f;
   const QDateTime today = QDateTime(QDate(2025, 3, 13), QTime(0, 0), kParis);
-  LinearIssue due = ticket();
+  LinearIssue due = rowTicket();
   due.dueDate = today;
   due.assigneeName = QStringLiteral("Léa Martin");
   due.assigneeID = QStringLiteral("m-Léa Martin");
@@ -204,20 +204,20 @@ TEST(KingdomDeadlineItemRow, ADueDayWithoutAnHourShowsItsDayAndIsLateOnlyAfterIt
 
 TEST(KingdomDeadlineItemRow, CompleteButtonsHandTheirItemToTheOwner) {
   Fixture f;
-  Row taskRow(item(task("a.md")), f.hooks(), f.context());
+  Row taskRow(rowItem(task("a.md")), f.hooks(), f.context());
   ASSERT_TRUE(taskRow.completeButton());
   EXPECT_FALSE(taskRow.sourceLinkButton());
   taskRow.completeButton()->click();
   EXPECT_EQ(f.completedTasks, QList<VaultSideQuest>{task("a.md")});
 
-  Row reminderRow(item(reminder(), QUrl(QStringLiteral("https://example.com"))), f.hooks(), f.context());
+  Row reminderRow(rowItem(reminder(), QUrl(QStringLiteral("https://example.com"))), f.hooks(), f.context());
   ASSERT_TRUE(reminderRow.completeButton());
   EXPECT_FALSE(reminderRow.sourceLinkButton());
   reminderRow.completeButton()->click();
   EXPECT_EQ(f.completedReminders, QList<SideQuest>{reminder()});
   EXPECT_FALSE(reminderRow.linearBar());
 
-  Row nothing(item(std::monostate{}), f.hooks(), f.context());
+  Row nothing(rowItem(std::monostate{}), f.hooks(), f.context());
   EXPECT_FALSE(nothing.completeButton());
   EXPECT_FALSE(nothing.sourceLinkButton());
   EXPECT_FALSE(nothing.linearBar());
@@ -225,7 +225,8 @@ TEST(KingdomDeadlineItemRow, CompleteButtonsHandTheirItemToTheOwner) {
 
 TEST(KingdomDeadlineItemRow, ATicketRowAsksForItsDetailEachTimeItComesOnScreen) {
   Fixture f;
-  Row row(item(ticket(), QUrl(QStringLiteral("https://linear.app/x/issue/ENG-7"))), f.hooks(), f.context());
+  Row row(rowItem(rowTicket(), QUrl(QStringLiteral("https://linear.app/x/issue/ENG-7"))), f.hooks(),
+          f.context());
   ASSERT_TRUE(row.linearBar());
   EXPECT_TRUE(row.sourceLinkButton());
   EXPECT_FALSE(row.completeButton());
@@ -235,9 +236,9 @@ TEST(KingdomDeadlineItemRow, ATicketRowAsksForItsDetailEachTimeItComesOnScreen) 
   EXPECT_EQ(f.loads.size(), 1);
   row.hide();
   row.show();
-  EXPECT_EQ(f.loads, (QList<LinearIssue>{ticket(), ticket()}));
+  EXPECT_EQ(f.loads, (QList<LinearIssue>{rowTicket(), rowTicket()}));
 
-  Row other(item(task("a.md")), f.hooks(), f.context());
+  Row other(rowItem(task("a.md")), f.hooks(), f.context());
   other.show();
   EXPECT_EQ(f.loads.size(), 2);
 }
@@ -252,7 +253,7 @@ TEST(KingdomDeadlineItemRow, TheSourceLinkOpensOnlyAllowedLinksUnchanged) {
   for (const auto& c : cases) {
     Fixture f;
     const QUrl url(QString::fromUtf8(c.url));
-    Row row(item(url, url), f.hooks(), f.context());
+    Row row(rowItem(url, url), f.hooks(), f.context());
     ASSERT_TRUE(row.sourceLinkButton());
     row.sourceLinkButton()->click();
     EXPECT_EQ(f.opener.opened(), c.opens ? QList<QUrl>{url} : QList<QUrl>{}) << c.url;
@@ -261,7 +262,7 @@ TEST(KingdomDeadlineItemRow, TheSourceLinkOpensOnlyAllowedLinksUnchanged) {
 
 TEST(KingdomDeadlineItemRow, TheContextMenuMovesTheAppointmentsQuest) {
   Fixture f;
-  KingdomDeadlineItem appointment = item(std::monostate{});
+  KingdomDeadlineItem appointment = rowItem(std::monostate{});
   appointment.questID = QStringLiteral("quest_a");
   Row row(appointment, f.hooks(), f.context());
   QMenu menu;
@@ -275,7 +276,7 @@ TEST(KingdomDeadlineItemRow, TheContextMenuMovesTheAppointmentsQuest) {
   EXPECT_EQ(f.territoryMenus, expected);
 
   QMenu empty;
-  Row withoutQuest(item(task("a.md")), f.hooks(), f.context());
+  Row withoutQuest(rowItem(task("a.md")), f.hooks(), f.context());
   withoutQuest.fillContextMenu(empty);
   EXPECT_TRUE(empty.isEmpty());
   EXPECT_EQ(f.territoryMenus.size(), 2);

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr double kRadius = 14;
-constexpr double kTile = 26;
+constexpr double kPanelRadius = 14;
+constexpr double kScopeTile = 26;
 
 QColor withAlpha(QColor color, double alpha) {
   color.setAlphaF(float(alpha));
@@ -117,12 +117,12 @@ void KingdomDeadlineScopePanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   QPainterPath shape;
-  shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+  shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kPanelRadius, kPanelRadius);
   painter.fillPath(shape, KingdomDeadlineColors::panelBackground().resolve(appearance));
   painter.setPen(QPen(withAlpha(tint, 0.42), 1));
   painter.drawPath(shape);
 
-  const QRectF tile(kPadding, kPadding + (kHeaderHeight - kTile) / 2, kTile, kTile);
+  const QRectF tile(kPadding, kPadding + (kHeaderHeight - kScopeTile) / 2, kScopeTile, kScopeTile);
   QPainterPath tileShape;
   tileShape.addRoundedRect(tile, 7, 7);
   painter.fillPath(tileShape, withAlpha(tint, 0.16));

@@ -15,7 +15,7 @@
 
 namespace {
 
-LinearIssue ticket(const char* id) {
+LinearIssue boardTicket(const char* id) {
   LinearIssue issue;
   issue.id = QString::fromUtf8(id);
   issue.identifier = QStringLiteral("ENG-") + issue.id;
@@ -42,7 +42,7 @@ QString chipsText(const ForgeBoardPanel& panel) {
 
 TEST(ForgeBoardPanel, SectionsChipsAndTotalsFollowTheFilter) {
   const QList<ForgeBoardSection> board =
-      sections({ticket("1"), ticket("2"), ticket("3")}, {ticket("4"), ticket("5")});
+      sections({boardTicket("1"), boardTicket("2"), boardTicket("3")}, {boardTicket("4"), boardTicket("5")});
   const struct {
     std::optional<QString> filter;
     const char* chips;
@@ -80,12 +80,19 @@ TEST(ForgeBoardPanel, EveryPressAsksTheForgeEvenForWhatIsAlreadyShown) {
   actions.onToggleFollow = [&](const LinearIssue& issue) { asked.append(QStringLiteral("follow ") + issue.id); };
   actions.onClose = [&] { asked.append(QStringLiteral("close")); };
   ForgeBoardPanel panel(actions);
-  KingdomLivePerson zoe = forgeTestPerson("zoe", {ticket("1"), ticket("2"), ticket("3")}, true);
+  KingdomLivePerson zoe =
+      forgeTestPerson("zoe", {boardTicket("1"), boardTicket("2"), boardTicket("3")}, true);
   zoe.name = QStringLiteral("Zoé");
-  KingdomLivePerson bob = forgeTestPerson("bob", {ticket("4"), ticket("5")});
+  KingdomLivePerson bob = forgeTestPerson("bob", {boardTicket("4"), boardTicket("5")});
   bob.name = QStringLiteral("Bob");
-  panel.setInputs({QStringLiteral("Toute l'équipe"), std::nullopt, {zoe, bob}, true,
-                   sections({ticket("1")}, {}), QStringLiteral("active"), QStringLiteral("1"), QStringLiteral("1")});
+  panel.setInputs({QStringLiteral("Toute l'équipe"),
+                   std::nullopt,
+                   {zoe, bob},
+                   true,
+                   sections({boardTicket("1")}, {}),
+                   QStringLiteral("active"),
+                   QStringLiteral("1"),
+                   QStringLiteral("1")});
 
   EXPECT_EQ(panel.scopeSwitch()->symbol(), QStringLiteral("person.3.fill"));
   EXPECT_EQ(forgeMenuText(panel.scopeSwitch()->buildMenu()), QStringLiteral("✓Toute l'équipe | Zoé · moi — 3 Bob — 2"));
@@ -116,7 +123,7 @@ TEST(ForgeBoardPanel, EveryPressAsksTheForgeEvenForWhatIsAlreadyShown) {
 
 TEST(ForgeTicketChip, TheIdentifierColumnTooltipsAndTheLooksOfItsFlags) {
   ForgeTicketChip::Inputs inputs;
-  inputs.issue = ticket("7");
+  inputs.issue = boardTicket("7");
   inputs.questName = QStringLiteral("La quête");
   inputs.tint = Theme::ember;
   EXPECT_EQ(ForgeTicketChip::naturalWidth(inputs) - [&] {

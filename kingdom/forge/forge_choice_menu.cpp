@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kSpacing = 6;
+constexpr double kChoiceGap = 6;
 
 }  // namespace
 
@@ -75,7 +75,8 @@ QMenu* ForgeMenuLabel::buildMenu(QWidget* parent) const {
 
 QSize ForgeMenuLabel::sizeHint() const {
   const QFontMetricsF metrics(look_.font);
-  const double width = look_.symbolSize + kSpacing + metrics.horizontalAdvance(text()) + kSpacing + look_.chevronSize;
+  const double width =
+      look_.symbolSize + kChoiceGap + metrics.horizontalAdvance(text()) + kChoiceGap + look_.chevronSize;
   const double height = std::max({look_.symbolSize, metrics.height(), look_.chevronSize});
   return QSizeF(width, height).toSize() + QSize(1, 0);
 }
@@ -88,8 +89,8 @@ void ForgeMenuLabel::paintEvent(QPaintEvent*) {
   IconCatalogue::paint(painter, QRectF(0, mid - symbol / 2, symbol, symbol), symbol_,
                        Theme::color(look_.symbolColor, this));
   const double chevron = look_.chevronSize;
-  const double textLeft = symbol + kSpacing;
-  const double textWidth = std::max(0.0, width() - textLeft - kSpacing - chevron);
+  const double textLeft = symbol + kChoiceGap;
+  const double textWidth = std::max(0.0, width() - textLeft - kChoiceGap - chevron);
   painter.setFont(look_.font);
   painter.setPen(Theme::color(Theme::text, this));
   painter.drawText(QRectF(textLeft, 0, textWidth, height()), Qt::AlignVCenter | Qt::AlignLeft,

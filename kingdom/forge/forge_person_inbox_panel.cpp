@@ -12,7 +12,7 @@
 namespace {
 
 constexpr double kSides = 12;
-constexpr double kSpacing = 8;
+constexpr double kTicketGap = 8;
 constexpr double kRuleHeight = 18;
 
 QColor faded(QColor color, double opacity) {
@@ -58,8 +58,8 @@ QList<double> ForgePersonInboxPanel::ticketWidths() const {
 
 QSize ForgePersonInboxPanel::sizeHint() const {
   const QFontMetricsF head(Theme::body(12, true));
-  double width = kSides + head.horizontalAdvance(heading()) + kSpacing + 1;
-  for (const double ticket : ticketWidths()) width += kSpacing + ticket;
+  double width = kSides + head.horizontalAdvance(heading()) + kTicketGap + 1;
+  for (const double ticket : ticketWidths()) width += kTicketGap + ticket;
   const double height = std::max({head.height(), QFontMetricsF(Theme::body(11)).height(), kRuleHeight}) + 18;
   return QSizeF(width + kSides, height).toSize() + QSize(1, 0);
 }
@@ -79,14 +79,14 @@ void ForgePersonInboxPanel::paintEvent(QPaintEvent*) {
   painter.setPen(Theme::color(Theme::text, this));
   const double headWidth = QFontMetricsF(painter.font()).horizontalAdvance(heading());
   painter.drawText(QRectF(x, 0, headWidth + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, heading());
-  x += headWidth + kSpacing;
+  x += headWidth + kTicketGap;
   painter.fillRect(QRectF(x, mid - kRuleHeight / 2, 1, kRuleHeight), faded(Theme::color(Theme::border, this), 0.55));
   x += 1;
   painter.setFont(Theme::body(11));
   painter.setPen(Theme::color(Theme::textDim, this));
   const QList<double> widths = ticketWidths();
   for (qsizetype i = 0; i < texts_.size(); ++i) {
-    x += kSpacing;
+    x += kTicketGap;
     painter.drawText(QRectF(x, 0, widths[i] + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, texts_[i]);
     x += widths[i];
   }

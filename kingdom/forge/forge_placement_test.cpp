@@ -6,7 +6,7 @@
 
 namespace {
 
-LinearIssue ticket(const char* type) {
+LinearIssue ticketInState(const char* type) {
   LinearIssue issue;
   issue.stateType = QString::fromUtf8(type);
   return issue;
@@ -16,7 +16,7 @@ KingdomLivePerson personAt(const char* id, const char* columnID, qsizetype ticke
   KingdomLivePerson person;
   person.id = QString::fromUtf8(id);
   person.forgeColumnID = QString::fromUtf8(columnID);
-  for (qsizetype i = 0; i < tickets; ++i) person.issues.append(ticket(type));
+  for (qsizetype i = 0; i < tickets; ++i) person.issues.append(ticketInState(type));
   return person;
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kSide = 6;
 constexpr double kBox = 13;
-constexpr double kSpacing = 6;
+constexpr double kChipPartGap = 6;
 constexpr double kDot = 10;
 constexpr double kIdentifier = 42;
 
@@ -28,14 +28,14 @@ QRectF ForgeTicketChip::boxRect(const QRectF& chip) {
 }
 
 QRectF ForgeTicketChip::mainRect(const QRectF& chip) {
-  const double left = chip.left() + kSide + kBox + kSpacing;
+  const double left = chip.left() + kSide + kBox + kChipPartGap;
   return QRectF(left, chip.top() + 4, std::max(0.0, chip.right() - kSide - left), chip.height() - 8);
 }
 
 double ForgeTicketChip::naturalWidth(const Inputs& inputs) {
   const double title = QFontMetricsF(Theme::body(9, inputs.flags.highlighted)).horizontalAdvance(inputs.questName);
-  return kSide + kBox + kSpacing + kDot + kSpacing + (inputs.showsIdentifier ? kIdentifier + kSpacing : 0) + title +
-         kSide + 1;
+  return kSide + kBox + kChipPartGap + kDot + kChipPartGap +
+         (inputs.showsIdentifier ? kIdentifier + kChipPartGap : 0) + title + kSide + 1;
 }
 
 QString ForgeTicketChip::boxToolTip(const LinearIssue& issue, bool followed) {
@@ -60,14 +60,14 @@ void ForgeTicketChip::paint(QPainter& painter, const QRectF& chip, const Inputs&
   const double dot = flags.selected ? 9 : 6;
   IconCatalogue::paint(painter, QRectF(main.left() + (kDot - dot) / 2, main.center().y() - dot / 2, dot, dot),
                        flags.selected ? QStringLiteral("doc.text.fill") : QStringLiteral("circle.fill"), tint);
-  double x = main.left() + kDot + kSpacing;
+  double x = main.left() + kDot + kChipPartGap;
   if (inputs.showsIdentifier) {
     painter.setFont(Theme::num(9));
     painter.setPen(Theme::color(Theme::text, look));
     const QRectF identifier(x, main.top(), kIdentifier, main.height());
     painter.drawText(identifier, Qt::AlignVCenter | Qt::AlignLeft,
                      QFontMetricsF(painter.font()).elidedText(inputs.issue.identifier, Qt::ElideRight, kIdentifier));
-    x += kIdentifier + kSpacing;
+    x += kIdentifier + kChipPartGap;
   }
   painter.setFont(Theme::body(9, flags.highlighted));
   painter.setPen(Theme::color(flags.highlighted ? Theme::text : Theme::textDim, look));

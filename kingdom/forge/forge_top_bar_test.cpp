@@ -28,7 +28,7 @@ namespace {
 
 using Model = KingdomTicketForgeModel;
 
-LinearIssue ticket(const char* id, const char* assignee, const char* team) {
+LinearIssue teamTicket(const char* id, const char* assignee, const char* team) {
   LinearIssue issue;
   issue.id = QString::fromUtf8(id);
   issue.identifier = QStringLiteral("ENG-") + issue.id;
@@ -45,21 +45,20 @@ KingdomLivePerson named(const char* id, const char* name, QList<LinearIssue> iss
   return person;
 }
 
-struct Bed {
+struct TopBarBed {
   ManualClock clock{QDateTime(QDate(2026, 5, 4), QTime(9, 0), QTimeZone::utc()), QTimeZone::utc()};
   ManualScheduler scheduler{clock};
   FakeForgeLinear linear;
   RecordingUrlOpener opener;
   std::unique_ptr<Model> model;
 
-  explicit Bed(QList<KingdomLivePerson> people, QString workspace = QStringLiteral("Acme")) {
+  explicit TopBarBed(QList<KingdomLivePerson> people, QString workspace = QStringLiteral("Acme")) {
     model = std::make_unique<Model>(
         Model::Inputs{std::move(people), {}, std::nullopt, std::nullopt, std::nullopt, std::move(workspace)}, linear,
         scheduler, opener, Model::Callbacks{});
     model->appear();
   }
 };
-
 
 void pick(ForgeMenuLabel* label, const QString& title) {
   QMenu* menu = label->buildMenu();
@@ -68,16 +67,18 @@ void pick(ForgeMenuLabel* label, const QString& title) {
   delete menu;
 }
 
-QList<KingdomLivePerson> team() {
-  return {named("bob", "Bob", {ticket("4", "bob", "Web"), ticket("5", "bob", "Core")}),
-          named("zoe", "Zoé", {ticket("1", "zoe", "Core"), ticket("2", "zoe", "Core"), ticket("3", "zoe", "Web")},
-                true)};
+QList<KingdomLivePerson> forgeTeam() {
+  return {
+      named("bob", "Bob", {teamTicket("4", "bob", "Web"), teamTicket("5", "bob", "Core")}),
+      named("zoe", "Zoé",
+            {teamTicket("1", "zoe", "Core"), teamTicket("2", "zoe", "Core"), teamTicket("3", "zoe", "Web")},
+            true)};
 }
 
 }  // namespace
 
 TEST(ForgeTopBar, FiltersTargetsCountsAndThePin) {
-  Bed bed(team());
+  TopBarBed bed(forgeTeam());
   ForgeTopBar bar(*bed.model);
   const auto refreshed = [&] {
     bar.refresh();
@@ -105,7 +106,7 @@ TEST(ForgeTopBar, FiltersTargetsCountsAndThePin) {
   bed.model->toggleFollow(bed.model->visibleIssues().first());
   EXPECT_EQ(refreshed().section(QStringLiteral(" | "), 3), QString());
 
-  Bed nobody({}, QStringLiteral("A workspace whose name runs on and on and never seems to end at all"));
+  TopBarBed nobody({}, QStringLiteral("A workspace whose name runs on and on and never seems to end at all"));
   ForgeTopBar empty(*nobody.model);
   EXPECT_EQ(empty.memberMenu()->title(), QStringLiteral("Membres"));
   EXPECT_EQ(forgeMenuText(empty.memberMenu()->buildMenu()), QStringLiteral("Toute l'équipe |"));
@@ -121,7 +122,7 @@ TEST(ForgePersonInboxPanel, NameRuleAndTheFirstFourTicketsCutToWidth) {
   EXPECT_EQ(panel.ticketTexts(), QStringList{QStringLiteral("Aucun ticket ouvert")});
 
   QList<LinearIssue> six;
-  for (const char* id : {"1", "2", "3", "4", "5", "6"}) six.append(ticket(id, "bob", "Core"));
+  for (const char* id : {"1", "2", "3", "4", "5", "6"}) six.append(teamTicket(id, "bob", "Core"));
   six[1].title = QString(200, QLatin1Char('w'));
   panel.setPerson(named("bob", "Bob", six));
   EXPECT_EQ(panel.heading(), QStringLiteral("Bob"));
@@ -136,7 +137,7 @@ TEST(ForgePersonInboxPanel, NameRuleAndTheFirstFourTicketsCutToWidth) {
 TEST(KingdomTicketForgeMapView, PanelsShowAsTheForgeSaysAndTheBoardClosesClean) {
   qint64 now = 0;
   AnimationTick tick([&now] { return now; });
-  Bed bed(team());
+  TopBarBed bed(forgeTeam());
   KingdomTicketForgeMapView view(*bed.model, tick, bed.scheduler, bed.clock, {}, [] { return false; });
   view.resize(1440, 900);
   view.show();
@@ -227,9 +228,9 @@ TEST(ForgePersonMarker, RingsSizesBadgeAndWords) {
 TEST(KingdomTicketForgeMapView, ABubbleStaysClosedForTheSameWordsAndTakesNoPressFromThePerson) {
   qint64 now = 0;
   AnimationTick tick([&now] { return now; });
-  QList<KingdomLivePerson> people = team();
+  QList<KingdomLivePerson> people = forgeTeam();
   people[0].speechText = QStringLiteral("Deux tickets livrés");
-  Bed bed(people);
+  TopBarBed bed(people);
   KingdomTicketForgeMapView view(*bed.model, tick, bed.scheduler, bed.clock, {}, [] { return false; });
   view.resize(1440, 900);
   view.show();
@@ -268,8 +269,8 @@ TEST(KingdomTicketForgeMapView, ABubbleStaysClosedForTheSameWordsAndTakesNoPress
 TEST(KingdomTicketForgeMapView, AssistiveToolsFindWhatTheMapPaints) {
   qint64 now = 0;
   AnimationTick tick([&now] { return now; });
-  QList<KingdomLivePerson> people = team();
-  Bed bed(people);
+  QList<KingdomLivePerson> people = forgeTeam();
+  TopBarBed bed(people);
   bed.model->toggleFollow(people[1].issues.first());
   KingdomTicketForgeMapView view(*bed.model, tick, bed.scheduler, bed.clock, {}, [] { return false; });
   view.resize(1440, 900);

@@ -21,9 +21,9 @@ namespace {
 
 ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(9, 0), QTimeZone::utc()), QTimeZone("Europe/Paris")};
 
-using Model = KingdomJourneyTrackerModel;
+using TrackerModel = KingdomJourneyTrackerModel;
 
-Journey::Candidate ticket() {
+Journey::Candidate ticketCandidate() {
   return {"ticket:ENG-1", WorldQuests::Realm::tickets, Journey::CandidateKind::ticketInProgress, "Corriger", {}, 30, 8};
 }
 
@@ -34,7 +34,8 @@ QAbstractButton* trackerButton(QWidget& w, const char* name) {
 TEST(KingdomJourneyTrackerView, ChipFoldsIntoTheButtonWhichTheNextCardKeeps) {
   MemoryPreferences prefs;
   QStringList calls;
-  KingdomJourneyTrackerView view(prefs, clock, {ticket(), false, {ticket()}, {}, std::nullopt},
+  KingdomJourneyTrackerView view(prefs, clock,
+                                 {ticketCandidate(), false, {ticketCandidate()}, {}, std::nullopt},
                                  {.onAction = [&](const Journey::Candidate& c) -> QCoro::Task<> {
                                    calls << c.id;
                                    co_return;
@@ -52,7 +53,7 @@ TEST(KingdomJourneyTrackerView, ChipFoldsIntoTheButtonWhichTheNextCardKeeps) {
   EXPECT_EQ(expand->toolTip(), "Voyage du jour : aucune quête suivie");
   expand->click();
   QCoreApplication::processEvents();
-  EXPECT_FALSE(prefs.boolValue(Model::kCollapsedKey).value());
+  EXPECT_FALSE(prefs.boolValue(TrackerModel::kCollapsedKey).value());
   EXPECT_NE(trackerButton(again, "journey-tracker-plan"), nullptr);
 }
 
@@ -74,7 +75,7 @@ TEST(KingdomJourneyTrackerView, AppearanceSwitchRepaintsTheSameCard) {
   EXPECT_EQ(view.findChild<QAbstractButton*>("journey-tracker-plan"), card) << "nothing was rebuilt";
 }
 
-Journey::Candidate reminder(const char* id) {
+Journey::Candidate reminderCandidate(const char* id) {
   return {QString::fromUtf8(id),
           WorldQuests::Realm::reminders,
           Journey::CandidateKind::reminderDueToday,
@@ -102,7 +103,11 @@ TEST(KingdomJourneyTrackerView, ATerminerThatCameUnderThePointerWaitsForAMoveOrF
     QStringList calls;
     KingdomJourneyTrackerView view(
         prefs, clock,
-        {reminder("reminder:a"), false, {reminder("reminder:a"), reminder("reminder:b")}, {}, {}},
+        {reminderCandidate("reminder:a"),
+         false,
+         {reminderCandidate("reminder:a"), reminderCandidate("reminder:b")},
+         {},
+         {}},
         {.onAction = [&](const Journey::Candidate& c) { return noted(&calls, c.id, std::nullopt); }});
     view.show();
     QCoreApplication::processEvents();
@@ -111,7 +116,11 @@ TEST(KingdomJourneyTrackerView, ATerminerThatCameUnderThePointerWaitsForAMoveOrF
     pointer.bringTo(at);
     // Another quest followed (a choice in the switch menu, say): the card
     // is built again with its "Terminer" where the pointer rests.
-    view.setInputs({reminder("reminder:b"), true, {reminder("reminder:a"), reminder("reminder:b")}, {}, {}});
+    view.setInputs({reminderCandidate("reminder:b"),
+                    true,
+                    {reminderCandidate("reminder:a"), reminderCandidate("reminder:b")},
+                    {},
+                    {}});
     QCoreApplication::processEvents();
     ASSERT_EQ(centreIn(view, "journey-tracker-action"), at);
     pointer.clickAgain(second, at, [](int ms) { clock.advance(std::chrono::milliseconds(ms)); });
@@ -125,7 +134,7 @@ TEST(KingdomJourneyTrackerView, AQuestBeingCompletedTakesNoTerminerUntilItEnds) 
   std::optional<QPromise<void>> completing;
   completing.emplace();
   KingdomJourneyTrackerView view(
-      prefs, clock, {reminder("reminder:a"), false, {reminder("reminder:a")}, {}, {}},
+      prefs, clock, {reminderCandidate("reminder:a"), false, {reminderCandidate("reminder:a")}, {}, {}},
       {.onAction = [&](const Journey::Candidate& c) {
         return noted(&calls, c.id, completing ? std::optional(completing->future()) : std::nullopt);
       }});
@@ -168,7 +177,8 @@ struct FoldBed {
   qint64 nowMs = 0;
   AnimationTick tick{[this] { return nowMs; }};
   MemoryPreferences prefs;
-  KingdomJourneyTrackerView view{prefs, clock, {ticket(), false, {ticket()}, {}, std::nullopt}, {}, &tick};
+  KingdomJourneyTrackerView view{
+      prefs, clock, {ticketCandidate(), false, {ticketCandidate()}, {}, std::nullopt}, {}, &tick};
 };
 
 // The scale and opacity a face is drawn with: as itself without an effect.

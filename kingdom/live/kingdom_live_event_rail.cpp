@@ -16,9 +16,6 @@
 
 namespace {
 
-using KingdomLivePaint::fillRounded;
-using KingdomLivePaint::withOpacity;
-
 constexpr qreal kRailRadius = 10;
 constexpr qreal kTileRadius = 7;
 constexpr int kTileIcon = 12;
@@ -74,10 +71,12 @@ class EventTile : public QAbstractButton {
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(std::clamp(presence_->value(), 0.0, 1.0));
     const QRectF box = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
-    fillRounded(p, box, kTileRadius, withOpacity(Theme::color(Theme::cardElevated, this), 0.92));
+    KingdomLivePaint::fillRounded(
+        p, box, kTileRadius, KingdomLivePaint::withOpacity(Theme::color(Theme::cardElevated, this), 0.92));
     const QColor tint = Theme::color(color(event_.kind), this);
     const double h = hover_->value();
-    p.setPen(QPen(withOpacity(tint, std::clamp(0.35 + 0.55 * h, 0.0, 1.0)), std::max(0.5, 1 + 0.5 * h)));
+    p.setPen(QPen(KingdomLivePaint::withOpacity(tint, std::clamp(0.35 + 0.55 * h, 0.0, 1.0)),
+                  std::max(0.5, 1 + 0.5 * h)));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(box, kTileRadius, kTileRadius);
     const QPointF centre = box.center();
@@ -108,7 +107,9 @@ class ClearButton : public QAbstractButton {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    fillRounded(p, QRectF(rect()), kTileRadius, withOpacity(Theme::color(Theme::cardElevated, this), 0.72));
+    KingdomLivePaint::fillRounded(
+        p, QRectF(rect()), kTileRadius,
+        KingdomLivePaint::withOpacity(Theme::color(Theme::cardElevated, this), 0.72));
     const QPointF centre = QRectF(rect()).center();
     IconCatalogue::paint(p, QRectF(centre.x() - kClearIcon / 2.0, centre.y() - kClearIcon / 2.0, kClearIcon, kClearIcon),
                          QStringLiteral("checkmark"), Theme::color(Theme::textDim, this));
@@ -121,7 +122,7 @@ class RailDivider : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(rect(), withOpacity(Theme::color(Theme::border, this), 0.55));
+    QPainter(this).fillRect(rect(), KingdomLivePaint::withOpacity(Theme::color(Theme::border, this), 0.55));
   }
 };
 
@@ -269,5 +270,7 @@ void KingdomLiveEventRail::paintEvent(QPaintEvent*) {
   if (backdrop <= 0) return;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  fillRounded(p, QRectF(rect()), kRailRadius, withOpacity(Theme::color(Theme::card, this), 0.72 * backdrop));
+  KingdomLivePaint::fillRounded(
+      p, QRectF(rect()), kRailRadius,
+      KingdomLivePaint::withOpacity(Theme::color(Theme::card, this), 0.72 * backdrop));
 }

@@ -8,6 +8,7 @@
 #include "app/ui/eased_value.h"
 #include "app/ui/scale_effect.h"
 #include "app/ui/theme.h"
+#include "kingdom/live/kingdom_live_paint.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ constexpr int kTextWidth = Card::kWidth - 2 * Card::kPaddingX;
 
 QFont titleFont() { return Theme::body(Card::kTitleSize, true); }
 QFont lineFont() { return Theme::body(Card::kLineSize, false); }
-
-QColor withOpacity(QColor color, qreal opacity) {
-  color.setAlphaF(float(opacity));
-  return color;
-}
 
 }  // namespace
 
@@ -113,12 +109,14 @@ void KingdomLiveHoverCard::paintEvent(QPaintEvent*) {
     QPainterPath ring;
     ring.addRoundedRect(card.adjusted(-i, -i + Card::kShadowDrop, i, i + Card::kShadowDrop),
                         Card::kCornerRadius + i, Card::kCornerRadius + i);
-    p.fillPath(ring, withOpacity(shadow, Card::kShadowOpacity * (rings + 1 - i) / (rings * (rings + 1) / 2.0)));
+    p.fillPath(ring, KingdomLivePaint::withOpacity(
+                         shadow, Card::kShadowOpacity * (rings + 1 - i) / (rings * (rings + 1) / 2.0)));
   }
   QPainterPath shape;
   shape.addRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), Card::kCornerRadius, Card::kCornerRadius);
-  p.fillPath(shape, withOpacity(Theme::color(Theme::cardElevated, this), Card::kBackgroundOpacity));
-  p.setPen(QPen(withOpacity(Theme::color(model_.tint, this), Card::kOutlineOpacity), 1));
+  p.fillPath(shape, KingdomLivePaint::withOpacity(Theme::color(Theme::cardElevated, this),
+                                                  Card::kBackgroundOpacity));
+  p.setPen(QPen(KingdomLivePaint::withOpacity(Theme::color(model_.tint, this), Card::kOutlineOpacity), 1));
   p.drawPath(shape);
 
   const QStringList texts = shownTexts();

@@ -6,11 +6,11 @@
 
 #include "platform/preferences/json_file_preferences.h"
 #include "platform/preferences/memory_preferences.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
 
 const QString kAmbientKey = QStringLiteral("kingdom.live.ambientMotion");
-const QTimeZone kParis("Europe/Paris");
 
 KingdomMapSignal signalOf(const char* actorKey, qint64 priority, const QDateTime& createdAt,
                           KingdomRealmID origin = KingdomRealmID::tickets,

@@ -16,8 +16,6 @@
 
 namespace {
 
-using KingdomLivePaint::withOpacity;
-
 constexpr int kHeaderIcon = 17;
 constexpr int kLinkIcon = 9;
 
@@ -36,7 +34,7 @@ class StateChip : public ThemedText {
       p.setRenderHint(QPainter::Antialiasing);
       QPainterPath shape;
       shape.addRoundedRect(QRectF(rect()), 5, 5);
-      p.fillPath(shape, withOpacity(Theme::color(tint_, this), 0.14));
+      p.fillPath(shape, KingdomLivePaint::withOpacity(Theme::color(tint_, this), 0.14));
     }
     ThemedText::paintEvent(event);
   }
@@ -158,7 +156,7 @@ KingdomLivePersonInboxView::KingdomLivePersonInboxView(KingdomLivePerson person,
   divider->setFixedHeight(1);
   divider->setAutoFillBackground(true);
   QPalette palette = divider->palette();
-  palette.setColor(QPalette::Window, withOpacity(Theme::color(Theme::border, this), 0.4));
+  palette.setColor(QPalette::Window, KingdomLivePaint::withOpacity(Theme::color(Theme::border, this), 0.4));
   divider->setPalette(palette);
   column->addWidget(divider);
 

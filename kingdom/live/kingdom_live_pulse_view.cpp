@@ -14,8 +14,6 @@
 
 namespace {
 
-using KingdomLivePaint::withOpacity;
-
 constexpr int kIconSize = 16;
 constexpr int kGlowRadius = 10;
 
@@ -42,7 +40,8 @@ const QImage& tokenDisc(const QColor& amber, qreal ratio) {
   p.setPen(Qt::NoPen);
   const QRectF token(kGlowRadius, kGlowRadius, KingdomLivePulseView::kTokenSize, KingdomLivePulseView::kTokenSize);
   for (int i = kGlowRadius; i >= 1; --i) {
-    p.setBrush(withOpacity(amber, 0.45 * 2.0 / (kGlowRadius * (kGlowRadius + 1)) * (kGlowRadius + 1 - i)));
+    p.setBrush(KingdomLivePaint::withOpacity(
+        amber, 0.45 * 2.0 / (kGlowRadius * (kGlowRadius + 1)) * (kGlowRadius + 1 - i)));
     p.drawEllipse(token.adjusted(-i, -i, i, i));
   }
   p.setBrush(QColor(0, 0, 0, int(0.72 * 255)));
@@ -90,8 +89,8 @@ void KingdomLivePulseView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.translate(-QPointF(pos()));
-  QPen track(withOpacity(Theme::color(Theme::primaryBright, this), 0.42), 2, Qt::CustomDashLine, Qt::FlatCap,
-             Qt::MiterJoin);
+  QPen track(KingdomLivePaint::withOpacity(Theme::color(Theme::primaryBright, this), 0.42), 2,
+             Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
   track.setDashPattern({2, 2});  // 4 on, 4 off, in units of the width
   p.setPen(track);
   p.drawLine(from_, to_);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kIconSize = 14;
+constexpr int kBadgeIconSize = 14;
 constexpr int kChipPadX = 4;
 constexpr int kChipPadY = 1;
 constexpr qreal kChipRadius = 5;
@@ -21,9 +21,7 @@ constexpr int kChipShiftY = 6;
 
 QFont chipFont() { return Theme::num(9); }
 
-QString chipText(qint64 count) {
-  return Format::format(Loc::text("%lld"), {count});
-}
+QString countChipText(qint64 count) { return Format::format(Loc::text("%lld"), {count}); }
 
 }  // namespace
 
@@ -48,7 +46,7 @@ QString KingdomLiveReminderBadge::toolTipFor(qint64 count) {
 
 QSize KingdomLiveReminderBadge::chipSize() const {
   const QFontMetrics metrics(chipFont());
-  return {metrics.horizontalAdvance(chipText(count_)) + 2 * kChipPadX, metrics.height() + 2 * kChipPadY};
+  return {metrics.horizontalAdvance(countChipText(count_)) + 2 * kChipPadX, metrics.height() + 2 * kChipPadY};
 }
 
 QSize KingdomLiveReminderBadge::sizeHint() const {
@@ -83,7 +81,9 @@ void KingdomLiveReminderBadge::paintEvent(QPaintEvent*) {
   p.setPen(QPen(QColor(255, 255, 255, int(0.24 * 255)), 1));
   p.drawEllipse(bell.adjusted(0.5, 0.5, -0.5, -0.5));
   const QPointF centre = bell.center();
-  IconCatalogue::paint(p, QRectF(centre.x() - kIconSize / 2.0, centre.y() - kIconSize / 2.0, kIconSize, kIconSize),
+  IconCatalogue::paint(p,
+                       QRectF(centre.x() - kBadgeIconSize / 2.0, centre.y() - kBadgeIconSize / 2.0,
+                              kBadgeIconSize, kBadgeIconSize),
                        QStringLiteral("bell.badge.fill"), Theme::color(kGold, this));
   if (const std::optional<QRect> chip = chipRect()) {
     QPainterPath shape;
@@ -91,6 +91,6 @@ void KingdomLiveReminderBadge::paintEvent(QPaintEvent*) {
     p.fillPath(shape, Theme::color(Theme::primaryBright, this));
     p.setFont(chipFont());
     p.setPen(Qt::white);
-    p.drawText(*chip, Qt::AlignCenter, chipText(count_));
+    p.drawText(*chip, Qt::AlignCenter, countChipText(count_));
   }
 }

@@ -13,9 +13,6 @@
 
 namespace {
 
-using KingdomLivePaint::fillRounded;
-using KingdomLivePaint::withOpacity;
-
 constexpr int kIconSize = 11;
 constexpr int kPillSpacing = 5;
 constexpr int kPadX = 7;
@@ -65,7 +62,9 @@ QSize KingdomLiveSummaryPill::sizeHint() const {
 void KingdomLiveSummaryPill::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  fillRounded(p, QRectF(rect()), kPillRadius, withOpacity(Theme::color(Theme::cardElevated, this), kPillOpacity));
+  KingdomLivePaint::fillRounded(
+      p, QRectF(rect()), kPillRadius,
+      KingdomLivePaint::withOpacity(Theme::color(Theme::cardElevated, this), kPillOpacity));
   const QColor tint = Theme::color(model_.tint, this);
   const qreal middle = height() / 2.0;
   IconCatalogue::paint(p, QRectF(kPadX, middle - kIconSize / 2.0, kIconSize, kIconSize), model_.icon, tint);
@@ -113,5 +112,6 @@ void KingdomLiveSummaryDock::setSummary(const KingdomLiveMapSummary& summary) {
 void KingdomLiveSummaryDock::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  fillRounded(p, QRectF(rect()), kDockRadius, withOpacity(Theme::color(Theme::card, this), kDockOpacity));
+  KingdomLivePaint::fillRounded(p, QRectF(rect()), kDockRadius,
+                                KingdomLivePaint::withOpacity(Theme::color(Theme::card, this), kDockOpacity));
 }

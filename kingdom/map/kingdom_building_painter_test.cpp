@@ -10,9 +10,8 @@
 namespace {
 
 using S = KingdomBuildingStage;
-using R = KingdomRealmID;
 
-QImage painted(KingdomBuildingPainter& painter, const KingdomBuildingLayer& layer) {
+QImage paintedLayer(KingdomBuildingPainter& painter, const KingdomBuildingLayer& layer) {
   QImage canvas(1672, 941, QImage::Format_ARGB32_Premultiplied);
   canvas.fill(Qt::transparent);
   QPainter p(&canvas);
@@ -23,17 +22,18 @@ QImage painted(KingdomBuildingPainter& painter, const KingdomBuildingLayer& laye
 TEST(KingdomBuildingPainter, ABuildingWithoutArtShowsOnlyItsGlowWhileEvolving) {
   KingdomBuildingAssetResolver noArt({QStringLiteral("nowhere")});
   KingdomBuildingPainter painter(&noArt);
-  KingdomBuildingLayer layer([](R, S stage) { return stage; });
+  KingdomBuildingLayer layer([](KingdomRealmID, S stage) { return stage; });
   layer.setLevel(1, 0);
-  const QImage rest = painted(painter, layer);
+  const QImage rest = paintedLayer(painter, layer);
   EXPECT_TRUE(
       std::all_of(rest.constBits(), rest.constBits() + rest.sizeInBytes(), [](uchar b) { return b == 0; }));
 
   layer.setLevel(25, 0);
-  const QImage evolving = painted(painter, layer);
+  const QImage evolving = paintedLayer(painter, layer);
   // The tickets building's glow, 95 points below the centre of its square:
   // warm, at about a third of its strength.
-  const QPointF centre = layer.sprites()[qsizetype(R::tickets)].square({1672, 941}).center() + QPointF(0, 95);
+  const QPointF centre =
+      layer.sprites()[qsizetype(KingdomRealmID::tickets)].square({1672, 941}).center() + QPointF(0, 95);
   const QColor glow = evolving.pixelColor(centre.toPoint());
   EXPECT_NEAR(glow.alphaF(), 0.32, 0.06);
   EXPECT_GT(glow.red(), glow.green());
@@ -44,14 +44,14 @@ TEST(KingdomBuildingPainter, ABuildingWithoutArtShowsOnlyItsGlowWhileEvolving) {
 
 TEST(KingdomBuildingPainter, ThePictureInFrontIsDrawnSharpInItsSquare) {
   KingdomBuildingPainter painter;
-  KingdomBuildingLayer layer([](R, S stage) { return stage; });
+  KingdomBuildingLayer layer([](KingdomRealmID, S stage) { return stage; });
   layer.setLevel(1, 0);
-  const QImage canvas = painted(painter, layer);
-  const QImage art = KingdomBuildingAssetResolver::shared().image(R::reminders, S::level1);
+  const QImage canvas = paintedLayer(painter, layer);
+  const QImage art = KingdomBuildingAssetResolver::shared().image(KingdomRealmID::reminders, S::level1);
   ASSERT_FALSE(art.isNull());
   // The reminders building stands in front of every other: its square shows
   // its art scaled without smoothing.
-  const QRect square = layer.sprites()[qsizetype(R::reminders)].square({1672, 941}).toRect();
+  const QRect square = layer.sprites()[qsizetype(KingdomRealmID::reminders)].square({1672, 941}).toRect();
   const QImage expected = art.scaled(square.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
   int same = 0, opaque = 0;
@@ -67,15 +67,15 @@ TEST(KingdomBuildingPainter, ThePictureInFrontIsDrawnSharpInItsSquare) {
 
 TEST(KingdomBuildingPainter, ATintMultipliesEveryColourOnceAndKeepsTheTransparency) {
   KingdomBuildingPainter painter;
-  KingdomBuildingLayer layer([](R, S stage) { return stage; });
+  KingdomBuildingLayer layer([](KingdomRealmID, S stage) { return stage; });
   layer.setLevel(1, 0);
-  const QImage plain = painted(painter, layer);
+  const QImage plain = paintedLayer(painter, layer);
   const QColor amber = QColor::fromRgbF(0.8f, 0.66f, 0.56f);
   painter.setTint(amber);
-  const QImage smoky = painted(painter, layer);
+  const QImage smoky = paintedLayer(painter, layer);
   // One picture per realm, tinted once whatever the number of frames.
   EXPECT_EQ(painter.tintings(), 6);
-  EXPECT_EQ(painted(painter, layer), smoky);
+  EXPECT_EQ(paintedLayer(painter, layer), smoky);
   EXPECT_EQ(painter.tintings(), 6);
 
   int coloured = 0;
@@ -93,7 +93,7 @@ TEST(KingdomBuildingPainter, ATintMultipliesEveryColourOnceAndKeepsTheTransparen
 
   // White gives the pictures back as they are.
   painter.setTint(Qt::white);
-  EXPECT_EQ(painted(painter, layer), plain);
+  EXPECT_EQ(paintedLayer(painter, layer), plain);
 }
 
 }  // namespace

@@ -12,12 +12,11 @@
 
 namespace {
 
-using R = KingdomRealmID;
 using Spot = KingdomMapBuildingHotspot::Spot;
 
 QList<Spot> everyRealm() {
   QList<Spot> spots;
-  for (const R realm : allCases<R>()) spots.append({realm, 1, 0});
+  for (const KingdomRealmID realm : allCases<KingdomRealmID>()) spots.append({realm, 1, 0});
   return spots;
 }
 
@@ -35,21 +34,22 @@ TEST(KingdomMapBuildingHotspot, BadgesAndSpokenLabelFollowTheCounts) {
   };
   for (const auto& c : cases) {
     const KingdomMapBuildingHotspot hotspot =
-        KingdomMapBuildingHotspot::hotspots({{R::family, c.count, c.personal}}).first();
+        KingdomMapBuildingHotspot::hotspots({{KingdomRealmID::family, c.count, c.personal}}).first();
     QList<qint64> values;
     for (const auto& badge : hotspot.badges()) values << badge.value;
     EXPECT_EQ(values, c.badges) << c.count << "/" << c.personal;
     EXPECT_EQ(hotspot.accessibleName(), c.label);
   }
   const QList<KingdomMapBuildingHotspot::Badge> two =
-      KingdomMapBuildingHotspot::hotspots({{R::tickets, 5, 2}}).first().badges();
+      KingdomMapBuildingHotspot::hotspots({{KingdomRealmID::tickets, 5, 2}}).first().badges();
   EXPECT_EQ(two[0], (KingdomMapBuildingHotspot::Badge{5, QStringLiteral("ticket.fill"),
-                                                      KingdomSpotLayout::accent(R::tickets)}));
+                                                      KingdomSpotLayout::accent(KingdomRealmID::tickets)}));
   EXPECT_EQ(two[1], (KingdomMapBuildingHotspot::Badge{2, QStringLiteral("person.fill"), Theme::ember}));
 }
 
 TEST(KingdomMapBuildingHotspot, AreasProjectWithTheMap) {
-  const KingdomMapBuildingHotspot tickets = KingdomMapBuildingHotspot::hotspots({{R::tickets, 0, 0}}).first();
+  const KingdomMapBuildingHotspot tickets =
+      KingdomMapBuildingHotspot::hotspots({{KingdomRealmID::tickets, 0, 0}}).first();
   const struct {
     QSizeF viewport;
     QRectF rect;
@@ -76,13 +76,13 @@ TEST(KingdomMapBuildingHotspot, ABadgeGrowsWithItsValueOnOneLine) {
   // Laid out from the area's top-right corner, moved in by (−10, +10), or
   // (−122, +12) for the deadlines.
   const QSizeF view(1672, 941);
-  const auto tickets = KingdomMapBuildingHotspot::hotspots({{R::tickets, 12345, 2}}).first();
+  const auto tickets = KingdomMapBuildingHotspot::hotspots({{KingdomRealmID::tickets, 12345, 2}}).first();
   const QList<QRectF> rects = KingdomMapBuildingBadges::rects(tickets, view);
   ASSERT_EQ(rects.size(), 2);
   EXPECT_EQ(rects[1].topRight(), QPointF(1560 - 10, 430 + 10));
   EXPECT_EQ(rects[1].left() - rects[0].right(), KingdomMapBuildingBadges::kSpacing);
   EXPECT_EQ(rects[0].size(), large);
-  const auto deadlines = KingdomMapBuildingHotspot::hotspots({{R::deadlines, 1, 0}}).first();
+  const auto deadlines = KingdomMapBuildingHotspot::hotspots({{KingdomRealmID::deadlines, 1, 0}}).first();
   EXPECT_EQ(KingdomMapBuildingBadges::rects(deadlines, view).first().topRight(),
             QPointF(1550 - 122, 80 + 12));
 }
@@ -92,14 +92,15 @@ TEST(KingdomMapBuildingOverlayView, ButtonsSelectAndReportTheirHover) {
   window.resize(1672, 941);
   auto* overlay = new KingdomMapBuildingOverlayView(&window);
   overlay->setGeometry(window.rect());
-  QList<R> selected;
+  QList<KingdomRealmID> selected;
   QStringList hovers;
-  overlay->onSelect = [&](R realm) { selected << realm; };
+  overlay->onSelect = [&](KingdomRealmID realm) { selected << realm; };
   overlay->onHoverChanged = [&](const KingdomMapBuildingHotspot& hotspot, bool entered) {
     hovers << toString(hotspot.spot.id) + (entered ? QStringLiteral(" in") : QStringLiteral(" out"));
   };
-  overlay->setHotspots(KingdomMapBuildingHotspot::hotspots({{R::family, 5, 2}, {R::reminders, 0, 0}}),
-                       R::family);
+  overlay->setHotspots(KingdomMapBuildingHotspot::hotspots(
+                           {{KingdomRealmID::family, 5, 2}, {KingdomRealmID::reminders, 0, 0}}),
+                       KingdomRealmID::family);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
@@ -114,7 +115,7 @@ TEST(KingdomMapBuildingOverlayView, ButtonsSelectAndReportTheirHover) {
   EXPECT_EQ(hovers, (QStringList{"family in", "family out", "reminders in", "reminders out"}));
 
   QTest::mouseClick(overlay->buttons()[1], Qt::LeftButton, {}, QPoint(160, 100));
-  EXPECT_EQ(selected, QList<R>{R::reminders});
+  EXPECT_EQ(selected, QList<KingdomRealmID>{KingdomRealmID::reminders});
   // The pointer finds a button inside its rounded area only: the corner of
   // an area, and the map outside every area, are left to what lies below.
   EXPECT_EQ(window.childAt(660, 720), overlay->buttons()[1]);

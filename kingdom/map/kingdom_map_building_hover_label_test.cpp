@@ -10,8 +10,6 @@
 
 namespace {
 
-using R = KingdomRealmID;
-
 GuildBoard::Season season(qint64 hp, qint64 hpLeft) {
   GuildBoard::Season s;
   s.boss.nameFR = QStringLiteral("Golem de la Procrastination");
@@ -21,7 +19,8 @@ GuildBoard::Season season(qint64 hp, qint64 hpLeft) {
   return s;
 }
 
-KingdomMapBuildingHoverLabel label(R realm, std::optional<GuildBoard::Season> s, QString language = "fr") {
+KingdomMapBuildingHoverLabel label(KingdomRealmID realm, std::optional<GuildBoard::Season> s,
+                                   QString language = "fr") {
   return {KingdomMapBuildingHotspot::hotspots({{realm, 3, 1}}).first(),
           {1672, 941},
           std::move(s),
@@ -29,11 +28,11 @@ KingdomMapBuildingHoverLabel label(R realm, std::optional<GuildBoard::Season> s,
 }
 
 TEST(KingdomMapBuildingHoverLabel, TheBossSectionShowsOnlyWithPointsLeft) {
-  EXPECT_FALSE(label(R::factions, std::nullopt).showsBoss());
-  EXPECT_FALSE(label(R::factions, season(500, 0)).showsBoss());
-  EXPECT_TRUE(label(R::factions, season(500, 120)).showsBoss());
-  EXPECT_TRUE(label(R::factions, season(500, 120)).layout().bar.isValid());
-  EXPECT_TRUE(label(R::tickets, std::nullopt).layout().bar.isNull());
+  EXPECT_FALSE(label(KingdomRealmID::factions, std::nullopt).showsBoss());
+  EXPECT_FALSE(label(KingdomRealmID::factions, season(500, 0)).showsBoss());
+  EXPECT_TRUE(label(KingdomRealmID::factions, season(500, 120)).showsBoss());
+  EXPECT_TRUE(label(KingdomRealmID::factions, season(500, 120)).layout().bar.isValid());
+  EXPECT_TRUE(label(KingdomRealmID::tickets, std::nullopt).layout().bar.isNull());
 }
 
 TEST(KingdomMapBuildingHoverLabel, TheBarFillsByThePointsLeftNeverUnderItsStub) {
@@ -48,22 +47,24 @@ TEST(KingdomMapBuildingHoverLabel, TheBarFillsByThePointsLeftNeverUnderItsStub) 
       {1000, 10, 0.01, 4},  // less than the stub
   };
   for (const auto& c : cases) {
-    const auto l = label(R::factions, season(c.hp, c.hpLeft));
+    const auto l = label(KingdomRealmID::factions, season(c.hp, c.hpLeft));
     EXPECT_DOUBLE_EQ(l.fillRatio(), c.ratio) << c.hp << " " << c.hpLeft;
     EXPECT_DOUBLE_EQ(l.fillWidth(100), c.width) << c.hp << " " << c.hpLeft;
   }
-  EXPECT_EQ(label(R::factions, season(0, 5)).hitPointsText(), QStringLiteral("5 / 0 PV"));
+  EXPECT_EQ(label(KingdomRealmID::factions, season(0, 5)).hitPointsText(), QStringLiteral("5 / 0 PV"));
 }
 
 TEST(KingdomMapBuildingHoverLabel, TheBossIsNamedInTheInterfacesLanguage) {
-  EXPECT_EQ(label(R::factions, season(5, 5), "fr").bossName(), QStringLiteral("Golem de la Procrastination"));
-  EXPECT_EQ(label(R::factions, season(5, 5), "en").bossName(), QStringLiteral("Procrastination Golem"));
+  EXPECT_EQ(label(KingdomRealmID::factions, season(5, 5), "fr").bossName(),
+            QStringLiteral("Golem de la Procrastination"));
+  EXPECT_EQ(label(KingdomRealmID::factions, season(5, 5), "en").bossName(),
+            QStringLiteral("Procrastination Golem"));
   const Loc::LanguageScope english(QStringLiteral("en"));
-  EXPECT_EQ(label(R::factions, season(500, 5)).hitPointsText(), QStringLiteral("5 / 500 HP"));
+  EXPECT_EQ(label(KingdomRealmID::factions, season(500, 5)).hitPointsText(), QStringLiteral("5 / 500 HP"));
 }
 
 TEST(KingdomMapBuildingHoverLabel, TheCardHangsFromAboveTheAreaAtMost190Wide) {
-  const auto l = label(R::tickets, std::nullopt).layout();
+  const auto l = label(KingdomRealmID::tickets, std::nullopt).layout();
   // The tickets area (1110, 430, 450, 260): centred on it, 12 points above.
   EXPECT_DOUBLE_EQ(l.card.center().x(), 1335);
   EXPECT_DOUBLE_EQ(l.card.top(), 418);
@@ -80,7 +81,7 @@ TEST(KingdomMapBuildingHoverLabel, TheCardHangsFromAboveTheAreaAtMost190Wide) {
 }
 
 TEST(KingdomMapBuildingHoverLabel, PaintsInsideItsCard) {
-  const auto l = label(R::factions, season(500, 120));
+  const auto l = label(KingdomRealmID::factions, season(500, 120));
   QImage canvas(1672, 941, QImage::Format_ARGB32_Premultiplied);
   canvas.fill(Qt::transparent);
   QPainter painter(&canvas);

@@ -8,18 +8,17 @@ namespace {
 
 using Model = KingdomMapViewModel;
 using L = Model::Layer;
-using R = KingdomRealmID;
 using Spot = KingdomMapBuildingHotspot::Spot;
 
 const QSizeF kMapSize{1672, 941};  // the art's own size: image points are view points
 
-QList<Spot> spots(QList<R> realms) {
+QList<Spot> spots(QList<KingdomRealmID> realms) {
   QList<Spot> out;
-  for (const R realm : realms) out.append({realm, 1, 0});
+  for (const KingdomRealmID realm : realms) out.append({realm, 1, 0});
   return out;
 }
 
-QList<Spot> everyRealm() { return spots(allCases<R>()); }
+QList<Spot> everyRealm() { return spots(allCases<KingdomRealmID>()); }
 
 std::unique_ptr<Model> model(Model::Inputs inputs, QSizeF size = kMapSize) {
   auto m = std::make_unique<Model>();
@@ -117,18 +116,22 @@ TEST(KingdomMapViewModel, MarkersAndLayersStayAwayWhenWhatTheyShowIsMissing) {
       {"art missing for a realm", [](Model::Inputs& i) { i.buildingArt = false; }, L::buildings},
       {"no decoration", [](Model::Inputs& i) { i.placedDecorations.clear(); }, L::decorations},
       {"slain world boss", [&](Model::Inputs& i) { i.worldBossBoard = slain; }, L::worldBossBridge},
-      {"slain world boss, its label", [&](Model::Inputs& i) { i.worldBossBoard = slain; }, L::worldBossHoverLabel},
+      {"slain world boss, its label", [&](Model::Inputs& i) { i.worldBossBoard = slain; },
+       L::worldBossHoverLabel},
       {"damage equals the points", [&](Model::Inputs& i) { i.worldBossBoard = spent; }, L::worldBossBridge},
       {"damage equals the points, its label", [&](Model::Inputs& i) { i.worldBossBoard = spent; },
        L::worldBossHoverLabel},
-      {"no tickets forge", [](Model::Inputs& i) { i.spots = spots({R::family, R::personal, R::factions}); },
+      {"no tickets forge",
+       [](Model::Inputs& i) {
+         i.spots = spots({KingdomRealmID::family, KingdomRealmID::personal, KingdomRealmID::factions});
+       },
        L::ticketWorkspaceMenu},
       {"guild boss at 0 points", [](Model::Inputs& i) { i.guildSeason = season(0); }, L::guildBoss},
       {"no guild season", [](Model::Inputs& i) { i.guildSeason.reset(); }, L::guildBoss},
       {"no weekly boss", [](Model::Inputs& i) { i.hasWeeklyBoss = false; }, L::soloBossArena},
       {"first campaign's realm without a building",
        [](Model::Inputs& i) {
-         i.spots = spots({R::personal, R::tickets});
+         i.spots = spots({KingdomRealmID::personal, KingdomRealmID::tickets});
          i.world.activeCampaigns = {activeCampaign(QStringLiteral("A"), WorldQuests::Realm::family),
                                     activeCampaign(QStringLiteral("B"), WorldQuests::Realm::tickets)};
        },
@@ -210,9 +213,10 @@ TEST(KingdomMapViewModel, MarkersAreCentredOnTheirProjectedPointsAndAtTheOriginW
   auto doubled = model(inputs, kMapSize * 2);
   EXPECT_EQ(doubled->markerCenter(Model::Marker::expeditionPost), QPointF(860, 1720));
   EXPECT_EQ(doubled->markerCenter(Model::Marker::guildBoss), QPointF(1672, 328));
-  const QRectF forge = KingdomMapBuildingHotspot::area(R::tickets);
+  const QRectF forge = KingdomMapBuildingHotspot::area(KingdomRealmID::tickets);
   EXPECT_EQ(doubled->campaignBanner()->center, QPointF(forge.center().x() * 2, (forge.top() - 6) * 2));
-  const QRectF forgeInView = KingdomMapBuildingHotspot::viewRect({{R::tickets, 1, 0}, forge}, kMapSize * 2);
+  const QRectF forgeInView =
+      KingdomMapBuildingHotspot::viewRect({{KingdomRealmID::tickets, 1, 0}, forge}, kMapSize * 2);
   EXPECT_EQ(doubled->ticketWorkspaceMenuCenter(), QPointF(forgeInView.right() + 4, forgeInView.top() + 21));
 
   for (const QSizeF empty : {QSizeF(0, 0), QSizeF(800, 0), QSizeF(-5, 600)}) {

@@ -41,7 +41,7 @@ QStringList texts(const QWidget* root) {
   return all;
 }
 
-void click(QWidget* panel, const QString& id) {
+void clickButton(QWidget* panel, const QString& id) {
   auto* button = panel->findChild<QAbstractButton*>(id);
   ASSERT_NE(button, nullptr) << id.toStdString();
   button->click();
@@ -73,9 +73,9 @@ TEST(KingdomZoneOnboardingPanel, ListsTheSourcesWithTheirDismissAndSettingsButto
     EXPECT_EQ(rows, c.rows) << name;
     EXPECT_TRUE(texts(panel).contains(c.dismiss)) << name;
 
-    click(panel, "zone-onboarding-dismiss");
+    clickButton(panel, "zone-onboarding-dismiss");
     EXPECT_EQ(dismissed, 1) << name;
-    click(panel, "zone-onboarding-settings");
+    clickButton(panel, "zone-onboarding-settings");
     EXPECT_EQ(recorder.calls, QStringList{c.settings}) << name;
 
     // Clicking the dim neither dismisses nor calls anything.

@@ -23,7 +23,7 @@ IntegrationProviderStatus provider(const char* id, bool connected) {
 
 // The zones a set of connections feeds, as letters in realm order
 // (f)amily, (p)ersonal, fa(c)tions, (r)eminders, (t)ickets, (d)eadlines.
-std::string fed(const KingdomZoneConnections& c) {
+std::string fedZones(const KingdomZoneConnections& c) {
   std::string zones;
   const char letters[] = "fpcrtd";
   int index = 0;
@@ -62,7 +62,7 @@ TEST(KingdomZoneConnections, EachSourceFeedsItsZones) {
   };
   for (const Case& c : cases) {
     const KingdomZoneConnections connections = KingdomZoneConnections::read(c.sources);
-    EXPECT_EQ(fed(connections), c.zones) << c.name;
+    EXPECT_EQ(fedZones(connections), c.zones) << c.name;
     EXPECT_EQ(connections.hasAnySourceAtAll(), !c.zones.empty()) << c.name;
   }
 }

@@ -6,10 +6,10 @@
 #include "app/ui/themed_text.h"
 #include "kingdom/panels/kingdom_apple_reminders_view.h"
 #include "kingdom/ui/empty_realm_message.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 // Tuesday 10 June 2025, 15:00 in Paris.
 const QDateTime kNow(QDate(2025, 6, 10), QTime(15, 0), kParis);
 const ReminderTextContext kContext{RPGMode::heroicPapa, kNow, kParis};

@@ -12,7 +12,8 @@ QString formatted(const char* french, const QList<Format::Arg>& args) {
   return Format::format(localized(french), args);
 }
 
-KingdomRestViewModel::ScoreRow row(const char* label, qint64 value, qint64 points, const QString& suffix = {}) {
+KingdomRestViewModel::ScoreRow scoreRow(const char* label, qint64 value, qint64 points,
+                                        const QString& suffix = {}) {
   return {formatted("%@ : %lld%@", {localized(label), value, suffix}),
           QStringLiteral("+%1").arg(points)};
 }
@@ -33,13 +34,14 @@ KingdomRestViewModel KingdomRestViewModel::make(const Capacity::Assessment& asse
 
   m.scoreLine = formatted("Détail du score : %lld", {assessment.score});
   m.scoreRows = {
-      row("Événements aujourd'hui", load.eventCount, load.eventCount),
-      row("Minutes d'agenda", load.busyMinutes, load.busyMinutes / 60, localized(" min")),
-      row("Deadlines en retard", load.overdueDeadlines, 2 * load.overdueDeadlines),
-      row("Rappels en retard", load.overdueReminders, std::min(load.overdueReminders, Capacity::overdueReminderCap)),
+      scoreRow("Événements aujourd'hui", load.eventCount, load.eventCount),
+      scoreRow("Minutes d'agenda", load.busyMinutes, load.busyMinutes / 60, localized(" min")),
+      scoreRow("Deadlines en retard", load.overdueDeadlines, 2 * load.overdueDeadlines),
+      scoreRow("Rappels en retard", load.overdueReminders,
+               std::min(load.overdueReminders, Capacity::overdueReminderCap)),
   };
   if (load.expeditionsToday >= 1) {
-    m.scoreRows.append(row("Expéditions menées", load.expeditionsToday, load.expeditionsToday));
+    m.scoreRows.append(scoreRow("Expéditions menées", load.expeditionsToday, load.expeditionsToday));
   }
   if (level != Capacity::Level::steady) {
     m.reducedQuests = formatted("Quêtes du jour ramenées à %lld — une priorité atteignable plutôt que trois de trop.",

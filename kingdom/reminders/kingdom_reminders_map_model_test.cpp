@@ -4,14 +4,13 @@
 
 #include "platform/clock/manual_clock.h"
 #include "platform/clock/manual_scheduler.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using K = ReminderMapKind;
 using Dir = PixelSpriteWalkDirection;
-
-const QTimeZone kParis("Europe/Paris");
 
 SideQuest reminder(const QString& id, std::optional<int> dueInDays) {
   SideQuest quest;

@@ -27,11 +27,10 @@
 #include "platform/preferences/memory_preferences.h"
 #include "platform/threads/worker_pool.h"
 #include "platform/url_opener/recording_url_opener.h"
+#include "rules/core/testing/paris_zone.h"
 #include "services/reminders/reminders_store.h"
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 SideQuest reminder(const QString& id, std::optional<int> dueInDays) {
   SideQuest quest;
@@ -47,7 +46,7 @@ QCoro::Task<> noted(QStringList* list, QString id, std::optional<QFuture<void>> 
   if (until) co_await *until;
 }
 
-struct Bed {
+struct MapViewBed {
   ManualClock clock{QDateTime(QDate(2025, 6, 10), QTime(12, 0), kParis), kParis};
   ManualScheduler scheduler{clock};
   AnimationTick tick{[this] { return clock.now().toMSecsSinceEpoch(); }};
@@ -87,7 +86,7 @@ struct Bed {
 };
 
 TEST(KingdomRemindersMapView, NoReminderShowsTheEmptyPanelAtTheCentre) {
-  Bed bed;
+  MapViewBed bed;
   auto map = bed.view({}, false);
   map->show();
   for (ReminderMapKind kind : ReminderMapKinds::all()) {
@@ -118,7 +117,7 @@ TEST(KingdomRemindersMapView, NoReminderShowsTheEmptyPanelAtTheCentre) {
 }
 
 TEST(KingdomRemindersMapView, ZonesOpenTheirCardAndCompletionGoesBackAtOnce) {
-  Bed bed;
+  MapViewBed bed;
   auto map = bed.view({reminder("a", 0), reminder("s", 3)});
   map->show();
   ASSERT_NE(map->scopePanel(), nullptr);
@@ -159,7 +158,7 @@ TEST(KingdomRemindersMapView, TransitionsPlayOnTheTickOnlyWithMotion) {
   for (bool motion : {true, false}) {
     SCOPED_TRACE(motion ? "motion" : "no motion");
     DesktopMotion::overrideForTesting(motion);
-    Bed bed;
+    MapViewBed bed;
     bed.motion = motion;
     auto map = bed.view({reminder("a", 0), reminder("s", 3)});
     map->show();
@@ -270,7 +269,7 @@ TEST(KingdomRemindersMapView, TransitionsPlayOnTheTickOnlyWithMotion) {
 }
 
 TEST(KingdomRemindersMapView, AFrameCopiesTheCardUntilItsSelectionChanges) {
-  Bed bed;
+  MapViewBed bed;
   auto map = bed.view({reminder("a", 0), reminder("b", 0)});
   map->show();
   QApplication::processEvents();
@@ -296,7 +295,7 @@ TEST(KingdomRemindersMapView, AFrameCopiesTheCardUntilItsSelectionChanges) {
 }
 
 TEST(KingdomRemindersMapView, ACardThatChangesHeightOnScreenLeavesNoShadowBehind) {
-  Bed bed;
+  MapViewBed bed;
   SideQuest detailed = reminder("a", 0);
   detailed.notes = QStringLiteral("Apporter le ticket");
   detailed.location = QStringLiteral("Boulangerie");
@@ -445,7 +444,7 @@ TEST(KingdomRemindersMapView, ADoubleClickCompletesOneReminder) {
 }
 
 TEST(KingdomRemindersMapView, AReminderBeingCompletedTakesNoClickUntilTheCompletionEnds) {
-  Bed bed;
+  MapViewBed bed;
   bed.motion = false;
   auto map = bed.view({reminder("a", 0), reminder("b", 0)});
   map->show();

@@ -1,10 +1,9 @@
 #include "kingdom/reminders/reminder_map_kind.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 QDateTime paris(int y, int m, int d, int h, int min) { return QDateTime(QDate(y, m, d), QTime(h, min), kParis); }
 

@@ -20,11 +20,11 @@
 #include "kingdom/ui/empty_realm_message.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "platform/url_opener/recording_url_opener.h"
+#include "rules/core/testing/paris_zone.h"
 #include "rules/quest/tovik_sprites.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const ReminderTextContext kContext{RPGMode::heroicPapa, QDateTime(QDate(2025, 6, 10), QTime(12, 0), kParis), kParis};
 
 SideQuest bare(const QString& id, const QString& title = QStringLiteral("Acheter du pain")) {
@@ -34,13 +34,13 @@ SideQuest bare(const QString& id, const QString& title = QStringLiteral("Acheter
   return quest;
 }
 
-QStringList texts(const QWidget& widget) {
+QStringList panelTexts(const QWidget& widget) {
   QStringList out;
   for (const ThemedText* text : widget.findChildren<ThemedText*>()) out.append(text->text());
   return out;
 }
 
-void click(QWidget* widget, QPoint at) {
+void clickPanel(QWidget* widget, QPoint at) {
   QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
   QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
@@ -53,7 +53,7 @@ TEST(ReminderMapRow, DueDateRewardAndDetailsMark) {
   SideQuest undated = bare("u");
   EXPECT_EQ(ReminderMapRow::dueText(undated, kParis), "Sans date");
   EXPECT_EQ(ReminderMapRow::dueSymbol(undated), "calendar.badge.exclamationmark");
-  EXPECT_TRUE(texts(ReminderMapRow(undated, false, kContext, {}, {})).contains("Sans date"));
+  EXPECT_TRUE(panelTexts(ReminderMapRow(undated, false, kContext, {}, {})).contains("Sans date"));
 
   // A due day without an hour reads as its day alone; with an hour, both.
   SideQuest dateOnly = bare("d");
@@ -100,9 +100,9 @@ TEST(ReminderMapRow, TheCompleteButtonNeverSelects) {
   row.completeButton()->click();
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(selected, 0);
-  click(&row, {200, 40});  // inside the content, on empty space
+  clickPanel(&row, {200, 40});  // inside the content, on empty space
   EXPECT_EQ(selected, 1);
-  click(&row, {2, 2});  // on the margin
+  clickPanel(&row, {2, 2});  // on the margin
   EXPECT_EQ(selected, 1);
 }
 
@@ -143,7 +143,7 @@ TEST(ReminderDetailPanel, UntitledAndTheLinkThroughTheOpener) {
   SideQuest blank = bare("a", "  ");
   blank.url = QUrl("https://example.org/x");
   ReminderDetailPanel panel(blank, kContext, opener);
-  EXPECT_TRUE(texts(panel).contains("Quête sans nom"));
+  EXPECT_TRUE(panelTexts(panel).contains("Quête sans nom"));
   ASSERT_NE(panel.linkButton(), nullptr);
   panel.linkButton()->click();
   EXPECT_EQ(opener.opened(), QList<QUrl>({QUrl("https://example.org/x")}));

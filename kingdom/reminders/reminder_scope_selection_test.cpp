@@ -4,7 +4,7 @@
 
 namespace {
 
-SideQuest quest(const QString& id, const QString& title = {}) {
+SideQuest sideQuest(const QString& id, const QString& title = {}) {
   SideQuest q;
   q.id = id;
   q.title = title.isEmpty() ? id : title;
@@ -13,7 +13,7 @@ SideQuest quest(const QString& id, const QString& title = {}) {
 
 ReminderMapGroup group(ReminderMapKind kind, const QStringList& ids) {
   ReminderMapGroup g{kind, {}};
-  for (const QString& id : ids) g.reminders.append(quest(id));
+  for (const QString& id : ids) g.reminders.append(sideQuest(id));
   return g;
 }
 
@@ -70,7 +70,7 @@ TEST(ReminderScopeSelection, DetailsFollowANewTitleOfTheSelectedReminder) {
   ReminderScopeSelection selection;
   selection.show(group(ReminderMapKind::today, {"a", "b"}));
   selection.select("b");
-  ReminderMapGroup retitled{ReminderMapKind::today, {quest("b", "Nouveau"), quest("a")}};
+  ReminderMapGroup retitled{ReminderMapKind::today, {sideQuest("b", "Nouveau"), sideQuest("a")}};
   selection.update(retitled);
   ASSERT_TRUE(selection.selectedReminder(retitled));
   EXPECT_EQ(selection.selectedReminder(retitled)->title, "Nouveau");

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2026, 4, 15), QTime(10, 0), kParis);
 
 // A quest of the snapshot with its day event filed under its occurrence key.

@@ -13,7 +13,6 @@
 
 namespace {
 
-using R = KingdomRealmID;
 namespace M = KingdomSidebarModel;
 
 TovikSyncPayload hero(qint64 totalXp) {
@@ -55,13 +54,15 @@ TEST(KingdomSidebarModel, WithoutARecordTheCardIsTheWizardHero) {
 }
 
 TEST(KingdomSidebarModel, OneRowPerSpotInItsOrderWithOnlyTheSelectedOneHighlighted) {
-  const QList<KingdomRealmSpot> spots{{R::deadlines, 12345, 0}, {R::family, 0, 3}, {R::personal, 4, 4}};
-  const QList<M::Row> rows = M::rows(spots, R::family);
+  const QList<KingdomRealmSpot> spots{{KingdomRealmID::deadlines, 12345, 0},
+                                      {KingdomRealmID::family, 0, 3},
+                                      {KingdomRealmID::personal, 4, 4}};
+  const QList<M::Row> rows = M::rows(spots, KingdomRealmID::family);
   ASSERT_EQ(rows.size(), 3);
-  EXPECT_EQ(rows[0], (M::Row{R::deadlines, "flame.fill", "Boss", "12345", false}));
-  EXPECT_EQ(rows[1], (M::Row{R::family, "house.fill", "Tâches", "0", true}));
+  EXPECT_EQ(rows[0], (M::Row{KingdomRealmID::deadlines, "flame.fill", "Boss", "12345", false}));
+  EXPECT_EQ(rows[1], (M::Row{KingdomRealmID::family, "house.fill", "Tâches", "0", true}));
   EXPECT_EQ(rows[2].title, QStringLiteral("Calendrier"));
-  EXPECT_EQ(M::rows(spots, R::tickets).count(M::Row{}), 0);
+  EXPECT_EQ(M::rows(spots, KingdomRealmID::tickets).count(M::Row{}), 0);
   EXPECT_EQ(M::compactWidth(true), 78);
   EXPECT_EQ(M::compactWidth(false), 62);
 }
@@ -70,11 +71,11 @@ TEST(KingdomSidebarView, ARowSelectsThenOpensItsRealmInBothLayouts) {
   for (bool compact : {false, true}) {
     QStringList calls;
     KingdomSidebarView view(
-        nullptr, [&](R realm) { calls << "select " + toString(realm); },
-        [&](R realm) { calls << "open " + toString(realm); });
+        nullptr, [&](KingdomRealmID realm) { calls << "select " + toString(realm); },
+        [&](KingdomRealmID realm) { calls << "open " + toString(realm); });
     KingdomSidebarView::Inputs in;
-    in.spots = {{R::family, 2, 0}, {R::reminders, 0, 0}};
-    in.selectedRealm = R::reminders;
+    in.spots = {{KingdomRealmID::family, 2, 0}, {KingdomRealmID::reminders, 0, 0}};
+    in.selectedRealm = KingdomRealmID::reminders;
     in.isCompact = compact;
     in.titlebarInset = 20;
     in.reservesWindowControls = true;
@@ -95,7 +96,7 @@ TEST(KingdomSidebarView, TheColumnMovesOutAndBackInOverAFifthOfASecond) {
   AnimationTick tick([&now] { return now; });
   KingdomSidebarView view(&tick, {}, {});
   KingdomSidebarView::Inputs in;
-  in.spots = {{R::family, 2, 0}};
+  in.spots = {{KingdomRealmID::family, 2, 0}};
   view.setInputs(in);
   view.show();
   auto frameAt = [&](qint64 ms) {

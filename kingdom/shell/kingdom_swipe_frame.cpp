@@ -93,7 +93,7 @@ struct Placement {
   std::vector<int> rows;
 };
 
-Placement place(QSize frame, QSize source, double scale) {
+Placement swipePlacement(QSize frame, QSize source, double scale) {
   Placement placement;
   auto axis = [scale](int length, int sourceLength) {
     std::vector<int> index(size_t(length), -1);
@@ -129,8 +129,8 @@ inline void mixRow(const quint8* __restrict sharp, const quint8* __restrict soft
 void compose(QImage& frame, const KingdomSwipeLayers& layers, double soft, double progress, QRgb base) {
   const int w = frame.width();
   const int h = frame.height();
-  const Placement to = place(frame.size(), layers.destination.size(), 0.985 + 0.015 * progress);
-  const Placement from = place(frame.size(), layers.current.size(), 1 - 0.015 * progress);
+  const Placement to = swipePlacement(frame.size(), layers.destination.size(), 0.985 + 0.015 * progress);
+  const Placement from = swipePlacement(frame.size(), layers.current.size(), 1 - 0.015 * progress);
   // Column spans where each layer is absent or reads consecutive pixels:
   // the scales are close to 1, so a row is a few long spans.
   struct Span {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "kingdom/core/kingdom_snapshot_sources.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2026, 4, 15), QTime(10, 0), kParis);
 
 QDateTime at(int dayOffset, int hour) { return QDateTime(kNow.date().addDays(dayOffset), QTime(hour, 0), kParis); }

@@ -3,11 +3,11 @@
 #include "app/ui/theme.h"
 #include "kingdom/taskmap/kingdom_task_panel_row_model.h"
 #include "kingdom/taskmap/kingdom_todoist_tasks_model.h"
+#include "rules/core/testing/paris_zone.h"
 #include "rules/integrations/todoist_task.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2026, 3, 10), QTime(15, 0), kParis);
 
 KingdomTaskRowContext context() { return {RPGMode::comic, kNow, kParis, QStringLiteral("fr")}; }

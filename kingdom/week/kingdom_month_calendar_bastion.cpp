@@ -15,12 +15,11 @@
 #include "rules/core/date_skeleton.h"
 
 using KingdomMonthCalendarDays::BrickState;
-using KingdomWeekPaint::faded;
 
 namespace {
 
 constexpr qreal kPaddingX = 14;
-constexpr qreal kSpacing = 12;
+constexpr qreal kPartGap = 12;
 
 QString title() { return localized("Bastion du mois"); }
 
@@ -49,10 +48,10 @@ void KingdomMonthCalendarBastion::setBastion(KingdomMonthCalendarDays::Bastion b
 }
 
 QRectF KingdomMonthCalendarBastion::wallRect() const {
-  const qreal left = kPaddingX + castleWidth(font()) + kSpacing +
-                     QFontMetricsF(Theme::display(13)).horizontalAdvance(title()) + kSpacing;
+  const qreal left = kPaddingX + castleWidth(font()) + kPartGap +
+                     QFontMetricsF(Theme::display(13)).horizontalAdvance(title()) + kPartGap;
   const qreal right =
-      width() - kPaddingX - QFontMetricsF(Theme::num(11)).horizontalAdvance(bastion_.countText) - kSpacing;
+      width() - kPaddingX - QFontMetricsF(Theme::num(11)).horizontalAdvance(bastion_.countText) - kPartGap;
   return QRectF(left, (height() - 20) / 2, std::max<qreal>(right - left, 0), 20);
 }
 
@@ -73,13 +72,13 @@ void KingdomMonthCalendarBastion::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF strip = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
-  KingdomWeekPaint::plate(painter, strip, 10, faded(Theme::color(Theme::card, this), 0.92),
+  KingdomWeekPaint::plate(painter, strip, 10, KingdomWeekPaint::faded(Theme::color(Theme::card, this), 0.92),
                           Theme::color(Theme::border, this), 1.5);
 
   qreal x = kPaddingX;
   painter.setPen(Theme::color(Theme::text, this));
   KingdomWeekPaint::textPicture(painter, QRectF(x, 0, 20, height()), Qt::AlignVCenter, QStringLiteral("🏰"));
-  x += castleWidth(font()) + kSpacing;
+  x += castleWidth(font()) + kPartGap;
   painter.setFont(Theme::display(13));
   painter.setPen(Theme::color(Theme::glow, this));
   painter.drawText(QRectF(x, 0, width(), height()), Qt::AlignVCenter, title());
@@ -111,7 +110,7 @@ void KingdomMonthCalendarBastion::paintEvent(QPaintEvent*) {
         fill.setColorAt(0, colorFromHex(0x8FB4F2));
         fill.setColorAt(1, colorFromHex(0x4A78B8));
         painter.fillPath(shape, fill);
-        outline = faded(colorFromHex(0x9BB4E8), 0.7);
+        outline = KingdomWeekPaint::faded(colorFromHex(0x9BB4E8), 0.7);
         break;
       }
       case BrickState::open:

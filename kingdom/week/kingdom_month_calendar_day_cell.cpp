@@ -17,7 +17,6 @@
 #include "rules/core/date_skeleton.h"
 
 namespace Cell = KingdomMonthCalendarDayCellModel;
-using KingdomWeekPaint::faded;
 
 KingdomMonthCalendarDayCell::KingdomMonthCalendarDayCell(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_Hover);
@@ -139,18 +138,21 @@ QPixmap KingdomMonthCalendarDayCell::stonePicture(const Cell::Look& look) const 
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF stone = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
   if (look.shadow) {
-    KingdomWeekPaint::plate(painter, stone.adjusted(-1.5, -1.5, 1.5, 1.5), 8,
-                            Qt::transparent, faded(Theme::color(*look.shadow, this), look.shadowOpacity), 3);
+    KingdomWeekPaint::plate(painter, stone.adjusted(-1.5, -1.5, 1.5, 1.5), 8, Qt::transparent,
+                            KingdomWeekPaint::faded(Theme::color(*look.shadow, this), look.shadowOpacity), 3);
   }
   QLinearGradient fill(stone.topLeft(), stone.bottomLeft());
   const ColorPair top = look.raisedStone ? Theme::primaryBright : Theme::cardElevated;
   const ColorPair bottom = look.raisedStone ? Theme::primary : Theme::card;
-  fill.setColorAt(0, faded(Theme::color(top, this), (look.raisedStone ? 0.28 : 0.9) * 0.92));
-  fill.setColorAt(1, faded(Theme::color(bottom, this), (look.raisedStone ? 0.24 : 0.9) * 0.92));
+  fill.setColorAt(0,
+                  KingdomWeekPaint::faded(Theme::color(top, this), (look.raisedStone ? 0.28 : 0.9) * 0.92));
+  fill.setColorAt(
+      1, KingdomWeekPaint::faded(Theme::color(bottom, this), (look.raisedStone ? 0.24 : 0.9) * 0.92));
   QPainterPath shape;
   shape.addRoundedRect(stone, 7, 7);
   painter.fillPath(shape, fill);
-  painter.setPen(QPen(faded(Theme::color(look.stroke, this), look.strokeOpacity), look.strokeWidth));
+  painter.setPen(
+      QPen(KingdomWeekPaint::faded(Theme::color(look.stroke, this), look.strokeOpacity), look.strokeWidth));
   painter.drawPath(shape);
   painter.end();
   if (pictures.size() > 256) pictures.clear();

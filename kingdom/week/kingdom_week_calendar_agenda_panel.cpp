@@ -17,12 +17,10 @@
 #include "kingdom/week/kingdom_week_calendar_quest_inspector.h"
 #include "kingdom/week/kingdom_week_paint.h"
 
-using KingdomWeekPaint::faded;
-
 namespace {
 
 constexpr int kPadding = 12;
-constexpr int kSpacing = 10;
+constexpr int kSectionGap = 10;
 constexpr int kHeaderHeight = 18;
 constexpr int kChipGap = 8;
 constexpr int kRowGap = 7;
@@ -162,7 +160,7 @@ QString KingdomWeekCalendarAgendaPanel::headerSymbol() const {
 }
 
 QColor KingdomWeekCalendarAgendaPanel::borderColor() const {
-  return faded(Theme::color(KingdomWeekCalendarScopes::tint(inputs_.scope), this), 0.52);
+  return KingdomWeekPaint::faded(Theme::color(KingdomWeekCalendarScopes::tint(inputs_.scope), this), 0.52);
 }
 
 QList<KingdomWeekCalendarQuestChip*> KingdomWeekCalendarAgendaPanel::chips() const { return chips_; }
@@ -171,18 +169,18 @@ QList<KingdomWeekCalendarQuestRow*> KingdomWeekCalendarAgendaPanel::rows() const
 
 int KingdomWeekCalendarAgendaPanel::preferredHeight(int width) const {
   const int inner = std::max(0, width - 2 * kPadding);
-  int y = kPadding + kHeaderHeight + kSpacing;
+  int y = kPadding + kHeaderHeight + kSectionGap;
   switch (body()) {
     case Body::empty:
       return y + empty_->heightForWidth(inner) + kPadding;
     case Body::chips: {
-      if (showsInspector()) y += inspector_->heightForWidth(inner) + kSpacing;
+      if (showsInspector()) y += inspector_->heightForWidth(inner) + kSectionGap;
       const int lines = int((chips_.size() + chipColumns(inner) - 1) / chipColumns(inner));
       return y + lines * KingdomWeekCalendarQuestChip::kHeight + std::max(0, lines - 1) * kChipGap + kPadding;
     }
     case Body::rows: {
-      if (showsInspector()) y += inspector_->heightForWidth(inner) + kSpacing;
-      y += kStatsHeight + kSpacing;
+      if (showsInspector()) y += inspector_->heightForWidth(inner) + kSectionGap;
+      y += kStatsHeight + kSectionGap;
       const int rowWidth = inner - scroll_->verticalScrollBar()->sizeHint().width() - 4;
       for (const KingdomWeekCalendarQuestRow* row : rows_) y += row->heightForWidth(rowWidth) + kRowGap;
       return y - (rows_.isEmpty() ? 0 : kRowGap) + kPadding;
@@ -200,7 +198,7 @@ void KingdomWeekCalendarAgendaPanel::relayout() {
   const int inner = std::max(0, width() - 2 * kPadding);
   const int buttonWidth = weekButtonWidth();
   weekButton_->setGeometry(width() - kPadding - buttonWidth, kPadding, buttonWidth, kHeaderHeight);
-  int y = kPadding + kHeaderHeight + kSpacing;
+  int y = kPadding + kHeaderHeight + kSectionGap;
   if (body() == Body::empty) {
     empty_->setGeometry(kPadding, y, inner, empty_->heightForWidth(inner));
     return;
@@ -208,7 +206,7 @@ void KingdomWeekCalendarAgendaPanel::relayout() {
   if (showsInspector()) {
     const int height = inspector_->heightForWidth(inner);
     inspector_->setGeometry(kPadding, y, inner, height);
-    y += height + kSpacing;
+    y += height + kSectionGap;
   }
   if (body() == Body::chips) {
     const int columns = chipColumns(inner);
@@ -223,7 +221,7 @@ void KingdomWeekCalendarAgendaPanel::relayout() {
     return;
   }
   stats_->setGeometry(kPadding, y, inner, kStatsHeight);
-  y += kStatsHeight + kSpacing;
+  y += kStatsHeight + kSectionGap;
   scroll_->setGeometry(kPadding, y, inner, std::max(0, height() - kPadding - y));
   const int rowWidth = std::max(0, scroll_->viewport()->width() - 4);
   int top = 0;
@@ -245,7 +243,7 @@ void KingdomWeekCalendarAgendaPanel::paintEvent(QPaintEvent*) {
 void KingdomWeekCalendarAgendaPanel::paintPicture(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing);
   KingdomWeekPaint::plate(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12,
-                          faded(Theme::color(Theme::card, this), 0.94), borderColor(), 1);
+                          KingdomWeekPaint::faded(Theme::color(Theme::card, this), 0.94), borderColor(), 1);
 
   // The header: the title and the scope's symbol, then "Semaine" with a day.
   const QFont font = Theme::body(13, true);
@@ -270,7 +268,8 @@ void KingdomWeekCalendarAgendaPanel::paintPicture(QPainter& painter) {
   }
   if (outline_) {
     const qreal inset = outlineWidth_ / 2;
-    KingdomWeekPaint::plate(painter, QRectF(rect()).adjusted(inset, inset, -inset, -inset), 12, Qt::transparent,
-                            faded(Theme::color(*outline_, this), outlineOpacity_), outlineWidth_);
+    KingdomWeekPaint::plate(
+        painter, QRectF(rect()).adjusted(inset, inset, -inset, -inset), 12, Qt::transparent,
+        KingdomWeekPaint::faded(Theme::color(*outline_, this), outlineOpacity_), outlineWidth_);
   }
 }

@@ -20,7 +20,7 @@ namespace {
 enum Piece { prev, today, next, title, pill1, pill2, pill3, scope1, scope2, scope3, setMenu, sources, weekView };
 
 constexpr qreal kRowHeight = 26;
-constexpr qreal kSpacing = 9;
+constexpr qreal kItemGap = 9;
 constexpr Spring kScopeSpring{0.16, 0.85};
 
 qreal textWidth(const QFont& font, const QString& text) { return QFontMetricsF(font).horizontalAdvance(text); }
@@ -133,8 +133,8 @@ QList<QRectF> KingdomWeekCalendarBanner::pieces() const {
   widths.append(KingdomWeekPaint::chipWidth(localized("Sources"), true));
   if (showsWeekView()) widths.append(KingdomWeekPaint::chipWidth(localized("Vue semaine"), true));
   qreal total = 24;
-  for (int i = 0; i < widths.size(); ++i) total += widths[i] + (i + 1 < widths.size() ? kSpacing : 0);
-  total += 4 - 2 * kSpacing;  // the scope picker's segments sit 3 apart inside its 2-point pad
+  for (int i = 0; i < widths.size(); ++i) total += widths[i] + (i + 1 < widths.size() ? kItemGap : 0);
+  total += 4 - 2 * kItemGap;  // the scope picker's segments sit 3 apart inside its 2-point pad
   const qreal left = std::max<qreal>(0, (width() - total) / 2);
   QList<QRectF> rects;
   qreal x = left + 12;
@@ -143,8 +143,8 @@ QList<QRectF> KingdomWeekCalendarBanner::pieces() const {
     const qreal h = segment ? 22 : (i >= pill1 && i <= pill3 ? 20 : kRowHeight);
     if (i == scope1) x += 2;
     rects.append(QRectF(x, 7 + (kRowHeight - h) / 2, widths[i], h));
-    x += widths[i] + (i >= scope1 && i < scope3 ? 3 : kSpacing);
-    if (i == scope3) x += 2 - kSpacing + kSpacing;
+    x += widths[i] + (i >= scope1 && i < scope3 ? 3 : kItemGap);
+    if (i == scope3) x += 2 - kItemGap + kItemGap;
   }
   return rects;
 }

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr qreal kPillHeight = 22;
-constexpr qreal kSpacing = 8;
+constexpr qreal kPillGap = 8;
 
 }  // namespace
 
@@ -51,8 +51,8 @@ void KingdomWeekCalendarDayStatsView::paintPill(QPainter& painter, const QRectF&
 
 QSize KingdomWeekCalendarDayStatsView::sizeHint() const {
   qreal width = 0;
-  for (const KingdomWeekCalendarDayStatPill& pill : pills_) width += pillWidth(pill) + kSpacing;
-  return {int(std::ceil(std::max<qreal>(0, width - kSpacing))), int(kPillHeight)};
+  for (const KingdomWeekCalendarDayStatPill& pill : pills_) width += pillWidth(pill) + kPillGap;
+  return {int(std::ceil(std::max<qreal>(0, width - kPillGap))), int(kPillHeight)};
 }
 
 void KingdomWeekCalendarDayStatsView::paintEvent(QPaintEvent*) {
@@ -63,7 +63,7 @@ void KingdomWeekCalendarDayStatsView::paintEvent(QPaintEvent*) {
   for (const KingdomWeekCalendarDayStatPill& pill : pills_) {
     const qreal width = pillWidth(pill);
     paintPill(painter, QRectF(x, top, width, kPillHeight), pill, this);
-    x += width + kSpacing;
+    x += width + kPillGap;
   }
 }
 

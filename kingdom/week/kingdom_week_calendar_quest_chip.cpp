@@ -13,7 +13,6 @@
 #include "kingdom/week/kingdom_week_paint.h"
 
 namespace Chip = KingdomWeekCalendarQuestChipModel;
-using KingdomWeekPaint::faded;
 
 namespace {
 
@@ -89,8 +88,9 @@ void KingdomWeekCalendarQuestButton::paintPlate(QPainter& painter) const {
   shape.addRoundedRect(plate, look.cornerRadius, look.cornerRadius);
   const qreal margin = look.outlineWidth;
   KingdomWeekPaint::inBands(painter, plate.adjusted(-margin, -margin, margin, margin), [&] {
-    painter.fillPath(shape, faded(Theme::color(Theme::text, this), look.plateOpacity));
-    painter.setPen(QPen(faded(Theme::color(face_.outline, this), look.outlineOpacity), look.outlineWidth));
+    painter.fillPath(shape, KingdomWeekPaint::faded(Theme::color(Theme::text, this), look.plateOpacity));
+    painter.setPen(QPen(KingdomWeekPaint::faded(Theme::color(face_.outline, this), look.outlineOpacity),
+                        look.outlineWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(shape);
   });
@@ -134,7 +134,7 @@ void KingdomWeekCalendarQuestChip::paintEvent(QPaintEvent*) {
   if (face_.source) {
     const qreal middle = footerTop + footerHeight / 2;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(faded(Theme::color(face_.source->color, this), face_.source->opacity));
+    painter.setBrush(KingdomWeekPaint::faded(Theme::color(face_.source->color, this), face_.source->opacity));
     painter.drawEllipse(QRectF(x, middle - 4, 8, 8));
     IconCatalogue::paint(painter, QRectF(x + 13, middle - 4, 8, 8), face_.source->kindSymbol,
                          Theme::color(face_.source->kindTint, this));
@@ -191,7 +191,7 @@ void KingdomWeekCalendarQuestRow::paintEvent(QPaintEvent*) {
   x += QFontMetricsF(durationFont).horizontalAdvance(face_.rowDuration) + 6;
   if (face_.source && x < content.right()) {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(faded(Theme::color(face_.source->color, this), face_.source->opacity));
+    painter.setBrush(KingdomWeekPaint::faded(Theme::color(face_.source->color, this), face_.source->opacity));
     painter.drawEllipse(QRectF(x, y + metaHeight / 2 - 4, 8, 8));
     x += 14;
     painter.setPen(Theme::color(face_.source->kindTint, this));

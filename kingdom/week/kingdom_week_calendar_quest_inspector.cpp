@@ -13,8 +13,6 @@
 #include "kingdom/week/kingdom_week_paint.h"
 #include "rules/core/date_skeleton.h"
 
-using KingdomWeekPaint::faded;
-
 namespace {
 
 constexpr qreal kPadding = 10;
@@ -80,7 +78,7 @@ void KingdomWeekCalendarQuestInspector::setQuest(
 }
 
 QColor KingdomWeekCalendarQuestInspector::borderColor() const {
-  return faded(Theme::color(Theme::rarityColor(quest_.rarity), this), 0.48);
+  return KingdomWeekPaint::faded(Theme::color(Theme::rarityColor(quest_.rarity), this), 0.48);
 }
 
 qreal KingdomWeekCalendarQuestInspector::textWidth(int width) const {
@@ -110,11 +108,13 @@ void KingdomWeekCalendarQuestInspector::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  KingdomWeekPaint::plate(painter, card, 10, faded(Theme::color(Theme::text, this), 0.06), borderColor(), 1);
+  KingdomWeekPaint::plate(painter, card, 10, KingdomWeekPaint::faded(Theme::color(Theme::text, this), 0.06),
+                          borderColor(), 1);
 
   // The archetype's tile.
   const QRectF tile(kPadding, kPadding, kTile, kTile);
-  KingdomWeekPaint::plate(painter, tile, 8, faded(Theme::color(Theme::text, this), 0.08), Qt::transparent, 0);
+  KingdomWeekPaint::plate(painter, tile, 8, KingdomWeekPaint::faded(Theme::color(Theme::text, this), 0.08),
+                          Qt::transparent, 0);
   PixelSprite::paint(painter, tile.adjusted(2, 2, -2, -2), QStringLiteral("archetype_") + quest_.archetypeId,
                      quest_.emoji);
 

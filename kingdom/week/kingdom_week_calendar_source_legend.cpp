@@ -14,7 +14,7 @@
 namespace {
 
 constexpr qreal kPad = 8;
-constexpr qreal kSpacing = 7;
+constexpr qreal kButtonGap = 7;
 constexpr qreal kChipWidth = 136;
 constexpr qreal kButtonHeight = 42;
 constexpr qreal kLineWidth = 360;
@@ -98,7 +98,8 @@ qreal KingdomWeekCalendarSourceLegend::buttonWidth(qsizetype index) {
 
 qreal KingdomWeekCalendarSourceLegend::rowWidth() const {
   qreal row = 0;
-  for (qsizetype i = 0; i < shownCount(); ++i) row += buttonWidth(i) + (i + 1 < shownCount() ? kSpacing : 0);
+  for (qsizetype i = 0; i < shownCount(); ++i)
+    row += buttonWidth(i) + (i + 1 < shownCount() ? kButtonGap : 0);
   return row;
 }
 
@@ -109,13 +110,13 @@ qsizetype KingdomWeekCalendarSourceLegend::shownCount() const {
 
 QRectF KingdomWeekCalendarSourceLegend::buttonRect(qsizetype index) const {
   qreal x = kPad + (std::max(rowWidth(), kLineWidth) - rowWidth()) / 2;
-  for (qsizetype i = 0; i < index; ++i) x += buttonWidth(i) + kSpacing;
+  for (qsizetype i = 0; i < index; ++i) x += buttonWidth(i) + kButtonGap;
   return QRectF(x, kPad, buttonWidth(index), kButtonHeight);
 }
 
 QSize KingdomWeekCalendarSourceLegend::sizeHint() const {
   return QSize(int(std::ceil(std::max(rowWidth(), kLineWidth) + 2 * kPad)),
-               int(kPad * 2 + (shownCount() > 0 ? kButtonHeight + kSpacing : 0) + kLineHeight));
+               int(kPad * 2 + (shownCount() > 0 ? kButtonHeight + kButtonGap : 0) + kLineHeight));
 }
 
 const KingdomWeekCalendarSourceSummary* KingdomWeekCalendarSourceLegend::hoveredSource() const {
@@ -191,7 +192,7 @@ void KingdomWeekCalendarSourceLegend::paintEvent(QPaintEvent*) {
     }
   }
 
-  const qreal lineTop = buttons_.isEmpty() ? kPad : kPad + kButtonHeight + kSpacing;
+  const qreal lineTop = buttons_.isEmpty() ? kPad : kPad + kButtonHeight + kButtonGap;
   const QRectF line((width() - kLineWidth) / 2, lineTop, kLineWidth, kLineHeight);
   const double lineIn = std::clamp(line_->value(), 0.0, 1.0);
   if (const KingdomWeekCalendarSourceSummary* source = this->source(lineSourceID_); source && lineIn > 0) {

@@ -23,14 +23,10 @@
 
 namespace {
 
-using WeekFixtures::parisAt;
-using Status = KingdomWeekQuestStatus;
-using StatusCount = KingdomWeekDayThreadModel::StatusCount;
-
 // Wednesday 5 March 2025 at 14:29:30: a professional review is over, a
 // professional meeting runs and the personal workshop starts in a minute.
 struct ThreadBed {
-  ManualClock clock{parisAt(2025, 3, 5, 14, 29).addSecs(30), WeekFixtures::paris()};
+  ManualClock clock{WeekFixtures::parisAt(2025, 3, 5, 14, 29).addSecs(30), WeekFixtures::paris()};
   ManualScheduler scheduler{clock};
   QWidget window;
   std::unique_ptr<OverlayHost> overlay;
@@ -42,10 +38,12 @@ struct ThreadBed {
   int closes = 0;
   KingdomWeekQuestDetail::Wiring wiring;  // the last card's
 
-  static KingdomWeekLiveModel week(const QDateTime& now, const QDateTime& anchor = parisAt(2025, 3, 5)) {
-    const QList<Quest> quests = {WeekFixtures::quest("review", "Revue", parisAt(2025, 3, 5, 9), 60),
-                                 WeekFixtures::quest("meeting", "Réunion", parisAt(2025, 3, 5, 14), 60),
-                                 WeekFixtures::quest("workshop", "Atelier", parisAt(2025, 3, 5, 14, 30), 30)};
+  static KingdomWeekLiveModel week(const QDateTime& now,
+                                   const QDateTime& anchor = WeekFixtures::parisAt(2025, 3, 5)) {
+    const QList<Quest> quests = {
+        WeekFixtures::quest("review", "Revue", WeekFixtures::parisAt(2025, 3, 5, 9), 60),
+        WeekFixtures::quest("meeting", "Réunion", WeekFixtures::parisAt(2025, 3, 5, 14), 60),
+        WeekFixtures::quest("workshop", "Atelier", WeekFixtures::parisAt(2025, 3, 5, 14, 30), 30)};
     KingdomWeekCalendarMapModel base(anchor, quests, {"workshop"}, {}, {}, std::nullopt, nullptr, nullptr,
                                      KingdomCalendarGridSpan::week, WeekFixtures::paris(), Qt::Monday);
     return KingdomWeekLiveModel(base, KingdomWeekCalendarScope::all, nullptr, {}, std::nullopt, now);
@@ -93,18 +91,23 @@ TEST(KingdomWeekDayThread, CountsTheDaysQuestsAtTheMinuteAndFollowsTheScope) {
   EXPECT_EQ(bed.thread()->y(), 96);
   EXPECT_EQ(bed.thread()->agenda()->inputs().title, QString::fromUtf8("Mercredi 5 · le fil du jour"));
   EXPECT_EQ(bed.thread()->statuses(),
-            (QList<StatusCount>{{Status::vanquished, 1}, {Status::inProgress, 1}, {Status::upcoming, 1}}));
+            (QList<KingdomWeekDayThreadModel::StatusCount>{{KingdomWeekQuestStatus::vanquished, 1},
+                                                           {KingdomWeekQuestStatus::inProgress, 1},
+                                                           {KingdomWeekQuestStatus::upcoming, 1}}));
   EXPECT_EQ(bed.thread()->agenda()->rows().size(), 3);
 
   // At the workshop's start minute it runs: nothing is left upcoming.
   bed.scheduler.advance(std::chrono::minutes(1));
-  EXPECT_EQ(bed.thread()->statuses(), (QList<StatusCount>{{Status::vanquished, 1}, {Status::inProgress, 2}}));
+  EXPECT_EQ(bed.thread()->statuses(),
+            (QList<KingdomWeekDayThreadModel::StatusCount>{{KingdomWeekQuestStatus::vanquished, 1},
+                                                           {KingdomWeekQuestStatus::inProgress, 2}}));
 
   // Personal drops the professional quests and the highlight.
   bed.choose("meeting");
   EXPECT_EQ(bed.view->selection().selectedQuestID, std::optional<QString>("meeting"));
   bed.view->selectScope(KingdomWeekCalendarScope::personal);
-  EXPECT_EQ(bed.thread()->statuses(), (QList<StatusCount>{{Status::inProgress, 1}}));
+  EXPECT_EQ(bed.thread()->statuses(),
+            (QList<KingdomWeekDayThreadModel::StatusCount>{{KingdomWeekQuestStatus::inProgress, 1}}));
   ASSERT_EQ(bed.thread()->agenda()->rows().size(), 1);
   EXPECT_FALSE(bed.view->selection().selectedQuestID.has_value());
   EXPECT_EQ(bed.view->detailPopover(), nullptr);  // its quest left the thread
@@ -243,7 +246,7 @@ TEST(KingdomWeekDayThread, SlidesInAndOutWithTheDayButAnotherWeekTakesItAwayAtOn
   // Another week: the thread is gone without a slide.
   bed.view->selectDay("2025-03-05");
   settle();
-  bed.view->setModel(ThreadBed::week(bed.clock.now(), parisAt(2025, 3, 12)));
+  bed.view->setModel(ThreadBed::week(bed.clock.now(), WeekFixtures::parisAt(2025, 3, 12)));
   EXPECT_TRUE(bed.thread()->isHidden());
   EXPECT_FALSE(slide->leaving());
   EXPECT_EQ(slide->presence(), 0);

@@ -10,24 +10,23 @@
 
 #include "data/testing/store_test_bed.h"
 #include "data/tovik_store.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
 
 using KingdomWeeklyBossObservation::Definition;
-using WeeklyBoss::Boss;
-using WeeklyBoss::Objective;
 
 const QString kFile = QString::fromLatin1(KingdomWeeklyBossStore::kFileName);
-const QTimeZone kParis("Europe/Paris");
 
 QDateTime paris(int y, int m, int d, int h = 12, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min), kParis); }
 Instant at(const QDateTime& t) { return Instant::fromDateTime(t); }
 
-Definition definition(int objectives, const QString& title = QStringLiteral("Les risques de la semaine")) {
+Definition bossDefinition(int objectives,
+                          const QString& title = QStringLiteral("Les risques de la semaine")) {
   Definition d{WeeklyBoss::Source::risk(), WorldQuests::Realm::deadlines, title, {}};
   for (int i = 1; i <= objectives; ++i)
-    d.objectives.append(Objective(QStringLiteral("risk:reminder:%1").arg(i), QStringLiteral("Rappel %1").arg(i), 1,
-                                  false, false));
+    d.objectives.append(WeeklyBoss::Objective(QStringLiteral("risk:reminder:%1").arg(i),
+                                              QStringLiteral("Rappel %1").arg(i), 1, false, false));
   return d;
 }
 
@@ -45,7 +44,7 @@ struct Rules {
     };
   }
   KingdomWeeklyBossStore::CompletedIDs completed() {
-    return [this](const Boss&) {
+    return [this](const WeeklyBoss::Boss&) {
       ++completions;
       return done;
     };
@@ -79,14 +78,14 @@ TEST_F(KingdomWeeklyBossStoreTest, AFirstRunPinsTheZoneThenAddsTheBossOnceDefine
   EXPECT_EQ(store->weekKey(paris(2026, 12, 16), kParis), QStringLiteral("2026-W51"));
   EXPECT_EQ(onDisk(), (QJsonObject{{"chronicle", QJsonArray()}, {"timeZoneID", "Europe/Paris"}}));
 
-  rules.next = definition(3);
+  rules.next = bossDefinition(3);
   refresh(*store, paris(2026, 12, 16));
   ASSERT_TRUE(store->boss());
-  const Boss& boss = *store->boss();
+  const WeeklyBoss::Boss& boss = *store->boss();
   EXPECT_EQ(boss.id, QStringLiteral("2026-W51"));
   EXPECT_EQ(boss.weekKey, QStringLiteral("2026-W51"));
   EXPECT_EQ(boss.title, QStringLiteral("Les risques de la semaine"));
-  EXPECT_EQ(boss.objectives, definition(3).objectives);
+  EXPECT_EQ(boss.objectives, bossDefinition(3).objectives);
   EXPECT_EQ(boss.rewardXP, 200);
   EXPECT_EQ(boss.rewardGold, 60);
   EXPECT_EQ(boss.createdAt, at(paris(2026, 12, 16)));
@@ -125,7 +124,7 @@ TEST_F(KingdomWeeklyBossStoreTest, WeeksAreIsoWeeksTurningAtMondayMidnightOfTheP
 
 TEST_F(KingdomWeeklyBossStoreTest, ANewWeekArchivesTheBossUnseenAndACalmWeekLeavesNothing) {
   auto store = open();
-  rules.next = definition(2);
+  rules.next = bossDefinition(2);
   refresh(*store, paris(2026, 12, 16));
   rules.next.reset();
   const QDateTime monday = paris(2026, 12, 21, 0, 0);
@@ -149,7 +148,7 @@ TEST_F(KingdomWeeklyBossStoreTest, ANewWeekArchivesTheBossUnseenAndACalmWeekLeav
 
 TEST_F(KingdomWeeklyBossStoreTest, TheClockSetBackArchivesTheBossAndDefinesOneForTheEarlierWeek) {
   auto store = open();
-  rules.next = definition(1);
+  rules.next = bossDefinition(1);
   refresh(*store, paris(2026, 12, 9));  // W50
   refresh(*store, paris(2026, 12, 16));  // W51, W50 archived
   refresh(*store, paris(2026, 12, 9));   // back to W50
@@ -165,7 +164,7 @@ TEST_F(KingdomWeeklyBossStoreTest, TheClockSetBackArchivesTheBossAndDefinesOneFo
 
 TEST_F(KingdomWeeklyBossStoreTest, ARefreshThatChangesNothingWritesNothing) {
   auto store = open();
-  rules.next = definition(3);
+  rules.next = bossDefinition(3);
   refresh(*store, paris(2026, 12, 14));
   rules.done = {QStringLiteral("risk:reminder:1")};
   refresh(*store, paris(2026, 12, 15));
@@ -173,7 +172,7 @@ TEST_F(KingdomWeeklyBossStoreTest, ARefreshThatChangesNothingWritesNothing) {
 
   // A new risk after the definition adds no objective; the same completion
   // again changes nothing.
-  rules.next = definition(5);
+  rules.next = bossDefinition(5);
   refresh(*store, paris(2026, 12, 16));
   EXPECT_EQ(store->boss()->objectives.size(), 3);
   EXPECT_EQ(rules.defines, 1);
@@ -190,7 +189,7 @@ TEST_F(KingdomWeeklyBossStoreTest, ARefreshThatChangesNothingWritesNothing) {
   refresh(*store, paris(2026, 12, 16));
   EXPECT_NE(bed.readFile(kFile), before);
   QList<bool> completed;
-  for (const Objective& o : open()->boss()->objectives) completed << o.completed;
+  for (const WeeklyBoss::Objective& o : open()->boss()->objectives) completed << o.completed;
   EXPECT_EQ(completed, (QList<bool>{true, true, false}));
 }
 
@@ -198,7 +197,7 @@ TEST_F(KingdomWeeklyBossStoreTest, TheVictoryPaysTheCharacterOnceAlsoAfterAResta
   auto tovik = character();
   const TovikSyncPayload start = *tovik->payload();
   auto store = open();
-  rules.next = definition(2);
+  rules.next = bossDefinition(2);
   refresh(*store, paris(2026, 12, 14));
   const QByteArray beforeVictory = bed.readFile(kFile);
 
@@ -235,7 +234,7 @@ TEST_F(KingdomWeeklyBossStoreTest, AVictoryWithoutACharacterIsPaidOnceOneIsAttac
     paid << QStringLiteral("%1 %2 %3").arg(receipt).arg(xp).arg(gold);
     return accepting;
   });
-  rules.next = definition(1);
+  rules.next = bossDefinition(1);
   rules.done = {QStringLiteral("risk:reminder:1")};
   refresh(*store, paris(2026, 12, 14));
   EXPECT_TRUE(store->boss()->isDefeated());
@@ -260,7 +259,7 @@ TEST_F(KingdomWeeklyBossStoreTest, ADefeatedBossUnpaidInItsWeekIsPaidWhileArchiv
     paid << receipt;
     return accepting;
   });
-  rules.next = definition(1);
+  rules.next = bossDefinition(1);
   rules.done = {QStringLiteral("risk:reminder:1")};
   refresh(*store, paris(2026, 12, 14));
   accepting = true;
@@ -273,7 +272,7 @@ TEST_F(KingdomWeeklyBossStoreTest, ADefeatedBossUnpaidInItsWeekIsPaidWhileArchiv
 
 TEST_F(KingdomWeeklyBossStoreTest, MarkingSeenWritesOnlyAnUnseenEntry) {
   auto store = open();
-  rules.next = definition(1);
+  rules.next = bossDefinition(1);
   refresh(*store, paris(2026, 12, 14));
   refresh(*store, paris(2026, 12, 21));
   QList<bool> changes;
@@ -289,7 +288,7 @@ TEST_F(KingdomWeeklyBossStoreTest, MarkingSeenWritesOnlyAnUnseenEntry) {
 
 TEST_F(KingdomWeeklyBossStoreTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
   auto store = open();
-  rules.next = definition(1);
+  rules.next = bossDefinition(1);
   refresh(*store, paris(2026, 12, 14));
   refresh(*store, paris(2026, 12, 21));
   const QJsonObject good = onDisk();
@@ -338,7 +337,7 @@ TEST_F(KingdomWeeklyBossStoreTest, AFailedWriteKeepsTheStateInMemoryAndIsLoggedO
   });
   QStringList problems;
   QObject::connect(store.get(), &KingdomWeeklyBossStore::problemReported, [&](const QString& p) { problems << p; });
-  rules.next = definition(2);
+  rules.next = bossDefinition(2);
   refresh(*store, paris(2026, 12, 14));
   rules.done = {QStringLiteral("risk:reminder:1")};
   refresh(*store, paris(2026, 12, 15));

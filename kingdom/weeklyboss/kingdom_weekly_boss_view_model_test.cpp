@@ -11,13 +11,12 @@
 namespace {
 
 using Model = KingdomWeeklyBossViewModel;
-using WeeklyBoss::Boss;
 using WeeklyBoss::Objective;
 
 // `total` objectives of which the first `done` are completed.
-Boss weeklyBoss(int total, int done, WeeklyBoss::Source source = WeeklyBoss::Source::risk(),
-                WorldQuests::Realm realm = WorldQuests::Realm::deadlines) {
-  Boss boss;
+WeeklyBoss::Boss weeklyBoss(int total, int done, WeeklyBoss::Source source = WeeklyBoss::Source::risk(),
+                            WorldQuests::Realm realm = WorldQuests::Realm::deadlines) {
+  WeeklyBoss::Boss boss;
   boss.id = boss.weekKey = QStringLiteral("2026-W51");
   boss.title = QStringLiteral("Le Golem des tickets");
   boss.source = source;
@@ -33,7 +32,7 @@ Boss weeklyBoss(int total, int done, WeeklyBoss::Source source = WeeklyBoss::Sou
 TEST(KingdomWeeklyBossViewModel, TheBossBlockFollowsItsHitPointsAndVictory) {
   const struct {
     const char* label;
-    Boss boss;
+    WeeklyBoss::Boss boss;
     Model::Badge badge;
     Model::HitPoints hitPoints;
     Model::Reward reward;
@@ -79,7 +78,7 @@ TEST(KingdomWeeklyBossViewModel, ACompletedObjectiveIsStruckInTheFaintColour) {
 
 TEST(KingdomWeeklyBossViewModel, EachPastWeekReadsHowItEnded) {
   const struct {
-    Boss boss;
+    WeeklyBoss::Boss boss;
     bool seen;
     const char* bilan;
     const char* symbol;
@@ -110,7 +109,9 @@ TEST(KingdomWeeklyBossViewModel, FollowsTheStoreAndMarksAPastWeekSeen) {
 
   KingdomWeeklyBossObservation::Definition definition{WeeklyBoss::Source::risk(), WorldQuests::Realm::deadlines,
                                                       QStringLiteral("Les risques"), weeklyBoss(2, 0).objectives};
-  store.refresh(QStringLiteral("2026-W51"), Instant{}, [&] { return definition; }, [](const Boss&) { return QSet<QString>(); });
+  store.refresh(
+      QStringLiteral("2026-W51"), Instant{}, [&] { return definition; },
+      [](const WeeklyBoss::Boss&) { return QSet<QString>(); });
   ASSERT_TRUE(model.currentBoss());
   EXPECT_EQ(model.currentBoss()->title, QStringLiteral("Les risques"));
   store.refresh(QStringLiteral("2026-W52"), Instant{}, [] { return std::nullopt; }, {});

@@ -14,8 +14,6 @@
 
 namespace {
 
-using WeeklyBoss::Objective;
-
 struct KingdomWeeklyBossViewTest : ::testing::Test {
   StoreTestBed bed;
   KingdomWeeklyBossStore store{bed.folders, bed.clock};
@@ -25,8 +23,8 @@ struct KingdomWeeklyBossViewTest : ::testing::Test {
     KingdomWeeklyBossObservation::Definition d{WeeklyBoss::Source::campaign("c"), WorldQuests::Realm::tickets,
                                                 title, {}};
     for (int i = 1; i <= objectives; ++i)
-      d.objectives.append(Objective(QStringLiteral("chap:c:%1").arg(i), QStringLiteral("Chapitre %1").arg(i), 1,
-                                    false, false));
+      d.objectives.append(WeeklyBoss::Objective(QStringLiteral("chap:c:%1").arg(i),
+                                                QStringLiteral("Chapitre %1").arg(i), 1, false, false));
     return d;
   }
   void refresh(const QString& week, std::optional<KingdomWeeklyBossObservation::Definition> next,

@@ -1,10 +1,10 @@
 #include "rules/calendar/all_day_span.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QLocale kFrench(QLocale::French, QLocale::France);
 
 TEST(AllDaySpan, TheEndIsTheDayAfterTheLast) {

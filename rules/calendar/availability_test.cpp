@@ -5,10 +5,9 @@
 #include <QStringList>
 
 #include "rules/core/calendar_time.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 Instant at(const char* iso) {
   return Instant::fromDateTime(*CalendarTime::parseIso8601(QString::fromLatin1(iso)));

@@ -1,12 +1,11 @@
 #include "rules/calendar/backend_date_reader.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
 #include <QJsonObject>
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 QDateTime utc(const char* iso) {
   return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs).toUTC();

@@ -1,10 +1,9 @@
 #include "rules/calendar/calendar_event_coordinator.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 Instant at(const char* iso) {
   return Instant::fromDateTime(QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate));

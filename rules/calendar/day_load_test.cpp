@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "rules/core/calendar_time.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 Instant at(const QString& localTime, const char* date = "2024-06-10") {
   const QDate d = QDate::fromString(QString::fromLatin1(date), Qt::ISODate);

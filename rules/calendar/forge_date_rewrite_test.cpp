@@ -1,10 +1,10 @@
 #include "rules/calendar/forge_date_rewrite.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2025, 5, 21), QTime(10, 0), kParis);
 
 TEST(ForgeDateRewrite, TheClickedDayReplacesTheDateWordsOrIsAppended) {

@@ -1,12 +1,11 @@
 #include "rules/calendar/forge_day_window.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 QDateTime paris(int day, int hour, int minute) {
   return QDateTime(QDate(2025, 5, day), QTime(hour, minute), kParis);

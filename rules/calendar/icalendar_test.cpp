@@ -1,4 +1,5 @@
 #include "rules/calendar/icalendar.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@ namespace {
 
 QDateTime utc(const char* iso) { return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs); }
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kStamp = utc("2024-06-01T08:00:00Z");
 
 CalendarInvite minimalInvite() {

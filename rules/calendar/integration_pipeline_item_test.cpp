@@ -1,4 +1,5 @@
 #include "rules/calendar/integration_pipeline_item.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +7,6 @@
 #include <QJsonObject>
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 QJsonObject minimalItem() {
   return QJsonDocument::fromJson(R"({

@@ -1,4 +1,5 @@
 #include "rules/calendar/integration_pipeline_response.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,6 @@
 #include <QJsonObject>
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 QJsonObject object(const char* json) { return QJsonDocument::fromJson(QByteArray(json)).object(); }
 

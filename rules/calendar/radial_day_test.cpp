@@ -1,10 +1,9 @@
 #include "rules/calendar/radial_day.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 QDateTime at(int day, int hour, int minute = 0) {
   return QDateTime(QDate(2024, 5, day), QTime(hour, minute), kParis);

@@ -4,10 +4,10 @@
 
 #include "rules/calendar/recurrence_choice.h"
 #include "rules/core/loc.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QLocale kFrench(QLocale::French, QLocale::France);
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 

@@ -1,4 +1,5 @@
 #include "rules/calendar/time_travel.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,6 @@ namespace {
 
 using TimeTravel::HourRange;
 
-const QTimeZone kParis("Europe/Paris");
 const QTimeZone kNewYork("America/New_York");
 const QTimeZone kKolkata("Asia/Kolkata");
 const QTimeZone kTokyo("Asia/Tokyo");

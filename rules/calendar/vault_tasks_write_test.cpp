@@ -1,12 +1,11 @@
 #include "rules/calendar/vault_tasks_write.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using VaultTasksWrite::Change;
-
-const QTimeZone kParis("Europe/Paris");
 
 QDateTime on(int month, int day, int year = 2024) {
   return QDateTime(QDate(year, month, day), QTime(21, 30), kParis);

@@ -1,10 +1,9 @@
 #include "rules/integrations/side_quest.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 SideQuest quest(const char* id, const char* title, std::optional<QDateTime> due = std::nullopt) {
   SideQuest q;

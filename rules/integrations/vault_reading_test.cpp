@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "rules/calendar/vault_tasks.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2025, 3, 14), QTime(7, 0), QTimeZone::utc());
 
 TEST(VaultReading, ProfilesNeedAHeadingAndAName) {

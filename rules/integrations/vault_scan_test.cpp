@@ -1,10 +1,10 @@
 #include "rules/integrations/vault_scan.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kToday(QDate(2025, 3, 14), QTime(8, 0), kParis);
 
 QStringList titles(const QList<VaultSideQuest>& quests) {

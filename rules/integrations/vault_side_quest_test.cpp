@@ -1,10 +1,9 @@
 #include "rules/integrations/vault_side_quest.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 TEST(VaultSideQuest, QuestDisplayTitleInTheModeChosen) {
   const QDateTime now(QDate(2025, 3, 18), QTime(9, 0), kParis);

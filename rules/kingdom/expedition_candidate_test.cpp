@@ -1,4 +1,5 @@
 #include "rules/kingdom/expedition_candidate.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,6 @@ namespace {
 
 using Kind = ExpeditionCandidate::Kind;
 
-const QTimeZone kParis("Europe/Paris");
 // 2025-03-04 23:30 in Paris: the day still runs for another half hour there.
 const QDateTime kNow(QDate(2025, 3, 4), QTime(22, 30), QTimeZone::utc());
 

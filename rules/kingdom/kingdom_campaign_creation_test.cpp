@@ -1,4 +1,5 @@
 #include "rules/kingdom/kingdom_campaign_creation.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@ namespace {
 using namespace KingdomCampaignCreation;
 using Campaigns::Anchor;
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2025, 3, 12), QTime(10, 0), kParis);
 
 LinearIssue issue(const QString& id, const QString& project, std::optional<QString> state = {}) {

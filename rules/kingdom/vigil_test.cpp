@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/core/testing/paris_zone.h"
 #include "rules/quest/archetypes.h"
 
 namespace {
 
 using Vigil::Eligibility;
-
-const QTimeZone kParis("Europe/Paris");
 
 Quest quest(const char* id, qint64 tier, qint64 baseXp, qint64 xpDelta = 0) {
   Quest q;

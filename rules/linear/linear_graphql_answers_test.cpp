@@ -5,12 +5,11 @@
 #include <functional>
 
 #include "rules/core/json.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
 
 using namespace LinearGraphQL;
-
-const QTimeZone kParis("Europe/Paris");
 
 QJsonValue body(const char* json) { return Json::parse(json); }
 

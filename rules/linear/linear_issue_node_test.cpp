@@ -7,10 +7,9 @@
 #include <functional>
 
 #include "rules/core/json.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 QDateTime utc(const char* iso) {
   return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs).toUTC();

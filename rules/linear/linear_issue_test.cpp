@@ -4,13 +4,12 @@
 
 #include <QJsonObject>
 
+#include "rules/core/testing/paris_zone.h"
 #include "rules/linear/linear_team_context.h"
 #include "rules/linear/linear_workspace.h"
 #include "rules/quest/record_test_support.h"
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 QDateTime utc(const char* iso) {
   return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs).toUTC();

@@ -1,10 +1,9 @@
 #include "rules/linear/linear_work_block.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 QDateTime paris(const char* local) {
   return QDateTime(QDateTime::fromString(QString::fromLatin1(local), Qt::ISODate).date(),

@@ -7,11 +7,10 @@
 
 #include "rules/core/calendar_time.h"
 #include "rules/core/loc.h"
+#include "rules/core/testing/paris_zone.h"
 #include "rules/quest/archetypes.h"
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 Instant at(int hour, int minute) {
   return Instant::fromDateTime(

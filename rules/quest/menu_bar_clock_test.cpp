@@ -1,10 +1,9 @@
 #include "rules/quest/menu_bar_clock.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 // 2025-03-12 (a Wednesday) in Paris, "HH:mm:ss".
 QDateTime wednesday(const char* time) {

@@ -6,11 +6,10 @@
 
 #include "rules/calendar/kelvara_event_metadata.h"
 #include "rules/core/calendar_time.h"
+#include "rules/core/testing/paris_zone.h"
 #include "rules/quest/quest_engine.h"
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 DayEvent meeting(int hour, qint64 attendees, std::optional<double> intensity) {
   DayEvent event;

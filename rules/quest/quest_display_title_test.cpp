@@ -4,10 +4,9 @@
 
 #include "rules/core/calendar_time.h"
 #include "rules/core/loc.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 Instant local(int day, int hour) {
   return Instant::fromDateTime(CalendarTime::resolveWallClock(QDate(2025, 3, day), QTime(hour, 0), kParis));

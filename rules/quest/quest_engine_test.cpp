@@ -9,14 +9,13 @@
 #include "rules/calendar/kelvara_event_metadata.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/loc.h"
+#include "rules/core/testing/paris_zone.h"
 #include "rules/quest/archetypes.h"
 #include "rules/quest/bestiary.h"
 #include "rules/quest/lore.h"
 #include "rules/quest/title_composer.h"
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 Instant local(int day, int hour, int minute = 0) {
   return Instant::fromDateTime(

@@ -29,13 +29,11 @@ BackendPath bookingsPath(const QString& openingID) {
   return openingsPath().identifier(openingID).fixed(u"bookings");
 }
 
-QString loc(const char* french) { return Loc::string(french, french); }
-
 // "Réservé via Openings.", then the contact line and the guest's note when
 // they are not empty, each on its own line, as the guest wrote them.
 QString bookingNotes(const BookingDTO& booking) {
-  QString notes = loc("Réservé via Openings.");
-  if (!booking.email.isEmpty()) notes += u'\n' + Format::format(loc("Contact : %@"), {booking.email});
+  QString notes = Loc::text("Réservé via Openings.");
+  if (!booking.email.isEmpty()) notes += u'\n' + Format::format(Loc::text("Contact : %@"), {booking.email});
   if (!booking.note.isEmpty()) notes += u'\n' + booking.note;
   return notes;
 }
@@ -90,7 +88,7 @@ void OpeningsService::keepUnreadable(const QString& key, const QVariant& raw) {
   const std::optional<QVariant> kept = preferences_.value(aside);
   if (kept && StoredValue::equal(*kept, raw)) return;
   preferences_.set(aside, raw);
-  lastProblem_ = Format::format(loc("Valeur illisible de « %@ » gardée sous « %@ »."), {key, aside});
+  lastProblem_ = Format::format(Loc::text("Valeur illisible de « %@ » gardée sous « %@ »."), {key, aside});
   emit problemReported(lastProblem_);
 }
 
@@ -309,7 +307,7 @@ QCoro::Task<> OpeningsService::refreshBookingRequests() {
   }
   if (failed) {
     // What was gathered goes; the list shown stays.
-    setBookingsError(loc("Impossible de récupérer les réservations."));
+    setBookingsError(Loc::text("Impossible de récupérer les réservations."));
   } else {
     setBookingRequests(BookingRequests::sorted(gathered));
   }

@@ -7,10 +7,9 @@
 #include "data/testing/store_test_bed.h"
 #include "platform/event_store/fake_event_store.h"
 #include "platform/preferences/memory_preferences.h"
+#include "rules/core/testing/paris_zone.h"
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 StoreReminder todo(const char* id, const char* title, int priority = 0,
                    std::optional<QDateTime> due = std::nullopt) {

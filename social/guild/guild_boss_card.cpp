@@ -18,7 +18,6 @@
 namespace GuildBossCard {
 namespace {
 
-using GuildPanelChrome::faded;
 constexpr double kPadding = GuildPanelChrome::kPadding;
 constexpr double kRowSpacing = 12;
 
@@ -102,7 +101,9 @@ void paint(QPainter& painter, const QRectF& rect, const GuildBoard::Season& seas
   const QColor green = Theme::color(Theme::success, colors);
   GuildPanelChrome::paintBackground(
       painter, rect,
-      l.slain ? faded(Theme::color(Theme::kingdomOverlayStroke, colors), 0.62) : faded(ember, 0.8), colors);
+      l.slain ? GuildPanelChrome::faded(Theme::color(Theme::kingdomOverlayStroke, colors), 0.62)
+              : GuildPanelChrome::faded(ember, 0.8),
+      colors);
   const QRectF inner = rect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
   double y = inner.top();
   GuildPanelChrome::paintTitle(
@@ -123,7 +124,7 @@ void paint(QPainter& painter, const QRectF& rect, const GuildBoard::Season& seas
     m.setRenderHint(QPainter::Antialiasing);
     const QRectF disc(0, 0, kMedallion, kMedallion);
     QRadialGradient glow(disc.center(), 40, disc.center(), 2);
-    glow.setColorAt(0, faded(ember, l.slain ? 0.12 : 0.3));
+    glow.setColorAt(0, GuildPanelChrome::faded(ember, l.slain ? 0.12 : 0.3));
     glow.setColorAt(1, Theme::color(Theme::cardPressed, colors));
     m.setBrush(glow);
     m.setPen(Qt::NoPen);
@@ -174,7 +175,7 @@ void paint(QPainter& painter, const QRectF& rect, const GuildBoard::Season& seas
 
   // The damage row.
   GuildPanelChrome::paintBar(painter, QRectF(inner.left(), y, inner.width(), 12), l.barFraction,
-                             l.slain ? faded(green, 0.75) : amber, colors);
+                             l.slain ? GuildPanelChrome::faded(green, 0.75) : amber, colors);
   y += 12 + 5;
   const double lineHeight = lineH(Theme::body(11, true)) + 4;
   const QFont bold = Theme::body(11, true);
@@ -182,8 +183,8 @@ void paint(QPainter& painter, const QRectF& rect, const GuildBoard::Season& seas
   const QRectF chip(inner.right() - chipW, y, chipW, lineHeight);
   QPainterPath capsule;
   capsule.addRoundedRect(chip, lineHeight / 2, lineHeight / 2);
-  painter.fillPath(capsule, faded(amber, 0.14));
-  painter.setPen(QPen(faded(amber, 0.5), 1));
+  painter.fillPath(capsule, GuildPanelChrome::faded(amber, 0.14));
+  painter.setPen(QPen(GuildPanelChrome::faded(amber, 0.5), 1));
   painter.drawPath(capsule);
   painter.setFont(bold);
   painter.setPen(amber);

@@ -25,8 +25,6 @@
 #include "social/guild/guild_roster_panel.h"
 #include "social/guild/guild_week_card.h"
 
-using GuildPanelChrome::faded;
-
 namespace {
 
 QRectF centred(QPointF centre, QSizeF size) {
@@ -221,7 +219,7 @@ void GuildHallView::paintHall(QPainter& p) {
     QPainterPath path;
     path.addRoundedRect(xp, 7, 7);
     p.fillPath(path, QColor(0, 0, 0, int(0.48 * 255)));
-    p.setPen(QPen(faded(amber, 0.38), 1));
+    p.setPen(QPen(GuildPanelChrome::faded(amber, 0.38), 1));
     p.drawPath(path);
     double x = xp.left() + 7;
     IconCatalogue::paint(p, QRectF(x, xp.center().y() - 5, 10, 10), QStringLiteral("chart.bar.fill"), amber);
@@ -241,7 +239,7 @@ void GuildHallView::paintHall(QPainter& p) {
     QPainterPath badge;
     badge.addRoundedRect(rank, 8, 8);
     p.fillPath(badge, QColor(0, 0, 0, int(0.58 * 255)));
-    p.setPen(QPen(faded(Theme::color(Theme::primary, this), 0.55), 1.2));
+    p.setPen(QPen(GuildPanelChrome::faded(Theme::color(Theme::primary, this), 0.55), 1.2));
     p.drawPath(badge);
     QFont medal = QFont();
     medal.setPixelSize(15);
@@ -270,9 +268,9 @@ void GuildHallView::paintHall(QPainter& p) {
     const double blur = 9 + 9 * b;
     QRadialGradient glow(sprite.center(), sprite.width() / 2 + blur);
     const QColor ember = Theme::color(Theme::ember, this);
-    glow.setColorAt(0, faded(ember, 0.5 + 0.45 * b));
-    glow.setColorAt(0.55, faded(ember, (0.5 + 0.45 * b) * 0.45));
-    glow.setColorAt(1, faded(ember, 0));
+    glow.setColorAt(0, GuildPanelChrome::faded(ember, 0.5 + 0.45 * b));
+    glow.setColorAt(0.55, GuildPanelChrome::faded(ember, (0.5 + 0.45 * b) * 0.45));
+    glow.setColorAt(1, GuildPanelChrome::faded(ember, 0));
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(glow);

@@ -15,8 +15,6 @@
 #include "rules/quest/tovik_sprites.h"
 #include "social/guild/guild_panel_chrome.h"
 
-using GuildPanelChrome::faded;
-
 namespace {
 
 constexpr double kRankWidth = 28;
@@ -263,8 +261,8 @@ void GuildMemberRow::paintEvent(QPaintEvent*) {
     const QColor primary = Theme::color(Theme::primary, this);
     QPainterPath capsule;
     capsule.addRoundedRect(youTag, 8, 8);
-    p.fillPath(capsule, faded(primary, 0.14));
-    p.setPen(QPen(faded(primary, 0.5), 1));
+    p.fillPath(capsule, GuildPanelChrome::faded(primary, 0.14));
+    p.setPen(QPen(GuildPanelChrome::faded(primary, 0.5), 1));
     p.drawPath(capsule);
     p.setFont(Theme::body(10, true));
     p.setPen(primary);
@@ -288,11 +286,11 @@ void GuildMemberRow::paintEvent(QPaintEvent*) {
       QPainterPath capsule;
       capsule.addRoundedRect(rects[i], kBadgeHeight / 2, kBadgeHeight / 2);
       if (b.kind == Badge::Kind::role) {
-        p.fillPath(capsule, faded(primary, 0.12));
-        p.setPen(QPen(faded(primary, 0.45), 1));
+        p.fillPath(capsule, GuildPanelChrome::faded(primary, 0.12));
+        p.setPen(QPen(GuildPanelChrome::faded(primary, 0.45), 1));
       } else {
-        p.fillPath(capsule, faded(Theme::color(Theme::cardElevated, this), 0.82));
-        p.setPen(QPen(faded(Theme::color(Theme::border, this), 0.75), 1));
+        p.fillPath(capsule, GuildPanelChrome::faded(Theme::color(Theme::cardElevated, this), 0.82));
+        p.setPen(QPen(GuildPanelChrome::faded(Theme::color(Theme::border, this), 0.75), 1));
       }
       p.drawPath(capsule);
       p.setPen(Theme::color(Theme::text, this));

@@ -20,13 +20,10 @@
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
 #include "platform/preferences/preferences.h"
-#include "rules/core/loc.h"
 
 namespace {
 
 using Model = InviteIdentityModel;
-
-QString loc(const char* french) { return Loc::string(french, french); }
 
 // The card behind a summary or a field: radius 9, the card colour, the border
 // at 1.5.
@@ -103,7 +100,7 @@ class SummaryButton : public QAbstractButton {
 class DoneButton : public QAbstractButton {
  public:
   explicit DoneButton(QWidget* parent) : QAbstractButton(parent) {
-    setText(loc("Terminé"));
+    setText(localized("Terminé"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
   }
@@ -146,14 +143,14 @@ InviteIdentitySection::InviteIdentitySection(Preferences& preferences, std::func
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
-  auto* title = new ThemedText(loc("INVITATIONS"), Theme::body(9, true), Theme::textFaint, this);
+  auto* title = new ThemedText(localized("INVITATIONS"), Theme::body(9, true), Theme::textFaint, this);
   title->setTracking(1.5);
   title->setContentsMargins(2, 0, 0, 0);
   column->addWidget(title);
 
   summary_ = new SummaryButton([this] { return summaryLines(); }, this);
   summary_->setObjectName(QStringLiteral("invite-identity-summary"));
-  summary_->setToolTip(loc("Modifier ton identité d'organisateur"));
+  summary_->setToolTip(localized("Modifier ton identité d'organisateur"));
   column->addWidget(summary_);
   connect(summary_, &QAbstractButton::clicked, this, [this] {
     endFold();

@@ -1,10 +1,9 @@
 #include "social/onboarding/demo_forge.h"
+#include "rules/core/testing/paris_zone.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QTimeZone kParis("Europe/Paris");
 
 QDateTime paris(int day, int hour, int minute = 0) {
   return QDateTime(QDate(2025, 3, day), QTime(hour, minute), kParis);

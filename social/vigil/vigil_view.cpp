@@ -41,8 +41,6 @@ constexpr qsizetype kPledgeLines = 3;
 constexpr qreal kResolvedFireHeight = 120;
 const QString kCoin = QStringLiteral("🪙");
 
-QColor faded(const QColor& color, qreal alpha) { return ScourgePen::faded(color, alpha); }
-
 qreal lineHeight(const QFont& font) { return QFontMetricsF(font).height(); }
 
 // A title in a menu shows as typed: an ampersand is not a shortcut.
@@ -496,7 +494,7 @@ class VigilColumn : public QWidget, public PaintedItems {
         QPainter& painter = *p.painter();
         painter.save();
         painter.setOpacity(enabled ? 1.0 : 0.4);
-        p.rounded(box, 8, p.color(Theme::cardElevated), faded(p.color(Theme::border), 0.5), 1);
+        p.rounded(box, 8, p.color(Theme::cardElevated), Pen::faded(p.color(Theme::border), 0.5), 1);
         const TitleText::LaidLine emoji(cries.at(i).emoji, emojiFont);
         painter.setPen(p.color(Theme::text));
         emoji.draw(painter, QPointF(box.center().x() - emoji.naturalWidth() / 2, box.top() + 8));
@@ -527,7 +525,7 @@ class VigilColumn : public QWidget, public PaintedItems {
     const bool hasMenu = !model_.menuSuggestions(line).isEmpty();
     const qreal inner = lineHeight(Theme::body(12)) + 6;
     const QRectF row(area.left(), top, area.width(), inner + 14);
-    p.rounded(row, 8, p.color(Theme::cardElevated), faded(p.color(Theme::border), 0.5), 1);
+    p.rounded(row, 8, p.color(Theme::cardElevated), Pen::faded(p.color(Theme::border), 0.5), 1);
     const qreal middle = row.center().y();
     p.symbol(QRectF(row.left() + 10, middle - 5, 10, 10), QStringLiteral("flag.fill"), Theme::ember, 0.7);
     const qreal fieldLeft = row.left() + 10 + 10 + 8;
@@ -590,7 +588,8 @@ class VigilColumn : public QWidget, public PaintedItems {
   qreal goldCard(const Pen& pen, qreal y, qreal left, qreal width, const VigilSheetModel::GoldCard& gold) {
     const QColor amber = pen.color(Theme::amber);
     const ScourgeCard::Colors colors =
-        gold.held ? ScourgeCard::tinted(amber) : ScourgeCard::Colors{faded(amber, 0.04), faded(amber, 0.2)};
+        gold.held ? ScourgeCard::tinted(amber)
+                  : ScourgeCard::Colors{Pen::faded(amber, 0.04), Pen::faded(amber, 0.2)};
     return pen.card(y, left, width, colors, [&](const Pen& p, const QRectF& area) {
       qreal at = area.top();
       at += p.label(QRectF(area.left(), at, area.width(), 0), Loc::text("Or de la veillée")) + 12;

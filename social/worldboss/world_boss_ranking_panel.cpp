@@ -14,8 +14,6 @@
 #include "rules/core/loc.h"
 #include "social/guild/guild_panel_chrome.h"
 
-using GuildPanelChrome::faded;
-
 namespace {
 
 constexpr int kPad = 16;
@@ -32,7 +30,7 @@ class Hairline : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(rect(), faded(Theme::color(Theme::border, this), alpha_));
+    QPainter(this).fillRect(rect(), GuildPanelChrome::faded(Theme::color(Theme::border, this), alpha_));
   }
 
  private:
@@ -108,7 +106,8 @@ class WorldBossRankingRows : public QWidget, public PaintedItems {
                  shownName(i));
       y += kRowHeight;
       if (i + 1 < rows_.size()) {
-        p.fillRect(QRectF(0, y, width(), 1), faded(Theme::color(Theme::border, this), 0.25));
+        p.fillRect(QRectF(0, y, width(), 1),
+                   GuildPanelChrome::faded(Theme::color(Theme::border, this), 0.25));
         y += 1;
       }
     }

@@ -23,8 +23,6 @@ constexpr qreal kMargin = 16;
 constexpr qreal kGap = 16;
 using Pen = ScourgePen;
 
-QColor faded(const QColor& color, qreal alpha) { return ScourgePen::faded(color, alpha); }
-
 }  // namespace
 
 // The scrolling column: every card of the layout in effect.
@@ -127,7 +125,7 @@ class WorldBossColumn : public QWidget {
       p.text(QRectF(area.left(), at, area.width(), 0), hp.figure, bold11, Theme::textDim, 1,
              Qt::AlignRight | Qt::AlignTop);
       at += line + 6;
-      p.capsule(QRectF(area.left(), at, area.width(), 10), faded(p.color(Theme::base), 0.6));
+      p.capsule(QRectF(area.left(), at, area.width(), 10), Pen::faded(p.color(Theme::base), 0.6));
       p.capsule(QRectF(area.left(), at, area.width() * hp.fraction, 10),
                 p.color(hp.slain ? Theme::amber : Theme::ember));
       at += 10 + 6;
@@ -149,7 +147,7 @@ class WorldBossColumn : public QWidget {
       for (int i = 0; i < 4; ++i) {
         const bool lit = i < rage.litSegments;
         p.capsule(QRectF(area.left() + i * (segment + 4), at, segment, 8),
-                  lit ? p.color(Theme::ember) : faded(p.color(Theme::base), 0.6));
+                  lit ? p.color(Theme::ember) : Pen::faded(p.color(Theme::base), 0.6));
       }
       at += 8 + 6;
       at += p.text(QRectF(area.left(), at, area.width(), 0), WorldBossSheetModel::rageNote(), Theme::body(10),
@@ -231,7 +229,7 @@ class WorldBossColumn : public QWidget {
   qreal rosterRow(const Pen& p, const QRectF& area, const WorldBossSheetModel::Row& row) {
     constexpr qreal height = 7 + 32 + 7;
     const QRectF box(area.left(), area.top(), area.width(), height);
-    if (row.member.isYou) p.rounded(box, 8, faded(p.color(Theme::primary), 0.1));
+    if (row.member.isYou) p.rounded(box, 8, Pen::faded(p.color(Theme::primary), 0.1));
     const QRectF inner = box.adjusted(6, 7, -6, -7);
     QFont rankFont(QStringLiteral("monospace"));
     rankFont.setStyleHint(QFont::Monospace);
@@ -262,7 +260,7 @@ class WorldBossColumn : public QWidget {
       const qreal x = nameLeft + QFontMetricsF(nameFont).horizontalAdvance(name) + 5;
       const qreal badgeHeight = QFontMetricsF(badgeFont).height() + 2;
       const QRectF pill(x, top + (nameHeight - badgeHeight) / 2, badgeWidth - 5, badgeHeight);
-      p.capsule(pill, faded(p.color(Theme::primary), 0.14));
+      p.capsule(pill, Pen::faded(p.color(Theme::primary), 0.14));
       p.text(pill.adjusted(5, 1, -5, -1), badge, badgeFont, Theme::primary, 1, Qt::AlignLeft | Qt::AlignTop);
     }
     if (row.vocationLine)
@@ -346,7 +344,7 @@ class WorldBossColumn : public QWidget {
       const qreal noteHeight =
           Pen(nullptr, this).text(QRectF(0, 0, area.width() - 20 - 19, 0), note, noteFont, Theme::textDim);
       const QRectF noteBox(area.left(), at, area.width(), noteHeight + 20);
-      p.rounded(noteBox, 9, faded(p.color(Theme::primary), 0.08));
+      p.rounded(noteBox, 9, Pen::faded(p.color(Theme::primary), 0.08));
       p.symbol(QRectF(noteBox.left() + 10, noteBox.top() + 10 + 1, 12, 12),
                QStringLiteral("lock.shield.fill"), Theme::primary);
       p.text(QRectF(noteBox.left() + 10 + 19, noteBox.top() + 10, area.width() - 20 - 19, 0), note, noteFont,
@@ -361,7 +359,7 @@ class WorldBossColumn : public QWidget {
       const qreal buttonHeight = QFontMetricsF(buttonFont).height() + 20;
       const QRectF button(area.left(), at, area.width(), buttonHeight);
       const qreal alpha = model_.canEnlist() || model_.enlisting() ? 1.0 : 0.45;
-      p.rounded(button, 10, faded(p.color(Theme::ember), alpha));
+      p.rounded(button, 10, Pen::faded(p.color(Theme::ember), alpha));
       const QString label = Loc::text("Hisser ma bannière");
       const qreal labelWidth = QFontMetricsF(buttonFont).horizontalAdvance(label);
       const qreal spin = model_.enlisting() ? 14 + 7 : 0;

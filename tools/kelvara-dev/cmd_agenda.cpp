@@ -32,7 +32,7 @@ qint64 daysOption(const Invocation& call) {
   return days;
 }
 
-int run(Invocation& call) {
+int runAgenda(Invocation& call) {
   const QTimeZone zone = zoneOption(call);
   const QDateTime from = fromOption(call, zone);
   const qint64 days = daysOption(call);
@@ -57,6 +57,6 @@ int run(Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("agenda", "agenda --root DIR --from DATE|INSTANT --days N --tz ZONE", run)
+KELVARA_DEV_COMMAND("agenda", "agenda --root DIR --from DATE|INSTANT --days N --tz ZONE", runAgenda)
 
 }  // namespace kelvara_dev

@@ -39,7 +39,7 @@ QString signupValue(const Invocation& call) {
   return QString::fromUtf8(input).trimmed().toLower();
 }
 
-int run(Invocation& call) {
+int runBackendSetup(Invocation& call) {
   const QString url = call.option(QStringLiteral("url"));
   if (!BackendSettings::usableRoot(url)) {
     throw UsageError(QStringLiteral("--url: \"%1\" is not an https URL (or http to this machine)").arg(url));
@@ -69,6 +69,7 @@ int run(Invocation& call) {
 }  // namespace
 
 KELVARA_DEV_COMMAND("backend-setup",
-                    "backend-setup --url URL [--signup-file FILE] (sign-up value on stdin without it)", run)
+                    "backend-setup --url URL [--signup-file FILE] (sign-up value on stdin without it)",
+                    runBackendSetup)
 
 }  // namespace kelvara_dev

@@ -18,7 +18,7 @@ void member(QByteArray& line, const char* name, const QString& value) {
   Json::appendQuoted(line, value);
 }
 
-int run(Invocation& call) {
+int runCalendarList(Invocation& call) {
   const QTimeZone zone = zoneOption(call);
   const QDateTime from = instantOption(call, QStringLiteral("from"));
   const QDateTime to = instantOption(call, QStringLiteral("to"));
@@ -64,6 +64,7 @@ int run(Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("calendar-list", "calendar-list --root DIR --from INSTANT --to INSTANT --tz ZONE", run)
+KELVARA_DEV_COMMAND("calendar-list", "calendar-list --root DIR --from INSTANT --to INSTANT --tz ZONE",
+                    runCalendarList)
 
 }  // namespace kelvara_dev

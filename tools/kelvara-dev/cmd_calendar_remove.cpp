@@ -8,7 +8,7 @@
 namespace kelvara_dev {
 namespace {
 
-int run(Invocation& call) {
+int runCalendarRemove(Invocation& call) {
   const QTimeZone zone = zoneOption(call);
   const QString id = call.option(QStringLiteral("id"));
   const bool oneOccurrence = call.options.contains(QStringLiteral("occurrence"));
@@ -37,6 +37,7 @@ int run(Invocation& call) {
 
 KELVARA_DEV_COMMAND(
     "calendar-remove",
-    "calendar-remove --root DIR --tz ZONE --id ID [--occurrence INSTANT [--span this|future]]", run)
+    "calendar-remove --root DIR --tz ZONE --id ID [--occurrence INSTANT [--span this|future]]",
+    runCalendarRemove)
 
 }  // namespace kelvara_dev

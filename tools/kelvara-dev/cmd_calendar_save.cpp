@@ -25,7 +25,7 @@ std::optional<QString> nonEmpty(const QString& text) {
   return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
 
-int run(Invocation& call) {
+int runCalendarSave(Invocation& call) {
   const QTimeZone zone = zoneOption(call);
   const EventSpan span = spanOption(call);
   auto store = openCalendarFolder(call, zone);
@@ -88,6 +88,6 @@ int run(Invocation& call) {
 }  // namespace
 
 KELVARA_DEV_COMMAND("calendar-save", "calendar-save --root DIR --tz ZONE [--span this|future] < EVENT.json",
-                    run)
+                    runCalendarSave)
 
 }  // namespace kelvara_dev

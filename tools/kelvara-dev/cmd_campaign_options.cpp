@@ -18,10 +18,8 @@
 #include "tools/kelvara-dev/day_event_input.h"
 #include "tools/kelvara-dev/zone_instant.h"
 
+namespace kelvara_dev {
 namespace {
-
-using namespace kelvara_dev;
-using namespace KingdomCampaignCreation;
 
 QString text(const Json::Reader& r, const char* key) {
   return r.optString(QString::fromLatin1(key)).value_or(QString());
@@ -41,42 +39,43 @@ LinearIssue linearIssue(const QJsonValue& value, const QString& path) {
   return issue;
 }
 
-CalendarRef calendar(const QJsonValue& value, const QString& path) {
+KingdomCampaignCreation::CalendarRef calendar(const QJsonValue& value, const QString& path) {
   const Json::Reader r(value, path);
   return {r.string("id"), text(r, "title")};
 }
 
-UpcomingEvent upcoming(const QJsonValue& value, const QString& path) {
+KingdomCampaignCreation::UpcomingEvent upcoming(const QJsonValue& value, const QString& path) {
   const Json::Reader r(value, path);
   return {r.string("id"), r.decode(QStringLiteral("start"), instantFromIso).toDateTime()};
 }
 
-VaultTaskRef vaultTask(const QJsonValue& value, const QString& path) {
+KingdomCampaignCreation::VaultTaskRef vaultTask(const QJsonValue& value, const QString& path) {
   const Json::Reader r(value, path);
   return {r.string("id"), text(r, "sourceRel")};
 }
 
-int run(Invocation& call) {
+int runCampaignOptions(Invocation& call) {
   const QTimeZone zone = zoneOption(call);
   const QDateTime now = instantOption(call, QStringLiteral("now"));
   const Json::Reader input(Json::parse(call.readStdinBytes()), QString());
 
-  QHash<QString, QList<UpcomingEvent>> upcomingEvents;
+  QHash<QString, QList<KingdomCampaignCreation::UpcomingEvent>> upcomingEvents;
   if (input.has(QStringLiteral("upcomingEvents"))) {
     const Json::Reader byCalendar(input.value(QStringLiteral("upcomingEvents")),
                                   input.pathOf(QStringLiteral("upcomingEvents")));
     for (const QString& id : byCalendar.object().keys())
       upcomingEvents.insert(id, byCalendar.list(id, upcoming));
   }
-  const QList<AnchorOption> options =
-      anchorOptions(listAt(input, "linearIssues", linearIssue), listAt(input, "calendars", calendar),
-                    upcomingEvents, listAt(input, "vaultTasks", vaultTask));
+  const QList<KingdomCampaignCreation::AnchorOption> options = KingdomCampaignCreation::anchorOptions(
+      listAt(input, "linearIssues", linearIssue), listAt(input, "calendars", calendar), upcomingEvents,
+      listAt(input, "vaultTasks", vaultTask));
 
   QJsonArray out;
-  for (const AnchorOption& option : options) {
-    const AutoChapters cut = autoChapters(option, now, zone);
+  for (const KingdomCampaignCreation::AnchorOption& option : options) {
+    const KingdomCampaignCreation::AutoChapters cut =
+        KingdomCampaignCreation::autoChapters(option, now, zone);
     QJsonArray chapters;
-    for (const DraftChapter& draft : cut.chapters) {
+    for (const KingdomCampaignCreation::DraftChapter& draft : cut.chapters) {
       chapters.append(QJsonObject{{"id", draft.id},
                                   {"title", draft.title},
                                   {"targetCount", draft.targetCount},
@@ -94,4 +93,7 @@ int run(Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("campaign-options", "campaign-options --now INSTANT --tz ZONE < SOURCES.json", run)
+KELVARA_DEV_COMMAND("campaign-options", "campaign-options --now INSTANT --tz ZONE < SOURCES.json",
+                    runCampaignOptions)
+
+}  // namespace kelvara_dev

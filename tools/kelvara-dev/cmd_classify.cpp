@@ -6,7 +6,7 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runClassify(kelvara_dev::Invocation& call) {
   const QString title = call.argument(0, QStringLiteral("TITLE"));
   call.printJson(
       QJsonObject{{"archetypeId", Classifier::classify(title).id}, {"folded", Classifier::normalize(title)}});
@@ -15,4 +15,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("classify", "classify TITLE", run)
+KELVARA_DEV_COMMAND("classify", "classify TITLE", runClassify)

@@ -4,11 +4,11 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runCleanNotes(kelvara_dev::Invocation& call) {
   call.out << NotesSanitizer::sanitizedForDisplay(call.readStdin()) << '\n';
   return 0;
 }
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("clean-notes", "clean-notes  (notes on stdin)", run)
+KELVARA_DEV_COMMAND("clean-notes", "clean-notes  (notes on stdin)", runCleanNotes)

@@ -17,7 +17,7 @@ Archetype archetypeOption(const kelvara_dev::Invocation& call) {
   throw kelvara_dev::UsageError(QStringLiteral("unknown archetype \"%1\"").arg(id));
 }
 
-int run(kelvara_dev::Invocation& call) {
+int runCompose(kelvara_dev::Invocation& call) {
   const RPGMode mode = kelvara_dev::modeOption(call);
   const Archetype archetype = archetypeOption(call);
   const QString seed = call.option(QStringLiteral("seed"));
@@ -29,4 +29,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("compose", "compose --mode MODE --archetype ID --seed SEED TITLE", run)
+KELVARA_DEV_COMMAND("compose", "compose --mode MODE --archetype ID --seed SEED TITLE", runCompose)

@@ -4,7 +4,7 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runDayKey(kelvara_dev::Invocation& call) {
   const auto [zone, instant] = kelvara_dev::zoneAndInstant(call);
   call.out << CalendarTime::dayKey(instant, zone) << '\n';
   return 0;
@@ -12,4 +12,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("day-key", "day-key --tz ZONE INSTANT", run)
+KELVARA_DEV_COMMAND("day-key", "day-key --tz ZONE INSTANT", runDayKey)

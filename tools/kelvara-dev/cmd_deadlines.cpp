@@ -25,9 +25,8 @@
 #include "tools/kelvara-dev/kingdom_source_input.h"
 #include "tools/kelvara-dev/zone_instant.h"
 
+namespace kelvara_dev {
 namespace {
-
-using namespace kelvara_dev;
 
 QString actionName(const KingdomDeadlineAction& action) {
   static const char* const names[] = {"task", "reminder", "linear", "openURL", "none"};
@@ -47,7 +46,7 @@ QJsonObject itemJson(const KingdomDeadlineItem& item, const QTimeZone& zone) {
   return out;
 }
 
-int run(Invocation& call) {
+int runDeadlines(Invocation& call) {
   const QTimeZone zone = zoneOption(call);
   const QDateTime now = instantOption(call, QStringLiteral("now"));
   const Json::Reader input(Json::parse(call.readStdinBytes()), QString());
@@ -94,4 +93,6 @@ int run(Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("deadlines", "deadlines --now INSTANT --tz ZONE < sources.json", run)
+KELVARA_DEV_COMMAND("deadlines", "deadlines --now INSTANT --tz ZONE < sources.json", runDeadlines)
+
+}  // namespace kelvara_dev

@@ -6,7 +6,7 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runDedup(kelvara_dev::Invocation& call) {
   for (const DayEvent& event : deduplicatedByContent(kelvara_dev::dayEventLines(call)))
     call.out << event.id << '\n';
   return 0;
@@ -14,4 +14,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("dedup", "dedup  (DayEvent JSON lines on stdin)", run)
+KELVARA_DEV_COMMAND("dedup", "dedup  (DayEvent JSON lines on stdin)", runDedup)

@@ -10,9 +10,8 @@
 #include "social/expeditions/expedition_vigil.h"
 #include "tools/kelvara-dev/command.h"
 
+namespace kelvara_dev {
 namespace {
-
-using namespace kelvara_dev;
 
 double number(const Invocation& call, const QString& name) {
   bool ok = false;
@@ -44,7 +43,7 @@ QString facing(PixelSpriteWalkDirection direction) {
 
 double fourDecimals(double value) { return std::round(value * 10000) / 10000; }
 
-int run(Invocation& call) {
+int runExpeditionPose(Invocation& call) {
   const bool walkHome = call.options.contains(QStringLiteral("since"));
   VigilPose pose;
   if (walkHome) {
@@ -70,4 +69,6 @@ int run(Invocation& call) {
 KELVARA_DEV_COMMAND("expedition-pose",
                     "expedition-pose (--total S --elapsed S --viewport WxH --sprite N | --since S "
                     "(--retreat | --victory))",
-                    run)
+                    runExpeditionPose)
+
+}  // namespace kelvara_dev

@@ -4,11 +4,11 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runFold(kelvara_dev::Invocation& call) {
   call.out << Text::fold(call.argument(0, QStringLiteral("TEXT"))) << '\n';
   return 0;
 }
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("fold", "fold TEXT", run)
+KELVARA_DEV_COMMAND("fold", "fold TEXT", runFold)

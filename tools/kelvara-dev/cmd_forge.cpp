@@ -11,7 +11,7 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runForge(kelvara_dev::Invocation& call) {
   const RPGMode mode = kelvara_dev::modeOption(call);
   const QString zoneId = call.option(QStringLiteral("tz"));
   const auto zone = CalendarTime::zoneFromId(zoneId);
@@ -29,4 +29,4 @@ int run(kelvara_dev::Invocation& call) {
 }  // namespace
 
 KELVARA_DEV_COMMAND("forge", "forge --mode MODE --tz ZONE [--lang fr|en]  (DayEvent JSON lines on stdin)",
-                    run)
+                    runForge)

@@ -13,9 +13,8 @@
 #include "kingdom/forge/forge_placement.h"
 #include "tools/kelvara-dev/command.h"
 
+namespace kelvara_dev {
 namespace {
-
-using namespace kelvara_dev;
 
 QSizeF sizeOption(const Invocation& call) {
   static const QRegularExpression pattern(QStringLiteral("^(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)$"));
@@ -61,7 +60,7 @@ QList<KingdomLivePerson> readPeople(const QByteArray& input) {
 
 QJsonArray pair(QPointF point) { return {point.x(), point.y()}; }
 
-int layout(Invocation& call) {
+int runForgeLayout(Invocation& call) {
   const QSizeF size = sizeOption(call);
   const QList<KingdomLivePerson> people = readPeople(call.readStdinBytes());
   QJsonObject stations;
@@ -84,7 +83,7 @@ ForgeTicketColumn columnOption(const Invocation& call, const QString& name) {
   return *column;
 }
 
-int route(Invocation& call) {
+int runForgeRoute(Invocation& call) {
   QJsonArray points;
   for (const QPointF& point :
        ForgeTicketFlight::route(columnOption(call, QStringLiteral("from")), columnOption(call, QStringLiteral("to"))))
@@ -95,5 +94,7 @@ int route(Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("forge-layout", "forge-layout --size WxH < people JSON", layout)
-KELVARA_DEV_COMMAND("forge-route", "forge-route --from COLUMN --to COLUMN", route)
+KELVARA_DEV_COMMAND("forge-layout", "forge-layout --size WxH < people JSON", runForgeLayout)
+KELVARA_DEV_COMMAND("forge-route", "forge-route --from COLUMN --to COLUMN", runForgeRoute)
+
+}  // namespace kelvara_dev

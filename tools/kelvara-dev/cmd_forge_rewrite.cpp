@@ -5,11 +5,10 @@
 #include "tools/kelvara-dev/command.h"
 #include "tools/kelvara-dev/zone_instant.h"
 
+namespace kelvara_dev {
 namespace {
 
-using namespace kelvara_dev;
-
-int run(Invocation& call) {
+int runForgeRewrite(Invocation& call) {
   const QDateTime now = instantOption(call, QStringLiteral("now"));
   const QTimeZone zone = zoneOption(call);
   const QLocale locale(call.optionalOption(QStringLiteral("locale")).value_or(QStringLiteral("fr_FR")));
@@ -28,4 +27,7 @@ int run(Invocation& call) {
 }  // namespace
 
 KELVARA_DEV_COMMAND("forge-rewrite",
-                    "forge-rewrite --now INSTANT --tz ZONE [--locale NAME] --day YYYY-MM-DD SENTENCE", run)
+                    "forge-rewrite --now INSTANT --tz ZONE [--locale NAME] --day YYYY-MM-DD SENTENCE",
+                    runForgeRewrite)
+
+}  // namespace kelvara_dev

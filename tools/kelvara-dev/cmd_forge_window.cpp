@@ -5,11 +5,10 @@
 #include "tools/kelvara-dev/command.h"
 #include "tools/kelvara-dev/zone_instant.h"
 
+namespace kelvara_dev {
 namespace {
 
-using namespace kelvara_dev;
-
-int run(Invocation& call) {
+int runForgeWindow(Invocation& call) {
   const QDateTime start = instantOption(call, QStringLiteral("start"));
   const QTimeZone zone = zoneOption(call);
   const QString minutesText = call.option(QStringLiteral("duration"));
@@ -25,4 +24,6 @@ int run(Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("forge-window", "forge-window --start INSTANT --duration MIN --tz ZONE", run)
+KELVARA_DEV_COMMAND("forge-window", "forge-window --start INSTANT --duration MIN --tz ZONE", runForgeWindow)
+
+}  // namespace kelvara_dev

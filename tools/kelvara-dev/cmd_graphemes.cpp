@@ -4,11 +4,11 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runGraphemes(kelvara_dev::Invocation& call) {
   call.out << Text::graphemeCount(call.argument(0, QStringLiteral("TEXT"))) << '\n';
   return 0;
 }
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("graphemes", "graphemes TEXT", run)
+KELVARA_DEV_COMMAND("graphemes", "graphemes TEXT", runGraphemes)

@@ -9,7 +9,7 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runGuildIdentityKeys(kelvara_dev::Invocation& call) {
   QStringList lines = call.stdinLines();
   QStringList candidates;
   if (!lines.isEmpty()) candidates.append(lines.takeFirst());
@@ -20,4 +20,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("guild-identity-keys", "guild-identity-keys < ADDRESSES", run)
+KELVARA_DEV_COMMAND("guild-identity-keys", "guild-identity-keys < ADDRESSES", runGuildIdentityKeys)

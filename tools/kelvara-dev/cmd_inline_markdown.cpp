@@ -7,7 +7,7 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runInlineMarkdown(kelvara_dev::Invocation& call) {
   // Written member by member: the members keep the order above.
   QByteArray out("[");
   bool first = true;
@@ -32,4 +32,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("inline-markdown", "inline-markdown < text", run)
+KELVARA_DEV_COMMAND("inline-markdown", "inline-markdown < text", runInlineMarkdown)

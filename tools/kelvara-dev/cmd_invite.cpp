@@ -36,7 +36,7 @@ QString describe(const ICalendar::Refusal& refusal) {
   return QString();
 }
 
-int run(kelvara_dev::Invocation& call) {
+int runInvite(kelvara_dev::Invocation& call) {
   const QString zoneId = call.option(QStringLiteral("tz"));
   const auto zone = CalendarTime::zoneFromId(zoneId);
   if (!zone) throw kelvara_dev::UsageError(QStringLiteral("unknown time zone \"%1\"").arg(zoneId));
@@ -68,4 +68,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("invite", "invite --tz ZONE < invite.json", run)
+KELVARA_DEV_COMMAND("invite", "invite --tz ZONE < invite.json", runInvite)

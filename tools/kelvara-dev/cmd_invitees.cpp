@@ -8,7 +8,7 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runInvitees(kelvara_dev::Invocation& call) {
   for (const CalendarInvitee& invitee : InviteeNormalizer::invitees(call.stdinLines()))
     call.printJson(QJsonObject{{QStringLiteral("email"), invitee.email}});
   return 0;
@@ -16,4 +16,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("invitees", "invitees < LINES", run)
+KELVARA_DEV_COMMAND("invitees", "invitees < LINES", runInvitees)

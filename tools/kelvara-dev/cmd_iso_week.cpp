@@ -4,7 +4,7 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runIsoWeek(kelvara_dev::Invocation& call) {
   const auto [zone, instant] = kelvara_dev::zoneAndInstant(call);
   call.out << CalendarTime::isoWeekKey(instant, zone) << '\n';
   return 0;
@@ -12,4 +12,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("iso-week", "iso-week --tz ZONE INSTANT", run)
+KELVARA_DEV_COMMAND("iso-week", "iso-week --tz ZONE INSTANT", runIsoWeek)

@@ -18,9 +18,8 @@
 #include "tools/kelvara-dev/command.h"
 #include "tools/kelvara-dev/mode_option.h"
 
+namespace kelvara_dev {
 namespace {
-
-using namespace kelvara_dev;
 
 template <class T, class F>
 QList<T> optionalList(const Json::Reader& r, const QString& key, F&& decoder) {
@@ -102,7 +101,7 @@ QJsonObject actorJson(const KingdomMapActor& actor) {
   return object;
 }
 
-int run(Invocation& call) {
+int runKingdomActors(Invocation& call) {
   KingdomMapActorResolver::Input input;
   input.mode = modeOption(call);
   const Json::Reader sources(Json::parse(call.readStdinBytes()), QString());
@@ -119,4 +118,6 @@ int run(Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("kingdom-actors", "kingdom-actors --mode MODE < SOURCES", run)
+KELVARA_DEV_COMMAND("kingdom-actors", "kingdom-actors --mode MODE < SOURCES", runKingdomActors)
+
+}  // namespace kelvara_dev

@@ -11,9 +11,8 @@
 #include "kingdom/map/kingdom_map_path_test_route.h"
 #include "tools/kelvara-dev/command.h"
 
+namespace kelvara_dev {
 namespace {
-
-using namespace kelvara_dev;
 
 struct UnknownRealm {
   QString name;
@@ -26,7 +25,7 @@ KingdomRealmID realmOption(const Invocation& call, const QString& name) {
   return *realm;
 }
 
-int run(Invocation& call) {
+int runKingdomRoute(Invocation& call) {
   const bool fixed = call.options.contains(QStringLiteral("to"));
   const bool signal = call.options.contains(QStringLiteral("signal-from")) ||
                       call.options.contains(QStringLiteral("signal-to"));
@@ -60,4 +59,7 @@ int run(Invocation& call) {
 }  // namespace
 
 KELVARA_DEV_COMMAND("kingdom-route",
-                    "kingdom-route --from REALM (--to REALM | --signal-from REALM --signal-to REALM)", run)
+                    "kingdom-route --from REALM (--to REALM | --signal-from REALM --signal-to REALM)",
+                    runKingdomRoute)
+
+}  // namespace kelvara_dev

@@ -31,9 +31,8 @@
 #include "tools/kelvara-dev/kingdom_source_input.h"
 #include "tools/kelvara-dev/zone_instant.h"
 
+namespace kelvara_dev {
 namespace {
-
-using namespace kelvara_dev;
 
 QDateTime isoDate(const QJsonValue& value, const QString& path) {
   return instantFromIso(value, path).toDateTime();
@@ -161,7 +160,7 @@ QJsonArray idsOf(const KingdomQuestSelection& quests) {
   return ids;
 }
 
-int run(Invocation& call) {
+int runKingdomSnapshot(Invocation& call) {
   const QTimeZone zone = zoneOption(call);
   const QDateTime now = instantOption(call, QStringLiteral("now"));
   const KingdomRealmSnapshot snap =
@@ -207,4 +206,7 @@ int run(Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("kingdom-snapshot", "kingdom-snapshot --now INSTANT --tz ZONE < SOURCES.json", run)
+KELVARA_DEV_COMMAND("kingdom-snapshot", "kingdom-snapshot --now INSTANT --tz ZONE < SOURCES.json",
+                    runKingdomSnapshot)
+
+}  // namespace kelvara_dev

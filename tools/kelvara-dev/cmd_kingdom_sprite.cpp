@@ -8,7 +8,7 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runKingdomSprite(kelvara_dev::Invocation& call) {
   const QString seed = call.option(QStringLiteral("seed"));
   call.printJson(QJsonObject{{QStringLiteral("asset"), KingdomLinearSpriteResolver::fallbackSpriteAssetName(seed)},
                              {QStringLiteral("index"), KingdomLinearSpriteResolver::stableIndex(seed, 24)}});
@@ -17,4 +17,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("kingdom-sprite", "kingdom-sprite --seed TEXT", run)
+KELVARA_DEV_COMMAND("kingdom-sprite", "kingdom-sprite --seed TEXT", runKingdomSprite)

@@ -9,7 +9,7 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runLanes(kelvara_dev::Invocation& call) {
   const QList<DayEvent> events = kelvara_dev::dayEventLines(call);
   const auto placed = CalendarLayout::place(
       events, [](const DayEvent& e) { return e.startDate; },
@@ -28,4 +28,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("lanes", "lanes  (DayEvent JSON lines on stdin)", run)
+KELVARA_DEV_COMMAND("lanes", "lanes  (DayEvent JSON lines on stdin)", runLanes)

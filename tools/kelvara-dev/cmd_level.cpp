@@ -6,7 +6,7 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runLevel(kelvara_dev::Invocation& call) {
   const QString text = call.argument(0, QStringLiteral("XP"));
   bool ok = false;
   const qint64 totalXp = text.toLongLong(&ok);
@@ -26,4 +26,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("level", "level XP [--mode MODE]", run)
+KELVARA_DEV_COMMAND("level", "level XP [--mode MODE]", runLevel)

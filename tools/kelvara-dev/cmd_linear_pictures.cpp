@@ -8,7 +8,7 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runLinearPictures(kelvara_dev::Invocation& call) {
   // Dates play no part in the pictures: a bare day may be read in any zone.
   const LinearIssue issue =
       LinearIssue::decode(Json::parse(call.readStdin().toUtf8()), QString(), QTimeZone::utc());
@@ -24,4 +24,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("linear-pictures", "linear-pictures  (a LinearIssue JSON on stdin)", run)
+KELVARA_DEV_COMMAND("linear-pictures", "linear-pictures  (a LinearIssue JSON on stdin)", runLinearPictures)

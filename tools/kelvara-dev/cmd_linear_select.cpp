@@ -17,7 +17,7 @@ QJsonArray ids(const QList<LinearIssue>& issues) {
   return out;
 }
 
-int run(kelvara_dev::Invocation& call) {
+int runLinearSelect(kelvara_dev::Invocation& call) {
   const QString viewer = call.option(QStringLiteral("viewer"));
   const QDateTime now = kelvara_dev::instantOption(call, QStringLiteral("now"));
   const QTimeZone zone = kelvara_dev::zoneOption(call);
@@ -36,4 +36,4 @@ int run(kelvara_dev::Invocation& call) {
 }  // namespace
 
 KELVARA_DEV_COMMAND("linear-select", "linear-select --viewer ID --now ISO --tz ZONE  (issue nodes on stdin)",
-                    run)
+                    runLinearSelect)

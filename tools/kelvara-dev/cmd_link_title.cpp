@@ -6,11 +6,10 @@
 #include "rules/calendar/link_display.h"
 #include "tools/kelvara-dev/command.h"
 
+namespace kelvara_dev {
 namespace {
 
-using namespace kelvara_dev;
-
-int run(Invocation& call) {
+int runLinkTitle(Invocation& call) {
   if (call.positional.size() > 1) throw UsageError(QStringLiteral("give one URL"));
   const QUrl url(call.argument(0, QStringLiteral("URL")));
   if (!url.isValid() || url.isRelative()) throw UsageError(QStringLiteral("not an absolute URL"));
@@ -24,4 +23,6 @@ int run(Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("link-title", "link-title [--metadata-title TEXT] URL", run)
+KELVARA_DEV_COMMAND("link-title", "link-title [--metadata-title TEXT] URL", runLinkTitle)
+
+}  // namespace kelvara_dev

@@ -4,11 +4,10 @@
 #include "rules/calendar/meeting_detector.h"
 #include "tools/kelvara-dev/command.h"
 
+namespace kelvara_dev {
 namespace {
 
-using namespace kelvara_dev;
-
-int run(Invocation& call) {
+int runMeetingLink(Invocation& call) {
   if (call.positional.size() > 1) throw UsageError(QStringLiteral("quote the text as one argument"));
   const auto link = MeetingDetector::detect(call.argument(0, QStringLiteral("TEXT")));
   if (!link) {
@@ -22,4 +21,6 @@ int run(Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("meeting-link", "meeting-link TEXT", run)
+KELVARA_DEV_COMMAND("meeting-link", "meeting-link TEXT", runMeetingLink)
+
+}  // namespace kelvara_dev

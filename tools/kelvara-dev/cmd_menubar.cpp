@@ -27,7 +27,7 @@ Quest questFromLine(const QString& line, const QString& path) {
   return quest;
 }
 
-int run(kelvara_dev::Invocation& call) {
+int runMenubar(kelvara_dev::Invocation& call) {
   const QTimeZone zone = kelvara_dev::zoneOption(call);
   const QDateTime now = kelvara_dev::instantOption(call, QStringLiteral("now")).toUTC();
   MenuBarClock::HeraldConditions conditions;
@@ -62,4 +62,5 @@ int run(kelvara_dev::Invocation& call) {
 }  // namespace
 
 KELVARA_DEV_COMMAND("menubar",
-                    "menubar --now INSTANT --tz ZONE [--snapshot] [--replayed DAY] [--fallback MINUTES]", run)
+                    "menubar --now INSTANT --tz ZONE [--snapshot] [--replayed DAY] [--fallback MINUTES]",
+                    runMenubar)

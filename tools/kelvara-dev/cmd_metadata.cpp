@@ -7,7 +7,7 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runMetadata(kelvara_dev::Invocation& call) {
   const QString path = call.argument(0, QStringLiteral("TEXT-FILE"));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
@@ -31,4 +31,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("metadata", "metadata TEXT-FILE", run)
+KELVARA_DEV_COMMAND("metadata", "metadata TEXT-FILE", runMetadata)

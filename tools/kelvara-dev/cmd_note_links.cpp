@@ -8,11 +8,10 @@
 #include "rules/calendar/quest_detail_links.h"
 #include "tools/kelvara-dev/command.h"
 
+namespace kelvara_dev {
 namespace {
 
-using namespace kelvara_dev;
-
-int run(Invocation& call) {
+int runNoteLinks(Invocation& call) {
   if (!call.positional.isEmpty()) throw UsageError(QStringLiteral("the notes come on stdin"));
   std::optional<QUrl> ekURL;
   if (const std::optional<QString> text = call.optionalOption(QStringLiteral("ek-url"))) {
@@ -40,4 +39,7 @@ int run(Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("note-links", "note-links [--event-url TEXT] [--ek-url URL]  (notes on stdin)", run)
+KELVARA_DEV_COMMAND("note-links", "note-links [--event-url TEXT] [--ek-url URL]  (notes on stdin)",
+                    runNoteLinks)
+
+}  // namespace kelvara_dev

@@ -18,7 +18,7 @@ DateInterval interval(const QJsonValue& value, const QString& path) {
           r.decode(QStringLiteral("end"), kelvara_dev::instantFromIso)};
 }
 
-int run(kelvara_dev::Invocation& call) {
+int runOpenSlots(kelvara_dev::Invocation& call) {
   const Json::Reader r(Json::parse(call.readStdin().toUtf8()), QString());
   const QString zoneId = r.string(QStringLiteral("zone"));
   const auto zone = CalendarTime::zoneFromId(zoneId);
@@ -43,4 +43,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("open-slots", "open-slots  (JSON request on stdin)", run)
+KELVARA_DEV_COMMAND("open-slots", "open-slots  (JSON request on stdin)", runOpenSlots)

@@ -36,7 +36,7 @@ QByteArray wav(const QList<float>& samples) {
   return out;
 }
 
-int run(kelvara_dev::Invocation& call) {
+int runPeonVoice(kelvara_dev::Invocation& call) {
   const QString name = call.option(QStringLiteral("cue"));
   const auto cue = fromString<PeonCue>(name);
   if (!cue) {
@@ -63,4 +63,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("peon-voice", "peon-voice --cue NAME [--wav FILE]", run)
+KELVARA_DEV_COMMAND("peon-voice", "peon-voice --cue NAME [--wav FILE]", runPeonVoice)

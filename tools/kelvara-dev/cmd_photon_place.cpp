@@ -5,11 +5,10 @@
 #include "rules/core/json.h"
 #include "tools/kelvara-dev/command.h"
 
+namespace kelvara_dev {
 namespace {
 
-using namespace kelvara_dev;
-
-int run(Invocation& call) {
+int runPhotonPlace(Invocation& call) {
   const PlaceMark mark = PhotonFeatures::read(Json::parse(call.readStdinBytes()));
   const QString fallback = call.optionalOption(QStringLiteral("fallback")).value_or(QString());
   const std::optional<Place> place = PlaceMarks::place(mark, fallback, QUuid());
@@ -26,4 +25,6 @@ int run(Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("photon-place", "photon-place [--fallback NAME] < feature.json", run)
+KELVARA_DEV_COMMAND("photon-place", "photon-place [--fallback NAME] < feature.json", runPhotonPlace)
+
+}  // namespace kelvara_dev

@@ -13,7 +13,7 @@ QString inZone(Instant instant, const QTimeZone& zone) {
   return CalendarTime::formatIso8601(instant.toDateTime(), zone);
 }
 
-int run(kelvara_dev::Invocation& call) {
+int runPipelineDayEvents(kelvara_dev::Invocation& call) {
   const QTimeZone zone = kelvara_dev::zoneOption(call);
   const IntegrationPipelineResponse answer = IntegrationPipelineResponse::decode(call.readStdinBytes(), zone);
   for (const IntegrationPipelineItem& item : answer.items) {
@@ -36,4 +36,5 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("pipeline-day-events", "pipeline-day-events --tz ZONE  (a pipeline answer on stdin)", run)
+KELVARA_DEV_COMMAND("pipeline-day-events", "pipeline-day-events --tz ZONE  (a pipeline answer on stdin)",
+                    runPipelineDayEvents)

@@ -5,7 +5,7 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runPkceChallenge(kelvara_dev::Invocation& call) {
   const QString verifier = Text::trimWhitespaceAndNewlines(call.readStdin());
   if (!LinearOAuthPKCE::isValidVerifier(verifier)) {
     throw kelvara_dev::UsageError(QStringLiteral("a verifier is 43 to 128 of A-Z a-z 0-9 - . _ ~"));
@@ -16,4 +16,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("pkce-challenge", "pkce-challenge  (a PKCE verifier on stdin)", run)
+KELVARA_DEV_COMMAND("pkce-challenge", "pkce-challenge  (a PKCE verifier on stdin)", runPkceChallenge)

@@ -54,7 +54,7 @@ Quest questFromJson(const QJsonValue& value, const QString& path) {
   return quest;
 }
 
-int run(kelvara_dev::Invocation& call) {
+int runQuestReminders(kelvara_dev::Invocation& call) {
   const QString zoneId = call.option(QStringLiteral("tz"));
   const auto zone = CalendarTime::zoneFromId(zoneId);
   if (!zone) throw kelvara_dev::UsageError(QStringLiteral("unknown time zone \"%1\"").arg(zoneId));
@@ -96,4 +96,5 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("quest-reminders", "quest-reminders --now INSTANT --tz ZONE [--delivered ID,...]", run)
+KELVARA_DEV_COMMAND("quest-reminders", "quest-reminders --now INSTANT --tz ZONE [--delivered ID,...]",
+                    runQuestReminders)

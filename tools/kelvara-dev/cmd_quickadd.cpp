@@ -8,9 +8,8 @@
 #include "tools/kelvara-dev/command.h"
 #include "tools/kelvara-dev/language_option.h"
 
+namespace kelvara_dev {
 namespace {
-
-using namespace kelvara_dev;
 
 QDateTime readInstant(const QString& text) {
   if (auto instant = CalendarTime::parseIso8601(text)) return *instant;
@@ -54,7 +53,7 @@ QJsonValue eventJson(const ParsedEvent& e, const QTimeZone& zone) {
   return o;
 }
 
-int run(Invocation& call) {
+int runQuickadd(Invocation& call) {
   const QDateTime now = readInstant(call.option(QStringLiteral("now")));
   const QString zoneId = call.option(QStringLiteral("tz"));
   const auto zone = CalendarTime::zoneFromId(zoneId);
@@ -71,4 +70,6 @@ int run(Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("quickadd", "quickadd --now INSTANT --tz ZONE [--lang fr|en] SENTENCE", run)
+KELVARA_DEV_COMMAND("quickadd", "quickadd --now INSTANT --tz ZONE [--lang fr|en] SENTENCE", runQuickadd)
+
+}  // namespace kelvara_dev

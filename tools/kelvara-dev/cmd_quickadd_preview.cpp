@@ -8,11 +8,10 @@
 #include "rules/core/loc.h"
 #include "tools/kelvara-dev/command.h"
 
+namespace kelvara_dev {
 namespace {
 
-using namespace kelvara_dev;
-
-int run(Invocation& call) {
+int runQuickaddPreview(Invocation& call) {
   const QString nowText = call.option(QStringLiteral("now"));
   const auto now = CalendarTime::parseIso8601(nowText);
   if (!now)
@@ -49,4 +48,7 @@ int run(Invocation& call) {
 
 KELVARA_DEV_COMMAND(
     "quickadd-preview",
-    "quickadd-preview --now INSTANT --tz ZONE [--lang fr|en] [--locale NAME] [--place TEXT] SENTENCE", run)
+    "quickadd-preview --now INSTANT --tz ZONE [--lang fr|en] [--locale NAME] [--place TEXT] SENTENCE",
+    runQuickaddPreview)
+
+}  // namespace kelvara_dev

@@ -6,7 +6,7 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runRelayWhen(kelvara_dev::Invocation& call) {
   const QString language = call.option(QStringLiteral("lang"));
   if (language != QLatin1String("fr") && language != QLatin1String("en"))
     throw kelvara_dev::UsageError(QStringLiteral("--lang must be fr or en"));
@@ -20,4 +20,5 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("relay-when", "relay-when --start ISO --end ISO [--all-day] --lang fr|en --tz ZONE", run)
+KELVARA_DEV_COMMAND("relay-when", "relay-when --start ISO --end ISO [--all-day] --lang fr|en --tz ZONE",
+                    runRelayWhen)

@@ -11,11 +11,10 @@
 #include "tools/kelvara-dev/kingdom_source_input.h"
 #include "tools/kelvara-dev/zone_instant.h"
 
+namespace kelvara_dev {
 namespace {
 
-using namespace kelvara_dev;
-
-int run(Invocation& call) {
+int runReminderZones(Invocation& call) {
   const QTimeZone zone = zoneOption(call);
   const QDateTime now = instantOption(call, QStringLiteral("now"));
   const QJsonArray input = Json::toArray(Json::parse(call.readStdinBytes()), QString());
@@ -34,4 +33,7 @@ int run(Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("reminder-zones", "reminder-zones --now INSTANT --tz ZONE < reminders.json", run)
+KELVARA_DEV_COMMAND("reminder-zones", "reminder-zones --now INSTANT --tz ZONE < reminders.json",
+                    runReminderZones)
+
+}  // namespace kelvara_dev

@@ -13,9 +13,8 @@
 #include "rules/core/calendar_time.h"
 #include "tools/kelvara-dev/command.h"
 
+namespace kelvara_dev {
 namespace {
-
-using namespace kelvara_dev;
 
 // The folder of the given file stands for the data folder.
 class FileFolder : public AppFolders {
@@ -54,7 +53,7 @@ Changes readChanges(const QByteArray& input) {
 
 QJsonValue orNull(const std::optional<QString>& text) { return text ? QJsonValue(*text) : QJsonValue::Null; }
 
-int run(Invocation& call) {
+int runRest(Invocation& call) {
   const QString today = call.option(QStringLiteral("today"));
   const std::optional<QDate> date = CalendarTime::dateFromDayKey(today);
   if (!date) throw UsageError(QStringLiteral("--today takes a day as yyyy-MM-dd"));
@@ -88,4 +87,6 @@ int run(Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("rest", "rest --today DAY --tz ZONE --file PATH", run)
+KELVARA_DEV_COMMAND("rest", "rest --today DAY --tz ZONE --file PATH", runRest)
+
+}  // namespace kelvara_dev

@@ -6,9 +6,8 @@
 #include "rules/quest/loot.h"
 #include "tools/kelvara-dev/command.h"
 
+namespace kelvara_dev {
 namespace {
-
-using kelvara_dev::UsageError;
 
 QList<double> parseDraws(const QString& text) {
   QList<double> draws;
@@ -21,7 +20,7 @@ QList<double> parseDraws(const QString& text) {
   return draws;
 }
 
-int run(kelvara_dev::Invocation& call) {
+int runRoll(kelvara_dev::Invocation& call) {
   const QString rarityName = call.option(QStringLiteral("rarity"));
   const auto rarity = fromString<Rarity>(rarityName);
   if (!rarity) throw UsageError(QStringLiteral("unknown rarity \"%1\"").arg(rarityName));
@@ -57,4 +56,6 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("roll", "roll --rarity R --draws d1,d2,... [--chaos N] [--mode MODE]", run)
+KELVARA_DEV_COMMAND("roll", "roll --rarity R --draws d1,d2,... [--chaos N] [--mode MODE]", runRoll)
+
+}  // namespace kelvara_dev

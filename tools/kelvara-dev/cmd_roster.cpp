@@ -12,9 +12,8 @@
 #include "rules/kingdom/reputation.h"
 #include "tools/kelvara-dev/command.h"
 
+namespace kelvara_dev {
 namespace {
-
-using namespace kelvara_dev;
 
 KingdomRosterModel::KindFilter kindOption(const std::optional<QString>& text) {
   if (!text || *text == QLatin1String("all")) return KingdomRosterModel::KindFilter::all;
@@ -24,7 +23,7 @@ KingdomRosterModel::KindFilter kindOption(const std::optional<QString>& text) {
   throw UsageError(QStringLiteral("--kind takes all, colleague, family or external"));
 }
 
-int run(Invocation& call) {
+int runRoster(Invocation& call) {
   const KingdomRosterModel::KindFilter kind = kindOption(call.optionalOption(QStringLiteral("kind")));
   const std::optional<QString> sort = call.optionalOption(QStringLiteral("sort"));
   if (sort && *sort != QLatin1String("alpha") && *sort != QLatin1String("reputation"))
@@ -63,4 +62,6 @@ int run(Invocation& call) {
 KELVARA_DEV_COMMAND("roster",
                     "roster [--search TEXT] [--kind all|colleague|family|external] [--sort alpha|reputation] "
                     "[--team ID]",
-                    run)
+                    runRoster)
+
+}  // namespace kelvara_dev

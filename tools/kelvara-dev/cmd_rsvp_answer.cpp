@@ -6,7 +6,7 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runRsvpAnswer(kelvara_dev::Invocation& call) {
   const QString uid = call.option(QStringLiteral("uid"));
   try {
     call.printJson(toJson(RSVPRecord::fromRelayAnswer(Json::parse(call.readStdinBytes()), uid)));
@@ -19,4 +19,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("rsvp-answer", "rsvp-answer --uid UID < answer.json", run)
+KELVARA_DEV_COMMAND("rsvp-answer", "rsvp-answer --uid UID < answer.json", runRsvpAnswer)

@@ -14,9 +14,8 @@
 #include "tools/kelvara-dev/command.h"
 #include "tools/kelvara-dev/zone_instant.h"
 
+namespace kelvara_dev {
 namespace {
-
-using kelvara_dev::UsageError;
 
 QDateTime instant(const QString& text, const QString& path) {
   const auto parsed = CalendarTime::parseIso8601(text);
@@ -76,7 +75,7 @@ QSizeF sizeOption(const QString& text) {
   return {match.captured(1).toDouble(), match.captured(2).toDouble()};
 }
 
-int run(kelvara_dev::Invocation& call) {
+int runTaskMap(kelvara_dev::Invocation& call) {
   kelvara_dev::instantOption(call, QStringLiteral("now"));
   kelvara_dev::zoneOption(call);
   std::optional<QSizeF> size;
@@ -132,5 +131,8 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("task-map", "task-map --now INSTANT --tz ZONE [--size WxH] < {tasks,profiles,lists,events,...}",
-                    run)
+KELVARA_DEV_COMMAND("task-map",
+                    "task-map --now INSTANT --tz ZONE [--size WxH] < {tasks,profiles,lists,events,...}",
+                    runTaskMap)
+
+}  // namespace kelvara_dev

@@ -3,11 +3,10 @@
 #include "rules/core/calendar_time.h"
 #include "tools/kelvara-dev/command.h"
 
+namespace kelvara_dev {
 namespace {
 
-using namespace kelvara_dev;
-
-int run(Invocation& call) {
+int runTravelLabel(Invocation& call) {
   const QString zoneId = call.option(QStringLiteral("tz"));
   const std::optional<QTimeZone> zone = CalendarTime::zoneFromId(zoneId);
   if (!zone) throw UsageError(QStringLiteral("unknown time zone \"%1\"").arg(zoneId));
@@ -29,4 +28,6 @@ int run(Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("travel-label", "travel-label --start ISO --seconds S --tz ZONE", run)
+KELVARA_DEV_COMMAND("travel-label", "travel-label --start ISO --seconds S --tz ZONE", runTravelLabel)
+
+}  // namespace kelvara_dev

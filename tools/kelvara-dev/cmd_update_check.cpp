@@ -15,9 +15,8 @@
 #include "platform/updater/update_version.h"
 #include "tools/kelvara-dev/command.h"
 
+namespace kelvara_dev {
 namespace {
-
-using namespace kelvara_dev;
 
 constexpr qint64 kLargestFeed = 4 * 1024 * 1024;
 
@@ -29,7 +28,7 @@ QByteArray readFeed(const QString& path) {
   return bytes;
 }
 
-int run(Invocation& call) {
+int runUpdateCheck(Invocation& call) {
   if (!call.positional.isEmpty()) throw UsageError(QStringLiteral("no positional argument expected"));
   const QByteArray feed = readFeed(call.option(QStringLiteral("feed")));
   const std::optional<QByteArray> key =
@@ -65,4 +64,7 @@ int run(Invocation& call) {
 }  // namespace
 
 KELVARA_DEV_COMMAND("update-check",
-                    "update-check --feed FILE --key BASE64 --current VERSION [--archive FILE]", run)
+                    "update-check --feed FILE --key BASE64 --current VERSION [--archive FILE]",
+                    runUpdateCheck)
+
+}  // namespace kelvara_dev

@@ -22,7 +22,7 @@ namespace {
           .toStdString());
 }
 
-int run(kelvara_dev::Invocation& call) {
+int runVaultComplete(kelvara_dev::Invocation& call) {
   const auto number = IntegerText::parse(call.option(QStringLiteral("line")));
   if (!number || *number < 1)
     throw kelvara_dev::UsageError(QStringLiteral("--line takes a line number from 1"));
@@ -63,4 +63,5 @@ int run(kelvara_dev::Invocation& call) {
 }  // namespace
 
 KELVARA_DEV_COMMAND("vault-complete",
-                    "vault-complete --line N --day YYYY-MM-DD  (markdown on stdin; N from 1)", run)
+                    "vault-complete --line N --day YYYY-MM-DD  (markdown on stdin; N from 1)",
+                    runVaultComplete)

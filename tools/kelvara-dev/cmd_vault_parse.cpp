@@ -9,7 +9,7 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runVaultParse(kelvara_dev::Invocation& call) {
   const QTimeZone zone = QTimeZone::systemTimeZone();
   const auto day = [&](const QDateTime& start) { return QJsonValue(CalendarTime::dayKey(start, zone)); };
   const auto text = [](const QString& s) { return QJsonValue(s); };
@@ -28,4 +28,5 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("vault-parse", "vault-parse  (markdown on stdin; days in the system time zone)", run)
+KELVARA_DEV_COMMAND("vault-parse", "vault-parse  (markdown on stdin; days in the system time zone)",
+                    runVaultParse)

@@ -13,7 +13,7 @@
 
 namespace {
 
-int run(kelvara_dev::Invocation& call) {
+int runVaultScan(kelvara_dev::Invocation& call) {
   const QString root = call.option(QStringLiteral("root"));
   if (!QFileInfo(root).isDir()) throw kelvara_dev::UsageError(QStringLiteral("--root takes a folder"));
   const QTimeZone zone = kelvara_dev::zoneOption(call);
@@ -79,4 +79,4 @@ int run(kelvara_dev::Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("vault-scan", "vault-scan --root DIR --now INSTANT --tz ZONE", run)
+KELVARA_DEV_COMMAND("vault-scan", "vault-scan --root DIR --now INSTANT --tz ZONE", runVaultScan)

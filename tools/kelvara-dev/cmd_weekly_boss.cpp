@@ -14,9 +14,8 @@
 #include "tools/kelvara-dev/command.h"
 #include "tools/kelvara-dev/zone_instant.h"
 
+namespace kelvara_dev {
 namespace {
-
-using namespace kelvara_dev;
 
 // The folder of PATH as the data folder.
 class FileFolder : public AppFolders {
@@ -55,7 +54,7 @@ Input readInput(const Invocation& call) {
   }
 }
 
-int run(Invocation& call) {
+int runWeeklyBoss(Invocation& call) {
   const QTimeZone zone = zoneOption(call);
   const QDateTime now = instantOption(call, QStringLiteral("now"));
   const QString credit = call.optionalOption(QStringLiteral("credit")).value_or(QStringLiteral("no"));
@@ -104,4 +103,7 @@ int run(Invocation& call) {
 
 }  // namespace
 
-KELVARA_DEV_COMMAND("weekly-boss", "weekly-boss --now INSTANT --tz ZONE --file PATH [--credit yes|no]", run)
+KELVARA_DEV_COMMAND("weekly-boss", "weekly-boss --now INSTANT --tz ZONE --file PATH [--credit yes|no]",
+                    runWeeklyBoss)
+
+}  // namespace kelvara_dev

@@ -19,7 +19,7 @@ LinearWorkBlock::Busy quest(const QJsonValue& value, const QString& path) {
           r.integer(QStringLiteral("durationMin"))};
 }
 
-int run(kelvara_dev::Invocation& call) {
+int runWorkBlockStart(kelvara_dev::Invocation& call) {
   const QTimeZone zone = kelvara_dev::zoneOption(call);
   const QDateTime from = kelvara_dev::instantOption(call, QStringLiteral("from"));
   bool ok = false;
@@ -40,4 +40,5 @@ int run(kelvara_dev::Invocation& call) {
 }  // namespace
 
 KELVARA_DEV_COMMAND("work-block-start",
-                    "work-block-start --from ISO --duration MIN --tz ZONE  (quests on stdin)", run)
+                    "work-block-start --from ISO --duration MIN --tz ZONE  (quests on stdin)",
+                    runWorkBlockStart)

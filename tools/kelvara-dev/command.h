@@ -2,8 +2,12 @@
 // The command registry of kelvara-dev. Each command lives in its own
 // cmd_<name>.cpp and registers itself:
 //
-//   static int run(Invocation& call) { ... call.out << ...; return 0; }
-//   KELVARA_DEV_COMMAND("fold", "fold TEXT", run)
+//   int runFold(Invocation& call) { ... call.out << ...; return 0; }
+//   KELVARA_DEV_COMMAND("fold", "fold TEXT", runFold)
+//
+// The handler is named after its command: the files are compiled a few at a
+// time in one translation unit, where two helpers of the same name in their
+// anonymous namespaces would keep them apart.
 //
 // Bad input: throw UsageError (printed on stderr, exit status 1).
 
@@ -54,6 +58,8 @@ struct Registration {
 
 #define KELVARA_DEV_CONCAT2(a, b) a##b
 #define KELVARA_DEV_CONCAT(a, b) KELVARA_DEV_CONCAT2(a, b)
-#define KELVARA_DEV_COMMAND(name, usage, handler)                                                 \
-  static const ::kelvara_dev::Registration KELVARA_DEV_CONCAT(kelvaraDevRegistration_, __LINE__)( \
+// Numbered with __COUNTER__ rather than the line: two files compiled as one
+// may register a command on the same line.
+#define KELVARA_DEV_COMMAND(name, usage, handler)                                                    \
+  static const ::kelvara_dev::Registration KELVARA_DEV_CONCAT(kelvaraDevRegistration_, __COUNTER__)( \
       name, usage, handler);

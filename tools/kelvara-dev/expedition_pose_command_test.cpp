@@ -3,9 +3,6 @@
 
 #include "tools/kelvara-dev/dev_run.h"
 
-using dev_run::Outcome;
-using dev_run::run;
-
 TEST(ExpeditionPoseCommand, PrintsTheVigilAndTheWalkHome) {
   const struct {
     QStringList args;
@@ -19,7 +16,7 @@ TEST(ExpeditionPoseCommand, PrintsTheVigilAndTheWalkHome) {
        "\n"},
   };
   for (const auto& c : cases) {
-    const Outcome outcome = run(QStringList{QStringLiteral("expedition-pose")} + c.args);
+    const dev_run::Outcome outcome = dev_run::run(QStringList{QStringLiteral("expedition-pose")} + c.args);
     ASSERT_EQ(outcome.status, 0) << outcome.err.toStdString();
     EXPECT_EQ(outcome.out, c.out);
   }
@@ -30,7 +27,7 @@ TEST(ExpeditionPoseCommand, RefusesAMissingOrMixedForm) {
        {QStringList{"--since", "3"}, QStringList{"--since", "3", "--retreat", "--victory"},
         QStringList{"--total", "3000", "--elapsed", "1", "--viewport", "big", "--sprite", "84"},
         QStringList{"--total", "x", "--elapsed", "1", "--viewport", "10x10", "--sprite", "8"}}) {
-    EXPECT_EQ(run(QStringList{QStringLiteral("expedition-pose")} + args).status, 1)
+    EXPECT_EQ(dev_run::run(QStringList{QStringLiteral("expedition-pose")} + args).status, 1)
         << args.join(' ').toStdString();
   }
 }

@@ -5,9 +5,6 @@
 
 namespace {
 
-using dev_run::Outcome;
-using dev_run::run;
-
 TEST(ForgeCommands, RewriteWritesTheClickedDayIntoTheSentence) {
   const QStringList clock{QStringLiteral("forge-rewrite"), QStringLiteral("--now"),
                           QStringLiteral("2025-05-21T10:00:00+02:00"), QStringLiteral("--tz"),
@@ -23,25 +20,27 @@ TEST(ForgeCommands, RewriteWritesTheClickedDayIntoTheSentence) {
       {"2025-07-12", "Bonjour", R"({"text":null})"},
   };
   for (const auto& c : cases) {
-    const Outcome r = run(clock + QStringList{QStringLiteral("--day"), QString::fromLatin1(c.day),
-                                              QString::fromUtf8(c.sentence)});
+    const dev_run::Outcome r =
+        dev_run::run(clock + QStringList{QStringLiteral("--day"), QString::fromLatin1(c.day),
+                                         QString::fromUtf8(c.sentence)});
     EXPECT_EQ(r.status, 0) << r.err.constData();
     EXPECT_EQ(r.out, c.out + "\n") << c.sentence;
   }
-  EXPECT_EQ(
-      run(clock + QStringList{QStringLiteral("--day"), QStringLiteral("12/07/2025"), QStringLiteral("Sport")})
-          .status,
-      1);
-  EXPECT_EQ(run(clock + QStringList{QStringLiteral("Sport 15h")}).status, 1);
+  EXPECT_EQ(dev_run::run(clock + QStringList{QStringLiteral("--day"), QStringLiteral("12/07/2025"),
+                                             QStringLiteral("Sport")})
+                .status,
+            1);
+  EXPECT_EQ(dev_run::run(clock + QStringList{QStringLiteral("Sport 15h")}).status, 1);
 }
 
 TEST(ForgeCommands, WindowPrintsTheHoursShown) {
   const auto window = [](const char* start, const char* minutes) {
-    return run({QStringLiteral("forge-window"), QStringLiteral("--start"), QString::fromLatin1(start),
-                QStringLiteral("--duration"), QString::fromLatin1(minutes), QStringLiteral("--tz"),
-                QStringLiteral("Europe/Paris")});
+    return dev_run::run({QStringLiteral("forge-window"), QStringLiteral("--start"),
+                         QString::fromLatin1(start), QStringLiteral("--duration"),
+                         QString::fromLatin1(minutes), QStringLiteral("--tz"),
+                         QStringLiteral("Europe/Paris")});
   };
-  const Outcome r = window("2025-05-21T14:30:00+02:00", "100");
+  const dev_run::Outcome r = window("2025-05-21T14:30:00+02:00", "100");
   EXPECT_EQ(r.status, 0) << r.err.constData();
   EXPECT_EQ(r.out, QByteArray(R"({"endHour":18,"startHour":13})") + "\n");
   EXPECT_EQ(window("2025-05-21T23:00:00+02:00", "60").out,

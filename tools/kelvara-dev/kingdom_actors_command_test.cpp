@@ -7,21 +7,18 @@
 
 #include "tools/kelvara-dev/dev_run.h"
 
-using dev_run::Outcome;
-using dev_run::run;
-
 namespace {
 
 QStringList args(const QString& mode) { return {QStringLiteral("kingdom-actors"), QStringLiteral("--mode"), mode}; }
 
 TEST(KingdomActorsCommand, PrintsTheActorsOfTheSources) {
-  const Outcome alone = run(args(QStringLiteral("heroicPapa")), "{}");
+  const dev_run::Outcome alone = dev_run::run(args(QStringLiteral("heroicPapa")), "{}");
   ASSERT_EQ(alone.status, 0) << alone.err.toStdString();
   EXPECT_EQ(alone.out,
             "[{\"activities\":[],\"displayName\":\"Moi\",\"homePoint\":[234,621],\"homeRealm\":\"family\","
             "\"id\":\"me\",\"signalKeys\":[\"me\"],\"spriteAssetName\":\"tovik_heroicPapa_gardien\"}]\n");
 
-  const Outcome merged = run(args(QStringLiteral("comic")), R"({
+  const dev_run::Outcome merged = dev_run::run(args(QStringLiteral("comic")), R"({
     "linearPeople": [{"id": "lin-7", "name": "Zoé Martin", "issueCount": 3, "inProgressCount": 1}],
     "familyProfiles": [{"id": "fam-2", "name": "zoe martin", "taskCount": 2, "spriteAssetName": "kid"}],
     "todoistTasks": [{"id": "t1", "assigneeName": "Ana", "projectName": "Client X"}],
@@ -53,7 +50,7 @@ TEST(KingdomActorsCommand, RefusesBadInputAndModes) {
       {"comic", "{"},
   };
   for (const auto& c : cases) {
-    const Outcome refused = run(args(QString::fromUtf8(c.mode)), c.input);
+    const dev_run::Outcome refused = dev_run::run(args(QString::fromUtf8(c.mode)), c.input);
     EXPECT_EQ(refused.status, 1) << c.input.toStdString();
     EXPECT_TRUE(refused.out.isEmpty()) << refused.out.toStdString();
   }

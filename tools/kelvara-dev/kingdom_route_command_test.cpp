@@ -6,9 +6,6 @@
 
 #include "tools/kelvara-dev/dev_run.h"
 
-using dev_run::Outcome;
-using dev_run::run;
-
 namespace {
 
 QStringList args(const QStringList& words) { return QStringList{QStringLiteral("kingdom-route")} + words; }
@@ -16,7 +13,7 @@ QStringList args(const QStringList& words) { return QStringList{QStringLiteral("
 }  // namespace
 
 TEST(KingdomRouteCommand, PrintsTheWalkAsPairsOrNull) {
-  const Outcome back = run(args({"--from", "personal", "--to", "family"}));
+  const dev_run::Outcome back = dev_run::run(args({"--from", "personal", "--to", "family"}));
   ASSERT_EQ(back.status, 0) << back.err.toStdString();
   const QJsonArray pairs = QJsonDocument::fromJson(back.out).array();
   ASSERT_EQ(pairs.size(), 16);
@@ -24,15 +21,15 @@ TEST(KingdomRouteCommand, PrintsTheWalkAsPairsOrNull) {
   EXPECT_EQ(pairs.last().toArray(), (QJsonArray{373, 625}));
   EXPECT_TRUE(back.out.startsWith("[[378,263],[385,296],")) << back.out.toStdString();
 
-  const Outcome played =
-      run(args({"--from", "family", "--signal-from", "tickets", "--signal-to", "deadlines"}));
+  const dev_run::Outcome played =
+      dev_run::run(args({"--from", "family", "--signal-from", "tickets", "--signal-to", "deadlines"}));
   ASSERT_EQ(played.status, 0) << played.err.toStdString();
   const QJsonArray walked = QJsonDocument::fromJson(played.out).array();
   ASSERT_EQ(walked.size(), 16);  // the family realm's own path, not the signal's
   EXPECT_EQ(walked.first().toArray(), (QJsonArray{376, 650}));
   EXPECT_EQ(walked.last().toArray(), (QJsonArray{1275, 236}));
 
-  const Outcome none = run(args({"--from", "family", "--to", "reminders"}));
+  const dev_run::Outcome none = dev_run::run(args({"--from", "family", "--to", "reminders"}));
   ASSERT_EQ(none.status, 0) << none.err.toStdString();
   EXPECT_EQ(none.out, "null\n");
 }
@@ -51,7 +48,7 @@ TEST(KingdomRouteCommand, RefusesUnknownRealmsAndMixedForms) {
       {{"--to", "family"}, 1, nullptr},
   };
   for (const auto& c : cases) {
-    const Outcome refused = run(args(c.words));
+    const dev_run::Outcome refused = dev_run::run(args(c.words));
     EXPECT_EQ(refused.status, c.status) << args(c.words).join(u' ').toStdString();
     EXPECT_TRUE(refused.out.isEmpty()) << refused.out.toStdString();
     if (c.error) {

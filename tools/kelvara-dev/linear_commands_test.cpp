@@ -9,9 +9,6 @@
 
 namespace {
 
-using dev_run::Outcome;
-using dev_run::run;
-
 QByteArray issueWith(const QByteArray& attachments, const QByteArray& description) {
   return R"({"id":"i","identifier":"E-1","title":"t","priority":0,"labels":[],"comments":[],"workflowStates":[],)"
          R"("teamMembers":[],"attachments":)" +
@@ -34,30 +31,32 @@ TEST(LinearPicturesCommand, ListsPicturesAndFileAttachments) {
        R"({"imageURLs":["https://d.example/x?a=1&b=2&content-type=image/png"],"fileAttachments":[]})"},
   };
   for (const auto& c : cases) {
-    const Outcome r = run({QStringLiteral("linear-pictures")}, issueWith(c.attachments, c.description));
+    const dev_run::Outcome r =
+        dev_run::run({QStringLiteral("linear-pictures")}, issueWith(c.attachments, c.description));
     EXPECT_EQ(r.status, 0) << r.err.constData();
     EXPECT_EQ(r.out, c.out + "\n");
   }
 }
 
 TEST(LinearPicturesCommand, FailsWithTheKeyPath) {
-  const Outcome r =
-      run({QStringLiteral("linear-pictures")},
-          R"({"id":"i","identifier":"E-1","title":"t","priority":0,"labels":[],"attachments":[],)"
-          R"("workflowStates":[],"teamMembers":[]})");
+  const dev_run::Outcome r =
+      dev_run::run({QStringLiteral("linear-pictures")},
+                   R"({"id":"i","identifier":"E-1","title":"t","priority":0,"labels":[],"attachments":[],)"
+                   R"("workflowStates":[],"teamMembers":[]})");
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.err.contains("comments")) << r.err.constData();
-  const Outcome badUrl =
-      run({QStringLiteral("linear-pictures")}, issueWith(R"([{"id":"a","url":""}])", "null"));
+  const dev_run::Outcome badUrl =
+      dev_run::run({QStringLiteral("linear-pictures")}, issueWith(R"([{"id":"a","url":""}])", "null"));
   EXPECT_EQ(badUrl.status, 1);
   EXPECT_TRUE(badUrl.err.contains("attachments[0].url")) << badUrl.err.constData();
 }
 
 QJsonObject select(const QByteArray& nodes) {
-  const Outcome r = run({QStringLiteral("linear-select"), QStringLiteral("--viewer"), QStringLiteral("me"),
-                         QStringLiteral("--now"), QStringLiteral("2024-05-20T12:00:00Z"),
-                         QStringLiteral("--tz"), QStringLiteral("Europe/Paris")},
-                        nodes);
+  const dev_run::Outcome r =
+      dev_run::run({QStringLiteral("linear-select"), QStringLiteral("--viewer"), QStringLiteral("me"),
+                    QStringLiteral("--now"), QStringLiteral("2024-05-20T12:00:00Z"), QStringLiteral("--tz"),
+                    QStringLiteral("Europe/Paris")},
+                   nodes);
   EXPECT_EQ(r.status, 0) << r.err.constData();
   return QJsonDocument::fromJson(r.out).object();
 }
@@ -103,7 +102,7 @@ TEST(LinearSelectCommand, KeepsTheHundredAndTwentyNewestOpenIssues) {
 }
 
 TEST(LinearSelectCommand, RefusesABrokenNodeWithItsPath) {
-  const Outcome r = run(
+  const dev_run::Outcome r = dev_run::run(
       {QStringLiteral("linear-select"), QStringLiteral("--viewer"), QStringLiteral("me"),
        QStringLiteral("--now"), QStringLiteral("2024-05-20T12:00:00Z"), QStringLiteral("--tz"),
        QStringLiteral("UTC")},
@@ -115,12 +114,12 @@ TEST(LinearSelectCommand, RefusesABrokenNodeWithItsPath) {
 TEST(PkceChallengeCommand, GivesTheS256ChallengeOfTheVerifier) {
   for (const QByteArray& input : {QByteArray("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"),
                                   QByteArray("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk\n")}) {
-    const Outcome r = run({QStringLiteral("pkce-challenge")}, input);
+    const dev_run::Outcome r = dev_run::run({QStringLiteral("pkce-challenge")}, input);
     EXPECT_EQ(r.status, 0) << r.err.constData();
     EXPECT_EQ(r.out, QByteArray("E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM\n"));
   }
   for (const QByteArray& refused : {QByteArray(), QByteArray("short"), QByteArray(43, '+')}) {
-    const Outcome r = run({QStringLiteral("pkce-challenge")}, refused);
+    const dev_run::Outcome r = dev_run::run({QStringLiteral("pkce-challenge")}, refused);
     EXPECT_EQ(r.status, 1) << refused.constData();
     EXPECT_TRUE(r.out.isEmpty());
   }
@@ -142,16 +141,18 @@ TEST(WorkBlockStartCommand, ProposesTheFirstFreeQuarterHour) {
        "2026-03-10T09:15:00+01:00\n"},
   };
   for (const auto& c : cases) {
-    const Outcome r = run({QStringLiteral("work-block-start"), QStringLiteral("--from"),
-                           QString::fromLatin1(c.from), QStringLiteral("--duration"), QStringLiteral("60"),
-                           QStringLiteral("--tz"), QStringLiteral("Europe/Paris")},
-                          c.quests);
+    const dev_run::Outcome r =
+        dev_run::run({QStringLiteral("work-block-start"), QStringLiteral("--from"),
+                      QString::fromLatin1(c.from), QStringLiteral("--duration"), QStringLiteral("60"),
+                      QStringLiteral("--tz"), QStringLiteral("Europe/Paris")},
+                     c.quests);
     EXPECT_EQ(r.status, 0) << r.err.constData();
     EXPECT_EQ(r.out, c.out) << c.from;
   }
-  const Outcome bad = run({QStringLiteral("work-block-start"), QStringLiteral("--from"),
-                           QStringLiteral("2026-03-10T08:00:00+01:00"), QStringLiteral("--duration"),
-                           QStringLiteral("soon"), QStringLiteral("--tz"), QStringLiteral("Europe/Paris")},
-                          "[]");
+  const dev_run::Outcome bad =
+      dev_run::run({QStringLiteral("work-block-start"), QStringLiteral("--from"),
+                    QStringLiteral("2026-03-10T08:00:00+01:00"), QStringLiteral("--duration"),
+                    QStringLiteral("soon"), QStringLiteral("--tz"), QStringLiteral("Europe/Paris")},
+                   "[]");
   EXPECT_NE(bad.status, 0);
 }

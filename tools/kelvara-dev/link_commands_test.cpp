@@ -5,9 +5,6 @@
 
 namespace {
 
-using dev_run::Outcome;
-using dev_run::run;
-
 TEST(LinkTitleCommand, TheChipsTextsFromTheLinkAndAGivenTitle) {
   const QString report = QStringLiteral("https://www.example.com/files/mon-rapport-final.pdf");
   const struct {
@@ -23,12 +20,12 @@ TEST(LinkTitleCommand, TheChipsTextsFromTheLinkAndAGivenTitle) {
        R"({"badge":"G","host":"google.com","title":"Google Calendar"})"},
   };
   for (const auto& c : cases) {
-    const Outcome r = run(QStringList{QStringLiteral("link-title")} + c.arguments);
+    const dev_run::Outcome r = dev_run::run(QStringList{QStringLiteral("link-title")} + c.arguments);
     EXPECT_EQ(r.status, 0) << r.err.constData();
     EXPECT_EQ(r.out, c.out + "\n") << c.arguments.join(u' ').toStdString();
   }
-  EXPECT_EQ(run({QStringLiteral("link-title")}).status, 1);
-  EXPECT_EQ(run({QStringLiteral("link-title"), QStringLiteral("pas/une/adresse")}).status, 1);
+  EXPECT_EQ(dev_run::run({QStringLiteral("link-title")}).status, 1);
+  EXPECT_EQ(dev_run::run({QStringLiteral("link-title"), QStringLiteral("pas/une/adresse")}).status, 1);
 }
 
 }  // namespace

@@ -5,9 +5,6 @@
 
 namespace {
 
-using dev_run::Outcome;
-using dev_run::run;
-
 const QByteArray kRevue =
     R"({"id":"quest_r","name":"Revue","emoji":"🗡️","startDate":"2025-03-12T18:01:00+01:00","durationMin":30})";
 
@@ -28,12 +25,12 @@ TEST(MenuBarCommand, NextQuestCountdownTitleAndHerald) {
        R"({"barTitle":"Kelvara","herald":"2025-03-12T07:00:00+01:00","next":null,"subtitle":""})"},
   };
   for (const auto& c : cases) {
-    const Outcome r = run(c.arguments, c.in + "\n");
+    const dev_run::Outcome r = dev_run::run(c.arguments, c.in + "\n");
     EXPECT_EQ(r.status, 0) << r.err.constData();
     EXPECT_EQ(r.out, c.out + "\n") << c.arguments.join(u' ').toStdString();
   }
-  EXPECT_EQ(run(at17 + QStringList{"--fallback", "soir"}, kRevue).status, 1);
-  EXPECT_EQ(run(at17, R"({"id":"quest_r"})").status, 1);
+  EXPECT_EQ(dev_run::run(at17 + QStringList{"--fallback", "soir"}, kRevue).status, 1);
+  EXPECT_EQ(dev_run::run(at17, R"({"id":"quest_r"})").status, 1);
 }
 
 }  // namespace

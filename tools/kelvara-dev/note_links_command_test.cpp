@@ -7,13 +7,10 @@
 
 #include "tools/kelvara-dev/dev_run.h"
 
-using dev_run::Outcome;
-using dev_run::run;
-
 namespace {
 
 QJsonObject links(const QStringList& options, const QByteArray& notes) {
-  const Outcome got = run(QStringList{QStringLiteral("note-links")} + options, notes);
+  const dev_run::Outcome got = dev_run::run(QStringList{QStringLiteral("note-links")} + options, notes);
   EXPECT_EQ(got.status, 0) << got.err.toStdString();
   return QJsonDocument::fromJson(got.out).object();
 }
@@ -44,8 +41,8 @@ TEST(NoteLinksCommand, ThePreviewAndTheTicket) {
   EXPECT_EQ(out.value(QStringLiteral("linearURL")).toString(),
             QStringLiteral("https://linear.app/kelvara/issue/KEL-7"));
 
-  const Outcome bad =
-      run({QStringLiteral("note-links"), QStringLiteral("--ek-url"), QStringLiteral("a b")}, "");
+  const dev_run::Outcome bad =
+      dev_run::run({QStringLiteral("note-links"), QStringLiteral("--ek-url"), QStringLiteral("a b")}, "");
   EXPECT_EQ(bad.status, 1);
   EXPECT_TRUE(bad.out.isEmpty());
 }

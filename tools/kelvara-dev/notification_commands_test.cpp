@@ -5,9 +5,6 @@
 
 namespace {
 
-using dev_run::Outcome;
-using dev_run::run;
-
 const QByteArray kCouncil =
     R"({"quest":{"id":"quest_ABC","name":"Le Conseil des Ombres","emoji":"🗡️","threatLabel":"Gobelin","rawTitle":"Réunion","baseXp":40,"startDate":"2025-03-12T10:00:00+01:00"},"offsets":[10],"joinURL":"https://meet.example/abc"})";
 const QByteArray kCombat =
@@ -29,15 +26,16 @@ TEST(QuestRemindersCommand, TheRequestsOfOnePassInOrder) {
       {{"--now", "2025-03-12T09:54:30+01:00", "--delivered", "quest_quest_ABC#10"}, kCombat + "\n"},
   };
   for (const auto& c : cases) {
-    const Outcome r =
-        run(QStringList{"quest-reminders", "--tz", "Europe/Paris"} + c.arguments, kCouncil + "\n");
+    const dev_run::Outcome r =
+        dev_run::run(QStringList{"quest-reminders", "--tz", "Europe/Paris"} + c.arguments, kCouncil + "\n");
     EXPECT_EQ(r.status, 0) << r.err.constData();
     EXPECT_EQ(r.out, c.out) << c.arguments.join(u' ').toStdString();
   }
-  EXPECT_EQ(run({"quest-reminders", "--tz", "Europe/Paris", "--now", "hier"}, kCouncil).status, 1);
-  EXPECT_EQ(
-      run({"quest-reminders", "--tz", "Mars/Olympus", "--now", "2025-03-12T09:54:30+01:00"}, kCouncil).status,
-      1);
+  EXPECT_EQ(dev_run::run({"quest-reminders", "--tz", "Europe/Paris", "--now", "hier"}, kCouncil).status, 1);
+  EXPECT_EQ(dev_run::run({"quest-reminders", "--tz", "Mars/Olympus", "--now", "2025-03-12T09:54:30+01:00"},
+                         kCouncil)
+                .status,
+            1);
 }
 
 }  // namespace

@@ -9,13 +9,11 @@
 
 namespace {
 
-using dev_run::run;
-
 TEST(PeonVoiceCommand, TellsTheLengthAndWritesTheCueAsWav) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("deleted.wav"));
-  const auto outcome = run({QStringLiteral("peon-voice"), QStringLiteral("--cue"), QStringLiteral("deleted"),
-                            QStringLiteral("--wav"), path});
+  const auto outcome = dev_run::run({QStringLiteral("peon-voice"), QStringLiteral("--cue"),
+                                     QStringLiteral("deleted"), QStringLiteral("--wav"), path});
   ASSERT_EQ(outcome.status, 0) << outcome.err.constData();
   EXPECT_EQ(outcome.out, R"({"cue":"deleted","frames":18963,"sampleRate":44100,"seconds":0.43})"
                          "\n");
@@ -32,7 +30,8 @@ TEST(PeonVoiceCommand, TellsTheLengthAndWritesTheCueAsWav) {
 }
 
 TEST(PeonVoiceCommand, RefusesAnUnknownCue) {
-  const auto outcome = run({QStringLiteral("peon-voice"), QStringLiteral("--cue"), QStringLiteral("grunt")});
+  const auto outcome =
+      dev_run::run({QStringLiteral("peon-voice"), QStringLiteral("--cue"), QStringLiteral("grunt")});
   EXPECT_EQ(outcome.status, 1);
   EXPECT_TRUE(outcome.err.contains("unknown cue \"grunt\"")) << outcome.err.constData();
 }

@@ -6,11 +6,8 @@
 
 #include "tools/kelvara-dev/dev_run.h"
 
-using dev_run::Outcome;
-using dev_run::run;
-
 TEST(PhotonPlaceCommand, TheFeaturesPlace) {
-  const Outcome gare = run(
+  const dev_run::Outcome gare = dev_run::run(
       {QStringLiteral("photon-place")},
       R"({"type":"Feature","geometry":{"type":"Point","coordinates":[2.3735,48.8443]},"properties":{"name":"Gare de Lyon","city":"Paris","state":"Île-de-France","country":"France"}})");
   ASSERT_EQ(gare.status, 0) << gare.err.toStdString();
@@ -24,7 +21,7 @@ TEST(PhotonPlaceCommand, TheFeaturesPlace) {
   EXPECT_EQ(place.value(QStringLiteral("longitude")).toDouble(), 2.3735);
   EXPECT_EQ(place.size(), 5);
 
-  const Outcome unnamed = run(
+  const dev_run::Outcome unnamed = dev_run::run(
       {QStringLiteral("photon-place"), QStringLiteral("--fallback"), QStringLiteral("lyon")},
       R"({"geometry":{"type":"Point","coordinates":[4.83,45.76]},"properties":{"city":"Lyon","country":"France"}})");
   ASSERT_EQ(unnamed.status, 0) << unnamed.err.toStdString();
@@ -36,7 +33,7 @@ TEST(PhotonPlaceCommand, NoPointNoPlace) {
   for (const QByteArray& feature :
        {QByteArray(R"({"type":"Feature","properties":{"name":"Nulle part"}})"),
         QByteArray(R"({"geometry":{"type":"Point","coordinates":[200,48]}})"), QByteArray("not json")}) {
-    const Outcome none = run({QStringLiteral("photon-place")}, feature);
+    const dev_run::Outcome none = dev_run::run({QStringLiteral("photon-place")}, feature);
     EXPECT_EQ(none.status, 1) << feature.toStdString();
     EXPECT_TRUE(none.out.isEmpty());
     EXPECT_FALSE(none.err.isEmpty());
@@ -57,16 +54,16 @@ TEST(TravelLabelCommand, TheDrivingLine) {
       {"2025-06-03T01:00:00+02:00", "7200", "🚗 ~120 min · partez à 23h00"},
   };
   for (const auto& c : cases) {
-    const Outcome got =
-        run({QStringLiteral("travel-label"), QStringLiteral("--tz"), QStringLiteral("Europe/Paris"),
-             QStringLiteral("--start"), QString::fromLatin1(c.start), QStringLiteral("--seconds"),
-             QString::fromLatin1(c.seconds)});
+    const dev_run::Outcome got =
+        dev_run::run({QStringLiteral("travel-label"), QStringLiteral("--tz"), QStringLiteral("Europe/Paris"),
+                      QStringLiteral("--start"), QString::fromLatin1(c.start), QStringLiteral("--seconds"),
+                      QString::fromLatin1(c.seconds)});
     EXPECT_EQ(got.status, 0) << got.err.toStdString();
     EXPECT_EQ(QString::fromUtf8(got.out), QString::fromUtf8(c.line) + u'\n') << c.seconds;
   }
-  const Outcome badZone =
-      run({QStringLiteral("travel-label"), QStringLiteral("--tz"), QStringLiteral("Mars/Olympus"),
-           QStringLiteral("--start"), QStringLiteral("2025-06-03T09:00:00+02:00"),
-           QStringLiteral("--seconds"), QStringLiteral("60")});
+  const dev_run::Outcome badZone =
+      dev_run::run({QStringLiteral("travel-label"), QStringLiteral("--tz"), QStringLiteral("Mars/Olympus"),
+                    QStringLiteral("--start"), QStringLiteral("2025-06-03T09:00:00+02:00"),
+                    QStringLiteral("--seconds"), QStringLiteral("60")});
   EXPECT_EQ(badZone.status, 1);
 }

@@ -5,9 +5,6 @@
 
 namespace {
 
-using dev_run::Outcome;
-using dev_run::run;
-
 TEST(QuickAddPreviewCommand, PrintsTheTitleRowsAndSignatureOfASentence) {
   const QStringList clock{QStringLiteral("quickadd-preview"), QStringLiteral("--now"),
                           QStringLiteral("2025-05-21T10:00:00+02:00"), QStringLiteral("--tz"),
@@ -27,12 +24,12 @@ TEST(QuickAddPreviewCommand, PrintsTheTitleRowsAndSignatureOfASentence) {
        R"("signature":"Sport‖date:jeu. 22 mai · 15h00 → 16h00‖loc:Gare‖⚠","title":"Sport"})"},
   };
   for (const auto& c : cases) {
-    const Outcome r = run(clock + c.arguments);
+    const dev_run::Outcome r = dev_run::run(clock + c.arguments);
     EXPECT_EQ(r.status, 0) << r.err.constData();
     EXPECT_EQ(r.out, c.out + "\n") << c.arguments.join(u' ').toStdString();
   }
-  EXPECT_EQ(run(clock).status, 1);
-  EXPECT_EQ(run({QStringLiteral("quickadd-preview"), QStringLiteral("Sport")}).status, 1);
+  EXPECT_EQ(dev_run::run(clock).status, 1);
+  EXPECT_EQ(dev_run::run({QStringLiteral("quickadd-preview"), QStringLiteral("Sport")}).status, 1);
 }
 
 }  // namespace

@@ -12,9 +12,6 @@
 
 namespace {
 
-using dev_run::Outcome;
-using dev_run::run;
-
 QByteArray openssl(const QStringList& arguments) {
   QProcess process;
   process.start(QStringLiteral("openssl"), arguments);
@@ -77,7 +74,7 @@ class UpdateCheckCommand : public ::testing::Test {
 
   QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
 
-  Outcome check(const QByteArray& items, const QString& current, bool withArchive = true) {
+  dev_run::Outcome check(const QByteArray& items, const QString& current, bool withArchive = true) {
     write(path("appcast.xml"), feed(items));
     QStringList arguments{QStringLiteral("update-check"),
                           QStringLiteral("--feed"),
@@ -87,7 +84,7 @@ class UpdateCheckCommand : public ::testing::Test {
                           QStringLiteral("--current"),
                           current};
     if (withArchive) arguments += {QStringLiteral("--archive"), path("archive.tar.gz")};
-    return run(arguments);
+    return dev_run::run(arguments);
   }
 
   QTemporaryDir dir;
@@ -124,7 +121,7 @@ TEST_F(UpdateCheckCommand, TheNewestSignedItemItsNewnessAndTheArchivesSignature)
        R"({"newer":false,"unsigned":[],"verified":false,"version":null})"},
   };
   for (const auto& c : cases) {
-    const Outcome r = check(c.items, QString::fromLatin1(c.current));
+    const dev_run::Outcome r = check(c.items, QString::fromLatin1(c.current));
     EXPECT_EQ(r.status, 0) << c.what << ": " << r.err.constData();
     EXPECT_EQ(r.out, c.out + "\n") << c.what;
   }
@@ -144,7 +141,8 @@ TEST_F(UpdateCheckCommand, OneFlippedByteOfTheArchiveFailsTheSignature) {
   QByteArray archive = read(path("archive.tar.gz"));
   archive[2048] = char(archive[2048] ^ 0x80);
   write(path("archive.tar.gz"), archive);
-  const Outcome r = check(item("1.10", "https://example.org/k.tar.gz", signature), QStringLiteral("1.9"));
+  const dev_run::Outcome r =
+      check(item("1.10", "https://example.org/k.tar.gz", signature), QStringLiteral("1.9"));
   EXPECT_EQ(r.out, QByteArray(R"({"newer":true,"unsigned":[],"verified":false,"version":"1.10"})"
                               "\n"));
 }
@@ -162,12 +160,12 @@ TEST_F(UpdateCheckCommand, BadArgumentsAreUsageErrors) {
        QStringLiteral("--current"), QStringLiteral("1.0")},
   };
   for (const QStringList& arguments : bad) {
-    EXPECT_EQ(run(QStringList{QStringLiteral("update-check")} + arguments).status, 1)
+    EXPECT_EQ(dev_run::run(QStringList{QStringLiteral("update-check")} + arguments).status, 1)
         << arguments.join(u' ').toStdString();
   }
   write(path("appcast.xml"), "<rss><channel>");
-  EXPECT_EQ(run({QStringLiteral("update-check"), QStringLiteral("--feed"), feedPath, QStringLiteral("--key"),
-                 key, QStringLiteral("--current"), QStringLiteral("1.0")})
+  EXPECT_EQ(dev_run::run({QStringLiteral("update-check"), QStringLiteral("--feed"), feedPath,
+                          QStringLiteral("--key"), key, QStringLiteral("--current"), QStringLiteral("1.0")})
                 .status,
             1);
 }

@@ -15,11 +15,11 @@
 #include "kingdom/week/kingdom_week_live_view.h"
 #include "platform/clock/manual_clock.h"
 #include "platform/clock/manual_scheduler.h"
+#include "rules/core/testing/paris_zone.h"
 #include "tools/screenshots/shot_setup.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2025, 3, 17), QTime(10, 0), kParis);
 
 Quest quest(const char* id, const char* title, int day, int hour, qint64 minutes, Rarity rarity = Rarity::common) {

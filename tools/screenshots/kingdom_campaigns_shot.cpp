@@ -22,6 +22,7 @@
 #include "platform/clock/manual_clock.h"
 #include "platform/paths/temporary_app_folders.h"
 #include "platform/preferences/memory_preferences.h"
+#include "rules/core/testing/paris_zone.h"
 #include "tools/screenshots/shot_setup.h"
 
 namespace {
@@ -32,7 +33,6 @@ using KingdomCampaignChronicle::Entry;
 using KingdomCampaignChronicle::Outcome;
 using Realm = WorldQuests::Realm;
 
-const QTimeZone kParis("Europe/Paris");
 ManualClock& clock() {
   static ManualClock c(QDateTime(QDate(2026, 12, 16), QTime(9, 0), QTimeZone::utc()), kParis);
   return c;

@@ -15,11 +15,11 @@
 #include "kingdom/deadlines/kingdom_deadline_zone_marker.h"
 #include "kingdom/deadlines/kingdom_deadlines_map_view.h"
 #include "platform/clock/manual_clock.h"
+#include "rules/core/testing/paris_zone.h"
 #include "tools/screenshots/shot_setup.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2025, 3, 13), QTime(9, 30), kParis);
 
 LinearIssue ticket(const char* id, const char* identifier, const char* title, const char* state, const char* assignee,

@@ -14,14 +14,14 @@
 #include "kingdom/reminders/reminder_scope_panel.h"
 #include "kingdom/reminders/reminder_zone_marker.h"
 #include "platform/clock/manual_clock.h"
-#include "platform/color_scheme/desktop_motion.h"
 #include "platform/clock/manual_scheduler.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "platform/url_opener/recording_url_opener.h"
+#include "rules/core/testing/paris_zone.h"
 #include "tools/screenshots/shot_setup.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2025, 3, 13), QTime(9, 30), kParis);
 
 SideQuest reminder(const char* id, const char* title, std::optional<QDateTime> due, SideQuests::Priority priority) {

@@ -18,11 +18,11 @@
 #include "platform/clock/manual_scheduler.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "platform/url_opener/recording_url_opener.h"
+#include "rules/core/testing/paris_zone.h"
 #include "tools/screenshots/shot_setup.h"
 
 namespace {
 
-const QTimeZone kParis("Europe/Paris");
 const QDateTime kNow(QDate(2026, 3, 10), QTime(17, 30), kParis);
 
 VaultSideQuest task(const char* id, const char* title, const char* path, qint64 xp,

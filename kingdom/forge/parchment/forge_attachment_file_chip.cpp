@@ -14,16 +14,16 @@
 
 namespace {
 
-constexpr qreal kPadH = 9;
-constexpr qreal kPadV = 6;
-constexpr qreal kSpacing = 6;
-constexpr qreal kSymbol = 10;
+constexpr qreal kChipPadH = 9;
+constexpr qreal kChipPadV = 6;
+constexpr qreal kChipIconGap = 6;
+constexpr qreal kChipSymbol = 10;
 constexpr qreal kMinNameWidth = 40;
 
 QFont nameFont() { return Theme::body(11, true); }
 
-qreal nameLeft() { return kPadH + kSymbol + kSpacing; }
-qreal chromeWidth() { return nameLeft() + kSpacing + kSymbol + kPadH; }
+qreal nameLeft() { return kChipPadH + kChipSymbol + kChipIconGap; }
+qreal chromeWidth() { return nameLeft() + kChipIconGap + kChipSymbol + kChipPadH; }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ QString ForgeAttachmentFileChip::shownName() const {
 QSize ForgeAttachmentFileChip::sizeHint() const {
   const QFontMetricsF metrics(nameFont());
   return QSize(int(std::ceil(chromeWidth() + metrics.horizontalAdvance(displayName()))),
-               int(std::ceil(kPadV * 2 + std::max(kSymbol, metrics.height()))));
+               int(std::ceil(kChipPadV * 2 + std::max(kChipSymbol, metrics.height()))));
 }
 
 QSize ForgeAttachmentFileChip::minimumSizeHint() const {
@@ -68,12 +68,13 @@ void ForgeAttachmentFileChip::paintEvent(QPaintEvent*) {
   const qreal midY = height() / 2.0;
   // The bundled icons have no plain document or hollow download mark: the
   // nearest ones stand for them.
-  IconCatalogue::paint(painter, QRectF(kPadH, midY - kSymbol / 2, kSymbol, kSymbol), QStringLiteral("doc.richtext.fill"),
-                       Theme::color(Theme::primaryBright, this));
+  IconCatalogue::paint(painter, QRectF(kChipPadH, midY - kChipSymbol / 2, kChipSymbol, kChipSymbol),
+                       QStringLiteral("doc.richtext.fill"), Theme::color(Theme::primaryBright, this));
   painter.setFont(nameFont());
   painter.setPen(Theme::color(Theme::text, this));
   painter.drawText(QRectF(nameLeft(), 0, std::max(0.0, width() - chromeWidth()), height()),
                    Qt::AlignLeft | Qt::AlignVCenter, shownName());
-  IconCatalogue::paint(painter, QRectF(width() - kPadH - kSymbol, midY - kSymbol / 2, kSymbol, kSymbol),
-                       QStringLiteral("arrow.down.circle.fill"), Theme::color(Theme::textDim, this));
+  IconCatalogue::paint(
+      painter, QRectF(width() - kChipPadH - kChipSymbol, midY - kChipSymbol / 2, kChipSymbol, kChipSymbol),
+      QStringLiteral("arrow.down.circle.fill"), Theme::color(Theme::textDim, this));
 }

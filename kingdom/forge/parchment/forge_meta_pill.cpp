@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr qreal kPadH = 7;
-constexpr qreal kPadV = 4;
-constexpr qreal kSpacing = 5;
-constexpr qreal kSymbol = 9;
+constexpr qreal kPillPadH = 7;
+constexpr qreal kPillPadV = 4;
+constexpr qreal kPillIconGap = 5;
+constexpr qreal kPillSymbol = 9;
 
 QFont textFont() { return Theme::body(10, true); }
 
@@ -27,18 +27,18 @@ ForgeMetaPill::ForgeMetaPill(QString icon, QString text, QWidget* parent)
 
 QSize ForgeMetaPill::sizeHint() const {
   const QFontMetricsF metrics(textFont());
-  return QSize(int(std::ceil(kPadH * 2 + kSymbol + kSpacing + metrics.horizontalAdvance(text_))),
-               int(std::ceil(kPadV * 2 + std::max(kSymbol, metrics.height()))));
+  return QSize(int(std::ceil(kPillPadH * 2 + kPillSymbol + kPillIconGap + metrics.horizontalAdvance(text_))),
+               int(std::ceil(kPillPadV * 2 + std::max(kPillSymbol, metrics.height()))));
 }
 
 void ForgeMetaPill::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   ForgeParchmentPaint::card(painter, rect(), 6, ForgeParchmentPaint::faded(Theme::card, this, 0.84));
   const qreal midY = height() / 2.0;
-  IconCatalogue::paint(painter, QRectF(kPadH, midY - kSymbol / 2, kSymbol, kSymbol), icon_,
+  IconCatalogue::paint(painter, QRectF(kPillPadH, midY - kPillSymbol / 2, kPillSymbol, kPillSymbol), icon_,
                        Theme::color(Theme::primaryBright, this));
   painter.setFont(textFont());
   painter.setPen(Theme::color(Theme::text, this));
-  painter.drawText(QRectF(kPadH + kSymbol + kSpacing, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   text_);
+  painter.drawText(QRectF(kPillPadH + kPillSymbol + kPillIconGap, 0, width(), height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, text_);
 }

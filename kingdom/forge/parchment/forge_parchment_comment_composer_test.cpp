@@ -8,7 +8,7 @@
 
 namespace {
 
-LinearIssue ticket() {
+LinearIssue commentedTicket() {
   LinearIssue issue;
   issue.id = QStringLiteral("i1");
   return issue;
@@ -27,7 +27,7 @@ TEST(ForgeParchmentCommentComposer, SendsTheTrimmedDraftOnlyWhenThereIsOne) {
   };
   for (const auto& c : cases) {
     FakeParchmentOwner owner;
-    ForgeParchmentCommentComposer composer(ticket(), &owner);
+    ForgeParchmentCommentComposer composer(commentedTicket(), &owner);
     composer.field()->setPlainText(QString::fromUtf8(c.draft));
     EXPECT_EQ(composer.sendButton()->isEnabled(), c.ready) << c.draft;
     composer.send();
@@ -39,7 +39,7 @@ TEST(ForgeParchmentCommentComposer, SendsTheTrimmedDraftOnlyWhenThereIsOne) {
 
 TEST(ForgeParchmentCommentComposer, ShowsAtMostFiveLines) {
   FakeParchmentOwner owner;
-  ForgeParchmentCommentComposer composer(ticket(), &owner);
+  ForgeParchmentCommentComposer composer(commentedTicket(), &owner);
   composer.field()->setPlainText(QStringLiteral("a\nb"));
   EXPECT_EQ(composer.shownLines(), 2);
   const int twoLines = composer.field()->height();
@@ -51,7 +51,7 @@ TEST(ForgeParchmentCommentComposer, ShowsAtMostFiveLines) {
 TEST(ForgeParchmentCommentComposer, LocksWhileSendingAndKeepsTheDraftWhenLinearRefuses) {
   FakeParchmentOwner owner;
   owner.holdSends = true;
-  ForgeParchmentCommentComposer composer(ticket(), &owner);
+  ForgeParchmentCommentComposer composer(commentedTicket(), &owner);
   composer.field()->setPlainText(QStringLiteral(" oups "));
   composer.sendButton()->click();
   EXPECT_TRUE(composer.isSending());
@@ -75,7 +75,7 @@ TEST(ForgeParchmentCommentComposer, LocksWhileSendingAndKeepsTheDraftWhenLinearR
 TEST(ForgeParchmentCommentComposer, ASendOutlivesItsComposer) {
   FakeParchmentOwner owner;
   owner.holdSends = true;
-  auto composer = std::make_unique<ForgeParchmentCommentComposer>(ticket(), &owner);
+  auto composer = std::make_unique<ForgeParchmentCommentComposer>(commentedTicket(), &owner);
   composer->field()->setPlainText(QStringLiteral("envoyé quand même"));
   composer->send();
   composer.reset();

@@ -44,7 +44,7 @@ QStringList ids(const QList<Inhabitant>& people) {
 
 // A small kingdom: the user (no points), a colleague in team A with lots of
 // meetings, family, an external, and a colleague in team B.
-QList<Inhabitant> kingdom() {
+QList<Inhabitant> rosterKingdom() {
   return {
       person("me", "Zoé Moi", Kind::current, {{AliasKey::Kind::email, "zoe@moi.fr"}}),
       person("elo", "Élodie Martin", Kind::colleague,
@@ -81,7 +81,7 @@ TEST(KingdomRosterModel, FiltersBySearchKindAndTeam) {
   };
   for (const auto& c : cases) {
     Model model;
-    model.setBook(kingdom());
+    model.setBook(rosterKingdom());
     model.setTeams({team("A", "Core", {"lin-elo"}), team("B", "Web", {"lin-bob"}), team("E", "Vide", {})});
     model.setSearch(QString::fromUtf8(c.search));
     model.setKindFilter(c.kind);
@@ -97,14 +97,17 @@ TEST(KingdomRosterModel, SortsTheUserFirstThenByPointsOrNameStably) {
     bool byReputation;
     QStringList expected;
   } cases[] = {
-      {"the user first in alpha", kingdom(), false, {"me", "ext", "bob", "elo", "jd"}},
+      {"the user first in alpha", rosterKingdom(), false, {"me", "ext", "bob", "elo", "jd"}},
       // 10 meetings (30) before 5 tickets (25); alice and Jean tie at 25, by name.
-      {"the user first in reputation", kingdom(), true, {"me", "elo", "ext", "jd", "bob"}},
+      {"the user first in reputation", rosterKingdom(), true, {"me", "elo", "ext", "jd", "bob"}},
       {"alice before Bob", {person("b", "Bob"), person("a", "alice")}, false, {"a", "b"}},
       {"names equal but for case keep book order",
-       {person("2", "anne"), person("1", "Anne"), person("3", "ANNE")}, false, {"2", "1", "3"}},
+       {person("2", "anne"), person("1", "Anne"), person("3", "ANNE")},
+       false,
+       {"2", "1", "3"}},
       {"and so do equal points",
-       {person("2", "anne", Kind::colleague, {}, {1, 0, 0}), person("1", "Anne", Kind::colleague, {}, {1, 0, 0})},
+       {person("2", "anne", Kind::colleague, {}, {1, 0, 0}),
+        person("1", "Anne", Kind::colleague, {}, {1, 0, 0})},
        true,
        {"2", "1"}},
   };
