@@ -25,8 +25,8 @@ if(KELVARA_LIBRARY_BATCHES AND NOT KELVARA_HAS_LLD)
 endif()
 set(KELVARA_LIBRARY_BATCH_SIZE 8 CACHE STRING "Library files per batch at most")
 # Unoptimised: at -O1 a batch of test files took 15 to 35 % more CPU time to
-# compile, and the test run gains next to nothing from it. A folder
-# configured with the former -O1 moves along.
+# compile, for a test run an eighth quicker (65 s against 79 s with three
+# jobs). A folder configured with the former -O1 moves along.
 set(KELVARA_TEST_OPTIMIZATION -O0 CACHE STRING "Optimisation level of the test code")
 if(KELVARA_TEST_OPTIMIZATION STREQUAL "-O1")
   set(KELVARA_TEST_OPTIMIZATION -O0 CACHE STRING "Optimisation level of the test code" FORCE)
