@@ -24,7 +24,13 @@ if(KELVARA_LIBRARY_BATCHES AND NOT KELVARA_HAS_LLD)
   set(KELVARA_LIBRARY_BATCHES OFF)
 endif()
 set(KELVARA_LIBRARY_BATCH_SIZE 8 CACHE STRING "Library files per batch at most")
-set(KELVARA_TEST_OPTIMIZATION -O1 CACHE STRING "Optimisation level of the test code")
+# Unoptimised: at -O1 a batch of test files took 15 to 35 % more CPU time to
+# compile, for a test run an eighth quicker (65 s against 79 s with three
+# jobs). A folder configured with the former -O1 moves along.
+set(KELVARA_TEST_OPTIMIZATION -O0 CACHE STRING "Optimisation level of the test code")
+if(KELVARA_TEST_OPTIMIZATION STREQUAL "-O1")
+  set(KELVARA_TEST_OPTIMIZATION -O0 CACHE STRING "Optimisation level of the test code" FORCE)
+endif()
 
 # True when SRC includes GLib's headers, which cannot follow the precompiled
 # Qt headers (see below) nor share a batch with files that include them.
@@ -231,22 +237,65 @@ function(kelvara_batch_test_sources target)
   endif()
 endfunction()
 
-# Precompiled headers (cmake/pch/): Qt and the standard library are parsed once
-# per target instead of once per file. Named with <> so that the generated
-# cmake_pch.hxx holds no absolute path and ccache hits across clones.
+# Precompiled headers (cmake/pch/): Qt and the standard library are parsed
+# once for the whole build instead of once per file. There are four kinds
+# (core.h, or core.h and gui.h; each with or without test.h), each built once
+# by a holder target of its own below and reused by every target of its kind:
+# one precompiled header weighs 120 to 190 MB and takes 10 to 25 s to build.
+# GCC takes a precompiled header only where each macro it was built with is
+# defined alike, so a holder has the fewest definitions (Qt Core, or Qt
+# Widgets; Qt Test and GoogleTest for the tests) and the same optimisation as
+# the code that uses it, and every user defines _REENTRANT (-pthread) as the
+# holder does. A user with more definitions of its own (Qt Network, its
+# settings) still uses it: GCC checks that the headers never look at them, and
+# -Winvalid-pch would say where it does not. Named with <> so that the
+# generated cmake_pch.hxx holds no absolute path and ccache hits across clones.
+function(kelvara_pch_holder name)
+  cmake_parse_arguments(PCH "GUI;TEST" "" "" ${ARGN})
+  add_library(${name} STATIC ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  target_compile_options(${name} PRIVATE ${KELVARA_WARNINGS} -pthread)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  set(headers <cmake/pch/core.h>)
+  if(PCH_GUI)
+    list(APPEND headers <cmake/pch/gui.h>)
+    target_link_libraries(${name} PRIVATE Qt6::Widgets)
+  else()
+    target_link_libraries(${name} PRIVATE Qt6::Core)
+  endif()
+  if(PCH_TEST)
+    list(APPEND headers <cmake/pch/test.h>)
+    target_link_libraries(${name} PRIVATE Qt6::Test GTest::gtest)
+    target_compile_options(${name} PRIVATE ${KELVARA_TEST_OPTIMIZATION})
+  endif()
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
+# TARGET compiles with the precompiled headers of its kind (GUI: with Qt
+# Widgets; TEST: a test binary, compiled at the test code's optimisation).
 function(kelvara_precompile_headers target)
   cmake_parse_arguments(PCH "GUI;TEST" "" "" ${ARGN})
   if(NOT KELVARA_PCH)
     return()
   endif()
-  set(headers <cmake/pch/core.h>)
+  set(holder kelvara_pch_core)
   if(PCH_GUI)
-    list(APPEND headers <cmake/pch/gui.h>)
+    set(holder kelvara_pch_gui)
   endif()
   if(PCH_TEST)
-    list(APPEND headers <cmake/pch/test.h>)
+    set(holder ${holder}_tests)
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  if(NOT TARGET ${holder})
+    if(PCH_TEST)
+      set(test TEST)
+    endif()
+    if(PCH_GUI)
+      set(gui GUI)
+    endif()
+    kelvara_pch_holder(${holder} ${gui} ${test})
+  endif()
+  target_compile_options(${target} PRIVATE -pthread)
+  target_precompile_headers(${target} REUSE_FROM ${holder})
   # GLib's headers (libsecret) name members "signals", which Qt's keywords
   # turn into "public": a file that includes them first builds without the
   # precompiled Qt in front.
