@@ -295,7 +295,10 @@ function(kelvara_precompile_headers target)
     kelvara_pch_holder(${holder} ${gui} ${test})
   endif()
   target_compile_options(${target} PRIVATE -pthread)
-  target_precompile_headers(${target} REUSE_FROM ${holder})
+  # Reused once the folder is read: a target given paths meanwhile (see
+  # kelvara_path_define) has built its own instead.
+  set_property(TARGET ${target} PROPERTY KELVARA_PCH_HOLDER ${holder})
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL kelvara_reuse_precompiled_headers [[${target}]])")
   # GLib's headers (libsecret) name members "signals", which Qt's keywords
   # turn into "public": a file that includes them first builds without the
   # precompiled Qt in front.
@@ -306,6 +309,14 @@ function(kelvara_precompile_headers target)
       set_source_files_properties("${src}" PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
   endforeach()
+endfunction()
+
+function(kelvara_reuse_precompiled_headers target)
+  get_target_property(own ${target} PRECOMPILE_HEADERS)
+  if(NOT own)
+    get_target_property(holder ${target} KELVARA_PCH_HOLDER)
+    target_precompile_headers(${target} REUSE_FROM ${holder})
+  endif()
 endfunction()
 
 # Defines NAME, in each source file of TARGET, as the QString of PATH (a
@@ -358,8 +369,16 @@ QString inBuild(const char* relative) { return under(\"${CMAKE_BINARY_DIR}\", re
   # forced in before it would have every file of the target parse Qt and the
   # standard library again. A target with precompiled headers carries the
   # paths header in them (by name, so cmake_pch.hxx holds no absolute path);
-  # only its files built without them have it forced in.
+  # only its files built without them have it forced in. Such a target
+  # cannot borrow the shared precompiled headers of its kind: it builds its
+  # own, from the same headers and its paths header.
+  get_target_property(holder ${target} KELVARA_PCH_HOLDER)
   get_target_property(precompiled ${target} PRECOMPILE_HEADERS)
+  if(holder AND NOT precompiled)
+    get_target_property(shared_headers ${holder} PRECOMPILE_HEADERS)
+    target_precompile_headers(${target} PRIVATE ${shared_headers})
+    set(precompiled ${shared_headers})
+  endif()
   if(precompiled)
     if(NOT "<${target}_paths.h>" IN_LIST precompiled)
       target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}")
