@@ -126,8 +126,8 @@ TEST(QuestStoreStart, TheFirstLookAtAnUnchangedFolderReadsTheWindowOnceAndAnOuts
   QuestStore& store = f.make(*calendars);
   QSignalSpy announced(calendars.get(), &EventStore::changed);
   EXPECT_TRUE(calendars->calendars(CalendarEntityType::event).isEmpty());
-  f.loadWeek();
   calendars->waitForRescans();
+  f.loadWeek();
   QCoreApplication::processEvents();
   ASSERT_EQ(announced.size(), 1);
   f.scheduler.advance(1s);
