@@ -69,7 +69,7 @@ QuestStore::QuestStore(Services services, QObject* parent)
 
   connect(&calendarStore_, &EventStore::changed, this, [this] {
     emit calendarsChanged();
-    if (calendarStore_.access() == CalendarAccess::granted) coalescedReload();
+    if (calendarStore_.access() == CalendarAccess::granted) coalescedReload(true);
   });
   connect(&cloud_, &CloudKeyValueStore::externalChange, this, [this](const QStringList&) {
     // Whatever changed, the phone may have switched the narrative mode.
@@ -158,11 +158,20 @@ void QuestStore::setSyncedMode(Preferences& preferences, CloudKeyValueStore& clo
   cloud.synchronize();
 }
 
-void QuestStore::coalescedReload() {
+void QuestStore::coalescedReload(bool forFiles) {
   const qint64 generation = ++reloadGeneration_;
+  // A request of the burst made for another reason reloads in any case.
+  if (!forFiles) reloadWhatever_ = true;
   scheduler_.after(kReloadDelay, this, [this, generation] {
     // Only the latest request of a burst reloads.
     if (generation != reloadGeneration_ || !currentInterval_) return;
+    // Nothing found in the files since the last read of them began: that
+    // read (done, or still to publish) holds them as they are. (The first
+    // look at the folder at every start announces itself so, for the
+    // screens that asked before it; a second read of the window would
+    // only hold up the first one's users.)
+    const std::optional<quint64> found = calendarStore_.changesFound();
+    if (!std::exchange(reloadWhatever_, false) && found && found == changesBeforeRead_) return;
     reloadCurrentWindow();
   });
 }

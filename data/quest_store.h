@@ -634,7 +634,9 @@ class QuestStore : public QObject {
   void playCreationCue(const QDateTime& start);
   void play(PeonVoicePlaying::Cue cue) { voice_.play(cue); }
   bool requestAccess();
-  void coalescedReload();
+  // `forFiles`: asked for by the calendar store's announcement only, which
+  // needs no reload when no change was found since the last read began.
+  void coalescedReload(bool forFiles = false);
   // The quests of a window, in start order, and those known after it.
   struct ForgedWindow {
     QList<Quest> timed;
@@ -770,4 +772,9 @@ class QuestStore : public QObject {
   std::shared_ptr<std::atomic<bool>> ending_ = std::make_shared<std::atomic<bool>>(false);
   QFuture<void> worker_;  // the calendar read or write running now
   qint64 reloadGeneration_ = 0;
+  // The calendar store's count of changes found, read as the last read of
+  // the files began (none before the first, or when it keeps no count).
+  std::optional<quint64> changesBeforeRead_;
+  // A reload of the burst under way was asked for other than the files.
+  bool reloadWhatever_ = false;
 };

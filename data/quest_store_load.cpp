@@ -3,6 +3,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -71,6 +72,20 @@ bool sameEvents(const QHash<QString, DayEvent>& a, const QHash<QString, DayEvent
 template <typename T>
 T taken(QFuture<T>& future) {
   return future.isValid() && future.resultCount() > 0 ? future.takeResult() : T{};
+}
+
+// Calls `piece(n)` for every n below `count`, side by side in runs of a few
+// hundred, each in the calling thread's language: a window holds tens of
+// thousands of events, and each one's signature or key is its own work.
+void windowSideBySide(qsizetype count, const std::function<void(qsizetype)>& piece) {
+  constexpr qsizetype kRun = 256;
+  const std::optional<QString> language = Loc::currentLanguage();
+  QList<qsizetype> runs;
+  for (qsizetype first = 0; first < count; first += kRun) runs.append(first);
+  WorkerPool::blockingMap(runs, [&](qsizetype first) {
+    Loc::LanguageScope scope(language);
+    for (qsizetype n = first; n < std::min(count, first + kRun); ++n) piece(n);
+  });
 }
 
 // What the notifications of the coming week are planned from.
@@ -254,6 +269,8 @@ QFuture<QuestStore::DayEvents> QuestStore::fetchOffMain(const DateInterval& inte
   const QSet<QString> hidden = hiddenCalendarIDs_;
   const QSet<QString> own = ownAddresses();
   if (!cancel) cancel = ending_;
+  // Before the read: every change counted by then reaches it.
+  changesBeforeRead_ = store->changesFound();
   QFuture<DayEvents> fetch = WorkerPool::run([store, interval, hidden, own, fresh, cancel] {
     // Fresh from the files: a sync tool may have changed them since.
     if (fresh) store->reset();
@@ -421,11 +438,15 @@ QuestStore::SettledWindow QuestStore::settle(DayEvents events, const QList<Integ
   out.eventCount = all.size();
   out.forged = forgeWindow(all, timedCount, std::move(known), keepCache, mode, zone);
   out.raw.reserve(all.size());
+  QList<QString> keys(all.size());
+  QString* key = keys.data();
+  windowSideBySide(all.size(),
+                   [&](qsizetype n) { key[n] = occurrenceKey(all.at(n).id, all.at(n).startDate); });
   // Of two events with the same key, the later one stays.
-  for (DayEvent& e : all) {
+  for (qsizetype n = 0; n < all.size(); ++n) {
+    DayEvent& e = all[n];
     if (e.needsResponse) out.awaitingAnswer.append(e);
-    QString key = occurrenceKey(e.id, e.startDate);
-    out.raw.insert(std::move(key), std::move(e));
+    out.raw.insert(std::move(key[n]), std::move(e));
   }
   return out;
 }
@@ -503,10 +524,11 @@ QuestStore::ForgedWindow QuestStore::forgeWindow(const QList<DayEvent>& all, qsi
                                                  KnownQuests known, bool keepCache, RPGMode mode,
                                                  const QTimeZone& zone) {
   // Each signature is asked about and kept by its key, made once.
-  QList<KnownQuests::Key> keys;
-  keys.reserve(all.size());
-  for (const QuestEngine::InputSignature& signature : signaturesOf(all, mode, zone))
-    keys.append(KnownQuests::keyOf(signature));
+  QList<KnownQuests::Key> keys(all.size());
+  KnownQuests::Key* key = keys.data();
+  windowSideBySide(all.size(), [&](qsizetype n) {
+    key[n] = KnownQuests::keyOf(QuestEngine::eventToQuestSignature(all.at(n), mode, zone));
+  });
   QList<qsizetype> unknown;
   for (qsizetype i = 0; i < all.size(); ++i) {
     if (!known.contains(keys.at(i))) unknown.append(i);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <chrono>
 
@@ -86,6 +87,68 @@ TEST(QuestStoreStart, EveryStartLoadsTheWeekAndEndsOnOneOrTwoWorkerThreads) {
       WorkerPool::waitForDone();
     }
   }
+}
+
+// The calendar store as the app opens it at a later start: its index kept
+// in the cache folder by the run before, reads on the interface thread
+// answered from what it has looked at so far.
+std::unique_ptr<VdirEventStore> indexedCalendarStore(const QString& root, const QString& cache) {
+  VdirEventStore::Options options;
+  options.root = root;
+  options.cacheDirectory = cache;
+  options.zone = QTimeZone("Europe/Paris");
+  options.watch = false;
+  options.interfaceThread = QCoreApplication::instance()->thread();
+  return std::make_unique<VdirEventStore>(options);
+}
+
+// A start: a screen asks for the calendars on the interface thread before
+// the window is read, which makes the calendar store take its first look
+// at the folder and announce it. That look found nothing the window's read
+// did not see, so the window is read once; a look that finds a file
+// changed from outside still reads it again.
+TEST(QuestStoreStart, TheFirstLookAtAnUnchangedFolderReadsTheWindowOnceAndAnOutsideChangeAgain) {
+  using namespace std::chrono_literals;
+  QTemporaryDir dir;
+  QTemporaryDir cache;
+  writeFolder(dir.path());
+  {
+    // The run before: it read the folder and kept its index.
+    std::unique_ptr<VdirEventStore> before = indexedCalendarStore(dir.path(), cache.path());
+    QFuture<qsizetype> read = WorkerPool::run(
+        [&before] { return before->events(at("2025-03-17T00:00:00Z"), at("2025-03-24T00:00:00Z")).size(); });
+    read.waitForFinished();
+    ASSERT_EQ(read.result(), 2 * kEventsPerCalendar);
+    before->waitForRescans();
+  }
+  std::unique_ptr<VdirEventStore> calendars = indexedCalendarStore(dir.path(), cache.path());
+  QuestStoreFixture f;
+  QuestStore& store = f.make(*calendars);
+  QSignalSpy announced(calendars.get(), &EventStore::changed);
+  EXPECT_TRUE(calendars->calendars(CalendarEntityType::event).isEmpty());
+  calendars->waitForRescans();
+  f.loadWeek();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(announced.size(), 1);
+  f.scheduler.advance(1s);
+  f.idle();
+  // One read of the window: the notifications of the week planned once.
+  EXPECT_EQ(f.notifier.calls.size(), 1);
+  EXPECT_EQ(store.quests().size(), 2 * kEventsPerCalendar);
+
+  writeFile(QDir(dir.path()).filePath(QStringLiteral("travail/ajout.ics")),
+            calendarFile({"BEGIN:VEVENT", "UID:ajout@kelvara.test", "DTSTAMP:20250301T000000Z",
+                          "SUMMARY:Ajoutée dehors", "DTSTART;TZID=Europe/Paris:20250318T150000",
+                          "DTEND;TZID=Europe/Paris:20250318T153000", "END:VEVENT"}));
+  calendars->reset();
+  calendars->calendars(CalendarEntityType::event);
+  calendars->waitForRescans();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(announced.size(), 2);
+  f.scheduler.advance(1s);
+  f.idle();
+  EXPECT_EQ(f.notifier.calls.size(), 2);
+  EXPECT_EQ(store.quests().size(), 2 * kEventsPerCalendar + 1);
 }
 
 }  // namespace

@@ -100,6 +100,14 @@ class EventStore : public QObject {
   // are watched, none was left out): a caller need not read again in case.
   virtual bool announcesOutsideChanges() const { return false; }
 
+  // How many looks at the calendars have found them changed from outside so
+  // far (none: the store keeps no count). Read before a read, the same count
+  // when `changed` comes means that read saw the calendars as they are: the
+  // store's first look, say, which announces what readers on the interface
+  // thread could not see before it, though nothing differs from the index
+  // the read went through.
+  virtual std::optional<quint64> changesFound() const { return std::nullopt; }
+
  signals:
   void changed();
 };

@@ -351,6 +351,8 @@ struct VdirEventStore::State {
   QMutex pendingMutex;
   QSet<QString> pendingFolders;
   std::atomic<bool> refreshQueued = false;
+  // Looks at the folders that found a change, once it was published.
+  std::atomic<quint64> changesFound = 0;
   // The files reported as left out or read in part, with what they were then.
   QHash<QString, FileStamp> skipped;
   // The calendar folders already rid of the temporaries of cut-short writes.
@@ -484,6 +486,7 @@ struct VdirEventStore::State {
     }
     indexDirty |= changed;
     publish();
+    if (changed) ++changesFound;
     return changed;
   }
 
@@ -1353,6 +1356,8 @@ void VdirEventStore::setRoot(const std::optional<QString>& root) {
       d_->publish();
       scanned = d_->access() == CalendarAccess::granted;
       if (scanned) d_->scan();
+      // Another folder: whatever a read went through before is not it.
+      ++d_->changesFound;
     }
     oldFolders.write();
     QMetaObject::invokeMethod(
@@ -1647,6 +1652,8 @@ void VdirEventStore::completeReminder(const QString& identifier, const QDateTime
 }
 
 void VdirEventStore::reset() { d_->stale = true; }
+
+std::optional<quint64> VdirEventStore::changesFound() const { return d_->changesFound.load(); }
 
 void VdirEventStore::waitForRescans() { d_->rescans.waitForDone(); }
 

@@ -82,6 +82,9 @@ class VdirEventStore : public EventStore {
   // Once a scan has had its calendar folders watched, as long as every one
   // of them (and the root) is.
   bool announcesOutsideChanges() const override;
+  // Counted once what was found is published: a count read before a read
+  // means that every change it counts reaches the read.
+  std::optional<quint64> changesFound() const override;
 
   // Moves the store to another calendar folder (none: not configured). The
   // new folder is indexed on the store's worker, then `changed` is raised on
