@@ -53,7 +53,7 @@ QJsonValue toJson(const Quest& quest) {
       .setList("choices", quest.choices, [](const ChoiceOption& c) { return toJson(c); })
       .set("intensityHot", quest.intensityHot)
       .set("needsResponse", quest.needsResponse)
-      .setOptional("linkedItem", quest.linkedItem,
+      .setOptional("linkedItem", quest.linkedItem.toOptional(),
                    [](const CalendarLinkedItem& item) { return toJson(item); })
       .object();
 }

@@ -11,6 +11,7 @@
 #include "rules/core/enum_coding.h"
 #include "rules/core/instant.h"
 #include "rules/core/json.h"
+#include "rules/core/shared_optional.h"
 #include "rules/quest/stats.h"
 
 enum class Rarity { common, rare, epic, legendary };
@@ -80,7 +81,8 @@ struct Quest {
   QList<ChoiceOption> choices;
   bool intensityHot = false;
   bool needsResponse = false;
-  std::optional<CalendarLinkedItem> linkedItem;
+  // Seldom present: one pointer in each of the many copies of a window's quests.
+  SharedOptional<CalendarLinkedItem> linkedItem;
 };
 
 QJsonValue toJson(const Threat& threat);

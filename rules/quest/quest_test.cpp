@@ -68,6 +68,32 @@ TEST(Quest, PresentOptionalsRoundTrip) {
   expectSameQuest(fromJson<Quest>(Json::parse(Json::serialize(toJson(quest)))), quest);
 }
 
+// The linked item is shared by the copies of a quest (a window's lists hold
+// several): a copy goes on reading the item it was made with whatever the
+// quest it came from is given afterwards.
+TEST(Quest, CopiesKeepTheirLinkedItemWhenTheOriginalChanges) {
+  const auto item = [](const char* title) {
+    return CalendarLinkedItem{TodoistTimeBlockMetadata{QStringLiteral("b1"), QStringLiteral("t9"),
+                                                       QString::fromUtf8(title), std::nullopt}};
+  };
+  Quest original = sampleQuest();
+  original.linkedItem = item("Payer la cantine");
+  const Quest copied = original;
+  const QList<Quest> listed{original, original};
+
+  original.linkedItem = item("Rappeler le garage");
+  ASSERT_TRUE(copied.linkedItem.has_value());
+  EXPECT_EQ(copied.linkedItem->todoistTask()->title, QStringLiteral("Payer la cantine"));
+  EXPECT_EQ(listed.at(1).linkedItem->todoistTask()->title, QStringLiteral("Payer la cantine"));
+  EXPECT_EQ(original.linkedItem->todoistTask()->title, QStringLiteral("Rappeler le garage"));
+  EXPECT_FALSE(toJson(copied) == toJson(original));
+
+  original.linkedItem.reset();
+  EXPECT_FALSE(original.linkedItem);
+  EXPECT_EQ(toJson(copied).toObject().value("linkedItem"), toJson(item("Payer la cantine")));
+  EXPECT_FALSE(toJson(original).toObject().contains("linkedItem"));
+}
+
 TEST(Quest, RequiredKeysAndRawValuesFailNamingTheKey) {
   const QJsonObject good = toJson(sampleQuest()).toObject();
   const auto without = [&](const char* key) {
