@@ -350,7 +350,11 @@ void KingdomMapLayersView::paintEvent(QPaintEvent*) {
   if (onScreen && !prepareStillPictures()) {
     if (!ground_.fits(QSizeF(size()), devicePixelRatioF()) ||
         !top_.fits(QSizeF(size()), devicePixelRatioF())) {
+      // Resized: the last map, stretched, until the new one comes; before
+      // the first one, the window's colour.
       painter.fillRect(rect(), Theme::color(Theme::base, this));
+      ground_.paintStretched(painter, QSizeF(size()));
+      buildingsStill_.paintStretched(painter, QSizeF(size()));
       return;
     }
     paintLayers(painter, referenceSeconds_(), false);

@@ -10,7 +10,7 @@
 // its weather and the buildings at rest are drawn on the worker pool (their
 // decoding, scaling and fresh pages cost more than a frame): until the first
 // ones are ready the view shows the window's base colour, and after a change
-// it shows the last ones until the new ones are. A picture made of the view
+// it shows the last ones (stretched, after a resize) until the new ones are. A picture made of the view
 // (grab, render, paintLayers) draws them at once. The view follows the shared frame
 // tick only while something moves: the weather, the glow and the ash while
 // ambient motion is on and the view is shown, and an evolving building

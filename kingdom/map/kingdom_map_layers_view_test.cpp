@@ -66,24 +66,27 @@ QImage drawnAtOnce(const QSize& size) {
 TEST(KingdomMapLayersView, OnScreenTheStillLayersComeFromThePoolAndShowTheSameMap) {
   Fixture f;
   fill(f.view);
+  const auto notBase = [&](const QImage& shown) {
+    const QRgb base = Theme::color(Theme::base, &f.view).rgb();
+    int others = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) others += shown.pixel(x, y) != base;
+    return others;
+  };
   f.view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.view));
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.view.stillPicturesReady(); }));
   QCoreApplication::processEvents();
   EXPECT_EQ(onScreen(f.view), drawnAtOnce(f.view.size()));
 
-  // A paint before the pictures of the new size are ready shows the base
-  // colour alone, then the map comes.
+  // Resized, the view shows the last map stretched until the pictures of the
+  // new size are ready, never a blank window; then the map of that size.
   f.view.resize(400, 225);
   f.view.repaint();
   EXPECT_FALSE(f.view.stillPicturesReady());
   const QImage early = onScreen(f.view);
   ASSERT_EQ(early.size(), QSize(400, 225));
-  const QRgb base = Theme::color(Theme::base, &f.view).rgb();
-  int others = 0;
-  for (int y = 0; y < early.height(); ++y)
-    for (int x = 0; x < early.width(); ++x) others += early.pixel(x, y) != base;
-  EXPECT_EQ(others, 0);
+  EXPECT_GT(notBase(early), early.width() * early.height() * 9 / 10);
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.view.stillPicturesReady(); }));
   QCoreApplication::processEvents();
   EXPECT_EQ(onScreen(f.view), drawnAtOnce(f.view.size()));

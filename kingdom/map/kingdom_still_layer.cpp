@@ -61,3 +61,8 @@ void KingdomStillLayer::paintKept(QPainter& painter, const QSizeF& size) const {
   if (picture_.isNull() || size_ != size) return;
   painter.drawImage(QPointF(0, 0), picture_);
 }
+
+void KingdomStillLayer::paintStretched(QPainter& painter, const QSizeF& size) const {
+  if (picture_.isNull() || size.isEmpty()) return;
+  painter.drawImage(QRectF(QPointF(), size), picture_);
+}

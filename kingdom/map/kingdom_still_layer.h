@@ -26,6 +26,11 @@ class KingdomStillLayer {
   void paint(QPainter& painter, const QSizeF& size, const QString& key, const Draw& draw);
   // Draws the kept picture as it is; nothing when it has another size.
   void paintKept(QPainter& painter, const QSizeF& size) const;
+  // Draws the kept picture stretched over `size`, whatever size it was drawn
+  // at (what a resized view shows until its new pictures come); nothing when
+  // none is kept.
+  void paintStretched(QPainter& painter, const QSizeF& size) const;
+  bool isEmpty() const { return picture_.isNull(); }
   // Whether the kept picture shows `key` at `size` and `ratio`.
   bool holds(const QSizeF& size, qreal ratio, const QString& key) const;
   // Whether a picture of `size` at `ratio` is kept, whatever it shows.
