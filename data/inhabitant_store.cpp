@@ -8,8 +8,7 @@
 #include "rules/core/calendar_time.h"
 #include "rules/core/canonical_order.h"
 #include "rules/core/text.h"
-#include "rules/kingdom/inhabitant_registry.h"
-#include "rules/kingdom/reputation_ledger.h"
+#include "rules/kingdom/inhabitant_ingestion.h"
 
 InhabitantStore::InhabitantStore(const AppFolders& folders, CloudKeyValueStore& cloud, Scheduler& scheduler,
                                  const Clock& clock, QObject* parent)
@@ -32,24 +31,25 @@ InhabitantStore::InhabitantStore(const AppFolders& folders, CloudKeyValueStore& 
 void InhabitantStore::ingest(const QList<InhabitantObservation>& observations,
                              const QList<InhabitantReputationEvent>& reputation) {
   if (observations.isEmpty() && reputation.isEmpty()) return;
-  QList<Inhabitant> inhabitants = book_;
-  const QString now = CalendarTime::formatIso8601(clock_.now(), QTimeZone::utc());
-  for (const InhabitantObservation& seen : observations) {
-    InhabitantRegistry::upsert(seen.keys, seen.displayName, seen.kind, now, inhabitants);
-  }
+  adopt(ingestion()(observations, reputation));
+}
 
-  QList<ReputationLedger::Contribution> contributions;
-  contributions.reserve(reputation.size());
-  for (const InhabitantReputationEvent& event : reputation) {
-    contributions.append({event.interactionID, event.keys, event.sharedMeetings, event.coHandledTickets,
-                          event.completedForYou});
-  }
-  // The ledger here stays whole: a window holds far more interactions than
-  // the shared copy keeps, and an id left out would be credited again at the
-  // next ingest. Only ids are ever added, so its size tells whether it changed.
-  const qsizetype counted = ledger_.size();
-  ReputationLedger::ingest(contributions, inhabitants, ledger_);
-  commit(inhabitants, ledger_.size() != counted);
+std::function<InhabitantIngestion(const QList<InhabitantObservation>&,
+                                  const QList<InhabitantReputationEvent>&)>
+InhabitantStore::ingestion() const {
+  return [revision = revision_, book = book_, counted = ledger_,
+          now = CalendarTime::formatIso8601(clock_.now(), QTimeZone::utc())](
+             const QList<InhabitantObservation>& observations,
+             const QList<InhabitantReputationEvent>& reputation) {
+    return InhabitantIngestion::of(revision, book, counted, observations, reputation, now);
+  };
+}
+
+bool InhabitantStore::adopt(const InhabitantIngestion& ingestion) {
+  if (ingestion.revision != revision_) return false;
+  ledger_ = ingestion.counted;
+  commit(ingestion.inhabitants, ingestion.countedGrew);
+  return true;
 }
 
 QList<Inhabitant> InhabitantStore::merge(const QList<Inhabitant>& local, const QList<Inhabitant>& cloud) {
@@ -122,6 +122,7 @@ void InhabitantStore::loadLocal() {
   book_ = book->inhabitants;
   version_ = book->version;
   ledger_ = book->countedInteractions;
+  ++revision_;
   emit bookChanged();
 }
 
@@ -136,6 +137,7 @@ void InhabitantStore::adoptCloudIfDifferent() {
   book_ = merged;
   version_ = version;
   ledger_.unite(cloud.record->countedInteractions);
+  ++revision_;
   if (bookDiffers) emit bookChanged();
   persistLocalOnly();
 }
@@ -156,6 +158,7 @@ void InhabitantStore::commit(const QList<Inhabitant>& inhabitants, bool force) {
   if (!force && inhabitants == book_) return;
   const bool bookDiffers = inhabitants != book_;
   book_ = inhabitants;
+  ++revision_;
   // Never decreases; at the very top it stays there.
   if (version_ < std::numeric_limits<qint64>::max()) ++version_;
   if (bookDiffers) emit bookChanged();

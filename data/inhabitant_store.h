@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QString>
 #include <chrono>
+#include <functional>
 
 #include "data/cloud_record_key.h"
 #include "data/inhabitant_book.h"
@@ -30,6 +31,7 @@
 #include "platform/cloud_kv/cloud_key_value_store.h"
 #include "platform/paths/app_folders.h"
 #include "rules/kingdom/inhabitant.h"
+#include "rules/kingdom/inhabitant_ingestion.h"
 #include "rules/kingdom/inhabitant_observation.h"
 #include "rules/kingdom/inhabitant_reputation_event.h"
 
@@ -57,6 +59,14 @@ class InhabitantStore : public QObject {
   // changed. Two empty lists change nothing.
   void ingest(const QList<InhabitantObservation>& observations,
               const QList<InhabitantReputationEvent>& reputation);
+  // The same in two halves, the long one on a worker: `ingestion` works it
+  // out over what the store holds now (read here, on the interface thread),
+  // and `adopt` commits what it gave, unless the book or the ledger changed
+  // meanwhile (false then, and nothing changes).
+  std::function<InhabitantIngestion(const QList<InhabitantObservation>&,
+                                    const QList<InhabitantReputationEvent>&)>
+  ingestion() const;
+  bool adopt(const InhabitantIngestion& ingestion);
 
   // Record by record: a record both books hold comes from the one seen last
   // (the local one on a tie, or when neither was seen), with the aliases of
@@ -89,5 +99,7 @@ class InhabitantStore : public QObject {
   QList<Inhabitant> book_;
   qint64 version_ = 0;
   QSet<QString> ledger_;
+  // Raised at every change of the book or the ledger.
+  qint64 revision_ = 0;
   QString lastProblem_;
 };

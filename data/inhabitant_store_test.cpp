@@ -108,6 +108,35 @@ TEST_F(InhabitantStoreTest, IngestCommitsOnlyWhatChanges) {
   EXPECT_EQ(store->version(), 3);
 }
 
+TEST_F(InhabitantStoreTest, AnIngestWorkedOutElsewhereIsAdoptedOnlyOverTheBookItWasWorkedOutFrom) {
+  const QList<InhabitantObservation> people{seen("ana@x.io"), seen("bob@x.io")};
+  const QList<InhabitantReputationEvent> met{{QStringLiteral("meet:1"), {eml("ana@x.io")}, 1, 0, 0}};
+  // Adopted as it comes: the same book, ledger, version and files as an ingest.
+  StoreTestBed elsewhere;
+  auto twin = std::make_unique<InhabitantStore>(elsewhere.folders, elsewhere.cloud, elsewhere.scheduler,
+                                                elsewhere.clock);
+  twin->ingest(people, met);
+  auto store = open();
+  const auto work = store->ingestion();
+  EXPECT_EQ(store->version(), 0) << "working it out changes nothing";
+  EXPECT_TRUE(store->adopt(work(people, met)));
+  EXPECT_EQ(store->book(), twin->book());
+  EXPECT_EQ(store->countedInteractions(), twin->countedInteractions());
+  EXPECT_EQ(store->version(), twin->version());
+  EXPECT_EQ(onDisk(), elsewhere.readRecordFile<InhabitantBook>(kFile));
+
+  // Worked out before the book changed: refused, and nothing moves.
+  const auto stale = store->ingestion();
+  store->ingest({seen("cy@x.io")}, {});
+  const QList<Inhabitant> book = store->book();
+  const qint64 version = store->version();
+  EXPECT_FALSE(
+      store->adopt(stale({seen("dee@x.io")}, {{QStringLiteral("meet:2"), {eml("bob@x.io")}, 1, 0, 0}})));
+  EXPECT_EQ(store->book(), book);
+  EXPECT_EQ(store->version(), version);
+  EXPECT_EQ(store->countedInteractions(), QSet<QString>{QStringLiteral("meet:1")});
+}
+
 TEST_F(InhabitantStoreTest, AnEmptyLedgerRecountsEveryTally) {
   bed.putRecordFile(kFile, InhabitantBook{{person("ana@x.io", std::nullopt, {5, 5, 5})}, 4, {}});
   auto store = open();

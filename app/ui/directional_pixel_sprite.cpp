@@ -6,6 +6,7 @@
 #include "app/ui/animation_tick.h"
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/sprite_resources.h"
+#include "platform/threads/worker_pool.h"
 
 namespace {
 
@@ -22,9 +23,42 @@ QString cacheKey(const QString& baseName, PixelSpriteWalkDirection direction) {
 
 WalkSheetFrames::WalkSheetFrames(Loader loader) : loader_(loader ? std::move(loader) : loadSheet) {}
 
+WalkSheetFrames::WalkSheetFrames(Loader loader, bool preparesOnPool)
+    : loader_(std::move(loader)), preparesOnPool_(preparesOnPool) {}
+
 WalkSheetFrames& WalkSheetFrames::shared() {
-  static WalkSheetFrames frames;
-  return frames;
+  // Never destroyed: a sheet read ahead may still be on its way at exit.
+  static auto* frames = new WalkSheetFrames(loadSheet, true);
+  return *frames;
+}
+
+void WalkSheetFrames::prepare(const QString& baseName) {
+  if (!preparesOnPool_) return;
+  {
+    const QMutexLocker locker(&lock_);
+    if (cache_.contains(cacheKey(baseName, PixelSpriteWalkDirection::down)) || preparing_.contains(baseName))
+      return;
+    preparing_.insert(baseName);
+  }
+  WorkerPool::start([this, baseName] { keep(baseName, loader_(baseName + QStringLiteral("_walk_4dir"))); });
+}
+
+bool WalkSheetFrames::holds(const QString& baseName) {
+  const QMutexLocker locker(&lock_);
+  return cache_.contains(cacheKey(baseName, PixelSpriteWalkDirection::down));
+}
+
+void WalkSheetFrames::keep(const QString& baseName, const std::optional<QImage>& sheet) {
+  QList<std::pair<QString, std::shared_ptr<const QList<QImage>>>> rows;
+  for (int raw = 0; raw < kRows; ++raw) {
+    const PixelSpriteWalkDirection d = *PixelSpriteWalkDirections::fromRawValue(raw);
+    rows.append({cacheKey(baseName, d),
+                 std::make_shared<const QList<QImage>>(sheet ? cut(*sheet, d) : QList<QImage>())});
+  }
+  const QMutexLocker locker(&lock_);
+  preparing_.remove(baseName);
+  if (cache_.contains(rows.front().first)) return;
+  for (const auto& [key, frames] : rows) cache_.insert(key, frames);
 }
 
 QList<QImage> WalkSheetFrames::cut(const QImage& sheet, PixelSpriteWalkDirection direction) {
@@ -41,14 +75,16 @@ QList<QImage> WalkSheetFrames::cut(const QImage& sheet, PixelSpriteWalkDirection
 }
 
 const QList<QImage>& WalkSheetFrames::frames(const QString& baseName, PixelSpriteWalkDirection direction) {
-  if (const auto it = cache_.constFind(cacheKey(baseName, direction)); it != cache_.constEnd()) return *it;
-  // The sheet is read once and all four rows cut from it.
-  const std::optional<QImage> sheet = loader_(baseName + QStringLiteral("_walk_4dir"));
-  for (int raw = 0; raw < kRows; ++raw) {
-    const PixelSpriteWalkDirection d = *PixelSpriteWalkDirections::fromRawValue(raw);
-    cache_.insert(cacheKey(baseName, d), sheet ? cut(*sheet, d) : QList<QImage>());
+  const QString key = cacheKey(baseName, direction);
+  {
+    const QMutexLocker locker(&lock_);
+    if (const auto it = cache_.constFind(key); it != cache_.constEnd()) return **it;
   }
-  return *cache_.constFind(cacheKey(baseName, direction));
+  // The sheet is read once and all four rows cut from it (a sheet on its way
+  // from the pool is read here too: the paint does not wait).
+  keep(baseName, loader_(baseName + QStringLiteral("_walk_4dir")));
+  const QMutexLocker locker(&lock_);
+  return **cache_.constFind(key);
 }
 
 DirectionalPixelSprite::DirectionalPixelSprite(AnimationTick& tick, WalkSheetFrames& sheets, QObject* parent)
@@ -72,6 +108,7 @@ bool DirectionalPixelSprite::hasSheet() { return currentFrames() != nullptr; }
 
 void DirectionalPixelSprite::setAssetName(std::optional<QString> assetName, QString fallbackEmoji) {
   if (assetName_ == assetName && fallbackEmoji_ == fallbackEmoji) return;
+  if (assetName) sheets_.prepare(*assetName);
   assetName_ = std::move(assetName);
   fallbackEmoji_ = std::move(fallbackEmoji);
   updateFollowing();

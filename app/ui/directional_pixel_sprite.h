@@ -15,9 +15,12 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/ui/pixel_sprite_walk_direction.h"
@@ -44,6 +47,13 @@ class WalkSheetFrames {
   // The nine frames of one direction; empty when the sheet is missing or
   // too small.
   const QList<QImage>& frames(const QString& baseName, PixelSpriteWalkDirection direction);
+  // The shared sheets read and cut the sheet on the worker pool, unless it
+  // is kept or on its way: a sprite named a while before its first paint
+  // does not decode on the interface thread. Others do nothing (a loader
+  // given is only called from `frames`).
+  void prepare(const QString& baseName);
+  // Whether the sheet's frames are kept (for tests).
+  bool holds(const QString& baseName);
 
   // One direction's frames: the sheet in 9 × 4 cells (integer divisions,
   // the pixels left over at the right and bottom left out); none under
@@ -51,8 +61,17 @@ class WalkSheetFrames {
   static QList<QImage> cut(const QImage& sheet, PixelSpriteWalkDirection direction);
 
  private:
+  WalkSheetFrames(Loader loader, bool preparesOnPool);
+  // Keeps the four rows cut from `sheet` unless another thread kept them first.
+  void keep(const QString& baseName, const std::optional<QImage>& sheet);
+
   Loader loader_;
-  QHash<QString, QList<QImage>> cache_;  // "<name>_walk_4dir_<row>"
+  bool preparesOnPool_ = false;
+  // Entries are never removed and their lists never move: a reference handed
+  // out stays good while other threads add sheets.
+  QMutex lock_;
+  QHash<QString, std::shared_ptr<const QList<QImage>>> cache_;  // "<name>_walk_4dir_<row>"
+  QSet<QString> preparing_;
 };
 
 class DirectionalPixelSprite : public QObject {

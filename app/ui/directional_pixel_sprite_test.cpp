@@ -7,6 +7,7 @@
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/pixel_sprite.h"
+#include "platform/threads/worker_pool.h"
 
 namespace {
 
@@ -77,6 +78,29 @@ TEST(WalkSheetFrames, ASheetIsReadOnceForAllDirectionsEvenWhenItCannotBeCut) {
     EXPECT_TRUE(bed.frames.frames(QStringLiteral("ghost"), d).isEmpty());
   }
   EXPECT_EQ(bed.loads, (QStringList{"hero_walk_4dir", "narrow_walk_4dir", "ghost_walk_4dir"}));
+}
+
+TEST(WalkSheetFrames, TheSharedSheetsAreReadAheadOnThePoolOnceASpriteIsNamed) {
+  const QString name = QStringLiteral("tovik_heroicPapa_bourrin");
+  ASSERT_FALSE(WalkSheetFrames::shared().holds(name));
+  AnimationTick tick;
+  DirectionalPixelSprite sprite(tick);
+  sprite.setAssetName(name, QStringLiteral("🧙"));
+  WorkerPool::waitForDone();
+  EXPECT_TRUE(WalkSheetFrames::shared().holds(name));
+  // The frames read ahead are the sheet's, cut as a first paint would.
+  WalkSheetFrames fresh;
+  for (const Dir d : {Dir::down, Dir::left, Dir::right, Dir::up}) {
+    const QList<QImage>& ahead = WalkSheetFrames::shared().frames(name, d);
+    ASSERT_EQ(ahead.size(), 9);
+    EXPECT_EQ(ahead, fresh.frames(name, d));
+  }
+
+  // Sheets given their own loader are only read when asked for.
+  SheetsBed bed;
+  bed.frames.prepare(QStringLiteral("hero"));
+  WorkerPool::waitForDone();
+  EXPECT_TRUE(bed.loads.isEmpty());
 }
 
 TEST(DirectionalPixelSprite, TheFrameFollowsTheSharedClockAtAtLeastATenthOfAFrameASecond) {

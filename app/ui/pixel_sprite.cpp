@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
 
 #include "app/ui/sprite_resources.h"
@@ -10,15 +11,23 @@
 namespace PixelSprite {
 
 std::optional<QImage> load(const QString& assetName) {
-  // A miss is remembered as a null image.
+  // A miss is remembered as a null image. Locked: the kingdom map's still
+  // layers are drawn on the worker pool; decoded outside the lock.
   static QHash<QString, QImage> cache;
-  if (const auto it = cache.constFind(assetName); it != cache.constEnd()) {
-    if (it->isNull()) return std::nullopt;
-    return *it;
+  static QMutex lock;
+  {
+    const QMutexLocker locker(&lock);
+    if (const auto it = cache.constFind(assetName); it != cache.constEnd()) {
+      if (it->isNull()) return std::nullopt;
+      return *it;
+    }
   }
   QImage image;
   if (const auto path = SpriteResources::find(assetName, SpriteResources::spriteFolders())) image.load(*path);
-  cache.insert(assetName, image);
+  {
+    const QMutexLocker locker(&lock);
+    image = *cache.insert(assetName, image);
+  }
   if (image.isNull()) return std::nullopt;
   return image;
 }

@@ -1,6 +1,7 @@
 #include "app/ui/scourge_sprite.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
 
 #include "app/ui/sprite_resources.h"
@@ -15,14 +16,20 @@ const QStringList& folders() {
 
 QImage image(const QString& name) {
   // Decoded once per name for the redraws of the campfire; misses are not
-  // kept, so a picture registered later is found.
+  // kept, so a picture registered later is found. Locked: the kingdom map's
+  // still layers are drawn on the worker pool; decoded outside the lock.
   static QHash<QString, QImage> decoded;
-  if (const auto hit = decoded.constFind(name); hit != decoded.cend()) return *hit;
+  static QMutex lock;
+  {
+    const QMutexLocker locker(&lock);
+    if (const auto hit = decoded.constFind(name); hit != decoded.cend()) return *hit;
+  }
   const std::optional<QString> path = SpriteResources::find(name, folders());
   if (!path) return {};
   const QImage picture(*path);
-  if (!picture.isNull()) decoded.insert(name, picture);
-  return picture;
+  if (picture.isNull()) return picture;
+  const QMutexLocker locker(&lock);
+  return *decoded.insert(name, picture);
 }
 
 QRectF fitted(const QSizeF& size, const QRectF& place) {

@@ -236,6 +236,16 @@ KingdomInhabitantStep::Observer KingdomInhabitantObservationsStep::observer() co
   };
 }
 
+KingdomInhabitantStep::Ingester KingdomInhabitantObservationsStep::ingester() const {
+  return [work = inhabitants_.ingestion()](KingdomInhabitantsMet& met) {
+    if (met.observations.isEmpty() && met.reputation.isEmpty()) return;
+    met.ingestion = work(met.observations, met.reputation);
+  };
+}
+
 void KingdomInhabitantObservationsStep::ingest(const KingdomInhabitantsMet& met) {
+  // Worked out over the book as it was: done again here only when the book
+  // changed meanwhile.
+  if (met.ingestion && inhabitants_.adopt(*met.ingestion)) return;
   inhabitants_.ingest(met.observations, met.reputation);
 }

@@ -56,6 +56,7 @@ class KingdomInhabitantObservationsStep final : public KingdomInhabitantStep {
       : inhabitants_(inhabitants), linear_(linear), vault_(vault), identity_(identity) {}
 
   Observer observer() const override;
+  Ingester ingester() const override;
   void ingest(const KingdomInhabitantsMet& met) override;
 
  private:

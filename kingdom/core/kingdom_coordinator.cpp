@@ -297,10 +297,13 @@ void KingdomCoordinator::ingestPublished(const KingdomInhabitantStep::Observer& 
   // A request from now on has this ingestion behind it.
   publicationIngests_ = false;
   const KingdomRealmSnapshot snap = *snapshot_;
-  QFuture<Ingested> working = WorkerPool::run([snap, observer, now]() -> Ingested {
+  const KingdomInhabitantStep::Ingester ingester =
+      services_.inhabitants ? services_.inhabitants->ingester() : KingdomInhabitantStep::Ingester();
+  QFuture<Ingested> working = WorkerPool::run([snap, observer, ingester, now]() -> Ingested {
     Ingested ingested;
     ingested.near = KingdomMeetingsNear::pick(snap, Instant::fromDateTime(now));
     if (observer) ingested.met = observer(snap);
+    if (observer && ingester) ingester(ingested.met);
     return ingested;
   });
   auto* watcher = new QFutureWatcher<Ingested>(this);

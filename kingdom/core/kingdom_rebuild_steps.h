@@ -13,6 +13,7 @@
 #include "kingdom/core/kingdom_realm_snapshot.h"
 #include "kingdom/core/kingdom_rebuild_inputs.h"
 #include "rules/calendar/capacity.h"
+#include "rules/kingdom/inhabitant_ingestion.h"
 #include "rules/kingdom/inhabitant_observation.h"
 #include "rules/kingdom/inhabitant_reputation_event.h"
 
@@ -118,6 +119,8 @@ class KingdomLiveFeedStep {
 struct KingdomInhabitantsMet {
   QList<InhabitantObservation> observations;
   QList<InhabitantReputationEvent> reputation;
+  // What handing them to the store does, worked out by the worker too.
+  std::optional<InhabitantIngestion> ingestion;
 };
 
 // The inhabitants observed in the snapshot and their reputation, handed to
@@ -125,11 +128,16 @@ struct KingdomInhabitantsMet {
 // split: `observer()` reads what it needs of the stores on the interface
 // thread, when the rebuild is asked for, and gives the work over the
 // snapshot, which a worker runs; `ingest()` hands its result to the store,
-// on the interface thread.
+// on the interface thread. Handing it over grows with the calendar too:
+// `ingester()` reads the store when the snapshot is handed over and gives
+// the work over what was met, which the worker runs after the observer, so
+// that `ingest()` has only its result to adopt.
 class KingdomInhabitantStep {
  public:
   using Observer = std::function<KingdomInhabitantsMet(const KingdomRealmSnapshot&)>;
+  using Ingester = std::function<void(KingdomInhabitantsMet&)>;
   virtual ~KingdomInhabitantStep() = default;
   virtual Observer observer() const = 0;
+  virtual Ingester ingester() const { return {}; }
   virtual void ingest(const KingdomInhabitantsMet& met) = 0;
 };

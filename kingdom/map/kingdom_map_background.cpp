@@ -19,7 +19,7 @@ QStringList KingdomMapBackground::candidates() const {
 
 std::optional<QImage> KingdomMapBackground::selectedImage(KingdomZoneMapImageCache& cache) const {
   for (const QString& name : candidates())
-    if (const std::optional<QImage>& picture = cache.image(name)) return picture;
+    if (std::optional<QImage> picture = cache.image(name)) return picture;
   return std::nullopt;
 }
 

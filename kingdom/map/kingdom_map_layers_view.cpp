@@ -1,5 +1,6 @@
 #include "kingdom/map/kingdom_map_layers_view.h"
 
+#include <QBackingStore>
 #include <QDateTime>
 #include <QPainter>
 
@@ -10,6 +11,7 @@
 #include "kingdom/map/kingdom_map_building_overlay_view.h"
 #include "kingdom/map/kingdom_zone_map_image_cache.h"
 #include "platform/color_scheme/desktop_motion.h"
+#include "platform/threads/worker_pool.h"
 
 namespace {
 
@@ -31,6 +33,20 @@ KingdomMapLayersView::KingdomMapLayersView(AnimationTick& tick, std::function<do
       animated_(DesktopMotion::animationsEnabled()),
       reduceMotion_(!DesktopMotion::animationsEnabled()),
       overlay_(new KingdomMapBuildingOverlayView(this)) {
+  connect(&drawing_, &QFutureWatcherBase::finished, this, [this] {
+    // Taken, not copied: the top layer draws into its canvas in place, which
+    // a copy left in the future would turn into a fresh picture.
+    drawingUnderWay_ = false;
+    QFuture<StillPictures> done = drawing_.future();
+    if (done.resultCount() == 0) return;
+    StillPictures drawn = done.takeResult();
+    if (!drawn.ground.isNull()) ground_.adopt(std::move(drawn.ground), drawn.size, drawn.groundKey);
+    if (!drawn.buildings.isNull() && drawn.buildingsKey)
+      buildingsStill_.adopt(std::move(drawn.buildings), drawn.size, *drawn.buildingsKey);
+    if (!drawn.topCanvas.isNull() && !top_.fits(drawn.size, drawn.topCanvas.devicePixelRatio()))
+      top_.keepCanvas(std::move(drawn.topCanvas), drawn.size);
+    update();
+  });
   if (!referenceSeconds_)
     referenceSeconds_ = [] {
       return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - kReferenceOffset;
@@ -157,28 +173,103 @@ void KingdomMapLayersView::changed() {
   update();
 }
 
-void KingdomMapLayersView::paintLayers(QPainter& painter, double t) {
+QString KingdomMapLayersView::groundKey(Appearance appearance) const {
+  return QStringLiteral("%1|%2|%3|%4")
+      .arg(appearanceKey(appearance))
+      .arg(background_.usesProgressiveBuildings)
+      .arg(rageLevel_)
+      .arg(weather_ ? weather_->code : -1000);
+}
+
+KingdomStillLayer::Draw KingdomMapLayersView::groundDraw(Appearance appearance) const {
+  const QSizeF viewport(size());
+  return [background = background_, appearance, viewport, cache = &cache_,
+          ground = scourgeOverlay(KingdomScourgeOverlay::Layer::ground),
+          weather = weather_ ? std::optional(weatherOverlay()) : std::nullopt](QPainter& p) {
+    background.paint(p, QRectF(QPointF(), viewport), appearance, *cache);
+    ground.paintStill(p);
+    if (weather) weather->paintStill(p, *cache);
+  };
+}
+
+void KingdomMapLayersView::placeBuildings() {
+  if (background_.usesProgressiveBuildings && buildings_.sprites().isEmpty())
+    buildings_.setLevel(level_, tick_.now());
+}
+
+std::optional<QString> KingdomMapLayersView::buildingsKey() const {
+  const bool art = background_.usesProgressiveBuildings;
+  if (art && buildings_.isEvolving()) return std::nullopt;
+  if (!art && decorations_.isEmpty()) return std::nullopt;
+  QString key = QStringLiteral("rest:%1:").arg(buildingPainter_.tint().rgb());
+  if (art)
+    for (const auto& sprite : buildings_.sprites()) key += QString::number(int(sprite.displayedStage));
+  for (const auto& d : decorations_)
+    key += QStringLiteral("|%1@%2,%3").arg(d.item.spriteName).arg(d.center.x()).arg(d.center.y());
+  return key;
+}
+
+bool KingdomMapLayersView::stillPicturesReady() const {
+  const QSizeF viewport(size());
+  const qreal ratio = devicePixelRatioF();
+  if (background_.usesProgressiveBuildings && buildings_.sprites().isEmpty()) return false;
+  const std::optional<QString> buildings = buildingsKey();
+  return ground_.holds(viewport, ratio, groundKey(Theme::appearanceOf(this))) &&
+         (!buildings || buildingsStill_.holds(viewport, ratio, *buildings)) && top_.fits(viewport, ratio);
+}
+
+bool KingdomMapLayersView::prepareStillPictures() {
+  const QSizeF viewport(size());
+  const qreal ratio = devicePixelRatioF();
+  const Appearance appearance = Theme::appearanceOf(this);
+  const QString ground = groundKey(appearance);
+  placeBuildings();
+  const std::optional<QString> buildings = buildingsKey();
+  const bool needsGround = !ground_.holds(viewport, ratio, ground);
+  const bool needsBuildings = buildings && !buildingsStill_.holds(viewport, ratio, *buildings);
+  const bool needsCanvas = !top_.fits(viewport, ratio);
+  if (!needsGround && !needsBuildings && !needsCanvas) return true;
+  // One drawing at a time: when it ends the view paints again and starts
+  // the next one if the inputs moved on meanwhile.
+  if (drawingUnderWay_) return false;
+  drawingUnderWay_ = true;
+  KingdomStillLayer::Draw drawGround = needsGround ? groundDraw(appearance) : KingdomStillLayer::Draw();
+  KingdomStillLayer::Draw drawBuildings;
+  if (needsBuildings)
+    drawBuildings = [art = background_.usesProgressiveBuildings, painter = buildingPainter_,
+                     layer = buildings_, viewport, reduce = reduceMotion_,
+                     decorations = decorations_](QPainter& p) mutable {
+      if (art) painter.paint(p, layer, viewport, reduce);
+      paintDecorations(p, decorations);
+    };
+  drawing_.setFuture(
+      WorkerPool::run([viewport, ratio, ground, buildings, needsCanvas, drawGround = std::move(drawGround),
+                       drawBuildings = std::move(drawBuildings)] {
+        StillPictures drawn{viewport, ground, {}, buildings, {}, {}};
+        if (drawGround) drawn.ground = KingdomStillLayer::drawn(viewport, ratio, drawGround);
+        if (drawBuildings) drawn.buildings = KingdomStillLayer::drawn(viewport, ratio, drawBuildings);
+        if (needsCanvas) drawn.topCanvas = KingdomStillLayer::blank(viewport, ratio);
+        return drawn;
+      }));
+  return false;
+}
+
+void KingdomMapLayersView::paintLayers(QPainter& painter, double t) { paintLayers(painter, t, true); }
+
+void KingdomMapLayersView::paintLayers(QPainter& painter, double t, bool drawStill) {
   const QSizeF viewport(size());
   const Appearance appearance = Theme::appearanceOf(this);
   const QString look = appearanceKey(appearance);
   const KingdomWeatherOverlay weather = weatherOverlay();
-  const KingdomScourgeOverlay ground = scourgeOverlay(KingdomScourgeOverlay::Layer::ground);
   const KingdomScourgeOverlay sky = scourgeOverlay(KingdomScourgeOverlay::Layer::sky);
 
-  ground_.paint(painter, viewport,
-                QStringLiteral("%1|%2|%3|%4")
-                    .arg(look)
-                    .arg(background_.usesProgressiveBuildings)
-                    .arg(rageLevel_)
-                    .arg(weather_ ? weather_->code : -1000),
-                [&](QPainter& p) {
-                  background_.paint(p, QRectF(QPointF(), viewport), appearance, cache_);
-                  ground.paintStill(p);
-                  if (weather_) weather.paintStill(p, cache_);
-                });
+  if (drawStill)
+    ground_.paint(painter, viewport, groundKey(appearance), groundDraw(appearance));
+  else
+    ground_.paintKept(painter, viewport);
   if (weather_) weather.paintMoving(painter, t);
 
-  paintBuildings(painter, viewport);
+  paintBuildings(painter, viewport, drawStill);
 
   // The Scourge's sky, then the shade, then the badges over them. A sky that
   // does not move is kept in the same picture as the rest.
@@ -208,31 +299,33 @@ void KingdomMapLayersView::paintLayers(QPainter& painter, double t) {
   if (const auto label = hoverLabel()) label->paint(painter, appearance);
 }
 
-void KingdomMapLayersView::paintBuildings(QPainter& painter, const QSizeF& viewport) {
-  const bool art = background_.usesProgressiveBuildings;
-  if (art && buildings_.sprites().isEmpty()) buildings_.setLevel(level_, tick_.now());
-  if (art && buildings_.isEvolving()) {
-    buildingPainter_.paint(painter, buildings_, viewport, reduceMotion_);
-    paintDecorations(painter);
+void KingdomMapLayersView::paintBuildings(QPainter& painter, const QSizeF& viewport, bool drawStill) {
+  placeBuildings();
+  const std::optional<QString> key = buildingsKey();
+  if (key && !drawStill) {
+    buildingsStill_.paintKept(painter, viewport);
     return;
   }
-  if (!art && decorations_.isEmpty()) return;
-  // At rest the buildings, in their tint, and the decorations over them are
-  // one picture.
-  QString key = QStringLiteral("rest:%1:").arg(buildingPainter_.tint().rgb());
-  if (art)
-    for (const auto& sprite : buildings_.sprites()) key += QString::number(int(sprite.displayedStage));
-  for (const auto& d : decorations_)
-    key += QStringLiteral("|%1@%2,%3").arg(d.item.spriteName).arg(d.center.x()).arg(d.center.y());
-  buildingsStill_.paint(painter, viewport, key, [&](QPainter& p) {
-    if (art) buildingPainter_.paint(p, buildings_, viewport, reduceMotion_);
-    paintDecorations(p);
-  });
+  if (key) {
+    // At rest the buildings, in their tint, and the decorations over them are
+    // one picture.
+    buildingsStill_.paint(painter, viewport, *key, [&](QPainter& p) {
+      if (background_.usesProgressiveBuildings)
+        buildingPainter_.paint(p, buildings_, viewport, reduceMotion_);
+      paintDecorations(p, decorations_);
+    });
+    return;
+  }
+  if (background_.usesProgressiveBuildings && buildings_.isEvolving()) {
+    buildingPainter_.paint(painter, buildings_, viewport, reduceMotion_);
+    paintDecorations(painter, decorations_);
+  }
 }
 
-void KingdomMapLayersView::paintDecorations(QPainter& painter) const {
+void KingdomMapLayersView::paintDecorations(QPainter& painter,
+                                            const QList<KingdomMapViewModel::Decoration>& decorations) {
   const double side = KingdomMapViewModel::kDecorationSize;
-  for (const KingdomMapViewModel::Decoration& d : decorations_) {
+  for (const KingdomMapViewModel::Decoration& d : decorations) {
     PixelSprite::paint(painter, QRectF(d.center.x() - side / 2, d.center.y() - side / 2, side, side),
                        std::optional<QString>(d.item.spriteName), KingdomMapViewModel::kDecorationFallback);
   }
@@ -250,7 +343,24 @@ std::optional<KingdomMapBuildingHoverLabel> KingdomMapLayersView::hoverLabel() c
 
 void KingdomMapLayersView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  paintLayers(painter, referenceSeconds_());
+  // A picture made of the view (a grab, a render) draws its still layers at
+  // once; on screen they come from the pool.
+  QBackingStore* store = backingStore();
+  const bool onScreen = store && redirected(nullptr) == store->paintDevice();
+  if (onScreen && !prepareStillPictures()) {
+    if (!ground_.fits(QSizeF(size()), devicePixelRatioF()) ||
+        !top_.fits(QSizeF(size()), devicePixelRatioF())) {
+      // Resized: the last map, stretched, until the new one comes; before
+      // the first one, the window's colour.
+      painter.fillRect(rect(), Theme::color(Theme::base, this));
+      ground_.paintStretched(painter, QSizeF(size()));
+      buildingsStill_.paintStretched(painter, QSizeF(size()));
+      return;
+    }
+    paintLayers(painter, referenceSeconds_(), false);
+    return;
+  }
+  paintLayers(painter, referenceSeconds_(), true);
 }
 
 void KingdomMapLayersView::resizeEvent(QResizeEvent* event) {

@@ -6,12 +6,18 @@
 // building. The map screen puts its markers and walkers over it.
 //
 // Still layers are kept as pictures at the view's size and drawn anew only on
-// a resize or a change of what they show. The view follows the shared frame
+// a resize or a change of what they show. On screen, the map picture with
+// its weather and the buildings at rest are drawn on the worker pool (their
+// decoding, scaling and fresh pages cost more than a frame): until the first
+// ones are ready the view shows the window's base colour, and after a change
+// it shows the last ones (stretched, after a resize) until the new ones are. A picture made of the view
+// (grab, render, paintLayers) draws them at once. The view follows the shared frame
 // tick only while something moves: the weather, the glow and the ash while
 // ambient motion is on and the view is shown, and an evolving building
 // (which plays whatever the ambient motion says; reduced motion drops only
 // its rise).
 
+#include <QFutureWatcher>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -79,6 +85,9 @@ class KingdomMapLayersView : public QWidget {
 
   // Every layer at time t, for a picture of the map.
   void paintLayers(QPainter& painter, double t);
+  // Whether the still pictures for the view's size and inputs are kept, so
+  // that a paint on screen shows the whole map (for tests and probes).
+  bool stillPicturesReady() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -90,8 +99,22 @@ class KingdomMapLayersView : public QWidget {
   KingdomWeatherOverlay weatherOverlay() const;
   KingdomScourgeOverlay scourgeOverlay(KingdomScourgeOverlay::Layer layer) const;
   bool ambientMoves() const;
-  void paintBuildings(QPainter& painter, const QSizeF& viewport);
-  void paintDecorations(QPainter& painter) const;
+  // The names of the inputs of the ground and of the buildings at rest; no
+  // buildings key while they are not one still picture.
+  QString groundKey(Appearance appearance) const;
+  // Sets the buildings at the view's level the first time they are needed.
+  void placeBuildings();
+  std::optional<QString> buildingsKey() const;
+  // The drawing of the ground from copies of its inputs, for any thread.
+  KingdomStillLayer::Draw groundDraw(Appearance appearance) const;
+  // Starts drawing, on the pool, the still pictures the view lacks for its
+  // size and inputs, unless a drawing is under way; whether they are kept.
+  bool prepareStillPictures();
+  // Every layer at time t; the still ones drawn anew where their inputs
+  // changed, or else as they were kept.
+  void paintLayers(QPainter& painter, double t, bool drawStill);
+  void paintBuildings(QPainter& painter, const QSizeF& viewport, bool drawStill);
+  static void paintDecorations(QPainter& painter, const QList<KingdomMapViewModel::Decoration>& decorations);
   void updateTick();
   void changed();
 
@@ -119,5 +142,17 @@ class KingdomMapLayersView : public QWidget {
   KingdomStillLayer buildingsStill_;
   KingdomStillLayer sky_;
   KingdomStillLayer top_;
+  // Pictures drawn on the pool: the ground, the buildings at rest, and a
+  // cleared picture the top layer is drawn into on the interface thread.
+  struct StillPictures {
+    QSizeF size;
+    QString groundKey;
+    QImage ground;
+    std::optional<QString> buildingsKey;
+    QImage buildings;
+    QImage topCanvas;
+  };
+  QFutureWatcher<StillPictures> drawing_;
+  bool drawingUnderWay_ = false;
   KingdomMapBuildingOverlayView* overlay_;
 };

@@ -6,9 +6,11 @@
 #include <QtTest/qtestsystem.h>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/pixel_sprite.h"
+#include "app/ui/theme.h"
 #include "platform/color_scheme/desktop_motion.h"
 
 namespace {
@@ -32,6 +34,70 @@ struct Fixture {
     return canvas;
   }
 };
+
+// A map with something in every still layer: the ground under a cloudy sky,
+// the buildings at their third stage with a statue, the badges.
+void fill(KingdomMapLayersView& view) {
+  view.setAnimated(false);
+  view.setLevel(12);
+  view.setWeather(WeatherService::Now{QString(), 10, 3});
+  view.setScourge(1, {E::vignette});
+  KingdomMapViewModel::Decoration statue;
+  statue.item.spriteName = QStringLiteral("cosmetic_deco_statue");
+  statue.center = QPointF(200, 120);
+  view.setDecorations({statue});
+  view.setSpots({{KingdomRealmID::factions, 3, 1}, {KingdomRealmID::tickets, 2, 0}},
+                KingdomRealmID::factions);
+}
+
+// What the view shows on screen now.
+QImage onScreen(QWidget& view) {
+  return view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The same map drawn at once by another view, at `size`.
+QImage drawnAtOnce(const QSize& size) {
+  Fixture other;
+  fill(other.view);
+  other.view.resize(size);
+  return other.frame(100).convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(KingdomMapLayersView, OnScreenTheStillLayersComeFromThePoolAndShowTheSameMap) {
+  Fixture f;
+  fill(f.view);
+  const auto notBase = [&](const QImage& shown) {
+    const QRgb base = Theme::color(Theme::base, &f.view).rgb();
+    int others = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) others += shown.pixel(x, y) != base;
+    return others;
+  };
+  f.view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.view));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.view.stillPicturesReady(); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(onScreen(f.view), drawnAtOnce(f.view.size()));
+
+  // Resized, the view shows the last map stretched until the pictures of the
+  // new size are ready, never a blank window; then the map of that size.
+  f.view.resize(400, 225);
+  f.view.repaint();
+  EXPECT_FALSE(f.view.stillPicturesReady());
+  const QImage early = onScreen(f.view);
+  ASSERT_EQ(early.size(), QSize(400, 225));
+  EXPECT_GT(notBase(early), early.width() * early.height() * 9 / 10);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.view.stillPicturesReady(); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(onScreen(f.view), drawnAtOnce(f.view.size()));
+}
+
+TEST(KingdomMapLayersView, APictureMadeOfTheViewShowsTheWholeMapAtOnce) {
+  // As the screens' swipe and the tour's camera take it, before any paint.
+  Fixture f;
+  fill(f.view);
+  EXPECT_EQ(f.view.grab().toImage().convertToFormat(QImage::Format_RGB32), drawnAtOnce(f.view.size()));
+}
 
 TEST(KingdomMapLayersView, FollowsTheTickOnlyWhileSomethingMovesOnScreen) {
   Fixture f;

@@ -1,6 +1,7 @@
 #include "kingdom/map/kingdom_scourge_overlay.h"
 
 #include <QLinearGradient>
+#include <QMutex>
 #include <QPainter>
 #include <QRadialGradient>
 #include <algorithm>
@@ -14,12 +15,15 @@ namespace {
 double frac(double x) { return x - std::trunc(x); }
 
 // The ravaged map, premultiplied once: the form the painter blends without
-// converting it again at each redraw.
+// converting it again at each redraw. Locked: the ground is drawn on the
+// worker pool.
 QImage ravagedGround() {
   static QImage premultiplied;
   static qint64 source = 0;
+  static QMutex lock;
   const QImage picture = ScourgeSprite::image(QStringLiteral("kingdom_live_map_ravaged"));
   if (picture.isNull()) return {};
+  const QMutexLocker locker(&lock);
   if (picture.cacheKey() != source) {
     premultiplied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     source = picture.cacheKey();

@@ -151,10 +151,10 @@ void KingdomWeatherOverlay::paintStill(QPainter& painter, KingdomZoneMapImageCac
   }
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   if (l.groundMap)
-    if (const std::optional<QImage>& ground = cache.image(*l.groundMap))
+    if (const std::optional<QImage> ground = cache.image(*l.groundMap))
       KingdomZoneMapBackground::drawStretched(painter, view, *ground);
   if (l.plate) {
-    if (const std::optional<QImage>& plate = cache.image(l.plate->asset)) {
+    if (const std::optional<QImage> plate = cache.image(l.plate->asset)) {
       painter.setOpacity(l.plate->opacity);
       KingdomZoneMapBackground::drawStretched(painter, plateRect(viewportSize), *plate);
       painter.setOpacity(1);

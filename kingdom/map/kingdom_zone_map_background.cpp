@@ -1,6 +1,7 @@
 #include "kingdom/map/kingdom_zone_map_background.h"
 
 #include <QLinearGradient>
+#include <QMutex>
 #include <QPainter>
 
 #include "app/ui/kingdom_map_projection.h"
@@ -60,7 +61,9 @@ void KingdomZoneMapBackground::drawStretched(QPainter& painter, const QRectF& ta
 QImage KingdomZoneMapBackground::scaledPicture(const QImage& image, const QSize& pixels, qreal ratio) {
   // A map repaints at one size far more often than it changes size: the last
   // few scalings are kept, each for its picture (by its cache key, which a
-  // change of the picture renews), size and ratio.
+  // change of the picture renews), size and ratio. The kingdom map's still
+  // layers are drawn on the worker pool too: the list is locked, the scaling
+  // is not (the interface thread never waits for a scaling of the pool).
   struct Scaled {
     qint64 source;
     QSize pixels;
@@ -68,16 +71,21 @@ QImage KingdomZoneMapBackground::scaledPicture(const QImage& image, const QSize&
     QImage image;
   };
   static QList<Scaled> recent;
+  static QMutex lock;
   constexpr qsizetype kKept = 3;
-  for (qsizetype i = 0; i < recent.size(); ++i) {
-    const Scaled& entry = recent[i];
-    if (entry.source == image.cacheKey() && entry.pixels == pixels && entry.ratio == ratio) {
-      recent.move(i, 0);
-      return recent.front().image;
+  {
+    const QMutexLocker locker(&lock);
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+      const Scaled& entry = recent[i];
+      if (entry.source == image.cacheKey() && entry.pixels == pixels && entry.ratio == ratio) {
+        recent.move(i, 0);
+        return recent.front().image;
+      }
     }
   }
   QImage scaled = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   scaled.setDevicePixelRatio(ratio);
+  const QMutexLocker locker(&lock);
   recent.prepend({image.cacheKey(), pixels, ratio, scaled});
   if (recent.size() > kKept) recent.removeLast();
   return scaled;
@@ -95,7 +103,7 @@ void KingdomZoneMapBackground::paintGradient(QPainter& painter, const QRectF& fr
 
 void KingdomZoneMapBackground::paint(QPainter& painter, const QRectF& frame, Appearance appearance,
                                      KingdomZoneMapImageCache& cache) const {
-  if (const std::optional<QImage>& picture = cache.image(asset))
+  if (const std::optional<QImage> picture = cache.image(asset))
     paintPicture(painter, frame, *picture);
   else
     paintGradient(painter, frame, gradient, appearance);

@@ -1,5 +1,7 @@
 #include "kingdom/map/kingdom_zone_map_image_cache.h"
 
+#include <QMutexLocker>
+
 #include "app/ui/sprite_resources.h"
 
 KingdomZoneMapImageCache::KingdomZoneMapImageCache(Loader loader) : loader_(std::move(loader)) {
@@ -24,7 +26,20 @@ std::optional<QImage> KingdomZoneMapImageCache::loadImage(const QString& name) {
   return loadImage(name, SpriteResources::spriteFolders());
 }
 
-const std::optional<QImage>& KingdomZoneMapImageCache::image(const QString& name) {
+std::optional<QImage> KingdomZoneMapImageCache::image(const QString& name) {
+  {
+    const QMutexLocker locker(&lock_);
+    if (const auto hit = cache_.constFind(name); hit != cache_.cend()) return *hit;
+  }
+  // Loaded outside the lock: the interface thread never waits for a decode
+  // of the pool.
+  std::optional<QImage> loaded = loader_(name);
+  const QMutexLocker locker(&lock_);
   if (const auto hit = cache_.constFind(name); hit != cache_.cend()) return *hit;
-  return *cache_.insert(name, loader_(name));
+  return *cache_.insert(name, std::move(loaded));
+}
+
+bool KingdomZoneMapImageCache::holds(const QString& name) const {
+  QMutexLocker locker(&lock_);
+  return cache_.contains(name);
 }

@@ -2,10 +2,13 @@
 // The one loader and cache of the kingdom's map pictures by name: the
 // painted maps, the zone maps, the weather's sky plates and snow ground. A
 // name is looked for once per process: a picture is decoded once and shared,
-// and a miss is remembered too, so a missing picture costs one lookup.
+// and a miss is remembered too, so a missing picture costs one lookup. The
+// pictures kept are guarded by a lock: the map's still layers are drawn on
+// the worker pool.
 
 #include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -27,11 +30,14 @@ class KingdomZoneMapImageCache {
   static std::optional<QImage> loadImage(const QString& name, const QStringList& folders);
   static std::optional<QImage> loadImage(const QString& name);
 
-  // The remembered answer, or the loader's, remembered before it is returned.
-  const std::optional<QImage>& image(const QString& name);
-  bool holds(const QString& name) const { return cache_.contains(name); }
+  // The remembered answer, or the loader's, remembered before it is
+  // returned. Two threads asking at once for a name not yet kept may both
+  // load it; both get the answer kept first.
+  std::optional<QImage> image(const QString& name);
+  bool holds(const QString& name) const;
 
  private:
   Loader loader_;
+  mutable QMutex lock_;
   QHash<QString, std::optional<QImage>> cache_;
 };
