@@ -374,7 +374,7 @@ void TovikBarView::openTaglineEditor() {
   buttons->addStretch();
   buttons->addWidget(save);
   column->addLayout(buttons);
-  const auto close = [this, host, content] { host->close(content); };
+  const auto close = [host, content] { host->close(content); };
   connect(clear, &QPushButton::clicked, this, [this, close] {
     // Nothing clears the motto; then the editor goes.
     auto callback = callbacks_.onSetTagline;

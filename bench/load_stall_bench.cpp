@@ -119,7 +119,9 @@ constexpr double kRealmCountsBudgetMs = 400;
 
 void BM_KingdomHomeStall(benchmark::State& state) {
   const int events = int(state.range(0));
-  const auto [folder, cache] = folderOf(events, int(state.range(1)));
+  const Folder paths = folderOf(events, int(state.range(1)));
+  const QString& folder = paths.root;
+  const QString& cache = paths.cache;
   QTemporaryDir scratch;
   const QString report = scratch.filePath(QStringLiteral("report"));
   const auto spawn = [&] {

@@ -176,7 +176,8 @@ QWidget* PendingInviteBlock::directButtons() {
       {accept, InviteRSVP::accepted}, {maybe, InviteRSVP::tentative}, {decline, InviteRSVP::declined}};
   for (const auto& [button, answer] : answers) {
     button->setEnabled(!sending);
-    connect(button, &QAbstractButton::clicked, this, [this, answer] { model_.send(answer); });
+    // Copied by name: a structured binding is not captured as such by every compiler.
+    connect(button, &QAbstractButton::clicked, this, [this, answer = answer] { model_.send(answer); });
   }
   if (sending) {
     // Only the pressed button's mark turns.

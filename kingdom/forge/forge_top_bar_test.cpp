@@ -99,7 +99,8 @@ TEST(ForgeTopBar, FiltersTargetsCountsAndThePin) {
   EXPECT_EQ(refreshed(), QStringLiteral("2 membres · 2 tickets | Web | Toute l'équipe | "));
   EXPECT_EQ(forgeMenuText(bar.memberMenu()->buildMenu()), QStringLiteral("✓Toute l'équipe | Zoé · moi — 1 Bob — 1"));
   pick(bar.memberMenu(), QStringLiteral("Bob — 1"));
-  EXPECT_EQ(bar.memberMenu()->title(), (refreshed(), QStringLiteral("Bob")));
+  refreshed();
+  EXPECT_EQ(bar.memberMenu()->title(), QStringLiteral("Bob"));
 
   bed.model->toggleFollow(bed.model->visibleIssues().first());
   EXPECT_EQ(refreshed().section(QStringLiteral(" | "), 3), bed.model->visibleIssues().first().identifier);
