@@ -434,6 +434,16 @@ struct VdirEventStore::State {
     return std::unique_lock<QMutex>(mutex, std::adopt_lock);
   }
 
+  // The index the run before kept, read once, before the first scan needs it.
+  void loadIndex() {
+    if (indexLoaded) return;
+    indexLoaded = true;
+    if (options.cacheDirectory.isEmpty()) return;
+    Files::removeStaleTemporaries(options.cacheDirectory, nowUtc());
+    calendars = VdirIndex::load(VdirIndex::indexPath(options.cacheDirectory, canonicalRoot()), canonicalRoot(),
+                                VdirIndex::keyFor(options.zone));
+  }
+
   // Scans the calendar folders (all, or the one given) against the index.
   // Returns whether anything differs from what was known.
   bool scan(const std::optional<QString>& onlyFolder = std::nullopt) {
@@ -442,14 +452,7 @@ struct VdirEventStore::State {
     // Cleared before anything is read: a reset that comes while this scan
     // runs may concern a file it has already passed, and must stay asked.
     stale = false;
-    if (!indexLoaded) {
-      indexLoaded = true;
-      if (!options.cacheDirectory.isEmpty()) {
-        Files::removeStaleTemporaries(options.cacheDirectory, nowUtc());
-        calendars = VdirIndex::load(VdirIndex::indexPath(options.cacheDirectory, canonicalRoot()),
-                                    canonicalRoot(), VdirIndex::keyFor(options.zone));
-      }
-    }
+    loadIndex();
     bool changed = false;
     const QString base = canonicalRoot();
     const QFileInfoList folders =
@@ -1274,7 +1277,18 @@ VdirEventStore::VdirEventStore(Options options, QObject* parent)
     d_->root = QDir::cleanPath(QDir(*d_->options.root).absolutePath());
   }
   d_->rescans.setMaxThreadCount(1);
-  if (!d_->root.isEmpty()) ensureWatcher();
+  if (d_->root.isEmpty()) return;
+  ensureWatcher();
+  // Decoding the index of a large folder takes a while: it begins now, on
+  // the store's worker, so that the first read finds it done. It publishes
+  // and announces nothing; the first look at the folder still comes with
+  // the first read.
+  if (!d_->options.cacheDirectory.isEmpty()) {
+    (void)QtConcurrent::run(&d_->rescans, [this] {
+      QMutexLocker lock(&d_->mutex);
+      if (d_->access() == CalendarAccess::granted) d_->loadIndex();
+    });
+  }
 }
 
 VdirEventStore::~VdirEventStore() { d_->rescans.waitForDone(); }
