@@ -220,6 +220,13 @@ class QuestStore : public QObject {
   // A calendar-store event as the quest engine sees it; none without a start,
   // an end or a known calendar.
   static std::optional<DayEvent> makeDayEvent(const StoreEvent& event, const ConversionContext& context);
+  // What the occurrences of an event share as DayEvents: all but their
+  // times (and the id of an event not saved yet). None outside a known
+  // calendar.
+  static std::optional<DayEvent> eventPart(const StoreEvent& event, const ConversionContext& context);
+  // That part at one occurrence of its event.
+  static DayEvent atOccurrence(const DayEvent& event, const QDateTime& start, const QDateTime& end,
+                               const std::optional<QDateTime>& occurrenceDate);
   // The six demo events of the day of `now` in the zone.
   static QList<DayEvent> mockEvents(const QDateTime& now, const QTimeZone& zone);
   // A link typed by the user: trimmed, "https://" in front when it names no

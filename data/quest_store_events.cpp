@@ -114,19 +114,23 @@ QString QuestStore::attendeeAddress(const EventParticipant& participant) {
 QSet<QString> QuestStore::ownAddresses() const { return OwnAddresses::withOrganizer(preferences_); }
 
 std::optional<DayEvent> QuestStore::makeDayEvent(const StoreEvent& event, const ConversionContext& context) {
+  if (!event.start.isValid() || !event.end.isValid()) return std::nullopt;
+  std::optional<DayEvent> out = eventPart(event, context);
+  if (out) *out = atOccurrence(*out, event.start, event.end, event.occurrenceDate);
+  return out;
+}
+
+std::optional<DayEvent> QuestStore::eventPart(const StoreEvent& event, const ConversionContext& context) {
   const auto calendar = context.calendars.constFind(event.calendarId);
-  if (!event.start.isValid() || !event.end.isValid() || calendar == context.calendars.cend())
-    return std::nullopt;
+  if (calendar == context.calendars.cend()) return std::nullopt;
   const QList<EventParticipant> counted = otherAttendees(event, context.ownAddresses);
 
   DayEvent out;
-  out.id = event.identifier.isEmpty() ? newUUID() : event.identifier;
+  out.id = event.identifier;
   // A title of blanks is the user's own and stays as it is.
   out.title =
       event.title.isEmpty() ? Loc::string("questStore.untitledEvent", "Événement sans titre") : event.title;
   out.location = event.location;
-  out.startDate = Instant::fromDateTime(event.start);
-  out.endDate = Instant::fromDateTime(event.end);
   out.allDay = event.allDay;
   out.attendees = counted.size();
   out.attendeeLabels = attendeeLabels(counted);
@@ -139,7 +143,17 @@ std::optional<DayEvent> QuestStore::makeDayEvent(const StoreEvent& event, const 
   out.calendarID = calendar->id;
   out.calendarColorHex = calendar->colorHex;
   if (!event.uid.isEmpty()) out.externalIdentifier = event.uid;
-  out.occurrenceAnchor = Instant::fromDateTime(event.occurrenceDate.value_or(event.start));
+  return out;
+}
+
+DayEvent QuestStore::atOccurrence(const DayEvent& event, const QDateTime& start, const QDateTime& end,
+                                  const std::optional<QDateTime>& occurrenceDate) {
+  DayEvent out = event;
+  // An event not saved yet has no identity to share: each occurrence is new.
+  if (out.id.isEmpty()) out.id = newUUID();
+  out.startDate = Instant::fromDateTime(start);
+  out.endDate = Instant::fromDateTime(end);
+  out.occurrenceAnchor = Instant::fromDateTime(occurrenceDate.value_or(start));
   return out;
 }
 
@@ -179,7 +193,9 @@ void QuestStore::putRawEvent(const DayEvent& event) {
   rawEvents_.insert(occurrenceKey(event.id, event.startDate), event);
 }
 
-void QuestStore::putRawEvent(const QString& key, DayEvent event) { rawEvents_.emplace(key, std::move(event)); }
+void QuestStore::putRawEvent(const QString& key, DayEvent event) {
+  rawEvents_.emplace(key, std::move(event));
+}
 
 QuestStore::DayEvents QuestStore::integrationCalendarEvents(const DateInterval& interval) const {
   const QTimeZone zone = clock_.timeZone();

@@ -188,38 +188,31 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
   // hidden calendars are then dropped one by one below.
   const auto restriction = shown.isEmpty() ? std::nullopt : std::optional<QStringList>(shown);
   const auto stop = [cancelled] { return cancelled && cancelled->load(std::memory_order_relaxed); };
-  QList<StoreEvent> stored =
-      store.events(interval.start.toDateTime(), interval.end.toDateTime(), restriction, cancelled);
-  // A page of weeks holds thousands of events: converted side by side in
-  // runs, in the calling thread's language, then taken in the store's order.
+  EventListing listed =
+      store.listing(interval.start.toDateTime(), interval.end.toDateTime(), restriction, cancelled);
+  // A page of weeks holds thousands of occurrences of fewer events: each
+  // event is converted once, side by side in runs, in the calling thread's
+  // language.
   constexpr qsizetype kRun = 256;
-  std::vector<std::optional<DayEvent>> converted(size_t(stored.size()));
-  QList<qsizetype> runs;
-  for (qsizetype first = 0; first < stored.size(); first += kRun) runs.append(first);
+  const qsizetype eventCount = listed.events.size();
+  std::vector<std::optional<DayEvent>> parts(static_cast<size_t>(eventCount));
   const std::optional<QString> language = Loc::currentLanguage();
-  WorkerPool::blockingMap(runs, [&](qsizetype first) {
-    Loc::LanguageScope scope(language);
-    for (qsizetype n = first; n < std::min(stored.size(), first + kRun) && !stop(); ++n)
-      converted[size_t(n)] = makeDayEvent(stored.at(n), context);
+  const auto sideBySide = [&](qsizetype count, const std::function<void(qsizetype)>& piece) {
+    QList<qsizetype> runs;
+    for (qsizetype first = 0; first < count; first += kRun) runs.append(first);
+    WorkerPool::blockingMap(runs, [&](qsizetype first) {
+      Loc::LanguageScope scope(language);
+      for (qsizetype n = first; n < std::min(count, first + kRun) && !stop(); ++n) piece(n);
+    });
+  };
+  sideBySide(eventCount, [&](qsizetype n) {
+    std::optional<DayEvent>& part = parts[size_t(n)];
+    part = eventPart(listed.events.at(n), context);
+    if (part && part->calendarID && hidden.contains(*part->calendarID)) part.reset();
   });
   if (stop()) return {};
-  QSet<QString> crowded;
-  qsizetype kept = 0;
-  for (qsizetype n = 0; n < stored.size(); ++n) {
-    std::optional<DayEvent>& event = converted[size_t(n)];
-    if (event && event->calendarID && hidden.contains(*event->calendarID)) event.reset();
-    if (!event) continue;
-    ++kept;
-    if (stored.at(n).occurrencesCapped) crowded.insert(stored.at(n).identifier);
-  }
-  if (crowdedSeries) *crowdedSeries = crowded.size();
-  // What the store listed goes before the events are gathered: a window's
-  // worth of either takes tens of megabytes.
-  stored = {};
-  QList<DayEvent> out;
-  out.reserve(kept);
-  // The occurrences of a series, days apart in the store's order, name the
-  // same people: one copy of their lists and addresses for them all.
+  // The events name the same people over and over: one copy of their lists
+  // and addresses for them all, and so for their occurrences.
   QSet<QStringList> lists;
   QSet<QString> addresses;
   const auto shareList = [&lists](QStringList& list) {
@@ -236,13 +229,32 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
     else
       addresses.insert(*text);
   };
-  for (std::optional<DayEvent>& event : converted) {
-    if (!event) continue;
-    shareList(event->attendeeLabels);
-    shareList(event->attendeeEmails);
-    shareText(event->organizerLabel);
-    shareText(event->organizerEmail);
-    out.append(std::move(*event));
+  for (std::optional<DayEvent>& part : parts) {
+    if (!part) continue;
+    shareList(part->attendeeLabels);
+    shareList(part->attendeeEmails);
+    shareText(part->organizerLabel);
+    shareText(part->organizerEmail);
+  }
+  // Each occurrence kept takes its place in the store's order.
+  const qsizetype occurrenceCount = listed.occurrences.size();
+  std::vector<qsizetype> place(size_t(occurrenceCount), -1);
+  QSet<QString> crowded;
+  qsizetype kept = 0;
+  for (qsizetype n = 0; n < occurrenceCount; ++n) {
+    const EventListing::Occurrence& o = listed.occurrences.at(n);
+    if (!parts[size_t(o.event)] || !o.start.isValid() || !o.end.isValid()) continue;
+    place[size_t(n)] = kept++;
+    const StoreEvent& event = listed.events.at(o.event);
+    if (event.occurrencesCapped) crowded.insert(event.identifier);
+  }
+  if (crowdedSeries) *crowdedSeries = crowded.size();
+  QList<DayEvent> out;
+  out.reserve(kept);
+  for (qsizetype n = 0; n < occurrenceCount; ++n) {
+    if (place[size_t(n)] < 0) continue;
+    const EventListing::Occurrence& o = listed.occurrences.at(n);
+    out.append(atOccurrence(*parts[size_t(o.event)], o.start, o.end, o.occurrenceDate));
   }
   return out;
 }
@@ -252,14 +264,22 @@ QuestStore::DayEvents QuestStore::fetchDayEvents(EventStore& store, const DateIn
                                                  const QSet<QString>& ownAddresses,
                                                  const std::atomic<bool>* cancelled) {
   DayEvents out;
-  QList<DayEvent> events = visibleEvents(store, interval, hidden, ownAddresses, &out.crowdedSeries, cancelled);
+  QList<DayEvent> events =
+      visibleEvents(store, interval, hidden, ownAddresses, &out.crowdedSeries, cancelled);
   if (cancelled && cancelled->load(std::memory_order_relaxed)) return {};
   // The timed events, most of a window, stay where they are.
   for (DayEvent& event : events)
     if (event.allDay) out.allDay.append(std::move(event));
   events.removeIf([](const DayEvent& event) { return event.allDay; });
-  out.timed = deduplicatedByContent(std::move(events));
-  out.allDay = deduplicatedByContent(std::move(out.allDay));
+  // Each event's key is its own work: worked out side by side.
+  const auto deduplicated = [](QList<DayEvent> list) {
+    QList<QString> keys(list.size());
+    QString* key = keys.data();
+    windowSideBySide(list.size(), [&](qsizetype n) { key[n] = dayEventContentKey(list.at(n)); });
+    return deduplicatedByContent(std::move(list), keys);
+  };
+  out.timed = deduplicated(std::move(events));
+  out.allDay = deduplicated(std::move(out.allDay));
   return out;
 }
 
@@ -271,7 +291,10 @@ QFuture<QuestStore::DayEvents> QuestStore::fetchOffMain(const DateInterval& inte
   if (!cancel) cancel = ending_;
   // Before the read: every change counted by then reaches it.
   changesBeforeRead_ = store->changesFound();
-  QFuture<DayEvents> fetch = WorkerPool::run([store, interval, hidden, own, fresh, cancel] {
+  const std::optional<QString> language = Loc::currentLanguage();
+  QFuture<DayEvents> fetch = WorkerPool::run([store, interval, hidden, own, fresh, cancel, language] {
+    // Titles given to untitled events are in the caller's language.
+    Loc::LanguageScope scope(language);
     // Fresh from the files: a sync tool may have changed them since.
     if (fresh) store->reset();
     return fetchDayEvents(*store, interval, hidden, own, cancel.get());
@@ -391,7 +414,8 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   co_await scheduleNotifications();
   if (!self) co_return;
   // The demo day announces nothing.
-  if (source_ == QuestSource::agenda) co_await announcePendingInvitations(awaitingAnswer, syncedMode(), interval);
+  if (source_ == QuestSource::agenda)
+    co_await announcePendingInvitations(awaitingAnswer, syncedMode(), interval);
 }
 
 std::pair<QList<DayEvent>, QList<CalendarDeletionTombstone>> QuestStore::reconciledWithMarks(
@@ -436,18 +460,28 @@ QuestStore::SettledWindow QuestStore::settle(DayEvents events, const QList<Integ
   for (DayEvent& e : events.allDay) all.append(std::move(e));
   events.allDay = {};
   out.eventCount = all.size();
-  out.forged = forgeWindow(all, timedCount, std::move(known), keepCache, mode, zone);
-  out.raw.reserve(all.size());
-  QList<QString> keys(all.size());
-  QString* key = keys.data();
-  windowSideBySide(all.size(),
-                   [&](qsizetype n) { key[n] = occurrenceKey(all.at(n).id, all.at(n).startDate); });
-  // Of two events with the same key, the later one stays.
-  for (qsizetype n = 0; n < all.size(); ++n) {
-    DayEvent& e = all[n];
-    if (e.needsResponse) out.awaitingAnswer.append(e);
-    out.raw.insert(std::move(key[n]), std::move(e));
-  }
+  // The events by occurrence key need nothing forged: they are gathered
+  // while the quests are forged (copied, the forge reading them too).
+  const QList<DayEvent>& read = all;
+  const std::optional<QString> language = Loc::currentLanguage();
+  WorkerPool::forEachPiece(2, [&](qsizetype piece) {
+    Loc::LanguageScope scope(language);
+    if (piece == 0) {
+      out.forged = forgeWindow(read, timedCount, std::move(known), keepCache, mode, zone);
+      return;
+    }
+    QList<QString> keys(read.size());
+    QString* key = keys.data();
+    windowSideBySide(read.size(),
+                     [&](qsizetype n) { key[n] = occurrenceKey(read.at(n).id, read.at(n).startDate); });
+    out.raw.reserve(read.size());
+    // Of two events with the same key, the later one stays.
+    for (qsizetype n = 0; n < read.size(); ++n) {
+      const DayEvent& e = read.at(n);
+      if (e.needsResponse) out.awaitingAnswer.append(e);
+      out.raw.insert(std::move(key[n]), e);
+    }
+  });
   return out;
 }
 

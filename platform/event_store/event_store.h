@@ -17,6 +17,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/event_store/event_listing.h"
 #include "platform/event_store/store_calendar.h"
 #include "platform/event_store/store_event.h"
 #include "platform/event_store/store_reminder.h"
@@ -64,6 +65,13 @@ class EventStore : public QObject {
   virtual QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
                                    const std::optional<QStringList>& calendarIds = std::nullopt,
                                    const std::atomic<bool>* cancelled = nullptr) = 0;
+  // The occurrences events() lists, in its order, as the events they
+  // belong to and their times. A store that reads each event once for all
+  // its occurrences gives each event once; by default each occurrence is
+  // an event of its own.
+  virtual EventListing listing(const QDateTime& start, const QDateTime& end,
+                               const std::optional<QStringList>& calendarIds = std::nullopt,
+                               const std::atomic<bool>* cancelled = nullptr);
   // A series (or single event) by identifier: its first occurrence.
   virtual std::optional<StoreEvent> event(const QString& identifier) = 0;
   using QObject::event;  // the event handler of QObject, not hidden by the above

@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <deque>
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -254,7 +253,7 @@ bool listedBefore(const ListedOccurrence& a, const ListedOccurrence& b, const st
 // The place of each event's calendar and identifier among the events': equal
 // for equal ones. Ties of start and end are common (a folder holds many
 // meetings at nine), and comparing two numbers costs less than two strings.
-std::vector<quint32> calendarAndIdentifierRanks(const std::deque<StoreEvent>& events) {
+std::vector<quint32> calendarAndIdentifierRanks(const QList<StoreEvent>& events) {
   std::vector<quint32> order(events.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = quint32(i);
   const auto less = [&](quint32 a, quint32 b) {
@@ -434,6 +433,16 @@ struct VdirEventStore::State {
     return std::unique_lock<QMutex>(mutex, std::adopt_lock);
   }
 
+  // The index the run before kept, read once, before the first scan needs it.
+  void loadIndex() {
+    if (indexLoaded) return;
+    indexLoaded = true;
+    if (options.cacheDirectory.isEmpty()) return;
+    Files::removeStaleTemporaries(options.cacheDirectory, nowUtc());
+    calendars = VdirIndex::load(VdirIndex::indexPath(options.cacheDirectory, canonicalRoot()),
+                                canonicalRoot(), VdirIndex::keyFor(options.zone));
+  }
+
   // Scans the calendar folders (all, or the one given) against the index.
   // Returns whether anything differs from what was known.
   bool scan(const std::optional<QString>& onlyFolder = std::nullopt) {
@@ -442,14 +451,7 @@ struct VdirEventStore::State {
     // Cleared before anything is read: a reset that comes while this scan
     // runs may concern a file it has already passed, and must stay asked.
     stale = false;
-    if (!indexLoaded) {
-      indexLoaded = true;
-      if (!options.cacheDirectory.isEmpty()) {
-        Files::removeStaleTemporaries(options.cacheDirectory, nowUtc());
-        calendars = VdirIndex::load(VdirIndex::indexPath(options.cacheDirectory, canonicalRoot()),
-                                    canonicalRoot(), VdirIndex::keyFor(options.zone));
-      }
-    }
+    loadIndex();
     bool changed = false;
     const QString base = canonicalRoot();
     const QFileInfoList folders =
@@ -1274,7 +1276,18 @@ VdirEventStore::VdirEventStore(Options options, QObject* parent)
     d_->root = QDir::cleanPath(QDir(*d_->options.root).absolutePath());
   }
   d_->rescans.setMaxThreadCount(1);
-  if (!d_->root.isEmpty()) ensureWatcher();
+  if (d_->root.isEmpty()) return;
+  ensureWatcher();
+  // Decoding the index of a large folder takes a while: it begins now, on
+  // the store's worker, so that the first read finds it done. It publishes
+  // and announces nothing; the first look at the folder still comes with
+  // the first read.
+  if (!d_->options.cacheDirectory.isEmpty()) {
+    (void)QtConcurrent::run(&d_->rescans, [this] {
+      QMutexLocker lock(&d_->mutex);
+      if (d_->access() == CalendarAccess::granted) d_->loadIndex();
+    });
+  }
 }
 
 VdirEventStore::~VdirEventStore() { d_->rescans.waitForDone(); }
@@ -1419,7 +1432,32 @@ bool VdirEventStore::visitEvents(const QDateTime& start, const QDateTime& end,
                                  const std::function<void(const StoreEvent&)>& visit,
                                  const std::optional<QStringList>& calendarIds,
                                  const std::atomic<bool>* cancelled) {
-  if (access() != CalendarAccess::granted || !(start < end)) return true;
+  std::optional<EventListing> found = listWindow(start, end, calendarIds, cancelled);
+  if (!found) return false;
+  if (counted) counted(found->occurrences.size());
+  // Each occurrence is written into its event as it is visited.
+  for (EventListing::Occurrence& o : found->occurrences) {
+    StoreEvent& e = found->events[o.event];
+    e.occurrenceDate = std::move(o.occurrenceDate);
+    e.start = std::move(o.start);
+    e.end = std::move(o.end);
+    e.detached = o.detached;
+    visit(e);
+  }
+  return true;
+}
+
+EventListing VdirEventStore::listing(const QDateTime& start, const QDateTime& end,
+                                     const std::optional<QStringList>& calendarIds,
+                                     const std::atomic<bool>* cancelled) {
+  std::optional<EventListing> found = listWindow(start, end, calendarIds, cancelled);
+  return found ? std::move(*found) : EventListing{};
+}
+
+std::optional<EventListing> VdirEventStore::listWindow(const QDateTime& start, const QDateTime& end,
+                                                       const std::optional<QStringList>& calendarIds,
+                                                       const std::atomic<bool>* cancelled) {
+  if (access() != CalendarAccess::granted || !(start < end)) return EventListing{};
   const Index index = readIndex();
   const QDateTime from = start.toUTC();
   const QDateTime to = end.toUTC();
@@ -1505,7 +1543,7 @@ bool VdirEventStore::visitEvents(const QDateTime& start, const QDateTime& end,
       }
       spent[first / kRun] = IcsExpansionBudget{}.steps - budget.steps;
     });
-    if (cancelled && cancelled->load(std::memory_order_relaxed)) return false;
+    if (cancelled && cancelled->load(std::memory_order_relaxed)) return std::nullopt;
     qint64 total = 0;
     for (qint64 s : spent) total += s;
     sideBySide = total <= IcsExpansionBudget{}.steps - IcsExpansion::kMostSteps;
@@ -1513,40 +1551,40 @@ bool VdirEventStore::visitEvents(const QDateTime& start, const QDateTime& end,
   if (!sideBySide) {
     IcsExpansionBudget budget;
     for (size_t n = 0; n < near.size(); ++n) {
-      if (cancelled && cancelled->load(std::memory_order_relaxed)) return false;
+      if (cancelled && cancelled->load(std::memory_order_relaxed)) return std::nullopt;
       list(n, budget);
     }
   }
   // The occurrences of one component differ only in their times: the rest
-  // is mapped once, and each occurrence written into it as it is visited.
-  std::deque<StoreEvent> mapped;  // never moved as it grows
+  // is mapped once.
+  EventListing out;
   std::vector<ListedOccurrence> listed;
+  qsizetype mappedCount = 0;
   size_t occurrenceCount = 0;
-  for (const FileListing& part : parts) occurrenceCount += part.listed.size();
+  for (const FileListing& part : parts) {
+    mappedCount += qsizetype(part.mapped.size());
+    occurrenceCount += part.listed.size();
+  }
+  out.events.reserve(mappedCount);
   listed.reserve(occurrenceCount);
   for (FileListing& part : parts) {
-    const quint32 base = quint32(mapped.size());
-    for (StoreEvent& e : part.mapped) mapped.push_back(std::move(e));
+    const quint32 base = quint32(out.events.size());
+    for (StoreEvent& e : part.mapped) out.events.append(std::move(e));
     for (ListedOccurrence& l : part.listed) {
       l.mapped += base;
       listed.push_back(std::move(l));
     }
     part = {};
   }
-  const std::vector<quint32> rank = calendarAndIdentifierRanks(mapped);
+  const std::vector<quint32> rank = calendarAndIdentifierRanks(out.events);
   std::stable_sort(listed.begin(), listed.end(), [&](const ListedOccurrence& a, const ListedOccurrence& b) {
     return listedBefore(a, b, rank);
   });
-  if (counted) counted(qsizetype(listed.size()));
-  for (ListedOccurrence& l : listed) {
-    StoreEvent& e = mapped[l.mapped];
-    e.occurrenceDate = std::move(l.occurrenceDate);
-    e.start = std::move(l.start);
-    e.end = std::move(l.end);
-    e.detached = l.detached;
-    visit(e);
-  }
-  return true;
+  out.occurrences.reserve(qsizetype(listed.size()));
+  for (ListedOccurrence& l : listed)
+    out.occurrences.append(
+        {qsizetype(l.mapped), std::move(l.start), std::move(l.end), std::move(l.occurrenceDate), l.detached});
+  return out;
 }
 
 std::optional<StoreEvent> VdirEventStore::event(const QString& identifier) {

@@ -61,6 +61,10 @@ class VdirEventStore : public EventStore {
   QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
                            const std::optional<QStringList>& calendarIds = std::nullopt,
                            const std::atomic<bool>* cancelled = nullptr) override;
+  // Each event once, however many of its occurrences the window holds.
+  EventListing listing(const QDateTime& start, const QDateTime& end,
+                       const std::optional<QStringList>& calendarIds = std::nullopt,
+                       const std::atomic<bool>* cancelled = nullptr) override;
   // The occurrences events() lists, in the same order, handed one at a time
   // to `visit` instead of gathered into a list: a year holds tens of
   // thousands. The event handed over lives only during the call. `counted`
@@ -98,6 +102,10 @@ class VdirEventStore : public EventStore {
  private:
   struct State;
   void ensureWatcher();
+  // The listing of the window; none when `cancelled` stopped it.
+  std::optional<EventListing> listWindow(const QDateTime& start, const QDateTime& end,
+                                         const std::optional<QStringList>& calendarIds,
+                                         const std::atomic<bool>* cancelled);
   struct Index;
   // The index a read works on: fresh from disk on a worker, as last read on
   // the interface thread.

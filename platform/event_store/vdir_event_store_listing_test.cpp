@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
@@ -74,6 +75,14 @@ TEST(VdirEventStoreListing, EachVisitedOccurrenceReadsAsItsOwnOccurrenceInOrder)
       [&](const StoreEvent& e) { visited.append(e); }));
   EXPECT_EQ(announced, visited.size());
   EXPECT_EQ(visited, store->events(from, to));
+  // The same occurrences as their events, each given once.
+  const EventListing listing = store->listing(from, to);
+  ASSERT_EQ(listing.occurrences.size(), visited.size());
+  for (qsizetype i = 0; i < visited.size(); ++i) EXPECT_EQ(listing.occurrence(i), visited.at(i)) << i;
+  QSet<qsizetype> used;
+  for (const EventListing::Occurrence& o : listing.occurrences) used.insert(o.event);
+  EXPECT_EQ(used.size(), listing.events.size());
+  EXPECT_LT(listing.events.size(), listing.occurrences.size());
 
   int capped = 0, detached = 0, ties = 0;
   for (qsizetype i = 0; i < visited.size(); ++i) {
@@ -105,6 +114,9 @@ TEST(VdirEventStoreListing, ACancelledListingVisitsNothing) {
       utc("2025-03-01T00:00:00Z"), utc("2025-05-01T00:00:00Z"), nullptr, [&](const StoreEvent&) { ++visits; },
       std::nullopt, &cancelled));
   EXPECT_EQ(visits, 0);
+  const EventListing listing =
+      store->listing(utc("2025-03-01T00:00:00Z"), utc("2025-05-01T00:00:00Z"), std::nullopt, &cancelled);
+  EXPECT_TRUE(listing.events.isEmpty() && listing.occurrences.isEmpty());
 }
 
 // A year's listing is made from many files at once: it must read as the

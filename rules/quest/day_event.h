@@ -34,3 +34,9 @@ struct DayEvent {
 // the first occurrence wins and keeps its place. Titles compare trimmed,
 // lower-cased and canonically (NFC).
 QList<DayEvent> deduplicatedByContent(QList<DayEvent> events);
+// What deduplicatedByContent compares of an event: its title (trimmed,
+// lower-cased, NFC), start and end.
+QString dayEventContentKey(const DayEvent& event);
+// The same as deduplicatedByContent, given each event's key (`keys[i]` is
+// that of `events[i]`): a window's keys can be worked out side by side.
+QList<DayEvent> deduplicatedByContent(QList<DayEvent> events, const QList<QString>& keys);
