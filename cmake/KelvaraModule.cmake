@@ -241,7 +241,8 @@ endfunction()
 # once for the whole build instead of once per file. There are four kinds
 # (core.h, or core.h and gui.h; each with or without test.h), each built once
 # by a holder target of its own below and reused by every target of its kind:
-# one precompiled header weighs 120 to 190 MB and takes 10 to 25 s to build.
+# one precompiled header weighs 40 MB with clang (120 to 190 MB with GCC) and
+# takes 4 to 25 s to build.
 # GCC takes a precompiled header only where each macro it was built with is
 # defined alike, so a holder has the fewest definitions (Qt Core, or Qt
 # Widgets; Qt Test and GoogleTest for the tests) and the same optimisation as
