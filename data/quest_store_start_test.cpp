@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <chrono>
 
+#include "data/testing/calendar_file.h"
 #include "data/testing/calendar_folder_copy.h"
 #include "data/testing/quest_store_fixture.h"
 #include "platform/threads/testing/hang_guard.h"
@@ -17,16 +17,8 @@ namespace {
 constexpr int kEventsPerCalendar = 150;
 constexpr int kTodos = 20;
 
-void writeFile(const QString& path, const QByteArray& text) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(text);
-}
-
-QByteArray calendarFile(const QByteArrayList& component) {
-  const QByteArrayList head{"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Kelvara//test//FR"};
-  return (head + component + QByteArrayList{"END:VCALENDAR"}).join("\r\n") + "\r\n";
-}
+using CalendarFileText::calendarFile;
+using CalendarFileText::writeFile;
 
 // Two calendars of meetings spread over the week of Monday 17 March 2025, one
 // file each, and a list of to-dos: enough files for a first look at the

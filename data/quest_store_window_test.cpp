@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "data/testing/calendar_file.h"
 #include "data/testing/calendar_folder_copy.h"
 #include "data/testing/quest_store_fixture.h"
 #include "platform/threads/testing/pool_limit.h"
@@ -13,16 +13,8 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& text) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(text);
-}
-
-QByteArray calendarFile(const QByteArrayList& components) {
-  const QByteArrayList head{"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Kelvara//test//FR"};
-  return (head + components + QByteArrayList{"END:VCALENDAR"}).join("\r\n") + "\r\n";
-}
+using CalendarFileText::calendarFile;
+using CalendarFileText::writeFile;
 
 // The day `offset` days from Monday 17 March 2025, as a file writes it.
 QByteArray day(int offset) {
