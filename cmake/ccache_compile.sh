@@ -46,12 +46,18 @@ shift "$count"
 if [ -n "$header" ]; then
   compiler=$1
   shift
-  # The same arguments without the output, to preprocess.
+  # The same arguments without the output and without the order to write a
+  # precompiled header (which would win over -E), to preprocess.
   count=$#
   skip=
+  held=
   for arg in "$@"; do
     if [ -n "$skip" ]; then skip=
     elif [ "$arg" = "-o" ]; then skip=1
+    elif [ -n "$held" ]; then
+      held=
+      [ "$arg" = "-emit-pch" ] || set -- "$@" -Xclang "$arg"
+    elif [ "$arg" = "-Xclang" ]; then held=1
     else set -- "$@" "$arg"
     fi
   done
