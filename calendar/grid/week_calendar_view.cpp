@@ -23,6 +23,7 @@
 #include "calendar/grid/drag_painter.h"
 #include "calendar/grid/month_grid_model.h"
 #include "platform/clock/scheduler.h"
+#include "platform/memory/free_memory.h"
 #include "platform/threads/worker_pool.h"
 #include "platform/url_opener/url_opener.h"
 #include "rules/core/calendar_time.h"
@@ -364,6 +365,10 @@ void WeekCalendarView::drawAhead() {
           p.end();
           drawnOf[n] = cache.takeDrawn();
         });
+        // The pieces' canvases, laid-out lines and faces go back to the
+        // system: each pool thread allocated them in an arena of its own.
+        caches.clear();
+        FreeMemory::releaseSoon();
         return out;
       });
   drawn.then(this, [this, run](const QList<WeekPaintCache::Drawn>& pictures) {
