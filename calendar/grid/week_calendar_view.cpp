@@ -23,6 +23,8 @@
 #include "calendar/grid/drag_painter.h"
 #include "calendar/grid/month_grid_model.h"
 #include "platform/clock/scheduler.h"
+#include "platform/memory/free_memory.h"
+#include "platform/threads/worker_pool.h"
 #include "platform/url_opener/url_opener.h"
 #include "rules/core/calendar_time.h"
 
@@ -255,10 +257,6 @@ WeekCalendarView::WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent)
     grid_->update();
   });
   tick->start();
-  warmSoon_ = new QTimer(this);
-  warmSoon_->setSingleShot(true);
-  warmSoon_->setInterval(0);
-  connect(warmSoon_, &QTimer::timeout, this, &WeekCalendarView::warmNextDay);
   rebuild(true);
 }
 
@@ -280,20 +278,19 @@ void WeekCalendarView::setContent(QList<Quest> quests, QList<Quest> allDayQuests
   allDay_ = std::move(allDayQuests);
   raw_ = std::move(raw);
   cache_.clear();
-  // A crowded page's blocks are drawn into their kept pictures one day
-  // column at a time, each on its own turn of the event loop, and the frame
-  // that follows (with the banner's new height and the scroll to the first
-  // hour) only puts them in place: that first frame would take longer than
-  // the interface may spend at once, and the input and timers that come
-  // meanwhile go in between. Any other page is drawn at once.
+  // A crowded page's blocks are drawn into their kept pictures on the
+  // worker pool, a day column a piece, and the frame that follows (with the
+  // banner's new height and the scroll to the first hour) only puts them in
+  // place: drawn here, that first frame would take longer than the
+  // interface may spend at once, and the input and timers that come
+  // meanwhile go on. Any other page is drawn at once.
   rebuild(false, false);
+  ++drawAheadRun_;
   if (placed_.size() <= kCrowdedPage) {
-    warmSoon_->stop();
     showRebuilt(std::exchange(scrollPending_, false));
     return;
   }
-  warmedDays_ = 0;
-  warmSoon_->start();
+  drawAhead();
 }
 
 void WeekCalendarView::showRebuilt(bool follow) {
@@ -302,46 +299,84 @@ void WeekCalendarView::showRebuilt(bool follow) {
   if (follow) QTimer::singleShot(0, this, &WeekCalendarView::scrollToInitialHour);
 }
 
-void WeekCalendarView::warmNextDay() {
-  // Each day column goes in two halves: the column of a crowded day alone
-  // takes longer to draw than the interface may spend at once.
-  constexpr qsizetype kPiecesPerDay = 2;
+void WeekCalendarView::drawAhead() {
   QRect visible = grid_->visibleRegion().boundingRect();
-  if (visible.isEmpty() || warmedDays_ >= ctx_.days.size() * kPiecesPerDay) {
+  if (visible.isEmpty()) {
     showRebuilt(std::exchange(scrollPending_, false));
     return;
   }
   // Where the page is about to scroll to, when it follows its first hour.
-  if (warmedDays_ == 0)
-    warmTop_ =
-        scrollPending_
-            ? std::optional(std::min(int(WeekGrid::initialHour(ctx_, placed_, zone_) * WeekGrid::hourHeight),
-                                     scroll_->verticalScrollBar()->maximum()))
-            : std::nullopt;
-  if (warmTop_) visible.moveTop(*warmTop_);
+  if (scrollPending_)
+    visible.moveTop(std::min(int(WeekGrid::initialHour(ctx_, placed_, zone_) * WeekGrid::hourHeight),
+                             scroll_->verticalScrollBar()->maximum()));
+  // Each piece is drawn as the grid draws that column (the same scale,
+  // whole pixels apart), so the pictures are those the frame asks for; a
+  // picture already kept is not drawn again.
+  struct Piece {
+    QPoint topLeft;
+    QList<BlockArt> blocks;
+  };
+  const qreal ratio = grid_->devicePixelRatioF();
+  const Colors c(grid_);
   const WeekGrid::Columns cols = columns();
-  QRect column = QRectF(cols.dayLeft(warmedDays_ / kPiecesPerDay), 0, cols.colW,
-                        WeekGrid::totalHeight + WeekGrid::bottomInset)
-                     .toAlignedRect() &
-                 visible;
-  const int half = column.height() / 2;
-  if (warmedDays_ % kPiecesPerDay == 0)
-    column.setHeight(half);
-  else
-    column.setTop(column.top() + half);
-  ++warmedDays_;
-  if (!column.isEmpty()) {
-    // Drawn as the grid draws it (the same scale, whole pixels apart), so
-    // the pictures are those the frame asks for.
-    const qreal ratio = grid_->devicePixelRatioF();
-    QImage scratch((QSizeF(column.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    scratch.setDevicePixelRatio(ratio);
-    QPainter p(&scratch);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(-column.topLeft());
-    paintGrid(p, grid_, column);
+  const WeekGrid::FittedLanes& fitted = lanes();
+  QList<Piece> pieces;
+  for (qsizetype i = 0; i < ctx_.days.size(); ++i) {
+    const double x0 = cols.dayLeft(i);
+    const QRect column =
+        QRectF(x0, 0, cols.colW, WeekGrid::totalHeight + WeekGrid::bottomInset).toAlignedRect() & visible;
+    if (column.isEmpty()) continue;
+    const QTransform device =
+        QTransform::fromTranslate(-column.left(), -column.top()) * QTransform::fromScale(ratio, ratio);
+    const qint64 laneCount = WeekGrid::laneCount(fitted.shown, i);
+    Piece piece{column.topLeft(), {}};
+    for (const Placed& placed : fitted.shown) {
+      if (placed.dayIdx != i) continue;
+      const QRectF block = WeekGrid::blockRect(placed, cols.colW, laneCount, zone_).translated(x0, 0);
+      if (block.width() <= 0 || !block.adjusted(-1, -1, 1, 1).intersects(column)) continue;
+      BlockArt art = blockArt(placed, block, c);
+      const std::optional<QString> name = WeekPaintCache::keptName(device, block, art.key);
+      if (name && !cache_.holdsKept(*name)) piece.blocks.append(std::move(art));
+    }
+    if (!piece.blocks.isEmpty()) pieces.append(std::move(piece));
   }
-  warmSoon_->start();
+  if (pieces.isEmpty()) {
+    showRebuilt(std::exchange(scrollPending_, false));
+    return;
+  }
+  const quint64 run = drawAheadRun_;
+  // Each piece draws into a cache of its own, with the faces of this one.
+  QList<WeekPaintCache> caches;
+  for (qsizetype n = 0; n < pieces.size(); ++n) caches.append(WeekPaintCache::withFacesOf(cache_));
+  QFuture<QList<WeekPaintCache::Drawn>> drawn = WorkerPool::run(
+      [pieces, caches = std::move(caches), c, mode = titleMode_, zone = zone_, ratio]() mutable {
+        QList<WeekPaintCache::Drawn> out(pieces.size());
+        WeekPaintCache::Drawn* drawnOf = out.data();
+        WeekPaintCache* cacheOf = caches.data();
+        WorkerPool::forEachPiece(pieces.size(), [&](qsizetype n) {
+          WeekPaintCache& cache = cacheOf[n];
+          QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+          device.setDevicePixelRatio(ratio);
+          QPainter p(&device);
+          p.setRenderHint(QPainter::Antialiasing);
+          p.translate(-pieces.at(n).topLeft);
+          for (const BlockArt& art : pieces.at(n).blocks)
+            drawBlock(cache, p, art, c, mode, zone, false, false);
+          p.end();
+          drawnOf[n] = cache.takeDrawn();
+        });
+        // The pieces' canvases, laid-out lines and faces go back to the
+        // system: each pool thread allocated them in an arena of its own.
+        caches.clear();
+        FreeMemory::releaseSoon();
+        return out;
+      });
+  drawn.then(this, [this, run](const QList<WeekPaintCache::Drawn>& pictures) {
+    // Newer content draws its own.
+    if (run != drawAheadRun_) return;
+    for (const WeekPaintCache::Drawn& piece : pictures) cache_.adopt(piece);
+    showRebuilt(std::exchange(scrollPending_, false));
+  });
 }
 
 void WeekCalendarView::setAnchor(const QDateTime& anchor) {
@@ -940,19 +975,28 @@ void WeekCalendarView::rehover(bool pageChanged) {
 
 void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRectF& block, const Colors& c,
                                   bool dragged) const {
-  const Quest& q = placed.quest;
-  const bool selected = selected_ && selected_->is(q);
-  const QColor accent = accentOf(q, c);
-  const QColor rarity = Theme::rarityColor(q.rarity).resolve(c.appearance);
+  const bool resizing = dragged && drag_ && drag_->mode == DragState::Mode::resize;
+  drawBlock(cache_, p, blockArt(placed, block, c), c, titleMode_, zone_, dragged, resizing);
+}
+
+WeekCalendarView::BlockArt WeekCalendarView::blockArt(const Placed& placed, const QRectF& block,
+                                                      const Colors& c) const {
+  BlockArt art{placed.quest,
+               block,
+               accentOf(placed.quest, c),
+               Theme::rarityColor(placed.quest.rarity).resolve(c.appearance),
+               selected_ && selected_->is(placed.quest),
+               {}};
+  const Quest& q = art.quest;
   // A block is one picture, kept by everything it shows: a change of
   // content draws again only the blocks it changed.
-  QString key;
+  QString& key = art.key;
   key.reserve(32 + q.archetypeId.size() + q.emoji.size() + q.rawTitle.size() + q.name.size());
   key += QLatin1String("block|");
   WeekPaintCache::appendKey(key, quint64(c.appearance) << 16 | quint64(titleMode_) << 8 |
-                                     quint64(selected) << 1 | quint64(q.needsResponse));
-  WeekPaintCache::appendKey(key, quint64(accent.rgba64()));
-  WeekPaintCache::appendKey(key, quint64(rarity.rgba64()));
+                                     quint64(art.selected) << 1 | quint64(q.needsResponse));
+  WeekPaintCache::appendKey(key, quint64(art.accent.rgba64()));
+  WeekPaintCache::appendKey(key, quint64(art.rarity.rgba64()));
   WeekPaintCache::appendKey(key, block.width());
   WeekPaintCache::appendKey(key, block.height());
   WeekPaintCache::appendKey(key, quint64(qint64(std::trunc(q.startDate.secondsSinceReference))));
@@ -961,6 +1005,14 @@ void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRect
     WeekPaintCache::appendKey(key, quint64(part->size()));
     key += *part;
   }
+  return art;
+}
+
+void WeekCalendarView::drawBlock(WeekPaintCache& cache, QPainter& p, const BlockArt& art, const Colors& c,
+                                 CalendarTitleMode mode, const QTimeZone& zone, bool dragged, bool resizing) {
+  const Quest& q = art.quest;
+  const bool selected = art.selected;
+  const QColor& accent = art.accent;
   const QColor line = alpha(accent, selected ? 1 : (q.needsResponse ? 0.7 : 0.55));
   const double width = selected ? 2 : 1;
   // Every part at 55 % for an unanswered invitation, each on its own.
@@ -983,24 +1035,23 @@ void WeekCalendarView::paintBlock(QPainter& p, const Placed& placed, const QRect
           (selected ? QStringLiteral("|selected") : QString()) +
           (q.needsResponse ? QStringLiteral("|unanswered") : QString()),
       true};
-  const bool resizing = dragged && drag_ && drag_->mode == DragState::Mode::resize;
   const WeekPaintCache::Draw face = [&](QPainter& ip, const QRectF& r) {
     ip.setOpacity(opacity);
     if (q.needsResponse) paintOutline(ip, r, 7, line, width, true, true);
     ip.setPen(line);
-    paintCardContent(ip, q, r, c);
+    paintCardContent(cache, ip, q, r, c, mode, zone);
     ip.setOpacity(1);
-    DragPainter::paintGrip(ip, r, rarity, resizing);
+    DragPainter::paintGrip(ip, r, art.rarity, resizing);
   };
   if (dragged) {
     for (const WeekPaintCache::Draw& part : {card.draw, face}) {
       p.save();
-      part(p, block);
+      part(p, art.block);
       p.restore();
     }
     return;
   }
-  cache_.drawKept(p, block, key, face, &card);
+  cache.drawKept(p, art.block, art.key, face, &card);
 }
 
 void WeekCalendarView::paintFallbackBlock(QPainter& p, const GoogleFallbackBlocks::Block& block,
@@ -1079,50 +1130,51 @@ void WeekCalendarView::paintOverflowBlock(QPainter& p, const WeekGrid::OverflowB
       &card);
 }
 
-void WeekCalendarView::paintCardContent(QPainter& p, const Quest& q, const QRectF& block,
-                                        const Colors& c) const {
+void WeekCalendarView::paintCardContent(WeekPaintCache& cache, QPainter& p, const Quest& q,
+                                        const QRectF& block, const Colors& c, CalendarTitleMode mode,
+                                        const QTimeZone& zone) {
   const bool compact = WeekGrid::isCompact(block);
   const QRectF content = block.adjusted(5, compact ? 2 : 4, -5, compact ? -2 : -4);
   const double icon = compact ? 11 : 13;
   const Face titleFace = compact ? Face::hourLabel : Face::title;
-  const double lineH = cache_.lineHeight(titleFace);
-  const bool both = !compact && titleMode_ == CalendarTitleMode::both;
-  const QString title = WeekGrid::primaryTitle(q, titleMode_);
+  const double lineH = cache.lineHeight(titleFace);
+  const bool both = !compact && mode == CalendarTitleMode::both;
+  const QString title = WeekGrid::primaryTitle(q, mode);
   // The title starts beside the sprite and goes on under it. A block too
   // narrow for the first word beside the sprite leaves the sprite out, so
   // that the word shows.
   const double beside = content.width() - icon - 5;
   const bool sprite =
-      cache_.advance(title.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty), titleFace) <= beside;
-  const QStringList& lines = cache_.titleLines(title, titleFace, sprite ? beside : content.width(),
-                                               content.width(), compact ? 1 : 2);
+      cache.advance(title.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty), titleFace) <= beside;
+  const QStringList& lines =
+      cache.titleLines(title, titleFace, sprite ? beside : content.width(), content.width(), compact ? 1 : 2);
   const double textBottom = content.y() + lineH * double(std::max<qsizetype>(lines.size(), 1)) +
                             (compact ? 0 : 1 + (both ? 13 : 0) + 13);
   // The lines are cut by the card's edge where they reach it: at their
   // inset of 5 points the rounded corners take less than a pixel off the
   // bottom, so only lines that run that low need the card's shape as clip.
   if (textBottom > block.bottom() - 1) p.setClipPath(roundedRect(block, 7), Qt::IntersectClip);
-  if (sprite) paintSprite(cache_, p, QRectF(content.x() + 2, content.y() + 1, icon, icon), q);
+  if (sprite) paintSprite(cache, p, QRectF(content.x() + 2, content.y() + 1, icon, icon), q);
   p.setPen(c.text);
   double y = content.y();
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const double x = i == 0 && sprite ? content.x() + icon + 5 : content.x();
-    cache_.drawTitleLine(p, QPointF(x, y), lines.at(i), titleFace);
+    cache.drawTitleLine(p, QPointF(x, y), lines.at(i), titleFace);
     y += lineH;
   }
   if (lines.isEmpty()) y += lineH;
   y += 1;
   if (both) {
     p.setPen(c.textFaint);
-    cache_.drawText(p, QRectF(content.x(), y, content.width(), 12), q.name, Face::name,
-                    Qt::AlignLeft | Qt::AlignVCenter, true);
+    cache.drawText(p, QRectF(content.x(), y, content.width(), 12), q.name, Face::name,
+                   Qt::AlignLeft | Qt::AlignVCenter, true);
     y += 13;
   }
   if (!compact) {
     p.setPen(c.ember);
-    cache_.drawText(p, QRectF(content.x(), y, content.width(), 13),
-                    q.startDate.toDateTime().toTimeZone(zone_).toString(QStringLiteral("HH:mm")), Face::time,
-                    Qt::AlignLeft | Qt::AlignVCenter, true);
+    cache.drawText(p, QRectF(content.x(), y, content.width(), 13),
+                   q.startDate.toDateTime().toTimeZone(zone).toString(QStringLiteral("HH:mm")), Face::time,
+                   Qt::AlignLeft | Qt::AlignVCenter, true);
   }
 }
 

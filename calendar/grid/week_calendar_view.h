@@ -154,8 +154,21 @@ class WeekCalendarView : public QWidget {
   // A dragged block is drawn straight, never kept: it changes every frame.
   void paintBlock(QPainter& p, const Placed& placed, const QRectF& block, const Colors& c,
                   bool dragged = false) const;
+  // What a block's picture shows, worked out here: the picture is drawn from
+  // it alone, into any cache, on any thread.
+  struct BlockArt {
+    Quest quest;
+    QRectF block;
+    QColor accent, rarity;
+    bool selected = false;
+    QString key;  // everything the picture shows
+  };
+  BlockArt blockArt(const Placed& placed, const QRectF& block, const Colors& c) const;
+  static void drawBlock(WeekPaintCache& cache, QPainter& p, const BlockArt& art, const Colors& c,
+                        CalendarTitleMode mode, const QTimeZone& zone, bool dragged, bool resizing);
   // A block's sprite and lines; the sprite is drawn in the painter's pen.
-  void paintCardContent(QPainter& p, const Quest& q, const QRectF& block, const Colors& c) const;
+  static void paintCardContent(WeekPaintCache& cache, QPainter& p, const Quest& q, const QRectF& block,
+                               const Colors& c, CalendarTitleMode mode, const QTimeZone& zone);
   void paintChip(QPainter& p, const Quest& q, const QRectF& chip, const Colors& c) const;
   void paintZonePill(QPainter& p, const QRectF& box, const QString& label, const Colors& c) const;
   void paintScrubber(QPainter& p, const QWidget* on, const Colors& c) const;
@@ -242,12 +255,10 @@ class WeekCalendarView : public QWidget {
   int zonePillSize_ = 10;
   int zoneCaptionSize_ = 7;  // where the page last scrolled itself
 
-  // After new content: the day columns' pictures drawn ahead of the frame,
-  // half a column a turn, then the frame.
-  void warmNextDay();
-  QTimer* warmSoon_;
-  qsizetype warmedDays_ = 0;  // halves of day columns drawn ahead
-  std::optional<int> warmTop_;  // the grid's top once it has scrolled
+  // After new content: the pictures of the blocks the frame will show,
+  // drawn ahead on the worker pool, one day column a piece, then the frame.
+  void drawAhead();
+  quint64 drawAheadRun_ = 0;    // the content the pictures under way are of
   bool scrollPending_ = false;  // to the first hour, once drawn
   QWidget* header_;
   QScrollArea* scroll_;

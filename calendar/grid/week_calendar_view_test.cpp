@@ -13,6 +13,7 @@
 #include "data/quest_store.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/color_scheme/desktop_motion.h"
+#include "platform/threads/worker_pool.h"
 #include "platform/url_opener/recording_url_opener.h"
 #include "rules/core/loc.h"
 
@@ -111,34 +112,61 @@ TEST(WeekCalendarView, QuestsArrivingAfterTheFirstPageStillSetItsFirstHourUntilT
   EXPECT_EQ(view.scrolledHour(), 3);
 }
 
-TEST(WeekCalendarView, ACrowdedWeekDrawnAheadDayByDayShowsAsOneDrawnAtOnce) {
-  // 35 quests a day from 06:00, each 50 minutes, a new one every 20: a page
-  // of 245 blocks, drawn ahead one day column a turn of the loop.
-  QList<Quest> quests;
-  for (int day = 0; day < 7; ++day)
-    for (int i = 0; i < 35; ++i)
-      quests.append(quest(QStringLiteral("quest_%1_%2").arg(day).arg(i),
-                          QDateTime(QDate(2025, 3, 3 + day), QTime(6, 0), paris).addSecs(i * 20 * 60), 50));
-  const auto settled = [&quests](bool shown) {
+// A crowded page's pictures are drawn ahead on the worker pool, then put in
+// place: the page shows as one drawn at once on the screen, and so does the
+// last content when newer content came while the pictures of the one
+// before were drawn.
+TEST(WeekCalendarView, ACrowdedWeekDrawnAheadOnThePoolShowsAsOneDrawnAtOnce) {
+  // 35 quests a day from 06:00 (or 07:00), each 50 minutes, a new one every
+  // 20: a page of 245 blocks.
+  const auto crowded = [](int firstHour, const QString& title) {
+    QList<Quest> quests;
+    for (int day = 0; day < 7; ++day)
+      for (int i = 0; i < 35; ++i) {
+        Quest q =
+            quest(QStringLiteral("quest_%1_%2").arg(day).arg(i),
+                  QDateTime(QDate(2025, 3, 3 + day), QTime(firstHour, 0), paris).addSecs(i * 20 * 60), 50);
+        q.name = title;
+        quests.append(q);
+      }
+    return quests;
+  };
+  const QList<Quest> before = crowded(6, QStringLiteral("Conseil"));
+  const QList<Quest> last = crowded(7, QStringLiteral("Banquet du royaume"));
+  const auto settled = [](bool shown, const QList<QList<Quest>>& contents) {
     auto view = std::make_unique<WeekCalendarView>(paris, [] { return now; });
     view->resize(1440, 900);
     if (shown) view->show();
     QCoreApplication::processEvents();
-    view->setContent(quests, {}, {});
-    for (int turn = 0; turn < 20; ++turn) QCoreApplication::processEvents();
+    for (const QList<Quest>& quests : contents) view->setContent(quests, {}, {});
+    for (int turn = 0; turn < 5; ++turn) {
+      WorkerPool::waitForDone();
+      QCoreApplication::processEvents();
+    }
     return view;
   };
-  const auto ahead = settled(true);
-  EXPECT_EQ(ahead->scrolledHour(), 5);  // still follows the first hour
-  // Drawn once without a screen (nothing drawn ahead) at the same scroll.
-  const auto atOnce = settled(false);
-  atOnce->findChild<QScrollArea*>()->verticalScrollBar()->setValue(
-      ahead->findChild<QScrollArea*>()->verticalScrollBar()->value());
-  QImage a(ahead->size(), QImage::Format_ARGB32);
-  QImage b(atOnce->size(), QImage::Format_ARGB32);
-  ahead->render(&a);
-  atOnce->render(&b);
-  EXPECT_TRUE(a == b);
+  const struct {
+    const char* name;
+    QList<QList<Quest>> contents;
+    int firstHour;
+  } cases[] = {
+      {"one content", {before}, 5},
+      {"newer content while drawn", {before, last}, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto ahead = settled(true, c.contents);
+    EXPECT_EQ(ahead->scrolledHour(), c.firstHour);  // still follows the first hour
+    // Drawn once without a screen (nothing drawn ahead) at the same scroll.
+    const auto atOnce = settled(false, {c.contents.last()});
+    atOnce->findChild<QScrollArea*>()->verticalScrollBar()->setValue(
+        ahead->findChild<QScrollArea*>()->verticalScrollBar()->value());
+    QImage a(ahead->size(), QImage::Format_ARGB32);
+    QImage b(atOnce->size(), QImage::Format_ARGB32);
+    ahead->render(&a);
+    atOnce->render(&b);
+    EXPECT_TRUE(a == b);
+  }
 }
 
 TEST(WeekCalendarView, ZoneColumnsShiftTheDaysAndFeedTheScrubber) {
@@ -574,8 +602,9 @@ TEST(WeekCalendarView, EachChangeOfWhatTheGridShowsRepaintsAsAFreshPage) {
 TEST(WeekCalendarView, TheAllDayBannerEasesOpenAndShutThenStopsTheTick) {
   DesktopMotion::overrideForTesting(true);
   Effects e;
-  e.view.setContent({}, {quest("feast", QDateTime(QDate(2025, 3, 6), QTime(0, 0), paris), 0),
-                         quest("fair", QDateTime(QDate(2025, 3, 6), QTime(0, 0), paris), 0)},
+  e.view.setContent({},
+                    {quest("feast", QDateTime(QDate(2025, 3, 6), QTime(0, 0), paris), 0),
+                     quest("fair", QDateTime(QDate(2025, 3, 6), QTime(0, 0), paris), 0)},
                     {});
   const auto* header = e.view.findChild<QWidget*>(QStringLiteral("week-header"));
   const int folded = header->height();

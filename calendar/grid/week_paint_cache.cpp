@@ -44,6 +44,18 @@ WeekPaintCache::WeekPaintCache() {
   for (const QFont& f : fonts_) lineHeights_.append(QFontMetricsF(f).height());
 }
 
+WeekPaintCache WeekPaintCache::withFacesOf(const WeekPaintCache& other) {
+  WeekPaintCache out{NoFaces{}};
+  for (QFont font : other.fonts_) {
+    // A change of the copy gives it data of its own, which the font's
+    // engines are then looked up for on this thread alone.
+    font.setFamilies(font.families());
+    out.fonts_.append(font);
+  }
+  out.lineHeights_ = other.lineHeights_;
+  return out;
+}
+
 const QFont& WeekPaintCache::font(Face face) const { return fonts_.at(int(face)); }
 
 double WeekPaintCache::lineHeight(Face face) const { return lineHeights_.at(int(face)); }
@@ -302,10 +314,31 @@ QSize WeekPaintCache::putBase(int level, const QSizeF& size, QPoint fraction, do
   return pixels;
 }
 
+std::optional<QString> WeekPaintCache::keptName(const QTransform& device, const QRectF& rect,
+                                                const QString& key) {
+  if (!alignedToPixels(device) || rect.isEmpty()) return std::nullopt;
+  const Placement at = placement(device, rect.topLeft());
+  return key + QLatin1Char('@') + QString::number(at.fraction.x()) + QLatin1Char(',') +
+         QString::number(at.fraction.y()) + QLatin1Char('x') + QString::number(device.m11());
+}
+
+bool WeekPaintCache::holdsKept(const QString& name) { return kept_.find(name) != nullptr; }
+
+WeekPaintCache::Drawn WeekPaintCache::takeDrawn() {
+  return {std::exchange(kept_.now, {}), std::exchange(lasting_.now, {}), std::exchange(bases_.now, {})};
+}
+
+void WeekPaintCache::adopt(const Drawn& drawn) {
+  for (const auto& [shelf, pictures] :
+       {std::pair{&kept_, &drawn.kept}, {&lasting_, &drawn.lasting}, {&bases_, &drawn.bases}})
+    for (auto it = pictures->cbegin(); it != pictures->cend(); ++it) shelf->put(it.key(), it.value());
+}
+
 void WeekPaintCache::draw(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
                           const Stretched* base, Shelf& into) {
   const QTransform device = p.deviceTransform();
-  if (!alignedToPixels(device) || rect.isEmpty()) {
+  const std::optional<QString> name = keptName(device, rect, key);
+  if (!name) {
     p.save();
     if (base) base->draw(p, rect);
     draw(p, rect);
@@ -314,8 +347,7 @@ void WeekPaintCache::draw(QPainter& p, const QRectF& rect, const QString& key, c
   }
   const double scale = device.m11();
   const Placement at = placement(device, rect.topLeft());
-  const QString full = key + QLatin1Char('@') + QString::number(at.fraction.x()) + QLatin1Char(',') +
-                       QString::number(at.fraction.y()) + QLatin1Char('x') + QString::number(scale);
+  const QString& full = *name;
   const QImage* picture = into.find(full);
   if (!picture) {
     // Drawn on a canvas kept from one picture to the next, with its paint

@@ -25,6 +25,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/ui/title_text.h"
@@ -50,6 +51,9 @@ class WeekPaintCache {
   using Draw = std::function<void(QPainter&, const QRectF&)>;
 
   WeekPaintCache();
+  // A cache of its own with the faces of `other`, for painting on another
+  // thread (each thread loads its own copy of every font).
+  static WeekPaintCache withFacesOf(const WeekPaintCache& other);
 
   const QFont& font(Face face) const;
   double lineHeight(Face face) const;
@@ -123,6 +127,22 @@ class WeekPaintCache {
   void drawBackdrop(QPainter& p, const QSizeF& size, const QString& key, const QRect& exposed,
                     const Draw& draw);
 
+  // The name drawKept() keeps a picture of `key` drawn at `rect` under,
+  // through a painter with the `device` transform; none when it draws such
+  // a picture directly instead.
+  static std::optional<QString> keptName(const QTransform& device, const QRectF& rect, const QString& key);
+  // Whether the picture of that name is kept; found, it counts as drawn.
+  bool holdsKept(const QString& name);
+
+  // The pictures kept by what they draw (drawKept's, drawLasting's and the
+  // cards' pieces), handed from a cache that drew them on another thread to
+  // the one that shows them, which keeps them as if it had drawn them.
+  struct Drawn {
+    QHash<QString, QImage> kept, lasting, bases;
+  };
+  Drawn takeDrawn();
+  void adopt(const Drawn& drawn);
+
   // Forgets the pictures kept under the caller's names, and those kept by
   // what they draw that were not drawn since the clear() before.
   void clear();
@@ -140,6 +160,8 @@ class WeekPaintCache {
   static void fillRows(QPainter& p, const QRectF& rect, const QColor& color);
 
  private:
+  struct NoFaces {};
+  explicit WeekPaintCache(NoFaces) {}
   struct Line {
     QStaticText text;
     double advance = 0;

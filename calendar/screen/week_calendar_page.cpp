@@ -103,6 +103,12 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   const Clock& clock = store_.clock();
   auto now = [&clock] { return clock.now(); };
   state_ = new WeekCalendarState(clock.now(), clock.timeZone(), this);
+  // The week shown is read and forged off this thread while the rest of the
+  // screen is built, which takes about as long: the first paint need not
+  // wait for both one after the other. (Shown, the screen asks again, and
+  // finds the window asked for.)
+  if (store_.calendarAccess() != CalendarAccess::notDetermined)
+    store_.ensureWindow(state_->anchor(), kHalfDays, kPreloadDays);
   mover_ = new QuestMover(store_, *state_, this);
   shownMode_ = state_->viewMode();
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <algorithm>
 
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
@@ -71,6 +72,44 @@ struct Screen {
 };
 
 }  // namespace
+
+// The week shown is read while the screen is built, before it is shown:
+// with calendar access decided, the window around the anchor is asked for
+// and its quests come without the screen ever showing; undecided, the
+// screen asks for nothing while it is built (no question about the folder).
+TEST(WeekCalendarPage, TheWeekShownIsReadWhileTheScreenIsBuiltOnceAccessIsDecided) {
+  const struct {
+    const char* name;
+    CalendarAccess access;
+    bool read;
+  } cases[] = {
+      {"granted", CalendarAccess::granted, true},
+      {"denied", CalendarAccess::denied, true},
+      {"never decided", CalendarAccess::notDetermined, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QuestStoreFixture f;
+    f.calendars->setAccess(c.access);
+    f.calendars->setEvents({storeEvent(QStringLiteral("lundi"), QStringLiteral("Réunion de la guilde"),
+                                       "2025-03-17T14:00:00+01:00", "2025-03-17T15:00:00+01:00")});
+    QuestStore& store = f.make();
+    WeekCalendarPage page(store, f.preferences);
+    const auto window = store.currentInterval();
+    EXPECT_EQ(window.has_value(), c.read);
+    if (window) {
+      EXPECT_LE(window->start, Instant::fromDateTime(page.state().anchor()));
+      EXPECT_GT(window->end, Instant::fromDateTime(page.state().anchor()));
+    }
+    f.idle();
+    EXPECT_FALSE(page.isVisible());
+    // Denied, the demo day shows in place of the calendar's quest.
+    const bool holdsEvent = std::any_of(store.quests().cbegin(), store.quests().cend(),
+                                        [](const Quest& q) { return q.id == QLatin1String("quest_lundi"); });
+    EXPECT_EQ(holdsEvent, c.access == CalendarAccess::granted);
+    EXPECT_EQ(store.quests().isEmpty(), !c.read);
+  }
+}
 
 TEST(WeekCalendarPage, EachKindShowsItsPageAndTheTimeGridFollowsTheAnchor) {
   Screen s;
