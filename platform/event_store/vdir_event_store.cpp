@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -436,6 +437,40 @@ struct VdirEventStore::State {
   void publish() {
     QMutexLocker lock(&publishedMutex);
     published = calendars;
+  }
+
+  // See EventStore::contentKey: the index a read answered from, every
+  // value a listing takes from it (the root and zone too).
+  QByteArray contentKeyOf(const QMap<QString, IndexedCalendar>& index) const {
+    if (anySlow) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const auto text = [&hash](const QString& value) {
+      const qint64 size = value.size();
+      hash.addData(QByteArrayView(reinterpret_cast<const char*>(&size), sizeof size));
+      hash.addData(QByteArrayView(reinterpret_cast<const char*>(value.constData()), size * 2));
+    };
+    const auto number = [&hash](qint64 value) {
+      hash.addData(QByteArrayView(reinterpret_cast<const char*>(&value), sizeof value));
+    };
+    text(root);
+    hash.addData(VdirIndex::keyFor(options.zone));
+    for (const IndexedCalendar& calendar : index) {
+      text(calendar.info.id);
+      text(calendar.path);
+      text(calendar.info.title);
+      text(calendar.info.colorHex.value_or(QString()));
+      number(qint64(calendar.info.colorHex.has_value()) | qint64(calendar.info.allowsEvents) << 1 |
+             qint64(calendar.info.allowsReminders) << 2 | qint64(calendar.info.writable) << 3);
+      number(calendar.files.size());
+      for (auto file = calendar.files.cbegin(); file != calendar.files.cend(); ++file) {
+        text(file.key());
+        number(file->stamp.size);
+        number(file->stamp.modifiedNs);
+        number(qint64(file->stamp.inode));
+        number(qint64(file->damaged()));
+      }
+    }
+    return hash.result();
   }
 
   // `mutex`, for a read or a write from a task of the pool: another thread
@@ -1646,6 +1681,8 @@ std::optional<EventListing> VdirEventStore::listWindow(const QDateTime& start, c
   for (ListedOccurrence& l : listed)
     out.occurrences.append(
         {qsizetype(l.mapped), std::move(l.start), std::move(l.end), std::move(l.occurrenceDate), l.detached});
+  // After the listing: a series it found too costly to follow leaves none.
+  out.contentKey = d_->contentKeyOf(index.calendars);
   return out;
 }
 
@@ -1752,6 +1789,11 @@ void VdirEventStore::completeReminder(const QString& identifier, const QDateTime
 }
 
 void VdirEventStore::reset() { d_->stale = true; }
+
+QByteArray VdirEventStore::contentKey() {
+  if (access() != CalendarAccess::granted) return {};
+  return d_->contentKeyOf(readIndex().calendars);
+}
 
 std::optional<quint64> VdirEventStore::changesFound() const { return d_->changesFound.load(); }
 
