@@ -142,6 +142,7 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   questServices.invitations = invitations_.get();
   questServices.invitationAnswers = invitationAnswers_.get();
   questServices.invitationRelay = invitationRelay_.get();
+  questServices.keptWindowFile = platform_.folders.cacheDir() + QStringLiteral("/quest-window-v1.bin");
   questStore_ = std::make_unique<QuestStore>(std::move(questServices));
   wireNotifier();
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);
@@ -370,6 +371,7 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
 }
 
 void TovikMacApp::launch() {
+  delegate_->applicationWillFinishLaunching();
   const bool skip = RootViewModel::skipOnboarding(platform_.environment);
   RootView::OnboardingFactory onboarding;
   if (platform_.onboarding) {
