@@ -24,11 +24,6 @@ bool AppDelegate::onboarded() const {
   return preferences_.boolValue(QString::fromLatin1(RootViewModel::kOnboardedKey)).value_or(false);
 }
 
-void AppDelegate::applicationWillFinishLaunching() {
-  if (onboarded() && (ask(hooks_.calendarAccessDecided) || ask(hooks_.googleCalendarConnected)))
-    menuBar_.preloadWindow();
-}
-
 void AppDelegate::applicationDidFinishLaunching() { launch(); }
 
 QCoro::Task<> AppDelegate::launch() {

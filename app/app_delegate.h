@@ -67,11 +67,6 @@ class AppDelegate : public QObject {
 
   void setHandlers(QList<UrlCallbackHandler*> handlers) { handlers_ = std::move(handlers); }
 
-  // Before the launch lays out its windows: the window of the quests the
-  // menu bar will show is asked for when the launch work will start the
-  // menu bar, so that it is read (or the window kept from the last run
-  // checked) while the interface is built. Returns at once.
-  void applicationWillFinishLaunching();
   // Start the launch work and return at once.
   void applicationDidFinishLaunching();
   // One background sync pass, every time, also before onboarding.

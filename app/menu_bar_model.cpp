@@ -53,8 +53,6 @@ QCoro::Task<> MenuBarModel::start() {
   timer_ = store_.scheduler().every(kTick, this, [this] { tick(); });
 }
 
-QCoro::Task<> MenuBarModel::preloadWindow() { co_await loadWindowIfNeeded(store_.clock().now()); }
-
 QCoro::Task<> MenuBarModel::tick() {
   QPointer<MenuBarModel> self(this);
   co_await loadWindowIfNeeded(store_.clock().now());

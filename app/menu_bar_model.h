@@ -57,10 +57,6 @@ class MenuBarModel : public QObject {
   // and starts the 30-second tick; later calls only refresh. Once started,
   // every publication of the store's quests refreshes too.
   QCoro::Task<> start();
-  // The window of today, asked for ahead of start() (nothing when it holds
-  // today already): the launch asks for it before it lays the windows out,
-  // so that its read runs on the workers meanwhile.
-  QCoro::Task<> preloadWindow();
   // The next quest and its countdown, then the herald, the pushes and the
   // flyby, all at the clock's now.
   void refresh();

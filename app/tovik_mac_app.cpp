@@ -371,7 +371,6 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
 }
 
 void TovikMacApp::launch() {
-  delegate_->applicationWillFinishLaunching();
   const bool skip = RootViewModel::skipOnboarding(platform_.environment);
   RootView::OnboardingFactory onboarding;
   if (platform_.onboarding) {
