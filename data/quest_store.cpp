@@ -69,6 +69,8 @@ QuestStore::QuestStore(Services services, QObject* parent)
   activeSetID_ = preferences_.stringValue(kActiveSetKey);
   // Read while the rest of the app starts: the first load finds it decoded.
   keptWindowFile_ = services.keptWindowFile;
+  keeping_ = std::make_unique<QThreadPool>();
+  keeping_->setMaxThreadCount(1);
   if (!keptWindowFile_.isEmpty())
     keptWindow_ = WorkerPool::run([path = keptWindowFile_] { return KeptWindows::read(path); });
 
@@ -94,7 +96,7 @@ QuestStore::~QuestStore() {
   ending_->store(true);
   for (const auto& read : std::as_const(windowReads_)) read->store(true);
   worker_.waitForFinished();
-  keeping_.waitForFinished();
+  keeping_->waitForDone();
 }
 
 void QuestStore::setQuests(const QList<Quest>& quests) {

@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <QUrl>
 #include <atomic>
 #include <chrono>
@@ -835,7 +836,7 @@ class QuestStore : public QObject {
   QString keptWindowFile_;
   QFuture<std::optional<KeptWindow>> keptWindow_;
   QByteArray keptKey_;
-  QFuture<void> keeping_;
+  std::unique_ptr<QThreadPool> keeping_;  // the writes of the window kept, one at a time
   // The key of the window shown while it is exactly a read of that key
   // (nothing moved, added or removed since), with what its load told.
   QByteArray shownKey_;

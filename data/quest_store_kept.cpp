@@ -46,14 +46,6 @@ class KeyBytes {
   QCryptographicHash hash_;
 };
 
-// Lets go of a window kept that no load takes, on a worker once it is read.
-void dropKept(QFuture<std::optional<KeptWindow>> kept) {
-  if (!kept.isValid()) return;
-  (void)kept.then(WorkerPool::instance(), [](QFuture<std::optional<KeptWindow>> done) {
-    if (done.resultCount() > 0) (void)done.takeResult();
-  });
-}
-
 }  // namespace
 
 QByteArray QuestStore::readKey(const QByteArray& contentKey, const QList<StoreCalendar>& calendars,
@@ -101,7 +93,7 @@ QCoro::Task<std::optional<QuestStore::KnownWindow>> QuestStore::knownWindowFor(D
   if ((!kept.isValid() && !shown) || (kept.isValid() && publishedInterval_) ||
       !(interval.start < interval.end) || !tombstones_.isEmpty() ||
       !integrations_.calendarItems(interval, hiddenCalendarIDs_).isEmpty()) {
-    dropKept(std::move(kept));
+    FreeMemory::dropSoon(std::move(kept));
     co_return std::nullopt;
   }
   QPointer<QuestStore> self(this);
@@ -124,53 +116,61 @@ QCoro::Task<std::optional<QuestStore::KnownWindow>> QuestStore::knownWindowFor(D
   };
   // Before the look at the files: every change counted by then reaches it.
   changesBeforeRead_ = store->changesFound();
-  using Known = std::optional<KnownWindow>;
-  QFuture<Known> checking;
-  if (kept.isValid()) {
-    // The files are looked at while the window is still being decoded.
-    QFuture<QByteArray> looking = WorkerPool::run(keyNow);
-    checking = QtFuture::whenAll(kept, looking)
-                   .then(WorkerPool::instance(), [interval, kept, looking](auto) mutable -> Known {
-                     std::optional<KeptWindow> window =
-                         kept.resultCount() > 0 ? kept.takeResult() : std::nullopt;
-                     if (!window || !(window->interval == interval)) return std::nullopt;
-                     const QByteArray key = looking.resultCount() > 0 ? looking.result() : QByteArray();
-                     if (key.isEmpty() || window->key != key) return std::nullopt;
-                     KnownWindow known;
-                     SettledWindow& settled = known.settled;
-                     settled.forged.timed = std::move(window->timed);
-                     settled.forged.allDay = std::move(window->allDay);
-                     settled.forged.timedKeys = std::move(window->timedKeys);
-                     settled.forged.allDayKeys = std::move(window->allDayKeys);
-                     settled.forged.cache.add(settled.forged.timed, settled.forged.timedKeys);
-                     settled.forged.cache.add(settled.forged.allDay, settled.forged.allDayKeys);
-                     settled.raw = std::move(window->raw);
-                     settled.awaitingAnswer = std::move(window->awaitingAnswer);
-                     settled.eventCount = window->eventCount;
-                     settled.crowdedSeries = window->crowdedSeries;
-                     known.key = key;
-                     return known;
-                   });
-  } else {
+  // The files are looked at while the window kept is still being decoded.
+  QFuture<QByteArray> looking = WorkerPool::run(keyNow);
+  worker_ = QFuture<void>(looking);
+  const QFuture<void> looked(looking);
+  co_await looked;
+  const QFuture<void> decoded = kept.isValid() ? QFuture<void>(kept) : QtFuture::makeReadyFuture();
+  co_await decoded;
+  if (!self) {
+    FreeMemory::dropSoon(std::move(kept));
+    co_return std::nullopt;
+  }
+  const QByteArray key = looking.resultCount() > 0 ? looking.result() : QByteArray();
+  if (!kept.isValid()) {
+    if (key.isEmpty() || key != shownKey_ || publishedInterval_ != interval) co_return std::nullopt;
     KnownWindow known;
-    known.key = shownKey_;
+    known.key = key;
     known.settled.asShown = true;
     known.settled.eventCount = shownEventCount_;
     known.settled.crowdedSeries = shownCrowdedSeries_;
     known.settled.awaitingAnswer = shownAwaitingAnswer_;
-    checking = WorkerPool::run([keyNow, known = std::move(known)]() mutable -> Known {
-      if (keyNow() != known.key) return std::nullopt;
-      return std::move(known);
-    });
+    co_return known;
   }
-  worker_ = checking.then([](QFuture<Known>) {});
-  const QFuture<void> checked(checking);
-  co_await checked;
+  auto window =
+      std::make_shared<std::optional<KeptWindow>>(kept.resultCount() > 0 ? kept.takeResult() : std::nullopt);
+  FreeMemory::dropSoon(std::move(kept));
+  if (!*window || !((*window)->interval == interval) || key.isEmpty() || (*window)->key != key) {
+    FreeMemory::dropSoon(std::move(window));
+    co_return std::nullopt;
+  }
+  // A window's worth of quests made known to the next loads, on a worker.
+  QFuture<KnownWindow> settling = WorkerPool::run([window, key] {
+    KeptWindow& kept = **window;
+    KnownWindow known;
+    SettledWindow& settled = known.settled;
+    settled.forged.timed = std::move(kept.timed);
+    settled.forged.allDay = std::move(kept.allDay);
+    settled.forged.timedKeys = std::move(kept.timedKeys);
+    settled.forged.allDayKeys = std::move(kept.allDayKeys);
+    settled.forged.cache.add(settled.forged.timed, settled.forged.timedKeys);
+    settled.forged.cache.add(settled.forged.allDay, settled.forged.allDayKeys);
+    settled.raw = std::move(kept.raw);
+    settled.awaitingAnswer = std::move(kept.awaitingAnswer);
+    settled.eventCount = kept.eventCount;
+    settled.crowdedSeries = kept.crowdedSeries;
+    known.key = key;
+    window->reset();
+    return known;
+  });
+  FreeMemory::dropSoon(std::move(window));
+  const QFuture<void> settled(settling);
+  co_await settled;
   if (!self) co_return std::nullopt;
-  Known found = checking.resultCount() > 0 ? checking.takeResult() : Known();
   // The file holds this very window: the next read of it need not write it again.
-  if (found && kept.isValid()) keptKey_ = found->key;
-  co_return found;
+  keptKey_ = key;
+  co_return settling.takeResult();
 }
 
 QByteArray QuestStore::keepWindow(const SettledWindow& settled, const DateInterval& interval,
@@ -191,8 +191,9 @@ QByteArray QuestStore::keepWindow(const SettledWindow& settled, const DateInterv
   window->eventCount = settled.eventCount;
   window->crowdedSeries = crowdedSeries;
   // One write at a time, the newest last.
-  const auto write = [path = keptWindowFile_, window] { KeptWindows::write(path, *window); };
-  keeping_ = keeping_.isValid() && !keeping_.isFinished() ? keeping_.then(WorkerPool::instance(), write)
-                                                          : WorkerPool::run(write);
+  (void)QtConcurrent::run(keeping_.get(), [path = keptWindowFile_, window] {
+    WorkerPool::yieldToInterface();
+    KeptWindows::write(path, *window);
+  });
   return key;
 }
