@@ -142,6 +142,7 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   questServices.invitations = invitations_.get();
   questServices.invitationAnswers = invitationAnswers_.get();
   questServices.invitationRelay = invitationRelay_.get();
+  questServices.keptWindowFile = platform_.folders.cacheDir() + QStringLiteral("/quest-window-v1.bin");
   questStore_ = std::make_unique<QuestStore>(std::move(questServices));
   wireNotifier();
   menuBar_ = std::make_unique<MenuBarModel>(*questStore_);

@@ -19,7 +19,9 @@
 // `stall_ms`, `busy_ms` (the start and the reload), `realm_counts_ms`
 // (from the spawn to the first paint of the sidebar with the counts it
 // shows settled), `launch_ms` (the application's launch call), `quests`
-// (the snapshot's) and `peak_MB`.
+// (the snapshot's) and `peak_MB`. Its app keeps what it may make again
+// beside the calendar index, the window it forged among it: a run starts
+// from the window the run before kept.
 //
 // KELVARA_BENCH_STALL_FOLDERS=DIR keeps the generated folders there between
 // runs (they take a while to write).

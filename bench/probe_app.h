@@ -9,7 +9,8 @@
 // 10:00 in Paris, the day bench/generate_calendar.py centres its events on.
 //
 // The app's files go into a folder of their own under `scratch`, which the
-// probe's parent removes.
+// probe's parent removes; what it may make again goes beside the calendar
+// index, kept between runs.
 
 #include <QDateTime>
 #include <QProcessEnvironment>
@@ -35,8 +36,21 @@
 #include "platform/process_launcher/recording_process_launcher.h"
 #include "platform/url_opener/recording_url_opener.h"
 
+// The app's folders of one run, but for the folder of what may be made
+// again, kept between runs as the calendar index is (the window the last
+// run forged is kept there).
+class ProbeFolders : public TemporaryAppFolders {
+ public:
+  ProbeFolders(const QString& scratch, QString cache)
+      : TemporaryAppFolders(scratch), cache_(std::move(cache)) {}
+  QString cacheDir() const override { return cache_; }
+
+ private:
+  QString cache_;
+};
+
 struct ProbeApp {
-  TemporaryAppFolders folders;
+  ProbeFolders folders;
   MemoryPreferences preferences;
   MemoryCloudKeyValueStore cloud;
   FixedColorScheme colors;
@@ -54,7 +68,8 @@ struct ProbeApp {
   std::unique_ptr<TovikMacApp> app;
 
   ProbeApp(const char* root, const char* cache, const QString& scratch, CalendarHomeMode home)
-      : folders(scratch), calendars(probeCalendarOptions(root, cache)) {
+      : folders(scratch, QString::fromLocal8Bit(cache) + QStringLiteral("/app")),
+        calendars(probeCalendarOptions(root, cache)) {
     preferences.set(QStringLiteral("olvoOnboardedV1"), true);
     preferences.set(QString::fromLatin1(CalendarHomeModes::kPreferenceKey),
                     CalendarHomeModes::rawValue(home));

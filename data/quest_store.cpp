@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "data/unwired_calendar_backend.h"
+#include "platform/threads/worker_pool.h"
 
 #include "rules/core/json.h"
 #include "rules/core/loc.h"
@@ -66,6 +67,12 @@ QuestStore::QuestStore(Services services, QObject* parent)
   if (const auto bytes = preferences_.dataValue(kSetsKey))
     calendarSets_ = decodeSets(*bytes).value_or(QList<CalendarSet>());
   activeSetID_ = preferences_.stringValue(kActiveSetKey);
+  // Read while the rest of the app starts: the first load finds it decoded.
+  keptWindowFile_ = services.keptWindowFile;
+  keeping_ = std::make_unique<QThreadPool>();
+  keeping_->setMaxThreadCount(1);
+  if (!keptWindowFile_.isEmpty())
+    keptWindow_ = WorkerPool::run([path = keptWindowFile_] { return KeptWindows::read(path); });
 
   connect(&calendarStore_, &EventStore::changed, this, [this] {
     emit calendarsChanged();
@@ -89,14 +96,17 @@ QuestStore::~QuestStore() {
   ending_->store(true);
   for (const auto& read : std::as_const(windowReads_)) read->store(true);
   worker_.waitForFinished();
+  keeping_->waitForDone();
 }
 
 void QuestStore::setQuests(const QList<Quest>& quests) {
+  shownKey_.clear();
   quests_ = quests;
   emit questsChanged();
 }
 
 void QuestStore::setAllDayQuests(const QList<Quest>& quests) {
+  shownKey_.clear();
   allDayQuests_ = quests;
   emit allDayQuestsChanged();
 }

@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <QUrl>
 #include <atomic>
 #include <chrono>
@@ -34,6 +35,7 @@
 #include "data/google_calendar_time_updating.h"
 #include "data/integration_sources.h"
 #include "data/invitation_relay.h"
+#include "data/kept_window.h"
 #include "data/known_quests.h"
 #include "data/load_chain.h"
 #include "data/microsoft_calendar_time_updating.h"
@@ -106,6 +108,11 @@ class QuestStore : public QObject {
     InviteRSVPService* invitationAnswers = nullptr;
     // Without it (or without the registry) no invitation is sent or read.
     InvitationRelay* invitationRelay = nullptr;
+    // Where the window forged last is kept between runs (see kept_window.h):
+    // the first window of a start, when nothing it was made from changed
+    // since, is then shown without being read and forged again. Empty: every
+    // start reads and forges its window.
+    QString keptWindowFile;
   };
 
   // The events of a window split by their all-day flag, each in order.
@@ -115,6 +122,9 @@ class QuestStore : public QObject {
     // Series with more occurrences in the window than the calendar store
     // lists (a runaway rule), each shown once.
     qsizetype crowdedSeries = 0;
+    // What the read was made from (see readKey); empty when the calendar
+    // store cannot tell.
+    QByteArray readKey;
   };
 
   // What turning a calendar-store event into a DayEvent needs beside it.
@@ -207,14 +217,27 @@ class QuestStore : public QObject {
   // `crowdedSeries`, when given, receives how many of them stand for a series
   // listed once. Once `cancelled` is set the read gives up and answers
   // nothing.
+  // `readKey`, when given, receives what the read was made from (see readKey()).
   static QList<DayEvent> visibleEvents(EventStore& store, const DateInterval& interval,
                                        const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
                                        qsizetype* crowdedSeries = nullptr,
-                                       const std::atomic<bool>* cancelled = nullptr);
+                                       const std::atomic<bool>* cancelled = nullptr,
+                                       QByteArray* readKey = nullptr);
   // The same, split into timed and all-day, content duplicates removed.
   static DayEvents fetchDayEvents(EventStore& store, const DateInterval& interval,
                                   const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
                                   const std::atomic<bool>* cancelled = nullptr);
+  // A digest of what a read of the window is made from: the calendar
+  // store's content key, the calendars read, the window, the hidden
+  // calendars and the user's addresses. Equal keys, equal reads. Empty when
+  // the content key is.
+  static QByteArray readKey(const QByteArray& contentKey, const QList<StoreCalendar>& calendars,
+                            const DateInterval& interval, const QSet<QString>& hidden,
+                            const QSet<QString>& ownAddresses);
+  // The same with what forging adds (the narrative mode, the zone, the
+  // language and the program's build): the key of a kept window.
+  static QByteArray windowKey(const QByteArray& readKey, RPGMode mode, const QTimeZone& zone,
+                              const QString& language);
 
   // --- Events behind quests ---
   // A calendar-store event as the quest engine sees it; none without a start,
@@ -567,6 +590,9 @@ class QuestStore : public QObject {
   void openInCalendarRequested(QDateTime start, Quest quest);
   // The calendar files changed outside (a sync tool, another program).
   void calendarsChanged();
+  // A load published its quests: the lists, their events and the status
+  // line are all in place (the notifications and invitations follow).
+  void windowPublished();
 
  private:
   // With `first`, that part of the window is read and shown before the
@@ -649,6 +675,9 @@ class QuestStore : public QObject {
     QList<Quest> timed;
     QList<Quest> allDay;
     KnownQuests cache;  // holding the two lists above, not copies
+    // What each quest was forged from, in the lists' order.
+    QList<KnownQuests::Key> timedKeys;
+    QList<KnownQuests::Key> allDayKeys;
   };
   // The quests of the events (the first `timedCount` of them timed, the
   // rest all-day), taken from `known` or forged; with `keepCache` the cache
@@ -662,11 +691,32 @@ class QuestStore : public QObject {
     QHash<QString, DayEvent> raw;
     ForgedWindow forged;
     qsizetype eventCount = 0;
+    qsizetype crowdedSeries = 0;  // of a window kept (a read tells its own)
     QList<CalendarDeletionTombstone> marks;
     QList<DayEvent> awaitingAnswer;  // timed, then all-day
     // The quests and events are those shown already, value for value.
     bool asShown = false;
   };
+  // A window a load of `interval` need not read and forge, settled, with
+  // its key: the one the last run kept (the first window of a start), or
+  // the one shown (marked as shown). None unless its key is that of a read
+  // made now (the files looked at again), with no pipeline item and no
+  // deletion under way.
+  struct KnownWindow {
+    SettledWindow settled;
+    QByteArray key;
+  };
+  QCoro::Task<std::optional<KnownWindow>> knownWindowFor(DateInterval interval);
+  // Keeps the settled window of a read made from `readKey`, on a worker,
+  // unless the window kept already has that key; gives the window's key
+  // (empty when it has none).
+  QByteArray keepWindow(const SettledWindow& settled, const DateInterval& interval, const QByteArray& readKey,
+                        RPGMode mode, qsizetype crowdedSeries);
+  // What a load does once its window is published: the notifications of the
+  // coming week, then (after the user's own calendars) the invitations.
+  QCoro::Task<> afterPublishing(QList<DayEvent> awaitingAnswer, DateInterval interval);
+  // The status line of an agenda of `count` events.
+  static QString agendaLine(const QString& label, qint64 count, qsizetype crowdedSeries);
   // With `marks` the events are the files' and `items` the pipeline's,
   // reconciled first; without, the events are shown as they are. Any thread.
   static SettledWindow settle(DayEvents events, const QList<IntegrationPipelineItem>& items,
@@ -681,7 +731,9 @@ class QuestStore : public QObject {
   // Shows the settled window (its quests, their events) in place of the one
   // shown; what that one held is freed on a worker once the screens let go.
   // A window read again as it was shown is dropped: nothing is announced.
-  void publish(SettledWindow settled, const DateInterval& interval);
+  // `key`: the window is what a read of that key gives (see windowKey);
+  // empty when that is not known.
+  void publish(SettledWindow settled, const DateInterval& interval, const QByteArray& key = {});
   // The marks a settled window left of those it started from, with those
   // added since; a mark cancelled since stays gone.
   void keepMarks(const QList<CalendarDeletionTombstone>& before,
@@ -778,6 +830,19 @@ class QuestStore : public QObject {
   // Set as the store goes: a read without a flag of its own gives up then.
   std::shared_ptr<std::atomic<bool>> ending_ = std::make_shared<std::atomic<bool>>(false);
   QFuture<void> worker_;  // the calendar read or write running now
+  // The window the last run kept, read and decoded from the start on, until
+  // the first load takes it or finds it stale; the key of the window kept
+  // last, and the writing of the newest.
+  QString keptWindowFile_;
+  QFuture<std::optional<KeptWindow>> keptWindow_;
+  QByteArray keptKey_;
+  std::unique_ptr<QThreadPool> keeping_;  // the writes of the window kept, one at a time
+  // The key of the window shown while it is exactly a read of that key
+  // (nothing moved, added or removed since), with what its load told.
+  QByteArray shownKey_;
+  qsizetype shownEventCount_ = 0;
+  qsizetype shownCrowdedSeries_ = 0;
+  QList<DayEvent> shownAwaitingAnswer_;
   qint64 reloadGeneration_ = 0;
   // The calendar store's count of changes found, read as the last read of
   // the files began (none before the first, or when it keeps no count).

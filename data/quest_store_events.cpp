@@ -190,10 +190,12 @@ std::optional<QUrl> QuestStore::normalizedURL(const std::optional<QString>& text
 }
 
 void QuestStore::putRawEvent(const DayEvent& event) {
+  shownKey_.clear();
   rawEvents_.insert(occurrenceKey(event.id, event.startDate), event);
 }
 
 void QuestStore::putRawEvent(const QString& key, DayEvent event) {
+  shownKey_.clear();
   rawEvents_.emplace(key, std::move(event));
 }
 

@@ -11,6 +11,7 @@
 #include "data/quest_store.h"
 #include "data/quest_text_pool.h"
 #include "data/rpg_reminder_store.h"
+#include "data/window_values.h"
 #include "platform/memory/free_memory.h"
 #include "platform/threads/worker_pool.h"
 #include "rules/calendar/meeting_detector.h"
@@ -31,30 +32,8 @@ QuestStore::DayEvents splitByAllDay(const QList<DayEvent>& events) {
   return out;
 }
 
-// Field by field: a window read again is the one shown only when every
-// value a screen may show is as it was. (The records have no equality of
-// their own: a field added to either must be added here.)
-bool sameQuest(const Quest& a, const Quest& b) {
-  return a.id == b.id && a.name == b.name && a.emoji == b.emoji && a.intro == b.intro &&
-         a.baseXp == b.baseXp && a.rarity == b.rarity && a.threat == b.threat && a.biome == b.biome &&
-         a.biomeKey == b.biomeKey && a.timeOfDay == b.timeOfDay && a.rawTitle == b.rawTitle &&
-         a.startDate == b.startDate && a.durationMin == b.durationMin && a.archetypeId == b.archetypeId &&
-         a.choices == b.choices && a.intensityHot == b.intensityHot && a.needsResponse == b.needsResponse &&
-         a.linkedItem == b.linkedItem;
-}
-
-bool sameEvent(const DayEvent& a, const DayEvent& b) {
-  return a.id == b.id && a.title == b.title && a.location == b.location && a.startDate == b.startDate &&
-         a.endDate == b.endDate && a.allDay == b.allDay && a.attendees == b.attendees &&
-         a.attendeeLabels == b.attendeeLabels && a.attendeeEmails == b.attendeeEmails &&
-         a.needsResponse == b.needsResponse && a.organizerLabel == b.organizerLabel &&
-         a.organizerEmail == b.organizerEmail && a.intensity == b.intensity && a.notes == b.notes &&
-         a.url == b.url && a.calendarID == b.calendarID && a.calendarColorHex == b.calendarColorHex &&
-         a.externalIdentifier == b.externalIdentifier && a.occurrenceAnchor == b.occurrenceAnchor;
-}
-
 bool sameQuests(const QList<Quest>& a, const QList<Quest>& b) {
-  return a.isSharedWith(b) || std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), sameQuest);
+  return a.isSharedWith(b) || std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), WindowValues::sameQuest);
 }
 
 bool sameEvents(const QHash<QString, DayEvent>& a, const QHash<QString, DayEvent>& b) {
@@ -62,7 +41,7 @@ bool sameEvents(const QHash<QString, DayEvent>& a, const QHash<QString, DayEvent
   if (a.size() != b.size()) return false;
   for (auto it = a.cbegin(); it != a.cend(); ++it) {
     const auto other = b.constFind(it.key());
-    if (other == b.cend() || !sameEvent(*it, *other)) return false;
+    if (other == b.cend() || !WindowValues::sameEvent(*it, *other)) return false;
   }
   return true;
 }
@@ -176,11 +155,13 @@ bool QuestStore::requestAccess() {
 
 QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval& interval,
                                           const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
-                                          qsizetype* crowdedSeries, const std::atomic<bool>* cancelled) {
+                                          qsizetype* crowdedSeries, const std::atomic<bool>* cancelled,
+                                          QByteArray* readKeyOut) {
   ConversionContext context;
   context.ownAddresses = ownAddresses;
   QStringList shown;
-  for (const StoreCalendar& calendar : store.calendars(CalendarEntityType::event)) {
+  const QList<StoreCalendar> calendars = store.calendars(CalendarEntityType::event);
+  for (const StoreCalendar& calendar : calendars) {
     context.calendars.insert(calendar.id, calendar);
     if (!hidden.contains(calendar.id)) shown.append(calendar.id);
   }
@@ -190,6 +171,7 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
   const auto stop = [cancelled] { return cancelled && cancelled->load(std::memory_order_relaxed); };
   EventListing listed =
       store.listing(interval.start.toDateTime(), interval.end.toDateTime(), restriction, cancelled);
+  if (readKeyOut) *readKeyOut = readKey(listed.contentKey, calendars, interval, hidden, ownAddresses);
   // A page of weeks holds thousands of occurrences of fewer events: each
   // event is converted once, side by side in runs, in the calling thread's
   // language.
@@ -265,7 +247,7 @@ QuestStore::DayEvents QuestStore::fetchDayEvents(EventStore& store, const DateIn
                                                  const std::atomic<bool>* cancelled) {
   DayEvents out;
   QList<DayEvent> events =
-      visibleEvents(store, interval, hidden, ownAddresses, &out.crowdedSeries, cancelled);
+      visibleEvents(store, interval, hidden, ownAddresses, &out.crowdedSeries, cancelled, &out.readKey);
   if (cancelled && cancelled->load(std::memory_order_relaxed)) return {};
   // The timed events, most of a window, stay where they are.
   for (DayEvent& event : events)
@@ -313,6 +295,21 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   const QTimeZone zone = clock_.timeZone();
 
   const bool granted = requestAccess();
+  // The first window of a start may be the one the last run kept, and a
+  // window read again with nothing changed is the one shown.
+  QCoro::Task<std::optional<KnownWindow>> knowing = knownWindowFor(granted ? interval : DateInterval{});
+  std::optional<KnownWindow> known = co_await knowing;
+  if (!self) co_return;
+  if (known) {
+    SettledWindow& settled = known->settled;
+    QList<DayEvent> waiting = settled.awaitingAnswer;
+    setSource(QuestSource::agenda);
+    setStatusLine(agendaLine(label, settled.eventCount, settled.crowdedSeries));
+    windowAccess_ = SourceReadState::read;
+    publish(std::move(settled), interval, known->key);
+    co_await afterPublishing(std::move(waiting), interval);
+    co_return;
+  }
   // Kept at the function's own scope: what crosses a suspension lives in
   // named variables of the coroutine, never in a nested block.
   QFuture<DayEvents> firstFetch =
@@ -383,6 +380,12 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   // by key and forged off the interface thread, which keeps turning pages
   // meanwhile.
   const QList<CalendarDeletionTombstone> marksBefore = tombstones_;
+  // Kept for the next start: the user's own events read whole, with
+  // nothing of a connected service or a deletion under way mixed in.
+  const QByteArray keptFrom =
+      !demo && items.isEmpty() && marksBefore.isEmpty() ? std::exchange(local.readKey, {}) : QByteArray();
+  const RPGMode mode = syncedMode();
+  QByteArray key;
   QFuture<SettledWindow> settling =
       settleOffMain(std::move(local), items, !demo, false, publishedInterval_ == interval);
   const QFuture<void> settlement(settling);
@@ -391,31 +394,42 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   SettledWindow settled = taken(settling);
   if (!demo) {
     keepMarks(marksBefore, settled.marks);
-    const qint64 count = settled.eventCount;
-    line = Format::format(Loc::plural("questStore.status.agenda", count, "%@ — %lld quête de ton agenda",
-                                      "%@ — %lld quêtes de ton agenda"),
-                          {label, count});
-    if (crowdedSeries == 1) {
-      line += Loc::string("questStore.status.crowdedOne",
-                          " · une série qui se répète trop n'est montrée qu'une fois");
-    } else if (crowdedSeries > 1) {
-      line += Format::format(Loc::string("questStore.status.crowdedMany",
-                                         " · %lld séries qui se répètent trop ne sont montrées qu'une fois"),
-                             {qint64(crowdedSeries)});
-    }
+    line = agendaLine(label, settled.eventCount, crowdedSeries);
+    settled.crowdedSeries = crowdedSeries;
+    if (!keptFrom.isEmpty()) key = keepWindow(settled, interval, keptFrom, mode, crowdedSeries);
   }
-  const QList<DayEvent> awaitingAnswer = std::exchange(settled.awaitingAnswer, {});
+  const QList<DayEvent> awaitingAnswer = settled.awaitingAnswer;
   setSource(source);
   setStatusLine(line);
   windowAccess_ =
       granted || !calendarStore_.hasCalendarFolder() ? SourceReadState::read : SourceReadState::unreadable;
-  publish(std::move(settled), interval);
+  publish(std::move(settled), interval, key);
+  co_await afterPublishing(awaitingAnswer, interval);
+}
 
+QCoro::Task<> QuestStore::afterPublishing(QList<DayEvent> awaitingAnswer, DateInterval interval) {
+  QPointer<QuestStore> self(this);
   co_await scheduleNotifications();
   if (!self) co_return;
   // The demo day announces nothing.
   if (source_ == QuestSource::agenda)
     co_await announcePendingInvitations(awaitingAnswer, syncedMode(), interval);
+}
+
+QString QuestStore::agendaLine(const QString& label, qint64 count, qsizetype crowdedSeries) {
+  QString line =
+      Format::format(Loc::plural("questStore.status.agenda", count, "%@ — %lld quête de ton agenda",
+                                 "%@ — %lld quêtes de ton agenda"),
+                     {label, count});
+  if (crowdedSeries == 1) {
+    line += Loc::string("questStore.status.crowdedOne",
+                        " · une série qui se répète trop n'est montrée qu'une fois");
+  } else if (crowdedSeries > 1) {
+    line += Format::format(Loc::string("questStore.status.crowdedMany",
+                                       " · %lld séries qui se répètent trop ne sont montrées qu'une fois"),
+                           {qint64(crowdedSeries)});
+  }
+  return line;
 }
 
 std::pair<QList<DayEvent>, QList<CalendarDeletionTombstone>> QuestStore::reconciledWithMarks(
@@ -519,7 +533,13 @@ QFuture<QuestStore::SettledWindow> QuestStore::settleOffMain(DayEvents events,
   });
 }
 
-void QuestStore::publish(SettledWindow settled, const DateInterval& interval) {
+void QuestStore::publish(SettledWindow settled, const DateInterval& interval, const QByteArray& key) {
+  shownKey_ = key;
+  if (!key.isEmpty()) {
+    shownEventCount_ = settled.eventCount;
+    shownCrowdedSeries_ = settled.crowdedSeries;
+    shownAwaitingAnswer_ = settled.awaitingAnswer;
+  }
   if (settled.asShown && publishedInterval_ == interval) {
     FreeMemory::dropSoon(std::move(settled));
     return;
@@ -543,6 +563,7 @@ void QuestStore::publish(SettledWindow settled, const DateInterval& interval) {
   emit questsChanged();
   emit allDayQuestsChanged();
   questCache_ = std::move(settled.forged.cache);
+  emit windowPublished();
   FreeMemory::dropSoon(std::move(before));
 }
 
@@ -603,6 +624,8 @@ QuestStore::ForgedWindow QuestStore::forgeWindow(const QList<DayEvent>& all, qsi
   if (keepCache) out.cache = std::move(known);
   out.cache.add(out.timed, timedKeys);
   out.cache.add(out.allDay, allDayKeys);
+  out.timedKeys = std::move(timedKeys);
+  out.allDayKeys = std::move(allDayKeys);
   return out;
 }
 

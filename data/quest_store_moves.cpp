@@ -21,6 +21,8 @@ void QuestStore::optimisticMove(const QString& questID, Instant from, Instant to
   const auto it = std::find_if(quests_.cbegin(), quests_.cend(),
                                [&](const Quest& q) { return q.id == questID && q.startDate == from; });
   if (it == quests_.cend()) return;
+  // What a read of the files gives is no longer what is shown.
+  shownKey_.clear();
   Quest& moved = quests_[it - quests_.cbegin()];
   moved.startDate = to;
   moved.durationMin = durationMin;

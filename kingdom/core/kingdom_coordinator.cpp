@@ -43,6 +43,12 @@ void KingdomCoordinator::bind(KingdomSourceAccess& sources, TovikStore* tovik, K
   if (services_.rest) services_.rest->setRewardStore(tovik);
   if (services_.cosmetics) services_.cosmetics->setRewardStore(tovik);
 
+  // The window a full refresh waits for reaches the realms as soon as it is
+  // published, before the load's notifications and the auxiliary sources
+  // (the network's, some of them) that the refresh goes on with.
+  sources.followWindow(this, [this] {
+    if (awaitingWindow_) rebuildIfChanged(false);
+  });
   const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("invalidate()"));
   for (QObject* source : invalidationSources) {
     if (!source) continue;
@@ -92,8 +98,10 @@ QCoro::Task<> KingdomCoordinator::refreshAll(QDateTime around, bool requestRemin
                       Instant::fromDateTime(around) <= loadedCalendarWindow_->end;
   if (forceCalendar || !loaded) {
     windowPipelineItems_ = collect(clock_.now(), clock_.timeZone()).pipelineItems;
+    awaitingWindow_ = true;
     co_await sources_->loadWindow(around, kWindowHalfDays);
     if (!alive) co_return;
+    awaitingWindow_ = false;
     loadedCalendarWindow_ = calendarWindow(around, clock_.timeZone());
   }
   const bool throttled =
@@ -191,8 +199,18 @@ void KingdomCoordinator::rebuildIfChanged(bool ingest) {
   const QTimeZone zone = clock_.timeZone();
   KingdomSnapshotSources inputs = collect(now, zone);
   // A build under way from the same values publishes them.
-  const bool unchanged = builtFrom_ && !changedUnseen_ && (ingestedLast_ || !ingest || !live_) &&
-                         (isRebuilding() || now < holdsUntil_) && inputs.sameValues(*builtFrom_);
+  const bool same = builtFrom_ && !changedUnseen_ && inputs.sameValues(*builtFrom_);
+  // A build under way from the same values (none newer waiting) ingests
+  // once published, rather than be built again for it.
+  if (same && ingest && live_ && !ingestedLast_ && underWay_ && !pending_) {
+    ingestedLast_ = true;
+    publicationIngests_ = true;
+    underWay_->ingest = true;
+    if (services_.inhabitants) underWay_->observer = services_.inhabitants->observer();
+    return;
+  }
+  const bool unchanged =
+      same && (ingestedLast_ || !ingest || !live_) && (isRebuilding() || now < holdsUntil_);
   if (!unchanged) rebuildFrom(std::move(inputs), ingest, now, zone);
 }
 
@@ -200,6 +218,7 @@ void KingdomCoordinator::rebuildIfChanged(bool ingest) {
 // out from it alone: each grows with the calendar.
 struct KingdomCoordinator::Built {
   KingdomRealmSnapshot snap;
+  QList<Quest> window;  // the quest store's list it was built from
   QDateTime holdsUntil;
   Capacity::Load load;
   QList<KingdomCampaignCalendarEvent> campaignEvents;
@@ -245,13 +264,13 @@ void KingdomCoordinator::rebuildFrom(KingdomSnapshotSources inputs, bool ingest,
 
 void KingdomCoordinator::startBuilding(Request request) {
   building_ = true;
-  const bool ingest = request.ingest;
+  underWay_ = Steps{request.ingest, request.observer};
   const QDateTime now = request.now;
   const QTimeZone zone = request.zone;
-  KingdomInhabitantStep::Observer observer = request.observer;
   QFuture<Built> building = WorkerPool::run([request = std::move(request)]() -> Built {
     Built built;
     built.snap = KingdomRealmSnapshot::build(request.inputs);
+    built.window = request.inputs.quests;
     built.holdsUntil = KingdomRebuildInputs::nextChangeByTime(built.snap, request.now, request.zone);
     built.load = KingdomRebuildInputs::capacityLoad(built.snap, request.now, request.zone);
     built.campaignEvents = KingdomRebuildInputs::campaignCalendarEvents(built.snap);
@@ -259,37 +278,43 @@ void KingdomCoordinator::startBuilding(Request request) {
   });
   // Owned by the coordinator: gone with it, it hands nothing back.
   auto* watcher = new QFutureWatcher<Built>(this);
-  connect(watcher, &QFutureWatcherBase::finished, this,
-          [this, watcher, ingest, now, zone, observer = std::move(observer)] {
-            watcher->deleteLater();
-            QFuture<Built> done = watcher->future();
-            if (done.resultCount() == 0) {
-              building_ = false;
-              return;
-            }
-            Built built = done.takeResult();
-            if (pending_) {
-              // A newer request came meanwhile: it is built next, and
-              // ingests what this one was to. This one shows only when the
-              // home has waited too long for a picture newer than the one
-              // it shows, lest requests coming faster than builds leave it
-              // there.
-              startBuilding(std::move(*std::exchange(pending_, std::nullopt)));
-              if (unpublishedSince_.isValid() && unpublishedSince_.elapsed() >= kLongestUnpublished.count()) {
-                publish(std::move(built), now, zone);
-                unpublishedSince_.start();
-              } else {
-                FreeMemory::dropSoon(std::move(built));
-              }
-              return;
-            }
-            // Requests made during the steps wait for their end.
-            publish(std::move(built), now, zone);
-            if (ingest && live_)
-              ingestPublished(observer, now);
-            else
-              endRebuild();
-          });
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, now, zone] {
+    watcher->deleteLater();
+    const Steps steps = std::move(*std::exchange(underWay_, std::nullopt));
+    QFuture<Built> done = watcher->future();
+    if (done.resultCount() == 0) {
+      building_ = false;
+      return;
+    }
+    Built built = done.takeResult();
+    if (pending_) {
+      // A newer request came meanwhile: it is built next, and
+      // ingests what this one was to. This one shows only when the
+      // home has waited too long for a picture newer than the one
+      // it shows, lest requests coming faster than builds leave it
+      // there.
+      // A window the home does not show yet shows at once when
+      // the newer request is for that same window: it only adds
+      // what the other sources answered since.
+      const bool newWindow =
+          !built.window.isSharedWith(shownWindow_) && built.window.isSharedWith(pending_->inputs.quests);
+      startBuilding(std::move(*std::exchange(pending_, std::nullopt)));
+      if (newWindow ||
+          (unpublishedSince_.isValid() && unpublishedSince_.elapsed() >= kLongestUnpublished.count())) {
+        publish(std::move(built), now, zone);
+        unpublishedSince_.start();
+      } else {
+        FreeMemory::dropSoon(std::move(built));
+      }
+      return;
+    }
+    // Requests made during the steps wait for their end.
+    publish(std::move(built), now, zone);
+    if (steps.ingest && live_)
+      ingestPublished(steps.observer, now);
+    else
+      endRebuild();
+  });
   watcher->setFuture(building);
 }
 
@@ -338,6 +363,7 @@ QFuture<void> KingdomCoordinator::whenPublished() const {
 void KingdomCoordinator::publish(Built built, const QDateTime& now, const QTimeZone& zone) {
   KingdomRealmSnapshot& snap = built.snap;
   snap.revision = ++revision_;
+  FreeMemory::dropSoon(std::exchange(shownWindow_, std::move(built.window)));
   holdsUntil_ = built.holdsUntil;
   // The weekly boss turns its week at midnight in a zone of its own.
   if (const std::optional<QTimeZone> bossZone =

@@ -8,7 +8,10 @@
 // runs is dropped, and auxiliary and ticket-forge runs go through one
 // queue that folds what comes meanwhile into a single follow-up run. A
 // change of any invalidation source rebuilds the snapshot 150 ms after the
-// last one, unless a refresh is running (its own rebuild follows). Those
+// last one, unless a refresh is running (its own rebuild follows); but the
+// window a full refresh loads rebuilds it (without ingesting) as soon as
+// the quest store publishes it: the realms show the calendar without
+// waiting for the rest of the refresh. Those
 // rebuilds, and the one at the end of each refresh, happen only when
 // something they work from changed: a value collected from the sources, a
 // source whose changes do not all reach the values collected, or the moment
@@ -28,7 +31,9 @@
 // place of any other waiting and is built next; only the newest publishes,
 // and it ingests when any it replaced was to. Should the requests keep
 // coming faster than builds end, a replaced build is still shown (without
-// ingesting) once the picture shown is kLongestUnpublished old.
+// ingesting) once the picture shown is kLongestUnpublished old, and so is
+// one that brings a window of quests the picture shown does not hold yet
+// when the newer request is for that same window.
 // Members are used on the interface thread only; the sources, services and
 // live feed outlive the coordinator.
 // A refresh still running when the coordinator goes away ends at its next
@@ -175,6 +180,8 @@ class KingdomCoordinator : public QObject {
   // The pipeline's items when the coordinator last loaded the window.
   std::optional<QList<IntegrationPipelineItem>> windowPipelineItems_;
   bool isRefreshing_ = false;
+  // A full refresh waits for the quest store's window.
+  bool awaitingWindow_ = false;
   bool isAuxiliaryRefreshing_ = false;
   std::optional<DateInterval> loadedCalendarWindow_;
   std::optional<QDateTime> lastAuxiliaryRefreshAt_;
@@ -184,6 +191,15 @@ class KingdomCoordinator : public QObject {
   // newest rebuild asked for since, built next (those it replaced never are).
   bool building_ = false;
   std::optional<Request> pending_;
+  // What the steps after the build on the pool do with it, while it is
+  // built: a request for the same values may still have it ingest.
+  struct Steps {
+    bool ingest = false;
+    KingdomInhabitantStep::Observer observer;
+  };
+  std::optional<Steps> underWay_;
+  // The quest store's list the snapshot shown was built from.
+  QList<Quest> shownWindow_;
   // Whether the newest rebuild ingests; its publication's promise, and
   // since when the home has waited for a picture newer than the one shown.
   bool publicationIngests_ = false;

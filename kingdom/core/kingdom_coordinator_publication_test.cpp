@@ -212,6 +212,44 @@ TEST(KingdomCoordinatorPublication, ARebuildAskedForMidwayPublishesOnlyTheNewer)
   }
 }
 
+// The window a full refresh waits for shows as soon as the quest store
+// publishes it, without waiting for the rest of the refresh and without
+// ingesting (the refresh's own rebuild does); a request for that same
+// window made while it is built does not hold it back. Outside a full
+// refresh a publication is a change like any other.
+TEST(KingdomCoordinatorPublication, TheWindowAFullRefreshWaitsForShowsAtOnceWithoutIngesting) {
+  RecordingSteps steps;
+  CoordinatorBed kingdom([&](KingdomServices& services) { steps.plugInto(services); });
+  kingdom.bind(&steps.live);
+  steps.log.clear();
+  kingdom.rebuilds = 0;
+  const QDateTime now = kingdom.bed.clock.now();
+  kingdom.sources.held.hold = true;
+  QCoro::Task<> refresh = kingdom.coordinator->refreshAll(now, false, false, false);
+
+  kingdom.sources.values.quests = {questOn(QStringLiteral("quest_revue"), now.addSecs(3600), 30)};
+  kingdom.sources.windowPublished();
+  // The reminders answer before that window is built.
+  kingdom.sources.values.reminders = {SideQuest{}};
+  kingdom.coordinator->rebuildSnapshot(true);
+  kingdom.published();
+  EXPECT_EQ(kingdom.rebuilds, 2) << "the window shown, then the newer request";
+  EXPECT_TRUE(kingdom.coordinator->isRefreshing());
+  ASSERT_EQ(kingdom.coordinator->snapshot()->quests.size(), 1);
+  EXPECT_EQ(steps.log.count(QStringLiteral("live")), 1) << "only the request that ingests";
+
+  kingdom.sources.held.hold = false;
+  kingdom.releaseAll();
+  EXPECT_TRUE(refresh.isReady());
+  EXPECT_FALSE(kingdom.coordinator->isRefreshing());
+  const int afterRefresh = kingdom.rebuilds;
+
+  kingdom.sources.values.quests = {questOn(QStringLiteral("quest_bilan"), now.addSecs(7200), 30)};
+  kingdom.sources.windowPublished();
+  kingdom.published();
+  EXPECT_EQ(kingdom.rebuilds, afterRefresh) << "outside a full refresh it waits for the debounce";
+}
+
 // The folder's files touched without a change: the quest store reads its
 // window again and finds it as shown, and the kingdom is not built again.
 // A change of one title is built.

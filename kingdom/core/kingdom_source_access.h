@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 #include <QTimeZone>
+#include <functional>
 
 class QObject;
 
@@ -21,6 +22,9 @@ class KingdomSourceAccess {
   virtual QCoro::Task<> loadWindow(QDateTime around, int halfDays) = 0;
   // Loads the quest store's current window again; nothing before its first load.
   virtual QCoro::Task<> reloadCurrentWindow() = 0;
+  // Calls `published` (in `context`'s thread) each time a load publishes
+  // the quest store's window, before the load's own end; never by default.
+  virtual void followWindow(QObject* /*context*/, std::function<void()> /*published*/) {}
 
   virtual QCoro::Task<> refreshReminders(bool requestIfNeeded) = 0;
   virtual QCoro::Task<> refreshVault() = 0;

@@ -14,6 +14,10 @@ QCoro::Task<> KingdomStoreAccess::loadWindow(QDateTime around, int halfDays) {
 
 QCoro::Task<> KingdomStoreAccess::reloadCurrentWindow() { return stores_.store.reloadCurrentWindow(); }
 
+void KingdomStoreAccess::followWindow(QObject* context, std::function<void()> published) {
+  QObject::connect(&stores_.store, &QuestStore::windowPublished, context, std::move(published));
+}
+
 QCoro::Task<> KingdomStoreAccess::refreshReminders(bool requestIfNeeded) {
   return stores_.reminders.refresh(requestIfNeeded);
 }

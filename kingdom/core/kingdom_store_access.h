@@ -29,6 +29,7 @@ class KingdomStoreAccess final : public KingdomSourceAccess {
 
   QCoro::Task<> loadWindow(QDateTime around, int halfDays) override;
   QCoro::Task<> reloadCurrentWindow() override;
+  void followWindow(QObject* context, std::function<void()> published) override;
   QCoro::Task<> refreshReminders(bool requestIfNeeded) override;
   QCoro::Task<> refreshVault() override;
   QCoro::Task<> refreshLinear(bool force) override;

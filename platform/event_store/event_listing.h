@@ -4,6 +4,7 @@
 // in those, and a window holds tens of thousands of occurrences of a few
 // thousand events.
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <optional>
@@ -23,6 +24,9 @@ struct EventListing {
   // said): only the rest of it belongs to all of them.
   QList<StoreEvent> events;
   QList<Occurrence> occurrences;
+  // What the listing was read from, as EventStore::contentKey gives it;
+  // empty when the store cannot tell.
+  QByteArray contentKey;
 
   // The occurrence `n` whole, as a list of occurrences holds it.
   StoreEvent occurrence(qsizetype n) const {

@@ -8,6 +8,7 @@
 // changed from outside (a sync tool, another client); the store's own writes
 // do not raise it.
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -103,6 +104,14 @@ class EventStore : public QObject {
 
   // Forgets what was read, so that the next read comes fresh from disk.
   virtual void reset() = 0;
+
+  // A digest of everything the reads answer from, looked at as a read
+  // looks (the calendars, their names and colours, each file as its stamp
+  // tells it): two equal digests, and every read answers the same. Empty
+  // when the store cannot tell (by default, and while a series is listed
+  // once for a rule too costly to follow, whose listing depends on the
+  // reads before). On the interface thread it looks at no file.
+  virtual QByteArray contentKey() { return {}; }
 
   // Every change made from outside is announced by `changed` (the folders
   // are watched, none was left out): a caller need not read again in case.

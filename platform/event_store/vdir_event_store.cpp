@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -99,6 +100,30 @@ QString readSmallText(const QString& root, const QString& path) {
   if (read.state == FileRead::State::Read) return QString::fromUtf8(read.bytes).trimmed();
   if (read.state != FileRead::State::Missing) qWarning("Kelvara: %s", qPrintable(read.error));
   return {};
+}
+
+// The same for the file `name` of a calendar folder open as `folder` (a
+// folder found under the root): a regular file there is opened relative to
+// it and never followed, without the look at the path piece by piece that
+// costs a root of a thousand calendars most of its scan. Anything else (a
+// link, a FIFO, a file too large) goes the long way, which says why.
+QString readSmallTextAt(int folder, const QString& root, const QString& folderPath, const char* name) {
+  // Never opened unless it is a regular file: opening a FIFO, even without
+  // waiting, lets its writer go on.
+  struct stat seen {};
+  if (folder >= 0 && ::fstatat(folder, name, &seen, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) return {};
+  if (folder >= 0 && S_ISREG(seen.st_mode)) {
+    const int fd = ::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd >= 0) {
+      const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+      struct stat st {};
+      if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_ino == seen.st_ino) {
+        const FileRead read = Files::readOpen(fd, QString::fromLatin1(name), st.st_size, 4096);
+        if (read.state == FileRead::State::Read) return QString::fromUtf8(read.bytes).trimmed();
+      }
+    }
+  }
+  return readSmallText(root, folderPath + QLatin1Char('/') + QLatin1String(name));
 }
 
 std::optional<QString> colorFrom(const QString& text) {
@@ -219,14 +244,6 @@ QStringList icsFileNames(const QString& folder, std::optional<FolderStamp>* stam
     *stamp = before;
   ::closedir(dir);
   return out;
-}
-
-// The stamp of a folder as it is now; none when it cannot be read.
-std::optional<FolderStamp> folderStampNow(const QString& folder) {
-  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  const std::optional<FolderStamp> stamp = VdirIndex::folderStampOf(fd);
-  if (fd >= 0) ::close(fd);
-  return stamp;
 }
 
 // One occurrence of a listing before it is mapped: its times, and the
@@ -422,6 +439,40 @@ struct VdirEventStore::State {
     published = calendars;
   }
 
+  // See EventStore::contentKey: the index a read answered from, every
+  // value a listing takes from it (the root and zone too).
+  QByteArray contentKeyOf(const QMap<QString, IndexedCalendar>& index) const {
+    if (anySlow) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const auto text = [&hash](const QString& value) {
+      const qint64 size = value.size();
+      hash.addData(QByteArrayView(reinterpret_cast<const char*>(&size), sizeof size));
+      hash.addData(QByteArrayView(reinterpret_cast<const char*>(value.constData()), size * 2));
+    };
+    const auto number = [&hash](qint64 value) {
+      hash.addData(QByteArrayView(reinterpret_cast<const char*>(&value), sizeof value));
+    };
+    text(root);
+    hash.addData(VdirIndex::keyFor(options.zone));
+    for (const IndexedCalendar& calendar : index) {
+      text(calendar.info.id);
+      text(calendar.path);
+      text(calendar.info.title);
+      text(calendar.info.colorHex.value_or(QString()));
+      number(qint64(calendar.info.colorHex.has_value()) | qint64(calendar.info.allowsEvents) << 1 |
+             qint64(calendar.info.allowsReminders) << 2 | qint64(calendar.info.writable) << 3);
+      number(calendar.files.size());
+      for (auto file = calendar.files.cbegin(); file != calendar.files.cend(); ++file) {
+        text(file.key());
+        number(file->stamp.size);
+        number(file->stamp.modifiedNs);
+        number(qint64(file->stamp.inode));
+        number(qint64(file->damaged()));
+      }
+    }
+    return hash.result();
+  }
+
   // `mutex`, for a read or a write from a task of the pool: another thread
   // may be looking at the folder (a first look at thousands of files takes
   // seconds), and this one waits for it without holding a place in the pool.
@@ -456,21 +507,36 @@ struct VdirEventStore::State {
     const QString base = canonicalRoot();
     const QFileInfoList folders =
         QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    // Each calendar folder is looked at side by side (a root can hold a
+    // thousand of them, each a few dozen system calls at every load), then
+    // taken into the index one after another.
+    QList<FolderLook> looks = WorkerPool::blockingMapped<FolderLook>(folders, [&](const QFileInfo& folder) {
+      FolderLook look;
+      look.id = folder.fileName();
+      if (look.id.startsWith(QLatin1Char('.')) || !isSafeSegment(look.id)) return look;
+      look.path = folder.canonicalFilePath();
+      if (look.path == base || !PathSafety::staysUnder(base, look.path)) return look;
+      look.present = true;
+      const auto known = std::as_const(calendars).constFind(look.id);
+      const IndexedCalendar* calendar = known == calendars.cend() ? nullptr : &*known;
+      if (onlyFolder && *onlyFolder != look.path && calendar && calendar->path == look.path && scanned)
+        return look;
+      lookAt(look, calendar, base);
+      return look;
+    });
     QSet<QString> present;
-    for (const QFileInfo& folder : folders) {
-      const QString id = folder.fileName();
-      if (id.startsWith(QLatin1Char('.')) || !isSafeSegment(id)) continue;
-      const QString path = folder.canonicalFilePath();
-      if (path == base || !PathSafety::staysUnder(base, path)) continue;
-      present.insert(id);
-      auto it = calendars.find(id);
+    for (FolderLook& look : looks) {
+      if (!look.present) continue;
+      present.insert(look.id);
+      auto it = calendars.find(look.id);
       if (it == calendars.end()) {
-        it = calendars.insert(id, IndexedCalendar{});
-        it->info.id = id;
+        it = calendars.insert(look.id, IndexedCalendar{});
+        it->info.id = look.id;
         changed = true;
       }
-      if (onlyFolder && *onlyFolder != path && it->path == path && scanned) continue;
-      changed |= scanCalendar(*it, path, base);
+      if (!look.looked) continue;
+      swept.insert(look.path);
+      changed |= scanCalendar(*it, std::move(look), base);
     }
     for (auto it = calendars.begin(); it != calendars.end();) {
       if (!present.contains(it.key())) {
@@ -492,38 +558,69 @@ struct VdirEventStore::State {
     return changed;
   }
 
-  bool scanCalendar(IndexedCalendar& calendar, const QString& path, const QString& base) {
-    bool changed = calendar.path != path;
+  // What a look at one calendar folder found, before the index takes it in.
+  struct FolderLook {
+    QString id;
+    QString path;          // canonical
+    bool present = false;  // a calendar folder under the root
+    bool looked = false;   // looked at by this scan
+    bool sameNames = false;
+    QStringList names;
+    std::optional<FolderStamp> listed;
+    QList<std::optional<FileStamp>> found;  // of each name
+    QString title;                          // as the folder's files say
+    QString color;
+    bool writable = false;
+  };
+
+  // Looks at the folder of `calendar` (none: a calendar seen for the first
+  // time) without changing the index: any thread, many folders at once.
+  void lookAt(FolderLook& look, const IndexedCalendar* calendar, const QString& base) const {
+    look.looked = true;
+    const QString& path = look.path;
+    const bool moved = !calendar || calendar->path != path;
+    const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const auto closeFolder = qScopeGuard([folder] {
+      if (folder >= 0) ::close(folder);
+    });
     // The names of the files are read again only when the folder changed
     // since they were last read (a file added, removed or renamed).
     const std::optional<FolderStamp> folderNow =
-        calendar.listed && !changed ? folderStampNow(path) : std::nullopt;
-    const bool sameNames = folderNow && folderNow == calendar.listed;
+        calendar && calendar->listed && !moved ? VdirIndex::folderStampOf(folder) : std::nullopt;
+    look.sameNames = folderNow && folderNow == calendar->listed;
     // Once a run: a write that a kill cut short left its temporary there
     // (none when the names are those of a read that saw none).
-    if (!swept.contains(path)) {
-      swept.insert(path);
-      if (!sameNames) Files::removeStaleTemporaries(path, nowUtc());
-    }
+    if (!look.sameNames && !swept.contains(path)) Files::removeStaleTemporaries(path, nowUtc());
+    look.title = readSmallTextAt(folder, base, path, "displayname");
+    look.color = readSmallTextAt(folder, base, path, "color");
+    look.writable = writable(path);
+    look.names = look.sameNames ? calendar->files.keys()
+                                : icsFileNames(path, &look.listed, options.folderSettledAfterMs);
+    if (look.sameNames) look.listed = calendar->listed;
+    // Every load looks at every file again (one written in place leaves its
+    // folder as it was).
+    look.found = VdirIndex::stampsOf(path, look.names, base);
+  }
+
+  bool scanCalendar(IndexedCalendar& calendar, FolderLook look, const QString& base) {
+    const QString& path = look.path;
+    bool changed = calendar.path != path;
+    const bool sameNames = look.sameNames;
     calendar.path = path;
     StoreCalendar info = calendar.info;
-    const QString title = readSmallText(base, QDir(path).filePath(QStringLiteral("displayname")));
+    const QString& title = look.title;
     info.title = title.isEmpty() ? calendar.info.id : title.section(QLatin1Char('\n'), 0, 0).trimmed();
-    info.colorHex = colorFrom(readSmallText(base, QDir(path).filePath(QStringLiteral("color"))));
-    info.writable = writable(path);
+    info.colorHex = colorFrom(look.color);
+    info.writable = look.writable;
 
     // The files seen (when the names were read), or those gone (when not).
     QSet<QString> present;
     QStringList gone;
     QStringList toRead;
     QList<FileStamp> stamps;
-    std::optional<FolderStamp> listed;
-    const QStringList names =
-        sameNames ? calendar.files.keys() : icsFileNames(path, &listed, options.folderSettledAfterMs);
-    if (sameNames) listed = calendar.listed;
-    // Every load looks at every file again (one written in place leaves its
-    // folder as it was): thousands of stats, side by side.
-    const QList<std::optional<FileStamp>> found = VdirIndex::stampsOf(path, names, base);
+    std::optional<FolderStamp> listed = look.listed;
+    const QStringList& names = look.names;
+    const QList<std::optional<FileStamp>>& found = look.found;
     // The same names in the same order: each file's entry is the next one.
     // (Looked at through const iterators: the published index shares the
     // files, and a scan that finds nothing new copies none of them.)
@@ -1584,6 +1681,8 @@ std::optional<EventListing> VdirEventStore::listWindow(const QDateTime& start, c
   for (ListedOccurrence& l : listed)
     out.occurrences.append(
         {qsizetype(l.mapped), std::move(l.start), std::move(l.end), std::move(l.occurrenceDate), l.detached});
+  // After the listing: a series it found too costly to follow leaves none.
+  out.contentKey = d_->contentKeyOf(index.calendars);
   return out;
 }
 
@@ -1690,6 +1789,11 @@ void VdirEventStore::completeReminder(const QString& identifier, const QDateTime
 }
 
 void VdirEventStore::reset() { d_->stale = true; }
+
+QByteArray VdirEventStore::contentKey() {
+  if (access() != CalendarAccess::granted) return {};
+  return d_->contentKeyOf(readIndex().calendars);
+}
 
 std::optional<quint64> VdirEventStore::changesFound() const { return d_->changesFound.load(); }
 

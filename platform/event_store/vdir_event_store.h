@@ -83,6 +83,7 @@ class VdirEventStore : public EventStore {
   QList<StoreReminder> reminders(bool includeCompleted = false) override;
   void completeReminder(const QString& identifier, const QDateTime& completedAt) override;
   void reset() override;
+  QByteArray contentKey() override;
   // Once a scan has had its calendar folders watched, as long as every one
   // of them (and the root) is.
   bool announcesOutsideChanges() const override;

@@ -1,6 +1,7 @@
 #include "platform/event_store/vdir_index.h"
 
 #include "platform/event_store/ics_stream.h"
+#include "platform/paths/file_checksum.h"
 #include "platform/paths/files.h"
 #include "platform/threads/worker_pool.h"
 
@@ -431,31 +432,6 @@ QString indexPath(const QString& cacheDirectory, const QString& root) {
 
 namespace {
 
-// A checksum of the index's bytes, so that a damaged file is never read;
-// taken over the bytes in pieces of whole words, then the last piece.
-struct Checksum {
-  quint64 h = 0xcbf29ce484222325ull;
-
-  // `size` a multiple of 8.
-  void addWords(const char* data, qsizetype size) {
-    for (qsizetype i = 0; i + 8 <= size; i += 8) {
-      quint64 word;
-      std::memcpy(&word, data + i, 8);
-      h = (h ^ word) * 0x100000001b3ull;
-      h ^= h >> 29;
-    }
-  }
-
-  quint64 finish(const char* data, qsizetype size) {
-    const qsizetype words = size & ~qsizetype(7);
-    addWords(data, words);
-    for (qsizetype i = words; i < size; ++i) h = (h ^ quint8(data[i])) * 0x100000001b3ull;
-    return h;
-  }
-};
-
-quint64 checksumOf(const char* data, qsizetype size) { return Checksum{}.finish(data, size); }
-
 // The version line of the zone database, read once.
 QByteArray zoneDatabaseVersion() {
   static const QByteArray version = [] {
@@ -484,7 +460,7 @@ QMap<QString, IndexedCalendar> read(const QByteArray& data, const QString& root,
   if (data.size() < 8) return {};
   quint64 saved = 0;
   std::memcpy(&saved, data.constData() + data.size() - 8, 8);
-  if (saved != checksumOf(data.constData(), data.size() - 8)) return {};
+  if (saved != FileChecksum::of(data.constData(), data.size() - 8)) return {};
   const auto bytes = std::make_shared<const QByteArray>(data);
   QBuffer device;
   device.setData(*bytes);
@@ -576,7 +552,7 @@ void save(const QString& file, const QString& root, const QByteArray& key,
     device.open(QIODevice::WriteOnly);
     QDataStream stream(&device);
     IcsStream::prepare(stream);
-    Checksum checksum;
+    FileChecksum checksum;
     // Hands over the whole words written so far.
     auto handOver = [&] {
       const qsizetype words = pending.size() & ~qsizetype(7);

@@ -37,6 +37,11 @@ class RecordingSources : public KingdomSourceAccess {
     co_await held.wait();
   }
   QCoro::Task<> reloadCurrentWindow() override { return note(QStringLiteral("reload")); }
+  // The quest store publishing its window, as its loads do.
+  std::function<void()> windowPublished = [] {};
+  void followWindow(QObject*, std::function<void()> published) override {
+    windowPublished = std::move(published);
+  }
   QCoro::Task<> refreshReminders(bool requestIfNeeded) override { return note("reminders", requestIfNeeded); }
   QCoro::Task<> refreshVault() override { return note(QStringLiteral("vault")); }
   QCoro::Task<> refreshLinear(bool force) override { return note("linear", force); }

@@ -1,0 +1,522 @@
+#include "data/kept_window.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/paths/file_checksum.h"
+#include "platform/paths/files.h"
+#include "platform/threads/worker_pool.h"
+#include "rules/core/json.h"
+
+namespace {
+
+// "KQW" and the format's number: a file of any other format is not read.
+constexpr quint32 kMagic = 0x4b515704;
+// Larger than any window the app forges (a window of 100,000 events takes
+// about 30 MB): a file past it is not read.
+constexpr qint64 kLargestFile = 512LL * 1024 * 1024;
+// Records are written in runs of this many, each run found by its place in
+// the file, so that a read decodes them side by side.
+constexpr qsizetype kRun = 1024;
+
+// The records' fields, each written in turn: a field added to one of them
+// must be written and read here too (the sizes below say when one was).
+static_assert(sizeof(Quest) == 344, "a field of Quest is not kept: add it to the kept window's coding");
+static_assert(sizeof(DayEvent) == 424, "a field of DayEvent is not kept: add it to the kept window's coding");
+static_assert(sizeof(ChoiceOption) == 128, "a field of ChoiceOption is not kept: add it to the coding");
+
+// What a read finds wrong; the whole window is then dropped.
+struct Damaged : std::runtime_error {
+  Damaged() : std::runtime_error("kept window damaged") {}
+};
+
+// Bytes written in order: numbers as variable-length integers (most are
+// small), doubles whole.
+class Bytes {
+ public:
+  QByteArray out;
+
+  void number(qint64 value) {
+    quint64 zigzag = (quint64(value) << 1) ^ quint64(value >> 63);
+    while (zigzag >= 0x80) {
+      out.append(char(zigzag | 0x80));
+      zigzag >>= 7;
+    }
+    out.append(char(zigzag));
+  }
+  void flag(bool value) { out.append(char(value ? 1 : 0)); }
+  void real(double value) { out.append(reinterpret_cast<const char*>(&value), sizeof value); }
+  void word(quint64 value) { out.append(reinterpret_cast<const char*>(&value), sizeof value); }
+};
+
+class Cursor {
+ public:
+  Cursor(const char* at, const char* end) : at_(at), end_(end) {}
+
+  qint64 number() {
+    quint64 value = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+      if (at_ == end_) throw Damaged();
+      const quint8 byte = quint8(*at_++);
+      value |= quint64(byte & 0x7f) << shift;
+      if (!(byte & 0x80)) return qint64(value >> 1) ^ -qint64(value & 1);
+    }
+    throw Damaged();
+  }
+  // A count or a place: not negative, and below `bound`.
+  qint64 below(qint64 bound) {
+    const qint64 value = number();
+    if (value < 0 || value >= bound) throw Damaged();
+    return value;
+  }
+  bool flag() {
+    if (at_ == end_) throw Damaged();
+    const char byte = *at_++;
+    if (byte != 0 && byte != 1) throw Damaged();
+    return byte == 1;
+  }
+  double real() {
+    double value = 0;
+    raw(&value, sizeof value);
+    return value;
+  }
+  quint64 word() {
+    quint64 value = 0;
+    raw(&value, sizeof value);
+    return value;
+  }
+  const char* take(qint64 size) {
+    if (size < 0 || end_ - at_ < size) throw Damaged();
+    const char* at = at_;
+    at_ += size;
+    return at;
+  }
+  qint64 left() const { return end_ - at_; }
+
+ private:
+  void raw(void* data, size_t size) { std::memcpy(data, take(qint64(size)), size); }
+
+  const char* at_;
+  const char* end_;
+};
+
+// The records of one kind, in runs: how many, then where each run ends.
+void writeRuns(Bytes& out, qsizetype count, const std::function<void(Bytes&, qsizetype)>& record) {
+  Bytes runs;
+  QList<qint64> ends;
+  for (qsizetype n = 0; n < count; ++n) {
+    record(runs, n);
+    if ((n + 1) % kRun == 0 || n + 1 == count) ends.append(runs.out.size());
+  }
+  out.number(count);
+  for (const qint64 end : std::as_const(ends)) out.number(end);
+  out.number(runs.out.size());
+  out.out.append(runs.out);
+}
+
+// The records writeRuns wrote, read side by side.
+template <typename Record>
+QList<Record> readRuns(Cursor& in, const std::function<Record(Cursor&)>& read) {
+  const qint64 count = in.below(in.left() + 1);
+  const qint64 runCount = (count + kRun - 1) / kRun;
+  std::vector<qint64> ends(size_t(runCount), 0);
+  for (qint64& end : ends) end = in.number();
+  const qint64 size = in.below(in.left() + 1);
+  const char* at = in.take(size);
+  qint64 before = 0;
+  for (const qint64 end : ends) {
+    if (end < before || end > size) throw Damaged();
+    before = end;
+  }
+  if (before != size) throw Damaged();
+  QList<Record> out(count);
+  Record* records = out.data();
+  std::atomic<bool> damaged = false;
+  WorkerPool::forEachPiece(runCount, [&](qsizetype run) {
+    try {
+      const qint64 from = run == 0 ? 0 : ends[size_t(run - 1)];
+      Cursor piece(at + from, at + ends[size_t(run)]);
+      const qint64 first = run * kRun;
+      for (qint64 n = first; n < std::min(count, first + kRun); ++n) records[n] = read(piece);
+      if (piece.left() != 0) damaged = true;
+    } catch (const Damaged&) {
+      damaged = true;
+    }
+  });
+  if (damaged) throw Damaged();
+  return out;
+}
+
+// Texts, lists of texts and lists of answers are kept once each, in tables
+// written before the records, which name them by their place.
+class Tables {
+ public:
+  qint64 text(const QString& value) {
+    if (value.isNull()) return 0;
+    const auto known = texts_.constFind(value);
+    if (known != texts_.cend()) return *known;
+    const qint64 place = textOrder_.size() + 1;
+    texts_.insert(value, place);
+    textOrder_.append(value);
+    return place;
+  }
+  qint64 list(const QStringList& value) {
+    const auto known = lists_.constFind(value);
+    if (known != lists_.cend()) return *known;
+    const qint64 place = listOrder_.size();
+    lists_.insert(value, place);
+    listOrder_.append(value);
+    return place;
+  }
+  // The occurrences of a series share their answers (one list for them all).
+  qint64 choices(const QList<ChoiceOption>& options) {
+    const void* shared = options.constData();
+    if (const auto known = choiceLists_.constFind(shared); shared && known != choiceLists_.cend())
+      return *known;
+    const qint64 place = choiceOrder_.size();
+    if (shared) choiceLists_.insert(shared, place);
+    choiceOrder_.append(options);
+    return place;
+  }
+
+  // The texts first: the lists and the answers name them.
+  void write(Bytes& out) {
+    Bytes lists;
+    lists.number(listOrder_.size());
+    for (const QStringList& l : std::as_const(listOrder_)) {
+      lists.number(l.size());
+      for (const QString& t : l) lists.number(text(t));
+    }
+    Bytes answers;
+    writeRuns(answers, choiceOrder_.size(), [&](Bytes& runs, qsizetype n) {
+      const QList<ChoiceOption>& options = choiceOrder_.at(n);
+      runs.number(options.size());
+      for (const ChoiceOption& o : options) {
+        runs.number(text(o.id));
+        runs.number(text(o.label));
+        runs.number(text(o.consequence));
+        runs.number(o.statDelta.size());
+        for (auto it = o.statDelta.cbegin(); it != o.statDelta.cend(); ++it) {
+          runs.number(qint64(it.key()));
+          runs.number(it.value());
+        }
+        runs.number(o.xpDelta);
+        runs.flag(o.realQuest.has_value());
+        if (o.realQuest) {
+          runs.number(text(o.realQuest->title));
+          runs.number(o.realQuest->reward);
+        }
+      }
+    });
+    writeRuns(out, textOrder_.size(), [&](Bytes& runs, qsizetype n) {
+      const QString& t = textOrder_.at(n);
+      runs.number(t.size());
+      runs.out.append(reinterpret_cast<const char*>(t.constData()), t.size() * qsizetype(sizeof(QChar)));
+    });
+    out.out.append(lists.out);
+    out.out.append(answers.out);
+  }
+
+ private:
+  QHash<QString, qint64> texts_;
+  QStringList textOrder_;
+  QHash<QStringList, qint64> lists_;
+  QList<QStringList> listOrder_;
+  QHash<const void*, qint64> choiceLists_;
+  QList<QList<ChoiceOption>> choiceOrder_;
+};
+
+// The tables as read, for the records to take their values from.
+struct ReadTables {
+  QList<QString> texts;  // place n + 1; place 0 is no text at all
+  QList<QStringList> lists;
+  QList<QList<ChoiceOption>> choices;
+
+  QString text(Cursor& in) const {
+    const qint64 place = in.below(texts.size() + 1);
+    return place == 0 ? QString() : texts.at(place - 1);
+  }
+  std::optional<QString> optionalText(Cursor& in) const {
+    if (!in.flag()) return std::nullopt;
+    return text(in);
+  }
+
+  void read(Cursor& in) {
+    texts = readRuns<QString>(in, [](Cursor& c) {
+      const qint64 length = c.below(c.left() / qint64(sizeof(QChar)) + 1);
+      return QString(reinterpret_cast<const QChar*>(c.take(length * qint64(sizeof(QChar)))),
+                     qsizetype(length));
+    });
+    const qint64 listCount = in.below(in.left() + 1);
+    lists.reserve(listCount);
+    for (qint64 n = 0; n < listCount; ++n) {
+      const qint64 size = in.below(in.left() + 1);
+      QStringList list;
+      list.reserve(size);
+      for (qint64 k = 0; k < size; ++k) list.append(text(in));
+      lists.append(list);
+    }
+    choices = readRuns<QList<ChoiceOption>>(in, [this](Cursor& c) {
+      const qint64 size = c.below(c.left() + 1);
+      QList<ChoiceOption> options;
+      options.reserve(size);
+      for (qint64 k = 0; k < size; ++k) {
+        ChoiceOption o;
+        o.id = text(c);
+        o.label = text(c);
+        o.consequence = text(c);
+        const qint64 stats = c.below(c.left() + 1);
+        for (qint64 n = 0; n < stats; ++n) {
+          const auto key = StatKey(c.below(qint64(StatKey::chaos) + 1));
+          o.statDelta.insert(key, c.number());
+        }
+        o.xpDelta = c.number();
+        if (c.flag()) {
+          QString title = text(c);
+          o.realQuest = RealQuest{std::move(title), c.number()};
+        }
+        options.append(std::move(o));
+      }
+      return options;
+    });
+  }
+};
+
+void writeText(Bytes& out, Tables& tables, const QString& value) { out.number(tables.text(value)); }
+void writeText(Bytes& out, Tables& tables, const std::optional<QString>& value) {
+  out.flag(value.has_value());
+  if (value) out.number(tables.text(*value));
+}
+
+void writeQuest(Bytes& out, Tables& t, const Quest& q) {
+  writeText(out, t, q.id);
+  writeText(out, t, q.name);
+  writeText(out, t, q.emoji);
+  writeText(out, t, q.intro);
+  out.number(q.baseXp);
+  out.number(qint64(q.rarity));
+  out.number(q.threat.tier);
+  writeText(out, t, q.threat.label);
+  writeText(out, t, q.threat.emoji);
+  writeText(out, t, q.biome);
+  writeText(out, t, q.biomeKey);
+  out.number(qint64(q.timeOfDay));
+  writeText(out, t, q.rawTitle);
+  out.real(q.startDate.secondsSinceReference);
+  out.number(q.durationMin);
+  writeText(out, t, q.archetypeId);
+  out.number(t.choices(q.choices));
+  out.flag(q.intensityHot);
+  out.flag(q.needsResponse);
+  out.flag(q.linkedItem.has_value());
+  if (q.linkedItem) {
+    const QJsonDocument item(toJson(*q.linkedItem).toObject());
+    writeText(out, t, QString::fromUtf8(item.toJson(QJsonDocument::Compact)));
+  }
+}
+
+Quest readQuest(Cursor& in, const ReadTables& t) {
+  Quest q;
+  q.id = t.text(in);
+  q.name = t.text(in);
+  q.emoji = t.text(in);
+  q.intro = t.text(in);
+  q.baseXp = in.number();
+  q.rarity = Rarity(in.below(qint64(Rarity::legendary) + 1));
+  q.threat.tier = in.number();
+  q.threat.label = t.text(in);
+  q.threat.emoji = t.text(in);
+  q.biome = t.optionalText(in);
+  q.biomeKey = t.optionalText(in);
+  q.timeOfDay = TimeOfDay(in.below(qint64(TimeOfDay::nuit) + 1));
+  q.rawTitle = t.text(in);
+  q.startDate = Instant{in.real()};
+  q.durationMin = in.number();
+  q.archetypeId = t.text(in);
+  q.choices = t.choices.at(in.below(t.choices.size()));
+  q.intensityHot = in.flag();
+  q.needsResponse = in.flag();
+  if (in.flag()) {
+    try {
+      q.linkedItem =
+          fromJson<CalendarLinkedItem>(Json::parse(t.text(in).toUtf8()), QStringLiteral("linkedItem"));
+    } catch (const DecodingError&) {
+      throw Damaged();
+    }
+  }
+  return q;
+}
+
+void writeEvent(Bytes& out, Tables& t, const DayEvent& e) {
+  writeText(out, t, e.id);
+  writeText(out, t, e.title);
+  writeText(out, t, e.location);
+  out.real(e.startDate.secondsSinceReference);
+  out.real(e.endDate.secondsSinceReference);
+  out.flag(e.allDay);
+  out.number(e.attendees);
+  out.number(t.list(e.attendeeLabels));
+  out.number(t.list(e.attendeeEmails));
+  out.flag(e.needsResponse);
+  writeText(out, t, e.organizerLabel);
+  writeText(out, t, e.organizerEmail);
+  out.flag(e.intensity.has_value());
+  if (e.intensity) out.real(*e.intensity);
+  writeText(out, t, e.notes);
+  writeText(out, t, e.url);
+  writeText(out, t, e.calendarID);
+  writeText(out, t, e.calendarColorHex);
+  writeText(out, t, e.externalIdentifier);
+  out.flag(e.occurrenceAnchor.has_value());
+  if (e.occurrenceAnchor) out.real(e.occurrenceAnchor->secondsSinceReference);
+}
+
+DayEvent readEvent(Cursor& in, const ReadTables& t) {
+  DayEvent e;
+  e.id = t.text(in);
+  e.title = t.text(in);
+  e.location = t.optionalText(in);
+  e.startDate = Instant{in.real()};
+  e.endDate = Instant{in.real()};
+  e.allDay = in.flag();
+  e.attendees = in.number();
+  e.attendeeLabels = t.lists.at(in.below(t.lists.size()));
+  e.attendeeEmails = t.lists.at(in.below(t.lists.size()));
+  e.needsResponse = in.flag();
+  e.organizerLabel = t.optionalText(in);
+  e.organizerEmail = t.optionalText(in);
+  if (in.flag()) e.intensity = in.real();
+  e.notes = t.optionalText(in);
+  e.url = t.optionalText(in);
+  e.calendarID = t.optionalText(in);
+  e.calendarColorHex = t.optionalText(in);
+  e.externalIdentifier = t.optionalText(in);
+  if (in.flag()) e.occurrenceAnchor = Instant{in.real()};
+  return e;
+}
+
+}  // namespace
+
+QByteArray KeptWindows::encode(const KeptWindow& window) {
+  Tables tables;
+  Bytes records;
+  records.number(window.key.size());
+  records.out.append(window.key);
+  records.real(window.interval.start.secondsSinceReference);
+  records.real(window.interval.end.secondsSinceReference);
+  records.number(window.eventCount);
+  records.number(window.crowdedSeries);
+  for (const QList<Quest>* list : {&window.timed, &window.allDay})
+    writeRuns(records, list->size(), [&](Bytes& out, qsizetype n) { writeQuest(out, tables, list->at(n)); });
+  for (const QList<KnownQuests::Key>* keys : {&window.timedKeys, &window.allDayKeys}) {
+    records.number(keys->size());
+    for (const KnownQuests::Key& key : *keys) {
+      records.word(key.high);
+      records.word(key.low);
+    }
+  }
+  const QList<QString> keys = window.raw.keys();
+  writeRuns(records, keys.size(), [&](Bytes& out, qsizetype n) {
+    out.number(tables.text(keys.at(n)));
+    writeEvent(out, tables, window.raw.value(keys.at(n)));
+  });
+  writeRuns(records, window.awaitingAnswer.size(),
+            [&](Bytes& out, qsizetype n) { writeEvent(out, tables, window.awaitingAnswer.at(n)); });
+  Bytes payload;
+  tables.write(payload);
+  payload.out.append(records.out);
+  QByteArray out;
+  const quint64 sum = FileChecksum::of(payload.out.constData(), payload.out.size());
+  out.append(reinterpret_cast<const char*>(&kMagic), sizeof kMagic);
+  out.append(reinterpret_cast<const char*>(&sum), sizeof sum);
+  out.append(payload.out);
+  return out;
+}
+
+std::optional<KeptWindow> KeptWindows::decode(const QByteArray& bytes) {
+  constexpr qsizetype kHead = qsizetype(sizeof kMagic + sizeof(quint64));
+  if (bytes.size() < kHead) return std::nullopt;
+  quint32 magic = 0;
+  quint64 sum = 0;
+  std::memcpy(&magic, bytes.constData(), sizeof magic);
+  std::memcpy(&sum, bytes.constData() + sizeof magic, sizeof sum);
+  if (magic != kMagic || sum != FileChecksum::of(bytes.constData() + kHead, bytes.size() - kHead))
+    return std::nullopt;
+  try {
+    Cursor in(bytes.constData() + kHead, bytes.constData() + bytes.size());
+    ReadTables tables;
+    tables.read(in);
+    KeptWindow window;
+    const qint64 keySize = in.below(in.left() + 1);
+    window.key = QByteArray(in.take(keySize), qsizetype(keySize));
+    window.interval.start = Instant{in.real()};
+    window.interval.end = Instant{in.real()};
+    window.eventCount = in.below(std::numeric_limits<qint64>::max());
+    window.crowdedSeries = in.below(std::numeric_limits<qint64>::max());
+    // The quests are read while the events, read first, go into their
+    // table: a window's worth of either takes a while.
+    Cursor quests = in;
+    const auto skipRuns = [&in] {
+      const qint64 count = in.below(in.left() + 1);
+      for (qint64 run = 0; run < (count + kRun - 1) / kRun; ++run) (void)in.number();
+      (void)in.take(in.below(in.left() + 1));
+    };
+    skipRuns();
+    skipRuns();
+    for (QList<KnownQuests::Key>* keys : {&window.timedKeys, &window.allDayKeys}) {
+      const qint64 count = in.below(in.left() / 16 + 1);
+      keys->reserve(count);
+      for (qint64 n = 0; n < count; ++n) {
+        KnownQuests::Key key;
+        key.high = in.word();
+        key.low = in.word();
+        keys->append(key);
+      }
+    }
+    using Keyed = std::pair<QString, DayEvent>;
+    QList<Keyed> raw = readRuns<Keyed>(in, [&](Cursor& c) {
+      QString key = tables.text(c);
+      return Keyed(std::move(key), readEvent(c, tables));
+    });
+    window.awaitingAnswer = readRuns<DayEvent>(in, [&](Cursor& c) { return readEvent(c, tables); });
+    std::atomic<bool> damaged = false;
+    WorkerPool::forEachPiece(2, [&](qsizetype piece) {
+      if (piece == 1) {
+        window.raw.reserve(raw.size());
+        for (Keyed& entry : raw) window.raw.insert(std::move(entry.first), std::move(entry.second));
+        return;
+      }
+      try {
+        const std::function<Quest(Cursor&)> quest = [&](Cursor& c) { return readQuest(c, tables); };
+        window.timed = readRuns(quests, quest);
+        window.allDay = readRuns(quests, quest);
+      } catch (const Damaged&) {
+        damaged = true;
+      }
+    });
+    if (damaged || window.timedKeys.size() != window.timed.size() ||
+        window.allDayKeys.size() != window.allDay.size())
+      return std::nullopt;
+    if (in.left() != 0) return std::nullopt;
+    return window;
+  } catch (const Damaged&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<KeptWindow> KeptWindows::read(const QString& path) {
+  const FileRead file = Files::read(QFileInfo(path).absolutePath(), path, kLargestFile);
+  if (file.state != FileRead::State::Read) return std::nullopt;
+  return decode(file.bytes);
+}
+
+bool KeptWindows::write(const QString& path, const KeptWindow& window) {
+  return Files::ensurePrivateDir(QFileInfo(path).absolutePath()).ok() &&
+         Files::writeAtomically(path, encode(window)).ok();
+}
