@@ -24,6 +24,14 @@ bool AppDelegate::onboarded() const {
   return preferences_.boolValue(QString::fromLatin1(RootViewModel::kOnboardedKey)).value_or(false);
 }
 
+bool AppDelegate::startsMenuBar() const {
+  return onboarded() && (ask(hooks_.calendarAccessDecided) || ask(hooks_.googleCalendarConnected));
+}
+
+void AppDelegate::applicationWillFinishLaunching() {
+  if (startsMenuBar()) menuBar_.loadWindow();
+}
+
 void AppDelegate::applicationDidFinishLaunching() { launch(); }
 
 QCoro::Task<> AppDelegate::launch() {
@@ -36,7 +44,7 @@ QCoro::Task<> AppDelegate::launch() {
   // Nothing else before onboarding; its end starts the menu-bar model.
   if (!onboarded()) co_return;
   run(hooks_.startBackgroundSync);
-  if (!ask(hooks_.calendarAccessDecided) && !ask(hooks_.googleCalendarConnected)) co_return;
+  if (!startsMenuBar()) co_return;
   co_await menuBar_.start();
 }
 

@@ -67,6 +67,10 @@ class AppDelegate : public QObject {
 
   void setHandlers(QList<UrlCallbackHandler*> handlers) { handlers_ = std::move(handlers); }
 
+  // Before the main window is built: when the launch is to start the
+  // menu-bar model, the window that model keeps loaded is asked for now, so
+  // that the calendars are read while the window is built.
+  void applicationWillFinishLaunching();
   // Start the launch work and return at once.
   void applicationDidFinishLaunching();
   // One background sync pass, every time, also before onboarding.
@@ -82,6 +86,8 @@ class AppDelegate : public QObject {
 
  private:
   bool onboarded() const;
+  // Whether the launch starts the menu-bar model.
+  bool startsMenuBar() const;
 
   Preferences& preferences_;
   MenuBarModel& menuBar_;

@@ -67,6 +67,8 @@ struct DelegateTest : ::testing::Test {
 
 TEST_F(DelegateTest, FirstLaunchStartsNothingThatWaitsForOnboarding) {
   AppDelegate delegate(prefs, menuBar, journal.hooks(true, true, true));
+  delegate.applicationWillFinishLaunching();
+  EXPECT_FALSE(store.currentInterval());
   QCoro::waitFor(delegate.launch());
   EXPECT_EQ(journal.events, (QStringList{QStringLiteral("delegate"), QStringLiteral("categories"),
                                          QStringLiteral("hotkey")}));
@@ -86,8 +88,14 @@ TEST_F(DelegateTest, OnboardedLaunches) {
   };
   for (const auto& c : cases) {
     journal.events.clear();
-    MenuBarModel model(store);
+    QuestStore own{{calendars, prefs, cloud, clock, scheduler, integrations, notifier}};
+    MenuBarModel model(own);
     AppDelegate delegate(prefs, model, journal.hooks(c.notifications, c.decided, c.google));
+    // The window the menu-bar model keeps is read before the launch when
+    // the launch starts that model, and only then.
+    delegate.applicationWillFinishLaunching();
+    EXPECT_EQ(own.currentInterval().has_value(), c.menuBarStarted);
+    EXPECT_TRUE(journal.events.isEmpty());
     QCoro::waitFor(delegate.launch());
     EXPECT_EQ(journal.events, c.events);
     EXPECT_EQ(model.isStarted(), c.menuBarStarted);

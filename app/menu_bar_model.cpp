@@ -59,6 +59,8 @@ QCoro::Task<> MenuBarModel::tick() {
   if (self) refresh();
 }
 
+QCoro::Task<> MenuBarModel::loadWindow() { return loadWindowIfNeeded(store_.clock().now()); }
+
 QCoro::Task<> MenuBarModel::loadWindowIfNeeded(QDateTime now) {
   // Loaded again only once today has left the window.
   if (covers(store_.currentInterval(), now)) co_return;

@@ -57,6 +57,9 @@ class MenuBarModel : public QObject {
   // and starts the 30-second tick; later calls only refresh. Once started,
   // every publication of the store's quests refreshes too.
   QCoro::Task<> start();
+  // Loads the window around today when it does not cover today yet, as the
+  // start does, without starting anything.
+  QCoro::Task<> loadWindow();
   // The next quest and its countdown, then the herald, the pushes and the
   // flyby, all at the clock's now.
   void refresh();

@@ -371,6 +371,8 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
 }
 
 void TovikMacApp::launch() {
+  // The calendars are read while the windows are built.
+  delegate_->applicationWillFinishLaunching();
   const bool skip = RootViewModel::skipOnboarding(platform_.environment);
   RootView::OnboardingFactory onboarding;
   if (platform_.onboarding) {

@@ -378,6 +378,12 @@ struct VdirEventStore::State {
   // What reads on the interface thread see: the index after the last scan or write.
   QMutex publishedMutex;
   QMap<QString, IndexedCalendar> published;
+  // Counts the looks at the folder that published something it brought
+  // (a first look, or news found), under `publishedMutex`.
+  quint64 generation = 0;
+  // The oldest count an interface reader was answered with while the index
+  // was not fresh, until that reader is told of what came after it.
+  std::optional<quint64> untold;
   // The series whose rule ran out of time, by file, stamp and UID: listed
   // once at every later query without following the rule again.
   QMutex slowMutex;
@@ -434,9 +440,29 @@ struct VdirEventStore::State {
     return id;
   }
 
-  void publish() {
+  // `news`: what is published was brought in from the folder.
+  void publish(bool news = false) {
     QMutexLocker lock(&publishedMutex);
     published = calendars;
+    if (news) ++generation;
+  }
+
+  // The index for a reader on the interface thread, which is told later
+  // when the index is not fresh (see takeUntold).
+  QMap<QString, IndexedCalendar> answerInterface(bool fresh) {
+    QMutexLocker lock(&publishedMutex);
+    if (!fresh && !untold) untold = generation;
+    return published;
+  }
+
+  // Whether an interface reader was answered from an index older than the
+  // one published since, whoever looked at the folder: it is then told
+  // (once), and reads again.
+  bool takeUntold() {
+    QMutexLocker lock(&publishedMutex);
+    if (!untold || *untold == generation) return false;
+    untold.reset();
+    return true;
   }
 
   // See EventStore::contentKey: the index a read answered from, every
@@ -499,6 +525,7 @@ struct VdirEventStore::State {
   bool scan(const std::optional<QString>& onlyFolder = std::nullopt) {
     scanning = true;
     const auto ended = qScopeGuard([this] { scanning = false; });
+    const bool firstLook = !scanned;
     // Cleared before anything is read: a reset that comes while this scan
     // runs may concern a file it has already passed, and must stay asked.
     stale = false;
@@ -553,7 +580,7 @@ struct VdirEventStore::State {
       scannedFolders(paths);
     }
     indexDirty |= changed;
-    publish();
+    publish(changed || firstLook);
     if (changed) ++changesFound;
     return changed;
   }
@@ -1487,15 +1514,16 @@ VdirEventStore::Index VdirEventStore::readIndex() {
   // start between the two looks and hide a reset made before it.)
   const bool fresh = !d_->stale && !d_->scanning && d_->scanned;
   if (fresh || d_->onInterfaceThread()) {
-    if (!d_->scanned || d_->stale) queueRefresh();
-    QMutexLocker lock(&d_->publishedMutex);
-    return Index{d_->published};
+    const bool current = !d_->stale && d_->scanned;
+    if (!current) queueRefresh();
+    return Index{d_->answerInterface(fresh)};
   }
   // After the scan under way, if any: the index is then fresh, or this
   // thread looks at the folder itself.
   const auto lock = d_->lockFiles();
   d_->ensureFresh();
   if (d_->indexDirty) scheduleIndexSave();
+  if (d_->takeUntold()) announceChange();
   return Index{d_->calendars};
 }
 
@@ -1810,6 +1838,11 @@ void VdirEventStore::scheduleIndexSave() {
   });
 }
 
+void VdirEventStore::announceChange() {
+  QMetaObject::invokeMethod(
+      this, [this] { emit this->changed(); }, Qt::QueuedConnection);
+}
+
 void VdirEventStore::queueRefresh() {
   if (d_->refreshQueued.exchange(true)) return;
   (void)QtConcurrent::run(&d_->rescans, [this] {
@@ -1819,13 +1852,13 @@ void VdirEventStore::queueRefresh() {
       QMutexLocker lock(&d_->mutex);
       d_->refreshQueued = false;
       if (d_->access() != CalendarAccess::granted) return;
-      const bool first = !d_->scanned;
-      changed = d_->scan() || first;
+      // A read on a worker may have looked at the folder since this was
+      // asked for (a load reading its window): then it is not looked at again.
+      if (!d_->scanned || d_->stale) changed = d_->scan();
+      changed |= d_->takeUntold();
       save = d_->takeIndexSave();
     }
-    if (changed)
-      QMetaObject::invokeMethod(
-          this, [this] { emit this->changed(); }, Qt::QueuedConnection);
+    if (changed) announceChange();
     save.write();
   });
 }
@@ -1858,10 +1891,9 @@ void VdirEventStore::onFolderChanged(const QString& path) {
       if (d_->access() != CalendarAccess::granted) return;
       const bool onlyOne = folders.size() == 1 && *folders.cbegin() != d_->root && d_->scanned;
       changed = d_->scan(onlyOne ? std::optional<QString>(*folders.cbegin()) : std::nullopt);
+      changed |= d_->takeUntold();
     }
-    if (changed)
-      QMetaObject::invokeMethod(
-          this, [this] { emit this->changed(); }, Qt::QueuedConnection);
+    if (changed) announceChange();
   });
 }
 

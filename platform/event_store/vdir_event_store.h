@@ -115,6 +115,8 @@ class VdirEventStore : public EventStore {
   void onFolderChanged(const QString& path);
   void scheduleIndexSave();
   void queueRefresh();
+  // Raises `changed` on the store's thread.
+  void announceChange();
 
   std::unique_ptr<State> d_;
   FolderWatch* watcher_ = nullptr;

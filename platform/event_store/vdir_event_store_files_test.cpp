@@ -91,6 +91,16 @@ class CalendarFiles : public ::testing::Test {
     return out;
   }
 
+  // A store whose reads on this thread never read a file.
+  VdirEventStore::Options readsOnThisThread() const {
+    VdirEventStore::Options options;
+    options.root = fixture.root();
+    options.zone = VdirFixture::paris();
+    options.watch = false;
+    options.interfaceThread = QThread::currentThread();
+    return options;
+  }
+
   VdirFixture fixture;
 };
 
@@ -223,8 +233,7 @@ TEST_F(CalendarFiles, AnEventTakenFromAListingIsWrittenIntoItsFileWhole) {
     ASSERT_FALSE(store->save(e, EventSpan::thisEvent).isEmpty());
     const QByteArray after = fresh.read(file);
     EXPECT_EQ(without(contentLines(after), changed), without(contentLines(before), changed));
-    EXPECT_EQ(linesNamed(after, "SUMMARY"),
-              (QList<QByteArray>{"SUMMARY:Titre changé", "SUMMARY:Autre"}));
+    EXPECT_EQ(linesNamed(after, "SUMMARY"), (QList<QByteArray>{"SUMMARY:Titre changé", "SUMMARY:Autre"}));
     QStringList titles;
     for (const StoreEvent& again : week(*store)) titles.append(again.title);
     titles.sort();
@@ -553,12 +562,7 @@ TEST_F(CalendarFiles, ANulByteHidesOnlyTheEventItIsInAndEveryCalendarOfAFileIsRe
 
 TEST_F(CalendarFiles, ReadsOnTheInterfaceThreadNeverReadAFileAndAWorkerRefreshFollows) {
   put(QStringLiteral("periods.ics"));
-  VdirEventStore::Options options;
-  options.root = fixture.root();
-  options.zone = VdirFixture::paris();
-  options.watch = false;
-  options.interfaceThread = QThread::currentThread();
-  VdirEventStore store(options);
+  VdirEventStore store(readsOnThisThread());
   QSignalSpy changed(&store, &EventStore::changed);
 
   // Nothing read yet: the interface thread gets nothing and does not wait.
@@ -587,6 +591,33 @@ TEST_F(CalendarFiles, ReadsOnTheInterfaceThreadNeverReadAFileAndAWorkerRefreshFo
   const QList<StoreEvent> fromWorker = std::async(std::launch::async, [&] { return week(store); }).get();
   ASSERT_FALSE(fromWorker.isEmpty());
   EXPECT_EQ(fromWorker.first().title, QStringLiteral("Atelier du jeudi matin"));
+}
+
+TEST_F(CalendarFiles, AnInterfaceReaderAnsweredWhileAWorkerLooksAtTheFolderIsToldOnceItHasLooked) {
+  // Enough files that the worker's first look is still under way when the
+  // interface thread asks.
+  const QByteArray text = sample(QStringLiteral("periods.ics"));
+  for (int n = 0; n < 400; ++n) {
+    QByteArray copy = text;
+    copy.replace("UID:", "UID:copy-" + QByteArray::number(n) + '-');
+    put(QStringLiteral("copy-%1.ics").arg(n), copy);
+  }
+  VdirEventStore store(readsOnThisThread());
+  QSignalSpy changed(&store, &EventStore::changed);
+
+  std::promise<void> reading;
+  auto worker = std::async(std::launch::async, [&] {
+    reading.set_value();
+    return week(store);
+  });
+  reading.get_future().wait();
+  const bool answeredBeforeTheLook = store.calendars(CalendarEntityType::event).isEmpty();
+  EXPECT_FALSE(worker.get().isEmpty());
+  // However the two reads met, the interface thread hears of the calendars.
+  if (answeredBeforeTheLook) {
+    ASSERT_TRUE(changed.wait(5000));
+  }
+  EXPECT_EQ(store.calendars(CalendarEntityType::event).size(), 2);
 }
 
 // --- what peers need to see a change ------------------------------------------
