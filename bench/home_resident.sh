@@ -8,7 +8,7 @@
 # 1.5 s apart (the next week or the next realm's page), and the size is
 # taken again once it has settled. Writes one line:
 #   settled_MB turned_MB peak_MB
-# The index the app writes in its cache survives between runs when
+# The index and the forged window the app keeps survive between runs when
 # KEEP_CACHE names a folder (a warm start); otherwise each run is a first
 # sight of the folder.
 #
@@ -40,8 +40,13 @@ CACHE=${KEEP_CACHE:-$SCRATCH/cache}
 mkdir -p "$CACHE"
 printf '{"calendar.folder": "%s", "macCalendarHomeMode": "%s"}\n' "$FOLDER" "$HOME_MODE" \
   >"$SCRATCH/config/Kelvara/preferences.json"
-# The index lives in the data folder: a warm start keeps it there.
-if [ -n "${KEEP_CACHE:-}" ]; then ln -s "$CACHE" "$SCRATCH/data/Kelvara"; fi
+# The index lives in the data folder and the window forged last in the
+# cache folder: a warm start keeps both.
+CACHE_HOME="$SCRATCH/cache-home"
+if [ -n "${KEEP_CACHE:-}" ]; then
+  ln -s "$CACHE" "$SCRATCH/data/Kelvara"
+  CACHE_HOME="$CACHE/cache-home"
+fi
 
 rss() { awk -v f="$1" '$1 == f {print $2}' "/proc/$APP_PID/status" 2>/dev/null || echo 0; }
 # Waits until the size moved less than 2 MB over 10 s; prints it in kB.
@@ -64,7 +69,7 @@ settle() {
 }
 
 export HOME="$SCRATCH" XDG_CONFIG_HOME="$SCRATCH/config" XDG_DATA_HOME="$SCRATCH/data" \
-  XDG_CACHE_HOME="$SCRATCH/cache-home" XDG_RUNTIME_DIR="$SCRATCH/runtime" \
+  XDG_CACHE_HOME="$CACHE_HOME" XDG_RUNTIME_DIR="$SCRATCH/runtime" \
   KELVARA_SKIP_ONBOARDING=1 TZ=${TZ:-Europe/Paris} LC_ALL=C.UTF-8
 SERVERNUM=$((90 + RANDOM % 400))
 Xvfb ":$SERVERNUM" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
