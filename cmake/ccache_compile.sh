@@ -44,6 +44,15 @@ shift "$count"
 "$ccache" "$@" || exit
 
 if [ -n "$header" ]; then
+  # A precompiled header names the files it was made from by their absolute
+  # paths, and clang reads them again on every use: one served from another
+  # clone's compilation would send this build to that clone's files (missing
+  # once it is removed, or changed since). Such a header is compiled again
+  # here, and the cache keeps this one.
+  case $header in /*) made=${header%.pch} ;; *) made=$PWD/${header%.pch} ;; esac
+  if ! perl -0777 -ne 'BEGIN { $made = shift } exit(index($_, "\0$made\0") < 0)' "$made" "$header"; then
+    CCACHE_RECACHE=1 "$ccache" "$@" || exit
+  fi
   compiler=$1
   shift
   # The same arguments without the output and without the order to write a

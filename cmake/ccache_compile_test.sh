@@ -2,8 +2,9 @@
 # Checks cmake/ccache_compile.sh with the real clang and ccache: the same
 # precompiled header built in two clones (folders of different lengths) gets
 # the same checksum, so a file
-# that includes it is served by the cache in the second clone; a header that
-# differs gets another checksum, and a file over it is compiled again.
+# that includes it is served by the cache in the second clone, whose own
+# precompiled header names only its own files; a header that differs gets
+# another checksum, and a file over it is compiled again.
 #
 # usage: ccache_compile_test.sh CCACHE CLANG
 set -eu
@@ -44,13 +45,25 @@ before=$(hits)
 clone "$scratch/another-clone" "$text"
 cmp -s "$scratch/a/build/pre.h.$ext.sum" "$scratch/another-clone/build/pre.h.$ext.sum" ||
   fail "the same header in another clone has another checksum"
-[ "$(hits)" -eq $((before + 2)) ] || fail "the header and the file over it were not served in the second clone"
+[ "$(hits)" -ge $((before + 1)) ] || fail "the file over the header was not served in the second clone"
+# The header served from the first clone named that clone's files: the
+# second clone's own names only its own, and still builds once the first
+# clone is gone.
+grep -qaF "$scratch/a/" "$scratch/another-clone/build/pre.h.$ext" &&
+  fail "the second clone's precompiled header names the first clone's files"
+rm -rf "$scratch/a"
+printf 'int other() { return twice(2); }\n' > "$scratch/another-clone/other.cpp"
+# shellcheck disable=SC2046
+(cd "$scratch/another-clone/build" &&
+  "$here/ccache_compile.sh" "$scratch/another-clone" "$scratch/another-clone/build" "$ccache" "$compiler" \
+    -std=c++20 $(use "$scratch/another-clone/build/pre.h") -c "$scratch/another-clone/other.cpp" -o other.o) ||
+  fail "a file over the header does not build once the first clone is gone"
 
 before=$(hits)
 clone "$scratch/b" '#pragma once
 #include <vector>
 inline int twice(int n) { return 2 * n; }'
-cmp -s "$scratch/a/build/pre.h.$ext.sum" "$scratch/b/build/pre.h.$ext.sum" &&
+cmp -s "$scratch/another-clone/build/pre.h.$ext.sum" "$scratch/b/build/pre.h.$ext.sum" &&
   fail "another header has the same checksum"
 [ "$(hits)" -eq "$before" ] || fail "a file over another header was served from the cache"
 echo "ok"
