@@ -16,6 +16,7 @@
 
 #include "bench/generated_calendar.h"
 #include "platform/event_store/vdir_event_store.h"
+#include "platform/event_store/vdir_index.h"
 
 namespace {
 
@@ -60,6 +61,26 @@ void BM_ListWeekNothingChanged(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ListWeekNothingChanged)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The part of a fresh process's first week that reads the index kept by
+// the last run: its calendars and the stamps and reach of every file, the
+// entries' values left encoded.
+void BM_ReadKeptIndex(benchmark::State& state) {
+  QTemporaryDir cache;
+  makeStore(cache.path())->events(kWeekStart, kWeekStart.addDays(7));
+  const QString root = generatedCalendar();
+  const QString file = VdirIndex::indexPath(cache.path(), root);
+  const QByteArray key = VdirIndex::keyFor(QTimeZone("Europe/Paris"));
+  qsizetype files = 0;
+  for (auto _ : state) {
+    const QMap<QString, IndexedCalendar> read = VdirIndex::load(file, root, key);
+    files = 0;
+    for (const IndexedCalendar& calendar : read) files += calendar.files.size();
+  }
+  if (files == 0) state.SkipWithError("the index kept was not read");
+  state.counters["files"] = double(files);
+}
+BENCHMARK(BM_ReadKeptIndex)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // What each load of a running app costs: the store forgets what it read
 // (every file is checked again) and lists the week.

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSet>
+#include <QtEndian>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <atomic>
@@ -101,7 +102,6 @@ SeriesReach reachOf(const IcsFile& file, const IcsSeries& series) {
 QDataStream& operator<<(QDataStream& out, const FileStamp& s) {
   return out << s.size << s.modifiedNs << s.inode;
 }
-QDataStream& operator>>(QDataStream& in, FileStamp& s) { return in >> s.size >> s.modifiedNs >> s.inode; }
 
 QDataStream& operator<<(QDataStream& out, const std::optional<FolderStamp>& s) {
   out << s.has_value();
@@ -456,6 +456,45 @@ QMap<QString, IndexedCalendar> load(const QString& file, const QString& root, co
   return read(in.readAll(), root, key);
 }
 
+namespace {
+
+// Reads what a little-endian QDataStream of the index wrote, from bytes in
+// memory, without a device call per field: a fault (a count or a size past
+// the end) stops it for good.
+struct EntryCursor {
+  const char* at;
+  const char* end;
+  bool ok = true;
+
+  bool has(qsizetype n) {
+    ok = ok && n >= 0 && end - at >= n;
+    return ok;
+  }
+  bool skip(qsizetype n) {
+    if (has(n)) at += n;
+    return ok;
+  }
+  template <class T>
+  T number() {
+    T value{};
+    if (!has(qsizetype(sizeof(T)))) return value;
+    std::memcpy(&value, at, sizeof(T));
+    at += sizeof(T);
+    return qFromLittleEndian(value);
+  }
+  bool flag() { return number<qint8>() != 0; }
+  // A text as IcsStream::writeText keeps it.
+  QString text() {
+    const quint32 size = number<quint32>();
+    if (!ok || size == 0xFFFFFFFFu || !has(qsizetype(size))) return {};
+    QString out = QString::fromUtf8(at, qsizetype(size));
+    at += size;
+    return out;
+  }
+};
+
+}  // namespace
+
 QMap<QString, IndexedCalendar> read(const QByteArray& data, const QString& root, const QByteArray& key) {
   if (data.size() < 8) return {};
   quint64 saved = 0;
@@ -463,7 +502,9 @@ QMap<QString, IndexedCalendar> read(const QByteArray& data, const QString& root,
   if (saved != FileChecksum::of(data.constData(), data.size() - 8)) return {};
   const auto bytes = std::make_shared<const QByteArray>(data);
   QBuffer device;
-  device.setData(*bytes);
+  // What was written, without the checksum after it: nothing read from it.
+  const qsizetype written = bytes->size() - 8;
+  device.setData(QByteArray::fromRawData(bytes->constData(), written));
   device.open(QIODevice::ReadOnly);
   QDataStream stream(&device);
   IcsStream::prepare(stream);
@@ -495,22 +536,34 @@ QMap<QString, IndexedCalendar> read(const QByteArray& data, const QString& root,
     if (fileCount > device.bytesAvailable()) return {};
     calendar.info.id = id;
     if (!color.isEmpty()) calendar.info.colorHex = color;
-    for (quint32 f = 0; f < fileCount && stream.status() == QDataStream::Ok; ++f) {
-      QString name;
+    if (stream.status() != QDataStream::Ok) return {};
+    // A calendar's files, thousands of them on every start, read straight
+    // from the bytes as the stream wrote them; in the order they were saved
+    // in, each one after the last.
+    EntryCursor cursor{bytes->constData() + device.pos(), bytes->constData() + written};
+    for (quint32 f = 0; f < fileCount && cursor.ok; ++f) {
       IndexedFile entry;
-      quint32 uidCount = 0, size = 0;
-      IcsStream::readText(stream, name);
-      stream >> entry.stamp >> entry.span.first >> entry.span.last >> uidCount >> entry.hasEvents >>
-          entry.hasTodos >> size;
-      if (stream.status() != QDataStream::Ok || size > device.bytesAvailable()) return {};
-      entry.uidCount = uidCount;
-      IndexedFileCoding::setLazy(entry, bytes, device.pos(), size, zoneTable);
-      if (stream.skipRawData(int(size)) != int(size)) return {};
-      calendar.files.insert(name, std::move(entry));
+      const QString name = cursor.text();
+      entry.stamp.size = cursor.number<qint64>();
+      entry.stamp.modifiedNs = cursor.number<qint64>();
+      entry.stamp.inode = cursor.number<quint64>();
+      entry.span.first = cursor.number<qint64>();
+      entry.span.last = cursor.number<qint64>();
+      entry.uidCount = cursor.number<quint32>();
+      entry.hasEvents = cursor.flag();
+      entry.hasTodos = cursor.flag();
+      const quint32 size = cursor.number<quint32>();
+      const qsizetype offset = cursor.at - bytes->constData();
+      if (!cursor.skip(size)) return {};
+      IndexedFileCoding::setLazy(entry, bytes, offset, size, zoneTable);
+      calendar.files.insert(calendar.files.cend(), name, entry);
     }
+    if (!cursor.ok) return {};
+    device.seek(cursor.at - bytes->constData());
     out.insert(id, std::move(calendar));
   }
-  if (stream.status() != QDataStream::Ok) return {};
+  // An index is read to its end: bytes left over mean it is not what was written.
+  if (stream.status() != QDataStream::Ok || !device.atEnd()) return {};
   return out;
 }
 

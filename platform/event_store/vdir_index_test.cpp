@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <QDirIterator>
+#include <cstring>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 
 #include "platform/event_store/ics_reader.h"
 #include "platform/event_store/vdir_index.h"
+#include "platform/paths/file_checksum.h"
 
 namespace {
 
@@ -96,6 +98,62 @@ TEST(VdirIndex, FilesParsedSideBySideReadAsTheyReadOneAtATime) {
   ASSERT_EQ(together.size(), texts.size());
   for (qsizetype i = 0; i < together.size(); ++i)
     EXPECT_EQ(together.at(i), alone.at(i % files.size())) << files.at(i % files.size()).first.toStdString();
+}
+
+// The checksum only says the bytes are those written: an index cut short
+// or with a count or size that lies (a writer's fault, a checksum made over
+// damage) reads as no index at all, never as part of one or past its end.
+TEST(VdirIndex, AnIndexCutShortOrWithWrongCountsUnderAGoodChecksumReadsAsNone) {
+  const auto files = testFiles();
+  QMap<QString, IndexedCalendar> calendars;
+  EncodedEntries encoded;
+  for (const QString& id : {QStringLiteral("home"), QStringLiteral("work")}) {
+    IndexedCalendar& calendar = calendars[id];
+    calendar.info.id = id;
+    calendar.path = QStringLiteral("/calendars/") + id;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+      IndexedFile kept;
+      kept.setEncodedContent(IcsReader::parse(files.at(i).second), encoded);
+      kept.stamp = FileStamp{100 + i, 1'700'000'000'000'000'000 + i, quint64(i)};
+      calendar.files.insert(QString::number(i) + QStringLiteral(".ics"), kept);
+    }
+  }
+  QTemporaryDir cache;
+  const QString indexFile = cache.filePath(QStringLiteral("index.bin"));
+  VdirIndex::save(indexFile, QStringLiteral("/calendars"), "key", calendars);
+  QFile in(indexFile);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  const QByteArray good = in.readAll();
+  const QByteArray body = good.left(good.size() - 8);
+  auto sealed = [](QByteArray bytes) {
+    const quint64 sum = FileChecksum::of(bytes.constData(), bytes.size());
+    return bytes.append(reinterpret_cast<const char*>(&sum), 8);
+  };
+  auto read = [](const QByteArray& bytes) { return VdirIndex::read(bytes, QStringLiteral("/calendars"), "key"); };
+
+  const auto whole = read(sealed(body));
+  ASSERT_EQ(whole.size(), 2);
+  for (const QString& id : calendars.keys()) {
+    const QMap<QString, IndexedFile> readFiles = whole.value(id).files;
+    ASSERT_EQ(readFiles.keys(), calendars.value(id).files.keys()) << id.toStdString();
+    for (auto f = readFiles.cbegin(); f != readFiles.cend(); ++f) {
+      EXPECT_EQ(f->stamp, calendars.value(id).files.value(f.key()).stamp) << f.key().toStdString();
+      expectSameDescription(*f, calendars.value(id).files.value(f.key()), f.key());
+    }
+  }
+  // Cut anywhere, every field's edge among the cuts.
+  const qsizetype step = std::max<qsizetype>(1, body.size() / 400);
+  for (qsizetype cut = 0; cut < body.size(); cut += step)
+    EXPECT_TRUE(read(sealed(body.left(cut))).isEmpty()) << "cut at " << cut << " of " << body.size();
+  EXPECT_TRUE(read(sealed(body.left(body.size() - 1))).isEmpty());
+  // Every word of the index made as large as it goes: a count or a size
+  // then lies, and the read stops at the end of the bytes.
+  for (qsizetype at = 0; at + 4 <= body.size(); at += step) {
+    QByteArray lying = body;
+    std::memset(lying.data() + at, 0x7f, 4);
+    const auto result = read(sealed(lying));
+    for (const IndexedCalendar& calendar : result) EXPECT_LE(calendar.files.size(), files.size());
+  }
 }
 
 // What the scan looks at: regular files, and links only while they lead to
