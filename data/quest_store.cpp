@@ -96,7 +96,6 @@ QuestStore::~QuestStore() {
   ending_->store(true);
   for (const auto& read : std::as_const(windowReads_)) read->store(true);
   worker_.waitForFinished();
-  keyLook_.waitForFinished();
   keeping_->waitForDone();
 }
 

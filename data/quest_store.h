@@ -700,15 +700,13 @@ class QuestStore : public QObject {
   // A window a load of `interval` need not read and forge, settled, with
   // its key: the one the last run kept (the first window of a start), or
   // the one shown (marked as shown). None unless its key is that of a read
-  // made now (the files looked at again, or a moment ago for this load's
-  // first week), with no pipeline item and no deletion under way.
+  // made now (the files looked at again), with no pipeline item and no
+  // deletion under way.
   struct KnownWindow {
     SettledWindow settled;
     QByteArray key;
   };
-  // `lookedJustNow`: the files were looked at for this load a moment ago
-  // (its first week), and need not be looked at again.
-  QCoro::Task<std::optional<KnownWindow>> knownWindowFor(DateInterval interval, bool lookedJustNow);
+  QCoro::Task<std::optional<KnownWindow>> knownWindowFor(DateInterval interval);
   // Keeps the settled window of a read made from `readKey`, on a worker,
   // unless the window kept already has that key; gives the window's key
   // (empty when it has none).
@@ -832,7 +830,6 @@ class QuestStore : public QObject {
   // Set as the store goes: a read without a flag of its own gives up then.
   std::shared_ptr<std::atomic<bool>> ending_ = std::make_shared<std::atomic<bool>>(false);
   QFuture<void> worker_;  // the calendar read or write running now
-  QFuture<void> keyLook_;  // the look at the files a kept window is checked against
   // The window the last run kept, read and decoded from the start on, until
   // the first load takes it or finds it stale; the key of the window kept
   // last, and the writing of the newest.

@@ -84,7 +84,7 @@ QByteArray QuestStore::windowKey(const QByteArray& readKey, RPGMode mode, const 
   return key.result();
 }
 
-QCoro::Task<std::optional<QuestStore::KnownWindow>> QuestStore::knownWindowFor(DateInterval interval, bool lookedJustNow) {
+QCoro::Task<std::optional<QuestStore::KnownWindow>> QuestStore::knownWindowFor(DateInterval interval) {
   // Only a start's first window comes from the last run.
   QFuture<std::optional<KeptWindow>> kept = std::exchange(keptWindow_, {});
   const bool shown = !shownKey_.isEmpty() && publishedInterval_ == interval;
@@ -106,19 +106,19 @@ QCoro::Task<std::optional<QuestStore::KnownWindow>> QuestStore::knownWindowFor(D
   // What a read would be made from now, the files looked at again as a
   // read would look at them: the window known is taken only if it was made
   // from that.
-  const auto keyNow = [store, interval, hidden, own, mode, zone, language, lookedJustNow] {
+  const auto keyNow = [store, interval, hidden, own, mode, zone, language] {
     Loc::LanguageScope scope(language);
     // Fresh from the files: a sync tool may have changed them since.
-    if (!lookedJustNow) store->reset();
+    store->reset();
     const QByteArray contentKey = store->contentKey();
     return windowKey(readKey(contentKey, store->calendars(CalendarEntityType::event), interval, hidden, own),
                      mode, zone, language);
   };
   // Before the look at the files: every change counted by then reaches it.
-  if (!lookedJustNow) changesBeforeRead_ = store->changesFound();
+  changesBeforeRead_ = store->changesFound();
   // The files are looked at while the window kept is still being decoded.
   QFuture<QByteArray> looking = WorkerPool::run(keyNow);
-  keyLook_ = QFuture<void>(looking);
+  worker_ = QFuture<void>(looking);
   const QFuture<void> looked(looking);
   co_await looked;
   const QFuture<void> decoded = kept.isValid() ? QFuture<void>(kept) : QtFuture::makeReadyFuture();

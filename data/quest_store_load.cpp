@@ -295,30 +295,11 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   const QTimeZone zone = clock_.timeZone();
 
   const bool granted = requestAccess();
-  // Kept at the function's own scope: what crosses a suspension lives in
-  // named variables of the coroutine, never in a nested block.
-  const bool readsFirst = granted && first;
-  QFuture<DayEvents> firstFetch = readsFirst ? fetchOffMain(*first) : QtFuture::makeReadyFuture(DayEvents{});
-  const QFuture<void> firstRead(firstFetch);
-  co_await firstRead;
-  if (!self) co_return;
   // The first window of a start may be the one the last run kept, and a
-  // window read again with nothing changed is the one shown: told over the
-  // look the first week just took, while that week is forged and shown.
-  QCoro::Task<std::optional<KnownWindow>> knowing =
-      knownWindowFor(granted ? interval : DateInterval{}, readsFirst);
-  QCoro::Task<bool> showing = showFirst(granted ? first : std::nullopt, taken(firstFetch));
-  const bool showedFirst = co_await showing;
-  if (!self) co_return;
+  // window read again with nothing changed is the one shown.
+  QCoro::Task<std::optional<KnownWindow>> knowing = knownWindowFor(granted ? interval : DateInterval{});
   std::optional<KnownWindow> known = co_await knowing;
   if (!self) co_return;
-  // A load asked for while this one shows its first week replaces all this
-  // one would publish: the rest of its window is then not read (or not
-  // forged) for nothing.
-  if (showedFirst && loadTurns_.contains(turn + 1)) {
-    FreeMemory::dropSoon(std::move(known));
-    co_return;
-  }
   if (known) {
     SettledWindow& settled = known->settled;
     QList<DayEvent> waiting = settled.awaitingAnswer;
@@ -329,6 +310,20 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
     co_await afterPublishing(std::move(waiting), interval);
     co_return;
   }
+  // Kept at the function's own scope: what crosses a suspension lives in
+  // named variables of the coroutine, never in a nested block.
+  QFuture<DayEvents> firstFetch =
+      granted && first ? fetchOffMain(*first) : QtFuture::makeReadyFuture(DayEvents{});
+  const QFuture<void> firstRead(firstFetch);
+  co_await firstRead;
+  if (!self) co_return;
+  // A load asked for while this one shows its first week replaces all this
+  // one would publish: the rest of its window is then not read (or not
+  // forged) for nothing.
+  QCoro::Task<bool> showing = showFirst(granted ? first : std::nullopt, taken(firstFetch));
+  const bool showedFirst = co_await showing;
+  if (!self) co_return;
+  if (showedFirst && loadTurns_.contains(turn + 1)) co_return;
 
   // The files were just looked at for the first week: one load, one look.
   // Once its first week shows, a newer load may stop this read.
