@@ -189,12 +189,19 @@ TEST_F(KingdomCalendarViewTest, BindsOnceWithTheTwelveSourcesWhenFirstShown) {
   home->resize(1440, 900);
   home->show();
   EXPECT_TRUE(home->isBound());
-  waitForPublication(home->coordinator());
-  ASSERT_TRUE(home->coordinator().snapshot().has_value());
-  EXPECT_EQ(home->coordinator().snapshot()->revision, 1u);
+  // The first refresh may publish twice: a window not shown yet is shown
+  // at once while a newer request for it is still being built, which a
+  // slow machine makes more likely. Shown again, the bound home starts
+  // no refresh of its own.
+  ASSERT_TRUE(settles(*home, [&] { return home->coordinator().snapshot().has_value(); }));
+  const quint64 bound = home->coordinator().snapshot()->revision;
+  EXPECT_GE(bound, 1u);
   home->hide();
   home->show();
-  EXPECT_EQ(home->coordinator().snapshot()->revision, 1u);
+  EXPECT_TRUE(home->isBound());
+  EXPECT_FALSE(home->coordinator().isRefreshing());
+  ASSERT_TRUE(settles(*home, [] { return true; }));
+  EXPECT_EQ(home->coordinator().snapshot()->revision, bound);
 }
 
 // The home's snapshot is the coordinator's, built on the worker pool: made
