@@ -1058,7 +1058,11 @@ TEST_F(KingdomCalendarViewTest, TheArchivesFlagShowsTheArchivesOnTheInhabitants)
 }
 
 TEST_F(KingdomCalendarViewTest, TheRefreshButtonWaitsWhileTheKingdomRefreshes) {
-  auto home = shownView();
+  // Looked at as the home is shown, which starts its refresh: a wait for
+  // the first snapshot may outlast a quick refresh.
+  auto home = view();
+  home->resize(1440, 900);
+  home->show();
   CalendarHomeModeToggleButton* refresh = home->refreshButton();
   EXPECT_EQ(refresh->title(), QStringLiteral("Rafraîchir le royaume"));
   ASSERT_TRUE(home->coordinator().isRefreshing() || home->coordinator().isAuxiliaryRefreshing());
