@@ -17,7 +17,7 @@
 namespace {
 
 // "KQW" and the format's number: a file of any other format is not read.
-constexpr quint32 kMagic = 0x4b515704;
+constexpr quint32 kMagic = 0x4b515705;
 // Larger than any window the app forges (a window of 100,000 events takes
 // about 30 MB): a file past it is not read.
 constexpr qint64 kLargestFile = 512LL * 1024 * 1024;
@@ -121,8 +121,10 @@ void writeRuns(Bytes& out, qsizetype count, const std::function<void(Bytes&, qsi
 }
 
 // The records writeRuns wrote, read side by side.
+// A read asked to stop (`stop` set) ends as a damaged one would, at the next run.
 template <typename Record>
-QList<Record> readRuns(Cursor& in, const std::function<Record(Cursor&)>& read) {
+QList<Record> readRuns(Cursor& in, const std::function<Record(Cursor&)>& read,
+                       const std::atomic<bool>* stop = nullptr) {
   const qint64 count = in.below(in.left() + 1);
   const qint64 runCount = (count + kRun - 1) / kRun;
   std::vector<qint64> ends(size_t(runCount), 0);
@@ -139,6 +141,10 @@ QList<Record> readRuns(Cursor& in, const std::function<Record(Cursor&)>& read) {
   Record* records = out.data();
   std::atomic<bool> damaged = false;
   WorkerPool::forEachPiece(runCount, [&](qsizetype run) {
+    if (stop && stop->load(std::memory_order_relaxed)) {
+      damaged = true;
+      return;
+    }
     try {
       const qint64 from = run == 0 ? 0 : ends[size_t(run - 1)];
       Cursor piece(at + from, at + ends[size_t(run)]);
@@ -247,12 +253,12 @@ struct ReadTables {
     return text(in);
   }
 
-  void read(Cursor& in) {
+  void read(Cursor& in, const std::atomic<bool>* stop) {
     texts = readRuns<QString>(in, [](Cursor& c) {
       const qint64 length = c.below(c.left() / qint64(sizeof(QChar)) + 1);
       return QString(reinterpret_cast<const QChar*>(c.take(length * qint64(sizeof(QChar)))),
                      qsizetype(length));
-    });
+    }, stop);
     const qint64 listCount = in.below(in.left() + 1);
     lists.reserve(listCount);
     for (qint64 n = 0; n < listCount; ++n) {
@@ -284,7 +290,7 @@ struct ReadTables {
         options.append(std::move(o));
       }
       return options;
-    });
+    }, stop);
   }
 };
 
@@ -405,11 +411,14 @@ DayEvent readEvent(Cursor& in, const ReadTables& t) {
 
 QByteArray KeptWindows::encode(const KeptWindow& window) {
   Tables tables;
+  // The head first: a start asks whether the window is the one it shows
+  // before the rest is decoded.
+  Bytes head;
+  head.number(window.key.size());
+  head.out.append(window.key);
+  head.real(window.interval.start.secondsSinceReference);
+  head.real(window.interval.end.secondsSinceReference);
   Bytes records;
-  records.number(window.key.size());
-  records.out.append(window.key);
-  records.real(window.interval.start.secondsSinceReference);
-  records.real(window.interval.end.secondsSinceReference);
   records.number(window.eventCount);
   records.number(window.crowdedSeries);
   for (const QList<Quest>* list : {&window.timed, &window.allDay})
@@ -428,7 +437,7 @@ QByteArray KeptWindows::encode(const KeptWindow& window) {
   });
   writeRuns(records, window.awaitingAnswer.size(),
             [&](Bytes& out, qsizetype n) { writeEvent(out, tables, window.awaitingAnswer.at(n)); });
-  Bytes payload;
+  Bytes payload = std::move(head);
   tables.write(payload);
   payload.out.append(records.out);
   QByteArray out;
@@ -439,8 +448,36 @@ QByteArray KeptWindows::encode(const KeptWindow& window) {
   return out;
 }
 
-std::optional<KeptWindow> KeptWindows::decode(const QByteArray& bytes) {
-  constexpr qsizetype kHead = qsizetype(sizeof kMagic + sizeof(quint64));
+namespace {
+
+constexpr qsizetype kHead = qsizetype(sizeof kMagic + sizeof(quint64));
+
+// The window's key and interval, from a cursor at the start of the payload.
+KeptWindows::Head readHead(Cursor& in) {
+  KeptWindows::Head head;
+  const qint64 keySize = in.below(in.left() + 1);
+  head.key = QByteArray(in.take(keySize), qsizetype(keySize));
+  head.interval.start = Instant{in.real()};
+  head.interval.end = Instant{in.real()};
+  return head;
+}
+
+}  // namespace
+
+std::optional<KeptWindows::Head> KeptWindows::head(const QByteArray& bytes) {
+  if (bytes.size() < kHead) return std::nullopt;
+  quint32 magic = 0;
+  std::memcpy(&magic, bytes.constData(), sizeof magic);
+  if (magic != kMagic) return std::nullopt;
+  try {
+    Cursor in(bytes.constData() + kHead, bytes.constData() + bytes.size());
+    return readHead(in);
+  } catch (const Damaged&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<KeptWindow> KeptWindows::decode(const QByteArray& bytes, const std::atomic<bool>* stop) {
   if (bytes.size() < kHead) return std::nullopt;
   quint32 magic = 0;
   quint64 sum = 0;
@@ -450,13 +487,12 @@ std::optional<KeptWindow> KeptWindows::decode(const QByteArray& bytes) {
     return std::nullopt;
   try {
     Cursor in(bytes.constData() + kHead, bytes.constData() + bytes.size());
-    ReadTables tables;
-    tables.read(in);
     KeptWindow window;
-    const qint64 keySize = in.below(in.left() + 1);
-    window.key = QByteArray(in.take(keySize), qsizetype(keySize));
-    window.interval.start = Instant{in.real()};
-    window.interval.end = Instant{in.real()};
+    Head head = readHead(in);
+    window.key = std::move(head.key);
+    window.interval = head.interval;
+    ReadTables tables;
+    tables.read(in, stop);
     window.eventCount = in.below(std::numeric_limits<qint64>::max());
     window.crowdedSeries = in.below(std::numeric_limits<qint64>::max());
     // The quests are read while the events, read first, go into their
@@ -483,8 +519,8 @@ std::optional<KeptWindow> KeptWindows::decode(const QByteArray& bytes) {
     QList<Keyed> raw = readRuns<Keyed>(in, [&](Cursor& c) {
       QString key = tables.text(c);
       return Keyed(std::move(key), readEvent(c, tables));
-    });
-    window.awaitingAnswer = readRuns<DayEvent>(in, [&](Cursor& c) { return readEvent(c, tables); });
+    }, stop);
+    window.awaitingAnswer = readRuns<DayEvent>(in, [&](Cursor& c) { return readEvent(c, tables); }, stop);
     std::atomic<bool> damaged = false;
     WorkerPool::forEachPiece(2, [&](qsizetype piece) {
       if (piece == 1) {
@@ -494,8 +530,8 @@ std::optional<KeptWindow> KeptWindows::decode(const QByteArray& bytes) {
       }
       try {
         const std::function<Quest(Cursor&)> quest = [&](Cursor& c) { return readQuest(c, tables); };
-        window.timed = readRuns(quests, quest);
-        window.allDay = readRuns(quests, quest);
+        window.timed = readRuns(quests, quest, stop);
+        window.allDay = readRuns(quests, quest, stop);
       } catch (const Damaged&) {
         damaged = true;
       }
@@ -510,10 +546,16 @@ std::optional<KeptWindow> KeptWindows::decode(const QByteArray& bytes) {
   }
 }
 
-std::optional<KeptWindow> KeptWindows::read(const QString& path) {
-  const FileRead file = Files::read(QFileInfo(path).absolutePath(), path, kLargestFile);
+std::optional<QByteArray> KeptWindows::readBytes(const QString& path) {
+  FileRead file = Files::read(QFileInfo(path).absolutePath(), path, kLargestFile);
   if (file.state != FileRead::State::Read) return std::nullopt;
-  return decode(file.bytes);
+  return std::move(file.bytes);
+}
+
+std::optional<KeptWindow> KeptWindows::read(const QString& path) {
+  const std::optional<QByteArray> bytes = readBytes(path);
+  if (!bytes) return std::nullopt;
+  return decode(*bytes);
 }
 
 bool KeptWindows::write(const QString& path, const KeptWindow& window) {

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <atomic>
 #include <optional>
 
 #include "data/known_quests.h"
@@ -41,13 +42,26 @@ struct KeptWindow {
 
 namespace KeptWindows {
 
-// The window as bytes: each text once (a window repeats the same few
-// hundred), then the records that name them.
-QByteArray encode(const KeptWindow& window);
-// None unless the bytes are a whole window of this format, as encode()
-// wrote it.
-std::optional<KeptWindow> decode(const QByteArray& bytes);
+// What a window was made from, readable before the rest of it.
+struct Head {
+  QByteArray key;
+  DateInterval interval;
+};
 
+// The window as bytes: its head, each text once (a window repeats the same
+// few hundred), then the records that name them.
+QByteArray encode(const KeptWindow& window);
+// The head of a window of this format, without checking the rest: what it
+// says may only be compared (decode() checks the whole before a window is
+// taken).
+std::optional<Head> head(const QByteArray& bytes);
+// None unless the bytes are a whole window of this format, as encode()
+// wrote it; none too once `stop` is set (a window no longer wanted is not
+// decoded to the end).
+std::optional<KeptWindow> decode(const QByteArray& bytes, const std::atomic<bool>* stop = nullptr);
+
+// The file at `path`, whole; none when it is missing or unreadable.
+std::optional<QByteArray> readBytes(const QString& path);
 // The file at `path`, decoded; none when it is missing or not a window.
 std::optional<KeptWindow> read(const QString& path);
 // Replaces the file atomically; false when it could not be written (the

@@ -1,5 +1,6 @@
 #include "data/quest_store.h"
 
+#include <QPromise>
 #include <chrono>
 
 #include "data/unwired_calendar_backend.h"
@@ -71,8 +72,20 @@ QuestStore::QuestStore(Services services, QObject* parent)
   keptWindowFile_ = services.keptWindowFile;
   keeping_ = std::make_unique<QThreadPool>();
   keeping_->setMaxThreadCount(1);
-  if (!keptWindowFile_.isEmpty())
-    keptWindow_ = WorkerPool::run([path = keptWindowFile_] { return KeptWindows::read(path); });
+  if (!keptWindowFile_.isEmpty()) {
+    auto interval = std::make_shared<QPromise<std::optional<DateInterval>>>();
+    keptInterval_ = interval->future();
+    interval->start();
+    keptUnwanted_ = std::make_shared<std::atomic<bool>>(false);
+    keptWindow_ = WorkerPool::run([path = keptWindowFile_, interval, unwanted = keptUnwanted_] {
+      const std::optional<QByteArray> bytes = KeptWindows::readBytes(path);
+      const std::optional<KeptWindows::Head> head = bytes ? KeptWindows::head(*bytes) : std::nullopt;
+      interval->addResult(head ? std::optional(head->interval) : std::nullopt);
+      interval->finish();
+      if (!head) return std::optional<KeptWindow>();
+      return KeptWindows::decode(*bytes, unwanted.get());
+    });
+  }
 
   connect(&calendarStore_, &EventStore::changed, this, [this] {
     emit calendarsChanged();
@@ -94,6 +107,7 @@ QuestStore::~QuestStore() {
   // store's end (and the app's quit) for the rest of its files. A write is
   // waited for.
   ending_->store(true);
+  if (keptUnwanted_) keptUnwanted_->store(true);
   for (const auto& read : std::as_const(windowReads_)) read->store(true);
   worker_.waitForFinished();
   keeping_->waitForDone();

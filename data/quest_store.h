@@ -833,8 +833,12 @@ class QuestStore : public QObject {
   // The window the last run kept, read and decoded from the start on, until
   // the first load takes it or finds it stale; the key of the window kept
   // last, and the writing of the newest.
+  // Its interval is known first: a start that shows another window neither
+  // waits for the rest nor lets it be decoded to the end (`keptUnwanted_`).
   QString keptWindowFile_;
   QFuture<std::optional<KeptWindow>> keptWindow_;
+  QFuture<std::optional<DateInterval>> keptInterval_;
+  std::shared_ptr<std::atomic<bool>> keptUnwanted_;
   QByteArray keptKey_;
   std::unique_ptr<QThreadPool> keeping_;  // the writes of the window kept, one at a time
   // The key of the window shown while it is exactly a read of that key

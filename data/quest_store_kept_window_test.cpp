@@ -153,6 +153,17 @@ TEST(KeptWindow, ReadsBackEveryValueOfTheForgedWindow) {
   }
   EXPECT_FALSE(KeptWindows::decode(bytes.left(bytes.size() - 3)));
   EXPECT_FALSE(KeptWindows::decode(QByteArray()));
+
+  // Its head, read before the rest, says what it was made from; a decode
+  // told to stop gives nothing.
+  const std::optional<KeptWindows::Head> head = KeptWindows::head(bytes);
+  ASSERT_TRUE(head);
+  EXPECT_EQ(head->key, window->key);
+  EXPECT_EQ(head->interval, window->interval);
+  EXPECT_EQ(read.currentInterval(), window->interval);
+  EXPECT_FALSE(KeptWindows::head(bytes.left(12)));
+  const std::atomic<bool> stop = true;
+  EXPECT_FALSE(KeptWindows::decode(bytes, &stop));
 }
 
 // A start takes the window the last run kept only when a read would give
