@@ -53,17 +53,26 @@ T taken(QFuture<T>& future) {
   return future.isValid() && future.resultCount() > 0 ? future.takeResult() : T{};
 }
 
+// How many of `count` records a run of work side by side takes: a
+// window's thousands in runs of 256, a first week's few hundred in shorter
+// ones, so that they too are spread over every core.
+qsizetype runSizeFor(qsizetype count) {
+  constexpr qsizetype kRun = 256;
+  const qsizetype threads = std::max(1, WorkerPool::instance()->maxThreadCount());
+  return std::clamp<qsizetype>(count / (2 * threads) + 1, 32, kRun);
+}
+
 // Calls `piece(n)` for every n below `count`, side by side in runs of a few
 // hundred, each in the calling thread's language: a window holds tens of
 // thousands of events, and each one's signature or key is its own work.
 void windowSideBySide(qsizetype count, const std::function<void(qsizetype)>& piece) {
-  constexpr qsizetype kRun = 256;
+  const qsizetype run = runSizeFor(count);
   const std::optional<QString> language = Loc::currentLanguage();
   QList<qsizetype> runs;
-  for (qsizetype first = 0; first < count; first += kRun) runs.append(first);
+  for (qsizetype first = 0; first < count; first += run) runs.append(first);
   WorkerPool::blockingMap(runs, [&](qsizetype first) {
     Loc::LanguageScope scope(language);
-    for (qsizetype n = first; n < std::min(count, first + kRun); ++n) piece(n);
+    for (qsizetype n = first; n < std::min(count, first + run); ++n) piece(n);
   });
 }
 
@@ -175,16 +184,16 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
   // A page of weeks holds thousands of occurrences of fewer events: each
   // event is converted once, side by side in runs, in the calling thread's
   // language.
-  constexpr qsizetype kRun = 256;
   const qsizetype eventCount = listed.events.size();
   std::vector<std::optional<DayEvent>> parts(static_cast<size_t>(eventCount));
   const std::optional<QString> language = Loc::currentLanguage();
   const auto sideBySide = [&](qsizetype count, const std::function<void(qsizetype)>& piece) {
+    const qsizetype run = runSizeFor(count);
     QList<qsizetype> runs;
-    for (qsizetype first = 0; first < count; first += kRun) runs.append(first);
+    for (qsizetype first = 0; first < count; first += run) runs.append(first);
     WorkerPool::blockingMap(runs, [&](qsizetype first) {
       Loc::LanguageScope scope(language);
-      for (qsizetype n = first; n < std::min(count, first + kRun) && !stop(); ++n) piece(n);
+      for (qsizetype n = first; n < std::min(count, first + run) && !stop(); ++n) piece(n);
     });
   };
   sideBySide(eventCount, [&](qsizetype n) {
@@ -648,9 +657,9 @@ QList<Quest> QuestStore::forgeSideBySide(const QList<DayEvent>& events, const QL
                                          RPGMode mode, const QTimeZone& zone) {
   // Forged in runs, each run sharing its texts through a pool of its own;
   // the occurrences of a series (one event id, the same texts but for
-  // their day) are forged in the same run.
-  constexpr qsizetype kRun = 256;
+  // their day) follow each other, most in the same run.
   const qsizetype count = which ? which->size() : events.size();
+  const qsizetype run = runSizeFor(count);
   const auto eventAt = [&](qsizetype k) -> const DayEvent& { return events.at(which ? which->at(k) : k); };
   std::vector<qsizetype> order(size_t(count), 0);
   std::iota(order.begin(), order.end(), 0);
@@ -660,11 +669,11 @@ QList<Quest> QuestStore::forgeSideBySide(const QList<DayEvent>& events, const QL
   QList<Quest> forged(count);
   Quest* out = forged.data();
   QList<qsizetype> runs;
-  for (qsizetype first = 0; first < count; first += kRun) runs.append(first);
+  for (qsizetype first = 0; first < count; first += run) runs.append(first);
   WorkerPool::blockingMap(runs, [&](qsizetype first) {
     Loc::LanguageScope scope(language);
     QuestTextPool pool;
-    for (qsizetype n = first; n < std::min(count, first + kRun); ++n) {
+    for (qsizetype n = first; n < std::min(count, first + run); ++n) {
       const qsizetype k = order[size_t(n)];
       out[k] = QuestEngine::eventToQuest(eventAt(k), mode, zone);
       pool.share(out[k]);
