@@ -52,16 +52,25 @@ QFont systemFallback(qreal size, QFont::Weight weight) {
 }
 
 // The named face at that size, or nothing when the font database would
-// substitute another family or weight for it.
+// substitute another family or weight for it. Whether it does is the same
+// at every size of these scalable faces: it is asked once per face, since
+// asking loads the face at that size (a start asks for dozens of sizes,
+// some never drawn).
 std::optional<QFont> namedFace(const QString& postScriptName, qreal size) {
   const auto it = faces().constFind(postScriptName);
   if (it == faces().constEnd()) return std::nullopt;
   QFont font(QString::fromLatin1(it->family));
   font.setWeight(it->weight);
   font = sized(font, size);
-  const QFontInfo info(font);
-  if (info.family().compare(QLatin1String(it->family), Qt::CaseInsensitive) != 0) return std::nullopt;
-  if (info.weight() != it->weight) return std::nullopt;
+  static QHash<QString, bool> found;
+  auto known = found.constFind(postScriptName);
+  if (known == found.constEnd()) {
+    const QFontInfo info(font);
+    known = found.insert(postScriptName,
+                         info.family().compare(QLatin1String(it->family), Qt::CaseInsensitive) == 0 &&
+                             info.weight() == it->weight);
+  }
+  if (!*known) return std::nullopt;
   return font;
 }
 
