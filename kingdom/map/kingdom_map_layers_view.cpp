@@ -65,7 +65,7 @@ KingdomMapLayersView::KingdomMapLayersView(AnimationTick& tick, std::function<do
 }
 
 bool KingdomMapLayersView::progressiveBuildingsAvailable() {
-  return KingdomZoneMapImageCache::shared().image(QStringLiteral("kingdom_live_map_no_buildings")) &&
+  return KingdomZoneMapImageCache::shared().readable(QStringLiteral("kingdom_live_map_no_buildings")) &&
          KingdomBuildingAssetResolver::shared().hasEveryFirstStage();
 }
 

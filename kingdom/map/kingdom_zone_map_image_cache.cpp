@@ -1,5 +1,6 @@
 #include "kingdom/map/kingdom_zone_map_image_cache.h"
 
+#include <QImageReader>
 #include <QMutexLocker>
 
 #include "app/ui/sprite_resources.h"
@@ -42,4 +43,25 @@ std::optional<QImage> KingdomZoneMapImageCache::image(const QString& name) {
 bool KingdomZoneMapImageCache::holds(const QString& name) const {
   QMutexLocker locker(&lock_);
   return cache_.contains(name);
+}
+
+bool KingdomZoneMapImageCache::readable(const QString& name) {
+  return readable(name, SpriteResources::spriteFolders());
+}
+
+bool KingdomZoneMapImageCache::readable(const QString& name, const QStringList& folders) {
+  {
+    const QMutexLocker locker(&lock_);
+    if (const auto hit = cache_.constFind(name); hit != cache_.cend()) return hit->has_value();
+    if (const auto known = readable_.constFind(name); known != readable_.cend()) return *known;
+  }
+  const std::optional<QString> path = SpriteResources::find(name, folders);
+  bool found = false;
+  if (path) {
+    QImageReader reader(*path);
+    found = reader.canRead() && !reader.size().isEmpty();
+  }
+  const QMutexLocker locker(&lock_);
+  readable_.insert(name, found);
+  return found;
 }

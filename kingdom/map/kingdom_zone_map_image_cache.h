@@ -35,9 +35,15 @@ class KingdomZoneMapImageCache {
   // load it; both get the answer kept first.
   std::optional<QImage> image(const QString& name);
   bool holds(const QString& name) const;
+  // Whether the picture is there to be drawn: the one kept, or else a file
+  // whose head reads as a picture (remembered). Nothing is decoded: the
+  // interface thread asks this of pictures that the pool decodes and draws.
+  bool readable(const QString& name, const QStringList& folders);
+  bool readable(const QString& name);
 
  private:
   Loader loader_;
   mutable QMutex lock_;
   QHash<QString, std::optional<QImage>> cache_;
+  QHash<QString, bool> readable_;
 };
