@@ -62,6 +62,7 @@ void expectSameSnapshot(const KingdomRealmSnapshot& published, const KingdomReal
   EXPECT_EQ(published.vaultActivityEvents, built.vaultActivityEvents);
   EXPECT_EQ(published.activeSetID, built.activeSetID);
   EXPECT_EQ(published.spots, built.spots);
+  EXPECT_EQ(published.todayCounted, built.todayCounted);
   EXPECT_EQ(published.personalTotal, built.personalTotal);
   EXPECT_EQ(published.outsideTotal, built.outsideTotal);
   EXPECT_EQ(published.questOffers, built.questOffers);

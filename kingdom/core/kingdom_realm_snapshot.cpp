@@ -373,6 +373,7 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   // Linear tickets the forge holds; the quests a realm's classification
   // gathers would make the same word say two numbers.
   const qint64 personalCount = todayEventCount(snap.quests, sources.now, sources.zone);
+  snap.todayCounted = TodayCount{sources.now.toTimeZone(sources.zone).date(), sources.zone.id(), personalCount};
   const qint64 myPersonalCount = todayEventCount(personalQuests, sources.now, sources.zone);
   const qint64 factions = sources.guildMember ? 1 : 0;
   const qint64 familyCount = snap.taskQuests.size();
@@ -399,6 +400,12 @@ qint64 KingdomRealmSnapshot::todayEventCount(const KingdomQuestSelection& quests
   return std::count_if(quests.cbegin(), quests.cend(), [&](const Quest& quest) {
     return quest.startDate >= dayStart && quest.startDate < nextDayStart;
   });
+}
+
+qint64 KingdomRealmSnapshot::todayEvents(const QDateTime& now, const QTimeZone& zone) const {
+  if (todayCounted && todayCounted->zone == zone.id() && todayCounted->day == now.toTimeZone(zone).date())
+    return todayCounted->events;
+  return todayEventCount(quests, now, zone);
 }
 
 const DayEvent* KingdomRealmSnapshot::dayEvent(const Quest& quest) const { return dayEventsByQuestID.find(quest); }

@@ -79,6 +79,18 @@ struct KingdomRealmSnapshot {
   // world-quest input, no load, no reward).
   std::optional<QString> demoLine;
 
+  // The day's events as build() counted them for the calendar realm, with
+  // the day and zone counted for: the live summary, which shows the same
+  // number, takes it while that day lasts instead of reading every quest of
+  // the window again on the interface thread.
+  struct TodayCount {
+    QDate day;
+    QByteArray zone;
+    qint64 events = 0;
+    bool operator==(const TodayCount&) const = default;
+  };
+  std::optional<TodayCount> todayCounted;
+
   // Raised by the coordinator at each rebuild: what memos key on, since two
   // rebuilds within a millisecond share a builtAt.
   quint64 revision = 0;
@@ -87,6 +99,9 @@ struct KingdomRealmSnapshot {
   // The calendar's events of the day `now` falls on in `zone`, whatever realm
   // holds them: what the calendar realm and the live summary both count.
   static qint64 todayEventCount(const KingdomQuestSelection& quests, const QDateTime& now, const QTimeZone& zone);
+  // The same count of `quests`: the one build() made when it is of that day
+  // and zone, else counted.
+  qint64 todayEvents(const QDateTime& now, const QTimeZone& zone) const;
 
   // The calendar of the day event of the quest's occurrence.
   std::optional<QString> calendarID(const Quest& quest) const;

@@ -249,6 +249,14 @@ TEST(KingdomRealmSnapshot, CountsEachRealmAndWhatIsTheUsers) {
   bed.sources.identity.linearMemberID = "linear:name:i2";
   bed.sources.identity.displayName.clear();
   EXPECT_EQ(bed.build().spot(KingdomRealmID::tickets).personalCount, 1);
+
+  // The day's events as the live summary reads them: the count made by the
+  // build while its day lasts in its zone, a count of the quests after it.
+  EXPECT_EQ(snap.todayEvents(kNow.addSecs(13 * 3600), kParis), 4);
+  EXPECT_EQ(snap.todayEvents(kNow.addDays(1), kParis), 0);
+  EXPECT_EQ(snap.todayEvents(kNow.addSecs(14 * 3600 + 60), kParis), 0);  // past midnight
+  const QTimeZone tokyo("Asia/Tokyo");  // another zone: counted there
+  EXPECT_EQ(snap.todayEvents(kNow, tokyo), KingdomRealmSnapshot::todayEventCount(snap.quests, kNow, tokyo));
 }
 
 TEST(KingdomRealmSnapshot, PreparesOffersAndWorldQuestInputs) {

@@ -142,7 +142,7 @@ std::optional<KingdomLiveFamilyAnnouncement> KingdomLiveMapModel::calendarAnnoun
 KingdomLiveMapSummary KingdomLiveMapModel::summaryOf(const KingdomRealmSnapshot& snapshot, const QDateTime& now,
                                                      const QTimeZone& zone) {
   KingdomLiveMapSummary summary;
-  summary.todayEvents = KingdomRealmSnapshot::todayEventCount(snapshot.quests, now, zone);
+  summary.todayEvents = snapshot.todayEvents(now, zone);
   summary.tasks = snapshot.taskQuests.size();  // as the task map and the sidebar count them
   summary.reminders = snapshot.reminders.size();
   summary.tickets = snapshot.linearIssues.size();
