@@ -49,6 +49,22 @@ TEST_F(KingdomZoneMapImageCacheTest, EachNameIsLookedForOnceHitOrMiss) {
             cache.image(QStringLiteral("zone_top_only"))->cacheKey());
 }
 
+TEST_F(KingdomZoneMapImageCacheTest, APictureIsKnownToBeThereWithoutBeingDecoded) {
+  int decoded = 0;
+  KingdomZoneMapImageCache cache([&](const QString& name) {
+    ++decoded;
+    return KingdomZoneMapImageCache::loadImage(name, folders);
+  });
+  EXPECT_TRUE(cache.readable(QStringLiteral("zone_top_only"), folders));
+  EXPECT_FALSE(cache.readable(QStringLiteral("zone_nowhere"), folders));
+  EXPECT_TRUE(cache.readable(QStringLiteral("kingdom_live_map_no_buildings")));
+  EXPECT_EQ(decoded, 0);
+  // One decoded and kept answers for itself.
+  EXPECT_FALSE(cache.image(QStringLiteral("zone_missing")));
+  EXPECT_FALSE(cache.readable(QStringLiteral("zone_missing"), folders));
+  EXPECT_EQ(decoded, 1);
+}
+
 TEST_F(KingdomZoneMapImageCacheTest, TheAppsMapPicturesAreFound) {
   for (const char* name :
        {"kingdom_live_map", "kingdom_live_map_no_buildings", "kingdom_calendar_map", "kingdom_live_map_snow",
