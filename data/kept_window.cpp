@@ -1,5 +1,6 @@
 #include "data/kept_window.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <atomic>
@@ -544,6 +545,14 @@ std::optional<KeptWindow> KeptWindows::decode(const QByteArray& bytes, const std
   } catch (const Damaged&) {
     return std::nullopt;
   }
+}
+
+std::optional<KeptWindows::Head> KeptWindows::readHead(const QString& path) {
+  // The magic, the checksum, the key's length and a key of 20 bytes, and
+  // the interval's two ends: well within the first 256 bytes.
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return head(file.read(256));
 }
 
 std::optional<QByteArray> KeptWindows::readBytes(const QString& path) {

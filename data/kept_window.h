@@ -60,6 +60,8 @@ std::optional<Head> head(const QByteArray& bytes);
 // decoded to the end).
 std::optional<KeptWindow> decode(const QByteArray& bytes, const std::atomic<bool>* stop = nullptr);
 
+// The head of the file at `path`, from its first bytes alone.
+std::optional<Head> readHead(const QString& path);
 // The file at `path`, whole; none when it is missing or unreadable.
 std::optional<QByteArray> readBytes(const QString& path);
 // The file at `path`, decoded; none when it is missing or not a window.

@@ -1,6 +1,5 @@
 #include "data/quest_store.h"
 
-#include <QPromise>
 #include <chrono>
 
 #include "data/unwired_calendar_backend.h"
@@ -72,17 +71,14 @@ QuestStore::QuestStore(Services services, QObject* parent)
   keptWindowFile_ = services.keptWindowFile;
   keeping_ = std::make_unique<QThreadPool>();
   keeping_->setMaxThreadCount(1);
+  // Its head (a few bytes) is read here, the rest on a worker.
   if (!keptWindowFile_.isEmpty()) {
-    auto interval = std::make_shared<QPromise<std::optional<DateInterval>>>();
-    keptInterval_ = interval->future();
-    interval->start();
+    if (const std::optional<KeptWindows::Head> head = KeptWindows::readHead(keptWindowFile_))
+      keptInterval_ = head->interval;
     keptUnwanted_ = std::make_shared<std::atomic<bool>>(false);
-    keptWindow_ = WorkerPool::run([path = keptWindowFile_, interval, unwanted = keptUnwanted_] {
+    keptWindow_ = WorkerPool::run([path = keptWindowFile_, unwanted = keptUnwanted_] {
       const std::optional<QByteArray> bytes = KeptWindows::readBytes(path);
-      const std::optional<KeptWindows::Head> head = bytes ? KeptWindows::head(*bytes) : std::nullopt;
-      interval->addResult(head ? std::optional(head->interval) : std::nullopt);
-      interval->finish();
-      if (!head) return std::optional<KeptWindow>();
+      if (!bytes) return std::optional<KeptWindow>();
       return KeptWindows::decode(*bytes, unwanted.get());
     });
   }

@@ -837,7 +837,7 @@ class QuestStore : public QObject {
   // waits for the rest nor lets it be decoded to the end (`keptUnwanted_`).
   QString keptWindowFile_;
   QFuture<std::optional<KeptWindow>> keptWindow_;
-  QFuture<std::optional<DateInterval>> keptInterval_;
+  std::optional<DateInterval> keptInterval_;
   std::shared_ptr<std::atomic<bool>> keptUnwanted_;
   QByteArray keptKey_;
   std::unique_ptr<QThreadPool> keeping_;  // the writes of the window kept, one at a time

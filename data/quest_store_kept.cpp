@@ -87,7 +87,7 @@ QByteArray QuestStore::windowKey(const QByteArray& readKey, RPGMode mode, const 
 QCoro::Task<std::optional<QuestStore::KnownWindow>> QuestStore::knownWindowFor(DateInterval interval) {
   // Only a start's first window comes from the last run.
   QFuture<std::optional<KeptWindow>> kept = std::exchange(keptWindow_, {});
-  const QFuture<std::optional<DateInterval>> keptInterval = std::exchange(keptInterval_, {});
+  const std::optional<DateInterval> keptInterval = std::exchange(keptInterval_, std::nullopt);
   const std::shared_ptr<std::atomic<bool>> unwanted = std::exchange(keptUnwanted_, {});
   // The window kept is not decoded further, nor waited for.
   const auto giveUpKept = [&kept, &unwanted] {
@@ -96,28 +96,16 @@ QCoro::Task<std::optional<QuestStore::KnownWindow>> QuestStore::knownWindowFor(D
   };
   const bool shown = !shownKey_.isEmpty() && publishedInterval_ == interval;
   // The pipeline's items and the deletions under way change what a read
-  // shows: a window known holds neither.
+  // shows: a window known holds neither. A window kept of another interval
+  // (the user had turned elsewhere) is known from its head: the files are
+  // then looked at by the read of the first week alone.
   if ((!kept.isValid() && !shown) || (kept.isValid() && publishedInterval_) ||
-      !(interval.start < interval.end) || !tombstones_.isEmpty() ||
-      !integrations_.calendarItems(interval, hiddenCalendarIDs_).isEmpty()) {
+      (kept.isValid() && keptInterval != interval) || !(interval.start < interval.end) ||
+      !tombstones_.isEmpty() || !integrations_.calendarItems(interval, hiddenCalendarIDs_).isEmpty()) {
     giveUpKept();
     co_return std::nullopt;
   }
   QPointer<QuestStore> self(this);
-  // A window kept of another interval (the user had turned elsewhere) is
-  // known as soon as its head is read: the files are then looked at by the
-  // read of the first week alone.
-  const bool headFirst = kept.isValid() && keptInterval.isValid();
-  const QFuture<void> headRead = headFirst ? QFuture<void>(keptInterval) : QtFuture::makeReadyFuture();
-  co_await headRead;
-  if (!self) {
-    giveUpKept();
-    co_return std::nullopt;
-  }
-  if (headFirst && !(keptInterval.resultCount() > 0 && keptInterval.result() == interval)) {
-    giveUpKept();
-    co_return std::nullopt;
-  }
   EventStore* store = &calendarStore_;
   const QSet<QString> hidden = hiddenCalendarIDs_;
   const QSet<QString> own = ownAddresses();

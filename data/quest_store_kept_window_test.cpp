@@ -162,6 +162,9 @@ TEST(KeptWindow, ReadsBackEveryValueOfTheForgedWindow) {
   EXPECT_EQ(head->interval, window->interval);
   EXPECT_EQ(read.currentInterval(), window->interval);
   EXPECT_FALSE(KeptWindows::head(bytes.left(12)));
+  const std::optional<KeptWindows::Head> fromFile = KeptWindows::readHead(runs.keptFile());
+  ASSERT_TRUE(fromFile);
+  EXPECT_EQ(fromFile->interval, window->interval);
   const std::atomic<bool> stop = true;
   EXPECT_FALSE(KeptWindows::decode(bytes, &stop));
 }
