@@ -170,12 +170,18 @@ void KingdomTaskSpeechBubble::followPresence() {
   effect->setOpacity(std::clamp(p, 0.0, 1.0));
 }
 
+double KingdomTaskSpeechBubble::column() const {
+  if (!column_) column_ = textColumnWidth(text_);
+  return *column_;
+}
+
 QStringList KingdomTaskSpeechBubble::shownLines() const {
+  if (lines_) return *lines_;
   QTextLayout layout(text_, textFont());
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(option);
-  const qreal width = textColumnWidth(text_);
+  const qreal width = column();
   QStringList lines;
   layout.beginLayout();
   while (lines.size() < kMaxLines) {
@@ -186,13 +192,14 @@ QStringList KingdomTaskSpeechBubble::shownLines() const {
   }
   layout.endLayout();
   if (lines.isEmpty()) lines.append(QString());
+  lines_ = lines;
   return lines;
 }
 
 QRectF KingdomTaskSpeechBubble::cardRect() const {
   const int lines = int(shownLines().size());
   const qreal textHeight = std::max<qreal>(lines * QFontMetricsF(textFont()).lineSpacing(), kCloseSize + 1);
-  const qreal width = 2 * kPaddingX + textColumnWidth(text_) + kSpacing + kCloseSize;
+  const qreal width = 2 * kPaddingX + column() + kSpacing + kCloseSize;
   return {qreal(kShadowRoom), qreal(kShadowRoom), width, 2 * kPaddingY + textHeight};
 }
 
@@ -236,7 +243,7 @@ void KingdomTaskSpeechBubble::paintEvent(QPaintEvent*) {
   const qreal lineHeight = QFontMetricsF(textFont()).lineSpacing();
   qreal y = card.top() + kPaddingY;
   for (const QString& line : shownLines()) {
-    p.drawText(QRectF(card.left() + kPaddingX, y, textColumnWidth(text_), lineHeight),
+    p.drawText(QRectF(card.left() + kPaddingX, y, column(), lineHeight),
                Qt::AlignLeft | Qt::AlignVCenter, line);
     y += lineHeight;
   }

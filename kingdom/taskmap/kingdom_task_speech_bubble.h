@@ -74,7 +74,12 @@ class KingdomTaskSpeechBubble : public QWidget {
   void glide(double target, const Spring& spring, std::optional<double> from = std::nullopt);
   void followPresence();
 
+  // The column's width, then the lines: laid out once, the text and its
+  // face never change (each size and paint asks for them).
+  double column() const;
   QString text_;
+  mutable std::optional<double> column_;
+  mutable std::optional<QStringList> lines_;
   ColorPair tint_;
   bool autoCloses_;
   Scheduler& scheduler_;
