@@ -223,10 +223,12 @@ class QuestStore : public QObject {
                                        qsizetype* crowdedSeries = nullptr,
                                        const std::atomic<bool>* cancelled = nullptr,
                                        QByteArray* readKey = nullptr);
-  // The same, split into timed and all-day, content duplicates removed.
+  // The same, split into timed and all-day, content duplicates removed;
+  // with `withReadKey`, what the read was made from too (only a window
+  // that may be kept needs it, and it costs a look over every file known).
   static DayEvents fetchDayEvents(EventStore& store, const DateInterval& interval,
                                   const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
-                                  const std::atomic<bool>* cancelled = nullptr);
+                                  const std::atomic<bool>* cancelled = nullptr, bool withReadKey = false);
   // A digest of what a read of the window is made from: the calendar
   // store's content key, the calendars read, the window, the hidden
   // calendars and the user's addresses. Equal keys, equal reads. Empty when
@@ -619,7 +621,7 @@ class QuestStore : public QObject {
   // again. With `cancel`, setting it makes the read give up (it answers
   // nothing then); without, it gives up as the store goes.
   QFuture<DayEvents> fetchOffMain(const DateInterval& interval, bool fresh = true,
-                                  std::shared_ptr<std::atomic<bool>> cancel = nullptr);
+                                  std::shared_ptr<std::atomic<bool>> cancel = nullptr, bool withReadKey = false);
   QCoro::Task<std::optional<EventStoreError>> performWriteOffMain(std::function<void()> write);
   // Runs the read on a worker in turn with the loads and writes; false when
   // the store went away meanwhile (nothing of it may then be touched).

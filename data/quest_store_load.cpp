@@ -178,8 +178,8 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
   // hidden calendars are then dropped one by one below.
   const auto restriction = shown.isEmpty() ? std::nullopt : std::optional<QStringList>(shown);
   const auto stop = [cancelled] { return cancelled && cancelled->load(std::memory_order_relaxed); };
-  EventListing listed =
-      store.listing(interval.start.toDateTime(), interval.end.toDateTime(), restriction, cancelled);
+  EventListing listed = store.listing(interval.start.toDateTime(), interval.end.toDateTime(), restriction,
+                                      cancelled, readKeyOut != nullptr);
   if (readKeyOut) *readKeyOut = readKey(listed.contentKey, calendars, interval, hidden, ownAddresses);
   // A page of weeks holds thousands of occurrences of fewer events: each
   // event is converted once, side by side in runs, in the calling thread's
@@ -253,10 +253,10 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
 QuestStore::DayEvents QuestStore::fetchDayEvents(EventStore& store, const DateInterval& interval,
                                                  const QSet<QString>& hidden,
                                                  const QSet<QString>& ownAddresses,
-                                                 const std::atomic<bool>* cancelled) {
+                                                 const std::atomic<bool>* cancelled, bool withReadKey) {
   DayEvents out;
-  QList<DayEvent> events =
-      visibleEvents(store, interval, hidden, ownAddresses, &out.crowdedSeries, cancelled, &out.readKey);
+  QList<DayEvent> events = visibleEvents(store, interval, hidden, ownAddresses, &out.crowdedSeries, cancelled,
+                                         withReadKey ? &out.readKey : nullptr);
   if (cancelled && cancelled->load(std::memory_order_relaxed)) return {};
   // The timed events, most of a window, stay where they are.
   for (DayEvent& event : events)
@@ -275,7 +275,8 @@ QuestStore::DayEvents QuestStore::fetchDayEvents(EventStore& store, const DateIn
 }
 
 QFuture<QuestStore::DayEvents> QuestStore::fetchOffMain(const DateInterval& interval, bool fresh,
-                                                        std::shared_ptr<std::atomic<bool>> cancel) {
+                                                        std::shared_ptr<std::atomic<bool>> cancel,
+                                                        bool withReadKey) {
   EventStore* store = &calendarStore_;
   const QSet<QString> hidden = hiddenCalendarIDs_;
   const QSet<QString> own = ownAddresses();
@@ -283,12 +284,12 @@ QFuture<QuestStore::DayEvents> QuestStore::fetchOffMain(const DateInterval& inte
   // Before the read: every change counted by then reaches it.
   changesBeforeRead_ = store->changesFound();
   const std::optional<QString> language = Loc::currentLanguage();
-  QFuture<DayEvents> fetch = WorkerPool::run([store, interval, hidden, own, fresh, cancel, language] {
+  QFuture<DayEvents> fetch = WorkerPool::run([store, interval, hidden, own, fresh, cancel, language, withReadKey] {
     // Titles given to untitled events are in the caller's language.
     Loc::LanguageScope scope(language);
     // Fresh from the files: a sync tool may have changed them since.
     if (fresh) store->reset();
-    return fetchDayEvents(*store, interval, hidden, own, cancel.get());
+    return fetchDayEvents(*store, interval, hidden, own, cancel.get(), withReadKey);
   });
   // Its own future, finished with the read: the load takes the events out
   // of the read's (which leaves that one empty, never to finish again).
@@ -339,7 +340,7 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   const auto cancel = showedFirst ? std::make_shared<std::atomic<bool>>(false) : nullptr;
   if (cancel) windowReads_.insert(turn, cancel);
   QFuture<DayEvents> fetch =
-      granted ? fetchOffMain(interval, !first, cancel) : QtFuture::makeReadyFuture(DayEvents{});
+      granted ? fetchOffMain(interval, !first, cancel, true) : QtFuture::makeReadyFuture(DayEvents{});
   const QFuture<void> read(fetch);
   co_await read;
   if (!self) co_return;

@@ -25,7 +25,7 @@ struct EventListing {
   QList<StoreEvent> events;
   QList<Occurrence> occurrences;
   // What the listing was read from, as EventStore::contentKey gives it;
-  // empty when the store cannot tell.
+  // empty when the store cannot tell or was not asked.
   QByteArray contentKey;
 
   // The occurrence `n` whole, as a list of occurrences holds it.

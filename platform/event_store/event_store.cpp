@@ -5,7 +5,7 @@ EventStoreError::EventStoreError(Kind kind, const QString& message)
 
 EventListing EventStore::listing(const QDateTime& start, const QDateTime& end,
                                  const std::optional<QStringList>& calendarIds,
-                                 const std::atomic<bool>* cancelled) {
+                                 const std::atomic<bool>* cancelled, bool) {
   EventListing out;
   out.events = events(start, end, calendarIds, cancelled);
   out.occurrences.reserve(out.events.size());

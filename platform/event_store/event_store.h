@@ -69,10 +69,12 @@ class EventStore : public QObject {
   // The occurrences events() lists, in its order, as the events they
   // belong to and their times. A store that reads each event once for all
   // its occurrences gives each event once; by default each occurrence is
-  // an event of its own.
+  // an event of its own. With `withContentKey` it also tells what it was
+  // read from (EventListing::contentKey), which may cost a look over every
+  // file the store knows.
   virtual EventListing listing(const QDateTime& start, const QDateTime& end,
                                const std::optional<QStringList>& calendarIds = std::nullopt,
-                               const std::atomic<bool>* cancelled = nullptr);
+                               const std::atomic<bool>* cancelled = nullptr, bool withContentKey = false);
   // A series (or single event) by identifier: its first occurrence.
   virtual std::optional<StoreEvent> event(const QString& identifier) = 0;
   using QObject::event;  // the event handler of QObject, not hidden by the above

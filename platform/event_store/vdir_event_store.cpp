@@ -1557,7 +1557,7 @@ bool VdirEventStore::visitEvents(const QDateTime& start, const QDateTime& end,
                                  const std::function<void(const StoreEvent&)>& visit,
                                  const std::optional<QStringList>& calendarIds,
                                  const std::atomic<bool>* cancelled) {
-  std::optional<EventListing> found = listWindow(start, end, calendarIds, cancelled);
+  std::optional<EventListing> found = listWindow(start, end, calendarIds, cancelled, false);
   if (!found) return false;
   if (counted) counted(found->occurrences.size());
   // Each occurrence is written into its event as it is visited.
@@ -1574,14 +1574,15 @@ bool VdirEventStore::visitEvents(const QDateTime& start, const QDateTime& end,
 
 EventListing VdirEventStore::listing(const QDateTime& start, const QDateTime& end,
                                      const std::optional<QStringList>& calendarIds,
-                                     const std::atomic<bool>* cancelled) {
-  std::optional<EventListing> found = listWindow(start, end, calendarIds, cancelled);
+                                     const std::atomic<bool>* cancelled, bool withContentKey) {
+  std::optional<EventListing> found = listWindow(start, end, calendarIds, cancelled, withContentKey);
   return found ? std::move(*found) : EventListing{};
 }
 
 std::optional<EventListing> VdirEventStore::listWindow(const QDateTime& start, const QDateTime& end,
                                                        const std::optional<QStringList>& calendarIds,
-                                                       const std::atomic<bool>* cancelled) {
+                                                       const std::atomic<bool>* cancelled,
+                                                       bool withContentKey) {
   if (access() != CalendarAccess::granted || !(start < end)) return EventListing{};
   const Index index = readIndex();
   const QDateTime from = start.toUTC();
@@ -1710,7 +1711,7 @@ std::optional<EventListing> VdirEventStore::listWindow(const QDateTime& start, c
     out.occurrences.append(
         {qsizetype(l.mapped), std::move(l.start), std::move(l.end), std::move(l.occurrenceDate), l.detached});
   // After the listing: a series it found too costly to follow leaves none.
-  out.contentKey = d_->contentKeyOf(index.calendars);
+  if (withContentKey) out.contentKey = d_->contentKeyOf(index.calendars);
   return out;
 }
 

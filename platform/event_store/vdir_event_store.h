@@ -64,7 +64,7 @@ class VdirEventStore : public EventStore {
   // Each event once, however many of its occurrences the window holds.
   EventListing listing(const QDateTime& start, const QDateTime& end,
                        const std::optional<QStringList>& calendarIds = std::nullopt,
-                       const std::atomic<bool>* cancelled = nullptr) override;
+                       const std::atomic<bool>* cancelled = nullptr, bool withContentKey = false) override;
   // The occurrences events() lists, in the same order, handed one at a time
   // to `visit` instead of gathered into a list: a year holds tens of
   // thousands. The event handed over lives only during the call. `counted`
@@ -106,7 +106,7 @@ class VdirEventStore : public EventStore {
   // The listing of the window; none when `cancelled` stopped it.
   std::optional<EventListing> listWindow(const QDateTime& start, const QDateTime& end,
                                          const std::optional<QStringList>& calendarIds,
-                                         const std::atomic<bool>* cancelled);
+                                         const std::atomic<bool>* cancelled, bool withContentKey);
   struct Index;
   // The index a read works on: fresh from disk on a worker, as last read on
   // the interface thread.

@@ -158,6 +158,12 @@ TEST(VdirEventStoreListing, ManyFilesListAsEachOccurrenceReadsAlone) {
     EXPECT_EQ(e, *alone);
     EXPECT_EQ(e.title, QStringLiteral("Titre ") + e.uid.mid(5));
   }
+  // What the listing was read from, when asked: the store's content key.
+  const EventListing keyed = store->listing(from, to, calendars, nullptr, true);
+  EXPECT_FALSE(keyed.contentKey.isEmpty());
+  EXPECT_EQ(keyed.contentKey, store->contentKey());
+  EXPECT_EQ(keyed.occurrences.size(), expected);
+  EXPECT_TRUE(store->listing(from, to, calendars).contentKey.isEmpty());
 }
 
 // A store that decodes each file for one listing alone lists what a store
