@@ -121,8 +121,8 @@ void writeRuns(Bytes& out, qsizetype count, const std::function<void(Bytes&, qsi
   out.out.append(runs.out);
 }
 
-// The records writeRuns wrote, read side by side.
-// A read asked to stop (`stop` set) ends as a damaged one would, at the next run.
+// The records writeRuns wrote, read side by side. A read asked to stop
+// (`stop` set) ends as a damaged one would, at its next run.
 template <typename Record>
 QList<Record> readRuns(Cursor& in, const std::function<Record(Cursor&)>& read,
                        const std::atomic<bool>* stop = nullptr) {
