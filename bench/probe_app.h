@@ -8,9 +8,12 @@
 // opens in the mode asked for. The clock stands on Monday 17 March 2025,
 // 10:00 in Paris, the day bench/generate_calendar.py centres its events on.
 //
-// The app's files go into a folder of their own under `scratch`, which the
-// probe's parent removes; what it may make again goes beside the calendar
-// index, kept between runs.
+// The app's settings go into a folder of their own under `scratch`, which
+// the probe's parent removes. What it may make again, and the user's own
+// files (the character, the kingdom's stores), go beside the calendar
+// index, kept between runs: a returning user has them, and a first start
+// that writes a new character (its write waits for the disk) is not what a
+// start costs every day.
 
 #include <QDateTime>
 #include <QProcessEnvironment>
@@ -30,6 +33,7 @@
 #include "platform/keychain/memory_keychain.h"
 #include "platform/login_item/memory_login_item.h"
 #include "platform/notifications/fake_notification_server.h"
+#include "platform/paths/files.h"
 #include "platform/paths/temporary_app_folders.h"
 #include "platform/places/fake_position_source.h"
 #include "platform/preferences/memory_preferences.h"
@@ -37,16 +41,21 @@
 #include "platform/url_opener/recording_url_opener.h"
 
 // The app's folders of one run, but for the folder of what may be made
-// again, kept between runs as the calendar index is (the window the last
-// run forged is kept there).
+// again (the window the last run forged is kept there) and the data
+// folder, kept between runs as the calendar index is.
 class ProbeFolders : public TemporaryAppFolders {
  public:
-  ProbeFolders(const QString& scratch, QString cache)
-      : TemporaryAppFolders(scratch), cache_(std::move(cache)) {}
+  ProbeFolders(const QString& scratch, QString cache, QString data)
+      : TemporaryAppFolders(scratch), cache_(std::move(cache)), data_(std::move(data)) {}
   QString cacheDir() const override { return cache_; }
+  QString dataDir() const override {
+    Files::ensurePrivateDir(data_);
+    return data_;
+  }
 
  private:
   QString cache_;
+  QString data_;
 };
 
 struct ProbeApp {
@@ -68,7 +77,8 @@ struct ProbeApp {
   std::unique_ptr<TovikMacApp> app;
 
   ProbeApp(const char* root, const char* cache, const QString& scratch, CalendarHomeMode home)
-      : folders(scratch, QString::fromLocal8Bit(cache) + QStringLiteral("/app")),
+      : folders(scratch, QString::fromLocal8Bit(cache) + QStringLiteral("/app"),
+                QString::fromLocal8Bit(cache) + QStringLiteral("/app-data")),
         calendars(probeCalendarOptions(root, cache)) {
     preferences.set(QStringLiteral("olvoOnboardedV1"), true);
     preferences.set(QString::fromLatin1(CalendarHomeModes::kPreferenceKey),
