@@ -1,5 +1,6 @@
 #include "data/world_quests_store.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 #include "data/tovik_store.h"
@@ -28,6 +29,7 @@ WorldQuestsStore::WorldQuestsStore(const AppFolders& folders, const Clock& clock
     : QObject(parent), file_(folders, QString::fromLatin1(kFileName), clock) {
   QString problem;
   board_ = file_.load<WorldQuests::DailyBoard>(&problem);
+  saved_ = board_;  // what the file holds
   if (!problem.isEmpty()) report(problem);
 }
 
@@ -40,7 +42,12 @@ void WorldQuestsStore::persist() {
   if (!board_) return;
   // A failed write leaves the board right in memory; the next evaluation saves again.
   const FileStatus status = file_.save(*board_);
-  if (!status.ok()) report(status.error);
+  if (status.ok()) {
+    saved_ = board_;
+  } else {
+    saved_.reset();
+    report(status.error);
+  }
 }
 
 void WorldQuestsStore::ensureBoard(const QString& dayKey, const WorldQuests::Candidates& candidates,
@@ -70,7 +77,10 @@ QList<WorldQuests::Objective> WorldQuestsStore::applyEvaluation(const PresentSta
   if (!board_) return {};
   WorldQuests::Evaluation evaluation = WorldQuests::evaluate(*board_, liveState(present, *board_));
   board_ = evaluation.board;
-  persist();
+  // Every rebuild of the kingdom evaluates the board, on the interface
+  // thread: one it left as the file holds it is not written again (a write
+  // waits for the disk), unless the file has gone.
+  if (board_ != saved_ || !QFileInfo::exists(file_.path())) persist();
   const QList<WorldQuests::Objective> objectives = board_->objectives;
   for (const WorldQuests::Objective& objective : objectives) {
     if (!objective.completed || objective.credited || !rewardStore_) continue;

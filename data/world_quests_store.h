@@ -78,6 +78,7 @@ class WorldQuestsStore : public QObject {
   StoreFile file_;
   QPointer<TovikStore> rewardStore_;
   std::optional<WorldQuests::DailyBoard> board_;
+  std::optional<WorldQuests::DailyBoard> saved_;  // as last written, when that write succeeded
   std::optional<WorldQuests::DailyBoard> demoBoard_;
   QString lastProblem_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFileInfo>
 
 #include "data/testing/store_test_bed.h"
 #include "data/tovik_store.h"
@@ -171,6 +172,27 @@ TEST_F(WorldQuestsStoreTest, AReceiptTheCharacterAlreadyHoldsCostsNothing) {
   store->applyEvaluation(present);
   EXPECT_EQ(gold(), gold0);
   EXPECT_EQ(xp(), xp0);
+}
+
+// Each rebuild of the kingdom evaluates the board: one that changed nothing
+// leaves the file as it is, unless it has gone.
+TEST_F(WorldQuestsStoreTest, AnEvaluationThatChangesNothingWritesNothing) {
+  auto store = openWith(threeObjectives());
+  store->setRewardStore(&character);
+  const auto stamp = [&] { return QFileInfo(bed.path(kFile)).lastModified(); };
+  QFile file(bed.path(kFile));
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-3600);
+  ASSERT_TRUE(file.setFileTime(before, QFileDevice::FileModificationTime));
+  file.close();
+  EXPECT_TRUE(store->applyEvaluation(nothingDone()).isEmpty());
+  EXPECT_EQ(stamp(), before);
+  // Something met: written (and paid).
+  WorldQuestsStore::PresentState answered = nothingDone();
+  answered.pendingInviteIDs.clear();
+  ASSERT_EQ(store->applyEvaluation(answered).size(), 1);
+  EXPECT_NE(stamp(), before);
+  EXPECT_EQ(onDisk(), *store->board());
 }
 
 TEST_F(WorldQuestsStoreTest, AnEmptyBoardIsSavedButOpensNoChest) {
