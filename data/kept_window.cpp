@@ -1,6 +1,5 @@
 #include "data/kept_window.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <atomic>
@@ -550,21 +549,15 @@ std::optional<KeptWindow> KeptWindows::decode(const QByteArray& bytes, const std
 std::optional<KeptWindows::Head> KeptWindows::readHead(const QString& path) {
   // The magic, the checksum, the key's length and a key of 20 bytes, and
   // the interval's two ends: well within the first 256 bytes.
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return head(file.read(256));
+  const FileRead file = Files::readStart(QFileInfo(path).absolutePath(), path, kLargestFile, 256);
+  if (file.state != FileRead::State::Read) return std::nullopt;
+  return head(file.bytes);
 }
 
 std::optional<QByteArray> KeptWindows::readBytes(const QString& path) {
   FileRead file = Files::read(QFileInfo(path).absolutePath(), path, kLargestFile);
   if (file.state != FileRead::State::Read) return std::nullopt;
   return std::move(file.bytes);
-}
-
-std::optional<KeptWindow> KeptWindows::read(const QString& path) {
-  const std::optional<QByteArray> bytes = readBytes(path);
-  if (!bytes) return std::nullopt;
-  return decode(*bytes);
 }
 
 bool KeptWindows::write(const QString& path, const KeptWindow& window) {

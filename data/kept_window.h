@@ -64,8 +64,6 @@ std::optional<KeptWindow> decode(const QByteArray& bytes, const std::atomic<bool
 std::optional<Head> readHead(const QString& path);
 // The file at `path`, whole; none when it is missing or unreadable.
 std::optional<QByteArray> readBytes(const QString& path);
-// The file at `path`, decoded; none when it is missing or not a window.
-std::optional<KeptWindow> read(const QString& path);
 // Replaces the file atomically; false when it could not be written (the
 // next start then reads the window as if none were kept).
 bool write(const QString& path, const KeptWindow& window);

@@ -337,31 +337,89 @@ int removeStaleTemporaries(const QString& folder, const QDateTime& now) {
   return removed;
 }
 
-FileRead read(const QString& root, const QString& path, qint64 maxBytes) {
-  const QString absolute = QDir::isAbsolutePath(path) ? path : QDir(root).filePath(path);
+namespace {
+
+// The file at `path` opened as read() opens it, after the same checks: its
+// descriptor (the caller closes it) and size, or what read() answers
+// instead.
+struct CheckedOpen {
+  int fd = -1;
+  qint64 size = 0;
+  QString absolute;
+  FileRead answer;
+};
+
+CheckedOpen openChecked(const QString& root, const QString& path, qint64 maxBytes) {
+  CheckedOpen out;
+  out.absolute = QDir::isAbsolutePath(path) ? path : QDir(root).filePath(path);
+  const QString& absolute = out.absolute;
   struct stat info {};
   if (::lstat(QFile::encodeName(absolute).constData(), &info) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return {};
-    return readFailed(absolute, errno);
+    if (errno != ENOENT && errno != ENOTDIR) out.answer = readFailed(absolute, errno);
+    return out;
   }
   const auto resolved = PathSafety::resolveUnder(root, absolute);
   if (!resolved) {
-    if (::stat(QFile::encodeName(absolute).constData(), &info) != 0) return readFailed(absolute, errno);
-    return refused(FileRead::State::OutsideRoot, absolute,
-                   QStringLiteral("leads outside %1 once its links are followed: not read").arg(root));
+    out.answer = ::stat(QFile::encodeName(absolute).constData(), &info) != 0
+                     ? readFailed(absolute, errno)
+                     : refused(FileRead::State::OutsideRoot, absolute,
+                               QStringLiteral("leads outside %1 once its links are followed: not read").arg(root));
+    return out;
   }
   // The resolved path has no link left: what it names is what would be opened.
   const QByteArray native = QFile::encodeName(*resolved);
-  if (::lstat(native.constData(), &info) != 0) return readFailed(absolute, errno);
-  if (auto refusedRead = refusal(absolute, info, maxBytes)) return *refusedRead;
-
+  if (::lstat(native.constData(), &info) != 0) {
+    out.answer = readFailed(absolute, errno);
+    return out;
+  }
+  if (auto refusedRead = refusal(absolute, info, maxBytes)) {
+    out.answer = *refusedRead;
+    return out;
+  }
   const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return readFailed(absolute, errno);
-  const auto closeFd = qScopeGuard([fd] { ::close(fd); });
-  if (::fstat(fd, &info) != 0) return readFailed(absolute, errno);
-  if (auto refusedRead = refusal(absolute, info, maxBytes)) return *refusedRead;
+  if (fd < 0) {
+    out.answer = readFailed(absolute, errno);
+    return out;
+  }
+  if (::fstat(fd, &info) != 0) {
+    out.answer = readFailed(absolute, errno);
+    ::close(fd);
+    return out;
+  }
+  if (auto refusedRead = refusal(absolute, info, maxBytes)) {
+    out.answer = *refusedRead;
+    ::close(fd);
+    return out;
+  }
+  out.fd = fd;
+  out.size = info.st_size;
+  return out;
+}
 
-  return readOpen(fd, absolute, info.st_size, maxBytes);
+}  // namespace
+
+FileRead read(const QString& root, const QString& path, qint64 maxBytes) {
+  const CheckedOpen opened = openChecked(root, path, maxBytes);
+  if (opened.fd < 0) return opened.answer;
+  const auto closeFd = qScopeGuard([fd = opened.fd] { ::close(fd); });
+  return readOpen(opened.fd, opened.absolute, opened.size, maxBytes);
+}
+
+FileRead readStart(const QString& root, const QString& path, qint64 maxBytes, qsizetype firstBytes) {
+  const CheckedOpen opened = openChecked(root, path, maxBytes);
+  if (opened.fd < 0) return opened.answer;
+  const auto closeFd = qScopeGuard([fd = opened.fd] { ::close(fd); });
+  QByteArray bytes(std::clamp<qsizetype>(firstBytes, 0, qsizetype(maxBytes)), Qt::Uninitialized);
+  qsizetype got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(opened.fd, bytes.data() + got, size_t(bytes.size() - got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return readFailed(opened.absolute, errno);
+    if (n == 0) break;
+    got += n;
+  }
+  bytes.truncate(got);
+  return {FileRead::State::Read, bytes, {}};
 }
 
 FileRead readOpen(int fd, const QString& path, qint64 expectedSize, qint64 maxBytes) {

@@ -139,6 +139,10 @@ inline constexpr qint64 kLargestStoreFile = 16 * 1024 * 1024;
 // waits (O_NONBLOCK) nor follows a link swapped in meanwhile; the checks are
 // made again on what was opened.
 FileRead read(const QString& root, const QString& path, qint64 maxBytes);
+// The first `firstBytes` bytes (fewer when the file is shorter) of the file
+// read() would read whole, after the same checks: a file over `maxBytes`
+// is refused though only its start is wanted.
+FileRead readStart(const QString& root, const QString& path, qint64 maxBytes, qsizetype firstBytes);
 // The rest of the file open as `fd`, about `expectedSize` bytes, never more
 // than `maxBytes`: Read, Failed or TooLarge, the error naming `path`.
 FileRead readOpen(int fd, const QString& path, qint64 expectedSize, qint64 maxBytes);

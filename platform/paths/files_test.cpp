@@ -192,14 +192,20 @@ TEST(Files, ReadOpensOnlyRegularFilesUnderTheRootWithinTheLimit) {
       {at("socket"), State::NotRegular, {}},
   };
   for (const auto& c : cases) {
+    // Read whole, and the start alone (what a file's head is read with),
+    // after the same checks.
     const FileRead read = Files::read(root, c.path, 64);
-    EXPECT_EQ(read.state, c.state) << c.path.toStdString();
-    EXPECT_EQ(read.bytes, c.bytes) << c.path.toStdString();
-    const bool failed = c.state != State::Read && c.state != State::Missing;
-    EXPECT_EQ(read.error.isEmpty(), !failed) << c.path.toStdString();
-    if (failed) {
-      EXPECT_TRUE(read.error.contains(c.path)) << read.error.toStdString();
+    const FileRead start = Files::readStart(root, c.path, 64, 2);
+    for (const FileRead& r : {read, start}) {
+      EXPECT_EQ(r.state, c.state) << c.path.toStdString();
+      const bool failed = c.state != State::Read && c.state != State::Missing;
+      EXPECT_EQ(r.error.isEmpty(), !failed) << c.path.toStdString();
+      if (failed) {
+        EXPECT_TRUE(r.error.contains(c.path)) << r.error.toStdString();
+      }
     }
+    EXPECT_EQ(read.bytes, c.bytes) << c.path.toStdString();
+    EXPECT_EQ(start.bytes, c.bytes.left(2)) << c.path.toStdString();
   }
   EXPECT_FALSE(fifo.wasOpened());
 }
