@@ -165,6 +165,10 @@ def main(argv):
         st = os.stat(moc)
         key.update(("%s\0%d\0%d\0" % (moc, st.st_size, st.st_mtime_ns)).encode())
         key.update(paths.fold(os.getcwd()).encode() + b"\0")
+        # moc names the header by its path from the output's folder: the same
+        # in every clone only while the build folder sits at the same place
+        # in the checkout.
+        key.update(os.path.relpath(os.path.realpath(source), os.path.realpath(binary)).encode() + b"\0")
         for a in args:
             key.update(paths.fold(a).encode() + b"\0")
         for name in inputs:

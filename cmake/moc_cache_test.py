@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks cmake/moc_cache.py with a stand-in for moc that counts its runs.
 
-The stand-in writes, like moc, an output naming the header by its absolute
-path and a dependency file listing the header and what it includes, and
+The stand-in writes, like moc, an output naming the header by its path from
+the output's folder and a dependency file listing the header and what it includes, and
 fails for a header that says so. Each case runs the wrapper in a clone of
 its own (another folder) over one cache folder.
 """
@@ -29,7 +29,8 @@ if "FAIL" in text:
 deps = [header] + [os.path.join(os.path.dirname(header), line.split('"')[1])
                    for line in text.splitlines() if line.startswith("#include")]
 body = "".join(open(d).read() for d in deps)
-open(out, "w").write('#include "%s"\n// %s\n' % (header, body.replace("\n", " ")))
+open(out, "w").write('#include "%s"\n// %s\n' % (os.path.relpath(header, os.path.dirname(out)),
+                                                  body.replace("\n", " ")))
 open(out + ".d", "w").write(out + ": " + " \\\n  ".join(deps) + "\n")
 sys.stderr.write("note from moc\n")
 '''
@@ -61,8 +62,9 @@ class Bed:
         with open(self.runs) as f:
             return len(f.read().splitlines())
 
-    def run(self, source, header="widget.h"):
-        build = os.path.join(source, "build")
+    def run(self, source, header="widget.h", build_folder="build"):
+        build = os.path.join(source, build_folder)
+        os.makedirs(build, exist_ok=True)
         out = os.path.join(build, "moc_" + header + ".cpp")
         env = dict(os.environ, KELVARA_MOC_CACHE=self.cache, FAKE_MOC_RUNS=self.runs)
         result = subprocess.run(
@@ -91,29 +93,36 @@ def main():
         second = bed.clone(files)
         code, output, depfile, err = bed.run(second)
         expect(code == 0 and bed.moc_runs() == 1, "another clone of the same files is served from the cache")
-        expect(output.startswith('#include "%s/widget.h"' % second), "the output names this clone's header")
+        expect(output.startswith('#include "../widget.h"'), "the output names the header from its own folder")
         expect(depfile.startswith(os.path.join(second, "build")) and first not in depfile,
                "the dependency file names this clone's files only")
         expect("note from moc" in err, "what moc printed is printed again")
+
+        # A build folder at another place in the checkout is not served an
+        # output whose path to the header leads elsewhere.
+        deeper = bed.clone(files)
+        code, output, _, _ = bed.run(deeper, build_folder=os.path.join("out", "release"))
+        expect(code == 0 and bed.moc_runs() == 2, "a build folder at another depth runs moc")
+        expect(output.startswith('#include "../../widget.h"'), "its output reaches the header")
 
         # An included file that changed, or the header itself, runs moc again;
         # going back to the old text is served again.
         changed = bed.clone(dict(files, **{"base.h": "class Base { int x; };\n"}))
         code, output, _, _ = bed.run(changed)
-        expect(bed.moc_runs() == 2 and "int x;" in output, "a changed included file runs moc again")
+        expect(bed.moc_runs() == 3 and "int x;" in output, "a changed included file runs moc again")
         edited = bed.clone(dict(files, **{"widget.h": files["widget.h"] + "// edited\n"}))
         bed.run(edited)
-        expect(bed.moc_runs() == 3, "a changed header runs moc again")
+        expect(bed.moc_runs() == 4, "a changed header runs moc again")
         back = bed.clone(files)
         code, output, _, _ = bed.run(back)
-        expect(bed.moc_runs() == 3 and "int x;" not in output, "both versions of the included file are kept")
+        expect(bed.moc_runs() == 4 and "int x;" not in output, "both versions of the included file are kept")
 
         # A failing moc fails the wrapper and leaves nothing to serve.
         failing = {"widget.h": "FAIL\n"}
         for _ in range(2):
             code, output, _, err = bed.run(bed.clone(failing))
             expect(code != 0 and "error in" in err, "a failing moc fails the wrapper")
-        expect(bed.moc_runs() == 5, "a failed run is never served from the cache")
+        expect(bed.moc_runs() == 6, "a failed run is never served from the cache")
 
         # Switched off, moc runs every time.
         source = bed.clone(files)
@@ -123,7 +132,7 @@ def main():
                         os.path.join(build, "moc.cpp"), "--output-dep-file",
                         os.path.join(source, "widget.h")], env=env, check=True, cwd=build,
                        capture_output=True)
-        expect(bed.moc_runs() == 6, "KELVARA_MOC_CACHE=off runs moc")
+        expect(bed.moc_runs() == 7, "KELVARA_MOC_CACHE=off runs moc")
     finally:
         shutil.rmtree(bed.root)
     print("moc cache: all cases passed")
