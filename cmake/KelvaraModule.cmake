@@ -296,8 +296,8 @@ function(kelvara_precompile_headers target)
     kelvara_pch_holder(${holder} ${gui} ${test})
   endif()
   target_compile_options(${target} PRIVATE -pthread)
-  # Reused once the folder is read: a target given paths meanwhile (see
-  # kelvara_path_define) has built its own instead.
+  # Reused once the folder is read: a target given headers of its own
+  # meanwhile builds its own instead.
   set_property(TARGET ${target} PROPERTY KELVARA_PCH_HOLDER ${holder})
   cmake_language(EVAL CODE "cmake_language(DEFER CALL kelvara_reuse_precompiled_headers [[${target}]])")
   # GLib's headers (libsecret) name members "signals", which Qt's keywords
@@ -323,10 +323,14 @@ endfunction()
 # Defines NAME, in each source file of TARGET, as the QString of PATH (a
 # folder of test data, a program the tests run). A path inside the checkout
 # or the build folder differs from clone to clone, and ccache would miss on
-# every file whose text holds it. So the generated header forced into the
-# target's files names the path relative to its root only, and one small
-# generated file of the target's own holds the two roots: only that file
-# differs between clones.
+# every file whose text holds it. So the definition names the path relative
+# to its root only, and one small generated file of the target's own holds
+# the two roots: only that file differs between clones.
+# The definition goes on the command line rather than into a header of the
+# target's precompiled headers: such a target can then borrow the shared
+# precompiled headers of its kind (which declare KelvaraPaths, core.h)
+# instead of building its own, a step of 10 to 20 s in every clone. Its files
+# built without them have the declarations forced in.
 function(kelvara_path_define target name path)
   file(RELATIVE_PATH in_build "${CMAKE_BINARY_DIR}" "${path}")
   file(RELATIVE_PATH in_source "${CMAKE_SOURCE_DIR}" "${path}")
@@ -337,14 +341,10 @@ function(kelvara_path_define target name path)
   else()
     message(FATAL_ERROR "kelvara_path_define: ${path} lies outside the checkout and the build folder")
   endif()
-  set_property(TARGET ${target} APPEND PROPERTY KELVARA_PATH_DEFINES "#define ${name} ${value}\n")
-  get_target_property(defines ${target} KELVARA_PATH_DEFINES)
-  string(JOIN "" content
-    "#pragma once\nclass QString;\n"
-    "namespace KelvaraPaths {\nQString inSource(const char* relative);\nQString inBuild(const char* relative);\n}\n"
-    ${defines})
+  target_compile_definitions(${target} PRIVATE "${name}=${value}")
   set(header "${CMAKE_CURRENT_BINARY_DIR}/${target}_paths.h")
-  file(CONFIGURE OUTPUT "${header}" CONTENT "${content}")
+  file(CONFIGURE OUTPUT "${header}" CONTENT
+    "#pragma once\nclass QString;\nnamespace KelvaraPaths {\nQString inSource(const char* relative);\nQString inBuild(const char* relative);\n}\n")
   set(roots "${CMAKE_CURRENT_BINARY_DIR}/${target}_paths.cpp")
   get_target_property(sources ${target} SOURCES)
   if(NOT "${roots}" IN_LIST sources)
@@ -366,30 +366,13 @@ QString inBuild(const char* relative) { return under(\"${CMAKE_BINARY_DIR}\", re
     set_source_files_properties("${roots}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
     list(APPEND sources "${roots}")
   endif()
-  # GCC takes a precompiled header only as the first file included: a header
-  # forced in before it would have every file of the target parse Qt and the
-  # standard library again. A target with precompiled headers carries the
-  # paths header in them (by name, so cmake_pch.hxx holds no absolute path);
-  # only its files built without them have it forced in. Such a target
-  # cannot borrow the shared precompiled headers of its kind: it builds its
-  # own, from the same headers and its paths header.
+  # GCC takes a precompiled header only before the first token: the header is
+  # forced only into the files built without one.
   get_target_property(holder ${target} KELVARA_PCH_HOLDER)
-  get_target_property(precompiled ${target} PRECOMPILE_HEADERS)
-  if(holder AND NOT precompiled)
-    get_target_property(shared_headers ${holder} PRECOMPILE_HEADERS)
-    target_precompile_headers(${target} PRIVATE ${shared_headers})
-    set(precompiled ${shared_headers})
-  endif()
-  if(precompiled)
-    if(NOT "<${target}_paths.h>" IN_LIST precompiled)
-      target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}")
-      target_precompile_headers(${target} PRIVATE "<${target}_paths.h>")
-    endif()
-  endif()
   foreach(src IN LISTS sources)
     get_source_file_property(options "${src}" COMPILE_OPTIONS)
     get_source_file_property(alone "${src}" SKIP_PRECOMPILE_HEADERS)
-    if(precompiled AND NOT alone)
+    if(holder AND NOT alone)
       continue()
     endif()
     if(src MATCHES "\\.cpp$" AND NOT "${header}" IN_LIST options)

@@ -33,3 +33,10 @@
 #include <QTimeZone>
 #include <QUrl>
 #include <QVariant>
+
+// Where a test program finds its data and the programs it runs: its
+// definitions come from kelvara_path_define (cmake/KelvaraModule.cmake).
+namespace KelvaraPaths {
+QString inSource(const char* relative);
+QString inBuild(const char* relative);
+}  // namespace KelvaraPaths
