@@ -266,11 +266,32 @@ constexpr Entry kEntries[] = {
     {"seal", "circle", false},
 };
 
+// Every icon of every paint asks: a table built once, where the first entry
+// of a name wins.
 const Entry* find(const QString& symbol) {
-  for (const Entry& e : kEntries) {
-    if (symbol == QLatin1String(e.symbol)) return &e;
-  }
-  return nullptr;
+  static const QHash<QString, const Entry*> bySymbol = [] {
+    QHash<QString, const Entry*> out;
+    for (const Entry& e : kEntries) {
+      const QString name = QString::fromLatin1(e.symbol);
+      if (!out.contains(name)) out.insert(name, &e);
+    }
+    return out;
+  }();
+  return bySymbol.value(symbol, nullptr);
+}
+
+// One kept rendering: the drawing, its tint (8 bits a channel), its size and
+// pixel ratio.
+struct Rendering {
+  const Entry* entry;
+  QRgb tint;
+  int size;
+  qreal ratio;
+  bool operator==(const Rendering&) const = default;
+};
+
+size_t qHash(const Rendering& r, size_t seed = 0) {
+  return qHashMulti(seed, quintptr(r.entry), r.tint, r.size, r.ratio);
 }
 
 QString pathOf(const Entry& e) { return QStringLiteral(":/kelvara/icons/%1.svg").arg(QLatin1String(e.file)); }
@@ -311,9 +332,8 @@ QStringList symbols() {
 QPixmap pixmap(const QString& symbol, const QColor& tint, int size, qreal devicePixelRatio) {
   const Entry* e = find(symbol);
   if (!e || size <= 0) return {};
-  static QHash<QString, QPixmap> cache;
-  const QString key =
-      QStringLiteral("%1|%2|%3|%4").arg(symbol, tint.name(QColor::HexArgb)).arg(size).arg(devicePixelRatio);
+  static QHash<Rendering, QPixmap> cache;
+  const Rendering key{e, tint.rgba(), size, devicePixelRatio};
   if (const auto it = cache.constFind(key); it != cache.constEnd()) return *it;
   const int px = qMax(1, qRound(size * devicePixelRatio));
   QPixmap out(px, px);
