@@ -1,6 +1,5 @@
 #include "kingdom/journey/kingdom_journey_tracker_view.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/ui/card_shadow_effect.h"
 #include "app/ui/control_click_guard.h"
 #include "app/ui/divider.h"
 #include "app/ui/eased_value.h"
@@ -55,11 +55,9 @@ KingdomJourneyTrackerView::KingdomJourneyTrackerView(Preferences& preferences, c
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(0, 0, 0, 0);
   // The card floats over the map.
-  auto* shadow = new QGraphicsDropShadowEffect(this);
-  shadow->setColor(QColor(0, 0, 0, 77));
-  shadow->setBlurRadius(16);
-  shadow->setOffset(0, 4);
-  setGraphicsEffect(shadow);
+  shadow_ = new CardShadowEffect(QColor(0, 0, 0, 77), 16, QPointF(0, 4), this);
+  shadow_->setCornerRadius(cornerRadius(folded));
+  setGraphicsEffect(shadow_);
   // A change made anywhere (another window, the file) folds or unfolds the card.
   connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
     if (key == QLatin1String(Model::kCollapsedKey)) rebuild();
@@ -135,8 +133,11 @@ QSize KingdomJourneyTrackerView::unfoldedSize() const {
                                                : layout->totalSizeHint().height()};
 }
 
+qreal KingdomJourneyTrackerView::cornerRadius(qreal folded) { return 12 + (9 - 12) * folded; }
+
 void KingdomJourneyTrackerView::followFold() {
   const qreal t = folding_->value();
+  shadow_->setCornerRadius(cornerRadius(t));
   const QSize open = model_->isCollapsed() ? QSize(kWidth, kFoldedSide) : unfoldedSize();
   if (!model_->isCollapsed()) openSize_ = open;
   const int w = int(std::lround(open.width() + (kFoldedSide - open.width()) * t));
@@ -342,8 +343,7 @@ QWidget* KingdomJourneyTrackerView::unfoldedCard() {
 void KingdomJourneyTrackerView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const qreal t = folding_->value();
-  const qreal radius = 12 + (9 - 12) * t;
+  const qreal radius = cornerRadius(folding_->value());
   const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   QColor fill = Theme::color(Theme::cardElevated, this);
   fill.setAlphaF(0.94);

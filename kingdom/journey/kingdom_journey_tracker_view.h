@@ -17,6 +17,7 @@
 #include "kingdom/journey/kingdom_journey_tracker_model.h"
 
 class AnimationTick;
+class CardShadowEffect;
 class Clock;
 class ControlClickGuard;
 class EasedValue;
@@ -64,6 +65,8 @@ class KingdomJourneyTrackerView : public QWidget {
   // The chevron folds on its ease; every other way, on the spring.
   void fold(bool collapsed, bool byChevron = false);
   void followFold();
+  // The card's corner radius, from unfolded (0) to folded (1).
+  static qreal cornerRadius(qreal folded);
   QWidget* unfoldedCard();
   QWidget* compactButton();
   QSize unfoldedSize() const;
@@ -71,6 +74,7 @@ class KingdomJourneyTrackerView : public QWidget {
   Preferences& preferences_;
   std::unique_ptr<KingdomJourneyTrackerModel> model_;
   ControlClickGuard* guard_;
+  CardShadowEffect* shadow_ = nullptr;
   // 0 unfolded, 1 folded: the one moving or last moved of the spring and the ease.
   EasedValue* folding_ = nullptr;
   EasedValue* springFold_ = nullptr;
