@@ -209,13 +209,19 @@ std::optional<QString> KingdomMapLayersView::buildingsKey() const {
   return key;
 }
 
+bool KingdomMapLayersView::keepsTopPicture() const {
+  const KingdomScourgeOverlay sky = scourgeOverlay(KingdomScourgeOverlay::Layer::sky);
+  return sky.drawsSky() && !sky.moves();
+}
+
 bool KingdomMapLayersView::stillPicturesReady() const {
   const QSizeF viewport(size());
   const qreal ratio = devicePixelRatioF();
   if (background_.usesProgressiveBuildings && buildings_.sprites().isEmpty()) return false;
   const std::optional<QString> buildings = buildingsKey();
   return ground_.holds(viewport, ratio, groundKey(Theme::appearanceOf(this))) &&
-         (!buildings || buildingsStill_.holds(viewport, ratio, *buildings)) && top_.fits(viewport, ratio);
+         (!buildings || buildingsStill_.holds(viewport, ratio, *buildings)) &&
+         (!keepsTopPicture() || top_.fits(viewport, ratio));
 }
 
 bool KingdomMapLayersView::prepareStillPictures() {
@@ -227,7 +233,7 @@ bool KingdomMapLayersView::prepareStillPictures() {
   const std::optional<QString> buildings = buildingsKey();
   const bool needsGround = !ground_.holds(viewport, ratio, ground);
   const bool needsBuildings = buildings && !buildingsStill_.holds(viewport, ratio, *buildings);
-  const bool needsCanvas = !top_.fits(viewport, ratio);
+  const bool needsCanvas = keepsTopPicture() && !top_.fits(viewport, ratio);
   if (!needsGround && !needsBuildings && !needsCanvas) return true;
   // One drawing at a time: when it ends the view paints again and starts
   // the next one if the inputs moved on meanwhile.
@@ -289,11 +295,21 @@ void KingdomMapLayersView::paintLayers(QPainter& painter, double t, bool drawSti
     sky_.reset();
     topKey += skyKey;
   }
-  top_.paint(painter, viewport, topKey, [&](QPainter& p) {
+  const auto drawTop = [&](QPainter& p) {
     if (!skyMoves) sky.paintStill(p);
     p.fillRect(QRectF(QPointF(), viewport), QColor::fromRgbF(0, 0, 0, 0.08f));
     for (const auto& hotspot : hotspots_) KingdomMapBuildingBadges::paint(p, hotspot, viewport, appearance);
-  });
+  };
+  if (keepsTopPicture()) {
+    top_.paint(painter, viewport, topKey, drawTop);
+  } else {
+    // A shade and a few badges cost less drawn again than a picture of the
+    // whole map kept for them and laid over it at each paint.
+    top_.reset();
+    painter.save();
+    drawTop(painter);
+    painter.restore();
+  }
 
   if (!showsHoverLabel_) return;
   if (const auto label = hoverLabel()) label->paint(painter, appearance);
@@ -349,7 +365,7 @@ void KingdomMapLayersView::paintEvent(QPaintEvent*) {
   const bool onScreen = store && redirected(nullptr) == store->paintDevice();
   if (onScreen && !prepareStillPictures()) {
     if (!ground_.fits(QSizeF(size()), devicePixelRatioF()) ||
-        !top_.fits(QSizeF(size()), devicePixelRatioF())) {
+        (keepsTopPicture() && !top_.fits(QSizeF(size()), devicePixelRatioF()))) {
       // Resized: the last map, stretched, until the new one comes; before
       // the first one, the window's colour.
       painter.fillRect(rect(), Theme::color(Theme::base, this));

@@ -99,6 +99,10 @@ class KingdomMapLayersView : public QWidget {
   KingdomWeatherOverlay weatherOverlay() const;
   KingdomScourgeOverlay scourgeOverlay(KingdomScourgeOverlay::Layer layer) const;
   bool ambientMoves() const;
+  // Whether the top layer is kept as a picture of the whole map: only while
+  // it holds the Scourge's still sky. Otherwise the shade and the badges are
+  // drawn as they are, over the map, at each paint.
+  bool keepsTopPicture() const;
   // The names of the inputs of the ground and of the buildings at rest; no
   // buildings key while they are not one still picture.
   QString groundKey(Appearance appearance) const;

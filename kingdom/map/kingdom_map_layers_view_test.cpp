@@ -36,12 +36,14 @@ struct Fixture {
 };
 
 // A map with something in every still layer: the ground under a cloudy sky,
-// the buildings at their third stage with a statue, the badges.
-void fill(KingdomMapLayersView& view) {
+// the buildings at their third stage with a statue, the badges, and the
+// Scourge's vignette unless told otherwise (the top layer is then no picture
+// of its own).
+void fill(KingdomMapLayersView& view, bool scourge = true) {
   view.setAnimated(false);
   view.setLevel(12);
   view.setWeather(WeatherService::Now{QString(), 10, 3});
-  view.setScourge(1, {E::vignette});
+  if (scourge) view.setScourge(1, {E::vignette});
   KingdomMapViewModel::Decoration statue;
   statue.item.spriteName = QStringLiteral("cosmetic_deco_statue");
   statue.center = QPointF(200, 120);
@@ -56,16 +58,19 @@ QImage onScreen(QWidget& view) {
 }
 
 // The same map drawn at once by another view, at `size`.
-QImage drawnAtOnce(const QSize& size) {
+QImage drawnAtOnce(const QSize& size, bool scourge = true) {
   Fixture other;
-  fill(other.view);
+  fill(other.view, scourge);
   other.view.resize(size);
   return other.frame(100).convertToFormat(QImage::Format_RGB32);
 }
 
-TEST(KingdomMapLayersView, OnScreenTheStillLayersComeFromThePoolAndShowTheSameMap) {
+class KingdomMapLayersViewOnScreen : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KingdomMapLayersViewOnScreen, TheStillLayersComeFromThePoolAndShowTheSameMap) {
+  const bool scourge = GetParam();
   Fixture f;
-  fill(f.view);
+  fill(f.view, scourge);
   const auto notBase = [&](const QImage& shown) {
     const QRgb base = Theme::color(Theme::base, &f.view).rgb();
     int others = 0;
@@ -77,7 +82,7 @@ TEST(KingdomMapLayersView, OnScreenTheStillLayersComeFromThePoolAndShowTheSameMa
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.view));
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.view.stillPicturesReady(); }));
   QCoreApplication::processEvents();
-  EXPECT_EQ(onScreen(f.view), drawnAtOnce(f.view.size()));
+  EXPECT_EQ(onScreen(f.view), drawnAtOnce(f.view.size(), scourge));
 
   // Resized, the view shows the last map stretched until the pictures of the
   // new size are ready, never a blank window; then the map of that size.
@@ -89,8 +94,12 @@ TEST(KingdomMapLayersView, OnScreenTheStillLayersComeFromThePoolAndShowTheSameMa
   EXPECT_GT(notBase(early), early.width() * early.height() * 9 / 10);
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.view.stillPicturesReady(); }));
   QCoreApplication::processEvents();
-  EXPECT_EQ(onScreen(f.view), drawnAtOnce(f.view.size()));
+  EXPECT_EQ(onScreen(f.view), drawnAtOnce(f.view.size(), scourge));
 }
+
+// With the Scourge's sky, and without it (the shade and the badges then drawn
+// straight over the map).
+INSTANTIATE_TEST_SUITE_P(KingdomMapLayersView, KingdomMapLayersViewOnScreen, ::testing::Bool());
 
 TEST(KingdomMapLayersView, APictureMadeOfTheViewShowsTheWholeMapAtOnce) {
   // As the screens' swipe and the tour's camera take it, before any paint.
