@@ -325,7 +325,8 @@ endfunction()
 # or the build folder differs from clone to clone, and ccache would miss on
 # every file whose text holds it. So the definition names the path relative
 # to its root only, and one small generated file of the target's own holds
-# the two roots: only that file differs between clones.
+# the two roots: only that file differs between clones, and it includes
+# nothing (cmake/kelvara_paths.cpp joins a root and a path).
 # The definition goes on the command line rather than into a header of the
 # target's precompiled headers: such a target can then borrow the shared
 # precompiled headers of its kind (which declare KelvaraPaths, core.h)
@@ -346,25 +347,19 @@ function(kelvara_path_define target name path)
   file(CONFIGURE OUTPUT "${header}" CONTENT
     "#pragma once\nclass QString;\nnamespace KelvaraPaths {\nQString inSource(const char* relative);\nQString inBuild(const char* relative);\n}\n")
   set(roots "${CMAKE_CURRENT_BINARY_DIR}/${target}_paths.cpp")
+  set(join "${CMAKE_SOURCE_DIR}/cmake/kelvara_paths.cpp")
   get_target_property(sources ${target} SOURCES)
   if(NOT "${roots}" IN_LIST sources)
     file(CONFIGURE OUTPUT "${roots}" CONTENT
-"#include <QString>
-
-namespace KelvaraPaths {
-namespace {
-QString under(const char* root, const char* relative) {
-  const QString r = QString::fromUtf8(relative);
-  return r.isEmpty() ? QString::fromUtf8(root) : QString::fromUtf8(root) + u'/' + r;
-}
-}  // namespace
-QString inSource(const char* relative) { return under(\"${CMAKE_SOURCE_DIR}\", relative); }
-QString inBuild(const char* relative) { return under(\"${CMAKE_BINARY_DIR}\", relative); }
+"namespace KelvaraPaths {
+const char* sourceRoot() { return \"${CMAKE_SOURCE_DIR}\"; }
+const char* buildRoot() { return \"${CMAKE_BINARY_DIR}\"; }
 }  // namespace KelvaraPaths
 ")
-    target_sources(${target} PRIVATE "${roots}")
+    target_sources(${target} PRIVATE "${roots}" "${join}")
     set_source_files_properties("${roots}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
-    list(APPEND sources "${roots}")
+    set_source_files_properties("${join}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    list(APPEND sources "${roots}" "${join}")
   endif()
   # GCC takes a precompiled header only before the first token: the header is
   # forced only into the files built without one.
