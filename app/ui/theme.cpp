@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
+#include <QMutex>
 #include <QWidget>
 #include <cmath>
 
@@ -62,15 +63,22 @@ std::optional<QFont> namedFace(const QString& postScriptName, qreal size) {
   QFont font(QString::fromLatin1(it->family));
   font.setWeight(it->weight);
   font = sized(font, size);
+  // Asked from any thread, as the font database may be.
+  static QMutex lock;
   static QHash<QString, bool> found;
-  auto known = found.constFind(postScriptName);
-  if (known == found.constEnd()) {
-    const QFontInfo info(font);
-    known = found.insert(postScriptName,
-                         info.family().compare(QLatin1String(it->family), Qt::CaseInsensitive) == 0 &&
-                             info.weight() == it->weight);
+  bool given = false;
+  {
+    const QMutexLocker locker(&lock);
+    auto known = found.constFind(postScriptName);
+    if (known == found.constEnd()) {
+      const QFontInfo info(font);
+      known = found.insert(postScriptName,
+                           info.family().compare(QLatin1String(it->family), Qt::CaseInsensitive) == 0 &&
+                               info.weight() == it->weight);
+    }
+    given = *known;
   }
-  if (!*known) return std::nullopt;
+  if (!given) return std::nullopt;
   return font;
 }
 
