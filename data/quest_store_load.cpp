@@ -186,17 +186,8 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
   // language.
   const qsizetype eventCount = listed.events.size();
   std::vector<std::optional<DayEvent>> parts(static_cast<size_t>(eventCount));
-  const std::optional<QString> language = Loc::currentLanguage();
-  const auto sideBySide = [&](qsizetype count, const std::function<void(qsizetype)>& piece) {
-    const qsizetype run = runSizeFor(count);
-    QList<qsizetype> runs;
-    for (qsizetype first = 0; first < count; first += run) runs.append(first);
-    WorkerPool::blockingMap(runs, [&](qsizetype first) {
-      Loc::LanguageScope scope(language);
-      for (qsizetype n = first; n < std::min(count, first + run) && !stop(); ++n) piece(n);
-    });
-  };
-  sideBySide(eventCount, [&](qsizetype n) {
+  windowSideBySide(eventCount, [&](qsizetype n) {
+    if (stop()) return;
     std::optional<DayEvent>& part = parts[size_t(n)];
     part = eventPart(listed.events.at(n), context);
     if (part && part->calendarID && hidden.contains(*part->calendarID)) part.reset();
