@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "app/ui/alpha_blur.h"
 
@@ -38,7 +39,7 @@ void CardShadowEffect::draw(QPainter* painter) {
         p.setBrush(Qt::black);
         p.drawRoundedRect(QRectF(QPointF(blur_, blur_), card.size()), corner_, corner_);
       }
-      if (blur_ > 0) blurAlpha(shadow, std::max(1, qRound(blur_ / 2 * ratio)));
+      if (blur_ > 0) blurAlpha(shadow, std::max(1, int(std::lround(blur_ / 2 * ratio))));
       {
         QPainter p(&shadow);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
