@@ -200,8 +200,23 @@ class WeekPaintCache {
   int depth_ = 0;
   QImage backdrop_;
   QString backdropKey_;
+  // Bytes a resize leaves as they come, where std::allocator clears them.
+  template <typename T>
+  struct UnsetAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+      using other = UnsetAllocator<U>;
+    };
+    template <typename U>
+    void construct(U* at) noexcept {
+      ::new (static_cast<void*>(at)) U;
+    }
+  };
   // The backdrop's pixels, kept from one size to the next so that a resize
-  // does not map fresh pages for it; and its rows already rasterised.
-  std::vector<uchar> backdropPixels_;
+  // does not map fresh pages for it; and its rows already rasterised. A row
+  // is filled and drawn before it is first shown: the pixels are not cleared
+  // when allocated, and the pages of rows no one scrolled to are not touched
+  // before the first frame.
+  std::vector<uchar, UnsetAllocator<uchar>> backdropPixels_;
   std::vector<bool> backdropRows_;
 };
