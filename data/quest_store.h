@@ -603,10 +603,16 @@ class QuestStore : public QObject {
   QCoro::Task<> load(DateInterval interval, QString label, std::optional<DateInterval> first);
   QCoro::Task<> performLoad(DateInterval interval, QString label, std::optional<DateInterval> first,
                             qint64 turn);
-  // The quests of the first part of a window, shown while the rest is read;
-  // false without a first part or when it holds none (the window decides
-  // then).
-  QCoro::Task<bool> showFirst(std::optional<DateInterval> first, DayEvents local);
+  // The first part of a window, read and settled in one task of the pool:
+  // at a start the interface thread is busy building the screens, and the
+  // settling does not wait for it between the two. None when the part holds
+  // nothing (the window decides then); `known` then gives back the quests
+  // known, which the settling would have kept.
+  struct FirstPart;
+  QFuture<FirstPart> firstPartOffMain(const DateInterval& first);
+  // Shows the quests of the first part while the rest is read; false
+  // without a first part or when it holds none.
+  bool showFirst(const std::optional<DateInterval>& first, FirstPart part);
   // The files' events and the pipeline's items reconciled. Any thread.
   static QList<DayEvent> reconciled(const QList<DayEvent>& local, const QList<IntegrationPipelineItem>& items,
                                     const QTimeZone& zone);
@@ -698,6 +704,10 @@ class QuestStore : public QObject {
     QList<DayEvent> awaitingAnswer;  // timed, then all-day
     // The quests and events are those shown already, value for value.
     bool asShown = false;
+  };
+  struct FirstPart {
+    std::optional<SettledWindow> settled;
+    KnownQuests known;
   };
   // A window a load of `interval` need not read and forge, settled, with
   // its key: the one the last run kept (the first window of a start), or

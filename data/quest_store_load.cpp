@@ -313,17 +313,15 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   }
   // Kept at the function's own scope: what crosses a suspension lives in
   // named variables of the coroutine, never in a nested block.
-  QFuture<DayEvents> firstFetch =
-      granted && first ? fetchOffMain(*first) : QtFuture::makeReadyFuture(DayEvents{});
-  const QFuture<void> firstRead(firstFetch);
+  QFuture<FirstPart> firstPart =
+      granted && first ? firstPartOffMain(*first) : QtFuture::makeReadyFuture(FirstPart{});
+  const QFuture<void> firstRead(firstPart);
   co_await firstRead;
   if (!self) co_return;
   // A load asked for while this one shows its first week replaces all this
   // one would publish: the rest of its window is then not read (or not
   // forged) for nothing.
-  QCoro::Task<bool> showing = showFirst(granted ? first : std::nullopt, taken(firstFetch));
-  const bool showedFirst = co_await showing;
-  if (!self) co_return;
+  const bool showedFirst = showFirst(granted ? first : std::nullopt, taken(firstPart));
   if (showedFirst && loadTurns_.contains(turn + 1)) co_return;
 
   // The files were just looked at for the first week: one load, one look.
@@ -439,21 +437,53 @@ std::pair<QList<DayEvent>, QList<CalendarDeletionTombstone>> QuestStore::reconci
   return CalendarDeletionTombstone::reconcile(reconciled(local.timed + local.allDay, items, zone), marks);
 }
 
-QCoro::Task<bool> QuestStore::showFirst(std::optional<DateInterval> first, DayEvents local) {
-  if (!first) co_return false;
-  QPointer<QuestStore> self(this);
-  const QList<IntegrationPipelineItem> items = integrations_.calendarItems(*first, hiddenCalendarIDs_);
-  // The demo day, the source and the status line are the whole window's
-  // to decide; an empty week waits for it.
-  if (local.timed.isEmpty() && local.allDay.isEmpty() && items.isEmpty()) co_return false;
-  // The window's own load reconciles the deletions under way again: the
-  // marks this one leaves are not kept.
-  QFuture<SettledWindow> settling = settleOffMain(std::move(local), items, true, true);
-  const QFuture<void> settlement(settling);
-  co_await settlement;
-  if (!self) co_return false;
-  publish(taken(settling), *first);
-  co_return true;
+QFuture<QuestStore::FirstPart> QuestStore::firstPartOffMain(const DateInterval& first) {
+  EventStore* store = &calendarStore_;
+  const QSet<QString> hidden = hiddenCalendarIDs_;
+  const QSet<QString> own = ownAddresses();
+  const std::shared_ptr<std::atomic<bool>> cancel = ending_;
+  // Before the read: every change counted by then reaches it.
+  changesBeforeRead_ = store->changesFound();
+  const std::optional<QString> language = Loc::currentLanguage();
+  // What the settling takes from this thread is taken now. The window's own
+  // load reconciles the deletions under way again: the marks this one leaves
+  // are not kept.
+  QList<IntegrationPipelineItem> items = integrations_.calendarItems(first, hiddenCalendarIDs_);
+  QList<CalendarDeletionTombstone> marks = tombstones_;
+  KnownQuests known = std::exchange(questCache_, {});
+  const RPGMode mode = syncedMode();
+  const QTimeZone zone = clock_.timeZone();
+  QFuture<FirstPart> work = WorkerPool::run([store, first, hidden, own, cancel, language, items = std::move(items),
+                                             marks = std::move(marks), known = std::move(known), mode,
+                                             zone]() mutable {
+    // Titles given to untitled events are in the caller's language.
+    Loc::LanguageScope scope(language);
+    // Fresh from the files: a sync tool may have changed them since.
+    store->reset();
+    DayEvents local = fetchDayEvents(*store, first, hidden, own, cancel.get(), false);
+    FirstPart out;
+    // The demo day, the source and the status line are the whole window's
+    // to decide; an empty week waits for it.
+    if (local.timed.isEmpty() && local.allDay.isEmpty() && items.isEmpty()) {
+      out.known = std::move(known);
+      return out;
+    }
+    out.settled = settle(std::move(local), items, marks, std::move(known), true, mode, zone);
+    return out;
+  });
+  worker_ = work.then([](QFuture<FirstPart>) {});
+  return work;
+}
+
+bool QuestStore::showFirst(const std::optional<DateInterval>& first, FirstPart part) {
+  if (!part.settled) {
+    // Nothing was settled: the quests known stay known for the window.
+    if (part.known.size() > 0) questCache_ = std::move(part.known);
+    return false;
+  }
+  if (!first) return false;
+  publish(std::move(*part.settled), *first);
+  return true;
 }
 
 QuestStore::SettledWindow QuestStore::settle(DayEvents events, const QList<IntegrationPipelineItem>& items,

@@ -103,6 +103,34 @@ TEST(QuestStoreLoad, ANewWindowShowsItsWeekFirstAndEndsAsItsLoad) {
   endsAsPlainLoad("back again");
 }
 
+// A window whose first week holds nothing still forges its quests from those
+// the last window knew: the quest of an event both windows hold is the same
+// record, not one forged again.
+TEST(QuestStoreLoad, AnEmptyFirstWeekLeavesTheKnownQuestsToItsWindow) {
+  QuestStoreFixture f;  // now: Monday 2025-03-17 10:00 Paris
+  f.calendars->setEvents({storeEvent(QStringLiteral("a"), QStringLiteral("Cette semaine"),
+                                     "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z"),
+                          storeEvent(QStringLiteral("b"), QStringLiteral("En avril"), "2025-04-22T09:00:00Z",
+                                     "2025-04-22T10:00:00Z")});
+  QuestStore& store = f.make();
+  QCoro::waitFor(store.ensureWindow(f.clock.now(), 120, 35));
+  const QList<Quest> before = store.quests();
+  ASSERT_EQ(f.titles(before), (QStringList{"Cette semaine", "En avril"}));
+
+  // A week of July, beyond the first window's edge: nothing in it, April in
+  // its window.
+  const QDateTime july = at("2025-07-28T10:00:00+02:00");
+  std::optional<DateInterval> firstShown;
+  QObject::connect(&store, &QuestStore::questsChanged, [&] {
+    if (!firstShown) firstShown = store.publishedInterval();
+  });
+  ASSERT_TRUE(QCoro::waitFor(store.ensureWindow(july, 120, 35)));
+  EXPECT_EQ(firstShown, store.currentInterval());  // the empty week was not shown alone
+  ASSERT_EQ(f.titles(store.quests()), QStringList{"En avril"});
+  EXPECT_EQ(store.quests().first().id, before.last().id);
+  EXPECT_EQ(store.quests().first().name.constData(), before.last().name.constData());
+}
+
 // A calendar whose reads of more than a week wait at a gate, so that a jump
 // can be asked for while a window is read; a read told to stop answers
 // nothing, as the folder store does.
