@@ -150,9 +150,11 @@ int main(int argc, char** argv) {
   };
   auto inWindow = [&](const QDateTime& day) { return within(store.currentInterval(), day); };
   // The store shows the week it reads first before the rest of its window:
-  // a page counts once the quests of its own day are published.
+  // a page counts once the quests of its own day are published, and painted
+  // (the first blocks of a crowded page are drawn ahead on the pool).
   auto covers = [&] {
-    return within(store.publishedInterval(), page.state().anchor()) && !store.quests().isEmpty();
+    return within(store.publishedInterval(), page.state().anchor()) && !store.quests().isEmpty() &&
+           !page.view()->awaitsFirstBlocks();
   };
   if (!watch.waitFor(covers)) return 3;
   const qint64 first = monotonicNs() - QByteArray(argv[3]).toLongLong();

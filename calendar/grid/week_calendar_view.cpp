@@ -274,6 +274,7 @@ void WeekCalendarView::setContent(QList<Quest> quests, QList<Quest> allDayQuests
   // A store announces its two lists one after the other: a page of a busy
   // week is laid out once for both.
   if (quests.isSharedWith(quests_) && allDayQuests.isSharedWith(allDay_) && raw.isSharedWith(raw_)) return;
+  const bool noBlockShown = placed_.isEmpty() || awaitingFirstBlocks_;
   quests_ = std::move(quests);
   allDay_ = std::move(allDayQuests);
   raw_ = std::move(raw);
@@ -291,9 +292,12 @@ void WeekCalendarView::setContent(QList<Quest> quests, QList<Quest> allDayQuests
     return;
   }
   drawAhead();
+  // Unless the pictures were all kept already (the page is then shown).
+  if (drawAheadRun_ == drawingRun_) awaitingFirstBlocks_ = noBlockShown;
 }
 
 void WeekCalendarView::showRebuilt(bool follow) {
+  awaitingFirstBlocks_ = false;
   header_->setFixedHeight(int(headerAreaHeight()));
   repaintAll();
   if (follow) QTimer::singleShot(0, this, &WeekCalendarView::scrollToInitialHour);
@@ -344,7 +348,7 @@ void WeekCalendarView::drawAhead() {
     showRebuilt(std::exchange(scrollPending_, false));
     return;
   }
-  const quint64 run = drawAheadRun_;
+  const quint64 run = drawingRun_ = drawAheadRun_;
   // Each piece draws into a cache of its own, with the faces of this one.
   QList<WeekPaintCache> caches;
   for (qsizetype n = 0; n < pieces.size(); ++n) caches.append(WeekPaintCache::withFacesOf(cache_));
@@ -822,7 +826,7 @@ void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on, const QRect& ex
   // The quest blocks, lane by lane, each within its day's column.
   const FittedLanes& fitted = lanes();
   std::optional<std::pair<Placed, QRectF>> lifted;
-  for (qsizetype i = 0; i < ctx_.days.size(); ++i) {
+  for (qsizetype i = 0; i < ctx_.days.size() && !awaitingFirstBlocks_; ++i) {
     const double x0 = cols.dayLeft(i);
     const QRectF column(x0, 0, colW, totalHeight + bottomInset);
     if (!column.intersects(shown)) continue;
@@ -889,7 +893,7 @@ void WeekCalendarView::paintGrid(QPainter& p, const QWidget* on, const QRect& ex
   paintScrubber(p, on, c);
   // Every block shown has now taken its picture back from before the last
   // change; the others go, so that the page holds one page of them.
-  if (exposed.contains(on->visibleRegion().boundingRect())) cache_.settle();
+  if (!awaitingFirstBlocks_ && exposed.contains(on->visibleRegion().boundingRect())) cache_.settle();
 }
 
 void WeekCalendarView::paintScrubber(QPainter& p, const QWidget* on, const Colors& c) const {

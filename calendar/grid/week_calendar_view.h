@@ -88,6 +88,9 @@ class WeekCalendarView : public QWidget {
   // The screen's selection, drawn outlined: that occurrence only.
   void setSelected(const std::optional<QuestOccurrence>& occurrence);
   int scrolledHour() const;
+  // The first blocks of the page are being drawn ahead: a frame meanwhile
+  // shows the grid as it was, without them.
+  bool awaitsFirstBlocks() const { return awaitingFirstBlocks_; }
   const QList<SecondaryZone>& secondaryZones() const { return zones_; }
   // The scrubber's pointed minute of the day.
   std::optional<int> hoverMin() const { return hoverMin_; }
@@ -259,7 +262,12 @@ class WeekCalendarView : public QWidget {
   // drawn ahead on the worker pool, one day column a piece, then the frame.
   void drawAhead();
   quint64 drawAheadRun_ = 0;    // the content the pictures under way are of
+  quint64 drawingRun_ = 0;      // the content whose pictures were last asked for
   bool scrollPending_ = false;  // to the first hour, once drawn
+  // The page showed no block when the pictures under way were asked for: a
+  // frame that comes meanwhile (the window's first, at a start) shows none,
+  // rather than drawing them all on this thread while the pool draws them.
+  bool awaitingFirstBlocks_ = false;
   QWidget* header_;
   QScrollArea* scroll_;
   QWidget* grid_;

@@ -116,21 +116,21 @@ TEST(WeekCalendarView, QuestsArrivingAfterTheFirstPageStillSetItsFirstHourUntilT
 // place: the page shows as one drawn at once on the screen, and so does the
 // last content when newer content came while the pictures of the one
 // before were drawn.
+// 35 quests a day from `firstHour`, each 50 minutes, a new one every 20: a
+// page of 245 blocks, more than a frame draws at once.
+QList<Quest> crowded(int firstHour, const QString& title) {
+  QList<Quest> quests;
+  for (int day = 0; day < 7; ++day)
+    for (int i = 0; i < 35; ++i) {
+      Quest q = quest(QStringLiteral("quest_%1_%2").arg(day).arg(i),
+                      QDateTime(QDate(2025, 3, 3 + day), QTime(firstHour, 0), paris).addSecs(i * 20 * 60), 50);
+      q.name = title;
+      quests.append(q);
+    }
+  return quests;
+}
+
 TEST(WeekCalendarView, ACrowdedWeekDrawnAheadOnThePoolShowsAsOneDrawnAtOnce) {
-  // 35 quests a day from 06:00 (or 07:00), each 50 minutes, a new one every
-  // 20: a page of 245 blocks.
-  const auto crowded = [](int firstHour, const QString& title) {
-    QList<Quest> quests;
-    for (int day = 0; day < 7; ++day)
-      for (int i = 0; i < 35; ++i) {
-        Quest q =
-            quest(QStringLiteral("quest_%1_%2").arg(day).arg(i),
-                  QDateTime(QDate(2025, 3, 3 + day), QTime(firstHour, 0), paris).addSecs(i * 20 * 60), 50);
-        q.name = title;
-        quests.append(q);
-      }
-    return quests;
-  };
   const QList<Quest> before = crowded(6, QStringLiteral("Conseil"));
   const QList<Quest> last = crowded(7, QStringLiteral("Banquet du royaume"));
   const auto settled = [](bool shown, const QList<QList<Quest>>& contents) {
@@ -167,6 +167,43 @@ TEST(WeekCalendarView, ACrowdedWeekDrawnAheadOnThePoolShowsAsOneDrawnAtOnce) {
     atOnce->render(&b);
     EXPECT_TRUE(a == b);
   }
+}
+
+// While the first blocks of a page are drawn ahead, a frame (the window's
+// first, at a start) shows the grid as it was, without drawing them on the
+// interface thread; once drawn they show. A page that showed blocks keeps
+// its frames as they come.
+TEST(WeekCalendarView, AFrameWhileTheFirstBlocksAreDrawnAheadShowsTheGridAsItWas) {
+  WeekCalendarView view(paris, [] { return now; });
+  view.resize(1440, 900);
+  view.show();
+  QCoreApplication::processEvents();
+  QWidget* grid = view.findChild<QScrollArea*>()->widget();
+  const QRect visible = grid->visibleRegion().boundingRect();
+  const QImage empty = grid->grab(visible).toImage();
+  const auto drawn = [&] {
+    for (int turn = 0; turn < 5; ++turn) {
+      WorkerPool::waitForDone();
+      QCoreApplication::processEvents();
+    }
+  };
+
+  view.setContent(crowded(6, QStringLiteral("Conseil")), {}, {});
+  EXPECT_TRUE(view.awaitsFirstBlocks());
+  EXPECT_TRUE(grid->grab(visible).toImage() == empty);
+  drawn();
+  EXPECT_FALSE(view.awaitsFirstBlocks());
+  EXPECT_FALSE(grid->grab(grid->visibleRegion().boundingRect()).toImage() == empty);
+
+  view.setContent(crowded(7, QStringLiteral("Banquet du royaume")), {}, {});
+  EXPECT_FALSE(view.awaitsFirstBlocks());
+  drawn();
+  // Emptied, then crowded again: the first blocks again.
+  view.setContent({}, {}, {});
+  view.setContent(crowded(6, QStringLiteral("Conseil")), {}, {});
+  EXPECT_TRUE(view.awaitsFirstBlocks());
+  drawn();
+  EXPECT_FALSE(view.awaitsFirstBlocks());
 }
 
 TEST(WeekCalendarView, ZoneColumnsShiftTheDaysAndFeedTheScrubber) {
