@@ -294,6 +294,11 @@ void WeekCalendarView::setContent(QList<Quest> quests, QList<Quest> allDayQuests
   drawAhead();
   // Unless the pictures were all kept already (the page is then shown).
   if (drawAheadRun_ == drawingRun_) awaitingFirstBlocks_ = noBlockShown;
+  // Without blocks meanwhile, the grid can take the scroll its blocks will
+  // show at now: the frame that puts them in place then has no rows of the
+  // grid's own to draw (it scrolls again, to the same hour, once the banner
+  // has its height).
+  if (awaitingFirstBlocks_ && scrollPending_) scrollToInitialHour();
 }
 
 void WeekCalendarView::showRebuilt(bool follow) {

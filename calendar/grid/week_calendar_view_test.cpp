@@ -191,8 +191,11 @@ TEST(WeekCalendarView, AFrameWhileTheFirstBlocksAreDrawnAheadShowsTheGridAsItWas
   view.setContent(crowded(6, QStringLiteral("Conseil")), {}, {});
   EXPECT_TRUE(view.awaitsFirstBlocks());
   EXPECT_TRUE(grid->grab(visible).toImage() == empty);
+  // Already at the hour the blocks show from.
+  EXPECT_EQ(view.scrolledHour(), 5);
   drawn();
   EXPECT_FALSE(view.awaitsFirstBlocks());
+  EXPECT_EQ(view.scrolledHour(), 5);
   EXPECT_FALSE(grid->grab(grid->visibleRegion().boundingRect()).toImage() == empty);
 
   view.setContent(crowded(7, QStringLiteral("Banquet du royaume")), {}, {});
