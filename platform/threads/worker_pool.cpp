@@ -13,9 +13,39 @@
 #include <optional>
 
 #if defined(Q_OS_LINUX)
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
+
+#if defined(Q_OS_LINUX)
+// Qt's raster engine splits a blend of more than about a hundred spans (a
+// fill or an image of that many rows, a small antialiased shape) over Qt's
+// global pool and waits until every piece is done, unless that pool holds
+// the thread that paints; so do its image conversions. On the interface
+// thread the wait is for pool threads woken while this app's own pool keeps
+// every core busy: over a kingdom of 50,000 events its paints waited 15 to
+// 100 ms at a time for blends the thread does itself in a millisecond, and
+// froze the window past 50 ms though its own work stayed under 40.
+//
+// This definition takes the place of the library's in the whole process:
+// asked about Qt's global pool and the interface thread, it says yes, and
+// the engine blends on the interface thread itself. Every other question is
+// the library's to answer. (Only Qt's painting and image code asks it about
+// the global pool: Qt's other libraries never call it.)
+bool QThreadPool::contains(const QThread* thread) const {
+  using Contains = bool (*)(const QThreadPool*, const QThread*);
+  static const Contains library = [] {
+    void* found = ::dlvsym(RTLD_NEXT, "_ZNK11QThreadPool8containsEPK7QThread", "Qt_6");
+    if (!found) found = ::dlsym(RTLD_NEXT, "_ZNK11QThreadPool8containsEPK7QThread");
+    if (!found) qFatal("Kelvara: QThreadPool::contains introuvable dans Qt");
+    return reinterpret_cast<Contains>(found);
+  }();
+  const QCoreApplication* app = QCoreApplication::instance();
+  if (app && thread == app->thread() && this == QThreadPool::globalInstance()) return true;
+  return library(this, thread);
+}
 #endif
 
 namespace WorkerPool {

@@ -6,6 +6,10 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QList>
 #include <QMutex>
 #include <QProcess>
@@ -41,7 +45,9 @@ TEST(WorkerPool, TasksRunBelowTheInterfaceThreadWhichKeepsItsPriority) {
   std::atomic<int> onQtsPool = 0;
   QThread* const caller = QThread::currentThread();
   WorkerPool::blockingMap(pieces, [&](Piece& piece) {
-    if (QThreadPool::globalInstance()->contains(QThread::currentThread())) ++onQtsPool;
+    // (The interface thread counts as one of Qt's pool for its blends.)
+    if (QThread::currentThread() != caller && QThreadPool::globalInstance()->contains(QThread::currentThread()))
+      ++onQtsPool;
     piece = {niceness(), QThread::currentThread() == caller};
   });
   EXPECT_EQ(onQtsPool.load(), 0);
@@ -92,6 +98,52 @@ TEST(WorkerPool, AMapInsideAFullPoolEnds) {
 }
 
 // Runs in a child process only: ends with a task on the pool that never ends.
+// Qt's raster engine splits a large blend (and an image conversion) over
+// Qt's global pool and waits for the pieces, unless that pool holds the
+// thread that paints: the interface thread is counted in it for that one
+// question, and does its blends itself. Every other answer stays Qt's.
+TEST(WorkerPool, TheInterfaceThreadBlendsWithoutWaitingForQtsPool) {
+  QThreadPool* qt = QThreadPool::globalInstance();
+  EXPECT_TRUE(qt->contains(QThread::currentThread()));
+  EXPECT_FALSE(WorkerPool::instance()->contains(QThread::currentThread()));
+  bool inOwn = false;
+  bool inQt = true;
+  WorkerPool::run([&] {
+    inOwn = WorkerPool::instance()->contains(QThread::currentThread());
+    inQt = qt->contains(QThread::currentThread());
+  }).waitForFinished();
+  EXPECT_TRUE(inOwn);
+  EXPECT_FALSE(inQt);
+
+  // Blends and a conversion of a whole large picture start no thread of
+  // Qt's pool.
+  const auto qtThreads = [] {
+    int count = 0;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+      if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Thread (pooled)") ++count;
+    }
+    return count;
+  };
+  const auto draw = [] {
+    QImage picture(1600, 1200, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(40, 80, 120, 200));
+    QImage canvas(1600, 1200, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&canvas);
+    painter.fillRect(canvas.rect(), QColor(10, 20, 30));
+    painter.fillRect(canvas.rect(), QColor(0, 0, 0, 20));
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    return canvas.convertToFormat(QImage::Format_RGB32);
+  };
+  const int before = qtThreads();
+  const QImage here = draw();
+  EXPECT_EQ(qtThreads(), before);
+  // The same pixels as the same drawing made on a thread of the app's pool,
+  // whose blends Qt still spreads over its own.
+  EXPECT_TRUE(here == WorkerPool::run(draw).result());
+}
+
 TEST(WorkerPoolEndChild, EndsWithATaskStillRunning) {
   if (qEnvironmentVariable(kEndChild).isEmpty())
     GTEST_SKIP() << "helper of WorkerPool.AnEndWaitsForTasksAMomentOnly";
