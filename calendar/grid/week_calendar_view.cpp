@@ -291,9 +291,8 @@ void WeekCalendarView::setContent(QList<Quest> quests, QList<Quest> allDayQuests
     showRebuilt(std::exchange(scrollPending_, false));
     return;
   }
-  drawAhead();
   // Unless the pictures were all kept already (the page is then shown).
-  if (drawAheadRun_ == drawingRun_) awaitingFirstBlocks_ = noBlockShown;
+  if (drawAhead()) awaitingFirstBlocks_ = noBlockShown;
   // Without blocks meanwhile, the grid can take the scroll its blocks will
   // show at now: the frame that puts them in place then has no rows of the
   // grid's own to draw (it scrolls again, to the same hour, once the banner
@@ -308,11 +307,11 @@ void WeekCalendarView::showRebuilt(bool follow) {
   if (follow) QTimer::singleShot(0, this, &WeekCalendarView::scrollToInitialHour);
 }
 
-void WeekCalendarView::drawAhead() {
+bool WeekCalendarView::drawAhead() {
   QRect visible = grid_->visibleRegion().boundingRect();
   if (visible.isEmpty()) {
     showRebuilt(std::exchange(scrollPending_, false));
-    return;
+    return false;
   }
   // Where the page is about to scroll to, when it follows its first hour.
   if (scrollPending_)
@@ -351,9 +350,9 @@ void WeekCalendarView::drawAhead() {
   }
   if (pieces.isEmpty()) {
     showRebuilt(std::exchange(scrollPending_, false));
-    return;
+    return false;
   }
-  const quint64 run = drawingRun_ = drawAheadRun_;
+  const quint64 run = drawAheadRun_;
   // Each piece draws into a cache of its own, with the faces of this one.
   QList<WeekPaintCache> caches;
   for (qsizetype n = 0; n < pieces.size(); ++n) caches.append(WeekPaintCache::withFacesOf(cache_));
@@ -386,6 +385,7 @@ void WeekCalendarView::drawAhead() {
     for (const WeekPaintCache::Drawn& piece : pictures) cache_.adopt(piece);
     showRebuilt(std::exchange(scrollPending_, false));
   });
+  return true;
 }
 
 void WeekCalendarView::setAnchor(const QDateTime& anchor) {

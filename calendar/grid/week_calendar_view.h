@@ -260,9 +260,9 @@ class WeekCalendarView : public QWidget {
 
   // After new content: the pictures of the blocks the frame will show,
   // drawn ahead on the worker pool, one day column a piece, then the frame.
-  void drawAhead();
+  // True when pictures are under way; false when the page was shown at once.
+  bool drawAhead();
   quint64 drawAheadRun_ = 0;    // the content the pictures under way are of
-  quint64 drawingRun_ = 0;      // the content whose pictures were last asked for
   bool scrollPending_ = false;  // to the first hour, once drawn
   // The page showed no block when the pictures under way were asked for: a
   // frame that comes meanwhile (the window's first, at a start) shows none,
