@@ -237,12 +237,13 @@ function(kelvara_batch_test_sources target)
   endif()
 endfunction()
 
-# Precompiled headers (cmake/pch/): Qt and the standard library are parsed
-# once for the whole build instead of once per file. There are four kinds
-# (core.h, or core.h and gui.h; each with or without test.h), each built once
-# by a holder target of its own below and reused by every target of its kind:
-# one precompiled header weighs 40 MB with clang (120 to 190 MB with GCC) and
-# takes 4 to 25 s to build.
+# Precompiled headers (cmake/pch/): Qt, the standard library and the most
+# included of the project's headers are parsed once for the whole build
+# instead of once per file. There are four kinds (core.h and rules.h, or
+# core.h, gui.h, rules.h and screens.h; each with test.h before rules.h or
+# without it), each built once by a holder target of its own below and reused
+# by every target of its kind: one precompiled header weighs 40 to 60 MB with
+# clang (120 to 190 MB with GCC) and takes 4 to 25 s to build.
 # GCC takes a precompiled header only where each macro it was built with is
 # defined alike, so a holder has the fewest definitions (Qt Core, or Qt
 # Widgets; Qt Test and GoogleTest for the tests) and the same optimisation as
@@ -267,6 +268,15 @@ function(kelvara_pch_holder name)
     list(APPEND headers <cmake/pch/test.h>)
     target_link_libraries(${name} PRIVATE Qt6::Test GTest::gtest)
     target_compile_options(${name} PRIVATE ${KELVARA_TEST_OPTIMIZATION})
+  endif()
+  list(APPEND headers <cmake/pch/rules.h>)
+  if(PCH_GUI)
+    list(APPEND headers <cmake/pch/screens.h>)
+    # The stores' headers include QCoro's.
+    if(NOT TARGET QCoro6::Core)
+      find_package(QCoro6 0.8 REQUIRED COMPONENTS Core)
+    endif()
+    target_link_libraries(${name} PRIVATE QCoro6::Core)
   endif()
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   target_precompile_headers(${name} PRIVATE ${headers})

@@ -1,35 +1,46 @@
 // Precompiled into every library, test and tool target: the standard library
-// and the Qt Core headers that the rules' common headers (rules/core) and most
-// files include. Qt Core only, so that precompiling never drags Qt Gui or
-// Widgets into the rules. The project's own headers stay out: editing one would
-// rebuild every target, and the rules' generic toString, met before <QTest>,
-// makes QTest's own overloads ambiguous.
+// and the Qt Core headers that most files include. Qt Core only, so that
+// precompiling never drags Qt Gui or Widgets into the rules. The rules' own
+// most included headers follow it (rules.h), after <QTest> for the tests.
 // A file still includes what it uses: a build with -DKELVARA_PCH=OFF checks it.
 #pragma once
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <future>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include <QBitArray>
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFuture>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimeZone>
 #include <QUrl>
 #include <QVariant>

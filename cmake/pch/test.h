@@ -1,9 +1,10 @@
 // Precompiled into every test binary, on top of core.h (and gui.h for the
-// screens' tests). Not <QTest>: whether its toString overloads and the rules'
-// generic toString clash depends on which comes first, so the few tests that
-// use it keep including it where they do.
+// screens' tests). <QTest> comes before the rules' headers (rules.h): its
+// toString overloads and the rules' generic toString clash when the rules'
+// comes first.
 #pragma once
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>

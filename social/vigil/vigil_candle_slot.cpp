@@ -15,11 +15,11 @@
 
 namespace {
 
-using Place = VigilSheetModel::Place;
+using CandlePlace = VigilSheetModel::Place;
 
 qint64 floorDiv(qint64 value, qint64 by) { return value >= 0 ? value / by : -((-value + by - 1) / by); }
 
-QFont nameFont(const Place& place) { return Theme::body(9, place.you); }
+QFont nameFont(const CandlePlace& place) { return Theme::body(9, place.you); }
 QFont badgeFont() { return Theme::body(8, true); }
 QFont bubbleEmojiFont() { return Theme::body(11); }
 QFont bubbleTextFont() { return Theme::body(8, true); }
@@ -35,7 +35,7 @@ qreal flickerOpacity(qint64 nowMs) {
   return 0.55 + 0.45 * (0.5 + 0.5 * std::sin(7 * t));
 }
 
-qreal height(const Place& place) {
+qreal height(const CandlePlace& place) {
   qreal h = QFontMetricsF(nameFont(place)).height() + kSpacing + kFlameHeight + kSpacing + kCharacter;
   if (place.badge) h += kSpacing + QFontMetricsF(badgeFont()).height();
   return h;
@@ -47,7 +47,7 @@ QRectF flameRect(const QRectF& slot) {
   return {slot.center().x() - kFlameWidth / 2, top, kFlameWidth, kFlameHeight};
 }
 
-void paint(QPainter& painter, const QRectF& slot, const Place& place, bool animated, qint64 nowMs,
+void paint(QPainter& painter, const QRectF& slot, const CandlePlace& place, bool animated, qint64 nowMs,
            const QWidget* widget) {
   painter.save();
   const QFont font = nameFont(place);
@@ -170,7 +170,7 @@ std::optional<QImage> dimmedSprite(const std::optional<QString>& name) {
   return *greyed.insert(*name, image);
 }
 
-void paintBubble(QPainter& painter, const QRectF& slot, const Place& place, const QWidget* widget) {
+void paintBubble(QPainter& painter, const QRectF& slot, const CandlePlace& place, const QWidget* widget) {
   if (!place.bubble) return;
   const QRectF flame = flameRect(slot);
   paintBubbleAt(painter, QPointF(flame.center().x(), flame.top() - kBubbleRise), *place.bubble,

@@ -9,11 +9,11 @@
 
 namespace {
 
-using Place = VigilSheetModel::Place;
+using CandlePlace = VigilSheetModel::Place;
 
 QFont badgeFont() { return Theme::body(9, true); }
 
-qreal stackHeight(const Place& place) {
+qreal stackHeight(const CandlePlace& place) {
   qreal height = QFontMetricsF(VigilMapCandleMarker::nameFont(place)).height() +
                  VigilMapCandleMarker::kSpacing + VigilMapCandleMarker::kSprite;
   if (place.badge) height += VigilMapCandleMarker::kSpacing + QFontMetricsF(badgeFont()).height();
@@ -24,23 +24,23 @@ qreal stackHeight(const Place& place) {
 
 namespace VigilMapCandleMarker {
 
-Place place(const VigilRoom::Candle& member, std::optional<VigilSheetModel::Bubble> toast, RPGMode mode) {
-  Place place = VigilSheetModel::memberPlace(member, mode);
+CandlePlace place(const VigilRoom::Candle& member, std::optional<VigilSheetModel::Bubble> toast, RPGMode mode) {
+  CandlePlace place = VigilSheetModel::memberPlace(member, mode);
   place.bubble = std::move(toast);
   return place;
 }
 
-QFont nameFont(const Place& place) { return Theme::body(10, place.you); }
-ColorPair nameColor(const Place& place) { return place.you ? Theme::primary : Theme::text; }
-ColorPair badgeColor(const Place& place) { return place.badgeAmber ? Theme::amber : Theme::textDim; }
+QFont nameFont(const CandlePlace& place) { return Theme::body(10, place.you); }
+ColorPair nameColor(const CandlePlace& place) { return place.you ? Theme::primary : Theme::text; }
+ColorPair badgeColor(const CandlePlace& place) { return place.badgeAmber ? Theme::amber : Theme::textDim; }
 
-QRectF spriteRect(const QRectF& frame, const Place& place) {
+QRectF spriteRect(const QRectF& frame, const CandlePlace& place) {
   const qreal top =
       frame.center().y() - stackHeight(place) / 2 + QFontMetricsF(nameFont(place)).height() + kSpacing;
   return {frame.center().x() - kSprite / 2, top, kSprite, kSprite};
 }
 
-void paint(QPainter& painter, const QRectF& frame, const Place& place, const QWidget* widget) {
+void paint(QPainter& painter, const QRectF& frame, const CandlePlace& place, const QWidget* widget) {
   painter.save();
   const QFont font = nameFont(place);
   const QFontMetricsF metrics(font);

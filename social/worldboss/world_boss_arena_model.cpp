@@ -12,7 +12,7 @@
 #include "services/vigil/vigil_service.h"
 #include "services/worldboss/world_boss_service.h"
 
-namespace Place = WorldBossArenaPlacement;
+namespace ArenaPlace = WorldBossArenaPlacement;
 
 WorldBossArenaModel::WorldBossArenaModel(WorldBossService& service, VigilService& vigil, Inputs inputs,
                                          QObject* parent)
@@ -82,13 +82,13 @@ WorldBossArenaModel::MarkerLook WorldBossArenaModel::look(Marker marker) {
 QPointF WorldBossArenaModel::mapPoint(Marker marker) {
   switch (marker) {
     case Marker::contribution:
-      return Place::kContributionPoint;
+      return ArenaPlace::kContributionPoint;
     case Marker::ranking:
-      return Place::kRankingPoint;
+      return ArenaPlace::kRankingPoint;
     case Marker::banner:
       break;
   }
-  return Place::kBannerPoint;
+  return ArenaPlace::kBannerPoint;
 }
 
 bool WorldBossArenaModel::shows(Marker marker) const {
@@ -105,11 +105,11 @@ bool WorldBossArenaModel::shows(Marker marker) const {
 }
 
 QRectF WorldBossArenaModel::iconFrame(Marker marker, QSizeF size) {
-  return Place::square(Place::point(mapPoint(marker), size), Place::kMarkerIcon * Place::scale(size));
+  return ArenaPlace::square(ArenaPlace::point(mapPoint(marker), size), ArenaPlace::kMarkerIcon * ArenaPlace::scale(size));
 }
 
 QPointF WorldBossArenaModel::hoverLabelCentre(Marker marker, QSizeF size) {
-  return Place::point(mapPoint(marker), size) - QPointF(0, Place::kHoverLabelLift * Place::scale(size));
+  return ArenaPlace::point(mapPoint(marker), size) - QPointF(0, ArenaPlace::kHoverLabelLift * ArenaPlace::scale(size));
 }
 
 WorldBossArenaModel::HoverLabel WorldBossArenaModel::hoverLabel(Marker marker) const {
@@ -200,10 +200,10 @@ std::optional<VigilRoom> WorldBossArenaModel::vigilRoom() const {
   return inputs_.vigilSeedRoom ? inputs_.vigilSeedRoom : vigil_.room();
 }
 
-QPointF WorldBossArenaModel::vigilCentre(QSizeF size) const { return Place::point(Place::kVigilPoint, size); }
+QPointF WorldBossArenaModel::vigilCentre(QSizeF size) const { return ArenaPlace::point(ArenaPlace::kVigilPoint, size); }
 
 WorldBossArenaModel::VigilMarker WorldBossArenaModel::vigilMarker(QSizeF size, const QDateTime& now) const {
-  const double s = Place::scale(size);
+  const double s = ArenaPlace::scale(size);
   const QPointF centre = vigilCentre(size);
   const std::optional<VigilRoom> room = vigilRoom();
   const QList<VigilRoom::Candle> roster = room ? room->roster : QList<VigilRoom::Candle>();
@@ -211,7 +211,7 @@ WorldBossArenaModel::VigilMarker WorldBossArenaModel::vigilMarker(QSizeF size, c
   for (qsizetype i = 0; i < roster.size() && i < qsizetype(std::size(kVigilCandleOffsets)); ++i) {
     const VigilRoom::Candle& member = roster.at(i);
     marker.candles.append({member, mapToast(member, now),
-                           Place::square(centre + kVigilCandleOffsets[i] * s, kVigilCandle * s)});
+                           ArenaPlace::square(centre + kVigilCandleOffsets[i] * s, kVigilCandle * s)});
   }
   if (const std::optional<TovikSyncPayload> record = service_.currentPayload()) {
     // Canonically equal spellings of a name are one name; letter case is not.
@@ -230,7 +230,7 @@ WorldBossArenaModel::VigilMarker WorldBossArenaModel::vigilMarker(QSizeF size, c
   if (vigilBotJoined_)
     marker.bot = VigilBot{centre + kVigilBotOffset * s, kVigilFigureWidth * s, kVigilBotSprite * s};
   marker.fireLevel = room ? room->fireLevel : 1;
-  marker.fire = Place::square(centre, kVigilFire * s);
+  marker.fire = ArenaPlace::square(centre, kVigilFire * s);
   if (isFireHovered_) marker.hoverLabelCentre = centre - QPointF(0, kVigilHoverLift * s);
   return marker;
 }

@@ -13,7 +13,7 @@ namespace {
 
 using Marker = WorldBossArenaModel::Marker;
 using Layers = WorldBossArenaModel::Layers;
-namespace Place = WorldBossArenaPlacement;
+namespace ArenaPlace = WorldBossArenaPlacement;
 
 WorldBossBoard bossBoard(qint64 hp, qint64 dealt, const char* status = "active") {
   WorldBossBoard board;
@@ -89,7 +89,7 @@ TEST(WorldBossArenaModel, CentresKeepTheirFractionsWhileTheArtFollowsTheSmallerS
   } cases[] = {{{1672, 941}, 1.0}, {{1882, 941}, 1.0}, {{836, 418}, 418.0 / 941}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size.width());
-    const Place::Placement at = Place::place(c.size);
+    const ArenaPlace::Placement at = ArenaPlace::place(c.size);
     const auto fraction = [&](QPointF p) { return QPointF(p.x() / c.size.width(), p.y() / c.size.height()); };
     EXPECT_DOUBLE_EQ(at.scale, c.s);
     EXPECT_EQ(fraction(at.boss), QPointF(836.0 / 1672, 475.0 / 941));
@@ -106,14 +106,14 @@ TEST(WorldBossArenaModel, CentresKeepTheirFractionsWhileTheArtFollowsTheSmallerS
       EXPECT_EQ(WorldBossArenaModel::hoverLabelCentre(marker, c.size), icon.center() - QPointF(0, 78 * c.s));
     }
   }
-  const Place::Placement map = Place::place({1672, 941});
+  const ArenaPlace::Placement map = ArenaPlace::place({1672, 941});
   EXPECT_EQ(map.boss, QPointF(836, 475));
   EXPECT_EQ(map.contribution, QPointF(1365, 690));
   EXPECT_EQ(map.ranking, QPointF(1365, 430));
   EXPECT_EQ(map.banner, QPointF(350, 315));
   EXPECT_EQ(map.vigil, QPointF(470, 560));
   // The boss's stack is centred on its point, 5 points between its pieces.
-  const Place::BossStack stack = Place::bossStack(map.boss, 178, {120, 26}, 226);
+  const ArenaPlace::BossStack stack = ArenaPlace::bossStack(map.boss, 178, {120, 26}, 226);
   EXPECT_EQ(stack.bounds().center(), QPointF(836, 475));
   EXPECT_DOUBLE_EQ(stack.pill.top() - stack.sprite.bottom(), 5);
   EXPECT_DOUBLE_EQ(stack.bar.top() - stack.pill.bottom(), 5);
@@ -317,7 +317,7 @@ TEST(WorldBossArenaModel, HidingWhileTheBoardIsFetchedDropsTheVigilsRestore) {
 
 TEST(WorldBossArenaModel, TheVigilMarkerShowsTheRoomsCandlesTheUsersFigureAndTheFire) {
   const QSizeF size(1672 * 2, 941 * 3);  // s = 2
-  const QPointF centre = Place::point(Place::kVigilPoint, size);
+  const QPointF centre = ArenaPlace::point(ArenaPlace::kVigilPoint, size);
   const auto roomOf = [](const char* phase, QStringList names, qint64 fire = 2) {
     VigilRoom room;
     room.phase = QString::fromLatin1(phase);

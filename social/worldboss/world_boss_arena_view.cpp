@@ -25,7 +25,7 @@
 #include "social/worldboss/world_boss_sheet.h"
 
 using GuildPanelChrome::faded;
-namespace Place = WorldBossArenaPlacement;
+namespace ArenaPlace = WorldBossArenaPlacement;
 
 namespace {
 
@@ -140,9 +140,9 @@ void WorldBossArenaView::place() {
   const std::optional<WorldBossArenaModel::BossMarker> boss = model_->bossMarker();
   bossButton_->setVisible(boss.has_value());
   if (boss) {
-    const Place::Placement at = Place::place(area);
+    const ArenaPlace::Placement at = ArenaPlace::place(area);
     bossButton_->setGeometry(
-        Place::bossStack(at.boss, at.bossSprite, pillSize(*boss), at.healthBarWidth).bounds().toAlignedRect());
+        ArenaPlace::bossStack(at.boss, at.bossSprite, pillSize(*boss), at.healthBarWidth).bounds().toAlignedRect());
   }
   for (const Marker which : kMarkers) {
     QWidget* button = markerButton(which);
@@ -157,7 +157,7 @@ void WorldBossArenaView::place() {
     button->setAccessibleName(label.figure ? label.title + u' ' + *label.figure : label.title);
   }
   fireButton_->setGeometry(
-      Place::square(model_->vigilCentre(area), WorldBossArenaModel::kVigilFire * Place::scale(area))
+      ArenaPlace::square(model_->vigilCentre(area), WorldBossArenaModel::kVigilFire * ArenaPlace::scale(area))
           .toAlignedRect());
   fireButton_->setAccessibleName(model_->vigilHoverLabel());
 }
@@ -422,9 +422,9 @@ void WorldBossArenaView::paintVigilHoverLabel(QPainter& p, const QPointF& centre
 }
 
 void WorldBossArenaView::paintBoss(QPainter& p, const WorldBossArenaModel::BossMarker& boss) {
-  const Place::Placement at = Place::place(size());
+  const ArenaPlace::Placement at = ArenaPlace::place(size());
   const QSizeF pill = pillSize(boss);
-  const Place::BossStack stack = Place::bossStack(at.boss, at.bossSprite, pill, at.healthBarWidth);
+  const ArenaPlace::BossStack stack = ArenaPlace::bossStack(at.boss, at.bossSprite, pill, at.healthBarWidth);
   sprite_->paint(p, stack.sprite);
 
   // The pill: the name, then the points left in ember.

@@ -1,0 +1,58 @@
+// Precompiled after the Qt headers (and <QTest> in the tests) into every
+// target: the rules' value types that most files include, directly or
+// through others. Parsing them and instantiating the templates their members
+// use (std::optional of each value type, Qt's containers of them) was a
+// fifth of the whole build's compile time, paid again by every file.
+// Editing one of them rebuilds every target, as it rebuilt most before.
+// Their names are seen by every file: a file's own helper may not take the
+// name of one of their types.
+#pragma once
+
+#include "rules/calendar/backend_date_reader.h"
+#include "rules/calendar/calendar_deletion_tombstone.h"
+#include "rules/calendar/calendar_invite.h"
+#include "rules/calendar/calendar_linked_item.h"
+#include "rules/calendar/calendar_set.h"
+#include "rules/calendar/display_preferences.h"
+#include "rules/calendar/geo_coordinate.h"
+#include "rules/calendar/google_calendar_event_target.h"
+#include "rules/calendar/google_calendar_meet_event.h"
+#include "rules/calendar/google_calendar_remote_event.h"
+#include "rules/calendar/integration_pipeline_item.h"
+#include "rules/calendar/invite_record.h"
+#include "rules/calendar/invite_sender.h"
+#include "rules/calendar/parsed_recurrence.h"
+#include "rules/calendar/parsed_span.h"
+#include "rules/calendar/rsvp_entry.h"
+#include "rules/calendar/rsvp_record.h"
+#include "rules/calendar/rsvp_status.h"
+#include "rules/calendar/sent_invitee.h"
+#include "rules/core/calendar_time.h"
+#include "rules/core/enum_coding.h"
+#include "rules/core/format.h"
+#include "rules/core/instant.h"
+#include "rules/core/json.h"
+#include "rules/core/loc.h"
+#include "rules/core/shared_optional.h"
+#include "rules/core/text.h"
+#include "rules/integrations/todoist_task.h"
+#include "rules/integrations/vault_side_quest.h"
+#include "rules/kingdom/kingdom_realm.h"
+#include "rules/kingdom/tovik_sync_payload.h"
+#include "rules/linear/linear_issue.h"
+#include "rules/linear/linear_issue_attachment.h"
+#include "rules/linear/linear_issue_label.h"
+#include "rules/linear/linear_team_context.h"
+#include "rules/menagerie/peon_voice_synth.h"
+#include "rules/quest/day_event.h"
+#include "rules/quest/day_recap.h"
+#include "rules/quest/item_mods.h"
+#include "rules/quest/level_reward.h"
+#include "rules/quest/loot_item.h"
+#include "rules/quest/quest.h"
+#include "rules/quest/quest_display_title.h"
+#include "rules/quest/quest_engine.h"
+#include "rules/quest/quest_outcome.h"
+#include "rules/quest/rpg_mode.h"
+#include "rules/quest/stats.h"
+#include "rules/quest/tovik.h"
