@@ -97,7 +97,6 @@ TEST(WorkerPool, AMapInsideAFullPoolEnds) {
   }
 }
 
-// Runs in a child process only: ends with a task on the pool that never ends.
 // Qt's raster engine splits a large blend (and an image conversion) over
 // Qt's global pool and waits for the pieces, unless that pool holds the
 // thread that paints: the interface thread is counted in it for that one
@@ -144,6 +143,7 @@ TEST(WorkerPool, TheInterfaceThreadBlendsWithoutWaitingForQtsPool) {
   EXPECT_TRUE(here == WorkerPool::run(draw).result());
 }
 
+// Runs in a child process only: ends with a task on the pool that never ends.
 TEST(WorkerPoolEndChild, EndsWithATaskStillRunning) {
   if (qEnvironmentVariable(kEndChild).isEmpty())
     GTEST_SKIP() << "helper of WorkerPool.AnEndWaitsForTasksAMomentOnly";
