@@ -18,6 +18,12 @@ bin=$2
 ccache=$3
 shift 3
 export CCACHE_BASEDIR="$src" CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1 CCACHE_PCH_EXTSUM=true
+# On a miss ccache would first run the preprocessor over the file to hash its
+# text (0.2 to 1 s a file, about a tenth of a cold build's CPU time), then
+# compile it. The depend mode compiles at once and keys the entry
+# on the headers the compiler's dependency list names, as a hit is looked up
+# anyway; the build asks for that list (-MD) on every compilation.
+export CCACHE_DEPEND=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 # ccache makes the paths of the arguments relative, but not those handed to

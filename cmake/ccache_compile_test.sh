@@ -4,7 +4,8 @@
 # the same checksum, so a file
 # that includes it is served by the cache in the second clone, whose own
 # precompiled header names only its own files; a header that differs gets
-# another checksum, and a file over it is compiled again.
+# another checksum, and a file over it is compiled again. No miss runs the
+# preprocessor before compiling.
 #
 # usage: ccache_compile_test.sh CCACHE CLANG
 set -eu
@@ -14,6 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export CCACHE_DIR="$scratch/cache" CCACHE_STATSLOG="$scratch/stats"
+export CCACHE_DEBUG=1 CCACHE_DEBUGDIR="$scratch/debug"
 unset CCACHE_DISABLE
 
 ext=pch
@@ -28,10 +30,10 @@ clone() {  # folder, header text: a checkout with its build folder
   # From the build folder, as the build runs them.
   (cd "$1/build" &&
     "$here/ccache_compile.sh" "$1" "$1/build" "$ccache" "$compiler" -std=c++20 -Xclang -fno-pch-timestamp \
-      -x c++-header "$1/build/pre.h" -o "$1/build/pre.h.$ext" &&
+      -MD -x c++-header "$1/build/pre.h" -o "$1/build/pre.h.$ext" &&
     # shellcheck disable=SC2046
     "$here/ccache_compile.sh" "$1" "$1/build" "$ccache" "$compiler" -std=c++20 $(use "$1/build/pre.h") \
-      -c "$1/main.cpp" -o "$1/build/main.o")
+      -MD -c "$1/main.cpp" -o "$1/build/main.o")
 }
 hits() { "$ccache" --show-log-stats -v | awk '/^ *Hits:/ { print $2; exit }'; }
 fail() { echo "FAIL: $*"; exit 1; }
@@ -56,7 +58,7 @@ printf 'int other() { return twice(2); }\n' > "$scratch/another-clone/other.cpp"
 # shellcheck disable=SC2046
 (cd "$scratch/another-clone/build" &&
   "$here/ccache_compile.sh" "$scratch/another-clone" "$scratch/another-clone/build" "$ccache" "$compiler" \
-    -std=c++20 $(use "$scratch/another-clone/build/pre.h") -c "$scratch/another-clone/other.cpp" -o other.o) ||
+    -std=c++20 $(use "$scratch/another-clone/build/pre.h") -MD -c "$scratch/another-clone/other.cpp" -o other.o) ||
   fail "a file over the header does not build once the first clone is gone"
 
 before=$(hits)
@@ -66,4 +68,6 @@ inline int twice(int n) { return 2 * n; }'
 cmp -s "$scratch/another-clone/build/pre.h.$ext.sum" "$scratch/b/build/pre.h.$ext.sum" &&
   fail "another header has the same checksum"
 [ "$(hits)" -eq "$before" ] || fail "a file over another header was served from the cache"
+[ -d "$scratch/debug" ] || fail "ccache wrote no log"
+grep -rqF 'Running preprocessor' "$scratch/debug" && fail "a miss ran the preprocessor before compiling"
 echo "ok"
