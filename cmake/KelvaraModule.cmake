@@ -306,6 +306,13 @@ function(kelvara_precompile_headers target)
     kelvara_pch_holder(${holder} ${gui} ${test})
   endif()
   target_compile_options(${target} PRIVATE -pthread)
+  # The tests' kinds include <QTest>: a target that borrows one without Qt
+  # Test's folder on its include path compiles only while clang takes the
+  # header from the precompiled one, and any reading of the header's text
+  # (GCC refusing the precompiled header, a preprocessor run) fails.
+  if(PCH_TEST)
+    target_link_libraries(${target} PRIVATE Qt6::Test)
+  endif()
   # Reused once the folder is read: a target given headers of its own
   # meanwhile builds its own instead.
   set_property(TARGET ${target} PROPERTY KELVARA_PCH_HOLDER ${holder})
