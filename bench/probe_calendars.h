@@ -1,7 +1,7 @@
 #pragma once
 // The calendar store of a probe process, set up as the app sets its own: the
-// folder and the index's cache folder given, the user in Paris, no watching
-// of the files, and no calendar file parsed on the interface thread.
+// folder and the index's cache folder given, the user in Paris, the folders
+// watched, and no calendar file parsed on the interface thread.
 
 #include <QCoreApplication>
 #include <QTimeZone>
@@ -13,7 +13,6 @@ inline VdirEventStore::Options probeCalendarOptions(const char* root, const char
   options.root = QString::fromLocal8Bit(root);
   options.cacheDirectory = QString::fromLocal8Bit(cache);
   options.zone = QTimeZone("Europe/Paris");
-  options.watch = false;
   options.interfaceThread = QCoreApplication::instance()->thread();
   return options;
 }

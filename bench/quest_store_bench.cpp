@@ -1,7 +1,9 @@
 // The quest store over the folder of 10,000 events (bench/generate_calendar.py):
 // loading the week of 2025-03-17 from a calendar store that has already read
 // the folder, and forging it, first with an empty quest cache and then again
-// with every quest already forged.
+// with every quest already forged. The calendar store watches its folders,
+// as the app's does; one benchmark reads through a store that cannot (a
+// network share, no watch left), which looks at every file at each read.
 //
 // KELVARA_BENCH_CALENDAR=DIR uses an existing folder instead of generating one.
 #include <benchmark/benchmark.h>
@@ -31,11 +33,12 @@ QCoreApplication& app() {
   return instance ? *instance : *QCoreApplication::instance();
 }
 
-// The generated folder and a calendar store that has read it once.
+// The generated folder and calendar stores that have read it once.
 struct WarmCalendar {
   QTemporaryDir scratch;
   QString root;
   std::unique_ptr<VdirEventStore> store;
+  std::unique_ptr<VdirEventStore> unwatched;
 
   WarmCalendar() {
     root = qEnvironmentVariable("KELVARA_BENCH_CALENDAR");
@@ -48,8 +51,10 @@ struct WarmCalendar {
     options.root = root;
     options.cacheDirectory = scratch.filePath(QStringLiteral("cache"));
     options.zone = QTimeZone("Europe/Paris");
-    options.watch = false;
     store = std::make_unique<VdirEventStore>(options);
+    options.watch = false;
+    options.cacheDirectory = scratch.filePath(QStringLiteral("cache-unwatched"));
+    unwatched = std::make_unique<VdirEventStore>(options);
   }
 };
 
@@ -73,9 +78,12 @@ struct Neighbours {
   NoIntegrationSources integrations;
   SilentQuestNotifier notifier;
 
+  bool watched = true;
+
   std::unique_ptr<QuestStore> make() {
-    return std::make_unique<QuestStore>(QuestStore::Services{*calendar().store, preferences, cloud, clock,
-                                                             scheduler, integrations, notifier});
+    VdirEventStore& files = watched ? *calendar().store : *calendar().unwatched;
+    return std::make_unique<QuestStore>(
+        QuestStore::Services{files, preferences, cloud, clock, scheduler, integrations, notifier});
   }
   DateInterval week() const { return QuestStore::weekInterval(clock.now(), clock.timeZone()); }
 };
@@ -84,10 +92,16 @@ void warmUp(Neighbours& n) {
   app();
   auto store = n.make();
   QCoro::waitFor(store->load(n.week(), QStringLiteral("Semaine")));
+  // Once the folders are watched, one more look at every file: what a
+  // running app has long done before the week asked for.
+  QCoreApplication::processEvents();
+  QCoro::waitFor(store->load(n.week(), QStringLiteral("Semaine")));
+  QCoreApplication::processEvents();
 }
 
-void BM_LoadAndForgeWeekWarm(benchmark::State& state) {
+void loadAndForgeWeek(benchmark::State& state, bool watched) {
   Neighbours n;
+  n.watched = watched;
   warmUp(n);
   qsizetype quests = 0;
   for (auto _ : state) {
@@ -97,7 +111,12 @@ void BM_LoadAndForgeWeekWarm(benchmark::State& state) {
   }
   state.counters["quests"] = double(quests);
 }
+
+void BM_LoadAndForgeWeekWarm(benchmark::State& state) { loadAndForgeWeek(state, true); }
 BENCHMARK(BM_LoadAndForgeWeekWarm)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_LoadAndForgeWeekWarmUnwatched(benchmark::State& state) { loadAndForgeWeek(state, false); }
+BENCHMARK(BM_LoadAndForgeWeekWarmUnwatched)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_ReloadWeekAlreadyForged(benchmark::State& state) {
   Neighbours n;

@@ -362,6 +362,13 @@ struct VdirEventStore::State {
   std::atomic<bool> stale = true;
   // From a scan's start until what it found is published.
   std::atomic<bool> scanning = false;
+  // Counts the times folders began to be watched (their changes until then
+  // went unseen), and that count as the last look at every folder began:
+  // only a look begun after the newest watch has seen what it missed.
+  std::atomic<quint64> watchesAdded = 0;
+  std::atomic<quint64> watchesLookedAfter = 0;
+  // Looks at folders that announced a change, queued or under way.
+  std::atomic<int> rescansAhead = 0;
   bool indexDirty = false;
   QThreadPool rescans;
   QMutex pendingMutex;
@@ -529,6 +536,7 @@ struct VdirEventStore::State {
     // Cleared before anything is read: a reset that comes while this scan
     // runs may concern a file it has already passed, and must stay asked.
     stale = false;
+    const quint64 watchesNow = watchesAdded;
     loadIndex();
     bool changed = false;
     const QString base = canonicalRoot();
@@ -582,6 +590,7 @@ struct VdirEventStore::State {
     indexDirty |= changed;
     publish(changed || firstLook);
     if (changed) ++changesFound;
+    if (!onlyFolder) watchesLookedAfter = watchesNow;
     return changed;
   }
 
@@ -624,8 +633,8 @@ struct VdirEventStore::State {
     look.names = look.sameNames ? calendar->files.keys()
                                 : icsFileNames(path, &look.listed, options.folderSettledAfterMs);
     if (look.sameNames) look.listed = calendar->listed;
-    // Every load looks at every file again (one written in place leaves its
-    // folder as it was).
+    // A look at a folder looks at every file in it (one written in place
+    // leaves its folder as it was).
     look.found = VdirIndex::stampsOf(path, look.names, base);
   }
 
@@ -1425,7 +1434,13 @@ void VdirEventStore::ensureWatcher() {
     QMetaObject::invokeMethod(
         this,
         [this, folders] {
-          watchFolders(folders);
+          const bool already = calendarsWatched_;
+          // A calendar folder that appeared since: what was written in it
+          // before its watch began is looked at now, not at the next read.
+          if (watchFolders(folders) && already) {
+            d_->stale = true;
+            queueRefresh();
+          }
           calendarsWatched_ = true;
         },
         Qt::QueuedConnection);
@@ -1817,7 +1832,11 @@ void VdirEventStore::completeReminder(const QString& identifier, const QDateTime
   d_->complete(identifier, completedAt);
 }
 
-void VdirEventStore::reset() { d_->stale = true; }
+void VdirEventStore::reset() {
+  // Looking at every file again would find nothing new.
+  if (readIsCurrent()) return;
+  d_->stale = true;
+}
 
 QByteArray VdirEventStore::contentKey() {
   if (access() != CalendarAccess::granted) return {};
@@ -1864,12 +1883,21 @@ void VdirEventStore::queueRefresh() {
   });
 }
 
-void VdirEventStore::watchFolders(const QStringList& folders) {
-  if (!watcher_) return;
+bool VdirEventStore::watchFolders(const QStringList& folders) {
+  if (!watcher_) return false;
   QStringList wanted = folders;
   QMutexLocker lock(&d_->rootMutex);
   if (QFileInfo(d_->root).isDir()) wanted.append(d_->root);
-  watcher_->setFolders(wanted);
+  if (watcher_->setFolders(wanted).isEmpty()) return false;
+  ++d_->watchesAdded;
+  return true;
+}
+
+bool VdirEventStore::readIsCurrent() const {
+  // The watch's queue before the looks queued from it: a change read from
+  // the queue is being handed out until its look is queued.
+  if (!calendarsWatched_ || !watcher_->quiet() || d_->rescansAhead > 0) return false;
+  return d_->scanned && !d_->stale && !d_->scanning && d_->watchesLookedAfter == d_->watchesAdded;
 }
 
 void VdirEventStore::onFolderChanged(const QString& path) {
@@ -1878,9 +1906,11 @@ void VdirEventStore::onFolderChanged(const QString& path) {
     const bool queued = !d_->pendingFolders.isEmpty();
     d_->pendingFolders.insert(path);
     if (queued) return;
+    ++d_->rescansAhead;
   }
   QThreadPool* pool = &d_->rescans;
   (void)QtConcurrent::run(pool, [this] {
+    const auto done = qScopeGuard([this] { --d_->rescansAhead; });
     QSet<QString> folders;
     {
       QMutexLocker pending(&d_->pendingMutex);

@@ -13,6 +13,7 @@
 // store's read and its replace is read again and the change made anew.
 
 #include <QTimeZone>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -82,6 +83,9 @@ class VdirEventStore : public EventStore {
   void rejoinSeries(const StoreEvent& occurrence) override;
   QList<StoreReminder> reminders(bool includeCompleted = false) override;
   void completeReminder(const QString& identifier, const QDateTime& completedAt) override;
+  // With every calendar folder watched since a look at all of them, and no
+  // change seen since that is not taken in yet, what was read is what the
+  // files hold: nothing is forgotten, and the next read looks at no file.
   void reset() override;
   QByteArray contentKey() override;
   // Once a scan has had its calendar folders watched, as long as every one
@@ -111,7 +115,10 @@ class VdirEventStore : public EventStore {
   // The index a read works on: fresh from disk on a worker, as last read on
   // the interface thread.
   Index readIndex();
-  void watchFolders(const QStringList& folders);
+  // Whether a folder began to be watched now.
+  bool watchFolders(const QStringList& folders);
+  // What was read is what the files hold (see reset). Any thread.
+  bool readIsCurrent() const;
   void onFolderChanged(const QString& path);
   void scheduleIndexSave();
   void queueRefresh();
@@ -121,5 +128,6 @@ class VdirEventStore : public EventStore {
   std::unique_ptr<State> d_;
   FolderWatch* watcher_ = nullptr;
   // The calendar folders a scan found are watched (not the root alone).
-  bool calendarsWatched_ = false;
+  // Set after `watcher_`, read on any thread.
+  std::atomic<bool> calendarsWatched_ = false;
 };

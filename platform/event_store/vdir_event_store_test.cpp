@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <functional>
 
 #include <QDir>
@@ -336,6 +337,61 @@ TEST(VdirEventStore, OutsideChangesRaiseTheChangeSignalButOwnWritesDoNot) {
   bool seen = false;
   for (const StoreEvent& o : week) seen |= o.title == QStringLiteral("Déjeuner avec Léa");
   EXPECT_TRUE(seen);
+}
+
+QStringList lunchTitles(VdirEventStore& store) {
+  QStringList out;
+  for (const StoreEvent& e : store.events(utc("2025-03-18T00:00:00Z"), utc("2025-03-19T00:00:00Z")))
+    out.append(e.title);
+  return out;
+}
+
+// A store whose folders are all watched does not look at every file at each
+// read: it reads again what its watch saw change, and only once all it saw
+// is taken in does it trust what it read. A change made through a hard link
+// in a folder nobody watches shows which reads looked at the files.
+TEST(VdirEventStore, AWatchedStoreLooksAgainOnlyAfterItsWatchSawAChange) {
+  VdirFixture fixture;
+  const QString aside = fixture.path("../aside");
+  ASSERT_TRUE(QDir().mkpath(aside));
+  const QString link = aside + QStringLiteral("/lunch.ics");
+  ASSERT_EQ(::link(QFile::encodeName(fixture.path("home/lunch.ics")).constData(), QFile::encodeName(link).constData()),
+            0);
+  const auto settle = [](VdirEventStore& store) {
+    store.waitForRescans();
+    QCoreApplication::processEvents();
+  };
+  const auto writeThroughLink = [&](const QByteArray& from, const QByteArray& to) {
+    QByteArray text = fixture.read("home/lunch.ics");
+    text.replace(from, to);
+    QFile f(link);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  };
+  const QString lunch = QStringLiteral("Déjeuner");
+
+  auto store = fixture.store(true);
+  ASSERT_TRUE(lunchTitles(*store).contains(lunch));
+  settle(*store);
+  // The first look came before the calendar folders were watched.
+  writeThroughLink("Déjeuner", "Déjeuner tôt");
+  store->reset();
+  EXPECT_TRUE(lunchTitles(*store).contains(QStringLiteral("Déjeuner tôt")));
+  settle(*store);
+
+  // Watched since a look at every folder: the next reads look at no file.
+  writeThroughLink("Déjeuner tôt", "Déjeuner tard");
+  store->reset();
+  EXPECT_TRUE(lunchTitles(*store).contains(QStringLiteral("Déjeuner tôt")));
+  EXPECT_TRUE(lunchTitles(*fixture.store(false)).contains(QStringLiteral("Déjeuner tard")))
+      << "a store without a watch looks at the files";
+
+  // A change the watch saw and nobody has taken in yet (no event handled):
+  // the read looks at the files again.
+  QByteArray taxes = fixture.read("home/taxes.ics");
+  fixture.write("home/taxes.ics", taxes + "\r\n");
+  store->reset();
+  EXPECT_TRUE(lunchTitles(*store).contains(QStringLiteral("Déjeuner tard")));
 }
 
 TEST(VdirEventStore, TheIndexOnDiskFollowsFileChangesBetweenRuns) {
