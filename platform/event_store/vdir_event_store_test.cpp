@@ -394,6 +394,64 @@ TEST(VdirEventStore, AWatchedStoreLooksAgainOnlyAfterItsWatchSawAChange) {
   EXPECT_TRUE(lunchTitles(*store).contains(QStringLiteral("Déjeuner tard")));
 }
 
+// A calendar folder that appears while the store runs is read by the look
+// that found it, before its own watch begins: what is written in it between
+// the two is looked at once the watch is there, without waiting for a read
+// to ask.
+TEST(VdirEventStore, ANewCalendarFolderIsLookedAtAgainOnceWatched) {
+  VdirFixture fixture;
+  auto store = fixture.store(true);
+  const auto settle = [&] {
+    store->waitForRescans();
+    QCoreApplication::processEvents();
+  };
+  const auto titles = [&] {
+    QStringList out;
+    for (const StoreEvent& e : store->events(utc("2025-03-17T00:00:00Z"), utc("2025-03-24T00:00:00Z")))
+      out.append(e.title);
+    return out;
+  };
+  titles();
+  settle();
+  store->reset();
+  titles();
+  settle();
+
+  const QByteArray meeting =
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Kelvara//test//FR\r\nBEGIN:VEVENT\r\n"
+      "UID:atelier@kelvara.example\r\nDTSTAMP:20250301T000000Z\r\nSUMMARY:Atelier\r\n"
+      "DTSTART:20250320T090000Z\r\nDTEND:20250320T100000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  fixture.write("club/atelier.ics", meeting);
+  const QString aside = fixture.path("../aside");
+  ASSERT_TRUE(QDir().mkpath(aside));
+  const QString link = aside + QStringLiteral("/atelier.ics");
+  ASSERT_EQ(::link(QFile::encodeName(fixture.path("club/atelier.ics")).constData(), QFile::encodeName(link).constData()),
+            0);
+  // The root's change is handed out and its look made; the new folder's
+  // watch, asked for on this thread, has not begun yet.
+  const auto knowsClub = [&] {
+    for (const StoreCalendar& c : store->calendars(CalendarEntityType::event))
+      if (c.id == QLatin1String("club")) return true;
+    return false;
+  };
+  for (int i = 0; i < 200 && !knowsClub(); ++i) {
+    QCoreApplication::processEvents();
+    store->waitForRescans();
+  }
+  ASSERT_TRUE(titles().contains(QStringLiteral("Atelier")));
+  {
+    QByteArray text = meeting;
+    text.replace("Atelier", "Atelier poterie");
+    QFile f(link);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  }
+  settle();
+  settle();
+  // Taken in by then: a read that does not ask for a fresh look has it.
+  EXPECT_TRUE(titles().contains(QStringLiteral("Atelier poterie")));
+}
+
 TEST(VdirEventStore, TheIndexOnDiskFollowsFileChangesBetweenRuns) {
   VdirFixture fixture;
   EXPECT_EQ(standups(*fixture.store(false, fixture.cache())).size(), 5);
