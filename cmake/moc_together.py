@@ -16,7 +16,8 @@ import json
 import os
 import subprocess
 import sys
-import tempfile
+
+from moc_cache import write_atomically
 
 
 def write_if_changed(path, data):
@@ -26,12 +27,18 @@ def write_if_changed(path, data):
                 return
     except OSError:
         pass
-    folder = os.path.dirname(path) or "."
-    os.makedirs(folder, exist_ok=True)
-    fd, tmp = tempfile.mkstemp(dir=folder, prefix=".moc-together-")
-    with os.fdopen(fd, "wb") as f:
-        f.write(data)
-    os.replace(tmp, path)
+    write_atomically(path, data)
+
+
+def moc_arguments(info):
+    """The definitions, include folders and predefined macros automoc gives moc."""
+    args = ["-D" + d for d in info["MOC_DEFINITIONS"]]
+    args += ["-I" + i for i in info["MOC_INCLUDES"]]
+    args += info.get("MOC_OPTIONS", [])
+    predefs = info.get("MOC_PREDEFS_FILE")
+    if predefs:
+        args += ["--include", predefs]
+    return args
 
 
 def main(argv):
@@ -47,14 +54,8 @@ def main(argv):
         with open(header, "rb") as f:
             text.append(b"// " + header.encode() + b"\n" + f.read() + b"\n")
     write_if_changed(together, b"".join(text))
-    args = ["-D" + d for d in info["MOC_DEFINITIONS"]]
-    args += ["-I" + i for i in info["MOC_INCLUDES"]]
-    args += info.get("MOC_OPTIONS", [])
-    predefs = info.get("MOC_PREDEFS_FILE")
-    if predefs:
-        args += ["--include", predefs]
     raw = output + ".raw"
-    args += ["--output-dep-file", "--dep-file-path", output + ".d", "--dep-file-rule-name", output,
+    args = moc_arguments(info) + ["--output-dep-file", "--dep-file-path", output + ".d", "--dep-file-rule-name", output,
              "-o", raw, together]
     result = subprocess.run([moc] + args).returncode
     if result != 0:

@@ -14,6 +14,8 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from moc_together import moc_arguments  # noqa: E402
 
 
 def body(text):
@@ -42,8 +44,7 @@ def main(argv):
 def check(moc, info_path, headers):
     with open(info_path, encoding="utf-8") as f:
         info = json.load(f)
-    args = ["-D" + d for d in info["MOC_DEFINITIONS"]] + ["-I" + i for i in info["MOC_INCLUDES"]]
-    args += ["--include", info["MOC_PREDEFS_FILE"]]
+    args = moc_arguments(info)
     failures = 0
     with tempfile.TemporaryDirectory() as scratch:
         together = os.path.join(scratch, "moc_together.inc")

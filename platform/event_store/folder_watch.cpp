@@ -94,7 +94,7 @@ bool FolderWatch::quiet() const {
   // out (`handing_`) until its folder has been told.
   int waiting = 0;
   if (::ioctl(fd_, FIONREAD, &waiting) != 0 || waiting > 0) return false;
-  return !handing_ && watchesAll();
+  return !handing_;
 }
 
 void FolderWatch::forget(int watch) {
