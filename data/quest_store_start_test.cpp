@@ -11,6 +11,7 @@
 #include "platform/threads/testing/hang_guard.h"
 #include "platform/threads/testing/pool_limit.h"
 #include "platform/threads/worker_pool.h"
+#include "platform/event_store/vdir_event_store.h"
 
 namespace {
 
@@ -141,6 +142,61 @@ TEST(QuestStoreStart, TheFirstLookAtAnUnchangedFolderReadsTheWindowOnceAndAnOuts
   f.idle();
   EXPECT_EQ(f.notifier.calls.size(), 2);
   EXPECT_EQ(store.quests().size(), 2 * kEventsPerCalendar + 1);
+}
+
+// The app's calendar store watches its folders and, once all it saw is taken
+// in, keeps what it read instead of looking at every file at each load. A
+// file rewritten in place from outside (a sync) still reaches the next load
+// of the week, whether or not the watch's news was handled first.
+TEST(QuestStoreStart, AWatchedCalendarStoreStillBringsAnOutsideEditToTheNextLoad) {
+  QTemporaryDir dir;
+  writeFolder(dir.path());
+  VdirEventStore::Options options;
+  options.root = dir.path();
+  options.zone = QTimeZone("Europe/Paris");
+  options.interfaceThread = QCoreApplication::instance()->thread();
+  VdirEventStore calendars(options);
+  QuestStoreFixture f;
+  QuestStore& store = f.make(calendars);
+  const auto titled = [&store](const QString& title) {
+    for (const Quest& q : store.quests())
+      if (q.rawTitle.contains(title)) return true;
+    return false;
+  };
+  const auto edit = [&](const QByteArray& summary) {
+    writeFile(QDir(dir.path()).filePath(QStringLiteral("travail/0.ics")),
+              calendarFile({"BEGIN:VEVENT", "UID:travail-0@kelvara.test", "DTSTAMP:20250301T000000Z",
+                            "SUMMARY:" + summary, "DTSTART;TZID=Europe/Paris:20250317T100000",
+                            "DTEND;TZID=Europe/Paris:20250317T103000", "END:VEVENT"}));
+  };
+  // Two loads, the watch's news handled between: the store trusts its reads.
+  f.loadWeek();
+  calendars.waitForRescans();
+  QCoreApplication::processEvents();
+  f.loadWeek();
+  f.idle();
+  calendars.waitForRescans();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(store.quests().size(), 2 * kEventsPerCalendar);
+
+  // The news not handled yet when the load starts.
+  edit("Revue avancée");
+  f.loadWeek();
+  EXPECT_TRUE(titled(QStringLiteral("Revue avancée")));
+
+  // The news handled (its own look done) before the load.
+  calendars.waitForRescans();
+  QCoreApplication::processEvents();
+  f.idle();
+  edit("Revue reportée");
+  for (int i = 0; i < 100 && !titled(QStringLiteral("Revue reportée")); ++i) {
+    QCoreApplication::processEvents();
+    calendars.waitForRescans();
+    f.loadWeek();
+  }
+  EXPECT_TRUE(titled(QStringLiteral("Revue reportée")));
+  f.idle();
+  calendars.waitForRescans();
 }
 
 }  // namespace
