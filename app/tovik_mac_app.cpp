@@ -128,7 +128,7 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
                                                      prefs);
   // The app's one sound output, and the peon's voice after each quest
   // written; its hiss comes from a generator of its own.
-  audio_ = std::make_unique<SinkAudioOutput>();
+  audio_ = std::make_unique<ModuleAudioOutput>();
   voice_ = std::make_unique<PeonVoice>(
       prefs, *audio_, [noise = std::make_shared<QRandomGenerator>(QRandomGenerator::securelySeeded())] {
         return noise->generateDouble() * 2 - 1;

@@ -49,7 +49,7 @@
 #include "data/tovik_store.h"
 #include "location/desktop_location_service.h"
 #include "platform/audio/cue_player.h"
-#include "platform/audio/sink_audio_output.h"
+#include "platform/audio/module_audio_output.h"
 #include "platform/clock/clock.h"
 #include "platform/clock/scheduler.h"
 #include "platform/cloud_kv/cloud_key_value_store.h"
@@ -319,7 +319,7 @@ class TovikMacApp : public QObject {
   std::unique_ptr<StoreCallbackHandler<LinearAuthStore>> linearCallbacks_;
   // The one sound output and the peon's voice: the quest store sounds
   // through it, so both outlive it.
-  std::unique_ptr<SinkAudioOutput> audio_;
+  std::unique_ptr<ModuleAudioOutput> audio_;
   std::unique_ptr<PeonVoice> voice_;
   std::unique_ptr<QuestStore> questStore_;
   std::unique_ptr<ConnectedServices> connected_;

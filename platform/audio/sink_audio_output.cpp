@@ -136,3 +136,8 @@ void SinkAudioOutput::feed() {
     feedTimer_.start();
   }
 }
+
+// What ModuleAudioOutput looks up once it has loaded this module.
+extern "C" __attribute__((visibility("default"))) AudioOutput* kelvaraCreateAudioOutput() {
+  return new SinkAudioOutput;
+}

@@ -73,4 +73,13 @@ TEST(DevToolLibraries, CalendarCommandsLoadOnlyTheCalendarStoresLibraries) {
   for (const QString& library : loaded) EXPECT_TRUE(allowed.contains(library)) << library.toStdString();
 }
 
+// The app's start: the sound libraries (Qt Multimedia, the sound server's
+// client and its codecs, thirteen in all) are loaded with the sound module
+// at the first clip, not before main.
+TEST(AppLibraries, LeavesTheSoundLibrariesToTheFirstClip) {
+  const QStringList loaded = loadedLibrariesOf(KELVARA_APP_PATH);
+  ASSERT_TRUE(loaded.contains(QStringLiteral("libQt6Widgets.so.6"))) << loaded.join(u' ').toStdString();
+  EXPECT_FALSE(loaded.contains(QStringLiteral("libQt6Multimedia.so.6")));
+}
+
 }  // namespace

@@ -21,6 +21,7 @@ const std::vector<Allowed>& allowedLoose() {
       {"app/settings/app_relauncher.cpp", "Relance:", "log"},
       {"app/updates/feed_updater.cpp", "Mises à jour:", "log"},
       {"platform/audio/sink_audio_output.cpp", "", "audio device errors, logged"},
+      {"platform/audio/module_audio_output.cpp", "", "audio module errors, logged"},
       {"platform/event_store/ics_text.cpp", "", "reasons a calendar file is skipped, logged"},
       {"platform/event_store/vdir_event_store.cpp", "", "calendar folder log"},
       {"platform/cloud_kv/file_cloud_key_value_store.cpp", "Clés partagées:", "log"},
