@@ -81,6 +81,7 @@ SideQuestsSection::SideQuestsSection(SideQuestsModel& model, QWidget* parent)
 }
 
 void SideQuestsSection::followModel() {
+  heights_.clear();
   // A completing row's ring turns on the shared tick while it completes
   // (on a timer of its own without one); it stands still without motion.
   const bool spinning = !model_.completingIDs().isEmpty() && DesktopMotion::animationsEnabled();
@@ -131,7 +132,16 @@ void SideQuestsSection::resizeEvent(QResizeEvent* event) {
   if (width() >= kNarrowest && heightForWidth(width()) != height()) fitHeight();
 }
 
-int SideQuestsSection::heightForWidth(int width) const { return int(std::ceil(walk(width, nullptr))); }
+int SideQuestsSection::heightForWidth(int width) const {
+  // The column's layouts ask again and again for the same few widths, and
+  // each answer measures every row's text: the heights are kept until the
+  // model changes (the fonts are the app's own, at fixed sizes).
+  if (const auto known = heights_.constFind(width); known != heights_.cend()) return *known;
+  if (heights_.size() >= 8) heights_.clear();
+  const int height = int(std::ceil(walk(width, nullptr)));
+  heights_.insert(width, height);
+  return height;
+}
 
 QSize SideQuestsSection::sizeHint() const { return {240, heightForWidth(240)}; }
 

@@ -15,6 +15,7 @@
 // hangs from, and what lies below slides with it.
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <optional>
 #include <QList>
@@ -123,6 +124,7 @@ class SideQuestsSection : public QWidget {
   SideQuestsModel& model_;
   ClickGuard guard_;
   mutable QList<Hit> hits_;
+  mutable QHash<int, int> heights_;  // by width, for the model as it is
   QElapsedTimer spin_;
   QTimer spinner_;
   AnimationTick* tick_ = nullptr;
