@@ -8,6 +8,7 @@
 #include "app/tovik_mac_app.h"
 #include "app/ui/key_names.h"
 #include "app/ui/localized.h"
+#include "app/ui/theme.h"
 #include "kingdom/shell/kingdom_kept_aside.h"
 #include "platform/clock/system_clock.h"
 #include "platform/clock/timer_scheduler.h"
@@ -58,6 +59,10 @@ int main(int argc, char** argv) {
               qPrintable(instance.serverName().isEmpty() ? noPrivateFolder : instance.serverName()));
   }
 
+  // The bundled fonts are read on the pool while the rest starts (the app
+  // asks again in its own order of start, and waits only if they are not
+  // read by then).
+  Theme::registerFontsSoon();
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/kelvara/app/kelvara.svg")));
 

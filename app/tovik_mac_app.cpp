@@ -209,8 +209,9 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   // 5. The appearance preference, followed by every window.
   appearance_ = std::make_unique<AppearanceController>(prefs, platform_.colorScheme);
   appearance_->apply();
-  // 6. The bundled fonts, before any text is measured.
-  Theme::registerFontsIfNeeded();
+  // 6. The bundled fonts, before any text is measured in them: read on the
+  // pool while the rest is built.
+  Theme::registerFontsSoon();
   // 7. The secondary time zones' move from their older single preference.
   TimeTravelPrefs::migrateIfNeeded(prefs);
   // 8. The mirror of the shared preference keys.

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/ui/theme.h"
 #include "bench/probe_app.h"
 #include "bench/probe_calendars.h"
 #include "bench/resident_size.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
   FreeMemory::keepLargeBlocksApart();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  Theme::registerFontsSoon();
   const QTimeZone paris("Europe/Paris");
   // The page alone over its store, or the whole application's.
   std::unique_ptr<VdirEventStore> calendars;

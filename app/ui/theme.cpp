@@ -8,6 +8,9 @@
 #include <QMutex>
 #include <QWidget>
 #include <cmath>
+#include <mutex>
+
+#include "platform/threads/worker_pool.h"
 
 namespace Theme {
 namespace {
@@ -32,7 +35,19 @@ const QHash<QString, Face>& faces() {
   return table;
 }
 
-bool registered = false;
+std::once_flag registration;
+
+void registerFontFiles() {
+  for (const char* name : kFontFiles) {
+    const QString file = QString::fromLatin1(name) + QStringLiteral(".ttf");
+    for (const QString& path :
+         {QStringLiteral(":/kelvara/fonts/") + file, QStringLiteral(":/kelvara/") + file}) {
+      if (!QFile::exists(path)) continue;
+      QFontDatabase::addApplicationFont(path);
+      break;
+    }
+  }
+}
 
 // The colour emoji face is the first fallback after the text face. Qt 6.4
 // still takes a character that a black-and-white face also has ("⚔", "🏳")
@@ -149,18 +164,13 @@ QPalette palette(Appearance a) {
 }
 
 void registerFontsIfNeeded() {
-  if (registered) return;
-  // Set first: a registration that found nothing is not tried again.
-  registered = true;
-  for (const char* name : kFontFiles) {
-    const QString file = QString::fromLatin1(name) + QStringLiteral(".ttf");
-    for (const QString& path :
-         {QStringLiteral(":/kelvara/fonts/") + file, QStringLiteral(":/kelvara/") + file}) {
-      if (!QFile::exists(path)) continue;
-      QFontDatabase::addApplicationFont(path);
-      break;
-    }
-  }
+  // Once, also when it found nothing. A caller that comes while the pool
+  // registers them waits for that registration, which is running.
+  std::call_once(registration, registerFontFiles);
+}
+
+void registerFontsSoon() {
+  WorkerPool::start([] { registerFontsIfNeeded(); });
 }
 
 bool hasFace(const QString& postScriptName) {

@@ -69,7 +69,12 @@ QPalette palette(Appearance appearance);
 
 // Registers the bundled font files once per process; a later call does
 // nothing, also when the first found no file. A missing file is skipped.
+// Every face below asks for it first.
 void registerFontsIfNeeded();
+// The same on the worker pool, for the start: reading the files takes a
+// dozen milliseconds that the interface thread spends building the app
+// meanwhile. A face asked for before it ends waits for it.
+void registerFontsSoon();
 
 // Sizes are in device-independent pixels (the points of the layouts).
 // "PixelifySans-Bold" at the nearest size of pixelFaceSize, unsmoothed; else

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+
+#include "platform/threads/worker_pool.h"
 
 namespace {
 
@@ -55,6 +58,15 @@ TEST(Theme, BundledFacesRegister) {
   EXPECT_EQ(Theme::num(12).weight(), QFont::ExtraBold);
   EXPECT_EQ(Theme::display(20).family(), QStringLiteral("Pixelify Sans"));
   EXPECT_EQ(Theme::display(20).pixelSize(), 20);
+}
+
+// At the start the files are read on the pool while the app is built.
+TEST(Theme, TheFilesReadOnThePoolServeTheFaces) {
+  Theme::registerFontsSoon();
+  WorkerPool::waitForDone();
+  EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Nunito")));
+  EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Pixelify Sans")));
+  EXPECT_EQ(Theme::body(14).family(), QStringLiteral("Nunito"));
 }
 
 TEST(Theme, HourRulesStandOutFromTheGridInBothAppearances) {
