@@ -536,10 +536,8 @@ function(kelvara_module target)
       target_link_libraries(${test_target} PRIVATE kelvara_test_main)
       kelvara_precompile_headers(${test_target} TEST)
     endif()
-    gtest_discover_tests(${test_target}
-      DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Paris;LC_ALL=C.UTF-8"
-      DISCOVERY_TIMEOUT 60)
+    kelvara_add_test_suites(${test_target}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Paris;LC_ALL=C.UTF-8")
   endif()
 endfunction()
 
