@@ -75,11 +75,12 @@ TEST(DevToolLibraries, CalendarCommandsLoadOnlyTheCalendarStoresLibraries) {
 
 // The app's start: the sound libraries (Qt Multimedia, the sound server's
 // client and its codecs, thirteen in all) are loaded with the sound module
-// at the first clip, not before main.
-TEST(AppLibraries, LeavesTheSoundLibrariesToTheFirstClip) {
+// at the first clip, not before main; OpenSSL at the first update checked.
+TEST(AppLibraries, LeavesTheSoundLibrariesToTheFirstClipAndOpenSslToTheFirstUpdate) {
   const QStringList loaded = loadedLibrariesOf(KELVARA_APP_PATH);
   ASSERT_TRUE(loaded.contains(QStringLiteral("libQt6Widgets.so.6"))) << loaded.join(u' ').toStdString();
   EXPECT_FALSE(loaded.contains(QStringLiteral("libQt6Multimedia.so.6")));
+  EXPECT_TRUE(loaded.filter(QStringLiteral("libcrypto")).isEmpty()) << loaded.join(u' ').toStdString();
 }
 
 }  // namespace
