@@ -132,6 +132,24 @@ TEST(NoSecretService, SetFailsAndNothingIsStored) {
   EXPECT_FALSE(anything.hasNext()) << "wrote " << anything.next().toStdString();
 }
 
+// The calls through libsecret are a module of their own: one that is missing
+// or is no module leaves the store unavailable, call after call.
+TEST(NoSecretService, AModuleThatDoesNotLoadLeavesTheStoreUnavailable) {
+  QTemporaryDir dir;
+  QFile notAModule(dir.filePath("libkelvara_secret_service.so"));
+  ASSERT_TRUE(notAModule.open(QIODevice::WriteOnly));
+  notAModule.write("not a shared object");
+  notAModule.close();
+  for (const QString& path : {dir.filePath("missing.so"), notAModule.fileName()}) {
+    SecretServiceKeychain keychain(SecretServiceKeychain::kDefaultTimeout, path);
+    for (int call = 0; call < 2; ++call) {
+      EXPECT_FALSE(keychain.set("s3cret", "openings.apiKey")) << path.toStdString();
+      EXPECT_EQ(keychain.string("openings.apiKey"), std::nullopt) << path.toStdString();
+      keychain.remove("openings.apiKey");
+    }
+  }
+}
+
 // Each call once waited the bus's 25 s for a service that never answers.
 TEST(SilentSecretService, EachCallGivesUpAtItsDeadlineAsAnUnavailableStore) {
   if (!qEnvironmentVariableIsSet("KELVARA_TEST_SILENT_SECRET_SERVICE"))

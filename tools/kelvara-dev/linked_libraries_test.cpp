@@ -54,7 +54,7 @@ TEST(DevToolLibraries, LeavesTheInterfaceAndDesktopLibrariesUnloaded) {
     const QStringList loaded = loadedLibrariesOf(program);
     ASSERT_TRUE(loaded.contains(QStringLiteral("libQt6Core.so.6"))) << loaded.join(u' ').toStdString();
     for (const char* library : {"libQt6Widgets.so.6", "libQt6Svg.so.6", "libQt6Multimedia.so.6",
-                                "libQt6Positioning.so.6", "libQt6DBus.so.6"}) {
+                                "libQt6Positioning.so.6", "libQt6DBus.so.6", "libsecret-1.so.0"}) {
       EXPECT_FALSE(loaded.contains(QLatin1String(library))) << library << " in " << program.toStdString();
     }
   }
@@ -75,12 +75,13 @@ TEST(DevToolLibraries, CalendarCommandsLoadOnlyTheCalendarStoresLibraries) {
 
 // The app's start: the sound libraries (Qt Multimedia, the sound server's
 // client and its codecs, thirteen in all) are loaded with the sound module
-// at the first clip, not before main; OpenSSL at the first update checked.
-TEST(AppLibraries, LeavesTheSoundLibrariesToTheFirstClipAndOpenSslToTheFirstUpdate) {
+// at the first clip, not before main; libsecret with the keychain's module
+// at the first secret; OpenSSL at the first update checked.
+TEST(AppLibraries, LeaveSoundSecretsAndSignaturesToTheirFirstUse) {
   const QStringList loaded = loadedLibrariesOf(KELVARA_APP_PATH);
   ASSERT_TRUE(loaded.contains(QStringLiteral("libQt6Widgets.so.6"))) << loaded.join(u' ').toStdString();
-  EXPECT_FALSE(loaded.contains(QStringLiteral("libQt6Multimedia.so.6")));
-  EXPECT_TRUE(loaded.filter(QStringLiteral("libcrypto")).isEmpty()) << loaded.join(u' ').toStdString();
+  for (const char* library : {"libQt6Multimedia", "libsecret", "libgio", "libcrypto"})
+    EXPECT_TRUE(loaded.filter(QLatin1String(library)).isEmpty()) << library << " in " << loaded.join(u' ').toStdString();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ const std::vector<Allowed>& allowedLoose() {
       {"platform/event_store/vdir_event_store.cpp", "", "calendar folder log"},
       {"platform/cloud_kv/file_cloud_key_value_store.cpp", "Clés partagées:", "log"},
       {"platform/keychain/secret_service_keychain.cpp", "Kelvara:", "log"},
+      {"platform/keychain/libsecret_keychain.cpp", "Kelvara:", "log"},
       {"platform/preferences/json_file_preferences.cpp", "Préférences:", "log"},
       {"services/vault/vault_store.cpp", "Kelvara:", "log"},
       // Words of other programs, files and formats.
