@@ -1,12 +1,12 @@
 # Registers a GoogleTest binary with CTest as one test per test suite, named
 # "Suite.*" and run as `binary --gtest_filter=Suite.*`.
 #
-# A test process costs about 60 ms before its first test runs (loading Qt and
+# A test process costs 40 to 60 ms before its first test runs (loading Qt and
 # our libraries, making the application object, fontconfig's configuration),
 # more than most tests themselves: the kingdom's 846 tests took 87 s one
-# process each and 27 s in one process. A suite shares its process; suites
-# stay apart, and `ctest -R '^Suite\.'` still picks one. Every test binary
-# passes run whole in one process, so no test relies on a process of its own.
+# process each and 27 s in one process. The tests of a suite share their
+# process, and none may rely on one of its own; suites stay apart, and
+# `ctest -R '^Suite\.'` still picks one.
 #
 # The list is read when CTest starts (as gtest_discover_tests' PRE_TEST mode
 # does), again only once the binary changed. A suite whose every test was
@@ -41,7 +41,10 @@ endfunction()
 function(kelvara_write_test_suites binary list_file working_dir environment)
   # The GUI binaries make their QApplication before listing: offscreen, as
   # their tests run. CTest's own environment is given back afterwards.
-  set(platform "$ENV{QT_QPA_PLATFORM}")
+  unset(saved_platform)
+  if(DEFINED ENV{QT_QPA_PLATFORM})
+    set(saved_platform "$ENV{QT_QPA_PLATFORM}")
+  endif()
   set(ENV{QT_QPA_PLATFORM} offscreen)
   execute_process(
     COMMAND "${binary}" --gtest_list_tests
@@ -50,7 +53,11 @@ function(kelvara_write_test_suites binary list_file working_dir environment)
     RESULT_VARIABLE result
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors)
-  set(ENV{QT_QPA_PLATFORM} "${platform}")
+  if(DEFINED saved_platform)
+    set(ENV{QT_QPA_PLATFORM} "${saved_platform}")
+  else()
+    unset(ENV{QT_QPA_PLATFORM})
+  endif()
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${binary} --gtest_list_tests failed (${result}):\n${output}\n${errors}")
   endif()
