@@ -527,6 +527,28 @@ struct VdirEventStore::State {
                                 canonicalRoot(), VdirIndex::keyFor(options.zone));
   }
 
+  // The canonical path of a folder under the root that holds a calendar;
+  // none for a hidden or oddly named folder, the root itself, or a link
+  // leading out of it.
+  static std::optional<QString> calendarFolderPath(const QFileInfo& folder, const QString& base) {
+    const QString id = folder.fileName();
+    if (id.startsWith(QLatin1Char('.')) || !isSafeSegment(id)) return std::nullopt;
+    const QString path = folder.canonicalFilePath();
+    if (path == base || !PathSafety::staysUnder(base, path)) return std::nullopt;
+    return path;
+  }
+
+  // The calendar folders under the root now, as a scan finds them.
+  QStringList calendarFoldersNow() const {
+    QStringList out;
+    const QString base = canonicalRoot();
+    const QFileInfoList folders =
+        QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& folder : folders)
+      if (const std::optional<QString> path = calendarFolderPath(folder, base)) out.append(*path);
+    return out;
+  }
+
   // Scans the calendar folders (all, or the one given) against the index.
   // Returns whether anything differs from what was known.
   bool scan(const std::optional<QString>& onlyFolder = std::nullopt) {
@@ -548,9 +570,9 @@ struct VdirEventStore::State {
     QList<FolderLook> looks = WorkerPool::blockingMapped<FolderLook>(folders, [&](const QFileInfo& folder) {
       FolderLook look;
       look.id = folder.fileName();
-      if (look.id.startsWith(QLatin1Char('.')) || !isSafeSegment(look.id)) return look;
-      look.path = folder.canonicalFilePath();
-      if (look.path == base || !PathSafety::staysUnder(base, look.path)) return look;
+      const std::optional<QString> path = calendarFolderPath(folder, base);
+      if (!path) return look;
+      look.path = *path;
       look.present = true;
       const auto known = std::as_const(calendars).constFind(look.id);
       const IndexedCalendar* calendar = known == calendars.cend() ? nullptr : &*known;
@@ -1429,7 +1451,20 @@ void VdirEventStore::ensureWatcher() {
   if (!d_->options.watch || watcher_) return;
   watcher_ = new FolderWatch(this);
   connect(watcher_, &FolderWatch::folderChanged, this, &VdirEventStore::onFolderChanged);
-  watchFolders({});
+  // The calendar folders there now are watched before the first look at
+  // them: what changes after reaches the watch, what came before reaches
+  // that look, and the reads after it (the reminders', the window's, each
+  // asking for the files as they are) look at no file again. Otherwise
+  // their watch would begin only once this thread took the first look's
+  // folders, after the window is built, and each read until then would
+  // look at every file again.
+  QStringList folders;
+  {
+    QMutexLocker lock(&d_->rootMutex);
+    folders = d_->calendarFoldersNow();
+  }
+  watchFolders(folders);
+  calendarsWatched_ = true;
   d_->scannedFolders = [this](const QStringList& folders) {
     QMetaObject::invokeMethod(
         this,

@@ -127,7 +127,8 @@ class VdirEventStore : public EventStore {
 
   std::unique_ptr<State> d_;
   FolderWatch* watcher_ = nullptr;
-  // The calendar folders a scan found are watched (not the root alone).
-  // Set after `watcher_`, read on any thread.
+  // The calendar folders are watched (not the root alone): those there when
+  // the watch began, then those each scan found. Set after `watcher_`, read
+  // on any thread.
   std::atomic<bool> calendarsWatched_ = false;
 };

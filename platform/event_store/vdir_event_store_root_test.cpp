@@ -73,7 +73,7 @@ TEST(VdirEventStoreRoot, OnlyAStoreWatchingEveryCalendarVouchesForItsChanges) {
   EXPECT_FALSE(unwatched->announcesOutsideChanges());
 
   auto watched = fixture.store(true);
-  EXPECT_FALSE(watched->announcesOutsideChanges()) << "the root alone is watched";
+  EXPECT_TRUE(watched->announcesOutsideChanges()) << "its calendar folders are watched from the start";
   titles(*watched);
   settle(*watched);
   EXPECT_TRUE(watched->announcesOutsideChanges());

@@ -373,16 +373,12 @@ TEST(VdirEventStore, AWatchedStoreLooksAgainOnlyAfterItsWatchSawAChange) {
   auto store = fixture.store(true);
   ASSERT_TRUE(lunchTitles(*store).contains(lunch));
   settle(*store);
-  // The first look came before the calendar folders were watched.
-  writeThroughLink("Déjeuner", "Déjeuner tôt");
-  store->reset();
-  EXPECT_TRUE(lunchTitles(*store).contains(QStringLiteral("Déjeuner tôt")));
-  settle(*store);
 
-  // Watched since a look at every folder: the next reads look at no file.
-  writeThroughLink("Déjeuner tôt", "Déjeuner tard");
+  // Its calendar folders were watched before its first look at every one
+  // of them: the next reads look at no file.
+  writeThroughLink("Déjeuner", "Déjeuner tard");
   store->reset();
-  EXPECT_TRUE(lunchTitles(*store).contains(QStringLiteral("Déjeuner tôt")));
+  EXPECT_TRUE(lunchTitles(*store).contains(lunch));
   EXPECT_TRUE(lunchTitles(*fixture.store(false)).contains(QStringLiteral("Déjeuner tard")))
       << "a store without a watch looks at the files";
 
