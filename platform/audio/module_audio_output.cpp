@@ -1,8 +1,6 @@
 #include "platform/audio/module_audio_output.h"
 
-#include <dlfcn.h>
-
-#include <QFile>
+#include "platform/module/platform_module.h"
 
 // Written by the build beside this library (platform/CMakeLists.txt).
 const char* kelvaraAudioModulePath();
@@ -31,15 +29,9 @@ std::optional<QString> ModuleAudioOutput::play(QList<float> samples) {
 }
 
 std::optional<QString> ModuleAudioOutput::load() {
-  // RTLD_LOCAL: the module's symbols stay its own; it uses the Qt libraries
-  // the app already loaded.
-  void* module = dlopen(QFile::encodeName(modulePath_).constData(), RTLD_NOW | RTLD_LOCAL);
-  if (!module) return QStringLiteral("le module audio ne se charge pas (%1)").arg(QString::fromLocal8Bit(dlerror()));
-  const auto create = reinterpret_cast<CreateOutput>(dlsym(module, kCreateOutput));
-  if (!create) {
-    dlclose(module);
-    return QStringLiteral("le module audio %1 n'a pas de sortie").arg(modulePath_);
-  }
-  output_.reset(create());
+  const PlatformModule::Opened module = PlatformModule::open(modulePath_, kCreateOutput);
+  if (!module.openError.isEmpty()) return QStringLiteral("le module audio ne se charge pas (%1)").arg(module.openError);
+  if (!module.entry) return QStringLiteral("le module audio %1 n'a pas de sortie").arg(modulePath_);
+  output_.reset(reinterpret_cast<CreateOutput>(module.entry)());
   return std::nullopt;
 }

@@ -1,8 +1,6 @@
 #include "platform/keychain/secret_service_keychain.h"
 
-#include <dlfcn.h>
-
-#include <QFile>
+#include "platform/module/platform_module.h"
 
 // Written by the build beside this library (platform/CMakeLists.txt).
 const char* kelvaraSecretServiceModulePath();
@@ -25,20 +23,16 @@ QString SecretServiceKeychain::defaultModulePath() { return QString::fromUtf8(ke
 
 Keychain* SecretServiceKeychain::loaded() {
   std::call_once(loading_, [this] {
-    // RTLD_LOCAL: the module's symbols stay its own.
-    void* module = dlopen(QFile::encodeName(modulePath_).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-      qWarning("Kelvara: le module du trousseau ne se charge pas (%s), trousseau indisponible", dlerror());
-      return;
-    }
-    const auto create = reinterpret_cast<CreateKeychain>(dlsym(module, kCreateKeychain));
-    if (!create) {
+    const PlatformModule::Opened module = PlatformModule::open(modulePath_, kCreateKeychain);
+    if (!module.openError.isEmpty()) {
+      qWarning("Kelvara: le module du trousseau ne se charge pas (%s), trousseau indisponible",
+               qPrintable(module.openError));
+    } else if (!module.entry) {
       qWarning("Kelvara: le module du trousseau %s n'a pas de trousseau, trousseau indisponible",
                qPrintable(modulePath_));
-      dlclose(module);
-      return;
+    } else {
+      keychain_.reset(reinterpret_cast<CreateKeychain>(module.entry)(static_cast<long long>(timeout_.count())));
     }
-    keychain_.reset(create(static_cast<long long>(timeout_.count())));
   });
   return keychain_.get();
 }
