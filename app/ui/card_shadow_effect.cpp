@@ -2,10 +2,24 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPixmap>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
 #include "app/ui/alpha_blur.h"
+
+namespace {
+
+// True when a widget inside the card has an effect of its own.
+bool holdsEffects(const QWidget* card) {
+  const QList<QWidget*> inside = card->findChildren<QWidget*>();
+  return std::any_of(inside.begin(), inside.end(), [](const QWidget* w) {
+    return !w->isHidden() && w->graphicsEffect() && w->graphicsEffect()->isEnabled();
+  });
+}
+
+}  // namespace
 
 CardShadowEffect::CardShadowEffect(QColor color, qreal blurRadius, QPointF offset, QObject* parent)
     : QGraphicsEffect(parent), color_(color), blur_(std::max<qreal>(0, blurRadius)), offset_(offset) {}
@@ -51,6 +65,18 @@ void CardShadowEffect::draw(QPainter* painter) {
       ++blurs_;
     }
     painter->drawImage(card.topLeft() + offset_ - QPointF(blur_, blur_), shadow_);
+  }
+  // Qt paints a widget's effect with a painter of its own on the window,
+  // which it cannot open while this effect's painter is drawing the card
+  // there: a face scaling or fading inside the card would not be painted at
+  // all. Such a card is drawn through a picture of it instead, in which
+  // those effects are painted; a card without them is drawn straight.
+  const auto* shaded = qobject_cast<const QWidget*>(parent());
+  if (shaded && shaded->graphicsEffect() == this && holdsEffects(shaded)) {
+    QPoint at;
+    const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &at, QGraphicsEffect::NoPad);
+    painter->drawPixmap(at, picture);
+    return;
   }
   drawSource(painter);
 }

@@ -3,7 +3,9 @@
 // is drawn straight onto the painter: a drop-shadow effect takes a picture of
 // the card and blurs it at each paint, where this one keeps the blurred
 // silhouette of the card's rounded rectangle and draws it again until the
-// card's size, corner radius or pixel ratio changes.
+// card's size, corner radius or pixel ratio changes. A card whose own
+// widgets have effects (a face scaling in) is drawn through a picture of it
+// while they do, for them to be painted; its parent must then be the card.
 
 #include <QColor>
 #include <QGraphicsEffect>
@@ -14,7 +16,7 @@
 class CardShadowEffect : public QGraphicsEffect {
  public:
   // `blurRadius` in points, as a drop shadow's; `offset` moves the shadow
-  // from under the card.
+  // from under the card. `parent` is the card it shades.
   CardShadowEffect(QColor color, qreal blurRadius, QPointF offset, QObject* parent = nullptr);
 
   // The card's corner radius, which the shadow follows.

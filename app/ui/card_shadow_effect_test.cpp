@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
+#include <QTest>
 #include <QWidget>
+
+#include "app/ui/scale_effect.h"
 
 namespace {
 
@@ -21,6 +26,15 @@ class Card : public QWidget {
     p.setBrush(QColor(40, 120, 200));
     p.drawRoundedRect(rect(), 12, 12);
   }
+};
+
+// A face of the card in one flat colour.
+class Face : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(220, 40, 40)); }
 };
 
 struct Bed {
@@ -75,6 +89,38 @@ TEST(CardShadowEffect, BlursAgainOnlyWhenTheCardsShapeChanges) {
   bed.shot();
   bed.shot();
   EXPECT_EQ(bed.shadow->blurs(), 3);
+}
+
+// A face of the card that scales or fades under an effect of its own (the
+// journey card's faces, while it folds) is on screen, as the window paints
+// it, not only in a picture of it.
+TEST(CardShadowEffect, LeavesTheEffectsOfTheCardsOwnWidgetsOnScreen) {
+  Bed bed;
+  auto* face = new Face(bed.card);
+  face->setGeometry(20, 20, 60, 40);
+  ScaleEffect* fading = ScaleEffect::on(face);
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+    if (m.startsWith(QLatin1String("QPainter")) || m.contains(QLatin1String("Painter not active"))) warnings << m;
+  });
+  bed.stage.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&bed.stage));
+  auto onScreen = [&](QPoint at) {
+    bed.stage.repaint();
+    return bed.stage.screen()->grabWindow(bed.stage.winId()).toImage().pixelColor(at);
+  };
+  const QPoint inFace(100, 90);
+  EXPECT_EQ(onScreen(inFace), QColor(220, 40, 40)) << "standing";
+  fading->setScale(0.8);
+  fading->setOpacity(0.5);
+  const QColor half = onScreen(inFace);
+  EXPECT_NEAR(half.red(), (220 + 40) / 2, 3) << "scaling and fading";
+  EXPECT_NEAR(half.blue(), (40 + 200) / 2, 3);
+  // The card's own shadow is still there.
+  EXPECT_LT(qGray(onScreen(QPoint(100, 134)).rgb()), 245);
+  qInstallMessageHandler(before);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
