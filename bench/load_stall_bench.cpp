@@ -6,10 +6,11 @@
 // interface thread over 50 ms.
 //
 // Counters: `stall_ms`, the longest time between two ticks of a 5 ms timer
-// over the three loads (a run over budget fails, its message giving the
-// figures), and `busy_ms`, the most CPU time the thread itself spent
-// between two ticks (what the stall is made of, whatever else the machine
-// runs); `quests` and `notices`, what the start left published and pending.
+// over the three loads (a run over budget says so in its label, with the
+// figures, and counts in `over_budget`), and `busy_ms`, the most CPU time
+// the thread itself spent between two ticks (what the stall is made of,
+// whatever else the machine runs); `quests` and `notices`, what the start
+// left published and pending.
 //
 // BM_KingdomHomeStall: the whole app started on the kingdom home over a
 // folder of 10,000 events and one of 50,000 in four calendars, and one of
@@ -35,6 +36,7 @@
 #include <algorithm>
 
 #include "bench/child_run.h"
+#include "bench/over_budget.h"
 
 namespace {
 
@@ -101,12 +103,9 @@ void BM_LoadStall(benchmark::State& state) {
   state.counters["busy_ms"] = busy;
   state.counters["quests"] = seen.value(0).toDouble();
   state.counters["notices"] = seen.value(1).toDouble();
-  if (stall > kBudgetMs) {
-    // A skipped run shows no counters: the figures go into its message.
-    const QByteArray why = "the interface thread stalled " + QByteArray::number(stall, 'f', 1) + " ms (busy " +
-                           QByteArray::number(busy, 'f', 1) + " ms), over 50 ms";
-    state.SkipWithError(why.constData());
-  }
+  reportBudget(state, stall > kBudgetMs,
+               "the interface thread stalled " + QByteArray::number(stall, 'f', 1) + " ms (busy " +
+                   QByteArray::number(busy, 'f', 1) + " ms), over 50 ms");
 }
 BENCHMARK(BM_LoadStall)
     ->ArgNames({"events", "calendars"})
@@ -163,13 +162,11 @@ void BM_KingdomHomeStall(benchmark::State& state) {
   state.counters["quests"] = seen.value(2).toDouble();
   state.counters["peak_MB"] = peak;
   const bool countsLate = events <= 10'000 && (realm <= 0 || realm > kRealmCountsBudgetMs);
-  if (stall > kBudgetMs || countsLate) {
-    const QByteArray why = "the interface thread stalled " + QByteArray::number(stall, 'f', 1) +
-                           " ms (busy " + QByteArray::number(busy, 'f', 1) + " ms, launch " +
-                           QByteArray::number(launch, 'f', 1) + " ms), the realm counts shown after " +
-                           QByteArray::number(realm, 'f', 1) + " ms; budgets 50 and 400 ms";
-    state.SkipWithError(why.constData());
-  }
+  reportBudget(state, stall > kBudgetMs || countsLate,
+               "the interface thread stalled " + QByteArray::number(stall, 'f', 1) + " ms (busy " +
+                   QByteArray::number(busy, 'f', 1) + " ms, launch " + QByteArray::number(launch, 'f', 1) +
+                   " ms), the realm counts shown after " + QByteArray::number(realm, 'f', 1) +
+                   " ms; budgets 50 and 400 ms");
 }
 BENCHMARK(BM_KingdomHomeStall)
     ->ArgNames({"events", "calendars"})

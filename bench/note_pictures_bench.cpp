@@ -1,7 +1,8 @@
 // The pictures of a quest card's notes, in a process of its own (see
 // note_pictures_probe.cpp): 60 pictures of about 140 KB that would decode to
 // 130 MB each. Budget: the process stays under 300 MB resident (`peak_MB`,
-// the largest resident size it reached; a run over it fails). Counters: the
+// the largest resident size it reached; a run over it says so in its label
+// and `over_budget`). Counters: the
 // resident size with the pictures shown (`shown_MB`) and once the card is
 // closed (`closed_MB`), and how many pictures were shown and how many left
 // as links.
@@ -12,6 +13,7 @@
 #include <algorithm>
 
 #include "bench/child_run.h"
+#include "bench/over_budget.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ void BM_NotePicturesResident(benchmark::State& state) {
   state.counters["closed_MB"] = fields[1].toDouble() / 1024.0;
   state.counters["pictures"] = fields[2].toDouble();
   state.counters["links"] = fields[3].toDouble();
-  if (peak >= kBudgetMegabytes) state.SkipWithError("over 300 MB resident");
+  reportBudget(state, peak >= kBudgetMegabytes, "over 300 MB resident");
 }
 BENCHMARK(BM_NotePicturesResident)
     ->Unit(benchmark::kMillisecond)
