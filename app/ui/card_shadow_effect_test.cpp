@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -104,6 +105,7 @@ TEST(CardShadowEffect, LeavesTheEffectsOfTheCardsOwnWidgetsOnScreen) {
   const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
     if (m.startsWith(QLatin1String("QPainter")) || m.contains(QLatin1String("Painter not active"))) warnings << m;
   });
+  const auto restore = qScopeGuard([before] { qInstallMessageHandler(before); });
   bed.stage.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&bed.stage));
   auto onScreen = [&](QPoint at) {
@@ -119,7 +121,6 @@ TEST(CardShadowEffect, LeavesTheEffectsOfTheCardsOwnWidgetsOnScreen) {
   EXPECT_NEAR(half.blue(), (40 + 200) / 2, 3);
   // The card's own shadow is still there.
   EXPECT_LT(qGray(onScreen(QPoint(100, 134)).rgb()), 245);
-  qInstallMessageHandler(before);
   EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
