@@ -2,10 +2,9 @@
 // note_pictures_probe.cpp): 60 pictures of about 140 KB that would decode to
 // 130 MB each. Budget: the process stays under 300 MB resident (`peak_MB`,
 // the largest resident size it reached; a run over it says so in its label
-// and `over_budget`). Counters: the
-// resident size with the pictures shown (`shown_MB`) and once the card is
-// closed (`closed_MB`), and how many pictures were shown and how many left
-// as links.
+// and `over_budget`). Counters: the resident size with the pictures shown
+// (`shown_MB`) and once the card is closed (`closed_MB`), and how many
+// pictures were shown and how many left as links.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
