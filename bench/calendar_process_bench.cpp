@@ -11,8 +11,10 @@
 //   Counters: the medians of turning to the next or previous week inside
 //   the loaded window (`turn_inside_ms`) and of jumping out of it, a load
 //   included (`turn_outside_ms`), the longest turn inside it
-//   (`turn_inside_max_ms`: one that waits for the rest of a window still
-//   being read), the resident size after 20 weeks forward and back
+//   (`turn_inside_max_ms`: one taken while the rest of the window is still
+//   read or forged, its week then read on its own beside that read; the
+//   turns right after the start are such, and count in the median too), the
+//   resident size after 20 weeks forward and back
 //   (`resident_MB`) and the largest resident size of the run (`peak_MB`).
 //   With app:1 the whole application starts, as main() starts it, on the
 //   calendar home, and its week page is timed the same way. Targets: the

@@ -106,6 +106,7 @@ QuestStore::~QuestStore() {
   if (keptUnwanted_) keptUnwanted_->store(true);
   for (const auto& read : std::as_const(windowReads_)) read->store(true);
   worker_.waitForFinished();
+  besideWorker_.waitForFinished();
   keeping_->waitForDone();
 }
 

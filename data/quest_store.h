@@ -203,10 +203,18 @@ class QuestStore : public QObject {
   // days after it, labelled "Calendrier".
   QCoro::Task<> loadWindow(QDateTime date, int halfDays);
   // Queues a load of exactly this window behind every load and write already
-  // queued; returns once it has run. Never fails.
+  // queued; returns once it has run, or once its turn came after another
+  // load was asked for (which then does its work). Never fails.
   QCoro::Task<> load(DateInterval interval, QString label);
   // The same window with its label again; nothing before the first load.
   QCoro::Task<> reloadCurrentWindow();
+  // A page turned to another week of the window before the window is shown
+  // whole would stay empty until it is: that week is shown next. A load
+  // still waiting shows it first; one reading its own first week gives way
+  // to the same window with this week first; one reading or forging the
+  // rest goes on, this week read and shown beside it. Nothing when that
+  // week is shown or on its way, or lies outside the window.
+  void showWeekSoon(const QDateTime& date);
   // Finishes once every load and write queued so far has run.
   QFuture<void> whenIdle() const { return loadChain_.tail(); }
   // The Monday-to-Monday week of the instant in the zone.
@@ -603,13 +611,21 @@ class QuestStore : public QObject {
   QCoro::Task<> load(DateInterval interval, QString label, std::optional<DateInterval> first);
   QCoro::Task<> performLoad(DateInterval interval, QString label, std::optional<DateInterval> first,
                             qint64 turn);
+  static bool holdsPart(const DateInterval& whole, const DateInterval& part);
+  // A load asked for after the one at `turn` replaces what it would show.
+  bool superseded(qint64 turn) const;
   // The first part of a window, read and settled in one task of the pool:
   // at a start the interface thread is busy building the screens, and the
   // settling does not wait for it between the two. None when the part holds
   // nothing (the window decides then); `known` then gives back the quests
   // known, which the settling would have kept.
   struct FirstPart;
-  QFuture<FirstPart> firstPartOffMain(const DateInterval& first);
+  // `beside` a window's read under way (a week a page turned to), the
+  // files are not looked at again and the quests known stay the store's.
+  QFuture<FirstPart> firstPartOffMain(const DateInterval& first, bool beside = false);
+  // Reads and shows the weeks a page turned to beside the window's read,
+  // one at a time, the last asked for each time.
+  QCoro::Task<> showWeeksBeside();
   // Shows the quests of the first part while the rest is read; false
   // without a first part or when it holds none.
   bool showFirst(const std::optional<DateInterval>& first, FirstPart part);
@@ -830,8 +846,25 @@ class QuestStore : public QObject {
   std::optional<DateInterval> publishedInterval_;
   QString currentLabel_;
   LoadChain loadChain_;
-  // The chain places of the loads waiting or running.
-  QSet<qint64> loadTurns_;
+  // The loads waiting or running, by chain place, and how far each has gone.
+  struct AskedLoad {
+    enum class Stage { waiting, firstWeek, rest, settling };
+    DateInterval interval;
+    std::optional<DateInterval> first;
+    bool follows = false;  // a reload of the window the load before reads
+    Stage stage = Stage::waiting;
+  };
+  QMap<qint64, AskedLoad> loads_;
+  // The week a page shows while its window is not yet shown whole (the
+  // week of the last load asked for, or the last turn), and the one to read
+  // beside a window's read.
+  std::optional<DateInterval> pageWeek_;
+  std::optional<DateInterval> weekBeside_;
+  bool showingBeside_ = false;
+  QFuture<void> besideWorker_;
+  void setStage(qint64 turn, AskedLoad::Stage stage) {
+    if (const auto load = loads_.find(turn); load != loads_.end()) load->stage = stage;
+  }
   // The quests of the last agenda page: the list asks for its pages again
   // at every reload.
   KnownQuests agendaQuests_;

@@ -131,15 +131,75 @@ QCoro::Task<> QuestStore::load(DateInterval interval, QString label, std::option
   // done, not while the interface thread lays the new one out.
   const FreeMemory::Hold quiet;
   const qint64 number = turn.number();
-  loadTurns_.insert(number);
-  // The load before, busy reading the rest of its window, would only be
-  // dropped once done: it stops now.
-  if (const auto read = windowReads_.value(number - 1)) read->store(true);
+  // A reload of the window the load before reads lets that read end and
+  // follows it: it reads again only what changed since, and a page turned
+  // meanwhile is shown beside that read.
+  const auto before = loads_.constFind(number - 1);
+  const bool follows = !first && before != loads_.cend() && before->interval == interval;
+  // Asked for again before it is shown whole (the reloads of a start, of a
+  // turn to another month), the window shows the page's week first again:
+  // its quests stay in view, and a newer load can stop the read of the rest.
+  if (first)
+    pageWeek_ = first;
+  else if (pageWeek_ && holdsPart(interval, *pageWeek_))
+    first = pageWeek_;
+  loads_.insert(number, AskedLoad{interval, first, follows});
+  // Any other makes the reads under way useless: they would only be
+  // dropped once done, and stop now.
+  if (!follows)
+    for (const auto& read : std::as_const(windowReads_)) read->store(true);
   QPointer<QuestStore> self(this);
   co_await turn.previous();
   if (!self) co_return;
-  co_await performLoad(interval, label, first, number);
-  if (self) loadTurns_.remove(number);
+  // Still waiting when another load was asked for, it would only be done
+  // again (the same window, read later) or replaced by that one.
+  if (loads_.upperBound(number) == loads_.cend()) co_await performLoad(interval, label, first, number);
+  if (self) loads_.remove(number);
+}
+
+bool QuestStore::superseded(qint64 turn) const {
+  for (auto load = loads_.upperBound(turn); load != loads_.cend(); ++load)
+    if (!load->follows) return true;
+  return false;
+}
+
+bool QuestStore::holdsPart(const DateInterval& whole, const DateInterval& part) {
+  return whole.start <= part.start && part.end <= whole.end;
+}
+
+void QuestStore::showWeekSoon(const QDateTime& date) {
+  using Stage = AskedLoad::Stage;
+  const DateInterval week = weekInterval(date, clock_.timeZone());
+  // Nothing to do with no load under way, or with only the window shown
+  // whole read again.
+  if (loads_.isEmpty() || publishedInterval_ == loads_.last().interval) return;
+  pageWeek_ = week;
+  // The loads still waiting that show a week first show this one.
+  bool waiting = false;
+  for (AskedLoad& load : loads_) {
+    if (load.stage != Stage::waiting) continue;
+    if (load.first && holdsPart(load.interval, week)) load.first = week;
+    // A reload that follows the read under way runs once the window is in.
+    waiting = waiting || !load.follows;
+  }
+  if (waiting) return;
+  // Else the one running shows it: while it reads its own first week, a load
+  // of its window with this week first replaces it (its week read is soon
+  // done); while it reads or forges the rest, this week is read beside,
+  // and the window's read goes on however often the page turns.
+  const AskedLoad& running = loads_.first();
+  if (!holdsPart(running.interval, week)) return;
+  if (running.stage == Stage::firstWeek) {
+    if (!running.first || !holdsPart(*running.first, week)) load(running.interval, currentLabel_, week);
+  } else if (running.stage == Stage::rest || running.stage == Stage::settling) {
+    // Turned back to the week shown, the page wants no other.
+    if (publishedInterval_ && holdsPart(*publishedInterval_, week)) {
+      weekBeside_.reset();
+      return;
+    }
+    weekBeside_ = week;
+    if (!showingBeside_) showWeeksBeside();
+  }
 }
 
 QCoro::Task<> QuestStore::reloadCurrentWindow() {
@@ -311,32 +371,42 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
     co_await afterPublishing(std::move(waiting), interval);
     co_return;
   }
+  // A turn of the page may have changed the week shown first; over the
+  // window shown whole, no week is shown alone.
+  if (const auto asked = loads_.constFind(turn); asked != loads_.cend()) first = asked->first;
+  if (publishedInterval_ == interval) first.reset();
+  // That week shown already (a reload asked while the rest of the window was
+  // read), the window is read at once, afresh.
+  const bool weekShown = granted && first && publishedInterval_ == *first;
+  if (granted && first && !weekShown) setStage(turn, AskedLoad::Stage::firstWeek);
   // Kept at the function's own scope: what crosses a suspension lives in
   // named variables of the coroutine, never in a nested block.
   QFuture<FirstPart> firstPart =
-      granted && first ? firstPartOffMain(*first) : QtFuture::makeReadyFuture(FirstPart{});
+      granted && first && !weekShown ? firstPartOffMain(*first) : QtFuture::makeReadyFuture(FirstPart{});
   const QFuture<void> firstRead(firstPart);
   co_await firstRead;
   if (!self) co_return;
   // A load asked for while this one shows its first week replaces all this
   // one would publish: the rest of its window is then not read (or not
   // forged) for nothing.
-  const bool showedFirst = showFirst(granted ? first : std::nullopt, taken(firstPart));
-  if (showedFirst && loadTurns_.contains(turn + 1)) co_return;
+  const bool showedFirst = weekShown || showFirst(granted ? first : std::nullopt, taken(firstPart));
+  if (showedFirst && superseded(turn)) co_return;
 
   // The files were just looked at for the first week: one load, one look.
   // Once its first week shows, a newer load may stop this read.
   const auto cancel = showedFirst ? std::make_shared<std::atomic<bool>>(false) : nullptr;
   if (cancel) windowReads_.insert(turn, cancel);
-  QFuture<DayEvents> fetch =
-      granted ? fetchOffMain(interval, !first, cancel, true) : QtFuture::makeReadyFuture(DayEvents{});
+  setStage(turn, showedFirst ? AskedLoad::Stage::rest : AskedLoad::Stage::settling);
+  QFuture<DayEvents> fetch = granted ? fetchOffMain(interval, !first || weekShown, cancel, true)
+                                     : QtFuture::makeReadyFuture(DayEvents{});
   const QFuture<void> read(fetch);
   co_await read;
   if (!self) co_return;
   windowReads_.remove(turn);
+  setStage(turn, AskedLoad::Stage::settling);
   // Taken out of the read: whoever holds a window's events last frees them.
   DayEvents local = taken(fetch);
-  if (showedFirst && loadTurns_.contains(turn + 1)) {
+  if (showedFirst && superseded(turn)) {
     FreeMemory::dropSoon(std::move(local));
     co_return;
   }
@@ -437,29 +507,32 @@ std::pair<QList<DayEvent>, QList<CalendarDeletionTombstone>> QuestStore::reconci
   return CalendarDeletionTombstone::reconcile(reconciled(local.timed + local.allDay, items, zone), marks);
 }
 
-QFuture<QuestStore::FirstPart> QuestStore::firstPartOffMain(const DateInterval& first) {
+QFuture<QuestStore::FirstPart> QuestStore::firstPartOffMain(const DateInterval& first, bool beside) {
   EventStore* store = &calendarStore_;
   const QSet<QString> hidden = hiddenCalendarIDs_;
   const QSet<QString> own = ownAddresses();
   const std::shared_ptr<std::atomic<bool>> cancel = ending_;
-  // Before the read: every change counted by then reaches it.
-  changesBeforeRead_ = store->changesFound();
+  // Before the read: every change counted by then reaches it. (Beside a
+  // window's read, that read's count stands.)
+  if (!beside) changesBeforeRead_ = store->changesFound();
   const std::optional<QString> language = Loc::currentLanguage();
   // What the settling takes from this thread is taken now. The window's own
   // load reconciles the deletions under way again: the marks this one leaves
   // are not kept.
   QList<IntegrationPipelineItem> items = integrations_.calendarItems(first, hiddenCalendarIDs_);
   QList<CalendarDeletionTombstone> marks = tombstones_;
-  KnownQuests known = std::exchange(questCache_, {});
+  // Beside a window's read the quests known stay the store's too, and the
+  // files were just looked at.
+  KnownQuests known = beside ? questCache_ : std::exchange(questCache_, {});
   const RPGMode mode = syncedMode();
   const QTimeZone zone = clock_.timeZone();
   QFuture<FirstPart> work = WorkerPool::run([store, first, hidden, own, cancel, language, items = std::move(items),
-                                             marks = std::move(marks), known = std::move(known), mode,
-                                             zone]() mutable {
+                                             marks = std::move(marks), known = std::move(known), mode, zone,
+                                             beside]() mutable {
     // Titles given to untitled events are in the caller's language.
     Loc::LanguageScope scope(language);
     // Fresh from the files: a sync tool may have changed them since.
-    store->reset();
+    if (!beside) store->reset();
     DayEvents local = fetchDayEvents(*store, first, hidden, own, cancel.get(), false);
     FirstPart out;
     // The demo day, the source and the status line are the whole window's
@@ -471,8 +544,30 @@ QFuture<QuestStore::FirstPart> QuestStore::firstPartOffMain(const DateInterval& 
     out.settled = settle(std::move(local), items, marks, std::move(known), true, mode, zone);
     return out;
   });
-  worker_ = work.then([](QFuture<FirstPart>) {});
+  (beside ? besideWorker_ : worker_) = work.then([](QFuture<FirstPart>) {});
   return work;
+}
+
+QCoro::Task<> QuestStore::showWeeksBeside() {
+  QPointer<QuestStore> self(this);
+  showingBeside_ = true;
+  while (weekBeside_) {
+    const DateInterval week = *std::exchange(weekBeside_, std::nullopt);
+    QFuture<FirstPart> part = firstPartOffMain(week, true);
+    const QFuture<void> read(part);
+    co_await read;
+    if (!self) co_return;
+    // Shown unless the page turned again, or the window came whole or was
+    // left for another meanwhile (a reload of it shows the same week first);
+    // an empty week shows as it is.
+    FirstPart shown = taken(part);
+    if (pageWeek_ == week && !loads_.isEmpty() && holdsPart(loads_.last().interval, week) &&
+        publishedInterval_ != loads_.last().interval && shown.settled)
+      publish(std::move(*shown.settled), week);
+    else
+      FreeMemory::dropSoon(std::move(shown));
+  }
+  showingBeside_ = false;
 }
 
 bool QuestStore::showFirst(const std::optional<DateInterval>& first, FirstPart part) {
@@ -565,6 +660,8 @@ QFuture<QuestStore::SettledWindow> QuestStore::settleOffMain(DayEvents events,
 }
 
 void QuestStore::publish(SettledWindow settled, const DateInterval& interval, const QByteArray& key) {
+  // Shown whole, the window needs no week shown first any more.
+  if (interval == currentInterval_) pageWeek_.reset();
   shownKey_ = key;
   if (!key.isEmpty()) {
     shownEventCount_ = settled.eventCount;

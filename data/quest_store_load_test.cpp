@@ -12,6 +12,7 @@
 #include <atomic>
 
 #include "data/rpg_reminder_store.h"
+#include "data/testing/gated_window_store.h"
 #include "data/testing/quest_store_fixture.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/loc.h"
@@ -131,56 +132,128 @@ TEST(QuestStoreLoad, AnEmptyFirstWeekLeavesTheKnownQuestsToItsWindow) {
   EXPECT_EQ(store.quests().first().name.constData(), before.last().name.constData());
 }
 
-// A calendar whose reads of more than a week wait at a gate, so that a jump
-// can be asked for while a window is read; a read told to stop answers
-// nothing, as the folder store does.
-class GatedWindowStore : public FakeEventStore {
- public:
-  QSemaphore reading;
-  QSemaphore gate;
-  std::atomic<int> stopped = 0;
-
-  QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
-                           const std::optional<QStringList>& calendarIds = std::nullopt,
-                           const std::atomic<bool>* cancelled = nullptr) override {
-    if (start.daysTo(end) > 7) {
-      reading.release();
-      gate.acquire();
-    }
-    if (cancelled && cancelled->load()) {
-      ++stopped;
-      return {};
-    }
-    return FakeEventStore::events(start, end, calendarIds, cancelled);
-  }
-};
-
 // A jump while a window is read past its first week stops that read: the
 // jump's window does not wait for it, and is what stays.
 TEST(QuestStoreLoad, AJumpStopsTheWindowReadUnderWay) {
   QuestStoreFixture f;
-  auto* gated = new GatedWindowStore;
-  f.calendars.reset(gated);
-  f.calendars->setCalendars({calendarNamed("work", "Travail")});
-  f.calendars->setEvents({storeEvent(QStringLiteral("w"), QStringLiteral("Cette semaine"),
-                                     "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z"),
-                          storeEvent(QStringLiteral("d"), QStringLiteral("En décembre"),
-                                     "2025-12-02T09:00:00Z", "2025-12-02T10:00:00Z")});
+  GatedWindowStore& gated =
+      GatedWindowStore::over(f, {storeEvent(QStringLiteral("w"), QStringLiteral("Cette semaine"),
+                                            "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z"),
+                                 storeEvent(QStringLiteral("d"), QStringLiteral("En décembre"),
+                                            "2025-12-02T09:00:00Z", "2025-12-02T10:00:00Z")});
   QuestStore& store = f.make();
   QCoro::Task<bool> here = store.ensureWindow(f.clock.now(), 120, 35);
   // The first week is shown, the window is being read.
-  while (!gated->reading.tryAcquire(1, 10)) QCoreApplication::processEvents();
+  gated.awaitWindowRead();
   EXPECT_EQ(f.titles(store.quests()), QStringList{"Cette semaine"});
   EXPECT_EQ(store.windowReadState(), SourceReadState::loading) << "a first week is not the window";
   QCoro::Task<bool> there = store.ensureWindow(at("2025-12-01T10:00:00+01:00"), 120, 35);
-  gated->gate.release(2);  // the stopped read, then the jump's own window
+  gated.gate.release(2);  // the stopped read, then the jump's own window
   QCoro::waitFor(std::move(here));
   QCoro::waitFor(std::move(there));
   f.idle();
-  EXPECT_EQ(gated->stopped, 1);
+  EXPECT_EQ(gated.stopped, 1);
   EXPECT_EQ(f.titles(store.quests()), QStringList{"En décembre"});
   EXPECT_EQ(store.publishedInterval(), store.currentInterval());
   EXPECT_EQ(store.windowReadState(), SourceReadState::read);
+}
+
+// A reload of the window asked for while its rest is read lets that read
+// end, the window shown from it, and reads again after it: of two reloads
+// asked for together, the one still waiting gives way to the other. (A jump
+// elsewhere stops the read, above.)
+TEST(QuestStoreLoad, AReloadLetsTheWindowReadUnderWayEnd) {
+  QuestStoreFixture f;
+  GatedWindowStore& gated =
+      GatedWindowStore::over(f, {storeEvent(QStringLiteral("w"), QStringLiteral("Cette semaine"),
+                                            "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z"),
+                                 storeEvent(QStringLiteral("m"), QStringLiteral("En mai"),
+                                            "2025-05-06T09:00:00Z", "2025-05-06T10:00:00Z")});
+  QuestStore& store = f.make();
+  QCoro::Task<bool> here = store.ensureWindow(f.clock.now(), 120, 35);
+  gated.awaitWindowRead();
+  QSignalSpy published(&store, &QuestStore::windowPublished);
+  QCoro::Task<> again = store.reloadCurrentWindow();
+  QCoro::Task<> andAgain = store.reloadCurrentWindow();
+  gated.gate.release();  // the read under way
+  QDeadlineTimer patience(10'000);
+  while (published.isEmpty() && !patience.hasExpired()) QCoreApplication::processEvents();
+  EXPECT_EQ(f.titles(store.quests()), (QStringList{"Cette semaine", "En mai"}));
+  EXPECT_EQ(store.publishedInterval(), store.currentInterval());
+
+  gated.awaitWindowRead();
+  gated.gate.release();  // the reload's own read
+  QCoro::waitFor(std::move(here));
+  QCoro::waitFor(std::move(again));
+  QCoro::waitFor(std::move(andAgain));
+  f.idle();
+  EXPECT_EQ(gated.stopped, 0);
+  EXPECT_EQ(gated.reading.available(), 0) << "the window is read twice, not three times";
+  EXPECT_EQ(published.count(), 1) << "read again as it was, the window is not announced again";
+  EXPECT_EQ(f.titles(store.quests()), (QStringList{"Cette semaine", "En mai"}));
+}
+
+// A turn to another week of the window while the rest of it is read shows
+// that week next, read beside that read, which goes on: the window comes
+// once. The week shown, a week outside the window and any week once the
+// window is in ask for nothing; of weeks asked for one after the other, the
+// last is shown, and a turn back to the week shown keeps it.
+TEST(QuestStoreLoad, ATurnWhileTheWindowIsReadShowsItsWeekNext) {
+  QuestStoreFixture f;
+  GatedWindowStore& gated =
+      GatedWindowStore::over(f, {storeEvent(QStringLiteral("w"), QStringLiteral("Cette semaine"),
+                                            "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z"),
+                                 storeEvent(QStringLiteral("n"), QStringLiteral("La semaine d'après"),
+                                            "2025-03-26T09:00:00Z", "2025-03-26T10:00:00Z"),
+                                 storeEvent(QStringLiteral("a"), QStringLiteral("En avril"),
+                                            "2025-04-08T09:00:00Z", "2025-04-08T10:00:00Z"),
+                                 storeEvent(QStringLiteral("m"), QStringLiteral("En mai"),
+                                            "2025-05-06T09:00:00Z", "2025-05-06T10:00:00Z")});
+  QuestStore& store = f.make();
+  const QTimeZone paris = f.clock.timeZone();
+  const QDateTime nextWeek = at("2025-03-27T10:00:00+01:00");
+  const QDateTime april = at("2025-04-09T10:00:00+02:00");
+  store.showWeekSoon(nextWeek);  // before any load
+  EXPECT_FALSE(store.currentInterval());
+  QCoro::Task<bool> here = store.ensureWindow(f.clock.now(), 120, 35);
+  gated.awaitWindowRead();
+  ASSERT_EQ(f.titles(store.quests()), QStringList{"Cette semaine"});
+  QSignalSpy published(&store, &QuestStore::windowPublished);
+  const auto waitForPublished = [&](int count) {
+    QDeadlineTimer patience(10'000);
+    while (published.count() < count && !patience.hasExpired()) QCoreApplication::processEvents();
+  };
+
+  store.showWeekSoon(at("2025-03-21T18:00:00+01:00"));  // the week shown
+  store.showWeekSoon(at("2025-12-01T10:00:00+01:00"));  // outside the window
+  store.showWeekSoon(nextWeek);
+  waitForPublished(1);
+  EXPECT_EQ(f.titles(store.quests()), QStringList{"La semaine d'après"});
+  EXPECT_EQ(store.publishedInterval(), QuestStore::weekInterval(nextWeek, paris));
+  EXPECT_EQ(store.windowReadState(), SourceReadState::loading);
+
+  // Two turns in a row: the last one's week; then back to it.
+  store.showWeekSoon(nextWeek.addDays(7));
+  store.showWeekSoon(april);
+  waitForPublished(2);
+  EXPECT_EQ(f.titles(store.quests()), QStringList{"En avril"});
+  store.showWeekSoon(nextWeek);
+  store.showWeekSoon(april);
+  for (QDeadlineTimer moment(50); !moment.hasExpired();) QCoreApplication::processEvents();
+
+  gated.gate.release();  // the window's read, never stopped
+  QCoro::waitFor(std::move(here));
+  f.idle();
+  EXPECT_EQ(gated.stopped, 0);
+  EXPECT_EQ(gated.reading.available(), 0) << "the window is read once";
+  EXPECT_EQ(f.titles(store.quests()),
+            (QStringList{"Cette semaine", "La semaine d'après", "En avril", "En mai"}));
+  EXPECT_EQ(store.publishedInterval(), store.currentInterval());
+  EXPECT_EQ(store.windowReadState(), SourceReadState::read);
+  EXPECT_EQ(published.count(), 3) << "a week, another, then the window";
+  // With the window in, a turn asks for nothing.
+  store.showWeekSoon(at("2025-04-14T10:00:00+02:00"));
+  EXPECT_TRUE(store.whenIdle().isFinished());
 }
 
 // Refused, the folder of calendars gives the demo day: not the user's events.

@@ -314,6 +314,10 @@ void WeekCalendarPage::showPage() {
     if (view_->anchor() != anchor) view_->setAnchor(anchor);
     pages_->setCurrentWidget(view_);
   }
+  // Turned while the window is still being read (just after the start), the
+  // page shows its own week next rather than an empty one until the whole
+  // window is in. The agenda reads its own pages.
+  if (mode != CalViewMode::agenda && isVisible()) store_.showWeekSoon(anchor);
   focusPage();
   if (mode == CalViewMode::day || mode == CalViewMode::week)
     swipes_->install();

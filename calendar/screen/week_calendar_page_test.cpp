@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "calendar/sidebar/week_sidebar.h"
 #include "calendar/testing/grid_meeting.h"
 #include "data/character_source.h"
+#include "data/testing/gated_window_store.h"
 #include "data/testing/quest_store_fixture.h"
 #include "platform/share/recording_image_share.h"
 #include "platform/url_opener/recording_url_opener.h"
@@ -154,6 +156,40 @@ TEST(WeekCalendarPage, AnAnchorInAnotherMonthLoadsTheQuestsAroundIt) {
   s.page.state().setAnchor(far);
   s.f.idle();
   EXPECT_TRUE(s.covers(far.addDays(35)));
+}
+
+// Turned to the next week just after the start, while the rest of the
+// window is still read behind the first week, the page gets that week's
+// quests next, not an empty week until the whole window is in.
+TEST(WeekCalendarPage, AWeekTurnedToWhileTheWindowIsReadComesNext) {
+  QuestStoreFixture f;
+  GatedWindowStore& gated =
+      GatedWindowStore::over(f, {storeEvent(QStringLiteral("lundi"), QStringLiteral("Réunion de la guilde"),
+                                            "2025-03-17T14:00:00+01:00", "2025-03-17T15:00:00+01:00"),
+                                 storeEvent(QStringLiteral("suivant"), QStringLiteral("Conseil du royaume"),
+                                            "2025-03-25T14:00:00+01:00", "2025-03-25T15:00:00+01:00")});
+  QuestStore& store = f.make();
+  WeekCalendarPage page(store, f.preferences);
+  page.resize(1200, 800);
+  page.show();
+  gated.awaitWindowRead();
+  ASSERT_EQ(f.titles(store.quests()), QStringList{"Réunion de la guilde"});
+
+  page.toolbar()->nextButton()->click();
+  EXPECT_EQ(page.view()->page().weekStart, QDate(2025, 3, 24));
+  QDeadlineTimer patience(10'000);
+  while (f.titles(store.quests()) != QStringList{"Conseil du royaume"} && !patience.hasExpired())
+    QCoreApplication::processEvents();
+  EXPECT_EQ(f.titles(store.quests()), QStringList{"Conseil du royaume"});
+  EXPECT_EQ(store.windowReadState(), SourceReadState::loading);
+
+  // The window's read, which went on, then the reload the screen asked for
+  // as it was shown (it read nothing before that read was done).
+  gated.gate.release(2);
+  f.idle();
+  EXPECT_EQ(f.titles(store.quests()), (QStringList{"Réunion de la guilde", "Conseil du royaume"}));
+  EXPECT_EQ(store.publishedInterval(), store.currentInterval());
+  EXPECT_EQ(gated.stopped, 0);
 }
 
 TEST(WeekCalendarPage, ASentenceTypedInTheToolbarReachesTheStore) {
