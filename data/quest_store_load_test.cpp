@@ -218,10 +218,12 @@ TEST(QuestStoreLoad, ATurnWhileTheWindowIsReadShowsItsWeekNext) {
   QCoro::Task<bool> here = store.ensureWindow(f.clock.now(), 120, 35);
   gated.awaitWindowRead();
   ASSERT_EQ(f.titles(store.quests()), QStringList{"Cette semaine"});
-  QSignalSpy published(&store, &QuestStore::windowPublished);
+  // What each publication showed.
+  QList<QStringList> shown;
+  QObject::connect(&store, &QuestStore::windowPublished, [&] { shown.append(f.titles(store.quests())); });
   const auto waitForPublished = [&](int count) {
     QDeadlineTimer patience(10'000);
-    while (published.count() < count && !patience.hasExpired()) QCoreApplication::processEvents();
+    while (shown.size() < count && !patience.hasExpired()) QCoreApplication::processEvents();
   };
 
   store.showWeekSoon(at("2025-03-21T18:00:00+01:00"));  // the week shown
@@ -232,7 +234,8 @@ TEST(QuestStoreLoad, ATurnWhileTheWindowIsReadShowsItsWeekNext) {
   EXPECT_EQ(store.publishedInterval(), QuestStore::weekInterval(nextWeek, paris));
   EXPECT_EQ(store.windowReadState(), SourceReadState::loading);
 
-  // Two turns in a row: the last one's week; then back to it.
+  // Two turns in a row: the last one's week; then there and back (the
+  // week read for the first turn is dropped if it comes after the second).
   store.showWeekSoon(nextWeek.addDays(7));
   store.showWeekSoon(april);
   waitForPublished(2);
@@ -240,6 +243,7 @@ TEST(QuestStoreLoad, ATurnWhileTheWindowIsReadShowsItsWeekNext) {
   store.showWeekSoon(nextWeek);
   store.showWeekSoon(april);
   for (QDeadlineTimer moment(50); !moment.hasExpired();) QCoreApplication::processEvents();
+  EXPECT_EQ(f.titles(store.quests()), QStringList{"En avril"});
 
   gated.gate.release();  // the window's read, never stopped
   QCoro::waitFor(std::move(here));
@@ -250,7 +254,10 @@ TEST(QuestStoreLoad, ATurnWhileTheWindowIsReadShowsItsWeekNext) {
             (QStringList{"Cette semaine", "La semaine d'après", "En avril", "En mai"}));
   EXPECT_EQ(store.publishedInterval(), store.currentInterval());
   EXPECT_EQ(store.windowReadState(), SourceReadState::read);
-  EXPECT_EQ(published.count(), 3) << "a week, another, then the window";
+  ASSERT_GE(shown.size(), 3);
+  EXPECT_EQ(shown.at(shown.size() - 2), QStringList{"En avril"}) << "the last week shown before the window";
+  for (const QStringList& titles : shown.mid(0, shown.size() - 1))
+    EXPECT_EQ(titles.size(), 1) << "a week at a time: " << titles.join(", ").toStdString();
   // With the window in, a turn asks for nothing.
   store.showWeekSoon(at("2025-04-14T10:00:00+02:00"));
   EXPECT_TRUE(store.whenIdle().isFinished());
