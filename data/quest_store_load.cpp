@@ -132,8 +132,9 @@ QCoro::Task<> QuestStore::load(DateInterval interval, QString label, std::option
   const FreeMemory::Hold quiet;
   const qint64 number = turn.number();
   // A reload of the window the load before reads lets that read end and
-  // follows it: it reads again only what changed since, and a page turned
-  // meanwhile is shown beside that read.
+  // follows it (it reads the files again only if they changed since, as
+  // any load of the window shown does); a page turned meanwhile is shown
+  // beside that read.
   const auto before = loads_.constFind(number - 1);
   const bool follows = !first && before != loads_.cend() && before->interval == interval;
   // Asked for again before it is shown whole (the reloads of a start, of a
