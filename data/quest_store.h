@@ -611,7 +611,6 @@ class QuestStore : public QObject {
   QCoro::Task<> load(DateInterval interval, QString label, std::optional<DateInterval> first);
   QCoro::Task<> performLoad(DateInterval interval, QString label, std::optional<DateInterval> first,
                             qint64 turn);
-  static bool holdsPart(const DateInterval& whole, const DateInterval& part);
   // A load asked for after the one at `turn` replaces what it would show.
   bool superseded(qint64 turn) const;
   // The first part of a window, read and settled in one task of the pool:
@@ -861,7 +860,7 @@ class QuestStore : public QObject {
   std::optional<DateInterval> pageWeek_;
   std::optional<DateInterval> weekBeside_;
   bool showingBeside_ = false;
-  QFuture<void> besideWorker_;
+  QFuture<void> besideWorker_;  // the week read beside a window's read now
   void setStage(qint64 turn, AskedLoad::Stage stage) {
     if (const auto load = loads_.find(turn); load != loads_.end()) load->stage = stage;
   }

@@ -142,7 +142,7 @@ QCoro::Task<> QuestStore::load(DateInterval interval, QString label, std::option
   // its quests stay in view, and a newer load can stop the read of the rest.
   if (first)
     pageWeek_ = first;
-  else if (pageWeek_ && holdsPart(interval, *pageWeek_))
+  else if (pageWeek_ && interval.contains(*pageWeek_))
     first = pageWeek_;
   loads_.insert(number, AskedLoad{interval, first, follows});
   // Any other makes the reads under way useless: they would only be
@@ -164,10 +164,6 @@ bool QuestStore::superseded(qint64 turn) const {
   return false;
 }
 
-bool QuestStore::holdsPart(const DateInterval& whole, const DateInterval& part) {
-  return whole.start <= part.start && part.end <= whole.end;
-}
-
 void QuestStore::showWeekSoon(const QDateTime& date) {
   using Stage = AskedLoad::Stage;
   const DateInterval week = weekInterval(date, clock_.timeZone());
@@ -179,7 +175,7 @@ void QuestStore::showWeekSoon(const QDateTime& date) {
   bool waiting = false;
   for (AskedLoad& load : loads_) {
     if (load.stage != Stage::waiting) continue;
-    if (load.first && holdsPart(load.interval, week)) load.first = week;
+    if (load.first && load.interval.contains(week)) load.first = week;
     // A reload that follows the read under way runs once the window is in.
     waiting = waiting || !load.follows;
   }
@@ -189,12 +185,12 @@ void QuestStore::showWeekSoon(const QDateTime& date) {
   // done); while it reads or forges the rest, this week is read beside,
   // and the window's read goes on however often the page turns.
   const AskedLoad& running = loads_.first();
-  if (!holdsPart(running.interval, week)) return;
+  if (!running.interval.contains(week)) return;
   if (running.stage == Stage::firstWeek) {
-    if (!running.first || !holdsPart(*running.first, week)) load(running.interval, currentLabel_, week);
+    if (!running.first || !running.first->contains(week)) load(running.interval, currentLabel_, week);
   } else if (running.stage == Stage::rest || running.stage == Stage::settling) {
     // Turned back to the week shown, the page wants no other.
-    if (publishedInterval_ && holdsPart(*publishedInterval_, week)) {
+    if (publishedInterval_ && publishedInterval_->contains(week)) {
       weekBeside_.reset();
       return;
     }
@@ -562,7 +558,7 @@ QCoro::Task<> QuestStore::showWeeksBeside() {
     // left for another meanwhile (a reload of it shows the same week first);
     // an empty week shows as it is.
     FirstPart shown = taken(part);
-    if (pageWeek_ == week && !loads_.isEmpty() && holdsPart(loads_.last().interval, week) &&
+    if (pageWeek_ == week && !loads_.isEmpty() && loads_.last().interval.contains(week) &&
         publishedInterval_ != loads_.last().interval && shown.settled)
       publish(std::move(*shown.settled), week);
     else

@@ -10,6 +10,8 @@ struct DateInterval {
   double durationSeconds() const { return end.secondsSince(start); }
   // Intervals that only touch do not overlap.
   bool overlaps(const DateInterval& other) const { return other.start < end && start < other.end; }
+  // `other` lies wholly within this one (as this one does).
+  bool contains(const DateInterval& other) const { return start <= other.start && other.end <= end; }
 
   bool operator==(const DateInterval&) const = default;
 };
