@@ -104,16 +104,16 @@ TEST(ForgeWalker, ANewTargetKeepsTheCycleUntilJustAfterTheNewGlideAndRemovalCanc
     scheduler.advance(1500ms);
     EXPECT_TRUE(walker.walking());
     // Three quarters of the way, at (135, 0), it turns down to (180, 90):
-    // 100.6 units, 1.118 s.
+    // 90 units from its last target, the shortest walk.
     walker.move({180, 90}, view, 1500ms);
     EXPECT_EQ(walker.direction(), Dir::down);
-    EXPECT_EQ(walker.glideDuration(), 1118ms);
+    EXPECT_EQ(walker.glideDuration(), 1050ms);
     EXPECT_EQ(walker.point(0ms), QPointF(135, 0)) << "it glides on from where it is drawn";
-    scheduler.advance(1118ms);
+    scheduler.advance(1050ms);
     EXPECT_TRUE(walker.walking()) << "the first walk's end must not stop the second";
     scheduler.advance(50ms);
     EXPECT_FALSE(walker.walking());
-    EXPECT_EQ(walker.point(559ms), QPointF(157.5, 45));
+    EXPECT_EQ(walker.point(525ms), QPointF(157.5, 45));
 
     walker.move({0, 90}, view, 5000ms);
     EXPECT_EQ(walker.point(0ms), QPointF(180, 90)) << "a walk that ended starts from its target";
@@ -127,6 +127,46 @@ TEST(ForgeWalker, ANewTargetKeepsTheCycleUntilJustAfterTheNewGlideAndRemovalCanc
   EXPECT_FALSE(still.walking());
   EXPECT_EQ(still.point(0ms), QPointF(300, 0));
   EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+TEST(ForgeWalker, ARetargetedWalkTakesItsTimeAndFacingFromTheLastTargetAndGlidesFromWhereItIsDrawn) {
+  ManualClock clock{QDateTime(QDate(2026, 5, 4), QTime(9, 0), QTimeZone::utc()), QTimeZone::utc()};
+  ManualScheduler scheduler{clock};
+  QObject context;
+  const struct {
+    QSizeF view;
+    QPointF shown, first;               // where the person stood, and the walk's target
+    std::chrono::milliseconds elapsed;  // into that walk, when the new target comes
+    QPointF then;                       // the new target
+    const char* expected;               // direction (0 down, 1 left, 2 right, 3 up), cycle, duration
+    QPointF drawn;                      // where the new glide starts
+  } cases[] = {
+      // Set off right, sent down at once: the leg from (600, 194) faces left
+      // and lasts 540.8 / 90 s, not the 300 units straight down from where it stands.
+      {{1672, 941}, {100, 100}, {600, 194}, 0ms, {100, 400}, "1 walks 6009ms", {100, 100}},
+      // Halfway along 180 units to the right, on 180 more: 2 s, as from a stop.
+      {{1672, 941}, {0, 0}, {180, 0}, 1000ms, {360, 0}, "2 walks 2000ms", {90, 0}},
+      // The same at scale 2: 360 points more take 2 s.
+      {{3344, 1882}, {0, 0}, {360, 0}, 1000ms, {720, 0}, "2 walks 2000ms", {180, 0}},
+      // Sent (-50, 20) from its target while walking up: it turns left.
+      {{1672, 941}, {100, 300}, {100, 100}, 500ms, {50, 120}, "1 walks 1050ms", {100, 254.9955}},
+      // Half a point from its target, halfway there: it keeps its way, the
+      // cycle stops, and it still glides the rest over the shortest walk.
+      {{1672, 941}, {0, 0}, {180, 0}, 1000ms, {179.5, 0}, "2 stands 1050ms", {90, 0}},
+  };
+  for (const auto& c : cases) {
+    ForgeWalker walker(scheduler, &context);
+    walker.show(c.shown);
+    walker.move(c.first, c.view, 0ms);
+    const ForgeWalkPlan plan = walker.move(c.then, c.view, c.elapsed);
+    EXPECT_EQ(walkPlanText(plan).toStdString(), c.expected) << c.then.x() << "," << c.then.y();
+    EXPECT_EQ(walker.direction(), plan.direction);
+    EXPECT_EQ(walker.glideDuration(), plan.duration);
+    const QPointF drawn = walker.point(0ms);
+    EXPECT_NEAR(drawn.x(), c.drawn.x(), 0.001) << c.then.x() << "," << c.then.y();
+    EXPECT_NEAR(drawn.y(), c.drawn.y(), 0.001) << c.then.x() << "," << c.then.y();
+    EXPECT_EQ(walker.point(plan.duration), c.then);
+  }
 }
 
 TEST(ForgeTicketStack, CountsListHeightsAndWhichChipsStandOut) {

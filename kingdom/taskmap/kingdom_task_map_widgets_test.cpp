@@ -71,6 +71,60 @@ TEST_F(KingdomTaskSpeechBubbleTest, TheColumnFollowsTheLongestLine) {
   }
 }
 
+TEST_F(KingdomTaskSpeechBubbleTest, EachLineEndStartsALineAndEveryLineIsDrawnWhole) {
+  const struct {
+    QString text;
+    QStringList lines;
+  } cases[] = {
+      {"📅 Revue de fin d'année\ndans 12 min", {"📅 Revue de fin d'année", "dans 12 min"}},
+      {"⚔️ Marc\n⚔️ Revue", {"⚔️ Marc", "⚔️ Revue"}},
+      {"Payer\r\nle loyer", {"Payer", "le loyer"}},
+      {"a\n\nb", {"a", "", "b"}},
+      {"  Marc", {"  Marc"}},
+      {"1\n2\n3\n4\n5\n6\n7\n8", {"1", "2", "3", "4", "5", "6"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(KingdomTaskSpeechBubble(c.text, Theme::primary, false, scheduler).shownLines(), c.lines)
+        << c.text.toStdString();
+  }
+  // A line too long for its column still wraps, losing nothing.
+  const QString long_ =
+      QStringLiteral("Sortir les poubelles avant ce soir sans faute, puis arroser les plantes du balcon");
+  const QStringList wrapped = KingdomTaskSpeechBubble(long_, Theme::primary, false, scheduler).shownLines();
+  EXPECT_GE(wrapped.size(), 2);
+  EXPECT_EQ(wrapped.join(u' '), long_);
+
+  // Drawn, the card holds both lines, each whole on its own row.
+  const QString text = QStringLiteral("📅 Revue de fin d'année\ndans 12 min");
+  KingdomTaskSpeechBubble bubble(text, Theme::primary, false, scheduler);
+  QImage image(bubble.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  bubble.render(&image, {}, {}, QWidget::DrawChildren);
+  const QFont font = Theme::body(11, true);
+  const QFontMetricsF metrics(font);
+  const QRectF card = bubble.cardRect();
+  EXPECT_GE(card.height(), 2 * metrics.lineSpacing() + 16);
+  const int left = int(card.left()) + 10;  // the card's padding
+  const int right = left + int(KingdomTaskSpeechBubble::textColumnWidth(text));
+  const QRgb fill = image.pixel(int(card.left()) + 5, int(card.center().y()));
+  const QStringList lines = text.split(u'\n');
+  for (int row = 0; row < 2; ++row) {
+    const int top = int(card.top() + 8 + row * metrics.lineSpacing());
+    int first = -1, last = -1;
+    for (int y = top; y < top + int(metrics.lineSpacing()); ++y) {
+      for (int x = left - 4; x < right; ++x) {
+        if (image.pixel(x, y) == fill) continue;
+        if (first < 0 || x < first) first = x;
+        last = std::max(last, x);
+      }
+    }
+    SCOPED_TRACE(lines.at(row).toStdString());
+    ASSERT_GE(first, 0) << "nothing drawn on that row";
+    EXPECT_NEAR(first, left, 3);
+    EXPECT_NEAR(last + 1 - left, metrics.horizontalAdvance(lines.at(row)), 4);
+  }
+}
+
 TEST_F(KingdomTaskSpeechBubbleTest, ClosesOnceAfterFourSecondsOrAtRemoval) {
   int closes = 0;
   auto* bubble = new KingdomTaskSpeechBubble("Bravo", Theme::primary, true, scheduler, [&] { ++closes; });

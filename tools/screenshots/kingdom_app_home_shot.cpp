@@ -6,7 +6,10 @@
 // "live", the realm map with the guild colleague Bruno (Robert of the Linear
 // team, in his guild character's sprite) and Camille and Dora, the givers
 // of the invitations, walking it by the ticket forge; "giver", Camille's
-// offers opened from her marker; "realm", the factions realm, the guild hall
+// offers opened from her marker; "hover", the pointer resting on Camille,
+// her card shown whole, with the two lines of the bubble of a meeting
+// starting in twelve minutes and the user's character setting off with its
+// words after a reminder done; "realm", the factions realm, the guild hall
 // beside the vault's tasks; "board", the contract board's popover open over
 // the map; "week" and "month", the calendars with the navigation bar
 // unfolded over their bottom strips; "map", the realm map with the
@@ -20,10 +23,12 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "app/testing/window_pointer.h"
 #include "app/tovik_mac_app.h"
 #include "app/ui/animation_tick.h"
 #include "data/own_addresses.h"
 #include "kingdom/actors/kingdom_map_actor_badge.h"
+#include "kingdom/live/kingdom_live_store.h"
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/panels/kingdom_quest_board_marker.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
@@ -57,8 +62,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = takeLanguage(app.arguments());
   if (!takeLook(args, 5,
-                "kingdom-app-home-shot light|dark live|giver|realm|board|week|month|map|tasks|thread WxH "
-                "OUTPUT.png"))
+                "kingdom-app-home-shot light|dark live|giver|hover|realm|board|week|month|map|tasks|thread "
+                "WxH OUTPUT.png"))
     return 2;
   const QString scene = args.at(2);
   const QStringList size = args.at(3).split(u'x');
@@ -95,6 +100,16 @@ int main(int argc, char** argv) {
     seminar.end = QDateTime(today.addDays(1), QTime(0, 0), bed.clock.timeZone());
     seminar.occurrenceDate = seminar.start;
     events.append(seminar);
+  }
+  if (scene == QLatin1String("hover")) {
+    StoreEvent review;
+    review.identifier = QStringLiteral("travail/revue-annuelle");
+    review.calendarId = QStringLiteral("travail");
+    review.title = QStringLiteral("Revue de fin d'année");
+    review.start = bed.clock.now().addSecs(12 * 60);
+    review.end = review.start.addSecs(3600);
+    review.occurrenceDate = review.start;
+    events.append(review);
   }
   bed.calendars.setEvents(events);
 
@@ -135,6 +150,14 @@ int main(int argc, char** argv) {
   home.show();
   settle(bed, 1500);
 
+  // Camille Roux's marker on the map, the giver of an invitation.
+  const auto camille = [&home]() -> KingdomMapActorBadge* {
+    for (auto* each : home.stage()->surfaceWidget()->findChildren<KingdomMapActorBadge*>()) {
+      if (each->model().actor.displayName == QLatin1String("Camille Roux")) return each;
+    }
+    qWarning("Camille does not walk the map");
+    return nullptr;
+  };
   if (scene == QLatin1String("realm")) {
     home.model().openRealm(KingdomRealmID::factions);
     settle(bed, 800);
@@ -153,15 +176,21 @@ int main(int argc, char** argv) {
     settle(bed, 500);
   } else if (scene == QLatin1String("giver")) {
     // Camille's offers opened from her marker.
-    KingdomMapActorBadge* badge = nullptr;
-    for (auto* each : home.stage()->surfaceWidget()->findChildren<KingdomMapActorBadge*>()) {
-      if (each->model().actor.displayName == QLatin1String("Camille Roux")) badge = each;
-    }
-    if (!badge) {
-      qWarning("Camille does not walk the map");
-      return 1;
-    }
+    KingdomMapActorBadge* badge = camille();
+    if (!badge) return 1;
     badge->click();
+    settle(bed, 300);
+  } else if (scene == QLatin1String("hover")) {
+    SideQuest reminder;
+    reminder.id = QStringLiteral("r1");
+    reminder.title = QStringLiteral("Payer la cantine");
+    home.live().recordReminderCompletion(reminder);
+    settle(bed, 300);
+    KingdomMapActorBadge* badge = camille();
+    if (!badge) return 1;
+    // The pointer comes to rest on her, as the window system brings it.
+    WindowPointer pointer(&home, bed.clock);
+    pointer.bringTo(badge->mapTo(&home, badge->frameRect().center()));
     settle(bed, 300);
   } else if (scene == QLatin1String("map")) {
     Campaigns::Campaign campaign;
