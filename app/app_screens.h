@@ -112,11 +112,12 @@ inline QWidget* questBoard(const QuestBoardInputs& in) {
   return new QuestBoardView(in.store, {in.preferences, in.places, in.links}, std::move(actions));
 }
 
-// One controller for the app's life; the hot key and the menu item toggle it.
-inline std::function<void()> forgePanel(QuestStore& store, LocationService& location, AnimationTick& tick,
-                                        QObject* owner) {
+// One controller for the app's life; the hot key and the menu item toggle
+// it, the kingdom's forging commands open it.
+inline TovikMacApp::ForgePanelCalls forgePanel(QuestStore& store, LocationService& location, AnimationTick& tick,
+                                               QObject* owner) {
   auto* controller = new ForgePanelController(store, location, owner, &tick);
-  return [controller] { controller->toggle(); };
+  return {[controller] { controller->toggle(); }, [controller] { controller->open(); }};
 }
 
 // The kingdom home over the stores (which outlive every home made).

@@ -79,6 +79,9 @@ struct KingdomAppTestBed {
   std::unique_ptr<TovikMacApp> app;
   std::unique_ptr<KingdomTerritoryOverrideStore> overrides;
   std::unique_ptr<KingdomQuestBoardSeenStore> seen;
+  // Set before startApp(): hands the app screens as main() does (the forge
+  // panel, the kingdom home of AppScreens), over the stand-ins.
+  std::function<void(TovikMacApp::Platform&)> screens;
 
   // Before startApp(): the app's backend is `standin` (listening), which
   // knows the app's key; the user has Linear linked through it and is a
@@ -107,6 +110,7 @@ struct KingdomAppTestBed {
         return new KingdomCalendarView(in, KingdomCalendarView::KingdomStores{*overrides, *seen}, in.parent);
       };
     }
+    if (screens) screens(platform);
     app = std::make_unique<TovikMacApp>(std::move(platform));
   }
 
