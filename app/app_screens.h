@@ -161,8 +161,11 @@ inline std::function<QWidget*(const KingdomHomeInputs&)> kingdomHome(
     KingdomWorldBossScreens::install(home, in);
     // The factions realm: the guild hall in its frame.
     home->setGuildHall([=]() -> QWidget* {
-      return new GuildHallView(new GuildHallModel(*guild, *clock, [store] { return store->syncedMode(); }),
-                               *tick);
+      auto* hall =
+          new GuildHallView(new GuildHallModel(*guild, *clock, [store] { return store->syncedMode(); }), *tick);
+      // Its ranking card above the home's floating controls.
+      hall->showPopoversIn(home->overlay());
+      return hall;
     });
     return home;
   };

@@ -74,15 +74,6 @@ struct WorldBossDoor : KingdomAppTestBed {
     home->show();
   }
 
-  bool settles(const std::function<bool()>& done) {
-    return QTest::qWaitFor(
-        [&] {
-          scheduler.runDue();
-          return done();
-        },
-        5000);
-  }
-
   template <class Screen>
   Screen* onStage() {
     return qobject_cast<Screen*>(home->stage()->surfaceWidget());

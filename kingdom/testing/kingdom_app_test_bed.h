@@ -4,7 +4,10 @@
 // application wires it needs. The test prepares the stand-ins, then calls
 // startApp() and builds the home from homeInputs().
 
+#include <QCoreApplication>
 #include <QCoroTask>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QTimeZone>
 #include <functional>
 #include <memory>
@@ -92,6 +95,18 @@ struct KingdomAppTestBed {
                  QString::fromLatin1(OpeningsService::kApiKeyItem));
     prefs.set(QString::fromLatin1(LinearAuthStore::kBackendConnectedKey), true);
     keychain.set(QStringLiteral("standin-guild-key"), QString::fromLatin1(GuildService::kApiKeyAccount));
+  }
+
+  // Runs the scheduler until `done`, five seconds at most; whether it came.
+  bool settles(const std::function<bool()>& done) {
+    const QDeadlineTimer deadline(5000);
+    for (;;) {
+      scheduler.runDue();
+      if (done()) return true;
+      if (deadline.hasExpired()) return false;
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QThread::msleep(2);
+    }
   }
 
   // The home inside the application goes with it, before the kingdom's stores.
