@@ -163,7 +163,7 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   forgeKey_ = std::make_unique<ForgeHotKeySync>(
       platform_.hotKey, prefs,
       [this] {
-        if (toggleForge_) toggleForge_();
+        if (forge_.toggle) forge_.toggle();
       },
       [this](const QKeySequence& key) {
         if (menuCommands_) menuCommands_->setForgeHotKey(key, forgeKey_ && forgeKey_->refused());
@@ -333,6 +333,10 @@ QWidget* TovikMacApp::makeHome(QWidget* parent) {
     in.invitations = invitations_.get();
     in.contacts = contactSuggest_.get();
     in.menuBus = &bus_;
+    // The home is made before the launch makes the panel.
+    if (platform_.forgePanel) in.openForgePanel = [this] {
+      if (forge_.open) forge_.open();
+    };
     return platform_.kingdomHome(in);
   };
   homes.calendar = [this](QWidget* parent, std::function<void()> switchHome) {
@@ -419,10 +423,10 @@ void TovikMacApp::launch() {
   connect(quit, &QAction::triggered, this, &TovikMacApp::quit);
   if (platform_.forgePanel) {
     forgeOwner_ = new QObject(this);
-    toggleForge_ = platform_.forgePanel(*questStore_, *location_, *overlayTick_, forgeOwner_);
+    forge_ = platform_.forgePanel(*questStore_, *location_, *overlayTick_, forgeOwner_);
   }
   menuCommands_ = std::make_unique<TovikMenuCommands>(bus_, [this] {
-    if (toggleForge_) toggleForge_();
+    if (forge_.toggle) forge_.toggle();
   });
   menuCommands_->install(mainWindow_->menuBar());
 

@@ -75,6 +75,14 @@ class OverlayLayer : public QWidget {
     update();
   }
 
+  // For a screen going with what it showed: neither its dismiss action nor
+  // the keyboard reaches into it (it may be part of a widget being deleted).
+  void finishLeaving() {
+    onDismiss_ = nullptr;
+    focusBefore = nullptr;
+    finish();
+  }
+
   // Runs the dismiss action once, whoever closes the overlay.
   void finish() {
     auto action = std::move(onDismiss_);
@@ -157,6 +165,15 @@ OverlayLayer* layerOf(const OverlayHost* host, const QWidget* content) {
 }
 
 }  // namespace
+
+OverlayHost* OverlayHost::handOver(OverlayHost* current, OverlayHost* window, const QWidget* screen) {
+  if (!window || window == current) return current;
+  if (current && screen->isAncestorOf(current)) {
+    current->closeAll();
+    delete current;
+  }
+  return window;
+}
 
 OverlayHost::OverlayHost(QWidget* window) : QWidget(window) {
   setObjectName(QStringLiteral("overlay-host"));
@@ -254,6 +271,10 @@ void OverlayHost::showCover(QWidget* content, QColor backdrop,
 
 void OverlayHost::close(QWidget* content) {
   if (OverlayLayer* layer = layerOf(this, content)) layer->finish();
+}
+
+void OverlayHost::closeLeaving(QWidget* content) {
+  if (OverlayLayer* layer = layerOf(this, content)) layer->finishLeaving();
 }
 
 void OverlayHost::closeAll() {

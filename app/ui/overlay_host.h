@@ -16,6 +16,13 @@ class OverlayHost : public QWidget {
  public:
   explicit OverlayHost(QWidget* window);
 
+  // The host a screen shows its popovers in once handed `window` (its
+  // window's, above the window's floating controls) in place of `current`:
+  // `window`, a `current` over the screen itself closed and deleted; none
+  // keeps `current`. What the screen shows in a host not its own it closes
+  // itself as it goes (closeLeaving).
+  static OverlayHost* handOver(OverlayHost* current, OverlayHost* window, const QWidget* screen);
+
   // Next to `anchor` (a widget of the same window) on a card; a click outside
   // it or Escape closes it.
   void showPopover(QWidget* content, QWidget* anchor, std::function<void()> onDismiss = {});
@@ -43,6 +50,9 @@ class OverlayHost : public QWidget {
   // Closes the overlay showing `content` (and deletes the content), then runs
   // its dismiss action. Nothing for content that is not shown.
   void close(QWidget* content);
+  // The same for a screen that goes, with what it showed here: its dismiss
+  // action does not run, and the keyboard goes back to nothing of it.
+  void closeLeaving(QWidget* content);
   void closeAll();
   bool isShowing(const QWidget* content) const;
   // The popovers, sheets and covers shown; hover popovers are not counted.

@@ -195,6 +195,17 @@ TEST(ForgePanelController, TogglingOpensClosesThenOpensAnEmptyPanel) {
   QTest::keyClick(controller.panel(), Qt::Key_Escape);
   EXPECT_FALSE(controller.panel());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Opening shows a panel, and keeps the one open with what it holds.
+  controller.open();
+  QPointer<ForgePanel> opened = controller.panel();
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(opened->isVisible());
+  opened->hud()->field()->setText(QStringLiteral("Sport demain"));
+  controller.open();
+  EXPECT_EQ(controller.panel(), opened.data());
+  EXPECT_EQ(opened->hud()->field()->text(), QStringLiteral("Sport demain"));
+  controller.hide();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 namespace {

@@ -406,7 +406,7 @@ void KingdomCalendarView::render(bool animated) {
 void KingdomCalendarView::reportToMenus() {
   if (!menuBridge_) return;
   menuBridge_->update(KingdomMenuCommands::state(model_->currentNavigationSurface(), model_->calendarStyle(),
-                                                 model_->showsSidebar()));
+                                                 model_->showsSidebar(), bool(inputs_.openForgePanel)));
 }
 
 void KingdomCalendarView::handleMenuCommand(const MenuCommand& command) {
@@ -444,6 +444,9 @@ void KingdomCalendarView::handleMenuCommand(const MenuCommand& command) {
       return;
     case Effect::refresh:
       model_->refreshCurrentSurface();
+      return;
+    case Effect::openForge:
+      if (inputs_.openForgePanel) inputs_.openForgePanel();
       return;
   }
   refreshShownSurface();

@@ -53,26 +53,25 @@ struct WorldBossDoor : KingdomAppTestBed {
       keychain.set(QStringLiteral("9c3e0b7a1d5f48e2a6c1d0f9e8b7a6c5d4e3f2a1b0c9d8e7f6a5b4c3d2e1f0b8"),
                    QString::fromLatin1(BackendSettings::kSignupSecretItem));
     }
+    launch();
+  }
+  ~WorldBossDoor() {
+    keychain.releaseReads();
+    home.reset();
+    app.reset();
+    DesktopMotion::overrideForTesting(std::nullopt);
+  }
+
+  // The app and its home made anew over the same profile and backend.
+  void launch() {
+    home.reset();
+    app.reset();
     startApp();
     KingdomHomeInputs in = homeInputs(&tick);
     home = std::make_unique<KingdomCalendarView>(in, KingdomCalendarView::KingdomStores{*overrides, *seen});
     KingdomWorldBossScreens::install(home.get(), in);
     home->resize(1440, 900);
     home->show();
-  }
-  ~WorldBossDoor() {
-    home.reset();
-    app.reset();
-    DesktopMotion::overrideForTesting(std::nullopt);
-  }
-
-  bool settles(const std::function<bool()>& done) {
-    return QTest::qWaitFor(
-        [&] {
-          scheduler.runDue();
-          return done();
-        },
-        5000);
   }
 
   template <class Screen>
@@ -206,6 +205,45 @@ TEST(KingdomWorldBossDoor, AFreshUserEnlistsThroughTheBridgeAndReachesTheArenaAn
   EXPECT_EQ(d.app->vigil().room()->room, 12);
   EXPECT_EQ(d.app->vigil().room()->roster.size(), 3);
   EXPECT_TRUE(d.worldBossCalls().contains("POST /api/vigil/join")) << d.worldBossCalls().join(',').toStdString();
+}
+
+// Enlisted, the user quits and comes back to the map. The world boss's key
+// is read in the background, after the map has appeared: once it is known
+// the board is fetched, and the bridge stands over the living Scourge
+// without the user leaving the map. A vigil asked for meanwhile is looked
+// for likewise.
+TEST(KingdomWorldBossDoor, ARestartFetchesTheBoardOnceTheKeyIsKnown) {
+  WorldBossDoor d(true);
+  ASSERT_TRUE(d.settles([&] { return d.app->worldBoss().enlistmentRead(); }));
+  QCoro::waitFor(d.app->worldBoss().enlist(QStringLiteral("Heron")));
+  ASSERT_TRUE(d.app->worldBoss().isEnlisted());
+
+  d.keychain.holdReads(QLatin1String(kKeyItem));
+  d.launch();
+  d.standin.clearLog();
+  WorldBossService& worldBoss = d.app->worldBoss();
+  ASSERT_TRUE(d.settles([&] { return d.bridge() != nullptr; })) << "the map is shown";
+  bool vigilLooked = false;
+  [&]() -> QCoro::Task<> {
+    co_await d.app->vigil().restoreActiveSession();
+    vigilLooked = true;
+  }();
+  QTest::qWait(100);
+  d.scheduler.runDue();
+  EXPECT_FALSE(worldBoss.enlistmentRead());
+  EXPECT_FALSE(d.bridge()->isVisible());
+  EXPECT_TRUE(d.worldBossCalls().isEmpty());
+
+  d.keychain.releaseReads();
+  ASSERT_TRUE(d.settles([&] { return worldBoss.latestBoard().has_value() && d.bridge()->isVisible(); }))
+      << d.worldBossCalls().join(',').toStdString();
+  EXPECT_EQ(d.home->model().currentNavigationSurface(), KingdomNavigationSurface::map());
+  EXPECT_TRUE(d.worldBossCalls().contains("GET /api/worldboss/board"));
+  d.bridge()->onHover(true);
+  EXPECT_FALSE(d.bridgeLabel()->raisesBanner());
+  d.bridge()->onHover(false);
+  ASSERT_TRUE(d.settles([&] { return vigilLooked; }));
+  EXPECT_TRUE(d.worldBossCalls().contains("GET /api/vigil/room")) << d.worldBossCalls().join(',').toStdString();
 }
 
 // Without a backend the bridge still stands, but the card stays shut with

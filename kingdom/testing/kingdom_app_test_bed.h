@@ -4,7 +4,10 @@
 // application wires it needs. The test prepares the stand-ins, then calls
 // startApp() and builds the home from homeInputs().
 
+#include <QCoreApplication>
 #include <QCoroTask>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QTimeZone>
 #include <functional>
 #include <memory>
@@ -79,6 +82,9 @@ struct KingdomAppTestBed {
   std::unique_ptr<TovikMacApp> app;
   std::unique_ptr<KingdomTerritoryOverrideStore> overrides;
   std::unique_ptr<KingdomQuestBoardSeenStore> seen;
+  // Set before startApp(): hands the app screens as main() does (the forge
+  // panel, the kingdom home of AppScreens), over the stand-ins.
+  std::function<void(TovikMacApp::Platform&)> screens;
 
   // Before startApp(): the app's backend is `standin` (listening), which
   // knows the app's key; the user has Linear linked through it and is a
@@ -89,6 +95,18 @@ struct KingdomAppTestBed {
                  QString::fromLatin1(OpeningsService::kApiKeyItem));
     prefs.set(QString::fromLatin1(LinearAuthStore::kBackendConnectedKey), true);
     keychain.set(QStringLiteral("standin-guild-key"), QString::fromLatin1(GuildService::kApiKeyAccount));
+  }
+
+  // Runs the scheduler until `done`, five seconds at most; whether it came.
+  bool settles(const std::function<bool()>& done) {
+    const QDeadlineTimer deadline(5000);
+    for (;;) {
+      scheduler.runDue();
+      if (done()) return true;
+      if (deadline.hasExpired()) return false;
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QThread::msleep(2);
+    }
   }
 
   // The home inside the application goes with it, before the kingdom's stores.
@@ -107,6 +125,7 @@ struct KingdomAppTestBed {
         return new KingdomCalendarView(in, KingdomCalendarView::KingdomStores{*overrides, *seen}, in.parent);
       };
     }
+    if (screens) screens(platform);
     app = std::make_unique<TovikMacApp>(std::move(platform));
   }
 

@@ -24,6 +24,10 @@ class KingdomWorldBossBridgeHotspot : public HotSpot {
   // `imageRect` mapped with the map's aspect fill while the viewport has a
   // positive width and height; else (0, 0, w, h), unscaled.
   static QRectF viewRect(const QRectF& imageRect, const QSizeF& viewportSize);
+  // Where the bridge takes clicks: its view rectangle, moved to lie wholly
+  // inside the map where the aspect fill cuts it off, as the map's markers
+  // are (a narrow map, the sidebar shown).
+  static QRectF shownRect(const QRectF& imageRect, const QSizeF& viewportSize);
   // A loaded board whose boss is not "slain" and has at least 1 point left.
   static bool isShown(const std::optional<WorldBossBoard>& board);
 

@@ -7,6 +7,7 @@
 #include "platform/clock/manual_clock.h"
 #include "platform/preferences/memory_preferences.h"
 #include "services/backend/backend_http_error.h"
+#include "services/backend/openings_error.h"
 #include "services/pipeline/integration_pipeline_client_error.h"
 #include "services/pipeline/testing/fake_integration_pipeline_client.h"
 
@@ -246,6 +247,24 @@ TEST_F(PipelineStoreTest, ItsItemsAreReadOnceAnAnswerCame) {
   client.fetchFailure = std::make_exception_ptr(BackendHttpError(503, QStringLiteral("Down")));
   QCoro::waitFor(store.refresh(true));
   EXPECT_EQ(store.readState(), SourceReadState::read) << "the last answer is kept";
+}
+
+// Without a backend the user set no pipeline up: nothing is in it, read as
+// empty from the start, and its failed fetches count nothing against a
+// backend configured afterwards.
+TEST_F(PipelineStoreTest, WithoutABackendThePipelineIsReadAndEmpty) {
+  client.configured = false;
+  EXPECT_EQ(store.readState(), SourceReadState::read);
+  client.fetchFailure = std::make_exception_ptr(OpeningsError(OpeningsErr::notConfigured));
+  QCoro::waitFor(store.refresh(true));
+  EXPECT_EQ(store.readState(), SourceReadState::read);
+  EXPECT_TRUE(store.items().isEmpty());
+
+  client.configured = true;
+  EXPECT_EQ(store.readState(), SourceReadState::loading) << "the configured backend has not answered yet";
+  client.fetchFailure = std::make_exception_ptr(BackendHttpError(503, QStringLiteral("Down")));
+  QCoro::waitFor(store.refresh(true));
+  EXPECT_EQ(store.readState(), SourceReadState::unreadable);
 }
 
 TEST_F(PipelineStoreTest, ARefusedCompletionSaysWhy) {

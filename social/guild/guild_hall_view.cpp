@@ -67,6 +67,13 @@ GuildHallView::GuildHallView(GuildHallModel* model, AnimationTick& tick, QWidget
   refresh();
 }
 
+GuildHallView::~GuildHallView() {
+  // The card shown in the window's host goes with the hall.
+  if (overlay_ && !isAncestorOf(overlay_) && ranking_) overlay_->closeLeaving(ranking_);
+}
+
+void GuildHallView::showPopoversIn(OverlayHost* host) { overlay_ = OverlayHost::handOver(overlay_, host, this); }
+
 GuildRosterPanel* GuildHallView::rankingPanel() const { return ranking_; }
 
 QString GuildHallView::title() const {

@@ -117,7 +117,16 @@ QWidget* WorldBossArenaView::markerButton(Marker marker) const {
   return bannerButton_;
 }
 
-WorldBossArenaView::~WorldBossArenaView() { stopRedraws(); }
+WorldBossArenaView::~WorldBossArenaView() {
+  stopRedraws();
+  if (!overlay_ || isAncestorOf(overlay_)) return;
+  // What is shown in the window's host goes with the arena.
+  for (QWidget* content : {static_cast<QWidget*>(sheet_), static_cast<QWidget*>(ranking_),
+                           static_cast<QWidget*>(lobby_), static_cast<QWidget*>(banner_)})
+    if (content) overlay_->closeLeaving(content);
+}
+
+void WorldBossArenaView::showPopoversIn(OverlayHost* host) { overlay_ = OverlayHost::handOver(overlay_, host, this); }
 
 VigilMapLobbyPanel* WorldBossArenaView::lobbyPanel() const { return lobby_; }
 
