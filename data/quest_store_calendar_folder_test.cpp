@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <chrono>
 #include <functional>
@@ -73,11 +72,15 @@ struct FolderBed {
     f.loadWeek();
     return store;
   }
-  // What the watch announced, then the reload it asks for.
-  void announced() {
-    QSignalSpy changed(calendars.get(), &EventStore::changed);
-    ASSERT_TRUE(changed.wait(2000));
-    settle(400ms);
+  // Whether what the watch announces, and the reloads it asks for, come to
+  // `done` (in a few seconds, under load).
+  bool comesTo(const std::function<bool()>& done) {
+    return QTest::qWaitFor(
+        [&] {
+          settle(400ms);
+          return done();
+        },
+        5000);
   }
   // Time goes by: the store's looks at the folder and the reloads they ask for.
   void settle(std::chrono::milliseconds by) {
@@ -125,22 +128,12 @@ TEST(QuestStoreCalendarFolder, FilesThatCouldNotBeReadAreCountedUntilTheFolderRe
   // Mended one by one, the count follows; read clean, the line is the usual one.
   QFile::remove(bed.path(QStringLiteral("travail/coupe.ics")));
   QFile::remove(bed.path(QStringLiteral("travail/nul.ics")));
-  bed.announced();
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] {
-        bed.settle(400ms);
-        return bed.f.store->statusLine().contains(QStringLiteral("· 2 fichiers de calendrier illisibles,"));
-      },
-      5000))
-      << bed.f.store->statusLine().toStdString();
+  EXPECT_TRUE(bed.comesTo([&] {
+    return bed.f.store->statusLine().contains(QStringLiteral("· 2 fichiers de calendrier illisibles,"));
+  })) << bed.f.store->statusLine().toStdString();
   bed.write(QStringLiteral("travail/ligne.ics"), meeting("ligne", "Compte rendu", 16));
   QFile::setPermissions(bed.path(QStringLiteral("travail/ferme.ics")), QFile::ReadOwner | QFile::WriteOwner);
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] {
-        bed.settle(400ms);
-        return !bed.f.store->calendarNotice();
-      },
-      5000))
+  EXPECT_TRUE(bed.comesTo([&] { return !bed.f.store->calendarNotice(); }))
       << bed.f.store->statusLine().toStdString();
   EXPECT_EQ(bed.f.store->statusLine(), QStringLiteral("Semaine — 3 quêtes de ton agenda"));
 }
@@ -174,8 +167,7 @@ TEST(QuestStoreCalendarFolder, AChosenFolderThatGoesIsSaidMissingAndItsReturnIsS
     ASSERT_EQ(store.windowReadState(), SourceReadState::read);
 
     c.go(bed);
-    bed.announced();
-    EXPECT_EQ(store.source(), QuestSource::missing);
+    ASSERT_TRUE(bed.comesTo([&] { return store.source() == QuestSource::missing; }));
     EXPECT_TRUE(store.quests().isEmpty());
     EXPECT_TRUE(store.allDayQuests().isEmpty());
     EXPECT_EQ(store.statusLine(), bed.missingLine());

@@ -1545,6 +1545,8 @@ void VdirEventStore::ensureWatcher() {
     QMetaObject::invokeMethod(
         this,
         [this, folders] {
+          // Gone since: nothing of it is watched until it is back.
+          if (!rootReadable_) return;
           const bool already = calendarsWatched_;
           // A calendar folder that appeared since: what was written in it
           // before its watch began is looked at now, not at the next read.
@@ -1553,6 +1555,9 @@ void VdirEventStore::ensureWatcher() {
             queueRefresh();
           }
           calendarsWatched_ = true;
+          // The folder may have gone since the scan, its watch now dropped
+          // with what it had to say.
+          lookAtRoot();
         },
         Qt::QueuedConnection);
   };
