@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
   VdirEventStore::Options calendarOptions;
   calendarOptions.root =
       CalendarFolderPrefs::folder(preferences, CalendarFolderPrefs::defaultFolder(folders));
+  calendarOptions.rootChosen = CalendarFolderPrefs::isChosen(preferences);
+  // A chosen folder that cannot be read is looked at again until it can.
+  calendarOptions.scheduler = &scheduler;
   calendarOptions.cacheDirectory = folders.dataFile(QStringLiteral("calendar-index"));
   // No calendar file is ever parsed on the interface thread.
   calendarOptions.interfaceThread = app.thread();

@@ -162,8 +162,14 @@ class QuestStore : public QObject {
   QList<Quest> quests() const { return quests_; }
   QList<Quest> allDayQuests() const { return allDayQuests_; }
   QuestSource source() const { return source_; }
-  // The last status, followed by the standing warning when there is one.
+  // The last status, followed by the calendar notice and the standing
+  // warning when there are.
   QString statusLine() const;
+  // What the calendars could not give the window: the folder that cannot be
+  // read, or the files left out or read in part (where the log names them);
+  // none when the last load read everything. It stays until a load reads
+  // clean.
+  std::optional<QString> calendarNotice() const;
   std::optional<QString> inviteToast() const { return inviteToast_; }
   QSet<QString> hiddenCalendarIDs() const { return hiddenCalendarIDs_; }
   QList<CalendarSet> calendarSets() const { return calendarSets_; }
@@ -744,6 +750,10 @@ class QuestStore : public QObject {
   QCoro::Task<> afterPublishing(QList<DayEvent> awaitingAnswer, DateInterval interval);
   // The status line of an agenda of `count` events.
   static QString agendaLine(const QString& label, qint64 count, qsizetype crowdedSeries);
+  // The calendar notice of a folder that cannot be read, else of
+  // `unreadFiles` files left out; empty with neither.
+  static QString calendarNoticeOf(const std::optional<QString>& unreadableFolder, qsizetype unreadFiles);
+  void setCalendarNotice(const QString& notice);
   // With `marks` the events are the files' and `items` the pipeline's,
   // reconciled first; without, the events are shown as they are. Any thread.
   static SettledWindow settle(DayEvents events, const QList<IntegrationPipelineItem>& items,
@@ -831,6 +841,7 @@ class QuestStore : public QObject {
   QuestSource source_ = QuestSource::agenda;
   SourceReadState windowAccess_ = SourceReadState::loading;  // as the last whole window was read
   QString statusLine_;
+  QString calendarNotice_;
   QString standingWarning_;
   std::optional<QString> inviteToast_;
   QSet<QString> hiddenCalendarIDs_;

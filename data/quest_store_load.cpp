@@ -362,6 +362,7 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
     SettledWindow& settled = known->settled;
     QList<DayEvent> waiting = settled.awaitingAnswer;
     setSource(QuestSource::agenda);
+    setCalendarNotice(calendarNoticeOf(std::nullopt, calendarStore_.unreadFileCount()));
     setStatusLine(agendaLine(label, settled.eventCount, settled.crowdedSeries));
     windowAccess_ = SourceReadState::read;
     publish(std::move(settled), interval, known->key);
@@ -417,10 +418,14 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   for (const IntegrationPipelineItem& item : items)
     if (auto event = item.asCalendarDayEvent(zone)) converted.append(*event);
 
-  QuestSource source = QuestSource::agenda;
+  // A configured folder that cannot be read (or went while it was read)
+  // holds nothing of the user's: none of it, nor the demo day, is shown.
+  const std::optional<QString> unreadable = calendarStore_.unreadableFolder();
+  if (unreadable) FreeMemory::dropSoon(std::exchange(local, DayEvents{}));
+  QuestSource source = unreadable ? QuestSource::missing : QuestSource::agenda;
   QString line;
   const bool nothingLocal = local.timed.isEmpty() && local.allDay.isEmpty();
-  const bool demo = converted.isEmpty() && (!granted || nothingLocal);
+  const bool demo = !unreadable && converted.isEmpty() && (!granted || nothingLocal);
   const qsizetype crowdedSeries = local.crowdedSeries;
   if (demo) {
     source = granted ? QuestSource::emptyDay : QuestSource::denied;
@@ -458,7 +463,11 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   co_await settlement;
   if (!self) co_return;
   SettledWindow settled = taken(settling);
-  if (!demo) {
+  if (unreadable) {
+    // The deletions under way wait for the folder's events, as over the
+    // demo day.
+    if (!converted.isEmpty()) line = agendaLine(label, settled.eventCount, 0);
+  } else if (!demo) {
     keepMarks(marksBefore, settled.marks);
     line = agendaLine(label, settled.eventCount, crowdedSeries);
     settled.crowdedSeries = crowdedSeries;
@@ -466,9 +475,11 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   }
   const QList<DayEvent> awaitingAnswer = settled.awaitingAnswer;
   setSource(source);
+  setCalendarNotice(calendarNoticeOf(unreadable, granted ? calendarStore_.unreadFileCount() : 0));
   setStatusLine(line);
-  windowAccess_ =
-      granted || !calendarStore_.hasCalendarFolder() ? SourceReadState::read : SourceReadState::unreadable;
+  windowAccess_ = !unreadable && (granted || !calendarStore_.hasCalendarFolder())
+                      ? SourceReadState::read
+                      : SourceReadState::unreadable;
   publish(std::move(settled), interval, key);
   co_await afterPublishing(awaitingAnswer, interval);
 }
@@ -496,6 +507,23 @@ QString QuestStore::agendaLine(const QString& label, qint64 count, qsizetype cro
                            {qint64(crowdedSeries)});
   }
   return line;
+}
+
+QString QuestStore::calendarNoticeOf(const std::optional<QString>& unreadableFolder, qsizetype unreadFiles) {
+  if (unreadableFolder)
+    return Format::format(
+        Loc::string("questStore.status.folderMissing", "Dossier de calendriers introuvable : %@"),
+        {*unreadableFolder});
+  if (unreadFiles <= 0) return {};
+  // The store logs each file as "Calendriers: fichier .ics ..." on the
+  // standard error, which the desktop keeps in the user's journal.
+  return Format::format(
+      Loc::plural(
+          "questStore.status.unreadFiles", unreadFiles,
+          "%lld fichier de calendrier illisible, nommé dans le journal (journalctl --user -g Calendriers)",
+          "%lld fichiers de calendrier illisibles, nommés dans le journal (journalctl --user -g "
+          "Calendriers)"),
+      {qint64(unreadFiles)});
 }
 
 std::pair<QList<DayEvent>, QList<CalendarDeletionTombstone>> QuestStore::reconciledWithMarks(

@@ -24,7 +24,7 @@ QString countText(int count) {
   return Format::format(Loc::plural("questBoard.count", count, "%lld quête", "%lld quêtes"), {qint64(count)});
 }
 
-bool isMock(QuestSource source) { return source != QuestSource::agenda; }
+bool isMock(QuestSource source) { return showsDemoDay(source); }
 
 ListForm listForm(int count, int maxVisible) {
   if (count == 0) return ListForm::empty;

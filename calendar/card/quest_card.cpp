@@ -561,6 +561,16 @@ void QuestCard::buildReadRows(QVBoxLayout* column, const CardReading& reading) {
     rows->addWidget(CardRows::row(QStringLiteral("video.fill"), *text.meetingLink, Theme::textDim, body_));
   if (text.notes)
     rows->addWidget(CardRows::row(QStringLiteral("note.text"), *text.notes, Theme::textDim, body_));
+  if (text.notesCut) {
+    QWidget* cut =
+        CardRows::row(QStringLiteral("ellipsis.circle"),
+                      Loc::string("questCard.notesCut",
+                                  "Notes trop longues, coupées ici : « Éditer » les montre en entier."),
+                      Theme::textFaint, body_);
+    cut->setObjectName(QStringLiteral("questCard.notesCut"));
+    cut->findChild<ThemedText*>()->setColor(Theme::textFaint);
+    rows->addWidget(cut);
+  }
   if (text.reminder)
     rows->addWidget(CardRows::row(QStringLiteral("bell.fill"), *text.reminder, Theme::textDim, body_));
   if (text.recurrence)

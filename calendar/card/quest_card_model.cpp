@@ -206,6 +206,26 @@ std::optional<QString> physicalLocation(const std::optional<QString>& location) 
   return trimmed;
 }
 
+QString cutNotes(const QString& notes) {
+  if (notes.size() <= kShownNotesLength) return notes;
+  // Split into characters only around the cut: the notes may hold hundreds
+  // of thousands. Where one character ends is told by those beside it.
+  QString head;
+  head.reserve(kShownNotesLength);
+  for (const QString& character : Text::graphemes(notes.left(kShownNotesLength + 16))) {
+    if (head.size() + character.size() > kShownNotesLength) break;
+    head += character;
+  }
+  // A word near the cut is not cut in two.
+  for (qsizetype at = head.size() - 1; at > head.size() * 9 / 10; --at) {
+    if (head.at(at).isSpace()) {
+      head.truncate(at);
+      break;
+    }
+  }
+  return Text::trimWhitespaceAndNewlines(head) + QStringLiteral("…");
+}
+
 QuestDetailText detail(const QuestCardInputs& inputs, const CardReading& reading,
                        const QList<SecondaryZone>& zones, const QTimeZone& zone, const QLocale& locale) {
   const Quest& quest = inputs.quest;
@@ -228,7 +248,8 @@ QuestDetailText detail(const QuestCardInputs& inputs, const CardReading& reading
   }
   out.place = physicalLocation(inputs.location);
   if (reading.meeting) out.meetingLink = reading.meeting->url.toString(QUrl::FullyEncoded);
-  out.notes = nonEmpty(reading.shownNotes);
+  out.notes = nonEmpty(cutNotes(reading.shownNotes));
+  out.notesCut = reading.shownNotes.size() > kShownNotesLength;
   if (inputs.reminderMinutes) out.reminder = QuestDetailLinks::reminderText(*inputs.reminderMinutes);
   out.recurrence = inputs.recurrenceLabel;
   return out;

@@ -90,6 +90,37 @@ TEST(QuestCardModel, DetailTexts) {
   EXPECT_FALSE(QuestCardModel::detail(in, QuestCardModel::reading(in), {}, kParis, french).notes);
 }
 
+// Notes longer than a card lays out at once show their beginning, cut
+// between two characters (after a word when one ends near the cut), and the
+// card says so; shorter ones show whole.
+TEST(QuestCardModel, LongNotesShowTheirBeginningAndSayTheyWereCut) {
+  const qsizetype limit = QuestCardModel::kShownNotesLength;
+  const QString family = QStringLiteral("👨‍👩‍👧‍👦");  // one character of seven UTF-16 units
+  const struct {
+    const char* name;
+    QString notes;
+    QString shown;
+  } cases[] = {
+      {"as long as the limit", QString(limit, u'a'), QString(limit, u'a')},
+      {"one word", QString(limit + 1, u'a'), QString(limit, u'a') + u'…'},
+      {"words", QStringLiteral("mot ").repeated(limit),
+       QStringLiteral("mot ").repeated(limit / 4 - 1) + QStringLiteral("mot…")},
+      {"a character across the cut", QString(limit - 3, u'a') + family + QStringLiteral("b"),
+       QString(limit - 3, u'a') + u'…'},
+      {"a word ending far from the cut", QStringLiteral("mot ") + QString(limit, u'a'),
+       QStringLiteral("mot ") + QString(limit - 4, u'a') + u'…'},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QuestCardInputs in;
+    in.quest = questAt(paris(18, 9, 0), 60);
+    in.notes = c.notes;
+    const QuestDetailText d = QuestCardModel::detail(in, QuestCardModel::reading(in), {}, kParis);
+    EXPECT_TRUE(d.notes == c.shown) << d.notes.value_or(QString()).right(12).toStdString();
+    EXPECT_EQ(d.notesCut, c.shown != c.notes);
+  }
+}
+
 TEST(QuestCardModel, SecondaryZones) {
   const auto zones = [](const QList<std::pair<const char*, const char*>>& entries) {
     TTZoneList list;

@@ -221,6 +221,7 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   // deadline of the user's is made of it. The realms hold the positions of
   // their quests in the snapshot's list, which they share.
   snap.demoLine = sources.demoLine;
+  snap.calendarNotice = sources.calendarNotice;
   const bool demo = snap.demoLine.has_value();
   QList<qsizetype> family, tickets, deadlines, personal, handed;
   qsizetype familySize = 0, ticketSize = 0, deadlineSize = 0, personalSize = 0, handedSize = 0;

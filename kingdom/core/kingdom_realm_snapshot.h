@@ -78,6 +78,9 @@ struct KingdomRealmSnapshot {
   // with this line, but weigh on nothing (no deadline, no invitation, no
   // world-quest input, no load, no reward).
   std::optional<QString> demoLine;
+  // What the calendars could not give (the quest store's notice): said where
+  // the day's events are counted.
+  std::optional<QString> calendarNotice;
 
   // The day's events as build() counted them for the calendar realm, with
   // the day and zone counted for: the live summary, which shows the same

@@ -147,5 +147,6 @@ KingdomLiveMapSummary KingdomLiveMapModel::summaryOf(const KingdomRealmSnapshot&
   summary.reminders = snapshot.reminders.size();
   summary.tickets = snapshot.linearIssues.size();
   summary.demoEvents = snapshot.demoLine.has_value();
+  summary.calendarNotice = snapshot.calendarNotice.value_or(QString());
   return summary;
 }

@@ -54,6 +54,13 @@ class EventStore : public QObject {
   // Whether there is a calendar folder at all: without one, no access is
   // "refused", there is just nothing to read yet.
   virtual bool hasCalendarFolder() const { return access() != CalendarAccess::notDetermined; }
+  // The calendar folder when one is configured but cannot be read (a disk
+  // not mounted, a folder moved away or locked): none while it reads, and
+  // when none is configured. Its return is announced by `changed`.
+  virtual std::optional<QString> unreadableFolder() const { return std::nullopt; }
+  // How many of the calendars' files the last look could not read, or read
+  // only in part; each was named in the log when it was found so.
+  virtual qsizetype unreadFileCount() const { return 0; }
 
   // Calendars that hold the entity type, ordered by title then id.
   virtual QList<StoreCalendar> calendars(CalendarEntityType type) const = 0;

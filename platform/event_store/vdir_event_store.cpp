@@ -21,11 +21,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <utility>
 #include <vector>
 
+#include "platform/clock/scheduler.h"
 #include "platform/event_store/event_mapping.h"
 #include "platform/event_store/folder_watch.h"
 #include "platform/event_store/ics_expansion.h"
@@ -53,6 +56,10 @@ bool keepsParsed(const IndexedFile& file) { return file.span.last - kKeptReach >
 // A write that finds its file changed reads it again and makes its change
 // anew; after this many tries it gives up.
 constexpr int kWriteAttempts = 3;
+
+// How often a folder of calendars that cannot be read is looked at again:
+// a disk mounted, a folder moved back or unlocked shows within this.
+constexpr std::chrono::seconds kRootLookInterval{2};
 
 EventStoreError failure(EventStoreError::Kind kind) {
   switch (kind) {
@@ -86,6 +93,19 @@ bool writable(const QString& path) {
   if (::access(native.constData(), W_OK) != 0) return false;
   if (::geteuid() != 0) return true;
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+// The same for reading: a file or folder without any read bit (mode 000)
+// is locked for everyone, root included.
+bool lockedForEveryone(mode_t mode) {
+  return ::geteuid() == 0 && (mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0;
+}
+
+bool readableFolder(const QString& path) {
+  const QByteArray native = QFile::encodeName(path);
+  struct stat st;
+  if (::stat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  return ::access(native.constData(), R_OK | X_OK) == 0 && !lockedForEveryone(st.st_mode);
 }
 
 bool isSafeSegment(const QString& name) {
@@ -193,6 +213,7 @@ FolderRead readIcsFileAt(int folder, const QString& name, IcsFileBytes* out, QSt
       *problem = why;
       return FolderRead::refused;
     };
+    if (lockedForEveryone(before.st_mode)) return refused(QStringLiteral("illisible"));
     if (before.st_size > IcsText::kLargestFile) return refused(QStringLiteral("trop grand"));
     const FileRead read = Files::readOpen(fd, name, before.st_size, IcsText::kLargestFile);
     if (read.state == FileRead::State::TooLarge) return refused(QStringLiteral("trop grand"));
@@ -349,6 +370,7 @@ struct VdirEventStore::State {
 
   Options options;
   QString root;  // absolute, clean; empty when not configured
+  bool rootChosen = false;
   // Held by the one thread that looks at the folder (a scan) or writes to
   // it, and while `calendars` changes. A read that finds the index fresh
   // never waits for it: it takes `published`.
@@ -376,8 +398,10 @@ struct VdirEventStore::State {
   std::atomic<bool> refreshQueued = false;
   // Looks at the folders that found a change, once it was published.
   std::atomic<quint64> changesFound = 0;
-  // The files reported as left out or read in part, with what they were then.
+  // The files reported as left out or read in part, with what they were
+  // then: those of the folders as the last scan of each found them.
   QHash<QString, FileStamp> skipped;
+  std::atomic<qsizetype> skippedCount = 0;  // skipped.size(), for any thread
   // The calendar folders already rid of the temporaries of cut-short writes.
   QSet<QString> swept;
   // Told the calendar folders after every scan, to keep them watched.
@@ -421,11 +445,18 @@ struct VdirEventStore::State {
              qUtf8Printable(path), qUtf8Printable(uid));
   }
 
+  static bool switchedOff() { return qEnvironmentVariable("KELVARA_DISABLE_EVENTKIT") == QLatin1String("1"); }
+
   CalendarAccess access() const {
-    if (qEnvironmentVariable("KELVARA_DISABLE_EVENTKIT") == QLatin1String("1")) return CalendarAccess::denied;
+    if (switchedOff()) return CalendarAccess::denied;
     if (root.isEmpty()) return CalendarAccess::notDetermined;
-    const QFileInfo info(root);
-    return info.isDir() && info.isReadable() ? CalendarAccess::granted : CalendarAccess::denied;
+    return readableFolder(root) ? CalendarAccess::granted : CalendarAccess::denied;
+  }
+
+  // The folder is there to be read (chosen, or found) but cannot be.
+  bool unreadable() const {
+    return !root.isEmpty() && !switchedOff() && (rootChosen || QFileInfo::exists(root)) &&
+           access() != CalendarAccess::granted;
   }
 
   bool onInterfaceThread() const {
@@ -552,6 +583,9 @@ struct VdirEventStore::State {
   // Scans the calendar folders (all, or the one given) against the index.
   // Returns whether anything differs from what was known.
   bool scan(const std::optional<QString>& onlyFolder = std::nullopt) {
+    // A folder gone or locked is not read as empty: what was read of it
+    // stays until it can be read again (the store says it cannot).
+    if (access() != CalendarAccess::granted) return false;
     scanning = true;
     const auto ended = qScopeGuard([this] { scanning = false; });
     const bool firstLook = !scanned;
@@ -597,12 +631,14 @@ struct VdirEventStore::State {
     }
     for (auto it = calendars.begin(); it != calendars.end();) {
       if (!present.contains(it.key())) {
+        forgetSkipped(it->path, {});
         it = calendars.erase(it);
         changed = true;
       } else {
         ++it;
       }
     }
+    skippedCount = skipped.size();
     scanned = true;
     if (scannedFolders) {
       QStringList paths;
@@ -693,7 +729,10 @@ struct VdirEventStore::State {
         // names are read again at the next.
         listed.reset();
         if (sameNames) gone.append(name);
-        if (stamp) report(path + QLatin1Char('/') + name, *stamp, QStringLiteral("ignoré (trop grand)"));
+        if (stamp)
+          report(path + QLatin1Char('/') + name, *stamp, QStringLiteral("ignoré (trop grand)"));
+        else
+          skipped.remove(path + QLatin1Char('/') + name);  // gone since, or a link to nothing
         continue;
       }
       if (!sameNames) {
@@ -762,6 +801,8 @@ struct VdirEventStore::State {
         if (!present.contains(*it)) gone.append(*it);
     }
     for (const QString& name : std::as_const(gone)) changed |= calendar.files.remove(name) > 0;
+    // A file reported before that is no longer there is no longer left out.
+    forgetSkipped(path, QSet<QString>(names.cbegin(), names.cend()));
     bool hasEvents = false, hasTodos = false;
     for (const IndexedFile& f : std::as_const(calendar.files)) {
       hasEvents |= f.hasEvents;
@@ -775,6 +816,18 @@ struct VdirEventStore::State {
     changed |= !(info == calendar.info);
     calendar.info = info;
     return changed;
+  }
+
+  // The reported files of the calendar folder `folder` whose names are not
+  // among `names`.
+  void forgetSkipped(const QString& folder, const QSet<QString>& names) {
+    const QString prefix = folder + QLatin1Char('/');
+    for (auto it = skipped.begin(); it != skipped.end();) {
+      if (it.key().startsWith(prefix) && !names.contains(it.key().mid(prefix.size())))
+        it = skipped.erase(it);
+      else
+        ++it;
+    }
   }
 
   // A file left out (or read only in part) is told once, and again only
@@ -807,7 +860,23 @@ struct VdirEventStore::State {
     if (!indexDirty || options.cacheDirectory.isEmpty()) return {};
     indexDirty = false;
     return {VdirIndex::indexPath(options.cacheDirectory, canonicalRoot()), canonicalRoot(),
-            VdirIndex::keyFor(options.zone), calendars};
+            VdirIndex::keyFor(options.zone), withoutSkipped(calendars)};
+  }
+
+  // The index without the files left out or read in part: the next run
+  // reads (and reports) them again, and so knows them for what they are.
+  QMap<QString, IndexedCalendar> withoutSkipped(QMap<QString, IndexedCalendar> index) const {
+    if (skipped.isEmpty()) return index;
+    for (IndexedCalendar& calendar : index) {
+      const QString prefix = calendar.path + QLatin1Char('/');
+      for (auto it = skipped.cbegin(); it != skipped.cend(); ++it) {
+        if (!it.key().startsWith(prefix)) continue;
+        calendar.files.remove(it.key().mid(prefix.size()));
+        // Its names are no longer all in the index: read again next time.
+        calendar.listed.reset();
+      }
+    }
+    return index;
   }
 
   // The file and UID an identifier names: "<calendar>/<file>" for a file's
@@ -1429,10 +1498,17 @@ VdirEventStore::VdirEventStore(Options options, QObject* parent)
   d_->options = std::move(options);
   if (d_->options.root && !d_->options.root->trimmed().isEmpty()) {
     d_->root = QDir::cleanPath(QDir(*d_->options.root).absolutePath());
+    d_->rootChosen = d_->options.rootChosen;
   }
   d_->rescans.setMaxThreadCount(1);
   if (d_->root.isEmpty()) return;
   ensureWatcher();
+  rootReadable_ = d_->access() == CalendarAccess::granted;
+  if (!rootReadable_) {
+    // Nothing of it is watched: its return is looked for.
+    calendarsWatched_ = false;
+    lookAtRoot();
+  }
   // Decoding the index of a large folder takes a while: it begins now, on
   // the store's worker, so that the first read finds it done. It publishes
   // and announces nothing; the first look at the folder still comes with
@@ -1469,6 +1545,8 @@ void VdirEventStore::ensureWatcher() {
     QMetaObject::invokeMethod(
         this,
         [this, folders] {
+          // Gone since: nothing of it is watched until it is back.
+          if (!rootReadable_) return;
           const bool already = calendarsWatched_;
           // A calendar folder that appeared since: what was written in it
           // before its watch began is looked at now, not at the next read.
@@ -1477,6 +1555,9 @@ void VdirEventStore::ensureWatcher() {
             queueRefresh();
           }
           calendarsWatched_ = true;
+          // The folder may have gone since the scan, its watch now dropped
+          // with what it had to say.
+          lookAtRoot();
         },
         Qt::QueuedConnection);
   };
@@ -1487,23 +1568,83 @@ bool VdirEventStore::announcesOutsideChanges() const {
 }
 
 CalendarAccess VdirEventStore::access() const {
-  QMutexLocker lock(&d_->rootMutex);
-  return d_->access();
+  CalendarAccess access;
+  {
+    QMutexLocker lock(&d_->rootMutex);
+    access = d_->access();
+  }
+  // The folder went since it was last looked at (a folder above it moved,
+  // say, which its watch does not see): that is told, and its return
+  // looked for.
+  if (access != CalendarAccess::granted && rootReadable_) {
+    auto* self = const_cast<VdirEventStore*>(this);
+    QMetaObject::invokeMethod(
+        self, [self] { self->lookAtRoot(); }, Qt::QueuedConnection);
+  }
+  return access;
 }
 
 bool VdirEventStore::hasCalendarFolder() const {
   QMutexLocker lock(&d_->rootMutex);
-  return !d_->root.isEmpty() && QFileInfo::exists(d_->root);
+  return !d_->root.isEmpty() && (d_->rootChosen || QFileInfo::exists(d_->root));
+}
+
+std::optional<QString> VdirEventStore::unreadableFolder() const {
+  QMutexLocker lock(&d_->rootMutex);
+  if (!d_->unreadable()) return std::nullopt;
+  return d_->root;
+}
+
+qsizetype VdirEventStore::unreadFileCount() const { return d_->skippedCount; }
+
+void VdirEventStore::lookAtRoot() {
+  bool readable = false;
+  bool lookAgain = false;
+  {
+    QMutexLocker lock(&d_->rootMutex);
+    readable = d_->access() == CalendarAccess::granted;
+    lookAgain = !readable && !d_->root.isEmpty() && !State::switchedOff();
+  }
+  if (readable != rootReadable_) {
+    rootReadable_ = readable;
+    if (readable) {
+      // Back: read afresh, its calendar folders watched again.
+      d_->stale = true;
+      QStringList folders;
+      {
+        QMutexLocker lock(&d_->rootMutex);
+        folders = d_->calendarFoldersNow();
+      }
+      watchFolders(folders);
+      calendarsWatched_ = true;
+    } else {
+      calendarsWatched_ = false;
+      watchFolders({});
+    }
+    ++d_->changesFound;
+    emit changed();
+  }
+  Scheduler* scheduler = d_->options.scheduler;
+  if (!scheduler) return;
+  if (lookAgain && !rootLook_) {
+    rootLook_ = scheduler->every(kRootLookInterval, this, [this] { lookAtRoot(); });
+  } else if (!lookAgain && rootLook_) {
+    scheduler->cancel(std::exchange(rootLook_, 0));
+  }
 }
 
 bool VdirEventStore::requestFullAccess() {
   QString root;
+  bool chosen = false;
   {
     QMutexLocker lock(&d_->rootMutex);
     root = d_->root;
+    chosen = d_->rootChosen;
   }
-  if (access() == CalendarAccess::denied && !root.isEmpty() &&
-      qEnvironmentVariable("KELVARA_DISABLE_EVENTKIT") != QLatin1String("1") && !QFileInfo::exists(root)) {
+  // The app's own folder is made here; one the user chose never is (made
+  // where a disk is not mounted, it would stand for the user's calendars).
+  if (access() == CalendarAccess::denied && !root.isEmpty() && !chosen && !State::switchedOff() &&
+      !QFileInfo::exists(root)) {
     if (QDir().mkpath(root)) {
       QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
       if (watcher_) watchFolders({});
@@ -1533,9 +1674,11 @@ void VdirEventStore::setRoot(const std::optional<QString>& root) {
       {
         QMutexLocker rootLock(&d_->rootMutex);
         d_->root = clean;
+        d_->rootChosen = !clean.isEmpty();
       }
       d_->calendars.clear();
       d_->skipped.clear();
+      d_->skippedCount = 0;
       d_->indexLoaded = false;
       d_->scanned = false;
       d_->stale = true;
@@ -1552,6 +1695,10 @@ void VdirEventStore::setRoot(const std::optional<QString>& root) {
         [this, scanned] {
           // A scan has already asked for its calendar folders to be watched.
           if (!scanned) watchFolders({});
+          // Told by the change below, not again by the look.
+          rootReadable_ = scanned;
+          if (!scanned) calendarsWatched_ = false;
+          lookAtRoot();
           emit changed();
         },
         Qt::QueuedConnection);
@@ -1936,6 +2083,9 @@ bool VdirEventStore::readIsCurrent() const {
 }
 
 void VdirEventStore::onFolderChanged(const QString& path) {
+  // The folder itself may have gone (removed, moved, unmounted, locked).
+  lookAtRoot();
+  if (!rootReadable_) return;
   {
     QMutexLocker pending(&d_->pendingMutex);
     const bool queued = !d_->pendingFolders.isEmpty();

@@ -23,6 +23,7 @@ class QThread;
 #include "platform/event_store/event_store.h"
 
 class FolderWatch;
+class Scheduler;
 
 class VdirEventStore : public EventStore {
   Q_OBJECT
@@ -49,6 +50,13 @@ class VdirEventStore : public EventStore {
     // Called with a file's path just before the store replaces or removes
     // it: where a test plays another program writing the same file.
     std::function<void(const QString&)> beforeReplace;
+    // The user chose the folder: missing, it is a folder gone (a disk not
+    // mounted, a folder moved away), not one still to be made.
+    bool rootChosen = false;
+    // What the store waits with between its looks for a folder that cannot
+    // be read, on its own thread; without one it looks again only when a
+    // change in the folders or a read asks.
+    Scheduler* scheduler = nullptr;
   };
 
   explicit VdirEventStore(Options options, QObject* parent = nullptr);
@@ -56,8 +64,15 @@ class VdirEventStore : public EventStore {
 
   CalendarAccess access() const override;
   bool requestFullAccess() override;
-  // The folder is configured and exists (readable or not).
+  // The folder is configured and exists (readable or not), or was chosen.
   bool hasCalendarFolder() const override;
+  // A chosen folder that cannot be read, or the folder when it is there but
+  // cannot be read. While it cannot, the store looks at it again every
+  // couple of seconds (with a scheduler), and announces its return.
+  std::optional<QString> unreadableFolder() const override;
+  // Files left out or read only in part, as the last look at each folder
+  // found them.
+  qsizetype unreadFileCount() const override;
   QList<StoreCalendar> calendars(CalendarEntityType type) const override;
   QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
                            const std::optional<QStringList>& calendarIds = std::nullopt,
@@ -95,9 +110,10 @@ class VdirEventStore : public EventStore {
   // means that every change it counts reaches the read.
   std::optional<quint64> changesFound() const override;
 
-  // Moves the store to another calendar folder (none: not configured). The
-  // new folder is indexed on the store's worker, then `changed` is raised on
-  // the store's thread; until then reads may still answer from the old one.
+  // Moves the store to another calendar folder (none: not configured), one
+  // the user chose. The new folder is indexed on the store's worker, then
+  // `changed` is raised on the store's thread; until then reads may still
+  // answer from the old one.
   void setRoot(const std::optional<QString>& root);
 
   // Waits until the work the store does in the background (rescans after
@@ -124,6 +140,9 @@ class VdirEventStore : public EventStore {
   void queueRefresh();
   // Raises `changed` on the store's thread.
   void announceChange();
+  // On the store's thread: whether the folder can be read now, announced
+  // when that changed; while it cannot, the look is made again later.
+  void lookAtRoot();
 
   std::unique_ptr<State> d_;
   FolderWatch* watcher_ = nullptr;
@@ -131,4 +150,7 @@ class VdirEventStore : public EventStore {
   // the watch began, then those each scan found. Set after `watcher_`, read
   // on any thread.
   std::atomic<bool> calendarsWatched_ = false;
+  // The folder could be read at the last look at it (lookAtRoot).
+  std::atomic<bool> rootReadable_ = false;
+  quint64 rootLook_ = 0;  // the scheduler's task of the next look, while one waits
 };

@@ -66,4 +66,19 @@ TEST(VdirEventStoreSkips, AMissingFolderIsNoFolderRatherThanARefusal) {
   EXPECT_TRUE(missing.requestFullAccess());
   EXPECT_TRUE(missing.hasCalendarFolder());
   EXPECT_TRUE(fixture.store()->hasCalendarFolder());
+  EXPECT_FALSE(fixture.store()->unreadableFolder());
+}
+
+// A folder the user chose is there to be read even while it is missing (its
+// disk not mounted): it is not made in its place, and it is said unreadable.
+TEST(VdirEventStoreSkips, AMissingChosenFolderIsUnreadableAndNeverMade) {
+  VdirFixture fixture;
+  VdirEventStore::Options options{fixture.path("disque/agendas"), {}, VdirFixture::paris(), false};
+  options.rootChosen = true;
+  VdirEventStore missing(options);
+  EXPECT_TRUE(missing.hasCalendarFolder());
+  EXPECT_EQ(missing.access(), CalendarAccess::denied);
+  EXPECT_FALSE(missing.requestFullAccess());
+  EXPECT_FALSE(QFileInfo::exists(fixture.path("disque")));
+  EXPECT_EQ(missing.unreadableFolder(), fixture.path("disque/agendas"));
 }
