@@ -483,9 +483,9 @@ class QuestStore : public QObject {
   QCoro::Task<std::optional<QString>> createEvent(EditedEvent edited);
   // A typed sentence made into an event at the store clock's now and zone:
   // in the calendar its "/" hint names (else the default calendar), with
-  // its people as an "Avec : " line above its notes. The parsed start, even
-  // when the creation then fails (the creation reports that); none, with a
-  // status line saying so, when the sentence cannot be read.
+  // its people as an "Avec : " line above its notes. The parsed start once
+  // the event is created; none, with a status line saying why, when the
+  // sentence cannot be read or the creation failed.
   // A place picked among the suggestions becomes the event's location and
   // coordinate, whatever place words the sentence holds.
   QCoro::Task<std::optional<QDateTime>> quickAdd(QString sentence, std::optional<Place> place = std::nullopt);

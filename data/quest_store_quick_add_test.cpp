@@ -57,12 +57,23 @@ TEST(QuestStoreQuickAdd, AnUnreadableSentenceSaysSoAndCreatesNothing) {
   EXPECT_TRUE(f.calendars->writes().isEmpty());
 }
 
-TEST(QuestStoreQuickAdd, AFailedCreationStillAnswersTheParsedStart) {
-  QuestStoreFixture f;
-  QuestStore& store = f.make();
-  f.calendars->failNextWrite(
-      EventStoreError(EventStoreError::Kind::readOnly, QStringLiteral("lecture seule")));
-  EXPECT_EQ(QCoro::waitFor(store.quickAdd(QStringLiteral("Sport demain 15h"))),
-            at("2025-03-18T15:00:00+01:00"));
-  EXPECT_TRUE(store.statusLine().startsWith(QString::fromUtf8("Échec de création")));
+// A start answered for an event that was not created would tell the forge
+// it worked: it would close as forged with nothing written.
+TEST(QuestStoreQuickAdd, AFailedCreationAnswersNothingAndSaysWhy) {
+  {
+    QuestStoreFixture f;
+    QuestStore& store = f.make();
+    f.calendars->failNextWrite(
+        EventStoreError(EventStoreError::Kind::readOnly, QStringLiteral("lecture seule")));
+    EXPECT_EQ(QCoro::waitFor(store.quickAdd(QStringLiteral("Sport demain 15h"))), std::nullopt);
+    EXPECT_TRUE(store.statusLine().startsWith(QString::fromUtf8("Échec de création")));
+  }
+  {
+    QuestStoreFixture f;
+    f.calendars->setCalendars({calendarNamed("shared", "Anniversaires", false)});
+    QuestStore& store = f.make();
+    EXPECT_EQ(QCoro::waitFor(store.quickAdd(QStringLiteral("Sport demain 15h"))), std::nullopt);
+    EXPECT_EQ(store.statusLine(), QString::fromUtf8("Aucun calendrier inscriptible disponible."));
+    EXPECT_TRUE(f.calendars->allEvents().isEmpty());
+  }
 }

@@ -141,6 +141,32 @@ TEST(ForgeHud, AnUnreadableSentenceStaysToBeCorrectedAndReturnWorksAgain) {
   EXPECT_TRUE(h.hud->model().forged());
 }
 
+// With no calendar to write to (a new user without a calendar folder), the
+// forge stays open with its sentence and says why instead of closing as
+// forged; once a calendar can take it, Return forges it.
+TEST(ForgeHud, ACreationThatFailsKeepsThePanelAndSaysWhy) {
+  Hud h;
+  h.f.calendars->setCalendars({calendarNamed("shared", "Anniversaires", false)});
+  h.type(QStringLiteral("Sport demain 15h"));
+  QTest::keyClick(h.field, Qt::Key_Return);
+  h.settle();
+  h.f.scheduler.advance(ForgeHudModel::closeDelay * 2);
+  h.settle();
+  EXPECT_EQ(h.closes, 0);
+  EXPECT_FALSE(h.hud->model().forged());
+  EXPECT_FALSE(h.hud->model().submitting());
+  EXPECT_EQ(h.field->text(), QStringLiteral("Sport demain 15h"));
+  EXPECT_TRUE(h.hud->failureLine()->isVisibleTo(h.hud));
+  EXPECT_EQ(h.hud->failureLine()->text(), QString::fromUtf8("Aucun calendrier inscriptible disponible."));
+
+  h.f.calendars->setCalendars({calendarNamed("home", "Maison")});
+  QTest::keyClick(h.field, Qt::Key_Return);
+  h.settle();
+  EXPECT_TRUE(h.hud->model().forged());
+  EXPECT_EQ(h.f.calendars->allEvents().size(), 1);
+  EXPECT_FALSE(h.hud->failureLine()->isVisibleTo(h.hud));
+}
+
 TEST(ForgeHud, LosingTheKeyboardBeforeForgingAsksToClose) {
   Hud h;
   h.type(QStringLiteral("Sport demain"));
