@@ -227,9 +227,16 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   keptAside_->follow(*character_);
   keptAside_->follow(*inhabitants_);
   identity_ = std::make_unique<KingdomActorIdentityStore>(prefs);
+  // The side quests: ticks a stop left between the change of their item and
+  // their pay are settled first, before any new one.
+  sideQuestTicks_ = std::make_unique<SideQuestTickStore>(platform_.folders, platform_.clock);
+  keptAside_->follow(*sideQuestTicks_);
   vault_ = std::make_shared<VaultStore>(
-      VaultStore::Services{prefs, platform_.clock, platform_.scheduler, vaultWrites_});
-  reminders_ = std::make_unique<RemindersStore>(platform_.calendars, prefs, platform_.clock);
+      VaultStore::Services{prefs, platform_.clock, platform_.scheduler, vaultWrites_, *sideQuestTicks_});
+  reminders_ =
+      std::make_unique<RemindersStore>(platform_.calendars, prefs, platform_.clock, *sideQuestTicks_);
+  vault_->settleLeftOverTicks(*character_);
+  reminders_->settleLeftOverTicks(*character_);
   contacts_ = std::make_unique<VCardFolderContactStore>(
       prefs, VCardFolderContactStore::defaultFolders(platform_.environment));
   contactSuggest_ = std::make_unique<ContactSuggest>(*contacts_);

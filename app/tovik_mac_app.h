@@ -46,6 +46,7 @@
 #include "data/invite_rsvp_service.h"
 #include "data/kingdom_actor_identity_store.h"
 #include "data/quest_store.h"
+#include "data/side_quest_tick_store.h"
 #include "data/tovik_store.h"
 #include "location/desktop_location_service.h"
 #include "platform/audio/cue_player.h"
@@ -352,6 +353,8 @@ class TovikMacApp : public QObject {
   std::unique_ptr<WorldBossService> worldBoss_;
   std::unique_ptr<VigilService> vigil_;
   std::unique_ptr<TovikMenuCommands> menuCommands_;
+  // The side quests ticked and not yet paid, for the two stores below.
+  std::unique_ptr<SideQuestTickStore> sideQuestTicks_;
   // The household vault (the settings' tasks hold it while they run) and
   // the to-dos: gone before the write queue.
   std::shared_ptr<VaultStore> vault_;

@@ -450,6 +450,10 @@ class QuestStore : public QObject {
   // the chain.
   QCoro::Task<SaveOutcome> saveOffMain(StoreEvent event, EventSpan span);
   QCoro::Task<std::optional<EventStoreError>> removeOffMain(StoreEvent event, EventSpan span);
+  // The event's own reminder list, written in turn on the load chain, on a
+  // worker (the table is read and written whole), with the lists the
+  // calendar no longer needs dropped (RPGReminderStore::setPruning).
+  QCoro::Task<> keepReminderOffsets(QList<qint64> offsets, QString eventID);
   // Whether the quest's event repeats.
   bool recurs(const Quest& quest) const;
   // The event's first rule: interval at least 1; count 0 for an end by date;

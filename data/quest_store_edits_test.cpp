@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QThread>
+
 #include "data/rpg_reminder_store.h"
 #include "data/testing/quest_store_fixture.h"
 #include "data/testing/series_calendar.h"
@@ -119,6 +123,32 @@ TEST(QuestStoreEdits, CreationFieldsAndReminders) {
   bare.reminderMinutes = 15;
   QCoro::waitFor(store.createEvent(bare));
   EXPECT_EQ(RPGReminderStore::offsets(f.preferences, QStringLiteral("fake/3")), QList<qint64>{15});
+}
+
+// The table of reminder lists is written whole: on a worker, never on the
+// interface thread, and without the lists of events the calendar no longer
+// holds.
+TEST(QuestStoreEdits, AStoredReminderListIsWrittenOnAWorkerAndDropsTheGoneOnes) {
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  const QString key = QString::fromLatin1(RPGReminderStore::kKey);
+  QJsonObject table;
+  for (int i = 0; i < 2'000; ++i) table.insert(QStringLiteral("work/gone-%1.ics").arg(i), QJsonArray{10});
+  f.preferences.set(key, Json::serialize(table));
+  QList<QThread*> writers;
+  QObject::connect(
+      &f.preferences, &Preferences::changed, &f.preferences,
+      [&](const QString& changed) {
+        if (changed == key) writers.append(QThread::currentThread());
+      },
+      Qt::DirectConnection);
+  EditedEvent e = edit(QStringLiteral("Appel"), "2025-03-18T09:00:00Z");
+  e.reminderOffsets = QList<qint64>{5};
+  QCoro::waitFor(store.createEvent(e));
+  ASSERT_EQ(writers.size(), 1);
+  EXPECT_NE(writers.first(), QThread::currentThread());
+  EXPECT_EQ(RPGReminderStore::all(f.preferences),
+            (QHash<QString, QList<qint64>>{{QStringLiteral("fake/1"), {5}}}));
 }
 
 // The form's save with no calendar picked: the one chosen in the settings,

@@ -126,11 +126,13 @@ QCoro::Task<std::optional<QString>> QuestStore::createGoogleCalendarMeetEvent(Ed
       setStatusLine(Format::format(meetFailed, {outcome.error->message}));
       co_return std::nullopt;
     }
-    if (outcome.identifier && !outcome.identifier->isEmpty()) {
-      RPGReminderStore::set(preferences_, offsets, *outcome.identifier);
-      result = QStringLiteral("quest_") + *outcome.identifier;
-    }
     playCreationCue(edited.start);
+    if (outcome.identifier && !outcome.identifier->isEmpty()) {
+      result = QStringLiteral("quest_") + *outcome.identifier;
+      QCoro::Task<> keeping = keepReminderOffsets(offsets, *outcome.identifier);
+      co_await keeping;
+      if (!self) co_return result;
+    }
     QCoro::Task<> inviting = inviteToCreated(edited, copy, outcome.identifier);
     co_await inviting;
     if (!self) co_return result;

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <algorithm>
 #include <limits>
 
@@ -47,6 +48,24 @@ QHash<QString, QList<qint64>> all(const Preferences& preferences) {
 
 void set(Preferences& preferences, const QList<qint64>& offsets, const QString& eventID) {
   auto table = all(preferences);
+  table.insert(eventID, normalized(offsets));
+  save(preferences, table);
+}
+
+void setPruning(Preferences& preferences, EventStore& calendar, const QList<qint64>& offsets,
+                const QString& eventID, const QDateTime& now) {
+  auto table = all(preferences);
+  if (calendar.access() == CalendarAccess::granted) {
+    QSet<QString> calendars;
+    for (const StoreCalendar& c : calendar.calendars(CalendarEntityType::event)) calendars.insert(c.id);
+    const QDateTime endedBefore = now.addDays(-kKeptDays);
+    table.removeIf([&](const QHash<QString, QList<qint64>>::iterator& entry) {
+      // An event is named "<calendar>/<file>".
+      if (!calendars.contains(entry.key().section(u'/', 0, 0))) return false;
+      const std::optional<StoreEvent> event = calendar.event(entry.key());
+      return !event || (!event->recurs && event->end < endedBefore);
+    });
+  }
   table.insert(eventID, normalized(offsets));
   save(preferences, table);
 }

@@ -11,6 +11,7 @@
 
 #include "app/settings/integrations_settings_tab.h"
 #include "platform/clock/manual_scheduler.h"
+#include "platform/paths/temporary_app_folders.h"
 #include "services/connections/testing/connection_test_bed.h"
 #include "services/connections/testing/fake_connection_backends.h"
 #include "services/linear/testing/linear_store_test_bed.h"
@@ -128,7 +129,7 @@ class IntegrationsSettingsTest : public ::testing::Test {
       return scan;
     };
     vault = std::make_shared<VaultStore>(
-        VaultStore::Services{bed.preferences, bed.clock, scheduler, writes, scanner});
+        VaultStore::Services{bed.preferences, bed.clock, scheduler, writes, ticks, scanner});
     model = std::make_unique<Model>(
         Model::Stores{*linear, *todoist, *notion, *google, *microsoft, *asana, pipeline,
                       linearBed.preferences, bed.clock, backendConfigured},
@@ -154,6 +155,8 @@ class IntegrationsSettingsTest : public ::testing::Test {
   Journaled<FakeProviderConnectionBackend<AsanaStore::Backend>> asanaBackend;
   ManualScheduler scheduler{bed.clock};
   VaultWriteQueue writes;
+  TemporaryAppFolders dataFolders;
+  SideQuestTickStore ticks{dataFolders, bed.clock};
   QTemporaryDir folder;
   VaultTasksService::ScanResult scan;
   QString chosenFolder;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "calendar/testing/side_quests_test_bed.h"
+#include "platform/paths/files.h"
 
 namespace {
 
@@ -246,17 +249,26 @@ TEST(SideQuestsModel, PipelineCompletionsCreditTheItemsOwnReward) {
 TEST(SideQuestsModel, ReminderAndVaultTicksPayThroughTheirStores) {
   SideQuestsBed bed;
   bed.grantReminders({reminder("home/a.ics", "Lessive", 1)});
-  bed.openVault({vaultQuest("v1", "Bain", "01 - Famille/Léa.md")});
+  // Léa's file holds her bath; Tom's is not in the vault.
+  ASSERT_TRUE(QDir(bed.vaultFolder.path()).mkpath(QStringLiteral("01 - Famille")));
+  ASSERT_TRUE(
+      Files::writeAtomically(bed.vaultFolder.filePath(QStringLiteral("01 - Famille/Léa.md")), "- [ ] Bain\n")
+          .ok());
+  bed.openVault(
+      {vaultQuest("v1", "Bain", "01 - Famille/Léa.md"), vaultQuest("v2", "Douche", "01 - Famille/Tom.md")});
   runFlow(bed, bed.model->complete(QStringLiteral("reminder:home/a.ics")));
   runFlow(bed, bed.model->complete(QStringLiteral("vault:v1")));
   EXPECT_EQ(bed.state.xpBurstSeq(), 2);
   EXPECT_TRUE(bed.group("reminders").rows.isEmpty());
-  // The tick could not be written into the vault (no such file): the group says why.
+  // A tick that could not be written into the vault (no such file) pays
+  // nothing, and the group says why.
+  runFlow(bed, bed.model->complete(QStringLiteral("vault:v2")));
   bed.writes.waitForIdle();
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
   ASSERT_FALSE(bed.vault.writeProblem().isEmpty());
   EXPECT_EQ(bed.group("vault").errorLine, bed.vault.writeProblem());
+  EXPECT_EQ(bed.state.xpBurstSeq(), 2);
   // Paid already: no second burst.
   finish(bed.model->completeVault(vaultQuest("v1", "Bain", "01 - Famille/Léa.md")));
   bed.wait(500);

@@ -344,7 +344,8 @@ struct TowerBed {
   FakeEventStore calendars;
   MemoryPreferences preferences;
   TovikStore tovik{store.folders, store.cloud, store.scheduler, store.clock};
-  RemindersStore reminders{calendars, preferences, store.clock};
+  SideQuestTickStore ticks{store.folders, store.clock};
+  RemindersStore reminders{calendars, preferences, store.clock, ticks};
   AnimationTick tick{[this] { return store.clock.now().toMSecsSinceEpoch(); }};
   RecordingUrlOpener opener;
   std::unique_ptr<KingdomRemindersMapView> map;

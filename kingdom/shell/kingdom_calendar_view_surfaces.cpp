@@ -110,6 +110,7 @@ KingdomActions::Ports KingdomCalendarView::actionPorts() {
   p.creditSideQuest = [&tovik](qint64 xp, qint64 gold) { tovik.creditSideQuest(xp, gold); };
   p.completeVault = [&vault, &tovik](VaultSideQuest task) { return vault.complete(std::move(task), tovik); };
   p.activeVaultProfile = [&vault] { return VaultTaskCompletionResolver::activeProfile(vault); };
+  p.vaultWriteProblem = [&vault] { return vault.writeProblem(); };
   p.completeReminder = [&reminders, &tovik](SideQuest reminder) {
     return reminders.complete(std::move(reminder), tovik);
   };
