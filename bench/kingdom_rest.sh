@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Every kingdom surface held still: frames painted, CPU time and wake-ups of
-# the interface thread over SECONDS (10 by default) each, in the whole app
+# the interface thread over SECONDS_EACH (10 by default) each, in the whole app
 # on a display of its own (Xvfb, with openbox as window manager so that
 # minimising and leaving the window behave as on a desktop), over a folder
 # of EVENTS generated events (10,000 by default; bench/generate_calendar.py),
 # or over FOLDER when it is given. Then the map hidden, minimised and
-# inactive. PIN names the cores the app runs on (taskset -c), e.g. PIN=6.
+# inactive. CASES names the cases to measure (e.g. CASES=map,reminders;
+# map-hidden brings the three cases out of sight); WRAP runs the probe
+# under a profiler (e.g. "perf record -g -o FILE"). PIN names the cores the app runs on (taskset -c), e.g. PIN=6.
 # Prints the probe's report (bench/kingdom_rest_probe.cpp), one line per
 # case, and the same as rates a second:
 #   case frames paints cpu_ms main_cpu_ms main_wakeups all_wakeups seconds top_painted
@@ -47,7 +49,8 @@ export HOME="$SCRATCH" XDG_RUNTIME_DIR="$SCRATCH/runtime" XDG_CONFIG_HOME="$SCRA
 RUN=()
 if [ -n "${PIN:-}" ]; then RUN=(taskset -c "$PIN"); fi
 REPORT="$SCRATCH/report/rest.txt"
-dbus-run-session -- "${RUN[@]}" "$PROBE" "$FOLDER" "$SCRATCH/cache" "$REPORT" "${SECONDS_EACH:-10}" \
+dbus-run-session -- "${RUN[@]}" ${WRAP:-} "$PROBE" "$FOLDER" "$SCRATCH/cache" "$REPORT" "${SECONDS_EACH:-10}" \
+  "${SETTLE_SECONDS:-4}" "${CASES:-}" \
   >"$SCRATCH/probe.log" 2>&1 || { echo "the probe failed ($?)" >&2; tail -20 "$SCRATCH/probe.log" >&2; exit 1; }
 cat "$REPORT"
 echo "# per second: case frames/s cpu_%_of_a_core main_cpu_% main_wakeups/s all_wakeups/s"

@@ -9,14 +9,16 @@
 // - the interface thread's wake-ups (its voluntary context switches: each
 //   time it slept and was woken), and those of every thread.
 // Then, on the map, the same with the window hidden, minimised, and left
-// for another window (inactive). Nothing of the probe runs during a
+// for another application's window (inactive: the probe starts itself
+// again to show one). Nothing of the probe runs during a
 // measure but one timer at its end.
 //
 // It writes one line per case to the report file:
 //   case frames paints cpu_ms main_cpu_ms main_wakeups all_wakeups seconds top_painted
 // where top_painted names the widget classes painted most ("Class:count,…").
 //
-// usage: kelvara_kingdom_rest_probe ROOT CACHE REPORT [SECONDS] [SETTLE_SECONDS]
+// usage: kelvara_kingdom_rest_probe ROOT CACHE REPORT [SECONDS] [SETTLE_SECONDS] [CASES]
+// CASES: the cases to measure, separated by commas (all by default).
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -27,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QProcess>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -66,9 +69,9 @@ struct Reading {
 };
 
 // Counts the paint events delivered and the loop passes that held any.
-class PaintCounter : public QObject {
+class FrameCounter : public QObject {
  public:
-  PaintCounter() {
+  FrameCounter() {
     qApp->installEventFilter(this);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             [this] { paintedThisPass_ = false; });
@@ -85,7 +88,7 @@ class PaintCounter : public QObject {
     for (auto it = byClass_.cbegin(); it != byClass_.cend(); ++it) counts.append({it.value(), it.key()});
     std::sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     QByteArrayList shown;
-    for (qsizetype i = 0; i < std::min<qsizetype>(counts.size(), 6); ++i)
+    for (qsizetype i = 0; i < std::min<qsizetype>(counts.size(), 12); ++i)
       shown.append(counts[i].second + ':' + QByteArray::number(counts[i].first));
     return shown.isEmpty() ? QByteArray("-") : shown.join(',');
   }
@@ -131,12 +134,24 @@ bool runUntil(const std::function<bool()>& done, double limit) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && qstrcmp(argv[1], "--other-window") == 0) {
+    // The other application, in front of the probe's window until killed.
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("another application"));
+    window.resize(400, 300);
+    window.show();
+    window.activateWindow();
+    return application.exec();
+  }
   if (argc < 4) return 2;
   FreeMemory::keepLargeBlocksApart();
   QApplication application(argc, argv);
   const double seconds = argc > 4 ? QByteArray(argv[4]).toDouble() : 10;
   const double settleSeconds = argc > 5 ? QByteArray(argv[5]).toDouble() : 4;
   const QString reportPath = QString::fromLocal8Bit(argv[3]);
+  const QByteArrayList cases = argc > 6 && *argv[6] ? QByteArray(argv[6]).split(',') : QByteArrayList();
+  const auto wanted = [&](const QByteArray& name) { return cases.isEmpty() || cases.contains(name); };
   ProbeApp probe(argv[1], argv[2], QFileInfo(reportPath).absolutePath(), CalendarHomeMode::kingdom);
   probe.app->launch();
   QWidget* window = probe.app->mainWindow();
@@ -152,7 +167,7 @@ int main(int argc, char** argv) {
   };
   if (!runUntil(settled, 180)) return 3;
 
-  PaintCounter counter;
+  FrameCounter counter;
   QList<QByteArray> lines;
   const auto measure = [&](const QByteArray& name) {
     runFor(settleSeconds);
@@ -201,6 +216,7 @@ int main(int argc, char** argv) {
       {"vigil", [&] { shell.openWorldBossMap(true); }},
   };
   for (const Surface& surface : surfaces) {
+    if (!wanted(surface.name)) continue;
     surface.show();
     measure(surface.name);
     if (surface.name == "month") shell.setCalendarStyle(QStringLiteral("week"));
@@ -209,6 +225,7 @@ int main(int argc, char** argv) {
   }
 
   // The map again, out of the user's sight.
+  if (!wanted("map-hidden")) ::_exit(0);
   runFor(settleSeconds);
   window->hide();
   measure("map-hidden");
@@ -217,17 +234,15 @@ int main(int argc, char** argv) {
   window->showNormal();
   window->activateWindow();
   window->raise();
-  QWidget other;
-  other.setWindowTitle(QStringLiteral("another window"));
-  other.resize(400, 300);
-  other.show();
-  other.activateWindow();
-  other.raise();
-  runFor(1);
+  // Another application's window takes the focus.
+  QProcess other;
+  other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--other-window")});
+  runFor(1.5);
   QByteArray inactive = "map-inactive";
   if (window->isActiveWindow()) inactive += "(still-active)";
   measure(inactive);
-  other.hide();
+  other.kill();
+  other.waitForFinished();
   window->activateWindow();
   window->raise();
   measure("map-again");
