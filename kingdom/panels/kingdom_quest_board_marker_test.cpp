@@ -147,6 +147,24 @@ TEST(KingdomQuestBoardMarker, TheBobAsksForAFrameOnlyWhenAPartReachesAnotherPixe
   EXPECT_FALSE(tick.isRunning());
 }
 
+TEST(KingdomQuestBoardMarker, TheCounterChipIsTheCardsColourWhateverTheBoardDrewBeforeIt) {
+  MarkerBed bed;
+  KingdomQuestBoardMarker::Inputs inputs;
+  inputs.worldQuestsBoard = WorldQuests::DailyBoard{};
+  inputs.worldQuestsBoard->objectives = {WorldQuests::Objective{}};
+  inputs.worldQuestsBoard->objectives[0].completed = true;  // no cyan "!": the chip alone, centred
+  auto* marker = new KingdomQuestBoardMarker(inputs, bed.aliases, nullptr, &bed.tick, &bed.window);
+  const WorldQuestsMiniIndicator::Look look = WorldQuestsMiniIndicator::look(*inputs.worldQuestsBoard);
+  const QSizeF chip = WorldQuestsMiniIndicator::size(look);
+  // Over the board's sprite (48 high, 8 from the bottom), 2 above it, one
+  // point down at rest.
+  const QPointF centre(marker->width() / 2.0, marker->height() - 8 - 48 - 2 - chip.height() / 2 + 1);
+  const QImage picture = marker->grab().toImage();
+  const QColor inside = picture.pixelColor((centre - QPointF(chip.width() / 2 - 3, 0)).toPoint());
+  const QColor card = Theme::color(Theme::card, marker);
+  EXPECT_NEAR(inside.lightness(), card.lightness(), 12);
+}
+
 TEST(KingdomQuestBoardMarker, AcceptingPassesTheOfferAsShownAndClosesThePopover) {
   MarkerBed bed;
   KingdomGiverAliasStore& aliases = bed.aliases;
