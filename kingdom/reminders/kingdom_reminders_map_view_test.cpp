@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 
+#include "app/testing/paint_counter.h"
 #include "app/testing/window_pointer.h"
 #include "app/ui/animation_tick.h"
 #include "app/ui/themed_text.h"
@@ -481,3 +482,15 @@ TEST(KingdomRemindersMapView, AReminderBeingCompletedTakesNoClickUntilTheComplet
 }
 
 }  // namespace
+
+TEST(KingdomRemindersMapView, AStillTowerPaintsNothing) {
+  MapViewBed bed;
+  for (const QList<SideQuest>& reminders : {QList<SideQuest>{reminder("a", 0), reminder("b", -2)}, QList<SideQuest>{}}) {
+    auto map = bed.view(reminders);
+    map->show();
+    PaintCounter counter(map.get());
+    bed.frames(2000);
+    counter.paintsOver(5);
+    EXPECT_EQ(counter.paintsOver(20), 0) << reminders.size();
+  }
+}

@@ -41,10 +41,23 @@ GuildHallView::GuildHallView(GuildHallModel* model, AnimationTick& tick, QWidget
   model_->setParent(this);
   setMinimumSize(GuildHallModel::kMinimumSize.toSize());
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // A new picture of the boss redraws only where it stands (its glow and
+  // its growth under the pointer included), and the medallion only while
+  // its card shows: the hall's still parts are not drawn again for them.
   boss_ = new AnimatedBossSprite(
-      model_->bossAsset(), model_->bossEmoji(), &tick_, [this] { update(); }, this);
+      model_->bossAsset(), model_->bossEmoji(), &tick_,
+      [this] {
+        const QRectF sprite = GuildHallModel::geometry(size()).bossSprite;
+        const double reach = sprite.width() / 2 * 1.06 + 18 + 2;
+        update(QRectF(sprite.center() - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)).toAlignedRect());
+      },
+      this);
   medallion_ = new AnimatedBossSprite(
-      model_->bossAsset(), model_->bossEmoji(), &tick_, [this] { update(); }, this);
+      model_->bossAsset(), model_->bossEmoji(), &tick_,
+      [this] {
+        if (model_->season() && bossProgress_ > 0) update();
+      },
+      this);
 
   // Back to front: the XP area, the ranking badge, the boss's area.
   auto* xpHover = new HotSpot(QStringLiteral("guild-map-xp-hover"), this);

@@ -727,7 +727,7 @@ void VigilView::updateRedraws() {
   if (animate && !animating_) {
     fireFrame_ = VigilCampfire::frame(tick_.now());
     flickerFrame_ = VigilCandleSlot::flickerFrame(tick_.now());
-    tick_.subscribe(this, [this](qint64 now) { onFrame(now); });
+    tick_.subscribeAt(this, tick_.now(), [this](qint64 now) { return onFrame(now); });
   } else if (!animate && animating_) {
     tick_.unsubscribe(this);
   }
@@ -749,15 +749,19 @@ void VigilView::stopRedraws() {
   }
 }
 
-void VigilView::onFrame(qint64 nowMs) {
+qint64 VigilView::onFrame(qint64 nowMs) {
   // Only when the picture changes: the fire at 8 frames a second, the
-  // candles at 7.
+  // candles at 7; the tick wakes for the first of their next frames.
   const qint64 fire = VigilCampfire::frame(nowMs);
   const qint64 flicker = VigilCandleSlot::flickerFrame(nowMs);
-  if (fire == fireFrame_ && flicker == flickerFrame_) return;
-  fireFrame_ = fire;
-  flickerFrame_ = flicker;
-  column_->update(column_->campfire().toAlignedRect());
+  if (fire != fireFrame_ || flicker != flickerFrame_) {
+    fireFrame_ = fire;
+    flickerFrame_ = flicker;
+    column_->update(column_->campfire().toAlignedRect());
+  }
+  const qint64 nextFlicker = (1000 * (flicker + 1) + VigilCandleSlot::kFlickersPerSecond - 1) /
+                             VigilCandleSlot::kFlickersPerSecond;
+  return std::min((fire + 1) * VigilCampfire::kFrameMs, nextFlicker);
 }
 
 void VigilView::showEvent(QShowEvent* event) {

@@ -68,7 +68,8 @@ class VigilView : public QWidget {
   // Starts or stops the redraws for what is shown now.
   void updateRedraws();
   void stopRedraws();
-  void onFrame(qint64 nowMs);
+  // Redraws what changed; the time of the next change.
+  qint64 onFrame(qint64 nowMs);
   // Follows the tick while the live gold counts to a new estimate.
   void followGold();
 

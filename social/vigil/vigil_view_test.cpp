@@ -174,6 +174,7 @@ TEST(VigilView, TheFireBreathesOnTheTickUnlessMotionIsReduced) {
     ShownVigil shown(bed);
     EXPECT_EQ(shown.sheet->followsAnimationTick(), motion);
     EXPECT_EQ(shown.tick.subscriberCount(), motion ? 1 : 0);
+    EXPECT_FALSE(shown.tick.isRunningEveryFrame());  // woken for the fire's and candles' next frames
     const QImage still = shown.campfire();
     shown.frameMs = 500;  // sin(1.5): the fire 2 % larger
     EXPECT_EQ(shown.campfire() != still, motion);

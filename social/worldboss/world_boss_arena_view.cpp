@@ -241,12 +241,15 @@ void WorldBossArenaView::startRedraws() {
   if (!animating_ && DesktopMotion::animationsEnabled()) {
     animating_ = true;
     fireFrame_ = VigilCampfire::frame(tick_.now());
-    tick_.subscribe(fireButton_, [this](qint64 now) {
-      // Only when the fire's picture changes, and only over it.
+    tick_.subscribeAt(fireButton_, tick_.now(), [this](qint64 now) {
+      // Only when the fire's picture changes, and only over it: the tick
+      // wakes for the fire's next frame alone.
       const qint64 frame = VigilCampfire::frame(now);
-      if (frame == fireFrame_) return;
-      fireFrame_ = frame;
-      update(fireButton_->geometry());
+      if (frame != fireFrame_) {
+        fireFrame_ = frame;
+        update(fireButton_->geometry());
+      }
+      return (frame + 1) * VigilCampfire::kFrameMs;
     });
   }
 }

@@ -211,6 +211,8 @@ TEST(WorldBossArenaView, TheCandlesRedrawOnTheHalfSecondAndTheFireMovesOnlyWhile
     ShownArena arena(true, arenaBoard());
     EXPECT_TRUE(arena.view->redrawsCandles());
     EXPECT_EQ(arena.view->followsAnimationTick(), motion);
+    // The fire's eight frames a second wake the tick, not every frame of it.
+    EXPECT_FALSE(arena.tick.isRunningEveryFrame());
     arena.view->hide();
     EXPECT_FALSE(arena.view->redrawsCandles());
     EXPECT_FALSE(arena.view->followsAnimationTick());
