@@ -312,8 +312,10 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
     myIssues += issueIsMine.last() ? 1 : 0;
   }
 
-  const qint64 deadlineTotal =
-      KingdomSnapshotHousehold::deadlineTotal(sources, snap.productiveTaskItems, appointments);
+  const KingdomSnapshotHousehold::DeadlineCounts deadlineCounts =
+      KingdomSnapshotHousehold::deadlineCounts(sources, snap.productiveTaskItems, appointments);
+  const qint64 deadlineTotal = deadlineCounts.total;
+  snap.lateDeadlineCount = deadlineCounts.late;
 
   // The contract board.
   QList<QuestOffers::InviteCandidate> invites;

@@ -230,8 +230,7 @@ void KingdomDeadlineItemRow::refreshLinearBar() {
 KingdomDeadlineUrgency KingdomDeadlineItemRow::urgencyNow() const {
   const QDateTime now = context_.clock ? context_.clock->now() : QDateTime::currentDateTimeUtc();
   const QTimeZone zone = context_.clock ? context_.clock->timeZone() : QTimeZone::systemTimeZone();
-  if (!item_.dueHasTime) return KingdomDeadlineUrgencies::ofDay(item_.dueDate, now, zone);
-  return KingdomDeadlineUrgencies::of(item_.dueDate, now, zone);
+  return KingdomDeadlineUrgencies::of(item_, now, zone);
 }
 
 QString KingdomDeadlineItemRow::urgencyLabel() const {

@@ -1,6 +1,7 @@
 #include "kingdom/deadlines/kingdom_deadline_urgency.h"
 
 #include "app/ui/theme.h"
+#include "kingdom/deadlines/kingdom_deadline_item.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/date_skeleton.h"
 #include "rules/core/loc.h"
@@ -21,6 +22,10 @@ KingdomDeadlineUrgency ofDay(const QDateTime& dueDate, const QDateTime& now, con
   const QDate due = CalendarTime::localDate(dueDate, zone);
   if (today > due) return KingdomDeadlineUrgency::overdue;
   return due > today ? KingdomDeadlineUrgency::later : KingdomDeadlineUrgency::today;
+}
+
+KingdomDeadlineUrgency of(const KingdomDeadlineItem& item, const QDateTime& now, const QTimeZone& zone) {
+  return item.dueHasTime ? of(item.dueDate, now, zone) : ofDay(item.dueDate, now, zone);
 }
 
 QString label(KingdomDeadlineUrgency urgency, const QDateTime& dueDate, const QDateTime& now,

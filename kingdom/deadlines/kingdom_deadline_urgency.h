@@ -8,6 +8,8 @@
 
 #include "app/ui/color_pair.h"
 
+struct KingdomDeadlineItem;
+
 // `later` is anything due on a day after today: the next morning's meeting
 // is not "today" for the reader, however close it is in hours.
 enum class KingdomDeadlineUrgency { overdue, imminent, today, later };
@@ -22,6 +24,8 @@ KingdomDeadlineUrgency of(const QDateTime& dueDate, const QDateTime& now, const 
 // today on its day, later before; never imminent, having no hour to come
 // near.
 KingdomDeadlineUrgency ofDay(const QDateTime& dueDate, const QDateTime& now, const QTimeZone& zone);
+// An item's, by the rule of its due date: `of` with an hour, `ofDay` without.
+KingdomDeadlineUrgency of(const KingdomDeadlineItem& item, const QDateTime& now, const QTimeZone& zone);
 // The label of an urgency: for a later item "Demain" when it is due the
 // next day, its date beyond.
 QString label(KingdomDeadlineUrgency urgency, const QDateTime& dueDate, const QDateTime& now,
