@@ -86,7 +86,8 @@ TEST(KingdomRebuildInputs, TheDaysLateDeadlinesAreThoseAlreadyPastDue) {
   EXPECT_EQ(day.level, Capacity::Level::steady);
 
   // The task's due time making it late is a time at which the load changes.
-  EXPECT_EQ(KingdomRebuildInputs::nextChangeByTime(snap, kNow.addSecs(-3 * 3600), kParis), kNow.addSecs(-2 * 3600));
+  EXPECT_EQ(KingdomRebuildInputs::nextChangeByTime(snap, kNow.addSecs(-3 * 3600), kParis),
+            kNow.addSecs(-2 * 3600));
 }
 
 // The day runs from midnight to midnight in the zone, 23 or 25 hours long on

@@ -120,8 +120,13 @@ QList<Candidate> build(const KingdomRealmSnapshot& snapshot, const QList<Campaig
   // the card says what that press pays.
   const auto reminderCandidate = [](const SideQuest& reminder, Realm realm, Kind kind) {
     const SideQuests::Reward pay = SideQuests::reward(reminder.priority);
-    return Candidate{QStringLiteral("reminder:") + reminder.id, realm, kind, reminder.title,
-                     instantOf(reminder.due), pay.xp, pay.gold};
+    return Candidate{QStringLiteral("reminder:") + reminder.id,
+                     realm,
+                     kind,
+                     reminder.title,
+                     instantOf(reminder.due),
+                     pay.xp,
+                     pay.gold};
   };
   for (const SideQuest& reminder : snapshot.reminders) {
     if (overdue(reminder.due)) add(reminderCandidate(reminder, Realm::deadlines, Kind::overdueDeadline));

@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <QSet>
 
-#include "kingdom/deadlines/kingdom_deadlines_resolver.h"
 #include "kingdom/deadlines/kingdom_deadline_urgency.h"
+#include "kingdom/deadlines/kingdom_deadlines_resolver.h"
 #include "kingdom/deadlines/kingdom_deadlines_snapshot.h"
 #include "kingdom/taskmap/kingdom_task_map_model.h"
 #include "rules/kingdom/kingdom_task_zone.h"
@@ -48,7 +48,8 @@ KingdomSnapshotHousehold::DeadlineCounts KingdomSnapshotHousehold::deadlineCount
   DeadlineCounts counts{deadlines.total(), 0};
   for (const KingdomDeadlineKind kind : {KingdomDeadlineKind::tasks, KingdomDeadlineKind::tickets}) {
     for (const KingdomDeadlineItem& item : deadlines.section(kind).items) {
-      counts.late += KingdomDeadlineUrgencies::of(item, sources.now, sources.zone) == KingdomDeadlineUrgency::overdue;
+      counts.late +=
+          KingdomDeadlineUrgencies::of(item, sources.now, sources.zone) == KingdomDeadlineUrgency::overdue;
     }
   }
   return counts;

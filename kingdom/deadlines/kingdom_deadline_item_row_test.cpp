@@ -271,8 +271,8 @@ TEST(KingdomDeadlineItemRow, TheDayUnderTheTimeIsTheDayItFallsDueOn) {
        },
        "17 mars", "Aujourd'hui", "Mar 17", "Today"},
       {"a reminder at 08:00 tomorrow", evening,
-       [&](const QLocale& l) { return KingdomDeadlinesResolver::reminderItems({early}, evening, l); }, "08:00",
-       "Demain", "8:00\u202fAM", "Tomorrow"},
+       [&](const QLocale& l) { return KingdomDeadlinesResolver::reminderItems({early}, evening, l); },
+       "08:00", "Demain", "8:00\u202fAM", "Tomorrow"},
   };
   for (const auto& c : cases) {
     for (const bool english : {false, true}) {

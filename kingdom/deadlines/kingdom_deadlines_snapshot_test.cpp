@@ -60,7 +60,8 @@ TEST(KingdomDeadlineUrgency, OverdueUpToNowImminentUpToThreeHours) {
       {3 * 3600 + 1, KingdomDeadlineUrgency::today}, {86400, KingdomDeadlineUrgency::later},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(KingdomDeadlineUrgencies::of(kNow.addSecs(c.seconds), kNow, QTimeZone::utc()), c.urgency) << c.seconds;
+    EXPECT_EQ(KingdomDeadlineUrgencies::of(kNow.addSecs(c.seconds), kNow, QTimeZone::utc()), c.urgency)
+        << c.seconds;
   }
 }
 

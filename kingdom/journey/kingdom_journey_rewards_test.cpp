@@ -56,15 +56,16 @@ TEST_F(KingdomJourneyRewardsTest, WhatTheCardAnnouncesIsWhatItsButtonPays) {
                                    app->connected().todoist(), app->pipeline(), app->guild()});
   const KingdomRealmSnapshot snap = KingdomRealmSnapshot::build(
       access.collect({}, {}, app->identity().identity(), clock.now(), clock.timeZone()));
-  const QList<Journey::Candidate> candidates = KingdomJourneyCandidates::build(snap, {}, clock.now(), clock.timeZone());
+  const QList<Journey::Candidate> candidates =
+      KingdomJourneyCandidates::build(snap, {}, clock.now(), clock.timeZone());
   MemoryPreferences cardPrefs;
 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
     const QString id = QStringLiteral("famille/") + QString::fromLatin1(c.file);
-    const auto candidate = std::find_if(candidates.cbegin(), candidates.cend(), [&](const Journey::Candidate& made) {
-      return made.id == QStringLiteral("reminder:") + id;
-    });
+    const auto candidate = std::find_if(
+        candidates.cbegin(), candidates.cend(),
+        [&](const Journey::Candidate& made) { return made.id == QStringLiteral("reminder:") + id; });
     ASSERT_NE(candidate, candidates.cend());
     const KingdomJourneyTrackerModel card(cardPrefs, {*candidate, false, candidates, {}, std::nullopt}, {});
     ASSERT_TRUE(KingdomJourneyTrackerModel::completes(*candidate));
@@ -86,8 +87,9 @@ TEST_F(KingdomJourneyRewardsTest, WhatTheCardAnnouncesIsWhatItsButtonPays) {
 
   // A ticket goes to the forge and an invitation to the calendar: neither
   // button pays, and the card announces nothing for them.
-  for (const Journey::CandidateKind kind : {Journey::CandidateKind::ticketInProgress,
-                                            Journey::CandidateKind::backlogTicket, Journey::CandidateKind::invitation}) {
+  for (const Journey::CandidateKind kind :
+       {Journey::CandidateKind::ticketInProgress, Journey::CandidateKind::backlogTicket,
+        Journey::CandidateKind::invitation}) {
     KingdomRealmSnapshot offers;
     LinearIssue ticket;
     ticket.id = QStringLiteral("ENG-7");
@@ -98,15 +100,20 @@ TEST_F(KingdomJourneyRewardsTest, WhatTheCardAnnouncesIsWhatItsButtonPays) {
     invitation.rawTitle = QStringLiteral("Revue");
     invitation.startDate = Instant::fromDateTime(clock.now().addSecs(3600));
     offers.quests = {invitation};
-    if (kind == Journey::CandidateKind::ticketInProgress) offers.worldQuestCandidates.inProgressTicketIDs = {ticket.id};
-    if (kind == Journey::CandidateKind::backlogTicket) offers.worldQuestCandidates.backlogTicketIDs = {ticket.id};
-    if (kind == Journey::CandidateKind::invitation) offers.worldQuestCandidates.pendingInviteIDs = {invitation.id};
-    const QList<Journey::Candidate> made = KingdomJourneyCandidates::build(offers, {}, clock.now(), clock.timeZone());
+    if (kind == Journey::CandidateKind::ticketInProgress)
+      offers.worldQuestCandidates.inProgressTicketIDs = {ticket.id};
+    if (kind == Journey::CandidateKind::backlogTicket)
+      offers.worldQuestCandidates.backlogTicketIDs = {ticket.id};
+    if (kind == Journey::CandidateKind::invitation)
+      offers.worldQuestCandidates.pendingInviteIDs = {invitation.id};
+    const QList<Journey::Candidate> made =
+        KingdomJourneyCandidates::build(offers, {}, clock.now(), clock.timeZone());
     ASSERT_EQ(made.size(), 1);
     EXPECT_EQ(made.first().kind, kind);
     EXPECT_FALSE(KingdomJourneyTrackerModel::completes(made.first()));
     const KingdomJourneyTrackerModel card(cardPrefs, {made.first(), false, made, {}, std::nullopt}, {});
     EXPECT_EQ(card.rewardLine(), QString());
-    EXPECT_FALSE(KingdomJourneyTrackerModel::mainAccessibilityLabel(made.first()).contains(QStringLiteral("XP")));
+    EXPECT_FALSE(
+        KingdomJourneyTrackerModel::mainAccessibilityLabel(made.first()).contains(QStringLiteral("XP")));
   }
 }

@@ -576,8 +576,9 @@ TEST_F(LinearAuthStoreTest, TheStatusLineCountsTheOpenIssuesOnly) {
   make();
   LinearIssue duplicate = linearIssue("d");
   duplicate.stateName = QStringLiteral(" Duplicate ");
-  backend.fetch.value = fetched({linearIssue("a", QStringLiteral("started")), linearIssue("b", QStringLiteral("Completed")),
-                                 linearIssue("c", QStringLiteral("canceled")), linearIssue("e"), duplicate});
+  backend.fetch.value =
+      fetched({linearIssue("a", QStringLiteral("started")), linearIssue("b", QStringLiteral("Completed")),
+               linearIssue("c", QStringLiteral("canceled")), linearIssue("e"), duplicate});
   backend.fetch.value.workspaceName = QStringLiteral("Deux");
   finish(store->refresh(true));
   EXPECT_EQ(store->statusLine(), QStringLiteral("2 tâches Linear ouvertes dans Deux."));

@@ -102,7 +102,8 @@ TEST(WorldBossArenaView, EachPopoverFollowsItsFlagAndItsOwnCloseOrAClickOutsideC
 // say the day's damage, while the banner's roster keeps the week's.
 TEST(WorldBossArenaView, TheMarkerAndItsSheetSayTheSameDamageOfTheDay) {
   ShownArena arena(true, arenaBoard());
-  arena.bed.preferences.set(QString::fromLatin1(WorldBossService::kDealtDayKey), QStringLiteral("2025-03-04"));
+  arena.bed.preferences.set(QString::fromLatin1(WorldBossService::kDealtDayKey),
+                            QStringLiteral("2025-03-04"));
   arena.bed.preferences.set(QString::fromLatin1(WorldBossService::kDealtTodayKey), 120);
   WorldBossArenaModel& model = arena.view->model();
   const WorldBossArenaModel::HoverLabel label = model.hoverLabel(Marker::contribution);
