@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "kingdom/actors/kingdom_map_actor.h"
+#include "kingdom/panels/kingdom_quest_board_panel_model.h"
 #include "rules/kingdom/quest_offers.h"
 #include "rules/kingdom/world_quest_board.h"
 
@@ -54,6 +55,8 @@ class KingdomQuestBoardMarker : public QAbstractButton {
     QList<KingdomMapActor> linkableActors;  // the map's actors but the user
     QString placeholderAsset = QStringLiteral("archetype_administratif");
     std::optional<WorldQuests::DailyBoard> worldQuestsBoard;
+    // What the board does not list: the empty board says where it is.
+    KingdomQuestBoardElsewhere elsewhere;
   };
 
   // The bob's swing, 0 (rest) to 1 (top), eased in and out over 1.5 s each way.
