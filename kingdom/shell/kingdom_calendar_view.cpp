@@ -134,7 +134,8 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
     registers.inhabitants = [this, mode](QWidget* parent) -> QWidget* {
       auto* model = new KingdomRosterModel;
       if (inputs_.inhabitants) {
-        auto* feed = new KingdomRosterFeed(*model, *inputs_.inhabitants, inputs_.linear, inputs_.guild, mode);
+        auto* feed = new KingdomRosterFeed(*model, *inputs_.inhabitants, inputs_.linear, inputs_.guild,
+                                           inputs_.identity, mode);
         feed->start();
       }
       return new KingdomRosterView(model, true, parent);
