@@ -268,7 +268,10 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
   connect(model_, &KingdomShellModel::settleStarted, this, &KingdomCalendarView::settle);
   // The week and the month swap in place: the style is read at each composition.
   connect(model_, &KingdomShellModel::calendarStyleChanged, this, [this] {
-    if (stage_->surface() == KingdomNavigationSurface::realm(KingdomRealmID::personal)) stage_->rebuild();
+    if (stage_->surface() == KingdomNavigationSurface::realm(KingdomRealmID::personal)) {
+      stage_->rebuild();
+      keysToSurface();
+    }
     reportToMenus();
   });
   connect(coordinator_.get(), &KingdomCoordinator::snapshotChanged, this, [this] {
@@ -385,11 +388,7 @@ void KingdomCalendarView::render(bool animated) {
   if (!shown || !(*shown == surface)) {
     stage_->show(surface, animated ? std::optional<int>(model_->navigationDirection()) : std::nullopt,
                  model_->reduceMotion());
-    // The keys go to the new surface, unless the user is typing in a field
-    // of the home.
-    QWidget* focused = QApplication::focusWidget();
-    const bool typing = focused && isAncestorOf(focused) && focused->testAttribute(Qt::WA_InputMethodEnabled);
-    if (QWidget* screen = stage_->surfaceWidget(); screen && !typing) screen->setFocus(Qt::OtherFocusReason);
+    keysToSurface();
   }
   sheets_->setMapCurrent(surface == KingdomNavigationSurface::map());
   // A tour left with its map never tells its end.
@@ -402,6 +401,15 @@ void KingdomCalendarView::render(bool animated) {
   renderOnboarding();
   placeOverlays();
   reportToMenus();
+}
+
+void KingdomCalendarView::keysToSurface() {
+  // The keys go to the surface shown, a new one or the month built in the
+  // week's place, unless the user is typing in a field of the home: left
+  // where they were, the arrows would turn nothing.
+  QWidget* focused = QApplication::focusWidget();
+  const bool typing = focused && isAncestorOf(focused) && focused->testAttribute(Qt::WA_InputMethodEnabled);
+  if (QWidget* screen = stage_->surfaceWidget(); screen && !typing) screen->setFocus(Qt::OtherFocusReason);
 }
 
 void KingdomCalendarView::reportToMenus() {
