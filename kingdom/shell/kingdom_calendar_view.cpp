@@ -12,6 +12,7 @@
 #include "app/menu_bus_bridge.h"
 #include "app/ui/calendar_home_mode_toggle_button.h"
 #include "app/ui/eased_value.h"
+#include "app/ui/keyboard_focus_ring.h"
 #include "app/ui/localized.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/round_icon_button.h"
@@ -74,6 +75,9 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
       liveState_(std::make_unique<KingdomLiveOverlayState>()),
       playback_(std::make_unique<KingdomLivePlayback>(*liveState_, inputs.clock, inputs.scheduler)) {
   setObjectName(QStringLiteral("kingdom-home"));
+  // Every surface of the kingdom shows where the keyboard is, and Return
+  // and Space press it.
+  new KeyboardFocusRing(this);
   actions_ = std::make_unique<KingdomActions>(actionPorts(), live_.get(), inputs.clock.now());
   KingdomServices services{kingdom.territoryOverrides, inputs.identity, &kingdom.questBoardSeen};
   services.worldBoss = inputs.worldBoss;
