@@ -47,9 +47,16 @@ class KeyboardFocusRing::Ring : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    constexpr qreal half = kRingWidth / 2.0;
+    // The accent ring on a halo of the window's base colour, so that it
+    // stands out on a busy map as on a plain panel.
+    constexpr qreal halo = kRingWidth + 3;
+    const QRectF outer = QRectF(rect()).adjusted(halo / 2, halo / 2, -halo / 2, -halo / 2);
     QPainterPath path;
-    path.addRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), 7, 7);
+    path.addRoundedRect(outer, kRadius, kRadius);
+    QColor base = Theme::color(Theme::base, this);
+    base.setAlphaF(0.85f);
+    p.setPen(QPen(base, halo));
+    p.drawPath(path);
     p.setPen(QPen(Theme::color(Theme::primaryBright, this), kRingWidth));
     p.drawPath(path);
   }

@@ -23,8 +23,9 @@ class KeyboardFocusRing : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int kRingWidth = 2;
-  static constexpr int kRingOutset = 3;
+  static constexpr int kRingWidth = 3;
+  static constexpr int kRingOutset = 5;
+  static constexpr qreal kRadius = 9;
 
   // Watches the keyboard within `root` for as long as `root` lives.
   explicit KeyboardFocusRing(QWidget* root);
