@@ -1,5 +1,6 @@
 #include "app/ui/overlay_host.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -82,9 +83,12 @@ class OverlayLayer : public QWidget {
     focusBefore = nullptr;
     finish();
   }
+  // Closing: the keyboard leaving it now goes where the layer sends it.
+  bool closing() const { return closing_; }
 
   // Runs the dismiss action once, whoever closes the overlay.
   void finish() {
+    closing_ = true;
     auto action = std::move(onDismiss_);
     onDismiss_ = nullptr;
     if (content_) content_->deleteLater();
@@ -148,6 +152,7 @@ class OverlayLayer : public QWidget {
   LayerKind kind_;
   QPointer<QWidget> content_;
   std::function<void()> onDismiss_;
+  bool closing_ = false;
 };
 
 // A layer the mouse goes through: a hover popover.
@@ -180,6 +185,23 @@ OverlayHost::OverlayHost(QWidget* window) : QWidget(window) {
   window->installEventFilter(this);
   setGeometry(window->rect());
   hide();
+  connect(qApp, &QApplication::focusChanged, this, &OverlayHost::keepKeyboard);
+}
+
+void OverlayHost::keepKeyboard(QWidget* old, QWidget* now) {
+  // Only the keyboard leaving an overlay for the window under it, or for
+  // nowhere: a control of the overlay that hid itself (a form closing on its
+  // save) hands it to whatever comes next in the window, where Escape and
+  // the keys of the overlay would be lost.
+  if (!old || !isAncestorOf(old)) return;
+  if (now && (isAncestorOf(now) || now->window() != window())) return;
+  if (!now && QApplication::activeWindow() != window()) return;
+  OverlayLayer* top = nullptr;
+  for (QObject* child : children()) {
+    auto* layer = dynamic_cast<OverlayLayer*>(child);
+    if (layer && !layer->isHidden() && !isPassive(layer) && !layer->closing()) top = layer;
+  }
+  if (top) top->setFocus(Qt::OtherFocusReason);
 }
 
 void OverlayHost::addLayer(QWidget* layer) {

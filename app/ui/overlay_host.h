@@ -1,7 +1,8 @@
 #pragma once
 // Popovers, sheets and covers drawn inside a window, above its content: the
 // one way the screens show something over themselves. The host covers its
-// window and lets the mouse through while it shows nothing.
+// window and lets the mouse through while it shows nothing; while it shows
+// something, the keyboard stays with the topmost overlay.
 
 #include <QColor>
 #include <QPointer>
@@ -75,6 +76,8 @@ class OverlayHost : public QWidget {
 
  private:
   void addLayer(QWidget* layer);
+  // While an overlay is shown the keyboard stays with it.
+  void keepKeyboard(QWidget* old, QWidget* now);
   void syncVisibility();
 
   QPointer<ToastView> toast_;

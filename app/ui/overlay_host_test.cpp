@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "app/ui/toast_view.h"
 
@@ -124,6 +125,49 @@ TEST_F(OverlayHostTest, TheKeyboardGoesBackWhereItWasNotToTheNextField) {
     EXPECT_EQ(window.focusWidget(), field);
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_EQ(window.focusWidget(), c.before);
+  }
+}
+
+// A control of an overlay that goes while it holds the keyboard (a form's
+// button hiding as the form saves), or a Tab past the overlay's last
+// field, hands the keyboard to the window under it: it comes back to the
+// overlay, whose Escape still closes it. Once the overlay is closed, the
+// keyboard goes back where it was.
+TEST_F(OverlayHostTest, TheKeyboardStaysWithTheOverlayWhileItIsShown) {
+  auto* behind = new QLineEdit(&window);
+  behind->show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const struct {
+    const char* name;
+    std::function<void(QLineEdit* field)> leave;
+  } cases[] = {
+      {"the focused control hides", [](QLineEdit* field) { field->hide(); }},
+      {"the focused control goes", [](QLineEdit* field) { delete field; }},
+      {"Tab past the last field", [](QLineEdit* field) { QTest::keyClick(field, Qt::Key_Tab); }},
+      {"the window's field asked for", [behind](QLineEdit*) { behind->setFocus(Qt::OtherFocusReason); }},
+  };
+  for (const auto& c : cases) {
+    for (const bool sheet : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (sheet ? ", sheet" : ", popover"));
+      behind->setFocus();
+      auto* card = content();
+      auto* field = new QLineEdit(card);
+      bool closed = false;
+      if (sheet)
+        host.showSheet(card, [&] { closed = true; });
+      else
+        host.showPopover(card, anchor, [&] { closed = true; });
+      ASSERT_EQ(window.focusWidget(), field);
+      c.leave(field);
+      QWidget* now = window.focusWidget();
+      ASSERT_NE(now, nullptr);
+      EXPECT_NE(now, behind);
+      QTest::keyClick(now, Qt::Key_Escape);
+      EXPECT_TRUE(closed);
+      EXPECT_EQ(host.overlayCount(), 0);
+      EXPECT_EQ(window.focusWidget(), behind);
+    }
   }
 }
 

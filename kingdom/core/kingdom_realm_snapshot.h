@@ -55,6 +55,9 @@ struct KingdomRealmSnapshot {
   std::optional<WorldQuests::DailyBoard> worldQuestsBoard;
   WorldQuests::Candidates worldQuestCandidates;
   WorldQuestsStore::PresentState worldQuestPresent;
+  // The user's tasks and tickets of the deadlines realm already late when
+  // built (the world quests' deadline count holds all the realm's items).
+  qint64 lateDeadlineCount = 0;
   // How far each source was read when the snapshot was built: what left a
   // list counts as done only from a source read.
   KingdomSourcesRead sourcesRead;

@@ -78,6 +78,7 @@ void ForgeTicketChip::paint(QPainter& painter, const QRectF& chip, const Inputs&
 
 ForgeTicketChip::ForgeTicketChip(Inputs inputs, QWidget* parent) : QWidget(parent), inputs_(std::move(inputs)) {
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::TabFocus);
   setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   setFixedHeight(int(kHeight));
   setAccessibleName(mainToolTip(inputs_.issue));

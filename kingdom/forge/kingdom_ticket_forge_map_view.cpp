@@ -2,12 +2,13 @@
 
 #include <QAccessible>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
 #include <chrono>
 
@@ -109,6 +110,8 @@ KingdomTicketForgeMapView::KingdomTicketForgeMapView(KingdomTicketForgeModel& mo
   // The stacks, the pin and the people are painted: assistive tools learn of them from the view.
   PaintedAccessible::install();
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // It takes the keyboard: Escape closes the open ticket, Tab walks what it paints.
+  setFocusPolicy(Qt::StrongFocus);
   pinMove_ = new EasedValue(&tick_, Spring{0.22, 0.85}, 1, this);
   cardMove_ = new EasedValue(&tick_, 340, QEasingCurve::InOutQuad, 1, this);
   cardPresence_ = new EasedValue(&tick_, 350, QEasingCurve::InOutQuad, 0, this);
@@ -568,6 +571,22 @@ void KingdomTicketForgeMapView::paintStack(QPainter& painter, const StackPlace& 
     thumb.addRoundedRect(QRectF(place.card.right() - 5, top, 3, length), 1.5, 1.5);
     painter.fillPath(thumb, fadedColor(Theme::color(Theme::textDim, this), 0.55));
   }
+}
+
+void KingdomTicketForgeMapView::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the ticket's parchment, as its × does, then the board; an
+  // Escape in the parchment's fields comes here too, which let it pass.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (model_.selectedTicketID()) {
+      model_.closeTicket();
+      return;
+    }
+    if (model_.boardScope()) {
+      model_.closeBoard();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void KingdomTicketForgeMapView::wheelEvent(QWheelEvent* event) {

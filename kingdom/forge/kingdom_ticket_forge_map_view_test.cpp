@@ -1,11 +1,15 @@
+// QTest first: its toString overloads must not meet the enum one of the rules.
+#include <QTest>
+
 #include "kingdom/forge/kingdom_ticket_forge_map_view.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QWheelEvent>
 #include "app/ui/animation_tick.h"
 #include "app/ui/theme.h"
-#include <QApplication>
-#include <QWheelEvent>
 
 #include "kingdom/forge/forge_followed_ticket_marker.h"
 #include "kingdom/forge/forge_board_panel.h"
@@ -355,6 +359,43 @@ TEST(KingdomTicketForgeMapView, PressesGoToTheModelAndPeopleWalkOnlyWhileTheTick
   bed.model->setPeople({}, {});
   EXPECT_FALSE(view.walker("zoe"));
   EXPECT_EQ(bed.scheduler.pendingCount(), pending - 1) << "the end of walk went with the person";
+}
+
+// Escape closes the ticket's parchment as its × does, also from the
+// comment field, then the board; with neither it goes on to the screen.
+TEST(KingdomTicketForgeMapView, EscapeClosesTheParchmentThenTheBoard) {
+  qint64 now = 0;
+  AnimationTick tick([&now] { return now; });
+  Bed bed;
+  bed.model->appear();
+  const LinearIssue todo = ticket("1", "unstarted", "zoe");
+  bed.model->setPeople({person("zoe", {todo}, true)}, {});
+  KingdomTicketForgeMapView view(*bed.model, tick, bed.scheduler, bed.clock, {}, [] { return false; });
+  view.resize(1180, 760);
+  view.show();
+  EXPECT_EQ(view.focusPolicy(), Qt::StrongFocus);
+
+  bed.model->openTicket(todo);
+  ASSERT_TRUE(view.parchment()->isVisibleTo(&view));
+  QTest::keyClick(&view, Qt::Key_Escape);
+  EXPECT_FALSE(bed.model->selectedTicketID());
+  EXPECT_FALSE(view.parchment()->isVisibleTo(&view));
+
+  bed.model->openTicket(todo);
+  auto* comment = view.parchment()->findChild<QPlainTextEdit*>();
+  ASSERT_NE(comment, nullptr);
+  QTest::keyClick(comment, Qt::Key_Escape);
+  EXPECT_FALSE(bed.model->selectedTicketID());
+
+  bed.model->openBoard(ForgeBoardScope::team(), std::nullopt);
+  ASSERT_TRUE(bed.model->boardScope());
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&view, &escape);
+  EXPECT_TRUE(escape.isAccepted());
+  EXPECT_FALSE(bed.model->boardScope());
+  QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&view, &again);
+  EXPECT_FALSE(again.isAccepted()) << "nothing left to close: the screen's";
 }
 
 TEST(KingdomTicketForgeMapView, AStackOfMoreThanFiveScrollsUnderTheWheel) {

@@ -249,9 +249,12 @@ QWidget* KingdomJourneyTrackerView::unfoldedCard() {
     block->addWidget(title);
     auto* meta = CampaignPanelParts::row(6);
     meta->addWidget(new ThemedText(WorldQuestsLabels::realmName(main->realm), Theme::body(10),
-                                   WorldQuestsPalette::cyan, blockBox));
-    meta->addWidget(new ThemedText(QStringLiteral("·"), Theme::body(10), Theme::textFaint, blockBox));
-    meta->addWidget(new ThemedText(model_->rewardLine(), Theme::body(10), Theme::textFaint, blockBox), 1);
+                                   WorldQuestsPalette::cyan, blockBox),
+                    model_->rewardLine().isEmpty() ? 1 : 0);
+    if (const QString reward = model_->rewardLine(); !reward.isEmpty()) {
+      meta->addWidget(new ThemedText(QStringLiteral("·"), Theme::body(10), Theme::textFaint, blockBox));
+      meta->addWidget(new ThemedText(reward, Theme::body(10), Theme::textFaint, blockBox), 1);
+    }
     block->addLayout(meta);
     titleBlock->add(blockBox, 1);
     connect(titleBlock, &QAbstractButton::clicked, this, [this] { model_->focusMain(); });

@@ -114,7 +114,8 @@ void KingdomQuestBoardMarker::setShowBoard(bool show) {
         update();
         if (panel_ && host_) host_->close(panel_);
       },
-      std::nullopt, inputs_.linkableActors, inputs_.worldQuestsBoard, giverAliases_);
+      std::nullopt, inputs_.linkableActors, inputs_.worldQuestsBoard, giverAliases_, nullptr,
+      inputs_.elsewhere);
   host_->showPopover(panel_, this, [self = QPointer<KingdomQuestBoardMarker>(this)] {
     if (self) self->setShowBoard(false);
   });

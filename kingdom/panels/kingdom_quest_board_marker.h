@@ -23,6 +23,7 @@
 
 #include "kingdom/actors/kingdom_map_actor.h"
 #include "kingdom/map/kingdom_still_layer.h"
+#include "kingdom/panels/kingdom_quest_board_panel_model.h"
 #include "rules/kingdom/quest_offers.h"
 #include "rules/kingdom/world_quest_board.h"
 
@@ -59,6 +60,8 @@ class KingdomQuestBoardMarker : public QAbstractButton {
     QList<KingdomMapActor> linkableActors;  // the map's actors but the user
     QString placeholderAsset = QStringLiteral("archetype_administratif");
     std::optional<WorldQuests::DailyBoard> worldQuestsBoard;
+    // What the board does not list: the empty board says where it is.
+    KingdomQuestBoardElsewhere elsewhere;
   };
 
   // The bob's swing, 0 (rest) to 1 (top), eased in and out over 1.5 s each way.

@@ -90,7 +90,8 @@ KingdomQuestBoardPanel::KingdomQuestBoardPanel(QList<QuestOffers::Offer> offers,
                                                std::optional<QString> headerTitle,
                                                QList<KingdomMapActor> linkableActors,
                                                std::optional<WorldQuests::DailyBoard> worldQuestsBoard,
-                                               KingdomGiverAliasStore& giverAliases, QWidget* parent)
+                                               KingdomGiverAliasStore& giverAliases, QWidget* parent,
+                                               KingdomQuestBoardElsewhere elsewhere)
     : QWidget(parent),
       offers_(std::move(offers)),
       onAccept_(std::move(onAccept)),
@@ -100,7 +101,7 @@ KingdomQuestBoardPanel::KingdomQuestBoardPanel(QList<QuestOffers::Offer> offers,
   setFixedWidth(kWidth);
   const KingdomQuestBoardPanelModel model = KingdomQuestBoardPanelModel::make(
       offers_, headerTitle, !linkableActors_.isEmpty(), worldQuestsBoard,
-      [this](const QuestOffers::Offer& offer) { return giverAliases_.hasAlias(offer); });
+      [this](const QuestOffers::Offer& offer) { return giverAliases_.hasAlias(offer); }, elsewhere);
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);

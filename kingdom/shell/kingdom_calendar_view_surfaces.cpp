@@ -295,6 +295,9 @@ KingdomQuestBoardMarker::Inputs KingdomCalendarView::contractBoardInputs(const K
   in.onSeen = [this](const QStringList& ids) { kingdom_.questBoardSeen.markSeen(ids); };
   in.linkableActors = world.linkableActors;
   in.worldQuestsBoard = world.worldQuestsBoard;
+  const KingdomRealmSnapshot snap = snapshot();
+  in.elsewhere =
+      KingdomQuestBoardElsewhere::of(snap.questOffers, snap.worldQuestCandidates, world.offerAssignment);
   return in;
 }
 

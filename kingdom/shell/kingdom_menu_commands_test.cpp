@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <QSignalSpy>
 
@@ -337,6 +338,36 @@ TEST(KingdomMenuCommands, ArrowKeysTurnTheCalendarAndWalkTheRealms) {
   // With a modifier they are the menus' keys, not the walk's.
   QTest::keyClick(k.onStage<KingdomMapView>(), Qt::Key_Right, Qt::ShiftModifier);
   EXPECT_EQ(k.home->model().currentNavigationSurface(), Surface::map());
+}
+
+// The view switches of the menus (Ctrl+2, Ctrl+3) leave the keyboard with
+// the calendar they show: the arrows then turn its page, whichever view
+// the switch came from.
+TEST(KingdomMenuCommands, AfterAViewSwitchTheArrowsTurnTheCalendarShown) {
+  KingdomMenus k;
+  QApplication::setActiveWindow(k.app->mainWindow());
+  const QDate today = k.today();
+  const auto keys = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : k.app->mainWindow(), Qt::Key(key), modifiers);
+    QCoreApplication::processEvents();
+  };
+  const struct {
+    const char* what;
+    int view;  // the key with Ctrl
+    bool month;
+  } steps[] = {{"the month from the map", Qt::Key_3, true},
+               {"the week from the month", Qt::Key_2, false},
+               {"the month from the week", Qt::Key_3, true},
+               {"the month again", Qt::Key_3, true}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    keys(step.view, Qt::ControlModifier);
+    ASSERT_EQ(k.home->model().calendarStyle(), step.month ? QStringLiteral("month") : QStringLiteral("week"));
+    k.home->actions().goToday();
+    keys(Qt::Key_Right);
+    EXPECT_EQ(k.anchorDay(), step.month ? today.addMonths(1) : today.addDays(7));
+  }
 }
 
 }  // namespace

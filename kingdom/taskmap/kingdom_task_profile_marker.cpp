@@ -16,6 +16,7 @@ KingdomTaskProfileMarker::KingdomTaskProfileMarker(KingdomTaskProfile profile, Q
     : QWidget(parent),
       profile_(std::move(profile)),
       scale_(new EasedValue(nullptr, KingdomTaskZoneButton::kHoverSpring, 1.0, this)) {
+  setFocusPolicy(Qt::TabFocus);
   connect(scale_, &EasedValue::moved, this, qOverload<>(&QWidget::update));
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);

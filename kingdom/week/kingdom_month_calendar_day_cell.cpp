@@ -21,6 +21,7 @@ namespace Cell = KingdomMonthCalendarDayCellModel;
 KingdomMonthCalendarDayCell::KingdomMonthCalendarDayCell(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::TabFocus);
   setMinimumSize(40, 40);
 }
 

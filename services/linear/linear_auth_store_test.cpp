@@ -569,6 +569,27 @@ TEST_F(LinearAuthStoreTest, UnforcedRefreshesWaitOneHundredTwentySecondsAfterASu
   EXPECT_EQ(fetches(), 5);
 }
 
+// The assigned issues of a read may still hold one the user just closed:
+// the status line counts the open ones, as the forge and the sidebar do.
+TEST_F(LinearAuthStoreTest, TheStatusLineCountsTheOpenIssuesOnly) {
+  preferences.set(key(LinearAuthStore::kBackendConnectedKey), true);
+  make();
+  LinearIssue duplicate = linearIssue("d");
+  duplicate.stateName = QStringLiteral(" Duplicate ");
+  backend.fetch.value =
+      fetched({linearIssue("a", QStringLiteral("started")), linearIssue("b", QStringLiteral("Completed")),
+               linearIssue("c", QStringLiteral("canceled")), linearIssue("e"), duplicate});
+  backend.fetch.value.workspaceName = QStringLiteral("Deux");
+  finish(store->refresh(true));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("2 tâches Linear ouvertes dans Deux."));
+  EXPECT_EQ(store->issues().size(), 5) << "the store keeps what it read";
+
+  backend.fetch.value = fetched({linearIssue("b", QStringLiteral("completed"))});
+  backend.fetch.value.workspaceName = QStringLiteral("Deux");
+  finish(store->refresh(true));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Aucune tâche Linear ouverte dans Deux."));
+}
+
 TEST_F(LinearAuthStoreTest, TheBackendRouteNamesTheWorkspaceInItsCount) {
   preferences.set(key(LinearAuthStore::kBackendConnectedKey), true);
   const struct {

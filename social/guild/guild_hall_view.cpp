@@ -210,6 +210,25 @@ void GuildHallView::paintInvitation(QPainter& p) {
   p.drawText(QRectF(0, y, width(), h2), Qt::AlignCenter, second);
 }
 
+void GuildHallView::paintSeats(QPainter& p) {
+  const QList<GuildHallModel::Seat> seats = model_->seats(size());
+  QPainterPath rim;
+  rim.addEllipse(GuildHallModel::tableRim(size()));
+  QPainterPath hall;
+  hall.addRect(QRectF(rect()));
+  const QPainterPath aboveTheTable = hall.subtracted(rim);
+  // Those behind the table first, cut by its rim, then those before it.
+  for (const bool behind : {true, false}) {
+    for (const GuildHallModel::Seat& seat : seats) {
+      if (seat.behindTable != behind) continue;
+      p.save();
+      if (behind) p.setClipPath(aboveTheTable, Qt::IntersectClip);
+      PixelSprite::paint(p, seat.frame, seat.asset, QStringLiteral("🧙"));
+      p.restore();
+    }
+  }
+}
+
 void GuildHallView::paintHall(QPainter& p) {
   const QRectF all(rect());
   p.fillRect(all, Theme::color(Theme::base, this));
@@ -221,6 +240,7 @@ void GuildHallView::paintHall(QPainter& p) {
   p.save();
   p.setClipRect(all);
   GuildHallMapBackground::paint(p, all, Theme::appearanceOf(this));
+  paintSeats(p);
   p.restore();
   QLinearGradient shade(all.topLeft(), all.bottomLeft());
   shade.setColorAt(0, QColor(0, 0, 0, int(0.05 * 255)));

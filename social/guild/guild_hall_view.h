@@ -58,6 +58,8 @@ class GuildHallView : public QWidget {
   void openRanking();
   void animate();
   void paintInvitation(QPainter& p);
+  // The members round the table, one figure each.
+  void paintSeats(QPainter& p);
   QSizeF xpBadgeSize() const;
   QSizeF rankingBadgeSize() const;
 

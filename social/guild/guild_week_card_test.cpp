@@ -106,6 +106,35 @@ TEST(GuildWeekCard, BarsGrowWithTheDaysXpTodayInFullPrimary) {
   EXPECT_EQ(stubs[1].opacity, 1);
 }
 
+// A week is seven days wide however few have come: a lone day keeps a
+// day's width, at its weekday, rather than spreading over the card.
+TEST(GuildWeekCard, EachDayTakesItsPlaceInASevenDayWeek) {
+  const QRectF chart(0, 0, 312, GuildWeekCard::kChartHeight);
+  const double day = (312 - 6 * 8) / 7.0;
+  const struct {
+    const char* what;
+    QList<GuildBoard::DayPoint> days;
+    QList<double> lefts;
+  } cases[] = {
+      {"Monday alone", {{"2025-03-03", 700, 9, 3}}, {0}},
+      {"Wednesday alone", {{"2025-03-05", 700, 9, 3}}, {2 * (day + 8)}},
+      {"Monday and Tuesday", {{"2025-03-03", 700, 9, 3}, {"2025-03-04", 750, 11, 2}}, {0, day + 8}},
+      {"keys that are no dates: in their order", {{"lundi", 1, 0, 0}, {"mardi", 1, 0, 0}}, {0, day + 8}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GuildBoard board;
+    board.days = c.days;
+    const auto bars = GuildWeekCard::bars(board, QStringLiteral("2025-03-04"));
+    ASSERT_EQ(bars.size(), c.lefts.size());
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+      const QRectF column = GuildWeekCard::column(bars[i], bars.size(), chart);
+      EXPECT_DOUBLE_EQ(column.left(), c.lefts[i]);
+      EXPECT_DOUBLE_EQ(column.width(), day);
+    }
+  }
+}
+
 TEST(GuildWeekCard, WeekdayInitialsAreInTheAppsLanguage) {
   EXPECT_EQ(GuildWeekCard::dayInitial(QStringLiteral("2025-03-06")), "J");
   Loc::LanguageScope english(QStringLiteral("en"));

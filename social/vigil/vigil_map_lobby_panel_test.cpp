@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
 #include "app/testing/painted_things.h"
+#include "app/ui/choice_list.h"
 #include "app/ui/overlay_host.h"
 #include "services/testing/vigil_test_bed.h"
 #include "social/vigil/vigil_pledge_editor.h"
@@ -93,11 +93,13 @@ TEST(VigilMapLobbyPanel, ThePledgeEditorEditsTheServicesLinesAndTheStoredOnesCom
   EXPECT_EQ(VigilService::persistedLines(bed.preferences, slot),
             (QStringList{"Relire", "Écrire", "Appeler"}));
 
-  QMenu* menu = editor->suggestionMenu(2);
-  ASSERT_TRUE(menu);
-  ASSERT_EQ(menu->actions().size(), 2);  // the group's section, its title
-  EXPECT_EQ(menu->actions().at(1)->text(), "Payer 50 % && plus");
-  menu->actions().at(1)->trigger();
+  ChoiceList* list = editor->openSuggestions(2);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->shownTexts(),
+            (QStringList{"Agenda", "Payer 50 % & plus"}));  // the group's heading, its title
+  EXPECT_TRUE(shown.overlay->isShowing(list));
+  list->pick(0);
+  EXPECT_FALSE(shown.overlay->isShowing(list));
   EXPECT_EQ(VigilService::persistedLines(bed.preferences, slot),
             (QStringList{"Relire", "Écrire", "Payer 50 % & plus"}));
   EXPECT_EQ(editor->field(2)->text(), "Payer 50 % & plus");

@@ -8,8 +8,8 @@
 #include <QList>
 #include <QWidget>
 
+class ChoiceList;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QToolButton;
 class VigilMapLobbyPanelModel;
@@ -28,8 +28,9 @@ class VigilPledgeEditor : public QWidget {
   QLineEdit* field(qsizetype line) const { return fields_.value(line); }
   QToolButton* menuButton(qsizetype line) const { return menus_.value(line); }
   QPushButton* saveButton() const { return save_; }
-  // The suggestions of a line, as its button opens them (none without groups).
-  QMenu* suggestionMenu(qsizetype line) const;
+  // Opens the suggestions of a line over the editor, as its button does
+  // (none without groups); a pick writes the line.
+  ChoiceList* openSuggestions(qsizetype line);
 
  private:
   void refresh();

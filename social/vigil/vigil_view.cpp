@@ -4,13 +4,14 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <functional>
 
 #include "app/ui/animation_tick.h"
+#include "app/ui/choice_list.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/painted_accessible.h"
 #include "app/ui/theme.h"
@@ -44,7 +45,6 @@ const QString kCoin = QStringLiteral("🪙");
 qreal lineHeight(const QFont& font) { return QFontMetricsF(font).height(); }
 
 // A title in a menu shows as typed: an ampersand is not a shortcut.
-QString menuText(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
 }  // namespace
 
@@ -162,24 +162,27 @@ class VigilColumn : public QWidget, public PaintedItems {
     }
   }
 
-  QMenu* openMenu(qsizetype line) {
+  ChoiceList* openMenu(qsizetype line) {
     const QList<VigilSuggestionGroup> groups = model_.menuSuggestions(line);
     if (groups.isEmpty()) return nullptr;
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QList<ChoiceList::Section> sections;
     for (const VigilSuggestionGroup& group : groups) {
-      menu->addSection(menuText(group.label));
+      ChoiceList::Section section{group.label, {}};
       for (const QString& title : group.titles)
-        menu->addAction(menuText(title), this, [this, line, title] { model_.setPledge(line, title); });
+        section.choices.append({title, [this, line, title] { model_.setPledge(line, title); }});
+      sections.append(section);
     }
-    if (!model_.service().pledgeLines().value(line).isEmpty()) {
-      menu->addSeparator();
-      menu->addAction(Loc::text("Effacer la ligne"), this, [this, line] { model_.setPledge(line, QString()); });
-    }
+    if (!model_.service().pledgeLines().value(line).isEmpty())
+      sections.append({QString(), {{Loc::text("Effacer la ligne"), [this, line] {
+                                      model_.setPledge(line, QString());
+                                    }}}});
     const QList<QRectF> chevrons = targets(Target::pledgeMenu);
-    const QRectF anchor = line < chevrons.size() ? chevrons.at(line) : QRectF();
-    menu->popup(mapToGlobal(anchor.bottomLeft().toPoint()));
-    return menu;
+    if (!menuAnchor_) {
+      menuAnchor_ = new QWidget(this);
+      menuAnchor_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    menuAnchor_->setGeometry(line < chevrons.size() ? chevrons.at(line).toAlignedRect() : QRect());
+    return ChoiceList::popOver(menuAnchor_, sections);
   }
 
  protected:
@@ -649,6 +652,8 @@ class VigilColumn : public QWidget, public PaintedItems {
   QRectF campfire_;
   QRectF liveGold_;
   bool sceneMoves_ = false;
+  // Where the pledge list opens: the chevron the list belongs to.
+  QPointer<QWidget> menuAnchor_;
 };
 
 VigilView::VigilView(VigilSheetModel* model, Scheduler& scheduler, AnimationTick& tick, QWidget* parent)
@@ -674,7 +679,7 @@ VigilView::~VigilView() { stopRedraws(); }
 QWidget* VigilView::column() const { return column_; }
 QLineEdit* VigilView::pledgeField(qsizetype line) const { return column_->field(line); }
 QList<QRectF> VigilView::targets(Target target) const { return column_->targets(target); }
-QMenu* VigilView::openPledgeMenu(qsizetype line) { return column_->openMenu(line); }
+ChoiceList* VigilView::openPledgeMenu(qsizetype line) { return column_->openMenu(line); }
 
 void VigilView::refresh() {
   if (model_->sections().contains(Section::liveGold))

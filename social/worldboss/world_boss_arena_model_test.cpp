@@ -166,7 +166,9 @@ TEST(WorldBossArenaModel, TheBossIsNamedInTheLanguageInEffect) {
   EXPECT_EQ(arena.model->bossMarker()->accessibility, "The Ticket Kraken, 750 HP left");
 }
 
-TEST(WorldBossArenaModel, TodaysDamageIsTheUsersBannerLineElseTheServicesCount) {
+// The marker's "aujourd'hui" is the day's damage as the service knows it,
+// whatever the banner's roster, which ranks the week, says of the user.
+TEST(WorldBossArenaModel, TodaysDamageIsTheServicesCountOfTodayWhateverTheRoster) {
   WorldBossBoard noYou = standinBoard();
   for (auto& member : noYou.banner->roster) member.isYou = false;
   WorldBossBoard noBanner = standinBoard();
@@ -175,19 +177,17 @@ TEST(WorldBossArenaModel, TodaysDamageIsTheUsersBannerLineElseTheServicesCount) 
     const char* name;
     WorldBossBoard board;
     std::optional<qint64> local;
-    qint64 dealt;
     const char* figure;
   } cases[] = {
-      {"the user third in the roster", standinBoard(), 777, 495, "495 PV aujourd'hui"},
-      {"nobody is the user", noYou, 12000, 12000, "12000 PV aujourd'hui"},
-      {"no banner", noBanner, 31, 31, "31 PV aujourd'hui"},
-      {"nothing today", noBanner, std::nullopt, 0, "0 PV aujourd'hui"},
+      {"the user third in the roster with 495", standinBoard(), 777, "777 PV aujourd'hui"},
+      {"the roster's 495, nothing pushed today", standinBoard(), std::nullopt, "0 PV aujourd'hui"},
+      {"nobody is the user", noYou, 12000, "12000 PV aujourd'hui"},
+      {"no banner", noBanner, 31, "31 PV aujourd'hui"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Arena arena(true, {c.board});
     if (c.local) arena.dealtToday(*c.local);
-    EXPECT_EQ(arena.model->myDealtToday(c.board), c.dealt);
     const WorldBossArenaModel::HoverLabel label = arena.model->hoverLabel(Marker::contribution);
     EXPECT_EQ(label.title, "Tes dégâts");
     EXPECT_EQ(label.figure, QString::fromUtf8(c.figure));

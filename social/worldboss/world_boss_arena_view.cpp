@@ -74,6 +74,8 @@ WorldBossArenaView::WorldBossArenaView(WorldBossArenaModel* model, AnimationTick
     : QWidget(parent), model_(model), scheduler_(scheduler), tick_(tick) {
   PaintedAccessible::install();
   setObjectName(QStringLiteral("worldboss-arena"));
+  // The markers are painted: Tab walks them, Return presses one.
+  setFocusPolicy(Qt::StrongFocus);
   model_->setParent(this);
   setAttribute(Qt::WA_OpaquePaintEvent);
   const std::optional<WorldBossArenaModel::BossMarker> boss = model_->bossMarker();

@@ -77,13 +77,8 @@ QString WorldBossSheetModel::rageNote() {
 }
 
 qint64 WorldBossSheetModel::myDealtToday() const {
-  // Only the seed board is searched: the service's own board has the
-  // service's figure beside it.
-  if (inputs_.seedBoard && inputs_.seedBoard->banner) {
-    for (const WorldBossBoard::RosterMember& member : inputs_.seedBoard->banner->roster) {
-      if (member.isYou) return member.dealt;
-    }
-  }
+  // The day's damage as the Mac pushed it (or the phone did): a board's
+  // roster ranks the banner by the week's damage, another figure.
   return service_.myDealtToday();
 }
 

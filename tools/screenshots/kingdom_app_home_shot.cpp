@@ -16,22 +16,37 @@
 // kingdom's own stores (the journey card, a campaign, the week's boss on a
 // to-do overdue since yesterday); "tasks", the household task map with the
 // Todoist tasks, the errands' panel open; "thread", the living week with
-// today's thread, a day-long seminar in it.
+// today's thread, a day-long seminar in it; with the kingdom's own stores
+// and a to-do overdue since yesterday, "journey", the map with the journey
+// card open on that to-do, "rest", the rest panel open over the map,
+// "focus", the map with the keyboard on a building (its ring shown), "rdv",
+// the deadlines' appointments with tomorrow's 09:30 meeting among them;
+// "hall", the guild hall with its week card, and "ranking", its ranking
+// open.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 
+#include "app/settings/language_store.h"
 #include "app/testing/window_pointer.h"
 #include "app/tovik_mac_app.h"
 #include "app/ui/animation_tick.h"
+#include "data/kingdom_actor_identity_store.h"
 #include "data/own_addresses.h"
 #include "kingdom/actors/kingdom_map_actor_badge.h"
+#include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
+#include "kingdom/deadlines/kingdom_deadline_zone_marker.h"
+#include "kingdom/deadlines/kingdom_deadlines_map_view.h"
+#include "kingdom/journey/kingdom_journey_tracker_view.h"
 #include "kingdom/live/kingdom_live_store.h"
+#include "kingdom/map/kingdom_map_building_overlay_view.h"
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/panels/kingdom_quest_board_marker.h"
 #include "kingdom/panels/kingdom_quest_board_seen_store.h"
+#include "kingdom/panels/kingdom_rest_campfire_marker.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/shell/kingdom_immersive_navigation_bar.h"
 #include "kingdom/stores/kingdom_giver_alias_store.h"
@@ -62,8 +77,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = takeLanguage(app.arguments());
   if (!takeLook(args, 5,
-                "kingdom-app-home-shot light|dark live|giver|hover|realm|board|week|month|map|tasks|thread "
-                "WxH OUTPUT.png"))
+                "kingdom-app-home-shot light|dark "
+                "live|giver|hover|realm|board|week|month|map|tasks|thread|journey|rest|focus|rdv|hall|ranking WxH "
+                "OUTPUT.png"))
     return 2;
   const QString scene = args.at(2);
   const QStringList size = args.at(3).split(u'x');
@@ -72,6 +88,9 @@ int main(int argc, char** argv) {
   DesktopMotion::overrideForTesting(false);
 
   KingdomAppTestBed bed;
+  // The app's own language choice follows the shot's: the app applies it.
+  if (Loc::currentLanguage() == QLatin1String("en"))
+    bed.prefs.set(QString::fromLatin1(LanguageStore::kKey), QStringLiteral("en"));
   bed.colors.set(args.at(1) == QLatin1String("dark") ? ColorScheme::dark : ColorScheme::light);
   BackendStandin standin;
   if (!standin.listen()) return 1;
@@ -85,9 +104,25 @@ int main(int argc, char** argv) {
                                           QStringLiteral("camille@ailleurs.fr")),
                            bed.invitation(QStringLiteral("Atelier"), QStringLiteral("Dora Vidal"),
                                           QStringLiteral("dora@ailleurs.fr"))};
-  const bool ownStores =
-      scene == QLatin1String("map") || scene == QLatin1String("tasks") || scene == QLatin1String("thread");
-  if (scene == QLatin1String("map")) bed.calendars.setReminders({bed.overdueToDo()});
+  const bool ownStores = scene == QLatin1String("map") || scene == QLatin1String("tasks") ||
+                         scene == QLatin1String("thread") || scene == QLatin1String("journey") ||
+                         scene == QLatin1String("rest") || scene == QLatin1String("focus") ||
+                         scene == QLatin1String("rdv");
+  if (scene == QLatin1String("map") || scene == QLatin1String("journey") || scene == QLatin1String("rest") ||
+      scene == QLatin1String("focus"))
+    bed.calendars.setReminders({bed.overdueToDo()});
+  if (scene == QLatin1String("rdv")) {
+    // Tomorrow's 09:30 meeting of the user's, within the deadlines' day.
+    bed.prefs.set(QString::fromLatin1(KingdomActorIdentityStore::kEmailAliasesKey),
+                  QStringLiteral("moi@exemple.fr"));
+    const QDate tomorrow = bed.clock.now().toTimeZone(bed.clock.timeZone()).date().addDays(1);
+    StoreEvent standup = bed.invitation(QStringLiteral("Point d'équipe"), QString(), QString());
+    standup.identifier = QStringLiteral("travail/point-equipe");
+    standup.start = QDateTime(tomorrow, QTime(9, 30), bed.clock.timeZone());
+    standup.end = standup.start.addSecs(1800);
+    standup.occurrenceDate = standup.start;
+    events.append(standup);
+  }
   if (scene == QLatin1String("thread")) {
     // A seminar all day long beside the day's meetings.
     const QDate today = bed.clock.now().toTimeZone(bed.clock.timeZone()).date();
@@ -222,6 +257,56 @@ int main(int argc, char** argv) {
     if (!week) return 1;
     week->selectDay(KingdomWeekCalendarMapModel::dayID(bed.clock.now(), bed.clock.timeZone()));
     settle(bed, 800);
+  } else if (scene == QLatin1String("journey") || scene == QLatin1String("focus")) {
+    auto* map = qobject_cast<KingdomMapView*>(home.stage()->surfaceWidget());
+    if (!map) return 1;
+    // The to-do overdue since yesterday followed: "Terminer" and what it pays.
+    if (scene == QLatin1String("journey") && kingdom)
+      kingdom->journey.choose(QStringLiteral("reminder:") + bed.overdueToDo().identifier);
+    settle(bed, 300);
+    if (auto* tracker = map->findChild<KingdomJourneyTrackerView*>()) tracker->model().setCollapsed(false);
+    settle(bed, 500);
+    if (scene == QLatin1String("focus")) {
+      // The keyboard on the reminders tower, as Tab brings it there.
+      QWidget* building = nullptr;
+      for (auto* each : map->findChildren<KingdomMapBuildingHotspotButton*>()) {
+        if (each->hotspot().spot.id == KingdomRealmID::reminders) building = each;
+      }
+      if (!building) return 1;
+      QApplication::setActiveWindow(home.window());
+      settle(bed, 200);
+      building->setFocus(Qt::TabFocusReason);
+      settle(bed, 300);
+    }
+  } else if (scene == QLatin1String("rest")) {
+    auto* map = qobject_cast<KingdomMapView*>(home.stage()->surfaceWidget());
+    auto* campfire = map ? map->findChild<KingdomRestCampfireMarker*>() : nullptr;
+    if (!campfire) return 1;
+    campfire->click();
+    settle(bed, 500);
+  } else if (scene == QLatin1String("rdv")) {
+    home.model().openRealm(KingdomRealmID::deadlines);
+    settle(bed, 500);
+    auto* deadlines = qobject_cast<KingdomDeadlinesMapView*>(home.stage()->surfaceWidget());
+    if (!deadlines || !deadlines->marker(KingdomDeadlineKind::appointments)) return 1;
+    deadlines->marker(KingdomDeadlineKind::appointments)->click();
+    settle(bed, 600);
+  } else if (scene == QLatin1String("hall") || scene == QLatin1String("ranking")) {
+    home.model().openRealm(KingdomRealmID::factions);
+    settle(bed, 800);
+    auto* hall = home.findChild<GuildHallView*>();
+    if (!hall) return 1;
+    if (scene == QLatin1String("hall")) {
+      hall->model().setXpHovered(true);
+    } else {
+      // Reached by Tab and pressed with Return, as the keyboard does.
+      QApplication::setActiveWindow(home.window());
+      settle(bed, 200);
+      hall->rankingBadge()->setFocus(Qt::TabFocusReason);
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(hall->rankingBadge(), &press);
+    }
+    settle(bed, 600);
   } else if (scene != QLatin1String("live")) {
     qWarning("unknown scene %s", qPrintable(scene));
     return 2;
