@@ -177,9 +177,12 @@ int main(int argc, char** argv) {
   GuildService* guild = &bed.app->guild();
   const Clock* clock = &bed.clock;
   QuestStore* store = &bed.app->questStore();
-  home.setGuildHall([=, &tick]() -> QWidget* {
-    return new GuildHallView(new GuildHallModel(*guild, *clock, [store] { return store->syncedMode(); }),
-                             tick);
+  home.setGuildHall([=, &home, &tick]() -> QWidget* {
+    auto* hall =
+        new GuildHallView(new GuildHallModel(*guild, *clock, [store] { return store->syncedMode(); }), tick);
+    // As the app shows it: its ranking card above the home's floating controls.
+    hall->showPopoversIn(home.overlay());
+    return hall;
   });
   home.resize(window);
   home.show();
