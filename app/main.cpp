@@ -149,6 +149,9 @@ int main(int argc, char** argv) {
   kelvara.takeLaunchesFrom(instance);
   kelvara.delegate().open(urls);
   const int exitCode = app.exec();
+  // A first look at a large calendar folder takes seconds on a busy core:
+  // it ends before its next file rather than holding the stores' ends.
+  calendars.stop();
   // Each store waits for its own writes as it goes; the forging or reading
   // still under way after them is waited for a moment, not to its end.
   WorkerPool::endWithin(std::chrono::milliseconds(500), exitCode);

@@ -391,6 +391,11 @@ struct VdirEventStore::State {
   std::atomic<quint64> watchesLookedAfter = 0;
   // Looks at folders that announced a change, queued or under way.
   std::atomic<int> rescansAhead = 0;
+  // Set by stop(): a look at the folder ends before its next file, and no
+  // other begins.
+  std::atomic<bool> stopping = false;
+  // What a look that stopped brought into the index, published by the next.
+  bool heldBack = false;
   bool indexDirty = false;
   QThreadPool rescans;
   QMutex pendingMutex;
@@ -580,11 +585,21 @@ struct VdirEventStore::State {
     return out;
   }
 
+  // Whether a look at the folder must end now: the store stops, or the
+  // read it is made for is no longer wanted.
+  bool stopAsked(const std::atomic<bool>* cancelled) const {
+    return stopping.load(std::memory_order_relaxed) || (cancelled && cancelled->load(std::memory_order_relaxed));
+  }
+
   // Scans the calendar folders (all, or the one given) against the index.
-  // Returns whether anything differs from what was known.
-  bool scan(const std::optional<QString>& onlyFolder = std::nullopt) {
-    // A folder gone or locked is not read as empty: what was read of it
-    // stays until it can be read again (the store says it cannot).
+  // Returns whether anything differs from what was known. A folder gone or
+  // locked is not read as empty: what was read of it stays until it can be
+  // read again (the store says it cannot). Asked to stop (stopAsked), it ends
+  // before its next file: the files read so far stay in the index, which is
+  // neither published nor taken for a look at every file (the next read
+  // looks again, and reads only what this one did not).
+  bool scan(const std::optional<QString>& onlyFolder = std::nullopt, const std::atomic<bool>* cancelled = nullptr) {
+    if (stopAsked(cancelled)) return false;
     if (access() != CalendarAccess::granted) return false;
     scanning = true;
     const auto ended = qScopeGuard([this] { scanning = false; });
@@ -594,7 +609,7 @@ struct VdirEventStore::State {
     stale = false;
     const quint64 watchesNow = watchesAdded;
     loadIndex();
-    bool changed = false;
+    bool changed = std::exchange(heldBack, false);
     const QString base = canonicalRoot();
     const QFileInfoList folders =
         QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -603,6 +618,7 @@ struct VdirEventStore::State {
     // taken into the index one after another.
     QList<FolderLook> looks = WorkerPool::blockingMapped<FolderLook>(folders, [&](const QFileInfo& folder) {
       FolderLook look;
+      if (stopAsked(cancelled)) return look;
       look.id = folder.fileName();
       const std::optional<QString> path = calendarFolderPath(folder, base);
       if (!path) return look;
@@ -615,6 +631,14 @@ struct VdirEventStore::State {
       lookAt(look, calendar, base);
       return look;
     });
+    const auto stopped = [&] {
+      if (!stopAsked(cancelled)) return false;
+      indexDirty |= changed;
+      heldBack = changed;
+      stale = true;
+      return true;
+    };
+    if (stopped()) return false;
     QSet<QString> present;
     for (FolderLook& look : looks) {
       if (!look.present) continue;
@@ -627,7 +651,8 @@ struct VdirEventStore::State {
       }
       if (!look.looked) continue;
       swept.insert(look.path);
-      changed |= scanCalendar(*it, std::move(look), base);
+      changed |= scanCalendar(*it, std::move(look), base, cancelled);
+      if (stopped()) return false;
     }
     for (auto it = calendars.begin(); it != calendars.end();) {
       if (!present.contains(it.key())) {
@@ -696,7 +721,8 @@ struct VdirEventStore::State {
     look.found = VdirIndex::stampsOf(path, look.names, base);
   }
 
-  bool scanCalendar(IndexedCalendar& calendar, FolderLook look, const QString& base) {
+  bool scanCalendar(IndexedCalendar& calendar, FolderLook look, const QString& base,
+                    const std::atomic<bool>* cancelled) {
     const QString& path = look.path;
     bool changed = calendar.path != path;
     const bool sameNames = look.sameNames;
@@ -752,12 +778,18 @@ struct VdirEventStore::State {
       QString problem;
       IcsText::Notes notes;
       IndexedFile entry;
+      bool stopped = false;  // not read: the look was asked to stop
     };
     EncodedEntries encoded;
     const int folder =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     QList<Read> reads = WorkerPool::blockingMapped<Read>(toRead, [&](const QString& name) {
       Read r;
+      if (stopAsked(cancelled)) {
+        r.stopped = true;
+        return r;
+      }
+      if (options.beforeRead) options.beforeRead(path + QLatin1Char('/') + name);
       IcsFileBytes read;
       const FolderRead at =
           folder >= 0 ? readIcsFileAt(folder, name, &read, &r.problem) : FolderRead::elsewhere;
@@ -777,8 +809,9 @@ struct VdirEventStore::State {
       const QString filePath = path + QLatin1Char('/') + name;
       Read& r = reads[i];
       if (!r.stamp) {
+        // Its names are read again at the next look, and so is the file.
         listed.reset();
-        report(filePath, stamps.at(i), QStringLiteral("ignoré (%1)").arg(r.problem));
+        if (!r.stopped) report(filePath, stamps.at(i), QStringLiteral("ignoré (%1)").arg(r.problem));
         continue;
       }
       skipped.remove(filePath);
@@ -839,8 +872,8 @@ struct VdirEventStore::State {
     qWarning("Calendriers: fichier .ics %s : %s", qUtf8Printable(what), qUtf8Printable(path));
   }
 
-  void ensureFresh() {
-    if (!scanned || stale) scan();
+  void ensureFresh(const std::atomic<bool>* cancelled = nullptr) {
+    if (!scanned || stale) scan(std::nullopt, cancelled);
   }
 
   // Writing the index takes longer than reading a week: it is done after the
@@ -1521,7 +1554,12 @@ VdirEventStore::VdirEventStore(Options options, QObject* parent)
   }
 }
 
-VdirEventStore::~VdirEventStore() { d_->rescans.waitForDone(); }
+VdirEventStore::~VdirEventStore() {
+  d_->stopping = true;
+  d_->rescans.waitForDone();
+}
+
+void VdirEventStore::stop() { d_->stopping = true; }
 
 void VdirEventStore::ensureWatcher() {
   if (!d_->options.watch || watcher_) return;
@@ -1705,7 +1743,7 @@ void VdirEventStore::setRoot(const std::optional<QString>& root) {
   });
 }
 
-VdirEventStore::Index VdirEventStore::readIndex() {
+VdirEventStore::Index VdirEventStore::readIndex(const std::atomic<bool>* cancelled) {
   // Not stale, then no scan under way: the last scan began after the last
   // reset, and what it found is published. (In the other order a scan could
   // start between the two looks and hide a reset made before it.)
@@ -1718,7 +1756,7 @@ VdirEventStore::Index VdirEventStore::readIndex() {
   // After the scan under way, if any: the index is then fresh, or this
   // thread looks at the folder itself.
   const auto lock = d_->lockFiles();
-  d_->ensureFresh();
+  d_->ensureFresh(cancelled);
   if (d_->indexDirty) scheduleIndexSave();
   if (d_->takeUntold()) announceChange();
   return Index{d_->calendars};
@@ -1781,7 +1819,8 @@ std::optional<EventListing> VdirEventStore::listWindow(const QDateTime& start, c
                                                        const std::atomic<bool>* cancelled,
                                                        bool withContentKey) {
   if (access() != CalendarAccess::granted || !(start < end)) return EventListing{};
-  const Index index = readIndex();
+  const Index index = readIndex(cancelled);
+  if (cancelled && cancelled->load(std::memory_order_relaxed)) return std::nullopt;
   const QDateTime from = start.toUTC();
   const QDateTime to = end.toUTC();
   // Wall times of any zone lie within 14 hours of UTC: a day's margin.
@@ -2030,6 +2069,9 @@ std::optional<quint64> VdirEventStore::changesFound() const { return d_->changes
 void VdirEventStore::waitForRescans() { d_->rescans.waitForDone(); }
 
 void VdirEventStore::scheduleIndexSave() {
+  // Once stopped, what was read is left for the next look, in this run or
+  // the next: a quit does not wait for the index of a look cut short.
+  if (d_->stopping) return;
   (void)QtConcurrent::run(&d_->rescans, [this] {
     State::IndexSave save;
     {

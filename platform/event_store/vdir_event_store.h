@@ -57,6 +57,9 @@ class VdirEventStore : public EventStore {
     // be read, on its own thread; without one it looks again only when a
     // change in the folders or a read asks.
     Scheduler* scheduler = nullptr;
+    // Called with a file's path just before a look at the folder reads it,
+    // on the thread that reads it: where a test plays a slow disk.
+    std::function<void(const QString&)> beforeRead;
   };
 
   explicit VdirEventStore(Options options, QObject* parent = nullptr);
@@ -120,6 +123,14 @@ class VdirEventStore : public EventStore {
   // outside changes, writing its index) has finished.
   void waitForRescans();
 
+  // For the app's quit, which must not wait for a first look at a large
+  // folder: the look under way ends before its next file, and none begins
+  // after it; reads answer from what was read so far. (A look made for a
+  // read on a worker ends the same way when that read's `cancelled` is set,
+  // and the files it read stay read for the next.) The store's end stops it
+  // too.
+  void stop();
+
  private:
   struct State;
   void ensureWatcher();
@@ -129,8 +140,9 @@ class VdirEventStore : public EventStore {
                                          const std::atomic<bool>* cancelled, bool withContentKey);
   struct Index;
   // The index a read works on: fresh from disk on a worker, as last read on
-  // the interface thread.
-  Index readIndex();
+  // the interface thread. A look at the folder made for it stops when
+  // `cancelled` is set (the index is then as far as it got).
+  Index readIndex(const std::atomic<bool>* cancelled = nullptr);
   // Whether a folder began to be watched now.
   bool watchFolders(const QStringList& folders);
   // What was read is what the files hold (see reset). Any thread.
