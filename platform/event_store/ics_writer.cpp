@@ -684,6 +684,38 @@ void endRuleBefore(Component* master, const IcsTime& masterStart, const QDateTim
   });
 }
 
+void shiftRuleUntil(Component* master, const IcsTime& masterStart, qint64 shift, qint64 dayShift,
+                    const IcsZones& zones) {
+  if (shift == 0 && dayShift == 0) return;
+  editFirstRule(master, [&](QList<QByteArray>& parts) {
+    for (QByteArray& part : parts) {
+      if (!isPart(part, "UNTIL")) continue;
+      const std::optional<IcsTime> until = timeOf(IcsProperty::make("RRULE", {}), part.mid(6));
+      if (!until) return;
+      IcsTime moved = *until;
+      if (until->isDate()) {
+        moved.date = until->date.addDays(dayShift);
+      } else if (until->kind == IcsTime::Kind::utc) {
+        const QDateTime instant = QDateTime(until->date, until->time, Qt::UTC).addSecs(shift);
+        moved.date = instant.date();
+        moved.time = instant.time();
+      } else {
+        // A local UNTIL is read in the zone of the start.
+        IcsTime local = *until;
+        if (!masterStart.isDate()) {
+          local.kind = masterStart.kind;
+          local.tzid = masterStart.tzid;
+        }
+        const IcsTime there = zones.sameKindAt(local, zones.toInstant(local).addSecs(shift));
+        moved.date = there.date;
+        moved.time = there.time;
+      }
+      if (!moved.date.isValid()) return;
+      part = "UNTIL=" + timeText(moved);
+    }
+  });
+}
+
 std::optional<qint64> ruleCount(const Component* master) {
   const auto rule = master->property("RRULE");
   if (!rule) return std::nullopt;
