@@ -137,9 +137,13 @@ QFuture<void> DesktopQuestNotifier::nextTurn() {
 
 void DesktopQuestNotifier::cancelReminder(const Quest& quest, qint64 offsetMinutes) {
   if (!center_.exists()) return;
-  const QString id = QuestNotificationPlan::reminderId(quest.id, offsetMinutes);
-  if (passUnderWay_) withheld_.insert(id);
-  center_.removePending({id});
+  // Named by the quest alone (the pass held no other occurrence of it, so
+  // this is the one), or with its start.
+  const QStringList ids{QuestNotificationPlan::reminderId(quest.id, offsetMinutes),
+                        QuestNotificationPlan::reminderId(quest, offsetMinutes)};
+  if (passUnderWay_)
+    for (const QString& id : ids) withheld_.insert(id);
+  center_.removePending(ids);
 }
 
 QCoro::Task<> DesktopQuestNotifier::scheduleEveningCall(std::optional<QDateTime> at) {

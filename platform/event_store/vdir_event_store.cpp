@@ -1142,7 +1142,7 @@ struct VdirEventStore::State {
     take(&StoreEvent::timeZone);
     take(&StoreEvent::attendees);
     take(&StoreEvent::organizer);
-    take(&StoreEvent::alarmOffsets);
+    take(&StoreEvent::alarms);
     take(&StoreEvent::availability);
     take(&StoreEvent::geo);
     take(&StoreEvent::recurrence);
