@@ -73,7 +73,7 @@ struct RemindingCalendar {
     calendars = parisCalendarStore(root.path());
     center = std::make_unique<DesktopNotificationCenter>(
         server, clock, scheduler, folders.dataFile(QStringLiteral("notifications-delivered.json")));
-    notifier = std::make_unique<DesktopQuestNotifier>(*center, clock, scheduler, preferences);
+    notifier = std::make_unique<DesktopQuestNotifier>(*center, clock, scheduler, preferences, &folders);
     notifier->bootstrap();
     store = std::make_unique<QuestStore>(
         QuestStore::Services{*calendars, preferences, cloud, clock, scheduler, integrations, *notifier});
@@ -95,6 +95,10 @@ struct RemindingCalendar {
                                     .toString(Qt::ISODate),
                                 r.body.section(QStringLiteral(" Prépare-toi"), 0, 0)});
     return out;
+  }
+  QByteArray record() const {
+    QFile file(folders.dataFile(QStringLiteral("quest-reminders-delivered-v1.json")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
   QStringList shownBodies() const {
     QStringList out;
@@ -168,4 +172,59 @@ TEST(QuestStoreReminders, EachOfTheCalendarsAlarmsRingsWhenItSays) {
   EXPECT_FALSE(listed.contains(QStringLiteral("quest_quest_perso/khal.ics#15")));
   EXPECT_TRUE(listed.contains(QStringLiteral("quest_quest_perso/fin.ics#60")));
   EXPECT_TRUE(listed.contains(QStringLiteral("quest_quest_perso/fin.ics#-45")));
+}
+
+// A reminder delivered for an occurrence is never delivered again for it:
+// not at the next reload once its notice has closed, nor after a relaunch
+// (the language's restart is one), neither the one that fired at its minute
+// nor one caught up; the next occurrence of a series rings all the same.
+TEST(QuestStoreReminders, AReminderRingsOnceForItsOccurrenceAcrossReloadsAndRelaunches) {
+  RemindingCalendar c;
+  c.event("point", "DTSTART;TZID=Europe/Paris:20261215T100000\r\nDTEND;TZID=Europe/Paris:20261215T103000\r\n"
+                   "RRULE:FREQ=DAILY;COUNT=3\r\n",
+          alarm("TRIGGER:-PT10M"));
+  c.event("tard", "DTSTART;TZID=Europe/Paris:20261215T120000\r\nDTEND;TZID=Europe/Paris:20261215T130000\r\n");
+  c.reload();
+  // Each occurrence of the series has a reminder of its own.
+  const auto ofMorning = [](const char* start) {
+    return QStringLiteral("quest_quest_perso/point.ics@%1#10").arg(at(start).toSecsSinceEpoch());
+  };
+  EXPECT_EQ(QStringList(c.pending().keys()).join(u' ').toStdString(),
+            (QStringList{ofMorning("2026-12-15T09:00:00Z"), ofMorning("2026-12-16T09:00:00Z"),
+                         ofMorning("2026-12-17T09:00:00Z"), QStringLiteral("quest_quest_perso/tard.ics#10")})
+                .join(u' ')
+                .toStdString());
+
+  c.scheduler.advanceTo(at("2026-12-15T09:50:00+01:00"));
+  ASSERT_EQ(c.shownBodies().join(u'|').toStdString(), "Dans 10 min : point.");
+  c.server.closeByServer(c.server.shown.last().id);
+  // A minute later the window is raised: nothing comes again.
+  c.clock.setNow(at("2026-12-15T09:52:00+01:00"));
+  c.reload();
+  c.scheduler.advance(std::chrono::minutes(1));
+  EXPECT_EQ(c.shownBodies().join(u'|').toStdString(), "Dans 10 min : point.");
+  c.launch();
+  c.scheduler.advance(std::chrono::minutes(1));
+  EXPECT_EQ(c.shownBodies().join(u'|').toStdString(), "Dans 10 min : point.");
+
+  // The app was closed when the next one was due: caught up once, then never again.
+  c.quit();
+  c.clock.setNow(at("2026-12-15T11:55:00+01:00"));
+  c.launch();
+  ASSERT_EQ(c.shownBodies().join(u'|').toStdString(), "Dans 10 min : point.|Dans 5 min : tard.");
+  c.server.closeByServer(c.server.shown.last().id);
+  c.reload();
+  c.launch();
+  EXPECT_EQ(c.shownBodies().join(u'|').toStdString(), "Dans 10 min : point.|Dans 5 min : tard.");
+
+  // The series' next morning rings.
+  c.scheduler.advanceTo(at("2026-12-16T09:50:00+01:00"));
+  EXPECT_EQ(c.shownBodies().size(), 3);
+  EXPECT_EQ(c.shownBodies().last(), QStringLiteral("Dans 10 min : point."));
+  // The record keeps only what can still ring: three reminders now, none
+  // once their occurrences are a day gone.
+  EXPECT_EQ(c.record().count("\"key\""), 3);
+  c.clock.setNow(at("2026-12-18T12:00:00+01:00"));
+  c.launch();
+  EXPECT_EQ(c.record().count("\"key\""), 0);
 }
