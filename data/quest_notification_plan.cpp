@@ -335,6 +335,12 @@ Pass plan(const Input& input) {
   const QList<qint64> fallback{kDefaultOffsetMinutes};
   QSet<QString> caughtUp = input.catchUpDone;
   EarlierPass earlier(input.pending);
+  // Whether any occurrence has offsets of its own: a key is made for each
+  // quest only then.
+  const auto& keys = input.offsetsByQuest;
+  const bool byOccurrence = std::any_of(keys.keyBegin(), keys.keyEnd(), [](const QString& key) {
+    return key.contains(u'|');
+  });
   // How many occurrences of each quest the pass holds.
   QHash<QString, qsizetype> occurrences;
   occurrences.reserve(input.quests.size());
@@ -349,10 +355,8 @@ Pass plan(const Input& input) {
       return *shared;
     };
     auto offsets = input.offsetsByQuest.cend();
-    if (!input.offsetsByQuest.isEmpty()) {
-      offsets = input.offsetsByQuest.constFind(occurrenceKey(quest));
-      if (offsets == input.offsetsByQuest.cend()) offsets = input.offsetsByQuest.constFind(quest.id);
-    }
+    if (byOccurrence) offsets = input.offsetsByQuest.constFind(occurrenceKey(quest));
+    if (offsets == input.offsetsByQuest.cend()) offsets = input.offsetsByQuest.constFind(quest.id);
     for (const qint64 offset : offsets != input.offsetsByQuest.cend() ? *offsets : fallback) {
       const NotificationRequest* before = earlier.reminder(offset);
       const QString id = before ? before->identifier : reminderId(stem, offset);
