@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/calendar/quest_detail_links.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
 #include "rules/core/numeric.h"
@@ -67,6 +68,7 @@ QString text(const EventAlarm& alarm, const QTimeZone& zone, const QLocale& loca
       return span(alarm.seconds, "questCard.reminder.afterEnd.minutes", "Rappel %d min après la fin",
                   "questCard.reminder.afterEnd.hours", "Rappel %d h après la fin");
     case EventAlarm::Anchor::start:
+      if (alarm.seconds <= 0) return QuestDetailLinks::reminderText(-Numeric::floorDiv(alarm.seconds, 60));
       break;
   }
   return span(alarm.seconds, "questCard.reminder.afterStart.minutes", "Rappel %d min après le début",

@@ -40,9 +40,10 @@ QList<qint64> secondsFromStart(const QList<EventAlarm>& alarms);
 // from the end or at a moment, and those after the start.
 QList<EventAlarm> beyondMinutesBefore(const QList<EventAlarm>& alarms);
 
-// What the quest card says of one of those: "Rappel 15 min avant la fin",
+// What the quest card says of an alarm: "Rappel 15 min avant la fin",
 // "Rappel à la fin", "Rappel 5 min après le début", "Rappel 1 h après la
-// fin", "Rappel le mar. 29 déc. à 09:00" (a moment in the zone).
+// fin", "Rappel le mar. 29 déc. à 09:00" (a moment in the zone); one before
+// the start as a reminder of the app ("Rappel 15 min avant").
 QString text(const EventAlarm& alarm, const QTimeZone& zone, const QLocale& locale = QLocale());
 
 }  // namespace EventAlarms

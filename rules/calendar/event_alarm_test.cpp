@@ -24,9 +24,9 @@ TEST(EventAlarms, WhenEachAlarmRingsAndWhatTheCardSays) {
     bool beyond;
     const char* text;
   } cases[] = {
-      {EventAlarm::fromStart(-900), "2026-12-30T08:45:00+01:00", 15, false, nullptr},
-      {EventAlarm::fromStart(0), "2026-12-30T09:00:00+01:00", 0, false, nullptr},
-      {EventAlarm::fromStart(-90), "2026-12-30T08:58:30+01:00", 2, false, nullptr},
+      {EventAlarm::fromStart(-900), "2026-12-30T08:45:00+01:00", 15, false, "Rappel 15 min avant"},
+      {EventAlarm::fromStart(0), "2026-12-30T09:00:00+01:00", 0, false, "Rappel à l'heure"},
+      {EventAlarm::fromStart(-90), "2026-12-30T08:58:30+01:00", 2, false, "Rappel 2 min avant"},
       {EventAlarm::fromStart(300), "2026-12-30T09:05:00+01:00", -5, true, "Rappel 5 min après le début"},
       {EventAlarm::fromEnd(-900), "2026-12-30T09:45:00+01:00", -45, true, "Rappel 15 min avant la fin"},
       {EventAlarm::fromEnd(-3600), "2026-12-30T09:00:00+01:00", 0, true, "Rappel 1 h avant la fin"},
@@ -42,7 +42,7 @@ TEST(EventAlarms, WhenEachAlarmRingsAndWhatTheCardSays) {
     EXPECT_EQ(EventAlarms::instant(c.alarm, start, end), paris(c.rings));
     EXPECT_EQ(EventAlarms::minutesBefore(c.alarm, start, end), c.minutesBefore);
     EXPECT_EQ(EventAlarms::beyondMinutesBefore({c.alarm}).size(), c.beyond ? 1 : 0);
-    if (c.text) EXPECT_EQ(EventAlarms::text(c.alarm, kParis, french), QString::fromUtf8(c.text));
+    EXPECT_EQ(EventAlarms::text(c.alarm, kParis, french), QString::fromUtf8(c.text));
   }
   EXPECT_EQ(EventAlarms::secondsFromStart({EventAlarm::fromStart(-900), EventAlarm::fromEnd(-900),
                                            EventAlarm::fromStart(300)}),
