@@ -125,7 +125,8 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       platform_.folders.dataFile(QStringLiteral("notifications-delivered.json")));
   keptAside_->take(notificationCenter_->keptAside());
   notifier_ = std::make_unique<DesktopQuestNotifier>(*notificationCenter_, platform_.clock, platform_.scheduler,
-                                                     prefs);
+                                                     prefs, &platform_.folders);
+  keptAside_->take(notifier_->keptAside());
   // The app's one sound output, and the peon's voice after each quest
   // written; its hiss comes from a generator of its own.
   audio_ = std::make_unique<ModuleAudioOutput>();

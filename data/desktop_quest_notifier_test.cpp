@@ -11,6 +11,7 @@
 #include "data/testing/quest_store_fixture.h"
 #include "platform/notifications/desktop_notification_center.h"
 #include "platform/notifications/fake_notification_server.h"
+#include "platform/paths/temporary_app_folders.h"
 #include "platform/url_opener/recording_url_opener.h"
 #include "rules/core/loc.h"
 #include "rules/quest/invite_rsvp_lore.h"
@@ -32,6 +33,7 @@ struct DesktopQuestNotifierTest : ::testing::Test {
   ManualScheduler scheduler{clock};
   FakeNotificationServer server;
   MemoryPreferences preferences;
+  TemporaryAppFolders folders;
   QTemporaryDir dir;
   std::unique_ptr<DesktopNotificationCenter> center;
   std::unique_ptr<DesktopQuestNotifier> notifier;
@@ -44,7 +46,7 @@ struct DesktopQuestNotifierTest : ::testing::Test {
     notifier.reset();
     center = std::make_unique<DesktopNotificationCenter>(server, clock, scheduler,
                                                          dir.filePath(QStringLiteral("delivered.json")));
-    notifier = std::make_unique<DesktopQuestNotifier>(*center, clock, scheduler, preferences);
+    notifier = std::make_unique<DesktopQuestNotifier>(*center, clock, scheduler, preferences, &folders);
     notifier->bootstrap();
   }
 
@@ -100,10 +102,14 @@ TEST_F(DesktopQuestNotifierTest, AMissedReminderIsCaughtUpOnceAcrossPassesAndRel
   pass(quests);
   EXPECT_EQ(server.shown.size(), 1) << "the record still lists it as shown";
 
-  // Once the server closed it, a later launch may remind again.
+  // Nor once the server closed it: it was delivered for that start.
   server.closeByServer(server.shown.first().id);
   relaunch();
   pass(quests);
+  EXPECT_EQ(server.shown.size(), 1);
+  // The quest moved later has a reminder of its own again.
+  pass({meetingQuest("quest_A", "2025-03-12T10:30:00+01:00")});
+  scheduler.advanceTo(at("2025-03-12T10:20:00+01:00"));
   EXPECT_EQ(server.shown.size(), 2);
 }
 
@@ -412,3 +418,4 @@ TEST_F(NotificationResponsesTest, OnlyOurNoticesAndTheirOwnButtonsAnswer) {
 }
 
 }  // namespace
+

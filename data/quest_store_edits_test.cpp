@@ -191,7 +191,7 @@ TEST(QuestStoreEdits, AnEditRewritesTheOccurrence) {
   f.calendars->setCalendars({calendarNamed("work", "Travail"), calendarNamed("home", "Maison")});
   StoreEvent stored = storeEvent(QStringLiteral("work/a.ics"), QStringLiteral("Réunion"),
                                  "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z");
-  stored.alarmOffsets = {-600};
+  stored.alarms = {EventAlarm::fromStart(-600)};
   stored.url = QStringLiteral("https://old.example.org");
   stored.location = QStringLiteral("Salle 2");
   f.calendars->setEvents({stored});
@@ -213,7 +213,7 @@ TEST(QuestStoreEdits, AnEditRewritesTheOccurrence) {
   EXPECT_EQ(written.calendarId, QStringLiteral("home"));
   EXPECT_FALSE(written.location);  // cleared with the form's field
   EXPECT_FALSE(written.url);
-  EXPECT_EQ(written.alarmOffsets, QList<qint64>{-600});  // the calendar's own alarm stays
+  EXPECT_EQ(written.alarms, QList<EventAlarm>{EventAlarm::fromStart(-600)});  // the calendar's own alarm stays
   EXPECT_EQ(RPGReminderStore::offsets(f.preferences, QStringLiteral("work/a.ics")), QList<qint64>{5});
   EXPECT_TRUE(questTitled(store, QStringLiteral("Réunion déplacée")));
 
@@ -499,7 +499,7 @@ TEST(QuestStoreEdits, TheCalendarsOwnAlarmsStayThroughEditsOverridesAndSplits) {
     for (const StoreEvent& e : c.calendars->events(at(t.start), at(t.start).addSecs(3600)))
       if (e.title == QStringLiteral("Renommé")) {
         ++renamed;
-        EXPECT_EQ(e.alarmOffsets, QList<qint64>{-1800});
+        EXPECT_EQ(e.alarms, QList<EventAlarm>{EventAlarm::fromStart(-1800)});
       }
     EXPECT_EQ(renamed, 1);
   }

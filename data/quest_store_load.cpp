@@ -8,12 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "data/quest_notification_plan.h"
 #include "data/quest_store.h"
 #include "data/quest_text_pool.h"
 #include "data/rpg_reminder_store.h"
 #include "data/window_values.h"
 #include "platform/memory/free_memory.h"
 #include "platform/threads/worker_pool.h"
+#include "rules/calendar/event_alarm.h"
 #include "rules/calendar/meeting_detector.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/format.h"
@@ -82,6 +84,24 @@ struct NotificationInputs {
   QHash<QString, QUrl> joinURLs;
   QHash<QString, QList<qint64>> offsetsByQuest;
 };
+
+// The reminders of an occurrence, in minutes before its start (negative
+// after it), as its card tells them: the app's list for the event, else the
+// calendar's alarms that minutes before the start say; and the calendar's
+// other alarms, whatever the list. None: the notifier's own default.
+std::optional<QList<qint64>> remindersOf(const QHash<QString, QList<qint64>>& table, const QString& eventID,
+                                         const QList<EventAlarm>& alarms, const DayEvent* event) {
+  std::optional<QList<qint64>> out =
+      RPGReminderStore::ofEvent(table, eventID, EventAlarms::secondsFromStart(alarms));
+  const QList<EventAlarm> beyond = EventAlarms::beyondMinutesBefore(alarms);
+  if (beyond.isEmpty() || !event) return out;
+  QList<qint64> all = out.value_or(QList<qint64>());
+  for (const EventAlarm& a : beyond)
+    all.append(EventAlarms::minutesBefore(a, event->startDate.toDateTime(), event->endDate.toDateTime()));
+  std::sort(all.begin(), all.end());
+  all.erase(std::unique(all.begin(), all.end()), all.end());
+  return all;
+}
 
 }  // namespace
 
@@ -848,22 +868,67 @@ QCoro::Task<> QuestStore::scheduleNotifications() {
   // to look for links in: read on a worker, from the lists as published
   // (shared, not copied).
   const QList<Quest> published = source_ == QuestSource::agenda ? quests_ : QList<Quest>();
-  QFuture<NotificationInputs> gathering = WorkerPool::run(
-      [published, raw = rawEvents_, reminders = RPGReminderStore::all(preferences_), from, to] {
-        NotificationInputs out;
-        for (const Quest& quest : published)
-          if (quest.startDate >= from && quest.startDate <= to) out.upcoming.append(quest);
-        for (const Quest& quest : std::as_const(out.upcoming)) {
-          const QString eventID = eventIdentifier(quest);
-          const auto event = raw.constFind(occurrenceKey(eventID, quest.startDate));
-          if (event != raw.cend()) {
-            if (const auto link = MeetingDetector::detect(*event)) out.joinURLs.insert(quest.id, link->url);
+  const QList<Quest> publishedAllDay = source_ == QuestSource::agenda ? allDayQuests_ : QList<Quest>();
+  QFuture<NotificationInputs> gathering = WorkerPool::run([published, publishedAllDay, raw = rawEvents_,
+                                                           reminders = RPGReminderStore::all(preferences_),
+                                                           from, to] {
+    NotificationInputs out;
+    const auto eventOf = [&](const Quest& quest) -> const DayEvent* {
+      const auto event = raw.constFind(occurrenceKey(eventIdentifier(quest), quest.startDate));
+      return event != raw.cend() ? &*event : nullptr;
+    };
+    // An alarm at a set moment rings once, with the occurrence of its event
+    // that starts first at or after it (else the last one before it).
+    QHash<std::pair<QString, qint64>, Instant> momentGoesWith;
+    const auto goesWith = [&](const Quest& quest, const EventAlarm& alarm) {
+      const std::pair key{quest.id, alarm.moment.toMSecsSinceEpoch()};
+      if (const auto known = momentGoesWith.constFind(key); known != momentGoesWith.cend()) return *known;
+      const Instant moment = Instant::fromDateTime(alarm.moment);
+      std::optional<Instant> after;
+      std::optional<Instant> before;
+      for (const QList<Quest>* list : {&published, &publishedAllDay}) {
+        for (const Quest& other : *list) {
+          if (other.id != quest.id) continue;
+          if (moment <= other.startDate) {
+            if (!after || other.startDate < *after) after = other.startDate;
+          } else if (!before || *before < other.startDate) {
+            before = other.startDate;
           }
-          if (const auto offsets = reminders.constFind(eventID); offsets != reminders.cend())
-            out.offsetsByQuest.insert(quest.id, *offsets);
         }
-        return out;
-      });
+      }
+      return *momentGoesWith.insert(key, after.value_or(before.value_or(quest.startDate)));
+    };
+    const auto remind = [&](const Quest& quest, bool wholeDay) {
+      const DayEvent* event = eventOf(quest);
+      QList<EventAlarm> alarms;
+      if (event)
+        for (const EventAlarm& a : event->alarms)
+          if (a.anchor != EventAlarm::Anchor::moment || goesWith(quest, a) == quest.startDate) alarms.append(a);
+      const QString eventID = eventIdentifier(quest);
+      std::optional<QList<qint64>> offsets = remindersOf(reminders, eventID, alarms, event);
+      // A whole day rings only with reminders of its own (an alarm the day
+      // before, say): no default one at ten to midnight.
+      if (!offsets && wholeDay) offsets = QList<qint64>();
+      if (!offsets) return false;
+      // The app's list is the event's; the calendar's alarms each occurrence's own.
+      if (alarms.isEmpty() || (reminders.contains(eventID) && EventAlarms::beyondMinutesBefore(alarms).isEmpty()))
+        out.offsetsByQuest.insert(quest.id, *offsets);
+      else
+        out.offsetsByQuest.insert(QuestNotificationPlan::occurrenceKey(quest), *offsets);
+      return !offsets->isEmpty();
+    };
+    for (const Quest& quest : published) {
+      if (quest.startDate < from || quest.startDate > to) continue;
+      out.upcoming.append(quest);
+      if (const DayEvent* event = eventOf(quest)) {
+        if (const auto link = MeetingDetector::detect(*event)) out.joinURLs.insert(quest.id, link->url);
+      }
+      remind(quest, false);
+    }
+    for (const Quest& quest : publishedAllDay)
+      if (quest.startDate >= from && quest.startDate <= to && remind(quest, true)) out.upcoming.append(quest);
+    return out;
+  });
   const QFuture<void> gathered(gathering);
   co_await gathered;
   if (!self) co_return;

@@ -79,7 +79,12 @@ std::optional<QList<qint64>> offsets(const Preferences& preferences, const QStri
 
 std::optional<QList<qint64>> ofEvent(const Preferences& preferences, const QString& eventID,
                                      const QList<qint64>& alarmSeconds) {
-  if (std::optional<QList<qint64>> given = offsets(preferences, eventID)) return given;
+  return ofEvent(all(preferences), eventID, alarmSeconds);
+}
+
+std::optional<QList<qint64>> ofEvent(const QHash<QString, QList<qint64>>& table, const QString& eventID,
+                                     const QList<qint64>& alarmSeconds) {
+  if (const auto given = table.constFind(eventID); given != table.cend()) return *given;
   QList<qint64> own = fromAlarms(alarmSeconds);
   if (own.isEmpty()) return std::nullopt;
   return own;

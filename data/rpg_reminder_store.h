@@ -44,6 +44,9 @@ std::optional<QList<qint64>> offsets(const Preferences& preferences, const QStri
 // neither, or only alarms after its start.
 std::optional<QList<qint64>> ofEvent(const Preferences& preferences, const QString& eventID,
                                      const QList<qint64>& alarmSeconds);
+// The same over the table read once (all()), for many events at a time.
+std::optional<QList<qint64>> ofEvent(const QHash<QString, QList<qint64>>& table, const QString& eventID,
+                                     const QList<qint64>& alarmSeconds);
 // Alarms at or before the start, in whole minutes rounded up (none rings
 // later than its alarm); normalised.
 QList<qint64> fromAlarms(const QList<qint64>& alarmSeconds);

@@ -250,7 +250,10 @@ QuestDetailText detail(const QuestCardInputs& inputs, const CardReading& reading
   if (reading.meeting) out.meetingLink = reading.meeting->url.toString(QUrl::FullyEncoded);
   out.notes = nonEmpty(cutNotes(reading.shownNotes));
   out.notesCut = reading.shownNotes.size() > kShownNotesLength;
-  if (inputs.reminderMinutes) out.reminder = QuestDetailLinks::reminderText(*inputs.reminderMinutes);
+  if (inputs.reminderMinutes)
+    out.reminder = QuestDetailLinks::reminderText(*inputs.reminderMinutes);
+  else if (!inputs.ownAlarms.isEmpty())
+    out.reminder = EventAlarms::text(inputs.ownAlarms.first(), zone, locale);
   out.recurrence = inputs.recurrenceLabel;
   return out;
 }
@@ -292,9 +295,11 @@ QuestEditFields seed(const QuestCardInputs& inputs, const QTimeZone& zone, const
   f.notes = shownNotes(inputs.notes);
   f.calendarID = inputs.initialCalendarID;
   if (!f.calendarID && !inputs.calendars.isEmpty()) f.calendarID = inputs.calendars.first().id;
+  // Without any reminder the form offers ten minutes before; an event with
+  // alarms of its own that the list cannot say opens on those alone.
   if (inputs.reminderOffsets)
     f.reminders = RPGReminderStore::normalized(*inputs.reminderOffsets);
-  else
+  else if (inputs.reminderMinutes || inputs.ownAlarms.isEmpty())
     f.reminders = RPGReminderStore::normalized({inputs.reminderMinutes.value_or(10)});
   f.availability = inputs.availability;
   const RecurrenceSeed recurrence = recurrenceSeed(inputs, zone);
@@ -428,10 +433,11 @@ QuestCardInputs inputsFor(const QuestStore& store, const Quest& quest, const QTi
   in.appInvitees = store.appInviteEntries(quest);
   in.occurrence = store.occurrenceEvent(quest);
   // Without a list of the app's own, the card shows the calendar's own
-  // alarms of the event.
-  in.reminderOffsets =
-      RPGReminderStore::ofEvent(store.preferences(), QuestStore::eventIdentifier(quest),
-                                in.occurrence ? in.occurrence->alarmOffsets : QList<qint64>());
+  // alarms of the event; those the list cannot say, beside it.
+  const QList<EventAlarm> alarms = in.occurrence ? in.occurrence->alarms : QList<EventAlarm>();
+  in.reminderOffsets = RPGReminderStore::ofEvent(store.preferences(), QuestStore::eventIdentifier(quest),
+                                                 EventAlarms::secondsFromStart(alarms));
+  in.ownAlarms = EventAlarms::beyondMinutesBefore(alarms);
   if (in.reminderOffsets && !in.reminderOffsets->isEmpty()) in.reminderMinutes = in.reminderOffsets->first();
   in.initialRecurs = store.recurs(quest);
   in.initialRecurrence = store.existingRecurrence(quest);

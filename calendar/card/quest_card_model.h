@@ -61,6 +61,10 @@ struct QuestCardInputs {
   std::optional<QString> eventURL;
   std::optional<qint64> reminderMinutes;
   std::optional<QList<qint64>> reminderOffsets;
+  // The event's own alarms that minutes before the start do not say (before
+  // its end, after its start, at a moment): they ring as the calendar has
+  // them, beside the reminders, and the form shows them without a cross.
+  QList<EventAlarm> ownAlarms;
   // The repetition in words (the calendar's own rule, not only its option).
   std::optional<QString> recurrenceLabel;
   std::optional<QString> initialMeetingURL;

@@ -8,6 +8,7 @@
 #include "calendar/agenda/agenda_list_model.h"
 #include "calendar/grid/hover_card_model.h"
 #include "data/invite_registry.h"
+#include "data/quest_notification_plan.h"
 #include "data/rpg_reminder_store.h"
 #include "data/testing/quest_store_fixture.h"
 #include "data/testing/series_calendar.h"
@@ -765,6 +766,52 @@ TEST(QuestCardModel, AWeekdaySeriesReadsAsItsRuleAndKeepsItThroughASave) {
   file = s.read(QStringLiteral("semaine.ics"));
   EXPECT_FALSE(file.contains(rule));
   EXPECT_TRUE(file.contains("RRULE:FREQ=WEEKLY;BYDAY=MO\r\n")) << file.constData();
+}
+
+// An alarm another client set before the end of a meeting: the card says so,
+// the form shows it beside the reminders it edits, and a reminder added there
+// joins it, the file's alarm staying as it was.
+TEST(QuestCardModel, AnAlarmBeforeTheEndStaysOneThroughAReminderEdit) {
+  SeriesCalendar s;
+  const QByteArray alarm = "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Fin\r\nTRIGGER;RELATED=END:-PT15M\r\n"
+                           "END:VALARM\r\n";
+  s.writeOutside(QStringLiteral("revue.ics"),
+                 "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n"
+                 "UID:revue-2026@example.com\r\nDTSTAMP:20261201T080000Z\r\n"
+                 "DTSTART;TZID=Europe/Paris:20261215T100000\r\nDTEND;TZID=Europe/Paris:20261215T110000\r\n"
+                 "SUMMARY:Revue\r\n" +
+                     alarm + "END:VEVENT\r\nEND:VCALENDAR\r\n");
+  QuestStore& store = s.make();
+  const Quest quest = s.quest(QStringLiteral("Revue"), "2026-12-15T09:00:00Z");
+  const QLocale french(QLocale::French, QLocale::France);
+
+  const QuestCardInputs in = QuestCardModel::inputsFor(store, quest, kParis, french);
+  EXPECT_EQ(QuestCardModel::detail(in, QuestCardModel::reading(in), {}, kParis, french).reminder,
+            QStringLiteral("Rappel 15 min avant la fin"));
+  EXPECT_EQ(in.ownAlarms, QList<EventAlarm>{EventAlarm::fromEnd(-900)});
+  QuestEditFields form = QuestCardModel::seed(in, kParis);
+  EXPECT_TRUE(form.reminders.isEmpty()) << "no ten minutes before the start that would not ring";
+
+  const EditOrigin origin = QuestCardModel::origin(form, in, kParis);
+  form.toggleReminder(60);
+  const auto saved = QCoro::waitFor(
+      store.updateEvent(quest, QuestCardModel::edited(form, in, kParis).value(), EventSpan::thisEvent, origin));
+  s.f.idle();
+  EXPECT_EQ(saved.result, QuestStore::EditResult::saved);
+  const QByteArray file = s.read(QStringLiteral("revue.ics"));
+  EXPECT_TRUE(file.contains(alarm)) << file.constData();
+  EXPECT_EQ(file.count("BEGIN:VALARM"), 1);
+  EXPECT_EQ(RPGReminderStore::offsets(s.f.preferences, QStringLiteral("perso/revue.ics")), QList<qint64>{60});
+
+  // What the card says is what the notifications are planned from: an hour
+  // before the start, and a quarter of an hour before the end.
+  const QuestCardInputs after = QuestCardModel::inputsFor(store, quest, kParis, french);
+  EXPECT_EQ(QuestCardModel::detail(after, QuestCardModel::reading(after), {}, kParis, french).reminder,
+            QStringLiteral("Rappel 1 h avant"));
+  EXPECT_EQ(after.ownAlarms, QList<EventAlarm>{EventAlarm::fromEnd(-900)});
+  ASSERT_FALSE(s.f.notifier.calls.isEmpty());
+  EXPECT_EQ(s.f.notifier.calls.last().offsetsByQuest.value(QuestNotificationPlan::occurrenceKey(quest)),
+            (QList<qint64>{-45, 60}));
 }
 
 TEST(QuestCardModel, ANewQuestsCard) {

@@ -833,4 +833,14 @@ void QuestEditForm::fillReminderLines() {
     row->addWidget(remove);
     column->addWidget(line);
   }
+  // The calendar's own alarms the list cannot say stay as the calendar has
+  // them: shown, without a cross.
+  for (const EventAlarm& alarm : inputs_.ownAlarms) {
+    auto* line = new QWidget(reminderLines_);
+    line->setObjectName(QStringLiteral("questCard.ownAlarm"));
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(2, 0, 0, 0);
+    row->addWidget(new ThemedText(EventAlarms::text(alarm, zone_), Theme::body(13), Theme::text, line), 1);
+    column->addWidget(line);
+  }
 }

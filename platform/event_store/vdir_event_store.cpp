@@ -1115,13 +1115,32 @@ struct VdirEventStore::State {
   }
 
   // A new file of one calendar holding the zones of `from` (when given).
+  // A file for components taken from `from`: its calendar's own lines
+  // (CALSCALE, a client's X- properties) and its zone definitions, as written.
   static IcsText newFileWithZones(const IcsText* from) {
     IcsText out = IcsText::newCalendar();
     if (from) {
       IcsText::Component* calendar = out.calendars().first();
+      if (const QList<IcsText::Component*> own = from->calendars(); !own.isEmpty()) {
+        // Line for line, each as it was read; ours only where it had none.
+        std::vector<IcsText::Node> lines;
+        for (const IcsText::Node& n : own.first()->nodes)
+          if (!n.component) lines.emplace_back(n.line);
+        for (const char* name : {"VERSION", "PRODID"}) {
+          if (!own.first()->property(name)) lines.emplace_back(IcsText::Line{calendar->property(name)->text(), {}});
+        }
+        calendar->nodes = std::move(lines);
+      }
       for (const IcsText::Component* z : from->items("VTIMEZONE")) calendar->insert(z->clone());
     }
     return out;
+  }
+
+  // The days a start moved from one instant to another, in the series' zone.
+  static qint64 daysMoved(const IcsZones& zones, const IcsTime& seriesStart, const QDateTime& from,
+                          const QDateTime& to) {
+    const IcsZone zone = zones.zoneOf(seriesStart);
+    return zone.local(from).date().daysTo(zone.local(to).date());
   }
 
   QString create(const StoreEvent& wanted) {
@@ -1225,7 +1244,7 @@ struct VdirEventStore::State {
     take(&StoreEvent::timeZone);
     take(&StoreEvent::attendees);
     take(&StoreEvent::organizer);
-    take(&StoreEvent::alarmOffsets);
+    take(&StoreEvent::alarms);
     take(&StoreEvent::availability);
     take(&StoreEvent::geo);
     take(&StoreEvent::recurrence);
@@ -1303,6 +1322,9 @@ struct VdirEventStore::State {
       if (recurrenceChanged) {
         IcsWriter::setRecurrence(master, wanted.recurrence, wanted.allDay, options.zone);
         significant = true;
+      } else {
+        IcsWriter::shiftRuleUntil(master, m.start, delta,
+                                  daysMoved(zones, m.start, masterCurrent.start, masterWanted.start), zones);
       }
       IcsWriter::stamp(master, now, significant);
       return finish(t, doc, target, moving);
@@ -1331,10 +1353,16 @@ struct VdirEventStore::State {
     IcsWriter::applyChanges(split, head, headWanted, unsetTimes, zones);
     if (recurrenceChanged) {
       IcsWriter::setRecurrence(head, wanted.recurrence, wanted.allDay, options.zone);
-    } else if (!headWanted.allDay) {
-      const QDate from = zones.zoneOf(m.start).local(occurrenceDate).date();
-      const QDate to = zones.zoneOf(m.start).local(headWanted.start).date();
-      IcsWriter::moveRuleWeekday(head, from.dayOfWeek() % 7 + 1, to.dayOfWeek() % 7 + 1);
+    } else {
+      // Its end moves with it: the new series keeps every occurrence the
+      // old one had from here on.
+      IcsWriter::shiftRuleUntil(head, m.start, delta, daysMoved(zones, m.start, occurrenceDate, headWanted.start),
+                                zones);
+      if (!headWanted.allDay) {
+        const QDate from = zones.zoneOf(m.start).local(occurrenceDate).date();
+        const QDate to = zones.zoneOf(m.start).local(headWanted.start).date();
+        IcsWriter::moveRuleWeekday(head, from.dayOfWeek() % 7 + 1, to.dayOfWeek() % 7 + 1);
+      }
     }
     for (const char* name : {"EXDATE", "RDATE"}) {
       IcsWriter::moveDatesFrom(master, name, occurrenceDate, zones, head, delta);
