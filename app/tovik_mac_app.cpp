@@ -563,7 +563,7 @@ QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
       return new TovikSettingsTab(model, *identity_, parent, vault_.get(), linearAuth_.get());
     }
     case SettingsTab::timezones:
-      return new TimeZoneSettingsTab(new TimeZoneSettingsModel(prefs), parent);
+      return new TimeZoneSettingsTab(new TimeZoneSettingsModel(prefs), overlayTick_.get(), parent);
     case SettingsTab::help:
       return new HelpSettingsTab(
           HelpSettingsModel(HelpLinks::fromBuild(), platform_.urlOpener, platform_.processes), parent);
