@@ -8,7 +8,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <algorithm>
 
@@ -33,6 +35,7 @@
 #include "data/character_source.h"
 #include "data/testing/gated_window_store.h"
 #include "data/testing/quest_store_fixture.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "platform/share/recording_image_share.h"
 #include "platform/url_opener/recording_url_opener.h"
 #include "rules/calendar/time_travel_keys.h"
@@ -526,6 +529,16 @@ TEST(WeekCalendarPage, TheSmallestWindowKeepsAQuickAddFieldAndTheAllDaySummaries
   const double room = page.view()->columnWidth() - 20;
   EXPECT_LE(QFontMetricsF(Theme::body(12, true)).horizontalAdvance(QStringLiteral("1 événement")) * 0.75,
             room);
+  // The week's title, short of room for its prefix even at half its size,
+  // is drawn at half and cut with "…", its first word kept, rather than
+  // left out; in a wider window it stands whole.
+  const WeekToolbar::FittedTitle squeezed = page.toolbar()->titleAsDrawn();
+  EXPECT_EQ(squeezed.size, WeekToolbar::kTitleSize / 2);
+  EXPECT_EQ(squeezed.text, QStringLiteral("ÉPOPÉE…"));
+  page.resize(1700, 800);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(page.toolbar()->titleAsDrawn(),
+            (WeekToolbar::FittedTitle{WeekToolbar::kTitleSize, "ÉPOPÉE DE LA"}));
 }
 
 TEST(WeekCalendarPage, RescheduleAndUndoCommandsMoveTheSelectedQuest) {
@@ -588,6 +601,21 @@ TEST(WeekCalendarPage, ABlockDraggedDownMovesItsQuestAndUndoTakesItBack) {
   s.page.handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::undoMove));
   s.settle();
   EXPECT_EQ(start(), QTime(9, 0));
+}
+
+// A page kind chosen with the scope word: the page as it was covers the new
+// one while it fades out.
+TEST(WeekCalendarPage, TheScopeWordTurnsThePageToTheKindChosen) {
+  DesktopMotion::overrideForTesting(true);
+  Screen s;
+  QMenu* menu = s.page.toolbar()->buildScopeMenu(&s.page);
+  menu->actions().at(2)->trigger();
+  delete menu;
+  EXPECT_EQ(s.page.state().viewMode(), CalViewMode::month);
+  auto* cover = s.page.findChild<QLabel*>(QStringLiteral("page-turn"));
+  ASSERT_NE(cover, nullptr);
+  EXPECT_TRUE(cover->isVisible());
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 TEST(WeekCalendarPage, TitleBarButtonsActOnThePanelsAndTheMenusFollowEveryWay) {
