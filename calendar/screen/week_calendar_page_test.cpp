@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <algorithm>
 
+#include "app/ui/animation_tick.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
 #include "app/window_placement.h"
@@ -601,6 +602,25 @@ TEST(WeekCalendarPage, ABlockDraggedDownMovesItsQuestAndUndoTakesItBack) {
   s.page.handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::undoMove));
   s.settle();
   EXPECT_EQ(start(), QTime(9, 0));
+}
+
+// Shown and at rest, with its sidebar, its toolbar and its inspector, the
+// screen keeps no frame tick going.
+TEST(WeekCalendarPage, AScreenAtRestKeepsNoTick) {
+  DesktopMotion::overrideForTesting(true);
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  WeekCalendarPage page(store, f.preferences);
+  InMemoryCharacterSource character(std::nullopt);
+  page.addSidebar(character, [](const QString&, RPGMode) { return std::optional<QString>(); });
+  page.resize(1440, 900);
+  page.show();
+  f.idle();
+  QCoreApplication::processEvents();
+  auto* tick = page.findChild<AnimationTick*>();
+  ASSERT_NE(tick, nullptr);
+  EXPECT_FALSE(tick->isRunning());
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 // A page kind chosen with the scope word: the page as it was covers the new
