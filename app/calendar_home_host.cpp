@@ -146,7 +146,9 @@ void CalendarHomeHost::openPalette() {
                                  },
                                  [this](const MenuCommand& c) { handleMenuCommand(c); },
                                  [this](const QString& raw) { preferences_.set(appearanceModeKey(), raw); }});
-  host->showCover(palette_, QColor(0, 0, 0, 71), &CommandPalette::placement, [this] { palette_ = nullptr; });
+  palette_->setAnimationTick(tick_);
+  host->showCover(palette_, QColor(0, 0, 0, 71), &CommandPalette::placement, [this] { palette_ = nullptr; },
+                  {tick_, CommandPalette::kFadeMs, QEasingCurve::OutQuad});
 }
 
 void CalendarHomeHost::paintEvent(QPaintEvent*) { paintWindowBackground(this); }

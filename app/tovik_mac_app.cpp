@@ -358,6 +358,7 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
   const DeedTitleLabel titleLabel = [](const QString&, RPGMode) { return std::optional<QString>(); };
   auto* home =
       new CalendarHomeHost(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
+  home->setAnimationTick(overlayTick_.get());
   if (!cues_) cues_ = std::make_unique<PcmCuePlayer>(*audio_);
   sideQuestSources_ = std::make_unique<SideQuestSources>(
       SideQuestSources{*reminders_, *vault_, connected_->todoist(), *pipeline_, *linearAuth_, *character_,
@@ -570,7 +571,7 @@ QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
       return new TovikSettingsTab(model, *identity_, parent, vault_.get(), linearAuth_.get());
     }
     case SettingsTab::timezones:
-      return new TimeZoneSettingsTab(new TimeZoneSettingsModel(prefs), parent);
+      return new TimeZoneSettingsTab(new TimeZoneSettingsModel(prefs), overlayTick_.get(), parent);
     case SettingsTab::help:
       return new HelpSettingsTab(
           HelpSettingsModel(HelpLinks::fromBuild(), platform_.urlOpener, platform_.processes), parent);

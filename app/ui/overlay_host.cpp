@@ -2,14 +2,18 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "app/ui/eased_value.h"
 #include "app/ui/overlay_placement.h"
 #include "app/ui/theme.h"
 #include "app/ui/toast_view.h"
+#include "platform/color_scheme/desktop_motion.h"
 
 namespace {
 
@@ -45,6 +49,24 @@ class OverlayLayer : public QWidget {
   // Where the keyboard was before the overlay took it: it goes back there,
   // not to whatever comes next in the window's focus chain.
   QPointer<QWidget> focusBefore;
+
+  // Fades the layer in, backdrop and all; the effect goes once it is whole.
+  void fadeIn(const CoverFade& fade) {
+    fade_ = fade;
+    if (!fade.tick) return;
+    auto* opacity = new QGraphicsOpacityEffect(this);
+    opacity->setOpacity(0);
+    setGraphicsEffect(opacity);
+    shown_ = new EasedValue(fade.tick, fade.durationMs, fade.curve, 0, this);
+    connect(shown_, &EasedValue::moved, this, [this, opacity] {
+      if (shown_->moving()) {
+        opacity->setOpacity(shown_->value());
+      } else {
+        setGraphicsEffect(nullptr);
+      }
+    });
+    shown_->moveTo(1);
+  }
 
   void relayout() {
     setGeometry(parentWidget()->rect());
@@ -91,6 +113,7 @@ class OverlayLayer : public QWidget {
     closing_ = true;
     auto action = std::move(onDismiss_);
     onDismiss_ = nullptr;
+    fadeOut();
     if (content_) content_->deleteLater();
     // Before hiding: a hidden focus widget would hand the keyboard on to the
     // next one in the chain. With nowhere to go back to, nothing keeps it.
@@ -149,10 +172,38 @@ class OverlayLayer : public QWidget {
   }
 
  private:
+  // What the layer showed, as a picture over where it stood that fades out
+  // from where the fade in had come to. It takes no click.
+  void fadeOut() {
+    if (!fade_.tick || !DesktopMotion::animationsEnabled() || !isVisible()) return;
+    QWidget* under = parentWidget()->parentWidget();
+    if (!under) return;
+    const qreal from = shown_ ? shown_->value() : 1;
+    setGraphicsEffect(nullptr);
+    auto* picture = new QLabel(under);
+    picture->setObjectName(QStringLiteral("overlay-fading-out"));
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture->setPixmap(grab());
+    picture->setGeometry(QRect(parentWidget()->mapTo(under, pos()), size()));
+    auto* opacity = new QGraphicsOpacityEffect(picture);
+    opacity->setOpacity(from);
+    picture->setGraphicsEffect(opacity);
+    picture->show();
+    picture->raise();
+    auto* going = new EasedValue(fade_.tick, fade_.durationMs, fade_.curve, from, picture);
+    connect(going, &EasedValue::moved, picture, [picture, opacity, going] {
+      opacity->setOpacity(going->value());
+      if (!going->moving()) picture->deleteLater();
+    });
+    going->moveTo(0);
+  }
+
   LayerKind kind_;
   QPointer<QWidget> content_;
   std::function<void()> onDismiss_;
   bool closing_ = false;
+  CoverFade fade_;
+  EasedValue* shown_ = nullptr;
 };
 
 // A layer the mouse goes through: a hover popover.
@@ -284,11 +335,12 @@ void OverlayHost::showQuestion(QWidget* content, std::function<void()> onDismiss
 
 void OverlayHost::showCover(QWidget* content, QColor backdrop,
                             std::function<QRect(const QRect&, const QSize&)> place,
-                            std::function<void()> onDismiss) {
+                            std::function<void()> onDismiss, CoverFade fade) {
   auto* layer = new OverlayLayer(this, LayerKind::cover, content, std::move(onDismiss));
   layer->backdrop = backdrop;
   layer->place = std::move(place);
   addLayer(layer);
+  layer->fadeIn(fade);
 }
 
 void OverlayHost::close(QWidget* content) {

@@ -5,11 +5,24 @@
 // something, the keyboard stays with the topmost overlay.
 
 #include <QColor>
+#include <QEasingCurve>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 
 #include "app/ui/toast_view.h"
+
+class AnimationTick;
+
+// How a cover comes and goes: its backdrop and content fade in together over
+// `durationMs` on `tick`, and out the same way once closed (the content is
+// gone at once; a picture of it fades). Without a tick, or when the desktop
+// asks for no motion, it comes and goes at once.
+struct CoverFade {
+  AnimationTick* tick = nullptr;
+  int durationMs = 0;
+  QEasingCurve curve = QEasingCurve::OutQuad;
+};
 
 class OverlayHost : public QWidget {
   Q_OBJECT
@@ -46,7 +59,7 @@ class OverlayHost : public QWidget {
   // and the content's size hint give the content's frame); a click on the
   // backdrop or Escape closes it. The content draws its own card.
   void showCover(QWidget* content, QColor backdrop, std::function<QRect(const QRect&, const QSize&)> place,
-                 std::function<void()> onDismiss = {});
+                 std::function<void()> onDismiss = {}, CoverFade fade = {});
 
   // Closes the overlay showing `content` (and deletes the content), then runs
   // its dismiss action. Nothing for content that is not shown.

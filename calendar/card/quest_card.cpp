@@ -590,6 +590,7 @@ void QuestCard::buildForm(QVBoxLayout* column) {
   QuestEditServices services = editServices_;
   if (!services.location && places_) services.location = &places_->location;
   if (!services.scheduler) services.scheduler = &store_.scheduler();
+  if (!services.tick) services.tick = tick_;
   auto* form = new QuestEditForm(fields_, *inputs_, zone_, services, body_);
   connect(form, &QuestEditForm::changed, this, &QuestCard::fieldsChanged);
   column->addWidget(form);

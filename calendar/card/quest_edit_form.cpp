@@ -2,15 +2,20 @@
 
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "app/ui/color_hex.h"
+#include "app/ui/eased_value.h"
 #include "app/ui/flow_layout.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/panel_button.h"
@@ -18,6 +23,7 @@
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
 #include "location/location_service.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "rules/calendar/quest_detail_links.h"
 #include "rules/core/loc.h"
 #include "rules/core/text.h"
@@ -155,7 +161,9 @@ QuestEditForm::QuestEditForm(QuestEditFields& fields, const QuestCardInputs& inp
       zone_(std::move(zone)),
       services_(services),
       invitees_(InviteeFieldModel::forContacts(services.contacts, this)),
-      column_(vbox(this, 0)) {
+      column_(vbox(this, 0)),
+      swap_(new EasedValue(services.tick, kAllDaySwapMs, QEasingCurve::InOutQuad, 1, this)) {
+  connect(swap_, &EasedValue::moved, this, &QuestEditForm::followSwap);
   setObjectName(QStringLiteral("questEdit"));
   invitees_->setEntries(fields_.invitees, fields_.companions);
   invitees_->setAttendees(QuestCardModel::eventAttendees(inputs_));
@@ -236,6 +244,21 @@ void QuestEditForm::rebuild() {
   column->addSpacing(8);
   column->addWidget(calendarFooter());
   column_->addWidget(rows_);
+  followSwap();
+}
+
+void QuestEditForm::beginSwap() {
+  if (!services_.tick || !DesktopMotion::animationsEnabled() || !when_ || !when_->isVisible()) return;
+  // A swap during a swap starts from the rows as they show now.
+  swapFrom_ = when_->grab();
+  swapFromHeight_ = when_->height();
+  swap_->jumpTo(0);
+  swap_->moveTo(1);
+}
+
+void QuestEditForm::followSwap() {
+  if (!swap_->moving() && swap_->value() >= 1) swapFrom_ = QPixmap();
+  if (when_) when_->swapFrom(swapFrom_, swapFromHeight_, swap_->moving() ? swap_->value() : 1);
 }
 
 // --- When ---
@@ -250,6 +273,9 @@ QWidget* QuestEditForm::dateTimeCard() {
   line->addWidget(clock, 0, Qt::AlignTop);
   auto* times = new QVBoxLayout;
   times->setSpacing(9);
+  when_ = new WhenRows(card);
+  auto* when = vbox(when_->rows(), 9);
+  times->addWidget(when_);
   if (fields_.allDay) {
     // The last day goes under the first when the column is too narrow.
     auto* days = new FlowLayout(nullptr, 10, 9);
@@ -257,7 +283,7 @@ QWidget* QuestEditForm::dateTimeCard() {
     days->addWidget(dayButton(QStringLiteral("questCard.day"), &fields_.day, std::nullopt));
     days->addWidget(new SymbolView(QStringLiteral("arrow.right"), 14, Theme::textFaint, card));
     days->addWidget(dayButton(QStringLiteral("questCard.endDay"), &fields_.endDay, fields_.day));
-    times->addLayout(days);
+    when->addLayout(days);
   } else {
     auto* hours = hbox(8);
     const int start = fields_.startMinutes;
@@ -295,12 +321,12 @@ QWidget* QuestEditForm::dateTimeCard() {
     hours->addWidget(endButton);
     hours->addWidget(length);
     hours->addStretch(1);
-    times->addLayout(hours);
+    when->addLayout(hours);
     auto* dayRow = hbox(0);
     dayRow->addSpacing(32);
     dayRow->addWidget(dayButton(QStringLiteral("questCard.day"), &fields_.day, std::nullopt));
     dayRow->addStretch(1);
-    times->addLayout(dayRow);
+    when->addLayout(dayRow);
   }
 
   // The option buttons wrap to the column's width.
@@ -320,6 +346,7 @@ QWidget* QuestEditForm::dateTimeCard() {
             title, std::nullopt, fields_.allDay == on,
             [this, on] {
               // Only the flag changes: the times come back when switched off.
+              if (fields_.allDay != on) beginSwap();
               fields_.allDay = on;
               closePanel();
               edited();

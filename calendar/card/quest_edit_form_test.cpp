@@ -12,10 +12,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+
+#include "app/ui/animation_tick.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/themed_text.h"
 #include "location/fake_location_service.h"
 #include "platform/clock/manual_scheduler.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/testing/paris_zone.h"
 
@@ -31,6 +36,7 @@ struct FormBed {
   QuestEditFields fields;
   QString baseline;
   QuestEditForm* form = nullptr;
+  AnimationTick* tick = nullptr;
 
   FormBed(int startMinutes = 600, qint64 duration = 60, QDate day = QDate(2025, 3, 18)) {
     inputs.quest.rawTitle = QStringLiteral("Atelier");
@@ -42,7 +48,7 @@ struct FormBed {
     baseline = fields.signature();
     window.resize(420, 1000);
     form = new QuestEditForm(fields, inputs, kParis,
-                             QuestEditServices{nullptr, &location, &scheduler, nullptr}, &window);
+                             QuestEditServices{nullptr, &location, &scheduler, nullptr, tick}, &window);
     form->setGeometry(0, 0, 300, 900);
     window.show();
     settle();
@@ -170,6 +176,57 @@ TEST(QuestEditForm, AllDayZoneAndRepetition) {
                                           "Tous les ans"}));
   create.pick(QStringLiteral("Toutes les semaines"));
   EXPECT_EQ(create.title("questCard.recurrence"), QStringLiteral("Toutes les semaines"));
+}
+
+qreal opacityOf(const QWidget* widget) {
+  const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(widget->graphicsEffect());
+  return effect ? effect->opacity() : 1;
+}
+
+// Switching all day swaps the time rows for the day range over 0.15 s,
+// ease-in-out: the rows as they were fade out over the new ones fading in
+// while the room eases to its new height; without motion at once. The tick
+// runs only while they swap, and the times come back as they were.
+TEST(QuestEditForm, SwitchingAllDayEasesTheTimeRows) {
+  for (const bool motion : {true, false}) {
+    SCOPED_TRACE(motion ? "motion" : "still");
+    DesktopMotion::overrideForTesting(motion);
+    qint64 now = 0;
+    AnimationTick tick([&now] { return now; });
+    FormBed bed(600, 90);
+    bed.tick = &tick;
+    bed.make();
+    for (const char* choice : {"Jour entier", "Désactivé"}) {
+      SCOPED_TRACE(choice);
+      const int before = bed.form->when()->height();
+      bed.open("questCard.allDay");
+      bed.pick(QString::fromUtf8(choice));
+      WhenRows* when = bed.form->when();
+      const int after = when->rowsHeight(when->width());
+      ASSERT_NE(before, after);
+      if (motion) {
+        ASSERT_NE(when->before(), nullptr);
+        EXPECT_EQ(when->height(), before);
+        now += QuestEditForm::kAllDaySwapMs / 2;
+        tick.advance();
+        bed.settle();
+        EXPECT_EQ(when->height(), qRound(before + (after - before) * 0.5));
+        EXPECT_NEAR(opacityOf(when->before()), 0.5, 1e-9);
+        EXPECT_NEAR(opacityOf(when->rows()), 0.5, 1e-9);
+        EXPECT_FALSE(when->before()->pixmap().isNull());
+        now += QuestEditForm::kAllDaySwapMs / 2;
+        tick.advance();
+        bed.settle();
+      }
+      EXPECT_EQ(when->before(), nullptr);
+      EXPECT_EQ(when->rows()->graphicsEffect(), nullptr);
+      EXPECT_EQ(when->height(), after);
+      EXPECT_FALSE(tick.isRunning());
+    }
+    EXPECT_EQ(bed.title("questCard.start"), QStringLiteral("10:00"));
+    EXPECT_FALSE(bed.dirty());
+  }
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 TEST(QuestEditForm, ARuleNoOptionGivesShowsInWordsUntilAnotherIsPicked) {

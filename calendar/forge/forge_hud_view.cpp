@@ -226,4 +226,7 @@ void ForgeHudView::refresh() {
   ForgeReveal::setShown(sidePane_, pane, 200, QEasingCurve::OutQuad);
 }
 
-void ForgeHudView::setAnimationTick(AnimationTick* tick) { preview_->setAnimationTick(tick); }
+void ForgeHudView::setAnimationTick(AnimationTick* tick) {
+  preview_->setAnimationTick(tick);
+  timeline_->setAnimationTick(tick);
+}

@@ -15,6 +15,7 @@
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/round_icon_button.h"
+#include "app/ui/slide_in_box.h"
 #include "app/ui/spring_easing.h"
 #include "app/ui/theme.h"
 #include "calendar/controls/location_suggestions_view.h"
@@ -160,7 +161,7 @@ class QuickFrame : public QWidget {
 }  // namespace
 
 // The title's prefix in the display font, shrinking down to half its size
-// before it would be cut.
+// and then cut with "…" when the row is short of room.
 class EpicTitle : public QWidget {
  public:
   explicit EpicTitle(QWidget* parent) : QWidget(parent) {
@@ -171,33 +172,41 @@ class EpicTitle : public QWidget {
     updateGeometry();
     update();
   }
+  WeekToolbar::FittedTitle drawn() const { return WeekToolbar::fitTitle(text_, width()); }
   QSize sizeHint() const override {
-    const QFontMetrics fm(Theme::display(20));
+    const QFontMetrics fm(Theme::display(WeekToolbar::kTitleSize));
     return {fm.horizontalAdvance(text_) + 2, fm.height()};
   }
-  // In a narrow window it gives way whole: the scope word still says what
-  // the page is, and the quick-add field keeps its room.
-  QSize minimumSizeHint() const override { return {0, QFontMetrics(Theme::display(20)).height()}; }
+  // In a narrow window it gives way down to its first word at half size
+  // and "…", never vanishing whole; the quick-add field gives the rest.
+  QSize minimumSizeHint() const override {
+    const QFontMetrics least(Theme::display(WeekToolbar::kTitleSize / 2));
+    return {least.horizontalAdvance(text_.section(QLatin1Char(' '), 0, 0) + QStringLiteral("…")) + 2,
+            QFontMetrics(Theme::display(WeekToolbar::kTitleSize)).height()};
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont font = Theme::display(20);
-    const double full = QFontMetricsF(font).horizontalAdvance(text_);
-    if (full > width() && full > 0) {
-      // Down to half its size; below that, not at all rather than cut.
-      if (width() < full / 2) return;
-      font = Theme::display(std::max(10.0, 20.0 * width() / full));
-    }
-    p.setFont(font);
+    const WeekToolbar::FittedTitle title = drawn();
+    p.setFont(Theme::display(title.size));
     p.setPen(Theme::color(Theme::primary, this));
-    p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
+    p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title.text);
   }
 
  private:
   QString text_;
 };
+
+WeekToolbar::FittedTitle WeekToolbar::fitTitle(const QString& text, double width) {
+  // The display face comes in a few crisp sizes: the largest that fits, one
+  // point at a time down to half.
+  for (qreal size = kTitleSize; size >= kTitleSize / 2; size -= 1)
+    if (QFontMetricsF(Theme::display(size)).horizontalAdvance(text) <= width) return {size, text};
+  const qreal least = kTitleSize / 2;
+  return {least, QFontMetricsF(Theme::display(least)).elidedText(text, Qt::ElideRight, width)};
+}
 
 QString WeekToolbar::titlePrefix(CalViewMode mode) {
   switch (mode) {
@@ -278,7 +287,8 @@ WeekToolbar::WeekToolbar(WeekCalendarState& state, Preferences& preferences, Now
   quickFrame_ = new QuickFrame(this);
   quickFrame_->setObjectName(QStringLiteral("quick-add"));
   quickFrame_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  // Room for a short sentence at the least: the title gives way before.
+  // Room for a short sentence at the least: the title gives way before,
+  // down to its first word.
   quickFrame_->setMinimumWidth(quickAddMinWidth);
   // A side panel shown or hidden: the field's width springs to its new
   // limit rather than jumping there.
@@ -356,12 +366,14 @@ WeekToolbar::WeekToolbar(WeekCalendarState& state, Preferences& preferences, Now
   dropColumn->setSpacing(8);
   dropColumn->setSizeConstraint(QLayout::SetFixedSize);
   preview_ = new QuickAddPreview(dropContent);
-  suggestions_ = new LocationSuggestionsView(dropContent);
+  suggestions_ = new LocationSuggestionsView;
   suggestions_->onPick = [this](int index) { pickSuggestion(index); };
-  suggestions_->hide();
+  // The panel and its list of places come down from their top edge as they
+  // fade in, and go back up as they fade out, on the spring of the list.
+  suggestionsBox_ = new SlideInBox(suggestions_, kDropSpring, dropContent);
   dropColumn->addWidget(preview_);
-  dropColumn->addWidget(suggestions_);
-  dropDown_ = new DropDownLayer(quickFrame_, dropContent);
+  dropColumn->addWidget(suggestionsBox_);
+  dropDown_ = new DropDownLayer(quickFrame_, dropContent, kDropSpring);
 
   connect(&state_, &WeekCalendarState::pageChanged, this, &WeekToolbar::refresh);
   connect(&state_, &WeekCalendarState::panelsChanged, this, &WeekToolbar::refresh);
@@ -375,7 +387,7 @@ QMenu* WeekToolbar::buildScopeMenu(QWidget* parent) {
     const bool current = mode == state_.viewMode();
     QAction* item =
         menu->addAction(menuIcon(current ? QStringLiteral("checkmark") : QString(), this), scopeWord(mode));
-    connect(item, &QAction::triggered, this, [this, mode] { state_.setViewMode(mode); });
+    connect(item, &QAction::triggered, this, [this, mode] { state_.chooseViewMode(mode); });
   }
   return menu;
 }
@@ -418,6 +430,8 @@ void WeekToolbar::refresh() {
   quickFrame_->updateGeometry();
 }
 
+WeekToolbar::FittedTitle WeekToolbar::titleAsDrawn() const { return title_->drawn(); }
+
 void WeekToolbar::measure() {
   const QWidget* root = window();
   state_.setPlusAnchor(newQuestButton_->mapTo(root, QRectF(newQuestButton_->rect()).center()));
@@ -431,7 +445,11 @@ void WeekToolbar::setStore(QuestStore& store) {
   setLocationService(location_);
 }
 
-void WeekToolbar::setAnimationTick(AnimationTick* tick) { preview_->setAnimationTick(tick); }
+void WeekToolbar::setAnimationTick(AnimationTick* tick) {
+  preview_->setAnimationTick(tick);
+  suggestionsBox_->setAnimationTick(tick);
+  if (dropDown_) dropDown_->setAnimationTick(tick);
+}
 
 void WeekToolbar::setLocationService(LocationService* location) {
   location_ = location;
@@ -474,9 +492,12 @@ void WeekToolbar::refreshDropDown() {
   if (parsed && store_)
     if (const auto calendar = store_->calendar(parsed->calendarHint)) calendarName = calendar->title;
   preview_->setContent(parsed, placeName, calendarName, conflicts, now, state_.zone());
-  suggestions_->setCompletions(listed ? places_->shown() : QList<PlaceCompletion>());
-  suggestions_->setSelected(listed ? places_->selected() : -1);
-  suggestions_->setVisible(listed);
+  // A list on its way out keeps the places it showed.
+  if (listed) {
+    suggestions_->setCompletions(places_->shown());
+    suggestions_->setSelected(places_->selected());
+  }
+  suggestionsBox_->setShown(listed);
   if (dropDown_) dropDown_->setOpen(true);
 }
 

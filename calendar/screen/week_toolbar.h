@@ -17,6 +17,7 @@
 
 #include "app/menu_command.h"
 #include "app/ui/drop_down_layer.h"
+#include "app/ui/spring_easing.h"
 #include "calendar/controls/quick_add_places.h"
 #include "rules/calendar/display_preferences.h"
 
@@ -30,6 +31,7 @@ class QVariantAnimation;
 class QAbstractButton;
 class QMenu;
 class Preferences;
+class SlideInBox;
 class WeekCalendarState;
 
 class WeekToolbar : public QWidget {
@@ -46,12 +48,26 @@ class WeekToolbar : public QWidget {
   void setStore(QuestStore& store);
   // Where the place words are searched; without it no place is suggested.
   void setLocationService(LocationService* location);
-  // The preview's rows come and go on `tick` (none: at once).
+  // The preview's rows, the drop-down and its list of places come and go on
+  // `tick` (none: at once).
   void setAnimationTick(AnimationTick* tick);
+  // The drop-down's and the place list's coming and going.
+  static constexpr Spring kDropSpring{0.3, 0.85};
 
   // "ÉPOPÉE DU" for the day and the month, "ÉPOPÉE DE LA" for the week and
   // the agenda.
   static QString titlePrefix(CalViewMode mode);
+  // The title's prefix as drawn in `width`: at its size when it fits, else
+  // at the largest size down to half that fits, and at half cut with "…"
+  // when even that does not.
+  static constexpr qreal kTitleSize = 20;
+  struct FittedTitle {
+    qreal size = kTitleSize;
+    QString text;
+    bool operator==(const FittedTitle&) const = default;
+  };
+  static FittedTitle fitTitle(const QString& text, double width);
+  FittedTitle titleAsDrawn() const;
   // "Jour", "Semaine", "Mois", "Vie": the agenda reads as a life, not as the
   // menu's "Agenda". Drawn in capitals after the prefix.
   static QString scopeWord(CalViewMode mode);
@@ -62,7 +78,7 @@ class WeekToolbar : public QWidget {
   static QString titleModeSymbol(CalendarTitleMode mode, CalendarTitleMode current);
   // The quick-add field stays narrow while a side panel takes room.
   static int quickAddMaxWidth(bool showSidebar, bool showInspector);
-  static constexpr int quickAddMinWidth = 240;
+  static constexpr int quickAddMinWidth = 200;
   // The row's side insets: room for the title-bar buttons on the side whose
   // panel is hidden.
   static int leadingInset(bool showSidebar);
@@ -72,6 +88,7 @@ class WeekToolbar : public QWidget {
   QuickAddPlaces* quickAddPlaces() const { return places_; }
   QuickAddPreview* quickAddPreview() const { return preview_; }
   LocationSuggestionsView* locationSuggestions() const { return suggestions_; }
+  SlideInBox* locationSuggestionsBox() const { return suggestionsBox_; }
   // Open while the field has the keyboard and a sentence.
   DropDownLayer* quickAddDropDown() const { return dropDown_; }
 
@@ -131,6 +148,7 @@ class WeekToolbar : public QWidget {
   QuickAddPlaces* places_ = nullptr;
   QuickAddPreview* preview_;
   LocationSuggestionsView* suggestions_;
+  SlideInBox* suggestionsBox_;
   QPointer<DropDownLayer> dropDown_;
   QAbstractButton* titleModeButton_;
   QAbstractButton* previousButton_;

@@ -61,8 +61,14 @@ TEST(WeekToolbar, TheScopeMenuListsTheFourWordsAndChecksTheCurrentOne) {
   bar.state.setViewMode(CalViewMode::agenda);
   EXPECT_EQ(bar.items(bar.toolbar.buildScopeMenu(&bar.toolbar)),
             (QStringList{"Jour", "Semaine", "Mois", "Vie*"}));
+  // The page turns to the kind chosen with its ease; the kind shown does
+  // not turn it.
+  QSignalSpy turning(&bar.state, &WeekCalendarState::pageTurning);
   bar.pick(bar.toolbar.buildScopeMenu(&bar.toolbar), 2);
   EXPECT_EQ(bar.state.viewMode(), CalViewMode::month);
+  bar.pick(bar.toolbar.buildScopeMenu(&bar.toolbar), 2);
+  ASSERT_EQ(turning.count(), 1);
+  EXPECT_EQ(turning.first().first().toInt(), WeekCalendarState::kScopeTurnMs);
 }
 
 TEST(WeekToolbar, TheTitleModeMenuChecksTheModeTheBlocksAreDrawnIn) {

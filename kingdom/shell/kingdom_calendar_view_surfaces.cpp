@@ -201,14 +201,9 @@ KingdomMapView::Callbacks KingdomCalendarView::mapCallbacks() {
   c.onSelect = [this](KingdomRealmID realm) { model_->openRealm(realm); };
   c.onOpenCampaigns = [this] { sheets_->open(KingdomSheet::campaigns); };
   c.onOpenWeeklyBoss = [this] { sheets_->open(KingdomSheet::weeklyBoss); };
-  // A user not enlisted yet is led to the sheet's enlisting card instead.
-  c.onOpenWorldBoss = [this] {
-    if (inputs_.worldBoss && !inputs_.worldBoss->isEnlisted()) {
-      sheets_->open(KingdomSheet::worldBoss);
-    } else {
-      model_->openWorldBossMap();
-    }
-  };
+  // A user not enlisted yet finds there, with no board, the banner to
+  // hoist: its marker opens the enlisting panel.
+  c.onOpenWorldBoss = [this] { model_->openWorldBossMap(); };
   c.onOpenRest = [this] { sheets_->open(KingdomSheet::rest); };
   c.onOpenArchives = [this] { emit rosterRequests_->openRoster(); };
   c.onOpenExpeditionPicker = [this] {

@@ -3,8 +3,9 @@
 // area laid exactly over the bridge of the art that opens the Scourge's map
 // when clicked and tells the map when the pointer enters and leaves it. The
 // map shows it while the Scourge of the latest board lives, and to a user not
-// enlisted yet as the way to raise a banner; the hover flag and the action
-// belong to the map.
+// enlisted yet as the way to raise a banner (the Scourge's map, without a
+// board, holds the banner to hoist); the hover flag and the action belong to
+// the map.
 
 #include <QRectF>
 #include <QSizeF>
@@ -37,7 +38,7 @@ class KingdomWorldBossBridgeHotspot : public HotSpot {
   const QRectF& imageRect() const { return imageRect_; }
   // Takes its place over the bridge for the map's size.
   void place(const QSizeF& viewportSize);
-  // Told whether a click leads to enlisting rather than to the boss's map.
+  // Told whether the user goes to the boss's map to raise a banner there.
   void setRaisesBanner(bool raisesBanner);
 
  private:
