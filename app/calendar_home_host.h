@@ -25,6 +25,8 @@ class CalendarHomeHost : public QWidget {
                           CharacterSource& character, DeedTitleLabel titleLabel, QWidget* parent = nullptr);
 
   void handleMenuCommand(const MenuCommand& command);
+  // What the palette's "Réglages…" row opens; unset, the row does nothing.
+  void setOpenSettings(std::function<void()> openSettings) { openSettings_ = std::move(openSettings); }
   void openPalette();
   bool paletteShown() const { return palette_ != nullptr; }
   TovikBarView* characterBar() const { return bar_; }
@@ -57,4 +59,5 @@ class CalendarHomeHost : public QWidget {
   TovikBarView* bar_;
   CommandPalette* palette_ = nullptr;
   MenuBusState state_;
+  std::function<void()> openSettings_;
 };
