@@ -1,5 +1,6 @@
 #include "calendar/card/quest_edit_form.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ui/color_hex.h"
 #include "app/ui/flow_layout.h"
@@ -411,15 +413,15 @@ QWidget* QuestEditForm::timeList(int selected, const std::function<void(int)>& p
   }
   scroll->setWidget(content);
   panel->column()->addWidget(scroll);
-  // The marked time in the middle; off the quarter-hour grid nothing is
-  // marked and the list stays at its top.
-  const qsizetype index = slots_.indexOf(selected);
-  if (index >= 0) {
-    content->setFixedHeight(int(slots_.size()) * kTimeRowHeight);
-    scroll->verticalScrollBar()->setRange(0, content->height() - kTimeListHeight);
-    scroll->verticalScrollBar()->setValue(int(index) * kTimeRowHeight + kTimeRowHeight / 2 -
-                                          kTimeListHeight / 2);
-  }
+  // The marked time in the middle. Off the quarter-hour grid nothing is
+  // marked, and the slot just before the time takes the middle: the list
+  // opens where the time is, not at midnight.
+  const auto after = std::upper_bound(slots_.cbegin(), slots_.cend(), selected);
+  const qsizetype index = std::max<qsizetype>(0, (after - slots_.cbegin()) - 1);
+  content->setFixedHeight(int(slots_.size()) * kTimeRowHeight);
+  scroll->verticalScrollBar()->setRange(0, content->height() - kTimeListHeight);
+  scroll->verticalScrollBar()->setValue(int(index) * kTimeRowHeight + kTimeRowHeight / 2 -
+                                        kTimeListHeight / 2);
   return panel;
 }
 
@@ -786,24 +788,32 @@ QWidget* QuestEditForm::reminderRow() {
   return box;
 }
 
-void QuestEditForm::fillReminderChoices(PanelBox* panel) {
+void QuestEditForm::fillReminderChoices(PanelBox* panel, std::optional<qint64> ticked) {
+  auto* focused = qobject_cast<PanelButton*>(QApplication::focusWidget());
+  const bool hadKeys = focused && panel->isAncestorOf(focused);
+  const bool ring = hadKeys && focused->showsFocusRing();
   while (QLayoutItem* item = panel->column()->takeAt(0)) {
     if (item->widget()) item->widget()->deleteLater();
     delete item;
   }
   for (qint64 m : QuestEditOptions::reminderOffsets()) {
     QPointer<PanelBox> shown(panel);
-    panel->column()->addWidget(choice(
+    PanelButton* row = choice(
         QuestDetailLinks::reminderText(m), std::nullopt, fields_.reminders.contains(m),
         [this, shown, m] {
           // The panel stays open: several reminders can be
           // ticked in a row.
           fields_.toggleReminder(m);
-          if (shown) fillReminderChoices(shown);
+          if (shown) fillReminderChoices(shown, m);
           fillReminderLines();
           edited(false);
         },
-        panel));
+        panel);
+    panel->column()->addWidget(row);
+    if (hadKeys && ticked == m) {
+      row->show();
+      row->setFocus(ring ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    }
   }
 }
 

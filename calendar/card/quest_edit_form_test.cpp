@@ -13,6 +13,7 @@
 #include <QScrollBar>
 
 #include "app/ui/overlay_host.h"
+#include "app/ui/panel_button.h"
 #include "app/ui/themed_text.h"
 #include "location/fake_location_service.h"
 #include "platform/clock/manual_scheduler.h"
@@ -130,7 +131,75 @@ TEST(QuestEditForm, TheListMarksTheTimeOnTheGridOnly) {
   odd.make();
   odd.open("questCard.start");
   EXPECT_TRUE(odd.marked().isEmpty());
-  EXPECT_EQ(odd.form->panel()->findChild<QScrollArea*>()->verticalScrollBar()->value(), 0);
+}
+
+// The start list opens on the start: its slot, or off the quarter-hour grid
+// the slot just before it, in the middle of the list (or in view at either
+// end of the day).
+TEST(QuestEditForm, TheTimeListOpensWhereTheTimeIs) {
+  const struct {
+    int start;
+    const char* row;
+    bool middle;
+  } cases[] = {
+      {10 * 60, "10:00", true}, {10 * 60 + 7, "10:00", true},   {17 * 60 + 52, "17:45", true},
+      {7, "00:00", false},      {23 * 60 + 59, "23:45", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    FormBed bed(c.start, 60);
+    bed.make();
+    bed.open("questCard.start");
+    auto* scroll = bed.form->panel()->findChild<QScrollArea*>();
+    QAbstractButton* row = nullptr;
+    for (QAbstractButton* choice : bed.choices())
+      if (choice->property("title").toString() == QLatin1String(c.row)) row = choice;
+    ASSERT_TRUE(row);
+    const QRect shown(row->mapTo(scroll->viewport(), QPoint(0, 0)), row->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shown));
+    if (c.middle) EXPECT_NEAR(shown.center().y(), scroll->viewport()->height() / 2, row->height());
+  }
+}
+
+// The reminders' list stays open for another tick, and after a tick by the
+// mouse or by the keys Escape still closes it: the keyboard stays in it.
+TEST(QuestEditForm, EscapeClosesTheRemindersListAfterATick) {
+  for (const bool byKeys : {false, true}) {
+    SCOPED_TRACE(byKeys ? "Space" : "a click");
+    FormBed bed;
+    bed.make();
+    bed.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&bed.window));
+    const auto press = [&bed](Qt::Key key) {
+      QWidget* to = QApplication::focusWidget();
+      QTest::keyClick(to ? to : &bed.window, key);
+      bed.settle();
+    };
+    QTest::mouseClick(bed.button("questCard.addReminder"), Qt::LeftButton);
+    bed.settle();
+    QAbstractButton* hour = nullptr;
+    for (QAbstractButton* choice : bed.choices())
+      if (choice->property("title").toString() == QStringLiteral("Rappel 1 h avant")) hour = choice;
+    ASSERT_TRUE(hour);
+    if (byKeys) {
+      hour->setFocus(Qt::TabFocusReason);
+      press(Qt::Key_Space);
+    } else {
+      QTest::mouseClick(hour, Qt::LeftButton);
+      bed.settle();
+    }
+    EXPECT_EQ(bed.fields.reminders, (QList<qint64>{10, 60}));
+    ASSERT_TRUE(bed.form->panel());
+    EXPECT_EQ(bed.marked(), (QStringList{"Rappel 10 min avant", "Rappel 1 h avant"}));
+    // The ticked row keeps the keys, with its ring when they brought it.
+    auto* focused = qobject_cast<PanelButton*>(QApplication::focusWidget());
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->property("title").toString(), QStringLiteral("Rappel 1 h avant"));
+    EXPECT_EQ(focused->showsFocusRing(), byKeys);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(bed.form->panel());
+    EXPECT_EQ(bed.host->overlayCount(), 0);
+  }
 }
 
 TEST(QuestEditForm, ATimeInTheSpringGapMovesToItsEnd) {
