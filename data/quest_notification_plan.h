@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "platform/notifications/notification_center.h"
+#include "rules/calendar/display_preferences.h"
 #include "rules/core/date_interval.h"
 #include "rules/quest/quest.h"
 
@@ -41,6 +42,9 @@ struct Input {
   QSet<QString> catchUpDone;           // caught up earlier in this run
   QSet<QString> flown;                 // the flyby's keys (empty when the ménagerie is off)
   QDateTime now;
+  // How the notices name the quest: by its event's title where the user
+  // asked the calendars for real titles.
+  CalendarTitleMode titleMode = CalendarTitleMode::epic;
 };
 
 struct Pass {
@@ -60,7 +64,8 @@ QString combatId(const QString& questId);
 
 // `fireAt` none: delivered at once (a catch-up).
 NotificationRequest reminder(const Quest& quest, const QString& identifier, std::optional<QDateTime> fireAt,
-                             qint64 minutes);
-NotificationRequest combatAlert(const Quest& quest, const QUrl& joinURL, const QDateTime& fireAt);
+                             qint64 minutes, CalendarTitleMode titleMode = CalendarTitleMode::epic);
+NotificationRequest combatAlert(const Quest& quest, const QUrl& joinURL, const QDateTime& fireAt,
+                                CalendarTitleMode titleMode = CalendarTitleMode::epic);
 
 }  // namespace QuestNotificationPlan
