@@ -1,7 +1,6 @@
 #include "calendar/card/quest_edit_form.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -19,6 +18,7 @@
 #include "app/ui/symbol_view.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
+#include "calendar/sidebar/sidebar_mini_cal.h"
 #include "location/location_service.h"
 #include "rules/calendar/quest_detail_links.h"
 #include "rules/core/loc.h"
@@ -435,19 +435,18 @@ QWidget* QuestEditForm::dayButton(const QString& name, QDate* day, std::optional
     toggle(button, [this, day, lowerBound] {
       auto* box = new PanelBox(PanelStyle{.fill = Theme::card, .radius = 14});
       box->column()->setContentsMargins(12, 12, 12, 12);
-      auto* picker = new QCalendarWidget(box);
+      // The kit's month, as the sidebar draws it, in the light appearance
+      // whatever the window's; before the lower bound no day is offered.
+      auto* picker = new MiniMonthView(*day, {}, box);
       picker->setObjectName(QStringLiteral("questEdit.dayPicker"));
-      // Drawn in the light appearance whatever the window's.
-      picker->setPalette(QPalette(QColor(0xF6FAFE)));
-      picker->setFixedWidth(260);
-      picker->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-      if (lowerBound) picker->setMinimumDate(*lowerBound);
-      picker->setSelectedDate(*day);
+      Theme::forceAppearance(picker, Appearance::light);
+      picker->setEarliest(lowerBound);
       // The day is written at once; the panel stays until dismissed. The
       // last day keeps its value when the first passes it: the save reads
       // the first day then.
-      connect(picker, &QCalendarWidget::clicked, this, [this, day](QDate picked) {
+      connect(picker, &MiniMonthView::picked, this, [this, day, picker](const QDate& picked) {
         *day = picked;
+        picker->setSelected(picked);
         edited();
       });
       box->column()->addWidget(picker);

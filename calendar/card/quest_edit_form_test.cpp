@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -14,7 +15,10 @@
 
 #include "app/ui/overlay_host.h"
 #include "app/ui/panel_button.h"
+#include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
+#include "calendar/sidebar/sidebar_mini_cal.h"
+#include "calendar/sidebar/sidebar_mini_cal_model.h"
 #include "location/fake_location_service.h"
 #include "platform/clock/manual_scheduler.h"
 #include "rules/core/calendar_time.h"
@@ -239,6 +243,44 @@ TEST(QuestEditForm, AllDayZoneAndRepetition) {
                                           "Tous les ans"}));
   create.pick(QStringLiteral("Toutes les semaines"));
   EXPECT_EQ(create.title("questCard.recurrence"), QStringLiteral("Toutes les semaines"));
+}
+
+// The days are picked on the kit's month, as the sidebar's: a click writes
+// the day at once and the month stays open; the last day of an all-day
+// event offers nothing before the first.
+TEST(QuestEditForm, DaysArePickedOnTheKitsMonth) {
+  FormBed bed(600, 60, QDate(2025, 3, 18));
+  bed.make();
+  bed.open("questCard.allDay");
+  bed.pick(QStringLiteral("Jour entier"));
+  const struct {
+    const char* button;
+    QDate click;
+    QDate first;
+    QDate last;
+  } cases[] = {
+      {"questCard.day", QDate(2025, 3, 20), QDate(2025, 3, 20), QDate(2025, 3, 18)},
+      {"questCard.endDay", QDate(2025, 3, 24), QDate(2025, 3, 20), QDate(2025, 3, 24)},
+      {"questCard.endDay", QDate(2025, 3, 19), QDate(2025, 3, 20), QDate(2025, 3, 24)},  // before the first
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.click.toString(Qt::ISODate).toStdString());
+    bed.open(c.button);
+    ASSERT_TRUE(bed.form->panel());
+    EXPECT_FALSE(bed.form->panel()->findChild<QCalendarWidget*>());
+    auto* month = bed.form->panel()->findChild<MiniMonthView*>(QStringLiteral("questEdit.dayPicker"));
+    ASSERT_TRUE(month);
+    EXPECT_EQ(Theme::appearanceOf(month), Appearance::light);
+    const qsizetype cell = MiniMonth::gridDays(month->visibleMonth()).indexOf(c.click);
+    ASSERT_GE(cell, 0);
+    QTest::mouseClick(month, Qt::LeftButton, {},
+                      (MiniMonth::cellRect(int(cell)).center() + month->cardOrigin()).toPoint());
+    bed.settle();
+    EXPECT_EQ(bed.fields.day, c.first);
+    EXPECT_EQ(bed.fields.endDay, c.last);
+    EXPECT_TRUE(bed.form->panel());
+    bed.open(c.button);  // closed again
+  }
 }
 
 TEST(QuestEditForm, ARuleNoOptionGivesShowsInWordsUntilAnotherIsPicked) {
