@@ -126,6 +126,9 @@ void CalendarHomeHost::handleMenuCommand(const MenuCommand& command) {
       else
         sidebar_->setVisible(state_.sidebarVisible);
       break;
+    case MenuCommand::Kind::openSettings:
+      if (openSettings_) openSettings_();
+      return;
     case MenuCommand::Kind::toggleInspector:
       state_.inspectorVisible = !state_.inspectorVisible;
       if (page_.handleCommand) page_.handleCommand(command);

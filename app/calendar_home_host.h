@@ -29,6 +29,8 @@ class CalendarHomeHost : public QWidget {
   // once); it must outlive the home.
   void setAnimationTick(AnimationTick* tick) { tick_ = tick; }
   void handleMenuCommand(const MenuCommand& command);
+  // What the palette's "Réglages…" row opens; unset, the row does nothing.
+  void setOpenSettings(std::function<void()> openSettings) { openSettings_ = std::move(openSettings); }
   void openPalette();
   bool paletteShown() const { return palette_ != nullptr; }
   TovikBarView* characterBar() const { return bar_; }
@@ -62,4 +64,5 @@ class CalendarHomeHost : public QWidget {
   CommandPalette* palette_ = nullptr;
   AnimationTick* tick_ = nullptr;
   MenuBusState state_;
+  std::function<void()> openSettings_;
 };

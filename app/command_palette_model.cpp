@@ -55,6 +55,9 @@ QList<PaletteRow> CommandPaletteModel::allRows(bool hasSelection) {
               QStringLiteral("system"));
   rows << row("Apparence", "Apparence : Clair", "sun.max", std::nullopt, QStringLiteral("light"));
   rows << row("Apparence", "Apparence : Sombre", "moon", std::nullopt, QStringLiteral("dark"));
+  // The settings window, under the app menu's name and with its shortcut.
+  rows << row("Kelvara", "Réglages…", "gearshape", KeyNames::of(QKeySequence(Qt::CTRL | Qt::Key_Comma)),
+              MenuCommand::plain(K::openSettings));
   return rows;
 }
 

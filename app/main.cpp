@@ -1,12 +1,12 @@
 // Kelvara: the desktop agenda that plays the day as a role-playing game.
 #include <QApplication>
 #include <QIcon>
-#include <QStyleFactory>
 
 #include "app/app_screens.h"
 #include "app/settings/calendar_folder_prefs.h"
 #include "app/tovik_mac_app.h"
 #include "app/ui/key_names.h"
+#include "app/ui/kit_style.h"
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
 #include "kingdom/shell/kingdom_kept_aside.h"
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   // asks again in its own order of start, and waits only if they are not
   // read by then).
   Theme::registerFontsSoon();
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  KitStyle::install();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/kelvara/app/kelvara.svg")));
 
   XdgAppFolders folders;

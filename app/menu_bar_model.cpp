@@ -6,6 +6,7 @@
 #include "app/menagerie_prefs.h"
 #include "app/shell_log.h"
 #include "data/rpg_reminder_store.h"
+#include "rules/calendar/display_preferences.h"
 #include "rules/core/format.h"
 #include "rules/core/json.h"
 #include "rules/kingdom/tovik_sync_payload.h"
@@ -33,7 +34,9 @@ void MenuBarModel::setDailyStatsPushes(DailyStatsPush guild, DailyStatsPush worl
 }
 
 QString MenuBarModel::barTitle() const {
-  return MenuBarClock::barTitle(next_ ? &*next_ : nullptr, subtitle_);
+  return MenuBarClock::barTitle(
+      next_ ? &*next_ : nullptr, subtitle_,
+      calendarTitleModeOrEpic(store_.preferences().stringValue(calendarTitleModeKey())));
 }
 
 QCoro::Task<> MenuBarModel::start() {
@@ -46,6 +49,10 @@ QCoro::Task<> MenuBarModel::start() {
   // quest written) count at once: the title does not wait for the tick, nor
   // does a flyby, which must come before the reminder it replaces.
   connect(&store_, &QuestStore::questsChanged, this, &MenuBarModel::refresh);
+  // The title names the quest as the calendars do, from the moment they do.
+  connect(&store_.preferences(), &Preferences::changed, this, [this](const QString& key) {
+    if (key == calendarTitleModeKey()) emit changed();
+  });
   QPointer<MenuBarModel> self(this);
   co_await loadWindowIfNeeded(store_.clock().now());
   if (!self) co_return;

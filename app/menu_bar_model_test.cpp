@@ -10,6 +10,7 @@
 #include "data/testing/quest_store_fixture.h"
 #include "platform/notifications/desktop_notification_center.h"
 #include "platform/notifications/fake_notification_server.h"
+#include "rules/calendar/display_preferences.h"
 #include "rules/kingdom/tovik_sync_payload.h"
 
 namespace {
@@ -99,6 +100,35 @@ TEST_F(MenuBarModelTest, TheTitleFollowsTheNextQuest) {
   EXPECT_EQ(model.subtitle(), QString());
   EXPECT_EQ(model.barTitle(), QStringLiteral("Kelvara"));
   EXPECT_EQ(changed.count(), 3);
+}
+
+// The tray names the next quest as the calendars do: by its event's own
+// title where the user asked for real titles, from the moment the setting
+// changes.
+TEST_F(MenuBarModelTest, TheTitleNamesTheQuestAsTheCalendarsDo) {
+  at("17:00:00");
+  f.calendars->setEvents({storeEvent(QStringLiteral("r"), QStringLiteral("Point budget"),
+                                     "2025-03-17T18:01:00+01:00", "2025-03-17T18:31:00+01:00")});
+  model.start();
+  f.idle();
+  ASSERT_TRUE(model.next());
+  const Quest next = *model.next();
+  QSignalSpy changed(&model, &MenuBarModel::changed);
+  const struct {
+    const char* mode;
+    QString name;
+  } cases[] = {
+      {"real", QStringLiteral("Point budget")},
+      {"both", QStringLiteral("Point budget")},
+      {"epic", next.name},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    const qsizetype before = changed.count();
+    f.preferences.set(calendarTitleModeKey(), QString::fromLatin1(c.mode));
+    EXPECT_EQ(model.barTitle(), next.emoji + u' ' + c.name + QStringLiteral(" · dans 1 h 1"));
+    EXPECT_GT(changed.count(), before);
+  }
 }
 
 TEST_F(MenuBarModelTest, TheHeraldReachesTheNotifierOnlyWhenItChanges) {

@@ -39,6 +39,8 @@ struct MenuCommand {
     shareCard,
     omen,
     revealSideQuests,
+    // The palette's way to the settings window (the app menu has its own).
+    openSettings,
   };
 
   Kind kind = Kind::forgeQuest;

@@ -359,6 +359,7 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
   auto* home =
       new CalendarHomeHost(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
   home->setAnimationTick(overlayTick_.get());
+  home->setOpenSettings([this] { openSettings(); });
   if (!cues_) cues_ = std::make_unique<PcmCuePlayer>(*audio_);
   sideQuestSources_ = std::make_unique<SideQuestSources>(
       SideQuestSources{*reminders_, *vault_, connected_->todoist(), *pipeline_, *linearAuth_, *character_,

@@ -10,6 +10,7 @@
 #include "data/invite_rsvp_service.h"
 #include "platform/threads/worker_pool.h"
 #include "platform/url_opener/url_opener.h"
+#include "rules/calendar/display_preferences.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
 #include "rules/quest/invite_rsvp_lore.h"
@@ -107,6 +108,7 @@ QCoro::Task<> DesktopQuestNotifier::scheduleEpicNotifications(QList<Quest> quest
   if (preferences_.boolValue(QStringLiteral("menagerieEnabled")).value_or(false) && flownQuests_)
     input.flown = flownQuests_();
   input.now = clock_.now();
+  input.titleMode = calendarTitleModeOrEpic(preferences_.stringValue(calendarTitleModeKey()));
   // What the pass replaces goes first: none of it fires while the pass is
   // planned, only to be planned again.
   center_.removePending(QuestNotificationPlan::withdrawnFrom(input.pending, input.coverage));

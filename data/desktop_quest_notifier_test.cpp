@@ -13,6 +13,7 @@
 #include "platform/notifications/fake_notification_server.h"
 #include "platform/paths/temporary_app_folders.h"
 #include "platform/url_opener/recording_url_opener.h"
+#include "rules/calendar/display_preferences.h"
 #include "rules/core/loc.h"
 #include "rules/quest/invite_rsvp_lore.h"
 #include "rules/quest/quest_flyby.h"
@@ -88,6 +89,28 @@ TEST_F(DesktopQuestNotifierTest, ARequestShowsAtTheStartOfItsMinute) {
   EXPECT_EQ(server.shown.size(), 3);
   scheduler.advance(std::chrono::hours(1));
   EXPECT_EQ(server.shown.size(), 3);
+}
+
+// The reminder and the combat alert lead with the name the calendars give the
+// quest: its event's own title where the user asked for real titles.
+TEST_F(DesktopQuestNotifierTest, TheHeadlinesNameTheQuestAsTheCalendarsDo) {
+  const struct {
+    const char* mode;
+    const char* headline;
+  } cases[] = {
+      {"epic", "🗡️ Le Conseil des Ombres"},
+      {"real", "🗡️ Réunion"},
+      {"both", "🗡️ Réunion"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    preferences.set(calendarTitleModeKey(), QString::fromLatin1(c.mode));
+    pass({meetingQuest("quest_A", "2025-03-12T10:30:00+01:00")},
+         {{QStringLiteral("quest_A"), QUrl(QStringLiteral("https://meet.example/a"))}});
+    ASSERT_EQ(center->pendingRequests().size(), 2);
+    for (const NotificationRequest& request : center->pendingRequests())
+      EXPECT_EQ(request.subtitle, QString::fromUtf8(c.headline)) << request.identifier.toStdString();
+  }
 }
 
 TEST_F(DesktopQuestNotifierTest, AMissedReminderIsCaughtUpOnceAcrossPassesAndRelaunches) {

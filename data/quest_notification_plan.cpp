@@ -9,6 +9,7 @@
 
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
+#include "rules/quest/quest_display_title.h"
 #include "rules/quest/quest_flyby.h"
 
 namespace QuestNotificationPlan {
@@ -78,11 +79,16 @@ class Texts {
   QHash<qint64, QString> stakesByXp_;
 };
 
-QString subtitle(const Quest& quest) { return quest.emoji % u' ' % quest.name; }
+// The notice's headline under its title: the emoji and the name the quest
+// goes by in the calendars.
+QString subtitle(const Quest& quest, CalendarTitleMode mode) {
+  return quest.emoji % u' ' % QuestDisplayTitles::leading(quest, mode);
+}
 
-bool isSubtitle(QStringView text, const Quest& quest) {
-  return text.size() == quest.emoji.size() + 1 + quest.name.size() && text.startsWith(quest.emoji) &&
-         text.at(quest.emoji.size()) == u' ' && text.endsWith(quest.name);
+bool isSubtitle(QStringView text, const Quest& quest, CalendarTitleMode mode) {
+  const QString& name = QuestDisplayTitles::leading(quest, mode);
+  return text.size() == quest.emoji.size() + 1 + name.size() && text.startsWith(quest.emoji) &&
+         text.at(quest.emoji.size()) == u' ' && text.endsWith(name);
 }
 
 // Filling a copy of a ready object costs far less than building one key by
@@ -259,9 +265,11 @@ struct QuestNotice {
   QJsonObject payload;
 
   // What an earlier pass wrote for the quest is taken over where it is the same.
-  QuestNotice(Texts& texts, const Quest& quest, const NotificationRequest* earlier = nullptr)
-      : subtitle(earlier && isSubtitle(earlier->subtitle, quest) ? earlier->subtitle
-                                                                 : QuestNotificationPlan::subtitle(quest)),
+  QuestNotice(Texts& texts, const Quest& quest, CalendarTitleMode mode,
+              const NotificationRequest* earlier = nullptr)
+      : subtitle(earlier && isSubtitle(earlier->subtitle, quest, mode)
+                     ? earlier->subtitle
+                     : QuestNotificationPlan::subtitle(quest, mode)),
         tail(texts.tail(quest.biome, quest.baseXp)),
         payload(earlier ? earlier->payload : QuestNotificationPlan::payload(quest)) {}
 };
@@ -309,14 +317,15 @@ NotificationRequest combatAlert(Texts& texts, const QuestNotice& notice, const Q
 }  // namespace
 
 NotificationRequest reminder(const Quest& quest, const QString& identifier, std::optional<QDateTime> fireAt,
-                             qint64 minutes) {
+                             qint64 minutes, CalendarTitleMode titleMode) {
   Texts texts;
-  return reminder(texts, QuestNotice(texts, quest), quest, identifier, std::move(fireAt), minutes);
+  return reminder(texts, QuestNotice(texts, quest, titleMode), quest, identifier, std::move(fireAt), minutes);
 }
 
-NotificationRequest combatAlert(const Quest& quest, const QUrl& joinURL, const QDateTime& fireAt) {
+NotificationRequest combatAlert(const Quest& quest, const QUrl& joinURL, const QDateTime& fireAt,
+                                CalendarTitleMode titleMode) {
   Texts texts;
-  return combatAlert(texts, QuestNotice(texts, quest), quest, combatId(quest.id), joinURL, fireAt);
+  return combatAlert(texts, QuestNotice(texts, quest, titleMode), quest, combatId(quest.id), joinURL, fireAt);
 }
 
 QStringList withdrawnFrom(const QList<NotificationRequest>& pending, const std::optional<DateInterval>& coverage) {
@@ -351,7 +360,7 @@ Pass plan(const Input& input) {
     earlier.startQuest(quest.id, stem);
     std::optional<QuestNotice> shared;
     const auto notice = [&]() -> const QuestNotice& {
-      if (!shared) shared.emplace(texts, quest, earlier.reminderNaming(quest.startDate));
+      if (!shared) shared.emplace(texts, quest, input.titleMode, earlier.reminderNaming(quest.startDate));
       return *shared;
     };
     auto offsets = input.offsetsByQuest.cend();

@@ -27,6 +27,7 @@
 #include <optional>
 
 #include "platform/notifications/notification_center.h"
+#include "rules/calendar/display_preferences.h"
 #include "rules/core/date_interval.h"
 #include "rules/quest/quest.h"
 
@@ -50,6 +51,9 @@ struct Input {
   QSet<QString> rung;                  // deliveryKey of each reminder delivered before
   QSet<QString> flown;                 // the flyby's keys (empty when the ménagerie is off)
   QDateTime now;
+  // How the notices name the quest: by its event's title where the user
+  // asked the calendars for real titles.
+  CalendarTitleMode titleMode = CalendarTitleMode::epic;
 };
 
 struct Pass {
@@ -79,7 +83,8 @@ std::optional<QString> deliveryKeyOf(const NotificationRequest& notice);
 
 // `fireAt` none: delivered at once (a catch-up).
 NotificationRequest reminder(const Quest& quest, const QString& identifier, std::optional<QDateTime> fireAt,
-                             qint64 minutes);
-NotificationRequest combatAlert(const Quest& quest, const QUrl& joinURL, const QDateTime& fireAt);
+                             qint64 minutes, CalendarTitleMode titleMode = CalendarTitleMode::epic);
+NotificationRequest combatAlert(const Quest& quest, const QUrl& joinURL, const QDateTime& fireAt,
+                                CalendarTitleMode titleMode = CalendarTitleMode::epic);
 
 }  // namespace QuestNotificationPlan

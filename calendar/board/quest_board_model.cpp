@@ -51,4 +51,11 @@ ColorPair accent(const std::optional<QString>& calendarColorHex, Rarity rarity) 
   return Theme::rarityColor(rarity);
 }
 
+QPair<QString, QString> names(const Quest& quest, CalendarTitleMode mode) {
+  if (mode == CalendarTitleMode::epic) return {quest.name, quest.rawTitle};
+  // An event without a title of its own goes by the quest name alone.
+  if (quest.rawTitle.isEmpty()) return {quest.name, QString()};
+  return {quest.rawTitle, mode == CalendarTitleMode::both ? quest.name : QString()};
+}
+
 }  // namespace QuestRowText

@@ -1,6 +1,6 @@
 #include "calendar/card/quest_edit_form.h"
 
-#include <QCalendarWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -22,6 +22,7 @@
 #include "app/ui/symbol_view.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
+#include "calendar/sidebar/sidebar_mini_cal.h"
 #include "location/location_service.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "rules/calendar/quest_detail_links.h"
@@ -438,15 +439,15 @@ QWidget* QuestEditForm::timeList(int selected, const std::function<void(int)>& p
   }
   scroll->setWidget(content);
   panel->column()->addWidget(scroll);
-  // The marked time in the middle; off the quarter-hour grid nothing is
-  // marked and the list stays at its top.
-  const qsizetype index = slots_.indexOf(selected);
-  if (index >= 0) {
-    content->setFixedHeight(int(slots_.size()) * kTimeRowHeight);
-    scroll->verticalScrollBar()->setRange(0, content->height() - kTimeListHeight);
-    scroll->verticalScrollBar()->setValue(int(index) * kTimeRowHeight + kTimeRowHeight / 2 -
-                                          kTimeListHeight / 2);
-  }
+  // The marked time in the middle. Off the quarter-hour grid nothing is
+  // marked, and the slot just before the time takes the middle: the list
+  // opens where the time is, not at midnight.
+  const auto after = std::upper_bound(slots_.cbegin(), slots_.cend(), selected);
+  const qsizetype index = std::max<qsizetype>(0, (after - slots_.cbegin()) - 1);
+  content->setFixedHeight(int(slots_.size()) * kTimeRowHeight);
+  scroll->verticalScrollBar()->setRange(0, content->height() - kTimeListHeight);
+  scroll->verticalScrollBar()->setValue(int(index) * kTimeRowHeight + kTimeRowHeight / 2 -
+                                        kTimeListHeight / 2);
   return panel;
 }
 
@@ -460,19 +461,18 @@ QWidget* QuestEditForm::dayButton(const QString& name, QDate* day, std::optional
     toggle(button, [this, day, lowerBound] {
       auto* box = new PanelBox(PanelStyle{.fill = Theme::card, .radius = 14});
       box->column()->setContentsMargins(12, 12, 12, 12);
-      auto* picker = new QCalendarWidget(box);
+      // The kit's month, as the sidebar draws it, in the light appearance
+      // whatever the window's; before the lower bound no day is offered.
+      auto* picker = new MiniMonthView(*day, {}, box);
       picker->setObjectName(QStringLiteral("questEdit.dayPicker"));
-      // Drawn in the light appearance whatever the window's.
-      picker->setPalette(QPalette(QColor(0xF6FAFE)));
-      picker->setFixedWidth(260);
-      picker->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-      if (lowerBound) picker->setMinimumDate(*lowerBound);
-      picker->setSelectedDate(*day);
+      Theme::forceAppearance(picker, Appearance::light);
+      picker->setEarliest(lowerBound);
       // The day is written at once; the panel stays until dismissed. The
       // last day keeps its value when the first passes it: the save reads
       // the first day then.
-      connect(picker, &QCalendarWidget::clicked, this, [this, day](QDate picked) {
+      connect(picker, &MiniMonthView::picked, this, [this, day, picker](const QDate& picked) {
         *day = picked;
+        picker->setSelected(picked);
         edited();
       });
       box->column()->addWidget(picker);
@@ -813,24 +813,32 @@ QWidget* QuestEditForm::reminderRow() {
   return box;
 }
 
-void QuestEditForm::fillReminderChoices(PanelBox* panel) {
+void QuestEditForm::fillReminderChoices(PanelBox* panel, std::optional<qint64> ticked) {
+  auto* focused = qobject_cast<PanelButton*>(QApplication::focusWidget());
+  const bool hadKeys = focused && panel->isAncestorOf(focused);
+  const bool ring = hadKeys && focused->showsFocusRing();
   while (QLayoutItem* item = panel->column()->takeAt(0)) {
     if (item->widget()) item->widget()->deleteLater();
     delete item;
   }
   for (qint64 m : QuestEditOptions::reminderOffsets()) {
     QPointer<PanelBox> shown(panel);
-    panel->column()->addWidget(choice(
+    PanelButton* row = choice(
         QuestDetailLinks::reminderText(m), std::nullopt, fields_.reminders.contains(m),
         [this, shown, m] {
           // The panel stays open: several reminders can be
           // ticked in a row.
           fields_.toggleReminder(m);
-          if (shown) fillReminderChoices(shown);
+          if (shown) fillReminderChoices(shown, m);
           fillReminderLines();
           edited(false);
         },
-        panel));
+        panel);
+    panel->column()->addWidget(row);
+    if (hadKeys && ticked == m) {
+      row->show();
+      row->setFocus(ring ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    }
   }
 }
 

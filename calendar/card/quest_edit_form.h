@@ -84,7 +84,9 @@ class QuestEditForm : public QWidget {
   QWidget* placeField();
   QWidget* calendarFooter();
   QWidget* reminderRow();
-  void fillReminderChoices(PanelBox* panel);
+  // The rows anew; the row of `ticked` takes the keyboard back when a row
+  // had it, so that Escape still closes the panel.
+  void fillReminderChoices(PanelBox* panel, std::optional<qint64> ticked = std::nullopt);
   void fillReminderLines();
 
   void updateLocationQuery(const QString& text);

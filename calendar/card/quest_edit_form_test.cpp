@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -17,7 +18,11 @@
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/overlay_host.h"
+#include "app/ui/panel_button.h"
+#include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
+#include "calendar/sidebar/sidebar_mini_cal.h"
+#include "calendar/sidebar/sidebar_mini_cal_model.h"
 #include "location/fake_location_service.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/color_scheme/desktop_motion.h"
@@ -136,7 +141,75 @@ TEST(QuestEditForm, TheListMarksTheTimeOnTheGridOnly) {
   odd.make();
   odd.open("questCard.start");
   EXPECT_TRUE(odd.marked().isEmpty());
-  EXPECT_EQ(odd.form->panel()->findChild<QScrollArea*>()->verticalScrollBar()->value(), 0);
+}
+
+// The start list opens on the start: its slot, or off the quarter-hour grid
+// the slot just before it, in the middle of the list (or in view at either
+// end of the day).
+TEST(QuestEditForm, TheTimeListOpensWhereTheTimeIs) {
+  const struct {
+    int start;
+    const char* row;
+    bool middle;
+  } cases[] = {
+      {10 * 60, "10:00", true}, {10 * 60 + 7, "10:00", true},   {17 * 60 + 52, "17:45", true},
+      {7, "00:00", false},      {23 * 60 + 59, "23:45", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    FormBed bed(c.start, 60);
+    bed.make();
+    bed.open("questCard.start");
+    auto* scroll = bed.form->panel()->findChild<QScrollArea*>();
+    QAbstractButton* row = nullptr;
+    for (QAbstractButton* choice : bed.choices())
+      if (choice->property("title").toString() == QLatin1String(c.row)) row = choice;
+    ASSERT_TRUE(row);
+    const QRect shown(row->mapTo(scroll->viewport(), QPoint(0, 0)), row->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shown));
+    if (c.middle) EXPECT_NEAR(shown.center().y(), scroll->viewport()->height() / 2, row->height());
+  }
+}
+
+// The reminders' list stays open for another tick, and after a tick by the
+// mouse or by the keys Escape still closes it: the keyboard stays in it.
+TEST(QuestEditForm, EscapeClosesTheRemindersListAfterATick) {
+  for (const bool byKeys : {false, true}) {
+    SCOPED_TRACE(byKeys ? "Space" : "a click");
+    FormBed bed;
+    bed.make();
+    bed.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&bed.window));
+    const auto press = [&bed](Qt::Key key) {
+      QWidget* to = QApplication::focusWidget();
+      QTest::keyClick(to ? to : &bed.window, key);
+      bed.settle();
+    };
+    QTest::mouseClick(bed.button("questCard.addReminder"), Qt::LeftButton);
+    bed.settle();
+    QAbstractButton* hour = nullptr;
+    for (QAbstractButton* choice : bed.choices())
+      if (choice->property("title").toString() == QStringLiteral("Rappel 1 h avant")) hour = choice;
+    ASSERT_TRUE(hour);
+    if (byKeys) {
+      hour->setFocus(Qt::TabFocusReason);
+      press(Qt::Key_Space);
+    } else {
+      QTest::mouseClick(hour, Qt::LeftButton);
+      bed.settle();
+    }
+    EXPECT_EQ(bed.fields.reminders, (QList<qint64>{10, 60}));
+    ASSERT_TRUE(bed.form->panel());
+    EXPECT_EQ(bed.marked(), (QStringList{"Rappel 10 min avant", "Rappel 1 h avant"}));
+    // The ticked row keeps the keys, with its ring when they brought it.
+    auto* focused = qobject_cast<PanelButton*>(QApplication::focusWidget());
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->property("title").toString(), QStringLiteral("Rappel 1 h avant"));
+    EXPECT_EQ(focused->showsFocusRing(), byKeys);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(bed.form->panel());
+    EXPECT_EQ(bed.host->overlayCount(), 0);
+  }
 }
 
 TEST(QuestEditForm, ATimeInTheSpringGapMovesToItsEnd) {
@@ -227,6 +300,44 @@ TEST(QuestEditForm, SwitchingAllDayEasesTheTimeRows) {
     EXPECT_FALSE(bed.dirty());
   }
   DesktopMotion::overrideForTesting(std::nullopt);
+}
+
+// The days are picked on the kit's month, as the sidebar's: a click writes
+// the day at once and the month stays open; the last day of an all-day
+// event offers nothing before the first.
+TEST(QuestEditForm, DaysArePickedOnTheKitsMonth) {
+  FormBed bed(600, 60, QDate(2025, 3, 18));
+  bed.make();
+  bed.open("questCard.allDay");
+  bed.pick(QStringLiteral("Jour entier"));
+  const struct {
+    const char* button;
+    QDate click;
+    QDate first;
+    QDate last;
+  } cases[] = {
+      {"questCard.day", QDate(2025, 3, 20), QDate(2025, 3, 20), QDate(2025, 3, 18)},
+      {"questCard.endDay", QDate(2025, 3, 24), QDate(2025, 3, 20), QDate(2025, 3, 24)},
+      {"questCard.endDay", QDate(2025, 3, 19), QDate(2025, 3, 20), QDate(2025, 3, 24)},  // before the first
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.click.toString(Qt::ISODate).toStdString());
+    bed.open(c.button);
+    ASSERT_TRUE(bed.form->panel());
+    EXPECT_FALSE(bed.form->panel()->findChild<QCalendarWidget*>());
+    auto* month = bed.form->panel()->findChild<MiniMonthView*>(QStringLiteral("questEdit.dayPicker"));
+    ASSERT_TRUE(month);
+    EXPECT_EQ(Theme::appearanceOf(month), Appearance::light);
+    const qsizetype cell = MiniMonth::gridDays(month->visibleMonth()).indexOf(c.click);
+    ASSERT_GE(cell, 0);
+    QTest::mouseClick(month, Qt::LeftButton, {},
+                      (MiniMonth::cellRect(int(cell)).center() + month->cardOrigin()).toPoint());
+    bed.settle();
+    EXPECT_EQ(bed.fields.day, c.first);
+    EXPECT_EQ(bed.fields.endDay, c.last);
+    EXPECT_TRUE(bed.form->panel());
+    bed.open(c.button);  // closed again
+  }
 }
 
 TEST(QuestEditForm, ARuleNoOptionGivesShowsInWordsUntilAnotherIsPicked) {

@@ -92,6 +92,11 @@ void MiniMonthView::setAccent(ColorPair accent) {
   update();
 }
 
+void MiniMonthView::setEarliest(std::optional<QDate> day) {
+  earliest_ = day;
+  update();
+}
+
 void MiniMonthView::shiftMonth(int step) {
   const auto month = MiniMonth::shiftMonth(visibleMonth_, step);
   if (!month) return;
@@ -130,12 +135,17 @@ void MiniMonthView::clickAt(const QPointF& point) {
       break;
     case MiniMonth::Hit::Kind::day: {
       const QList<QDate> days = MiniMonth::gridDays(visibleMonth_);
-      if (hit.index < days.size()) emit picked(days[hit.index]);
+      if (hit.index < days.size() && !(earliest_ && days[hit.index] < *earliest_))
+        emit picked(days[hit.index]);
       break;
     }
     case MiniMonth::Hit::Kind::none:
       break;
   }
+}
+
+void MiniMonthView::mousePressEvent(QMouseEvent* event) {
+  event->setAccepted(event->button() == Qt::LeftButton);
 }
 
 void MiniMonthView::mouseReleaseEvent(QMouseEvent* event) {
@@ -176,7 +186,8 @@ void MiniMonthView::paintEvent(QPaintEvent*) {
   for (int i = 0; i < cells.size(); ++i) {
     const MiniMonth::DayCell& cell = cells[i];
     const QRectF box = MiniMonth::cellRect(i);
-    p.setOpacity(cell.opacity());
+    const bool tooEarly = earliest_ && cell.date < *earliest_;
+    p.setOpacity(cell.opacity() * (tooEarly ? 0.35 : 1.0));
     p.setPen(Qt::NoPen);
     switch (cell.fill()) {
       case MiniMonth::CellFill::accent:

@@ -5,7 +5,9 @@
 // two arrows. It marks the selected day, today and the busy days, and reports
 // a clicked day; it never selects a day by itself: its owner decides what a
 // pick means and passes the new selection back. The month shown follows the
-// selection into another month, and otherwise moves only by the arrows.
+// selection into another month, and otherwise moves only by the arrows. Days
+// before an earliest one, when it has one, are faded and never reported.
+// The sidebar and the card's day pickers wear it.
 //
 // SidebarMiniCal is the week calendar sidebar's mini month: it selects the
 // anchor, or on the agenda page the agenda's focused day, with no busy days
@@ -37,6 +39,7 @@ class MiniMonthView : public QWidget {
   QDate visibleMonth() const { return visibleMonth_; }
   void setBusyDays(const QSet<QDate>& days);
   void setAccent(ColorPair accent);
+  void setEarliest(std::optional<QDate> day);
 
   // One month back (-1) or forward (+1), as the arrows do.
   void shiftMonth(int step);
@@ -56,6 +59,9 @@ class MiniMonthView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The press is the month's: over a popover it never reaches the layer
+  // behind, which would take it for a click outside.
+  void mousePressEvent(class QMouseEvent* event) override;
   void mouseReleaseEvent(class QMouseEvent* event) override;
   void resizeEvent(class QResizeEvent* event) override;
 
@@ -67,6 +73,7 @@ class MiniMonthView : public QWidget {
   QDate visibleMonth_;
   QSet<QDate> busyDays_;
   ColorPair accent_;
+  std::optional<QDate> earliest_;
   QAbstractButton* previous_;
   QAbstractButton* next_;
 };

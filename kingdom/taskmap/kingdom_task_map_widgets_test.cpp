@@ -9,10 +9,11 @@
 
 #include "app/testing/window_pointer.h"
 #include "app/ui/animation_tick.h"
+#include "app/ui/panel_button.h"
 #include "app/ui/scale_effect.h"
 #include "app/ui/spring_easing.h"
-#include "kingdom/live/kingdom_live_hover_card.h"
 #include "app/ui/theme.h"
+#include "kingdom/live/kingdom_live_hover_card.h"
 #include "kingdom/taskmap/kingdom_task_list_tabs.h"
 #include "kingdom/taskmap/kingdom_task_map_placement.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
@@ -287,7 +288,12 @@ TEST_F(KingdomTaskMapViewTest, AFocusedStrangerOpensNothingAndTheConnectPanelCal
   int connects = 0;
   view.onConnect = [&] { ++connects; };
   ASSERT_FALSE(view.connectPanel()->isHidden());
-  view.connectPanel()->findChild<QPushButton*>()->click();
+  // The kit's button, drawn like the rest of the map's panels.
+  EXPECT_TRUE(view.connectPanel()->findChildren<QPushButton*>().isEmpty());
+  auto* choose = view.connectPanel()->findChild<PanelButton*>(QStringLiteral("choose-vault"));
+  ASSERT_TRUE(choose);
+  EXPECT_EQ(choose->text(), QStringLiteral("Choisir le coffre"));
+  choose->click();
   EXPECT_EQ(connects, 1);
 }
 

@@ -49,6 +49,15 @@ QString tooltip(const QString& date, qsizetype questCount) {
       .replace(QStringLiteral("%lld"), QString::number(questCount));
 }
 
+QString headerNote(const QString& overflow, bool demo) {
+  if (!demo) return overflow;
+  return overflow.isEmpty() ? localized("démo") : overflow + QStringLiteral(" · ") + localized("démo");
+}
+
+QString demoTooltip(const QString& tooltip, bool demo) {
+  return demo ? tooltip + QStringLiteral(" · ") + localized("démo") : tooltip;
+}
+
 Look look(bool inMonth, bool isToday, bool selected, bool hovered) {
   Look look;
   look.raisedStone = selected || hovered;

@@ -298,7 +298,9 @@ QList<KingdomWeekAttendee> KingdomWeekLiveModel::dayAttendees(const KingdomWeekL
 std::optional<KingdomWeekLiveModel::NextQuest> KingdomWeekLiveModel::nextQuest(const QDateTime& now) const {
   QList<Quest> all;
   for (const KingdomWeekLiveDay& day : days) all += day.quests;
-  return nextQuest(all, now, base.zone);
+  std::optional<NextQuest> next = nextQuest(all, now, base.zone);
+  if (next) next->demo = base.demoQuests;
+  return next;
 }
 
 std::optional<KingdomWeekLiveModel::NextQuest> KingdomWeekLiveModel::nextQuest(const QList<Quest>& quests,

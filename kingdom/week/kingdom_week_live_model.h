@@ -64,6 +64,7 @@ class KingdomWeekLiveModel {
   struct NextQuest {
     Quest quest;
     bool isTomorrow = false;
+    bool demo = false;  // a quest of the invented demo day
   };
 
   KingdomWeekLiveModel(KingdomWeekCalendarMapModel base, KingdomWeekCalendarScope scope, const DayEventOf& dayEvent,

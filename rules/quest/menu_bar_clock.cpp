@@ -6,6 +6,7 @@
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
 #include "rules/core/text.h"
+#include "rules/quest/quest_display_title.h"
 #include "rules/quest/quest_flyby.h"
 
 namespace MenuBarClock {
@@ -55,9 +56,9 @@ QString countdown(Instant start, Instant now) {
   return Format::format(localized("dans %lld h %lld"), {hours, rest});
 }
 
-QString barTitle(const Quest* next, const QString& countdown) {
+QString barTitle(const Quest* next, const QString& countdown, CalendarTitleMode mode) {
   if (!next) return QStringLiteral("Kelvara");
-  QString name = Text::trimWhitespaceAndNewlines(next->name);
+  QString name = Text::trimWhitespaceAndNewlines(QuestDisplayTitles::leading(*next, mode));
   if (Text::graphemeCount(name) >= 23) name = Text::prefixGraphemes(name, 21) + u'…';
   const QString emoji = next->emoji.isEmpty() ? QStringLiteral("◆") : next->emoji;
   return emoji + u' ' + name + QStringLiteral(" · ") + countdown;

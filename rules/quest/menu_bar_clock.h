@@ -15,6 +15,7 @@
 #include <QTimeZone>
 #include <optional>
 
+#include "rules/calendar/display_preferences.h"
 #include "rules/core/instant.h"
 #include "rules/quest/quest.h"
 
@@ -40,9 +41,10 @@ std::optional<qsizetype> nextIndex(const QList<Quest>& quests, Instant now);
 QString countdown(Instant start, Instant now);
 
 // "Kelvara" without a next quest; otherwise its emoji ("◆" when empty), a
-// space, its trimmed name (from 23 characters on: the first 21 and "…"),
-// " · " and the countdown given.
-QString barTitle(const Quest* next, const QString& countdown);
+// space, its trimmed name in the title mode (from 23 characters on: the
+// first 21 and "…"), " · " and the countdown given.
+QString barTitle(const Quest* next, const QString& countdown,
+                 CalendarTitleMode mode = CalendarTitleMode::epic);
 
 // Why there would be no herald, tested in this order.
 struct HeraldConditions {

@@ -10,11 +10,11 @@
 #include <QEventLoop>
 #include <QLayout>
 #include <QLineEdit>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
 #include "app/place_services.h"
+#include "app/ui/kit_style.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
 #include "calendar/card/quest_card.h"
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const QString part = args.at(2);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  KitStyle::install();
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   Theme::registerFontsIfNeeded();
   QApplication::setPalette(
