@@ -37,15 +37,17 @@ SideQuest RemindersService::toSideQuest(const StoreReminder& reminder) {
   return quest;
 }
 
-QCoro::Task<QList<SideQuest>> RemindersService::openSideQuests(bool requestIfNeeded) {
+QCoro::Task<RemindersService::OpenSideQuests> RemindersService::openSideQuests(bool requestIfNeeded) {
   if (!authorized() && (!requestIfNeeded || !requestAccess())) co_return {};
   EventStore* store = &store_;
-  QFuture<QList<SideQuest>> read = WorkerPool::run([store] {
+  QFuture<OpenSideQuests> read = WorkerPool::run([store] {
     // Fresh from the files: a sync tool may have changed them since.
     store->reset();
-    QList<SideQuest> quests;
-    for (const StoreReminder& reminder : store->reminders()) quests.append(toSideQuest(reminder));
-    return SideQuestRules::sorted(std::move(quests));
+    OpenSideQuests open;
+    for (const StoreReminder& reminder : store->reminders(false, &open.unreadFiles))
+      open.quests.append(toSideQuest(reminder));
+    open.quests = SideQuestRules::sorted(std::move(open.quests));
+    return open;
   });
   co_return co_await read;
 }

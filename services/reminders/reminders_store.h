@@ -40,8 +40,9 @@ class RemindersStore : public QObject {
   bool authorized() const { return authorized_; }
   // Loading until the first refresh ends; then read when the to-dos could be
   // read (or there is no calendar folder, hence no to-do), unreadable when
-  // the folder is there but access is refused: the list is then empty
-  // whatever the files hold.
+  // the folder is there but access is refused (the list is then empty
+  // whatever the files hold) and while files of it are left out or read in
+  // part (a to-do missing from the list may be in one of them).
   SourceReadState readState() const { return readState_; }
   RemindersService& service() { return service_; }
 
