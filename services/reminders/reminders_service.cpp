@@ -82,12 +82,14 @@ SideQuestTick::Trace RemindersService::traceOf(const SideQuestTick& tick, const 
 QCoro::Task<std::optional<QList<SideQuestTick::Trace>>> RemindersService::traces(QList<SideQuestTick> ticks) {
   if (!authorized()) co_return std::nullopt;
   EventStore* store = &store_;
-  QFuture<QList<SideQuestTick::Trace>> read = WorkerPool::run([store, ticks] {
+  QFuture<std::optional<QList<SideQuestTick::Trace>>> read = WorkerPool::run([store, ticks] {
     store->reset();
-    const QList<StoreReminder> all = store->reminders(true);
+    qsizetype unreadFiles = 0;
+    const QList<StoreReminder> all = store->reminders(true, &unreadFiles);
+    if (unreadFiles > 0) return std::optional<QList<SideQuestTick::Trace>>();
     QList<SideQuestTick::Trace> out;
     for (const SideQuestTick& tick : ticks) out.append(traceOf(tick, all));
-    return out;
+    return std::optional(out);
   });
   co_return co_await read;
 }

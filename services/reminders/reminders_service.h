@@ -37,7 +37,8 @@ class RemindersService {
   // another, must not pay again) or the store refuses the write.
   QCoro::Task<bool> complete(QString id, QDateTime at);
   // What the to-dos show of each tick, read fresh from the files, in the
-  // ticks' order; none without access, when they cannot be read.
+  // ticks' order; none without access, when they cannot be read, and while
+  // files are left out (a to-do of one of them is not gone).
   QCoro::Task<std::optional<QList<SideQuestTick::Trace>>> traces(QList<SideQuestTick> ticks);
 
   static SideQuest toSideQuest(const StoreReminder& reminder);

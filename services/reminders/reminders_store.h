@@ -55,8 +55,9 @@ class RemindersStore : public QObject {
   // not be written (the tick then waits for the next start).
   QCoro::Task<qint64> complete(SideQuest quest, TovikStore& tovik);
   // At the start: pays the ticks an earlier run left unpaid whose to-do
-  // holds their completion, and forgets the others. Without access the
-  // ticks wait for a start that can read the to-dos.
+  // holds their completion, and forgets the others. Without access, or
+  // while files are left out, the ticks wait for a start that can read the
+  // to-dos whole.
   QCoro::Task<> settleLeftOverTicks(TovikStore& tovik);
 
   // The quest's two names in `mode`, or in the user's narrative mode
