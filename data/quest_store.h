@@ -125,6 +125,8 @@ class QuestStore : public QObject {
     // What the read was made from (see readKey); empty when the calendar
     // store cannot tell.
     QByteArray readKey;
+    // The calendars' files the read went without (EventListing::unreadFiles).
+    qsizetype unreadFiles = 0;
   };
 
   // What turning a calendar-store event into a DayEvent needs beside it.
@@ -231,12 +233,13 @@ class QuestStore : public QObject {
   // `crowdedSeries`, when given, receives how many of them stand for a series
   // listed once. Once `cancelled` is set the read gives up and answers
   // nothing.
-  // `readKey`, when given, receives what the read was made from (see readKey()).
+  // `readKey`, when given, receives what the read was made from (see
+  // readKey()), and `unreadFiles` how many files it went without.
   static QList<DayEvent> visibleEvents(EventStore& store, const DateInterval& interval,
                                        const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
                                        qsizetype* crowdedSeries = nullptr,
                                        const std::atomic<bool>* cancelled = nullptr,
-                                       QByteArray* readKey = nullptr);
+                                       QByteArray* readKey = nullptr, qsizetype* unreadFiles = nullptr);
   // The same, split into timed and all-day, content duplicates removed;
   // with `withReadKey`, what the read was made from too (only a window
   // that may be kept needs it, and it costs a look over every file known).

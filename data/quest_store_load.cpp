@@ -242,7 +242,7 @@ bool QuestStore::requestAccess() {
 QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval& interval,
                                           const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
                                           qsizetype* crowdedSeries, const std::atomic<bool>* cancelled,
-                                          QByteArray* readKeyOut) {
+                                          QByteArray* readKeyOut, qsizetype* unreadFiles) {
   ConversionContext context;
   context.ownAddresses = ownAddresses;
   QStringList shown;
@@ -258,6 +258,7 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
   EventListing listed = store.listing(interval.start.toDateTime(), interval.end.toDateTime(), restriction,
                                       cancelled, readKeyOut != nullptr);
   if (readKeyOut) *readKeyOut = readKey(listed.contentKey, calendars, interval, hidden, ownAddresses);
+  if (unreadFiles) *unreadFiles = listed.unreadFiles;
   // A page of weeks holds thousands of occurrences of fewer events: each
   // event is converted once, side by side in runs, in the calling thread's
   // language.
@@ -324,7 +325,7 @@ QuestStore::DayEvents QuestStore::fetchDayEvents(EventStore& store, const DateIn
                                                  const std::atomic<bool>* cancelled, bool withReadKey) {
   DayEvents out;
   QList<DayEvent> events = visibleEvents(store, interval, hidden, ownAddresses, &out.crowdedSeries, cancelled,
-                                         withReadKey ? &out.readKey : nullptr);
+                                         withReadKey ? &out.readKey : nullptr, &out.unreadFiles);
   if (cancelled && cancelled->load(std::memory_order_relaxed)) return {};
   // The timed events, most of a window, stay where they are.
   for (DayEvent& event : events)
@@ -441,10 +442,13 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   // A configured folder that cannot be read (or went while it was read)
   // holds nothing of the user's: none of it, nor the demo day, is shown.
   const std::optional<QString> unreadable = calendarStore_.unreadableFolder();
+  const qsizetype unreadFiles = granted ? local.unreadFiles : 0;
   if (unreadable) FreeMemory::dropSoon(std::exchange(local, DayEvents{}));
   QuestSource source = unreadable ? QuestSource::missing : QuestSource::agenda;
   QString line;
-  const bool nothingLocal = local.timed.isEmpty() && local.allDay.isEmpty();
+  // A window empty but for files left out is no empty agenda: the user's
+  // events are in them.
+  const bool nothingLocal = local.timed.isEmpty() && local.allDay.isEmpty() && unreadFiles == 0;
   const bool demo = !unreadable && converted.isEmpty() && (!granted || nothingLocal);
   const qsizetype crowdedSeries = local.crowdedSeries;
   if (demo) {
@@ -495,9 +499,11 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   }
   const QList<DayEvent> awaitingAnswer = settled.awaitingAnswer;
   setSource(source);
-  setCalendarNotice(calendarNoticeOf(unreadable, granted ? calendarStore_.unreadFileCount() : 0));
+  setCalendarNotice(calendarNoticeOf(unreadable, unreadFiles));
   setStatusLine(line);
-  windowAccess_ = !unreadable && (granted || !calendarStore_.hasCalendarFolder())
+  // Files left out (a sync cut short, a file that cannot be opened) hold
+  // events the window lacks: until it reads clean, none of them is gone.
+  windowAccess_ = !unreadable && unreadFiles == 0 && (granted || !calendarStore_.hasCalendarFolder())
                       ? SourceReadState::read
                       : SourceReadState::unreadable;
   publish(std::move(settled), interval, key);

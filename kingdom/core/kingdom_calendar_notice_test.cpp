@@ -44,18 +44,22 @@ TEST_F(KingdomCalendarNoticeTest, AFolderGoneIsNoDemoDayAndTheDockSaysItIsMissin
             QStringLiteral("Événements aujourd'hui : 0\nDossier de calendriers introuvable : ") + folder);
 }
 
-// Files left out: the user's own day weighs as read, and the dock's count of
-// it says how many files were left out and where the log names them.
+// Files left out: the user's own day is shown, and the dock's count of it
+// says how many files were left out and where the log names them; what the
+// day lacks may be in them, so the calendar does not count as read.
 TEST_F(KingdomCalendarNoticeTest, FilesLeftOutAreSaidBesideTheDaysEvents) {
   addReview();
   calendars.setUnreadFileCount(3);
   const KingdomRealmSnapshot snap = loadedSnapshot();
   ASSERT_EQ(snap.quests.size(), 1);
   EXPECT_FALSE(snap.demoLine);
+  EXPECT_EQ(snap.sourcesRead.calendar, SourceReadState::unreadable);
   EXPECT_EQ(eventsToolTip(snap),
             QStringLiteral("Événements aujourd'hui : 1\n3 fichiers de calendrier illisibles, nommés dans le "
                            "journal (journalctl --user -g Calendriers)"));
 
   calendars.setUnreadFileCount(0);
-  EXPECT_EQ(eventsToolTip(loadedSnapshot()), QStringLiteral("Événements aujourd'hui : 1"));
+  const KingdomRealmSnapshot clean = loadedSnapshot();
+  EXPECT_EQ(clean.sourcesRead.calendar, SourceReadState::read);
+  EXPECT_EQ(eventsToolTip(clean), QStringLiteral("Événements aujourd'hui : 1"));
 }

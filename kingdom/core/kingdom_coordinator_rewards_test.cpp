@@ -7,13 +7,7 @@
 
 #include "data/quest_store.h"
 #include "data/tovik_store.h"
-#include "data/world_quests_store.h"
-#include "kingdom/core/kingdom_coordinator.h"
-#include "kingdom/core/kingdom_store_access.h"
-#include "kingdom/core/testing/coordinator_publication.h"
-#include "kingdom/testing/kingdom_app_test_bed.h"
-#include "kingdom/weeklyboss/kingdom_weekly_boss_store.h"
-#include "kingdom/weeklyboss/kingdom_weekly_boss_store_step.h"
+#include "kingdom/core/testing/kingdom_app_coordinator.h"
 #include "rules/kingdom/side_quests.h"
 #include "services/backend/backend_key.h"
 #include "services/backend/backend_settings.h"
@@ -30,14 +24,7 @@ namespace {
 
 // The kingdom's coordinator over the whole app's stores, and the world-quest
 // and weekly-boss stores over the profile's folder: what each launch runs.
-struct KingdomCoordinatorRewardsTest : ::testing::Test, KingdomAppTestBed {
-  std::unique_ptr<WorldQuestsStore> worldQuests;
-  std::unique_ptr<KingdomWorldQuestsStoreStep> worldQuestsStep;
-  std::unique_ptr<KingdomWeeklyBossStore> weeklyBoss;
-  std::unique_ptr<KingdomWeeklyBossStoreStep> weeklyBossStep;
-  std::unique_ptr<KingdomStoreAccess> access;
-  std::unique_ptr<KingdomCoordinator> coordinator;
-
+struct KingdomCoordinatorRewardsTest : ::testing::Test, KingdomAppTestBed, KingdomAppCoordinator {
   void SetUp() override { calendars.setReminders({overdueToDo()}); }
   void TearDown() override {
     calendars.releaseReminderReads();
@@ -45,12 +32,7 @@ struct KingdomCoordinatorRewardsTest : ::testing::Test, KingdomAppTestBed {
   }
 
   void quit() {
-    coordinator.reset();
-    access.reset();
-    weeklyBossStep.reset();
-    weeklyBoss.reset();
-    worldQuestsStep.reset();
-    worldQuests.reset();
+    stop();
     app.reset();
   }
   // The app and the kingdom made anew over the same folders and calendars;
@@ -58,21 +40,7 @@ struct KingdomCoordinatorRewardsTest : ::testing::Test, KingdomAppTestBed {
   void launch() {
     quit();
     startApp();
-    worldQuests = std::make_unique<WorldQuestsStore>(folders, clock);
-    worldQuestsStep = std::make_unique<KingdomWorldQuestsStoreStep>(*worldQuests);
-    weeklyBoss = std::make_unique<KingdomWeeklyBossStore>(folders, clock);
-    weeklyBossStep = std::make_unique<KingdomWeeklyBossStoreStep>(*weeklyBoss, nullptr);
-    access = std::make_unique<KingdomStoreAccess>(
-        KingdomStoreAccess::Stores{app->questStore(), app->reminders(), app->vault(), app->linearAuth(),
-                                   app->connected().todoist(), app->pipeline(), app->guild()});
-    KingdomServices services{*overrides, app->identity(), seen.get()};
-    services.worldQuests = worldQuestsStep.get();
-    services.weeklyBoss = weeklyBossStep.get();
-    coordinator = std::make_unique<KingdomCoordinator>(services, clock, scheduler);
-    coordinator->bind(*access, &app->character(), nullptr,
-                      {&app->questStore(), &app->reminders(), &app->vault(), &app->linearAuth(),
-                       &app->connected().todoist(), &app->pipeline()});
-    waitForPublication(*coordinator);
+    start(*this);
   }
   // Every source but the reminders has ended its first load.
   bool othersAnswered() const {
@@ -82,15 +50,7 @@ struct KingdomCoordinatorRewardsTest : ::testing::Test, KingdomAppTestBed {
            app->connected().todoist().readState() != SourceReadState::loading &&
            app->pipeline().readState() != SourceReadState::loading;
   }
-  bool refreshed() {
-    return QTest::qWaitFor(
-        [&] {
-          scheduler.runDue();
-          return !coordinator->isRefreshing() && !coordinator->isAuxiliaryRefreshing() &&
-                 !coordinator->isRebuilding();
-        },
-        5000);
-  }
+  bool refreshed() { return KingdomAppCoordinator::refreshed(scheduler); }
   qint64 xp() const { return app->character().payload()->totalXp; }
   qint64 gold() const { return app->character().payload()->gold; }
   QByteArray file(const char* name) const {

@@ -74,6 +74,9 @@ struct KingdomAppTestBed {
   ManualClock clock{QDateTime(QDate(2025, 3, 17), QTime(9, 0), Qt::UTC), QTimeZone("Europe/Paris")};
   ManualScheduler scheduler{clock};
   FakeEventStore calendars;
+  // Set before startApp(): the calendars the app reads in place of
+  // `calendars` (a folder on disk, say).
+  EventStore* calendarFolder = nullptr;
   MemoryKeychain keychain;
   RecordingUrlOpener urls;
   FakePositionSource position;
@@ -118,7 +121,8 @@ struct KingdomAppTestBed {
   void startApp(bool kingdomHome = false) {
     overrides = std::make_unique<KingdomTerritoryOverrideStore>(folders, clock);
     seen = std::make_unique<KingdomQuestBoardSeenStore>(folders, clock, prefs);
-    TovikMacApp::Platform platform{folders,  prefs, cloud,    colors,    clock,     scheduler, {}, calendars,
+    EventStore& read = calendarFolder ? *calendarFolder : calendars;
+    TovikMacApp::Platform platform{folders,  prefs, cloud,    colors,    clock,     scheduler, {}, read,
                                    keychain, urls,  position, loginItem, processes, {},        {}};
     if (kingdomHome) {
       platform.kingdomHome = [this](const KingdomHomeInputs& in) -> QWidget* {

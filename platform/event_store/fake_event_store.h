@@ -70,7 +70,7 @@ class FakeEventStore : public EventStore {
   void remove(const StoreEvent& event, EventSpan span) override;
   // The occurrence starts at its original start again, its length kept.
   void rejoinSeries(const StoreEvent& occurrence) override;
-  QList<StoreReminder> reminders(bool includeCompleted = false) override;
+  QList<StoreReminder> reminders(bool includeCompleted = false, qsizetype* unreadFiles = nullptr) override;
   void completeReminder(const QString& identifier, const QDateTime& completedAt) override;
   void reset() override;
 

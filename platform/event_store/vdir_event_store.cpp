@@ -357,6 +357,9 @@ void syncFolder(const QString& folder) {
 // A copy of the index (its lists are shared until one side changes).
 struct VdirEventStore::Index {
   QMap<QString, IndexedCalendar> calendars;
+  // The files it was made without, or with only part of: as many events and
+  // to-dos as they hold are missing from it, not gone.
+  qsizetype unreadFiles = 0;
 };
 
 struct VdirEventStore::State {
@@ -413,7 +416,7 @@ struct VdirEventStore::State {
   std::function<void(const QStringList&)> scannedFolders;
   // What reads on the interface thread see: the index after the last scan or write.
   QMutex publishedMutex;
-  QMap<QString, IndexedCalendar> published;
+  Index published;
   // Counts the looks at the folder that published something it brought
   // (a first look, or news found), under `publishedMutex`.
   quint64 generation = 0;
@@ -486,13 +489,16 @@ struct VdirEventStore::State {
   // `news`: what is published was brought in from the folder.
   void publish(bool news = false) {
     QMutexLocker lock(&publishedMutex);
-    published = calendars;
+    published = current();
     if (news) ++generation;
   }
 
+  // The index as it stands, under `mutex`.
+  Index current() const { return Index{calendars, skipped.size()}; }
+
   // The index for a reader on the interface thread, which is told later
   // when the index is not fresh (see takeUntold).
-  QMap<QString, IndexedCalendar> answerInterface(bool fresh) {
+  Index answerInterface(bool fresh) {
     QMutexLocker lock(&publishedMutex);
     if (!fresh && !untold) untold = generation;
     return published;
@@ -509,9 +515,12 @@ struct VdirEventStore::State {
   }
 
   // See EventStore::contentKey: the index a read answered from, every
-  // value a listing takes from it (the root and zone too).
-  QByteArray contentKeyOf(const QMap<QString, IndexedCalendar>& index) const {
-    if (anySlow) return {};
+  // value a listing takes from it (the root and zone too). None for an index
+  // made without some files: a read of it is no read of the calendars to
+  // know again.
+  QByteArray contentKeyOf(const Index& read) const {
+    if (anySlow || read.unreadFiles > 0) return {};
+    const QMap<QString, IndexedCalendar>& index = read.calendars;
     QCryptographicHash hash(QCryptographicHash::Sha1);
     const auto text = [&hash](const QString& value) {
       const qint64 size = value.size();
@@ -1779,7 +1788,7 @@ VdirEventStore::Index VdirEventStore::readIndex(const std::atomic<bool>* cancell
   if (fresh || d_->onInterfaceThread()) {
     const bool current = !d_->stale && d_->scanned;
     if (!current) queueRefresh();
-    return Index{d_->answerInterface(fresh)};
+    return d_->answerInterface(fresh);
   }
   // After the scan under way, if any: the index is then fresh, or this
   // thread looks at the folder itself.
@@ -1787,7 +1796,7 @@ VdirEventStore::Index VdirEventStore::readIndex(const std::atomic<bool>* cancell
   d_->ensureFresh(cancelled);
   if (d_->indexDirty) scheduleIndexSave();
   if (d_->takeUntold()) announceChange();
-  return Index{d_->calendars};
+  return d_->current();
 }
 
 QList<StoreCalendar> VdirEventStore::calendars(CalendarEntityType type) const {
@@ -1975,7 +1984,8 @@ std::optional<EventListing> VdirEventStore::listWindow(const QDateTime& start, c
     out.occurrences.append(
         {qsizetype(l.mapped), std::move(l.start), std::move(l.end), std::move(l.occurrenceDate), l.detached});
   // After the listing: a series it found too costly to follow leaves none.
-  if (withContentKey) out.contentKey = d_->contentKeyOf(index.calendars);
+  if (withContentKey) out.contentKey = d_->contentKeyOf(index);
+  out.unreadFiles = index.unreadFiles;
   return out;
 }
 
@@ -2032,9 +2042,11 @@ void VdirEventStore::rejoinSeries(const StoreEvent& occurrence) {
   d_->rejoin(occurrence);
 }
 
-QList<StoreReminder> VdirEventStore::reminders(bool includeCompleted) {
+QList<StoreReminder> VdirEventStore::reminders(bool includeCompleted, qsizetype* unreadFiles) {
+  if (unreadFiles) *unreadFiles = 0;
   if (access() != CalendarAccess::granted) return {};
   const Index index = readIndex();
+  if (unreadFiles) *unreadFiles = index.unreadFiles;
   QList<StoreReminder> out;
   for (const IndexedCalendar& calendar : index.calendars) {
     for (auto f = calendar.files.cbegin(); f != calendar.files.cend(); ++f) {
@@ -2089,7 +2101,7 @@ void VdirEventStore::reset() {
 
 QByteArray VdirEventStore::contentKey() {
   if (access() != CalendarAccess::granted) return {};
-  return d_->contentKeyOf(readIndex().calendars);
+  return d_->contentKeyOf(readIndex());
 }
 
 std::optional<quint64> VdirEventStore::changesFound() const { return d_->changesFound.load(); }

@@ -99,7 +99,7 @@ class VdirEventStore : public EventStore {
   QString save(const StoreEvent& event, EventSpan span) override;
   void remove(const StoreEvent& event, EventSpan span) override;
   void rejoinSeries(const StoreEvent& occurrence) override;
-  QList<StoreReminder> reminders(bool includeCompleted = false) override;
+  QList<StoreReminder> reminders(bool includeCompleted = false, qsizetype* unreadFiles = nullptr) override;
   void completeReminder(const QString& identifier, const QDateTime& completedAt) override;
   // With every calendar folder watched since a look at all of them, and no
   // change seen since that is not taken in yet, what was read is what the

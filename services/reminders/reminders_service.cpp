@@ -37,15 +37,17 @@ SideQuest RemindersService::toSideQuest(const StoreReminder& reminder) {
   return quest;
 }
 
-QCoro::Task<QList<SideQuest>> RemindersService::openSideQuests(bool requestIfNeeded) {
+QCoro::Task<RemindersService::OpenSideQuests> RemindersService::openSideQuests(bool requestIfNeeded) {
   if (!authorized() && (!requestIfNeeded || !requestAccess())) co_return {};
   EventStore* store = &store_;
-  QFuture<QList<SideQuest>> read = WorkerPool::run([store] {
+  QFuture<OpenSideQuests> read = WorkerPool::run([store] {
     // Fresh from the files: a sync tool may have changed them since.
     store->reset();
-    QList<SideQuest> quests;
-    for (const StoreReminder& reminder : store->reminders()) quests.append(toSideQuest(reminder));
-    return SideQuestRules::sorted(std::move(quests));
+    OpenSideQuests open;
+    for (const StoreReminder& reminder : store->reminders(false, &open.unreadFiles))
+      open.quests.append(toSideQuest(reminder));
+    open.quests = SideQuestRules::sorted(std::move(open.quests));
+    return open;
   });
   co_return co_await read;
 }
@@ -80,12 +82,14 @@ SideQuestTick::Trace RemindersService::traceOf(const SideQuestTick& tick, const 
 QCoro::Task<std::optional<QList<SideQuestTick::Trace>>> RemindersService::traces(QList<SideQuestTick> ticks) {
   if (!authorized()) co_return std::nullopt;
   EventStore* store = &store_;
-  QFuture<QList<SideQuestTick::Trace>> read = WorkerPool::run([store, ticks] {
+  QFuture<std::optional<QList<SideQuestTick::Trace>>> read = WorkerPool::run([store, ticks] {
     store->reset();
-    const QList<StoreReminder> all = store->reminders(true);
+    qsizetype unreadFiles = 0;
+    const QList<StoreReminder> all = store->reminders(true, &unreadFiles);
+    if (unreadFiles > 0) return std::optional<QList<SideQuestTick::Trace>>();
     QList<SideQuestTick::Trace> out;
     for (const SideQuestTick& tick : ticks) out.append(traceOf(tick, all));
-    return out;
+    return std::optional(out);
   });
   co_return co_await read;
 }

@@ -24,14 +24,21 @@ class RemindersService {
   bool hasCalendarFolder() const { return store_.hasCalendarFolder(); }
   bool requestAccess() { return store_.requestFullAccess(); }
 
-  // The open to-dos in display order; empty without access.
-  QCoro::Task<QList<SideQuest>> openSideQuests(bool requestIfNeeded);
+  // The open to-dos in display order (empty without access), and how many
+  // of the calendars' files the read went without: a to-do missing from the
+  // list may be in one of them rather than done or deleted.
+  struct OpenSideQuests {
+    QList<SideQuest> quests;
+    qsizetype unreadFiles = 0;
+  };
+  QCoro::Task<OpenSideQuests> openSideQuests(bool requestIfNeeded);
   // Marks the to-do completed at `at`, the time its file then holds. False
   // when it is gone, already completed (a second tick, from this screen or
   // another, must not pay again) or the store refuses the write.
   QCoro::Task<bool> complete(QString id, QDateTime at);
   // What the to-dos show of each tick, read fresh from the files, in the
-  // ticks' order; none without access, when they cannot be read.
+  // ticks' order; none without access, when they cannot be read, and while
+  // files are left out (a to-do of one of them is not gone).
   QCoro::Task<std::optional<QList<SideQuestTick::Trace>>> traces(QList<SideQuestTick> ticks);
 
   static SideQuest toSideQuest(const StoreReminder& reminder);

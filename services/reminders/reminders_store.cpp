@@ -8,12 +8,13 @@ RemindersStore::RemindersStore(EventStore& calendarStore, Preferences& preferenc
 
 QCoro::Task<> RemindersStore::refresh(bool requestIfNeeded) {
   QPointer<RemindersStore> self(this);
-  const QList<SideQuest> quests = co_await service_.openSideQuests(requestIfNeeded);
+  const RemindersService::OpenSideQuests open = co_await service_.openSideQuests(requestIfNeeded);
   if (!self) co_return;
-  setSideQuests(quests);
+  setSideQuests(open.quests);
   setAuthorized(service_.authorized());
-  setReadState(service_.authorized() || !service_.hasCalendarFolder() ? SourceReadState::read
-                                                                      : SourceReadState::unreadable);
+  setReadState(open.unreadFiles == 0 && (service_.authorized() || !service_.hasCalendarFolder())
+                   ? SourceReadState::read
+                   : SourceReadState::unreadable);
 }
 
 QCoro::Task<qint64> RemindersStore::complete(SideQuest quest, TovikStore& tovik) {

@@ -40,8 +40,9 @@ class RemindersStore : public QObject {
   bool authorized() const { return authorized_; }
   // Loading until the first refresh ends; then read when the to-dos could be
   // read (or there is no calendar folder, hence no to-do), unreadable when
-  // the folder is there but access is refused: the list is then empty
-  // whatever the files hold.
+  // the folder is there but access is refused (the list is then empty
+  // whatever the files hold) and while files of it are left out or read in
+  // part (a to-do missing from the list may be in one of them).
   SourceReadState readState() const { return readState_; }
   RemindersService& service() { return service_; }
 
@@ -54,8 +55,9 @@ class RemindersStore : public QObject {
   // not be written (the tick then waits for the next start).
   QCoro::Task<qint64> complete(SideQuest quest, TovikStore& tovik);
   // At the start: pays the ticks an earlier run left unpaid whose to-do
-  // holds their completion, and forgets the others. Without access the
-  // ticks wait for a start that can read the to-dos.
+  // holds their completion, and forgets the others. Without access, or
+  // while files are left out, the ticks wait for a start that can read the
+  // to-dos whole.
   QCoro::Task<> settleLeftOverTicks(TovikStore& tovik);
 
   // The quest's two names in `mode`, or in the user's narrative mode

@@ -198,7 +198,8 @@ TEST_F(RemindersStoreTest, ATickIsKeptUntilItIsPaidWithItsReceipt) {
 // A stop between the completion and the pay: the next start pays a to-do
 // that holds the tick's completion once, and pays nothing for one still
 // open, completed by another program (at another time) or gone; without
-// access to the to-dos the tick waits.
+// access to the to-dos, or while files of them are left out (the to-do may
+// be in one), the tick waits.
 TEST(RemindersStoreStart, PaysATickWithoutItsReceiptOnce) {
   const auto completed = [](QDateTime when) {
     StoreReminder r = todo("perso/a.ics", "A", 1);
@@ -214,6 +215,7 @@ TEST(RemindersStoreStart, PaysATickWithoutItsReceiptOnce) {
     CalendarAccess access;
     qint64 paid;
     bool kept;
+    qsizetype unreadFiles = 0;
   } cases[] = {
       {"completed by the tick", completed(at), false, CalendarAccess::granted, 30, false},
       {"completed and paid", completed(at), true, CalendarAccess::granted, 0, false},
@@ -221,6 +223,7 @@ TEST(RemindersStoreStart, PaysATickWithoutItsReceiptOnce) {
       {"completed on the phone", completed(at.addSecs(-3600)), false, CalendarAccess::granted, 0, false},
       {"gone", {}, false, CalendarAccess::granted, 0, false},
       {"unreadable", completed(at), false, CalendarAccess::denied, 0, true},
+      {"its file left out", {}, false, CalendarAccess::granted, 0, true, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -228,6 +231,7 @@ TEST(RemindersStoreStart, PaysATickWithoutItsReceiptOnce) {
     FakeEventStore calendars;
     calendars.setReminders(c.toDos);
     calendars.setAccess(c.access);
+    calendars.setUnreadFileCount(c.unreadFiles);
     MemoryPreferences preferences;
     TovikStore tovik(bed.folders, bed.cloud, bed.scheduler, bed.clock);
     const SideQuestTick tick =
