@@ -4,6 +4,7 @@
 
 #include "calendar/grid/week_grid_model.h"
 #include "data/invite_registry.h"
+#include "data/quest_notification_plan.h"
 #include "data/quest_store.h"
 #include "data/rpg_reminder_store.h"
 #include "rules/calendar/all_day_span.h"
@@ -254,6 +255,10 @@ QuestDetailText detail(const QuestCardInputs& inputs, const CardReading& reading
     out.reminder = QuestDetailLinks::reminderText(*inputs.reminderMinutes);
   else if (!inputs.ownAlarms.isEmpty())
     out.reminder = EventAlarms::text(inputs.ownAlarms.first(), zone, locale);
+  else if (!inputs.reminderOffsets && !inputs.initialAllDay)
+    // Neither a list of the app's nor an alarm of the calendar's: the
+    // notifier rings its default before a timed event, and the card says so.
+    out.reminder = QuestDetailLinks::reminderText(QuestNotificationPlan::kDefaultOffsetMinutes);
   out.recurrence = inputs.recurrenceLabel;
   return out;
 }

@@ -814,6 +814,62 @@ TEST(QuestCardModel, AnAlarmBeforeTheEndStaysOneThroughAReminderEdit) {
             (QList<qint64>{-45, 60}));
 }
 
+// What the card says of a meeting's reminder is what the notifications are
+// planned from, for the calendars' events as other clients write them: an
+// event with neither a list nor an alarm rings the notifier's default before
+// it starts, so its card says so; a list emptied in the app, or a whole day
+// without an alarm, rings nothing and says nothing.
+TEST(QuestCardModel, TheCardNamesTheReminderThatRings) {
+  const struct {
+    const char* name;
+    QByteArray times;
+    std::optional<QList<qint64>> appList;
+    std::optional<QString> card;
+    QList<qint64> rings;  // minutes before the start
+  } cases[] = {
+      {"nothing set", "DTSTART;TZID=Europe/Paris:20261215T100000\r\nDTEND;TZID=Europe/Paris:20261215T110000\r\n",
+       std::nullopt, QStringLiteral("Rappel 10 min avant"), {10}},
+      {"list emptied in the app",
+       "DTSTART;TZID=Europe/Paris:20261215T100000\r\nDTEND;TZID=Europe/Paris:20261215T110000\r\n",
+       QList<qint64>{}, std::nullopt, {}},
+      {"list of the app", "DTSTART;TZID=Europe/Paris:20261215T100000\r\nDTEND;TZID=Europe/Paris:20261215T110000\r\n",
+       QList<qint64>{30}, QStringLiteral("Rappel 30 min avant"), {30}},
+      {"whole day", "DTSTART;VALUE=DATE:20261215\r\nDTEND;VALUE=DATE:20261216\r\n", std::nullopt, std::nullopt, {}},
+  };
+  const QLocale french(QLocale::French, QLocale::France);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesCalendar s;
+    s.writeOutside(QStringLiteral("revue.ics"),
+                   "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n"
+                   "UID:revue-2026@example.com\r\nDTSTAMP:20261201T080000Z\r\n" +
+                       c.times + "SUMMARY:Revue\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    if (c.appList) RPGReminderStore::set(s.f.preferences, *c.appList, QStringLiteral("perso/revue.ics"));
+    QuestStore& store = s.make();
+    s.f.idle();
+    Quest quest;
+    for (const Quest& each : store.quests() + store.allDayQuests())
+      if (each.rawTitle == QLatin1String("Revue")) quest = each;
+    ASSERT_FALSE(quest.id.isEmpty());
+
+    const QuestCardInputs in = QuestCardModel::inputsFor(store, quest, kParis, french);
+    EXPECT_EQ(QuestCardModel::detail(in, QuestCardModel::reading(in), {}, kParis, french).reminder, c.card);
+
+    ASSERT_FALSE(s.f.notifier.calls.isEmpty());
+    const RecordingNotifier::Call& call = s.f.notifier.calls.last();
+    QuestNotificationPlan::Input plan;
+    plan.quests = call.quests;
+    plan.offsetsByQuest = call.offsetsByQuest;
+    plan.coverage = call.coverage;
+    plan.now = s.f.clock.now();
+    QList<qint64> rings;
+    for (const NotificationRequest& request : QuestNotificationPlan::plan(plan).requests)
+      for (qint64 minutes : {0, 5, 10, 15, 30, 60})
+        if (request.identifier == QuestNotificationPlan::reminderId(quest.id, minutes)) rings.append(minutes);
+    EXPECT_EQ(rings, c.rings);
+  }
+}
+
 TEST(QuestCardModel, ANewQuestsCard) {
   QuestStoreFixture f;
   f.calendars->setCalendars({calendarNamed("work", "Travail"), calendarNamed("home", "Maison perso")});
