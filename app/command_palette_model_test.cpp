@@ -46,8 +46,8 @@ TEST(CommandPaletteModel, FiltersOnFoldedTitlesThenGroups) {
         QStringLiteral("Vue Agenda")}},
       {false,
        "apparence",
-       {QStringLiteral("Apparence : Système"), QStringLiteral("Apparence : Clair"),
-        QStringLiteral("Apparence : Sombre")}},
+       {QStringLiteral("Apparence\u00A0: Système"), QStringLiteral("Apparence\u00A0: Clair"),
+        QStringLiteral("Apparence\u00A0: Sombre")}},
       {false, " \t ", titles(CommandPaletteModel::allRows(false))},
       {false, "zzz", {}},
   };

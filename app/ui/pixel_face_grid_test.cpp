@@ -157,7 +157,7 @@ TEST(PixelFaceGrid, TheDotOfAnIStandsAPixelAboveItsStem) {
 // dot, so the whole line has as many pieces as its letters.
 TEST(PixelFaceGrid, TitlesWithIKeepEachLetterApart) {
   for (const QString& title : {QStringLiteral("Aline"), QStringLiteral("Brise"),
-                              QStringLiteral("Prochaine veillée"), QStringLiteral("Lobby ouvert · Veillée d'armes")}) {
+                              QStringLiteral("Prochaine veillée"), QStringLiteral("Rassemblement ouvert · Veillée d'armes")}) {
     int pieces = 0;
     for (const QChar letter : title)
       if (!letter.isSpace()) pieces += designShape(letter).pieces;

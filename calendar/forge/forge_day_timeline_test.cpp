@@ -45,7 +45,7 @@ TEST(ForgeDayTimeline, PositionsCountFromTheWindowsFirstHour) {
 TEST(ForgeDayTimeline, TitleTimesAndTheEventsDrawn) {
   EXPECT_EQ(ForgeDayTimeline::dayTitle(paris(15, 9, 0), kParis, QLocale(QLocale::French)),
             QStringLiteral("Lundi 15 Décembre"));
-  EXPECT_EQ(ForgeDayTimeline::ghostTimes(paris(15, 9, 30), 10, kParis), QStringLiteral("09h30 → 09h45"));
+  EXPECT_EQ(ForgeDayTimeline::ghostTimes(paris(15, 9, 30), 10, kParis), QStringLiteral("09:30 → 09:45"));
   DayEvent before;
   before.id = QStringLiteral("before");
   before.startDate = Instant::fromDateTime(paris(15, 12, 0));

@@ -76,8 +76,8 @@ TEST(ShareCardModel, AMottoShowsBetweenGuillemetsUnlessAbsentOrEmpty) {
   } cases[] = {
       {std::nullopt, std::nullopt},
       {QString(), std::nullopt},
-      {QStringLiteral("   "), QStringLiteral("«     »")},
-      {QStringLiteral("Toujours prêt"), QStringLiteral("« Toujours prêt »")},
+      {QStringLiteral("   "), QStringLiteral("«\u00A0   \u00A0»")},
+      {QStringLiteral("Toujours prêt"), QStringLiteral("«\u00A0Toujours prêt\u00A0»")},
   };
   for (const auto& c : cases) {
     TovikSyncPayload p = hero();

@@ -78,10 +78,10 @@ TEST(VigilMapLobbyPanelModel, TheStatusAndTheCountdownFollowTheStageAndTheVigils
        "11:00",
        Loot::stake,
        false,
-       "Bougie armée · en attente du lobby",
+       "Bougie armée · en attente du rassemblement",
        false},
-      {"lobby", "lobby", R"(, "startsInSec": 5400)", VigilTestBed::utc(11, 5), "Lobby ouvert", "90:00",
-       Loot::stake, false, "Lobby rejoint", false},
+      {"lobby", "lobby", R"(, "startsInSec": 5400)", VigilTestBed::utc(11, 5), "Rassemblement ouvert", "90:00",
+       Loot::stake, false, "Rassemblement rejoint", false},
       {"burning", "burning", R"(, "startsInSec": 7200, "endsInSec": 75)", VigilTestBed::utc(11, 24, 59),
        "Le feu est allumé", "01:15", Loot::stake, true, "Veillée en cours", false},
       {"burning, a negative end", "burning", R"(, "endsInSec": -4)", VigilTestBed::utc(11, 5),
@@ -261,7 +261,7 @@ TEST(VigilMapLobbyPanelModel, ACryGreysAllSixForTenSecondsAndTwelveEndThem) {
   Loc::LanguageScope english(QStringLiteral("en-GB"));
   EXPECT_EQ(model.cryButtons().at(0).tooltip, "Hold fast!");
   Loc::LanguageScope french(QStringLiteral("fr"));
-  EXPECT_EQ(model.cryButtons().at(0).tooltip, "Tenez bon !");
+  EXPECT_EQ(model.cryButtons().at(0).tooltip, "Tenez bon\u00A0!");
 }
 
 TEST(VigilMapLobbyPanelModel, ThePledgeEditorTypesInMemoryAndStoresOnSaveOrPick) {
