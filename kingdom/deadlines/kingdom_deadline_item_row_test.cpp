@@ -154,6 +154,9 @@ TEST(KingdomDeadlineItemRow, TheUrgencyIsReadFromTheClockAtEachPaint) {
     EXPECT_EQ(KingdomDeadlineUrgencies::label(row.urgencyNow()), QString::fromUtf8(c.label));
   }
   EXPECT_EQ(Row::dueTime(due, kParis), QStringLiteral("14:00"));
+  // English reads it on the same 24-hour clock as the day thread, not "2:00 PM".
+  EXPECT_EQ(Loc::withLanguage(QStringLiteral("en"), [&] { return Row::dueTime(due, kParis); }),
+            QStringLiteral("14:00"));
 }
 
 // A ticket is due on a day, and so is a reminder without a time: the row
