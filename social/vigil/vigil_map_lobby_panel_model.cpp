@@ -109,11 +109,11 @@ qint64 VigilMapLobbyPanelModel::stake(const std::optional<VigilRoom>& room, cons
 }
 
 QString VigilMapLobbyPanelModel::stakeText(qint64 gold) {
-  return QStringLiteral("🪙 ") + QString::number(gold) + QStringLiteral(" or");
+  return QStringLiteral("🪙 ") + Format::format(Loc::text("%lld or"), {gold});
 }
 QString VigilMapLobbyPanelModel::capText() { return QStringLiteral("max ") + QString::number(kStakeCap); }
 QString VigilMapLobbyPanelModel::finalText(qint64 gold) {
-  return QStringLiteral("+") + QString::number(gold) + QStringLiteral(" or");
+  return Format::format(Loc::text("+%lld or"), {gold});
 }
 
 QString VigilMapLobbyPanelModel::joinTitle() const {

@@ -135,6 +135,11 @@ TEST(VigilMapLobbyPanelModel, TheStakeCountsTheOtherLitCandlesAndAtMostThreeTick
     EXPECT_EQ(VigilMapLobbyPanelModel::stake(c.room, c.checks), c.stake);
   }
   EXPECT_EQ(VigilMapLobbyPanelModel::stakeText(40), "🪙 40 or");
+  // The gold says its name in English too.
+  EXPECT_EQ(Loc::withLanguage(QStringLiteral("en"), [] { return VigilMapLobbyPanelModel::stakeText(40); }),
+            "🪙 40 gold");
+  EXPECT_EQ(Loc::withLanguage(QStringLiteral("en"), [] { return VigilMapLobbyPanelModel::finalText(7); }),
+            "+7 gold");
   EXPECT_EQ(VigilMapLobbyPanelModel::capText(), "max 115");
 }
 
