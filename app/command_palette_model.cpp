@@ -36,11 +36,11 @@ QList<PaletteRow> CommandPaletteModel::allRows(bool hasSelection) {
               MenuCommand::plain(K::prevPage));
   rows << row("Navigation", "Chapitre suivant", "chevron.right", QStringLiteral("\u2192"),
               MenuCommand::plain(K::nextPage));
-  rows << row("Affichage", "Vue Jour", "calendar.day.timeline.left", QStringLiteral("J"),
+  rows << row("Affichage", "Vue Jour", "calendar.day.timeline.left", viewModeKey(CalViewMode::day).toUpper(),
               MenuCommand::setMode(CalViewMode::day));
-  rows << row("Affichage", "Vue Semaine", "calendar", QStringLiteral("S"),
+  rows << row("Affichage", "Vue Semaine", "calendar", viewModeKey(CalViewMode::week).toUpper(),
               MenuCommand::setMode(CalViewMode::week));
-  rows << row("Affichage", "Vue Mois", "calendar", QStringLiteral("M"),
+  rows << row("Affichage", "Vue Mois", "calendar", viewModeKey(CalViewMode::month).toUpper(),
               MenuCommand::setMode(CalViewMode::month));
   rows << row("Affichage", "Vue Agenda", "list.bullet", std::nullopt,
               MenuCommand::setMode(CalViewMode::agenda));

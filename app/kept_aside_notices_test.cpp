@@ -113,19 +113,19 @@ TEST(KeptAsideNotices, SaysWhetherTheFileWasReadAndWhatItLeftOut) {
     QStringList unsaid;
   };
   const Case cases[] = {
-      {{file, keptAs}, "Fichier illisible mis de côté", {"n'a pas pu lire « preferences.json »"}, {"a lu", "laissé"}},
+      {{file, keptAs}, "Fichier illisible mis de côté", {"n'a pas pu lire «\u00A0preferences.json\u00A0»"}, {"a lu", "laissé"}},
       {{file, keptAs, true, {}, 77607},
        "Fichier trop volumineux mis de côté",
-       {"a lu « preferences.json »", "Tous vos réglages sont gardés.", "77607 autres valeurs laissées de côté.",
-        "Le fichier entier est conservé tel quel ici :"},
+       {"a lu «\u00A0preferences.json\u00A0»", "Tous vos réglages sont gardés.", "77607 autres valeurs laissées de côté.",
+        "Le fichier entier est conservé tel quel ici\u00A0:"},
        {"n'a pas pu", "Réglages laissés"}},
       {{file, keptAs, true, {"calendar.folder", "vault.folder"}, 1},
        "Fichier trop volumineux mis de côté",
-       {"Réglages laissés de côté : calendar.folder, vault.folder.", "1 autre valeur laissée de côté."},
+       {"Réglages laissés de côté\u00A0: calendar.folder, vault.folder.", "1 autre valeur laissée de côté."},
        {"Tous vos réglages"}},
       {{file, keptAs, true, {"calendar.folder"}, 0},
        "Fichier trop volumineux mis de côté",
-       {"Réglages laissés de côté : calendar.folder."},
+       {"Réglages laissés de côté\u00A0: calendar.folder."},
        {"autre"}},
   };
   for (const Case& c : cases) {

@@ -77,7 +77,7 @@ TEST_F(DesktopQuestNotifierTest, ARequestShowsAtTheStartOfItsMinute) {
   EXPECT_TRUE(server.shown.isEmpty());
   scheduler.advanceTo(at("2025-03-12T09:49:00+01:00"));
   ASSERT_EQ(server.shown.size(), 1) << "09:49:30 shows at 09:49:00";
-  EXPECT_EQ(server.shown.first().notice.title, QStringLiteral("Gobelin approche !"));
+  EXPECT_EQ(server.shown.first().notice.title, QStringLiteral("Gobelin approche\u00A0!"));
   EXPECT_EQ(server.shown.first().notice.subtitle, QStringLiteral("🗡️ Le Conseil des Ombres"));
   EXPECT_TRUE(pendingIds().isEmpty());
 
@@ -118,7 +118,7 @@ TEST_F(DesktopQuestNotifierTest, AMissedReminderIsCaughtUpOnceAcrossPassesAndRel
   const QList<Quest> quests{meetingQuest("quest_A", "2025-03-12T10:00:00+01:00")};
   pass(quests);
   ASSERT_EQ(server.shown.size(), 1);
-  EXPECT_TRUE(server.shown.first().notice.body.startsWith(QStringLiteral("Dans 5 min : ")));
+  EXPECT_TRUE(server.shown.first().notice.body.startsWith(QStringLiteral("Dans 5 min\u00A0: ")));
   pass(quests);
   relaunch();
   EXPECT_TRUE(notifier->catchUpDone().isEmpty());
@@ -190,10 +190,10 @@ TEST_F(DesktopQuestNotifierTest, AnswerNoticesTellEachAnswerButNeedsAction) {
     const char* title;
     const char* body;
   } cases[] = {
-      {RSVPStatus::accepted, "🤝 Léa rejoint l'aventure !",
-       "Réponse à « Revue » : accepté. Un compagnon de plus."},
-      {RSVPStatus::declined, "Léa ne sera pas de la quête", "Réponse à « Revue » : décliné."},
-      {RSVPStatus::tentative, "Léa hésite encore", "Réponse à « Revue » : peut-être."},
+      {RSVPStatus::accepted, "🤝 Léa rejoint l'aventure\u00A0!",
+       "Réponse à «\u00A0Revue\u00A0»\u00A0: accepté. Un compagnon de plus."},
+      {RSVPStatus::declined, "Léa ne sera pas de la quête", "Réponse à «\u00A0Revue\u00A0»\u00A0: décliné."},
+      {RSVPStatus::tentative, "Léa hésite encore", "Réponse à «\u00A0Revue\u00A0»\u00A0: peut-être."},
   };
   notifier->fireRSVP(QStringLiteral("Léa"), RSVPStatus::needsAction, QStringLiteral("Revue"),
                      QStringLiteral("k"));

@@ -88,7 +88,7 @@ struct FolderBed {
     f.idle();
   }
   QStringList titles() const { return QuestStoreFixture::titles(f.store->quests()); }
-  QString missingLine() const { return QStringLiteral("Dossier de calendriers introuvable : ") + root(); }
+  QString missingLine() const { return QStringLiteral("Dossier de calendriers introuvable\u00A0: ") + root(); }
 };
 
 }  // namespace

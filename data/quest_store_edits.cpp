@@ -220,7 +220,7 @@ QCoro::Task<QuestStore::EditOutcome> QuestStore::updateEvent(Quest quest, Edited
   QPointer<QuestStore> self(this);
   const QString gone = Loc::string(
       "questStore.gone.edit",
-      "Cet évènement n'existe plus dans le calendrier : tes modifications n'ont pas été enregistrées.");
+      "Cet événement n'existe plus dans le calendrier : tes modifications n'ont pas été enregistrées.");
   std::optional<StoreEvent> known =
       origin && origin->occurrence ? origin->occurrence : occurrenceEvent(quest);
   if (!known) {
@@ -273,7 +273,7 @@ QCoro::Task<QuestStore::EditOutcome> QuestStore::updateEvent(Quest quest, Edited
     result.result = EditResult::saved;
     if (*overrode)
       result.notice = Loc::string("questStore.editOverOutsideChange",
-                                  "Enregistré. Cet évènement avait été modifié ailleurs entre-temps : tes "
+                                  "Enregistré. Cet événement avait été modifié ailleurs entre-temps : tes "
                                   "changements l'emportent.");
     play(PeonVoicePlaying::Cue::changed);
     if (outcome.identifier && !outcome.identifier->isEmpty()) {
@@ -328,7 +328,7 @@ QCoro::Task<> QuestStore::deleteEvent(Quest quest, EventSpan span) {
   if (!occurrence) {
     if (isCalendarQuest(quest))
       co_await reloadReporting(
-          Loc::string("questStore.gone", "Cet évènement n'existe plus dans le calendrier."));
+          Loc::string("questStore.gone", "Cet événement n'existe plus dans le calendrier."));
     else
       setStatusLine(
           Loc::string("questStore.demoNotDeletable", "Cette quête de démo ne peut pas être supprimée."));

@@ -181,7 +181,7 @@ TEST(QuestStoreEdits, CreationFailuresLeaveTheReasonInTheStatusLine) {
     f.loadWeek();
     f.calendars->failNextWrite(EventStoreError(EventStoreError::Kind::io, QStringLiteral("disque plein")));
     EXPECT_FALSE(QCoro::waitFor(store.createEvent(edit(QStringLiteral("X"), "2025-03-18T09:00:00Z"))));
-    EXPECT_EQ(store.statusLine(), QStringLiteral("Échec de création : disque plein"));
+    EXPECT_EQ(store.statusLine(), QStringLiteral("Échec de création\u00A0: disque plein"));
     EXPECT_TRUE(RPGReminderStore::all(f.preferences).isEmpty());
   }
 }
@@ -284,7 +284,7 @@ TEST(QuestStoreEdits, AFailedEditIsReported) {
       EventStoreError(EventStoreError::Kind::readOnly, QStringLiteral("lecture seule")));
   QCoro::waitFor(store.updateEvent(
       store.quests().first(), edit(QStringLiteral("Autre"), "2025-03-18T09:00:00Z"), EventSpan::thisEvent));
-  EXPECT_EQ(store.statusLine(), QStringLiteral("Échec d'édition : lecture seule"));
+  EXPECT_EQ(store.statusLine(), QStringLiteral("Échec d'édition\u00A0: lecture seule"));
   EXPECT_TRUE(RPGReminderStore::all(f.preferences).isEmpty());
 }
 
@@ -307,7 +307,7 @@ TEST(QuestStoreEdits, DeletionHidesAtOnceAndAFailureComesBack) {
   f.calendars->failNextWrite(EventStoreError(EventStoreError::Kind::io, QStringLiteral("disque plein")));
   QCoro::waitFor(store.deleteEvent(quest, EventSpan::thisEvent));
   EXPECT_EQ(first, QStringList{"Déjeuner"});
-  EXPECT_EQ(store.statusLine(), QStringLiteral("Échec de suppression : disque plein"));
+  EXPECT_EQ(store.statusLine(), QStringLiteral("Échec de suppression\u00A0: disque plein"));
   EXPECT_EQ(f.titles(store.quests()), (QStringList{"Réunion", "Déjeuner"}));  // the reload brings it back
 
   QCoro::waitFor(store.deleteEvent(store.quests().first(), EventSpan::thisEvent));
@@ -402,22 +402,22 @@ TEST(QuestStoreEdits, AnOccurrenceGoneSinceTheLoadIsNotTakenForAnother) {
   } cases[] = {
       {"delete this one",
        [](QuestStore& s, const Quest& q) { return s.deleteEvent(q, EventSpan::thisEvent); },
-       QStringLiteral("Cet évènement n'existe plus dans le calendrier.")},
+       QStringLiteral("Cet événement n'existe plus dans le calendrier.")},
       {"delete this one and the next",
        [](QuestStore& s, const Quest& q) { return s.deleteEvent(q, EventSpan::futureEvents); },
-       QStringLiteral("Cet évènement n'existe plus dans le calendrier.")},
+       QStringLiteral("Cet événement n'existe plus dans le calendrier.")},
       {"edit",
        [](QuestStore& s, const Quest& q) -> QCoro::Task<> {
          co_await s.updateEvent(q, edit(QStringLiteral("Autre"), "2026-12-14T08:00:00Z"),
                                 EventSpan::thisEvent);
        },
-       QStringLiteral("Cet évènement n'existe plus dans le calendrier : tes modifications n'ont pas été "
+       QStringLiteral("Cet événement n'existe plus dans le calendrier\u00A0: tes modifications n'ont pas été "
                       "enregistrées.")},
       {"move",
        [](QuestStore& s, const Quest& q) {
          return s.reschedule(q, Instant::fromDateTime(at("2026-12-14T10:00:00Z")), 60);
        },
-       QStringLiteral("Cet évènement n'existe plus dans le calendrier : il n'a pas été déplacé.")},
+       QStringLiteral("Cet événement n'existe plus dans le calendrier\u00A0: il n'a pas été déplacé.")},
   };
   for (const auto& t : cases) {
     SCOPED_TRACE(t.name);
@@ -509,9 +509,9 @@ TEST(QuestStoreEdits, TheCalendarsOwnAlarmsStayThroughEditsOverridesAndSplits) {
 TEST(QuestStoreEdits, ASaveWritesWhatTheUserChangedOntoTheCalendarAsItIsNow) {
   using R = QuestStore::EditResult;
   const QString overridden = QStringLiteral(
-      "Enregistré. Cet évènement avait été modifié ailleurs entre-temps : tes changements l'emportent.");
+      "Enregistré. Cet événement avait été modifié ailleurs entre-temps\u00A0: tes changements l'emportent.");
   const QString gone = QStringLiteral(
-      "Cet évènement n'existe plus dans le calendrier : tes modifications n'ont pas été enregistrées.");
+      "Cet événement n'existe plus dans le calendrier\u00A0: tes modifications n'ont pas été enregistrées.");
   const auto renamed = [](SeriesCalendar& c) {
     c.editOutside("dentiste.ics", "SUMMARY:Dentiste",
                   "SUMMARY:Dentiste (Dr Martin)\nDESCRIPTION:Apporter la radio");

@@ -16,9 +16,9 @@ namespace {
 const QString kGoogleQuestPrefix = QStringLiteral("integration:google-calendar:");
 
 // A failure of a backend write as the status line shows it: the caller's
-// prefix, " : " and the error, joined as they are.
+// prefix, a colon and the error.
 QString failureLine(const QString& prefix, const std::exception& error) {
-  return prefix + QStringLiteral(" : ") + QString::fromUtf8(error.what());
+  return Format::format(Loc::text("%@ : %@"), {prefix, QString::fromUtf8(error.what())});
 }
 
 // One deletion a connected service runs: the occurrence and its span.

@@ -108,7 +108,7 @@ TEST_F(InvitationNoticesTest, ANoticeShowsTheQuestAndOffersButtonsOnlyWhenTheAns
     ASSERT_NE(quest, store.quests().cend());
     EXPECT_EQ(notice.title, lore.noticeTitle);
     EXPECT_EQ(notice.subtitle, quest->emoji + u' ' + quest->name);
-    EXPECT_TRUE(notice.body.startsWith(lore.noticeBody + QStringLiteral(" « Revue » · ")))
+    EXPECT_TRUE(notice.body.startsWith(lore.noticeBody + QStringLiteral(" «\u00A0Revue\u00A0» · ")))
         << notice.body.toStdString();
     EXPECT_TRUE(notice.body.endsWith(QStringLiteral(". +%1 XP en jeu.").arg(quest->baseXp)));
     EXPECT_FALSE(notice.payload.contains(QStringLiteral("googleCalendarId")));

@@ -11,7 +11,7 @@ namespace {
 
 QString goneLine() {
   return Loc::string("questStore.gone.move",
-                     "Cet évènement n'existe plus dans le calendrier : il n'a pas été déplacé.");
+                     "Cet événement n'existe plus dans le calendrier : il n'a pas été déplacé.");
 }
 
 }  // namespace

@@ -143,15 +143,15 @@ TEST(QuestStoreReminders, EachOfTheCalendarsAlarmsRingsWhenItSays) {
 
   using Due = std::pair<QString, QString>;
   const QMap<QString, Due> expected{
-      {"quest_quest_perso/khal.ics#15", {"2026-12-15T09:45:00+01:00", "Dans 15 min : khal."}},
-      {"quest_quest_perso/fin.ics#-45", {"2026-12-15T14:45:00+01:00", "Fin dans 15 min : fin."}},
-      {"quest_quest_perso/debut.ics#30", {"2026-12-15T16:30:00+01:00", "Dans 30 min : debut."}},
-      {"quest_quest_perso/pendant.ics#-5", {"2026-12-15T18:05:00+01:00", "Fin dans 55 min : pendant."}},
-      {"quest_quest_perso/apres.ics#-70", {"2026-12-15T21:10:00+01:00", "Terminée depuis 10 min : apres."}},
-      {"quest_quest_perso/moment.ics#780", {"2026-12-15T20:00:00+01:00", "Dans 780 min : moment."}},
-      {"quest_quest_perso/anniversaire.ics#900", {"2026-12-16T09:00:00+01:00", "Dans 900 min : anniversaire."}},
-      {"quest_quest_perso/nu.ics#10", {"2026-12-16T14:50:00+01:00", "Dans 10 min : nu."}},
-      {"quest_quest_perso/pomme.ics#5", {"2026-12-16T16:55:00+01:00", "Dans 5 min : pomme."}},
+      {"quest_quest_perso/khal.ics#15", {"2026-12-15T09:45:00+01:00", "Dans 15 min\u00A0: khal."}},
+      {"quest_quest_perso/fin.ics#-45", {"2026-12-15T14:45:00+01:00", "Fin dans 15 min\u00A0: fin."}},
+      {"quest_quest_perso/debut.ics#30", {"2026-12-15T16:30:00+01:00", "Dans 30 min\u00A0: debut."}},
+      {"quest_quest_perso/pendant.ics#-5", {"2026-12-15T18:05:00+01:00", "Fin dans 55 min\u00A0: pendant."}},
+      {"quest_quest_perso/apres.ics#-70", {"2026-12-15T21:10:00+01:00", "Terminée depuis 10 min\u00A0: apres."}},
+      {"quest_quest_perso/moment.ics#780", {"2026-12-15T20:00:00+01:00", "Dans 780 min\u00A0: moment."}},
+      {"quest_quest_perso/anniversaire.ics#900", {"2026-12-16T09:00:00+01:00", "Dans 900 min\u00A0: anniversaire."}},
+      {"quest_quest_perso/nu.ics#10", {"2026-12-16T14:50:00+01:00", "Dans 10 min\u00A0: nu."}},
+      {"quest_quest_perso/pomme.ics#5", {"2026-12-16T16:55:00+01:00", "Dans 5 min\u00A0: pomme."}},
   };
   const QMap<QString, Due> pending = c.pending();
   for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
@@ -196,31 +196,31 @@ TEST(QuestStoreReminders, AReminderRingsOnceForItsOccurrenceAcrossReloadsAndRela
                 .toStdString());
 
   c.scheduler.advanceTo(at("2026-12-15T09:50:00+01:00"));
-  ASSERT_EQ(c.shownBodies().join(u'|').toStdString(), "Dans 10 min : point.");
+  ASSERT_EQ(c.shownBodies().join(u'|').toStdString(), "Dans 10 min\u00A0: point.");
   c.server.closeByServer(c.server.shown.last().id);
   // A minute later the window is raised: nothing comes again.
   c.clock.setNow(at("2026-12-15T09:52:00+01:00"));
   c.reload();
   c.scheduler.advance(std::chrono::minutes(1));
-  EXPECT_EQ(c.shownBodies().join(u'|').toStdString(), "Dans 10 min : point.");
+  EXPECT_EQ(c.shownBodies().join(u'|').toStdString(), "Dans 10 min\u00A0: point.");
   c.launch();
   c.scheduler.advance(std::chrono::minutes(1));
-  EXPECT_EQ(c.shownBodies().join(u'|').toStdString(), "Dans 10 min : point.");
+  EXPECT_EQ(c.shownBodies().join(u'|').toStdString(), "Dans 10 min\u00A0: point.");
 
   // The app was closed when the next one was due: caught up once, then never again.
   c.quit();
   c.clock.setNow(at("2026-12-15T11:55:00+01:00"));
   c.launch();
-  ASSERT_EQ(c.shownBodies().join(u'|').toStdString(), "Dans 10 min : point.|Dans 5 min : tard.");
+  ASSERT_EQ(c.shownBodies().join(u'|').toStdString(), "Dans 10 min\u00A0: point.|Dans 5 min\u00A0: tard.");
   c.server.closeByServer(c.server.shown.last().id);
   c.reload();
   c.launch();
-  EXPECT_EQ(c.shownBodies().join(u'|').toStdString(), "Dans 10 min : point.|Dans 5 min : tard.");
+  EXPECT_EQ(c.shownBodies().join(u'|').toStdString(), "Dans 10 min\u00A0: point.|Dans 5 min\u00A0: tard.");
 
   // The series' next morning rings.
   c.scheduler.advanceTo(at("2026-12-16T09:50:00+01:00"));
   EXPECT_EQ(c.shownBodies().size(), 3);
-  EXPECT_EQ(c.shownBodies().last(), QStringLiteral("Dans 10 min : point."));
+  EXPECT_EQ(c.shownBodies().last(), QStringLiteral("Dans 10 min\u00A0: point."));
   // The record keeps only what can still ring: three reminders now, none
   // once their occurrences are a day gone.
   EXPECT_EQ(c.record().count("\"key\""), 3);

@@ -265,7 +265,7 @@ TEST(QuestCardModel, TheThreatAndXPPopovers) {
   in.quest.baseXp = 52;
   XPExplanation xp = QuestCardModel::xpExplanation(in);
   EXPECT_TRUE(xp.lines.isEmpty());
-  EXPECT_EQ(xp.baseOnly, QStringLiteral("XP de base de la quête : 52."));
+  EXPECT_EQ(xp.baseOnly, QStringLiteral("XP de base de la quête\u00A0: 52."));
 
   QuestBreakdown b;
   b.archetypeLabel = QStringLiteral("Réunion");
@@ -278,18 +278,20 @@ TEST(QuestCardModel, TheThreatAndXPPopovers) {
   EXPECT_FALSE(xp.baseOnly);
   EXPECT_EQ(xp.lines,
             (QList<PopLine>{
-                {"Base", "Réunion · 40 XP", false}, {"Durée", "1 h → ×1.3", false}, {"=", "52 XP", true}}));
+                {"Base", "Réunion · 40 XP", false}, {"Durée", "1 h → ×1,3", false}, {"=", "52 XP", true}}));
   EXPECT_FALSE(xp.note.isEmpty());
   in.breakdown->durationMin = 95;
   in.breakdown->durationMult = 0.8;
-  EXPECT_EQ(QuestCardModel::xpExplanation(in).lines[1].value, QStringLiteral("1 h 35 → ×0.8"));
+  EXPECT_EQ(QuestCardModel::xpExplanation(in).lines[1].value, QStringLiteral("1 h 35 → ×0,8"));
 
-  // No locale reaches the separator.
-  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-  EXPECT_EQ(QuestCardModel::decimal(1.5, 1), QStringLiteral("1.5"));
-  EXPECT_EQ(QuestCardModel::decimal(2, 2), QStringLiteral("2.00"));
+  // The decimal mark is the language's, whatever the locale says.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  EXPECT_EQ(QuestCardModel::decimal(1.5, 1), QStringLiteral("1,5"));
+  EXPECT_EQ(QuestCardModel::decimal(2, 2), QStringLiteral("2,00"));
   EXPECT_EQ(QuestCardModel::decimal(1.25, 0), QStringLiteral("1"));
-  EXPECT_EQ(QuestCardModel::decimal(1.26, 1), QStringLiteral("1.3"));
+  EXPECT_EQ(QuestCardModel::decimal(1.26, 1), QStringLiteral("1,3"));
+  EXPECT_EQ(Loc::withLanguage(QStringLiteral("en"), [] { return QuestCardModel::decimal(1.26, 1); }),
+            QStringLiteral("1.3"));
   QLocale::setDefault(QLocale::c());
 }
 
@@ -505,7 +507,7 @@ TEST(QuestCardModel, PeopleLinksAndVideoInTheSave) {
   f.invitees = {{QStringLiteral("Bea@x.fr"), QStringLiteral("Bea")}};
   EXPECT_NE(f.signature(), baseline);
   EditedEvent e = QuestCardModel::edited(f, in, kParis).value();
-  EXPECT_EQ(e.notes, QStringLiteral("<b>Ordre</b> du jour\n\nLien : https://example.org/doc\n👥 Élodie"));
+  EXPECT_EQ(e.notes, QStringLiteral("<b>Ordre</b> du jour\n\nLien\u00A0: https://example.org/doc\n👥 Élodie"));
   EXPECT_EQ(e.meetingURL, QStringLiteral("https://meet.google.com/abc-defg-hij"));
   EXPECT_EQ(e.eventURL, QStringLiteral("https://example.org/doc"));
   EXPECT_EQ(e.invitees, (QList<CalendarInvitee>{{QStringLiteral("Bea@x.fr"), QStringLiteral("Bea")},
@@ -901,7 +903,7 @@ TEST(QuestCardModel, ANewQuestsCard) {
       QuestCardModel::inputsForCreate(store, EditorMode::createParsed(parsed), now, kParis);
   EXPECT_TRUE(fromSentence.quest.rawTitle.isEmpty());  // the placeholder is no title
   EXPECT_EQ(fromSentence.quest.durationMin, 30);
-  EXPECT_EQ(fromSentence.notes, QStringLiteral("Avec : Léa, Marc\nApporter le gâteau"));
+  EXPECT_EQ(fromSentence.notes, QStringLiteral("Avec\u00A0: Léa, Marc\nApporter le gâteau"));
   EXPECT_EQ(fromSentence.reminderOffsets, QList<qint64>{20});
   EXPECT_EQ(fromSentence.initialCalendarID, QStringLiteral("work"));
   EXPECT_TRUE(fromSentence.initialInvitees.isEmpty());
@@ -974,9 +976,9 @@ TEST(QuestCardModel, ASentencesAttendeesSplitIntoInviteesAndCompanions) {
     QStringList invited;
     std::optional<QString> cardNotes;
   } cases[] = {
-      {{"Marie", "paul@example.com", "Zoé"}, "Salle 2", {"paul@example.com"}, "Avec : Marie, Zoé\nSalle 2"},
+      {{"Marie", "paul@example.com", "Zoé"}, "Salle 2", {"paul@example.com"}, "Avec\u00A0: Marie, Zoé\nSalle 2"},
       {{"paul@example.com", "Paul <PAUL@example.com>"}, std::nullopt, {"paul@example.com"}, std::nullopt},
-      {{"Marie"}, std::nullopt, {}, "Avec : Marie"},
+      {{"Marie"}, std::nullopt, {}, "Avec\u00A0: Marie"},
       {{}, "Salle 2", {}, "Salle 2"},
   };
   for (const auto& c : cases) {

@@ -62,7 +62,7 @@ QString ForgeDayTimeline::dayTitle(const QDateTime& at, const QTimeZone& zone, c
 }
 
 QString ForgeDayTimeline::ghostTimes(const QDateTime& start, qint64 durationMin, const QTimeZone& zone) {
-  const QString pattern = Loc::string("forge.timePattern", "HH'h'mm");
+  const QString pattern = Loc::string("forge.timePattern", "HH:mm");
   return start.toTimeZone(zone).toString(pattern) + QStringLiteral(" → ") +
          ForgeDayWindow::ghostEnd(start, durationMin).toTimeZone(zone).toString(pattern);
 }

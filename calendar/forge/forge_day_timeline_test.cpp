@@ -50,7 +50,7 @@ TEST(ForgeDayTimeline, PositionsCountFromTheWindowsFirstHour) {
 TEST(ForgeDayTimeline, TitleTimesAndTheEventsDrawn) {
   EXPECT_EQ(ForgeDayTimeline::dayTitle(paris(15, 9, 0), kParis, QLocale(QLocale::French)),
             QStringLiteral("Lundi 15 Décembre"));
-  EXPECT_EQ(ForgeDayTimeline::ghostTimes(paris(15, 9, 30), 10, kParis), QStringLiteral("09h30 → 09h45"));
+  EXPECT_EQ(ForgeDayTimeline::ghostTimes(paris(15, 9, 30), 10, kParis), QStringLiteral("09:30 → 09:45"));
   DayEvent before;
   before.id = QStringLiteral("before");
   before.startDate = Instant::fromDateTime(paris(15, 12, 0));
@@ -86,7 +86,7 @@ TEST(ForgeDayTimeline, TheGhostSlidesToItsNewPlaceAsItsTitleAndTimesChange) {
     timeline.setContent({{}, paris(15, 15, 0), 90, QStringLiteral("Sport long"), std::nullopt, {}});
     const QRectF to(30, 42, 122, 90.0 / 60 * 42 - 2);  // 15:00 in a window from 14:00
     EXPECT_EQ(timeline.previousTitle(), QStringLiteral("Sport"));
-    EXPECT_EQ(timeline.previousTimes(), QStringLiteral("14h00 → 15h00"));
+    EXPECT_EQ(timeline.previousTimes(), QStringLiteral("14:00 → 15:00"));
     if (motion) {
       EXPECT_EQ(timeline.ghostRect(), from);
       EXPECT_TRUE(tick.isRunning());

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "calendar/screen/week_calendar_page.h"
+#include "rules/core/loc.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +284,15 @@ TEST(WeekCalendarPage, KeysActOnTheScreenUnlessACardTakesThem) {
   QTest::keyClick(view, Qt::Key_J);
   EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
   s.page.state().dismissEditor();
+
+  // In English, the day is D and the week W, as the legend says.
+  {
+    const Loc::LanguageScope english(QStringLiteral("en"));
+    QTest::keyClick(view, Qt::Key_D);
+    EXPECT_EQ(s.page.state().viewMode(), CalViewMode::day);
+    QTest::keyClick(s.page.currentPage(), Qt::Key_W);
+    EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
+  }
 
   // Delete banishes the selected single quest at once.
   s.page.state().setSelected(QuestOccurrence::of(s.store.quests().first()));

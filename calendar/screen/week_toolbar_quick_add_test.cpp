@@ -220,7 +220,7 @@ TEST(WeekToolbarQuickAdd, BlankOrUnreadableSentencesCreateNothing) {
   bar.settle();
   EXPECT_TRUE(bar.field->text().isEmpty());
   EXPECT_TRUE(bar.f.calendars->allEvents().isEmpty());
-  EXPECT_TRUE(bar.store.statusLine().startsWith(QStringLiteral("Je n'ai pas compris « Bonjour ».")))
+  EXPECT_TRUE(bar.store.statusLine().startsWith(QStringLiteral("Je n'ai pas compris «\u00A0Bonjour\u00A0».")))
       << bar.store.statusLine().toStdString();
 }
 

@@ -83,12 +83,12 @@ TEST(CalendarsSectionView, TheFactionMenuActivatesSetsAsksForANewOneAndDeletesTh
   s.action(menu.get(), "Nouvelle faction…")->trigger();
   EXPECT_EQ(asked.size(), 1);
 
-  s.action(menu.get(), "Supprimer « Fête »")->trigger();
+  s.action(menu.get(), "Supprimer «\u00A0Fête\u00A0»")->trigger();
   s.idle();
   EXPECT_EQ(s.store->calendarSets().size(), 1);
   EXPECT_TRUE(s.store->hiddenCalendarIDs().isEmpty());
   menu.reset(s.view->buildFactionMenu(nullptr));
-  EXPECT_EQ(s.action(menu.get(), "Supprimer « Fête »"), nullptr);
+  EXPECT_EQ(s.action(menu.get(), "Supprimer «\u00A0Fête\u00A0»"), nullptr);
 }
 
 TEST(CalendarsSectionView, FoldingKeepsTheHeaderAndNoCalendarHidesEverything) {

@@ -87,7 +87,7 @@ TEST(SideQuestsModel, WhichGroupsShowAndWhatTheyCount) {
   EXPECT_EQ(bed.section().total, 3);
   EXPECT_TRUE(bed.group("vault").header);
   EXPECT_EQ(bed.group("vault").errorLine,
-            QStringLiteral("Fichier du coffre trop volumineux, ignoré : 02 - Maison/Listes/Gros.md"));
+            QStringLiteral("Fichier du coffre trop volumineux, ignoré\u00A0: 02 - Maison/Listes/Gros.md"));
   bed.model->disconnectVault();
   EXPECT_EQ(bed.section().total, 2);
   EXPECT_EQ(bed.group("vault").content, Content::connectLink);
@@ -182,7 +182,7 @@ TEST(SideQuestsModel, TodoistCompletions) {
   QCoro::Task<> first = bed.model->completeTodoist(todoistTask("t1"));
   EXPECT_EQ(bed.section().banner->kind, Kind::working);
   EXPECT_EQ(bed.section().banner->message,
-            QStringLiteral("Todoist : validation de « Arroser les plantes »…"));
+            QStringLiteral("Todoist\u00A0: validation de «\u00A0Arroser les plantes\u00A0»…"));
   EXPECT_TRUE(bed.group("todoist").rows.at(0).completing);
   finish(bed.model->completeTodoist(todoistTask("t1")));  // a second click: nothing
   EXPECT_EQ(bed.todoistBackend.closed.size(), 1);
@@ -190,7 +190,7 @@ TEST(SideQuestsModel, TodoistCompletions) {
   bed.todoistBackend.heldCloses.release();
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(bed.section().banner,
-            (ExternalSideQuestStatus{Kind::success, QStringLiteral("Todoist : tâche terminée.")}));
+            (ExternalSideQuestStatus{Kind::success, QStringLiteral("Todoist\u00A0: tâche terminée.")}));
   EXPECT_EQ(bed.tovik.payload()->totalXp, xp + 20);
   EXPECT_FALSE(bed.state.xpBurst());
   bed.wait(499);
@@ -228,7 +228,7 @@ TEST(SideQuestsModel, PipelineCompletionsCreditTheItemsOwnReward) {
     bed.answerPipeline({provider("notion", "Notion")}, {item});
     const TovikSyncPayload before = *bed.tovik.payload();
     runFlow(bed, bed.model->completePipeline(item));
-    EXPECT_EQ(bed.section().banner->message, QStringLiteral("Notion : tâche terminée."));
+    EXPECT_EQ(bed.section().banner->message, QStringLiteral("Notion\u00A0: tâche terminée."));
     EXPECT_EQ(bed.tovik.payload()->totalXp, before.totalXp + c.xp);
     EXPECT_EQ(bed.tovik.payload()->gold, before.gold + c.gold);
     EXPECT_EQ(bed.state.xpBurst(), (XPBurst{1, c.xp}));  // a burst of 0 too

@@ -41,7 +41,7 @@ TEST_F(KingdomCalendarNoticeTest, AFolderGoneIsNoDemoDayAndTheDockSaysItIsMissin
   EXPECT_EQ(snap.sourcesRead.calendar, SourceReadState::unreadable);
   EXPECT_TRUE(KingdomRebuildInputs::campaignCalendarEvents(snap).isEmpty());
   EXPECT_EQ(eventsToolTip(snap),
-            QStringLiteral("Événements aujourd'hui : 0\nDossier de calendriers introuvable : ") + folder);
+            QStringLiteral("Événements aujourd'hui\u00A0: 0\nDossier de calendriers introuvable\u00A0: ") + folder);
 }
 
 // Files left out: the user's own day is shown, and the dock's count of it
@@ -55,11 +55,11 @@ TEST_F(KingdomCalendarNoticeTest, FilesLeftOutAreSaidBesideTheDaysEvents) {
   EXPECT_FALSE(snap.demoLine);
   EXPECT_EQ(snap.sourcesRead.calendar, SourceReadState::unreadable);
   EXPECT_EQ(eventsToolTip(snap),
-            QStringLiteral("Événements aujourd'hui : 1\n3 fichiers de calendrier illisibles, nommés dans le "
+            QStringLiteral("Événements aujourd'hui\u00A0: 1\n3 fichiers de calendrier illisibles, nommés dans le "
                            "journal (journalctl --user -g Calendriers)"));
 
   calendars.setUnreadFileCount(0);
   const KingdomRealmSnapshot clean = loadedSnapshot();
   EXPECT_EQ(clean.sourcesRead.calendar, SourceReadState::read);
-  EXPECT_EQ(eventsToolTip(clean), QStringLiteral("Événements aujourd'hui : 1"));
+  EXPECT_EQ(eventsToolTip(clean), QStringLiteral("Événements aujourd'hui\u00A0: 1"));
 }

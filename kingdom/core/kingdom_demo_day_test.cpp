@@ -102,7 +102,7 @@ TEST_F(KingdomDemoDayTest, DockSidebarAndDayThreadSayTheQuestsAreDemo) {
   const KingdomLiveSummaryDock dock(KingdomLiveMapModel::summaryOf(snap, clock.now(), clock.timeZone()));
   const KingdomLiveSummaryPill* events = dock.pillViews()[0];
   EXPECT_EQ(events->model().valueText(), QStringLiteral("6 démo"));
-  EXPECT_EQ(events->toolTip(), QStringLiteral("Événements aujourd'hui : 6 démo"));
+  EXPECT_EQ(events->toolTip(), QStringLiteral("Événements aujourd'hui\u00A0: 6 démo"));
   EXPECT_EQ(dock.pillViews()[1]->model().valueText(), QStringLiteral("0"));
 
   for (const KingdomSidebarModel::Row& row :

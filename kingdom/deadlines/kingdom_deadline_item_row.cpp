@@ -134,7 +134,8 @@ KingdomDeadlineItemRow::Controls KingdomDeadlineItemRow::controls(const KingdomD
 QString KingdomDeadlineItemRow::dueTime(const KingdomDeadlineItem& item, const QTimeZone& zone) {
   if (!item.dueHasTime)
     return DateSkeleton::format(item.dueDate, zone, QStringLiteral("MMMd"), Loc::currentLanguage());
-  return DateSkeleton::format(item.dueDate, zone, QStringLiteral("jm"), Loc::currentLanguage());
+  // On the 24-hour clock in every language, as every other time of the app.
+  return DateSkeleton::format(item.dueDate, zone, QStringLiteral("Hm"), Loc::currentLanguage());
 }
 
 KingdomDeadlineItemRow::KingdomDeadlineItemRow(KingdomDeadlineItem item, KingdomDeadlineRowHooks hooks,

@@ -154,6 +154,9 @@ TEST(KingdomDeadlineItemRow, TheUrgencyIsReadFromTheClockAtEachPaint) {
     EXPECT_EQ(row.urgencyLabel(), QString::fromUtf8(c.label));
   }
   EXPECT_EQ(Row::dueTime(due, kParis), QStringLiteral("14:00"));
+  // English reads it on the same 24-hour clock as the day thread, not "2:00 PM".
+  EXPECT_EQ(Loc::withLanguage(QStringLiteral("en"), [&] { return Row::dueTime(due, kParis); }),
+            QStringLiteral("14:00"));
 }
 
 // A ticket is due on a day, and so is a reminder without a time: the row
@@ -244,20 +247,20 @@ TEST(KingdomDeadlineItemRow, TheDayUnderTheTimeIsTheDayItFallsDueOn) {
          return KingdomDeadlinesResolver::appointmentItems(
              {appointment("rdv", QDateTime(QDate(2025, 3, 18), QTime(9, 30), kParis))}, me, evening, l);
        },
-       "09:30", "Demain", "9:30\u202fAM", "Tomorrow"},
+       "09:30", "Demain", "09:30", "Tomorrow"},
       {"a meeting late tonight", evening,
        [&](const QLocale& l) {
          return KingdomDeadlinesResolver::appointmentItems(
              {appointment("soir", QDateTime(QDate(2025, 3, 17), QTime(23, 30), kParis))}, me, evening, l);
        },
-       "23:30", "Aujourd'hui", "11:30\u202fPM", "Today"},
+       "23:30", "Aujourd'hui", "23:30", "Today"},
       {"a meeting past midnight within three hours", evening.addSecs(3 * 3600 + 1800),
        [&](const QLocale& l) {
          return KingdomDeadlinesResolver::appointmentItems(
              {appointment("nuit", QDateTime(QDate(2025, 3, 18), QTime(1, 0), kParis))}, me,
              evening.addSecs(3 * 3600 + 1800), l);
        },
-       "01:00", "Très proche", "1:00\u202fAM", "Very soon"},
+       "01:00", "Très proche", "01:00", "Very soon"},
       {"a ticket due tomorrow", evening,
        [&](const QLocale& l) {
          return KingdomDeadlinesResolver::ticketItems({ticketDue(QDate(2025, 3, 18))}, me, std::nullopt, {},
@@ -272,7 +275,7 @@ TEST(KingdomDeadlineItemRow, TheDayUnderTheTimeIsTheDayItFallsDueOn) {
        "17 mars", "Aujourd'hui", "Mar 17", "Today"},
       {"a reminder at 08:00 tomorrow", evening,
        [&](const QLocale& l) { return KingdomDeadlinesResolver::reminderItems({early}, evening, l); },
-       "08:00", "Demain", "8:00\u202fAM", "Tomorrow"},
+       "08:00", "Demain", "08:00", "Tomorrow"},
   };
   for (const auto& c : cases) {
     for (const bool english : {false, true}) {

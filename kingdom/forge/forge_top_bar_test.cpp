@@ -217,8 +217,8 @@ TEST(ForgePersonMarker, RingsSizesBadgeAndWords) {
   }
 
   EXPECT_EQ(bob.badgeText(), QStringLiteral("0"));
-  EXPECT_EQ(bob.toolTip(), QStringLiteral("Bob · 0 tickets"));
-  EXPECT_EQ(bob.accessibleName(), QStringLiteral("Bob, 0 tickets"));
+  EXPECT_EQ(bob.toolTip(), QStringLiteral("Bob · 0 ticket"));
+  EXPECT_EQ(bob.accessibleName(), QStringLiteral("Bob, 0 ticket"));
   EXPECT_FALSE(bob.speechKey());
   bob.person.speechText = QStringLiteral("Livré !");
   EXPECT_EQ(bob.speechKey(), QStringLiteral("Livré !"));
@@ -293,9 +293,9 @@ TEST(KingdomTicketForgeMapView, AssistiveToolsFindWhatTheMapPaints) {
   };
   // The stacks in column order with their chips, then the pin and the people.
   QStringList names = painted();
-  EXPECT_EQ(names.mid(0, 4), QStringList({"Backlog, 0 tickets", "En cours, 3 tickets", "Désépingler ENG-1",
+  EXPECT_EQ(names.mid(0, 4), QStringList({"Backlog, 0 ticket", "En cours, 3 tickets", "Désépingler ENG-1",
                                           "Ouvrir ENG-1"}));
-  EXPECT_EQ(names.mid(names.size() - 5), QStringList({"Review, 0 tickets", "Livré, 0 tickets",
+  EXPECT_EQ(names.mid(names.size() - 5), QStringList({"Review, 0 ticket", "Livré, 0 ticket",
                                                       "Ticket suivi ENG-1, état sans état", "Bob, 2 tickets",
                                                       "Zoé, 3 tickets"}));
   EXPECT_EQ(byName.value(QStringLiteral("Ticket suivi ENG-1, état sans état"))->role(), QAccessible::Graphic);

@@ -764,7 +764,7 @@ QList<PaintedItems::Item> KingdomTicketForgeMapView::paintedItems() {
   for (const StackPlace& place : std::as_const(stacks_)) {
     const ForgeTicketColumn column = place.stack.column;
     things.append({kStackKey + toString(column), place.header,
-                   Format::format(Loc::text("%@, %lld tickets"),
+                   Format::format(Loc::plural("forge.ticketsOf", place.stack.headerCount(), "%@, %lld ticket", "%@, %lld tickets"),
                                   {ForgeTicketColumns::title(column), place.stack.headerCount()}),
                    headerToolTip(column)});
     for (const ChipPlace& chip : place.chips) {

@@ -325,7 +325,7 @@ TEST(KingdomTicketForgeMapView, PressesGoToTheModelAndPeopleWalkOnlyWhileTheTick
   ASSERT_TRUE(bed.model->boardScope());
   EXPECT_EQ(*bed.model->boardScope(), ForgeBoardScope::team());
   EXPECT_EQ(bed.model->boardColumnID(), QStringLiteral("backlog"));
-  EXPECT_EQ(view.toolTipAt(backlog), QStringLiteral("Voir tous les tickets « Backlog » de la personne visée"));
+  EXPECT_EQ(view.toolTipAt(backlog), QStringLiteral("Voir tous les tickets «\u00A0Backlog\u00A0» de la personne visée"));
   EXPECT_FALSE(view.followsAnimationTick()) << "a forge at rest asks for no frame";
 
   const LinearIssue todo = ticket("1", "unstarted", "zoe");
@@ -425,7 +425,7 @@ TEST(KingdomTicketForgeMapView, AStackOfMoreThanFiveScrollsUnderTheWheel) {
   EXPECT_EQ(view.toolTipAt(firstInSight), QStringLiteral("Ouvrir ENG-3"));
   view.pressAt(firstInSight);
   EXPECT_EQ(bed.model->selectedTicketID(), QStringLiteral("3"));
-  EXPECT_EQ(view.toolTipAt(firstInSight - QPointF(0, 32)), QStringLiteral("Voir tous les tickets « Backlog » de la personne visée"))
+  EXPECT_EQ(view.toolTipAt(firstInSight - QPointF(0, 32)), QStringLiteral("Voir tous les tickets «\u00A0Backlog\u00A0» de la personne visée"))
       << "a chip scrolled out of the list gives way to the header";
   wheel(10);
   EXPECT_EQ(view.toolTipAt(lastInSight), QStringLiteral("Ouvrir ENG-5"));

@@ -24,8 +24,16 @@ KingdomTicketWorkspaceMenu::KingdomTicketWorkspaceMenu(Inputs inputs, QWidget* p
 
 void KingdomTicketWorkspaceMenu::setInputs(Inputs inputs) {
   inputs_ = std::move(inputs);
-  setToolTip(Format::format(Loc::text("Workspace Linear : %@"), {inputs_.workspaceName}));
-  setAccessibleName(Format::format(Loc::text("Changer de workspace Linear, actuellement %@"), {inputs_.workspaceName}));
+  // Before a workspace is chosen or named, the tooltip says so rather than
+  // end on its colon.
+  if (inputs_.workspaceName.isEmpty()) {
+    setToolTip(Loc::text("Aucun espace de travail Linear choisi"));
+    setAccessibleName(Loc::text("Choisir un espace de travail Linear"));
+  } else {
+    setToolTip(Format::format(Loc::text("Espace de travail Linear : %@"), {inputs_.workspaceName}));
+    setAccessibleName(
+        Format::format(Loc::text("Changer d'espace de travail Linear, actuellement %@"), {inputs_.workspaceName}));
+  }
   setFixedSize(sizeHint());
   updateGeometry();
   update();
@@ -37,7 +45,7 @@ QMenu* KingdomTicketWorkspaceMenu::buildMenu(QWidget* parent) const {
   auto* menu = new QMenu(parent);
   const QColor ink = Theme::color(Theme::text, this);
   if (inputs_.workspaces.isEmpty()) {
-    menu->addAction(Loc::text("Aucun workspace Linear"))->setEnabled(false);
+    menu->addAction(Loc::text("Aucun espace de travail Linear"))->setEnabled(false);
   } else {
     for (const LinearWorkspace& workspace : inputs_.workspaces) {
       const bool selected = inputs_.selectedWorkspaceID == workspace.id;
@@ -55,7 +63,7 @@ QMenu* KingdomTicketWorkspaceMenu::buildMenu(QWidget* parent) const {
     menu->addSeparator();
   }
   QAction* add = menu->addAction(QIcon(IconCatalogue::pixmap(QStringLiteral("plus"), ink, 14, devicePixelRatioF())),
-                                 Loc::text("Ajouter un workspace"));
+                                 Loc::text("Ajouter un espace de travail"));
   const auto connectWorkspace = inputs_.onConnectWorkspace;
   connect(add, &QAction::triggered, menu, [connectWorkspace] {
     if (connectWorkspace) connectWorkspace();

@@ -42,15 +42,15 @@ TEST(KingdomTicketWorkspaceMenu, RowsMarkOnlyTheCallersSelectionAndPicksCallBack
   in.onSelectWorkspace = [&](const QString& id) { picked.append(id); };
   in.onConnectWorkspace = [&] { picked.append(QStringLiteral("connect")); };
   KingdomTicketWorkspaceMenu badge(in);
-  EXPECT_EQ(rows(badge), QStringList({"[Aucun workspace Linear]", "Ajouter un workspace"}));
+  EXPECT_EQ(rows(badge), QStringList({"[Aucun espace de travail Linear]", "Ajouter un espace de travail"}));
 
   const struct {
     std::optional<QString> selected;
     QStringList expected;
   } cases[] = {
-      {QStringLiteral("w2"), {"Alpha circle", "w2 checkmark.circle.fill", "w3 circle", "—", "Ajouter un workspace"}},
-      {QStringLiteral("gone"), {"Alpha circle", "w2 circle", "w3 circle", "—", "Ajouter un workspace"}},
-      {std::nullopt, {"Alpha circle", "w2 circle", "w3 circle", "—", "Ajouter un workspace"}},
+      {QStringLiteral("w2"), {"Alpha circle", "w2 checkmark.circle.fill", "w3 circle", "—", "Ajouter un espace de travail"}},
+      {QStringLiteral("gone"), {"Alpha circle", "w2 circle", "w3 circle", "—", "Ajouter un espace de travail"}},
+      {std::nullopt, {"Alpha circle", "w2 circle", "w3 circle", "—", "Ajouter un espace de travail"}},
   };
   // The backend flags w3 selected: only the caller's selection counts.
   in.workspaces = {workspace("w1", QStringLiteral(" Alpha\n")), workspace("w2", QStringLiteral("   ")),
@@ -87,8 +87,13 @@ TEST(KingdomTicketWorkspaceMenu, CompactAndFullBadgesAndTheirTexts) {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 30;
   };
   EXPECT_TRUE(near(face(), Theme::color(Theme::amber, &badge))) << face().name().toStdString();
-  EXPECT_EQ(badge.toolTip(), QStringLiteral("Workspace Linear : Kelvara"));
-  EXPECT_EQ(badge.accessibleName(), QStringLiteral("Changer de workspace Linear, actuellement Kelvara"));
+  EXPECT_EQ(badge.toolTip(), QStringLiteral("Espace de travail Linear\u00A0: Kelvara"));
+  EXPECT_EQ(badge.accessibleName(), QStringLiteral("Changer d'espace de travail Linear, actuellement Kelvara"));
+  // Before a workspace is named, no text ends on its colon.
+  in.workspaceName.clear();
+  badge.setInputs(in);
+  EXPECT_EQ(badge.toolTip(), QStringLiteral("Aucun espace de travail Linear choisi"));
+  EXPECT_EQ(badge.accessibleName(), QStringLiteral("Choisir un espace de travail Linear"));
   in.compactBadge = false;
   badge.setInputs(in);
   EXPECT_EQ(badge.size(), QSize(30, 30));

@@ -52,7 +52,7 @@ TEST(KingdomJourneyTrackerView, ChipFoldsIntoTheButtonWhichTheNextCardKeeps) {
   KingdomJourneyTrackerView again(prefs, clock, {}, {});
   QAbstractButton* expand = trackerButton(again, "journey-tracker-expand");
   ASSERT_NE(expand, nullptr);
-  EXPECT_EQ(expand->toolTip(), "Voyage du jour : aucune quête suivie");
+  EXPECT_EQ(expand->toolTip(), "Voyage du jour\u00A0: aucune quête suivie");
   expand->click();
   QCoreApplication::processEvents();
   EXPECT_FALSE(prefs.boolValue(TrackerModel::kCollapsedKey).value());

@@ -102,7 +102,7 @@ QList<KingdomLiveSummaryPillModel> KingdomLiveSummaryDock::pills(const KingdomLi
       {QStringLiteral("shield.lefthalf.filled"),
        summary.guildSignals,
        Theme::ember,
-       Loc::text("Dashboard guilde"),
+       Loc::text("Tableau de bord de la guilde"),
        {}},
   };
 }

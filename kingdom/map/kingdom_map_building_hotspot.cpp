@@ -102,8 +102,8 @@ QString KingdomMapBuildingHotspot::accessibleName() const {
   const QString name = localized(title(spot.id));
   const QString demo = spot.demo ? QStringLiteral(" · ") + localized("démo") : QString();
   if (spot.personalCount < 1 || spot.personalCount == spot.count)
-    return Format::format(localized("%@, %lld éléments"), {name, spot.count}) + demo;
-  return Format::format(localized("%@, %lld éléments à faire pour moi, %lld au total"),
+    return Format::format(Loc::plural("building.items", spot.count, "%@, %lld élément", "%@, %lld éléments"), {name, spot.count}) + demo;
+  return Format::format(Loc::plural("building.mine", spot.personalCount, "%@, %lld élément à faire pour moi, %lld au total", "%@, %lld éléments à faire pour moi, %lld au total"),
                         {name, spot.personalCount, spot.count}) +
          demo;
 }

@@ -6,6 +6,7 @@
 #include "app/ui/theme.h"
 #include "kingdom/panels/world_quests_palette.h"
 #include "rules/core/format.h"
+#include "rules/core/french_text.h"
 #include "rules/kingdom/quest_offer_givers.h"
 #include "rules/kingdom/world_quest_evaluation.h"
 #include "rules/kingdom/world_quests_labels.h"
@@ -68,10 +69,13 @@ KingdomQuestBoardElsewhere KingdomQuestBoardElsewhere::of(const QList<QuestOffer
 QString KingdomQuestBoardPanelModel::metaLine(const QuestOffers::Offer& offer) {
   const bool hasGiver = offer.giver && !offer.giver->isEmpty();
   if (offer.kind == QuestOffers::Kind::invitation) {
-    return hasGiver ? formatted("Invitation · de %@", {*offer.giver}) : localized("Invitation à confirmer");
+    return hasGiver ? Format::format(FrenchText::elided(localized("Invitation · de %@"), u"%@", *offer.giver),
+                                     {*offer.giver})
+                    : localized("Invitation à confirmer");
   }
   const QString reference = offer.reference.value_or(localized("Ticket"));
-  return hasGiver ? formatted("%@ · de %@ · backlog", {reference, *offer.giver})
+  return hasGiver ? Format::format(FrenchText::elided(localized("%@ · de %@ · backlog"), u"%@", *offer.giver),
+                                   {reference, *offer.giver})
                   : formatted("%@ · backlog", {reference});
 }
 

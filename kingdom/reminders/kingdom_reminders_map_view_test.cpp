@@ -92,7 +92,7 @@ TEST(KingdomRemindersMapView, NoReminderShowsTheEmptyPanelAtTheCentre) {
   map->show();
   for (ReminderMapKind kind : ReminderMapKinds::all()) {
     EXPECT_TRUE(map->marker(kind)->group().reminders.isEmpty());
-    EXPECT_EQ(map->marker(kind)->accessibleName().endsWith(", 0 rappels"), true);
+    EXPECT_EQ(map->marker(kind)->accessibleName().endsWith(", 0 rappel"), true);
   }
   ASSERT_NE(map->emptyPanel(), nullptr);
   EXPECT_EQ(map->scopePanel(), nullptr);

@@ -170,7 +170,7 @@ TEST(KingdomTaskZoneButton, PillCardAndBadgeTexts) {
   EXPECT_EQ(KingdomTaskZoneButton::pillOpacity(true, false), 0.88);
   EXPECT_EQ(KingdomTaskZoneButton::pillOpacity(false, true), 0.88);
   EXPECT_EQ(KingdomTaskZoneButton::pillOpacity(false, false), 0.62);
-  EXPECT_EQ(KingdomTaskZoneButton::hoverText(empty), "A répartir · 0");
+  EXPECT_EQ(KingdomTaskZoneButton::hoverText(empty), "À répartir · 0");
   KingdomTaskZoneSummary home;
   home.zone = KingdomTaskZone::home;
   home.tasks = {task("a", "a"), task("b", "b"), task("c", "c")};
@@ -513,7 +513,7 @@ TEST(KingdomTaskListTabs, SelectsByIdAndReportsTheClickedId) {
   EXPECT_TRUE(buttons[0]->isSelected());
   EXPECT_TRUE(buttons[1]->isSelected());
   EXPECT_FALSE(buttons[2]->isSelected());
-  EXPECT_EQ(buttons[0]->toolTip(), "Courses · 0 items");
+  EXPECT_EQ(buttons[0]->toolTip(), "Courses · 0 élément");
   buttons[1]->click();
   EXPECT_EQ(picked, QStringList{"a"});
   tabs.setSections({}, std::nullopt);

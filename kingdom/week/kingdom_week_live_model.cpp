@@ -38,10 +38,10 @@ QList<KingdomWeekActorRef> KingdomWeekActorRef::from(const QList<KingdomMapActor
 
 namespace KingdomWeekQuestStatuses {
 
-QString label(KingdomWeekQuestStatus status) {
+QString label(KingdomWeekQuestStatus status, qint64 count) {
   switch (status) {
     case KingdomWeekQuestStatus::vanquished:
-      return localized("vaincu");
+      return Loc::plural("week.status.vanquished", count, "vaincu", "vaincus");
     case KingdomWeekQuestStatus::inProgress:
       return localized("en cours");
     case KingdomWeekQuestStatus::upcoming:

@@ -98,7 +98,7 @@ TEST(KingdomWeekLiveView, ASlotsTooltipNamesItsDay) {
   const QPoint inside = wednesday->frame().center().toPoint();
   QHelpEvent help(QEvent::ToolTip, inside, wednesday->mapToGlobal(inside));
   QCoreApplication::sendEvent(wednesday, &help);
-  EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Mercredi 5 Mars · 1 quête"));
+  EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Mercredi 5 mars · 1 quête"));
   QToolTip::hideText();
 }
 

@@ -832,7 +832,7 @@ struct VdirEventStore::State {
       } else if (!r.notes.warning.isEmpty()) {
         report(filePath, stamp, QStringLiteral("lu en partie (%1)").arg(r.notes.warning));
       } else if (!r.entry.hasEvents && !r.entry.hasTodos && stamp.size > 0) {
-        report(filePath, stamp, QStringLiteral("ignoré (aucun évènement ni tâche lisible)"));
+        report(filePath, stamp, QStringLiteral("ignoré (aucun événement ni tâche lisible)"));
       }
       r.entry.stamp = stamp;
       calendar.files.insert(name, std::move(r.entry));

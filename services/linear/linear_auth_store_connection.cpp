@@ -282,7 +282,7 @@ QCoro::Task<> LinearAuthStore::refreshWorkspaces(bool force) {
   }
   if (!self) co_return;
   if (!listed) {
-    setStatusLine(Format::format(Loc::text("Backend Linear workspaces : %@"), {failure}));
+    setStatusLine(Format::format(Loc::text("Espaces de travail Linear du serveur : %@"), {failure}));
     co_return;
   }
   setWorkspaces(*listed);

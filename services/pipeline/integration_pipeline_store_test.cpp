@@ -148,7 +148,7 @@ TEST_F(PipelineStoreTest, AFailedFetchKeepsTheAnswerAndSignalsNothing) {
 
   client.fetchFailure = std::make_exception_ptr(BackendHttpError(401, QStringLiteral("Unauthorized")));
   QCoro::waitFor(store.refresh(true));
-  EXPECT_EQ(store.statusLine(), QStringLiteral("Pipeline : Unauthorized (401)"));
+  EXPECT_EQ(store.statusLine(), QStringLiteral("Pipeline\u00A0: Unauthorized (401)"));
   EXPECT_EQ(ids(store.items()), QStringList{QStringLiteral("a")});
   EXPECT_EQ(refreshed.count(), 1);
 
@@ -193,7 +193,7 @@ TEST_F(PipelineStoreTest, AFailedDeletionShowsTheItemAgain) {
       IntegrationPipelineClientError(IntegrationPipelineClientError::Kind::missingActionEndpoint));
   EXPECT_FALSE(QCoro::waitFor(store.deleteItem(a)));
   EXPECT_EQ(ids(store.items()), QStringList{QStringLiteral("a")});
-  EXPECT_EQ(store.statusLine(), QStringLiteral("Pipeline : Action pipeline sans endpoint"));
+  EXPECT_EQ(store.statusLine(), QStringLiteral("Pipeline\u00A0: Action pipeline sans endpoint"));
   EXPECT_EQ(changed.count(), 2) << "hidden, then shown again";
   EXPECT_EQ(client.fetches.size(), 1);
 
@@ -279,8 +279,8 @@ TEST_F(PipelineStoreTest, ARefusedCompletionSaysWhy) {
   } cases[] = {
       {"notion", 422, notionAdvice},
       {"notion", 400, notionAdvice},
-      {"notion", 500, QStringLiteral("Pipeline : M (500)")},
-      {"linear", 422, QStringLiteral("Pipeline : M (422)")},
+      {"notion", 500, QStringLiteral("Pipeline\u00A0: M (500)")},
+      {"linear", 422, QStringLiteral("Pipeline\u00A0: M (422)")},
   };
   for (const auto& c : cases) {
     const IntegrationPipelineItem item = task(QStringLiteral("n"), QString::fromLatin1(c.provider));

@@ -229,14 +229,14 @@ TEST_F(VaultStoreTest, AFailedWritePaysNothingAndSaysWhy) {
     bool listedAgain;
   } cases[] = {
       {"Bain", [](const VaultFixture& v) { QFile::remove(v.path(kLea)); },
-       "Coffre illisible ou non modifiable : Bain",
+       "Coffre illisible ou non modifiable\u00A0: Bain",
        "Kelvara: coche non écrite dans le coffre (Bain) — ioError", false},
       {"Bain",
        [](const VaultFixture& v) { v.write(kLea, v.read(kLea).replace("- [ ] Bain", "- [ ] Bains")); },
-       "Tâche introuvable dans le coffre : Bain",
+       "Tâche introuvable dans le coffre\u00A0: Bain",
        "Kelvara: coche non écrite dans le coffre (Bain) — notFound", false},
       {"Préparer les cartables", [](const VaultFixture&) {},
-       "Récurrence non prise en charge, tâche laissée ouverte : Préparer les cartables",
+       "Récurrence non prise en charge, tâche laissée ouverte\u00A0: Préparer les cartables",
        "Kelvara: coche non écrite dans le coffre (Préparer les cartables) — unsupportedRecurrence", true},
   };
   for (const auto& c : cases) {
@@ -392,7 +392,7 @@ TEST_F(VaultStoreTest, AFileThatKeepsChangingPaysNothingAndTheTaskComesBack) {
   EXPECT_FALSE(rewardedKeys().contains(bain.id));
   EXPECT_EQ(
       store.writeProblem(),
-      QStringLiteral("Le fichier du coffre change sans cesse : tâche non cochée, rien n'a été gagné : Bain"));
+      QStringLiteral("Le fichier du coffre change sans cesse\u00A0: tâche non cochée, rien n'a été gagné\u00A0: Bain"));
   EXPECT_EQ(warnings(), QStringList({"Kelvara: coche non écrite dans le coffre (Bain) — changedMeanwhile"}));
   EXPECT_TRUE(QTest::qWaitFor([&] { return titles(store.sideQuests()).contains(QStringLiteral("Bain")); }));
 
@@ -415,7 +415,7 @@ TEST_F(VaultStoreTest, AFileTooLargeToReadIsReportedOnce) {
   refresh(*store);
   EXPECT_EQ(
       store->readProblem(),
-      QStringLiteral("Fichier du coffre trop volumineux, ignoré : 01 - Enfants/Léa/Tâches récurrentes.md"));
+      QStringLiteral("Fichier du coffre trop volumineux, ignoré\u00A0: 01 - Enfants/Léa/Tâches récurrentes.md"));
   EXPECT_EQ(warnings(), QStringList({"Kelvara: fichier du coffre ignoré, plus de 8388608 octets — 01 - "
                                      "Enfants/Léa/Tâches récurrentes.md"}));
   const auto fromLea = [&] {

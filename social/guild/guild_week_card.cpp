@@ -107,8 +107,8 @@ QList<Bar> bars(const GuildBoard& board, const QString& todayKey) {
     b.today = d.day == todayKey;
     b.opacity = b.today ? 1.0 : d.xp > 0 ? 0.45 : 0.14;
     b.initial = dayInitial(d.day);
-    b.tooltip = d.day + QStringLiteral(" : ") + QString::number(d.xp) + QStringLiteral(" XP · ") +
-                QString::number(d.active) + QStringLiteral(" ⚔️");
+    b.tooltip = Format::format(localized("%@ : %@"), {d.day, QString::number(d.xp) + QStringLiteral(" XP · ") +
+                                                                  QString::number(d.active) + QStringLiteral(" ⚔️")});
     out.append(b);
   }
   return out;

@@ -92,7 +92,7 @@ TEST(GuildWeekCard, BarsGrowWithTheDaysXpTodayInFullPrimary) {
   EXPECT_TRUE(bars[1].today);
   EXPECT_EQ(bars[1].opacity, 1);
   EXPECT_EQ(bars[2].opacity, 0.14);
-  EXPECT_EQ(bars[0].tooltip, "2025-03-03 : 400 XP · 3 ⚔️");
+  EXPECT_EQ(bars[0].tooltip, "2025-03-03\u00A0: 400 XP · 3 ⚔️");
   EXPECT_EQ(bars[0].initial, "L");  // a Monday, in French
   EXPECT_EQ(bars[3].initial, "");   // not a date: the bar stays, its label is empty
   EXPECT_EQ(bars[3].height, 46);
@@ -148,5 +148,5 @@ TEST(GuildWeekCard, NoDaysNoChart) {
   const double without = GuildWeekCard::height(board);
   board.days = {{QStringLiteral("2025-03-03"), 10, 1, 1}};
   EXPECT_EQ(GuildWeekCard::height(board), without + 10 + GuildWeekCard::kChartHeight);
-  EXPECT_EQ(GuildWeekCard::questsLine(board), "Quêtes accomplies : 2");
+  EXPECT_EQ(GuildWeekCard::questsLine(board), "Quêtes accomplies\u00A0: 2");
 }

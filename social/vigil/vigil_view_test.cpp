@@ -250,7 +250,7 @@ TEST(VigilView, AssistiveToolsReadTheSceneAndPressItsPlaces) {
                           "Lune, bougie vacillante",
                           "Place libre autour du feu",
                           "Place libre autour du feu",
-                          "Or en jeu : 40, estimation",
+                          "Or en jeu\u00A0: 40, estimation",
                           "Relire",
                           "Appeler"};
   for (const WorldBossVigil::Cry& cry : WorldBossVigil::cries()) expected.append(cry.localizedMessage());
@@ -268,7 +268,7 @@ TEST(VigilView, AssistiveToolsReadTheSceneAndPressItsPlaces) {
   // A press works as a click; the figure follows the pledge kept.
   things.press(QStringLiteral("Appeler"));
   EXPECT_EQ(bed.vigil->doneChecks(), (QList<bool>{false, true}));
-  EXPECT_TRUE(things.named(QStringLiteral("Or en jeu : 50, estimation")));
+  EXPECT_TRUE(things.named(QStringLiteral("Or en jeu\u00A0: 50, estimation")));
 
   // Resolved: the scene and its places are gone, the close is a button.
   bed.room("resolved", R"(, "you": {"held": true, "reward": 40})");

@@ -232,8 +232,8 @@ QString WorldBossArenaModel::vigilHoverLabel() const {
   if (room && room->phase == QLatin1String("burning"))
     return Loc::text("Veillée en cours · clique pour rejoindre le cercle");
   if (room && room->phase == QLatin1String("lobby"))
-    return Loc::text("Lobby ouvert · rejoins les héros autour du feu");
-  return Loc::text("Prochaine veillée · clique pour voir le lobby");
+    return Loc::text("Rassemblement ouvert · rejoins les héros autour du feu");
+  return Loc::text("Prochaine veillée · clique pour voir le rassemblement");
 }
 
 void WorldBossArenaModel::setShown(bool shown) {

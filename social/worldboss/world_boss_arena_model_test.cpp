@@ -246,7 +246,7 @@ TEST(WorldBossArenaModel, ACryShowsFourAndAHalfSecondsAndASeedRoomsCryWhateverIt
       int afterMs;
       const char* language;
       std::optional<QString> text;
-    } cases[] = {{4500, "fr", QStringLiteral("Tenez bon !")},
+    } cases[] = {{4500, "fr", QStringLiteral("Tenez bon\u00A0!")},
                  {4500, "en-GB", QStringLiteral("Hold fast!")},
                  {4600, "fr", std::nullopt}};
     for (const auto& c : cases) {
@@ -263,7 +263,7 @@ TEST(WorldBossArenaModel, ACryShowsFourAndAHalfSecondsAndASeedRoomsCryWhateverIt
   Arena arena(true, {std::nullopt, seed});
   const auto toast = arena.model->mapToast(lune, VigilTestBed::utc(23, 0));
   ASSERT_TRUE(toast);
-  EXPECT_EQ(toast->text, "Tenez bon !");
+  EXPECT_EQ(toast->text, "Tenez bon\u00A0!");
   EXPECT_EQ(toast->emoji, "\U0001F525");
   seed.cries = {{QStringLiteral("Lune"), QStringLiteral("pas-un-cri"), 1}};
   Arena unknown(true, {std::nullopt, seed});
@@ -329,7 +329,7 @@ TEST(WorldBossArenaModel, TheVigilMarkerShowsTheRoomsCandlesTheUsersFigureAndThe
     }
     return room;
   };
-  const QString next = QStringLiteral("Prochaine veillée · clique pour voir le lobby");
+  const QString next = QStringLiteral("Prochaine veillée · clique pour voir le rassemblement");
   const QStringList five{"A", "B", "C", "D", "E"};
   const struct {
     const char* name;
@@ -346,18 +346,18 @@ TEST(WorldBossArenaModel, TheVigilMarkerShowsTheRoomsCandlesTheUsersFigureAndThe
       {"burning", roomOf("burning", {"B"}), std::nullopt, QStringLiteral("Anne"), 1, true, 2,
        QStringLiteral("Veillée en cours · clique pour rejoindre le cercle")},
       {"lobby", roomOf("lobby", {}), std::nullopt, QStringLiteral("Anne"), 0, true, 2,
-       QStringLiteral("Lobby ouvert · rejoins les héros autour du feu")},
+       QStringLiteral("Rassemblement ouvert · rejoins les héros autour du feu")},
       {"five members", roomOf("lobby", five), std::nullopt, QStringLiteral("Anne"), 4, true, 2,
-       QStringLiteral("Lobby ouvert · rejoins les héros autour du feu")},
+       QStringLiteral("Rassemblement ouvert · rejoins les héros autour du feu")},
       {"the user fifth", roomOf("lobby", five), std::nullopt, QStringLiteral("E"), 4, false, 2,
-       QStringLiteral("Lobby ouvert · rejoins les héros autour du feu")},
+       QStringLiteral("Rassemblement ouvert · rejoins les héros autour du feu")},
       {"the name in other capitals", roomOf("lobby", {"ANNE"}), std::nullopt, QStringLiteral("Anne"), 1, true,
-       2, QStringLiteral("Lobby ouvert · rejoins les héros autour du feu")},
+       2, QStringLiteral("Rassemblement ouvert · rejoins les héros autour du feu")},
       {"the name composed otherwise", roomOf("lobby", {QStringLiteral("Zoe\u0301")}), std::nullopt,
        QStringLiteral("Zo\u00e9"), 1, false, 2,
-       QStringLiteral("Lobby ouvert · rejoins les héros autour du feu")},
+       QStringLiteral("Rassemblement ouvert · rejoins les héros autour du feu")},
       {"no record", roomOf("lobby", {}), std::nullopt, std::nullopt, 0, false, 2,
-       QStringLiteral("Lobby ouvert · rejoins les héros autour du feu")},
+       QStringLiteral("Rassemblement ouvert · rejoins les héros autour du feu")},
       {"a seed room over the service's", roomOf("burning", {"Anne"}), roomOf("resolved", {"X", "Y"}, 4),
        QStringLiteral("Anne"), 2, true, 4, next},
   };

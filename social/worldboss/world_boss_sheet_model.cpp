@@ -59,7 +59,7 @@ WorldBossSheetModel::HitPoints WorldBossSheetModel::hitPoints(const WorldBossBoa
   const qint64 shown = hp.slain ? boss.hp : Numeric::saturatingSub(boss.hp, boss.dealt);
   hp.figure = QString::number(shown) + u'/' + QString::number(boss.hp);
   hp.fraction = boss.hp < 1 ? 0.0 : std::clamp(double(boss.dealt) / double(boss.hp), 0.0, 1.0);
-  hp.heroes = Format::format(Loc::text("%lld héros au front"), {boss.enlisted});
+  hp.heroes = Format::format(Loc::plural("worldBoss.heroes", boss.enlisted, "%lld héros au front", "%lld héros au front"), {boss.enlisted});
   return hp;
 }
 
@@ -83,7 +83,7 @@ qint64 WorldBossSheetModel::myDealtToday() const {
 }
 
 QString WorldBossSheetModel::myDamageText() const {
-  return Format::format(Loc::text("%lld points portés au Fléau"), {myDealtToday()});
+  return Format::format(Loc::plural("worldBoss.myDamage", myDealtToday(), "%lld point porté au Fléau", "%lld points portés au Fléau"), {myDealtToday()});
 }
 
 QList<WorldBossBoard::RosterMember> WorldBossSheetModel::roster() const {

@@ -140,7 +140,7 @@ TEST(WorldBossSheetModel, RageLightsOneSegmentPerQuarterAndTurnsEmberAt75) {
     EXPECT_EQ(rage.hot, c.hot);
     EXPECT_EQ(rage.figure, QString::number(c.rage) + QStringLiteral(" %"));
   }
-  EXPECT_EQ(WorldBossSheetModel::rage(boss(1, 0, "active", 50)).accessibility, "Rage du Fléau : 50 sur 100");
+  EXPECT_EQ(WorldBossSheetModel::rage(boss(1, 0, "active", 50)).accessibility, "Rage du Fléau\u00A0: 50 sur 100");
 }
 
 // "Tes dégâts du jour" is the day's damage as the service knows it: the
@@ -276,7 +276,7 @@ TEST(WorldBossSheetModel, AKeyTheSecretStoreRefusedIsSaidOnTheSheet) {
   finish(sheet.model->enlist());
   EXPECT_EQ(sheet.model->layout(), Layout::fight);
   EXPECT_EQ(sheet.model->storeStatus(),
-            QStringLiteral("Trousseau indisponible : clé du Fléau gardée jusqu'à la fermeture de Kelvara."));
+            QStringLiteral("Trousseau indisponible\u00A0: clé du Fléau gardée jusqu'à la fermeture de Kelvara."));
 }
 
 TEST(WorldBossSheetModel, WithoutABackendTheCardIsShutAndSaysWhy) {

@@ -50,6 +50,14 @@ inline QStringList takeLanguage(QStringList args) {
   return args;
 }
 
+// The window size KELVARA_SHOT_SIZE names ("1180x760"), else `usual`: a shot
+// taken at the size of the smallest window.
+inline QSize shotSize(QSize usual) {
+  const QStringList parts = qEnvironmentVariable("KELVARA_SHOT_SIZE").split(u'x');
+  if (parts.size() != 2 || parts.at(0).toInt() <= 0 || parts.at(1).toInt() <= 0) return usual;
+  return {parts.at(0).toInt(), parts.at(1).toInt()};
+}
+
 // A transparent picture of `widget`'s size at its device pixel ratio: under
 // QT_SCALE_FACTOR=2 the widget renders into it at twice its size in points.
 inline QImage shotImage(const QWidget& widget) {
