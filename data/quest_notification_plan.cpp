@@ -238,6 +238,14 @@ QString occurrenceKey(const Quest& quest) {
   return quest.id % u'|' % Format::decimal(qint64(std::trunc(quest.startDate.unixSeconds())), digits);
 }
 
+const QList<qint64>* offsetsOf(const QHash<QString, QList<qint64>>& offsetsByQuest, const Quest& quest,
+                               bool byOccurrence) {
+  auto found = offsetsByQuest.cend();
+  if (byOccurrence) found = offsetsByQuest.constFind(occurrenceKey(quest));
+  if (found == offsetsByQuest.cend()) found = offsetsByQuest.constFind(quest.id);
+  return found != offsetsByQuest.cend() ? &*found : nullptr;
+}
+
 QString deliveryKey(const QString& questId, Instant start, qint64 offsetMinutes) {
   std::array<char16_t, 20> seconds;
   std::array<char16_t, 20> offset;
@@ -363,10 +371,8 @@ Pass plan(const Input& input) {
       if (!shared) shared.emplace(texts, quest, input.titleMode, earlier.reminderNaming(quest.startDate));
       return *shared;
     };
-    auto offsets = input.offsetsByQuest.cend();
-    if (byOccurrence) offsets = input.offsetsByQuest.constFind(occurrenceKey(quest));
-    if (offsets == input.offsetsByQuest.cend()) offsets = input.offsetsByQuest.constFind(quest.id);
-    for (const qint64 offset : offsets != input.offsetsByQuest.cend() ? *offsets : fallback) {
+    const QList<qint64>* offsets = offsetsOf(input.offsetsByQuest, quest, byOccurrence);
+    for (const qint64 offset : offsets ? *offsets : fallback) {
       const NotificationRequest* before = earlier.reminder(offset);
       const QString id = before ? before->identifier : reminderId(stem, offset);
       if (!input.flown.isEmpty() && input.flown.contains(QuestFlyby::key(quest.id, quest.startDate, offset)))

@@ -76,6 +76,12 @@ QString combatId(const Quest& occurrence);
 
 // One occurrence of a quest: its id, "|" and its start in whole seconds.
 QString occurrenceKey(const Quest& quest);
+// The reminders of `quest` in a table such as Input::offsetsByQuest: its
+// occurrence's, else its quest's; none when the table names neither (the
+// default offset then). `byOccurrence` false: the table holds no
+// occurrence's, and none is looked for.
+const QList<qint64>* offsetsOf(const QHash<QString, QList<qint64>>& offsetsByQuest, const Quest& quest,
+                               bool byOccurrence = true);
 // One reminder of one occurrence, whatever its notice's identifier.
 QString deliveryKey(const QString& questId, Instant start, qint64 offsetMinutes);
 // That of a delivered quest reminder; none for any other notice.

@@ -113,9 +113,15 @@ QuestStore::~QuestStore() {
   keeping_->waitForDone();
 }
 
+std::optional<QHash<QString, QList<qint64>>> QuestStore::upcomingReminders() const {
+  if (remindersVersion_ != questsVersion_) return std::nullopt;
+  return upcomingReminders_;
+}
+
 void QuestStore::setQuests(const QList<Quest>& quests) {
   shownKey_.clear();
   quests_ = quests;
+  ++questsVersion_;
   emit questsChanged();
 }
 

@@ -176,6 +176,13 @@ class QuestStore : public QObject {
   QSet<QString> hiddenCalendarIDs() const { return hiddenCalendarIDs_; }
   QList<CalendarSet> calendarSets() const { return calendarSets_; }
   std::optional<QString> activeSetID() const { return activeSetID_; }
+  // The reminders of the coming week's quests as the notifications take
+  // them, by quest id or by one occurrence (QuestNotificationPlan::offsetsOf
+  // finds a quest's), in minutes before the start: the app's list of each
+  // event, else the calendar's alarms; a quest the table does not name has
+  // the notifier's default. Taken by the notification pass that follows each
+  // change of the quests: none from the change until that pass took them.
+  std::optional<QHash<QString, QList<qint64>>> upcomingReminders() const;
   void setQuests(const QList<Quest>& quests);
   void setAllDayQuests(const QList<Quest>& quests);
   void setSource(QuestSource source);
@@ -616,6 +623,9 @@ class QuestStore : public QObject {
   // A load published its quests: the lists, their events and the status
   // line are all in place (the notifications and invitations follow).
   void windowPublished();
+  // A notification pass took the reminders of the quests shown
+  // (upcomingReminders), just before it hands them to the notifier.
+  void upcomingRemindersTaken();
 
  private:
   // With `first`, that part of the window is read and shown before the
@@ -843,6 +853,11 @@ class QuestStore : public QObject {
   InvitationRelay* invitationRelay_ = nullptr;
 
   QList<Quest> quests_;
+  // Each change of the quests counts one; the reminders are those of the
+  // change their pass began after.
+  quint64 questsVersion_ = 0;
+  QHash<QString, QList<qint64>> upcomingReminders_;
+  std::optional<quint64> remindersVersion_;
   QList<Quest> allDayQuests_;
   KnownQuests questCache_;
   QuestSource source_ = QuestSource::agenda;

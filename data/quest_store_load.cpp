@@ -711,6 +711,9 @@ QFuture<QuestStore::SettledWindow> QuestStore::settleOffMain(DayEvents events,
 }
 
 void QuestStore::publish(SettledWindow settled, const DateInterval& interval, const QByteArray& key) {
+  // Even the same quests may stand with other reminders now: the pass that
+  // follows takes them again.
+  ++questsVersion_;
   // Shown whole, the window needs no week shown first any more.
   if (interval == currentInterval_) pageWeek_.reset();
   shownKey_ = key;
@@ -860,6 +863,7 @@ QList<Quest> QuestStore::forgeSideBySide(const QList<DayEvent>& events, const QL
 
 QCoro::Task<> QuestStore::scheduleNotifications() {
   QPointer<QuestStore> self(this);
+  const quint64 version = questsVersion_;
   const QDateTime now = clock_.now();
   const QTimeZone zone = clock_.timeZone();
   QDateTime horizon = CalendarTime::addingDays(now, kNotificationDays, zone);
@@ -939,6 +943,12 @@ QCoro::Task<> QuestStore::scheduleNotifications() {
   co_await gathered;
   if (!self) co_return;
   NotificationInputs inputs = taken(gathering);
+  if (!remindersVersion_ || *remindersVersion_ <= version) {
+    upcomingReminders_ = inputs.offsetsByQuest;
+    remindersVersion_ = version;
+    // What stands in for a reminder (the menu bar's flyby) goes before it.
+    if (version == questsVersion_) emit upcomingRemindersTaken();
+  }
   co_await notifier_.scheduleEpicNotifications(std::move(inputs.upcoming), std::move(inputs.joinURLs),
                                                std::move(inputs.offsetsByQuest), coverage);
 }

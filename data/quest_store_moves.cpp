@@ -26,6 +26,7 @@ void QuestStore::optimisticMove(const QString& questID, Instant from, Instant to
   Quest& moved = quests_[it - quests_.cbegin()];
   moved.startDate = to;
   moved.durationMin = durationMin;
+  ++questsVersion_;
   emit questsChanged();
 }
 

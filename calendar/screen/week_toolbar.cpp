@@ -8,10 +8,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 #include <cmath>
 
 #include "app/ui/drop_down_layer.h"
+#include "app/ui/eased_value.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/round_icon_button.h"
@@ -292,19 +292,11 @@ WeekToolbar::WeekToolbar(WeekCalendarState& state, Preferences& preferences, Now
   quickFrame_->setMinimumWidth(quickAddMinWidth);
   // A side panel shown or hidden: the field's width springs to its new
   // limit rather than jumping there.
-  quickWidthSpring_ = new QVariantAnimation(this);
-  quickWidthSpring_->setStartValue(0.0);
-  quickWidthSpring_->setEndValue(1.0);
-  connect(quickWidthSpring_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-    static const Spring spring{0.38, 0.82};
-    static const double settling = spring.settlingDuration();
-    const double t = value.toDouble();
-    const double progress = t >= 1 ? 1 : spring.value(t * settling);
-    quickFrame_->setMaximumWidth(
-        int(std::lround(quickWidthFrom_ + (quickWidthTo_ - quickWidthFrom_) * progress)));
+  quickWidth_ = new EasedValue(nullptr, kWidthSpring, 0, this);
+  connect(quickWidth_, &EasedValue::moved, this, [this] {
+    quickFrame_->setMaximumWidth(int(std::lround(quickWidth_->value())));
     quickFrame_->updateGeometry();
   });
-  quickWidthSpring_->setDuration(int(std::lround(Spring{0.38, 0.82}.settlingDuration() * 1000)));
   auto* quickRow = new QHBoxLayout(quickFrame_);
   quickRow->setContentsMargins(10 + 11 + 6, 7, 10, 7);
   quickField_ = new NLQuickField(now_, state_.zone(), false, quickFrame_);
@@ -415,18 +407,11 @@ void WeekToolbar::refresh() {
   layout()->setContentsMargins(leadingInset(state_.showSidebar()), 6, trailingInset(state_.showInspector()),
                                6);
   const int limit = quickAddMaxWidth(state_.showSidebar(), state_.showInspector());
-  if (limit != quickWidthTo_) {
-    quickWidthSpring_->stop();
-    // Before the toolbar shows, the field takes its limit at once.
-    quickWidthFrom_ = isVisible() ? quickFrame_->maximumWidth() : limit;
-    quickWidthTo_ = limit;
-    if (quickWidthFrom_ == limit) {
-      quickFrame_->setMaximumWidth(limit);
-    } else {
-      quickWidthSpring_->setCurrentTime(0);
-      quickWidthSpring_->start();
-    }
-  }
+  // Before the toolbar shows, the field takes its limit at once.
+  if (isVisible())
+    quickWidth_->moveTo(limit);
+  else
+    quickWidth_->jumpTo(limit);
   quickFrame_->updateGeometry();
 }
 
@@ -449,6 +434,7 @@ void WeekToolbar::setAnimationTick(AnimationTick* tick) {
   preview_->setAnimationTick(tick);
   suggestionsBox_->setAnimationTick(tick);
   if (dropDown_) dropDown_->setAnimationTick(tick);
+  quickWidth_->setTick(tick);
 }
 
 void WeekToolbar::setLocationService(LocationService* location) {

@@ -22,12 +22,12 @@
 #include "rules/calendar/display_preferences.h"
 
 class AnimationTick;
+class EasedValue;
 class NLQuickField;
 class QuickAddPreview;
 class LocationSuggestionsView;
 class LocationService;
 class QuestStore;
-class QVariantAnimation;
 class QAbstractButton;
 class QMenu;
 class Preferences;
@@ -48,11 +48,13 @@ class WeekToolbar : public QWidget {
   void setStore(QuestStore& store);
   // Where the place words are searched; without it no place is suggested.
   void setLocationService(LocationService* location);
-  // The preview's rows, the drop-down and its list of places come and go on
-  // `tick` (none: at once).
+  // The preview's rows, the drop-down and its list of places come and go,
+  // and the field's width springs, on `tick` (none: at once).
   void setAnimationTick(AnimationTick* tick);
   // The drop-down's and the place list's coming and going.
   static constexpr Spring kDropSpring{0.3, 0.85};
+  // The field's width moving to a new limit.
+  static constexpr Spring kWidthSpring{0.38, 0.82};
 
   // "ÉPOPÉE DU" for the day and the month, "ÉPOPÉE DE LA" for the week and
   // the agenda.
@@ -103,8 +105,8 @@ class WeekToolbar : public QWidget {
   void resolveSelection(int index);
   void resetLocation();
   QWidget* quickAddFrame() const { return quickFrame_; }
-  // Runs while the field's width moves to a new limit.
-  QVariantAnimation* quickAddWidthSpring() const { return quickWidthSpring_; }
+  // The field's greatest width, moving while it springs to a new limit.
+  EasedValue* quickAddWidth() const { return quickWidth_; }
   QAbstractButton* scopeButton() const { return scopeButton_; }
   QAbstractButton* titleModeButton() const { return titleModeButton_; }
   QAbstractButton* previousButton() const { return previousButton_; }
@@ -139,9 +141,7 @@ class WeekToolbar : public QWidget {
   class EpicTitle* title_;
   QAbstractButton* scopeButton_;
   QWidget* quickFrame_;
-  QVariantAnimation* quickWidthSpring_;
-  int quickWidthFrom_ = 0;
-  int quickWidthTo_ = 0;
+  EasedValue* quickWidth_;
   NLQuickField* quickField_;
   QuestStore* store_ = nullptr;
   LocationService* location_ = nullptr;

@@ -8,11 +8,11 @@
 // days of the zone given.
 
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QTimeZone>
+#include <functional>
 #include <optional>
 
 #include "rules/calendar/display_preferences.h"
@@ -21,7 +21,6 @@
 
 namespace MenuBarClock {
 
-inline constexpr qint64 kDefaultFlybyOffsetMinutes = 10;
 // A flyby may come this long before its offset's minute.
 inline constexpr qint64 kFlybyMarginSeconds = 90;
 // A herald after the day's last quest lies between these (seconds after the
@@ -78,13 +77,18 @@ struct Flyby {
   friend bool operator==(const Flyby&, const Flyby&) = default;
 };
 
+// A quest's reminders, in minutes before its start, as they ring: the
+// offsets a flyby may stand in for.
+using RemindersOf = std::function<QList<qint64>(const Quest&)>;
+
 // The one flyby to ask for now: the soonest quest still to start that is
 // within an offset's minute plus the margin, with the first such offset of
-// its list whose key has not flown; a tie between quests goes to the one met
-// first. Offsets are the quest's list in `offsetsByEvent` (keyed by the quest
-// id less "quest_"; an empty list asks for none), else the default one.
-std::optional<Flyby> flyby(const QList<Quest>& quests, Instant now,
-                           const QHash<QString, QList<qint64>>& offsetsByEvent, const QSet<QString>& flown);
+// its reminders whose key has not flown; a tie between quests goes to the
+// one met first. An empty list asks for none, and a reminder after the start
+// (a negative offset) is no flyby's. No quest further ahead than
+// `largestOffset` minutes and the margin is looked up.
+std::optional<Flyby> flyby(const QList<Quest>& quests, Instant now, const RemindersOf& remindersOf,
+                           qint64 largestOffset, const QSet<QString>& flown);
 
 // The griffon's banner: emoji ("⚔️" when empty), the name, " — " and the
 // countdown.
