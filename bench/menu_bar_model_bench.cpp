@@ -6,6 +6,8 @@
 // refresh searches anew.
 #include <benchmark/benchmark.h>
 
+#include <QCoroFuture>
+
 #include "app/menu_bar_model.h"
 #include "bench/offscreen_app.h"
 #include "data/rpg_reminder_store.h"
