@@ -1,6 +1,7 @@
 #include "app/ui/mini_month_view.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -150,6 +151,35 @@ void MiniMonthView::mousePressEvent(QMouseEvent* event) {
 
 void MiniMonthView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) clickAt(event->position());
+}
+
+void MiniMonthView::keyPressEvent(QKeyEvent* event) {
+  int days = 0;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      days = -1;
+      break;
+    case Qt::Key_Right:
+      days = 1;
+      break;
+    case Qt::Key_Up:
+      days = -7;
+      break;
+    case Qt::Key_Down:
+      days = 7;
+      break;
+    case Qt::Key_PageUp:
+      shiftMonth(-1);
+      return;
+    case Qt::Key_PageDown:
+      shiftMonth(1);
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  const QDate day = selected_.addDays(days);
+  if (day.isValid() && !(earliest_ && day < *earliest_)) emit picked(day);
 }
 
 void MiniMonthView::paintEvent(QPaintEvent*) {

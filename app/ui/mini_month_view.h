@@ -5,8 +5,10 @@
 // what a pick means and passes the new selection back. The month shown
 // follows the selection into another month, and otherwise moves only by the
 // arrows. Days before an earliest one, when it has one, are faded and never
-// reported. The sidebar, the card's day pickers and the kingdom's date
-// fields wear it.
+// reported. Given the keyboard, the arrows report the day before or after
+// the selected one, or a week away, and Page Up and Page Down turn the
+// month. The sidebar, the card's day pickers and the kingdom's date fields
+// wear it.
 
 #include <QDate>
 #include <QSet>
@@ -58,6 +60,7 @@ class MiniMonthView : public QWidget {
   // behind, which would take it for a click outside.
   void mousePressEvent(class QMouseEvent* event) override;
   void mouseReleaseEvent(class QMouseEvent* event) override;
+  void keyPressEvent(class QKeyEvent* event) override;
   void resizeEvent(class QResizeEvent* event) override;
 
  private:

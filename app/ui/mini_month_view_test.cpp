@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "app/ui/mini_month.h"
 
@@ -46,4 +47,30 @@ TEST(MiniMonthView, APickIsOnlyReportedAndTheMonthFollowsTheSelectionPassedBack)
   QImage image(view.size(), QImage::Format_ARGB32);
   view.setBusyDays({QDate(2025, 12, 3)});
   view.render(&image);
+}
+
+// With the keyboard the arrows report the day beside or a week away from the
+// selected one, never one before the earliest; Page Up and Down turn the month.
+TEST(MiniMonthView, TheArrowsReportTheDaysAroundTheSelectedOne) {
+  MiniMonthView view(QDate(2025, 12, 10), fixedToday(QDate(2025, 12, 10)));
+  view.setEarliest(QDate(2025, 12, 4));
+  QSignalSpy picked(&view, &MiniMonthView::picked);
+  const struct {
+    Qt::Key key;
+    std::optional<QDate> day;
+  } cases[] = {{Qt::Key_Right, QDate(2025, 12, 11)},
+               {Qt::Key_Left, QDate(2025, 12, 9)},
+               {Qt::Key_Down, QDate(2025, 12, 17)},
+               {Qt::Key_Up, std::nullopt}};
+  for (const auto& c : cases) {
+    picked.clear();
+    QTest::keyClick(&view, c.key);
+    ASSERT_EQ(picked.size(), c.day ? 1 : 0) << c.key;
+    if (c.day) EXPECT_EQ(picked.at(0).at(0).toDate(), *c.day);
+  }
+  EXPECT_EQ(view.selected(), QDate(2025, 12, 10)) << "the owner passes the pick back";
+  QTest::keyClick(&view, Qt::Key_PageDown);
+  EXPECT_EQ(view.visibleMonth(), QDate(2026, 1, 1));
+  QTest::keyClick(&view, Qt::Key_PageUp);
+  EXPECT_EQ(view.visibleMonth(), QDate(2025, 12, 1));
 }
