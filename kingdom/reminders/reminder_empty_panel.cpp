@@ -38,6 +38,7 @@ ReminderEmptyPanel::ReminderEmptyPanel(bool authorized, std::function<void()> on
       KitButtons::withSymbol(KitButtons::filled(state.button, Theme::primary, this, Theme::onAccentText),
                              QStringLiteral("arrow.clockwise"), Theme::onAccentText);
   button_->setObjectName(QStringLiteral("reminder-empty-refresh"));
+  button_->setDefault(true);
   connect(button_, &QAbstractButton::clicked, this, [onRefresh = std::move(onRefresh)] {
     if (onRefresh) onRefresh();
   });
