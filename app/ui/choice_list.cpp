@@ -11,12 +11,15 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "app/ui/icon_catalogue.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
 
 namespace {
 
 constexpr qreal kTextInset = 12;
+constexpr qreal kSymbolSize = 14;
+constexpr qreal kSymbolGap = 8;
 
 QFont choiceFont() { return Theme::body(12); }
 QFont headingFont() { return Theme::body(10, true); }
@@ -35,15 +38,18 @@ class ChoiceList::Rows : public QWidget, public PaintedItems {
   QList<Item> paintedItems() override {
     QList<Item> items;
     for (const Line& line : list_->lines_) {
+      if (line.divider) continue;
       if (line.heading) {
         items.append(
             {QStringLiteral("h%1").arg(line.section), line.rect, line.text, {}, false, QAccessible::Heading});
       } else {
+        const Choice& choice = list_->choices_.at(line.choice);
         items.append({QStringLiteral("c%1").arg(line.choice),
                       line.rect,
-                      list_->choices_.at(line.choice).title,
+                      choice.title,
                       {},
-                      true});
+                      choice.enabled,
+                      QAccessible::StaticText});
       }
     }
     return items;
@@ -56,7 +62,16 @@ class ChoiceList::Rows : public QWidget, public PaintedItems {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    const bool symbols = std::any_of(list_->choices_.cbegin(), list_->choices_.cend(),
+                                     [](const Choice& choice) { return !choice.symbol.isEmpty(); });
     for (const Line& line : list_->lines_) {
+      if (line.divider) {
+        QColor rule = Theme::color(Theme::border, this);
+        rule.setAlphaF(0.3f);
+        p.fillRect(QRectF(kTextInset, line.rect.center().y() - 0.5, line.rect.width() - 2 * kTextInset, 1),
+                   rule);
+        continue;
+      }
       if (line.heading) {
         p.setFont(headingFont());
         p.setPen(Theme::color(Theme::textFaint, this));
@@ -64,17 +79,28 @@ class ChoiceList::Rows : public QWidget, public PaintedItems {
                    line.text.toUpper());
         continue;
       }
+      const Choice& choice = list_->choices_.at(line.choice);
+      QColor ink = Theme::color(Theme::text, this);
       if (line.choice == list_->highlighted_) {
         QPainterPath path;
         path.addRoundedRect(line.rect.adjusted(2, 1, -2, -1), 6, 6);
         p.fillPath(path, Theme::color(Theme::primary, this));
-        p.setPen(Theme::color(Theme::onAccentText, this));
-      } else {
-        p.setPen(Theme::color(Theme::text, this));
+        ink = Theme::color(Theme::onAccentText, this);
+      } else if (!choice.enabled) {
+        ink = Theme::color(Theme::textFaint, this);
       }
+      QRectF text = line.rect.adjusted(kTextInset, 0, -kTextInset, 0);
+      if (symbols) {
+        if (!choice.symbol.isEmpty()) {
+          IconCatalogue::paint(
+              p, QRectF(text.left(), text.center().y() - kSymbolSize / 2, kSymbolSize, kSymbolSize),
+              choice.symbol, ink);
+        }
+        text.setLeft(text.left() + kSymbolSize + kSymbolGap);
+      }
+      p.setPen(ink);
       p.setFont(choiceFont());
-      p.drawText(line.rect.adjusted(kTextInset, 0, -kTextInset, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                 line.text);
+      p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, line.text);
     }
   }
   void mouseMoveEvent(QMouseEvent* event) override {
@@ -103,7 +129,7 @@ class ChoiceList::Rows : public QWidget, public PaintedItems {
  private:
   qsizetype choiceAt(QPointF point) const {
     for (const Line& line : list_->lines_)
-      if (!line.heading && line.rect.contains(point)) return line.choice;
+      if (line.choice >= 0 && line.rect.contains(point)) return line.choice;
     return -1;
   }
   const Line& lineOf(qsizetype choice) const {
@@ -132,7 +158,7 @@ ChoiceList::ChoiceList(QList<Section> sections, QWidget* parent)
   column->setContentsMargins(0, kPadding, 0, kPadding);
   column->addWidget(scroll_);
   layOut();
-  if (!choices_.isEmpty()) highlighted_ = 0;
+  highlighted_ = takeable(0, 1);
 }
 
 ChoiceList* ChoiceList::popOver(QWidget* anchor, QList<Section> sections) {
@@ -152,18 +178,23 @@ ChoiceList* ChoiceList::popOver(QWidget* anchor, QList<Section> sections) {
 void ChoiceList::layOut() {
   lines_.clear();
   const QFontMetricsF metrics(choiceFont());
-  const qreal textWidth = kWidth - 2 * kTextInset;
+  const bool symbols = std::any_of(choices_.cbegin(), choices_.cend(),
+                                   [](const Choice& choice) { return !choice.symbol.isEmpty(); });
+  const qreal textWidth = kWidth - 2 * kTextInset - (symbols ? kSymbolSize + kSymbolGap : 0);
   qreal y = 0;
   qsizetype choice = 0;
   for (qsizetype s = 0; s < sections_.size(); ++s) {
     const Section& section = sections_.at(s);
     if (!section.heading.isEmpty()) {
-      lines_.append({true, s, -1, section.heading, QRectF(0, y, kWidth, kHeadingHeight)});
+      lines_.append({true, false, s, -1, section.heading, QRectF(0, y, kWidth, kHeadingHeight)});
       y += kHeadingHeight;
+    } else if (y > 0 && !section.choices.isEmpty()) {
+      lines_.append({false, true, s, -1, {}, QRectF(0, y, kWidth, kDividerHeight)});
+      y += kDividerHeight;
     }
     for (const Choice& item : section.choices) {
       const QString shown = metrics.elidedText(item.title, Qt::ElideRight, textWidth);
-      lines_.append({false, s, choice++, shown, QRectF(0, y, kWidth, kRowHeight)});
+      lines_.append({false, false, s, choice++, shown, QRectF(0, y, kWidth, kRowHeight)});
       y += kRowHeight;
     }
   }
@@ -184,7 +215,8 @@ void ChoiceList::fitHeight(int available) {
 
 QStringList ChoiceList::shownTexts() const {
   QStringList texts;
-  for (const Line& line : lines_) texts.append(line.text);
+  for (const Line& line : lines_)
+    if (!line.divider) texts.append(line.text);
   return texts;
 }
 
@@ -195,7 +227,7 @@ QString ChoiceList::choiceTitle(qsizetype index) const {
 }
 
 void ChoiceList::pick(qsizetype index) {
-  if (index < 0 || index >= choices_.size()) return;
+  if (index < 0 || index >= choices_.size() || !choices_.at(index).enabled) return;
   const std::function<void()> chosen = choices_.at(index).pick;
   // Said first: the host may close (and delete) the list on it.
   QPointer<ChoiceList> self(this);
@@ -203,8 +235,14 @@ void ChoiceList::pick(qsizetype index) {
   if (self) emit picked();
 }
 
+qsizetype ChoiceList::takeable(qsizetype index, int step) const {
+  for (; index >= 0 && index < choices_.size(); index += step)
+    if (choices_.at(index).enabled) return index;
+  return -1;
+}
+
 void ChoiceList::highlight(qsizetype index) {
-  if (index == highlighted_ || index < 0 || index >= choices_.size()) return;
+  if (index == highlighted_ || index < 0 || index >= choices_.size() || !choices_.at(index).enabled) return;
   highlighted_ = index;
   for (const Line& line : lines_)
     if (line.choice == index)
@@ -215,16 +253,16 @@ void ChoiceList::highlight(qsizetype index) {
 void ChoiceList::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Down:
-      highlight(std::min(highlighted_ + 1, choices_.size() - 1));
+      highlight(takeable(highlighted_ + 1, 1));
       return;
     case Qt::Key_Up:
-      highlight(std::max<qsizetype>(highlighted_ - 1, 0));
+      highlight(takeable(highlighted_ - 1, -1));
       return;
     case Qt::Key_Home:
-      highlight(0);
+      highlight(takeable(0, 1));
       return;
     case Qt::Key_End:
-      highlight(choices_.size() - 1);
+      highlight(takeable(choices_.size() - 1, -1));
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -1,10 +1,13 @@
 #pragma once
-// A pick-one list in the app's own look, for a popover: headed sections of
-// choices, each on one line, a title too long for the list cut with an
-// ellipsis (its whole text in the tooltip), the list scrolling once taller
-// than its window allows. The arrows move the highlight, Return or Space
-// picks it, a click picks the row under the pointer; the popover that holds
-// the list closes on Escape, a click outside or a pick.
+// A pick-one list in the app's own look, for a popover: sections of
+// choices under their headings (a hairline above one that has none), each
+// on one line after its symbol if it has one, a title too long for the list
+// cut with an ellipsis (its whole text in the tooltip), the list scrolling
+// once taller than its window allows. The arrows move the highlight over
+// the choices that can be taken, Return or Space picks it, a click picks the
+// row under the pointer; one that cannot be taken is drawn faint and never
+// picked. The popover that holds the list closes on Escape, a click outside
+// or a pick.
 
 #include <QList>
 #include <QPointer>
@@ -28,9 +31,13 @@ class ChoiceList : public QWidget {
   static constexpr int kMaxHeight = 320;
   static constexpr int kWindowMargin = 24;
 
+  static constexpr int kDividerHeight = 9;
+
   struct Choice {
     QString title;  // shown as written: an ampersand is no shortcut
     std::function<void()> pick;
+    QString symbol;  // of the icon catalogue; none when empty
+    bool enabled = true;
   };
   struct Section {
     QString heading;  // none above the section when empty
@@ -66,6 +73,7 @@ class ChoiceList : public QWidget {
   class Rows;
   struct Line {
     bool heading = false;
+    bool divider = false;
     qsizetype section = 0;
     qsizetype choice = -1;  // index among all choices; -1 for a heading
     QString text;
@@ -73,6 +81,8 @@ class ChoiceList : public QWidget {
   };
   void layOut();
   void highlight(qsizetype index);
+  // The nearest choice that can be taken from `index` on, by `step`; -1 for none.
+  qsizetype takeable(qsizetype index, int step) const;
 
   QList<Section> sections_;
   QList<Choice> choices_;

@@ -84,3 +84,31 @@ TEST(ChoiceList, OverAWindowItFitsItAndClosesOnAPick) {
   EXPECT_FALSE(host->isShowing(list));
   EXPECT_EQ(picks.made.size(), 1);
 }
+
+// A choice that cannot be taken is drawn but skipped by the keys and never
+// picked; a section without a heading after another stands below a hairline.
+TEST(ChoiceList, AChoiceThatCannotBeTakenIsPassedOverAndNeverPicked) {
+  QStringList made;
+  const auto choice = [&](const char* title, bool enabled) {
+    return ChoiceList::Choice{QString::fromUtf8(title),
+                              [&made, title] { made.append(QString::fromUtf8(title)); },
+                              QStringLiteral("circle"), enabled};
+  };
+  ChoiceList list({{{}, {choice("Aucun workspace", false), choice("Alpha", true)}},
+                   {{}, {choice("Chargement…", false), choice("Ajouter", true)}}});
+  EXPECT_EQ(list.shownTexts(), (QStringList{"Aucun workspace", "Alpha", "Chargement…", "Ajouter"}));
+  EXPECT_EQ(list.sizeHint().height(),
+            4 * ChoiceList::kRowHeight + ChoiceList::kDividerHeight + 2 * ChoiceList::kPadding);
+  EXPECT_EQ(list.highlighted(), 1);
+  QTest::keyClick(&list, Qt::Key_Down);
+  EXPECT_EQ(list.highlighted(), 3);
+  QTest::keyClick(&list, Qt::Key_Up);
+  QTest::keyClick(&list, Qt::Key_Home);
+  EXPECT_EQ(list.highlighted(), 1);
+  list.pick(0);
+  list.pick(2);
+  EXPECT_TRUE(made.isEmpty());
+  QTest::keyClick(&list, Qt::Key_End);
+  QTest::keyClick(&list, Qt::Key_Return);
+  EXPECT_EQ(made, QStringList{"Ajouter"});
+}

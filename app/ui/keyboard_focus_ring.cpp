@@ -18,6 +18,7 @@
 namespace {
 
 constexpr const char* kScreenWide = "kelvaraScreenWide";
+constexpr const char* kRingArea = "kelvaraRingArea";
 
 bool screenWide(const QWidget* widget) { return widget->property(kScreenWide).toBool(); }
 
@@ -72,6 +73,10 @@ KeyboardFocusRing::~KeyboardFocusRing() {
 
 void KeyboardFocusRing::markScreenWide(QWidget* widget) { widget->setProperty(kScreenWide, true); }
 
+void KeyboardFocusRing::setRingArea(QWidget* widget, const QRect& area) {
+  widget->setProperty(kRingArea, area);
+}
+
 QRect KeyboardFocusRing::ringFrame() const {
   return view_ && view_->isVisible() ? view_->geometry() : QRect();
 }
@@ -112,6 +117,8 @@ void KeyboardFocusRing::place() {
       return;
     }
     shown = shown.intersected(found->rect);
+  } else if (const QVariant area = ringed_->property(kRingArea); area.isValid()) {
+    shown = shown.intersected(area.toRect());
   }
   if (shown.isEmpty()) {
     if (view_) view_->hide();

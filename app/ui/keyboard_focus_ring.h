@@ -34,6 +34,10 @@ class KeyboardFocusRing : public QObject {
   // A screen that takes the keyboard as a whole (its arrows, its Escape):
   // no ring round it, and Return and Space stay its own.
   static void markScreenWide(QWidget* widget);
+  // The ring goes round `area` of the widget (in its own coordinates)
+  // rather than round all of it: a figure whose widget leaves room about it
+  // for what it shows on a hover.
+  static void setRingArea(QWidget* widget, const QRect& area);
 
   // What wears the ring now, if anything: the widget, the painted thing of
   // it (empty for the whole widget), and the ring's frame in the window.

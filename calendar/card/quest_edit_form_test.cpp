@@ -17,12 +17,12 @@
 #include <QLabel>
 
 #include "app/ui/animation_tick.h"
+#include "app/ui/mini_month.h"
+#include "app/ui/mini_month_view.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
-#include "calendar/sidebar/sidebar_mini_cal.h"
-#include "calendar/sidebar/sidebar_mini_cal_model.h"
 #include "location/fake_location_service.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/color_scheme/desktop_motion.h"

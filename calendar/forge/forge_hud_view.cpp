@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/ui/localized.h"
+#include "app/ui/mini_month_view.h"
 #include "app/ui/spring_easing.h"
 #include "app/ui/theme.h"
 #include "calendar/controls/location_suggestions_view.h"
@@ -18,7 +19,6 @@
 #include "calendar/forge/forge_day_timeline.h"
 #include "calendar/forge/forge_hud_model.h"
 #include "calendar/forge/forge_reveal.h"
-#include "calendar/sidebar/sidebar_mini_cal.h"
 #include "data/quest_store.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "app/ui/animation_tick.h"
+#include "app/ui/mini_month_view.h"
 #include "calendar/controls/location_suggestions_view.h"
 #include "calendar/controls/nl_quick_field.h"
 #include "calendar/controls/quick_add_preview.h"
@@ -15,7 +16,6 @@
 #include "calendar/forge/forge_hud_view.h"
 #include "calendar/forge/forge_panel.h"
 #include "calendar/forge/forge_panel_controller.h"
-#include "calendar/sidebar/sidebar_mini_cal.h"
 #include "data/testing/quest_store_fixture.h"
 #include "location/fake_location_service.h"
 #include "platform/color_scheme/desktop_motion.h"

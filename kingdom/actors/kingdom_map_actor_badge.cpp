@@ -11,6 +11,7 @@
 #include "app/ui/directional_pixel_sprite.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/kept_pictures.h"
+#include "app/ui/keyboard_focus_ring.h"
 #include "app/ui/mounted_pixel_sprite.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
@@ -182,6 +183,10 @@ void KingdomMapActorBadge::setInputs(const KingdomMapActorBadgeModel& inputs) {
     setFixedSize(size);
     move(centre - QPoint(size.width() / 2, size.height() / 2));
   }
+  // The keyboard reaches a figure whose click does something, and rings the
+  // figure, not the room left about it for its pills and glyph.
+  setFocusPolicy(model_.click() == Model::Click::nothing ? Qt::NoFocus : Qt::StrongFocus);
+  KeyboardFocusRing::setRingArea(this, frameRect());
   syncSprites();
   updateBob();
   syncOverlay();

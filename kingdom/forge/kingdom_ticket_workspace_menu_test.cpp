@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QMenu>
 #include <cstdlib>
-#include <memory>
 
 #include "app/ui/theme.h"
 
@@ -19,17 +17,21 @@ LinearWorkspace workspace(const char* id, std::optional<QString> name, std::opti
   return made;
 }
 
-// Each row as "label mark", the separator as "—", a disabled row in brackets.
+// Each row as "label mark" (the plus of the last one left out), the hairline
+// as "—", a row that cannot be taken in brackets.
 QStringList rows(const KingdomTicketWorkspaceMenu& badge) {
-  const std::unique_ptr<QMenu> menu(badge.buildMenu());
+  const QList<ChoiceList::Section> sections = badge.menuSections();
   QStringList out;
-  for (QAction* action : menu->actions()) {
-    if (action->isSeparator())
-      out.append(QStringLiteral("—"));
-    else if (!action->isEnabled())
-      out.append(QLatin1Char('[') + action->text() + QLatin1Char(']'));
-    else
-      out.append((action->text() + QLatin1Char(' ') + action->objectName()).trimmed());
+  for (qsizetype s = 0; s < sections.size(); ++s) {
+    if (s > 0) out.append(QStringLiteral("—"));
+    for (const ChoiceList::Choice& choice : sections.at(s).choices) {
+      if (!choice.enabled)
+        out.append(QLatin1Char('[') + choice.title + QLatin1Char(']'));
+      else if (choice.symbol == QLatin1String("plus"))
+        out.append(choice.title);
+      else
+        out.append((choice.title + QLatin1Char(' ') + choice.symbol).trimmed());
+    }
   }
   return out;
 }
@@ -63,9 +65,9 @@ TEST(KingdomTicketWorkspaceMenu, RowsMarkOnlyTheCallersSelectionAndPicksCallBack
 
   in.selectedWorkspaceID = QStringLiteral("w2");
   badge.setInputs(in);
-  const std::unique_ptr<QMenu> menu(badge.buildMenu());
-  menu->actions().at(1)->trigger();  // the selected one again
-  menu->actions().last()->trigger();
+  const QList<ChoiceList::Section> menu = badge.menuSections();
+  menu.first().choices.at(1).pick();  // the selected one again
+  menu.last().choices.last().pick();
   EXPECT_EQ(picked, QStringList({"w2", "connect"}));
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/ui/choice_list.h"
 #include "kingdom/actors/kingdom_map_actor.h"
 #include "kingdom/panels/kingdom_quest_board_panel_model.h"
 #include "rules/kingdom/quest_offers.h"
@@ -39,6 +40,9 @@ class KingdomQuestBoardPanel : public QWidget {
   // The offer's context menu as it stands now (the unlink item only while
   // its giver is tied); the caller shows it and owns it.
   QMenu* contextMenu(const QString& offerID, QWidget* parent);
+  // What "Rattacher à un habitant" lists under it: the people an offer's
+  // giver can be tied to, each tying it when picked.
+  QList<ChoiceList::Section> linkMenuSections(const QuestOffers::Offer& offer);
   // The offer list's scroll area; none without offers.
   QScrollArea* offerList() const { return list_; }
 

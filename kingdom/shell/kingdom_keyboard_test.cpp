@@ -10,12 +10,15 @@
 #include <QApplication>
 
 #include "app/main_window.h"
+#include "app/testing/window_pointer.h"
 #include "app/ui/keyboard_focus_ring.h"
+#include "kingdom/actors/kingdom_map_actor_badge.h"
 #include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
 #include "kingdom/deadlines/kingdom_deadline_zone_marker.h"
 #include "kingdom/deadlines/kingdom_deadlines_map_view.h"
 #include "kingdom/forge/kingdom_ticket_forge_map_view.h"
 #include "kingdom/forge/kingdom_ticket_forge_model.h"
+#include "kingdom/live/kingdom_live_overlay_view.h"
 #include "kingdom/map/kingdom_map_building_overlay_view.h"
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/reminders/kingdom_reminders_map_model.h"
@@ -23,6 +26,7 @@
 #include "kingdom/reminders/reminder_zone_marker.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/shell/kingdom_world_boss_screens.h"
+#include "kingdom/stores/kingdom_giver_alias_store.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
 #include "kingdom/taskmap/kingdom_task_zone_button.h"
 #include "kingdom/testing/kingdom_app_test_bed.h"
@@ -41,6 +45,7 @@ using Surface = KingdomNavigationSurface;
 
 struct KingdomKeys : KingdomAppTestBed {
   BackendStandin standin;
+  KingdomGiverAliasStore giverAliases{folders, clock, prefs};
   KingdomCalendarView* home = nullptr;
   AnimationTick* tick = nullptr;
 
@@ -57,8 +62,9 @@ struct KingdomKeys : KingdomAppTestBed {
                                    keychain, urls,  position, loginItem, processes, {},        {}};
     // The kingdom as the application makes it, its social screens with it.
     platform.kingdomHome = [this](const KingdomHomeInputs& in) -> QWidget* {
-      auto* made =
-          new KingdomCalendarView(in, KingdomCalendarView::KingdomStores{*overrides, *seen}, in.parent);
+      KingdomCalendarView::KingdomStores stores{*overrides, *seen};
+      stores.giverAliases = &giverAliases;
+      auto* made = new KingdomCalendarView(in, stores, in.parent);
       KingdomWorldBossScreens::install(made, in);
       GuildService* guild = &in.guild;
       const Clock* at = &in.clock;
@@ -223,4 +229,68 @@ TEST(KingdomKeyboard, OnEverySurfaceTabReachesAnElementWithARingAndReturnPresses
     EXPECT_TRUE(c.pressed());
     if (OverlayHost* host = k.home->overlay()) host->closeAll();
   }
+}
+
+// The people walking the map are reached after its places, each in its
+// turn as the layer lays them out, the ring round the figure rather than
+// the room its widget keeps about it; Return opens what a click on the
+// figure opens.
+TEST(KingdomKeyboard, TabWalksTheMapsFiguresInTurnRingsEachFigureAndReturnOpensWhatAClickOpens) {
+  KingdomKeys k;
+  KingdomShellModel& model = k.home->model();
+  model.returnToMap();
+  QCoreApplication::processEvents();
+  const auto live = [&] { return k.home->findChild<KingdomLiveOverlayView*>(); };
+  ASSERT_NE(live(), nullptr);
+  QStringList figures;  // the ids of those a click opens something for, in the layer's order
+  for (const KingdomMapActor& actor : live()->layout().actors) {
+    if (KingdomMapActorBadge* badge = live()->badgeOf(actor.id); badge && badge->model().hasAction)
+      figures.append(actor.id);
+  }
+  ASSERT_GE(figures.size(), 2) << "the bed's Linear people walk the map";
+
+  QStringList seen;
+  ASSERT_TRUE(k.tabTo(is<KingdomMapActorBadge>, &seen)) << seen.join(u' ').toStdString();
+  QWidget* window = k.app->mainWindow();
+  for (qsizetype i = 0; i < figures.size(); ++i) {
+    SCOPED_TRACE(figures.at(i).toStdString());
+    if (i > 0) k.press(Qt::Key_Tab);
+    auto* badge = qobject_cast<KingdomMapActorBadge*>(k.ring()->ringed());
+    ASSERT_NE(badge, nullptr) << "left the figures at " << i;
+    EXPECT_EQ(badge, live()->badgeOf(figures.at(i)));
+    const QRect figure = badge->frameRect();
+    constexpr int outset = KeyboardFocusRing::kRingOutset;
+    EXPECT_EQ(k.ring()->ringFrame(), QRect(badge->mapTo(window, figure.topLeft()), figure.size())
+                                         .adjusted(-outset, -outset, outset, outset));
+  }
+
+  // One the pointer can reach: the first not under another.
+  WindowPointer pointer(window, k.clock);
+  QString chosen;
+  for (const QString& id : figures) {
+    KingdomMapActorBadge* badge = live()->badgeOf(id);
+    const QPoint middle = badge->mapTo(window, badge->frameRect().center());
+    pointer.moveTo(middle);
+    if (window->childAt(middle) == badge) {
+      chosen = id;
+      break;
+    }
+  }
+  pointer.moveTo({1, 1});
+  ASSERT_FALSE(chosen.isEmpty());
+  ASSERT_TRUE(k.tabTo([&](QWidget* w) { return w == live()->badgeOf(chosen); }, &seen));
+  k.press(Qt::Key_Return);
+  const KingdomNavigationSurface byKeys = model.currentNavigationSurface();
+  EXPECT_FALSE(byKeys == Surface::map());
+
+  model.returnToMap();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(model.currentNavigationSurface() == Surface::map());
+  KingdomMapActorBadge* badge = live()->badgeOf(chosen);
+  ASSERT_NE(badge, nullptr);
+  const QPoint middle = badge->mapTo(window, badge->frameRect().center());
+  k.clock.advance(std::chrono::seconds(2));
+  pointer.bringTo(middle);
+  pointer.click(middle);
+  EXPECT_TRUE(model.currentNavigationSurface() == byKeys);
 }

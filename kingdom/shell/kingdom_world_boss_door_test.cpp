@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "app/ui/panel_button.h"
 
@@ -216,7 +216,7 @@ TEST(KingdomWorldBossDoor, AFreshUserHoistsABannerOnTheMapTheBridgeOpensAndReach
   // the map.
   arena->model().setShowVigilLobby(true);
   ASSERT_TRUE(d.settles([&] { return arena->lobbyPanel() != nullptr; }));
-  auto* open = arena->lobbyPanel()->findChild<QPushButton*>(QStringLiteral("vigil-lobby-open-sheet"));
+  auto* open = arena->lobbyPanel()->findChild<QAbstractButton*>(QStringLiteral("vigil-lobby-open-sheet"));
   ASSERT_NE(open, nullptr);
   EXPECT_EQ(open->text(), QStringLiteral("Voir la veillée"));
   open->click();

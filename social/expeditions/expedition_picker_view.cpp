@@ -92,12 +92,23 @@ ExpeditionPickerView::ExpeditionPickerView(ExpeditionPickerModel* model, QWidget
   auto* custom = new QHBoxLayout(customRow_);
   custom->setContentsMargins(0, 0, 0, 0);
   custom->setSpacing(8);
-  customField_ = new QLineEdit(customRow_);
+  // The minutes on a card of the kit, as the forms' fields are.
+  auto* minutes = new PanelBox(
+      PanelStyle{
+          .fill = Theme::card, .stroke = Theme::border, .strokeOpacity = 0.6, .strokeWidth = 1, .radius = 8},
+      customRow_);
+  minutes->setObjectName(QStringLiteral("customMinutesBox"));
+  minutes->column()->setContentsMargins(8, 4, 8, 4);
+  customField_ = new QLineEdit(minutes);
   customField_->setObjectName(QStringLiteral("customMinutes"));
   customField_->setPlaceholderText(localized("Minutes"));
   customField_->setAccessibleName(localized("Minutes"));
-  customField_->setFixedWidth(80);
-  custom->addWidget(customField_);
+  customField_->setFont(Theme::body(13));
+  customField_->setFrame(false);
+  customField_->setStyleSheet(QStringLiteral("background: transparent;"));
+  minutes->column()->addWidget(customField_);
+  minutes->setFixedWidth(80);
+  custom->addWidget(minutes);
   hint_ = new QLabel(localized("De 5 à 180 minutes"), customRow_);
   hint_->setObjectName(QStringLiteral("hint"));
   hint_->setFont(Theme::body(12));

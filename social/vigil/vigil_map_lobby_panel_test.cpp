@@ -4,13 +4,14 @@
 #include "social/vigil/vigil_map_lobby_panel.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QToolButton>
 
 #include "app/testing/painted_things.h"
 #include "app/ui/choice_list.h"
 #include "app/ui/overlay_host.h"
+#include "app/ui/panel_button.h"
 #include "services/testing/vigil_test_bed.h"
 #include "social/vigil/vigil_pledge_editor.h"
 
@@ -118,7 +119,7 @@ TEST(VigilMapLobbyPanel, TheHeaderButtonOpensTheVigilSheetWhenTheHostGivesTheWay
   auto* panel = new VigilMapLobbyPanel(new VigilMapLobbyPanelModel(*bed.vigil, inputs), bed.scheduler, overlay);
   overlay->showCardlessPopover(panel, &window);
   QCoreApplication::processEvents();
-  auto* button = panel->findChild<QPushButton*>(QStringLiteral("vigil-lobby-open-sheet"));
+  auto* button = panel->findChild<QAbstractButton*>(QStringLiteral("vigil-lobby-open-sheet"));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(), QStringLiteral("Voir la veillée"));
   panel->repaint();
@@ -128,7 +129,7 @@ TEST(VigilMapLobbyPanel, TheHeaderButtonOpensTheVigilSheetWhenTheHostGivesTheWay
   EXPECT_EQ(opened, 1);
 
   auto* plain = new VigilMapLobbyPanel(new VigilMapLobbyPanelModel(*bed.vigil, {}), bed.scheduler, overlay);
-  EXPECT_EQ(plain->findChild<QPushButton*>(QStringLiteral("vigil-lobby-open-sheet")), nullptr);
+  EXPECT_EQ(plain->findChild<QAbstractButton*>(QStringLiteral("vigil-lobby-open-sheet")), nullptr);
   delete plain;
 }
 

@@ -3,12 +3,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/ui/choice_list.h"
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/kit_buttons.h"
 #include "app/ui/theme.h"
 #include "rules/core/loc.h"
 #include "social/vigil/vigil_map_lobby_panel_model.h"
@@ -52,9 +52,11 @@ VigilPledgeEditor::VigilPledgeEditor(VigilMapLobbyPanelModel& model, QWidget* pa
     }
     column->addLayout(row);
   }
-  save_ = new QPushButton(Loc::text("Garder pour la prochaine veillée"), this);
+  save_ = KitButtons::filled(Loc::text("Garder pour la prochaine veillée"), Theme::primary, this,
+                             Theme::onAccentText);
+  save_->setObjectName(QStringLiteral("vigil-pledges-save"));
   save_->setDefault(true);
-  connect(save_, &QPushButton::clicked, this, [this] { model_.savePledges(); });
+  connect(save_, &QAbstractButton::clicked, this, [this] { model_.savePledges(); });
   column->addWidget(save_, 0, Qt::AlignLeft);
   column->addStretch(1);
 

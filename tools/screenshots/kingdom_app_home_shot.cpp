@@ -19,7 +19,8 @@
 // today's thread, a day-long seminar in it; with the kingdom's own stores
 // and a to-do overdue since yesterday, "journey", the map with the journey
 // card open on that to-do, "rest", the rest panel open over the map,
-// "focus", the map with the keyboard on a building (its ring shown), "rdv",
+// "focus", the map with the keyboard on a building (its ring shown), "figure",
+// the map with the keyboard on Bruno walking it (the ring round him), "rdv",
 // the deadlines' appointments with tomorrow's 09:30 meeting among them;
 // "hall", the guild hall with its week card, and "ranking", its ranking
 // open.
@@ -217,6 +218,17 @@ int main(int argc, char** argv) {
     KingdomMapActorBadge* badge = camille();
     if (!badge) return 1;
     badge->click();
+    settle(bed, 300);
+  } else if (scene == QLatin1String("figure")) {
+    // The keyboard on Bruno, as Tab brings it to him.
+    KingdomMapActorBadge* badge = nullptr;
+    for (auto* each : home.stage()->surfaceWidget()->findChildren<KingdomMapActorBadge*>()) {
+      if (each->model().actor.displayName == QLatin1String("Bruno")) badge = each;
+    }
+    if (!badge) return 1;
+    QApplication::setActiveWindow(home.window());
+    settle(bed, 200);
+    badge->setFocus(Qt::TabFocusReason);
     settle(bed, 300);
   } else if (scene == QLatin1String("hover")) {
     SideQuest reminder;

@@ -10,11 +10,11 @@
 // enlisted there and the board has come; "lobby", the campfire's lobby over
 // the arena, with its button to the vigil's sheet; "vigil", the vigil's
 // sheet that button opens, after joining the next vigil, in its lobby.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "app/tovik_mac_app.h"
 #include "app/ui/animation_tick.h"
@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
         if (!until(bed, [&] { return arena->lobbyPanel() != nullptr; })) return 1;
       }
       if (reaches("vigil")) {
-        auto* open = arena->lobbyPanel()->findChild<QPushButton*>(QStringLiteral("vigil-lobby-open-sheet"));
+        auto* open =
+            arena->lobbyPanel()->findChild<QAbstractButton*>(QStringLiteral("vigil-lobby-open-sheet"));
         if (!open) return 1;
         open->click();
         if (!until(bed, [&] { return shownSheet<VigilView>(&home) != nullptr; })) return 1;
