@@ -101,6 +101,9 @@ int main(int argc, char** argv) {
   QuestStore store(services);
 
   WeekCalendarPage page(store, preferences);
+  // The page has no sidebar here: the toolbar leaves the title bar's
+  // buttons their room, as it does once the user hides the sidebar.
+  page.state().setShowSidebar(false);
   page.resize(1200, 760);
   page.show();
   QCoro::waitFor(store.loadWindow(clock.now(), 20));
