@@ -223,3 +223,29 @@ TEST(QuestStoreCalendarFolder, AtTheStartAChosenFolderIsMissingWhereTheAppsOwnIs
     EXPECT_EQ(store.windowReadState(), SourceReadState::read);
   }
 }
+
+// The demo day previews an empty agenda, never an empty week of the user's:
+// a week away from every event is shown empty, and only calendars that hold
+// no event at all (none yet, or to-dos alone) bring the demo day.
+TEST(QuestStoreCalendarFolder, AnEmptyWeekOfCalendarsThatHoldEventsIsNoDemoDay) {
+  const DateInterval june{Instant::fromDateTime(at("2025-06-16T00:00:00+02:00")),
+                          Instant::fromDateTime(at("2025-06-23T00:00:00+02:00"))};
+  FolderBed bed;
+  QuestStore& store = bed.open();
+  ASSERT_EQ(bed.titles(), QStringList{QStringLiteral("Revue budget")});
+
+  bed.f.load(june);
+  EXPECT_EQ(store.source(), QuestSource::agenda);
+  EXPECT_TRUE(store.quests().isEmpty());
+  EXPECT_FALSE(store.statusLine().contains(QStringLiteral("démo"))) << store.statusLine().toStdString();
+  EXPECT_EQ(store.windowReadState(), SourceReadState::read);
+
+  // The last event gone, a calendar of to-dos alone is an empty agenda.
+  QFile::remove(bed.path(kReview));
+  bed.write(QStringLiteral("taches/pain.ics"),
+            calendarOf("BEGIN:VTODO\r\nUID:pain\r\nDTSTAMP:20250301T000000Z\r\nSUMMARY:Pain\r\nEND:VTODO\r\n"));
+  EXPECT_TRUE(bed.comesTo([&] { return store.source() == QuestSource::emptyDay; }))
+      << store.statusLine().toStdString();
+  EXPECT_EQ(store.quests().size(), 6);
+  EXPECT_EQ(store.statusLine(), QStringLiteral("Agenda vide — aperçu (6 quêtes démo)"));
+}

@@ -447,8 +447,10 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   QuestSource source = unreadable ? QuestSource::missing : QuestSource::agenda;
   QString line;
   // A window empty but for files left out is no empty agenda: the user's
-  // events are in them.
-  const bool nothingLocal = local.timed.isEmpty() && local.allDay.isEmpty() && unreadFiles == 0;
+  // events are in them. Nor is an empty week of calendars that hold events
+  // on other days: the demo day would stand in for the user's own.
+  const bool nothingLocal = local.timed.isEmpty() && local.allDay.isEmpty() && unreadFiles == 0 &&
+                            !calendarStore_.holdsEvents(hiddenCalendarIDs_);
   const bool demo = !unreadable && converted.isEmpty() && (!granted || nothingLocal);
   const qsizetype crowdedSeries = local.crowdedSeries;
   if (demo) {

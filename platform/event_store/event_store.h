@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -61,6 +62,14 @@ class EventStore : public QObject {
   // How many of the calendars' files the last look could not read, or read
   // only in part; each was named in the log when it was found so.
   virtual qsizetype unreadFileCount() const { return 0; }
+  // Whether a calendar other than the `hidden` ones holds an event, anywhere
+  // in time, as the last look found them: a week with nothing in it is then
+  // an empty week of the user's, not an empty agenda to preview with the
+  // demo day.
+  virtual bool holdsEvents(const QSet<QString>& hidden) const {
+    Q_UNUSED(hidden);
+    return false;
+  }
 
   // Calendars that hold the entity type, ordered by title then id.
   virtual QList<StoreCalendar> calendars(CalendarEntityType type) const = 0;

@@ -44,6 +44,11 @@ class FakeEventStore : public EventStore {
   std::optional<QString> unreadableFolder() const override { return unreadableFolder_; }
   void setUnreadFileCount(qsizetype count) { unreadFiles_ = count; }
   qsizetype unreadFileCount() const override { return unreadFiles_; }
+  bool holdsEvents(const QSet<QString>& hidden) const override {
+    const QList<StoreEvent> events = allEvents();
+    return std::any_of(events.cbegin(), events.cend(),
+                       [&](const StoreEvent& e) { return !hidden.contains(e.calendarId); });
+  }
   // While held, event reads wait (on their worker) until released: a test can
   // keep a load in flight for as long as it needs, however fast the machine.
   void holdReads();

@@ -410,6 +410,7 @@ struct VdirEventStore::State {
   // then: those of the folders as the last scan of each found them.
   QHash<QString, FileStamp> skipped;
   std::atomic<qsizetype> skippedCount = 0;  // skipped.size(), for any thread
+  QStringList eventCalendars;  // of `published`, those holding an event; under publishedMutex
   // The calendar folders already rid of the temporaries of cut-short writes.
   QSet<QString> swept;
   // Told the calendar folders after every scan, to keep them watched.
@@ -491,6 +492,10 @@ struct VdirEventStore::State {
     QMutexLocker lock(&publishedMutex);
     published = current();
     if (news) ++generation;
+    eventCalendars.clear();
+    for (auto c = published.calendars.cbegin(); c != published.calendars.cend(); ++c)
+      if (std::any_of(c->files.cbegin(), c->files.cend(), [](const IndexedFile& f) { return f.hasEvents; }))
+        eventCalendars.append(c.key());
   }
 
   // The index as it stands, under `mutex`.
@@ -1671,6 +1676,12 @@ std::optional<QString> VdirEventStore::unreadableFolder() const {
 }
 
 qsizetype VdirEventStore::unreadFileCount() const { return d_->skippedCount; }
+
+bool VdirEventStore::holdsEvents(const QSet<QString>& hidden) const {
+  QMutexLocker lock(&d_->publishedMutex);
+  return std::any_of(d_->eventCalendars.cbegin(), d_->eventCalendars.cend(),
+                     [&](const QString& id) { return !hidden.contains(id); });
+}
 
 void VdirEventStore::lookAtRoot() {
   bool readable = false;

@@ -76,6 +76,7 @@ class VdirEventStore : public EventStore {
   // Files left out or read only in part, as the last look at each folder
   // found them.
   qsizetype unreadFileCount() const override;
+  bool holdsEvents(const QSet<QString>& hidden) const override;
   QList<StoreCalendar> calendars(CalendarEntityType type) const override;
   QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
                            const std::optional<QStringList>& calendarIds = std::nullopt,
